@@ -1,0 +1,12 @@
+# Fails when a file under src/module includes a Qt header.
+file(GLOB_RECURSE core_files "${ROOT}/src/module/*.h" "${ROOT}/src/module/*.cpp")
+set(offenders "")
+foreach(f IN LISTS core_files)
+    file(STRINGS "${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+    if(hits)
+        list(APPEND offenders "${f}")
+    endif()
+endforeach()
+if(offenders)
+    message(FATAL_ERROR "core files include Qt headers:\n${offenders}")
+endif()

@@ -1,0 +1,79 @@
+# Build helpers shared by every folder.
+
+function(dizid_setup_toolchain)
+    if(DIZID_USE_CCACHE)
+        find_program(CCACHE_PROGRAM ccache)
+        if(CCACHE_PROGRAM)
+            set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}" PARENT_SCOPE)
+            set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}" PARENT_SCOPE)
+        endif()
+    endif()
+
+    find_program(LLD_PROGRAM ld.lld)
+    if(LLD_PROGRAM)
+        add_link_options(-fuse-ld=lld)
+    endif()
+
+    add_compile_options(-Wall -Wextra)
+    if(DIZID_WITH_SANITIZE)
+        add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                            -fno-sanitize-recover=undefined -O1 -g1)
+        add_link_options(-fsanitize=address,undefined)
+    elseif(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        add_compile_options(-g1)
+    endif()
+endfunction()
+
+# One precompiled header of standard and Boost headers, compiled once and reused
+# by every core target and core test.  No project header goes into it.
+function(dizid_add_core_pch)
+    add_library(dizid_pch_core STATIC "${CMAKE_SOURCE_DIR}/cmake/pch/core_pch.cpp")
+    if(DIZID_USE_PCH)
+        target_precompile_headers(dizid_pch_core PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/core_pch.h")
+    endif()
+endfunction()
+
+function(_dizid_use_core_pch target)
+    if(DIZID_USE_PCH)
+        target_precompile_headers(${target} REUSE_FROM dizid_pch_core)
+    endif()
+endfunction()
+
+# dizid_add_library(name CORE|PLATFORM|UI SOURCES ... [DEPENDS ...])
+# CORE and PLATFORM targets must not link Qt: the core builds and tests without it.
+function(dizid_add_library name)
+    cmake_parse_arguments(ARG "CORE;PLATFORM;UI" "" "SOURCES;DEPENDS" ${ARGN})
+    if(ARG_CORE OR ARG_PLATFORM)
+        foreach(dep IN LISTS ARG_DEPENDS)
+            if(dep MATCHES "^Qt6::")
+                message(FATAL_ERROR "${name}: core and platform targets may not link ${dep}")
+            endif()
+        endforeach()
+    endif()
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    if(ARG_CORE OR ARG_PLATFORM)
+        _dizid_use_core_pch(${name})
+    endif()
+endfunction()
+
+# dizid_add_test(name [GUI] [LABELS ...] SOURCES ... [DEPENDS ...])
+# One GoogleTest program; each of its tests becomes one CTest test carrying the labels.
+function(dizid_add_test name)
+    cmake_parse_arguments(ARG "GUI" "" "LABELS;SOURCES;DEPENDS" ${ARGN})
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS unit)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main
+                                          Threads::Threads)
+    target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+    if(NOT ARG_GUI)
+        _dizid_use_core_pch(${name})
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES LABELS "${ARG_LABELS}"
+        DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,160 @@
+// DOD: the portable runtime under the core (threads, mutexes, semaphores, ticks,
+// files and folders, the executable's path, host-name resolution, debug output).
+//
+// Conventions: functions returning int give 0 on success and -1 on failure; the
+// reason of the last failure on the calling thread is DOD_GetLastError() (an errno
+// value).  Every function may be called from any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+typedef void* DOD_HANDLE;
+typedef void* DOD_SEM;
+typedef int DOD_FILE;
+
+#define DOD_INVALID_FILE (-1)
+
+int DOD_Init(void);
+int DOD_Fini(void);
+int DOD_GetLastError(void);
+
+// ---- time -------------------------------------------------------------------
+void DOD_Sleep(unsigned int milliseconds);
+// Milliseconds since an arbitrary start; wraps around after about 49 days.
+unsigned int DOD_GetTimeTick(void);
+// The same clock without wrapping.
+int64_t DOD_GetTimeTick64(void);
+
+// ---- threads ----------------------------------------------------------------
+typedef void* (*DOD_THREAD_ROUTINE)(void* param);
+// Starts a joinable thread.  stackSize 0 takes the system default.  Null on failure.
+DOD_HANDLE DOD_Thread_Create(DOD_THREAD_ROUTINE routine, void* param, unsigned int stackSize);
+// Waits for the thread to end and releases its handle.  A thread may not wait for itself.
+int DOD_Thread_Wait(DOD_HANDLE thread);
+// Ends the calling thread (its routine's return is the normal way; this is for the rare early exit).
+void DOD_Thread_Exit(void);
+// Small positive number unique among the process's live threads.
+int DOD_Thread_GetSelfId(void);
+
+// ---- semaphores -------------------------------------------------------------
+int DOD_SemCreate(DOD_SEM* sem, unsigned int initialCount);
+int DOD_SemDestroy(DOD_SEM* sem);
+int DOD_SemPost(DOD_SEM* sem);
+int DOD_SemWait(DOD_SEM* sem);
+// -1 on time-out as on failure.
+int DOD_SemTimedWait(DOD_SEM* sem, unsigned int milliseconds);
+
+// ---- plain mutex handles (recursive) -------------------------------------------
+DOD_HANDLE DOD_MutexCreate(void);
+int DOD_MutexDestroy(DOD_HANDLE mutex);
+int DOD_MutexLock(DOD_HANDLE mutex);
+int DOD_MutexUnlock(DOD_HANDLE mutex);
+
+// ---- files ------------------------------------------------------------------
+enum
+{
+    DOD_FILE_READ = 0x01,
+    DOD_FILE_WRITE = 0x02,
+    DOD_FILE_CREATE = 0x04,
+    DOD_FILE_APPEND = 0x08,
+    DOD_FILE_TRUNCATE = 0x10,
+};
+enum
+{
+    DOD_SEEK_SET = 0,
+    DOD_SEEK_CUR = 1,
+    DOD_SEEK_END = 2,
+};
+// Access modes of DOD_AccessFile: 0 exists, 2 writable, 4 readable, 6 both.
+DOD_FILE DOD_OpenFile(const char* path, int flags, int permissions);
+int DOD_CloseFile(DOD_FILE file);
+int DOD_ReadFile(DOD_FILE file, void* buffer, unsigned int size, unsigned int* bytesRead);
+int DOD_WriteFile(DOD_FILE file, const void* buffer, unsigned int size, unsigned int* bytesWritten);
+int DOD_FileSeek(DOD_FILE file, int64_t offset, int whence, int64_t* position);
+int DOD_FileStat(DOD_FILE file, uint64_t* size);
+int DOD_DeleteFile(const char* path);
+int DOD_RenameFile(const char* from, const char* to);
+int DOD_CopyFile(const char* from, const char* to, int failIfExists);
+int DOD_AccessFile(const char* path, int mode);
+
+// ---- folders ----------------------------------------------------------------
+// An existing folder counts as made.
+int DOD_MakeDir(const char* path);
+int DOD_RemoveDir(const char* path);
+DOD_HANDLE DOD_OpenDir(const char* path);
+// Next entry name ("." and ".." skipped) into name (size bytes); -1 at the end.
+int DOD_FindFile(DOD_HANDLE dir, char* name, unsigned int size, int* isDir);
+int DOD_CloseDir(DOD_HANDLE dir);
+
+// ---- process ----------------------------------------------------------------
+// The executable's full path into path (size bytes, terminated).
+int DOD_GetCurExePath(char* path, unsigned int size);
+
+// ---- network ----------------------------------------------------------------
+typedef struct DOD_ADDRINFO
+{
+    int family;              // AF_INET or AF_INET6
+    char address[64];        // numeric text form
+    struct DOD_ADDRINFO* next;
+} DOD_ADDRINFO;
+// Resolves host (name or numeric text).  service may be null; hints are ignored (any family).
+int DOD_GetAddressInfo(const char* host, const char* service, const void* hints, DOD_ADDRINFO** result);
+void DOD_FreeAddressInfo(DOD_ADDRINFO* result);
+// Like inet_pton: 1 parsed, 0 not an address of that family, -1 unknown family.
+int DOD_InetPton(int family, const char* text, void* address);
+
+// ---- debug output -----------------------------------------------------------
+// One line to the debug output (standard error unless redirected), printf-style.
+void DOD_OutputDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void DOD_OutputDebugString(const char* text);
+// Where debug output goes: a function that takes each finished line, or null for standard error.
+typedef void (*DOD_DEBUG_SINK)(const char* line);
+void DOD_SetDebugSink(DOD_DEBUG_SINK sink);
+
+} // extern "C"
+
+// A runtime mutex.  Made with the default constructor it is recursive: the
+// same thread may lock it again (handles and several managers rely on this).
+class DOD_Mutex
+{
+public:
+    enum Type
+    {
+        Recursive = 0,
+        Plain = 1,
+    };
+    DOD_Mutex();
+    explicit DOD_Mutex(Type type);
+    ~DOD_Mutex();
+    DOD_Mutex(const DOD_Mutex&) = delete;
+    DOD_Mutex& operator=(const DOD_Mutex&) = delete;
+
+    int Lock();
+    int Unlock();
+    bool TryLock();
+
+    // Standard Lockable names, so std::lock_guard and std::unique_lock work.
+    void lock() { Lock(); }
+    void unlock() { Unlock(); }
+    bool try_lock() { return TryLock(); }
+
+private:
+    struct Impl;
+    Impl* m_pImpl;
+};
+
+// Scoped lock over a DOD_Mutex.
+class DOD_MutexGuard
+{
+public:
+    explicit DOD_MutexGuard(DOD_Mutex& mutex) : m_mutex(mutex) { m_mutex.Lock(); }
+    ~DOD_MutexGuard() { m_mutex.Unlock(); }
+    DOD_MutexGuard(const DOD_MutexGuard&) = delete;
+    DOD_MutexGuard& operator=(const DOD_MutexGuard&) = delete;
+
+private:
+    DOD_Mutex& m_mutex;
+};

@@ -1,0 +1,183 @@
+#include "platform/DOD/DOD.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+std::string MakeTempDir()
+{
+    char pattern[] = "/tmp/dizid-dod-XXXXXX";
+    const char* dir = ::mkdtemp(pattern);
+    return dir ? std::string(dir) : std::string();
+}
+
+void* CountUp(void* param)
+{
+    static_cast<std::atomic<int>*>(param)->fetch_add(1);
+    return nullptr;
+}
+} // namespace
+
+// The core relies on a default-constructed runtime mutex being re-entrant.
+TEST(DODMutex, DefaultMutexIsRecursive)
+{
+    DOD_Mutex mutex;
+    mutex.Lock();
+    EXPECT_TRUE(mutex.TryLock());
+    mutex.Unlock();
+    mutex.Unlock();
+
+    std::atomic<bool> otherGotIt{false};
+    std::thread other([&] {
+        otherGotIt = mutex.TryLock();
+        if (otherGotIt)
+            mutex.Unlock();
+    });
+    other.join();
+    EXPECT_TRUE(otherGotIt);
+}
+
+TEST(DODMutex, PlainMutexRefusesSecondLockFromSameThread)
+{
+    DOD_Mutex mutex(DOD_Mutex::Plain);
+    mutex.Lock();
+    EXPECT_FALSE(mutex.TryLock());
+    mutex.Unlock();
+}
+
+TEST(DODThread, CreateAndWaitRunsRoutineOnce)
+{
+    std::atomic<int> counter{0};
+    DOD_HANDLE thread = DOD_Thread_Create(CountUp, &counter, 0);
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(DOD_Thread_Wait(thread), 0);
+    EXPECT_EQ(counter.load(), 1);
+}
+
+TEST(DODThread, ThreadIdsAreDistinctAndStable)
+{
+    int mine = DOD_Thread_GetSelfId();
+    EXPECT_EQ(mine, DOD_Thread_GetSelfId());
+    int theirs = 0;
+    std::thread([&] { theirs = DOD_Thread_GetSelfId(); }).join();
+    EXPECT_NE(mine, theirs);
+    EXPECT_GT(theirs, 0);
+}
+
+TEST(DODSemaphore, TimedWaitTimesOutThenTakesPost)
+{
+    DOD_SEM sem = nullptr;
+    ASSERT_EQ(DOD_SemCreate(&sem, 0), 0);
+    unsigned int before = DOD_GetTimeTick();
+    EXPECT_EQ(DOD_SemTimedWait(&sem, 50), -1);
+    EXPECT_GE(DOD_GetTimeTick() - before, 45u);
+
+    std::thread poster([&] { DOD_SemPost(&sem); });
+    EXPECT_EQ(DOD_SemTimedWait(&sem, 5000), 0);
+    poster.join();
+    EXPECT_EQ(DOD_SemDestroy(&sem), 0);
+    EXPECT_EQ(sem, nullptr);
+}
+
+TEST(DODFile, WriteSeekReadStatRenameDelete)
+{
+    std::string dir = MakeTempDir();
+    ASSERT_FALSE(dir.empty());
+    std::string path = dir + "/a.bin";
+    DOD_FILE file = DOD_OpenFile(path.c_str(), DOD_FILE_WRITE | DOD_FILE_CREATE | DOD_FILE_TRUNCATE, 8192);
+    ASSERT_NE(file, DOD_INVALID_FILE);
+    unsigned int written = 0;
+    ASSERT_EQ(DOD_WriteFile(file, "hello world", 11, &written), 0);
+    EXPECT_EQ(written, 11u);
+    ASSERT_EQ(DOD_CloseFile(file), 0);
+
+    file = DOD_OpenFile(path.c_str(), DOD_FILE_READ, 4096);
+    ASSERT_NE(file, DOD_INVALID_FILE);
+    uint64_t size = 0;
+    EXPECT_EQ(DOD_FileStat(file, &size), 0);
+    EXPECT_EQ(size, 11u);
+    int64_t position = 0;
+    EXPECT_EQ(DOD_FileSeek(file, 6, DOD_SEEK_SET, &position), 0);
+    EXPECT_EQ(position, 6);
+    char buffer[16] = {};
+    unsigned int got = 0;
+    EXPECT_EQ(DOD_ReadFile(file, buffer, sizeof buffer, &got), 0);
+    EXPECT_EQ(std::string(buffer, got), "world");
+    DOD_CloseFile(file);
+
+    std::string renamed = dir + "/b.bin";
+    EXPECT_EQ(DOD_RenameFile(path.c_str(), renamed.c_str()), 0);
+    EXPECT_EQ(DOD_AccessFile(path.c_str(), 0), -1);
+    EXPECT_EQ(DOD_AccessFile(renamed.c_str(), 4), 0);
+    EXPECT_EQ(DOD_DeleteFile(renamed.c_str()), 0);
+    EXPECT_EQ(DOD_DeleteFile(renamed.c_str()), -1);
+    EXPECT_NE(DOD_GetLastError(), 0);
+    EXPECT_EQ(DOD_RemoveDir(dir.c_str()), 0);
+}
+
+TEST(DODFolder, MakeDirAcceptsExistingAndListsEntries)
+{
+    std::string dir = MakeTempDir();
+    ASSERT_FALSE(dir.empty());
+    std::string sub = dir + "/sub";
+    EXPECT_EQ(DOD_MakeDir(sub.c_str()), 0);
+    EXPECT_EQ(DOD_MakeDir(sub.c_str()), 0);
+
+    DOD_HANDLE handle = DOD_OpenDir(dir.c_str());
+    ASSERT_NE(handle, nullptr);
+    char name[256];
+    int isDir = 0;
+    ASSERT_EQ(DOD_FindFile(handle, name, sizeof name, &isDir), 0);
+    EXPECT_STREQ(name, "sub");
+    EXPECT_EQ(isDir, 1);
+    EXPECT_EQ(DOD_FindFile(handle, name, sizeof name, &isDir), -1);
+    DOD_CloseDir(handle);
+
+    EXPECT_EQ(DOD_RemoveDir(sub.c_str()), 0);
+    EXPECT_EQ(DOD_RemoveDir(dir.c_str()), 0);
+    EXPECT_EQ(DOD_OpenDir(dir.c_str()), nullptr);
+}
+
+TEST(DODProcess, ExecutablePathIsAbsolute)
+{
+    char path[260];
+    ASSERT_EQ(DOD_GetCurExePath(path, sizeof path), 0);
+    EXPECT_EQ(path[0], '/');
+    EXPECT_NE(std::string(path).find("dizid_platform_dod_tests"), std::string::npos);
+}
+
+TEST(DODNetwork, ResolvesNumericLoopbackAndRefusesGarbage)
+{
+    DOD_ADDRINFO* list = nullptr;
+    ASSERT_EQ(DOD_GetAddressInfo("127.0.0.1", nullptr, nullptr, &list), 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_STREQ(list->address, "127.0.0.1");
+    DOD_FreeAddressInfo(list);
+
+    unsigned char raw[16];
+    EXPECT_EQ(DOD_InetPton(2 /* AF_INET */, "127.0.0.7", raw), 1);
+    EXPECT_EQ(DOD_InetPton(2 /* AF_INET */, "not-an-address", raw), 0);
+}
+
+namespace
+{
+std::string g_lastDebugLine;
+void CaptureDebug(const char* line)
+{
+    g_lastDebugLine = line;
+}
+} // namespace
+
+TEST(DODDebug, OutputGoesToInstalledSink)
+{
+    DOD_SetDebugSink(CaptureDebug);
+    DOD_OutputDebug("value=[%d] text=[%s]", 42, "x");
+    DOD_SetDebugSink(nullptr);
+    EXPECT_EQ(g_lastDebugLine, "value=[42] text=[x]");
+}
