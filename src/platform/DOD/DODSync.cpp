@@ -108,10 +108,10 @@ int DOD_SemPost(DOD_SEM* sem)
     if (sem == nullptr || *sem == nullptr)
         return DodPrivate::Fail(EINVAL);
     auto* s = static_cast<Semaphore*>(*sem);
-    {
-        std::lock_guard<std::mutex> lock(s->mutex);
-        ++s->count;
-    }
+    // Notify while still holding the lock: a waiter that returns may destroy the semaphore at
+    // once, so nothing of it may be touched after the lock is released.
+    std::lock_guard<std::mutex> lock(s->mutex);
+    ++s->count;
     s->posted.notify_one();
     return 0;
 }
