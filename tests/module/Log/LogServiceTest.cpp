@@ -134,7 +134,7 @@ std::string TextOf(const std::string& line)
 // A line whose text is the number (5 digits) padded with 'x' to textLength characters.
 std::string NumberedText(int number, std::size_t textLength)
 {
-    char head[8];
+    char head[16];
     std::snprintf(head, sizeof head, "%05d", number);
     return std::string(head) + std::string(textLength - 5, 'x');
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace
 {
@@ -11,6 +12,7 @@ constexpr int kLogFileFlags = DOD_FILE_WRITE | DOD_FILE_CREATE | DOD_FILE_TRUNCA
 constexpr int kLogFileAttributes = 8192;
 constexpr unsigned kEmptyQueuePollMs = 5;
 constexpr unsigned kFileIndexWrap = 100;
+constexpr std::size_t kWriterBatch = 256;
 constexpr const char* kDefaultFolder = "/home/sdklog/";
 
 thread_local bool t_isLogWriter = false;
@@ -110,7 +112,7 @@ int LogService::PushData(const char* text, unsigned length)
     // reserved with the line until the writer has passed it.
     const bool wrap = tail < length;
     const unsigned reserved = wrap ? length + tail : length;
-    if (length > kRingSize || m_nFreeBytes < reserved)
+    if (length > kRingSize || m_nFreeBytes.load() < reserved)
         return -4;
     char* at = wrap ? m_pRingBuf.get() : m_pWritePos;
     try
@@ -123,7 +125,7 @@ int LogService::PushData(const char* text, unsigned length)
     }
     std::memcpy(at, text, length);
     m_pWritePos = at + length;
-    m_nFreeBytes -= reserved;
+    m_nFreeBytes.fetch_sub(reserved);
     ++m_nQueuedLines;
     return 0;
 }
@@ -137,41 +139,45 @@ void* LogService::WriteLogProc(void* param)
 
 void LogService::RunWriter()
 {
-    for (;;)
+    std::vector<tagLineRecord> batch;
+    batch.reserve(kWriterBatch);
+    while (TakeBatch(batch))
     {
-        tagLineRecord record;
-        if (!TakeOldest(record))
+        if (batch.empty())
         {
-            DOD_MutexGuard queue(m_mutexQueue);
-            if (m_bQuit && (m_bDiscard || m_queLines.empty()))
-                return;
-            // Sleep outside the lock (below).
-        }
-        else
-        {
-            WriteToTargets(record.pText, record.nLength);
-            GiveBack(record);
+            DOD_Sleep(kEmptyQueuePollMs);
             continue;
         }
-        DOD_Sleep(kEmptyQueuePollMs);
+        for (const tagLineRecord& record : batch)
+        {
+            if (m_bDiscard)
+                break;
+            WriteToTargets(record.pText, record.nLength);
+            GiveBack(record);
+        }
     }
 }
 
-bool LogService::TakeOldest(tagLineRecord& record)
+bool LogService::TakeBatch(std::vector<tagLineRecord>& batch)
 {
+    batch.clear();
     DOD_MutexGuard queue(m_mutexQueue);
-    if (m_queLines.empty() || (m_bQuit && m_bDiscard))
+    if (m_bQuit && (m_bDiscard || m_queLines.empty()))
         return false;
-    record = m_queLines.front();
-    m_queLines.pop_front();
+    while (!m_queLines.empty() && batch.size() < kWriterBatch)
+    {
+        batch.push_back(m_queLines.front());
+        m_queLines.pop_front();
+    }
     return true;
 }
 
 void LogService::GiveBack(const tagLineRecord& record)
 {
-    DOD_MutexGuard queue(m_mutexQueue);
-    m_nFreeBytes += record.nReserved;
-    ++m_nWrittenLines;
+    // Without the queue lock: free space only grows here, so a producer's check under
+    // the lock stays valid, and the writer takes the lock once per batch, not per line.
+    m_nFreeBytes.fetch_add(record.nReserved);
+    m_nWrittenLines.fetch_add(1);
 }
 
 void LogService::WriteToTargets(const char* text, unsigned length)
@@ -199,11 +205,8 @@ bool LogService::WaitWritten(unsigned timeoutMs)
     const int64_t deadline = DOD_GetTimeTick64() + timeoutMs;
     for (;;)
     {
-        {
-            DOD_MutexGuard queue(m_mutexQueue);
-            if (!m_bStarted || m_nWrittenLines >= target)
-                return true;
-        }
+        if (!m_bStarted || m_nWrittenLines.load() >= target)
+            return true;
         if (DOD_GetTimeTick64() >= deadline)
             return false;
         DOD_Sleep(1);
@@ -212,8 +215,7 @@ bool LogService::WaitWritten(unsigned timeoutMs)
 
 unsigned LogService::FreeBytes()
 {
-    DOD_MutexGuard queue(m_mutexQueue);
-    return m_nFreeBytes;
+    return m_nFreeBytes.load();
 }
 
 unsigned LogService::FileIndex()
@@ -243,11 +245,9 @@ int LogService::InputDataToFile(const char* text, unsigned length)
 
 void LogService::FinishFileIfFull(unsigned length)
 {
-    int64_t size = 0;
-    if (DOD_FileSeek(m_hFile, 0, DOD_SEEK_END, &size) != 0)
-        return;
+    // The size is kept in memory: only this writer appends to the file it opened empty.
     // An empty file is kept for the line even when the line alone exceeds the limit.
-    if (size == 0 || static_cast<uint64_t>(size) + length <= m_nMaxFileSize)
+    if (m_nFileSize == 0 || m_nFileSize + length <= m_nMaxFileSize)
         return;
     CloseFile();
     const std::string working = FilePath(true);
@@ -264,6 +264,7 @@ int LogService::OpenNextFile()
         DOD_DeleteFile(finished.c_str());
     const std::string working = FilePath(true);
     m_hFile = DOD_OpenFile(working.c_str(), kLogFileFlags, kLogFileAttributes);
+    m_nFileSize = 0;
     if (m_hFile == DOD_INVALID_FILE)
     {
         ReportFileFault("OpenFile", working);
@@ -279,6 +280,7 @@ int LogService::AppendToFile(const char* text, unsigned length)
         ReportFileFault("WriteFile", FilePath(true));
         return -8;
     }
+    m_nFileSize += length;
     m_bFileFaultReported = false;
     return 0;
 }

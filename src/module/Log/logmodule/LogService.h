@@ -23,6 +23,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 class LogService
 {
@@ -82,7 +83,9 @@ private:
 
     static void* WriteLogProc(void* param);
     void RunWriter();
-    bool TakeOldest(tagLineRecord& record);
+    // Moves the oldest queued lines (their bytes stay reserved) into batch; false when
+    // the writer is to end.
+    bool TakeBatch(std::vector<tagLineRecord>& batch);
     void WriteToTargets(const char* text, unsigned length);
     void GiveBack(const tagLineRecord& record);
 
@@ -104,16 +107,17 @@ private:
     std::atomic<bool> m_bFileTarget{false};
     DOD_HANDLE m_hWriteThread = nullptr;
 
-    // Guarded by m_mutexQueue.
+    // Guarded by m_mutexQueue (the atomics are written under it except by the writer's
+    // give-back, which only adds).
     DOD_Mutex m_mutexQueue{DOD_Mutex::Plain};
     bool m_bQuit = false;
-    bool m_bDiscard = false; // with m_bQuit: end without writing the queued lines
+    std::atomic<bool> m_bDiscard{false}; // with m_bQuit: end without writing the queued lines
     std::unique_ptr<char[]> m_pRingBuf;
     char* m_pWritePos = nullptr;
-    unsigned m_nFreeBytes = 0;
+    std::atomic<unsigned> m_nFreeBytes{0};
     std::deque<tagLineRecord> m_queLines;
-    uint64_t m_nQueuedLines = 0;  // lines accepted since the process started
-    uint64_t m_nWrittenLines = 0; // of those, lines handled by the writer (or discarded)
+    uint64_t m_nQueuedLines = 0;              // lines accepted since the process started
+    std::atomic<uint64_t> m_nWrittenLines{0}; // of those, lines handled by the writer (or discarded)
 
     // Guarded by m_mutexFile.
     DOD_Mutex m_mutexFile;
@@ -121,6 +125,7 @@ private:
     unsigned m_nFileIndex = 0;
     bool m_bWrapIndex = true;
     unsigned m_nMaxFileSize = 0;
+    uint64_t m_nFileSize = 0; // bytes written to the open file
     char m_szLogDir[260] = {};
     bool m_bFileFaultReported = false;
 };
