@@ -86,8 +86,11 @@ int DOD_MakeDir(const char* path);
 int DOD_RemoveDir(const char* path);
 DOD_HANDLE DOD_OpenDir(const char* path);
 // Next entry name ("." and ".." skipped) into name (size bytes); -1 at the end.
+// isDir is 1 for a folder, 0 for anything else (a link to a folder included).
 int DOD_FindFile(DOD_HANDLE dir, char* name, unsigned int size, int* isDir);
 int DOD_CloseDir(DOD_HANDLE dir);
+// 1 when path is a symbolic link (whatever it points to), 0 when it is something else, -1 on failure.
+int DOD_IsSymLink(const char* path);
 
 // ---- process ----------------------------------------------------------------
 // The executable's full path into path (size bytes, terminated).

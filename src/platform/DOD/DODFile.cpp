@@ -200,7 +200,8 @@ int DOD_FindFile(DOD_HANDLE handle, char* name, unsigned int size, int* isDir)
         {
             struct stat st;
             bool dirEntry = entry->d_type == DT_DIR;
-            if (entry->d_type == DT_UNKNOWN && ::fstatat(dirfd(dir), entry->d_name, &st, 0) == 0)
+            if (entry->d_type == DT_UNKNOWN &&
+                ::fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
                 dirEntry = S_ISDIR(st.st_mode);
             *isDir = dirEntry ? 1 : 0;
         }
@@ -215,6 +216,16 @@ int DOD_CloseDir(DOD_HANDLE handle)
     if (dir == nullptr)
         return DodPrivate::Fail(EINVAL);
     return ::closedir(dir) == 0 ? 0 : DodPrivate::Fail(errno);
+}
+
+int DOD_IsSymLink(const char* path)
+{
+    if (path == nullptr)
+        return DodPrivate::Fail(EINVAL);
+    struct stat st;
+    if (::lstat(path, &st) != 0)
+        return DodPrivate::Fail(errno);
+    return S_ISLNK(st.st_mode) ? 1 : 0;
 }
 
 int DOD_GetCurExePath(char* path, unsigned int size)

@@ -144,6 +144,33 @@ TEST(DODFolder, MakeDirAcceptsExistingAndListsEntries)
     EXPECT_EQ(DOD_OpenDir(dir.c_str()), nullptr);
 }
 
+// Folder deletion must not follow a link out of the tree it deletes.
+TEST(DODFolder, LinkToFolderIsReportedAsLinkNotFolder)
+{
+    std::string dir = MakeTempDir();
+    ASSERT_FALSE(dir.empty());
+    std::string target = dir + "/target";
+    std::string link = dir + "/link";
+    ASSERT_EQ(DOD_MakeDir(target.c_str()), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+
+    EXPECT_EQ(DOD_IsSymLink(link.c_str()), 1);
+    EXPECT_EQ(DOD_IsSymLink(target.c_str()), 0);
+    EXPECT_EQ(DOD_IsSymLink((dir + "/missing").c_str()), -1);
+
+    DOD_HANDLE handle = DOD_OpenDir(dir.c_str());
+    ASSERT_NE(handle, nullptr);
+    char name[256];
+    int isDir = -1;
+    while (DOD_FindFile(handle, name, sizeof name, &isDir) == 0)
+        EXPECT_EQ(isDir, std::string(name) == "target" ? 1 : 0) << name;
+    DOD_CloseDir(handle);
+
+    EXPECT_EQ(DOD_DeleteFile(link.c_str()), 0);
+    EXPECT_EQ(DOD_RemoveDir(target.c_str()), 0);
+    EXPECT_EQ(DOD_RemoveDir(dir.c_str()), 0);
+}
+
 TEST(DODProcess, ExecutablePathIsAbsolute)
 {
     char path[260];
