@@ -1,0 +1,434 @@
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "module/Crypto/SecretCipher.h"
+#include "module/InfoMgr/DataProcess/SQLite3Transaction.h"
+#include "module/InfoMgr/DataProcess/SQlite3Error.h"
+#include "module/Log/logmodule/LogModule.h"
+#include "module/Public/Error.h"
+#include "module/Public/ErrorImplMgr.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/StringResource.h"
+
+namespace Dizid
+{
+
+namespace
+{
+
+// One shared connection to a file of the database folder, opened once.
+class CConnectionHolder
+{
+public:
+    explicit CConnectionHolder(const char* fileName) : m_szFileName(fileName) {}
+
+    CSQLite3Conn* Get()
+    {
+        CSQLite3Conn* connection = m_pConnection.load(std::memory_order_acquire);
+        if (connection != nullptr)
+        {
+            return connection;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_owner)
+        {
+            return m_owner.get();
+        }
+        m_owner.reset(new CSQLite3Conn());
+        m_pConnection.store(m_owner.get(), std::memory_order_release);
+        try
+        {
+            m_owner->OpenExisting(g_struStrResource.strDBPath + m_szFileName);
+        }
+        catch (const CSQlite3Error& error)
+        {
+            // The closed connection stays: later statements report false, no retry.
+            throw CError(CError::DatabaseFailed, error.GetMessage(), error.GetCode());
+        }
+        return m_owner.get();
+    }
+
+    CSQLite3Conn* Peek() { return m_pConnection.load(std::memory_order_acquire); }
+
+    void Reset()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pConnection.store(nullptr, std::memory_order_release);
+        m_owner.reset();
+    }
+
+private:
+    const char* m_szFileName;
+    std::mutex m_mutex;
+    std::unique_ptr<CSQLite3Conn> m_owner;
+    std::atomic<CSQLite3Conn*> m_pConnection{nullptr};
+};
+
+CConnectionHolder& MainHolder()
+{
+    static CConnectionHolder holder("ZozAzo.db");
+    return holder;
+}
+
+CConnectionHolder& ResourceHolder()
+{
+    static CConnectionHolder holder("RodurareZor.db");
+    return holder;
+}
+
+struct SecretState
+{
+    std::mutex mutex;
+    std::unique_ptr<CSecretCipher> cipher;
+    std::set<std::string> convertedColumns;
+};
+
+SecretState& Secrets()
+{
+    static SecretState state;
+    return state;
+}
+
+CSecretCipher& Cipher()
+{
+    SecretState& state = Secrets();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.cipher)
+    {
+        state.cipher.reset(new CSecretCipher(CBaseProcess::GetKeyFilePath()));
+    }
+    return *state.cipher;
+}
+
+void RunToEnd(CSQLite3Conn& connection, const CSqlStatement& statement, CSQLite3Recordset& recordset)
+{
+    connection.Prepare(statement.GetSql(), recordset);
+    statement.BindTo(recordset);
+    for (recordset.First(); !recordset.IsEOF(); recordset.Next())
+    {
+    }
+}
+
+} // namespace
+
+CSQLite3Conn* CBaseProcess::GetSQLite3Conn()
+{
+    return MainHolder().Get();
+}
+
+CSQLite3Conn* CBaseProcess::GetSQLite3ConnEx()
+{
+    return ResourceHolder().Get();
+}
+
+bool CBaseProcess::IsConnectDB()
+{
+    CSQLite3Conn* connection = MainHolder().Peek();
+    return connection != nullptr && connection->IsOpen();
+}
+
+void CBaseProcess::CloseSQLite3Conn()
+{
+    MainHolder().Reset();
+    ResourceHolder().Reset();
+    SecretState& state = Secrets();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.cipher.reset();
+    state.convertedColumns.clear();
+}
+
+bool CBaseProcess::ReportError(const CSQlite3Error& error)
+{
+    CError coreError(CError::DatabaseFailed, error.GetMessage(), error.GetCode());
+    if (CSingleton<CErrorImplMgr>::Instance()->Send(&coreError))
+    {
+        return false;
+    }
+    throw coreError;
+}
+
+bool CBaseProcess::Execute(const std::string& sql)
+{
+    CSQLite3Conn* connection = GetSQLite3Conn();
+    try
+    {
+        return connection->Execute(sql);
+    }
+    catch (const CSQlite3Error& error)
+    {
+        return ReportError(error);
+    }
+}
+
+bool CBaseProcess::Execute(const std::string& sql, CSQLite3Recordset& recordset)
+{
+    CSQLite3Conn* connection = GetSQLite3Conn();
+    try
+    {
+        return connection->Execute(sql, recordset);
+    }
+    catch (const CSQlite3Error& error)
+    {
+        return ReportError(error);
+    }
+}
+
+bool CBaseProcess::Execute(const CSqlStatement& statement)
+{
+    CSQLite3Conn* connection = GetSQLite3Conn();
+    std::lock_guard<std::recursive_mutex> lock(connection->GetMutex());
+    if (!connection->IsOpen())
+    {
+        return false;
+    }
+    try
+    {
+        CSQLite3Recordset recordset;
+        RunToEnd(*connection, statement, recordset);
+        return true;
+    }
+    catch (const CSQlite3Error& error)
+    {
+        return ReportError(error);
+    }
+}
+
+bool CBaseProcess::Insert(const CSqlStatement& statement, uint32_t& key)
+{
+    CSQLite3Conn* connection = GetSQLite3Conn();
+    std::lock_guard<std::recursive_mutex> lock(connection->GetMutex());
+    if (!connection->IsOpen())
+    {
+        return false;
+    }
+    try
+    {
+        CSQLite3Recordset recordset;
+        RunToEnd(*connection, statement, recordset);
+        // Read under the same hold of the lock: no other insert can come between.
+        key = static_cast<uint32_t>(connection->GetLastInsertRowId());
+        return true;
+    }
+    catch (const CSQlite3Error& error)
+    {
+        return ReportError(error);
+    }
+}
+
+bool CBaseProcess::Select(const CSqlStatement& statement, const RowReader& onRow)
+{
+    CSQLite3Conn* connection = GetSQLite3Conn();
+    std::lock_guard<std::recursive_mutex> lock(connection->GetMutex());
+    if (!connection->IsOpen())
+    {
+        return false;
+    }
+    try
+    {
+        CSQLite3Recordset recordset;
+        connection->Prepare(statement.GetSql(), recordset);
+        statement.BindTo(recordset);
+        for (recordset.First(); !recordset.IsEOF(); recordset.Next())
+        {
+            onRow(recordset);
+        }
+        return true;
+    }
+    catch (const CSQlite3Error& error)
+    {
+        return ReportError(error);
+    }
+}
+
+bool CBaseProcess::SelectCount(const CSqlStatement& statement, long long& count)
+{
+    count = 0;
+    bool found = false;
+    bool ok = Select(statement,
+                     [&](const CSQLite3Recordset& row)
+                     {
+                         if (!found)
+                         {
+                             count = row.GetInt64(0);
+                             found = true;
+                         }
+                     });
+    return ok;
+}
+
+bool CBaseProcess::SelectFirst(const CSqlStatement& statement, const RowReader& onRow)
+{
+    bool found = false;
+    Select(statement,
+           [&](const CSQLite3Recordset& row)
+           {
+               if (!found)
+               {
+                   onRow(row);
+                   found = true;
+               }
+           });
+    return found;
+}
+
+bool CBaseProcess::HasRow(const CSqlStatement& statement)
+{
+    return SelectFirst(statement, [](const CSQLite3Recordset&) {});
+}
+
+bool CBaseProcess::HasCount(const CSqlStatement& statement)
+{
+    long long count = 0;
+    return SelectCount(statement, count) && count != 0;
+}
+
+bool CBaseProcess::UpdatePositions(const char* sql, const std::vector<uint32_t>& lshsInOrder)
+{
+    CDbTransaction transaction;
+    if (!transaction.Begin())
+    {
+        return false;
+    }
+    for (size_t i = 0; i < lshsInOrder.size(); ++i)
+    {
+        if (!Execute(CSqlStatement(sql).Key(static_cast<uint32_t>(i)).Key(lshsInOrder[i])))
+        {
+            return false;
+        }
+    }
+    return transaction.Commit();
+}
+
+std::string CBaseProcess::GetKeyFilePath()
+{
+    return g_struStrResource.strDBPath + "ZozAzo.key";
+}
+
+std::string CBaseProcess::EncryptSecret(const std::string& plain)
+{
+    std::string stored;
+    if (!Cipher().Encrypt(plain, stored))
+    {
+        // Never fall back to the clear text: store nothing instead.
+        DIZID_LOG_ERR("[qa][CBaseProcess::EncryptSecret]key file %s unavailable, secret not stored",
+                      GetKeyFilePath().c_str());
+        return std::string();
+    }
+    return stored;
+}
+
+std::string CBaseProcess::DecryptSecret(const std::string& stored, const char* column)
+{
+    if (!CSecretCipher::IsCipherText(stored))
+    {
+        return stored;
+    }
+    std::string plain;
+    if (!Cipher().Decrypt(stored, plain))
+    {
+        DIZID_LOG_ERR(
+            "[qa][CBaseProcess::DecryptSecret]stored secret of %s cannot be decrypted, read as empty",
+            column);
+        return std::string();
+    }
+    return plain;
+}
+
+bool CBaseProcess::EncryptLegacySecret(const std::string& stored, std::string& converted)
+{
+    if (stored.empty() || CSecretCipher::IsCipherText(stored))
+    {
+        return false;
+    }
+    converted = EncryptSecret(stored);
+    return !converted.empty();
+}
+
+bool CBaseProcess::ConvertColumnOnce(const char* table, const char* column, const ColumnConverter& converter)
+{
+    std::string name = std::string(table) + "." + column;
+    {
+        SecretState& state = Secrets();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.convertedColumns.count(name) != 0)
+        {
+            return true;
+        }
+    }
+    CDbTransaction transaction;
+    if (!transaction.Begin())
+    {
+        return false;
+    }
+    std::vector<std::pair<long long, std::string>> changes;
+    CSqlStatement query(std::string("SELECT rowid, ") + column + " FROM " + table + " WHERE " + column +
+                        " != '';");
+    bool ok = Select(query,
+                     [&](const CSQLite3Recordset& row)
+                     {
+                         std::string converted;
+                         if (converter(row.GetString(1), converted))
+                         {
+                             changes.emplace_back(row.GetInt64(0), converted);
+                         }
+                     });
+    for (size_t i = 0; ok && i < changes.size(); ++i)
+    {
+        CSqlStatement update(std::string("UPDATE ") + table + " SET " + column + " = ? WHERE rowid = ?;");
+        ok = Execute(update.Text(changes[i].second).Int(changes[i].first));
+    }
+    if (!ok || !transaction.Commit())
+    {
+        return false;
+    }
+    SecretState& state = Secrets();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.convertedColumns.insert(name);
+    return true;
+}
+
+struct CDbTransaction::Impl
+{
+    CSQLite3Conn* connection;
+    CSQLite3Transaction transaction;
+    explicit Impl(CSQLite3Conn* conn) : connection(conn), transaction(*conn) {}
+};
+
+CDbTransaction::CDbTransaction() : m_pImpl(new Impl(CBaseProcess::GetSQLite3Conn())) {}
+
+CDbTransaction::~CDbTransaction()
+{
+    delete m_pImpl;
+}
+
+bool CDbTransaction::Begin()
+{
+    try
+    {
+        return m_pImpl->transaction.Begin();
+    }
+    catch (const CSQlite3Error& error)
+    {
+        return CBaseProcess::ReportError(error);
+    }
+}
+
+bool CDbTransaction::Commit()
+{
+    try
+    {
+        m_pImpl->transaction.Commit();
+        return true;
+    }
+    catch (const CSQlite3Error& error)
+    {
+        m_pImpl->transaction.Rollback();
+        return CBaseProcess::ReportError(error);
+    }
+}
+
+} // namespace Dizid

@@ -1,0 +1,107 @@
+// The one connection to ZozAzo.db that the whole process shares, and the ways
+// every table class runs its statements on it.
+//
+// Threads: every operation may be called from any thread.  Each statement runs
+// under the connection's lock; a multi-row write holds it for the whole unit
+// (CDbTransaction), so another thread's statements never join a transaction.
+// Errors: a statement SQLite refuses becomes CError(3, SQLite's message, SQLite's
+// code), offered to the error sinks (CErrorImplMgr): the operation returns false
+// when a sink took it and throws the CError otherwise.  Failing to open the file on
+// first use throws CError(3) and is never offered to the sinks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "module/InfoMgr/DataProcess/SQLite3Conn.h"
+#include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
+#include "module/InfoMgr/DataProcess/SqlStatement.h"
+
+namespace Dizid
+{
+
+class CSQlite3Error;
+
+class CBaseProcess
+{
+public:
+    using RowReader = std::function<void(const CSQLite3Recordset& row)>;
+    // Turns a stored text into its converted form; false when it needs no change.
+    using ColumnConverter = std::function<bool(const std::string& stored, std::string& converted)>;
+
+    // The ZozAzo.db connection in the database folder, opened on first use.  The
+    // file must exist: a missing file is an error, never replaced by an empty one.
+    static CSQLite3Conn* GetSQLite3Conn();
+    // The same for RodurareZor.db.
+    static CSQLite3Conn* GetSQLite3ConnEx();
+    static bool IsConnectDB();
+    // Closes both shared connections; the next access opens the files of the
+    // database folder again.  Only while no other thread uses the database (at
+    // shut-down, when the shell replaces the file, in tests).
+    static void CloseSQLite3Conn();
+
+    // Fixed statements without values (several may be given).
+    static bool Execute(const std::string& sql);
+    static bool Execute(const std::string& sql, CSQLite3Recordset& recordset);
+
+    // One statement with bound values, run to its end.
+    static bool Execute(const CSqlStatement& statement);
+    // An INSERT; on success the new row's key, taken from this insert, goes to key.
+    // A failed insert leaves key unchanged.
+    static bool Insert(const CSqlStatement& statement, uint32_t& key);
+    // Runs a query and hands every row to onRow, all under the connection's lock.
+    static bool Select(const CSqlStatement& statement, const RowReader& onRow);
+    // The first column of the first row as a number (0 without a row).
+    static bool SelectCount(const CSqlStatement& statement, long long& count);
+    // Hands the first row only to onRow; true when there was one.
+    static bool SelectFirst(const CSqlStatement& statement, const RowReader& onRow);
+    // True when the query yields a row.
+    static bool HasRow(const CSqlStatement& statement);
+    // True when the count query's first column is not 0.
+    static bool HasCount(const CSqlStatement& statement);
+
+    // Runs an UPDATE of the shape "... SET <position> = ? WHERE LSH = ?" for the keys
+    // in the given order with positions 0, 1, 2 ..., in one transaction.
+    static bool UpdatePositions(const char* sql, const std::vector<uint32_t>& lshsInOrder);
+
+    // Offers a refused statement to the sinks: false when taken, throws otherwise.
+    static bool ReportError(const CSQlite3Error& error);
+
+    // Encrypts a replayable secret for its column (empty stays empty).
+    static std::string EncryptSecret(const std::string& plain);
+    // Decrypts a stored secret.  A text from before encryption was used is returned
+    // as it is; a cipher text that cannot be decrypted reads as empty, with a log line.
+    static std::string DecryptSecret(const std::string& stored, const char* column);
+    // Path of the installation's key file beside the database.
+    static std::string GetKeyFilePath();
+
+    // Once per opening of the database: rewrites every non-empty value of the
+    // column that the converter changes (plain-text secrets from older or imported
+    // databases), all in one transaction.  Table and column are fixed names.
+    static bool ConvertColumnOnce(const char* table, const char* column, const ColumnConverter& converter);
+    // The converter that encrypts plain-text secrets.
+    static bool EncryptLegacySecret(const std::string& stored, std::string& converted);
+};
+
+// A multi-row write on the shared connection: begin immediate ... commit, rolled
+// back when the scope ends without Commit().  Other threads' statements wait.
+class CDbTransaction
+{
+public:
+    CDbTransaction();
+    ~CDbTransaction();
+    CDbTransaction(const CDbTransaction&) = delete;
+    CDbTransaction& operator=(const CDbTransaction&) = delete;
+
+    // False when the connection is closed or a sink took the error.
+    bool Begin();
+    bool Commit();
+
+private:
+    struct Impl;
+    Impl* m_pImpl;
+};
+
+} // namespace Dizid

@@ -1,0 +1,93 @@
+#include "module/InfoMgr/DataProcess/DecoderDataProcess.h"
+
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
+
+namespace Dizid
+{
+
+namespace
+{
+
+CSqlStatement& BindDecoder(CSqlStatement& statement, const tagDecoderData& decoder)
+{
+    return statement.Text(GetText(decoder.Name))
+        .Text(GetText(decoder.Address))
+        .Text(GetText(decoder.UserName))
+        .Text(CBaseProcess::EncryptSecret(GetText(decoder.UserPwd)))
+        .Int(decoder.Port)
+        .Text(GetText(decoder.Identifier))
+        .Text(GetText(decoder.IPServerAddr))
+        .Int(decoder.LoginType)
+        .Int(decoder.BNCOutputNum)
+        .Int(decoder.VGAOutputNum)
+        .Int(decoder.HDMIOutputNum)
+        .Int(decoder.DVIOutputNum)
+        .Int(decoder.DecodingResolution);
+}
+
+} // namespace
+
+bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
+{
+    decoders.clear();
+    CBaseProcess::ConvertColumnOnce("TInfo_Decoder", "UserPwd", CBaseProcess::EncryptLegacySecret);
+    return CBaseProcess::Select(
+        CSqlStatement("SELECT * FROM TInfo_Decoder;"),
+        [&](const CSQLite3Recordset& row)
+        {
+            tagDecoderData decoder;
+            decoder.LSH = ReadKey(row, 0);
+            ReadText(row, 1, decoder.Name);
+            ReadText(row, 2, decoder.Address);
+            ReadText(row, 3, decoder.UserName);
+            SetText(decoder.UserPwd, CBaseProcess::DecryptSecret(row.GetString(4), "TInfo_Decoder.UserPwd"));
+            decoder.Port = static_cast<uint16_t>(row.GetInt(5));
+            ReadText(row, 6, decoder.Identifier);
+            ReadText(row, 7, decoder.IPServerAddr);
+            decoder.LoginType = row.GetInt(8);
+            decoder.BNCOutputNum = row.GetInt(9);
+            decoder.VGAOutputNum = row.GetInt(10);
+            decoder.HDMIOutputNum = row.GetInt(11);
+            decoder.DVIOutputNum = row.GetInt(12);
+            decoder.DecodingResolution = row.GetInt(13);
+            decoders.push_back(decoder);
+        });
+}
+
+bool CDecoderDataProcess::InsertInto(tagDecoderData& decoder)
+{
+    CSqlStatement statement(
+        "INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, "
+        "IPServerAddr, LoginType, BNCOutputNum, VGAOutputNum, HDMIOutputNum, DVIOutputNum, "
+        "DecodingResolution) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+    return CBaseProcess::Insert(BindDecoder(statement, decoder), decoder.LSH);
+}
+
+bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, uint32_t lsh)
+{
+    return CBaseProcess::HasRow(
+        CSqlStatement("SELECT LSH FROM TInfo_Decoder WHERE (Identifier = ? AND LSH != ?);")
+            .Text(identifier)
+            .Key(lsh));
+}
+
+bool CDecoderDataProcess::Update(const tagDecoderData& decoder)
+{
+    CSqlStatement statement(
+        "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
+        "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);");
+    return CBaseProcess::Execute(BindDecoder(statement, decoder).Key(decoder.LSH));
+}
+
+bool CDecoderDataProcess::Delete(uint32_t lsh)
+{
+    return CBaseProcess::Execute(CSqlStatement("DELETE FROM TInfo_Decoder WHERE (LSH = ?);").Key(lsh));
+}
+
+bool CDecoderDataProcess::DeleteAll()
+{
+    return CBaseProcess::Execute(CSqlStatement("DELETE FROM TInfo_Decoder;"));
+}
+
+} // namespace Dizid

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "DataTestHelpers.h"
+#include "module/InfoMgr/DataProcess/AlarmGuardDataProcess.h"
+#include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DataProcess/NVRDataProcess.h"
+#include "module/InfoMgr/DataProcess/PresetDataProcess.h"
+#include "module/InfoMgr/DataProcess/SMSDataProcess.h"
+#include "support/TestDatabase.h"
+
+using namespace Dizid;
+using DizidTest::CTestDatabase;
+using DizidTest::HostileTexts;
+using DizidTest::Put;
+
+// Every text of a device survives quotes, format directives, comment starters and
+// its full length; the password is not stored in clear.
+TEST(DeviceTables, DeviceTextsRoundTrip)
+{
+    CTestDatabase db;
+    for (const std::string& text : HostileTexts())
+    {
+        tagDeviceData device;
+        Put(device.Name, text);
+        Put(device.Address, text);
+        Put(device.UserName, text);
+        Put(device.UserPwd, text);
+        Put(device.IPServerAddr, text);
+        Put(device.Identifier, text);
+        Put(device.MulticastAddr, text);
+        Put(device.IDForLoginIPServer, text);
+        ASSERT_TRUE(CDeviceDataProcess::InsertInto(device));
+        tagDeviceData read;
+        ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
+        EXPECT_SAME_TEXT(device, read, Name);
+        EXPECT_SAME_TEXT(device, read, Address);
+        EXPECT_SAME_TEXT(device, read, UserName);
+        EXPECT_SAME_TEXT(device, read, UserPwd);
+        EXPECT_SAME_TEXT(device, read, Identifier);
+        EXPECT_SAME_TEXT(device, read, IPServerAddr);
+        EXPECT_SAME_TEXT(device, read, MulticastAddr);
+        EXPECT_SAME_TEXT(device, read, IDForLoginIPServer);
+        EXPECT_TRUE(CDeviceDataProcess::IsIdentifierExistWithoutLSH(GetText(device.Identifier), INVALID_LSH));
+        EXPECT_FALSE(CDeviceDataProcess::IsIdentifierExistWithoutLSH(GetText(device.Identifier), device.LSH));
+        ASSERT_TRUE(CDeviceDataProcess::DeleteByLSH(device.LSH));
+    }
+    tagDeviceData device;
+    SetText(device.UserPwd, "plain-secret'");
+    ASSERT_TRUE(CDeviceDataProcess::InsertInto(device));
+    std::vector<std::string> stored = DizidTest::QueryColumn(
+        db.Path(), "SELECT UserPwd FROM TInfo_Device WHERE LSH = " + std::to_string(device.LSH));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].find("plain-secret"), std::string::npos);
+    std::vector<tagDeviceData> all;
+    ASSERT_TRUE(CDeviceDataProcess::SelectAll(all));
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(GetText(all[0].UserPwd), "plain-secret'");
+}
+
+// Defaults, -1 links, the existence checks and a missing row.
+TEST(DeviceTables, DeviceKeysAndChecks)
+{
+    CTestDatabase db;
+    tagDeviceData device;
+    EXPECT_EQ(device.Port, 8000);
+    EXPECT_EQ(device.StarChanNo, 1u);
+    EXPECT_EQ(device.DVRType, -1);
+    EXPECT_EQ(device.ServerPort, 80);
+    SetText(device.Name, "cam'1");
+    SetText(device.Address, "10.0.0.1");
+    device.StarChanNo = INVALID_LSH;
+    ASSERT_TRUE(CDeviceDataProcess::InsertInto(device));
+    tagDeviceData read;
+    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
+    EXPECT_EQ(read.StarChanNo, INVALID_LSH);
+    EXPECT_EQ(read.DVRType, -1);
+
+    uint32_t lsh = 0;
+    EXPECT_TRUE(CDeviceDataProcess::SelectLSHByAddressPort(lsh, "10.0.0.1", 8000));
+    EXPECT_EQ(lsh, device.LSH);
+    EXPECT_FALSE(CDeviceDataProcess::SelectLSHByAddressPort(lsh, "10.0.0.1", 8001));
+    EXPECT_EQ(lsh, INVALID_LSH);
+    EXPECT_TRUE(CDeviceDataProcess::IsNameExistWithoutLSH("cam'1", INVALID_LSH));
+    EXPECT_FALSE(CDeviceDataProcess::IsNameExistWithoutLSH("cam'1", device.LSH));
+    EXPECT_TRUE(CDeviceDataProcess::IsAddressPortExistWithoutLSH("10.0.0.1", 8000, 12345));
+    EXPECT_FALSE(CDeviceDataProcess::IsAddressPortExistWithoutLSH("' OR '1'='1", 8000, 12345));
+
+    EXPECT_FALSE(CDeviceDataProcess::SelectByLSH(read, 999));
+    EXPECT_EQ(read.LSH, 0u);
+    EXPECT_EQ(read.Port, 0);
+
+    // A name longer than the field, stored by another writer, reads back cut.
+    DizidTest::RunSql(db.Path(), "UPDATE TInfo_Device SET Name = '" + std::string(70, 'n') + "'");
+    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
+    EXPECT_EQ(GetText(read.Name), std::string(64, 'n'));
+}
+
+// Channels, their counts and presets; links of -1 round-trip.
+TEST(DeviceTables, ChannelsAndPresets)
+{
+    CTestDatabase db;
+    for (const std::string& text : HostileTexts())
+    {
+        tagChannelData channel;
+        Put(channel.Name, text);
+        Put(channel.PicturePath, text);
+        ASSERT_TRUE(CChannelDataProcess::InsertInto(channel));
+        tagChannelData read;
+        ASSERT_TRUE(CChannelDataProcess::SelectByLSH(read, channel.LSH));
+        EXPECT_SAME_TEXT(channel, read, Name);
+        EXPECT_SAME_TEXT(channel, read, PicturePath);
+        EXPECT_EQ(read.DeviceLSH, INVALID_LSH);
+        EXPECT_EQ(read.ChannelNo, INVALID_LSH);
+        EXPECT_EQ(read.NVRLSH, INVALID_LSH);
+
+        tagPresetData preset;
+        Put(preset.Name, text);
+        preset.ChannelLSH = channel.LSH;
+        preset.PresetNo = 3;
+        ASSERT_TRUE(CPresetDataProcess::InsertInto(preset));
+        std::vector<tagPresetData> presets;
+        ASSERT_TRUE(CPresetDataProcess::SeletByChannelLSH(presets, channel.LSH));
+        ASSERT_EQ(presets.size(), 1u);
+        EXPECT_SAME_TEXT(preset, presets[0], Name);
+    }
+    const int types[] = {0, 0, 0, 0, 1, 1};
+    for (int type : types)
+    {
+        tagChannelData channel;
+        channel.DeviceLSH = 7;
+        channel.ChannelType = type;
+        ASSERT_TRUE(CChannelDataProcess::InsertInto(channel));
+    }
+    uint32_t analog = 9, ip = 9, zero = 9;
+    ASSERT_TRUE(CChannelDataProcess::SelectChannelCount(analog, ip, zero, 7));
+    EXPECT_EQ(analog, 4u);
+    EXPECT_EQ(ip, 2u);
+    EXPECT_EQ(zero, 0u);
+
+    tagChannelData owner;
+    owner.DeviceLSH = 8;
+    ASSERT_TRUE(CChannelDataProcess::InsertInto(owner));
+    for (uint32_t number : {10u, 1u, 2u})
+    {
+        tagPresetData preset;
+        preset.ChannelLSH = owner.LSH;
+        preset.PresetNo = number;
+        ASSERT_TRUE(CPresetDataProcess::InsertInto(preset));
+    }
+    std::vector<tagPresetData> presets;
+    ASSERT_TRUE(CPresetDataProcess::SeletByChannelLSH(presets, owner.LSH));
+    ASSERT_EQ(presets.size(), 3u);
+    EXPECT_EQ(presets[0].PresetNo, 1u);
+    EXPECT_EQ(presets[1].PresetNo, 2u);
+    EXPECT_EQ(presets[2].PresetNo, 10u);
+}
+
+// NVR and stream media server texts, the NVR password encrypted, and the guards.
+TEST(DeviceTables, NVRServerAndGuards)
+{
+    CTestDatabase db;
+    for (const std::string& text : HostileTexts())
+    {
+        tagNVRData nvr;
+        Put(nvr.Name, text);
+        Put(nvr.Address, text);
+        Put(nvr.UserName, text);
+        Put(nvr.UserPwd, text);
+        Put(nvr.Identifier, text);
+        Put(nvr.IPServerAddr, text);
+        Put(nvr.IDForLoginIPServer, text);
+        ASSERT_TRUE(CNVRDataProcess::InsertInto(nvr));
+        std::vector<tagNVRData> nvrs;
+        ASSERT_TRUE(CNVRDataProcess::SelectAll(nvrs));
+        ASSERT_EQ(nvrs.size(), 1u);
+        EXPECT_SAME_TEXT(nvr, nvrs[0], Name);
+        EXPECT_SAME_TEXT(nvr, nvrs[0], Address);
+        EXPECT_SAME_TEXT(nvr, nvrs[0], UserName);
+        EXPECT_SAME_TEXT(nvr, nvrs[0], UserPwd);
+        EXPECT_SAME_TEXT(nvr, nvrs[0], Identifier);
+        EXPECT_SAME_TEXT(nvr, nvrs[0], IPServerAddr);
+        EXPECT_SAME_TEXT(nvr, nvrs[0], IDForLoginIPServer);
+        EXPECT_TRUE(CNVRDataProcess::IsIdentifierExistWithoutLSH(GetText(nvr.Identifier), INVALID_LSH));
+        EXPECT_FALSE(CNVRDataProcess::IsIdentifierExistWithoutLSH(GetText(nvr.Identifier), nvr.LSH));
+        ASSERT_TRUE(CNVRDataProcess::Delete(nvr.LSH));
+
+        tagSMSData server;
+        EXPECT_EQ(server.Port, 554);
+        Put(server.Name, text);
+        Put(server.Address, text);
+        ASSERT_TRUE(CSMSDataProcess::InsertInto(server));
+        std::vector<tagSMSData> servers;
+        ASSERT_TRUE(CSMSDataProcess::SelectAll(servers));
+        ASSERT_EQ(servers.size(), 1u);
+        EXPECT_SAME_TEXT(server, servers[0], Name);
+        EXPECT_SAME_TEXT(server, servers[0], Address);
+        ASSERT_TRUE(CSMSDataProcess::DeleteAll());
+    }
+
+    std::vector<tagAlarmGuardData> guards;
+    ASSERT_TRUE(CAlarmGuardDataProcess::Select(guards));
+    EXPECT_TRUE(guards.empty());
+    tagAlarmGuardData guard;
+    guard.DeviceLSH = 5;
+    ASSERT_TRUE(CAlarmGuardDataProcess::InsertInto(guard));
+    tagAlarmGuardData other = guard;
+    other.NVRLSH = 3;
+    ASSERT_TRUE(CAlarmGuardDataProcess::Delete(other));
+    ASSERT_TRUE(CAlarmGuardDataProcess::Select(guards));
+    ASSERT_EQ(guards.size(), 1u);
+    EXPECT_EQ(guards[0].NVRLSH, INVALID_LSH);
+    EXPECT_EQ(guards[0].DecoderLSH, INVALID_LSH);
+    ASSERT_TRUE(CAlarmGuardDataProcess::Delete(guard));
+    ASSERT_TRUE(CAlarmGuardDataProcess::Select(guards));
+    EXPECT_TRUE(guards.empty());
+}
