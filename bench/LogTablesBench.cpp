@@ -1,0 +1,211 @@
+// The log searches of the local-log pages: 100000 stored rows of each log kind,
+// searched for 10000 rows (the pages' limit), through the table classes.
+//
+// DIZID_BENCH_KEEP_DIR=<folder> keeps the database there, with the same searches as
+// plain SQL in queries.sql, so that the sqlite3 program can run them on the same file.
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
+#include "module/InfoMgr/DataProcess/DbTime.h"
+#include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
+#include "module/InfoMgr/DataProcess/SystemLogDataProcess.h"
+#include "module/Public/StringResource.h"
+
+using namespace Dizid;
+
+namespace
+{
+
+const int kRows = 100000;
+const uint32_t kLimit = 10000;
+const time_t kBase = 1700000000;
+const std::vector<uint32_t> kUsers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+std::vector<uint32_t> Keys(uint32_t count)
+{
+    std::vector<uint32_t> keys;
+    for (uint32_t i = 1; i <= count; ++i)
+    {
+        keys.push_back(i);
+    }
+    return keys;
+}
+
+void BuildFromSchema(const std::string& path)
+{
+    std::ifstream in(DIZID_ZOZAZO_SCHEMA);
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    char* error = nullptr;
+    int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (result != SQLITE_OK)
+    {
+        throw std::runtime_error("cannot build " + path);
+    }
+}
+
+void FillLogs()
+{
+    CDbTransaction transaction;
+    transaction.Begin();
+    for (int i = 0; i < kRows; ++i)
+    {
+        uint32_t user = static_cast<uint32_t>(i % 10 + 1);
+        tagALarmLog alarm;
+        alarm.DeviceLSH = static_cast<uint32_t>(i % 20 + 1);
+        alarm.ChannelLSH = i % 5 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(i % 64 + 1);
+        alarm.HappenTime = kBase + i;
+        alarm.LogType = tagALarmLog::LogTypes(i % 11);
+        SetText(alarm.Content, "Motion detection alarm");
+        SetText(alarm.Details, "camera-entrance  A1");
+        alarm.CurrentUserLSH = user;
+        CAlarmLogDataProcess::InsertInto(alarm);
+
+        tagOperationLog operation;
+        operation.DeviceLSH = alarm.DeviceLSH;
+        operation.HappenTime = kBase + i;
+        operation.LogType = tagOperationLog::LogTypes(200 + i % 7);
+        SetText(operation.Content, "Preview started: camera-entrance");
+        operation.CurrentUserLSH = user;
+        COperationLogDataProcess::InsertInto(operation);
+
+        tagSystemLog system;
+        system.HappenTime = kBase + i;
+        system.LogType = tagSystemLog::LogTypes(i % 4);
+        SetText(system.Content, "User Login");
+        system.CurrentUserLSH = user;
+        CSystemLogDataProcess::InsertInto(system);
+    }
+    transaction.Commit();
+}
+
+std::string Quote(time_t value)
+{
+    return "'" + DateTimeText(value) + "'";
+}
+
+std::string OrList(const char* column, const std::vector<uint32_t>& keys)
+{
+    std::string text;
+    for (uint32_t key : keys)
+    {
+        text += std::string(" OR ") + column + " = " + std::to_string(key);
+    }
+    return text;
+}
+
+// The statements the searches below run, with their values written in.
+void WriteQueries(const std::string& path)
+{
+    std::string range = "(HappenTime >= " + Quote(kBase) + " AND HappenTime <= " + Quote(kBase + kRows) + "";
+    std::ofstream out(path);
+    out << "SELECT * FROM TLog_Alarm WHERE " << range << " AND (1 = 0" << OrList("CurrentUserLSH", kUsers)
+        << ") AND (1 = 0" << OrList("DeviceLSH", Keys(20)) << ") AND (ChannelLSH = -1"
+        << OrList("ChannelLSH", Keys(64)) << ")) LIMIT " << kLimit << ";\n";
+    out << "SELECT * FROM TLog_Operation WHERE " << range << " AND (1 = 0";
+    for (int code = 200; code <= 206; ++code)
+    {
+        out << " OR LogType = " << code;
+    }
+    out << ")  AND (1 = 0" << OrList("CurrentUserLSH", kUsers) << ")  AND GroupLSH = -1) LIMIT " << kLimit
+        << ";\n";
+    out << "SELECT * FROM TLog_System WHERE " << range << "  AND (1 = 0" << OrList("CurrentUserLSH", kUsers)
+        << ") ) LIMIT " << kLimit << ";\n";
+}
+
+class CLogDatabase
+{
+public:
+    CLogDatabase()
+    {
+        const char* keep = getenv("DIZID_BENCH_KEEP_DIR");
+        m_bKeep = keep != nullptr && *keep != '\0';
+        m_dir = m_bKeep ? keep : (std::filesystem::temp_directory_path() / "dizid-bench-logtables").string();
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        BuildFromSchema(m_dir + "/ZozAzo.db");
+        g_struStrResource.strDBPath = m_dir + "/";
+        CBaseProcess::CloseSQLite3Conn();
+        FillLogs();
+        WriteQueries(m_dir + "/queries.sql");
+    }
+    ~CLogDatabase()
+    {
+        CBaseProcess::CloseSQLite3Conn();
+        if (!m_bKeep)
+        {
+            std::filesystem::remove_all(m_dir);
+        }
+    }
+
+private:
+    std::string m_dir;
+    bool m_bKeep = false;
+};
+
+CLogDatabase& Database()
+{
+    static CLogDatabase database;
+    return database;
+}
+
+void BM_AlarmLogSearch(benchmark::State& state)
+{
+    Database();
+    std::vector<tagALarmLog> rows;
+    std::vector<uint32_t> devices = Keys(20);
+    std::vector<uint32_t> channels = Keys(64);
+    for (auto _ : state)
+    {
+        CAlarmLogDataProcess::Select(rows, tagALarmLog::AnyAlarm, kUsers, devices, channels, kBase, kBase + kRows,
+                                     kLimit);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(BM_AlarmLogSearch)->Unit(benchmark::kMillisecond);
+
+void BM_OperationLogSearch(benchmark::State& state)
+{
+    Database();
+    std::vector<tagOperationLog> rows;
+    for (auto _ : state)
+    {
+        COperationLogDataProcess::SelectWithoutGroup(rows, tagOperationLog::LogCategories(2), kUsers, kBase,
+                                                     kBase + kRows, kLimit);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(BM_OperationLogSearch)->Unit(benchmark::kMillisecond);
+
+void BM_SystemLogSearch(benchmark::State& state)
+{
+    Database();
+    std::vector<tagSystemLog> rows;
+    for (auto _ : state)
+    {
+        CSystemLogDataProcess::Select(rows, tagSystemLog::AnyType, kUsers, kBase, kBase + kRows, kLimit);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(BM_SystemLogSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
