@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
              "<Alarm><OnAlarm>0</OnAlarm></Alarm><Template><OnTemp5>0</OnTemp5></Template></Debug></Module>",
              "[qa]Load [%s] successful",
              {false, true, false, false, true, true, true, true, false}},
-        // The search only moves forward: a section or switch placed before an earlier one is not seen.
+        // The search only moves forward: a section or switch placed before one searched earlier is not
+        // seen (OnStream is searched first, so an OnDraw ahead of it is lost).
         Case{"SectionOutOfOrder",
              "<Module><Debug><Template><OnTemp1>0</OnTemp1></Template>"
              "<Preview><OnStream>0</OnStream></Preview></Debug></Module>",
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SwitchOutOfOrder",
              "<Module><Debug><Preview><OnDraw>0</OnDraw><OnStream>0</OnStream></Preview></Debug></Module>",
              "[qa]Load [%s] successful",
-             {true, true, false, true, true, true, true, true, true}},
+             {false, true, true, true, true, true, true, true, true}},
         Case{"NotANumberIsOff",
              "<Module><Debug><Alarm><OnAlarm>yes</OnAlarm></Alarm></Debug></Module>",
              "[qa]Load [%s] successful",
