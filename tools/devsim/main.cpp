@@ -7,6 +7,8 @@
 #include "ProfileLoader.h"
 #include "Simulator.h"
 
+#include "platform/DevWire/WireSocket.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +25,8 @@ const char* const kUsage =
     "--state-dir      where the records clients set are kept (default ./devsim-state)\n"
     "--address-base   IP server and control port on this address, device i on base + 1 + i,\n"
     "                 stream media servers after the devices (instead of the profile's addresses)\n"
-    "--control        the control port (default 127.0.0.1:9000)\n";
+    "--control        the control port (default 127.0.0.1:9000)\n"
+    "All addresses must lie in 127.0.0.0/8.\n";
 
 struct tagArguments
 {
@@ -84,7 +87,10 @@ bool ParseArguments(int argc, char** argv, tagArguments& arguments)
             return false;
         }
     }
-    return !arguments.profile.empty();
+    // Only loopback addresses: the simulator never serves anything outside this machine.
+    const auto& options = arguments.options;
+    return !arguments.profile.empty() && DevWire::IsLoopbackAddress(options.controlAddress) &&
+           (options.addressBase.empty() || DevWire::IsLoopbackAddress(options.addressBase));
 }
 } // namespace
 
