@@ -37,10 +37,17 @@ std::string SerialOf(const DEZ_DEVICEINFO_V30& info)
     return std::string(info.serialNumber, strnlen(info.serialNumber, sizeof info.serialNumber));
 }
 
-// Records the exception messages the SDK reports.
+// Records the exception messages the SDK reports while it lives: registers itself
+// as the exception callback and unregisters (waiting for a running callback) when
+// it goes, so no late message reaches a destroyed log.
 class CExceptionLog
 {
 public:
+    CExceptionLog() { DEZ_SetExceptionCallBack_V30(0, nullptr, Callback, this); }
+    ~CExceptionLog() { DEZ_SetExceptionCallBack_V30(0, nullptr, nullptr, nullptr); }
+    CExceptionLog(const CExceptionLog&) = delete;
+    CExceptionLog& operator=(const CExceptionLog&) = delete;
+
     static void Callback(unsigned int type, int userID, int handle, void* user)
     {
         auto* self = static_cast<CExceptionLog*>(user);
@@ -199,7 +206,6 @@ TEST_F(CLoginTest, CallsNeedTheSdkAndSoundArguments)
 TEST_F(CLoginTest, DroppedLinkIsReportedThroughTheExceptionCallback)
 {
     CExceptionLog log;
-    ASSERT_TRUE(DEZ_SetExceptionCallBack_V30(0, nullptr, CExceptionLog::Callback, &log));
     const int dvr = Login("dvr1");
     const int nvr = Login("nvr1");
     ASSERT_GE(dvr, 0);
@@ -228,7 +234,6 @@ TEST_F(CLoginTest, FailedTalkIsReportedAndCanBeStoppedFromTheCallback)
     CExceptionLog log;
     std::atomic<int> stopResult{-1};
     log.m_onTalkFailure = [&stopResult](int handle) { stopResult = DEZ_StopVoiceCom(handle); };
-    ASSERT_TRUE(DEZ_SetExceptionCallBack_V30(0, nullptr, CExceptionLog::Callback, &log));
     const int first = Login("enc1");
     const int second = Login("enc1");
     ASSERT_GE(first, 0);
@@ -253,7 +258,6 @@ TEST_F(CLoginTest, FailedTalkIsReportedAndCanBeStoppedFromTheCallback)
 TEST_F(CLoginTest, GarbageAnswersBreakTheLink)
 {
     CExceptionLog log;
-    ASSERT_TRUE(DEZ_SetExceptionCallBack_V30(0, nullptr, CExceptionLog::Callback, &log));
     const int id = Login("dvr2");
     ASSERT_GE(id, 0);
     ASSERT_TRUE(Sim().SendGarbage("dvr2", true));
