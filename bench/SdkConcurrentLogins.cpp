@@ -41,27 +41,15 @@ std::string WriteProfile()
     return path;
 }
 
-long ResidentKiB(pid_t pid)
+// A number field of /proc/<pid>/status ("VmRSS:", "Threads:"), -1 when absent.
+long StatusField(pid_t pid, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
     {
-        if (line.rfind("VmRSS:", 0) == 0)
+        if (line.rfind(field, 0) == 0)
         {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
-
-int ThreadCount(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-    {
-        if (line.rfind("Threads:", 0) == 0)
-        {
-            return std::stoi(line.substr(8));
+            return std::stol(line.substr(field.size()));
         }
     }
     return -1;
@@ -123,14 +111,14 @@ void BM_ConcurrentLogins256(benchmark::State& state)
     DEZ_Init();
     DEZ_SetConnectTime(10000, 0);
     long rss = 0;
-    int simThreads = 0;
+    long simThreads = 0;
     std::atomic<int> failures{0};
     for (auto _ : state)
     {
         const std::vector<int> ids = LoginAll(sim, failures);
         state.PauseTiming();
-        rss = ResidentKiB(sim.Pid());
-        simThreads = ThreadCount(sim.Pid());
+        rss = StatusField(sim.Pid(), "VmRSS:");
+        simThreads = StatusField(sim.Pid(), "Threads:");
         for (int id : ids)
         {
             DEZ_Logout_V30(id);
@@ -145,7 +133,7 @@ void BM_ConcurrentLogins256(benchmark::State& state)
     state.counters["logins_per_s"] =
         benchmark::Counter(static_cast<double>(kDevices), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["sim_rss_KiB"] = static_cast<double>(rss);
-    state.counters["sim_threads"] = simThreads;
+    state.counters["sim_threads"] = static_cast<double>(simThreads);
 }
 BENCHMARK(BM_ConcurrentLogins256)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 } // namespace

@@ -402,7 +402,12 @@ extern "C"
 #pragma pack(pop)
 
     // ---- callbacks ---------------------------------------------------------------------------------
-    // Exception callback.  type is EXCEPTION_EXCHANGE or EXCEPTION_VOICE_EXCHANGE,
+    // Links are watched by the SDK's link monitor: a link the device closes is noticed
+// within about 50 ms; a link silent for 2 s gets a keep-alive, and one left
+// unanswered for the connect time-out counts as dropped.  Each dropped link is
+// reported once, and never after the caller closed it (log-out, stop of a talk).
+//
+// Exception callback.  type is EXCEPTION_EXCHANGE or EXCEPTION_VOICE_EXCHANGE,
     // userID the log-in id concerned, handle the talk handle (-1 for EXCEPTION_EXCHANGE).
     // Runs on the SDK's link-monitor thread with no SDK lock held: it may call any SDK
     // function (DEZ_StopVoiceCom, DEZ_Logout_V30, ...).  It should return within a few

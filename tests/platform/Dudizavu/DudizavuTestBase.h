@@ -1,10 +1,10 @@
-// Shared fixture of the SDK integration tests: one simulator with the sample site
-// per test program, the SDK started around each test, and log-in helpers.
+// Shared fixture of the SDK integration tests: the simulator with the sample site,
+// the SDK started around each test, and log-in helpers.
 #pragma once
 
 #include "platform/DevWire/WireSocket.h"
 #include "platform/Dudizavu/Dudizavu.h"
-#include "support/DevSimProcess.h"
+#include "support/DevSimTestSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,9 @@
 
 namespace Dizid::Test
 {
-class CDudizavuTest : public ::testing::Test
+class CDudizavuTest : public CDevSimSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = std::make_unique<CDevSimProcess>(CDevSimProcess::SampleProfile());
-        std::string error;
-        ASSERT_TRUE(s_sim->Start(&error)) << error;
-    }
-
-    static void TearDownTestSuite() { s_sim.reset(); }
-
     void SetUp() override
     {
         ASSERT_TRUE(DEZ_Init());
@@ -39,8 +30,6 @@ protected:
         DEZ_SetExceptionCallBack_V30(0, nullptr, nullptr, nullptr);
         DEZ_Cleanup();
     }
-
-    static CDevSimProcess& Sim() { return *s_sim; }
 
     // The sample profile's password of a device's admin account.
     static std::string AdminPassword(const std::string& device) { return device + "-admin"; }
@@ -62,7 +51,5 @@ protected:
         DevWire::CloseSocket(fd);
         return ntohs(bound.sin_port);
     }
-
-    static inline std::unique_ptr<CDevSimProcess> s_sim;
 };
 } // namespace Dizid::Test

@@ -1,6 +1,6 @@
 // The stream media server settings calls against the simulated server.
 #include "platform/StreamLink/StreamLink.h"
-#include "support/DevSimProcess.h"
+#include "support/DevSimTestSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +19,15 @@ struct tagSettings
 };
 } // namespace
 
-class CStreamLinkTest : public ::testing::Test
+class CStreamLinkTest : public CDevSimSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = std::make_unique<CDevSimProcess>(CDevSimProcess::SampleProfile());
-        std::string error;
-        ASSERT_TRUE(s_sim->Start(&error)) << error;
-    }
-
-    static void TearDownTestSuite() { s_sim.reset(); }
-
     void SetUp() override { ASSERT_EQ(InitStreamClientLib(), 0); }
     void TearDown() override { FiniStreamClientLib(); }
 
     static MF_HANDLE Connect()
     {
-        const tagSimEndpoint& sms = s_sim->Sms("sms1");
+        const tagSimEndpoint& sms = Sim().Sms("sms1");
         return MF_ClientInit(sms.address.c_str(), sms.port);
     }
 
@@ -54,8 +45,6 @@ protected:
         MF_ClientDestroy(client);
         return ok;
     }
-
-    static inline std::unique_ptr<CDevSimProcess> s_sim;
 };
 
 // The settings start as the profile gives them, change through the remote
@@ -79,7 +68,7 @@ TEST_F(CStreamLinkTest, SettingsRoundTripAndPersist)
     EXPECT_EQ(settings.upper, 41000);
 
     std::string reason;
-    ASSERT_TRUE(s_sim->Restart(&reason)) << reason;
+    ASSERT_TRUE(Sim().Restart(&reason)) << reason;
     settings = {};
     ASSERT_TRUE(Query(settings, error));
     EXPECT_EQ(settings.rtsp, 8554);
@@ -115,7 +104,7 @@ TEST_F(CStreamLinkTest, RefusedSettingsChangeNothing)
     tagSettings settings;
     int error = 0;
     ASSERT_TRUE(Query(settings, error));
-    EXPECT_EQ(settings.rtsp, s_sim->Sms("sms1").rtspPort);
+    EXPECT_EQ(settings.rtsp, Sim().Sms("sms1").rtspPort);
 }
 
 // Without the library, without a server, or with a handle that is gone, the calls fail.
@@ -135,11 +124,11 @@ TEST_F(CStreamLinkTest, ClientsNeedTheLibraryAndAServer)
     ASSERT_EQ(InitStreamClientLib(), 0);
     const MF_HANDLE open = Connect();
     ASSERT_NE(open, 0);
-    ASSERT_TRUE(s_sim->Stop());
+    ASSERT_TRUE(Sim().Stop());
     uint16_t rtsp = 0;
     EXPECT_NE(MF_StateQuery(open, nullptr, nullptr, nullptr, nullptr, &rtsp, &error), 0);
     EXPECT_TRUE(error == MF_ERR_SESSION_ENDED || error == MF_ERR_NETWORK) << error;
     MF_ClientDestroy(open);
-    ASSERT_TRUE(s_sim->Start());
+    ASSERT_TRUE(Sim().Start());
 }
 } // namespace Dizid::Test

@@ -2,7 +2,7 @@
 // a profile with errors is refused with its line and a non-zero exit code.
 #include "platform/DevWire/WireSocket.h"
 #include "platform/Dudizavu/Dudizavu.h"
-#include "support/DevSimProcess.h"
+#include "support/DevSimTestSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -70,35 +70,25 @@ std::vector<uint8_t> Hello()
 }
 } // namespace
 
-class CSimulatorRobustnessTest : public ::testing::Test
+class CSimulatorRobustnessTest : public CDevSimSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = std::make_unique<CDevSimProcess>(CDevSimProcess::SampleProfile());
-        std::string error;
-        ASSERT_TRUE(s_sim->Start(&error)) << error;
-    }
-    static void TearDownTestSuite() { s_sim.reset(); }
-
     static bool StillServes()
     {
         DEZ_Init();
-        const tagSimEndpoint& dvr = s_sim->Device("dvr1");
+        const tagSimEndpoint& dvr = Sim().Device("dvr1");
         const int id = DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr);
         const bool ok = id >= 0 && DEZ_Logout_V30(id);
         DEZ_Cleanup();
         return ok;
     }
-
-    static inline std::unique_ptr<CDevSimProcess> s_sim;
 };
 
 // Payloads that do not fit their request are answered with "bad data" and the
 // connection goes on; requests out of order are answered with "order".
 TEST_F(CSimulatorRobustnessTest, MalformedPayloadsAreAnsweredAndServingGoesOn)
 {
-    CRawConnection raw(s_sim->Device("dvr1"));
+    CRawConnection raw(Sim().Device("dvr1"));
     ASSERT_TRUE(raw.SendFrame(DevWire::kGetConfig, {}));
     EXPECT_EQ(raw.Answer(), DEZ_ERR_ORDER); // before hello and log-in
     ASSERT_TRUE(raw.SendFrame(DevWire::kHello, {1}));
@@ -125,12 +115,12 @@ TEST_F(CSimulatorRobustnessTest, MalformedPayloadsAreAnsweredAndServingGoesOn)
 TEST_F(CSimulatorRobustnessTest, BrokenFramesEndOnlyTheirConnection)
 {
     {
-        CRawConnection raw(s_sim->Device("dvr2"));
+        CRawConnection raw(Sim().Device("dvr2"));
         ASSERT_TRUE(raw.Send(std::vector<uint8_t>(64, 0x5A))); // no magic
         EXPECT_TRUE(raw.ClosedByPeer());
     }
     {
-        CRawConnection raw(s_sim->Device("dvr2"));
+        CRawConnection raw(Sim().Device("dvr2"));
         DevWire::tagFrameHeader header;
         header.code = DevWire::kHello;
         header.length = 0xFFFFFFF0; // far over the limit
@@ -140,7 +130,7 @@ TEST_F(CSimulatorRobustnessTest, BrokenFramesEndOnlyTheirConnection)
         EXPECT_TRUE(raw.ClosedByPeer());
     }
     {
-        CRawConnection raw(s_sim->Device("dvr2"));
+        CRawConnection raw(Sim().Device("dvr2"));
         DevWire::tagFrameHeader header;
         header.code = DevWire::kHello;
         header.length = 100;
@@ -151,15 +141,15 @@ TEST_F(CSimulatorRobustnessTest, BrokenFramesEndOnlyTheirConnection)
     for (const char* endpoint : {"ipserver", "sms"})
     {
         SCOPED_TRACE(endpoint);
-        CRawConnection raw(std::string(endpoint) == "sms" ? s_sim->Sms("sms1") : s_sim->IpServer());
+        CRawConnection raw(std::string(endpoint) == "sms" ? Sim().Sms("sms1") : Sim().IpServer());
         ASSERT_TRUE(raw.SendFrame(DevWire::kResolve, {0xFF, 0xFF, 0xFF, 0x7F}));
         EXPECT_NE(raw.Answer(), 0);
     }
-    EXPECT_EQ(s_sim->Command("frobnicate dvr1"), "error unknown command frobnicate");
-    EXPECT_EQ(s_sim->Command("drop nosuchdevice"), "error no device nosuchdevice");
-    EXPECT_EQ(s_sim->Command("stall dvr1 -5"), "error stall takes milliseconds (0-600000)");
+    EXPECT_EQ(Sim().Command("frobnicate dvr1"), "error unknown command frobnicate");
+    EXPECT_EQ(Sim().Command("drop nosuchdevice"), "error no device nosuchdevice");
+    EXPECT_EQ(Sim().Command("stall dvr1 -5"), "error stall takes milliseconds (0-600000)");
     EXPECT_TRUE(StillServes());
-    EXPECT_EQ(s_sim->LinkCount("dvr2"), 0);
+    EXPECT_EQ(Sim().LinkCount("dvr2"), 0);
 }
 
 // A profile with an error names the file and the line and ends the program with a
