@@ -140,8 +140,8 @@ bool WriteWholeFile(const char* path, const uint8_t* data, size_t size)
     return ::close(fd) == 0 ? Succeed() : Fail(DEZ_ERR_WRITE_FILE);
 }
 
-bool Resolve(const char* server, uint16_t serverPort, const unsigned char* name, uint16_t nameLength,
-             const unsigned char* serial, uint16_t serialLength, char* address, unsigned int* port)
+bool Resolve(const char* server, uint16_t serverPort, const char* name, uint16_t nameLength,
+             const char* serial, uint16_t serialLength, char* address, unsigned int* port)
 {
     if (!Started())
     {
@@ -313,18 +313,17 @@ extern "C"
         return Result(Succeed());
     }
 
-    DEZ_BOOL DEZ_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort,
-                                         const unsigned char* name, uint16_t nameLength,
-                                         const unsigned char* serial, uint16_t serialLength, char* address,
-                                         unsigned int* port)
+    DEZ_BOOL DEZ_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort, const char* name,
+                                         uint16_t nameLength, const char* serial, uint16_t serialLength,
+                                         char* address, unsigned int* port)
     {
         return Result(
             Resolve(serverAddress, serverPort, name, nameLength, serial, serialLength, address, port));
     }
 
-    DEZ_BOOL DEZ_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort,
-                                      const unsigned char* name, uint16_t nameLength,
-                                      const unsigned char* serial, uint16_t serialLength, char* address)
+    DEZ_BOOL DEZ_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort, const char* name,
+                                      uint16_t nameLength, const char* serial, uint16_t serialLength,
+                                      char* address)
     {
         return Result(
             Resolve(serverAddress, serverPort, name, nameLength, serial, serialLength, address, nullptr));

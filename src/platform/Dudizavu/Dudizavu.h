@@ -403,11 +403,11 @@ extern "C"
 
     // ---- callbacks ---------------------------------------------------------------------------------
     // Links are watched by the SDK's link monitor: a link the device closes is noticed
-// within about 50 ms; a link silent for 2 s gets a keep-alive, and one left
-// unanswered for the connect time-out counts as dropped.  Each dropped link is
-// reported once, and never after the caller closed it (log-out, stop of a talk).
-//
-// Exception callback.  type is EXCEPTION_EXCHANGE or EXCEPTION_VOICE_EXCHANGE,
+    // within about 50 ms; a link silent for 2 s gets a keep-alive, and one left
+    // unanswered for the connect time-out counts as dropped.  Each dropped link is
+    // reported once, and never after the caller closed it (log-out, stop of a talk).
+    //
+    // Exception callback.  type is EXCEPTION_EXCHANGE or EXCEPTION_VOICE_EXCHANGE,
     // userID the log-in id concerned, handle the talk handle (-1 for EXCEPTION_EXCHANGE).
     // Runs on the SDK's link-monitor thread with no SDK lock held: it may call any SDK
     // function (DEZ_StopVoiceCom, DEZ_Logout_V30, ...).  It should return within a few
@@ -454,14 +454,13 @@ extern "C"
     // server at serverAddress:serverPort for a device by name or by serial (the one of non-zero length; name
     // is tried first when both are given).  address receives the device's dotted address (needs
     // DEZ_ADDRESS_BUFFER bytes), port its port.
-    DEZ_BOOL DEZ_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort,
-                                         const unsigned char* name, uint16_t nameLength,
-                                         const unsigned char* serial, uint16_t serialLength, char* address,
-                                         unsigned int* port);
+    DEZ_BOOL DEZ_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort, const char* name,
+                                         uint16_t nameLength, const char* serial, uint16_t serialLength,
+                                         char* address, unsigned int* port);
     // The same without the port.
-    DEZ_BOOL DEZ_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort,
-                                      const unsigned char* name, uint16_t nameLength,
-                                      const unsigned char* serial, uint16_t serialLength, char* address);
+    DEZ_BOOL DEZ_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort, const char* name,
+                                      uint16_t nameLength, const char* serial, uint16_t serialLength,
+                                      char* address);
 
     // ---- configuration ----------------------------------------------------------------------------------
     // Reads the record of a get command for a channel into buffer.  A buffer smaller than

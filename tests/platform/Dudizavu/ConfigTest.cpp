@@ -282,7 +282,7 @@ TEST_F(CConfigTest, IpServerResolvesBySerialThenByName)
     const tagSimEndpoint& dvr = Sim().Device("dvr2");
     char address[DEZ_ADDRESS_BUFFER];
     unsigned int port = 0;
-    const auto* serial = reinterpret_cast<const unsigned char*>(dvr.serial.c_str());
+    const char* serial = dvr.serial.c_str();
     ASSERT_TRUE(DEZ_GetDVRIPByResolveSvr_EX(server.address.c_str(), server.port, nullptr, 0, serial,
                                             static_cast<uint16_t>(dvr.serial.size()), address, &port))
         << DEZ_GetErrorMsg(nullptr);
@@ -290,12 +290,11 @@ TEST_F(CConfigTest, IpServerResolvesBySerialThenByName)
     EXPECT_EQ(port, dvr.port);
 
     const std::string name = "recorder"; // nvr1's name at the IP server
-    const auto* unknown = reinterpret_cast<const unsigned char*>("no-such-device");
+    const char* unknown = "no-such-device";
     EXPECT_FALSE(
         DEZ_GetDVRIPByResolveSvr(server.address.c_str(), server.port, nullptr, 0, unknown, 14, address));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_NOT_REGISTERED));
-    ASSERT_TRUE(DEZ_GetDVRIPByResolveSvr(server.address.c_str(), server.port,
-                                         reinterpret_cast<const unsigned char*>(name.c_str()),
+    ASSERT_TRUE(DEZ_GetDVRIPByResolveSvr(server.address.c_str(), server.port, name.c_str(),
                                          static_cast<uint16_t>(name.size()), nullptr, 0, address));
     EXPECT_EQ(std::string(address), Sim().Device("nvr1").address);
 
