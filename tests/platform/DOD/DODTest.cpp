@@ -34,11 +34,13 @@ TEST(DODMutex, DefaultMutexIsRecursive)
     mutex.Unlock();
 
     std::atomic<bool> otherGotIt{false};
-    std::thread other([&] {
-        otherGotIt = mutex.TryLock();
-        if (otherGotIt)
-            mutex.Unlock();
-    });
+    std::thread other(
+        [&]
+        {
+            otherGotIt = mutex.TryLock();
+            if (otherGotIt)
+                mutex.Unlock();
+        });
     other.join();
     EXPECT_TRUE(otherGotIt);
 }

@@ -1,0 +1,136 @@
+// DevWire: the wire protocol between the device SDK stand-in (Dudizavu) and the
+// device simulator (tools/devsim), and between the stream client (StreamLink) and
+// the simulated stream media server.
+//
+// A frame is a 16-byte header followed by its payload:
+//   offset 0  u32 magic "DZW1"      offset 4  u16 protocol version
+//   offset 6  u16 message code      offset 8  u32 sequence number
+//   offset 12 u32 payload length (at most kMaxPayload)
+// All integers are little-endian.  An answer carries the request's code with
+// kAnswerFlag set and the request's sequence number; its payload starts with an
+// i32 status (0 success, otherwise an error number of the server) and the body.
+//
+// Each log-in is one connection carrying requests and answers in turn; talk (and
+// later streams) open connections of their own that name the log-in's session
+// token.  Nothing here holds state: every function may be called from any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace DevWire
+{
+constexpr uint32_t kMagic = 0x31575A44; // "DZW1" as it lies in memory
+constexpr uint16_t kProtocolVersion = 1;
+constexpr size_t kHeaderSize = 16;
+constexpr uint32_t kMaxPayload = 16u * 1024u * 1024u;
+constexpr uint16_t kAnswerFlag = 0x8000;
+constexpr size_t kNonceSize = 16;
+constexpr size_t kTokenSize = 16;
+constexpr size_t kProofSize = 32;
+
+// Message codes.  Adding a request: one code here, one handler in the simulator's
+// dispatch table, one caller in the stand-in.
+enum MessageCode : uint16_t
+{
+    // device connection (per log-in)
+    kHello = 0x0001,        // -> u16 version, nonce[16]
+    kLogin = 0x0002,        // text user, proof[32] -> device information record, token[16]
+    kLogout = 0x0003,       // ->
+    kKeepAlive = 0x0004,    // ->
+    kGetConfig = 0x0010,    // u32 command, i32 channel -> record bytes
+    kSetConfig = 0x0011,    // u32 command, i32 channel, record bytes ->
+    kGetWorkState = 0x0012, // -> work-state record
+    kGetAbility = 0x0013,   // u32 ability, input bytes -> answer bytes
+    kCaptureJpeg = 0x0014,  // i32 channel, u16 size code, u16 quality -> JPEG bytes
+                           // secondary device connections
+    kTalkOpen = 0x0020, // token[16], u32 voice channel ->
+                        // IP server
+    kResolve = 0x0040, // bytes name, bytes serial -> text address, u32 port
+                       // stream media server settings
+    kSmsStateQuery = 0x0060,   // -> u32 links, u32 streams, u16 lower, u16 upper, u16 rtsp
+    kSmsRemoteConfig = 0x0061, // u16 rtsp, u16 private, u16 upper, u16 lower ->
+};
+
+struct tagFrameHeader
+{
+    uint16_t version = kProtocolVersion;
+    uint16_t code = 0;
+    uint32_t sequence = 0;
+    uint32_t length = 0;
+};
+
+enum class HeaderStatus
+{
+    Ok,
+    BadMagic,
+    BadVersion,
+    TooLarge,
+};
+
+void EncodeHeader(const tagFrameHeader& header, uint8_t out[kHeaderSize]);
+// A header with a bad magic, another version or an oversized payload is refused;
+// the frame's payload has not been read then, so the connection cannot resync.
+HeaderStatus DecodeHeader(const uint8_t in[kHeaderSize], tagFrameHeader& header);
+
+// Appends little-endian values to a growing buffer.
+class CWriter
+{
+public:
+    CWriter& U8(uint8_t value);
+    CWriter& U16(uint16_t value);
+    CWriter& U32(uint32_t value);
+    CWriter& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }
+    CWriter& Raw(const void* data, size_t size);
+    // u16 length, then the bytes (cut at 65535).
+    CWriter& Text(std::string_view text);
+    // u32 length, then the bytes.
+    CWriter& Blob(const void* data, size_t size);
+    const std::vector<uint8_t>& Data() const { return m_data; }
+    std::vector<uint8_t>& Data() { return m_data; }
+
+private:
+    std::vector<uint8_t> m_data;
+};
+
+// Reads little-endian values from a buffer it does not own.  Every read checks the
+// bounds; after the first failed read the reader stays failed and reads nothing.
+class CReader
+{
+public:
+    CReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    explicit CReader(const std::vector<uint8_t>& data) : CReader(data.data(), data.size()) {}
+
+    bool U8(uint8_t& value);
+    bool U16(uint16_t& value);
+    bool U32(uint32_t& value);
+    bool I32(int32_t& value);
+    bool Raw(void* out, size_t size);
+    bool Text(std::string& text, size_t maxLength);
+    // A blob of at most maxLength bytes; the pointer stays valid as long as the buffer.
+    bool Blob(const uint8_t*& data, size_t& size, size_t maxLength);
+    bool Ok() const { return !m_failed; }
+    bool AtEnd() const { return !m_failed && m_offset == m_size; }
+    size_t Remaining() const { return m_failed ? 0 : m_size - m_offset; }
+
+private:
+    bool Take(size_t size, const uint8_t*& at);
+
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_offset = 0;
+    bool m_failed = false;
+};
+
+// Log-in proof: HMAC-SHA256 keyed with the password over the device's nonce and
+// the user name, so that the password itself never travels.
+std::vector<uint8_t> LoginProof(std::string_view password, const uint8_t* nonce, size_t nonceSize,
+                                std::string_view user);
+// Constant-time comparison of two proofs.
+bool SameProof(const uint8_t* a, const uint8_t* b, size_t size);
+// Cryptographically random bytes (nonces, session tokens); false when none could be had.
+bool RandomBytes(uint8_t* out, size_t size);
+} // namespace DevWire

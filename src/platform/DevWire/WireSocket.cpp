@@ -1,0 +1,346 @@
+// Connecting, listening and framed exchanges over POSIX sockets.
+#include "platform/DevWire/WireSocket.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace DevWire
+{
+namespace
+{
+bool ParseAddress(const std::string& address, uint16_t port, sockaddr_in& out)
+{
+    out = {};
+    out.sin_family = AF_INET;
+    out.sin_port = htons(port);
+    return inet_pton(AF_INET, address.c_str(), &out.sin_addr) == 1;
+}
+
+// Milliseconds left for poll(): -1 without a deadline, 0 when it has passed.
+int PollTimeout(Deadline deadline)
+{
+    if (deadline == kNoDeadline)
+    {
+        return -1;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0)
+    {
+        return 0;
+    }
+    return left > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(left) + 1;
+}
+
+// Waits until the socket is ready for the given events or the deadline passes.
+IoStatus WaitReady(int fd, short events, Deadline deadline)
+{
+    for (;;)
+    {
+        pollfd entry{fd, events, 0};
+        const int timeout = PollTimeout(deadline);
+        if (timeout == 0 && deadline != kNoDeadline && Clock::now() >= deadline)
+        {
+            return IoStatus::TimedOut;
+        }
+        const int ready = ::poll(&entry, 1, timeout);
+        if (ready > 0)
+        {
+            return IoStatus::Ok;
+        }
+        if (ready == 0)
+        {
+            return IoStatus::TimedOut;
+        }
+        if (errno != EINTR)
+        {
+            return IoStatus::Failed;
+        }
+    }
+}
+
+void SetNoDelay(int fd)
+{
+    int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+} // namespace
+
+bool IsLoopbackAddress(const std::string& address)
+{
+    in_addr parsed{};
+    return inet_pton(AF_INET, address.c_str(), &parsed) == 1 && (ntohl(parsed.s_addr) >> 24) == 127;
+}
+
+std::string OffsetAddress(const std::string& address, uint32_t n)
+{
+    in_addr parsed{};
+    if (inet_pton(AF_INET, address.c_str(), &parsed) != 1)
+    {
+        return {};
+    }
+    const uint64_t sum = static_cast<uint64_t>(ntohl(parsed.s_addr)) + n;
+    if ((sum >> 24) != 127)
+    {
+        return {};
+    }
+    parsed.s_addr = htonl(static_cast<uint32_t>(sum));
+    char text[INET_ADDRSTRLEN] = {};
+    return inet_ntop(AF_INET, &parsed, text, sizeof text) ? std::string(text) : std::string();
+}
+
+int ConnectTcp(const std::string& address, uint16_t port, Deadline deadline, IoStatus& status)
+{
+    sockaddr_in target{};
+    if (!ParseAddress(address, port, target))
+    {
+        status = IoStatus::Failed;
+        return -1;
+    }
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+    {
+        status = IoStatus::Failed;
+        return -1;
+    }
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0)
+    {
+        if (errno != EINPROGRESS)
+        {
+            status = errno == ECONNREFUSED ? IoStatus::Refused : IoStatus::Failed;
+            CloseSocket(fd);
+            return -1;
+        }
+        status = WaitReady(fd, POLLOUT, deadline);
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (status == IoStatus::Ok && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+            error != 0)
+        {
+            status = error == ECONNREFUSED ? IoStatus::Refused : IoStatus::Failed;
+        }
+        if (status != IoStatus::Ok)
+        {
+            CloseSocket(fd);
+            return -1;
+        }
+    }
+    SetNoDelay(fd);
+    status = IoStatus::Ok;
+    return fd;
+}
+
+int ListenTcp(const std::string& address, uint16_t port)
+{
+    sockaddr_in local{};
+    if (!ParseAddress(address, port, local))
+    {
+        errno = EINVAL;
+        return -1;
+    }
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 || ::listen(fd, 512) != 0)
+    {
+        const int saved = errno;
+        CloseSocket(fd);
+        errno = saved;
+        return -1;
+    }
+    return fd;
+}
+
+int AcceptTcp(int listener)
+{
+    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd >= 0)
+    {
+        SetNoDelay(fd);
+    }
+    return fd;
+}
+
+void CloseSocket(int& fd)
+{
+    if (fd >= 0)
+    {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+void ShutdownSocket(int fd)
+{
+    if (fd >= 0)
+    {
+        ::shutdown(fd, SHUT_RDWR);
+    }
+}
+
+IoStatus SendAll(int fd, const void* data, size_t size, Deadline deadline)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    size_t sent = 0;
+    while (sent < size)
+    {
+        const ssize_t n = ::send(fd, bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0)
+        {
+            sent += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        {
+            const IoStatus ready = WaitReady(fd, POLLOUT, deadline);
+            if (ready != IoStatus::Ok)
+            {
+                return ready;
+            }
+            continue;
+        }
+        return (n < 0 && (errno == EPIPE || errno == ECONNRESET)) ? IoStatus::Closed : IoStatus::Failed;
+    }
+    return IoStatus::Ok;
+}
+
+IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* received)
+{
+    auto* bytes = static_cast<uint8_t*>(data);
+    size_t got = 0;
+    IoStatus status = IoStatus::Ok;
+    while (got < size)
+    {
+        const ssize_t n = ::recv(fd, bytes + got, size - got, MSG_DONTWAIT);
+        if (n > 0)
+        {
+            got += static_cast<size_t>(n);
+            continue;
+        }
+        if (n == 0)
+        {
+            status = IoStatus::Closed;
+            break;
+        }
+        if (errno == EINTR)
+        {
+            continue;
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+        {
+            status = WaitReady(fd, POLLIN, deadline);
+            if (status != IoStatus::Ok)
+            {
+                break;
+            }
+            continue;
+        }
+        status = errno == ECONNRESET ? IoStatus::Closed : IoStatus::Failed;
+        break;
+    }
+    if (received != nullptr)
+    {
+        *received = got;
+    }
+    return status;
+}
+
+IoStatus SendFrame(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
+                   Deadline deadline)
+{
+    tagFrameHeader header;
+    header.code = code;
+    header.sequence = sequence;
+    header.length = static_cast<uint32_t>(payload.size());
+    std::vector<uint8_t> frame(kHeaderSize + payload.size());
+    EncodeHeader(header, frame.data());
+    std::copy(payload.begin(), payload.end(), frame.begin() + kHeaderSize);
+    return SendAll(fd, frame.data(), frame.size(), deadline);
+}
+
+IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started)
+{
+    uint8_t header[kHeaderSize];
+    size_t got = 0;
+    IoStatus status = RecvAll(fd, header, sizeof header, deadline, &got);
+    if (started != nullptr)
+    {
+        *started = got > 0;
+    }
+    if (status != IoStatus::Ok)
+    {
+        return status;
+    }
+    if (DecodeHeader(header, frame.header) != HeaderStatus::Ok)
+    {
+        return IoStatus::Malformed;
+    }
+    frame.payload.resize(frame.header.length);
+    return RecvAll(fd, frame.payload.data(), frame.payload.size(), deadline);
+}
+
+std::vector<uint8_t> AnswerPayload(int32_t status, const std::vector<uint8_t>& body)
+{
+    CWriter writer;
+    writer.I32(status).Raw(body.data(), body.size());
+    return std::move(writer.Data());
+}
+ExchangeStatus Exchange(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& request,
+                        Deadline deadline, tagAnswer& answer,
+                        const std::function<void(const tagFrame&)>& onFrame)
+{
+    switch (SendFrame(fd, code, sequence, request, deadline))
+    {
+    case IoStatus::Ok:
+        break;
+    case IoStatus::TimedOut:
+        return ExchangeStatus::SendTimedOut;
+    default:
+        return ExchangeStatus::SendFailed;
+    }
+    for (;;)
+    {
+        tagFrame frame;
+        bool started = false;
+        switch (RecvFrame(fd, frame, deadline, &started))
+        {
+        case IoStatus::Ok:
+            break;
+        case IoStatus::TimedOut:
+            return started ? ExchangeStatus::OutOfStep : ExchangeStatus::TimedOut;
+        case IoStatus::Malformed:
+            return ExchangeStatus::Malformed;
+        default:
+            return ExchangeStatus::Closed;
+        }
+        if (onFrame)
+        {
+            onFrame(frame);
+        }
+        if (frame.header.sequence != sequence || frame.header.code != (code | kAnswerFlag))
+        {
+            continue;
+        }
+        CReader reader(frame.payload);
+        if (!reader.I32(answer.status))
+        {
+            return ExchangeStatus::BadAnswer;
+        }
+        answer.body.assign(frame.payload.begin() + 4, frame.payload.end());
+        return ExchangeStatus::Ok;
+    }
+}
+} // namespace DevWire

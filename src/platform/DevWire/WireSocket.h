@@ -1,0 +1,95 @@
+// Socket helpers shared by both ends of the wire protocol: connecting and
+// listening on IPv4 addresses, and sending and receiving whole frames within a
+// deadline.  Functions are stateless and may be called from any thread; a socket
+// is used by one thread at a time (its owner serialises exchanges).
+#pragma once
+
+#include "platform/DevWire/DevWire.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace DevWire
+{
+using Clock = std::chrono::steady_clock;
+using Deadline = Clock::time_point;
+constexpr Deadline kNoDeadline = Deadline::max();
+
+inline Deadline DeadlineIn(unsigned int milliseconds)
+{
+    return Clock::now() + std::chrono::milliseconds(milliseconds);
+}
+
+enum class IoStatus
+{
+    Ok,
+    Closed,    // the peer closed the connection
+    TimedOut,  // the deadline passed
+    Refused,   // nothing listens at the address (connect only)
+    Malformed, // a frame header that cannot be read (bad magic, version or size)
+    Failed,    // any other socket error
+};
+
+struct tagFrame
+{
+    tagFrameHeader header;
+    std::vector<uint8_t> payload;
+};
+
+// True for a dotted IPv4 text inside 127.0.0.0/8.
+bool IsLoopbackAddress(const std::string& address);
+// Adds n to a dotted IPv4 address ("127.0.0.1" + 2 = "127.0.0.3"); empty when it
+// is not an address or the sum leaves 127.0.0.0/8.
+std::string OffsetAddress(const std::string& address, uint32_t n);
+
+// A connected stream socket (close-on-exec, non-blocking, no Nagle delay), or -1
+// with the reason in status.
+int ConnectTcp(const std::string& address, uint16_t port, Deadline deadline, IoStatus& status);
+// A listening socket bound to address:port (SO_REUSEADDR), or -1 with errno kept.
+int ListenTcp(const std::string& address, uint16_t port);
+// Accepts one connection (non-blocking listener); -1 when none is waiting.
+int AcceptTcp(int listener);
+void CloseSocket(int& fd);
+// Wakes a thread blocked on the socket (it sees the connection closed).
+void ShutdownSocket(int fd);
+
+IoStatus SendAll(int fd, const void* data, size_t size, Deadline deadline);
+IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* received = nullptr);
+
+IoStatus SendFrame(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
+                   Deadline deadline);
+// Reads one frame.  started tells whether any byte of it arrived (a time-out after
+// that leaves the stream out of step, so the connection must be dropped).
+IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started = nullptr);
+
+// An answer payload: i32 status followed by the body.
+std::vector<uint8_t> AnswerPayload(int32_t status, const std::vector<uint8_t>& body = {});
+
+enum class ExchangeStatus
+{
+    Ok,           // the answer arrived: see its status and body
+    SendTimedOut, // the request may be partly out: the stream is out of step
+    SendFailed,
+    TimedOut,  // no byte of an answer yet: it may still come late, the stream is in step
+    OutOfStep, // the deadline passed inside a frame
+    Malformed, // a frame header that cannot be read
+    Closed,    // the peer closed the connection, or a socket error
+    BadAnswer, // the answer has no status
+};
+
+struct tagAnswer
+{
+    int32_t status = 0;
+    std::vector<uint8_t> body;
+};
+
+// Sends a request and reads frames until its answer (same sequence, the request's
+// code with kAnswerFlag); other frames (late answers) are skipped.  onFrame, when
+// given, sees every frame that arrives.
+ExchangeStatus Exchange(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& request,
+                        Deadline deadline, tagAnswer& answer,
+                        const std::function<void(const tagFrame&)>& onFrame = nullptr);
+} // namespace DevWire

@@ -1,0 +1,121 @@
+// Exchanges and health checks of one link.
+#include "DeviceLink.h"
+
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <poll.h>
+
+namespace Dudizavu
+{
+CDeviceLink::CDeviceLink(int fd) : m_fd(fd), m_lastActivity(DevWire::Clock::now()) {}
+
+CDeviceLink::~CDeviceLink()
+{
+    DevWire::CloseSocket(m_fd);
+}
+
+void CDeviceLink::Close()
+{
+    m_broken = true;
+    DevWire::ShutdownSocket(m_fd);
+}
+
+int CDeviceLink::Broken(int error)
+{
+    m_broken = true;
+    DevWire::ShutdownSocket(m_fd);
+    return error;
+}
+
+int CDeviceLink::Exchange(uint16_t code, const std::vector<uint8_t>& request, std::vector<uint8_t>& body,
+                          DevWire::Deadline deadline)
+{
+    std::lock_guard<std::mutex> lock(m_io);
+    if (m_broken.load())
+    {
+        return DEZ_ERR_SEND;
+    }
+    const uint32_t sequence = ++m_sequence == 0 ? ++m_sequence : m_sequence;
+    DevWire::tagAnswer answer;
+    const auto status = DevWire::Exchange(m_fd, code, sequence, request, deadline, answer,
+                                          [this](const DevWire::tagFrame& frame) { Noticed(frame); });
+    switch (status)
+    {
+    case DevWire::ExchangeStatus::Ok:
+        body = std::move(answer.body);
+        return answer.status;
+    case DevWire::ExchangeStatus::TimedOut:
+        return DEZ_ERR_TIMEOUT; // the answer may still come; it is then skipped as a late one
+    case DevWire::ExchangeStatus::BadAnswer:
+        return DEZ_ERR_BAD_DATA;
+    case DevWire::ExchangeStatus::SendTimedOut:
+    case DevWire::ExchangeStatus::OutOfStep:
+        return Broken(DEZ_ERR_TIMEOUT);
+    case DevWire::ExchangeStatus::SendFailed:
+        return Broken(DEZ_ERR_SEND);
+    case DevWire::ExchangeStatus::Malformed:
+        return Broken(DEZ_ERR_BAD_DATA);
+    case DevWire::ExchangeStatus::Closed:
+        break;
+    }
+    return Broken(DEZ_ERR_RECEIVE);
+}
+
+void CDeviceLink::Noticed(const DevWire::tagFrame& frame)
+{
+    m_lastActivity = DevWire::Clock::now();
+    if (frame.header.sequence == m_keepAliveSequence)
+    {
+        m_keepAliveSequence = 0;
+    }
+}
+
+bool CDeviceLink::Drain(DevWire::Deadline deadline)
+{
+    DevWire::tagFrame frame;
+    if (DevWire::RecvFrame(m_fd, frame, deadline) != DevWire::IoStatus::Ok)
+    {
+        return false;
+    }
+    Noticed(frame);
+    return true;
+}
+
+LinkHealth CDeviceLink::Check(unsigned heartbeatMs, unsigned answerMs)
+{
+    std::unique_lock<std::mutex> lock(m_io, std::try_to_lock);
+    if (!lock.owns_lock())
+    {
+        return LinkHealth::Busy;
+    }
+    if (m_broken.load())
+    {
+        return LinkHealth::Broken;
+    }
+    pollfd entry{m_fd, POLLIN, 0};
+    if (::poll(&entry, 1, 0) > 0 && !Drain(DevWire::DeadlineIn(answerMs)))
+    {
+        Broken(DEZ_ERR_RECEIVE);
+        return LinkHealth::Broken;
+    }
+    const auto now = DevWire::Clock::now();
+    if (m_keepAliveSequence != 0 && now - m_keepAliveSent > std::chrono::milliseconds(answerMs))
+    {
+        Broken(DEZ_ERR_TIMEOUT);
+        return LinkHealth::Broken;
+    }
+    if (m_keepAliveSequence == 0 && now - m_lastActivity >= std::chrono::milliseconds(heartbeatMs))
+    {
+        const uint32_t sequence = ++m_sequence == 0 ? ++m_sequence : m_sequence;
+        if (DevWire::SendFrame(m_fd, DevWire::kKeepAlive, sequence, {}, DevWire::DeadlineIn(answerMs)) !=
+            DevWire::IoStatus::Ok)
+        {
+            Broken(DEZ_ERR_SEND);
+            return LinkHealth::Broken;
+        }
+        m_keepAliveSequence = sequence;
+        m_keepAliveSent = now;
+    }
+    return LinkHealth::Healthy;
+}
+} // namespace Dudizavu

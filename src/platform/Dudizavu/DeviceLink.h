@@ -1,0 +1,62 @@
+// One connection to a device (or an IP server): request/answer exchanges in turn,
+// each within a deadline, and the health checks of the link monitor.
+//
+// Thread-safe: exchanges are serialised by the link's own mutex; the monitor only
+// ever try-locks it, so it never waits behind a caller's exchange.  A link that
+// failed (closed by the peer, out of step, malformed answer) stays broken: every
+// later exchange fails at once with DEZ_ERR_SEND.
+#pragma once
+
+#include "platform/DevWire/WireSocket.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace Dudizavu
+{
+enum class LinkHealth
+{
+    Healthy,
+    Busy, // an exchange is running; checked again next time
+    Broken,
+};
+
+class CDeviceLink
+{
+public:
+    // Takes ownership of a connected socket.
+    explicit CDeviceLink(int fd);
+    ~CDeviceLink();
+    CDeviceLink(const CDeviceLink&) = delete;
+    CDeviceLink& operator=(const CDeviceLink&) = delete;
+
+    // Sends a request and waits for its answer.  Returns 0 with the answer's body,
+    // or a DEZ_ERR_ number: the device's status, or the link's own failure.
+    int Exchange(uint16_t code, const std::vector<uint8_t>& request, std::vector<uint8_t>& body,
+                 DevWire::Deadline deadline);
+    // The monitor's look at an idle link: reads what arrived (late answers), sends a
+    // keep-alive after heartbeatMs of silence, and calls a keep-alive unanswered
+    // for answerMs broken.
+    LinkHealth Check(unsigned heartbeatMs, unsigned answerMs);
+    bool IsBroken() const { return m_broken.load(); }
+    // Cuts the link (no later exchange, no report).
+    void Close();
+
+private:
+    int Broken(int error);
+    // Any frame from the peer: the link lives, and a keep-alive may be answered.
+    void Noticed(const DevWire::tagFrame& frame);
+    // Reads one frame that is already arriving; false when the link broke.
+    bool Drain(DevWire::Deadline deadline);
+
+    std::mutex m_io;
+    int m_fd;
+    uint32_t m_sequence = 0;
+    std::atomic<bool> m_broken{false};
+    DevWire::Clock::time_point m_lastActivity;
+    uint32_t m_keepAliveSequence = 0; // 0: none outstanding
+    DevWire::Clock::time_point m_keepAliveSent;
+};
+} // namespace Dudizavu

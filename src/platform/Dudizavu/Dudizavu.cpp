@@ -1,0 +1,475 @@
+// The C entry points of the SDK: argument checks, one exchange with the device,
+// the answer into the caller's record.
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include "SdkCore.h"
+#include "SdkError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Dudizavu;
+
+namespace
+{
+constexpr size_t kMaxUserName = 64;
+constexpr size_t kMaxPath = 4096;
+constexpr unsigned int kMaxRecord = 1024 * 1024;
+
+CSdkCore& Core()
+{
+    return CSdkCore::Instance();
+}
+
+DEZ_BOOL Result(bool ok)
+{
+    return ok ? DEZ_TRUE : DEZ_FALSE;
+}
+
+int FailHandle(unsigned int error)
+{
+    Fail(error);
+    return -1;
+}
+
+bool Started()
+{
+    return Core().IsInitialised() || Fail(DEZ_ERR_NOT_INITIALISED);
+}
+
+unsigned int ConnectError(DevWire::IoStatus status)
+{
+    return status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT;
+}
+
+// Connects and says hello; the device's challenge goes to nonce.  Null with the
+// last error set on failure.
+std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline,
+                                   uint8_t (&nonce)[DevWire::kNonceSize])
+{
+    DevWire::IoStatus status = DevWire::IoStatus::Ok;
+    const int fd = DevWire::ConnectTcp(address, port, deadline, status);
+    if (fd < 0)
+    {
+        Fail(ConnectError(status));
+        return nullptr;
+    }
+    auto link = std::make_shared<CDeviceLink>(fd);
+    DevWire::CWriter hello;
+    hello.U16(DevWire::kProtocolVersion);
+    std::vector<uint8_t> answer;
+    const int result = link->Exchange(DevWire::kHello, hello.Data(), answer, deadline);
+    DevWire::CReader reader(answer);
+    uint16_t version = 0;
+    if (result != DEZ_ERR_NONE || !reader.U16(version) || !reader.Raw(nonce, sizeof nonce))
+    {
+        Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
+        return nullptr;
+    }
+    return link;
+}
+
+// One request on a log-in's link within the connect time-out.
+bool Request(int userID, uint16_t code, const DevWire::CWriter& request, std::vector<uint8_t>& body)
+{
+    if (!Started())
+    {
+        return false;
+    }
+    const auto session = Core().FindSession(userID);
+    if (!session)
+    {
+        return Fail(DEZ_ERR_USER_ID);
+    }
+    const int result = session->link->Exchange(code, request.Data(), body, Core().NewDeadline());
+    if (result != DEZ_ERR_NONE)
+    {
+        Core().Log().Write(LogLevel::Debug, "log-in %d: request 0x%04x failed with %d", userID, code, result);
+        return Fail(static_cast<unsigned>(result));
+    }
+    return Succeed();
+}
+
+// The answer's record (a blob) into the caller's buffer.
+bool TakeRecord(const std::vector<uint8_t>& body, void* buffer, unsigned int bufferSize,
+                unsigned int* bytesReturned)
+{
+    DevWire::CReader reader(body);
+    const uint8_t* record = nullptr;
+    size_t size = 0;
+    if (!reader.Blob(record, size, DevWire::kMaxPayload) || !reader.AtEnd())
+    {
+        return Fail(DEZ_ERR_BAD_DATA);
+    }
+    if (bytesReturned != nullptr)
+    {
+        *bytesReturned = static_cast<unsigned int>(size);
+    }
+    if (size > bufferSize)
+    {
+        return Fail(DEZ_ERR_BUFFER_TOO_SMALL);
+    }
+    std::memcpy(buffer, record, size);
+    return Succeed();
+}
+
+bool WriteWholeFile(const char* path, const uint8_t* data, size_t size)
+{
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        return Fail(DEZ_ERR_CREATE_FILE);
+    }
+    size_t written = 0;
+    while (written < size)
+    {
+        const ssize_t n = ::write(fd, data + written, size - written);
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n <= 0)
+        {
+            ::close(fd);
+            return Fail(DEZ_ERR_WRITE_FILE);
+        }
+        written += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 ? Succeed() : Fail(DEZ_ERR_WRITE_FILE);
+}
+
+bool Resolve(const char* server, uint16_t serverPort, const char* name, uint16_t nameLength,
+             const char* serial, uint16_t serialLength, char* address, unsigned int* port)
+{
+    if (!Started())
+    {
+        return false;
+    }
+    if (server == nullptr || address == nullptr || (nameLength == 0 && serialLength == 0) ||
+        (nameLength != 0 && name == nullptr) || (serialLength != 0 && serial == nullptr))
+    {
+        return Fail(DEZ_ERR_PARAMETER);
+    }
+    const DevWire::Deadline deadline = Core().NewDeadline();
+    DevWire::IoStatus status = DevWire::IoStatus::Ok;
+    const int fd = DevWire::ConnectTcp(server, serverPort, deadline, status);
+    if (fd < 0)
+    {
+        return Fail(ConnectError(status));
+    }
+    CDeviceLink link(fd);
+    DevWire::CWriter request;
+    request.Blob(name, nameLength).Blob(serial, serialLength);
+    std::vector<uint8_t> body;
+    const int result = link.Exchange(DevWire::kResolve, request.Data(), body, deadline);
+    if (result != DEZ_ERR_NONE)
+    {
+        return Fail(static_cast<unsigned>(result));
+    }
+    DevWire::CReader reader(body);
+    std::string found;
+    uint32_t foundPort = 0;
+    if (!reader.Text(found, DEZ_ADDRESS_BUFFER - 1) || !reader.U32(foundPort) || !reader.AtEnd())
+    {
+        return Fail(DEZ_ERR_BAD_DATA);
+    }
+    std::memcpy(address, found.c_str(), found.size() + 1);
+    if (port != nullptr)
+    {
+        *port = foundPort;
+    }
+    return Succeed();
+}
+} // namespace
+
+extern "C"
+{
+
+    DEZ_BOOL DEZ_Init(void)
+    {
+        return Result(Core().Init() && Succeed());
+    }
+
+    DEZ_BOOL DEZ_Cleanup(void)
+    {
+        return Result(Core().Cleanup() ? Succeed() : Fail(DEZ_ERR_ORDER));
+    }
+
+    DEZ_BOOL DEZ_SetLogToFile(int level, const char* directory, DEZ_BOOL autoDelete)
+    {
+        if (!Core().Log().Open(level, directory != nullptr ? directory : "", autoDelete != DEZ_FALSE))
+        {
+            return Result(Fail(DEZ_ERR_LOG_FILE));
+        }
+        Core().Log().Write(LogLevel::Info, "log opened at level %d", level);
+        return Result(Succeed());
+    }
+
+    DEZ_BOOL DEZ_SetConnectTime(unsigned int milliseconds, unsigned int /*tryTimes*/)
+    {
+        if (milliseconds == 0)
+        {
+            return Result(Fail(DEZ_ERR_PARAMETER));
+        }
+        Core().SetConnectTimeMs(milliseconds);
+        return Result(Succeed());
+    }
+
+    DEZ_BOOL DEZ_SetExceptionCallBack_V30(unsigned int /*message*/, void* /*window*/,
+                                          DEZ_EXCEPTION_CALLBACK callback, void* user)
+    {
+        Core().Exceptions().Set(callback, user);
+        return Result(Succeed());
+    }
+
+    unsigned int DEZ_GetLastError(void)
+    {
+        return LastError();
+    }
+
+    const char* DEZ_GetErrorMsg(unsigned int* errorNumber)
+    {
+        const unsigned int error = LastError();
+        if (errorNumber != nullptr)
+        {
+            *errorNumber = error;
+        }
+        return ErrorText(error);
+    }
+
+    const char* DEZ_GetErrorText(unsigned int errorNumber)
+    {
+        return ErrorText(errorNumber);
+    }
+
+    int DEZ_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
+                      DEZ_DEVICEINFO_V30* deviceInfo)
+    {
+        if (!Started())
+        {
+            return -1;
+        }
+        if (address == nullptr || userName == nullptr || password == nullptr ||
+            std::strlen(userName) > kMaxUserName)
+        {
+            return FailHandle(DEZ_ERR_PARAMETER);
+        }
+        const DevWire::Deadline deadline = Core().NewDeadline();
+        uint8_t nonce[DevWire::kNonceSize];
+        auto link = Greet(address, port, deadline, nonce);
+        if (!link)
+        {
+            Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s' failed: %u", address, port, userName,
+                               LastError());
+            return -1;
+        }
+        DevWire::CWriter request;
+        const auto proof = DevWire::LoginProof(password, nonce, sizeof nonce, userName);
+        request.Text(userName).Raw(proof.data(), proof.size());
+        std::vector<uint8_t> body;
+        const int result = link->Exchange(DevWire::kLogin, request.Data(), body, deadline);
+        auto session = std::make_shared<tagSession>();
+        DEZ_DEVICEINFO_V30 info;
+        DevWire::CReader reader(body);
+        if (result != DEZ_ERR_NONE || !reader.Raw(&info, sizeof info) ||
+            !reader.Raw(session->token.data(), session->token.size()) || !reader.AtEnd())
+        {
+            Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
+            Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s' refused: %u", address, port,
+                               userName, LastError());
+            return -1;
+        }
+        session->address = address;
+        session->port = port;
+        session->link = std::move(link);
+        const int userID = Core().AddSession(std::move(session));
+        if (deviceInfo != nullptr)
+        {
+            *deviceInfo = info;
+        }
+        Core().Log().Write(LogLevel::Info, "log-in %d at %s:%u as '%s'", userID, address, port, userName);
+        Succeed();
+        return userID;
+    }
+
+    DEZ_BOOL DEZ_Logout_V30(int userID)
+    {
+        if (!Started())
+        {
+            return DEZ_FALSE;
+        }
+        const auto session = Core().TakeSession(userID);
+        if (!session)
+        {
+            return Result(Fail(DEZ_ERR_USER_ID));
+        }
+        // Telling the device is a courtesy: the log-out holds whether it hears it or not.
+        std::vector<uint8_t> body;
+        session->link->Exchange(DevWire::kLogout, {}, body, Core().NewDeadline());
+        session->link->Close();
+        Core().Log().Write(LogLevel::Info, "log-out %d", userID);
+        return Result(Succeed());
+    }
+
+    DEZ_BOOL DEZ_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort, const char* name,
+                                         uint16_t nameLength, const char* serial, uint16_t serialLength,
+                                         char* address, unsigned int* port)
+    {
+        return Result(
+            Resolve(serverAddress, serverPort, name, nameLength, serial, serialLength, address, port));
+    }
+
+    DEZ_BOOL DEZ_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort, const char* name,
+                                      uint16_t nameLength, const char* serial, uint16_t serialLength,
+                                      char* address)
+    {
+        return Result(
+            Resolve(serverAddress, serverPort, name, nameLength, serial, serialLength, address, nullptr));
+    }
+
+    DEZ_BOOL DEZ_GetDVRConfig(int userID, unsigned int command, int channel, void* buffer,
+                              unsigned int bufferSize, unsigned int* bytesReturned)
+    {
+        if (buffer == nullptr || bufferSize == 0)
+        {
+            return Result(Fail(DEZ_ERR_PARAMETER));
+        }
+        DevWire::CWriter request;
+        request.U32(command).I32(channel);
+        std::vector<uint8_t> body;
+        return Result(Request(userID, DevWire::kGetConfig, request, body) &&
+                      TakeRecord(body, buffer, bufferSize, bytesReturned));
+    }
+
+    DEZ_BOOL DEZ_SetDVRConfig(int userID, unsigned int command, int channel, const void* buffer,
+                              unsigned int bufferSize)
+    {
+        if (buffer == nullptr || bufferSize == 0 || bufferSize > kMaxRecord)
+        {
+            return Result(Fail(DEZ_ERR_PARAMETER));
+        }
+        DevWire::CWriter request;
+        request.U32(command).I32(channel).Blob(buffer, bufferSize);
+        std::vector<uint8_t> body;
+        return Result(Request(userID, DevWire::kSetConfig, request, body));
+    }
+
+    DEZ_BOOL DEZ_GetDVRWorkState_V30(int userID, DEZ_WORKSTATE_V30* workState)
+    {
+        if (workState == nullptr)
+        {
+            return Result(Fail(DEZ_ERR_PARAMETER));
+        }
+        std::vector<uint8_t> body;
+        unsigned int size = 0;
+        DEZ_WORKSTATE_V30 answer;
+        if (!Request(userID, DevWire::kGetWorkState, DevWire::CWriter(), body) ||
+            !TakeRecord(body, &answer, sizeof answer, &size))
+        {
+            return DEZ_FALSE;
+        }
+        if (size != sizeof answer)
+        {
+            return Result(Fail(DEZ_ERR_BAD_DATA));
+        }
+        *workState = answer;
+        return DEZ_TRUE;
+    }
+
+    DEZ_BOOL DEZ_GetDeviceAbility(int userID, unsigned int ability, const char* input, unsigned int inputSize,
+                                  char* output, unsigned int outputSize)
+    {
+        if (output == nullptr || outputSize == 0 || (input == nullptr && inputSize != 0) ||
+            inputSize > kMaxRecord)
+        {
+            return Result(Fail(DEZ_ERR_PARAMETER));
+        }
+        DevWire::CWriter request;
+        request.U32(ability).Blob(input, inputSize);
+        std::vector<uint8_t> body;
+        return Result(Request(userID, DevWire::kGetAbility, request, body) &&
+                      TakeRecord(body, output, outputSize, nullptr));
+    }
+
+    DEZ_BOOL DEZ_CaptureJPEGPicture(int userID, int channel, const DEZ_JPEGPARA* para, const char* fileName)
+    {
+        if (para == nullptr)
+        {
+            return Result(Fail(DEZ_ERR_PARAMETER));
+        }
+        if (fileName == nullptr || fileName[0] == '\0' || std::strlen(fileName) >= kMaxPath)
+        {
+            return Result(Fail(DEZ_ERR_PATH));
+        }
+        DevWire::CWriter request;
+        request.I32(channel).U16(para->sizeCode).U16(para->quality);
+        std::vector<uint8_t> body;
+        if (!Request(userID, DevWire::kCaptureJpeg, request, body))
+        {
+            return DEZ_FALSE;
+        }
+        DevWire::CReader reader(body);
+        const uint8_t* jpeg = nullptr;
+        size_t size = 0;
+        if (!reader.Blob(jpeg, size, DevWire::kMaxPayload) || !reader.AtEnd() || size == 0)
+        {
+            return Result(Fail(DEZ_ERR_BAD_DATA));
+        }
+        return Result(WriteWholeFile(fileName, jpeg, size));
+    }
+
+    int DEZ_StartVoiceCom_V30(int userID, unsigned int voiceChannel, DEZ_BOOL /*needCallback*/,
+                              DEZ_VOICE_DATA_CALLBACK /*callback*/, void* /*user*/)
+    {
+        if (!Started())
+        {
+            return -1;
+        }
+        const auto session = Core().FindSession(userID);
+        if (!session)
+        {
+            return FailHandle(DEZ_ERR_USER_ID);
+        }
+        const DevWire::Deadline deadline = Core().NewDeadline();
+        uint8_t nonce[DevWire::kNonceSize];
+        auto link = Greet(session->address, session->port, deadline, nonce);
+        if (!link)
+        {
+            return -1;
+        }
+        DevWire::CWriter request;
+        request.Raw(session->token.data(), session->token.size()).U32(voiceChannel);
+        std::vector<uint8_t> body;
+        const int result = link->Exchange(DevWire::kTalkOpen, request.Data(), body, deadline);
+        if (result != DEZ_ERR_NONE)
+        {
+            return FailHandle(static_cast<unsigned>(result));
+        }
+        auto talk = std::make_shared<tagTalk>();
+        talk->userID = userID;
+        talk->link = std::move(link);
+        const int handle = Core().AddTalk(std::move(talk));
+        Core().Log().Write(LogLevel::Info, "talk %d opened on log-in %d", handle, userID);
+        Succeed();
+        return handle;
+    }
+
+    DEZ_BOOL DEZ_StopVoiceCom(int talkHandle)
+    {
+        if (!Started())
+        {
+            return DEZ_FALSE;
+        }
+        const auto talk = Core().TakeTalk(talkHandle);
+        if (!talk)
+        {
+            return Result(Fail(DEZ_ERR_USER_ID));
+        }
+        talk->link->Close();
+        Core().Log().Write(LogLevel::Info, "talk %d closed", talkHandle);
+        return Result(Succeed());
+    }
+
+} // extern "C"

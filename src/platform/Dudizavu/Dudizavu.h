@@ -1,0 +1,566 @@
+// Dudizavu: the device network SDK stand-in.  A small C API over TCP to devices
+// (in this project: the device simulator, tools/devsim).
+//
+// Conventions
+// - Calls that open something return an int id or handle, -1 on failure; every
+//   other call returns DEZ_TRUE (1) on success and DEZ_FALSE (0) on failure.
+// - After a failure DEZ_GetLastError() gives the reason on the calling thread (the
+//   DEZ_ERR_ numbers below); a success sets it to 0.
+// - Every call may be made from any thread.  Calls on one log-in id are carried
+//   out one at a time; calls on different log-ins run in parallel.
+// - Every blocking call (connect, log-in, each request) ends within the connect
+//   time-out set by DEZ_SetConnectTime, failing with DEZ_ERR_TIMEOUT.
+// - Records are fixed-layout (packed, little-endian); the sizes and the offsets
+//   that callers rely on are checked below at compile time.  Fields named
+//   reserved are carried through unchanged.
+// - The SDK never writes a password anywhere: not to its log, not on the wire (a
+//   log-in proves the password with a keyed digest over the device's challenge).
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+    typedef int DEZ_BOOL;
+#define DEZ_TRUE 1
+#define DEZ_FALSE 0
+
+// ---- error numbers (DEZ_GetLastError) -------------------------------------------
+#define DEZ_ERR_NONE 0
+#define DEZ_ERR_PASSWORD 1 // unknown user or wrong password
+#define DEZ_ERR_NO_PRIVILEGE 2
+#define DEZ_ERR_NOT_INITIALISED 3 // DEZ_Init has not been called
+#define DEZ_ERR_CHANNEL 4         // the device has no such channel
+#define DEZ_ERR_TOO_MANY_LINKS 5  // the device takes no more clients
+#define DEZ_ERR_VERSION 6         // the device speaks another protocol version
+#define DEZ_ERR_CONNECT 7         // could not connect to the device
+#define DEZ_ERR_SEND 8            // sending failed or the link is down
+#define DEZ_ERR_RECEIVE 9         // receiving failed or the device closed the link
+#define DEZ_ERR_TIMEOUT 10        // no answer within the connect time-out
+#define DEZ_ERR_BAD_DATA 11       // a malformed request or answer
+#define DEZ_ERR_ORDER 12          // a request the device did not expect now
+#define DEZ_ERR_ALARM_PORT 16     // the device has no such alarm input or output
+#define DEZ_ERR_PARAMETER 17      // a bad argument (null buffer, wrong record size, ...)
+#define DEZ_ERR_UNSUPPORTED 23    // the device does not offer this record, ability or size
+#define DEZ_ERR_OPERATION 29      // the device could not carry the request out
+#define DEZ_ERR_TALK_BUSY 31      // the device talks with another client
+#define DEZ_ERR_CREATE_FILE 34    // the target file could not be created
+#define DEZ_ERR_PATH 40           // an empty or too long path
+#define DEZ_ERR_NO_MEMORY 41
+#define DEZ_ERR_BUFFER_TOO_SMALL 43 // the answer does not fit the caller's buffer
+#define DEZ_ERR_SOCKET 44           // no socket could be made
+#define DEZ_ERR_USER_ID 47          // no such log-in id or handle (logged out, never given)
+#define DEZ_ERR_LOG_FILE 71         // the SDK's log file could not be created
+#define DEZ_ERR_WRITE_FILE 77       // writing the target file failed
+#define DEZ_ERR_NOT_REGISTERED 90   // the IP server knows no device by that name or serial
+
+// ---- exception messages (DEZ_SetExceptionCallBack_V30) ------------------------------
+#define EXCEPTION_EXCHANGE 0x8000       // the link to a logged-in device or NVR dropped
+#define EXCEPTION_VOICE_EXCHANGE 0x8001 // a voice talk failed (its link dropped)
+
+// ---- configuration commands (DEZ_GetDVRConfig / DEZ_SetDVRConfig) -----------------
+#define DEZ_GET_DEVICECFG 100 // DEZ_DEVICECFG, channel ignored
+#define DEZ_SET_DEVICECFG 101 //   (only the device name is written)
+#define DEZ_GET_TIMECFG 118   // DEZ_TIME, the device clock, channel ignored
+#define DEZ_SET_TIMECFG 119
+#define DEZ_GET_PICCFG_V30 1002 // DEZ_PICCFG_V30, per video channel
+#define DEZ_SET_PICCFG_V30 1003
+#define DEZ_GET_ALARMINCFG_V30 1024 // DEZ_ALARMINCFG_V30, per alarm input (0-31 local, 32+ IP)
+#define DEZ_SET_ALARMINCFG_V30 1025
+#define DEZ_GET_NET_DISKCFG 1038 // tagDEZ_NET_DISKCFG, channel ignored
+#define DEZ_SET_NET_DISKCFG 1039
+#define DEZ_GET_COMPRESSCFG_V30 1040 // DEZ_COMPRESSIONCFG_V30, per video channel
+#define DEZ_SET_COMPRESSCFG_V30 1041
+#define DEZ_GET_IPALARMINCFG 1050 // DEZ_IPALARMINCFG, channel ignored
+#define DEZ_SET_IPALARMINCFG 1051
+#define DEZ_GET_IPPARACFG_V40 1062 // tagDEZ_IPPARACFG_V40, channel ignored
+#define DEZ_SET_IPPARACFG_V40 1063
+#define DEZ_GET_ZEROCHANCFG 1102 // tagDEZ_ZEROCHANCFG, per zero channel (1..)
+#define DEZ_SET_ZEROCHANCFG 1103
+#define DEZ_SET_ZERO_ZOOM 1106 // DEZ_ZERO_ZOOMCFG, per zero channel
+#define DEZ_GET_ZERO_ZOOM 1107
+
+// ---- abilities (DEZ_GetDeviceAbility) ------------------------------------------------
+#define DEZ_PIC_CAPTURE_ABILITY 1026 // input: channel number (4 bytes); answer tagDEZ_COMPRESSIONCFG_ABILITY
+#define DEZ_ABILITY_JPEG_SIZES 1     // list type of that answer: JPEG size codes
+
+// ---- sizes ---------------------------------------------------------------------------------
+#define DEZ_SERIALNO_LEN 48
+#define DEZ_NAME_LEN 32
+#define DEZ_MAX_CHANNELS 64
+#define DEZ_MAX_IP_DEVICES 64
+#define DEZ_MAX_IP_DEVICES_V31 32
+#define DEZ_MAX_IP_ALARMIN 128
+#define DEZ_MAX_LOCAL_ALARMIN 32
+#define DEZ_MAX_NET_DISKS 16
+#define DEZ_MAX_DISKS 33
+#define DEZ_MAX_ABILITY_LISTS 12
+#define DEZ_MAX_ABILITY_ITEMS 256
+#define DEZ_ADDRESS_BUFFER 65 // bytes a resolved address needs (64 characters and the terminator)
+
+#pragma pack(push, 1)
+
+    // The device information that DEZ_Login_V30 fills (80 bytes).
+    typedef struct
+    {
+        char serialNumber[DEZ_SERIALNO_LEN]; // 0: not terminated when 48 characters long
+        uint8_t alarmInCount;                // 48
+        uint8_t alarmOutCount;               // 49
+        uint8_t diskCount;                   // 50
+        uint8_t talkChannelCount;            // 51
+        uint8_t analogChannelCount;          // 52
+        uint8_t firstChannelNo;              // 53
+        uint8_t reserved1;                   // 54
+        uint8_t ipChannelCount;              // 55
+        uint8_t zeroChannelCount;            // 56
+        uint8_t reserved2[2];                // 57
+        uint8_t supportFlags;                // 59
+        uint8_t reserved3[2];                // 60
+        uint16_t deviceType;                 // 62
+        uint8_t firstIpChannelNo;            // 64
+        uint8_t reserved4[15];               // 65
+    } DEZ_DEVICEINFO_V30;
+
+    // A point in time in the device's local time (24 bytes).
+    typedef struct
+    {
+        uint32_t year;  // e.g. 2024
+        uint32_t month; // 1-12
+        uint32_t day;
+        uint32_t hour;
+        uint32_t minute;
+        uint32_t second;
+    } DEZ_TIME;
+
+    // Device parameters (132 bytes), commands 100 / 101.
+    typedef struct
+    {
+        uint32_t size;                       // 0: 132
+        char deviceName[DEZ_NAME_LEN];       // 4
+        char serialNumber[DEZ_SERIALNO_LEN]; // 36
+        uint16_t deviceType;                 // 84
+        uint8_t analogChannelCount;          // 86
+        uint8_t firstChannelNo;              // 87
+        uint8_t zeroChannelCount;            // 88
+        uint8_t diskCount;                   // 89
+        uint8_t talkChannelCount;            // 90
+        uint8_t reserved1;                   // 91
+        uint32_t softwareVersion;            // 92: major << 24 | minor << 16 | patch
+        uint32_t softwareBuildDate;          // 96: yymmdd
+        uint8_t reserved2[16];               // 100
+        uint8_t alarmInCount;                // 116
+        uint8_t alarmOutCount;               // 117
+        uint8_t reserved3[13];               // 118
+        uint8_t ipChannelCount;              // 131
+    } DEZ_DEVICECFG;
+
+    // Picture parameters of one video channel (7752 bytes), commands 1002 / 1003.
+    typedef struct
+    {
+        uint32_t size;                  // 0
+        char channelName[DEZ_NAME_LEN]; // 4: GB2312, not terminated when 32 characters long
+        uint8_t reserved1[68];          // 36
+        uint32_t showName;              // 104
+        uint16_t namePositionX;         // 108
+        uint16_t namePositionY;         // 110
+        uint8_t videoLoss[328];         // 112
+        uint8_t reserved2[328];         // 440
+        uint8_t motion[6536];           // 768
+        uint8_t tampering[336];         // 7304
+        uint32_t privacyMaskEnabled;    // 7640
+        uint16_t privacyMasks[16];      // 7644: four areas of x, y, width, height
+        uint32_t showTime;              // 7676
+        uint16_t timePositionX;         // 7680
+        uint16_t timePositionY;         // 7682
+        uint8_t dateFormat;             // 7684
+        uint8_t showWeekDay;            // 7685
+        uint8_t osdAttribute;           // 7686
+        uint8_t timeFormat;             // 7687
+        uint8_t osdFontSize;            // 7688
+        uint8_t reserved3[63];          // 7689
+    } DEZ_PICCFG_V30;
+
+    // One alarm input (1020 bytes), commands 1024 / 1025.
+    typedef struct
+    {
+        uint32_t size;                             // 0
+        char name[DEZ_NAME_LEN];                   // 4: not terminated when 32 characters long
+        uint8_t sensorType;                        // 36: 0 normally open, 1 normally closed
+        uint8_t armed;                             // 37
+        uint8_t reserved1[326];                    // 38
+        uint8_t triggersChannel[DEZ_MAX_CHANNELS]; // 364: 1 = triggers recording of channel index f
+        uint8_t reserved2[592];                    // 428
+    } DEZ_ALARMINCFG_V30;
+
+    // Where an IP alarm input or output lives (20 bytes).
+    typedef struct
+    {
+        uint8_t ipDeviceId; // 0: 1-based IP device number, 0 = entry not in use
+        uint8_t number;     // 1: input or output number on that IP device (1-based)
+        uint8_t reserved[18];
+    } DEZ_IPALARMININFO;
+    typedef DEZ_IPALARMININFO DEZ_IPALARMOUTINFO;
+
+    // The IP alarm inputs of a device (2564 bytes), commands 1050 / 1051.
+    typedef struct
+    {
+        uint32_t size;                                // 0
+        DEZ_IPALARMININFO inputs[DEZ_MAX_IP_ALARMIN]; // 4 + 20 j
+    } DEZ_IPALARMINCFG;
+
+    // One network disk (344 bytes).
+    typedef struct
+    {
+        char address[64];  // 0
+        char path[80];     // 64
+        uint16_t port;     // 144
+        uint8_t type;      // 146: 0 NAS, 1 IP SAN
+        uint8_t reserved1; // 147
+        uint8_t inUse;     // 148: non-zero when the entry is configured
+        uint8_t reserved2[195];
+    } tagDEZ_SINGLE_NET_DISK_INFO;
+
+    // The network disks of a device (5508 bytes), commands 1038 / 1039.
+    typedef struct
+    {
+        uint32_t size;                                        // 0
+        tagDEZ_SINGLE_NET_DISK_INFO disks[DEZ_MAX_NET_DISKS]; // 4 + 344 i
+    } tagDEZ_NET_DISKCFG;
+
+    // Compression parameters of one stream (28 bytes).
+    typedef struct
+    {
+        uint8_t streamType;      // 0: 0 video, 1 video and audio
+        uint8_t resolution;      // 1: resolution code
+        uint8_t bitrateType;     // 2: 0 variable, 1 constant
+        uint8_t quality;         // 3
+        uint32_t maxBitrate;     // 4: kbit/s
+        uint32_t frameRate;      // 8: frames per second
+        uint16_t iFrameInterval; // 12
+        uint8_t videoEncoding;   // 14
+        uint8_t audioEncoding;   // 15
+        uint8_t reserved[12];
+    } DEZ_COMPRESSION_INFO_V30;
+
+    // Compression parameters of one video channel (116 bytes), commands 1040 / 1041.
+    typedef struct
+    {
+        uint32_t size;                  // 0
+        DEZ_COMPRESSION_INFO_V30 main;  // 4 (its resolution is byte 5)
+        DEZ_COMPRESSION_INFO_V30 event; // 32
+        DEZ_COMPRESSION_INFO_V30 sub;   // 60
+        DEZ_COMPRESSION_INFO_V30 third; // 88
+    } DEZ_COMPRESSIONCFG_V30;
+
+    // One IP device of an IP-channel table (296 bytes).
+    typedef struct
+    {
+        uint8_t enabled;       // 0
+        uint8_t protocol;      // 1
+        uint8_t reserved1[2];  // 2
+        char userName[32];     // 4
+        uint8_t reserved2[32]; // 36: the device keeps the IP device's password to itself
+        char address[128];     // 68
+        uint16_t port;         // 196
+        uint8_t reserved3[98]; // 198
+    } DEZ_IPDEVINFO;
+
+    // How one IP channel takes its video (496 bytes).
+    typedef struct
+    {
+        uint8_t streamMode;     // 0: 0 directly from the IP device
+        uint8_t reserved1[3];   // 1
+        uint8_t online;         // 4: 1 when the channel is on line
+        uint8_t ipDeviceId;     // 5: 1-based IP device number, 0 = none
+        uint8_t channel;        // 6: channel on the IP device
+        uint8_t reserved2[489]; // 7
+    } DEZ_STREAM_MODE;
+
+    // IP channels (50792 bytes), commands 1062 / 1063.
+    typedef struct
+    {
+        uint32_t size;                                 // 0
+        uint32_t groupNo;                              // 4
+        uint32_t analogChannelCount;                   // 8
+        uint32_t ipChannelCount;                       // 12
+        uint32_t firstIpChannelNo;                     // 16
+        uint8_t analogEnabled[DEZ_MAX_CHANNELS];       // 20: 1 = analog channel i in use
+        DEZ_IPDEVINFO ipDevices[DEZ_MAX_IP_DEVICES];   // 84
+        DEZ_STREAM_MODE streamModes[DEZ_MAX_CHANNELS]; // 19028 (online flag of channel i at 19032 + 496 i)
+        uint8_t reserved[20];                          // 50772
+    } tagDEZ_IPPARACFG_V40;
+
+    // One IP channel of the older IP-channel table (36 bytes).
+    typedef struct
+    {
+        uint8_t enabled;    // 0
+        uint8_t ipDeviceId; // 1: 1-based IP device number, 0 = empty
+        uint8_t channel;    // 2
+        uint8_t reserved[33];
+    } DEZ_IPCHANINFO;
+
+    // IP channels, older form (10660 bytes).
+    typedef struct
+    {
+        uint32_t size;                                   // 0
+        DEZ_IPDEVINFO ipDevices[DEZ_MAX_IP_DEVICES_V31]; // 4
+        uint8_t analogEnabled[DEZ_MAX_IP_DEVICES_V31];   // 9476
+        DEZ_IPCHANINFO channels[DEZ_MAX_IP_DEVICES_V31]; // 9508
+    } tagDEZ_IPPARACFG_V31;
+
+    // One zero channel (48 bytes), commands 1102 / 1103.
+    typedef struct
+    {
+        uint32_t size;         // 0
+        uint8_t enabled;       // 4: 1 when the zero channel is in use
+        uint8_t reserved1[3];  // 5
+        uint32_t videoBitrate; // 8
+        uint32_t frameRate;    // 12
+        uint8_t reserved2[32]; // 16
+    } tagDEZ_ZEROCHANCFG;
+
+    // Zoom of a zero channel (76 bytes), commands 1106 (set) / 1107 (get).
+    typedef struct
+    {
+        uint32_t size;      // 0
+        float x;            // 4
+        float y;            // 8
+        uint8_t fullScreen; // 12: 1 = full screen
+        uint8_t zoomed;     // 13: 0 = not zoomed into a part
+        uint8_t reserved[62];
+    } DEZ_ZERO_ZOOMCFG;
+
+    // State of one disk in the work state (12 bytes).
+    typedef struct
+    {
+        uint32_t capacityMB;
+        uint32_t freeMB;
+        uint32_t status; // 0 normal, 1 unformatted, 2 error
+    } DEZ_DISKSTATE;
+
+    // State of one channel in the work state (892 bytes).
+    typedef struct
+    {
+        uint8_t recording;      // 0
+        uint8_t signalLost;     // 1
+        uint8_t hardwareError;  // 2
+        uint8_t reserved1;      // 3
+        uint32_t bitRate;       // 4: bit/s
+        uint32_t linkCount;     // 8: clients taking the channel's stream
+        uint8_t reserved2[880]; // 12
+    } DEZ_CHANNELSTATE_V30;
+
+    // Work state of a device (57760 bytes), DEZ_GetDVRWorkState_V30.
+    typedef struct
+    {
+        uint32_t deviceStatus;                           // 0: 0 normal
+        DEZ_DISKSTATE disks[DEZ_MAX_DISKS];              // 4
+        DEZ_CHANNELSTATE_V30 channels[DEZ_MAX_CHANNELS]; // 400 + 892 i, by channel number - first channel
+        uint8_t alarmInStatus[160];                      // 57488
+        uint8_t alarmOutStatus[96];                      // 57648
+        uint32_t localDisplay;                           // 57744
+        uint8_t reserved[12];                            // 57748
+    } DEZ_WORKSTATE_V30;
+
+    // JPEG capture parameters (4 bytes).
+    typedef struct
+    {
+        uint16_t sizeCode; // picture size code (0 352x288, 2 720x576, 9 1920x1080, ...)
+        uint16_t quality;  // 0 best, 1 better, 2 normal
+    } DEZ_JPEGPARA;
+
+    // One item of an ability list (52 bytes).
+    typedef struct
+    {
+        int32_t value;        // 0: a JPEG size code for lists of type DEZ_ABILITY_JPEG_SIZES
+        char description[32]; // 4: terminated text, e.g. "1920*1080"
+        uint32_t pixels;      // 36
+        uint8_t reserved[12];
+    } DEZ_ABILITY_ITEM;
+
+    // One ability list (13352 bytes).
+    typedef struct
+    {
+        uint32_t type;                                 // 0
+        uint8_t reserved[32];                          // 4
+        uint32_t itemCount;                            // 36
+        DEZ_ABILITY_ITEM items[DEZ_MAX_ABILITY_ITEMS]; // 40
+    } DEZ_ABILITY_LIST;
+
+    // Answer of ability DEZ_PIC_CAPTURE_ABILITY (160232 bytes).
+    typedef struct
+    {
+        uint32_t size;                                 // 0
+        uint32_t listCount;                            // 4
+        DEZ_ABILITY_LIST lists[DEZ_MAX_ABILITY_LISTS]; // 8 + 13352 i
+    } tagDEZ_COMPRESSIONCFG_ABILITY;
+
+#pragma pack(pop)
+
+    // ---- callbacks ---------------------------------------------------------------------------------
+    // Links are watched by the SDK's link monitor: a link the device closes is noticed
+    // within about 50 ms; a link silent for 2 s gets a keep-alive, and one left
+    // unanswered for the connect time-out counts as dropped.  Each dropped link is
+    // reported once, and never after the caller closed it (log-out, stop of a talk).
+    //
+    // Exception callback.  type is EXCEPTION_EXCHANGE or EXCEPTION_VOICE_EXCHANGE,
+    // userID the log-in id concerned, handle the talk handle (-1 for EXCEPTION_EXCHANGE).
+    // Runs on the SDK's link-monitor thread with no SDK lock held: it may call any SDK
+    // function (DEZ_StopVoiceCom, DEZ_Logout_V30, ...).  It should return within a few
+    // milliseconds: while it runs no other link failure is reported.
+    typedef void (*DEZ_EXCEPTION_CALLBACK)(unsigned int type, int userID, int handle, void* user);
+
+    // Voice data callback of a talk.  Not called yet (no audio flows in this version).
+    typedef void (*DEZ_VOICE_DATA_CALLBACK)(int talkHandle, char* buffer, unsigned int size,
+                                            unsigned char flag, void* user);
+
+    // ---- start-up and settings -------------------------------------------------------------------------
+    // Starts the SDK (its link monitor).  Calling it again while started succeeds.
+    DEZ_BOOL DEZ_Init(void);
+    // Logs every device out (without callbacks), stops the monitor and closes the log.
+    DEZ_BOOL DEZ_Cleanup(void);
+    // level 0 no log, 1 errors, 2 and debug lines, 3 and information; the files go into
+    // directory (created when missing); with autoDelete only the newest ten SDK log files stay.
+    DEZ_BOOL DEZ_SetLogToFile(int level, const char* directory, DEZ_BOOL autoDelete);
+    // Time-out of every blocking call, in milliseconds (default 5000).  tryTimes is
+    // accepted for the call's shape; one attempt is made.
+    DEZ_BOOL DEZ_SetConnectTime(unsigned int milliseconds, unsigned int tryTimes);
+    // Registers the exception callback (message and window are not used: pass 0).  A null
+    // callback unregisters; that call waits for a callback already running, unless it is
+    // made from inside the callback.
+    DEZ_BOOL DEZ_SetExceptionCallBack_V30(unsigned int message, void* window, DEZ_EXCEPTION_CALLBACK callback,
+                                          void* user);
+    unsigned int DEZ_GetLastError(void);
+    // Text of the calling thread's last error; the number too when errorNumber is not null.
+    // The text is static: it stays valid for the process's life.
+    const char* DEZ_GetErrorMsg(unsigned int* errorNumber);
+    // Text of any error number (static, never null).
+    const char* DEZ_GetErrorText(unsigned int errorNumber);
+
+    // ---- log-in ------------------------------------------------------------------------------------------
+    // Logs in at address:port (dotted IPv4).  Fills deviceInfo (may be null) and returns
+    // the log-in id (0 or more), or -1.
+    int DEZ_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
+                      DEZ_DEVICEINFO_V30* deviceInfo);
+    // Closes the log-in and every talk opened on it.  No exception callback follows.
+    DEZ_BOOL DEZ_Logout_V30(int userID);
+
+    // ---- IP server
+    // ----------------------------------------------------------------------------------------- Asks the IP
+    // server at serverAddress:serverPort for a device by name or by serial (the one of non-zero length; name
+    // is tried first when both are given).  address receives the device's dotted address (needs
+    // DEZ_ADDRESS_BUFFER bytes), port its port.
+    DEZ_BOOL DEZ_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort, const char* name,
+                                         uint16_t nameLength, const char* serial, uint16_t serialLength,
+                                         char* address, unsigned int* port);
+    // The same without the port.
+    DEZ_BOOL DEZ_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort, const char* name,
+                                      uint16_t nameLength, const char* serial, uint16_t serialLength,
+                                      char* address);
+
+    // ---- configuration ----------------------------------------------------------------------------------
+    // Reads the record of a get command for a channel into buffer.  A buffer smaller than
+    // the record fails with DEZ_ERR_BUFFER_TOO_SMALL; bytesReturned (may be null) gets the
+    // record's size.
+    DEZ_BOOL DEZ_GetDVRConfig(int userID, unsigned int command, int channel, void* buffer,
+                              unsigned int bufferSize, unsigned int* bytesReturned);
+    // Writes the record of a set command; bufferSize must be the record's size exactly
+    // (else DEZ_ERR_PARAMETER).
+    DEZ_BOOL DEZ_SetDVRConfig(int userID, unsigned int command, int channel, const void* buffer,
+                              unsigned int bufferSize);
+    DEZ_BOOL DEZ_GetDVRWorkState_V30(int userID, DEZ_WORKSTATE_V30* workState);
+    // Asks an ability; the answer must fit outputSize (else DEZ_ERR_BUFFER_TOO_SMALL).
+    DEZ_BOOL DEZ_GetDeviceAbility(int userID, unsigned int ability, const char* input, unsigned int inputSize,
+                                  char* output, unsigned int outputSize);
+
+    // ---- pictures and talk -------------------------------------------------------------------------------
+    // Takes a JPEG picture of a channel and writes it to fileName (replaced when it
+    // exists).  A size the device does not offer fails with DEZ_ERR_UNSUPPORTED.
+    DEZ_BOOL DEZ_CaptureJPEGPicture(int userID, int channel, const DEZ_JPEGPARA* para, const char* fileName);
+    // Opens a voice talk with the device (voice channel 1-based).  Returns the talk
+    // handle or -1 (DEZ_ERR_TALK_BUSY when another client talks with it).  When the
+    // talk's link drops, the exception callback gets EXCEPTION_VOICE_EXCHANGE.
+    int DEZ_StartVoiceCom_V30(int userID, unsigned int voiceChannel, DEZ_BOOL needCallback,
+                              DEZ_VOICE_DATA_CALLBACK callback, void* user);
+    DEZ_BOOL DEZ_StopVoiceCom(int talkHandle);
+
+#ifdef __cplusplus
+} // extern "C"
+
+#define DEZ_CHECK_RECORD(type, bytes)                                                                        \
+    static_assert(sizeof(type) == (bytes), #type " must be " #bytes " bytes")
+DEZ_CHECK_RECORD(DEZ_DEVICEINFO_V30, 80);
+DEZ_CHECK_RECORD(DEZ_TIME, 24);
+DEZ_CHECK_RECORD(DEZ_DEVICECFG, 132);
+DEZ_CHECK_RECORD(DEZ_PICCFG_V30, 7752);
+DEZ_CHECK_RECORD(DEZ_ALARMINCFG_V30, 1020);
+DEZ_CHECK_RECORD(DEZ_IPALARMININFO, 20);
+DEZ_CHECK_RECORD(DEZ_IPALARMINCFG, 2564);
+DEZ_CHECK_RECORD(tagDEZ_SINGLE_NET_DISK_INFO, 344);
+DEZ_CHECK_RECORD(tagDEZ_NET_DISKCFG, 5508);
+DEZ_CHECK_RECORD(DEZ_COMPRESSION_INFO_V30, 28);
+DEZ_CHECK_RECORD(DEZ_COMPRESSIONCFG_V30, 116);
+DEZ_CHECK_RECORD(DEZ_IPDEVINFO, 296);
+DEZ_CHECK_RECORD(DEZ_STREAM_MODE, 496);
+DEZ_CHECK_RECORD(tagDEZ_IPPARACFG_V40, 50792);
+DEZ_CHECK_RECORD(DEZ_IPCHANINFO, 36);
+DEZ_CHECK_RECORD(tagDEZ_IPPARACFG_V31, 10660);
+DEZ_CHECK_RECORD(tagDEZ_ZEROCHANCFG, 48);
+DEZ_CHECK_RECORD(DEZ_ZERO_ZOOMCFG, 76);
+DEZ_CHECK_RECORD(DEZ_DISKSTATE, 12);
+DEZ_CHECK_RECORD(DEZ_CHANNELSTATE_V30, 892);
+DEZ_CHECK_RECORD(DEZ_WORKSTATE_V30, 57760);
+DEZ_CHECK_RECORD(DEZ_JPEGPARA, 4);
+DEZ_CHECK_RECORD(DEZ_ABILITY_ITEM, 52);
+DEZ_CHECK_RECORD(DEZ_ABILITY_LIST, 13352);
+DEZ_CHECK_RECORD(tagDEZ_COMPRESSIONCFG_ABILITY, 160232);
+#undef DEZ_CHECK_RECORD
+
+// The offsets callers read directly.
+static_assert(offsetof(DEZ_DEVICEINFO_V30, analogChannelCount) == 52, "");
+static_assert(offsetof(DEZ_DEVICEINFO_V30, firstChannelNo) == 53, "");
+static_assert(offsetof(DEZ_DEVICEINFO_V30, ipChannelCount) == 55, "");
+static_assert(offsetof(DEZ_DEVICEINFO_V30, zeroChannelCount) == 56, "");
+static_assert(offsetof(DEZ_DEVICEINFO_V30, supportFlags) == 59, "");
+static_assert(offsetof(DEZ_DEVICEINFO_V30, deviceType) == 62, "");
+static_assert(offsetof(DEZ_DEVICECFG, softwareVersion) == 92, "");
+static_assert(offsetof(DEZ_DEVICECFG, alarmInCount) == 116, "");
+static_assert(offsetof(DEZ_DEVICECFG, alarmOutCount) == 117, "");
+static_assert(offsetof(DEZ_DEVICECFG, ipChannelCount) == 131, "");
+static_assert(offsetof(DEZ_PICCFG_V30, channelName) == 4, "");
+static_assert(offsetof(DEZ_PICCFG_V30, showName) == 104, "");
+static_assert(offsetof(DEZ_PICCFG_V30, videoLoss) == 112, "");
+static_assert(offsetof(DEZ_PICCFG_V30, motion) == 768, "");
+static_assert(offsetof(DEZ_PICCFG_V30, tampering) == 7304, "");
+static_assert(offsetof(DEZ_PICCFG_V30, privacyMaskEnabled) == 7640, "");
+static_assert(offsetof(DEZ_PICCFG_V30, showTime) == 7676, "");
+static_assert(offsetof(DEZ_PICCFG_V30, osdFontSize) == 7688, "");
+static_assert(offsetof(DEZ_ALARMINCFG_V30, name) == 4, "");
+static_assert(offsetof(DEZ_ALARMINCFG_V30, triggersChannel) == 364, "");
+static_assert(offsetof(tagDEZ_SINGLE_NET_DISK_INFO, inUse) == 148, "");
+static_assert(offsetof(DEZ_COMPRESSIONCFG_V30, main) + offsetof(DEZ_COMPRESSION_INFO_V30, resolution) == 5,
+              "");
+static_assert(offsetof(tagDEZ_IPPARACFG_V40, analogChannelCount) == 8, "");
+static_assert(offsetof(tagDEZ_IPPARACFG_V40, ipChannelCount) == 12, "");
+static_assert(offsetof(tagDEZ_IPPARACFG_V40, firstIpChannelNo) == 16, "");
+static_assert(offsetof(tagDEZ_IPPARACFG_V40, analogEnabled) == 20, "");
+static_assert(offsetof(tagDEZ_IPPARACFG_V40, streamModes) == 19028, "");
+static_assert(offsetof(tagDEZ_IPPARACFG_V40, streamModes) + offsetof(DEZ_STREAM_MODE, online) == 19032, "");
+static_assert(offsetof(DEZ_STREAM_MODE, ipDeviceId) == 5, "");
+static_assert(offsetof(tagDEZ_IPPARACFG_V31, analogEnabled) == 9476, "");
+static_assert(offsetof(tagDEZ_IPPARACFG_V31, channels) == 9508, "");
+static_assert(offsetof(DEZ_IPCHANINFO, ipDeviceId) == 1, "");
+static_assert(offsetof(tagDEZ_ZEROCHANCFG, enabled) == 4, "");
+static_assert(offsetof(DEZ_ZERO_ZOOMCFG, x) == 4, "");
+static_assert(offsetof(DEZ_ZERO_ZOOMCFG, y) == 8, "");
+static_assert(offsetof(DEZ_ZERO_ZOOMCFG, fullScreen) == 12, "");
+static_assert(offsetof(DEZ_WORKSTATE_V30, channels) == 400, "");
+static_assert(offsetof(tagDEZ_COMPRESSIONCFG_ABILITY, listCount) == 4, "");
+static_assert(offsetof(tagDEZ_COMPRESSIONCFG_ABILITY, lists) == 8, "");
+static_assert(offsetof(DEZ_ABILITY_LIST, itemCount) == 36, "");
+static_assert(offsetof(DEZ_ABILITY_LIST, items) == 40, "");
+#endif

@@ -1,0 +1,93 @@
+// Runs the device simulator (dizid-devsim) as a child process for integration
+// tests and benchmarks: on an address block of its own in 127.0.0.0/8 (so test
+// programs running at the same time never meet), with a temporary state folder,
+// and with the control-port operations as functions.
+//
+// Typical use, once per test program:
+//   static Dizid::Test::CDevSimProcess sim(Dizid::Test::CDevSimProcess::SampleProfile());
+//   ASSERT_TRUE(sim.Start());
+//   DEZ_Login_V30(sim.Device("dvr1").address.c_str(), sim.Device("dvr1").port, ...);
+//
+// Not thread-safe: one thread starts, stops and commands the simulator.  The child
+// is killed when the thread that started it ends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace Dizid::Test
+{
+struct tagSimEndpoint
+{
+    std::string name;
+    std::string address;
+    uint16_t port = 0;
+    std::string serial;    // devices
+    uint16_t typeCode = 0; // devices
+    uint16_t rtspPort = 0; // stream media servers
+};
+
+class CDevSimProcess
+{
+public:
+    // The state folder is made now and removed by the destructor.
+    explicit CDevSimProcess(std::string profilePath);
+    ~CDevSimProcess();
+    CDevSimProcess(const CDevSimProcess&) = delete;
+    CDevSimProcess& operator=(const CDevSimProcess&) = delete;
+
+    // Starts the simulator and waits until it serves (a few seconds at most).  A
+    // taken address block is skipped for another.  error gets the reason on failure.
+    bool Start(std::string* error = nullptr);
+    // Asks it to quit and waits for it; true when it ended normally.
+    bool Stop();
+    // Stop, then Start on the same addresses with the same state folder.
+    bool Restart(std::string* error = nullptr);
+    bool IsRunning() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
+
+    const std::vector<tagSimEndpoint>& Devices() const { return m_devices; }
+    // Throws std::out_of_range for an unknown name.
+    const tagSimEndpoint& Device(const std::string& name) const;
+    const tagSimEndpoint& Sms(const std::string& name) const;
+    const tagSimEndpoint& IpServer() const { return m_ipServer; }
+    const tagSimEndpoint& Control() const { return m_control; }
+    const std::string& StateDir() const { return m_stateDir; }
+
+    // One control-port command; its answer line ("ok ...", "error ..."), empty when
+    // the simulator cannot be reached.
+    std::string Command(const std::string& line) const;
+    bool DropLinks(const std::string& device) const;
+    // error 0 lets log-ins in again.
+    bool RefuseLogins(const std::string& device, int error) const;
+    bool Stall(const std::string& device, unsigned milliseconds) const;
+    bool SendGarbage(const std::string& device, bool on) const;
+    bool SetChannels(const std::string& device, unsigned analog, unsigned ip, unsigned zero) const;
+    bool SetSerial(const std::string& device, const std::string& serial) const;
+    bool RestartDevice(const std::string& device, unsigned downMilliseconds) const;
+    // Open connections of a device, -1 when it cannot be asked.
+    int LinkCount(const std::string& device) const;
+
+    static std::string BinaryPath();
+    static std::string SampleProfile();
+    // Runs the simulator with these arguments until it exits (killed after timeoutMs);
+    // its exit code, or -1.  stderrText gets what it wrote to standard error.
+    static int RunToExit(const std::vector<std::string>& args, std::string* stderrText, unsigned timeoutMs);
+
+private:
+    bool Launch(std::string& error, bool& addressTaken);
+    bool ReadEndpoints(int fd, std::string& error);
+    int Wait(unsigned milliseconds);
+
+    std::string m_profile;
+    std::string m_stateDir;
+    std::string m_addressBase;
+    pid_t m_pid = -1;
+    std::vector<tagSimEndpoint> m_devices;
+    std::vector<tagSimEndpoint> m_smsServers;
+    tagSimEndpoint m_ipServer;
+    tagSimEndpoint m_control;
+};
+} // namespace Dizid::Test

@@ -1,0 +1,50 @@
+// The configuration commands a simulated device answers: one table entry per
+// record (get and set command numbers, size, what the channel argument names, and
+// how the default record is built).  Adding a command is one entry here and one
+// record type in the SDK header.
+//
+// A record a client never set is built from the device's profile and live state;
+// a record a client set comes from the store, with the fields the device owns
+// (counts, serial, versions) patched in on every read.
+#pragma once
+
+#include "SimDevice.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace DevSim
+{
+enum class ChannelScope
+{
+    Device,  // the channel argument is ignored
+    Video,   // an analog or IP channel number
+    Zero,    // a zero channel number (1..)
+    AlarmIn, // a local (0-31) or IP (32+) alarm input number
+};
+
+struct tagCommandEntry;
+using BuildFn = void (*)(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& record);
+using ReadFn = int (*)(const CSimDevice& device, const tagCommandEntry& entry, int32_t channel,
+                       std::vector<uint8_t>& record);
+using WriteFn = int (*)(CSimDevice& device, const tagCommandEntry& entry, int32_t channel,
+                        const std::vector<uint8_t>& record);
+
+struct tagCommandEntry
+{
+    uint32_t getCommand; // also the record's slot in the store
+    uint32_t setCommand;
+    uint32_t size;
+    ChannelScope scope;
+    BuildFn build;           // the default record
+    BuildFn patch = nullptr; // fields the device owns, laid over a stored record
+    ReadFn read = nullptr;   // null: stored or built, then patched
+    WriteFn write = nullptr; // null: stored as given
+};
+
+const std::vector<tagCommandEntry>& CommandTable();
+
+// Both return 0 or a DEZ_ERR_ number (unknown command, bad channel, wrong size).
+int ReadConfig(const CSimDevice& device, uint32_t command, int32_t channel, std::vector<uint8_t>& record);
+int WriteConfig(CSimDevice& device, uint32_t command, int32_t channel, const std::vector<uint8_t>& record);
+} // namespace DevSim

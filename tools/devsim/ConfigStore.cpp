@@ -1,0 +1,109 @@
+// Records in memory and on disk.
+#include "ConfigStore.h"
+
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace DevSim
+{
+namespace
+{
+constexpr size_t kMaxRecordFile = 1024 * 1024;
+
+void MakeFolders(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1))
+    {
+        ::mkdir(path.substr(0, slash).c_str(), 0755);
+        if (slash == std::string::npos)
+        {
+            break;
+        }
+    }
+}
+} // namespace
+
+CConfigStore::CConfigStore(std::string folder) : m_folder(std::move(folder))
+{
+    Reload();
+}
+
+std::string CConfigStore::FileName(uint32_t slot, int32_t channel) const
+{
+    return m_folder + "/" + std::to_string(slot) + "_" + std::to_string(channel) + ".rec";
+}
+
+void CConfigStore::Reload()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_records.clear();
+    if (m_folder.empty())
+    {
+        return;
+    }
+    DIR* dir = ::opendir(m_folder.c_str());
+    if (dir == nullptr)
+    {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir))
+    {
+        unsigned int slot = 0;
+        int channel = 0;
+        char tail[8] = {};
+        // Only our own files: "<slot>_<channel>.rec" and nothing after it.
+        if (std::sscanf(entry->d_name, "%u_%d.%4s", &slot, &channel, tail) != 3 ||
+            std::string(tail) != "rec" || FileName(slot, channel) != m_folder + "/" + entry->d_name)
+        {
+            continue;
+        }
+        std::ifstream file(m_folder + "/" + entry->d_name, std::ios::binary);
+        std::vector<uint8_t> record((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.good() || file.eof())
+        {
+            if (record.size() <= kMaxRecordFile)
+            {
+                m_records[{slot, channel}] = std::move(record);
+            }
+        }
+    }
+    ::closedir(dir);
+}
+
+bool CConfigStore::Get(uint32_t slot, int32_t channel, std::vector<uint8_t>& record) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_records.find({slot, channel});
+    if (found == m_records.end())
+    {
+        return false;
+    }
+    record = found->second;
+    return true;
+}
+
+bool CConfigStore::Put(uint32_t slot, int32_t channel, const std::vector<uint8_t>& record)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_records[{slot, channel}] = record;
+    if (m_folder.empty())
+    {
+        return true;
+    }
+    MakeFolders(m_folder);
+    const std::string target = FileName(slot, channel);
+    const std::string temporary = target + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+        if (!file.good())
+        {
+            return false;
+        }
+    }
+    return std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+} // namespace DevSim

@@ -1,0 +1,37 @@
+// The configuration records clients have set on one device, by record slot and
+// channel, kept in memory and mirrored to files in the device's state folder
+// ("<slot>_<channel>.rec", written to a temporary file and renamed) so that a
+// restart of the device or the simulator keeps them.
+//
+// Thread-safe: every operation takes the store's own mutex.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace DevSim
+{
+class CConfigStore
+{
+public:
+    // folder may be empty: nothing is persisted then.
+    explicit CConfigStore(std::string folder);
+
+    // Forgets what is in memory and reads the folder again.
+    void Reload();
+    bool Get(uint32_t slot, int32_t channel, std::vector<uint8_t>& record) const;
+    // False when the record could not be written to disk (memory keeps it all the same).
+    bool Put(uint32_t slot, int32_t channel, const std::vector<uint8_t>& record);
+
+private:
+    std::string FileName(uint32_t slot, int32_t channel) const;
+
+    std::string m_folder;
+    mutable std::mutex m_mutex;
+    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> m_records;
+};
+} // namespace DevSim

@@ -1,0 +1,198 @@
+// Control commands: one table entry per command.
+#include "ControlServer.h"
+
+#include "platform/DevWire/WireSocket.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace DevSim
+{
+namespace
+{
+constexpr size_t kMaxLine = 256;
+constexpr unsigned kAnswerTimeoutMs = 2000;
+
+bool ParseNumber(const std::string& text, unsigned long max, unsigned long& value)
+{
+    char* end = nullptr;
+    value = std::strtoul(text.c_str(), &end, 10);
+    return !text.empty() && text[0] != '-' && *end == '\0' && value <= max;
+}
+
+struct tagControlCommand
+{
+    const char* name;
+    size_t minArgs; // after the device name
+    size_t maxArgs;
+    std::string (*run)(CSimDevice& device, const std::vector<std::string>& args);
+};
+
+std::string Drop(CSimDevice& device, const std::vector<std::string>&)
+{
+    device.DropLinks();
+    return "ok";
+}
+
+std::string Refuse(CSimDevice& device, const std::vector<std::string>& args)
+{
+    unsigned long error = 0;
+    if (args[0] != "off" && (!ParseNumber(args[0], 1000, error) || error == 0))
+    {
+        return "error refuse takes an error number (1-1000) or off";
+    }
+    device.Faults().refuseError = static_cast<int>(error);
+    return "ok";
+}
+
+std::string Stall(CSimDevice& device, const std::vector<std::string>& args)
+{
+    unsigned long ms = 0;
+    if (!ParseNumber(args[0], 600000, ms))
+    {
+        return "error stall takes milliseconds (0-600000)";
+    }
+    device.Faults().stallMs = static_cast<unsigned>(ms);
+    return "ok";
+}
+
+std::string Garbage(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args[0] != "on" && args[0] != "off")
+    {
+        return "error garbage takes on or off";
+    }
+    device.Faults().garbage = args[0] == "on";
+    return "ok";
+}
+
+std::string Channels(CSimDevice& device, const std::vector<std::string>& args)
+{
+    unsigned long analog = 0;
+    unsigned long ip = 0;
+    unsigned long zero = 0;
+    if (!ParseNumber(args[0], 64, analog) || !ParseNumber(args[1], 64, ip) || !ParseNumber(args[2], 16, zero))
+    {
+        return "error channels takes analog (0-64), ip (0-64) and zero (0-16) counts";
+    }
+    device.SetChannels(static_cast<uint32_t>(analog), static_cast<uint32_t>(ip), static_cast<uint32_t>(zero));
+    return "ok";
+}
+
+std::string Serial(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args[0].size() > 48)
+    {
+        return "error a serial has at most 48 characters";
+    }
+    device.SetSerial(args[0]);
+    return "ok";
+}
+
+std::string Restart(CSimDevice& device, const std::vector<std::string>& args)
+{
+    unsigned long ms = 300;
+    if (!args.empty() && !ParseNumber(args[0], 60000, ms))
+    {
+        return "error restart takes milliseconds (0-60000)";
+    }
+    device.Restart(static_cast<unsigned>(ms));
+    return "ok";
+}
+
+std::string Links(CSimDevice& device, const std::vector<std::string>&)
+{
+    return "ok " + std::to_string(device.LinkCount());
+}
+
+constexpr tagControlCommand kCommands[] = {
+    {"drop", 0, 0, Drop},       {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
+    {"garbage", 1, 1, Garbage}, {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
+    {"restart", 0, 1, Restart}, {"links", 0, 0, Links},
+};
+} // namespace
+
+CSimDevice* CControlServer::Find(const std::string& name) const
+{
+    for (const auto& device : m_devices)
+    {
+        if (device->Profile().name == name)
+        {
+            return device.get();
+        }
+    }
+    return nullptr;
+}
+
+std::string CControlServer::Execute(const std::string& line) const
+{
+    std::istringstream words(line);
+    std::vector<std::string> args;
+    for (std::string word; words >> word;)
+    {
+        args.push_back(word);
+    }
+    if (args.empty())
+    {
+        return "error empty command";
+    }
+    if (args[0] == "ping")
+    {
+        return "ok";
+    }
+    if (args[0] == "quit")
+    {
+        m_requestStop();
+        return "ok";
+    }
+    for (const auto& command : kCommands)
+    {
+        if (args[0] != command.name)
+        {
+            continue;
+        }
+        if (args.size() < 2 + command.minArgs || args.size() > 2 + command.maxArgs)
+        {
+            return std::string("error wrong number of arguments for ") + command.name;
+        }
+        CSimDevice* device = Find(args[1]);
+        if (device == nullptr)
+        {
+            return "error no device " + args[1];
+        }
+        return command.run(*device, std::vector<std::string>(args.begin() + 2, args.end()));
+    }
+    return "error unknown command " + args[0];
+}
+
+void CControlServer::Serve(int fd, const std::atomic<bool>& stopping) const
+{
+    std::string line;
+    char byte = 0;
+    while (!stopping.load() && DevWire::RecvAll(fd, &byte, 1, DevWire::kNoDeadline) == DevWire::IoStatus::Ok)
+    {
+        if (byte == '\r')
+        {
+            continue;
+        }
+        if (byte != '\n')
+        {
+            line += byte;
+            if (line.size() > kMaxLine)
+            {
+                const std::string answer = "error line too long\n";
+                DevWire::SendAll(fd, answer.data(), answer.size(), DevWire::DeadlineIn(kAnswerTimeoutMs));
+                return;
+            }
+            continue;
+        }
+        const std::string answer = Execute(line) + "\n";
+        line.clear();
+        if (DevWire::SendAll(fd, answer.data(), answer.size(), DevWire::DeadlineIn(kAnswerTimeoutMs)) !=
+            DevWire::IoStatus::Ok)
+        {
+            return;
+        }
+    }
+}
+} // namespace DevSim

@@ -1,0 +1,322 @@
+// Request handlers of a simulated device.
+#include "DeviceConnection.h"
+
+#include "CommandTable.h"
+#include "JpegMaker.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace DevSim
+{
+namespace
+{
+constexpr unsigned kAnswerTimeoutMs = 5000;
+constexpr size_t kMaxUserName = 64;
+constexpr size_t kMaxRecord = 1024 * 1024;
+
+void AppendRecord(DevWire::CWriter& answer, const std::vector<uint8_t>& record)
+{
+    answer.Blob(record.data(), record.size());
+}
+} // namespace
+
+const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
+    {DevWire::kHello, Stage::Fresh, &CDeviceConnection::OnHello},
+    {DevWire::kLogin, Stage::Greeted, &CDeviceConnection::OnLogin},
+    {DevWire::kTalkOpen, Stage::Greeted, &CDeviceConnection::OnTalkOpen},
+    {DevWire::kLogout, Stage::LoggedIn, &CDeviceConnection::OnLogout},
+    {DevWire::kKeepAlive, Stage::LoggedIn, &CDeviceConnection::OnKeepAlive},
+    {DevWire::kKeepAlive, Stage::Talking, &CDeviceConnection::OnKeepAlive},
+    {DevWire::kGetConfig, Stage::LoggedIn, &CDeviceConnection::OnGetConfig},
+    {DevWire::kSetConfig, Stage::LoggedIn, &CDeviceConnection::OnSetConfig},
+    {DevWire::kGetWorkState, Stage::LoggedIn, &CDeviceConnection::OnGetWorkState},
+    {DevWire::kGetAbility, Stage::LoggedIn, &CDeviceConnection::OnGetAbility},
+    {DevWire::kCaptureJpeg, Stage::LoggedIn, &CDeviceConnection::OnCaptureJpeg},
+};
+
+CDeviceConnection::CDeviceConnection(CSimDevice& device, int fd, const std::atomic<bool>& stopping)
+    : m_device(device), m_fd(fd), m_stopping(stopping)
+{
+    m_device.AddLink(m_fd);
+}
+
+CDeviceConnection::~CDeviceConnection()
+{
+    if (m_stage == Stage::LoggedIn)
+    {
+        m_device.RemoveSession(m_token);
+    }
+    m_device.EndTalk(this);
+    m_device.RemoveLink(m_fd);
+}
+
+void CDeviceConnection::Run()
+{
+    DevWire::tagFrame frame;
+    while (!m_stopping.load())
+    {
+        if (DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline) != DevWire::IoStatus::Ok || !Serve(frame))
+        {
+            break;
+        }
+    }
+}
+
+void CDeviceConnection::Stall() const
+{
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(m_device.Faults().stallMs.load());
+    while (std::chrono::steady_clock::now() < until && !m_stopping.load() && !m_device.IsDown())
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
+{
+    if (m_device.Faults().stallMs.load() > 0)
+    {
+        Stall();
+    }
+    if (m_device.Faults().garbage.load())
+    {
+        const std::vector<uint8_t> noise(24, 0xA5);
+        return DevWire::SendAll(m_fd, noise.data(), noise.size(), DevWire::DeadlineIn(kAnswerTimeoutMs)) ==
+               DevWire::IoStatus::Ok;
+    }
+    int status = DEZ_ERR_ORDER;
+    DevWire::CWriter body;
+    DevWire::CReader request(frame.payload);
+    bool known = false;
+    for (const auto& entry : kHandlers)
+    {
+        if (entry.code != frame.header.code)
+        {
+            continue;
+        }
+        known = true;
+        if (entry.stage == m_stage)
+        {
+            status = (this->*entry.handler)(request, body);
+            break;
+        }
+    }
+    if (!known)
+    {
+        status = DEZ_ERR_UNSUPPORTED;
+    }
+    if (status != DEZ_ERR_NONE)
+    {
+        body.Data().clear();
+    }
+    const auto sent = DevWire::SendFrame(m_fd, frame.header.code | DevWire::kAnswerFlag,
+                                         frame.header.sequence, DevWire::AnswerPayload(status, body.Data()),
+                                         DevWire::DeadlineIn(kAnswerTimeoutMs));
+    return sent == DevWire::IoStatus::Ok && !m_closeAfterAnswer;
+}
+
+int CDeviceConnection::OnHello(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    uint16_t version = 0;
+    if (!request.U16(version) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (version != DevWire::kProtocolVersion)
+    {
+        return DEZ_ERR_VERSION;
+    }
+    if (!DevWire::RandomBytes(m_nonce, sizeof m_nonce))
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    m_stage = Stage::Greeted;
+    answer.U16(DevWire::kProtocolVersion).Raw(m_nonce, sizeof m_nonce);
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    std::string user;
+    uint8_t proof[DevWire::kProofSize];
+    if (!request.Text(user, kMaxUserName) || !request.Raw(proof, sizeof proof) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (const int refused = m_device.Faults().refuseError.load())
+    {
+        return refused;
+    }
+    bool accepted = false;
+    for (const auto& account : m_device.Profile().users)
+    {
+        const auto expected = DevWire::LoginProof(account.password, m_nonce, sizeof m_nonce, user);
+        accepted =
+            accepted || (account.name == user && DevWire::SameProof(expected.data(), proof, sizeof proof));
+    }
+    if (!accepted)
+    {
+        return DEZ_ERR_PASSWORD;
+    }
+    if (m_device.LinkCount() > m_device.Profile().maxLinks)
+    {
+        return DEZ_ERR_TOO_MANY_LINKS;
+    }
+    if (!DevWire::RandomBytes(m_token.data(), m_token.size()))
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    m_device.AddSession(m_token);
+    m_stage = Stage::LoggedIn;
+    const DEZ_DEVICEINFO_V30 info = m_device.Info();
+    answer.Raw(&info, sizeof info).Raw(m_token.data(), m_token.size());
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnLogout(DevWire::CReader&, DevWire::CWriter&)
+{
+    m_closeAfterAnswer = true;
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnKeepAlive(DevWire::CReader&, DevWire::CWriter&)
+{
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnGetConfig(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    uint32_t command = 0;
+    int32_t channel = 0;
+    if (!request.U32(command) || !request.I32(channel) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    std::vector<uint8_t> record;
+    const int status = ReadConfig(m_device, command, channel, record);
+    AppendRecord(answer, record);
+    return status;
+}
+
+int CDeviceConnection::OnSetConfig(DevWire::CReader& request, DevWire::CWriter&)
+{
+    uint32_t command = 0;
+    int32_t channel = 0;
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    if (!request.U32(command) || !request.I32(channel) || !request.Blob(data, size, kMaxRecord) ||
+        !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    return WriteConfig(m_device, command, channel, std::vector<uint8_t>(data, data + size));
+}
+
+int CDeviceConnection::OnGetWorkState(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    if (!request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    DEZ_WORKSTATE_V30 state;
+    m_device.FillWorkState(state);
+    answer.Blob(&state, sizeof state);
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnGetAbility(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    uint32_t ability = 0;
+    const uint8_t* input = nullptr;
+    size_t inputSize = 0;
+    if (!request.U32(ability) || !request.Blob(input, inputSize, kMaxRecord) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (ability != DEZ_PIC_CAPTURE_ABILITY)
+    {
+        return DEZ_ERR_UNSUPPORTED;
+    }
+    int32_t channel = 0;
+    if (inputSize != sizeof channel)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    std::memcpy(&channel, input, sizeof channel);
+    if (!m_device.IsVideoChannel(channel))
+    {
+        return DEZ_ERR_CHANNEL;
+    }
+    auto record = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
+    std::memset(record.get(), 0, sizeof *record);
+    record->size = sizeof *record;
+    record->listCount = 1;
+    DEZ_ABILITY_LIST& list = record->lists[0];
+    list.type = DEZ_ABILITY_JPEG_SIZES;
+    for (uint16_t code : m_device.Profile().jpegSizes)
+    {
+        uint32_t width = 0;
+        uint32_t height = 0;
+        CJpegMaker::SizeOf(code, width, height);
+        DEZ_ABILITY_ITEM& item = list.items[list.itemCount++];
+        item.value = code;
+        item.pixels = width * height;
+        std::snprintf(item.description, sizeof item.description, "%u*%u", width, height);
+    }
+    answer.Blob(record.get(), sizeof *record);
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    int32_t channel = 0;
+    uint16_t sizeCode = 0;
+    uint16_t quality = 0;
+    if (!request.I32(channel) || !request.U16(sizeCode) || !request.U16(quality) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (!m_device.IsVideoChannel(channel))
+    {
+        return DEZ_ERR_CHANNEL;
+    }
+    const auto& sizes = m_device.Profile().jpegSizes;
+    if (std::find(sizes.begin(), sizes.end(), sizeCode) == sizes.end())
+    {
+        return DEZ_ERR_UNSUPPORTED;
+    }
+    const std::vector<uint8_t> jpeg = CJpegMaker::Make(sizeCode, channel, quality);
+    if (jpeg.empty())
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    AppendRecord(answer, jpeg);
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
+{
+    SessionToken token{};
+    uint32_t voiceChannel = 0;
+    if (!request.Raw(token.data(), token.size()) || !request.U32(voiceChannel) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (!m_device.HasSession(token))
+    {
+        return DEZ_ERR_USER_ID;
+    }
+    if (voiceChannel < 1 || voiceChannel > m_device.Profile().talkChannels)
+    {
+        return DEZ_ERR_CHANNEL;
+    }
+    if (!m_device.TryStartTalk(this))
+    {
+        return DEZ_ERR_TALK_BUSY;
+    }
+    m_stage = Stage::Talking;
+    return DEZ_ERR_NONE;
+}
+} // namespace DevSim

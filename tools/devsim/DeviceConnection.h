@@ -1,0 +1,69 @@
+// One connection to a simulated device, served on its own thread: the log-in
+// channel (hello, log-in, requests, log-out) or a talk link.
+//
+// Requests go through one dispatch table (message code, the stage it needs, the
+// handler).  A malformed payload is answered with DEZ_ERR_BAD_DATA and the
+// connection goes on; a frame whose header cannot be read ends the connection.
+#pragma once
+
+#include "SimDevice.h"
+
+#include "platform/DevWire/WireSocket.h"
+
+#include <atomic>
+
+namespace DevSim
+{
+class CDeviceConnection
+{
+public:
+    // fd is owned by the caller, which closes it after Run returns.
+    CDeviceConnection(CSimDevice& device, int fd, const std::atomic<bool>& stopping);
+    ~CDeviceConnection();
+    CDeviceConnection(const CDeviceConnection&) = delete;
+    CDeviceConnection& operator=(const CDeviceConnection&) = delete;
+
+    // Serves requests until the peer closes, the link is dropped or the simulator stops.
+    void Run();
+
+    enum class Stage
+    {
+        Fresh,    // nothing yet
+        Greeted,  // hello done, the nonce is known
+        LoggedIn, // a log-in channel
+        Talking,  // a talk link
+    };
+
+private:
+    using Handler = int (CDeviceConnection::*)(DevWire::CReader& request, DevWire::CWriter& answer);
+    struct tagHandler
+    {
+        uint16_t code;
+        Stage stage;
+        Handler handler;
+    };
+    static const tagHandler kHandlers[];
+
+    // False when the connection must end.
+    bool Serve(const DevWire::tagFrame& frame);
+    void Stall() const;
+    int OnHello(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnLogin(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnLogout(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnKeepAlive(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnGetConfig(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnSetConfig(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnGetWorkState(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnGetAbility(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+
+    CSimDevice& m_device;
+    const int m_fd;
+    const std::atomic<bool>& m_stopping;
+    Stage m_stage = Stage::Fresh;
+    uint8_t m_nonce[DevWire::kNonceSize] = {};
+    SessionToken m_token{};
+    bool m_closeAfterAnswer = false;
+};
+} // namespace DevSim

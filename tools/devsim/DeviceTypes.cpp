@@ -1,0 +1,44 @@
+// The device type table.
+#include "DeviceTypes.h"
+
+#include <cstdlib>
+
+namespace DevSim
+{
+namespace
+{
+struct tagTypeName
+{
+    const char* name;
+    uint16_t code;
+};
+
+// Codes chosen so that each kind falls into the class the client's ability checks
+// expect: encoding devices (DVR, IP camera, encoder), NVRs (202, 203), a decoder,
+// an alarm host and a matrix.
+constexpr tagTypeName kTypes[] = {
+    {"DVR", 194},    {"NVR", 202},     {"PCNVR", 203},     {"IPC", 31},
+    {"ENCODER", 11}, {"DECODER", 201}, {"ALARMHOST", 121}, {"MATRIX", 100},
+};
+} // namespace
+
+bool ParseDeviceType(const std::string& text, uint16_t& code)
+{
+    for (const auto& type : kTypes)
+    {
+        if (text == type.name)
+        {
+            code = type.code;
+            return true;
+        }
+    }
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 1 || value > 65535)
+    {
+        return false;
+    }
+    code = static_cast<uint16_t>(value);
+    return true;
+}
+} // namespace DevSim

@@ -1,0 +1,12 @@
+// Device type names a profile may use and the type codes devices report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace DevSim
+{
+// Type code for a name (DVR, NVR, PCNVR, IPC, ENCODER, DECODER, ALARMHOST, MATRIX) or
+// a decimal code 1-65535; false when the text is neither.
+bool ParseDeviceType(const std::string& text, uint16_t& code);
+} // namespace DevSim

@@ -1,0 +1,77 @@
+// The site a simulator serves, as its profile file describes it: devices, the IP
+// server and the stream media servers.  Plain records; CProfileLoader fills them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace DevSim
+{
+struct tagUserProfile
+{
+    std::string name;
+    std::string password;
+};
+
+struct tagDiskProfile
+{
+    uint32_t capacityMB = 0;
+    uint32_t freeMB = 0;
+    uint32_t status = 0; // 0 normal, 1 unformatted, 2 error
+};
+
+struct tagDeviceProfile
+{
+    std::string name; // unique; also the device's folder in the state directory
+    std::string typeName;
+    uint16_t typeCode = 0;
+    std::string serial;
+    std::string address;
+    uint16_t port = 8000;
+    std::string ipServerName; // the name the IP server knows it by
+    uint32_t analogChannels = 0;
+    uint32_t ipChannels = 0;
+    uint32_t zeroChannels = 0;
+    uint32_t firstChannel = 1;
+    uint32_t firstIpChannel = 0; // 0: first channel + 32
+    uint32_t alarmIns = 0;
+    uint32_t alarmOuts = 0;
+    uint32_t ipAlarmInsPerChannel = 0;
+    uint32_t talkChannels = 1;
+    uint32_t maxLinks = 64;
+    uint32_t softwareVersion = 0; // major << 24 | minor << 16 | patch
+    uint32_t buildDate = 0;       // yymmdd
+    uint8_t supportFlags = 0;
+    uint8_t resolution = 27;
+    std::vector<uint16_t> jpegSizes; // size codes the device captures, in its preferred order
+    std::vector<tagUserProfile> users;
+    std::vector<tagDiskProfile> disks;
+
+    uint32_t FirstIpChannel() const { return firstIpChannel != 0 ? firstIpChannel : firstChannel + 32; }
+};
+
+struct tagIpServerProfile
+{
+    bool present = false;
+    std::string address = "127.0.0.1";
+    uint16_t port = 7071;
+};
+
+struct tagSmsProfile
+{
+    std::string name;
+    std::string address = "127.0.0.1";
+    uint16_t controlPort = 11119;
+    uint16_t rtspPort = 554;
+    uint16_t poolLower = 30000;
+    uint16_t poolUpper = 30400;
+};
+
+struct tagSiteProfile
+{
+    std::vector<tagDeviceProfile> devices;
+    tagIpServerProfile ipServer;
+    std::vector<tagSmsProfile> streamMediaServers;
+};
+} // namespace DevSim

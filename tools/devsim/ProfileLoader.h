@@ -1,0 +1,31 @@
+// Reads a simulator profile (XML) into a tagSiteProfile.
+//
+// <site>
+//   <ipServer address="127.0.0.1" port="7071"/>
+//   <streamMediaServer name="sms1" address="127.0.0.1" controlPort="11119" rtspPort="554"
+//                      poolLower="30000" poolUpper="30400"/>
+//   <device name="dvr1" type="DVR" serial="..." address="127.0.0.2" port="8000" analog="4" ...>
+//     <user name="admin" password="..."/>
+//     <disk capacityMB="1000000" freeMB="250000"/>
+//   </device>
+// </site>
+//
+// Every error names the file and the line: "site.xml:12: device 'dvr1': ...".
+#pragma once
+
+#include "Profile.h"
+
+#include <string>
+
+namespace DevSim
+{
+class CProfileLoader
+{
+public:
+    // False with a message when the file cannot be read or holds an error.
+    static bool LoadFile(const std::string& path, tagSiteProfile& site, std::string& error);
+    // The same for text in memory; name stands for the file in messages.
+    static bool LoadText(const std::string& text, const std::string& name, tagSiteProfile& site,
+                         std::string& error);
+};
+} // namespace DevSim

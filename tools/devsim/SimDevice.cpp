@@ -1,0 +1,213 @@
+// Live state, links, sessions and the reports of one simulated device.
+#include "SimDevice.h"
+
+#include "platform/DevWire/WireSocket.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace DevSim
+{
+CSimDevice::CSimDevice(tagDeviceProfile profile, std::string address, uint16_t port,
+                       const std::string& stateFolder)
+    : m_profile(std::move(profile)), m_address(std::move(address)), m_port(port),
+      m_store(stateFolder.empty() ? std::string() : stateFolder + "/" + m_profile.name)
+{
+    m_live.serial = m_profile.serial;
+    m_live.analogChannels = m_profile.analogChannels;
+    m_live.ipChannels = m_profile.ipChannels;
+    m_live.zeroChannels = m_profile.zeroChannels;
+}
+
+tagLiveState CSimDevice::Live() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_live;
+}
+
+void CSimDevice::SetChannels(uint32_t analog, uint32_t ip, uint32_t zero)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_live.analogChannels = analog;
+    m_live.ipChannels = ip;
+    m_live.zeroChannels = zero;
+}
+
+void CSimDevice::SetSerial(const std::string& serial)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_live.serial = serial;
+}
+
+bool CSimDevice::IsVideoChannel(int32_t channel) const
+{
+    const tagLiveState live = Live();
+    const auto first = static_cast<int64_t>(m_profile.firstChannel);
+    const auto firstIp = static_cast<int64_t>(m_profile.FirstIpChannel());
+    return (channel >= first && channel < first + live.analogChannels) ||
+           (channel >= firstIp && channel < firstIp + live.ipChannels);
+}
+
+bool CSimDevice::IsZeroChannel(int32_t channel) const
+{
+    return channel >= 1 && channel <= static_cast<int64_t>(Live().zeroChannels);
+}
+
+uint32_t CSimDevice::IpAlarmInCount() const
+{
+    return Live().ipChannels * m_profile.ipAlarmInsPerChannel;
+}
+
+bool CSimDevice::IsAlarmInput(int32_t channel) const
+{
+    return (channel >= 0 && channel < static_cast<int64_t>(m_profile.alarmIns)) ||
+           (channel >= 32 && channel < 32 + static_cast<int64_t>(IpAlarmInCount()));
+}
+
+DEZ_DEVICEINFO_V30 CSimDevice::Info() const
+{
+    const tagLiveState live = Live();
+    DEZ_DEVICEINFO_V30 info;
+    std::memset(&info, 0, sizeof info);
+    std::memcpy(info.serialNumber, live.serial.data(),
+                std::min(live.serial.size(), sizeof info.serialNumber));
+    info.alarmInCount = static_cast<uint8_t>(m_profile.alarmIns);
+    info.alarmOutCount = static_cast<uint8_t>(m_profile.alarmOuts);
+    info.diskCount = static_cast<uint8_t>(m_profile.disks.size());
+    info.talkChannelCount = static_cast<uint8_t>(m_profile.talkChannels);
+    info.analogChannelCount = static_cast<uint8_t>(live.analogChannels);
+    info.firstChannelNo = static_cast<uint8_t>(m_profile.firstChannel);
+    info.ipChannelCount = static_cast<uint8_t>(live.ipChannels);
+    info.zeroChannelCount = static_cast<uint8_t>(live.zeroChannels);
+    info.supportFlags = m_profile.supportFlags;
+    info.deviceType = m_profile.typeCode;
+    info.firstIpChannelNo = static_cast<uint8_t>(m_profile.FirstIpChannel());
+    return info;
+}
+
+void CSimDevice::FillWorkState(DEZ_WORKSTATE_V30& state) const
+{
+    const tagLiveState live = Live();
+    std::memset(&state, 0, sizeof state);
+    for (size_t i = 0; i < m_profile.disks.size() && i < DEZ_MAX_DISKS; ++i)
+    {
+        state.disks[i].capacityMB = m_profile.disks[i].capacityMB;
+        state.disks[i].freeMB = m_profile.disks[i].freeMB;
+        state.disks[i].status = m_profile.disks[i].status;
+    }
+    auto fill = [&state](int64_t index)
+    {
+        if (index >= 0 && index < DEZ_MAX_CHANNELS)
+        {
+            state.channels[index].recording = 1;
+            state.channels[index].bitRate = 2000000;
+        }
+    };
+    for (uint32_t i = 0; i < live.analogChannels; ++i)
+    {
+        fill(i);
+    }
+    const int64_t ipOffset = static_cast<int64_t>(m_profile.FirstIpChannel()) - m_profile.firstChannel;
+    for (uint32_t i = 0; i < live.ipChannels; ++i)
+    {
+        fill(ipOffset + i);
+    }
+}
+
+void CSimDevice::AddLink(int fd)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_links.insert(fd);
+}
+
+void CSimDevice::RemoveLink(int fd)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_links.erase(fd);
+}
+
+void CSimDevice::DropLinks()
+{
+    // Under the mutex: a connection unregisters before it closes its socket, so no
+    // number here can belong to another connection yet.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int fd : m_links)
+    {
+        DevWire::ShutdownSocket(fd);
+    }
+}
+
+size_t CSimDevice::LinkCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_links.size();
+}
+
+void CSimDevice::AddSession(const SessionToken& token)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sessions.insert(token);
+}
+
+void CSimDevice::RemoveSession(const SessionToken& token)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sessions.erase(token);
+}
+
+bool CSimDevice::HasSession(const SessionToken& token) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sessions.count(token) != 0;
+}
+
+bool CSimDevice::TryStartTalk(const void* owner)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_talkOwner != nullptr && m_talkOwner != owner)
+    {
+        return false;
+    }
+    m_talkOwner = owner;
+    return true;
+}
+
+void CSimDevice::EndTalk(const void* owner)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_talkOwner == owner)
+    {
+        m_talkOwner = nullptr;
+    }
+}
+
+void CSimDevice::Restart(unsigned downMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_downUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(downMs);
+        m_restarting = true;
+    }
+    DropLinks();
+}
+
+bool CSimDevice::IsDown() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::chrono::steady_clock::now() < m_downUntil;
+}
+
+void CSimDevice::Revive()
+{
+    bool reload = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        reload = m_restarting;
+        m_restarting = false;
+    }
+    if (reload)
+    {
+        m_store.Reload();
+    }
+}
+} // namespace DevSim

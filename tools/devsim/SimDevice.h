@@ -1,0 +1,111 @@
+// One simulated device: its profile, what it reports now (serial and channel counts
+// can be changed through the control port), its faults, its configuration store,
+// its log-in sessions and open links.
+//
+// Thread-safe: connection threads, the control port and the acceptor use one
+// device at the same time; the live values and the link set are under m_mutex,
+// faults are atomics.
+#pragma once
+
+#include "ConfigStore.h"
+#include "Profile.h"
+
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace DevSim
+{
+using SessionToken = std::array<uint8_t, 16>;
+
+// Faults the control port sets per device.
+struct tagDeviceFaults
+{
+    std::atomic<int> refuseError{0};  // non-zero: every log-in is answered with this error
+    std::atomic<unsigned> stallMs{0}; // every answer waits this long first
+    std::atomic<bool> garbage{false}; // answers are replaced by bytes that are no frame
+};
+
+// The values a device reports that the control port may change.
+struct tagLiveState
+{
+    std::string serial;
+    uint32_t analogChannels = 0;
+    uint32_t ipChannels = 0;
+    uint32_t zeroChannels = 0;
+};
+
+class CSimDevice
+{
+public:
+    CSimDevice(tagDeviceProfile profile, std::string address, uint16_t port, const std::string& stateFolder);
+
+    const tagDeviceProfile& Profile() const { return m_profile; }
+    const std::string& Address() const { return m_address; }
+    uint16_t Port() const { return m_port; }
+    tagDeviceFaults& Faults() { return m_faults; }
+    const tagDeviceFaults& Faults() const { return m_faults; }
+    CConfigStore& Store() { return m_store; }
+    const CConfigStore& Store() const { return m_store; }
+
+    tagLiveState Live() const;
+    void SetChannels(uint32_t analog, uint32_t ip, uint32_t zero);
+    void SetSerial(const std::string& serial);
+
+    // Channel numbers as the device numbers them.
+    bool IsVideoChannel(int32_t channel) const;
+    bool IsZeroChannel(int32_t channel) const;
+    bool IsAlarmInput(int32_t channel) const;
+    // Index of a video channel in per-channel tables (channel number - first channel).
+    int ChannelIndex(int32_t channel) const { return channel - static_cast<int32_t>(m_profile.firstChannel); }
+    uint32_t IpAlarmInCount() const;
+
+    DEZ_DEVICEINFO_V30 Info() const;
+    void FillWorkState(DEZ_WORKSTATE_V30& state) const;
+
+    // Links: every connection of this device registers while it runs, so that
+    // DropLinks can cut them (the connection thread then ends and unregisters).
+    void AddLink(int fd);
+    void RemoveLink(int fd);
+    void DropLinks();
+    size_t LinkCount() const;
+
+    // Sessions: a log-in's token, which its secondary connections (talk) present.
+    void AddSession(const SessionToken& token);
+    void RemoveSession(const SessionToken& token);
+    bool HasSession(const SessionToken& token) const;
+
+    // One talk at a time: owner identifies the connection that holds it.
+    bool TryStartTalk(const void* owner);
+    void EndTalk(const void* owner);
+
+    // Offline for downMs: links are cut, the listener closes, and when it opens
+    // again the configuration is read back from the state folder.
+    void Restart(unsigned downMs);
+    bool IsDown() const;
+    // Called by the acceptor when the device comes back.
+    void Revive();
+
+private:
+    const tagDeviceProfile m_profile;
+    const std::string m_address;
+    const uint16_t m_port;
+    tagDeviceFaults m_faults;
+    CConfigStore m_store;
+
+    mutable std::mutex m_mutex;
+    tagLiveState m_live;
+    std::set<int> m_links;
+    std::set<SessionToken> m_sessions;
+    const void* m_talkOwner = nullptr;
+    std::chrono::steady_clock::time_point m_downUntil{};
+    bool m_restarting = false;
+};
+} // namespace DevSim
