@@ -255,6 +255,22 @@ void BuildZeroZoom(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
     Put(record, bytes);
 }
 
+// An IP alarm input exists while its entry of the IP alarm-input table is in use, so a table a
+// client wrote with gaps leaves gaps in the inputs too.
+bool IsIpAlarmInputInUse(const CSimDevice& device, int32_t input)
+{
+    if (input < 32 || input >= 32 + DEZ_MAX_IP_ALARMIN)
+    {
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    if (ReadConfig(device, DEZ_GET_IPALARMINCFG, 0, bytes) != DEZ_ERR_NONE)
+    {
+        return false;
+    }
+    return Take<DEZ_IPALARMINCFG>(bytes).inputs[input - 32].ipDeviceId != 0;
+}
+
 bool ChannelFits(const CSimDevice& device, ChannelScope scope, int32_t channel)
 {
     switch (scope)
@@ -266,7 +282,7 @@ bool ChannelFits(const CSimDevice& device, ChannelScope scope, int32_t channel)
     case ChannelScope::Zero:
         return device.IsZeroChannel(channel);
     case ChannelScope::AlarmIn:
-        return device.IsAlarmInput(channel);
+        return channel < 32 ? device.IsAlarmInput(channel) : IsIpAlarmInputInUse(device, channel);
     }
     return false;
 }

@@ -6,6 +6,7 @@
 //   garbage <device> on|off           channels <device> <analog> <ip> <zero>
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
+//   ability <device> <size codes...|none|profile>   what the capture ability names
 //
 // Devices are named as in the profile.  Thread-safe: each connection is served on
 // its own thread.

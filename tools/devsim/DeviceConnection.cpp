@@ -255,7 +255,7 @@ int CDeviceConnection::OnGetAbility(DevWire::CReader& request, DevWire::CWriter&
     record->listCount = 1;
     DEZ_ABILITY_LIST& list = record->lists[0];
     list.type = DEZ_ABILITY_JPEG_SIZES;
-    for (uint16_t code : m_device.Profile().jpegSizes)
+    for (uint16_t code : m_device.AbilitySizes())
     {
         uint32_t width = 0;
         uint32_t height = 0;

@@ -56,6 +56,11 @@ public:
     const CConfigStore& Store() const { return m_store; }
 
     tagLiveState Live() const;
+    // The JPEG sizes the capture ability names: the profile's, unless the control port set others
+    // (the device still captures only the profile's sizes).
+    std::vector<uint16_t> AbilitySizes() const;
+    void SetAbilitySizes(const std::vector<uint16_t>& sizes);
+    void ResetAbilitySizes();
     void SetChannels(uint32_t analog, uint32_t ip, uint32_t zero);
     void SetSerial(const std::string& serial);
 
@@ -102,6 +107,8 @@ private:
 
     mutable std::mutex m_mutex;
     tagLiveState m_live;
+    bool m_abilityOverridden = false;
+    std::vector<uint16_t> m_abilitySizes;
     std::set<int> m_links;
     std::set<SessionToken> m_sessions;
     const void* m_talkOwner = nullptr;
