@@ -3,6 +3,7 @@
 // names that stands in for the resolver (no test asks a name server).
 #pragma once
 
+#include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Log/logmodule/LogModule.h"
@@ -175,11 +176,16 @@ private:
 class CInfoModelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_database = std::make_unique<CTestDatabase>(); }
+    void SetUp() override
+    {
+        m_database = std::make_unique<CTestDatabase>();
+        Dizid::CChanelPicture::SetPictureDir(m_database->Dir() + "ChannelPicture/");
+    }
     void TearDown() override
     {
         Devices().ClearWithoutDB();
         NVRs().ClearWithoutDB();
+        Dizid::CChanelPicture::SetPictureDir(std::string());
         m_database.reset();
     }
 

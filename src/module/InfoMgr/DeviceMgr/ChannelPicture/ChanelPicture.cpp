@@ -19,6 +19,7 @@ namespace
 {
 
 std::string strPictureDir;
+std::string s_pictureDirOverride;
 std::mutex s_pictureDirMutex;
 CSafeMap<unsigned int, int> mapLshSize;
 
@@ -28,7 +29,7 @@ constexpr std::size_t kMaxPicturePath = 259;
 void MakeDir()
 {
     std::lock_guard<std::mutex> guard(s_pictureDirMutex);
-    strPictureDir = GetCurExeDir() + "ChannelPicture/";
+    strPictureDir = s_pictureDirOverride.empty() ? GetCurExeDir() + "ChannelPicture/" : s_pictureDirOverride;
 }
 
 // Pixel count of each JPEG size code, for picking the largest a device offers.
@@ -156,6 +157,15 @@ std::string CChanelPicture::GetPictureDir()
     MakeDir();
     std::lock_guard<std::mutex> guard(s_pictureDirMutex);
     return strPictureDir;
+}
+
+void CChanelPicture::SetPictureDir(const std::string& dir)
+{
+    {
+        std::lock_guard<std::mutex> guard(s_pictureDirMutex);
+        s_pictureDirOverride = dir;
+    }
+    MakeDir();
 }
 
 std::string CChanelPicture::PictureFile(uint32_t deviceLSH, uint32_t channelNo, uint32_t channelLSH)

@@ -43,6 +43,9 @@ public:
 
     // The thumbnail folder, ending in "/".
     static std::string GetPictureDir();
+    // Moves the thumbnail folder (a folder ending in "/"; empty: back beside the executable).  For
+    // tests that must not share the program's folder.
+    static void SetPictureDir(const std::string& dir);
     // The size remembered for a channel, false when none.
     static bool GetCachedSize(uint32_t channelLSH, int& sizeCode);
     // Size code of a resolution code, -1 when the resolution has none.
