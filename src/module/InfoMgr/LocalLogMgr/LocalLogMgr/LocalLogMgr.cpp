@@ -362,8 +362,12 @@ time_t CLocalLogMgr::LocalMidnight(time_t now, int dayOffset)
 void CLocalLogMgr::ClearExpiredLog()
 {
     DOD_MutexGuard pass(m_passMutex);
-    uint32_t days = EffectiveRetentionDays(m_options.retentionDays());
-    time_t now = m_options.clock();
+    DeleteExpired(m_options.clock(), m_options.retentionDays());
+}
+
+void CLocalLogMgr::DeleteExpired(time_t now, uint32_t configuredDays)
+{
+    uint32_t days = EffectiveRetentionDays(configuredDays);
     time_t cutOff = LocalMidnight(now, -static_cast<int>(days));
     // The next clearing time moves on first, so a failing delete is not retried every second.
     m_tmNextClearDay = LocalMidnight(now, 1);
@@ -396,6 +400,11 @@ bool CLocalLogMgr::ExecuteCmd()
         commands.swap(m_queue);
     }
     size_t taken = commands.size();
+    // Read before the transaction takes the database: the settings' lock is held by
+    // their own writes to the database, so it is never taken the other way round.
+    time_t now = m_options.clock();
+    bool expiryDue = m_tmNextClearDay <= now;
+    uint32_t retention = expiryDue ? m_options.retentionDays() : 0;
     bool committed = RunGuarded("The write pass",
                                 [&]
                                 {
@@ -404,9 +413,9 @@ bool CLocalLogMgr::ExecuteCmd()
                                     // still go in.
                                     transaction.Begin();
                                     ExecuteAll(commands);
-                                    if (m_tmNextClearDay <= m_options.clock())
+                                    if (expiryDue)
                                     {
-                                        ClearExpiredLog();
+                                        DeleteExpired(now, retention);
                                     }
                                     return transaction.Commit();
                                 });

@@ -131,6 +131,8 @@ protected:
 private:
     void Enqueue(std::unique_ptr<CLocalLogCmd> command);
     void ExecuteAll(std::deque<std::unique_ptr<CLocalLogCmd>>& commands);
+    // The expiry pass for a time and a configured retention; with the pass lock held.
+    void DeleteExpired(time_t now, uint32_t configuredDays);
     bool HasQueued() const;
 
     tagLocalLogMgrOptions m_options;

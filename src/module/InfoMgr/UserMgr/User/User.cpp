@@ -1,7 +1,6 @@
 #include "module/InfoMgr/UserMgr/User/User.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
@@ -17,9 +16,19 @@ namespace
 // GBK: "未知的用户类型" (the user level is not recognised).
 const char kUnknownUserLevel[] = "\xce\xb4\xd6\xaa\xb5\xc4\xd3\xc3\xbb\xa7\xc0\xe0\xd0\xcd";
 
-const int kOperatorPermis[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 100, 101, 200, 201, 202, 203};
-const int kAdminOnlyPermis[] = {300, 301, 302, 303, 304, 400, 401, 402, 403, 404};
-const int kSuperAdminOnlyPermis[] = {500, 501};
+std::vector<int> Joined(std::vector<int> codes, const std::vector<int>& more)
+{
+    codes.insert(codes.end(), more.begin(), more.end());
+    return codes;
+}
+
+// The codes each level may hold, in this order.
+const std::vector<int> kOperatorPermis = {1,  2,  3,  4,   5,   7,   8,   9,   10,
+                                          12, 13, 14, 100, 101, 200, 201, 202, 203};
+// Taken away again when an administrator becomes an operator.
+const std::vector<int> kAdminOnlyPermis = {300, 301, 302, 303, 304, 400, 401, 402, 403, 404};
+const std::vector<int> kAdminPermis = Joined(kOperatorPermis, kAdminOnlyPermis);
+const std::vector<int> kSuperAdminPermis = Joined(kAdminPermis, {500, 501});
 
 const size_t kNameLength = sizeof(tagUserData::Name) - 1;
 const size_t kPasswordLength = 64;
@@ -30,12 +39,6 @@ void CheckLevel(tagUserData::UserLevel level)
     {
         throw CError(CError::UnknownEnumValue, kUnknownUserLevel, 0);
     }
-}
-
-template <size_t N>
-void Append(std::vector<int>& codes, const int (&more)[N])
-{
-    codes.insert(codes.end(), std::begin(more), std::end(more));
 }
 
 bool HasRow(uint32_t user, int code, uint32_t target)
@@ -321,32 +324,28 @@ bool CUser::DelAllPermises()
 
 bool CUser::SetAllPermises()
 {
-    return GrantAll(DefaultPermisTypes(GetUserLevel()));
+    return GrantAll(DefaultPermisTypes(GetUserLevel()), false);
 }
 
 bool CUser::SetDefaultPermises()
 {
-    CDbTransaction transaction;
-    return transaction.Begin() && CPermissionDataProcess::Delete(GetLSH()) &&
-           GrantAll(DefaultGivenPermisTypes(GetUserLevel())) && transaction.Commit();
+    return GrantAll(DefaultGivenPermisTypes(GetUserLevel()), true);
 }
 
-bool CUser::GrantAll(const std::vector<int>& codes)
+bool CUser::GrantAll(const std::vector<int>& codes, bool replace)
 {
-    if (codes.empty())
-    {
-        return true;
-    }
+    // Everything that takes the owner's or the user's lock is read before the
+    // transaction takes the database, never while it holds it.
+    uint32_t user = GetLSH();
     std::vector<uint32_t> cameras;
     std::vector<uint32_t> devices;
-    if (m_pOwner != nullptr)
+    if (m_pOwner != nullptr && !codes.empty())
     {
         m_pOwner->GetPermissionTargetKeys(cameras, devices);
     }
     const std::vector<uint32_t> noTarget(1, s_uNoneParam);
-    uint32_t user = GetLSH();
     CDbTransaction transaction;
-    if (!transaction.Begin())
+    if (!transaction.Begin() || (replace && !CPermissionDataProcess::Delete(user)))
     {
         return false;
     }
@@ -369,17 +368,15 @@ bool CUser::GrantAll(const std::vector<int>& codes)
 std::vector<int> CUser::DefaultPermisTypes(tagUserData::UserLevel level)
 {
     CheckLevel(level);
-    std::vector<int> codes;
-    Append(codes, kOperatorPermis);
-    if (level != tagUserData::Operator)
+    switch (level)
     {
-        Append(codes, kAdminOnlyPermis);
+    case tagUserData::SuperUser:
+        return kSuperAdminPermis;
+    case tagUserData::Administrator:
+        return kAdminPermis;
+    default:
+        return kOperatorPermis;
     }
-    if (level == tagUserData::SuperUser)
-    {
-        Append(codes, kSuperAdminOnlyPermis);
-    }
-    return codes;
 }
 
 std::vector<int> CUser::DefaultGivenPermisTypes(tagUserData::UserLevel level)
@@ -399,7 +396,7 @@ bool CUser::MayHold(tagUserData::UserLevel level, int code)
     {
         return true;
     }
-    std::vector<int> codes = DefaultPermisTypes(level);
+    const std::vector<int>& codes = level == tagUserData::Administrator ? kAdminPermis : kOperatorPermis;
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 

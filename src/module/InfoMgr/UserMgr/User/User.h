@@ -99,7 +99,9 @@ public:
     static PermisScope ScopeOf(int code);
 
 private:
-    bool GrantAll(const std::vector<int>& codes);
+    // Grants the codes to every known target in one transaction, after removing
+    // every row first when replace is set.
+    bool GrantAll(const std::vector<int>& codes, bool replace);
     bool MayChange(int code) const;
 
     mutable std::mutex m_mutex;
