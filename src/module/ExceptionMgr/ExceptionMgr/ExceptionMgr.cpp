@@ -21,6 +21,13 @@ DOD_Mutex mutex;
 constexpr unsigned int kPassIntervalMs = 40;
 } // namespace
 
+CExceptionMgr::CExceptionMgr()
+{
+    CSingleton<CDeviceMgr>::Instance();
+    CSingleton<CNVRMgr>::Instance();
+    CSingleton<CVoiceIntercom>::Instance();
+}
+
 CExceptionMgr::~CExceptionMgr()
 {
     UninitExceptionMgr();

@@ -29,7 +29,8 @@ struct tagExceptionMsg
 class CExceptionMgr : public CSingleton<CExceptionMgr>, public CBaseThread
 {
 public:
-    CExceptionMgr() = default;
+    // Asks for the managers its worker uses first, so that they outlive it at exit.
+    CExceptionMgr();
     // Stops the worker and the callback if the shut-down did not.
     ~CExceptionMgr() override;
 

@@ -1,7 +1,10 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 
+#include "module/Audio/VoiceIntercom.h"
 #include "module/InfoMgr/DeviceTypeCheck.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/ErrorMgr.h"
+#include "module/Public/Singleton.h"
 
 #include <cstring>
 
@@ -35,6 +38,12 @@ void Destroy(CRelinkableHandle<CDevice>& handle)
 }
 
 } // namespace
+
+CDeviceMgr::CDeviceMgr()
+{
+    CSingleton<CNVRMgr>::Instance();
+    CSingleton<CVoiceIntercom>::Instance();
+}
 
 CDeviceMgr::~CDeviceMgr()
 {

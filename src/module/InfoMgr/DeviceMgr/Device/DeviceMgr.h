@@ -38,7 +38,9 @@ public:
         ErrNoSuchIndex = 0x10108, // list index out of range, or a handle not in the list
     };
 
-    CDeviceMgr() = default;
+    // Asks for the NVR manager and the talk manager first, so that both outlive this one at exit
+    // (its devices log out through the talk manager and their channels follow NVRs).
+    CDeviceMgr();
     ~CDeviceMgr();
     CDeviceMgr(const CDeviceMgr&) = delete;
     CDeviceMgr& operator=(const CDeviceMgr&) = delete;
