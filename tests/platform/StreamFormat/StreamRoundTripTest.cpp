@@ -63,6 +63,12 @@ std::vector<const tagDemuxed*> OfKind(const std::vector<tagDemuxed>& frames, EMe
     return selected;
 }
 
+bool OpenInto(CStreamMuxer& muxer, const tagStreamHeader& header, std::vector<std::uint8_t>& data)
+{
+    return muxer.Open(header, [&data](const std::uint8_t* bytes, std::size_t size)
+                      { data.insert(data.end(), bytes, bytes + size); });
+}
+
 bool Contains(const std::vector<std::uint8_t>& haystack, const std::vector<std::uint8_t>& needle)
 {
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
@@ -136,8 +142,7 @@ TEST(StreamRoundTrip, ClockJumpsKeepMediaTimeMonotonicAndWallTimesRight)
     const tagStreamHeader header = MakeStreamHeader(encoder.Description(kStartWallUs, true));
     std::vector<std::uint8_t> data;
     CStreamMuxer muxer;
-    ASSERT_TRUE(muxer.Open(header, [&](const std::uint8_t* bytes, std::size_t size)
-                           { data.insert(data.end(), bytes, bytes + size); }));
+    ASSERT_TRUE(OpenInto(muxer, header, data));
     std::vector<std::int64_t> sentWall;
     std::vector<tagEncodedUnit> units;
     for (int i = 0; i < 30; ++i)
@@ -183,8 +188,7 @@ TEST(StreamRoundTrip, TimeStampWrapIsUndone)
     tagStreamHeader header = MakeStreamHeader(encoder.Description(kStartWallUs - wrapUs + 500000, true));
     std::vector<std::uint8_t> data;
     CStreamMuxer muxer;
-    ASSERT_TRUE(muxer.Open(header, [&](const std::uint8_t* bytes, std::size_t size)
-                           { data.insert(data.end(), bytes, bytes + size); }));
+    ASSERT_TRUE(OpenInto(muxer, header, data));
     std::vector<tagEncodedUnit> units;
     for (int i = 0; i < 25; ++i)
         ASSERT_TRUE(encoder.EncodeVideo(kStartWallUs + i * 40000, units));
