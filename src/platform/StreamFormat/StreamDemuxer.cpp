@@ -47,6 +47,18 @@ int NalLengthSize(const AVCodecParameters* parameters)
     return 0;
 }
 
+// Each PES packet of our stream data is one whole frame with its time stamps
+// and key mark: no parser (it would hold every frame back until the next one
+// begins) and no guessed time stamps; the wrap is undone here.
+void SetStreamFormatOptions(AVDictionary*& options)
+{
+    av_dict_set(&options, "fflags", "+noparse+nofillin", 0);
+    av_dict_set(&options, "correct_ts_overflow", "0", 0);
+    // The G.711 stream is private data the header describes: probing it would
+    // hold every later packet back while the probe collects data.
+    av_dict_set(&options, "max_probe_packets", "0", 0);
+}
+
 bool ReadFileHeader(const std::string& path, tagStreamHeader& header, bool& ours)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -155,8 +167,8 @@ struct CStreamDemuxer::Impl
                 wrapBits = stream->pts_wrap_bits;
             }
             else if (!haveAudio && streamFormat && privateAudio &&
-                     (parameters->codec_type == AVMEDIA_TYPE_DATA ||
-                      parameters->codec_type == AVMEDIA_TYPE_AUDIO))
+                     parameters->codec_type != AVMEDIA_TYPE_VIDEO &&
+                     parameters->codec_type != AVMEDIA_TYPE_SUBTITLE)
             {
                 use = {true, EMediaKind::Audio, privateAudio, 0};
                 haveAudio = true;
@@ -200,14 +212,18 @@ struct CStreamDemuxer::Impl
         frame.mediaUs = av_rescale_q(unwrappedPts, stream->time_base, kMicroseconds);
         frame.decodeUs = av_rescale_q(unwrappedDts, stream->time_base, kMicroseconds);
 
-        std::int64_t anchorWall = 0;
-        if (use.kind == EMediaKind::Video &&
-            FindAnchorSei(packet->data, static_cast<std::size_t>(packet->size), use.nalLengthSize,
-                          anchorWall))
+        if (use.kind == EMediaKind::Video)
         {
-            hasAnchor = true;
-            anchorMediaUs = frame.mediaUs;
-            anchorWallUs = anchorWall;
+            const tagAccessUnitInfo info =
+                InspectAccessUnit(packet->data, static_cast<std::size_t>(packet->size), use.nalLengthSize);
+            // Without a parser the transport stream gives no key marks: an IDR slice is one.
+            frame.key = frame.key || info.idr;
+            if (info.hasAnchor)
+            {
+                hasAnchor = true;
+                anchorMediaUs = frame.mediaUs;
+                anchorWallUs = info.wallUs;
+            }
         }
         if (baseWallUs < 0 && creationWallUs >= 0)
             baseWallUs = creationWallUs - frame.mediaUs;
@@ -357,7 +373,7 @@ bool CStreamDemuxer::OpenStream(const tagStreamHeader& header, CByteSource& sour
     impl.format->flags |= AVFMT_FLAG_CUSTOM_IO;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "probesize", "65536", 0);
-    av_dict_set(&options, "correct_ts_overflow", "0", 0);
+    SetStreamFormatOptions(options);
     const int result = avformat_open_input(&impl.format, nullptr, av_find_input_format("mpegts"), &options);
     av_dict_free(&options);
     if (result < 0) // the context is freed already; our I/O context is not
@@ -386,7 +402,7 @@ bool CStreamDemuxer::OpenFile(const std::string& path)
             return false;
         inputFormat = av_find_input_format("mpegts");
         av_dict_set(&options, "skip_initial_bytes", "40", 0);
-        av_dict_set(&options, "correct_ts_overflow", "0", 0);
+        SetStreamFormatOptions(options);
         impl.dataOffset = kStreamHeaderSize;
     }
     const int result = avformat_open_input(&impl.format, path.c_str(), inputFormat, &options);

@@ -185,10 +185,11 @@ void InsertAnchorSei(const std::uint8_t* accessUnit, std::size_t size, std::int6
     out.insert(out.end(), accessUnit + split, accessUnit + size);
 }
 
-bool FindAnchorSei(const std::uint8_t* accessUnit, std::size_t size, int nalLengthSize, std::int64_t& wallUs)
+tagAccessUnitInfo InspectAccessUnit(const std::uint8_t* accessUnit, std::size_t size, int nalLengthSize)
 {
+    tagAccessUnitInfo info;
     if (!accessUnit || (nalLengthSize != 0 && nalLengthSize != 1 && nalLengthSize != 2 && nalLengthSize != 4))
-        return false;
+        return info;
     CNalReader reader(accessUnit, size, nalLengthSize);
     tagNal nal{};
     while (reader.Next(nal))
@@ -197,11 +198,22 @@ bool FindAnchorSei(const std::uint8_t* accessUnit, std::size_t size, int nalLeng
             continue;
         const int type = nal.data[0] & 0x1f;
         if (type >= 1 && type <= 5) // slices: SEI comes before them
-            return false;
-        if (type == kNalSei && ParseSeiMessages(Unescape(nal.data, nal.size), wallUs))
-            return true;
+        {
+            info.idr = type == 5;
+            return info;
+        }
+        if (type == kNalSei && !info.hasAnchor)
+            info.hasAnchor = ParseSeiMessages(Unescape(nal.data, nal.size), info.wallUs);
     }
-    return false;
+    return info;
+}
+
+bool FindAnchorSei(const std::uint8_t* accessUnit, std::size_t size, int nalLengthSize, std::int64_t& wallUs)
+{
+    const tagAccessUnitInfo info = InspectAccessUnit(accessUnit, size, nalLengthSize);
+    if (info.hasAnchor)
+        wallUs = info.wallUs;
+    return info.hasAnchor;
 }
 
 } // namespace StreamFormat

@@ -27,4 +27,13 @@ void InsertAnchorSei(const std::uint8_t* accessUnit, std::size_t size, std::int6
 // past size.
 bool FindAnchorSei(const std::uint8_t* accessUnit, std::size_t size, int nalLengthSize, std::int64_t& wallUs);
 
+// What the NAL units before the first slice say about an access unit.
+struct tagAccessUnitInfo
+{
+    bool idr = false;       // the first slice is an IDR slice: decoding can start here
+    bool hasAnchor = false; // wallUs is valid
+    std::int64_t wallUs = -1;
+};
+tagAccessUnitInfo InspectAccessUnit(const std::uint8_t* accessUnit, std::size_t size, int nalLengthSize);
+
 } // namespace StreamFormat
