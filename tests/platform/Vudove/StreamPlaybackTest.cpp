@@ -173,7 +173,7 @@ TEST(VudoveStream, DamagedDataKeepsThePortAlive)
     const tagTestStream stream = MakeStream(50);
     CDisplayRecorder::Attach(port);
     ASSERT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
-    OpenAndPlay(port, stream, RDX_STREAM_REALTIME);
+    OpenAndPlay(port, stream, RDX_STREAM_FILE); // nothing dropped: every picture counts
     std::mt19937 random(99);
     std::vector<std::uint8_t> garbage(3000);
     for (auto& byte : garbage)
@@ -186,9 +186,9 @@ TEST(VudoveStream, DamagedDataKeepsThePortAlive)
     Feed(port, stream.data); // and a clean copy after it
     EXPECT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= 20; }));
     EXPECT_NE(RDX_ResetSourceBuffer(port), 0);
-    Feed(port, stream.data);
     const std::size_t before = CDisplayRecorder::Of(port).Count();
-    EXPECT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= before + 30; }))
+    Feed(port, stream.data);
+    EXPECT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= before + 50; }))
         << "a reset port plays what comes next";
 }
 
