@@ -36,6 +36,15 @@ const std::uint8_t* GlyphRows(char glyph)
     return glyph == '.' ? kDot : kBlank;
 }
 
+// Grey chroma under the clock, so its digits read white on black.
+void NeutralChromaRows(AVFrame& frame, int top, int height)
+{
+    for (int y = top / 2; y < (top + height + 1) / 2 && y < (frame.height + 1) / 2; ++y)
+        for (int plane = 1; plane <= 2; ++plane)
+            std::memset(frame.data[plane] + y * frame.linesize[plane], 128,
+                        static_cast<std::size_t>((frame.width + 1) / 2));
+}
+
 void FillRect(AVFrame& frame, int left, int top, int width, int height, std::uint8_t luma)
 {
     for (int y = top; y < top + height && y < frame.height; ++y)
@@ -85,6 +94,7 @@ void CTestPattern::DrawClock(AVFrame& frame, std::int64_t wallUs)
     scale = scale < 1 ? 1 : (scale > 8 ? 8 : scale);
     const int top = frame.height - (kGlyphHeight + 2) * scale;
     FillRect(frame, 0, top - scale, frame.width, (kGlyphHeight + 3) * scale, 16);
+    NeutralChromaRows(frame, top - scale, (kGlyphHeight + 3) * scale);
     for (int i = 0; i < length; ++i)
         DrawGlyph(frame, text[i], scale + i * (kGlyphWidth + 1) * scale, top, scale);
 }
