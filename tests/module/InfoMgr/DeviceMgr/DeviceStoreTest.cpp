@@ -64,7 +64,7 @@ class CDeviceStoreTest : public CInfoModelTest
 };
 
 // Stored rows come back as analog, IP and zero blocks whatever order the table returns them in,
-// all disabled.
+// all disabled; a row of no known kind is skipped with a log line.
 TEST_F(CDeviceStoreTest, StoredChannelsLoadInBlocks)
 {
     const tagDeviceData device = StoredDevice("dvr", 2, 1, 1);
@@ -72,7 +72,10 @@ TEST_F(CDeviceStoreTest, StoredChannelsLoadInBlocks)
     StoredChannel(device.LSH, 2, 1);
     StoredChannel(device.LSH, 0, 1);
     StoredChannel(device.LSH, 0, 2);
+    StoredChannel(device.LSH, 7, 9); // of no known kind
+    CLogCapture log;
     Restart();
+    EXPECT_NE(log.Text().find("has type 7; skipped"), std::string::npos);
     CHandle<CDevice> loaded = Devices().FindDevice(device.LSH);
     ASSERT_FALSE(loaded.Empty());
     EXPECT_EQ(TypesOf(loaded), (std::vector<int32_t>{0, 0, 1, 2}));

@@ -80,6 +80,17 @@ void CDevice::InitChannelsFromDB()
     }
     std::vector<tagChannelData> rows;
     CChannelDataProcess::SelectByDeviceLSH(rows, m_data.LSH);
+    // A row of no known kind is in no count and fits no block: it is skipped, not loaded.
+    const auto unknown =
+        std::remove_if(rows.begin(), rows.end(),
+                       [](const tagChannelData& row) { return row.ChannelType < 0 || row.ChannelType > 2; });
+    for (auto row = unknown; row != rows.end(); ++row)
+    {
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[qa][CDevice::InitChannelsFromDB]Channel LSH %u of device '%s' has type %d; skipped",
+                 row->LSH, m_data.Name, static_cast<int>(row->ChannelType));
+    }
+    rows.erase(unknown, rows.end());
     // Channels added after later blocks come back after them: the list keeps analog, IP, zero.
     std::stable_sort(rows.begin(), rows.end(),
                      [](const tagChannelData& a, const tagChannelData& b)
