@@ -31,7 +31,16 @@ TEST(CapabilityFuzzReplay, SeedDocumentsParseCleanly)
     }
 }
 
-// Inputs that once broke the parsers stay fixed.
+// Nesting far deeper than any document uses neither overflows the stack nor slows parsing down.
+TEST(CapabilityFuzzReplay, DeepNestingParsesCleanly)
+{
+    std::string nested(1, static_cast<char>(DizidTest::kFuzzAllDocuments));
+    for (int i = 0; i < 20000; ++i)
+        nested += "<ChannelList><ChannelEntry>";
+    RunInput(nested);
+}
+
+// Inputs that once broke the parsers, and hostile answers, stay harmless.
 TEST(CapabilityFuzzReplay, FormerFailuresStayFixed)
 {
     const std::filesystem::path folder = DIZID_FUZZ_REGRESSIONS;

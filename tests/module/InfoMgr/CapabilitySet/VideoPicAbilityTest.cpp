@@ -123,3 +123,14 @@ TEST(VideoPicAbility, ReadsWithoutRootAndResets)
     EXPECT_FALSE(document.supported);
     EXPECT_TRUE(document.OSD.OSDType.opt.empty());
 }
+
+// Comments, CDATA, processing instructions and attribute values holding markup change nothing.
+TEST(VideoPicAbility, ReadsADocumentWrittenWithEveryKindOfMarkup)
+{
+    const VideoPicAbility document(SyntaxSampleDocument());
+    EXPECT_EQ(document.channelNO, 3u);
+    EXPECT_TRUE(document.OSD.ChannelName.enabled);
+    EXPECT_TRUE(document.OSD.Week.enabled);
+    EXPECT_EQ(document.OSD.OSDType.opt, Words({"0", "4"}));
+    EXPECT_EQ(document.MotionDetection.Grid.VideoFormatP.rowGranularity, 18u);
+}

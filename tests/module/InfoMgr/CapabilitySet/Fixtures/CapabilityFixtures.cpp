@@ -520,9 +520,27 @@ CXmlNode NetAppAbilityFixture()
                                             OptNode("SignatureAlgorithm", "sha256")})})});
 }
 
+std::string SyntaxSampleDocument()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!-- answer <VideoPicAbility> -->\n"
+           "<VideoPicAbility version=\"2.0\" note='a>b/'>\n"
+           "  <channelNO><!-- one --><![CDATA[3]]></channelNO>\n"
+           "  <OSD>\n"
+           "    <ChannelName><enabled>true</enabled><!-- <enabled>false</enabled> --></ChannelName>\n"
+           "    <Week><![CDATA[>x<enabled>]]><enabled>tr&#117;e</enabled></Week>\n"
+           "    <OSDType opt=\"xxxx-xx-xxYMD,xx-xx-xxxxDMY\" extra=\"&lt;/OSD&gt;\"/>\n"
+           "    <?note <OSD> ?>\n"
+           "  </OSD >\n"
+           "  <MotionDetection><Grid><VideoFormatP><rowGranularity>18</rowGranularity></VideoFormatP>"
+           "</Grid></MotionDetection>\n"
+           "</VideoPicAbility>\n";
+}
+
 std::vector<std::pair<std::string, std::string>> AllFixtureDocuments()
 {
-    return {{"basic.xml", BasicCapabilityFixture().Xml()},
+    return {{"syntax.xml", SyntaxSampleDocument()},
+            {"basic.xml", BasicCapabilityFixture().Xml()},
             {"network-setting.xml", NetworkSettingFixture().Xml()},
             {"av-compress.xml", AudioVideoCompressInfoFixture().Xml()},
             {"current-compress.xml", CurrentCompressInfoFixture().Xml()},

@@ -46,6 +46,11 @@ CXmlNode CurrentCompressInfoFixture();
 // Two network interfaces.
 CXmlNode NetAppAbilityFixture();
 
+// A video picture document written with the XML syntax that trips naive readers: a declaration,
+// comments and processing instructions holding markup, CDATA holding '>' and tags, attribute
+// values holding '>' and '/', character references, white space between elements.
+std::string SyntaxSampleDocument();
+
 // Every document above with a file name, for the fuzz seed corpus.
 std::vector<std::pair<std::string, std::string>> AllFixtureDocuments();
 } // namespace DizidTest

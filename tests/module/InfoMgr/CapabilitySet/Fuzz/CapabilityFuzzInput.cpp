@@ -87,15 +87,18 @@ void WalkReader(const std::uint8_t* script, std::size_t length, const std::strin
 
 constexpr unsigned int kParseOptions = pugi::parse_default | pugi::parse_fragment;
 
-std::vector<std::string> ElementNames(pugi::xml_node parent)
+// The children of parent as the parser sees them: elements with their attributes, and text.
+std::vector<std::string> Children(pugi::xml_node parent)
 {
-    std::vector<std::string> names;
+    std::vector<std::string> children;
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
     {
-        if (child.type() == pugi::node_element)
-            names.push_back(child.name());
+        std::string item = std::to_string(child.type()) + ":" + child.name() + ":" + child.value();
+        for (pugi::xml_attribute attribute : child.attributes())
+            item += std::string(" ") + attribute.name() + "=" + attribute.value();
+        children.push_back(item);
     }
-    return names;
+    return children;
 }
 
 // How the reader reaches element: per level, its name and how many same-named siblings precede it.
@@ -120,7 +123,7 @@ std::vector<std::pair<std::string, int>> PathTo(pugi::xml_node element)
 }
 
 // In a well-formed text the inner markup the reader gives for an element must parse again, well-
-// formed, into the same child elements.
+// formed, into the same children (elements with their attributes, and text).
 void CheckInnerMarkup(const std::string& text)
 {
     pugi::xml_document document;
@@ -148,8 +151,8 @@ void CheckInnerMarkup(const std::string& text)
             pugi::xml_document again;
             if (!again.load_buffer(inner.data(), inner.size(), kParseOptions, pugi::encoding_utf8))
                 Contradiction("inner markup not well-formed");
-            if (ElementNames(again) != ElementNames(node))
-                Contradiction("inner markup holds other elements");
+            if (Children(again) != Children(node))
+                Contradiction("inner markup holds other children");
         }
         // document order
         if (node.first_child())
