@@ -1,5 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/Xml/XmlFragmentReader.h"
 
+#include <pugixml.hpp>
+
 #include <cstring>
 
 namespace Dizid
@@ -91,30 +93,33 @@ std::size_t ContentEnd(const std::string& text, std::size_t begin)
 }
 } // namespace
 
-CXmlFragmentReader::CXmlFragmentReader(const std::string& text)
+// The text, its parsed tree and the position in it.
+struct CXmlFragmentReader::Impl
 {
-    Load(text);
-}
+    bool Load(const std::string& text);
+    bool Find(const char* name);
+    std::string InnerMarkup() const;
 
-bool CXmlFragmentReader::Load(const std::string& text)
+    std::string m_text;
+    pugi::xml_document m_document;
+    pugi::xml_node m_parent;  // the level searched: the document or an entered element
+    pugi::xml_node m_current; // empty before the first successful search at this level
+};
+
+bool CXmlFragmentReader::Impl::Load(const std::string& text)
 {
     m_text.assign(text.c_str()); // up to the first NUL, like the answer it came from
     const pugi::xml_parse_result result = m_document.load_buffer(
         m_text.data(), m_text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
-    ResetPosition();
+    m_parent = m_document;
+    m_current = pugi::xml_node();
     return static_cast<bool>(result);
 }
 
-void CXmlFragmentReader::ResetPosition()
+bool CXmlFragmentReader::Impl::Find(const char* name)
 {
-    m_parent = m_document;
-    m_current = pugi::xml_node();
-}
-
-bool CXmlFragmentReader::FindElement(const char* name)
-{
-    pugi::xml_node node = m_current ? m_current.next_sibling() : m_parent.first_child();
-    for (; node; node = node.next_sibling())
+    for (pugi::xml_node node = m_current ? m_current.next_sibling() : m_parent.first_child(); node;
+         node = node.next_sibling())
     {
         if (node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0)
         {
@@ -125,41 +130,12 @@ bool CXmlFragmentReader::FindElement(const char* name)
     return false;
 }
 
-bool CXmlFragmentReader::IntoElement()
-{
-    if (!m_current)
-        return false;
-    m_parent = m_current;
-    m_current = pugi::xml_node();
-    return true;
-}
-
-bool CXmlFragmentReader::OutOfElement()
-{
-    if (m_parent == m_document)
-        return false;
-    m_current = m_parent;
-    m_parent = m_parent.parent();
-    return true;
-}
-
-std::string CXmlFragmentReader::GetText() const
-{
-    std::string text;
-    for (pugi::xml_node child = m_current.first_child(); child; child = child.next_sibling())
-    {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-    }
-    return text;
-}
-
-std::string CXmlFragmentReader::GetInnerMarkup() const
+std::string CXmlFragmentReader::Impl::InnerMarkup() const
 {
     if (!m_current)
         return std::string();
-    // The parser keeps no positions of end tags, so the content is measured on the original
-    // text from the start tag the parser found.
+    // The parser keeps no positions of end tags, so the content is measured on the original text
+    // from the start tag the parser found.
     const std::ptrdiff_t offset = m_current.offset_debug();
     const std::size_t nameLength = std::strlen(m_current.name());
     if (offset < 1 || static_cast<std::size_t>(offset) + nameLength > m_text.size() ||
@@ -172,9 +148,73 @@ std::string CXmlFragmentReader::GetInnerMarkup() const
     return m_text.substr(begin, ContentEnd(m_text, begin) - begin);
 }
 
+CXmlFragmentReader::CXmlFragmentReader() : m_pImpl(std::make_unique<Impl>())
+{
+    m_pImpl->Load(std::string());
+}
+
+CXmlFragmentReader::CXmlFragmentReader(const std::string& text) : m_pImpl(std::make_unique<Impl>())
+{
+    m_pImpl->Load(text);
+}
+
+CXmlFragmentReader::~CXmlFragmentReader() = default;
+
+bool CXmlFragmentReader::Load(const std::string& text)
+{
+    return m_pImpl->Load(text);
+}
+
+void CXmlFragmentReader::ResetPosition()
+{
+    m_pImpl->m_parent = m_pImpl->m_document;
+    m_pImpl->m_current = pugi::xml_node();
+}
+
+bool CXmlFragmentReader::FindElement(const char* name)
+{
+    return m_pImpl->Find(name);
+}
+
+bool CXmlFragmentReader::IntoElement()
+{
+    Impl& impl = *m_pImpl;
+    if (!impl.m_current)
+        return false;
+    impl.m_parent = impl.m_current;
+    impl.m_current = pugi::xml_node();
+    return true;
+}
+
+bool CXmlFragmentReader::OutOfElement()
+{
+    Impl& impl = *m_pImpl;
+    if (impl.m_parent == impl.m_document)
+        return false;
+    impl.m_current = impl.m_parent;
+    impl.m_parent = impl.m_parent.parent();
+    return true;
+}
+
+std::string CXmlFragmentReader::GetText() const
+{
+    std::string text;
+    for (pugi::xml_node child = m_pImpl->m_current.first_child(); child; child = child.next_sibling())
+    {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    }
+    return text;
+}
+
+std::string CXmlFragmentReader::GetInnerMarkup() const
+{
+    return m_pImpl->InnerMarkup();
+}
+
 std::string CXmlFragmentReader::GetAttribute(const char* name) const
 {
-    return m_current.attribute(name).value();
+    return m_pImpl->m_current.attribute(name).value();
 }
 
 } // namespace Dizid

@@ -1,8 +1,7 @@
 // Forward-only reading of the capability XML that devices send.
 #pragma once
 
-#include <pugixml.hpp>
-
+#include <memory>
 #include <string>
 
 namespace Dizid
@@ -25,9 +24,10 @@ namespace Dizid
 class CXmlFragmentReader
 {
 public:
-    CXmlFragmentReader() = default;
+    CXmlFragmentReader();
     // Same as Load(text) on an empty reader.
     explicit CXmlFragmentReader(const std::string& text);
+    ~CXmlFragmentReader();
 
     CXmlFragmentReader(const CXmlFragmentReader&) = delete;
     CXmlFragmentReader& operator=(const CXmlFragmentReader&) = delete;
@@ -66,10 +66,8 @@ public:
     std::string GetAttribute(const char* name) const;
 
 private:
-    std::string m_text;
-    pugi::xml_document m_document;
-    pugi::xml_node m_parent;  // the level searched: the document or an entered element
-    pugi::xml_node m_current; // empty before the first successful search at this level
+    struct Impl; // the text, its parsed tree and the position in it
+    std::unique_ptr<Impl> m_pImpl;
 };
 
 } // namespace Dizid
