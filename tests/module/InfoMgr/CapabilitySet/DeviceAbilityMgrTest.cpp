@@ -22,7 +22,7 @@ const CDeviceAbilityMgr& Abilities()
 struct TypeCase
 {
     const char* check;
-    std::function<bool(int)> call;
+    bool (CDeviceAbilityMgr::*call)(int) const;
     std::vector<int> accepted;
     std::vector<int> refused;
 };
@@ -36,7 +36,7 @@ class TypeList : public ::testing::TestWithParam<TypeCase>
 {
 };
 
-#define DIZID_CHECK(name) #name, [](int type) { return Abilities().name(type); }
+#define DIZID_CHECK(name) #name, &CDeviceAbilityMgr::name
 } // namespace
 
 TEST(DeviceAbilityMgr, SetsAnswerMembership)
@@ -63,9 +63,9 @@ TEST_P(TypeList, AcceptsExactlyItsTypes)
 {
     const TypeCase& c = GetParam();
     for (int type : c.accepted)
-        EXPECT_TRUE(c.call(type)) << c.check << "(" << type << ")";
+        EXPECT_TRUE((Abilities().*c.call)(type)) << c.check << "(" << type << ")";
     for (int type : c.refused)
-        EXPECT_FALSE(c.call(type)) << c.check << "(" << type << ")";
+        EXPECT_FALSE((Abilities().*c.call)(type)) << c.check << "(" << type << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(
