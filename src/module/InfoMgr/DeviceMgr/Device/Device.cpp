@@ -1,8 +1,8 @@
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 
 #include "module/Audio/VoiceIntercom.h"
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/DeviceClock.h"
-#include "module/InfoMgr/DeviceTypeCheck.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/HostResolver.h"
@@ -65,7 +65,7 @@ bool CDevice::Login()
     unsigned int resolvedPort = 0;
     if (!ConnectThroughSdk(lock, info, resolvedAddress, resolvedPort))
         return false;
-    if (!DeviceTypeCheck::IsEncodeDevice(info.deviceType))
+    if (!CSingleton<CDeviceAbilityMgr>::Instance()->IsEncodeDevice(info.deviceType))
         return RefuseAfterLogin(ErrNotEncoder);
     const std::string serial = SerialOf(info);
     if (!serial.empty() && CDeviceDataProcess::IsIdentifierExistWithoutLSH(serial, m_data.LSH))

@@ -1,7 +1,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 
 #include "module/Audio/VoiceIntercom.h"
-#include "module/InfoMgr/DeviceTypeCheck.h"
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Singleton.h"
@@ -373,7 +373,7 @@ bool CDeviceMgr::CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector
     for (const auto& handle : m_devices)
     {
         const tagDeviceData data = handle->GetData();
-        if (DeviceTypeCheck::IsMatrixEncDev(static_cast<uint16_t>(data.DVRType)))
+        if (CSingleton<CDeviceAbilityMgr>::Instance()->IsMatrixEncDev(static_cast<uint16_t>(data.DVRType)))
             continue;
         (handle->CheckTime() ? succeeded : failed).push_back(data);
     }

@@ -1,7 +1,7 @@
 #include "module/InfoMgr/NVRMgr/NVR/NVR.h"
 
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/DeviceClock.h"
-#include "module/InfoMgr/DeviceTypeCheck.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Error.h"
@@ -106,7 +106,7 @@ int CNVR::LoginBySdk(const tagNVRData& data, std::string& address)
 
 bool CNVR::CheckLoggedInDevice(const DEZ_DEVICEINFO_V30& info, const tagNVRData& data)
 {
-    if (!DeviceTypeCheck::IsNVRDevice(info.deviceType))
+    if (!CSingleton<CDeviceAbilityMgr>::Instance()->IsPCNVR(info.deviceType))
     {
         FailAfterLogin(CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn, ErrNotNVR));
         return false;
