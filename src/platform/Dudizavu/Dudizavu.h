@@ -564,3 +564,6 @@ static_assert(offsetof(tagDEZ_COMPRESSIONCFG_ABILITY, lists) == 8, "");
 static_assert(offsetof(DEZ_ABILITY_LIST, itemCount) == 36, "");
 static_assert(offsetof(DEZ_ABILITY_LIST, items) == 40, "");
 #endif
+
+// The configuration records, commands and calls of the configuration services.
+#include "platform/Dudizavu/DudizavuConfig.h"
