@@ -9,51 +9,37 @@
 
 namespace Dizid
 {
+// One member per SDK call, with the call's own signature.
 struct tagConfigSdk
 {
-    DEZ_BOOL (*getDVRConfig)
-    (int userID, unsigned int command, int channel, void* buffer, unsigned int bufferSize,
-     unsigned int* bytesReturned);
-    DEZ_BOOL (*setDVRConfig)
-    (int userID, unsigned int command, int channel, const void* buffer, unsigned int bufferSize);
-    DEZ_BOOL (*getDeviceConfig)
-    (int userID, unsigned int command, unsigned int count, const void* condition, unsigned int conditionSize,
-     unsigned int* statusList, void* output, unsigned int outputSize);
-    DEZ_BOOL (*remoteControl)(int userID, unsigned int command, const void* input, unsigned int inputSize);
-    DEZ_BOOL (*getDeviceAbility)
-    (int userID, unsigned int ability, const char* input, unsigned int inputSize, char* output,
-     unsigned int outputSize);
-    DEZ_BOOL (*getDVRWorkState)(int userID, DEZ_WORKSTATE_V30* workState);
-    DEZ_BOOL (*getPDList)(int userID, tagDEZ_PHY_DISK_LIST* list);
-    DEZ_BOOL (*getArrayList)(int userID, tagDEZ_ARRAY_LIST* list);
-    DEZ_BOOL (*getVDList)(int userID, tagDEZ_VD_LIST* list);
-    DEZ_BOOL (*getArraySpaceAlloc)(int userID, unsigned int array, tagDEZ_ARRAY_SPACE_ALLOC_INFO* info);
-    DEZ_BOOL (*getIPCProtoList)(int userID, tagDEZ_IPC_PROTO_LIST* list);
-    DEZ_BOOL (*getUpnpNatState)(int userID, DEZ_UPNP_NAT_STATE* state);
-    DEZ_BOOL (*getAtmProtocol)(int userID, tagDEZ_ATM_PROTOCOL* protocols);
-    DEZ_BOOL (*getAtmFrameFormat)(int userID, int channel, tagDEZ_ATM_FRAMEFORMAT_V30* format);
-    DEZ_BOOL (*setAtmFrameFormat)(int userID, int channel, const tagDEZ_ATM_FRAMEFORMAT_V30* format);
-    DEZ_BOOL (*getRtspConfig)(int userID, unsigned int command, DEZ_RTSPCFG* config, unsigned int size);
-    DEZ_BOOL (*setRtspConfig)(int userID, unsigned int command, const DEZ_RTSPCFG* config, unsigned int size);
-    DEZ_BOOL (*getScaleCfg)(int userID, DEZ_SCALECFG* scale);
-    DEZ_BOOL (*setScaleCfg)(int userID, const DEZ_SCALECFG* scale);
-    DEZ_BOOL (*getPTZProtocol)(int userID, DEZ_PTZCFG* protocols);
-    DEZ_BOOL (*getPTZProtocolEx)(int userID, int channel, DEZ_PTZCFG* protocols);
-    DEZ_BOOL (*getVideoEffect)
-    (int userID, int channel, unsigned int* brightness, unsigned int* contrast, unsigned int* saturation,
-     unsigned int* hue);
-    DEZ_BOOL (*setVideoEffect)
-    (int userID, int channel, unsigned int brightness, unsigned int contrast, unsigned int saturation,
-     unsigned int hue);
-    DEZ_BOOL (*clientGetVideoEffect)
-    (int realHandle, unsigned int* brightness, unsigned int* contrast, unsigned int* saturation,
-     unsigned int* hue);
-    DEZ_BOOL (*clientSetVideoEffect)
-    (int realHandle, unsigned int brightness, unsigned int contrast, unsigned int saturation,
-     unsigned int hue);
-    DEZ_BOOL (*rebootDVR)(int userID);
-    DEZ_BOOL (*restoreConfig)(int userID);
-    unsigned int (*getLastError)();
+    decltype(&DEZ_GetDVRConfig) getDVRConfig;
+    decltype(&DEZ_SetDVRConfig) setDVRConfig;
+    decltype(&DEZ_GetDeviceConfig) getDeviceConfig;
+    decltype(&DEZ_RemoteControl) remoteControl;
+    decltype(&DEZ_GetDeviceAbility) getDeviceAbility;
+    decltype(&DEZ_GetDVRWorkState_V30) getDVRWorkState;
+    decltype(&DEZ_GetPDList) getPDList;
+    decltype(&DEZ_GetArrayList) getArrayList;
+    decltype(&DEZ_GetVDList) getVDList;
+    decltype(&DEZ_GetArraySpaceAlloc) getArraySpaceAlloc;
+    decltype(&DEZ_GetIPCProtoList) getIPCProtoList;
+    decltype(&DEZ_GetUpnpNatState) getUpnpNatState;
+    decltype(&DEZ_GetAtmProtocol) getAtmProtocol;
+    decltype(&DEZ_GetAtmFrameFormat_V30) getAtmFrameFormat;
+    decltype(&DEZ_SetAtmFrameFormat_V30) setAtmFrameFormat;
+    decltype(&DEZ_GetRtspConfig) getRtspConfig;
+    decltype(&DEZ_SetRtspConfig) setRtspConfig;
+    decltype(&DEZ_GetScaleCFG_V30) getScaleCfg;
+    decltype(&DEZ_SetScaleCFG_V30) setScaleCfg;
+    decltype(&DEZ_GetPTZProtocol) getPTZProtocol;
+    decltype(&DEZ_GetPTZProtocol_Ex) getPTZProtocolEx;
+    decltype(&DEZ_GetVideoEffect) getVideoEffect;
+    decltype(&DEZ_SetVideoEffect) setVideoEffect;
+    decltype(&DEZ_ClientGetVideoEffect) clientGetVideoEffect;
+    decltype(&DEZ_ClientSetVideoEffect) clientSetVideoEffect;
+    decltype(&DEZ_RebootDVR) rebootDVR;
+    decltype(&DEZ_RestoreConfig) restoreConfig;
+    decltype(&DEZ_GetLastError) getLastError;
 };
 
 // The table in use: the SDK's own functions unless a test installed another.
