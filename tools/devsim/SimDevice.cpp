@@ -84,6 +84,17 @@ bool CSimDevice::IsAlarmInput(int32_t channel) const
            (channel >= 32 && channel < 32 + static_cast<int64_t>(IpAlarmInCount()));
 }
 
+uint32_t CSimDevice::IpAlarmOutCount() const
+{
+    return std::min<uint32_t>(IpAlarmInCount(), DEZ_MAX_IP_ALARMOUT);
+}
+
+bool CSimDevice::IsAlarmOutput(int32_t channel) const
+{
+    return (channel >= 0 && channel < static_cast<int64_t>(m_profile.alarmOuts)) ||
+           (channel >= 32 && channel < 32 + static_cast<int64_t>(IpAlarmOutCount()));
+}
+
 DEZ_DEVICEINFO_V30 CSimDevice::Info() const
 {
     const tagLiveState live = Live();

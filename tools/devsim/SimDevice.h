@@ -68,9 +68,12 @@ public:
     bool IsVideoChannel(int32_t channel) const;
     bool IsZeroChannel(int32_t channel) const;
     bool IsAlarmInput(int32_t channel) const;
+    bool IsAlarmOutput(int32_t channel) const;
     // Index of a video channel in per-channel tables (channel number - first channel).
     int ChannelIndex(int32_t channel) const { return channel - static_cast<int32_t>(m_profile.firstChannel); }
     uint32_t IpAlarmInCount() const;
+    // IP cameras have as many alarm outputs as inputs (ipAlarmInsPerChannel each).
+    uint32_t IpAlarmOutCount() const;
 
     DEZ_DEVICEINFO_V30 Info() const;
     void FillWorkState(DEZ_WORKSTATE_V30& state) const;
