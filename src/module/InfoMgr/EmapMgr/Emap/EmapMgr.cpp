@@ -10,11 +10,6 @@
 namespace Dizid
 {
 
-CEmapMgr::CEmapMgr()
-{
-    CSingleton<CGroupMgr>::Instance();
-}
-
 CEmapMgr::~CEmapMgr()
 {
     UnregisterWithAll();

@@ -25,8 +25,8 @@ namespace Dizid
 class CEmapMgr : public CObserver
 {
 public:
-    // Asks for the group manager first, so that it outlives this one at exit.
-    CEmapMgr();
+    CEmapMgr() = default;
+    // Drops the maps (rows stay); safe in any exit order of the singletons.
     ~CEmapMgr() override;
     CEmapMgr(const CEmapMgr&) = delete;
     CEmapMgr& operator=(const CEmapMgr&) = delete;

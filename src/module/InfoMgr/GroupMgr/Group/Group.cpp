@@ -135,11 +135,11 @@ CHandle<CStream> CGroup::CreateStream(const CHandle<CChannel>& channel, unsigned
         return CHandle<CStream>();
     CHandle<CStream> created;
     {
-        // Held through the insertion, so that a concurrent deletion of the device's last stream
-        // cannot unregister the group between the registration and the new entry.
+        // Held through the insertion: streams are added only under it, so the channel check
+        // stays true, and a concurrent deletion of the device's last stream cannot unregister
+        // the group between the registration and the new entry.
         std::lock_guard<std::mutex> observe(m_observeMutex);
         ObserveDevice(device);
-        std::unique_lock<std::shared_mutex> lock(m_lock);
         created = InsertStream(device, channel, position);
     }
     if (!created.Empty())
@@ -156,17 +156,16 @@ CHandle<CStream> CGroup::CreateStream(uint32_t channelLSH, unsigned long positio
     return CreateStream(channel, position);
 }
 
+// The stream is made with the lists free (it registers with its channel, which may be notifying
+// on another thread) and only listed under the exclusive lock.
 CHandle<CStream> CGroup::InsertStream(const CHandle<CDevice>& device, const CHandle<CChannel>& channel,
                                       unsigned long position)
 {
     try
     {
         const uint32_t channelLSH = channel->GetLSH();
-        for (const auto& stream : m_streams)
-        {
-            if (stream->GetChannelLSH() == channelLSH)
-                return CHandle<CStream>();
-        }
+        if (!FindStreamByChannelLSH(channelLSH).Empty())
+            return CHandle<CStream>();
         tagStreamData record;
         SetText(record.Name, device->GetName() + "_" + channel->GetName());
         record.GroupLSH = GetLSH();
@@ -174,6 +173,7 @@ CHandle<CStream> CGroup::InsertStream(const CHandle<CDevice>& device, const CHan
         if (!CStreamDataProcess::InsertInto(record))
             return CHandle<CStream>();
         StreamHandle stream(new CStream(record, channel, this), true);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         if (position < m_streams.size())
             m_streams.insert(m_streams.begin() + static_cast<std::ptrdiff_t>(position), stream);
         else

@@ -61,9 +61,10 @@ protected:
 //
 // Threads: any thread.  m_lock guards the stream lists: finds and reads take it shared, changes
 // exclusively.  Notifications, stream PreDelete announcements, handle unlinks and registrations
-// all run with no lock of the group held, so an observer may read the group from Update() (it
-// must not change it there).  Lock order: m_observeMutex, then an observable's list lock, then
-// m_lock, then a stream's or device's own locks.
+// all run with no lock of the group held, so an observer may read the group from Update(), and
+// wait there for another thread that changes it (it must not change it itself).  Notifications
+// are not serialised: two threads changing the group may notify at once.  Lock order:
+// m_observeMutex, then an observable's list lock, then m_lock, then a stream's or device's locks.
 // Errors: CreateStream gives an empty handle, ChangeOrder false; no error code is set.  Rows whose
 // channel or device is gone are skipped at load with a log line.  Table-layer exceptions pass
 // through.
@@ -129,7 +130,7 @@ private:
     // Unregisters from the device's link when none of its streams is left; never from inside a
     // notification of that link (the registration then ends with the link).
     void StopObservingUnused(const CHandle<CDevice>& device);
-    // The insertion under the exclusive lock; empty when the channel is in the group already.
+    // The insertion (m_observeMutex held); empty when the channel is in the group already.
     CHandle<CStream> InsertStream(const CHandle<CDevice>& device, const CHandle<CChannel>& channel,
                                   unsigned long position);
     void Append(const CHandle<CDevice>& device, const StreamHandle& stream);

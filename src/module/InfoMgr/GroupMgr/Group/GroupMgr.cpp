@@ -1,7 +1,6 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
-#include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 
@@ -34,12 +33,6 @@ void GatherScope(const CHandle<CGroup>& group, std::vector<uint32_t>& devices,
 
 } // namespace
 
-CGroupMgr::CGroupMgr()
-{
-    CSingleton<CDeviceMgr>::Instance();
-    CSingleton<CSMSMgr>::Instance();
-}
-
 CGroupMgr::~CGroupMgr()
 {
     ClearWithoutDB();
@@ -54,6 +47,8 @@ void CGroupMgr::Destroy(GroupHandle& handle)
 
 void CGroupMgr::InitGroupMgr()
 {
+    // The cameras find their channels through it.
+    CSingleton<CDeviceMgr>::Instance();
     std::unique_lock<std::shared_mutex> lock(m_lock);
     std::vector<tagGroupData> rows;
     CGroupDataProcess::SelectAll(rows);

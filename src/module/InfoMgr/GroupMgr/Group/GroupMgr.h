@@ -55,8 +55,9 @@ public:
 class CGroupMgr : public CObserableGroupMgr, public CAlarmLogScope
 {
 public:
-    // Asks for the device and server managers first, so that both outlive this one at exit.
-    CGroupMgr();
+    CGroupMgr() = default;
+    // Drops the groups (rows stay).  Safe in any exit order of the singletons: the groups hold
+    // only handles of devices, channels and servers, which read empty once those are gone.
     ~CGroupMgr() override;
     CGroupMgr(const CGroupMgr&) = delete;
     CGroupMgr& operator=(const CGroupMgr&) = delete;
