@@ -1,5 +1,7 @@
 #include "module/InitModule/InitModule.h"
 
+#include "module/Audio/VoiceIntercom.h"
+
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DataProcess/PasswordStorageMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -182,6 +184,9 @@ void InitModule(int sdkLogLevel)
     LogSqliteFacts();
     // Before the first manager loads, so that every sink the program adds later finds it.
     CSingleton<CErrorImplMgr>::Instance();
+    // Singletons die in the reverse order of their first use.  Devices and the exception manager
+    // reach the talk manager while they are destroyed, so it is asked for before any of them.
+    CSingleton<CVoiceIntercom>::Instance();
     for (const tagCoreStep& step : kSteps)
     {
         TellStep(step.name, true);
