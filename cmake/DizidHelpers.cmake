@@ -58,10 +58,12 @@ function(dizid_add_library name)
     endif()
 endfunction()
 
-# dizid_add_test(name [GUI] [LABELS ...] SOURCES ... [DEPENDS ...])
+# dizid_add_test(name [GUI] [LABELS ...] [INTEGRATION_FILTER pattern] SOURCES ... [DEPENDS ...])
 # One GoogleTest program; each of its tests becomes one CTest test carrying the labels.
+# With INTEGRATION_FILTER (a GoogleTest filter such as "AlarmSim*"), the tests it matches
+# carry the label "integration" instead, so one program holds unit and integration tests.
 function(dizid_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "LABELS;SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "INTEGRATION_FILTER" "LABELS;SOURCES;DEPENDS" ${ARGN})
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
@@ -72,8 +74,21 @@ function(dizid_add_test name)
     if(NOT ARG_GUI)
         _dizid_use_core_pch(${name})
     endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS "${ARG_LABELS}"
-        DISCOVERY_TIMEOUT 60)
+    if(ARG_INTEGRATION_FILTER)
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            TEST_FILTER "-${ARG_INTEGRATION_FILTER}"
+            PROPERTIES LABELS "${ARG_LABELS}"
+            DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            TEST_FILTER "${ARG_INTEGRATION_FILTER}"
+            PROPERTIES LABELS integration
+            DISCOVERY_TIMEOUT 60)
+    else()
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            PROPERTIES LABELS "${ARG_LABELS}"
+            DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()

@@ -106,9 +106,10 @@ std::string Links(CSimDevice& device, const std::vector<std::string>&)
 }
 
 constexpr tagControlCommand kCommands[] = {
-    {"drop", 0, 0, Drop},       {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
-    {"garbage", 1, 1, Garbage}, {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
-    {"restart", 0, 1, Restart}, {"links", 0, 0, Links},
+    {"drop", 0, 0, Drop},          {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
+    {"garbage", 1, 1, Garbage},    {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
+    {"restart", 0, 1, Restart},    {"links", 0, 0, Links},       {"alarm", 1, 9, AlarmCommand},
+    {"armed", 0, 0, ArmedCommand},
 };
 } // namespace
 

@@ -1,5 +1,5 @@
 // One connection to a simulated device, served on its own thread: the log-in
-// channel (hello, log-in, requests, log-out) or a talk link.
+// channel (hello, log-in, requests, log-out), a talk link or an alarm link.
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
 // handler).  A malformed payload is answered with DEZ_ERR_BAD_DATA and the
@@ -32,6 +32,7 @@ public:
         Greeted,  // hello done, the nonce is known
         LoggedIn, // a log-in channel
         Talking,  // a talk link
+        Alarming, // an alarm link: the device pushes alarms, the client only listens
     };
 
 private:
@@ -57,6 +58,7 @@ private:
     int OnGetAbility(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
 
     CSimDevice& m_device;
     const int m_fd;

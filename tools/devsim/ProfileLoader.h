@@ -7,6 +7,7 @@
 //   <device name="dvr1" type="DVR" serial="..." address="127.0.0.2" port="8000" analog="4" ...>
 //     <user name="admin" password="..."/>
 //     <disk capacityMB="1000000" freeMB="250000"/>
+//     <alarm kind="motion" channel="1" everyMs="5000" startMs="1000"/>
 //   </device>
 // </site>
 //

@@ -48,6 +48,9 @@ enum MessageCode : uint16_t
     kCaptureJpeg = 0x0014,  // i32 channel, u16 size code, u16 quality -> JPEG bytes
                            // secondary device connections
     kTalkOpen = 0x0020, // token[16], u32 voice channel ->
+                        // alarm links: after the open the device pushes, the client only listens
+    kAlarmOpen = 0x0030, // token[16] ->
+    kAlarmPush = 0x0031, // (device to client, no answer) u32 message code, serial[48], blob payload
                         // IP server
     kResolve = 0x0040, // bytes name, bytes serial -> text address, u32 port
                        // stream media server settings
