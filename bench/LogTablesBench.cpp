@@ -5,8 +5,6 @@
 // plain SQL in queries.sql, so that the sqlite3 program can run them on the same file.
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDatabase.h"
 #include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DataProcess/DbTime.h"
@@ -40,22 +39,6 @@ std::vector<uint32_t> Keys(uint32_t count)
         keys.push_back(i);
     }
     return keys;
-}
-
-void BuildFromSchema(const std::string& path)
-{
-    std::ifstream in(DIZID_ZOZAZO_SCHEMA);
-    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    char* error = nullptr;
-    int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
-    sqlite3_free(error);
-    sqlite3_close(db);
-    if (result != SQLITE_OK)
-    {
-        throw std::runtime_error("cannot build " + path);
-    }
 }
 
 void FillLogs()
@@ -130,31 +113,25 @@ void WriteQueries(const std::string& path)
 class CLogDatabase
 {
 public:
-    CLogDatabase()
+    CLogDatabase() : m_database(Folder(), Keep())
     {
-        const char* keep = getenv("DIZID_BENCH_KEEP_DIR");
-        m_bKeep = keep != nullptr && *keep != '\0';
-        m_dir = m_bKeep ? keep : (std::filesystem::temp_directory_path() / "dizid-bench-logtables").string();
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        BuildFromSchema(m_dir + "/ZozAzo.db");
-        g_struStrResource.strDBPath = m_dir + "/";
-        CBaseProcess::CloseSQLite3Conn();
         FillLogs();
-        WriteQueries(m_dir + "/queries.sql");
-    }
-    ~CLogDatabase()
-    {
-        CBaseProcess::CloseSQLite3Conn();
-        if (!m_bKeep)
-        {
-            std::filesystem::remove_all(m_dir);
-        }
+        WriteQueries(m_database.Dir() + "/queries.sql");
     }
 
 private:
-    std::string m_dir;
-    bool m_bKeep = false;
+    static bool Keep()
+    {
+        const char* keep = getenv("DIZID_BENCH_KEEP_DIR");
+        return keep != nullptr && *keep != '\0';
+    }
+    static std::string Folder()
+    {
+        return Keep() ? getenv("DIZID_BENCH_KEEP_DIR")
+                      : (std::filesystem::temp_directory_path() / "dizid-bench-logtables").string();
+    }
+
+    DizidBench::CBenchDatabase m_database;
 };
 
 CLogDatabase& Database()
@@ -171,8 +148,8 @@ void BM_AlarmLogSearch(benchmark::State& state)
     std::vector<uint32_t> channels = Keys(64);
     for (auto _ : state)
     {
-        CAlarmLogDataProcess::Select(rows, tagALarmLog::AnyAlarm, kUsers, devices, channels, kBase, kBase + kRows,
-                                     kLimit);
+        CAlarmLogDataProcess::Select(rows, tagALarmLog::AnyAlarm, kUsers, devices, channels, kBase,
+                                     kBase + kRows, kLimit);
         benchmark::DoNotOptimize(rows.data());
     }
     state.counters["rows"] = static_cast<double>(rows.size());

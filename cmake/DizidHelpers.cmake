@@ -22,6 +22,13 @@ function(dizid_setup_toolchain)
     elseif(CMAKE_BUILD_TYPE STREQUAL "Debug")
         add_compile_options(-g1)
     endif()
+    if(DIZID_WITH_FUZZ)
+        if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+            message(FATAL_ERROR "DIZID_WITH_FUZZ needs clang (CXX=clang++); this is ${CMAKE_CXX_COMPILER_ID}")
+        endif()
+        # Coverage feedback for libFuzzer in every library the fuzz targets link.
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
 endfunction()
 
 # One precompiled header of standard and Boost headers, compiled once and reused

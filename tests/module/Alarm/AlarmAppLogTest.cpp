@@ -3,8 +3,11 @@
 
 #include "module/Alarm/Core/Center/AlarmAppLog.h"
 #include "module/Alarm/Core/Center/AlarmCenter.h"
+#include "module/Alarm/Core/Neighbours/LocalLogAlarmSink.h"
 #include "module/Alarm/Core/Records/AlarmInfoKinds.h"
 #include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/StringResource.h"
 #include "support/TestDatabase.h"
 
@@ -105,5 +108,36 @@ TEST_F(AlarmAppLogTest, NoRowWithoutALoggedInUser)
     m_center.ProcessAlarm({MakeAlarm<CIllegalAccessAlarmInfo>(CAlarmInfo::Device, 7u, std::string("dvr"))});
     m_sink.m_user = 12;
     EXPECT_TRUE(Rows().empty());
+}
+
+// Through the user and local-log managers: the row is queued for the user logged in
+// and written by the log's writer.
+TEST(AlarmAppLogLocalLogTest, RowGoesThroughTheLocalLogQueue)
+{
+    DizidTest::CTestDatabase db;
+    CUserMgr users;
+    users.InitUserMgr();
+    tagLocalLogMgrOptions options;
+    options.passIntervalMs = 60000; // only the final pass writes
+    CLocalLogMgr logs(options);
+    logs.InitLocalLogMgr();
+    CLocalLogAlarmSink sink(users, logs);
+    CFakeCameraLookup cameras;
+    CAlarmCenter center(&cameras, [] { return 5000u; });
+    CAlarmAppLog writer(sink);
+    center.RegisterListener(&writer);
+
+    center.ProcessAlarm({MakeAlarm<CIllegalAccessAlarmInfo>(CAlarmInfo::Device, 7u, std::string("nobody"))});
+    ASSERT_NE(users.RegisterSuperAdmin("root", "rootpw"), nullptr);
+    tagUserData root;
+    ASSERT_TRUE(users.GetCurrentUserData(root));
+    center.ProcessAlarm(
+        {MakeAlarm<CSignalLossAlarmInfo>(CAlarmInfo::Device, 7u, 70u, std::string("dvr Camera 1"))});
+    logs.UninitLocalLogMgr();
+
+    EXPECT_EQ(DizidTest::QueryColumn(db.Path(),
+                                     "SELECT Details || '/' || LogType || '/' || CurrentUserLSH FROM "
+                                     "TLog_Alarm"),
+              std::vector<std::string>{"dvr Camera 1/2/" + std::to_string(root.LSH)});
 }
 } // namespace

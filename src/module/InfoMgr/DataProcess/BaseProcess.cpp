@@ -39,7 +39,6 @@ public:
             return m_owner.get();
         }
         m_owner.reset(new CSQLite3Conn());
-        m_pConnection.store(m_owner.get(), std::memory_order_release);
         try
         {
             m_owner->OpenExisting(g_struStrResource.strDBPath + m_szFileName);
@@ -47,8 +46,12 @@ public:
         catch (const CSQlite3Error& error)
         {
             // The closed connection stays: later statements report false, no retry.
+            m_pConnection.store(m_owner.get(), std::memory_order_release);
             throw CError(CError::DatabaseFailed, error.GetMessage(), error.GetCode());
         }
+        // Published only once open: a thread that finds it without the lock must
+        // never see it still closed.
+        m_pConnection.store(m_owner.get(), std::memory_order_release);
         return m_owner.get();
     }
 

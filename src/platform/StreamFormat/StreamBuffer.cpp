@@ -1,0 +1,86 @@
+#include "platform/StreamFormat/StreamBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace StreamFormat
+{
+
+CStreamBuffer::CStreamBuffer(std::size_t capacity) : m_storage(capacity) {}
+
+bool CStreamBuffer::Write(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::size_t capacity = m_storage.size();
+        if (size > capacity - m_size)
+            return false;
+        std::size_t tail = (m_head + m_size) % capacity;
+        const std::size_t first = std::min(size, capacity - tail);
+        std::memcpy(&m_storage[tail], data, first);
+        std::memcpy(&m_storage[0], data + first, size - first);
+        m_size += size;
+    }
+    m_dataReady.notify_one();
+    return true;
+}
+
+int CStreamBuffer::Read(std::uint8_t* buffer, int size)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_dataReady.wait(lock, [this] { return m_abort || m_size > 0 || m_end; });
+    if (m_abort)
+        return -1;
+    if (m_size == 0 || size <= 0)
+        return 0;
+    const std::size_t capacity = m_storage.size();
+    const std::size_t count = std::min(static_cast<std::size_t>(size), m_size);
+    const std::size_t first = std::min(count, capacity - m_head);
+    std::memcpy(buffer, &m_storage[m_head], first);
+    std::memcpy(buffer + first, &m_storage[0], count - first);
+    m_head = (m_head + count) % capacity;
+    m_size -= count;
+    return static_cast<int>(count);
+}
+
+void CStreamBuffer::MarkEnd()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_end = true;
+    }
+    m_dataReady.notify_all();
+}
+
+void CStreamBuffer::Abort()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_abort = true;
+    }
+    m_dataReady.notify_all();
+}
+
+void CStreamBuffer::ClearAbort()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_abort = false;
+}
+
+void CStreamBuffer::Reset()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_head = 0;
+    m_size = 0;
+    m_end = false;
+}
+
+std::size_t CStreamBuffer::Size() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_size;
+}
+
+} // namespace StreamFormat

@@ -1,0 +1,177 @@
+#include "platform/Vudove/FrameQueue.h"
+
+extern "C"
+{
+#include <libavutil/frame.h>
+}
+
+namespace Vudove
+{
+
+CFrameQueue::CFrameQueue(unsigned videoLimit) : m_videoLimit(videoLimit)
+{
+    m_items.reserve(videoLimit + kAudioLimit + 2);
+}
+
+CFrameQueue::~CFrameQueue()
+{
+    for (tagQueuedItem& item : m_items)
+        av_frame_free(&item.frame);
+    for (AVFrame*& shell : m_shells)
+        av_frame_free(&shell);
+}
+
+AVFrame* CFrameQueue::AcquireShell()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_shells.empty())
+        {
+            AVFrame* shell = m_shells.back();
+            m_shells.pop_back();
+            return shell;
+        }
+    }
+    return av_frame_alloc();
+}
+
+void CFrameQueue::Recycle(AVFrame* shell)
+{
+    if (!shell)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    RecycleLocked(shell);
+}
+
+void CFrameQueue::RecycleLocked(AVFrame* shell)
+{
+    av_frame_unref(shell);
+    m_shells.push_back(shell);
+}
+
+unsigned CFrameQueue::CountLocked(EQueuedKind kind) const
+{
+    return kind == EQueuedKind::Video ? m_videoCount : (kind == EQueuedKind::Audio ? m_audioCount : 0);
+}
+
+CFrameQueue::EPush CFrameQueue::Push(const tagQueuedItem& item, bool dropOldest, std::uint64_t generation)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const unsigned limit = item.kind == EQueuedKind::Audio ? kAudioLimit : m_videoLimit;
+    if (dropOldest)
+    {
+        while (m_generation == generation && CountLocked(item.kind) >= limit)
+            DropOldestLocked(item.kind);
+    }
+    else
+    {
+        m_space.wait(lock, [&]
+                     { return m_aborted || m_generation != generation || CountLocked(item.kind) < limit; });
+    }
+    if (m_aborted || m_generation != generation)
+    {
+        if (item.frame)
+            RecycleLocked(item.frame);
+        return EPush::Cleared;
+    }
+    m_items.push_back(item);
+    m_videoCount += item.kind == EQueuedKind::Video;
+    m_audioCount += item.kind == EQueuedKind::Audio;
+    ChangedLocked();
+    return EPush::Queued;
+}
+
+void CFrameQueue::DropOldestLocked(EQueuedKind kind)
+{
+    for (auto it = m_items.begin(); it != m_items.end(); ++it)
+        if (it->kind == kind)
+        {
+            RecycleLocked(it->frame);
+            m_items.erase(it);
+            m_videoCount -= kind == EQueuedKind::Video;
+            m_audioCount -= kind == EQueuedKind::Audio;
+            return;
+        }
+}
+
+bool CFrameQueue::PeekFront(tagQueuedItem& item) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_items.empty())
+        return false;
+    item = m_items.front();
+    return true;
+}
+
+bool CFrameQueue::PopFront(tagQueuedItem& item)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_items.empty())
+        return false;
+    item = m_items.front();
+    m_items.erase(m_items.begin());
+    m_videoCount -= item.kind == EQueuedKind::Video;
+    m_audioCount -= item.kind == EQueuedKind::Audio;
+    m_space.notify_all();
+    return true;
+}
+
+std::uint64_t CFrameQueue::Version() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_version;
+}
+
+void CFrameQueue::WaitChange(std::uint64_t version)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_version != version; });
+}
+
+void CFrameQueue::ChangedLocked()
+{
+    ++m_version;
+    m_changed.notify_all();
+}
+
+void CFrameQueue::SetVideoLimit(unsigned limit)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_videoLimit = limit;
+    m_space.notify_all();
+}
+
+void CFrameQueue::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (tagQueuedItem& item : m_items)
+        if (item.frame)
+            RecycleLocked(item.frame);
+    m_items.clear();
+    m_videoCount = m_audioCount = 0;
+    ++m_generation;
+    m_space.notify_all();
+    ChangedLocked();
+}
+
+void CFrameQueue::Wake()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ChangedLocked();
+}
+
+void CFrameQueue::Abort()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_aborted = true;
+    m_space.notify_all();
+    ChangedLocked();
+}
+
+std::uint64_t CFrameQueue::Generation() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_generation;
+}
+
+} // namespace Vudove

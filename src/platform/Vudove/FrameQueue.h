@@ -1,0 +1,102 @@
+// Decoded pictures and sound between a port's decoding thread and its display
+// thread, in decoding-output order, with the display buffer as its bound.
+//
+// Frames travel as AVFrame shells that are reused (the shells' buffers belong
+// to the decoder's pools), so the steady state allocates nothing.
+//
+// Thread contract: one producer (decoding thread), one consumer (display
+// thread); Clear, Wake, SetVideoLimit and Abort from any thread.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+struct AVFrame;
+
+namespace Vudove
+{
+
+enum class EQueuedKind
+{
+    Video,
+    Audio,
+    End, // the source ended (file end)
+};
+
+struct tagQueuedItem
+{
+    EQueuedKind kind = EQueuedKind::End;
+    AVFrame* frame = nullptr; // null for End
+    std::int64_t mediaUs = 0;
+    std::int64_t wallUs = -1;
+};
+
+class CFrameQueue
+{
+public:
+    enum class EPush
+    {
+        Queued,
+        Cleared, // the queue was cleared or aborted meanwhile: the item was not taken
+    };
+
+    explicit CFrameQueue(unsigned videoLimit);
+    ~CFrameQueue();
+    CFrameQueue(const CFrameQueue&) = delete;
+    CFrameQueue& operator=(const CFrameQueue&) = delete;
+
+    // Producer.  A shell to receive a frame into; give it back with Recycle when
+    // it is not pushed.
+    AVFrame* AcquireShell();
+    // Waits while the bound is reached, or drops the oldest item of the kind
+    // when dropOldest (real time).  Refused (Cleared) when the queue was cleared
+    // since generation (the item belongs to data before a seek or reset); a
+    // refused item's shell is recycled here.
+    EPush Push(const tagQueuedItem& item, bool dropOldest, std::uint64_t generation);
+
+    // Consumer.
+    bool PeekFront(tagQueuedItem& item) const; // item's frame must not be used
+    bool PopFront(tagQueuedItem& item);        // the consumer owns the shell until Recycle
+    void Recycle(AVFrame* shell);
+
+    // Waits until something changed since version (a push, clear, wake) or the deadline.
+    std::uint64_t Version() const;
+    template <class Clock, class Duration>
+    void WaitChange(std::uint64_t version, const std::chrono::time_point<Clock, Duration>& deadline)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_until(lock, deadline, [&] { return m_version != version; });
+    }
+    void WaitChange(std::uint64_t version);
+
+    void SetVideoLimit(unsigned limit);
+    void Clear();
+    void Wake();
+    void Abort();
+    std::uint64_t Generation() const; // counts clears
+
+private:
+    static constexpr unsigned kAudioLimit = 64;
+
+    void ChangedLocked();
+    void DropOldestLocked(EQueuedKind kind);
+    unsigned CountLocked(EQueuedKind kind) const;
+    void RecycleLocked(AVFrame* shell);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;  // the consumer's wake-up
+    std::condition_variable m_space;    // the producer's wake-up
+    std::vector<tagQueuedItem> m_items; // oldest first; a few dozen at most
+    std::vector<AVFrame*> m_shells;     // free shells
+    unsigned m_videoLimit;
+    unsigned m_videoCount = 0;
+    unsigned m_audioCount = 0;
+    std::uint64_t m_version = 0;
+    std::uint64_t m_generation = 0;
+    bool m_aborted = false;
+};
+
+} // namespace Vudove

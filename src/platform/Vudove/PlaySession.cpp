@@ -1,0 +1,55 @@
+#include "platform/Vudove/PlaySession.h"
+
+namespace Vudove
+{
+
+CPlaySession::CPlaySession(std::shared_ptr<tagPortShared> shared, tagPlaySource source)
+    : m_shared(std::move(shared)), m_queue(m_shared->displayBuffers),
+      m_decoder(*m_shared, m_queue, std::move(source)), m_presenter(*m_shared, m_queue)
+{
+}
+
+CPlaySession::~CPlaySession()
+{
+    Stop();
+}
+
+bool CPlaySession::Start()
+{
+    // Each thread keeps the session alive until it ends, even if the port is gone.
+    std::shared_ptr<CPlaySession> self = shared_from_this();
+    try
+    {
+        m_decodeThread = std::thread([self] { self->m_decoder.Run(); });
+        m_displayThread = std::thread([self] { self->m_presenter.Run(); });
+    }
+    catch (const std::system_error&)
+    {
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+void CPlaySession::Stop()
+{
+    m_decoder.RequestStop();
+    m_presenter.RequestStop();
+    m_queue.Abort();
+    Finish(m_decodeThread);
+    Finish(m_displayThread);
+}
+
+void CPlaySession::Finish(std::thread& thread)
+{
+    if (!thread.joinable())
+        return;
+    // A callback that stops its own port cannot wait for itself: its thread
+    // ends on its own once the callback returns.
+    if (thread.get_id() == std::this_thread::get_id())
+        thread.detach();
+    else
+        thread.join();
+}
+
+} // namespace Vudove

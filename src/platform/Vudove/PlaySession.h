@@ -1,0 +1,48 @@
+// One playing run of a port, from RDX_Play to RDX_Stop: the frame queue with
+// the decoding and display threads around it.
+//
+// Thread contract: Start and Stop from the port's API side (Stop waits for both
+// threads); the control methods from any thread.
+#pragma once
+
+#include "platform/Vudove/FrameQueue.h"
+#include "platform/Vudove/PortDecoder.h"
+#include "platform/Vudove/PortPresenter.h"
+#include "platform/Vudove/PortShared.h"
+
+#include <memory>
+#include <system_error>
+#include <thread>
+
+namespace Vudove
+{
+
+class CPlaySession : public std::enable_shared_from_this<CPlaySession>
+{
+public:
+    CPlaySession(std::shared_ptr<tagPortShared> shared, tagPlaySource source);
+    ~CPlaySession();
+    CPlaySession(const CPlaySession&) = delete;
+    CPlaySession& operator=(const CPlaySession&) = delete;
+
+    bool Start();
+    void Stop();
+
+    void Seek(double fraction) { m_decoder.RequestSeek(fraction); }
+    void Reset() { m_decoder.RequestReset(); }
+    // Controls changed: the display thread looks again.
+    void Wake() { m_queue.Wake(); }
+    void SetDisplayBuffers(unsigned pictures) { m_queue.SetVideoLimit(pictures); }
+
+private:
+    static void Finish(std::thread& thread);
+
+    std::shared_ptr<tagPortShared> m_shared;
+    CFrameQueue m_queue;
+    CPortDecoder m_decoder;
+    CPortPresenter m_presenter;
+    std::thread m_decodeThread;
+    std::thread m_displayThread;
+};
+
+} // namespace Vudove

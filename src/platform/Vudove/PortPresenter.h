@@ -1,0 +1,67 @@
+// The display thread of a playing port: takes the decoded pictures and sound
+// from the queue when their time comes (by time stamps, scaled by the speed
+// step; at once in the at-once display mode), shows each picture (display
+// callback, then the window's surface) and plays the sound of the port that has
+// the sound output.  Pause and single-frame stepping hold the queue.
+//
+// Thread contract: Run on the display thread; RequestStop from any thread.
+#pragma once
+
+#include "platform/StreamFormat/FFmpegPtr.h"
+#include "platform/Vudove/FrameQueue.h"
+#include "platform/Vudove/PortShared.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace Vudove
+{
+
+class CPortPresenter
+{
+public:
+    CPortPresenter(tagPortShared& shared, CFrameQueue& queue);
+
+    void Run();
+    void RequestStop();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Maps media time to the steady clock at the current speed.
+    struct tagPlayClock
+    {
+        bool valid = false;
+        Clock::time_point anchorTime;
+        std::int64_t anchorMediaUs = 0;
+        int speedStep = 0;
+
+        void Rebase(std::int64_t mediaUs, Clock::time_point now, int speed);
+        Clock::time_point Due(std::int64_t mediaUs) const;
+    };
+
+    // What to do with the item at the front of the queue.
+    enum class EAction
+    {
+        Wait,      // until something changes
+        WaitUntil, // until the due time
+        Take,
+    };
+
+    EAction Decide(const tagQueuedItem& front, Clock::time_point& due);
+    void Take();
+    void Present(AVFrame& frame, const tagQueuedItem& item);
+    const AVFrame* As420(const AVFrame& frame);
+    RDX_RECT VisibleRegion(const tagPortCallbacks& callbacks, int width, int height) const;
+
+    tagPortShared& m_shared;
+    CFrameQueue& m_queue;
+    std::atomic<bool> m_stop{false};
+    tagPlayClock m_clock;
+    std::uint64_t m_generation = 0;
+    bool m_wasHeld = false;
+    StreamFormat::SwsPtr m_converter;
+    StreamFormat::FramePtr m_converted;
+};
+
+} // namespace Vudove

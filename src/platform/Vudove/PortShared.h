@@ -1,0 +1,64 @@
+// What a port's API side and its playing threads share: the controls the API
+// sets, the callbacks, and the status the display thread reports.  Scalars are
+// atomic; the callbacks and the display region sit under callbackMutex.
+#pragma once
+
+#include "platform/Vudove/Vudove.h"
+
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <mutex>
+
+namespace Vudove
+{
+
+constexpr std::int64_t kNoMediaTime = std::numeric_limits<std::int64_t>::min();
+
+struct tagPortCallbacks
+{
+    RDX_DISPLAY_CB display = nullptr;
+    RDX_DRAW_CB draw = nullptr;
+    int drawUser = 0;
+    RDX_FILE_END_CB fileEnd = nullptr;
+    void* fileEndUser = nullptr;
+    bool regionEnabled = false;
+    RDX_RECT region{};
+};
+
+struct tagPortShared
+{
+    explicit tagPortShared(int portNumber) : port(portNumber) {}
+
+    const int port;
+
+    // Controls.
+    std::atomic<bool> realTime{true};
+    std::atomic<bool> paused{false};
+    std::atomic<bool> stepping{false};
+    std::atomic<int> stepRequests{0};
+    std::atomic<int> speedStep{0};
+    std::atomic<unsigned> throwBFrames{0};
+    std::atomic<unsigned> displayBuffers{5};
+    std::atomic<unsigned> displayMode{RDX_DISPLAY_BY_TIME};
+    std::atomic<void*> window{nullptr};
+
+    std::mutex callbackMutex;
+    tagPortCallbacks callbacks;
+
+    tagPortCallbacks Callbacks()
+    {
+        std::lock_guard<std::mutex> lock(callbackMutex);
+        return callbacks;
+    }
+
+    // Status, written by the playing threads.
+    std::atomic<int> width{0};
+    std::atomic<int> height{0};
+    std::atomic<std::int64_t> shownMediaUs{kNoMediaTime};
+    std::atomic<std::int64_t> firstShownMediaUs{kNoMediaTime};
+    std::atomic<std::uint32_t> packedTime{0xFFFFFFFFu};
+    std::atomic<unsigned> lastError{RDX_NOERROR}; // the port's RDX_GetLastError, also set while playing
+};
+
+} // namespace Vudove

@@ -1,0 +1,167 @@
+#include "platform/Vudove/SurfaceRegistry.h"
+
+#include "platform/StreamFormat/FFmpegPtr.h"
+
+namespace Vudove
+{
+
+struct CSurfaceRegistry::tagSurface
+{
+    std::mutex pictureMutex; // latest picture, its meta and the draw callback
+    StreamFormat::FramePtr latest{av_frame_alloc()};
+    bool hasPicture = false;
+    RDX_PICTURE meta{};
+    RDX_DRAW_CB draw = nullptr;
+    int drawUser = 0;
+
+    std::mutex callbackMutex; // held while frameReady runs, so Unregister can wait for it
+    RDX_FRAME_READY_CB frameReady = nullptr;
+    void* user = nullptr;
+    bool alive = true;
+};
+
+namespace
+{
+// A picture handed to the renderer: the record first, so the pointer converts back.
+struct tagHeldPicture
+{
+    RDX_PICTURE picture;
+    AVFrame* frame;
+};
+} // namespace
+
+CSurfaceRegistry& CSurfaceRegistry::Instance()
+{
+    static CSurfaceRegistry instance;
+    return instance;
+}
+
+bool CSurfaceRegistry::Register(void* window, RDX_FRAME_READY_CB frameReady, void* user)
+{
+    if (!window)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::shared_ptr<tagSurface>& surface = m_surfaces[window];
+    if (!surface)
+        surface = std::make_shared<tagSurface>();
+    std::lock_guard<std::mutex> callbackLock(surface->callbackMutex);
+    surface->frameReady = frameReady;
+    surface->user = user;
+    return surface->latest != nullptr;
+}
+
+bool CSurfaceRegistry::Unregister(void* window)
+{
+    std::shared_ptr<tagSurface> surface;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_surfaces.find(window);
+        if (found == m_surfaces.end())
+            return false;
+        surface = found->second;
+        m_surfaces.erase(found);
+    }
+    std::lock_guard<std::mutex> callbackLock(surface->callbackMutex);
+    surface->alive = false;
+    return true;
+}
+
+std::shared_ptr<CSurfaceRegistry::tagSurface> CSurfaceRegistry::Find(void* window)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_surfaces.find(window);
+    return found == m_surfaces.end() ? nullptr : found->second;
+}
+
+void CSurfaceRegistry::Notify(tagSurface& surface, void* window)
+{
+    std::lock_guard<std::mutex> callbackLock(surface.callbackMutex);
+    if (surface.alive && surface.frameReady)
+        surface.frameReady(window, surface.user);
+}
+
+void CSurfaceRegistry::Deliver(void* window, const AVFrame& frame, const RDX_PICTURE& meta, RDX_DRAW_CB draw,
+                               int drawUser)
+{
+    const std::shared_ptr<tagSurface> surface = Find(window);
+    if (!surface)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(surface->pictureMutex);
+        av_frame_unref(surface->latest.get());
+        surface->hasPicture = av_frame_ref(surface->latest.get(), &frame) >= 0;
+        surface->meta = meta;
+        surface->draw = draw;
+        surface->drawUser = drawUser;
+    }
+    Notify(*surface, window);
+}
+
+void CSurfaceRegistry::Clear(void* window, int port)
+{
+    const std::shared_ptr<tagSurface> surface = Find(window);
+    if (!surface)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(surface->pictureMutex);
+        if (!surface->hasPicture || surface->meta.port != port)
+            return;
+        av_frame_unref(surface->latest.get());
+        surface->hasPicture = false;
+        surface->draw = nullptr;
+    }
+    Notify(*surface, window);
+}
+
+const RDX_PICTURE* CSurfaceRegistry::Acquire(void* window)
+{
+    const std::shared_ptr<tagSurface> surface = Find(window);
+    if (!surface)
+        return nullptr;
+    auto held = std::make_unique<tagHeldPicture>();
+    held->frame = av_frame_alloc();
+    if (!held->frame)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(surface->pictureMutex);
+    if (!surface->hasPicture || av_frame_ref(held->frame, surface->latest.get()) < 0)
+    {
+        av_frame_free(&held->frame);
+        return nullptr;
+    }
+    held->picture = surface->meta;
+    for (int i = 0; i < 3; ++i)
+    {
+        held->picture.planes[i] = held->frame->data[i];
+        held->picture.strides[i] = held->frame->linesize[i];
+    }
+    return &held.release()->picture;
+}
+
+void CSurfaceRegistry::Release(const RDX_PICTURE* picture)
+{
+    if (!picture)
+        return;
+    auto* held = reinterpret_cast<tagHeldPicture*>(const_cast<RDX_PICTURE*>(picture));
+    av_frame_free(&held->frame);
+    delete held;
+}
+
+bool CSurfaceRegistry::DrawOverlay(void* window, void* context)
+{
+    const std::shared_ptr<tagSurface> surface = Find(window);
+    if (!surface)
+        return false;
+    RDX_DRAW_CB draw = nullptr;
+    int user = 0, port = -1;
+    {
+        std::lock_guard<std::mutex> lock(surface->pictureMutex);
+        draw = surface->draw;
+        user = surface->drawUser;
+        port = surface->meta.port;
+    }
+    if (draw)
+        draw(port, context, user);
+    return draw != nullptr;
+}
+
+} // namespace Vudove

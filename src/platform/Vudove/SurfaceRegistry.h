@@ -1,0 +1,47 @@
+// The display surfaces the user interface registers, by window handle.  A port
+// playing into a window leaves its latest picture here (a reference to the
+// decoded frame, no copy) and calls the surface's frame-ready callback; the
+// renderer takes the picture on its own thread.
+//
+// Thread contract: every method may be called from any thread.  Unregister
+// waits for a frame-ready call in progress.
+#pragma once
+
+#include "platform/Vudove/Vudove.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+struct AVFrame;
+
+namespace Vudove
+{
+
+class CSurfaceRegistry
+{
+public:
+    static CSurfaceRegistry& Instance();
+
+    bool Register(void* window, RDX_FRAME_READY_CB frameReady, void* user);
+    bool Unregister(void* window);
+
+    // A port shows frame (4:2:0) in window; meta gives everything but the planes.
+    void Deliver(void* window, const AVFrame& frame, const RDX_PICTURE& meta, RDX_DRAW_CB draw, int drawUser);
+    // The port stopped: drops its picture from window and tells the renderer.
+    void Clear(void* window, int port);
+
+    const RDX_PICTURE* Acquire(void* window);
+    static void Release(const RDX_PICTURE* picture);
+    bool DrawOverlay(void* window, void* context);
+
+private:
+    struct tagSurface;
+    std::shared_ptr<tagSurface> Find(void* window);
+    static void Notify(tagSurface& surface, void* window);
+
+    std::mutex m_mutex;
+    std::map<void*, std::shared_ptr<tagSurface>> m_surfaces;
+};
+
+} // namespace Vudove

@@ -1,0 +1,87 @@
+// The Qt Multimedia sound device.  This machine (and CI) has no audio output:
+// the device must end up silent, keeping state and volume, and never crash.
+#include "PlayerTestSupport.h"
+
+#include "platform/Vudove/AudioOutput.h"
+#include "platform/Vudove/QtAudio/QtAudioOutput.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QMediaDevices>
+
+using namespace VudoveTest;
+using Vudove::CAudioOutput;
+
+namespace
+{
+QCoreApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "qtaudio-test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    return application;
+}
+
+bool ProcessUntil(const std::function<bool()>& condition)
+{
+    return WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return condition();
+        });
+}
+
+bool Sounding(CAudioOutput::EState state)
+{
+    return state == CAudioOutput::EState::Playing || state == CAudioOutput::EState::Silent;
+}
+} // namespace
+
+TEST(QtAudioOutput, StartsStopsAndKeepsVolumeWithoutADevice)
+{
+    Application();
+    Vudove::CQtAudioOutput output;
+    EXPECT_EQ(output.State(), CAudioOutput::EState::Stopped);
+    output.SetVolume(1000);
+    output.Start(8000, 1);
+    if (QMediaDevices::audioOutputs().isEmpty())
+    {
+        EXPECT_EQ(output.State(), CAudioOutput::EState::Silent);
+    }
+    else
+    {
+        EXPECT_TRUE(Sounding(output.State()));
+    }
+    std::vector<std::int16_t> tone(8000, 1200); // more than the ring holds
+    output.Write(tone.data(), tone.size());
+    EXPECT_EQ(output.Volume(), 1000);
+    output.Stop();
+    EXPECT_EQ(output.State(), CAudioOutput::EState::Stopped);
+    output.Start(0, 1); // refused quietly
+    EXPECT_EQ(output.State(), CAudioOutput::EState::Stopped);
+}
+
+// Installed in the player, the device is driven from display threads.
+TEST(QtAudioOutput, PlayerSoundReachesItFromItsThreads)
+{
+    Application();
+    auto output = std::make_shared<Vudove::CQtAudioOutput>();
+    Vudove::SetAudioOutput(output);
+    {
+        CPort port;
+        const tagTestStream stream = MakeStream(10);
+        CDisplayRecorder::Attach(port);
+        ASSERT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
+        OpenAndPlay(port, stream, RDX_STREAM_FILE);
+        ASSERT_NE(RDX_PlaySound(port), 0);
+        ASSERT_NE(RDX_SetVolume(port, 0x4000), 0);
+        Feed(port, stream.data);
+        EXPECT_TRUE(ProcessUntil([&] { return Sounding(output->State()); }));
+        EXPECT_EQ(output->Volume(), 0x4000);
+        ASSERT_NE(RDX_StopSound(), 0);
+        EXPECT_TRUE(ProcessUntil([&] { return output->State() == CAudioOutput::EState::Stopped; }));
+    }
+    Vudove::SetAudioOutput(nullptr);
+}

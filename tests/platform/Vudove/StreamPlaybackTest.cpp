@@ -1,0 +1,212 @@
+// Stream mode: data fed through the source buffer, decoded and shown.
+#include "PlayerTestSupport.h"
+
+#include <ctime>
+#include <random>
+
+using namespace VudoveTest;
+
+namespace
+{
+// The calendar second a packed local time stands for, -1 for "no time".
+std::int64_t UnpackToSeconds(unsigned packed)
+{
+    if (packed == RDX_NO_TIME)
+        return -1;
+    std::tm local{};
+    local.tm_sec = static_cast<int>(packed & 0x3f);
+    local.tm_min = static_cast<int>(packed >> 6 & 0x3f);
+    local.tm_hour = static_cast<int>(packed >> 12 & 0x1f);
+    local.tm_mday = static_cast<int>(packed >> 17 & 0x1f);
+    local.tm_mon = static_cast<int>(packed >> 22 & 0xf) - 1;
+    local.tm_year = static_cast<int>(packed >> 26) + 100;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+std::vector<std::int64_t> VideoWallTimes(const tagTestStream& stream)
+{
+    std::vector<std::int64_t> walls;
+    for (const auto& unit : stream.units)
+        if (unit.kind == StreamFormat::EMediaKind::Video)
+            walls.push_back(unit.wallUs);
+    std::sort(walls.begin(), walls.end()); // presentation order
+    return walls;
+}
+} // namespace
+
+// Every picture is shown once, at its size, with the second it was taken in,
+// whatever the sizes of the pieces the data arrive in.
+TEST(VudoveStream, ShowsEveryPictureWithItsTime)
+{
+    CPort port;
+    const tagTestStream stream = MakeStream(40);
+    CDisplayRecorder::Attach(port);
+    ASSERT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
+    OpenAndPlay(port, stream, RDX_STREAM_FILE);
+    Feed(port, stream.data, 42);
+    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() == 40; }))
+        << "shown " << CDisplayRecorder::Of(port).Count();
+
+    const auto shown = CDisplayRecorder::Of(port).Shown();
+    const auto walls = VideoWallTimes(stream);
+    ASSERT_EQ(shown.size(), walls.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        EXPECT_EQ(shown[i].width, 160) << i;
+        EXPECT_EQ(shown[i].height, 120) << i;
+        EXPECT_EQ(UnpackToSeconds(shown[i].packedTime), walls[i] / 1000000) << i;
+        if (i > 0)
+        {
+            EXPECT_EQ(shown[i].stamp - shown[i - 1].stamp, 40) << i;
+        }
+    }
+    EXPECT_EQ(UnpackToSeconds(RDX_GetSpecialData(port)), walls.back() / 1000000);
+    unsigned width = 0, height = 0;
+    EXPECT_NE(RDX_GetPictureSize(port, &width, &height), 0);
+    EXPECT_EQ(width, 160u);
+    EXPECT_EQ(height, 120u);
+    EXPECT_EQ(RDX_GetPlayedTime(port), 1u); // 39 pictures of 40 ms after the first
+    EXPECT_NE(RDX_Stop(port), 0);
+    EXPECT_NE(RDX_CloseStream(port), 0);
+}
+
+// Pictures are paced by their time stamps at normal speed.
+TEST(VudoveStream, PacesPicturesByTheirTime)
+{
+    CPort port;
+    const tagTestStream stream = MakeStream(10);
+    CDisplayRecorder::Attach(port);
+    OpenAndPlay(port, stream, RDX_STREAM_FILE);
+    const auto start = std::chrono::steady_clock::now();
+    Feed(port, stream.data);
+    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() == 10; }))
+        << "shown " << CDisplayRecorder::Of(port).Count();
+    // Nine intervals of 40 ms; sanitizer builds run slower, never faster.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(340));
+}
+
+// A live port behind (here: paused) drops its oldest pictures instead of
+// holding up the data; it never shows more than its display buffer afterwards.
+TEST(VudoveStream, RealTimeDropsOldestPicturesWhenBehind)
+{
+    CPort port;
+    const tagTestStream stream = MakeStream(50);
+    CDisplayRecorder::Attach(port);
+    ASSERT_NE(RDX_SetDisplayBuf(port, 5), 0);
+    OpenAndPlay(port, stream, RDX_STREAM_REALTIME);
+    ASSERT_NE(RDX_Pause(port, 1), 0);
+    Feed(port, stream.data);
+    ASSERT_TRUE(WaitFor([&] { return RDX_GetSourceBufferRemain(port) == 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the decoder's last pictures
+    ASSERT_NE(RDX_Pause(port, 0), 0);
+    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= 5; }))
+        << "shown " << CDisplayRecorder::Of(port).Count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto shown = CDisplayRecorder::Of(port).Shown();
+    EXPECT_LE(shown.size(), 5u);
+    EXPECT_EQ(shown.back().stamp - shown.front().stamp, 40 * static_cast<int>(shown.size() - 1))
+        << "the newest pictures, in order";
+}
+
+TEST(VudoveStream, PauseHoldsAndSingleFramesStepOneAtATime)
+{
+    CPort port;
+    const tagTestStream stream = MakeStream(20);
+    CDisplayRecorder::Attach(port);
+    OpenAndPlay(port, stream, RDX_STREAM_FILE);
+    ASSERT_NE(RDX_Pause(port, 1), 0);
+    Feed(port, stream.data);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(CDisplayRecorder::Of(port).Count(), 0u);
+    for (std::size_t step = 1; step <= 3; ++step)
+    {
+        ASSERT_NE(RDX_OneByOne(port), 0);
+        ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() == step; }))
+            << "shown " << CDisplayRecorder::Of(port).Count();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(CDisplayRecorder::Of(port).Count(), 3u) << "stepping stays on the picture";
+    ASSERT_NE(RDX_Fast(port), 0);
+    ASSERT_NE(RDX_Fast(port), 0);
+    ASSERT_NE(RDX_Play(port, nullptr), 0) << "play again leaves stepping";
+    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() == 20; }))
+        << "shown " << CDisplayRecorder::Of(port).Count();
+}
+
+// Dropping B pictures decodes fewer pictures; the stream goes on.
+TEST(VudoveStream, ThrowingBFramesSkipsThem)
+{
+    StreamFormat::tagTestSourceConfig config;
+    config.bFrames = true;
+    config.audio = false;
+    const tagTestStream stream = MakeStream(30, config);
+    // B pictures are the ones shown before a picture decoded earlier.
+    std::size_t references = 0;
+    std::int64_t latest = INT64_MIN;
+    for (const auto& unit : stream.units)
+    {
+        references += unit.wallUs > latest;
+        latest = std::max(latest, unit.wallUs);
+    }
+    ASSERT_LT(references, 20u);
+    for (unsigned level : {0u, 1u})
+    {
+        CPort port;
+        CDisplayRecorder::Attach(port);
+        ASSERT_NE(RDX_ThrowBFrameNum(port, level), 0);
+        ASSERT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
+        OpenAndPlay(port, stream, RDX_STREAM_FILE);
+        Feed(port, stream.data);
+        // The decoder keeps the last reordered picture until more data come.
+        const std::size_t expected = (level == 0 ? 30 : references) - 1;
+        EXPECT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= expected; })) << level;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(CDisplayRecorder::Of(port).Count(), expected) << level;
+    }
+}
+
+// Garbage and damage from the network never bring the port down.
+TEST(VudoveStream, DamagedDataKeepsThePortAlive)
+{
+    CPort port;
+    const tagTestStream stream = MakeStream(50);
+    CDisplayRecorder::Attach(port);
+    ASSERT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
+    OpenAndPlay(port, stream, RDX_STREAM_FILE); // nothing dropped: every picture counts
+    std::mt19937 random(99);
+    std::vector<std::uint8_t> garbage(3000);
+    for (auto& byte : garbage)
+        byte = static_cast<std::uint8_t>(random());
+    Feed(port, garbage);
+    std::vector<std::uint8_t> damaged = stream.data;
+    for (int flips = 0; flips < 40; ++flips)
+        damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
+    Feed(port, damaged);
+    Feed(port, stream.data); // and a clean copy after it
+    EXPECT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= 20; }));
+    EXPECT_NE(RDX_ResetSourceBuffer(port), 0);
+    const std::size_t before = CDisplayRecorder::Of(port).Count();
+    Feed(port, stream.data);
+    EXPECT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= before + 50; }))
+        << "a reset port plays what comes next";
+}
+
+TEST(VudoveStream, DisplayRegionTravelsWithThePicture)
+{
+    CPort port;
+    const tagTestStream stream = MakeStream(3);
+    CDisplayRecorder::Attach(port);
+    const RDX_RECT zoom{16, 12, 96, 72};
+    ASSERT_NE(RDX_SetDisplayRegion(port, 0, &zoom, nullptr, 1), 0);
+    ASSERT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
+    OpenAndPlay(port, stream, RDX_STREAM_FILE);
+    Feed(port, stream.data);
+    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() == 3; }))
+        << "shown " << CDisplayRecorder::Of(port).Count();
+    const RDX_RECT shown = CDisplayRecorder::Of(port).Shown()[0].region;
+    EXPECT_EQ(shown.left, 16);
+    EXPECT_EQ(shown.top, 12);
+    EXPECT_EQ(shown.right, 96);
+    EXPECT_EQ(shown.bottom, 72);
+}
