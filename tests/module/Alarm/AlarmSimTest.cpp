@@ -288,12 +288,16 @@ TEST_F(AlarmSimTest, DeviceIsReArmedAfterItsLinkComesBack)
     EXPECT_EQ(RaiseAndHear("dvr2 motion channel=1").channel, dvr2->ChannelLSH(1));
 
     ASSERT_TRUE(Sim().DropLinks("dvr2"));
-    for (int i = 0; i < 500 && (dvr2->GetLoginId() == firstLogin || dvr2->GetLoginId() < 0); ++i)
+    const auto rearmed = [&]
+    {
+        const int login = dvr2->GetLoginId();
+        return login >= 0 && login != firstLogin && m_mgr.ArmedLinks().IsArmed(login);
+    };
+    for (int i = 0; i < 500 && !rearmed(); ++i)
         std::this_thread::sleep_for(10ms);
-    ASSERT_NE(dvr2->GetLoginId(), firstLogin);
-    ASSERT_TRUE(WaitArmed(Sim(), "dvr2"));
-    EXPECT_TRUE(m_mgr.ArmedLinks().IsArmed(dvr2->GetLoginId()));
+    ASSERT_TRUE(rearmed());
     EXPECT_FALSE(m_mgr.ArmedLinks().IsArmed(firstLogin));
+    ASSERT_TRUE(WaitArmed(Sim(), "dvr2"));
     EXPECT_EQ(RaiseAndHear("dvr2 motion channel=2").channel, dvr2->ChannelLSH(2));
 }
 } // namespace
