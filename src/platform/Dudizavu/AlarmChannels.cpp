@@ -102,8 +102,11 @@ int CAlarmChannels::Open(int userID)
     int handle = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        handle = m_nextHandle;
-        m_nextHandle = m_nextHandle == INT32_MAX ? 0 : m_nextHandle + 1;
+        do
+        {
+            handle = m_nextHandle;
+            m_nextHandle = m_nextHandle == INT32_MAX ? 0 : m_nextHandle + 1;
+        } while (m_channels.count(handle) != 0);
         m_channels[handle] = tagChannel{userID, fd, session->address, session->port};
         StartReceiver();
     }
@@ -177,7 +180,7 @@ bool CAlarmChannels::CloseAll()
             }
         }
         m_channels.clear();
-        m_stop = true;
+        ++m_generation;
         receiver.swap(m_receiver);
     }
     Wake();
@@ -214,8 +217,9 @@ void CAlarmChannels::StartReceiver()
     {
         return;
     }
-    m_stop = false;
-    m_receiver = std::thread([this] { ReceiveLoop(); });
+    // A receiver that CloseAll let go but has not joined yet sees the new generation and ends.
+    const uint64_t generation = ++m_generation;
+    m_receiver = std::thread([this, generation] { ReceiveLoop(generation); });
 }
 
 void CAlarmChannels::Wake()
@@ -240,14 +244,14 @@ void CAlarmChannels::CloseRetired()
     }
 }
 
-void CAlarmChannels::ReceiveLoop()
+void CAlarmChannels::ReceiveLoop(uint64_t generation)
 {
     for (;;)
     {
         CloseRetired();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stop)
+            if (generation != m_generation)
             {
                 return;
             }

@@ -53,7 +53,7 @@ private:
     CAlarmChannels();
     void StartReceiver();
     void Wake();
-    void ReceiveLoop();
+    void ReceiveLoop(uint64_t generation);
     // Polls the open channels once (at most 200 ms) and handles what arrived.
     void ReceiveOnce();
     void CloseRetired();
@@ -65,7 +65,8 @@ private:
     std::vector<int> m_retired; // sockets of closed channels, for the receiver to close
     int m_nextHandle = 0;
     int m_wakeFd = -1;
-    bool m_stop = false;
+    // The running receiver's generation; any other receiver ends.
+    uint64_t m_generation = 0;
     std::thread m_receiver;
 
     std::mutex m_callbackMutex;
