@@ -65,10 +65,10 @@ function(dizid_add_library name)
     endif()
 endfunction()
 
-# dizid_add_test(name [GUI] [LABELS ...] [INTEGRATION_FILTER pattern] SOURCES ... [DEPENDS ...])
+# dizid_add_test(name [GUI] [LABELS ...] [INTEGRATION_FILTER filter] SOURCES ... [DEPENDS ...])
 # One GoogleTest program; each of its tests becomes one CTest test carrying the labels.
-# With INTEGRATION_FILTER (a GoogleTest filter such as "AlarmSim*"), the tests it matches
-# carry the label "integration" instead, so one program holds unit and integration tests.
+# With INTEGRATION_FILTER (a GoogleTest filter, e.g. "Integration*"), the tests it
+# selects are labelled integration instead: unit and integration tests in one program.
 function(dizid_add_test name)
     cmake_parse_arguments(ARG "GUI" "INTEGRATION_FILTER" "LABELS;SOURCES;DEPENDS" ${ARGN})
     if(NOT ARG_LABELS)
@@ -84,13 +84,13 @@ function(dizid_add_test name)
     if(ARG_INTEGRATION_FILTER)
         gtest_discover_tests(${name}
             DISCOVERY_MODE PRE_TEST
-            TEST_FILTER "-${ARG_INTEGRATION_FILTER}"
-            PROPERTIES LABELS "${ARG_LABELS}"
+            TEST_FILTER "${ARG_INTEGRATION_FILTER}"
+            PROPERTIES LABELS integration
             DISCOVERY_TIMEOUT 60)
         gtest_discover_tests(${name}
             DISCOVERY_MODE PRE_TEST
-            TEST_FILTER "${ARG_INTEGRATION_FILTER}"
-            PROPERTIES LABELS integration
+            TEST_FILTER "-${ARG_INTEGRATION_FILTER}"
+            PROPERTIES LABELS "${ARG_LABELS}"
             DISCOVERY_TIMEOUT 60)
     else()
         gtest_discover_tests(${name}

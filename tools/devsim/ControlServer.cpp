@@ -100,16 +100,40 @@ std::string Restart(CSimDevice& device, const std::vector<std::string>& args)
     return "ok";
 }
 
+std::string Ability(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args.size() == 1 && args[0] == "profile")
+    {
+        device.ResetAbilitySizes();
+        return "ok";
+    }
+    std::vector<uint16_t> sizes;
+    if (!(args.size() == 1 && args[0] == "none"))
+    {
+        for (const std::string& word : args)
+        {
+            unsigned long code = 0;
+            if (!ParseNumber(word, 19, code))
+            {
+                return "error ability takes size codes (0-19), none or profile";
+            }
+            sizes.push_back(static_cast<uint16_t>(code));
+        }
+    }
+    device.SetAbilitySizes(sizes);
+    return "ok";
+}
+
 std::string Links(CSimDevice& device, const std::vector<std::string>&)
 {
     return "ok " + std::to_string(device.LinkCount());
 }
 
 constexpr tagControlCommand kCommands[] = {
-    {"drop", 0, 0, Drop},          {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
-    {"garbage", 1, 1, Garbage},    {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
-    {"restart", 0, 1, Restart},    {"links", 0, 0, Links},       {"alarm", 1, 9, AlarmCommand},
-    {"armed", 0, 0, ArmedCommand},
+    {"drop", 0, 0, Drop},       {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
+    {"garbage", 1, 1, Garbage}, {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
+    {"restart", 0, 1, Restart}, {"links", 0, 0, Links},       {"ability", 1, 20, Ability},
+    {"alarm", 1, 9, AlarmCommand},  {"armed", 0, 0, ArmedCommand},
 };
 } // namespace
 

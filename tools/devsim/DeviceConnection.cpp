@@ -2,6 +2,7 @@
 #include "DeviceConnection.h"
 
 #include "CommandTable.h"
+#include "ConfigCommands.h"
 #include "JpegMaker.h"
 
 #include <chrono>
@@ -15,6 +16,7 @@ namespace
 constexpr unsigned kAnswerTimeoutMs = 5000;
 constexpr size_t kMaxUserName = 64;
 constexpr size_t kMaxRecord = 1024 * 1024;
+constexpr unsigned kRebootDownMs = 300;
 
 void AppendRecord(DevWire::CWriter& answer, const std::vector<uint8_t>& record)
 {
@@ -35,6 +37,10 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kGetWorkState, Stage::LoggedIn, &CDeviceConnection::OnGetWorkState},
     {DevWire::kGetAbility, Stage::LoggedIn, &CDeviceConnection::OnGetAbility},
     {DevWire::kCaptureJpeg, Stage::LoggedIn, &CDeviceConnection::OnCaptureJpeg},
+    {DevWire::kGetDeviceConfig, Stage::LoggedIn, &CDeviceConnection::OnGetDeviceConfig},
+    {DevWire::kRemoteControl, Stage::LoggedIn, &CDeviceConnection::OnRemoteControl},
+    {DevWire::kReboot, Stage::LoggedIn, &CDeviceConnection::OnReboot},
+    {DevWire::kRestoreConfig, Stage::LoggedIn, &CDeviceConnection::OnRestoreConfig},
 };
 
 CDeviceConnection::CDeviceConnection(CSimDevice& device, int fd, const std::atomic<bool>& stopping)
@@ -120,6 +126,11 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     const auto sent = DevWire::SendFrame(m_fd, frame.header.code | DevWire::kAnswerFlag,
                                          frame.header.sequence, DevWire::AnswerPayload(status, body.Data()),
                                          DevWire::DeadlineIn(kAnswerTimeoutMs));
+    if (m_restartAfterAnswer)
+    {
+        m_device.Restart(kRebootDownMs);
+        return false;
+    }
     return sent == DevWire::IoStatus::Ok && !m_closeAfterAnswer;
 }
 
@@ -261,7 +272,7 @@ int CDeviceConnection::OnGetAbility(DevWire::CReader& request, DevWire::CWriter&
     record->listCount = 1;
     DEZ_ABILITY_LIST& list = record->lists[0];
     list.type = DEZ_ABILITY_JPEG_SIZES;
-    for (uint16_t code : m_device.Profile().jpegSizes)
+    for (uint16_t code : m_device.AbilitySizes())
     {
         uint32_t width = 0;
         uint32_t height = 0;
@@ -324,6 +335,56 @@ int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
     }
     m_stage = Stage::Talking;
     return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnGetDeviceConfig(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    uint32_t command = 0;
+    uint32_t count = 0;
+    const uint8_t* conditions = nullptr;
+    size_t size = 0;
+    if (!request.U32(command) || !request.U32(count) || !request.Blob(conditions, size, kMaxRecord) ||
+        !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    std::vector<uint8_t> status;
+    std::vector<uint8_t> answers;
+    const int result = QueryConfig(m_device, command, count,
+                                   std::vector<uint8_t>(conditions, conditions + size), status, answers);
+    answer.Blob(status.data(), status.size()).Blob(answers.data(), answers.size());
+    return result;
+}
+
+int CDeviceConnection::OnRemoteControl(DevWire::CReader& request, DevWire::CWriter&)
+{
+    uint32_t command = 0;
+    const uint8_t* input = nullptr;
+    size_t size = 0;
+    if (!request.U32(command) || !request.Blob(input, size, kMaxRecord) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    return RemoteControl(m_device, command, std::vector<uint8_t>(input, input + size));
+}
+
+int CDeviceConnection::OnReboot(DevWire::CReader& request, DevWire::CWriter&)
+{
+    if (!request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    m_restartAfterAnswer = true;
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter&)
+{
+    if (!request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    return m_device.Store().Clear() ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
 int CDeviceConnection::OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter&)

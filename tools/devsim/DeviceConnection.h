@@ -58,6 +58,10 @@ private:
     int OnGetAbility(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnGetDeviceConfig(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnRemoteControl(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnReboot(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
 
     CSimDevice& m_device;
@@ -67,5 +71,6 @@ private:
     uint8_t m_nonce[DevWire::kNonceSize] = {};
     SessionToken m_token{};
     bool m_closeAfterAnswer = false;
+    bool m_restartAfterAnswer = false;
 };
 } // namespace DevSim

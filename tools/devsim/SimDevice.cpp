@@ -25,6 +25,26 @@ tagLiveState CSimDevice::Live() const
     return m_live;
 }
 
+std::vector<uint16_t> CSimDevice::AbilitySizes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_abilityOverridden ? m_abilitySizes : m_profile.jpegSizes;
+}
+
+void CSimDevice::SetAbilitySizes(const std::vector<uint16_t>& sizes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_abilityOverridden = true;
+    m_abilitySizes = sizes;
+}
+
+void CSimDevice::ResetAbilitySizes()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_abilityOverridden = false;
+    m_abilitySizes.clear();
+}
+
 void CSimDevice::SetChannels(uint32_t analog, uint32_t ip, uint32_t zero)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -62,6 +82,17 @@ bool CSimDevice::IsAlarmInput(int32_t channel) const
 {
     return (channel >= 0 && channel < static_cast<int64_t>(m_profile.alarmIns)) ||
            (channel >= 32 && channel < 32 + static_cast<int64_t>(IpAlarmInCount()));
+}
+
+uint32_t CSimDevice::IpAlarmOutCount() const
+{
+    return std::min<uint32_t>(IpAlarmInCount(), DEZ_MAX_IP_ALARMOUT);
+}
+
+bool CSimDevice::IsAlarmOutput(int32_t channel) const
+{
+    return (channel >= 0 && channel < static_cast<int64_t>(m_profile.alarmOuts)) ||
+           (channel >= 32 && channel < 32 + static_cast<int64_t>(IpAlarmOutCount()));
 }
 
 DEZ_DEVICEINFO_V30 CSimDevice::Info() const

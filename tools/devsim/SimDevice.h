@@ -58,6 +58,11 @@ public:
     const CConfigStore& Store() const { return m_store; }
 
     tagLiveState Live() const;
+    // The JPEG sizes the capture ability names: the profile's, unless the control port set others
+    // (the device still captures only the profile's sizes).
+    std::vector<uint16_t> AbilitySizes() const;
+    void SetAbilitySizes(const std::vector<uint16_t>& sizes);
+    void ResetAbilitySizes();
     void SetChannels(uint32_t analog, uint32_t ip, uint32_t zero);
     void SetSerial(const std::string& serial);
 
@@ -65,9 +70,12 @@ public:
     bool IsVideoChannel(int32_t channel) const;
     bool IsZeroChannel(int32_t channel) const;
     bool IsAlarmInput(int32_t channel) const;
+    bool IsAlarmOutput(int32_t channel) const;
     // Index of a video channel in per-channel tables (channel number - first channel).
     int ChannelIndex(int32_t channel) const { return channel - static_cast<int32_t>(m_profile.firstChannel); }
     uint32_t IpAlarmInCount() const;
+    // IP cameras have as many alarm outputs as inputs (ipAlarmInsPerChannel each).
+    uint32_t IpAlarmOutCount() const;
 
     DEZ_DEVICEINFO_V30 Info() const;
     void FillWorkState(DEZ_WORKSTATE_V30& state) const;
@@ -104,6 +112,8 @@ private:
 
     mutable std::mutex m_mutex;
     tagLiveState m_live;
+    bool m_abilityOverridden = false;
+    std::vector<uint16_t> m_abilitySizes;
     std::set<int> m_links;
     std::set<SessionToken> m_sessions;
     const void* m_talkOwner = nullptr;

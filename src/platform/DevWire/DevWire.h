@@ -48,14 +48,51 @@ enum MessageCode : uint16_t
     kCaptureJpeg = 0x0014,  // i32 channel, u16 size code, u16 quality -> JPEG bytes
                            // secondary device connections
     kTalkOpen = 0x0020, // token[16], u32 voice channel ->
-                        // alarm links: after the open the device pushes, the client only listens
-    kAlarmOpen = 0x0030, // token[16] ->
-    kAlarmPush = 0x0031, // (device to client, no answer) u32 message code, serial[48], blob payload
                         // IP server
     kResolve = 0x0040, // bytes name, bytes serial -> text address, u32 port
                        // stream media server settings
     kSmsStateQuery = 0x0060,   // -> u32 links, u32 streams, u16 lower, u16 upper, u16 rtsp
     kSmsRemoteConfig = 0x0061, // u16 rtsp, u16 private, u16 upper, u16 lower ->
+};
+
+// Device configuration beyond reading and writing one record (device connection).
+enum ConfigMessageCode : uint16_t
+{
+    // u32 command, u32 count, bytes conditions -> bytes status words, bytes answers
+    kGetDeviceConfig = 0x0030,
+    // u32 command, bytes input ->
+    kRemoteControl = 0x0031,
+    // -> (the device restarts once the answer is out)
+    kReboot = 0x0032,
+    // -> (the device forgets every record clients set)
+    kRestoreConfig = 0x0033,
+};
+
+// Alarm links, secondary device connections: after the open the device pushes alarm
+// messages and the client only listens.
+enum AlarmMessageCode : uint16_t
+{
+    kAlarmOpen = 0x0050, // token[16] ->
+    kAlarmPush = 0x0051, // (device to client, no answer) u32 message code, serial[48], blob payload
+};
+
+// Records of the SDK's dedicated calls travel as kGetConfig / kSetConfig with these
+// command numbers, which lie outside the range devices use for their own commands.
+enum DedicatedRecord : uint32_t
+{
+    kRecordPhysicalDisks = 0x00D00001,       // tagDEZ_PHY_DISK_LIST
+    kRecordArrays = 0x00D00002,              // tagDEZ_ARRAY_LIST
+    kRecordVirtualDisks = 0x00D00003,        // tagDEZ_VD_LIST
+    kRecordArraySpace = 0x00D00004,          // tagDEZ_ARRAY_SPACE_ALLOC_INFO, channel = array number
+    kRecordIpcProtocols = 0x00D00005,        // tagDEZ_IPC_PROTO_LIST
+    kRecordNatState = 0x00D00006,            // DEZ_UPNP_NAT_STATE
+    kRecordAtmProtocols = 0x00D00007,        // tagDEZ_ATM_PROTOCOL
+    kRecordAtmFrameFormat = 0x00D00008,      // tagDEZ_ATM_FRAMEFORMAT_V30 (get and set)
+    kRecordRtsp = 0x00D00009,                // DEZ_RTSPCFG (get and set)
+    kRecordScale = 0x00D0000A,               // DEZ_SCALECFG (get and set)
+    kRecordPtzProtocols = 0x00D0000B,        // DEZ_PTZCFG of the device
+    kRecordChannelPtzProtocols = 0x00D0000C, // DEZ_PTZCFG, channel = video channel
+    kRecordVideoEffect = 0x00D0000D,         // four u32 (brightness, contrast, saturation, hue) per channel
 };
 
 struct tagFrameHeader

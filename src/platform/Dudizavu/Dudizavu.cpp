@@ -5,6 +5,7 @@
 #include "AlarmChannels.h"
 #include "SdkCore.h"
 #include "SdkError.h"
+#include "SdkRequest.h"
 
 #include <cerrno>
 #include <cstring>
@@ -33,11 +34,6 @@ int FailHandle(unsigned int error)
 {
     Fail(error);
     return -1;
-}
-
-bool Started()
-{
-    return Core().IsInitialised() || Fail(DEZ_ERR_NOT_INITIALISED);
 }
 
 unsigned int ConnectError(DevWire::IoStatus status)
@@ -70,50 +66,6 @@ std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, De
         return nullptr;
     }
     return link;
-}
-
-// One request on a log-in's link within the connect time-out.
-bool Request(int userID, uint16_t code, const DevWire::CWriter& request, std::vector<uint8_t>& body)
-{
-    if (!Started())
-    {
-        return false;
-    }
-    const auto session = Core().FindSession(userID);
-    if (!session)
-    {
-        return Fail(DEZ_ERR_USER_ID);
-    }
-    const int result = session->link->Exchange(code, request.Data(), body, Core().NewDeadline());
-    if (result != DEZ_ERR_NONE)
-    {
-        Core().Log().Write(LogLevel::Debug, "log-in %d: request 0x%04x failed with %d", userID, code, result);
-        return Fail(static_cast<unsigned>(result));
-    }
-    return Succeed();
-}
-
-// The answer's record (a blob) into the caller's buffer.
-bool TakeRecord(const std::vector<uint8_t>& body, void* buffer, unsigned int bufferSize,
-                unsigned int* bytesReturned)
-{
-    DevWire::CReader reader(body);
-    const uint8_t* record = nullptr;
-    size_t size = 0;
-    if (!reader.Blob(record, size, DevWire::kMaxPayload) || !reader.AtEnd())
-    {
-        return Fail(DEZ_ERR_BAD_DATA);
-    }
-    if (bytesReturned != nullptr)
-    {
-        *bytesReturned = static_cast<unsigned int>(size);
-    }
-    if (size > bufferSize)
-    {
-        return Fail(DEZ_ERR_BUFFER_TOO_SMALL);
-    }
-    std::memcpy(buffer, record, size);
-    return Succeed();
 }
 
 bool WriteWholeFile(const char* path, const uint8_t* data, size_t size)

@@ -150,7 +150,7 @@ extern "C"
         uint8_t talkChannelCount;            // 90
         uint8_t reserved1;                   // 91
         uint32_t softwareVersion;            // 92: major << 24 | minor << 16 | patch
-        uint32_t softwareBuildDate;          // 96: yymmdd
+        uint32_t softwareBuildDate;          // 96: yy << 16 | mm << 8 | dd
         uint8_t reserved2[16];               // 100
         uint8_t alarmInCount;                // 116
         uint8_t alarmOutCount;               // 117
@@ -564,6 +564,9 @@ static_assert(offsetof(tagDEZ_COMPRESSIONCFG_ABILITY, lists) == 8, "");
 static_assert(offsetof(DEZ_ABILITY_LIST, itemCount) == 36, "");
 static_assert(offsetof(DEZ_ABILITY_LIST, items) == 40, "");
 #endif
+
+// The configuration records, commands and calls of the configuration services.
+#include "platform/Dudizavu/DudizavuConfig.h"
 
 // ==== alarms ===========================================================================
 // A device or NVR sends its alarms only over an alarm channel opened on one of its

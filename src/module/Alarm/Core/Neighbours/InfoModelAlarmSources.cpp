@@ -13,14 +13,17 @@ namespace Dizid
 {
 namespace
 {
+// The notification numbers of devices and NVRs agree: 1 logged in, 2 logging out.
+static_assert(int(DeviceNotice::DeviceLoggedIn) == int(NVRNotice::NVRLoggedIn), "");
+static_assert(int(DeviceNotice::DeviceLoggingOut) == int(NVRNotice::NVRLoggingOut), "");
+
 CAlarmGuardTarget::Event EventOf(int state)
 {
-    // The notification numbers of devices and NVRs alike: 1 logged in, 2 logging out.
     switch (state)
     {
-    case 1:
+    case DeviceNotice::DeviceLoggedIn:
         return CAlarmGuardTarget::Event::LoggedIn;
-    case 2:
+    case DeviceNotice::DeviceLoggingOut:
         return CAlarmGuardTarget::Event::LoggingOut;
     default:
         return CAlarmGuardTarget::Event::Other;
@@ -32,14 +35,14 @@ class CDeviceTarget : public CAlarmGuardTarget
 public:
     explicit CDeviceTarget(const CHandle<CDevice>& device) : m_Device(device) {}
     bool Exists() const override { return !m_Device.Empty(); }
-    uint32_t GetLSH() const override { return m_Device->GetDeviceData().LSH; }
-    std::string GetName() const override { return GetText(m_Device->GetDeviceData().Name); }
-    bool IsReady() const override { return m_Device->IsLogin(); }
+    uint32_t GetLSH() const override { return m_Device->GetLSH(); }
+    std::string GetName() const override { return m_Device->GetName(); }
+    bool IsReady() const override { return m_Device->IsOnline(); }
     int GetLoginId() const override { return m_Device->GetUserID(); }
     CObservable* GetObservable() const override { return m_Device.GetLink(); }
     Event ReadEvent() const override
     {
-        return m_Device.Empty() ? Event::Other : EventOf(static_cast<int>(m_Device->GetState()));
+        return m_Device.Empty() ? Event::Other : EventOf(m_Device->GetState());
     }
 
 private:
@@ -51,15 +54,12 @@ class CNVRTarget : public CAlarmGuardTarget
 public:
     explicit CNVRTarget(const CHandle<CNVR>& nvr) : m_NVR(nvr) {}
     bool Exists() const override { return !m_NVR.Empty(); }
-    uint32_t GetLSH() const override { return m_NVR->GetNVRData().LSH; }
-    std::string GetName() const override { return GetText(m_NVR->GetNVRData().Name); }
-    bool IsReady() const override { return m_NVR->GetUserID() >= 0; }
+    uint32_t GetLSH() const override { return m_NVR->GetData().LSH; }
+    std::string GetName() const override { return m_NVR->GetName(); }
+    bool IsReady() const override { return m_NVR->IsOnline(); }
     int GetLoginId() const override { return m_NVR->GetUserID(); }
     CObservable* GetObservable() const override { return m_NVR.GetLink(); }
-    Event ReadEvent() const override
-    {
-        return m_NVR.Empty() ? Event::Other : EventOf(static_cast<int>(m_NVR->GetState()));
-    }
+    Event ReadEvent() const override { return m_NVR.Empty() ? Event::Other : EventOf(m_NVR->GetState()); }
 
 private:
     const CHandle<CNVR> m_NVR;
@@ -67,31 +67,32 @@ private:
 
 void CopyDevice(const CHandle<CDevice>& device, tagAlarmSender& sender)
 {
-    const tagDeviceData row = device->GetDeviceData();
+    const tagDeviceData row = device->GetData();
     sender.kind = tagAlarmSender::Device;
     sender.LSH = row.LSH;
     sender.Name = GetText(row.Name);
     sender.Serial = GetText(row.Identifier);
-    sender.LoggedIn = device->IsLogin();
+    sender.LoggedIn = device->IsOnline();
     sender.ChannelStartNo = device->GetChannelStartNo();
     std::vector<CHandle<CChannel>> channels;
     device->GetEnableChannels(channels);
     sender.EnabledChannels.clear();
+    sender.EnabledChannels.reserve(channels.size());
     for (const CHandle<CChannel>& channel : channels)
     {
-        const tagChannelData data = channel->GetChannelData();
+        const tagChannelData data = channel->GetData();
         sender.EnabledChannels.push_back({data.LSH, GetText(data.Name), data.ChannelType, data.ChannelNo});
     }
 }
 
 void CopyNVR(const CHandle<CNVR>& nvr, tagAlarmSender& sender)
 {
-    const tagNVRData row = nvr->GetNVRData();
+    const tagNVRData row = nvr->GetData();
     sender.kind = tagAlarmSender::NVR;
     sender.LSH = row.LSH;
     sender.Name = GetText(row.Name);
     sender.Serial = GetText(row.Identifier);
-    sender.LoggedIn = nvr->GetUserID() >= 0;
+    sender.LoggedIn = nvr->IsOnline();
     sender.EnabledChannels.clear();
 }
 } // namespace
@@ -102,25 +103,17 @@ bool CInfoModelAlarmSources::FindSenderByLogin(int loginId, tagAlarmSender& send
     {
         return false;
     }
-    std::vector<CHandle<CDevice>> devices;
-    CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
-    for (const CHandle<CDevice>& device : devices)
+    const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDeviceByUserID(loginId);
+    if (!device.Empty())
     {
-        if (!device.Empty() && device->GetUserID() == loginId)
-        {
-            CopyDevice(device, sender);
-            return true;
-        }
+        CopyDevice(device, sender);
+        return true;
     }
-    std::vector<CHandle<CNVR>> nvrs;
-    CSingleton<CNVRMgr>::Instance()->GetAllNVRs(nvrs);
-    for (const CHandle<CNVR>& nvr : nvrs)
+    const CHandle<CNVR> nvr = CSingleton<CNVRMgr>::Instance()->FindNVRByUserID(loginId);
+    if (!nvr.Empty())
     {
-        if (!nvr.Empty() && nvr->GetUserID() == loginId)
-        {
-            CopyNVR(nvr, sender);
-            return true;
-        }
+        CopyNVR(nvr, sender);
+        return true;
     }
     return false;
 }
@@ -162,7 +155,7 @@ CAlarmCameraLookup::Result CInfoModelAlarmSources::FindChannelCamera(uint32_t de
     {
         return Result::NoChannel;
     }
-    return channel->GetStreamCount() == 0 ? Result::NoCamera : Result::Shown;
+    return channel->HasStreams() ? Result::Shown : Result::NoCamera;
 }
 
 CInfoModelAlarmSources& InfoModelAlarmSources()

@@ -2,19 +2,10 @@
 // directory of alarm senders, the camera look-up of the alarm centre, and the guard
 // targets of the arming manager.
 //
-// Built once the device and NVR managers are in the tree (see ../CMakeLists.txt); it
-// relies on these calls of theirs:
-//   CSingleton<CDeviceMgr>::Instance(): GetAllDevices(std::vector<CHandle<CDevice>>&),
-//       FindDevice(uint32_t LSH) const
-//   CDevice: GetDeviceData() (the row: LSH, Name, Identifier), GetUserID() (SDK log-in id,
-//       -1 when logged out), IsLogin() (the logged-in flag), GetChannelStartNo(),
-//       GetEnableChannels(std::vector<CHandle<CChannel>>&) const, FindChannel(uint32_t) const,
-//       GetState() during a notification (1 logged in, 2 logging out)
-//   CChannel: GetChannelData() (LSH, Name, ChannelType, ChannelNo), GetStreamCount()
-//       (the cameras built on it)
-//   CSingleton<CNVRMgr>::Instance(): GetAllNVRs(std::vector<CHandle<CNVR>>&)
-//   CNVR: GetNVRData() (LSH, Name, Identifier), GetUserID() (read under its mutex),
-//       GetState() during a notification
+// The managers are the process-wide CSingleton<CDeviceMgr> and CSingleton<CNVRMgr>; the
+// sender of a log-in is found with their FindDeviceByUserID and FindNVRByUserID, a
+// device's "logged in" is its IsOnline() (log-in done, channels on line), an NVR's its
+// log-in id being 0 or more.
 #pragma once
 
 #include "module/Alarm/Core/Neighbours/AlarmCameraLookup.h"
