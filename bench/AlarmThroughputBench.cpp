@@ -1,6 +1,8 @@
-// Alarm reception under load: 64 simulated DVRs (64 channels each), all armed, raise
-// distinct alarm-input alarms at a steady rate through the SDK stand-in; the intake,
-// the dispatch and the alarm centre hand each to one listener.  Reports the alarms per
+// Alarm reception under load: 64 simulated DVRs (64 channels each), registered and logged
+// in through the device manager and armed through the alarm manager, raise distinct
+// alarm-input alarms at a steady rate through the SDK stand-in; the intake, the dispatch
+// (which finds each sender in the device manager) and the alarm centre hand each to one
+// listener.  Every channel counts as shown by a camera.  Reports the alarms per
 // second that arrived, how many were lost, the latency from the device's send and from
 // the SDK's callback to the listener (median and 99th percentile), and the CPU time the
 // client and the simulator spent.
@@ -10,6 +12,8 @@
 #include "BenchDatabase.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
+#include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/Public/Observable.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
@@ -99,58 +103,6 @@ public:
     Result FindChannelCamera(uint32_t, uint32_t) const override { return Result::Shown; }
 };
 
-// One simulated DVR logged in; its key is its index + 1.
-class CBenchDevice : public CObservable, public CAlarmGuardTarget
-{
-public:
-    CBenchDevice(uint32_t lsh, std::string name, std::string serial, int loginId)
-        : m_LSH(lsh), m_Name(std::move(name)), m_Serial(std::move(serial)), m_LoginId(loginId)
-    {
-    }
-    bool Exists() const override { return true; }
-    uint32_t GetLSH() const override { return m_LSH; }
-    std::string GetName() const override { return m_Name; }
-    bool IsReady() const override { return true; }
-    int GetLoginId() const override { return m_LoginId; }
-    CObservable* GetObservable() const override { return nullptr; }
-    Event ReadEvent() const override { return Event::Other; }
-
-    tagAlarmSender Sender() const
-    {
-        tagAlarmSender sender;
-        sender.LSH = m_LSH;
-        sender.Name = m_Name;
-        sender.Serial = m_Serial;
-        sender.LoggedIn = true;
-        for (uint32_t i = 1; i <= kChannels; ++i)
-            sender.EnabledChannels.push_back({m_LSH * 1000 + i, "Camera " + std::to_string(i), 0, i});
-        return sender;
-    }
-
-private:
-    const uint32_t m_LSH;
-    const std::string m_Name;
-    const std::string m_Serial;
-    const int m_LoginId;
-};
-
-class CBenchDirectory : public CAlarmSourceDirectory
-{
-public:
-    bool FindSenderByLogin(int loginId, tagAlarmSender& sender) const override
-    {
-        const auto found = m_Senders.find(loginId);
-        if (found == m_Senders.end())
-            return false;
-        sender = found->second;
-        return true;
-    }
-    std::vector<std::shared_ptr<CAlarmGuardTarget>> GetDeviceTargets() override { return {}; }
-    std::vector<std::shared_ptr<CAlarmGuardTarget>> GetNVRTargets() override { return {}; }
-
-    std::map<int, tagAlarmSender> m_Senders; // filled before the run, read-only during it
-};
-
 // Stamps each message as the SDK delivers it (and keeps the device's send time), then
 // hands it to the intake; the listener takes the stamps of its device in order, as
 // every message of a device gives exactly one alarm, in order.
@@ -163,7 +115,7 @@ struct tagStamps
 class CLatencyListener : public CAlarmListener
 {
 public:
-    CLatencyListener() : CAlarmListener(kAny, kAny), m_Pending(kDevices + 1) {}
+    CLatencyListener() : CAlarmListener(kAny, kAny) {}
     ~CLatencyListener() override { UnregisterFromCenter(); }
 
     void Delivered(uint32_t lsh, uint64_t sentNs, uint64_t nowNs)
@@ -176,7 +128,7 @@ public:
     {
         const uint64_t now = NowNs();
         std::lock_guard<std::mutex> lock(m_Mutex);
-        std::deque<tagStamps>& pending = m_Pending.at(info->GetDeviceLSH());
+        std::deque<tagStamps>& pending = m_Pending[info->GetDeviceLSH()];
         if (pending.empty())
         {
             ++m_Unmatched;
@@ -194,7 +146,7 @@ public:
     }
 
     std::mutex m_Mutex;
-    std::vector<std::deque<tagStamps>> m_Pending;
+    std::map<uint32_t, std::deque<tagStamps>> m_Pending; // by device key
     std::vector<uint64_t> m_EndToEnd;
     std::vector<uint64_t> m_Client;
     size_t m_Unmatched = 0;
@@ -246,31 +198,30 @@ void BM_AlarmThroughput64Devices(benchmark::State& state)
     DEZ_SetConnectTime(10000, 0);
 
     CAllShown cameras;
-    CBenchDirectory directory;
     CAlarmCenter center(&cameras, nullptr);
     CAlarmMgr manager(center, DeviceSdkAlarmChannels());
     CLatencyListener listener;
     tagForward forward{&manager.Factory(), &listener, {}};
-    std::vector<std::shared_ptr<CBenchDevice>> devices;
+    CDeviceMgr& devices = *CSingleton<CDeviceMgr>::Instance();
+    std::vector<CHandle<CDevice>> logged;
     for (int i = 0; i < kDevices; ++i)
     {
         const auto& endpoint = sim.Devices()[static_cast<size_t>(i)];
-        const int login = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin",
-                                        ("bench-" + std::to_string(i)).c_str(), nullptr);
-        if (login < 0)
+        const CHandle<CDevice> device = devices.CreateDeviceByIP(
+            endpoint.name, endpoint.address, endpoint.port, "admin", "bench-" + std::to_string(i), "");
+        if (device.Empty() || !device->Login())
         {
-            state.SkipWithError("a log-in failed");
+            state.SkipWithError("a device could not be registered or logged in");
             return;
         }
-        devices.push_back(std::make_shared<CBenchDevice>(i + 1, endpoint.name, endpoint.serial, login));
-        directory.m_Senders[login] = devices.back()->Sender();
-        forward.lshByLogin[login] = static_cast<uint32_t>(i + 1);
+        logged.push_back(device);
+        forward.lshByLogin[device->GetUserID()] = device->GetLSH();
     }
-    manager.InitAlarmMgr(directory, cameras);
+    manager.InitAlarmMgr(InfoModelAlarmSources(), cameras);
     manager.RegisterListener(&listener);
-    for (const auto& device : devices)
+    for (const auto& device : logged)
     {
-        manager.OnGuardDevice(device);
+        manager.OnGuardDevice(DeviceGuardTarget(device));
     }
     for (int i = 0; i < 500 && sim.Command("armed dvr" + std::to_string(kDevices - 1)) != "ok 1"; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -302,6 +253,7 @@ void BM_AlarmThroughput64Devices(benchmark::State& state)
     DEZ_SetDVRMessageCallBack_V30(nullptr, nullptr);
     manager.UnregisterListener(&listener);
     manager.UninitAlarmMgr();
+    devices.ClearWithoutDB();
     DEZ_Cleanup();
 
     const size_t received = listener.Received();

@@ -107,7 +107,7 @@ CAlarmFactoryV30::AlarmRawData* CAlarmFactoryV30::NewRawData(int command, const 
     void* storage = nullptr;
     {
         DOD_MutexGuard guard(m_rawDataMutex);
-        storage = AlarmPoolFaults::TakeFailure() ? nullptr : m_rawDataPool.ordered_malloc();
+        storage = AlarmPoolFaults::TakeFailure() ? nullptr : m_rawDataPool.malloc();
     }
     if (storage == nullptr)
     {
@@ -120,7 +120,7 @@ void CAlarmFactoryV30::FreeRawData(AlarmRawData* raw)
 {
     DOD_MutexGuard guard(m_rawDataMutex);
     raw->~AlarmRawData();
-    m_rawDataPool.ordered_free(raw);
+    m_rawDataPool.free(raw);
 }
 
 void CAlarmFactoryV30::Drop(int command, const DEZ_ALARMER* alarmer, const char* why)

@@ -22,8 +22,10 @@ bool TakeFailure();
 } // namespace AlarmPoolFaults
 
 // The pool of one type T: storage for one T at a time, taken from blocks of 32, then
-// 64, 128, ... objects (no upper bound) and given back to the pool's free list in
-// address order; blocks go back to the system only when the pool goes at exit.
+// 64, 128, ... objects (no upper bound) and given back to the head of the pool's free
+// list, so taking and giving back cost the same however many records live (a free list
+// kept in address order would cost a walk of the list per record); blocks go back to
+// the system only when the pool goes at exit.
 //
 // Threads: every allocation and return of one type is serialised by that type's own
 // mutex; different types do not contend.  The pool of a type is built on its first
@@ -38,7 +40,7 @@ public:
     {
         tagPool& pool = Pool();
         DOD_MutexGuard guard(pool.m_mutextPool);
-        void* storage = AlarmPoolFaults::TakeFailure() ? nullptr : pool.m_AlarmInfoPool.ordered_malloc();
+        void* storage = AlarmPoolFaults::TakeFailure() ? nullptr : pool.m_AlarmInfoPool.malloc();
         if (storage == nullptr)
         {
             throw std::bad_alloc();
@@ -63,7 +65,7 @@ public:
     {
         tagPool& pool = Pool();
         DOD_MutexGuard guard(pool.m_mutextPool);
-        pool.m_AlarmInfoPool.ordered_free(storage);
+        pool.m_AlarmInfoPool.free(storage);
     }
 
     // Builds the pool now.
