@@ -134,3 +134,28 @@ macro(_dizid_add_qt_test name)
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
 endmacro()
+
+# dizid_add_fuzz(name TARGET file SEEDS file LINK library DICTIONARY file)
+# A libFuzzer target <name> and its seed writer <name>_seeds (a program writing the seed
+# corpus into the folder it is given), run by the ctest test <name> (label "fuzz") for
+# DIZID_FUZZ_SECONDS.  Only with DIZID_WITH_FUZZ (clang); scripts/fuzz builds and runs them.
+function(dizid_add_fuzz name)
+    cmake_parse_arguments(ARG "" "TARGET;SEEDS;LINK;DICTIONARY" "" ${ARGN})
+    add_executable(${name} ${ARG_TARGET})
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+
+    add_executable(${name}_seeds ${ARG_SEEDS})
+    target_link_libraries(${name}_seeds PRIVATE ${ARG_LINK})
+
+    set(DIZID_FUZZ_SECONDS 60 CACHE STRING "How long each fuzz test runs")
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND}
+            -DFUZZER=$<TARGET_FILE:${name}>
+            -DSEEDS=$<TARGET_FILE:${name}_seeds>
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/fuzz
+            -DDICTIONARY=${ARG_DICTIONARY}
+            -DSECONDS=${DIZID_FUZZ_SECONDS}
+            -P ${CMAKE_SOURCE_DIR}/cmake/RunFuzz.cmake)
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900)
+endfunction()

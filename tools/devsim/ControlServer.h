@@ -7,6 +7,9 @@
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
 //   ability <device> <size codes...|none|profile>   what the capture ability names
+//   alarm <device> <kind> [options]   armed <device>
+//     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
+//      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")
 //
 // Devices are named as in the profile.  Thread-safe: each connection is served on
 // its own thread.

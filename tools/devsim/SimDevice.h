@@ -7,6 +7,7 @@
 // faults are atomics.
 #pragma once
 
+#include "AlarmOutlet.h"
 #include "ConfigStore.h"
 #include "Profile.h"
 
@@ -53,6 +54,7 @@ public:
     tagDeviceFaults& Faults() { return m_faults; }
     const tagDeviceFaults& Faults() const { return m_faults; }
     CConfigStore& Store() { return m_store; }
+    CAlarmOutlet& Alarms() { return m_alarms; }
     const CConfigStore& Store() const { return m_store; }
 
     tagLiveState Live() const;
@@ -117,5 +119,8 @@ private:
     const void* m_talkOwner = nullptr;
     std::chrono::steady_clock::time_point m_downUntil{};
     bool m_restarting = false;
+
+    // Last: its scheduler stops before anything above goes.
+    CAlarmOutlet m_alarms{*this};
 };
 } // namespace DevSim

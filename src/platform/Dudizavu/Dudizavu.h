@@ -569,3 +569,5 @@ static_assert(offsetof(DEZ_ABILITY_LIST, items) == 40, "");
 #include "platform/Dudizavu/DudizavuConfig.h"
 // The capability documents and the compression ability lists.
 #include "platform/Dudizavu/DudizavuAbility.h"
+// The alarm channels, the alarm messages and their records.
+#include "platform/Dudizavu/DudizavuAlarm.h"
