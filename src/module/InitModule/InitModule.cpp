@@ -1,5 +1,7 @@
 #include "module/InitModule/InitModule.h"
 
+#include "module/Alarm/Core/Arming/AlarmMgr.h"
+#include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
 #include "module/Audio/VoiceIntercom.h"
 
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
@@ -80,6 +82,11 @@ void StopLocalLog()
     Manager<CLocalLogMgr>().SetAlarmLogScope(nullptr);
 }
 
+void StartAlarms()
+{
+    Manager<CAlarmMgr>().InitAlarmMgr(InfoModelAlarmSources(), InfoModelAlarmSources());
+}
+
 struct tagCoreStep
 {
     const char* name;
@@ -102,8 +109,9 @@ const tagCoreStep kSteps[] = {
      [] { Manager<CSystemCfgMgr>().UninitSystemMgr(); }},
     {"UserMgr", StartUsers, StopUsers},
     {"LocalLogMgr", StartLocalLog, StopLocalLog},
-    // Place of the alarm reception: CAlarmMgr::InitAlarmMgr / UninitAlarmMgr.  It arms the loaded
-    // devices and NVRs, so it comes after them; its issue adds it here.
+    // Alarm reception arms the loaded devices and NVRs and asks the groups which channels a camera
+    // shows, so it comes after them.
+    {"AlarmMgr", StartAlarms, [] { Manager<CAlarmMgr>().UninitAlarmMgr(); }},
     {"ExceptionMgr", [] { Manager<CExceptionMgr>().InitExceptionMgr(); },
      [] { Manager<CExceptionMgr>().UninitExceptionMgr(); }},
     // Place of the live-view work states: CWorkStateMgr::InitWorkStateMgr / UninitWorkStateMgr
