@@ -155,8 +155,8 @@ public:
     // when the maximum number of recordings is open.
     virtual bool StartStore(const char* key, void* user, const tagRecFileInfo* fileInfo) = 0;
 
-    // Writes what is pending, closes the file (RECSTORE_MSG_FILE_CLOSED) and
-    // forgets the key.
+    // Closes the file (RECSTORE_MSG_FILE_CLOSED) and forgets the key.  A frame
+    // whose end has not arrived yet is left out.
     virtual bool StopStore(const char* key, const tagRecFileInfo* fileInfo) = 0;
 
     // type RECSTORE_DATA_HEADER: the 40-byte stream header (a changed header

@@ -70,8 +70,7 @@ void CStoreRecording::Stop(MessageList& out)
     if (m_bStopped)
         return;
     m_bStopped = true;
-    m_analyzer.Finish();
-    TakeUnits(out);
+    // A frame still waiting for its end is left out: cut short it would not decode.
     EndFile(RECSTORE_CLOSE_STOPPED, out);
 }
 

@@ -31,7 +31,8 @@ public:
     // RECSTORE_ERR_NONE or the error number; messages for the user go to out.
     int Input(int type, const std::uint8_t* data, std::size_t size, MessageList& out);
 
-    // Writes what is pending and closes the file; later calls are refused.
+    // Closes the file (a frame whose end has not come is left out); later
+    // calls are refused.
     void Stop(MessageList& out);
 
 private:

@@ -46,7 +46,6 @@ struct CStreamAnalyzer::Impl
     std::int64_t bufferOffset = 0;
     std::int64_t parseOffset = 0;
     std::size_t maxPending = kDefaultMaxPending;
-    bool finished = false;
 
     tagBuildingUnit current;
     std::deque<tagAnalyzedUnit> ready;
@@ -77,7 +76,6 @@ struct CStreamAnalyzer::Impl
     {
         buffer.clear();
         bufferOffset = parseOffset = 0;
-        finished = false;
         current = tagBuildingUnit();
         ready.clear();
         tailOffset = -1;
@@ -284,7 +282,8 @@ struct CStreamAnalyzer::Impl
             if (byte == kSyncByte)
             {
                 const std::int64_t following = next + static_cast<std::int64_t>(kTsPacketSize);
-                if (following < end ? *At(following) == kSyncByte : !finished)
+                // A sync byte whose successor has not arrived yet is taken on trust.
+                if (following >= end || *At(following) == kSyncByte)
                     break;
             }
             else if (byte == 'D' && MatchesMagicPrefix(At(next), static_cast<std::size_t>(end - next)))
@@ -298,23 +297,14 @@ struct CStreamAnalyzer::Impl
     {
         const auto available = static_cast<std::size_t>(EndOffset() - parseOffset);
         if (available == 0)
-        {
-            if (!finished || !current.open)
-                return false;
-            CloseUnit();
-            return true;
-        }
+            return false;
         const std::uint8_t* data = At(parseOffset);
         if (MatchesMagicPrefix(data, available))
         {
             StreamFormat::tagStreamHeader found{};
             if (available < StreamFormat::kStreamHeaderSize)
-            {
-                if (!finished)
-                    return false;
-                TakeJunk(available);
-            }
-            else if (StreamFormat::DecodeStreamHeader(data, StreamFormat::kStreamHeaderSize, found))
+                return false;
+            if (StreamFormat::DecodeStreamHeader(data, StreamFormat::kStreamHeaderSize, found))
                 TakeHeader(found);
             else
                 Resync();
@@ -323,13 +313,8 @@ struct CStreamAnalyzer::Impl
         if (data[0] == kSyncByte)
         {
             if (available < kTsPacketSize)
-            {
-                if (!finished)
-                    return false;
-                TakeJunk(available);
-            }
-            else
-                TakeTsPacket();
+                return false;
+            TakeTsPacket();
             return true;
         }
         Resync();
@@ -354,8 +339,6 @@ bool CStreamAnalyzer::Open(const std::uint8_t* header)
 bool CStreamAnalyzer::Input(const std::uint8_t* data, std::size_t size)
 {
     Impl& impl = *m_pImpl;
-    if (impl.finished)
-        return false;
     if (size == 0)
         return true;
     if (!data)
@@ -380,11 +363,6 @@ bool CStreamAnalyzer::Next(tagAnalyzedUnit& unit)
     impl.tailOffset = unit.offset;
     impl.Compact();
     return true;
-}
-
-void CStreamAnalyzer::Finish()
-{
-    m_pImpl->finished = true;
 }
 
 bool CStreamAnalyzer::Tail(const std::uint8_t*& data, std::size_t& size) const

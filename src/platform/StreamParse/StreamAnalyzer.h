@@ -64,10 +64,6 @@ public:
     // The next complete unit; false when more data are needed.
     bool Next(tagAnalyzedUnit& unit);
 
-    // No more data will come: the unit in progress (and any bytes left over)
-    // complete now.
-    void Finish();
-
     // From the first byte of the unit Next gave last to the end of the input.
     bool Tail(const std::uint8_t*& data, std::size_t& size) const;
 
