@@ -3,7 +3,9 @@
 #include "module/Audio/SoundControler.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Playback/Private/ClipsBuffer.h"
+#include "module/Playback/Private/PlayerTime.h"
 #include "module/Public/SafeMapPointer.h"
+#include "platform/StreamParse/StreamParse.h"
 #include "platform/Vudove/Vudove.h"
 
 #include <cstring>
@@ -23,23 +25,6 @@ CSafeMapPointer<CPlayStream>& Storage()
 const unsigned kRealTimeDisplayBuf = 5;
 const unsigned kFileDisplayBuf = 15;
 const unsigned kInputRetryMs = 15;
-const unsigned kNoPackedTime = 0xFFFFFFFFu;
-
-// Packed local time of the player: second bits 0-5, minute 6-11, hour 12-16,
-// day 17-21, month 22-25, year-2000 26-31.
-time_t UnpackLocalTime(unsigned packed)
-{
-    struct tm local = {};
-    local.tm_sec = static_cast<int>(packed & 0x3F);
-    local.tm_min = static_cast<int>((packed >> 6) & 0x3F);
-    local.tm_hour = static_cast<int>((packed >> 12) & 0x1F);
-    local.tm_mday = static_cast<int>((packed >> 17) & 0x1F);
-    local.tm_mon = static_cast<int>((packed >> 22) & 0x0F) - 1;
-    local.tm_year = static_cast<int>((packed >> 26) & 0x3F) + 100;
-    local.tm_isdst = -1; // the system decides about daylight saving
-    return mktime(&local);
-}
-
 long ToPixel(float fraction, unsigned size)
 {
     return static_cast<long>(fraction * static_cast<float>(size) + 0.5f);
@@ -111,6 +96,8 @@ bool CPlayStream::Play(const unsigned char* head, unsigned int headLength, void*
     {
         DOD_MutexGuard lock(m_mtxClip);
         std::memcpy(m_byStreamHead, head, s_nStreamHeadSize);
+        if (m_nAnalyzeHandle != -1)
+            StreamParseOpenStreamEx(m_nAnalyzeHandle, m_byStreamHead);
     }
     m_hPlayWnd = hWnd;
     m_bSkipWhenFull = skipWhenFull;
@@ -122,6 +109,7 @@ bool CPlayStream::Play(const unsigned char* head, unsigned int headLength, void*
 bool CPlayStream::OpenPort(const unsigned char* head, unsigned int headLength, bool realTime)
 {
     if (!RDX_SetStreamOpenMode(m_nPort, realTime ? RDX_STREAM_REALTIME : RDX_STREAM_FILE) ||
+        !RDX_SetDisplayCallBack(m_nPort, &CPlayStream::DisplayCBFun) ||
         !RDX_OpenStream(m_nPort, head, headLength, s_nSourceBufferSize))
         return FailByPlayer();
     if (!RDX_SetDisplayBuf(m_nPort, realTime ? kRealTimeDisplayBuf : kFileDisplayBuf))
@@ -177,6 +165,7 @@ void CPlayStream::KeepRecentData(const unsigned char* data, unsigned int length)
     DOD_MutexGuard lock(m_mtxClip);
     if (m_pClipsBuffer)
         m_pClipsBuffer->Append(data, length);
+    ClipsStream(data, length);
 }
 
 std::size_t CPlayStream::GetRecentDataSize() const
@@ -197,6 +186,7 @@ void CPlayStream::Stop()
 {
     if (!m_bPlaying)
         return;
+    StopClips();
     if (m_bHasSound)
         m_pSoundControler->CloseSound(this);
     m_bPlaying = false;
@@ -377,8 +367,7 @@ time_t CPlayStream::GetOSDTime() const
 {
     if (!m_bPlaying)
         return -1;
-    const unsigned packed = RDX_GetSpecialData(m_nPort);
-    return packed == kNoPackedTime ? -1 : UnpackLocalTime(packed);
+    return UnpackPlayerTime(RDX_GetSpecialData(m_nPort));
 }
 
 // ---- sound --------------------------------------------------------------------

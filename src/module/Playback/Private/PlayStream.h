@@ -3,7 +3,10 @@
 // recordings streamed from devices (file mode).  It owns the port from
 // construction to destruction, opens it with the stream's 40-byte header, renders
 // into a window (a display surface handle) and offers the controls every video
-// window needs; its sound goes through CSoundControler.
+// window needs; its sound goes through CSoundControler.  A file-mode port also
+// cuts clips out of what it plays (split at 1 GiB, each file finished with its
+// times in its name, a thumbnail and a catalogue record for the owner), and
+// any playing port captures the picture it shows as a JPEG file.
 //
 // Threads: the owner drives it from its own threads: controls from one thread at
 // a time (the UI thread or the owner's worker), InputStreamData from the feeding
@@ -15,12 +18,21 @@
 // caused them, serialised by the observable's own lock, with that thread's id.
 // Observers must not call this port's sound operations, nor the sound
 // controller's changing ones, from Update().
+// Clips: StartClips, StopClips and the clip writing of InputStreamData meet
+// under m_mtxClip; clip notifications (1, 2) run on the thread that completed
+// the file (the control thread, or the feeding thread at a split) with that
+// mutex held, so an observer may read GetClipFile() at once.  Snapshot waits
+// on the control thread for the display thread's next picture (at most 1 s).
 // Errors: failures return false (or the documented value) and leave a main
 // module 3 (playback) code: (SubOwn, 0) not playing or a speed limit reached,
-// (SubOwn, 25) no port, (SubPlayer, RDX error) the player refused.  Nothing is
-// thrown for player failures.
+// (SubOwn, 25) no port, (SubPlayer, RDX error) the player refused; clips and
+// captures add (SubOwn, 12) snapshot refused, (SubOwn, 17) clip file not
+// written, (SubOwn, 20) no stream-analysis handle.  Nothing is thrown.
 #pragma once
 
+#include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
+#include "module/Playback/Private/StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Noncopyable.h"
@@ -32,6 +44,9 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace Dizid
 {
@@ -52,6 +67,16 @@ struct PlayStreamNotice
     };
 };
 
+// Filled by the owner from its player parameters.
+struct ClipParam
+{
+    uint32_t iChannelLSH = 0;  // stored as ChannelLSH of the catalogue row
+    uint32_t iStreamLSH = 0;   // stored as StreamLSH
+    std::string strGroupName;  // first part of the file name
+    std::string strCameraName; // second part of the file name
+};
+using SnapshotParam = ClipParam;
+
 class CObservablePlayStream : public PlayStreamNotice,
                               public CThreadStateObservable<PlayStreamNotice::StateType>
 {
@@ -68,8 +93,11 @@ public:
     // Own error numbers (sub module 0).
     enum ErrorNumber : uint32_t
     {
-        ErrRefused = 0, // not playing, or a speed limit reached
-        ErrNoPort = 25, // the player had no free port
+        ErrRefused = 0,         // not playing, or a speed limit reached
+        ErrSnapshot = 12,       // snapshot refused, or no picture within a second
+        ErrClipFile = 17,       // the clip file could not be made or written
+        ErrStreamAnalysis = 20, // no stream-analysis handle
+        ErrNoPort = 25,         // the player had no free port
     };
 
     // Results of InputStreamData.
@@ -85,6 +113,7 @@ public:
     static constexpr unsigned s_nSourceBufferSize = 2 * 1024 * 1024;
     static constexpr int s_nMaxSpeed = 3;
     static constexpr int s_nMinSpeed = -3;
+    static constexpr uint64_t s_nClipFileLimit = 1ull << 30;
 
     // Takes a port (none when the player has no free one: every Play then fails).
     CPlayStream();
@@ -157,6 +186,39 @@ public:
     // Bytes of recent input kept for clips (file mode).
     std::size_t GetRecentDataSize() const;
 
+    // ---- clips (file mode; control thread) ----
+    // Starts a clip from the oldest key frame of the recent data (up to 2 MiB
+    // played before); time is the start of the recording played, -1 when the
+    // owner has none (the day folder then comes from the data or the picture
+    // shown).  True at once while a clip runs.  Refused with (SubOwn, 0) on a
+    // live or idle port; false without a new error when no date can be found.
+    bool StartClips(const ClipParam& param, time_t time);
+    // Completes the clip (state 1) or, when the finished file holds nothing
+    // but the stream header, drops it silently.  Nothing on a live port.
+    void StopClips();
+    bool IsClipping() const { return m_bClipping; }
+    // The catalogue record and path of the last completed clip file (LSH -1),
+    // for the owner to store after state 1.
+    tagClipFileData GetClipFile() const;
+    std::string GetClipFilePath() const;
+    // Size at which a clip moves on to a new file (at the next key frame);
+    // s_nClipFileLimit unless changed (small media, tests).
+    void SetClipFileLimit(uint64_t bytes);
+
+    // ---- capture (control thread) ----
+    // Writes the next picture shown as a JPEG file: at path when given (the
+    // caller's choice, written as it is), else in a day folder of the capture
+    // folder as group_camera_<picture time>_<unique>.jpg, created without
+    // replacing any file.  Refused with (SubOwn, 12) when not playing, paused,
+    // stepping or without a picture time; (SubOwn, 12) too when no picture
+    // came within 1000 ms; (SubPlayer, ...) when it could not be written.
+    bool Snapshot(const SnapshotParam& param, const std::string& path);
+    // The catalogue record of the last successful capture (LSH -1).
+    tagSnapshotFileData GetSnapshotFile() const;
+    // The player's display callback (registered by Play), on its display thread.
+    static void DisplayCBFun(int port, char* picture, int size, int width, int height, int stamp, int type,
+                             int reserved);
+
 private:
     bool Fail(CErrorMgr::ErrorMgrSubModule subModule, uint32_t number);
     bool FailByPlayer();
@@ -164,6 +226,20 @@ private:
     bool OpenPort(const unsigned char* head, unsigned int headLength, bool realTime);
     void KeepRecentData(const unsigned char* data, unsigned int length);
     void ClearSpeedState();
+
+    // Clips (PlayStreamClips.cpp), all under m_mtxClip.
+    void ClipsStream(const unsigned char* data, unsigned int length);
+    bool FindPreRoll(std::string& day, std::vector<uint8_t>& start);
+    bool StartClipFile(const std::vector<uint8_t>& start);
+    void SplitClip(const unsigned char* data, unsigned int length);
+    void CompleteClipFile();
+    void AbandonClip();
+    void EndClipping();
+    void CloseAnalyzeHandle();
+    void WriteClip(const unsigned char* data, std::size_t length);
+    // Capture (PlayStreamCapture.cpp).
+    void CaptureShownPicture(char* picture, int size, int width, int height, int type);
+    bool WaitForCapture(const std::string& path);
 
     CSoundControler* const m_pSoundControler;
     int m_nPort = -1;
@@ -177,9 +253,30 @@ private:
     unsigned int m_nThrowBFrame = 0;
     std::atomic<bool> m_bHasSound{false};
 
-    mutable DOD_Mutex m_mtxClip;
+    mutable DOD_Mutex m_mtxClip; // the kept header, the recent data and the clip state below
     unsigned char m_byStreamHead[s_nStreamHeadSize] = {};
     std::unique_ptr<CClipsBuffer> m_pClipsBuffer; // file mode only, from the first file-mode Play
+
+    int m_nAnalyzeHandle = -1; // open while a split waits for a key frame
+    CStorageStream m_clipStorage;
+    std::atomic<bool> m_bClipping{false};
+    uint64_t m_nClipSize = 0; // bytes in the current clip file
+    uint64_t m_nClipFileLimit = s_nClipFileLimit;
+    ClipParam m_clipParam;
+    std::string m_strClipStem;  // day folder + group_camera: the clip files' common beginning
+    std::string m_strClipToken; // the unique part of the current file's name
+    std::string m_strClipPath;  // the current file, under its temporary name
+    time_t m_tClipStart = -1;
+    tagClipFileData m_struClipFile;
+    std::string m_strClipFilePath;
+
+    // A capture request, shared with the display thread under m_mtxCapture.
+    std::mutex m_mtxCapture;
+    std::atomic<bool> m_bCaptureRequested{false};
+    bool m_bCaptureOK = false;
+    DOD_SEM m_hCaptureSem = nullptr;
+    std::string m_strCapturePath;
+    tagSnapshotFileData m_struSnapshotFile;
 };
 
 } // namespace Dizid

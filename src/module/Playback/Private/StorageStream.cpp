@@ -1,7 +1,7 @@
-#include "module/PreviewEx/Private/StorageStream.h"
+#include "module/Playback/Private/StorageStream.h"
 
 #include "module/Log/logmodule/LogModule.h"
-#include "module/PreviewEx/Private/StorageException.h"
+#include "module/Playback/Private/StorageException.h"
 #include "module/Public/ErrorMgr.h"
 #include "platform/DOD/DOD.h"
 

@@ -1,6 +1,6 @@
-#include "module/PreviewEx/Private/StorageStream.h"
-#include "module/PreviewEx/Private/StorageException.h"
-#include "module/PreviewEx/Private/StorageStreamEx.h"
+#include "module/Playback/Private/StorageStream.h"
+#include "module/Playback/Private/StorageException.h"
+#include "module/Playback/Private/StorageStreamEx.h"
 #include "module/Public/ErrorMgr.h"
 #include "platform/StreamParse/StreamParse.h"
 

@@ -9,7 +9,7 @@
 // packet can be found.
 #pragma once
 
-#include "module/PreviewEx/Private/StorageStream.h"
+#include "module/Playback/Private/StorageStream.h"
 
 #include <cstdint>
 #include <string>

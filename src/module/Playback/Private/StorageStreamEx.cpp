@@ -1,4 +1,4 @@
-#include "module/PreviewEx/Private/StorageStreamEx.h"
+#include "module/Playback/Private/StorageStreamEx.h"
 
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/ErrorMgr.h"
