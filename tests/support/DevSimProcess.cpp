@@ -151,6 +151,11 @@ std::string CDevSimProcess::SampleProfile()
     return DIZID_DEVSIM_SAMPLE_PROFILE;
 }
 
+std::string CDevSimProcess::TestProfile(const std::string& name)
+{
+    return std::string(DIZID_TEST_PROFILES) + "/" + name;
+}
+
 const tagSimEndpoint& CDevSimProcess::Device(const std::string& name) const
 {
     return FindEndpoint(m_devices, name);

@@ -26,7 +26,7 @@ struct tagSimEndpoint
     uint16_t port = 0;
     std::string serial;    // devices
     uint16_t typeCode = 0; // devices
-    uint16_t rtspPort = 0; // stream media servers
+    uint16_t rtspPort = 0; // stream media servers: the port their RTSP side listens on
 };
 
 class CDevSimProcess
@@ -72,6 +72,8 @@ public:
 
     static std::string BinaryPath();
     static std::string SampleProfile();
+    // A profile of tests/support/profiles ("live-site.xml": small live streams).
+    static std::string TestProfile(const std::string& name);
     // Runs the simulator with these arguments until it exits (killed after timeoutMs);
     // its exit code, or -1.  stderrText gets what it wrote to standard error.
     static int RunToExit(const std::vector<std::string>& args, std::string* stderrText, unsigned timeoutMs);

@@ -1,9 +1,12 @@
 // Control commands: one table entry per command.
 #include "ControlServer.h"
 
+#include "StreamControl.h"
+
 #include "platform/DevWire/WireSocket.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 namespace DevSim
@@ -19,14 +22,6 @@ bool ParseNumber(const std::string& text, unsigned long max, unsigned long& valu
     value = std::strtoul(text.c_str(), &end, 10);
     return !text.empty() && text[0] != '-' && *end == '\0' && value <= max;
 }
-
-struct tagControlCommand
-{
-    const char* name;
-    size_t minArgs; // after the device name
-    size_t maxArgs;
-    std::string (*run)(CSimDevice& device, const std::vector<std::string>& args);
-};
 
 std::string Drop(CSimDevice& device, const std::vector<std::string>&)
 {
@@ -145,7 +140,10 @@ std::string CControlServer::Execute(const std::string& line) const
         m_requestStop();
         return "ok";
     }
-    for (const auto& command : kCommands)
+    std::vector<tagControlCommand> commands(std::begin(kCommands), std::end(kCommands));
+    const auto& streamCommands = StreamControlCommands();
+    commands.insert(commands.end(), streamCommands.begin(), streamCommands.end());
+    for (const auto& command : commands)
     {
         if (args[0] != command.name)
         {

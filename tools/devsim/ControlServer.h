@@ -6,6 +6,7 @@
 //   garbage <device> on|off           channels <device> <analog> <ip> <zero>
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
+// and the live-stream commands of StreamControl.h.
 //
 // Devices are named as in the profile.  Thread-safe: each connection is served on
 // its own thread.
@@ -21,6 +22,16 @@
 
 namespace DevSim
 {
+// One command that names a device: its argument counts after the device name and
+// what it does; the answer line without its line end.
+struct tagControlCommand
+{
+    const char* name;
+    size_t minArgs;
+    size_t maxArgs;
+    std::string (*run)(CSimDevice& device, const std::vector<std::string>& args);
+};
+
 class CControlServer
 {
 public:

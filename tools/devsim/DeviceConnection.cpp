@@ -34,6 +34,9 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kGetWorkState, Stage::LoggedIn, &CDeviceConnection::OnGetWorkState},
     {DevWire::kGetAbility, Stage::LoggedIn, &CDeviceConnection::OnGetAbility},
     {DevWire::kCaptureJpeg, Stage::LoggedIn, &CDeviceConnection::OnCaptureJpeg},
+    {DevWire::kStreamOpen, Stage::Greeted, &CDeviceConnection::OnStreamOpen},
+    {DevWire::kMakeKeyFrame, Stage::LoggedIn, &CDeviceConnection::OnMakeKeyFrame},
+    {DevWire::kPreviewRequest, Stage::LoggedIn, &CDeviceConnection::OnPreviewRequest},
 };
 
 CDeviceConnection::CDeviceConnection(CSimDevice& device, int fd, const std::atomic<bool>& stopping)
@@ -59,6 +62,11 @@ void CDeviceConnection::Run()
     {
         if (DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline) != DevWire::IoStatus::Ok || !Serve(frame))
         {
+            break;
+        }
+        if (m_stream)
+        {
+            RunStream();
             break;
         }
     }

@@ -1,5 +1,6 @@
 // One connection to a simulated device, served on its own thread: the log-in
-// channel (hello, log-in, requests, log-out) or a talk link.
+// channel (hello, log-in, requests, log-out), a talk link or a stream link (after
+// its one request the connection sends the stream until either side ends it).
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
 // handler).  A malformed payload is answered with DEZ_ERR_BAD_DATA and the
@@ -11,9 +12,12 @@
 #include "platform/DevWire/WireSocket.h"
 
 #include <atomic>
+#include <memory>
 
 namespace DevSim
 {
+class CLiveSource;
+
 class CDeviceConnection
 {
 public:
@@ -28,10 +32,11 @@ public:
 
     enum class Stage
     {
-        Fresh,    // nothing yet
-        Greeted,  // hello done, the nonce is known
-        LoggedIn, // a log-in channel
-        Talking,  // a talk link
+        Fresh,     // nothing yet
+        Greeted,   // hello done, the nonce is known
+        LoggedIn,  // a log-in channel
+        Talking,   // a talk link
+        Streaming, // a stream link
     };
 
 private:
@@ -57,6 +62,12 @@ private:
     int OnGetAbility(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Live streams (DeviceStream.cpp).
+    int OnStreamOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnMakeKeyFrame(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPreviewRequest(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Sends the stream opened by OnStreamOpen until the link ends.
+    void RunStream();
 
     CSimDevice& m_device;
     const int m_fd;
@@ -65,5 +76,6 @@ private:
     uint8_t m_nonce[DevWire::kNonceSize] = {};
     SessionToken m_token{};
     bool m_closeAfterAnswer = false;
+    std::shared_ptr<CLiveSource> m_stream; // set by an accepted stream request
 };
 } // namespace DevSim

@@ -21,6 +21,14 @@ struct tagDiskProfile
     uint32_t status = 0; // 0 normal, 1 unformatted, 2 error
 };
 
+// One live stream a channel serves: picture size and frame rate.
+struct tagVideoProfile
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t frameRate = 25;
+};
+
 struct tagDeviceProfile
 {
     std::string name; // unique; also the device's folder in the state directory
@@ -45,6 +53,10 @@ struct tagDeviceProfile
     uint8_t supportFlags = 0;
     uint8_t resolution = 27;
     std::vector<uint16_t> jpegSizes; // size codes the device captures, in its preferred order
+    tagVideoProfile mainStream;      // every channel's main stream (default: the resolution's size)
+    tagVideoProfile subStream{352, 288, 25};
+    tagVideoProfile zeroStream{704, 576, 25}; // the zero channels' one stream
+    uint32_t keyFrameSeconds = 1;             // key frame interval of every stream
     std::vector<tagUserProfile> users;
     std::vector<tagDiskProfile> disks;
 

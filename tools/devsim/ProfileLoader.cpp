@@ -3,6 +3,7 @@
 #include "ProfileLoader.h"
 
 #include "DeviceTypes.h"
+#include "JpegMaker.h"
 
 #include "platform/DevWire/WireSocket.h"
 
@@ -110,6 +111,56 @@ std::vector<uint16_t> ParseSizeList(const pugi::xml_node& node, const pugi::xml_
         codes.push_back(static_cast<uint16_t>(code));
     }
     return codes;
+}
+
+// "1280x720@25": even sizes from 16x16 to 4096x2304, 1 to 60 frames a second.
+tagVideoProfile ParseVideo(const pugi::xml_node& node, const pugi::xml_attribute& attribute)
+{
+    const std::string text = attribute.value();
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned rate = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%ux%u@%u%c", &width, &height, &rate, &tail) != 3 || width < 16 ||
+        width > 4096 || height < 16 || height > 2304 || width % 2 != 0 || height % 2 != 0 || rate < 1 ||
+        rate > 60 || text.find_first_not_of("0123456789x@") != std::string::npos)
+    {
+        Fail(node, std::string("attribute '") + attribute.name() +
+                       "' must look like 1280x720@25 (even sizes 16-4096 by 16-2304, 1-60 frames a "
+                       "second), not '" +
+                       text + "'");
+    }
+    return {width, height, rate};
+}
+
+// The main stream's size when the profile names none: the picture size of the
+// resolution code (the JPEG size its snapshots would have), else 704x576.
+tagVideoProfile MainStreamOf(uint8_t resolution)
+{
+    uint16_t sizeCode = 0xFFFF;
+    if (resolution >= 1 && resolution <= 2)
+    {
+        sizeCode = resolution - 1;
+    }
+    else if (resolution == 16)
+    {
+        sizeCode = 6;
+    }
+    else if (resolution >= 17 && resolution <= 19)
+    {
+        sizeCode = resolution - 14;
+    }
+    else if (resolution >= 20 && resolution <= 21)
+    {
+        sizeCode = resolution - 13;
+    }
+    else if (resolution >= 27 && resolution <= 37)
+    {
+        sizeCode = resolution - 18;
+    }
+    tagVideoProfile video{704, 576, 25};
+    CJpegMaker::SizeOf(sizeCode, video.width, video.height);
+    return video;
 }
 
 using AttributeHandler = std::function<void(const pugi::xml_node&, const pugi::xml_attribute&)>;
@@ -243,6 +294,13 @@ std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
          { d.resolution = static_cast<uint8_t>(ParseUint(node, a, 0, 255)); }},
         {"jpegSizes", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
          { d.jpegSizes = ParseSizeList(node, a); }},
+        {"mainStream", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         { d.mainStream = ParseVideo(node, a); }},
+        {"subStream", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         { d.subStream = ParseVideo(node, a); }},
+        {"zeroStream", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         { d.zeroStream = ParseVideo(node, a); }},
+        {"keyFrameSeconds", UintInto(d.keyFrameSeconds, 1, 10)},
     };
 }
 
@@ -272,6 +330,10 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node)
     device.jpegSizes = {0, 2, 9};
     Require(node, {"name", "type", "serial"});
     ForEachAttribute(node, DeviceAttributes(device));
+    if (device.mainStream.width == 0)
+    {
+        device.mainStream = MainStreamOf(device.resolution);
+    }
     if (device.ipServerName.empty())
     {
         device.ipServerName = device.name;

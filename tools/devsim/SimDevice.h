@@ -1,6 +1,6 @@
 // One simulated device: its profile, what it reports now (serial and channel counts
 // can be changed through the control port), its faults, its configuration store,
-// its log-in sessions and open links.
+// its live streams, its log-in sessions and open links.
 //
 // Thread-safe: connection threads, the control port and the acceptor use one
 // device at the same time; the live values and the link set are under m_mutex,
@@ -9,6 +9,7 @@
 
 #include "ConfigStore.h"
 #include "Profile.h"
+#include "StreamHub.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -54,6 +55,8 @@ public:
     const tagDeviceFaults& Faults() const { return m_faults; }
     CConfigStore& Store() { return m_store; }
     const CConfigStore& Store() const { return m_store; }
+    CStreamHub& Streams() { return m_streams; }
+    const CStreamHub& Streams() const { return m_streams; }
 
     tagLiveState Live() const;
     void SetChannels(uint32_t analog, uint32_t ip, uint32_t zero);
@@ -99,6 +102,7 @@ private:
     const uint16_t m_port;
     tagDeviceFaults m_faults;
     CConfigStore m_store;
+    CStreamHub m_streams;
 
     mutable std::mutex m_mutex;
     tagLiveState m_live;

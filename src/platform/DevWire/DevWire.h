@@ -10,8 +10,8 @@
 // kAnswerFlag set and the request's sequence number; its payload starts with an
 // i32 status (0 success, otherwise an error number of the server) and the body.
 //
-// Each log-in is one connection carrying requests and answers in turn; talk (and
-// later streams) open connections of their own that name the log-in's session
+// Each log-in is one connection carrying requests and answers in turn; talk and
+// live streams open connections of their own that name the log-in's session
 // token.  Nothing here holds state: every function may be called from any thread.
 #pragma once
 
@@ -53,6 +53,19 @@ enum MessageCode : uint16_t
                        // stream media server settings
     kSmsStateQuery = 0x0060,   // -> u32 links, u32 streams, u16 lower, u16 upper, u16 rtsp
     kSmsRemoteConfig = 0x0061, // u16 rtsp, u16 private, u16 upper, u16 lower ->
+};
+
+// Live streams.  A stream link carries one answered request, kStreamOpen; the
+// device then sends kStreamHeader once and kStreamData per frame (unanswered,
+// sequence 0) until either side closes the link.  kMakeKeyFrame and
+// kPreviewRequest travel on the log-in channel.
+enum StreamMessageCode : uint16_t
+{
+    kStreamOpen = 0x0030,     // token[16], i32 channel, u8 kind (0 main, 1 sub, 2 zero) ->
+    kStreamHeader = 0x0031,   // the 40-byte stream header
+    kStreamData = 0x0032,     // stream data of one frame (MPEG-TS)
+    kMakeKeyFrame = 0x0033,   // i32 channel, u8 kind ->
+    kPreviewRequest = 0x0034, // i32 channel, u8 kind, u8 protocol -> (the device will push the stream)
 };
 
 struct tagFrameHeader

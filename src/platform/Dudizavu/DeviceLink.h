@@ -43,6 +43,9 @@ public:
     bool IsBroken() const { return m_broken.load(); }
     // Cuts the link (no later exchange, no report).
     void Close();
+    // Hands the socket to the caller, who closes it (a stream link, which carries
+    // unanswered frames after its opening exchange).  The link is broken afterwards.
+    int ReleaseSocket();
 
 private:
     int Broken(int error);
