@@ -133,25 +133,6 @@ public:
         return true;
     }
 
-private:
-    struct tagPorts
-    {
-        std::mutex mutex;
-        std::map<int, CLiveViewer*> viewers;
-    };
-    static tagPorts& Ports()
-    {
-        static tagPorts ports;
-        return ports;
-    }
-
-    template <class T>
-    T Locked(const T& field) const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return field;
-    }
-
     // A key frame: the transport packet that starts the video's PES (PID 0x100)
     // has its random access indicator set.
     static bool IsKeyFrame(const uint8_t* data, size_t size)
@@ -170,6 +151,25 @@ private:
             return adaptation && packet[4] > 0 && (packet[5] & 0x40) != 0;
         }
         return false;
+    }
+
+private:
+    struct tagPorts
+    {
+        std::mutex mutex;
+        std::map<int, CLiveViewer*> viewers;
+    };
+    static tagPorts& Ports()
+    {
+        static tagPorts ports;
+        return ports;
+    }
+
+    template <class T>
+    T Locked(const T& field) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return field;
     }
 
     void OpenPort(const uint8_t* header)

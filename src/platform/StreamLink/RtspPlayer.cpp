@@ -104,8 +104,13 @@ CRtspPlayer::~CRtspPlayer()
 
 int CRtspPlayer::Interrupted(void* opaque)
 {
-    const auto* player = static_cast<const CRtspPlayer*>(opaque);
-    return player->m_abort.load() || Steady::now().time_since_epoch().count() > player->m_deadline.load();
+    auto* player = static_cast<CRtspPlayer*>(opaque);
+    if (player->m_abort.load())
+        return 1;
+    if (Steady::now().time_since_epoch().count() <= player->m_deadline.load())
+        return 0;
+    player->m_timedOut = true;
+    return 1;
 }
 
 void CRtspPlayer::Close()
@@ -134,7 +139,7 @@ int CRtspPlayer::Open(const std::string& url, void* user)
         avformat_open_input(&m_format, url.c_str(), nullptr, &options); // frees m_format on failure
     av_dict_free(&options);
     if (opened < 0)
-        return ErrorOf(opened, Interrupted(this) && !m_abort.load());
+        return ErrorOf(opened, m_timedOut.load());
     m_video = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (m_video < 0 || m_format->streams[m_video]->codecpar->codec_id != AV_CODEC_ID_H264)
     {
@@ -167,7 +172,7 @@ int CRtspPlayer::ReadFirstKeyFrame()
         if (result == AVERROR(EAGAIN))
             continue;
         if (result < 0)
-            return ErrorOf(result, Interrupted(this) && !m_abort.load());
+            return ErrorOf(result, m_timedOut.load());
         if (m_pending->stream_index == m_video && (m_pending->flags & AV_PKT_FLAG_KEY) != 0)
             break;
         av_packet_unref(m_pending);
@@ -244,13 +249,17 @@ void CRtspPlayer::Run()
             Forward(*packet);
             av_packet_unref(packet);
         }
+        // After a failed read libavformat still hands out the frame its parser
+        // held back; the stream has ended all the same.
+        if (m_timedOut.load())
+            result = AVERROR(ETIMEDOUT);
     }
     av_packet_free(&packet);
     if (!m_abort.load())
     {
         std::lock_guard<std::recursive_mutex> lock(m_deliver);
         if (!m_stopped && m_onMessage != nullptr)
-            m_onMessage(m_handle, VTLS_MSG_STREAM_END, ErrorOf(result, Interrupted(this)), 0);
+            m_onMessage(m_handle, VTLS_MSG_STREAM_END, ErrorOf(result, m_timedOut.load()), 0);
     }
     m_muxer.Close();
     if (m_detached.load())

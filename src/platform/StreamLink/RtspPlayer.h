@@ -74,6 +74,7 @@ private:
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_detached{false};    // stopped from its own callback: the thread closes up
     std::atomic<Steady::rep> m_deadline{0}; // the interrupt callback's, in Steady ticks
+    std::atomic<bool> m_timedOut{false};    // the deadline passed: the session is over
     std::thread m_thread;
 
     // The reading thread's conversion state.

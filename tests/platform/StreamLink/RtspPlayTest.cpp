@@ -269,6 +269,26 @@ TEST_F(CRtspPlayTest, StopWhileDataFlowIsSafe)
     EXPECT_TRUE(CLiveViewer::WaitFor([] { return Sim().Command("streams dvr1") == "ok 0"; }));
 }
 
+// A damaged packet is outlived; a silenced stream ends for the player once it
+// stayed silent for the time-out.
+TEST_F(CRtspPlayTest, DamageIsOutlivedAndSilenceEndsTheStream)
+{
+    CPlayer player;
+    ASSERT_EQ(player.Open(AdminUrl("dvr1", 1, 0)), 0);
+    CLiveViewer& viewer = player.Viewer();
+    ASSERT_TRUE(CLiveViewer::WaitFor([&] { return viewer.Pictures() >= 5; }));
+    ASSERT_EQ(Sim().Command("stream-damage dvr1 2 main"), "ok 1");
+    const size_t before = viewer.Pictures();
+    EXPECT_TRUE(CLiveViewer::WaitFor([&] { return viewer.Pictures() >= before + 30; }));
+
+    ASSERT_EQ(Sim().Command("stream-silent dvr1 2 main"), "ok 1");
+    const auto silenced = CLiveViewer::Clock::now();
+    EXPECT_TRUE(CLiveViewer::WaitFor([] { return CPlayer::Ended() >= 0; },
+                                     std::chrono::milliseconds(VTLS_TIMEOUT_MS + 3000)));
+    EXPECT_GE(CLiveViewer::Clock::now() - silenced, std::chrono::milliseconds(VTLS_TIMEOUT_MS - 500));
+    EXPECT_EQ(CPlayer::Ended(), VTLS_ERR_TIMEOUT);
+}
+
 // The device going away ends the session, and the player says so.
 TEST_F(CRtspPlayTest, DeviceRestartEndsTheStream)
 {
