@@ -4,6 +4,8 @@
 // through the SDK into player ports (LiveViewer.h), and CPU and memory readings.
 #pragma once
 
+#include "BenchSimulator.h"
+
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/LiveViewer.h"
@@ -50,17 +52,7 @@ inline std::string WriteProfile()
 // The simulator with the site, started once per program.
 inline Dizid::Test::CDevSimProcess& Simulator()
 {
-    static std::unique_ptr<Dizid::Test::CDevSimProcess> sim;
-    if (!sim)
-    {
-        sim = std::make_unique<Dizid::Test::CDevSimProcess>(WriteProfile());
-        std::string error;
-        if (!sim->Start(&error))
-        {
-            std::fprintf(stderr, "simulator: %s\n", error.c_str());
-        }
-    }
-    return *sim;
+    return Bench::Simulator(&WriteProfile);
 }
 
 // Logs every recorder in (once); the log-in ids by recorder.
@@ -221,6 +213,19 @@ inline long ResidentKiB(pid_t pid)
         }
     }
     return -1;
+}
+
+// Opens count streams and waits until each shows pictures; none (everything
+// stopped again) when they do not within a minute.
+inline std::vector<std::unique_ptr<tagStreamSlot>> OpenShowing(int count, bool sub)
+{
+    auto slots = OpenStreams(count, sub);
+    if (!AllShowing(slots))
+    {
+        StopStreams(slots);
+        slots.clear();
+    }
+    return slots;
 }
 
 // Plays one stream of each channel for a while, so that the simulator has encoded

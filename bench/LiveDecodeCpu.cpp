@@ -82,10 +82,9 @@ void DecodeStreams(benchmark::State& state, bool sub)
     LiveBench::WarmUp(sub);
     for (auto _ : state)
     {
-        auto slots = LiveBench::OpenStreams(count, sub);
-        if (!LiveBench::AllShowing(slots))
+        auto slots = LiveBench::OpenShowing(count, sub);
+        if (slots.empty())
         {
-            LiveBench::StopStreams(slots);
             state.SkipWithError("the streams did not start");
             break;
         }

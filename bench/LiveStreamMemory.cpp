@@ -22,10 +22,9 @@ void MemoryPerStream(benchmark::State& state, bool sub)
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const long ownBefore = LiveBench::ResidentKiB(::getpid());
         const long simBefore = LiveBench::ResidentKiB(sim.Pid());
-        auto slots = LiveBench::OpenStreams(count, sub);
-        if (!LiveBench::AllShowing(slots))
+        auto slots = LiveBench::OpenShowing(count, sub);
+        if (slots.empty())
         {
-            LiveBench::StopStreams(slots);
             state.SkipWithError("the streams did not start");
             break;
         }

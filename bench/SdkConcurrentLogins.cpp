@@ -1,6 +1,8 @@
 // 256 simulated devices logged in at once from 16 threads through the SDK stand-in.
 // Reports the time of one round of log-ins and the simulator's resident memory
 // with all 256 log-ins open.
+#include "BenchSimulator.h"
+
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 
@@ -57,17 +59,7 @@ long StatusField(pid_t pid, const std::string& field)
 
 Dizid::Test::CDevSimProcess& Simulator()
 {
-    static std::unique_ptr<Dizid::Test::CDevSimProcess> sim;
-    if (!sim)
-    {
-        sim = std::make_unique<Dizid::Test::CDevSimProcess>(WriteProfile());
-        std::string error;
-        if (!sim->Start(&error))
-        {
-            std::fprintf(stderr, "simulator: %s\n", error.c_str());
-        }
-    }
-    return *sim;
+    return Bench::Simulator(&WriteProfile);
 }
 
 // Logs every device in; thread t takes devices t, t + 16, ...  Returns the ids.
