@@ -82,6 +82,7 @@ struct tagStreamSlot
     std::atomic<bool> capturing{false};
     bool captureStarted = false; // the SDK's thread only
     std::vector<uint8_t> capture;
+    size_t firstFrameBytes = 0;            // the capture's first frame (a key frame with its tables)
     std::atomic<size_t> frames{0};         // stream data packets (one frame each) received
     std::atomic<size_t> capturedFrames{0}; // of them in the capture
 
@@ -101,6 +102,7 @@ struct tagStreamSlot
         slot->captureStarted = slot->captureStarted || Dizid::Test::CLiveViewer::IsKeyFrame(buffer, size);
         if (slot->captureStarted)
         {
+            slot->firstFrameBytes = slot->capture.empty() ? size : slot->firstFrameBytes;
             slot->capture.insert(slot->capture.end(), buffer, buffer + size);
             ++slot->capturedFrames;
         }

@@ -6,10 +6,12 @@
 // this process's CPU (SDK receiving and player decoding) and the simulator's,
 // and keeps every stream's data from its next key frame on.  Those data are then
 // decoded by N ffmpeg processes at once, paced in real time (-re) as the live
-// streams are, with their CPU read from the kernel.
+// streams are, and again as fast as they go; their CPU is read from the kernel,
+// less what starting ffmpeg costs (a run on the capture's first frame alone).
 //
-// Counters: sdk_player_pct and ffmpeg_pct, % of one core per stream; ratio, CPU
-// per frame of SDK + player over ffmpeg's; received_fps and shown_fps, frames
+// Counters: sdk_player_pct, ffmpeg_pct (paced) and ffmpeg_unpaced_pct, % of one
+// core per stream; ratio and ratio_unpaced, CPU per frame of SDK + player over
+// ffmpeg's; received_fps and shown_fps, frames
 // received and pictures shown per stream and second; simulator_pct, % of one
 // core the simulator used for all N streams.
 #include "LiveBenchSupport.h"
@@ -25,23 +27,36 @@ constexpr int kWindowSeconds = 10;
 constexpr int kSettleMs = 2500;
 constexpr double kFrameRate = 25.0;
 
-// Decodes each file with one ffmpeg process, all at once; their CPU seconds.
-double FfmpegCpuSeconds(const std::vector<std::string>& files)
+// Decodes each file with one ffmpeg process, all at once; their CPU seconds, -1
+// when one failed.  paced: at the stream's own speed (-re).
+double FfmpegCpuSeconds(const std::vector<std::string>& files, bool paced)
 {
     std::vector<pid_t> children;
     for (const auto& file : files)
     {
+        std::vector<std::string> args = {"ffmpeg",   "-nostdin", "-hide_banner", "-loglevel", "error",
+                                         "-threads", "0",        "-thread_type", "slice"};
+        if (paced)
+        {
+            args.push_back("-re");
+        }
+        args.insert(args.end(), {"-f", "mpegts", "-i", file, "-f", "null", "-"});
+        std::vector<char*> argv;
+        for (auto& arg : args)
+        {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
         const pid_t pid = ::fork();
         if (pid == 0)
         {
-            ::execlp("ffmpeg", "ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-threads", "0",
-                     "-thread_type", "slice", "-re", "-f", "mpegts", "-i", file.c_str(), "-f", "null", "-",
-                     static_cast<char*>(nullptr));
+            ::execvp("ffmpeg", argv.data());
             ::_exit(127);
         }
         children.push_back(pid);
     }
     double seconds = 0;
+    bool failed = false;
     for (const pid_t pid : children)
     {
         int status = 0;
@@ -54,22 +69,26 @@ double FfmpegCpuSeconds(const std::vector<std::string>& files)
         }
         else
         {
-            return -1;
+            failed = true;
         }
     }
-    return seconds;
+    return failed ? -1 : seconds;
 }
 
-std::vector<std::string> WriteCaptures(const std::vector<std::unique_ptr<LiveBench::tagStreamSlot>>& slots)
+// Writes each capture to a file, or only its first frame (what it costs ffmpeg
+// to start and decode one picture, taken off the runs of whole captures).
+std::vector<std::string> WriteCaptures(const std::vector<std::unique_ptr<LiveBench::tagStreamSlot>>& slots,
+                                       bool firstFrame)
 {
     std::vector<std::string> files;
     for (size_t i = 0; i < slots.size(); ++i)
     {
-        const std::string path =
-            "/tmp/dizid-livebench-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".ts";
+        const std::string path = "/tmp/dizid-livebench-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(i) + (firstFrame ? "-first.ts" : ".ts");
         std::ofstream file(path, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(slots[i]->capture.data()),
-                   static_cast<std::streamsize>(slots[i]->capture.size()));
+        const auto& capture = slots[i]->capture;
+        file.write(reinterpret_cast<const char*>(capture.data()),
+                   static_cast<std::streamsize>(firstFrame ? slots[i]->firstFrameBytes : capture.size()));
         files.push_back(path);
     }
     return files;
@@ -120,22 +139,32 @@ void DecodeStreams(benchmark::State& state, bool sub)
         frames -= framesBefore;
         LiveBench::StopStreams(slots);
 
-        const auto files = WriteCaptures(slots);
-        const double ffmpeg = FfmpegCpuSeconds(files);
+        const auto files = WriteCaptures(slots, false);
+        const auto firstFrames = WriteCaptures(slots, true);
+        const double startup = FfmpegCpuSeconds(firstFrames, false);
+        const double paced = FfmpegCpuSeconds(files, true) - startup;
+        const double unpaced = FfmpegCpuSeconds(files, false) - startup;
         for (const auto& file : files)
         {
             std::remove(file.c_str());
         }
-        if (ffmpeg < 0)
+        for (const auto& file : firstFrames)
+        {
+            std::remove(file.c_str());
+        }
+        if (startup < 0 || paced < 0 || unpaced < 0)
         {
             state.SkipWithError("ffmpeg failed");
             break;
         }
         const double ownPerFrame = own / static_cast<double>(frames);
-        const double ffmpegPerFrame = ffmpeg / static_cast<double>(captured);
+        const double pacedPerFrame = paced / static_cast<double>(captured);
+        const double unpacedPerFrame = unpaced / static_cast<double>(captured);
         state.counters["sdk_player_pct"] = 100.0 * ownPerFrame * kFrameRate;
-        state.counters["ffmpeg_pct"] = 100.0 * ffmpegPerFrame * kFrameRate;
-        state.counters["ratio"] = ownPerFrame / ffmpegPerFrame;
+        state.counters["ffmpeg_pct"] = 100.0 * pacedPerFrame * kFrameRate;
+        state.counters["ratio"] = ownPerFrame / pacedPerFrame;
+        state.counters["ffmpeg_unpaced_pct"] = 100.0 * unpacedPerFrame * kFrameRate;
+        state.counters["ratio_unpaced"] = ownPerFrame / unpacedPerFrame;
         state.counters["received_fps"] = static_cast<double>(frames) / elapsed / count;
         state.counters["shown_fps"] = static_cast<double>(pictures) / elapsed / count;
         state.counters["simulator_pct"] = 100.0 * simulator / elapsed;
