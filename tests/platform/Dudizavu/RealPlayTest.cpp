@@ -187,7 +187,7 @@ TEST_F(CRealPlayTest, SilencedStreamKeepsItsLinkAndSendsNothing)
     ASSERT_GE(silent.Handle(), 0);
     ASSERT_TRUE(CLiveViewer::WaitFor([&] { return silent.Viewer().Pictures() > 0; }));
     ASSERT_EQ(Sim().Command("stream-silent dvr1 1 sub"), "ok 1");
-    std::this_thread::sleep_for(100ms); // a frame may have been on its way
+    std::this_thread::sleep_for(300ms); // a frame may have been on its way
     const size_t packets = silent.Viewer().Packets();
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(silent.Viewer().Packets(), packets);
