@@ -1,6 +1,10 @@
 // Control commands: one table entry per command.
 #include "ControlServer.h"
 
+#include "CommandTable.h"
+#include "PtzControl.h"
+#include "VoiceControl.h"
+
 #include "platform/DevWire/WireSocket.h"
 
 #include <cstdlib>
@@ -129,10 +133,37 @@ std::string Links(CSimDevice& device, const std::vector<std::string>&)
     return "ok " + std::to_string(device.LinkCount());
 }
 
+std::string Clock(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args.empty())
+    {
+        return "ok " + std::to_string(ClockOffset(device));
+    }
+    char* end = nullptr;
+    const long long seconds = std::strtoll(args[0].c_str(), &end, 10);
+    constexpr long long kTenYears = 10LL * 366 * 24 * 3600;
+    if (args[0].empty() || *end != '\0' || seconds < -kTenYears || seconds > kTenYears)
+    {
+        return "error clock takes seconds ahead of this computer (at most ten years either way)";
+    }
+    return SetClockOffset(device, seconds) ? "ok" : "error the clock could not be stored";
+}
+
 constexpr tagControlCommand kCommands[] = {
-    {"drop", 0, 0, Drop},       {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
-    {"garbage", 1, 1, Garbage}, {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
-    {"restart", 0, 1, Restart}, {"links", 0, 0, Links},       {"ability", 1, 20, Ability},
+    {"drop", 0, 0, Drop},
+    {"refuse", 1, 1, Refuse},
+    {"stall", 1, 1, Stall},
+    {"garbage", 1, 1, Garbage},
+    {"channels", 3, 3, Channels},
+    {"serial", 1, 1, Serial},
+    {"restart", 0, 1, Restart},
+    {"links", 0, 0, Links},
+    {"ability", 1, 20, Ability},
+    {"clock", 0, 1, Clock},
+    {"talk", 0, 0, ControlTalk},
+    {"droptalk", 0, 0, ControlDropTalk},
+    {"broadcast", 0, 0, ControlBroadcast},
+    {"ptz", 1, 1, ControlPtz},
 };
 } // namespace
 

@@ -7,6 +7,11 @@
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
 //   ability <device> <size codes...|none|profile>   what the capture ability names
+//   clock <device> [seconds]          the device clock's lead over this computer: read or set
+//   talk <device>                     "ok <open 0|1> <talks opened> <bytes in> <bytes echoed>"
+//   droptalk <device>                 cuts the talk link only
+//   broadcast <device>                "ok <broadcast links open> <bytes in>"
+//   ptz <device> <channel>            "ok pan=.. tilt=.. zoom=.. ..." (PtzCamera.h)
 //
 // Devices are named as in the profile.  Thread-safe: each connection is served on
 // its own thread.

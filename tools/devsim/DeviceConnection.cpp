@@ -40,6 +40,16 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kRemoteControl, Stage::LoggedIn, &CDeviceConnection::OnRemoteControl},
     {DevWire::kReboot, Stage::LoggedIn, &CDeviceConnection::OnReboot},
     {DevWire::kRestoreConfig, Stage::LoggedIn, &CDeviceConnection::OnRestoreConfig},
+    {DevWire::kTalkAudio, Stage::Talking, &CDeviceConnection::OnTalkAudio},
+    {DevWire::kBroadcastOpen, Stage::Greeted, &CDeviceConnection::OnBroadcastOpen},
+    {DevWire::kBroadcastAudio, Stage::Broadcasting, &CDeviceConnection::OnBroadcastAudio},
+    {DevWire::kKeepAlive, Stage::Broadcasting, &CDeviceConnection::OnKeepAlive},
+    {DevWire::kPtzControl, Stage::LoggedIn, &CDeviceConnection::OnPtzControl},
+    {DevWire::kPtzPreset, Stage::LoggedIn, &CDeviceConnection::OnPtzPreset},
+    {DevWire::kPtzCruise, Stage::LoggedIn, &CDeviceConnection::OnPtzCruise},
+    {DevWire::kPtzGetCruise, Stage::LoggedIn, &CDeviceConnection::OnPtzGetCruise},
+    {DevWire::kPtzTrack, Stage::LoggedIn, &CDeviceConnection::OnPtzTrack},
+    {DevWire::kPtzZoomBox, Stage::LoggedIn, &CDeviceConnection::OnPtzZoomBox},
 };
 
 CDeviceConnection::CDeviceConnection(CSimDevice& device, int fd, const std::atomic<bool>& stopping)
@@ -50,6 +60,11 @@ CDeviceConnection::CDeviceConnection(CSimDevice& device, int fd, const std::atom
 
 CDeviceConnection::~CDeviceConnection()
 {
+    m_echo.reset();
+    if (m_stage == Stage::Broadcasting)
+    {
+        --m_device.Voice().broadcastLinks;
+    }
     if (m_stage == Stage::LoggedIn)
     {
         m_device.RemoveSession(m_token);
@@ -89,6 +104,7 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     if (m_device.Faults().garbage.load())
     {
         const std::vector<uint8_t> noise(24, 0xA5);
+        std::lock_guard<std::mutex> send(m_sendMutex);
         return DevWire::SendAll(m_fd, noise.data(), noise.size(), DevWire::DeadlineIn(kAnswerTimeoutMs)) ==
                DevWire::IoStatus::Ok;
     }
@@ -113,13 +129,21 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     {
         status = DEZ_ERR_UNSUPPORTED;
     }
+    if (status == kNoAnswer)
+    {
+        return true;
+    }
     if (status != DEZ_ERR_NONE)
     {
         body.Data().clear();
     }
-    const auto sent = DevWire::SendFrame(m_fd, frame.header.code | DevWire::kAnswerFlag,
-                                         frame.header.sequence, DevWire::AnswerPayload(status, body.Data()),
-                                         DevWire::DeadlineIn(kAnswerTimeoutMs));
+    DevWire::IoStatus sent;
+    {
+        std::lock_guard<std::mutex> send(m_sendMutex);
+        sent = DevWire::SendFrame(m_fd, frame.header.code | DevWire::kAnswerFlag, frame.header.sequence,
+                                  DevWire::AnswerPayload(status, body.Data()),
+                                  DevWire::DeadlineIn(kAnswerTimeoutMs));
+    }
     if (m_restartAfterAnswer)
     {
         m_device.Restart(kRebootDownMs);
@@ -304,30 +328,6 @@ int CDeviceConnection::OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter
         return DEZ_ERR_OPERATION;
     }
     AppendRecord(answer, jpeg);
-    return DEZ_ERR_NONE;
-}
-
-int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
-{
-    SessionToken token{};
-    uint32_t voiceChannel = 0;
-    if (!request.Raw(token.data(), token.size()) || !request.U32(voiceChannel) || !request.AtEnd())
-    {
-        return DEZ_ERR_BAD_DATA;
-    }
-    if (!m_device.HasSession(token))
-    {
-        return DEZ_ERR_USER_ID;
-    }
-    if (voiceChannel < 1 || voiceChannel > m_device.Profile().talkChannels)
-    {
-        return DEZ_ERR_CHANNEL;
-    }
-    if (!m_device.TryStartTalk(this))
-    {
-        return DEZ_ERR_TALK_BUSY;
-    }
-    m_stage = Stage::Talking;
     return DEZ_ERR_NONE;
 }
 

@@ -1,16 +1,20 @@
 // One connection to a simulated device, served on its own thread: the log-in
-// channel (hello, log-in, requests, log-out) or a talk link.
+// channel (hello, log-in, requests, log-out), a talk link or a broadcast link.
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
 // handler).  A malformed payload is answered with DEZ_ERR_BAD_DATA and the
 // connection goes on; a frame whose header cannot be read ends the connection.
+// Audio frames (talk, broadcast) are never answered.
 #pragma once
 
 #include "SimDevice.h"
+#include "VoiceEcho.h"
 
 #include "platform/DevWire/WireSocket.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 
 namespace DevSim
 {
@@ -28,10 +32,11 @@ public:
 
     enum class Stage
     {
-        Fresh,    // nothing yet
-        Greeted,  // hello done, the nonce is known
-        LoggedIn, // a log-in channel
-        Talking,  // a talk link
+        Fresh,        // nothing yet
+        Greeted,      // hello done, the nonce is known
+        LoggedIn,     // a log-in channel
+        Talking,      // a talk link
+        Broadcasting, // a broadcast link
     };
 
 private:
@@ -56,11 +61,24 @@ private:
     int OnGetWorkState(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnGetAbility(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter& answer);
-    int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnGetDeviceConfig(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRemoteControl(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnReboot(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Voice (VoiceHandlers.cpp).
+    int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnTalkAudio(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnBroadcastOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnBroadcastAudio(DevWire::CReader& request, DevWire::CWriter& answer);
+    // PTZ (PtzHandlers.cpp).
+    int OnPtzControl(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzPreset(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzCruise(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzGetCruise(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzTrack(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzZoomBox(DevWire::CReader& request, DevWire::CWriter& answer);
+    // A handler's status for a frame that gets no answer.
+    static constexpr int kNoAnswer = -1;
 
     CSimDevice& m_device;
     const int m_fd;
@@ -70,5 +88,7 @@ private:
     SessionToken m_token{};
     bool m_closeAfterAnswer = false;
     bool m_restartAfterAnswer = false;
+    std::mutex m_sendMutex; // answers and the talk's echo share the socket
+    std::unique_ptr<CVoiceEcho> m_echo;
 };
 } // namespace DevSim

@@ -192,7 +192,7 @@ bool CSimDevice::HasSession(const SessionToken& token) const
     return m_sessions.count(token) != 0;
 }
 
-bool CSimDevice::TryStartTalk(const void* owner)
+bool CSimDevice::TryStartTalk(const void* owner, int fd)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_talkOwner != nullptr && m_talkOwner != owner)
@@ -200,6 +200,7 @@ bool CSimDevice::TryStartTalk(const void* owner)
         return false;
     }
     m_talkOwner = owner;
+    m_talkFd = fd;
     return true;
 }
 
@@ -209,7 +210,26 @@ void CSimDevice::EndTalk(const void* owner)
     if (m_talkOwner == owner)
     {
         m_talkOwner = nullptr;
+        m_talkFd = -1;
     }
+}
+
+bool CSimDevice::IsTalking() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_talkOwner != nullptr;
+}
+
+bool CSimDevice::DropTalk()
+{
+    // Under the mutex, as DropLinks: the talk's connection ends the talk before it closes its socket.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_talkOwner == nullptr)
+    {
+        return false;
+    }
+    DevWire::ShutdownSocket(m_talkFd);
+    return true;
 }
 
 void CSimDevice::Restart(unsigned downMs)

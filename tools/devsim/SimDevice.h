@@ -9,6 +9,8 @@
 
 #include "ConfigStore.h"
 #include "Profile.h"
+#include "PtzCamera.h"
+#include "VoiceEcho.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -90,9 +92,15 @@ public:
     void RemoveSession(const SessionToken& token);
     bool HasSession(const SessionToken& token) const;
 
-    // One talk at a time: owner identifies the connection that holds it.
-    bool TryStartTalk(const void* owner);
+    // One talk at a time: owner identifies the connection that holds it, fd its socket.
+    bool TryStartTalk(const void* owner, int fd);
     void EndTalk(const void* owner);
+    // Cuts the talk link only (the log-ins stay); false when no talk is open.
+    bool DropTalk();
+    bool IsTalking() const;
+    tagVoiceCounters& Voice() { return m_voice; }
+    // The PTZ heads of the video channels (their positions are what a live picture may show).
+    CPtzCameras& Ptz() { return m_ptz; }
 
     // Offline for downMs: links are cut, the listener closes, and when it opens
     // again the configuration is read back from the state folder.
@@ -115,6 +123,9 @@ private:
     std::set<int> m_links;
     std::set<SessionToken> m_sessions;
     const void* m_talkOwner = nullptr;
+    int m_talkFd = -1;
+    tagVoiceCounters m_voice;
+    CPtzCameras m_ptz;
     std::chrono::steady_clock::time_point m_downUntil{};
     bool m_restarting = false;
 };

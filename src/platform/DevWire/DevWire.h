@@ -37,20 +37,20 @@ constexpr size_t kProofSize = 32;
 enum MessageCode : uint16_t
 {
     // device connection (per log-in)
-    kHello = 0x0001,        // -> u16 version, nonce[16]
-    kLogin = 0x0002,        // text user, proof[32] -> device information record, token[16]
-    kLogout = 0x0003,       // ->
-    kKeepAlive = 0x0004,    // ->
-    kGetConfig = 0x0010,    // u32 command, i32 channel -> record bytes
-    kSetConfig = 0x0011,    // u32 command, i32 channel, record bytes ->
-    kGetWorkState = 0x0012, // -> work-state record
-    kGetAbility = 0x0013,   // u32 ability, input bytes -> answer bytes
-    kCaptureJpeg = 0x0014,  // i32 channel, u16 size code, u16 quality -> JPEG bytes
-                           // secondary device connections
-    kTalkOpen = 0x0020, // token[16], u32 voice channel ->
-                        // IP server
-    kResolve = 0x0040, // bytes name, bytes serial -> text address, u32 port
-                       // stream media server settings
+    kHello = 0x0001,           // -> u16 version, nonce[16]
+    kLogin = 0x0002,           // text user, proof[32] -> device information record, token[16]
+    kLogout = 0x0003,          // ->
+    kKeepAlive = 0x0004,       // ->
+    kGetConfig = 0x0010,       // u32 command, i32 channel -> record bytes
+    kSetConfig = 0x0011,       // u32 command, i32 channel, record bytes ->
+    kGetWorkState = 0x0012,    // -> work-state record
+    kGetAbility = 0x0013,      // u32 ability, input bytes -> answer bytes
+    kCaptureJpeg = 0x0014,     // i32 channel, u16 size code, u16 quality -> JPEG bytes
+                               // secondary device connections
+    kTalkOpen = 0x0020,        // token[16], u32 voice channel ->
+                               // IP server
+    kResolve = 0x0040,         // bytes name, bytes serial -> text address, u32 port
+                               // stream media server settings
     kSmsStateQuery = 0x0060,   // -> u32 links, u32 streams, u16 lower, u16 upper, u16 rtsp
     kSmsRemoteConfig = 0x0061, // u16 rtsp, u16 private, u16 upper, u16 lower ->
 };
@@ -85,6 +85,28 @@ enum DedicatedRecord : uint32_t
     kRecordPtzProtocols = 0x00D0000B,        // DEZ_PTZCFG of the device
     kRecordChannelPtzProtocols = 0x00D0000C, // DEZ_PTZCFG, channel = video channel
     kRecordVideoEffect = 0x00D0000D,         // four u32 (brightness, contrast, saturation, hue) per channel
+};
+
+// Voice: talk audio on a talk link (both ways), broadcast links and their audio.
+// Audio frames carry sequence 0 and are never answered.
+enum VoiceMessageCode : uint16_t
+{
+    kTalkAudio = 0x0120,      // bytes: G.711 mu-law, 8 kHz mono (talk link, both ways)
+    kBroadcastOpen = 0x0121,  // token[16], u32 voice channel -> (opens a broadcast link)
+    kBroadcastAudio = 0x0122, // bytes: G.711 mu-law, 8 kHz mono (broadcast link, to the device)
+};
+// The largest audio frame either end sends or takes: one second of sound.
+constexpr uint32_t kMaxVoiceFrame = 8000;
+
+// PTZ of a video channel (device connection).
+enum PtzMessageCode : uint16_t
+{
+    kPtzControl = 0x0130,   // i32 channel, u32 command, u32 stop, i32 speed ->
+    kPtzPreset = 0x0131,    // i32 channel, u32 command, u32 preset ->
+    kPtzCruise = 0x0132,    // i32 channel, u32 command, u8 route, u8 point, u16 value ->
+    kPtzGetCruise = 0x0133, // i32 channel, i32 route -> route record (blob)
+    kPtzTrack = 0x0134,     // i32 channel, u32 command ->
+    kPtzZoomBox = 0x0135,   // i32 channel, box record (blob) ->
 };
 
 struct tagFrameHeader

@@ -43,6 +43,9 @@ public:
     bool IsBroken() const { return m_broken.load(); }
     // Cuts the link (no later exchange, no report).
     void Close();
+    // Hands the socket over to the caller (a voice link reads and writes it on its
+    // own threads); the link is broken from then on.
+    int Detach();
 
 private:
     int Broken(int error);

@@ -414,10 +414,6 @@ extern "C"
     // milliseconds: while it runs no other link failure is reported.
     typedef void (*DEZ_EXCEPTION_CALLBACK)(unsigned int type, int userID, int handle, void* user);
 
-    // Voice data callback of a talk.  Not called yet (no audio flows in this version).
-    typedef void (*DEZ_VOICE_DATA_CALLBACK)(int talkHandle, char* buffer, unsigned int size,
-                                            unsigned char flag, void* user);
-
     // ---- start-up and settings -------------------------------------------------------------------------
     // Starts the SDK (its link monitor).  Calling it again while started succeeds.
     DEZ_BOOL DEZ_Init(void);
@@ -477,16 +473,11 @@ extern "C"
     DEZ_BOOL DEZ_GetDeviceAbility(int userID, unsigned int ability, const char* input, unsigned int inputSize,
                                   char* output, unsigned int outputSize);
 
-    // ---- pictures and talk -------------------------------------------------------------------------------
-    // Takes a JPEG picture of a channel and writes it to fileName (replaced when it
-    // exists).  A size the device does not offer fails with DEZ_ERR_UNSUPPORTED.
+    // ---- pictures
+    // ------------------------------------------------------------------------------------------ Takes a JPEG
+    // picture of a channel and writes it to fileName (replaced when it exists).  A size the device does not
+    // offer fails with DEZ_ERR_UNSUPPORTED.
     DEZ_BOOL DEZ_CaptureJPEGPicture(int userID, int channel, const DEZ_JPEGPARA* para, const char* fileName);
-    // Opens a voice talk with the device (voice channel 1-based).  Returns the talk
-    // handle or -1 (DEZ_ERR_TALK_BUSY when another client talks with it).  When the
-    // talk's link drops, the exception callback gets EXCEPTION_VOICE_EXCHANGE.
-    int DEZ_StartVoiceCom_V30(int userID, unsigned int voiceChannel, DEZ_BOOL needCallback,
-                              DEZ_VOICE_DATA_CALLBACK callback, void* user);
-    DEZ_BOOL DEZ_StopVoiceCom(int talkHandle);
 
 #ifdef __cplusplus
 } // extern "C"
@@ -567,3 +558,7 @@ static_assert(offsetof(DEZ_ABILITY_LIST, items) == 40, "");
 
 // The configuration records, commands and calls of the configuration services.
 #include "platform/Dudizavu/DudizavuConfig.h"
+// Two-way talk and broadcast.
+#include "platform/Dudizavu/DudizavuVoice.h"
+// PTZ: moves, presets, patrols, patterns and the zoom to a box.
+#include "platform/Dudizavu/DudizavuPtz.h"
