@@ -310,6 +310,34 @@ bool CDevSimProcess::Restart(std::string* error)
     return Start(error);
 }
 
+std::vector<unsigned long long> CDevSimProcess::AnswerNumbers(const std::string& answer)
+{
+    std::istringstream words(answer);
+    std::string status;
+    words >> status;
+    std::vector<unsigned long long> numbers;
+    for (unsigned long long value = 0; status == "ok" && words >> value;)
+    {
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+std::map<std::string, std::string> CDevSimProcess::AnswerFields(const std::string& answer)
+{
+    std::istringstream words(answer);
+    std::map<std::string, std::string> fields;
+    for (std::string word; words >> word;)
+    {
+        const auto equals = word.find('=');
+        if (equals != std::string::npos)
+        {
+            fields[word.substr(0, equals)] = word.substr(equals + 1);
+        }
+    }
+    return fields;
+}
+
 std::string CDevSimProcess::Command(const std::string& line) const
 {
     if (m_pid <= 0)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -69,6 +70,11 @@ public:
     bool RestartDevice(const std::string& device, unsigned downMilliseconds) const;
     // Open connections of a device, -1 when it cannot be asked.
     int LinkCount(const std::string& device) const;
+
+    // The numbers of an answer "ok 1 2 3" (none for an error answer).
+    static std::vector<unsigned long long> AnswerNumbers(const std::string& answer);
+    // The name=value words of an answer "ok pan=10 tilt=0 ...".
+    static std::map<std::string, std::string> AnswerFields(const std::string& answer);
 
     static std::string BinaryPath();
     static std::string SampleProfile();

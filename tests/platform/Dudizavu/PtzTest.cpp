@@ -5,7 +5,6 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <thread>
 
 namespace Dizid::Test
@@ -40,15 +39,7 @@ protected:
     // The head's report "ok pan=.. tilt=.. ..." as a map.
     static std::map<std::string, std::string> Head(const std::string& device, int channel)
     {
-        std::istringstream words(Sim().Command("ptz " + device + " " + std::to_string(channel)));
-        std::map<std::string, std::string> fields;
-        for (std::string word; words >> word;)
-        {
-            const auto equals = word.find('=');
-            if (equals != std::string::npos)
-                fields[word.substr(0, equals)] = word.substr(equals + 1);
-        }
-        return fields;
+        return CDevSimProcess::AnswerFields(Sim().Command("ptz " + device + " " + std::to_string(channel)));
     }
 
     static int Field(const std::string& device, int channel, const std::string& name)

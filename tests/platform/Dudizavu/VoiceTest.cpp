@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -30,16 +29,9 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-// The numbers of a control-port answer "ok a b c ...".
 std::vector<unsigned long long> Numbers(const std::string& answer)
 {
-    std::istringstream words(answer);
-    std::string ok;
-    words >> ok;
-    std::vector<unsigned long long> numbers;
-    for (unsigned long long value = 0; words >> value;)
-        numbers.push_back(value);
-    return numbers;
+    return CDevSimProcess::AnswerNumbers(answer);
 }
 
 // The bytes a talk's callback was given, by direction.
