@@ -1,6 +1,7 @@
 // Request handlers of a simulated device.
 #include "DeviceConnection.h"
 
+#include "AbilityDocuments.h"
 #include "CommandTable.h"
 #include "ConfigCommands.h"
 #include "JpegMaker.h"
@@ -272,7 +273,11 @@ int CDeviceConnection::OnGetAbility(DevWire::CReader& request, DevWire::CWriter&
     }
     if (ability != DEZ_PIC_CAPTURE_ABILITY)
     {
-        return DEZ_ERR_UNSUPPORTED;
+        std::vector<uint8_t> record;
+        const int status =
+            AnswerAbility(m_device, ability, std::vector<uint8_t>(input, input + inputSize), record);
+        AppendRecord(answer, record);
+        return status;
     }
     int32_t channel = 0;
     if (inputSize != sizeof channel)

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace DevSim
 {
+class CModelDocuments;
+
 struct tagUserProfile
 {
     std::string name;
@@ -47,6 +50,10 @@ struct tagDeviceProfile
     std::vector<uint16_t> jpegSizes; // size codes the device captures, in its preferred order
     std::vector<tagUserProfile> users;
     std::vector<tagDiskProfile> disks;
+    // The model whose capability documents the device answers with (empty: none, every
+    // document ability fails with DEZ_ERR_UNSUPPORTED), and those documents.
+    std::string model;
+    std::shared_ptr<const CModelDocuments> documents;
 
     uint32_t FirstIpChannel() const { return firstIpChannel != 0 ? firstIpChannel : firstChannel + 32; }
 };

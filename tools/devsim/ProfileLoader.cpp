@@ -3,6 +3,7 @@
 #include "ProfileLoader.h"
 
 #include "DeviceTypes.h"
+#include "ModelDocuments.h"
 
 #include "platform/DevWire/WireSocket.h"
 
@@ -243,6 +244,15 @@ std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
          { d.resolution = static_cast<uint8_t>(ParseUint(node, a, 0, 255)); }},
         {"jpegSizes", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
          { d.jpegSizes = ParseSizeList(node, a); }},
+        {"model",
+         [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         {
+             d.model = a.value();
+             if (!IsDeviceName(d.model))
+             {
+                 Fail(node, "model names are 1 to 32 letters, digits, '_', '.' or '-'");
+             }
+         }},
     };
 }
 
@@ -266,7 +276,33 @@ void CheckDevice(const pugi::xml_node& node, const tagDeviceProfile& d)
     }
 }
 
-tagDeviceProfile LoadDevice(const pugi::xml_node& node)
+// The documents of every model the site names, each read once: <models folder>/<model>/.
+class CModelCache
+{
+public:
+    explicit CModelCache(std::string folder) : m_folder(std::move(folder)) {}
+
+    std::shared_ptr<const CModelDocuments> Get(const pugi::xml_node& node, const std::string& model)
+    {
+        auto& documents = m_models[model];
+        if (!documents)
+        {
+            std::string error;
+            documents = CModelDocuments::Load(m_folder + model, error);
+            if (!documents)
+            {
+                Fail(node, "model '" + model + "': " + error);
+            }
+        }
+        return documents;
+    }
+
+private:
+    std::string m_folder;
+    std::map<std::string, std::shared_ptr<const CModelDocuments>> m_models;
+};
+
+tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
 {
     tagDeviceProfile device;
     device.jpegSizes = {0, 2, 9};
@@ -297,6 +333,10 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node)
         }
     }
     CheckDevice(node, device);
+    if (!device.model.empty())
+    {
+        device.documents = models.Get(node, device.model);
+    }
     return device;
 }
 
@@ -334,8 +374,9 @@ void CheckUnique(const pugi::xml_node& node, const tagSiteProfile& site, const t
     }
 }
 
-void LoadSite(const pugi::xml_document& document, tagSiteProfile& site)
+void LoadSite(const pugi::xml_document& document, const std::string& modelsFolder, tagSiteProfile& site)
 {
+    CModelCache models(modelsFolder);
     const pugi::xml_node root = document.document_element();
     if (std::string(root.name()) != "site")
     {
@@ -350,7 +391,7 @@ void LoadSite(const pugi::xml_document& document, tagSiteProfile& site)
         const std::string kind = child.name();
         if (kind == "device")
         {
-            tagDeviceProfile device = LoadDevice(child);
+            tagDeviceProfile device = LoadDevice(child, models);
             CheckUnique(child, site, device);
             site.devices.push_back(device);
         }
@@ -373,6 +414,13 @@ void LoadSite(const pugi::xml_document& document, tagSiteProfile& site)
     {
         Fail(root, "the site has no <device>");
     }
+}
+
+// The folder of a profile file with its final '/' ("" for a bare name).
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 int LineOf(const std::string& text, ptrdiff_t offset)
@@ -412,7 +460,7 @@ bool CProfileLoader::LoadText(const std::string& text, const std::string& name, 
     tagSiteProfile loaded;
     try
     {
-        LoadSite(document, loaded);
+        LoadSite(document, FolderOf(name), loaded);
     }
     catch (const CProfileError& failure)
     {

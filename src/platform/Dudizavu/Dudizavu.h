@@ -558,6 +558,8 @@ static_assert(offsetof(DEZ_ABILITY_LIST, items) == 40, "");
 
 // The configuration records, commands and calls of the configuration services.
 #include "platform/Dudizavu/DudizavuConfig.h"
+// The capability documents and the compression ability lists.
+#include "platform/Dudizavu/DudizavuAbility.h"
 // Two-way talk and broadcast.
 #include "platform/Dudizavu/DudizavuVoice.h"
 // PTZ: moves, presets, patrols, patterns and the zoom to a box.
