@@ -101,7 +101,7 @@ constexpr uint32_t kMaxVoiceFrame = 8000;
 // PTZ of a video channel (device connection).
 enum PtzMessageCode : uint16_t
 {
-    kPtzControl = 0x0130,   // i32 channel, u32 command, u32 stop, i32 speed ->
+    kPtzControl = 0x0130,   // i32 channel, u32 command, u32 stop, u32 speed ->
     kPtzPreset = 0x0131,    // i32 channel, u32 command, u32 preset ->
     kPtzCruise = 0x0132,    // i32 channel, u32 command, u8 route, u8 point, u16 value ->
     kPtzGetCruise = 0x0133, // i32 channel, i32 route -> route record (blob)

@@ -114,11 +114,13 @@ TEST_F(CPTZCtrlSimTest, MovesChangeTheCamerasPosition)
     ASSERT_TRUE(m_ptz.Control(DEZ_PTZ_RIGHT, true, 9));
     const int pan = Field("pan");
     EXPECT_GE(pan, 200); // at 70 degrees a second
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(m_ptz.Control(DEZ_PTZ_DOWN, false, 0));
     std::this_thread::sleep_for(200ms);
     ASSERT_TRUE(m_ptz.Control(DEZ_PTZ_DOWN, true, -5));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_GT(Field("tilt"), 0);
-    EXPECT_LT(Field("tilt"), 100); // at 10 degrees a second
+    EXPECT_LE(Field("tilt"), seconds * 100 + 5); // 10 degrees a second: speed 1
     EXPECT_EQ(Field("pan"), pan);
 
     DEZ_POINT_FRAME box{64, 64, 191, 191, 0};

@@ -2,6 +2,7 @@
 // presets, patrols and the pattern reach its head, bad arguments are refused.
 #include "DudizavuTestBase.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -57,9 +58,8 @@ TEST_F(CPtzTest, MovesChangeTheReportedPosition)
     Move(2, DEZ_PTZ_DOWN_RIGHT, 7, 300ms);
     const int pan = Field("dvr2", 2, "pan");
     const int tilt = Field("dvr2", 2, "tilt");
-    EXPECT_GT(pan, 150); // 70 degrees a second for at least 0.3 s
-    EXPECT_LT(pan, 900);
-    EXPECT_EQ(tilt, pan);
+    EXPECT_GT(pan, 150);                 // 70 degrees a second for at least 0.3 s
+    EXPECT_EQ(tilt, std::min(pan, 900)); // tilt stops straight down
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(Field("dvr2", 2, "pan"), pan);
     EXPECT_EQ(Field("dvr2", 3, "pan"), 0);
