@@ -164,6 +164,8 @@ constexpr tagControlCommand kCommands[] = {
     {"droptalk", 0, 0, ControlDropTalk},
     {"broadcast", 0, 0, ControlBroadcast},
     {"ptz", 1, 1, ControlPtz},
+    {"alarm", 1, 9, AlarmCommand},
+    {"armed", 0, 0, ArmedCommand},
 };
 } // namespace
 

@@ -7,6 +7,9 @@
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
 //   ability <device> <size codes...|none|profile>   what the capture ability names
+//   alarm <device> <kind> [options]   armed <device>
+//     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
+//      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")
 //   clock <device> [seconds]          the device clock's lead over this computer: read or set
 //   talk <device>                     "ok <open 0|1> <talks opened> <bytes in> <bytes echoed>"
 //   droptalk <device>                 cuts the talk link only

@@ -29,6 +29,7 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kHello, Stage::Fresh, &CDeviceConnection::OnHello},
     {DevWire::kLogin, Stage::Greeted, &CDeviceConnection::OnLogin},
     {DevWire::kTalkOpen, Stage::Greeted, &CDeviceConnection::OnTalkOpen},
+    {DevWire::kAlarmOpen, Stage::Greeted, &CDeviceConnection::OnAlarmOpen},
     {DevWire::kLogout, Stage::LoggedIn, &CDeviceConnection::OnLogout},
     {DevWire::kKeepAlive, Stage::LoggedIn, &CDeviceConnection::OnKeepAlive},
     {DevWire::kKeepAlive, Stage::Talking, &CDeviceConnection::OnKeepAlive},
@@ -81,6 +82,11 @@ void CDeviceConnection::Run()
     {
         if (DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline) != DevWire::IoStatus::Ok || !Serve(frame))
         {
+            break;
+        }
+        if (m_stage == Stage::Alarming)
+        {
+            m_device.Alarms().ServeLink(m_fd, m_stopping);
             break;
         }
     }
@@ -384,5 +390,20 @@ int CDeviceConnection::OnRestoreConfig(DevWire::CReader& request, DevWire::CWrit
         return DEZ_ERR_BAD_DATA;
     }
     return m_device.Store().Clear() ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
+int CDeviceConnection::OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter&)
+{
+    SessionToken token{};
+    if (!request.Raw(token.data(), token.size()) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (!m_device.HasSession(token))
+    {
+        return DEZ_ERR_USER_ID;
+    }
+    m_stage = Stage::Alarming;
+    return DEZ_ERR_NONE;
 }
 } // namespace DevSim

@@ -1,5 +1,5 @@
 // One connection to a simulated device, served on its own thread: the log-in
-// channel (hello, log-in, requests, log-out), a talk link or a broadcast link.
+// channel (hello, log-in, requests, log-out), a talk link, a broadcast link or an alarm link.
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
 // handler).  A malformed payload is answered with DEZ_ERR_BAD_DATA and the
@@ -37,6 +37,7 @@ public:
         LoggedIn,     // a log-in channel
         Talking,      // a talk link
         Broadcasting, // a broadcast link
+        Alarming,     // an alarm link: the device pushes alarms, the client only listens
     };
 
 private:
@@ -65,6 +66,7 @@ private:
     int OnRemoteControl(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnReboot(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     // Voice (VoiceHandlers.cpp).
     int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnTalkAudio(DevWire::CReader& request, DevWire::CWriter& answer);

@@ -24,6 +24,15 @@ struct tagDiskProfile
     uint32_t status = 0; // 0 normal, 1 unformatted, 2 error
 };
 
+// An alarm the device raises on its own, every everyMs from startMs after start-up:
+// the words of an alarm request (kind first, then options; see AlarmMessages.h).
+struct tagAlarmScheduleProfile
+{
+    std::vector<std::string> words;
+    uint32_t everyMs = 0;
+    uint32_t startMs = 0;
+};
+
 struct tagDeviceProfile
 {
     std::string name; // unique; also the device's folder in the state directory
@@ -54,6 +63,7 @@ struct tagDeviceProfile
     // document ability fails with DEZ_ERR_UNSUPPORTED), and those documents.
     std::string model;
     std::shared_ptr<const CModelDocuments> documents;
+    std::vector<tagAlarmScheduleProfile> alarms;
 
     uint32_t FirstIpChannel() const { return firstIpChannel != 0 ? firstIpChannel : firstChannel + 32; }
 };

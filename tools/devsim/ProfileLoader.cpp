@@ -2,6 +2,7 @@
 // checks, and messages that name the line.
 #include "ProfileLoader.h"
 
+#include "AlarmMessages.h"
 #include "DeviceTypes.h"
 #include "ModelDocuments.h"
 
@@ -199,6 +200,35 @@ void LoadDisk(const pugi::xml_node& node, tagDeviceProfile& device)
     device.disks.push_back(disk);
 }
 
+// <alarm kind="motion" everyMs="5000" [startMs] [channel] [input] [disk] [format] [serial] [type]/>
+void LoadAlarm(const pugi::xml_node& node, tagDeviceProfile& device)
+{
+    tagAlarmScheduleProfile schedule;
+    Require(node, {"kind", "everyMs"});
+    std::vector<std::string> options;
+    const auto option = [&options](const pugi::xml_node&, const pugi::xml_attribute& attribute)
+    { options.push_back(std::string(attribute.name()) + "=" + attribute.value()); };
+    ForEachAttribute(node, {{"kind", [&schedule](const pugi::xml_node&, const pugi::xml_attribute& attribute)
+                             { schedule.words.insert(schedule.words.begin(), attribute.value()); }},
+                            {"everyMs", UintInto(schedule.everyMs, 10, 86400000)},
+                            {"startMs", UintInto(schedule.startMs, 0, 86400000)},
+                            {"channel", option},
+                            {"input", option},
+                            {"disk", option},
+                            {"format", option},
+                            {"serial", option},
+                            {"type", option}});
+    schedule.words.insert(schedule.words.end(), options.begin(), options.end());
+    tagAlarmRequest request;
+    std::string error;
+    if (!ParseAlarmRequest(schedule.words, request, error) ||
+        !CheckAlarmRequest(request, device.firstChannel, error))
+    {
+        Fail(node, "alarm: " + error);
+    }
+    device.alarms.push_back(schedule);
+}
+
 std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
 {
     return {
@@ -327,9 +357,13 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
         {
             LoadDisk(child, device);
         }
+        else if (kind == "alarm")
+        {
+            LoadAlarm(child, device);
+        }
         else
         {
-            Fail(child, "unknown element <" + kind + "> in a device (user, disk)");
+            Fail(child, "unknown element <" + kind + "> in a device (user, disk, alarm)");
         }
     }
     CheckDevice(node, device);

@@ -7,6 +7,7 @@
 // faults are atomics.
 #pragma once
 
+#include "AlarmOutlet.h"
 #include "ConfigStore.h"
 #include "Profile.h"
 #include "PtzCamera.h"
@@ -55,6 +56,7 @@ public:
     tagDeviceFaults& Faults() { return m_faults; }
     const tagDeviceFaults& Faults() const { return m_faults; }
     CConfigStore& Store() { return m_store; }
+    CAlarmOutlet& Alarms() { return m_alarms; }
     const CConfigStore& Store() const { return m_store; }
 
     tagLiveState Live() const;
@@ -128,5 +130,8 @@ private:
     CPtzCameras m_ptz;
     std::chrono::steady_clock::time_point m_downUntil{};
     bool m_restarting = false;
+
+    // Last: its scheduler stops before anything above goes.
+    CAlarmOutlet m_alarms{*this};
 };
 } // namespace DevSim

@@ -1,5 +1,9 @@
 #include "module/InitModule/InitModule.h"
 
+#include "module/Alarm/Core/Arming/AlarmMgr.h"
+#include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
+#include "module/Audio/VoiceIntercom.h"
+
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DataProcess/PasswordStorageMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -79,6 +83,11 @@ void StopLocalLog()
     Manager<CLocalLogMgr>().SetAlarmLogScope(nullptr);
 }
 
+void StartAlarms()
+{
+    Manager<CAlarmMgr>().InitAlarmMgr(InfoModelAlarmSources(), InfoModelAlarmSources());
+}
+
 struct tagCoreStep
 {
     const char* name;
@@ -101,8 +110,9 @@ const tagCoreStep kSteps[] = {
      [] { Manager<CSystemCfgMgr>().UninitSystemMgr(); }},
     {"UserMgr", StartUsers, StopUsers},
     {"LocalLogMgr", StartLocalLog, StopLocalLog},
-    // Place of the alarm reception: CAlarmMgr::InitAlarmMgr / UninitAlarmMgr.  It arms the loaded
-    // devices and NVRs, so it comes after them; its issue adds it here.
+    // Alarm reception arms the loaded devices and NVRs and asks the groups which channels a camera
+    // shows, so it comes after them.
+    {"AlarmMgr", StartAlarms, [] { Manager<CAlarmMgr>().UninitAlarmMgr(); }},
     {"ExceptionMgr", [] { Manager<CExceptionMgr>().InitExceptionMgr(); },
      [] { Manager<CExceptionMgr>().UninitExceptionMgr(); }},
     // Place of the live-view work states: CWorkStateMgr::InitWorkStateMgr / UninitWorkStateMgr
@@ -185,6 +195,9 @@ void InitModule(int sdkLogLevel)
     LogSqliteFacts();
     // Before the first manager loads, so that every sink the program adds later finds it.
     CSingleton<CErrorImplMgr>::Instance();
+    // Singletons die in the reverse order of their first use.  Devices and the exception manager
+    // reach the talk manager while they are destroyed, so it is asked for before any of them.
+    CSingleton<CVoiceIntercom>::Instance();
     for (const tagCoreStep& step : kSteps)
     {
         TellStep(step.name, true);

@@ -68,6 +68,14 @@ enum ConfigMessageCode : uint16_t
     kRestoreConfig = 0x0033,
 };
 
+// Alarm links, secondary device connections: after the open the device pushes alarm
+// messages and the client only listens.
+enum AlarmMessageCode : uint16_t
+{
+    kAlarmOpen = 0x0050, // token[16] ->
+    kAlarmPush = 0x0051, // (device to client, no answer) u32 message code, serial[48], blob payload
+};
+
 // Records of the SDK's dedicated calls travel as kGetConfig / kSetConfig with these
 // command numbers, which lie outside the range devices use for their own commands.
 enum DedicatedRecord : uint32_t

@@ -560,6 +560,8 @@ static_assert(offsetof(DEZ_ABILITY_LIST, items) == 40, "");
 #include "platform/Dudizavu/DudizavuConfig.h"
 // The capability documents and the compression ability lists.
 #include "platform/Dudizavu/DudizavuAbility.h"
+// The alarm channels, the alarm messages and their records.
+#include "platform/Dudizavu/DudizavuAlarm.h"
 // Two-way talk and broadcast.
 #include "platform/Dudizavu/DudizavuVoice.h"
 // PTZ: moves, presets, patrols, patterns and the zoom to a box.
