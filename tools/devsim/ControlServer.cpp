@@ -129,10 +129,26 @@ std::string Links(CSimDevice& device, const std::vector<std::string>&)
     return "ok " + std::to_string(device.LinkCount());
 }
 
+std::string Search(CSimDevice& device, const std::vector<std::string>& args)
+{
+    static const std::pair<const char*, SearchMode> kModes[] = {
+        {"normal", SearchMode::Normal}, {"busy", SearchMode::Busy}, {"fail", SearchMode::Failed}};
+    for (const auto& mode : kModes)
+    {
+        if (args[0] == mode.first)
+        {
+            device.Recordings().SetMode(mode.second);
+            return "ok";
+        }
+    }
+    return "error search takes normal, busy or fail";
+}
+
 constexpr tagControlCommand kCommands[] = {
     {"drop", 0, 0, Drop},       {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
     {"garbage", 1, 1, Garbage}, {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
     {"restart", 0, 1, Restart}, {"links", 0, 0, Links},       {"ability", 1, 20, Ability},
+    {"search", 1, 1, Search},
 };
 } // namespace
 

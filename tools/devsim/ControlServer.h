@@ -7,6 +7,8 @@
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
 //   ability <device> <size codes...|none|profile>   what the capture ability names
+//   search <device> normal|busy|fail  how the device answers searches: as it should, busy
+//                                     for ever, or failing (DEZ_ERR_OPERATION)
 //
 // Devices are named as in the profile.  Thread-safe: each connection is served on
 // its own thread.

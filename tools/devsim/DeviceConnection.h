@@ -2,8 +2,8 @@
 // channel (hello, log-in, requests, log-out) or a talk link.
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
-// handler).  A malformed payload is answered with DEZ_ERR_BAD_DATA and the
-// connection goes on; a frame whose header cannot be read ends the connection.
+// handler), then through the tables of DeviceRequests.h (served after log-in).  A
+// malformed payload is answered with DEZ_ERR_BAD_DATA and the connection goes on; a frame whose header cannot be read ends the connection.
 #pragma once
 
 #include "SimDevice.h"

@@ -198,6 +198,24 @@ void LoadDisk(const pugi::xml_node& node, tagDeviceProfile& device)
     device.disks.push_back(disk);
 }
 
+// <recording slotSeconds="3600" days="30" continuous="60" motion="20" alarm="10"
+//            pictureSeconds="900" bytesPerSecond="262144"/>
+void LoadRecording(const pugi::xml_node& node, tagDeviceProfile& device)
+{
+    tagRecordingProfile& r = device.recording;
+    ForEachAttribute(node, {{"slotSeconds", UintInto(r.slotSeconds, 60, 14400)},
+                            {"days", UintInto(r.days, 1, 366)},
+                            {"continuous", UintInto(r.continuousPercent, 0, 100)},
+                            {"motion", UintInto(r.motionPercent, 0, 100)},
+                            {"alarm", UintInto(r.alarmPercent, 0, 100)},
+                            {"pictureSeconds", UintInto(r.pictureSeconds, 10, 86400)},
+                            {"bytesPerSecond", UintInto(r.bytesPerSecond, 1, 262144)}});
+    if (r.continuousPercent + r.motionPercent > 100)
+    {
+        Fail(node, "continuous and motion together exceed 100 per cent");
+    }
+}
+
 std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
 {
     return {
@@ -291,9 +309,13 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node)
         {
             LoadDisk(child, device);
         }
+        else if (kind == "recording")
+        {
+            LoadRecording(child, device);
+        }
         else
         {
-            Fail(child, "unknown element <" + kind + "> in a device (user, disk)");
+            Fail(child, "unknown element <" + kind + "> in a device (user, disk, recording)");
         }
     }
     CheckDevice(node, device);

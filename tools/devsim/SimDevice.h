@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ConfigStore.h"
+#include "DeviceRecordings.h"
 #include "Profile.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -54,6 +55,7 @@ public:
     const tagDeviceFaults& Faults() const { return m_faults; }
     CConfigStore& Store() { return m_store; }
     const CConfigStore& Store() const { return m_store; }
+    CDeviceRecordings& Recordings() { return m_recordings; }
 
     tagLiveState Live() const;
     // The JPEG sizes the capture ability names: the profile's, unless the control port set others
@@ -107,6 +109,7 @@ private:
     const uint16_t m_port;
     tagDeviceFaults m_faults;
     CConfigStore m_store;
+    CDeviceRecordings m_recordings;
 
     mutable std::mutex m_mutex;
     tagLiveState m_live;
