@@ -3,7 +3,8 @@
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
 // handler), then through the tables of DeviceRequests.h (served after log-in).  A
-// malformed payload is answered with DEZ_ERR_BAD_DATA and the connection goes on; a frame whose header cannot be read ends the connection.
+// malformed payload is answered with DEZ_ERR_BAD_DATA and the connection goes on;
+// a frame whose header cannot be read ends the connection.
 #pragma once
 
 #include "SimDevice.h"

@@ -26,12 +26,12 @@ struct tagDiskProfile
 // with these chances in per cent (the rest are gaps).  Alarm recordings need alarm inputs.
 struct tagRecordingProfile
 {
-    uint32_t slotSeconds = 3600;
-    uint32_t days = 30;             // how far back the disks reach
+    uint32_t slotSeconds = 1800;
+    uint32_t days = 30; // how far back the disks reach
     uint32_t continuousPercent = 60;
     uint32_t motionPercent = 20;
     uint32_t alarmPercent = 10;
-    uint32_t pictureSeconds = 900;  // a picture every so often in every recording
+    uint32_t pictureSeconds = 900; // a picture every so often in every recording
     uint32_t bytesPerSecond = 262144;
 };
 

@@ -198,7 +198,7 @@ void LoadDisk(const pugi::xml_node& node, tagDeviceProfile& device)
     device.disks.push_back(disk);
 }
 
-// <recording slotSeconds="3600" days="30" continuous="60" motion="20" alarm="10"
+// <recording slotSeconds="1800" days="30" continuous="60" motion="20" alarm="10"
 //            pictureSeconds="900" bytesPerSecond="262144"/>
 void LoadRecording(const pugi::xml_node& node, tagDeviceProfile& device)
 {

@@ -7,7 +7,7 @@
 //   <device name="dvr1" type="DVR" serial="..." address="127.0.0.2" port="8000" analog="4" ...>
 //     <user name="admin" password="..."/>
 //     <disk capacityMB="1000000" freeMB="250000"/>
-//     <recording slotSeconds="3600" days="30" continuous="60" motion="20" alarm="10"/>
+//     <recording slotSeconds="1800" days="30" continuous="60" motion="20" alarm="10"/>
 //   </device>
 // </site>
 //

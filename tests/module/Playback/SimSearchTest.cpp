@@ -122,6 +122,24 @@ TEST_F(IntegrationSearch, PcNvrKeepsItsOwnPlanOfTheDevice)
     EXPECT_EQ(search.GetLastErrorCode(), PlaybackError::Sdk(DEZ_ERR_UNSUPPORTED));
 }
 
+// A month of a PC-NVR's short recordings runs in passes of the device's 4,000 and still lists
+// exactly the plan, each recording once.
+TEST_F(IntegrationSearch, MonthRunsInPassesAndListsEachRecordingOnce)
+{
+    const int pcNvr = Login("pcnvr1");
+    tagDeviceData device;
+    std::strcpy(device.Identifier, "DZ-RECORDED-9");
+    const long from = DayBegin() - 25 * 86400;
+    CRemoteFindFile search;
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(search.FindRocordFiles(files, pcNvr, 1, from, DayEnd(), DEZ_RECTYPE_ALL, LockedType::All, "",
+                                       device));
+    const auto kept = Plan("pcnvr1").ForRecordedDevice("DZ-RECORDED-9");
+    const auto expected = ExpectedFiles(kept.Segments(1, from, DayEnd(), Now()), from);
+    ASSERT_GT(expected.size(), static_cast<size_t>(DEZ_MAX_RESULTS_PER_SEARCH)) << "more than one pass";
+    ExpectFiles<CNVRContinuousFile>(files, expected, true);
+}
+
 // The calendar marks the days of the last week that the plan's recordings touch; yesterday has some.
 TEST_F(IntegrationSearch, CalendarDaysMatchThePlan)
 {

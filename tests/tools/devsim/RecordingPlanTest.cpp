@@ -203,7 +203,7 @@ TEST(RecordingPlanTest, RecordingProfile)
     EXPECT_EQ(good.days, 7u);
     EXPECT_EQ(good.motionPercent, 80u);
     EXPECT_EQ(good.bytesPerSecond, 1000u);
-    EXPECT_EQ(load("", error).slotSeconds, 3600u) << "defaults";
+    EXPECT_EQ(load("", error).slotSeconds, 1800u) << "defaults";
     EXPECT_EQ(load(R"(<recording continuous="50" motion="60"/>)", error).slotSeconds, 0u);
     EXPECT_NE(error.find("100 per cent"), std::string::npos) << error;
     EXPECT_EQ(load(R"(<recording slotSeconds="30"/>)", error).slotSeconds, 0u);
