@@ -151,6 +151,11 @@ std::string CDevSimProcess::SampleProfile()
     return DIZID_DEVSIM_SAMPLE_PROFILE;
 }
 
+std::string CDevSimProcess::ProfilePath(const std::string& fileName)
+{
+    return std::string(DIZID_DEVSIM_PROFILES) + "/" + fileName;
+}
+
 const tagSimEndpoint& CDevSimProcess::Device(const std::string& name) const
 {
     return FindEndpoint(m_devices, name);

@@ -72,6 +72,8 @@ public:
 
     static std::string BinaryPath();
     static std::string SampleProfile();
+    // A profile of tools/devsim/profiles by its file name.
+    static std::string ProfilePath(const std::string& fileName);
     // Runs the simulator with these arguments until it exits (killed after timeoutMs);
     // its exit code, or -1.  stderrText gets what it wrote to standard error.
     static int RunToExit(const std::vector<std::string>& args, std::string* stderrText, unsigned timeoutMs);

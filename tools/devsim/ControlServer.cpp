@@ -145,10 +145,10 @@ std::string Search(CSimDevice& device, const std::vector<std::string>& args)
 }
 
 constexpr tagControlCommand kCommands[] = {
-    {"drop", 0, 0, Drop},       {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
-    {"garbage", 1, 1, Garbage}, {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
-    {"restart", 0, 1, Restart}, {"links", 0, 0, Links},       {"ability", 1, 20, Ability},
-    {"search", 1, 1, Search},
+    {"drop", 0, 0, Drop},       {"refuse", 1, 1, Refuse},      {"stall", 1, 1, Stall},
+    {"garbage", 1, 1, Garbage}, {"channels", 3, 3, Channels},  {"serial", 1, 1, Serial},
+    {"restart", 0, 1, Restart}, {"links", 0, 0, Links},        {"ability", 1, 20, Ability},
+    {"search", 1, 1, Search},   {"alarm", 1, 9, AlarmCommand}, {"armed", 0, 0, ArmedCommand},
 };
 } // namespace
 

@@ -9,6 +9,9 @@
 //   ability <device> <size codes...|none|profile>   what the capture ability names
 //   search <device> normal|busy|fail  how the device answers searches: as it should, busy
 //                                     for ever, or failing (DEZ_ERR_OPERATION)
+//   alarm <device> <kind> [options]   armed <device>
+//     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
+//      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")
 //
 // Devices are named as in the profile.  Thread-safe: each connection is served on
 // its own thread.

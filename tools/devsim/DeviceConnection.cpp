@@ -1,6 +1,7 @@
 // Request handlers of a simulated device.
 #include "DeviceConnection.h"
 
+#include "AbilityDocuments.h"
 #include "CommandTable.h"
 #include "ConfigCommands.h"
 #include "DeviceRequests.h"
@@ -29,6 +30,7 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kHello, Stage::Fresh, &CDeviceConnection::OnHello},
     {DevWire::kLogin, Stage::Greeted, &CDeviceConnection::OnLogin},
     {DevWire::kTalkOpen, Stage::Greeted, &CDeviceConnection::OnTalkOpen},
+    {DevWire::kAlarmOpen, Stage::Greeted, &CDeviceConnection::OnAlarmOpen},
     {DevWire::kLogout, Stage::LoggedIn, &CDeviceConnection::OnLogout},
     {DevWire::kKeepAlive, Stage::LoggedIn, &CDeviceConnection::OnKeepAlive},
     {DevWire::kKeepAlive, Stage::Talking, &CDeviceConnection::OnKeepAlive},
@@ -66,6 +68,11 @@ void CDeviceConnection::Run()
     {
         if (DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline) != DevWire::IoStatus::Ok || !Serve(frame))
         {
+            break;
+        }
+        if (m_stage == Stage::Alarming)
+        {
+            m_device.Alarms().ServeLink(m_fd, m_stopping);
             break;
         }
     }
@@ -252,7 +259,11 @@ int CDeviceConnection::OnGetAbility(DevWire::CReader& request, DevWire::CWriter&
     }
     if (ability != DEZ_PIC_CAPTURE_ABILITY)
     {
-        return DEZ_ERR_UNSUPPORTED;
+        std::vector<uint8_t> record;
+        const int status =
+            AnswerAbility(m_device, ability, std::vector<uint8_t>(input, input + inputSize), record);
+        AppendRecord(answer, record);
+        return status;
     }
     int32_t channel = 0;
     if (inputSize != sizeof channel)
@@ -383,5 +394,20 @@ int CDeviceConnection::OnRestoreConfig(DevWire::CReader& request, DevWire::CWrit
         return DEZ_ERR_BAD_DATA;
     }
     return m_device.Store().Clear() ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
+int CDeviceConnection::OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter&)
+{
+    SessionToken token{};
+    if (!request.Raw(token.data(), token.size()) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (!m_device.HasSession(token))
+    {
+        return DEZ_ERR_USER_ID;
+    }
+    m_stage = Stage::Alarming;
+    return DEZ_ERR_NONE;
 }
 } // namespace DevSim

@@ -1,5 +1,5 @@
 // One connection to a simulated device, served on its own thread: the log-in
-// channel (hello, log-in, requests, log-out) or a talk link.
+// channel (hello, log-in, requests, log-out), a talk link or an alarm link.
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
 // handler), then through the tables of DeviceRequests.h (served after log-in).  A
@@ -33,6 +33,7 @@ public:
         Greeted,  // hello done, the nonce is known
         LoggedIn, // a log-in channel
         Talking,  // a talk link
+        Alarming, // an alarm link: the device pushes alarms, the client only listens
     };
 
 private:
@@ -62,6 +63,7 @@ private:
     int OnRemoteControl(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnReboot(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
 
     CSimDevice& m_device;
     const int m_fd;

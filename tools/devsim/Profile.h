@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace DevSim
 {
+class CModelDocuments;
+
 struct tagUserProfile
 {
     std::string name;
@@ -33,6 +36,15 @@ struct tagRecordingProfile
     uint32_t alarmPercent = 10;
     uint32_t pictureSeconds = 900; // a picture every so often in every recording
     uint32_t bytesPerSecond = 262144;
+};
+
+// An alarm the device raises on its own, every everyMs from startMs after start-up:
+// the words of an alarm request (kind first, then options; see AlarmMessages.h).
+struct tagAlarmScheduleProfile
+{
+    std::vector<std::string> words;
+    uint32_t everyMs = 0;
+    uint32_t startMs = 0;
 };
 
 struct tagDeviceProfile
@@ -62,6 +74,11 @@ struct tagDeviceProfile
     std::vector<tagUserProfile> users;
     std::vector<tagDiskProfile> disks;
     tagRecordingProfile recording;
+    // The model whose capability documents the device answers with (empty: none, every
+    // document ability fails with DEZ_ERR_UNSUPPORTED), and those documents.
+    std::string model;
+    std::shared_ptr<const CModelDocuments> documents;
+    std::vector<tagAlarmScheduleProfile> alarms;
 
     uint32_t FirstIpChannel() const { return firstIpChannel != 0 ? firstIpChannel : firstChannel + 32; }
 };

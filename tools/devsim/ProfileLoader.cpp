@@ -2,7 +2,9 @@
 // checks, and messages that name the line.
 #include "ProfileLoader.h"
 
+#include "AlarmMessages.h"
 #include "DeviceTypes.h"
+#include "ModelDocuments.h"
 
 #include "platform/DevWire/WireSocket.h"
 
@@ -216,6 +218,35 @@ void LoadRecording(const pugi::xml_node& node, tagDeviceProfile& device)
     }
 }
 
+// <alarm kind="motion" everyMs="5000" [startMs] [channel] [input] [disk] [format] [serial] [type]/>
+void LoadAlarm(const pugi::xml_node& node, tagDeviceProfile& device)
+{
+    tagAlarmScheduleProfile schedule;
+    Require(node, {"kind", "everyMs"});
+    std::vector<std::string> options;
+    const auto option = [&options](const pugi::xml_node&, const pugi::xml_attribute& attribute)
+    { options.push_back(std::string(attribute.name()) + "=" + attribute.value()); };
+    ForEachAttribute(node, {{"kind", [&schedule](const pugi::xml_node&, const pugi::xml_attribute& attribute)
+                             { schedule.words.insert(schedule.words.begin(), attribute.value()); }},
+                            {"everyMs", UintInto(schedule.everyMs, 10, 86400000)},
+                            {"startMs", UintInto(schedule.startMs, 0, 86400000)},
+                            {"channel", option},
+                            {"input", option},
+                            {"disk", option},
+                            {"format", option},
+                            {"serial", option},
+                            {"type", option}});
+    schedule.words.insert(schedule.words.end(), options.begin(), options.end());
+    tagAlarmRequest request;
+    std::string error;
+    if (!ParseAlarmRequest(schedule.words, request, error) ||
+        !CheckAlarmRequest(request, device.firstChannel, error))
+    {
+        Fail(node, "alarm: " + error);
+    }
+    device.alarms.push_back(schedule);
+}
+
 std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
 {
     return {
@@ -261,6 +292,15 @@ std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
          { d.resolution = static_cast<uint8_t>(ParseUint(node, a, 0, 255)); }},
         {"jpegSizes", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
          { d.jpegSizes = ParseSizeList(node, a); }},
+        {"model",
+         [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         {
+             d.model = a.value();
+             if (!IsDeviceName(d.model))
+             {
+                 Fail(node, "model names are 1 to 32 letters, digits, '_', '.' or '-'");
+             }
+         }},
     };
 }
 
@@ -284,7 +324,33 @@ void CheckDevice(const pugi::xml_node& node, const tagDeviceProfile& d)
     }
 }
 
-tagDeviceProfile LoadDevice(const pugi::xml_node& node)
+// The documents of every model the site names, each read once: <models folder>/<model>/.
+class CModelCache
+{
+public:
+    explicit CModelCache(std::string folder) : m_folder(std::move(folder)) {}
+
+    std::shared_ptr<const CModelDocuments> Get(const pugi::xml_node& node, const std::string& model)
+    {
+        auto& documents = m_models[model];
+        if (!documents)
+        {
+            std::string error;
+            documents = CModelDocuments::Load(m_folder + model, error);
+            if (!documents)
+            {
+                Fail(node, "model '" + model + "': " + error);
+            }
+        }
+        return documents;
+    }
+
+private:
+    std::string m_folder;
+    std::map<std::string, std::shared_ptr<const CModelDocuments>> m_models;
+};
+
+tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
 {
     tagDeviceProfile device;
     device.jpegSizes = {0, 2, 9};
@@ -313,12 +379,20 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node)
         {
             LoadRecording(child, device);
         }
+        else if (kind == "alarm")
+        {
+            LoadAlarm(child, device);
+        }
         else
         {
-            Fail(child, "unknown element <" + kind + "> in a device (user, disk, recording)");
+            Fail(child, "unknown element <" + kind + "> in a device (user, disk, recording, alarm)");
         }
     }
     CheckDevice(node, device);
+    if (!device.model.empty())
+    {
+        device.documents = models.Get(node, device.model);
+    }
     return device;
 }
 
@@ -356,8 +430,9 @@ void CheckUnique(const pugi::xml_node& node, const tagSiteProfile& site, const t
     }
 }
 
-void LoadSite(const pugi::xml_document& document, tagSiteProfile& site)
+void LoadSite(const pugi::xml_document& document, const std::string& modelsFolder, tagSiteProfile& site)
 {
+    CModelCache models(modelsFolder);
     const pugi::xml_node root = document.document_element();
     if (std::string(root.name()) != "site")
     {
@@ -372,7 +447,7 @@ void LoadSite(const pugi::xml_document& document, tagSiteProfile& site)
         const std::string kind = child.name();
         if (kind == "device")
         {
-            tagDeviceProfile device = LoadDevice(child);
+            tagDeviceProfile device = LoadDevice(child, models);
             CheckUnique(child, site, device);
             site.devices.push_back(device);
         }
@@ -395,6 +470,13 @@ void LoadSite(const pugi::xml_document& document, tagSiteProfile& site)
     {
         Fail(root, "the site has no <device>");
     }
+}
+
+// The folder of a profile file with its final '/' ("" for a bare name).
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 int LineOf(const std::string& text, ptrdiff_t offset)
@@ -434,7 +516,7 @@ bool CProfileLoader::LoadText(const std::string& text, const std::string& name, 
     tagSiteProfile loaded;
     try
     {
-        LoadSite(document, loaded);
+        LoadSite(document, FolderOf(name), loaded);
     }
     catch (const CProfileError& failure)
     {

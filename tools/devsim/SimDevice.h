@@ -7,6 +7,7 @@
 // faults are atomics.
 #pragma once
 
+#include "AlarmOutlet.h"
 #include "ConfigStore.h"
 #include "DeviceRecordings.h"
 #include "Profile.h"
@@ -54,6 +55,7 @@ public:
     tagDeviceFaults& Faults() { return m_faults; }
     const tagDeviceFaults& Faults() const { return m_faults; }
     CConfigStore& Store() { return m_store; }
+    CAlarmOutlet& Alarms() { return m_alarms; }
     const CConfigStore& Store() const { return m_store; }
     CDeviceRecordings& Recordings() { return m_recordings; }
 
@@ -120,5 +122,8 @@ private:
     const void* m_talkOwner = nullptr;
     std::chrono::steady_clock::time_point m_downUntil{};
     bool m_restarting = false;
+
+    // Last: its scheduler stops before anything above goes.
+    CAlarmOutlet m_alarms{*this};
 };
 } // namespace DevSim

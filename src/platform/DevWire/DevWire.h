@@ -94,6 +94,14 @@ enum SearchKind : uint32_t
     kSearchPictures = 6,   // tagDEZ_FIND_PICTURE_PARAM -> tagDEZ_FIND_PICTURE
 };
 
+// Alarm links, secondary device connections: after the open the device pushes alarm
+// messages and the client only listens.
+enum AlarmMessageCode : uint16_t
+{
+    kAlarmOpen = 0x0050, // token[16] ->
+    kAlarmPush = 0x0051, // (device to client, no answer) u32 message code, serial[48], blob payload
+};
+
 // Records of the SDK's dedicated calls travel as kGetConfig / kSetConfig with these
 // command numbers, which lie outside the range devices use for their own commands.
 enum DedicatedRecord : uint32_t

@@ -2,6 +2,7 @@
 // the answer into the caller's record.
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include "AlarmChannels.h"
 #include "SdkCore.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
@@ -146,6 +147,10 @@ extern "C"
 
     DEZ_BOOL DEZ_Cleanup(void)
     {
+        if (!CAlarmChannels::Instance().CloseAll())
+        {
+            return Result(Fail(DEZ_ERR_ORDER));
+        }
         return Result(Core().Cleanup() ? Succeed() : Fail(DEZ_ERR_ORDER));
     }
 
@@ -257,6 +262,7 @@ extern "C"
         {
             return Result(Fail(DEZ_ERR_USER_ID));
         }
+        CAlarmChannels::Instance().CloseForLogin(userID);
         // Telling the device is a courtesy: the log-out holds whether it hears it or not.
         std::vector<uint8_t> body;
         session->link->Exchange(DevWire::kLogout, {}, body, Core().NewDeadline());

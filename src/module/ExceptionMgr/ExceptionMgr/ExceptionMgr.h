@@ -29,7 +29,8 @@ struct tagExceptionMsg
 class CExceptionMgr : public CSingleton<CExceptionMgr>, public CBaseThread
 {
 public:
-    // Asks for the managers its worker uses first, so that they outlive it at exit.
+    // Creates the managers its worker uses if nothing has yet; they outlive it at exit because the
+    // core initialisation asks for them before this one.
     CExceptionMgr();
     // Stops the worker and the callback if the shut-down did not.
     ~CExceptionMgr() override;

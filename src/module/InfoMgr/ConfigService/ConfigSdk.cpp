@@ -1,7 +1,7 @@
 // The SDK's own table and the one in use.
 #include "ConfigSdk.h"
 
-#include <atomic>
+#include "module/Public/CallTable.h"
 
 namespace Dizid
 {
@@ -38,16 +38,16 @@ constexpr tagConfigSdk kDeviceSdk = {
     DEZ_GetLastError,
 };
 
-std::atomic<const tagConfigSdk*> g_installed{&kDeviceSdk};
+CCallTable<tagConfigSdk> g_table{kDeviceSdk};
 } // namespace
 
 const tagConfigSdk& ConfigSdk()
 {
-    return *g_installed.load();
+    return g_table.Get();
 }
 
 const tagConfigSdk* InstallConfigSdk(const tagConfigSdk* calls)
 {
-    return g_installed.exchange(calls != nullptr ? calls : &kDeviceSdk);
+    return g_table.Install(calls);
 }
 } // namespace Dizid

@@ -44,35 +44,9 @@ struct tagRoundTrip
 };
 } // namespace
 
-class CIntegrationConfigTest : public CDevSimSuite
+class CIntegrationConfigTest : public CDevSimLoginSuite<tagSampleSite>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(DEZ_Init());
-        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
-    }
-
-    void TearDown() override
-    {
-        for (int id : m_logins)
-        {
-            DEZ_Logout_V30(id);
-        }
-        DEZ_Cleanup();
-    }
-
-    int LoggedIn(const std::string& device)
-    {
-        const tagSimEndpoint& endpoint = Sim().Device(device);
-        const std::string password = device + "-admin";
-        const int id =
-            DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr);
-        EXPECT_GE(id, 0) << device << ": " << DEZ_GetErrorMsg(nullptr);
-        m_logins.push_back(id);
-        return id;
-    }
-
     // Sets the round trip's records on a device; returns what each should read back.
     void SetRecords(int id, tagRoundTrip& expected)
     {
@@ -127,7 +101,6 @@ protected:
 
     CDeviceCfgBusiness m_device;
     CStreamCfgBusiness m_stream;
-    std::vector<int> m_logins;
 };
 
 // Records set through the services read back whole, on the same log-in and after

@@ -38,8 +38,9 @@ public:
         ErrNoSuchIndex = 0x10108, // list index out of range, or a handle not in the list
     };
 
-    // Asks for the NVR manager and the talk manager first, so that both outlive this one at exit
-    // (its devices log out through the talk manager and their channels follow NVRs).
+    // Creates the NVR manager and the talk manager if nothing has yet.  They outlive this one at
+    // exit only when they were first asked for before it (the core initialisation sees to that):
+    // its devices log out through the talk manager and their channels follow NVRs.
     CDeviceMgr();
     ~CDeviceMgr();
     CDeviceMgr(const CDeviceMgr&) = delete;

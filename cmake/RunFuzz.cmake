@@ -1,5 +1,6 @@
-# Runs the capability fuzz target for a bounded time from a fresh seed corpus.  Crash inputs land
-# in WORK/artifacts; copy the ones worth keeping to tests/fixtures/capability/fuzz-regressions.
+# Runs a fuzz target (dizid_add_fuzz) for a bounded time from a fresh seed corpus.  Crash inputs
+# land in WORK/artifacts; copy the ones worth keeping to the target's regression folder (for the
+# capability parsers tests/fixtures/capability/fuzz-regressions).
 file(REMOVE_RECURSE "${WORK}/corpus")
 file(MAKE_DIRECTORY "${WORK}/corpus" "${WORK}/artifacts")
 execute_process(COMMAND "${SEEDS}" "${WORK}/corpus" RESULT_VARIABLE seeded)
