@@ -149,6 +149,21 @@ std::string Clock(CSimDevice& device, const std::vector<std::string>& args)
     return SetClockOffset(device, seconds) ? "ok" : "error the clock could not be stored";
 }
 
+std::string Search(CSimDevice& device, const std::vector<std::string>& args)
+{
+    static const std::pair<const char*, SearchMode> kModes[] = {
+        {"normal", SearchMode::Normal}, {"busy", SearchMode::Busy}, {"fail", SearchMode::Failed}};
+    for (const auto& mode : kModes)
+    {
+        if (args[0] == mode.first)
+        {
+            device.Recordings().SetMode(mode.second);
+            return "ok";
+        }
+    }
+    return "error search takes normal, busy or fail";
+}
+
 constexpr tagControlCommand kCommands[] = {
     {"drop", 0, 0, Drop},
     {"refuse", 1, 1, Refuse},
@@ -159,6 +174,7 @@ constexpr tagControlCommand kCommands[] = {
     {"restart", 0, 1, Restart},
     {"links", 0, 0, Links},
     {"ability", 1, 20, Ability},
+    {"search", 1, 1, Search},
     {"clock", 0, 1, Clock},
     {"talk", 0, 0, ControlTalk},
     {"droptalk", 0, 0, ControlDropTalk},

@@ -7,6 +7,8 @@
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
 //   ability <device> <size codes...|none|profile>   what the capture ability names
+//   search <device> normal|busy|fail  how the device answers searches: as it should, busy
+//                                     for ever, or failing (DEZ_ERR_OPERATION)
 //   alarm <device> <kind> [options]   armed <device>
 //     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
 //      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")

@@ -4,6 +4,7 @@
 #include "AbilityDocuments.h"
 #include "CommandTable.h"
 #include "ConfigCommands.h"
+#include "DeviceRequests.h"
 #include "JpegMaker.h"
 
 #include <chrono>
@@ -134,7 +135,10 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     }
     if (!known)
     {
-        status = DEZ_ERR_UNSUPPORTED;
+        const tagDeviceRequest* extra = FindDeviceRequest(frame.header.code);
+        status = extra == nullptr             ? DEZ_ERR_UNSUPPORTED
+                 : m_stage == Stage::LoggedIn ? extra->handle(m_device, request, body)
+                                              : DEZ_ERR_ORDER;
     }
     if (status == kNoAnswer)
     {

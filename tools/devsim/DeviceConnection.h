@@ -2,9 +2,10 @@
 // channel (hello, log-in, requests, log-out), a talk link, a broadcast link or an alarm link.
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
-// handler).  A malformed payload is answered with DEZ_ERR_BAD_DATA and the
-// connection goes on; a frame whose header cannot be read ends the connection.
-// Audio frames (talk, broadcast) are never answered.
+// handler), then through the tables of DeviceRequests.h (served after log-in).  A
+// malformed payload is answered with DEZ_ERR_BAD_DATA and the connection goes on;
+// a frame whose header cannot be read ends the connection.  Audio frames (talk,
+// broadcast) are never answered.
 #pragma once
 
 #include "SimDevice.h"

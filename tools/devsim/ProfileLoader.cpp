@@ -200,6 +200,24 @@ void LoadDisk(const pugi::xml_node& node, tagDeviceProfile& device)
     device.disks.push_back(disk);
 }
 
+// <recording slotSeconds="1800" days="30" continuous="60" motion="20" alarm="10"
+//            pictureSeconds="900" bytesPerSecond="262144"/>
+void LoadRecording(const pugi::xml_node& node, tagDeviceProfile& device)
+{
+    tagRecordingProfile& r = device.recording;
+    ForEachAttribute(node, {{"slotSeconds", UintInto(r.slotSeconds, 60, 14400)},
+                            {"days", UintInto(r.days, 1, 366)},
+                            {"continuous", UintInto(r.continuousPercent, 0, 100)},
+                            {"motion", UintInto(r.motionPercent, 0, 100)},
+                            {"alarm", UintInto(r.alarmPercent, 0, 100)},
+                            {"pictureSeconds", UintInto(r.pictureSeconds, 10, 86400)},
+                            {"bytesPerSecond", UintInto(r.bytesPerSecond, 1, 262144)}});
+    if (r.continuousPercent + r.motionPercent > 100)
+    {
+        Fail(node, "continuous and motion together exceed 100 per cent");
+    }
+}
+
 // <alarm kind="motion" everyMs="5000" [startMs] [channel] [input] [disk] [format] [serial] [type]/>
 void LoadAlarm(const pugi::xml_node& node, tagDeviceProfile& device)
 {
@@ -357,13 +375,17 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
         {
             LoadDisk(child, device);
         }
+        else if (kind == "recording")
+        {
+            LoadRecording(child, device);
+        }
         else if (kind == "alarm")
         {
             LoadAlarm(child, device);
         }
         else
         {
-            Fail(child, "unknown element <" + kind + "> in a device (user, disk, alarm)");
+            Fail(child, "unknown element <" + kind + "> in a device (user, disk, recording, alarm)");
         }
     }
     CheckDevice(node, device);

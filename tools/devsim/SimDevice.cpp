@@ -8,10 +8,20 @@
 
 namespace DevSim
 {
+namespace
+{
+// The folder of one device's state inside the simulator's state folder (none without one).
+std::string DeviceFolder(const std::string& stateFolder, const std::string& name)
+{
+    return stateFolder.empty() ? std::string() : stateFolder + "/" + name;
+}
+} // namespace
+
 CSimDevice::CSimDevice(tagDeviceProfile profile, std::string address, uint16_t port,
                        const std::string& stateFolder)
     : m_profile(std::move(profile)), m_address(std::move(address)), m_port(port),
-      m_store(stateFolder.empty() ? std::string() : stateFolder + "/" + m_profile.name)
+      m_store(DeviceFolder(stateFolder, m_profile.name)),
+      m_recordings(m_profile, DeviceFolder(stateFolder, m_profile.name))
 {
     m_live.serial = m_profile.serial;
     m_live.analogChannels = m_profile.analogChannels;

@@ -9,6 +9,7 @@
 
 #include "AlarmOutlet.h"
 #include "ConfigStore.h"
+#include "DeviceRecordings.h"
 #include "Profile.h"
 #include "PtzCamera.h"
 #include "VoiceEcho.h"
@@ -58,6 +59,7 @@ public:
     CConfigStore& Store() { return m_store; }
     CAlarmOutlet& Alarms() { return m_alarms; }
     const CConfigStore& Store() const { return m_store; }
+    CDeviceRecordings& Recordings() { return m_recordings; }
 
     tagLiveState Live() const;
     // The JPEG sizes the capture ability names: the profile's, unless the control port set others
@@ -117,6 +119,7 @@ private:
     const uint16_t m_port;
     tagDeviceFaults m_faults;
     CConfigStore m_store;
+    CDeviceRecordings m_recordings;
 
     mutable std::mutex m_mutex;
     tagLiveState m_live;

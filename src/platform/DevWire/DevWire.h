@@ -68,6 +68,32 @@ enum ConfigMessageCode : uint16_t
     kRestoreConfig = 0x0033,
 };
 
+// Searches, labels, pictures and playback opening (device connection, after log-in).
+// A search lives on the device from its open to its close; its results are the SDK's
+// answer records, handed out in batches.
+enum SearchMessageCode : uint16_t
+{
+    kSearchOpen = 0x0070,    // u32 kind, bytes condition record -> u32 search id
+    kSearchNext = 0x0071,    // u32 search id, u32 most results -> u32 find status, u32 error, bytes records
+    kSearchClose = 0x0072,   // u32 search id ->
+    kLabelInsert = 0x0073,   // u32 channel, bytes label record -> bytes identifier
+    kLabelModify = 0x0074,   // bytes rename record ->
+    kLabelDelete = 0x0075,   // bytes delete record ->
+    kPictureGet = 0x0076,    // text picture name -> bytes JPEG
+    kPlaybackCheck = 0x0077, // u32 channel, start[24], stop[24] ->
+};
+
+// What a kSearchOpen searches; the condition and answer records are the SDK's.
+enum SearchKind : uint32_t
+{
+    kSearchFiles = 1,      // DEZ_FILECOND -> DEZ_FINDDATA_V30
+    kSearchPcNvrFiles = 2, // tagDEZ_FIND_FILE_PCNVR -> tagDEZ_FINDDATA_PCNVR
+    kSearchLabels = 3,     // tagDEZ_FIND_LABEL -> tagDEZ_FINDLABEL_DATA
+    kSearchMotion = 4,     // tagDEZ_SMART_SEARCH_PARAM -> tagDEZ_SMART_SEARCH_RET
+    kSearchEvents = 5,     // tagDEZ_SEARCH_EVENT_PARAM -> tagDEZ_SEARCH_EVENT_RET
+    kSearchPictures = 6,   // tagDEZ_FIND_PICTURE_PARAM -> tagDEZ_FIND_PICTURE
+};
+
 // Alarm links, secondary device connections: after the open the device pushes alarm
 // messages and the client only listens.
 enum AlarmMessageCode : uint16_t

@@ -558,6 +558,8 @@ static_assert(offsetof(DEZ_ABILITY_LIST, items) == 40, "");
 
 // The configuration records, commands and calls of the configuration services.
 #include "platform/Dudizavu/DudizavuConfig.h"
+// The searches, labels, pictures and playback opening of the playback services.
+#include "platform/Dudizavu/DudizavuSearch.h"
 // The capability documents and the compression ability lists.
 #include "platform/Dudizavu/DudizavuAbility.h"
 // The alarm channels, the alarm messages and their records.
