@@ -1,16 +1,18 @@
-// The simulator of a benchmark program: started once, on first use, with the
-// profile the given function writes, and kept for the program's life.
+// The one simulator a benchmark program runs: started on first use with the profile that
+// writeProfile gives, stopped at exit.
 #pragma once
 
 #include "support/DevSimProcess.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
-namespace Bench
+namespace DizidBench
 {
-inline Dizid::Test::CDevSimProcess& Simulator(std::string (*writeProfile)())
+
+inline Dizid::Test::CDevSimProcess& BenchSimulator(const std::function<std::string()>& writeProfile)
 {
     static std::unique_ptr<Dizid::Test::CDevSimProcess> sim;
     if (!sim)
@@ -24,4 +26,5 @@ inline Dizid::Test::CDevSimProcess& Simulator(std::string (*writeProfile)())
     }
     return *sim;
 }
-} // namespace Bench
+
+} // namespace DizidBench

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BenchSimulator.h"
+#include "ProcessUsage.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
@@ -52,7 +53,7 @@ inline std::string WriteProfile()
 // The simulator with the site, started once per program.
 inline Dizid::Test::CDevSimProcess& Simulator()
 {
-    return Bench::Simulator(&WriteProfile);
+    return DizidBench::BenchSimulator(&WriteProfile);
 }
 
 // Logs every recorder in (once); the log-in ids by recorder.
@@ -166,42 +167,8 @@ inline bool AllShowing(const std::vector<std::unique_ptr<tagStreamSlot>>& slots)
         std::chrono::seconds(60));
 }
 
-// Seconds of CPU this process has used.
-inline double OwnCpuSeconds()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Seconds of CPU another process has used (/proc/<pid>/stat), -1 when unknown.
-inline double ProcessCpuSeconds(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos)
-    {
-        return -1;
-    }
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0;
-    unsigned long long stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-    {
-        if (i == 14)
-        {
-            utime = std::stoull(field);
-        }
-        else if (i == 15)
-        {
-            stime = std::stoull(field);
-        }
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
+using DizidBench::OwnCpuSeconds;
+using DizidBench::ProcessCpuSeconds;
 
 // Resident memory of a process in KiB ("VmRSS" of /proc/<pid>/status), -1 when unknown.
 inline long ResidentKiB(pid_t pid)

@@ -2,7 +2,6 @@
 // Reports the time of one round of log-ins and the simulator's resident memory
 // with all 256 log-ins open.
 #include "BenchSimulator.h"
-
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 
@@ -59,7 +58,7 @@ long StatusField(pid_t pid, const std::string& field)
 
 Dizid::Test::CDevSimProcess& Simulator()
 {
-    return Bench::Simulator(&WriteProfile);
+    return DizidBench::BenchSimulator(&WriteProfile);
 }
 
 // Logs every device in; thread t takes devices t, t + 16, ...  Returns the ids.

@@ -22,6 +22,13 @@ function(dizid_setup_toolchain)
     elseif(CMAKE_BUILD_TYPE STREQUAL "Debug")
         add_compile_options(-g1)
     endif()
+    if(DIZID_WITH_FUZZ)
+        if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+            message(FATAL_ERROR "DIZID_WITH_FUZZ needs clang (CXX=clang++); this is ${CMAKE_CXX_COMPILER_ID}")
+        endif()
+        # Coverage feedback for libFuzzer in every library the fuzz targets link.
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
 endfunction()
 
 # One precompiled header of standard and Boost headers, compiled once and reused
@@ -58,22 +65,97 @@ function(dizid_add_library name)
     endif()
 endfunction()
 
-# dizid_add_test(name [GUI] [LABELS ...] SOURCES ... [DEPENDS ...])
-# One GoogleTest program; each of its tests becomes one CTest test carrying the labels.
+# dizid_add_test(name [GUI] [QTEST [XVFB]] [LABELS ...] [INTEGRATION_FILTER filter] SOURCES ... [DEPENDS ...])
+# Default: one GoogleTest program; each of its tests becomes one CTest test carrying the labels.
+# With INTEGRATION_FILTER (a GoogleTest filter, e.g. "Integration*"), the tests it selects are
+# labelled integration instead: unit and integration tests in one program.
+# GUI: a GoogleTest program that uses Qt (no core PCH); it runs on Qt's offscreen platform.
+# QTEST: a Qt Test program (linked with Qt6::Test, moc'ed), one CTest test, on the offscreen
+# platform; with XVFB it runs under a virtual X server instead (xvfb-run -a, xcb platform),
+# which widgets that need OpenGL require.  Virtual-server tests never run at the same time
+# (xvfb-run -a can race for a display number).
 function(dizid_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "LABELS;SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;QTEST;XVFB" "INTEGRATION_FILTER" "LABELS;SOURCES;DEPENDS" ${ARGN})
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
     add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+    if(ARG_QTEST)
+        _dizid_add_qt_test(${name})
+        return()
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main
                                           Threads::Threads)
-    target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-    if(NOT ARG_GUI)
+    set(environment "")
+    if(ARG_GUI)
+        set(environment "QT_QPA_PLATFORM=offscreen")
+    else()
         _dizid_use_core_pch(${name})
     endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS "${ARG_LABELS}"
-        DISCOVERY_TIMEOUT 60)
+    if(ARG_INTEGRATION_FILTER)
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            TEST_FILTER "${ARG_INTEGRATION_FILTER}"
+            PROPERTIES LABELS integration ENVIRONMENT "${environment}"
+            DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            TEST_FILTER "-${ARG_INTEGRATION_FILTER}"
+            PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}"
+            DISCOVERY_TIMEOUT 60)
+    else()
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}"
+            DISCOVERY_TIMEOUT 60)
+    endif()
+endfunction()
+
+# Called from dizid_add_test with its parsed arguments in scope.
+macro(_dizid_add_qt_test name)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Qt6::Test Threads::Threads)
+    if(ARG_XVFB)
+        find_program(XVFB_RUN_PROGRAM xvfb-run REQUIRED)
+        add_test(NAME ${name}
+                 COMMAND ${XVFB_RUN_PROGRAM} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES
+            LABELS "${ARG_LABELS}"
+            ENVIRONMENT "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-x11.supp"
+            # The X keyboard library hands strndup buffers without a terminator (as
+            # strndup allows); the strict check would flag that inside the library.
+            ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::strict_string_checks=0"
+            RESOURCE_LOCK xvfb)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES
+            LABELS "${ARG_LABELS}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+endmacro()
+
+# dizid_add_fuzz(name TARGET file SEEDS file LINK library DICTIONARY file)
+# A libFuzzer target <name> and its seed writer <name>_seeds (a program writing the seed
+# corpus into the folder it is given), run by the ctest test <name> (label "fuzz") for
+# DIZID_FUZZ_SECONDS.  Only with DIZID_WITH_FUZZ (clang); scripts/fuzz builds and runs them.
+function(dizid_add_fuzz name)
+    cmake_parse_arguments(ARG "" "TARGET;SEEDS;LINK;DICTIONARY" "" ${ARGN})
+    add_executable(${name} ${ARG_TARGET})
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+
+    add_executable(${name}_seeds ${ARG_SEEDS})
+    target_link_libraries(${name}_seeds PRIVATE ${ARG_LINK})
+
+    set(DIZID_FUZZ_SECONDS 60 CACHE STRING "How long each fuzz test runs")
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND}
+            -DFUZZER=$<TARGET_FILE:${name}>
+            -DSEEDS=$<TARGET_FILE:${name}_seeds>
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/fuzz
+            -DDICTIONARY=${ARG_DICTIONARY}
+            -DSECONDS=${DIZID_FUZZ_SECONDS}
+            -P ${CMAKE_SOURCE_DIR}/cmake/RunFuzz.cmake)
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900)
 endfunction()

@@ -1,6 +1,10 @@
 // Default records of the configuration commands and the generic read and write.
 #include "CommandTable.h"
 
+#include "ConfigCommands.h"
+#include "DeviceTypes.h"
+#include "RecordBytes.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,38 +14,6 @@ namespace DevSim
 {
 namespace
 {
-template <class T>
-T Blank()
-{
-    T record;
-    std::memset(&record, 0, sizeof record);
-    record.size = sizeof record;
-    return record;
-}
-
-template <class T>
-void Put(const T& record, std::vector<uint8_t>& bytes)
-{
-    const auto* raw = reinterpret_cast<const uint8_t*>(&record);
-    bytes.assign(raw, raw + sizeof record);
-}
-
-template <class T>
-T Take(const std::vector<uint8_t>& bytes)
-{
-    T record;
-    std::memset(&record, 0, sizeof record);
-    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
-    return record;
-}
-
-template <size_t N>
-void CopyText(char (&target)[N], const std::string& text)
-{
-    std::memset(target, 0, N);
-    std::memcpy(target, text.data(), std::min(text.size(), N));
-}
-
 // ---- 100 / 101: device parameters; only the name is the client's ----------------
 void PatchDeviceCfg(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
 {
@@ -58,7 +30,7 @@ void PatchDeviceCfg(const CSimDevice& device, int32_t, std::vector<uint8_t>& byt
     record.diskCount = info.diskCount;
     record.talkChannelCount = info.talkChannelCount;
     record.softwareVersion = profile.softwareVersion;
-    record.softwareBuildDate = profile.buildDate;
+    record.softwareBuildDate = PackedBuildDate(profile.buildDate);
     record.alarmInCount = info.alarmInCount;
     record.alarmOutCount = info.alarmOutCount;
     record.ipChannelCount = info.ipChannelCount;
@@ -81,15 +53,9 @@ int64_t HostLocalSeconds(time_t now)
     return static_cast<int64_t>(timegm(&local));
 }
 
-int ReadClock(const CSimDevice& device, const tagCommandEntry& entry, int32_t, std::vector<uint8_t>& bytes)
+int ReadClock(const CSimDevice& device, const tagCommandEntry&, int32_t, std::vector<uint8_t>& bytes)
 {
-    int64_t offset = 0;
-    std::vector<uint8_t> stored;
-    if (device.Store().Get(entry.getCommand, 0, stored) && stored.size() == sizeof offset)
-    {
-        std::memcpy(&offset, stored.data(), sizeof offset);
-    }
-    const time_t deviceNow = static_cast<time_t>(HostLocalSeconds(std::time(nullptr)) + offset);
+    const time_t deviceNow = static_cast<time_t>(HostLocalSeconds(std::time(nullptr)) + ClockOffset(device));
     tm fields{};
     gmtime_r(&deviceNow, &fields);
     DEZ_TIME record{static_cast<uint32_t>(fields.tm_year + 1900), static_cast<uint32_t>(fields.tm_mon + 1),
@@ -99,7 +65,7 @@ int ReadClock(const CSimDevice& device, const tagCommandEntry& entry, int32_t, s
     return DEZ_ERR_NONE;
 }
 
-int WriteClock(CSimDevice& device, const tagCommandEntry& entry, int32_t, const std::vector<uint8_t>& bytes)
+int WriteClock(CSimDevice& device, const tagCommandEntry&, int32_t, const std::vector<uint8_t>& bytes)
 {
     const auto time = Take<DEZ_TIME>(bytes);
     if (time.year < 1970 || time.year > 2100 || time.month < 1 || time.month > 12 || time.day < 1 ||
@@ -115,10 +81,7 @@ int WriteClock(CSimDevice& device, const tagCommandEntry& entry, int32_t, const 
     fields.tm_min = static_cast<int>(time.minute);
     fields.tm_sec = static_cast<int>(time.second);
     const int64_t offset = static_cast<int64_t>(timegm(&fields)) - HostLocalSeconds(std::time(nullptr));
-    std::vector<uint8_t> stored(sizeof offset);
-    std::memcpy(stored.data(), &offset, sizeof offset);
-    device.Store().Put(entry.getCommand, 0, stored);
-    return DEZ_ERR_NONE;
+    return SetClockOffset(device, offset) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
 // ---- 1002 / 1003: picture parameters ---------------------------------------------
@@ -255,6 +218,22 @@ void BuildZeroZoom(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
     Put(record, bytes);
 }
 
+// An IP alarm input exists while its entry of the IP alarm-input table is in use, so a table a
+// client wrote with gaps leaves gaps in the inputs too.
+bool IsIpAlarmInputInUse(const CSimDevice& device, int32_t input)
+{
+    if (input < 32 || input >= 32 + DEZ_MAX_IP_ALARMIN)
+    {
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    if (ReadConfig(device, DEZ_GET_IPALARMINCFG, 0, bytes) != DEZ_ERR_NONE)
+    {
+        return false;
+    }
+    return Take<DEZ_IPALARMINCFG>(bytes).inputs[input - 32].ipDeviceId != 0;
+}
+
 bool ChannelFits(const CSimDevice& device, ChannelScope scope, int32_t channel)
 {
     switch (scope)
@@ -266,14 +245,21 @@ bool ChannelFits(const CSimDevice& device, ChannelScope scope, int32_t channel)
     case ChannelScope::Zero:
         return device.IsZeroChannel(channel);
     case ChannelScope::AlarmIn:
-        return device.IsAlarmInput(channel);
+        return channel < 32 ? device.IsAlarmInput(channel) : IsIpAlarmInputInUse(device, channel);
+    case ChannelScope::AlarmOut:
+        return device.IsAlarmOutput(channel);
+    case ChannelScope::Protocol:
+        return channel >= 1 && channel <= DEZ_MAX_CUSTOM_PROTOCOLS;
+    case ChannelScope::Array:
+        return channel >= 0 && channel < DEZ_MAX_ARRAYS;
     }
     return false;
 }
 
 int BadChannel(ChannelScope scope)
 {
-    return scope == ChannelScope::AlarmIn ? DEZ_ERR_ALARM_PORT : DEZ_ERR_CHANNEL;
+    return scope == ChannelScope::AlarmIn || scope == ChannelScope::AlarmOut ? DEZ_ERR_ALARM_PORT
+                                                                             : DEZ_ERR_CHANNEL;
 }
 
 int32_t StoreChannel(ChannelScope scope, int32_t channel)
@@ -281,11 +267,18 @@ int32_t StoreChannel(ChannelScope scope, int32_t channel)
     return scope == ChannelScope::Device ? 0 : channel;
 }
 
+bool Answers(const CSimDevice& device, const tagCommandEntry& entry)
+{
+    return (entry.kinds & DeviceKindOf(device.Profile().typeCode)) != 0;
+}
+
 const tagCommandEntry* Find(uint32_t command, bool set)
 {
     for (const auto& entry : CommandTable())
     {
-        if ((set ? entry.setCommand : entry.getCommand) == command)
+        // 0: the record has no command in that direction (read-only records).
+        const uint32_t candidate = set ? entry.setCommand : entry.getCommand;
+        if (candidate != 0 && candidate == command)
         {
             return &entry;
         }
@@ -316,13 +309,38 @@ const std::vector<tagCommandEntry>& CommandTable()
          BuildZeroChannel},
         {DEZ_GET_ZERO_ZOOM, DEZ_SET_ZERO_ZOOM, sizeof(DEZ_ZERO_ZOOMCFG), ChannelScope::Zero, BuildZeroZoom},
     };
-    return table;
+    static const std::vector<tagCommandEntry> whole = []
+    {
+        std::vector<tagCommandEntry> all = table;
+        const auto& more = ConfigCommandEntries();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return whole;
+}
+
+int64_t ClockOffset(const CSimDevice& device)
+{
+    int64_t offset = 0;
+    std::vector<uint8_t> stored;
+    if (device.Store().Get(DEZ_GET_TIMECFG, 0, stored) && stored.size() == sizeof offset)
+    {
+        std::memcpy(&offset, stored.data(), sizeof offset);
+    }
+    return offset;
+}
+
+bool SetClockOffset(CSimDevice& device, int64_t seconds)
+{
+    std::vector<uint8_t> stored(sizeof seconds);
+    std::memcpy(stored.data(), &seconds, sizeof seconds);
+    return device.Store().Put(DEZ_GET_TIMECFG, 0, stored);
 }
 
 int ReadConfig(const CSimDevice& device, uint32_t command, int32_t channel, std::vector<uint8_t>& record)
 {
     const tagCommandEntry* entry = Find(command, false);
-    if (entry == nullptr)
+    if (entry == nullptr || !Answers(device, *entry))
     {
         return DEZ_ERR_UNSUPPORTED;
     }
@@ -350,7 +368,7 @@ int ReadConfig(const CSimDevice& device, uint32_t command, int32_t channel, std:
 int WriteConfig(CSimDevice& device, uint32_t command, int32_t channel, const std::vector<uint8_t>& record)
 {
     const tagCommandEntry* entry = Find(command, true);
-    if (entry == nullptr)
+    if (entry == nullptr || !Answers(device, *entry))
     {
         return DEZ_ERR_UNSUPPORTED;
     }

@@ -17,10 +17,25 @@ namespace DevSim
 {
 enum class ChannelScope
 {
-    Device,  // the channel argument is ignored
-    Video,   // an analog or IP channel number
-    Zero,    // a zero channel number (1..)
-    AlarmIn, // a local (0-31) or IP (32+) alarm input number
+    Device,   // the channel argument is ignored
+    Video,    // an analog or IP channel number
+    Zero,     // a zero channel number (1..)
+    AlarmIn,  // a local (0-31) or IP (32+) alarm input number
+    AlarmOut, // a local (0-31) or IP (32+) alarm output number
+    Protocol, // a custom protocol number (1-16)
+    Array,    // a RAID array number (0-15)
+};
+
+// The kinds of device that answer a command (DeviceKindOf of the type code); the
+// others fail it with DEZ_ERR_UNSUPPORTED.
+enum DeviceKind : uint32_t
+{
+    kKindDvr = 1,
+    kKindNvr = 2,
+    kKindIpc = 4,
+    kKindEncoder = 8,
+    kKindOther = 16,
+    kAllKinds = 31,
 };
 
 struct tagCommandEntry;
@@ -40,11 +55,17 @@ struct tagCommandEntry
     BuildFn patch = nullptr; // fields the device owns, laid over a stored record
     ReadFn read = nullptr;   // null: stored or built, then patched
     WriteFn write = nullptr; // null: stored as given
+    uint32_t kinds = kAllKinds;
 };
 
 const std::vector<tagCommandEntry>& CommandTable();
 
-// Both return 0 or a DEZ_ERR_ number (unknown command, bad channel, wrong size).
+// Both return 0 or a DEZ_ERR_ number (unknown command or one the device's kind does
+// not answer, bad channel, wrong size).
 int ReadConfig(const CSimDevice& device, uint32_t command, int32_t channel, std::vector<uint8_t>& record);
 int WriteConfig(CSimDevice& device, uint32_t command, int32_t channel, const std::vector<uint8_t>& record);
+
+// The device clock as seconds ahead of this computer's local time (negative: behind).
+int64_t ClockOffset(const CSimDevice& device);
+bool SetClockOffset(CSimDevice& device, int64_t seconds);
 } // namespace DevSim

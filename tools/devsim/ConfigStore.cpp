@@ -106,4 +106,19 @@ bool CConfigStore::Put(uint32_t slot, int32_t channel, const std::vector<uint8_t
     }
     return std::rename(temporary.c_str(), target.c_str()) == 0;
 }
+
+bool CConfigStore::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    bool removed = true;
+    for (const auto& record : m_records)
+    {
+        if (!m_folder.empty() && std::remove(FileName(record.first.first, record.first.second).c_str()) != 0)
+        {
+            removed = false;
+        }
+    }
+    m_records.clear();
+    return removed;
+}
 } // namespace DevSim

@@ -26,6 +26,9 @@ public:
     bool Get(uint32_t slot, int32_t channel, std::vector<uint8_t>& record) const;
     // False when the record could not be written to disk (memory keeps it all the same).
     bool Put(uint32_t slot, int32_t channel, const std::vector<uint8_t>& record);
+    // Forgets every record, in memory and on disk (a restore of the factory settings).
+    // False when a file could not be removed.
+    bool Clear();
 
 private:
     std::string FileName(uint32_t slot, int32_t channel) const;

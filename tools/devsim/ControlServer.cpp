@@ -1,7 +1,10 @@
 // Control commands: one table entry per command.
 #include "ControlServer.h"
 
+#include "CommandTable.h"
+#include "PtzControl.h"
 #include "StreamControl.h"
+#include "VoiceControl.h"
 
 #include "platform/DevWire/WireSocket.h"
 
@@ -95,15 +98,84 @@ std::string Restart(CSimDevice& device, const std::vector<std::string>& args)
     return "ok";
 }
 
+std::string Ability(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args.size() == 1 && args[0] == "profile")
+    {
+        device.ResetAbilitySizes();
+        return "ok";
+    }
+    std::vector<uint16_t> sizes;
+    if (!(args.size() == 1 && args[0] == "none"))
+    {
+        for (const std::string& word : args)
+        {
+            unsigned long code = 0;
+            if (!ParseNumber(word, 19, code))
+            {
+                return "error ability takes size codes (0-19), none or profile";
+            }
+            sizes.push_back(static_cast<uint16_t>(code));
+        }
+    }
+    device.SetAbilitySizes(sizes);
+    return "ok";
+}
+
 std::string Links(CSimDevice& device, const std::vector<std::string>&)
 {
     return "ok " + std::to_string(device.LinkCount());
 }
 
+std::string Clock(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args.empty())
+    {
+        return "ok " + std::to_string(ClockOffset(device));
+    }
+    char* end = nullptr;
+    const long long seconds = std::strtoll(args[0].c_str(), &end, 10);
+    constexpr long long kTenYears = 10LL * 366 * 24 * 3600;
+    if (args[0].empty() || *end != '\0' || seconds < -kTenYears || seconds > kTenYears)
+    {
+        return "error clock takes seconds ahead of this computer (at most ten years either way)";
+    }
+    return SetClockOffset(device, seconds) ? "ok" : "error the clock could not be stored";
+}
+
+std::string Search(CSimDevice& device, const std::vector<std::string>& args)
+{
+    static const std::pair<const char*, SearchMode> kModes[] = {
+        {"normal", SearchMode::Normal}, {"busy", SearchMode::Busy}, {"fail", SearchMode::Failed}};
+    for (const auto& mode : kModes)
+    {
+        if (args[0] == mode.first)
+        {
+            device.Recordings().SetMode(mode.second);
+            return "ok";
+        }
+    }
+    return "error search takes normal, busy or fail";
+}
+
 constexpr tagControlCommand kCommands[] = {
-    {"drop", 0, 0, Drop},       {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
-    {"garbage", 1, 1, Garbage}, {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
-    {"restart", 0, 1, Restart}, {"links", 0, 0, Links},
+    {"drop", 0, 0, Drop},
+    {"refuse", 1, 1, Refuse},
+    {"stall", 1, 1, Stall},
+    {"garbage", 1, 1, Garbage},
+    {"channels", 3, 3, Channels},
+    {"serial", 1, 1, Serial},
+    {"restart", 0, 1, Restart},
+    {"links", 0, 0, Links},
+    {"ability", 1, 20, Ability},
+    {"search", 1, 1, Search},
+    {"clock", 0, 1, Clock},
+    {"talk", 0, 0, ControlTalk},
+    {"droptalk", 0, 0, ControlDropTalk},
+    {"broadcast", 0, 0, ControlBroadcast},
+    {"ptz", 1, 1, ControlPtz},
+    {"alarm", 1, 9, AlarmCommand},
+    {"armed", 0, 0, ArmedCommand},
 };
 } // namespace
 

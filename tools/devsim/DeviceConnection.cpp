@@ -1,7 +1,10 @@
 // Request handlers of a simulated device.
 #include "DeviceConnection.h"
 
+#include "AbilityDocuments.h"
 #include "CommandTable.h"
+#include "ConfigCommands.h"
+#include "DeviceRequests.h"
 #include "JpegMaker.h"
 
 #include <chrono>
@@ -15,6 +18,7 @@ namespace
 constexpr unsigned kAnswerTimeoutMs = 5000;
 constexpr size_t kMaxUserName = 64;
 constexpr size_t kMaxRecord = 1024 * 1024;
+constexpr unsigned kRebootDownMs = 300;
 
 void AppendRecord(DevWire::CWriter& answer, const std::vector<uint8_t>& record)
 {
@@ -26,6 +30,7 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kHello, Stage::Fresh, &CDeviceConnection::OnHello},
     {DevWire::kLogin, Stage::Greeted, &CDeviceConnection::OnLogin},
     {DevWire::kTalkOpen, Stage::Greeted, &CDeviceConnection::OnTalkOpen},
+    {DevWire::kAlarmOpen, Stage::Greeted, &CDeviceConnection::OnAlarmOpen},
     {DevWire::kLogout, Stage::LoggedIn, &CDeviceConnection::OnLogout},
     {DevWire::kKeepAlive, Stage::LoggedIn, &CDeviceConnection::OnKeepAlive},
     {DevWire::kKeepAlive, Stage::Talking, &CDeviceConnection::OnKeepAlive},
@@ -34,6 +39,20 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kGetWorkState, Stage::LoggedIn, &CDeviceConnection::OnGetWorkState},
     {DevWire::kGetAbility, Stage::LoggedIn, &CDeviceConnection::OnGetAbility},
     {DevWire::kCaptureJpeg, Stage::LoggedIn, &CDeviceConnection::OnCaptureJpeg},
+    {DevWire::kGetDeviceConfig, Stage::LoggedIn, &CDeviceConnection::OnGetDeviceConfig},
+    {DevWire::kRemoteControl, Stage::LoggedIn, &CDeviceConnection::OnRemoteControl},
+    {DevWire::kReboot, Stage::LoggedIn, &CDeviceConnection::OnReboot},
+    {DevWire::kRestoreConfig, Stage::LoggedIn, &CDeviceConnection::OnRestoreConfig},
+    {DevWire::kTalkAudio, Stage::Talking, &CDeviceConnection::OnTalkAudio},
+    {DevWire::kBroadcastOpen, Stage::Greeted, &CDeviceConnection::OnBroadcastOpen},
+    {DevWire::kBroadcastAudio, Stage::Broadcasting, &CDeviceConnection::OnBroadcastAudio},
+    {DevWire::kKeepAlive, Stage::Broadcasting, &CDeviceConnection::OnKeepAlive},
+    {DevWire::kPtzControl, Stage::LoggedIn, &CDeviceConnection::OnPtzControl},
+    {DevWire::kPtzPreset, Stage::LoggedIn, &CDeviceConnection::OnPtzPreset},
+    {DevWire::kPtzCruise, Stage::LoggedIn, &CDeviceConnection::OnPtzCruise},
+    {DevWire::kPtzGetCruise, Stage::LoggedIn, &CDeviceConnection::OnPtzGetCruise},
+    {DevWire::kPtzTrack, Stage::LoggedIn, &CDeviceConnection::OnPtzTrack},
+    {DevWire::kPtzZoomBox, Stage::LoggedIn, &CDeviceConnection::OnPtzZoomBox},
     {DevWire::kStreamOpen, Stage::Greeted, &CDeviceConnection::OnStreamOpen},
     {DevWire::kMakeKeyFrame, Stage::LoggedIn, &CDeviceConnection::OnMakeKeyFrame},
     {DevWire::kPreviewRequest, Stage::LoggedIn, &CDeviceConnection::OnPreviewRequest},
@@ -47,6 +66,11 @@ CDeviceConnection::CDeviceConnection(CSimDevice& device, int fd, const std::atom
 
 CDeviceConnection::~CDeviceConnection()
 {
+    m_echo.reset();
+    if (m_stage == Stage::Broadcasting)
+    {
+        --m_device.Voice().broadcastLinks;
+    }
     if (m_stage == Stage::LoggedIn)
     {
         m_device.RemoveSession(m_token);
@@ -62,6 +86,11 @@ void CDeviceConnection::Run()
     {
         if (DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline) != DevWire::IoStatus::Ok || !Serve(frame))
         {
+            break;
+        }
+        if (m_stage == Stage::Alarming)
+        {
+            m_device.Alarms().ServeLink(m_fd, m_stopping);
             break;
         }
         if (m_stream)
@@ -91,6 +120,7 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     if (m_device.Faults().garbage.load())
     {
         const std::vector<uint8_t> noise(24, 0xA5);
+        std::lock_guard<std::mutex> send(m_sendMutex);
         return DevWire::SendAll(m_fd, noise.data(), noise.size(), DevWire::DeadlineIn(kAnswerTimeoutMs)) ==
                DevWire::IoStatus::Ok;
     }
@@ -113,15 +143,31 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     }
     if (!known)
     {
-        status = DEZ_ERR_UNSUPPORTED;
+        const tagDeviceRequest* extra = FindDeviceRequest(frame.header.code);
+        status = extra == nullptr             ? DEZ_ERR_UNSUPPORTED
+                 : m_stage == Stage::LoggedIn ? extra->handle(m_device, request, body)
+                                              : DEZ_ERR_ORDER;
+    }
+    if (status == kNoAnswer)
+    {
+        return true;
     }
     if (status != DEZ_ERR_NONE)
     {
         body.Data().clear();
     }
-    const auto sent = DevWire::SendFrame(m_fd, frame.header.code | DevWire::kAnswerFlag,
-                                         frame.header.sequence, DevWire::AnswerPayload(status, body.Data()),
-                                         DevWire::DeadlineIn(kAnswerTimeoutMs));
+    DevWire::IoStatus sent;
+    {
+        std::lock_guard<std::mutex> send(m_sendMutex);
+        sent = DevWire::SendFrame(m_fd, frame.header.code | DevWire::kAnswerFlag, frame.header.sequence,
+                                  DevWire::AnswerPayload(status, body.Data()),
+                                  DevWire::DeadlineIn(kAnswerTimeoutMs));
+    }
+    if (m_restartAfterAnswer)
+    {
+        m_device.Restart(kRebootDownMs);
+        return false;
+    }
     return sent == DevWire::IoStatus::Ok && !m_closeAfterAnswer;
 }
 
@@ -245,7 +291,11 @@ int CDeviceConnection::OnGetAbility(DevWire::CReader& request, DevWire::CWriter&
     }
     if (ability != DEZ_PIC_CAPTURE_ABILITY)
     {
-        return DEZ_ERR_UNSUPPORTED;
+        std::vector<uint8_t> record;
+        const int status =
+            AnswerAbility(m_device, ability, std::vector<uint8_t>(input, input + inputSize), record);
+        AppendRecord(answer, record);
+        return status;
     }
     int32_t channel = 0;
     if (inputSize != sizeof channel)
@@ -263,7 +313,7 @@ int CDeviceConnection::OnGetAbility(DevWire::CReader& request, DevWire::CWriter&
     record->listCount = 1;
     DEZ_ABILITY_LIST& list = record->lists[0];
     list.type = DEZ_ABILITY_JPEG_SIZES;
-    for (uint16_t code : m_device.Profile().jpegSizes)
+    for (uint16_t code : m_device.AbilitySizes())
     {
         uint32_t width = 0;
         uint32_t height = 0;
@@ -304,11 +354,60 @@ int CDeviceConnection::OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter
     return DEZ_ERR_NONE;
 }
 
-int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
+int CDeviceConnection::OnGetDeviceConfig(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    uint32_t command = 0;
+    uint32_t count = 0;
+    const uint8_t* conditions = nullptr;
+    size_t size = 0;
+    if (!request.U32(command) || !request.U32(count) || !request.Blob(conditions, size, kMaxRecord) ||
+        !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    std::vector<uint8_t> status;
+    std::vector<uint8_t> answers;
+    const int result = QueryConfig(m_device, command, count,
+                                   std::vector<uint8_t>(conditions, conditions + size), status, answers);
+    answer.Blob(status.data(), status.size()).Blob(answers.data(), answers.size());
+    return result;
+}
+
+int CDeviceConnection::OnRemoteControl(DevWire::CReader& request, DevWire::CWriter&)
+{
+    uint32_t command = 0;
+    const uint8_t* input = nullptr;
+    size_t size = 0;
+    if (!request.U32(command) || !request.Blob(input, size, kMaxRecord) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    return RemoteControl(m_device, command, std::vector<uint8_t>(input, input + size));
+}
+
+int CDeviceConnection::OnReboot(DevWire::CReader& request, DevWire::CWriter&)
+{
+    if (!request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    m_restartAfterAnswer = true;
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter&)
+{
+    if (!request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    return m_device.Store().Clear() ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
+int CDeviceConnection::OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter&)
 {
     SessionToken token{};
-    uint32_t voiceChannel = 0;
-    if (!request.Raw(token.data(), token.size()) || !request.U32(voiceChannel) || !request.AtEnd())
+    if (!request.Raw(token.data(), token.size()) || !request.AtEnd())
     {
         return DEZ_ERR_BAD_DATA;
     }
@@ -316,15 +415,7 @@ int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
     {
         return DEZ_ERR_USER_ID;
     }
-    if (voiceChannel < 1 || voiceChannel > m_device.Profile().talkChannels)
-    {
-        return DEZ_ERR_CHANNEL;
-    }
-    if (!m_device.TryStartTalk(this))
-    {
-        return DEZ_ERR_TALK_BUSY;
-    }
-    m_stage = Stage::Talking;
+    m_stage = Stage::Alarming;
     return DEZ_ERR_NONE;
 }
 } // namespace DevSim

@@ -1,6 +1,8 @@
 // The device type table.
 #include "DeviceTypes.h"
 
+#include "CommandTable.h"
+
 #include <cstdlib>
 
 namespace DevSim
@@ -19,6 +21,16 @@ struct tagTypeName
 constexpr tagTypeName kTypes[] = {
     {"DVR", 194},    {"NVR", 202},     {"PCNVR", 203},     {"IPC", 31},
     {"ENCODER", 11}, {"DECODER", 201}, {"ALARMHOST", 121}, {"MATRIX", 100},
+};
+
+struct tagTypeKind
+{
+    uint16_t code;
+    uint32_t kind;
+};
+
+constexpr tagTypeKind kKinds[] = {
+    {194, kKindDvr}, {202, kKindNvr}, {203, kKindNvr}, {31, kKindIpc}, {11, kKindEncoder},
 };
 } // namespace
 
@@ -40,5 +52,17 @@ bool ParseDeviceType(const std::string& text, uint16_t& code)
     }
     code = static_cast<uint16_t>(value);
     return true;
+}
+
+uint32_t DeviceKindOf(uint16_t code)
+{
+    for (const auto& type : kKinds)
+    {
+        if (type.code == code)
+        {
+            return type.kind;
+        }
+    }
+    return kKindOther;
 }
 } // namespace DevSim

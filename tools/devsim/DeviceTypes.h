@@ -9,4 +9,7 @@ namespace DevSim
 // Type code for a name (DVR, NVR, PCNVR, IPC, ENCODER, DECODER, ALARMHOST, MATRIX) or
 // a decimal code 1-65535; false when the text is neither.
 bool ParseDeviceType(const std::string& text, uint16_t& code);
+// The kind (a DeviceKind bit of CommandTable.h) of a type code: DVR, NVR, IP camera,
+// encoder, or other for every code not in the table.
+uint32_t DeviceKindOf(uint16_t code);
 } // namespace DevSim

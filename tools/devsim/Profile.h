@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace DevSim
 {
+class CModelDocuments;
+
 struct tagUserProfile
 {
     std::string name;
@@ -27,6 +30,29 @@ struct tagVideoProfile
     uint32_t width = 0;
     uint32_t height = 0;
     uint32_t frameRate = 25;
+};
+
+// The recording plan of a device's channels (RecordingPlan.h): the time is cut into slots;
+// each slot of a channel holds one recording (continuous, motion or alarm) or none, drawn
+// with these chances in per cent (the rest are gaps).  Alarm recordings need alarm inputs.
+struct tagRecordingProfile
+{
+    uint32_t slotSeconds = 1800;
+    uint32_t days = 30; // how far back the disks reach
+    uint32_t continuousPercent = 60;
+    uint32_t motionPercent = 20;
+    uint32_t alarmPercent = 10;
+    uint32_t pictureSeconds = 900; // a picture every so often in every recording
+    uint32_t bytesPerSecond = 262144;
+};
+
+// An alarm the device raises on its own, every everyMs from startMs after start-up:
+// the words of an alarm request (kind first, then options; see AlarmMessages.h).
+struct tagAlarmScheduleProfile
+{
+    std::vector<std::string> words;
+    uint32_t everyMs = 0;
+    uint32_t startMs = 0;
 };
 
 struct tagDeviceProfile
@@ -59,6 +85,12 @@ struct tagDeviceProfile
     uint32_t keyFrameSeconds = 1;             // key frame interval of every stream
     std::vector<tagUserProfile> users;
     std::vector<tagDiskProfile> disks;
+    tagRecordingProfile recording;
+    // The model whose capability documents the device answers with (empty: none, every
+    // document ability fails with DEZ_ERR_UNSUPPORTED), and those documents.
+    std::string model;
+    std::shared_ptr<const CModelDocuments> documents;
+    std::vector<tagAlarmScheduleProfile> alarms;
 
     uint32_t FirstIpChannel() const { return firstIpChannel != 0 ? firstIpChannel : firstChannel + 32; }
 };

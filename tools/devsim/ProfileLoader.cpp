@@ -2,8 +2,10 @@
 // checks, and messages that name the line.
 #include "ProfileLoader.h"
 
+#include "AlarmMessages.h"
 #include "DeviceTypes.h"
 #include "JpegMaker.h"
+#include "ModelDocuments.h"
 
 #include "platform/DevWire/WireSocket.h"
 
@@ -249,6 +251,53 @@ void LoadDisk(const pugi::xml_node& node, tagDeviceProfile& device)
     device.disks.push_back(disk);
 }
 
+// <recording slotSeconds="1800" days="30" continuous="60" motion="20" alarm="10"
+//            pictureSeconds="900" bytesPerSecond="262144"/>
+void LoadRecording(const pugi::xml_node& node, tagDeviceProfile& device)
+{
+    tagRecordingProfile& r = device.recording;
+    ForEachAttribute(node, {{"slotSeconds", UintInto(r.slotSeconds, 60, 14400)},
+                            {"days", UintInto(r.days, 1, 366)},
+                            {"continuous", UintInto(r.continuousPercent, 0, 100)},
+                            {"motion", UintInto(r.motionPercent, 0, 100)},
+                            {"alarm", UintInto(r.alarmPercent, 0, 100)},
+                            {"pictureSeconds", UintInto(r.pictureSeconds, 10, 86400)},
+                            {"bytesPerSecond", UintInto(r.bytesPerSecond, 1, 262144)}});
+    if (r.continuousPercent + r.motionPercent > 100)
+    {
+        Fail(node, "continuous and motion together exceed 100 per cent");
+    }
+}
+
+// <alarm kind="motion" everyMs="5000" [startMs] [channel] [input] [disk] [format] [serial] [type]/>
+void LoadAlarm(const pugi::xml_node& node, tagDeviceProfile& device)
+{
+    tagAlarmScheduleProfile schedule;
+    Require(node, {"kind", "everyMs"});
+    std::vector<std::string> options;
+    const auto option = [&options](const pugi::xml_node&, const pugi::xml_attribute& attribute)
+    { options.push_back(std::string(attribute.name()) + "=" + attribute.value()); };
+    ForEachAttribute(node, {{"kind", [&schedule](const pugi::xml_node&, const pugi::xml_attribute& attribute)
+                             { schedule.words.insert(schedule.words.begin(), attribute.value()); }},
+                            {"everyMs", UintInto(schedule.everyMs, 10, 86400000)},
+                            {"startMs", UintInto(schedule.startMs, 0, 86400000)},
+                            {"channel", option},
+                            {"input", option},
+                            {"disk", option},
+                            {"format", option},
+                            {"serial", option},
+                            {"type", option}});
+    schedule.words.insert(schedule.words.end(), options.begin(), options.end());
+    tagAlarmRequest request;
+    std::string error;
+    if (!ParseAlarmRequest(schedule.words, request, error) ||
+        !CheckAlarmRequest(request, device.firstChannel, error))
+    {
+        Fail(node, "alarm: " + error);
+    }
+    device.alarms.push_back(schedule);
+}
+
 std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
 {
     return {
@@ -301,6 +350,15 @@ std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
         {"zeroStream", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
          { d.zeroStream = ParseVideo(node, a); }},
         {"keyFrameSeconds", UintInto(d.keyFrameSeconds, 1, 10)},
+        {"model",
+         [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         {
+             d.model = a.value();
+             if (!IsDeviceName(d.model))
+             {
+                 Fail(node, "model names are 1 to 32 letters, digits, '_', '.' or '-'");
+             }
+         }},
     };
 }
 
@@ -324,7 +382,33 @@ void CheckDevice(const pugi::xml_node& node, const tagDeviceProfile& d)
     }
 }
 
-tagDeviceProfile LoadDevice(const pugi::xml_node& node)
+// The documents of every model the site names, each read once: <models folder>/<model>/.
+class CModelCache
+{
+public:
+    explicit CModelCache(std::string folder) : m_folder(std::move(folder)) {}
+
+    std::shared_ptr<const CModelDocuments> Get(const pugi::xml_node& node, const std::string& model)
+    {
+        auto& documents = m_models[model];
+        if (!documents)
+        {
+            std::string error;
+            documents = CModelDocuments::Load(m_folder + model, error);
+            if (!documents)
+            {
+                Fail(node, "model '" + model + "': " + error);
+            }
+        }
+        return documents;
+    }
+
+private:
+    std::string m_folder;
+    std::map<std::string, std::shared_ptr<const CModelDocuments>> m_models;
+};
+
+tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
 {
     tagDeviceProfile device;
     device.jpegSizes = {0, 2, 9};
@@ -353,12 +437,24 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node)
         {
             LoadDisk(child, device);
         }
+        else if (kind == "recording")
+        {
+            LoadRecording(child, device);
+        }
+        else if (kind == "alarm")
+        {
+            LoadAlarm(child, device);
+        }
         else
         {
-            Fail(child, "unknown element <" + kind + "> in a device (user, disk)");
+            Fail(child, "unknown element <" + kind + "> in a device (user, disk, recording, alarm)");
         }
     }
     CheckDevice(node, device);
+    if (!device.model.empty())
+    {
+        device.documents = models.Get(node, device.model);
+    }
     return device;
 }
 
@@ -396,8 +492,9 @@ void CheckUnique(const pugi::xml_node& node, const tagSiteProfile& site, const t
     }
 }
 
-void LoadSite(const pugi::xml_document& document, tagSiteProfile& site)
+void LoadSite(const pugi::xml_document& document, const std::string& modelsFolder, tagSiteProfile& site)
 {
+    CModelCache models(modelsFolder);
     const pugi::xml_node root = document.document_element();
     if (std::string(root.name()) != "site")
     {
@@ -412,7 +509,7 @@ void LoadSite(const pugi::xml_document& document, tagSiteProfile& site)
         const std::string kind = child.name();
         if (kind == "device")
         {
-            tagDeviceProfile device = LoadDevice(child);
+            tagDeviceProfile device = LoadDevice(child, models);
             CheckUnique(child, site, device);
             site.devices.push_back(device);
         }
@@ -435,6 +532,13 @@ void LoadSite(const pugi::xml_document& document, tagSiteProfile& site)
     {
         Fail(root, "the site has no <device>");
     }
+}
+
+// The folder of a profile file with its final '/' ("" for a bare name).
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 int LineOf(const std::string& text, ptrdiff_t offset)
@@ -474,7 +578,7 @@ bool CProfileLoader::LoadText(const std::string& text, const std::string& name, 
     tagSiteProfile loaded;
     try
     {
-        LoadSite(document, loaded);
+        LoadSite(document, FolderOf(name), loaded);
     }
     catch (const CProfileError& failure)
     {

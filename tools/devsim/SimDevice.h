@@ -7,9 +7,13 @@
 // faults are atomics.
 #pragma once
 
+#include "AlarmOutlet.h"
 #include "ConfigStore.h"
+#include "DeviceRecordings.h"
 #include "Profile.h"
+#include "PtzCamera.h"
 #include "StreamHub.h"
+#include "VoiceEcho.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -54,11 +58,18 @@ public:
     tagDeviceFaults& Faults() { return m_faults; }
     const tagDeviceFaults& Faults() const { return m_faults; }
     CConfigStore& Store() { return m_store; }
+    CAlarmOutlet& Alarms() { return m_alarms; }
     const CConfigStore& Store() const { return m_store; }
     CStreamHub& Streams() { return m_streams; }
     const CStreamHub& Streams() const { return m_streams; }
+    CDeviceRecordings& Recordings() { return m_recordings; }
 
     tagLiveState Live() const;
+    // The JPEG sizes the capture ability names: the profile's, unless the control port set others
+    // (the device still captures only the profile's sizes).
+    std::vector<uint16_t> AbilitySizes() const;
+    void SetAbilitySizes(const std::vector<uint16_t>& sizes);
+    void ResetAbilitySizes();
     void SetChannels(uint32_t analog, uint32_t ip, uint32_t zero);
     void SetSerial(const std::string& serial);
 
@@ -66,9 +77,12 @@ public:
     bool IsVideoChannel(int32_t channel) const;
     bool IsZeroChannel(int32_t channel) const;
     bool IsAlarmInput(int32_t channel) const;
+    bool IsAlarmOutput(int32_t channel) const;
     // Index of a video channel in per-channel tables (channel number - first channel).
     int ChannelIndex(int32_t channel) const { return channel - static_cast<int32_t>(m_profile.firstChannel); }
     uint32_t IpAlarmInCount() const;
+    // IP cameras have as many alarm outputs as inputs (ipAlarmInsPerChannel each).
+    uint32_t IpAlarmOutCount() const;
 
     DEZ_DEVICEINFO_V30 Info() const;
     void FillWorkState(DEZ_WORKSTATE_V30& state) const;
@@ -85,9 +99,15 @@ public:
     void RemoveSession(const SessionToken& token);
     bool HasSession(const SessionToken& token) const;
 
-    // One talk at a time: owner identifies the connection that holds it.
-    bool TryStartTalk(const void* owner);
+    // One talk at a time: owner identifies the connection that holds it, fd its socket.
+    bool TryStartTalk(const void* owner, int fd);
     void EndTalk(const void* owner);
+    // Cuts the talk link only (the log-ins stay); false when no talk is open.
+    bool DropTalk();
+    bool IsTalking() const;
+    tagVoiceCounters& Voice() { return m_voice; }
+    // The PTZ heads of the video channels (their positions are what a live picture may show).
+    CPtzCameras& Ptz() { return m_ptz; }
 
     // Offline for downMs: links are cut, the listener closes, and when it opens
     // again the configuration is read back from the state folder.
@@ -103,13 +123,22 @@ private:
     tagDeviceFaults m_faults;
     CConfigStore m_store;
     CStreamHub m_streams;
+    CDeviceRecordings m_recordings;
 
     mutable std::mutex m_mutex;
     tagLiveState m_live;
+    bool m_abilityOverridden = false;
+    std::vector<uint16_t> m_abilitySizes;
     std::set<int> m_links;
     std::set<SessionToken> m_sessions;
     const void* m_talkOwner = nullptr;
+    int m_talkFd = -1;
+    tagVoiceCounters m_voice;
+    CPtzCameras m_ptz;
     std::chrono::steady_clock::time_point m_downUntil{};
     bool m_restarting = false;
+
+    // Last: its scheduler stops before anything above goes.
+    CAlarmOutlet m_alarms{*this};
 };
 } // namespace DevSim

@@ -20,12 +20,12 @@ void CDeviceLink::Close()
     DevWire::ShutdownSocket(m_fd);
 }
 
-int CDeviceLink::ReleaseSocket()
+int CDeviceLink::Detach()
 {
     std::lock_guard<std::mutex> lock(m_io);
+    m_broken = true;
     const int fd = m_fd;
     m_fd = -1;
-    m_broken = true;
     return fd;
 }
 

@@ -2,6 +2,7 @@
 // the answer into the caller's record.
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include "AlarmChannels.h"
 #include "RealPlayTable.h"
 #include "SdkCore.h"
 #include "SdkError.h"
@@ -19,29 +20,6 @@ namespace
 constexpr size_t kMaxUserName = 64;
 constexpr size_t kMaxPath = 4096;
 constexpr unsigned int kMaxRecord = 1024 * 1024;
-
-// The answer's record (a blob) into the caller's buffer.
-bool TakeRecord(const std::vector<uint8_t>& body, void* buffer, unsigned int bufferSize,
-                unsigned int* bytesReturned)
-{
-    DevWire::CReader reader(body);
-    const uint8_t* record = nullptr;
-    size_t size = 0;
-    if (!reader.Blob(record, size, DevWire::kMaxPayload) || !reader.AtEnd())
-    {
-        return Fail(DEZ_ERR_BAD_DATA);
-    }
-    if (bytesReturned != nullptr)
-    {
-        *bytesReturned = static_cast<unsigned int>(size);
-    }
-    if (size > bufferSize)
-    {
-        return Fail(DEZ_ERR_BUFFER_TOO_SMALL);
-    }
-    std::memcpy(buffer, record, size);
-    return Succeed();
-}
 
 bool WriteWholeFile(const char* path, const uint8_t* data, size_t size)
 {
@@ -122,6 +100,11 @@ extern "C"
 
     DEZ_BOOL DEZ_Cleanup(void)
     {
+        // An alarm callback cannot clean up under itself: refused before anything stops.
+        if (!CAlarmChannels::Instance().CloseAll())
+        {
+            return Result(Fail(DEZ_ERR_ORDER));
+        }
         CRealPlayTable::Instance().CloseAll();
         return Result(Core().Cleanup() ? Succeed() : Fail(DEZ_ERR_ORDER));
     }
@@ -234,6 +217,7 @@ extern "C"
         {
             return Result(Fail(DEZ_ERR_USER_ID));
         }
+        CAlarmChannels::Instance().CloseForLogin(userID);
         // Telling the device is a courtesy: the log-out holds whether it hears it or not.
         std::vector<uint8_t> body;
         session->link->Exchange(DevWire::kLogout, {}, body, Core().NewDeadline());
@@ -347,58 +331,6 @@ extern "C"
             return Result(Fail(DEZ_ERR_BAD_DATA));
         }
         return Result(WriteWholeFile(fileName, jpeg, size));
-    }
-
-    int DEZ_StartVoiceCom_V30(int userID, unsigned int voiceChannel, DEZ_BOOL /*needCallback*/,
-                              DEZ_VOICE_DATA_CALLBACK /*callback*/, void* /*user*/)
-    {
-        if (!Started())
-        {
-            return -1;
-        }
-        const auto session = Core().FindSession(userID);
-        if (!session)
-        {
-            return FailHandle(DEZ_ERR_USER_ID);
-        }
-        const DevWire::Deadline deadline = Core().NewDeadline();
-        uint8_t nonce[DevWire::kNonceSize];
-        auto link = Greet(session->address, session->port, deadline, nonce);
-        if (!link)
-        {
-            return -1;
-        }
-        DevWire::CWriter request;
-        request.Raw(session->token.data(), session->token.size()).U32(voiceChannel);
-        std::vector<uint8_t> body;
-        const int result = link->Exchange(DevWire::kTalkOpen, request.Data(), body, deadline);
-        if (result != DEZ_ERR_NONE)
-        {
-            return FailHandle(static_cast<unsigned>(result));
-        }
-        auto talk = std::make_shared<tagTalk>();
-        talk->userID = userID;
-        talk->link = std::move(link);
-        const int handle = Core().AddTalk(std::move(talk));
-        Core().Log().Write(LogLevel::Info, "talk %d opened on log-in %d", handle, userID);
-        Succeed();
-        return handle;
-    }
-
-    DEZ_BOOL DEZ_StopVoiceCom(int talkHandle)
-    {
-        if (!Started())
-        {
-            return DEZ_FALSE;
-        }
-        const auto talk = Core().TakeTalk(talkHandle);
-        if (!talk)
-        {
-            return Result(Fail(DEZ_ERR_USER_ID));
-        }
-        talk->link->Close();
-        Core().Log().Write(LogLevel::Info, "talk %d closed", talkHandle);
-        return Result(Succeed());
     }
 
 } // extern "C"

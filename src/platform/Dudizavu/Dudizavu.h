@@ -150,7 +150,7 @@ extern "C"
         uint8_t talkChannelCount;            // 90
         uint8_t reserved1;                   // 91
         uint32_t softwareVersion;            // 92: major << 24 | minor << 16 | patch
-        uint32_t softwareBuildDate;          // 96: yymmdd
+        uint32_t softwareBuildDate;          // 96: yy << 16 | mm << 8 | dd
         uint8_t reserved2[16];               // 100
         uint8_t alarmInCount;                // 116
         uint8_t alarmOutCount;               // 117
@@ -414,10 +414,6 @@ extern "C"
     // milliseconds: while it runs no other link failure is reported.
     typedef void (*DEZ_EXCEPTION_CALLBACK)(unsigned int type, int userID, int handle, void* user);
 
-    // Voice data callback of a talk.  Not called yet (no audio flows in this version).
-    typedef void (*DEZ_VOICE_DATA_CALLBACK)(int talkHandle, char* buffer, unsigned int size,
-                                            unsigned char flag, void* user);
-
     // ---- start-up and settings -------------------------------------------------------------------------
     // Starts the SDK (its link monitor).  Calling it again while started succeeds.
     DEZ_BOOL DEZ_Init(void);
@@ -477,16 +473,11 @@ extern "C"
     DEZ_BOOL DEZ_GetDeviceAbility(int userID, unsigned int ability, const char* input, unsigned int inputSize,
                                   char* output, unsigned int outputSize);
 
-    // ---- pictures and talk -------------------------------------------------------------------------------
-    // Takes a JPEG picture of a channel and writes it to fileName (replaced when it
-    // exists).  A size the device does not offer fails with DEZ_ERR_UNSUPPORTED.
+    // ---- pictures
+    // ------------------------------------------------------------------------------------------ Takes a JPEG
+    // picture of a channel and writes it to fileName (replaced when it exists).  A size the device does not
+    // offer fails with DEZ_ERR_UNSUPPORTED.
     DEZ_BOOL DEZ_CaptureJPEGPicture(int userID, int channel, const DEZ_JPEGPARA* para, const char* fileName);
-    // Opens a voice talk with the device (voice channel 1-based).  Returns the talk
-    // handle or -1 (DEZ_ERR_TALK_BUSY when another client talks with it).  When the
-    // talk's link drops, the exception callback gets EXCEPTION_VOICE_EXCHANGE.
-    int DEZ_StartVoiceCom_V30(int userID, unsigned int voiceChannel, DEZ_BOOL needCallback,
-                              DEZ_VOICE_DATA_CALLBACK callback, void* user);
-    DEZ_BOOL DEZ_StopVoiceCom(int talkHandle);
 
     // ==== live view (RealPlay*.cpp) =============================================================
     // A live stream travels on a link of its own (not the log-in's).  Its data come
@@ -579,12 +570,8 @@ extern "C"
     DEZ_BOOL DEZ_MakeKeyFrame(int userID, int channel);
     DEZ_BOOL DEZ_MakeKeyFrameSub(int userID, int channel);
     DEZ_BOOL DEZ_ZeroMakeKeyFrame(int userID, int zeroChannel);
-    // Picture adjustment of a stream on the client side, levels 1 to 10 (6 at the
-    // start); the SDK keeps them per handle for the caller's display.  A level
-    // outside 1 to 10 fails with DEZ_ERR_PARAMETER.
-    DEZ_BOOL DEZ_ClientGetVideoEffect(int realHandle, int* brightness, int* contrast, int* saturation,
-                                      int* hue);
-    DEZ_BOOL DEZ_ClientSetVideoEffect(int realHandle, int brightness, int contrast, int saturation, int hue);
+    // The client-side picture values of a live view: DEZ_ClientGetVideoEffect and
+    // DEZ_ClientSetVideoEffect (DudizavuConfig.h); a stream's values go when it stops.
     // The callback for pushed streams (null: none; a pushed stream then stops).
     DEZ_BOOL DEZ_SetPreviewResponseCallBack(DEZ_PREVIEW_RESPONSE_CALLBACK callback, void* user);
     // Asks the device to push a channel's stream.  Returns once the device agreed
@@ -676,3 +663,16 @@ static_assert(offsetof(DEZ_PUSH_REQUEST, pushControlPort) == 148, "");
 static_assert(offsetof(DEZ_PUSH_REQUEST, pushMode) == 150, "");
 static_assert(offsetof(DEZ_PUSH_REQUEST, pushFlags) == 151, "");
 #endif
+
+// The configuration records, commands and calls of the configuration services.
+#include "platform/Dudizavu/DudizavuConfig.h"
+// The searches, labels, pictures and playback opening of the playback services.
+#include "platform/Dudizavu/DudizavuSearch.h"
+// The capability documents and the compression ability lists.
+#include "platform/Dudizavu/DudizavuAbility.h"
+// The alarm channels, the alarm messages and their records.
+#include "platform/Dudizavu/DudizavuAlarm.h"
+// Two-way talk and broadcast.
+#include "platform/Dudizavu/DudizavuVoice.h"
+// PTZ: moves, presets, patrols, patterns and the zoom to a box.
+#include "platform/Dudizavu/DudizavuPtz.h"

@@ -72,18 +72,6 @@ void CRealPlay::Stop()
     }
 }
 
-void CRealPlay::GetEffect(int (&levels)[4]) const
-{
-    std::lock_guard<std::mutex> lock(m_effectMutex);
-    std::memcpy(levels, m_effect, sizeof levels);
-}
-
-void CRealPlay::SetEffect(const int (&levels)[4])
-{
-    std::lock_guard<std::mutex> lock(m_effectMutex);
-    std::memcpy(m_effect, levels, sizeof levels);
-}
-
 void CRealPlay::Receive()
 {
     DevWire::tagFrame frame;

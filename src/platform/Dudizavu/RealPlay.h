@@ -44,9 +44,6 @@ public:
     // Ends the stream: after it returns no callback runs or will run.  Called once.
     void Stop();
 
-    void GetEffect(int (&levels)[4]) const;
-    void SetEffect(const int (&levels)[4]);
-
 private:
     void Receive();
     void Deliver(unsigned int type, uint8_t* data, size_t size);
@@ -66,8 +63,5 @@ private:
     bool m_hasHeader = false;
     bool m_headerOwed = false; // a callback set after the header came gets it first
     std::array<uint8_t, 40> m_header{};
-
-    mutable std::mutex m_effectMutex;
-    int m_effect[4] = {6, 6, 6, 6};
 };
 } // namespace Dudizavu

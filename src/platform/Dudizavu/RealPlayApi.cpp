@@ -35,27 +35,10 @@ CRealPlayTable& Table()
 // error set (the device's refusal, or the link's failure).
 int OpenStreamLink(int userID, int channel, uint8_t kind)
 {
-    const auto session = Core().FindSession(userID);
-    if (!session)
-    {
-        return FailHandle(DEZ_ERR_USER_ID);
-    }
-    const DevWire::Deadline deadline = Core().NewDeadline();
-    uint8_t nonce[DevWire::kNonceSize];
-    const auto link = Greet(session->address, session->port, deadline, nonce);
-    if (!link)
-    {
-        return -1;
-    }
     DevWire::CWriter request;
-    request.Raw(session->token.data(), session->token.size()).I32(channel).U8(kind);
-    std::vector<uint8_t> body;
-    const int result = link->Exchange(DevWire::kStreamOpen, request.Data(), body, deadline);
-    if (result != DEZ_ERR_NONE)
-    {
-        return FailHandle(static_cast<unsigned>(result));
-    }
-    return link->ReleaseSocket();
+    request.I32(channel).U8(kind);
+    const auto link = OpenSecondaryLink(userID, DevWire::kStreamOpen, request);
+    return link ? link->Detach() : -1;
 }
 
 // Registers and starts a stream: its handle, or -1 (the stream is stopped).
@@ -175,18 +158,6 @@ void OpenPushed(int userID, int channel, uint8_t kind, uint8_t streamType)
     Core().Log().Write(LogLevel::Info, "pushed stream %d opened: log-in %d, channel %d (%s)", handle, userID,
                        channel, KindName(kind));
 }
-
-bool ValidLevels(const int (&levels)[4])
-{
-    for (int level : levels)
-    {
-        if (level < 1 || level > 10)
-        {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 extern "C"
@@ -242,51 +213,6 @@ extern "C"
     DEZ_BOOL DEZ_ZeroMakeKeyFrame(int userID, int zeroChannel)
     {
         return Result(MakeKeyFrame(userID, zeroChannel, kWireZero));
-    }
-
-    DEZ_BOOL DEZ_ClientGetVideoEffect(int realHandle, int* brightness, int* contrast, int* saturation,
-                                      int* hue)
-    {
-        if (!Started())
-        {
-            return DEZ_FALSE;
-        }
-        if (brightness == nullptr || contrast == nullptr || saturation == nullptr || hue == nullptr)
-        {
-            return Result(Fail(DEZ_ERR_PARAMETER));
-        }
-        const auto play = Table().Find(realHandle);
-        if (!play)
-        {
-            return Result(Fail(DEZ_ERR_USER_ID));
-        }
-        int levels[4];
-        play->GetEffect(levels);
-        *brightness = levels[0];
-        *contrast = levels[1];
-        *saturation = levels[2];
-        *hue = levels[3];
-        return Result(Succeed());
-    }
-
-    DEZ_BOOL DEZ_ClientSetVideoEffect(int realHandle, int brightness, int contrast, int saturation, int hue)
-    {
-        if (!Started())
-        {
-            return DEZ_FALSE;
-        }
-        const int levels[4] = {brightness, contrast, saturation, hue};
-        if (!ValidLevels(levels))
-        {
-            return Result(Fail(DEZ_ERR_PARAMETER));
-        }
-        const auto play = Table().Find(realHandle);
-        if (!play)
-        {
-            return Result(Fail(DEZ_ERR_USER_ID));
-        }
-        play->SetEffect(levels);
-        return Result(Succeed());
     }
 
     DEZ_BOOL DEZ_SetPreviewResponseCallBack(DEZ_PREVIEW_RESPONSE_CALLBACK callback, void* user)

@@ -1,6 +1,8 @@
 // Stream handles and the stream threads.
 #include "RealPlayTable.h"
 
+#include "ClientEffects.h"
+
 #include <climits>
 #include <vector>
 
@@ -58,6 +60,7 @@ std::shared_ptr<CRealPlay> CRealPlayTable::Take(int handle)
     }
     auto play = found->second;
     m_plays.erase(found);
+    CClientEffects::Instance().Forget(handle);
     return play;
 }
 
@@ -71,6 +74,7 @@ void CRealPlayTable::CloseAll()
     }
     for (auto& entry : plays)
     {
+        CClientEffects::Instance().Forget(entry.first);
         entry.second->Stop();
     }
     const int own = OnStreamThread() ? 1 : 0;

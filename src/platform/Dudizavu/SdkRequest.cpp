@@ -1,7 +1,9 @@
-// Results, greetings and requests shared by the entry points.
+// Results, greetings, requests and records shared by the entry points.
 #include "SdkRequest.h"
 
 #include "SdkError.h"
+
+#include <cstring>
 
 namespace Dudizavu
 {
@@ -14,6 +16,49 @@ int FailHandle(unsigned int error)
 bool Started()
 {
     return Core().IsInitialised() || Fail(DEZ_ERR_NOT_INITIALISED);
+}
+
+bool Request(int userID, uint16_t code, const DevWire::CWriter& request, std::vector<uint8_t>& body)
+{
+    if (!Started())
+    {
+        return false;
+    }
+    CSdkCore& core = Core();
+    const auto session = core.FindSession(userID);
+    if (!session)
+    {
+        return Fail(DEZ_ERR_USER_ID);
+    }
+    const int result = session->link->Exchange(code, request.Data(), body, core.NewDeadline());
+    if (result != DEZ_ERR_NONE)
+    {
+        core.Log().Write(LogLevel::Debug, "log-in %d: request 0x%04x failed with %d", userID, code, result);
+        return Fail(static_cast<unsigned>(result));
+    }
+    return Succeed();
+}
+
+bool TakeRecord(const std::vector<uint8_t>& body, void* buffer, unsigned int bufferSize,
+                unsigned int* bytesReturned)
+{
+    DevWire::CReader reader(body);
+    const uint8_t* record = nullptr;
+    size_t size = 0;
+    if (!reader.Blob(record, size, DevWire::kMaxPayload) || !reader.AtEnd())
+    {
+        return Fail(DEZ_ERR_BAD_DATA);
+    }
+    if (bytesReturned != nullptr)
+    {
+        *bytesReturned = static_cast<unsigned int>(size);
+    }
+    if (size > bufferSize)
+    {
+        return Fail(DEZ_ERR_BUFFER_TOO_SMALL);
+    }
+    std::memcpy(buffer, record, size);
+    return Succeed();
 }
 
 unsigned int ConnectError(DevWire::IoStatus status)
@@ -46,23 +91,36 @@ std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, De
     return link;
 }
 
-bool Request(int userID, uint16_t code, const DevWire::CWriter& request, std::vector<uint8_t>& body)
+std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, const DevWire::CWriter& request)
 {
     if (!Started())
     {
-        return false;
+        return nullptr;
     }
-    const auto session = Core().FindSession(userID);
+    CSdkCore& core = Core();
+    const auto session = core.FindSession(userID);
     if (!session)
     {
-        return Fail(DEZ_ERR_USER_ID);
+        Fail(DEZ_ERR_USER_ID);
+        return nullptr;
     }
-    const int result = session->link->Exchange(code, request.Data(), body, Core().NewDeadline());
+    const DevWire::Deadline deadline = core.NewDeadline();
+    uint8_t nonce[DevWire::kNonceSize];
+    auto link = Greet(session->address, session->port, deadline, nonce);
+    if (!link)
+    {
+        return nullptr;
+    }
+    DevWire::CWriter open;
+    open.Raw(session->token.data(), session->token.size());
+    open.Raw(request.Data().data(), request.Data().size());
+    std::vector<uint8_t> body;
+    const int result = link->Exchange(openCode, open.Data(), body, deadline);
     if (result != DEZ_ERR_NONE)
     {
-        Core().Log().Write(LogLevel::Debug, "log-in %d: request 0x%04x failed with %d", userID, code, result);
-        return Fail(static_cast<unsigned>(result));
+        Fail(static_cast<unsigned>(result));
+        return nullptr;
     }
-    return Succeed();
+    return link;
 }
 } // namespace Dudizavu

@@ -305,3 +305,57 @@ TEST_F(CConfigTest, IpServerResolvesBySerialThenByName)
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_CONNECT));
 }
 } // namespace Dizid::Test
+
+namespace Dizid::Test
+{
+// An IP alarm input exists while its table entry is in use: a table written with a gap leaves
+// that input unreadable and the one after the gap readable.
+TEST_F(CConfigTest, IpAlarmInputsFollowTheirTable)
+{
+    const int dvr = LoggedIn("dvr2"); // 2 IP channels, one alarm input each
+    DEZ_ALARMINCFG_V30 input;
+    EXPECT_TRUE(DEZ_GetDVRConfig(dvr, DEZ_GET_ALARMINCFG_V30, 33, &input, sizeof input, nullptr));
+    EXPECT_FALSE(DEZ_GetDVRConfig(dvr, DEZ_GET_ALARMINCFG_V30, 34, &input, sizeof input, nullptr));
+
+    DEZ_IPALARMINCFG table;
+    ASSERT_TRUE(DEZ_GetDVRConfig(dvr, DEZ_GET_IPALARMINCFG, 0, &table, sizeof table, nullptr));
+    const DEZ_IPALARMINCFG original = table;
+    table.inputs[2] = table.inputs[1];
+    std::memset(&table.inputs[1], 0, sizeof table.inputs[1]);
+    ASSERT_TRUE(DEZ_SetDVRConfig(dvr, DEZ_SET_IPALARMINCFG, 0, &table, sizeof table));
+    EXPECT_TRUE(DEZ_GetDVRConfig(dvr, DEZ_GET_ALARMINCFG_V30, 32, &input, sizeof input, nullptr));
+    EXPECT_FALSE(DEZ_GetDVRConfig(dvr, DEZ_GET_ALARMINCFG_V30, 33, &input, sizeof input, nullptr));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_ALARM_PORT));
+    EXPECT_TRUE(DEZ_GetDVRConfig(dvr, DEZ_GET_ALARMINCFG_V30, 34, &input, sizeof input, nullptr));
+    ASSERT_TRUE(DEZ_SetDVRConfig(dvr, DEZ_SET_IPALARMINCFG, 0, &original, sizeof original));
+}
+
+// The control port changes the sizes the capture ability names, not those the device captures.
+TEST_F(CConfigTest, AbilitySizesFollowTheControlPort)
+{
+    const int ipc = LoggedIn("ipc2"); // captures sizes 6 and 5
+    auto ability = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
+    int channel = 1;
+    auto namedSizes = [&]
+    {
+        std::vector<int> sizes;
+        EXPECT_TRUE(DEZ_GetDeviceAbility(ipc, DEZ_PIC_CAPTURE_ABILITY,
+                                         reinterpret_cast<const char*>(&channel), sizeof channel,
+                                         reinterpret_cast<char*>(ability.get()), sizeof *ability));
+        for (uint32_t i = 0; i < ability->lists[0].itemCount; ++i)
+            sizes.push_back(ability->lists[0].items[i].value);
+        return sizes;
+    };
+    EXPECT_EQ(namedSizes(), (std::vector<int>{6, 5}));
+    ASSERT_EQ(Sim().Command("ability ipc2 none"), "ok");
+    EXPECT_TRUE(namedSizes().empty());
+    ASSERT_EQ(Sim().Command("ability ipc2 9 2"), "ok");
+    EXPECT_EQ(namedSizes(), (std::vector<int>{9, 2}));
+    const std::string path = Sim().StateDir() + "/ability.jpg";
+    DEZ_JPEGPARA para{9, 0};
+    EXPECT_FALSE(DEZ_CaptureJPEGPicture(ipc, 1, &para, path.c_str()));
+    EXPECT_EQ(Sim().Command("ability ipc2 20").rfind("error", 0), 0u);
+    ASSERT_EQ(Sim().Command("ability ipc2 profile"), "ok");
+    EXPECT_EQ(namedSizes(), (std::vector<int>{6, 5}));
+}
+} // namespace Dizid::Test

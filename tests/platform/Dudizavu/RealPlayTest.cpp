@@ -300,21 +300,26 @@ TEST_F(CRealPlayTest, HandleCalls)
     EXPECT_TRUE(viewer.FirstWasHeader());
     EXPECT_EQ(viewer.Width(), 320);
 
-    int levels[4] = {};
+    constexpr unsigned middle = DEZ_VIDEO_EFFECT_MAX / 2;
+    unsigned levels[4] = {};
     EXPECT_TRUE(DEZ_ClientGetVideoEffect(handle, &levels[0], &levels[1], &levels[2], &levels[3]));
-    EXPECT_EQ(std::vector<int>(levels, levels + 4), std::vector<int>({6, 6, 6, 6}));
-    EXPECT_TRUE(DEZ_ClientSetVideoEffect(handle, 1, 10, 3, 7));
+    EXPECT_EQ(std::vector<unsigned>(levels, levels + 4),
+              std::vector<unsigned>({middle, middle, middle, middle}));
+    EXPECT_TRUE(DEZ_ClientSetVideoEffect(handle, 0, DEZ_VIDEO_EFFECT_MAX, 3, 7));
     EXPECT_TRUE(DEZ_ClientGetVideoEffect(handle, &levels[0], &levels[1], &levels[2], &levels[3]));
-    EXPECT_EQ(std::vector<int>(levels, levels + 4), std::vector<int>({1, 10, 3, 7}));
-    EXPECT_FALSE(DEZ_ClientSetVideoEffect(handle, 0, 5, 5, 5));
+    EXPECT_EQ(std::vector<unsigned>(levels, levels + 4),
+              std::vector<unsigned>({0, DEZ_VIDEO_EFFECT_MAX, 3, 7}));
+    EXPECT_FALSE(DEZ_ClientSetVideoEffect(handle, 5, 5, 5, DEZ_VIDEO_EFFECT_MAX + 1));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
-    EXPECT_FALSE(DEZ_ClientSetVideoEffect(handle, 5, 5, 5, 11));
-    EXPECT_FALSE(DEZ_ClientGetVideoEffect(handle + 100, &levels[0], &levels[1], &levels[2], &levels[3]));
+    EXPECT_FALSE(DEZ_ClientGetVideoEffect(-1, &levels[0], &levels[1], &levels[2], &levels[3]));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_USER_ID));
 
     EXPECT_FALSE(DEZ_ZeroStopPlay(handle)); // not a zero-channel stream
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
     EXPECT_TRUE(DEZ_StopRealPlay(handle));
+    // A stopped stream's values are gone.
+    EXPECT_TRUE(DEZ_ClientGetVideoEffect(handle, &levels[0], &levels[1], &levels[2], &levels[3]));
+    EXPECT_EQ(levels[1], middle);
 }
 
 // A pushed stream: the device agrees, the stream is announced through the

@@ -28,6 +28,10 @@
 namespace Dizid
 {
 
+class CGroup;
+template <typename T>
+class CHandle;
+
 class CFileMgr : public CBaseErrorCode
 {
 public:
@@ -61,6 +65,12 @@ public:
                                 const std::vector<uint32_t>& streamLSHs);
     void FindSnapshotFilesByStreams(std::vector<tagSnapshotFileData>& out, time_t begin, time_t end,
                                     const std::vector<uint32_t>& streamLSHs);
+    // The same for the cameras of a group, in its order; an empty or deleted group finds
+    // nothing.  Defined with the groups (library dizid_core_group), which their callers link.
+    void FindClipFilesByGroup(std::vector<tagClipFileData>& out, time_t begin, time_t end,
+                              const CHandle<CGroup>& group);
+    void FindSnapshotFilesByGroup(std::vector<tagSnapshotFileData>& out, time_t begin, time_t end,
+                                  const CHandle<CGroup>& group);
 
     // Without deleteFile only the row goes.  With it: no row is true; the file goes
     // first (one already gone counts as deleted), then its thumbnail, then the row;

@@ -1,0 +1,177 @@
+// Reading devices, NVRs and channels for alarm reception.
+#include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
+
+#include "module/InfoMgr/DataProcess/DataField.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVR.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
+#include "module/Public/Singleton.h"
+
+namespace Dizid
+{
+namespace
+{
+// The notification numbers of devices and NVRs agree: 1 logged in, 2 logging out.
+static_assert(int(DeviceNotice::DeviceLoggedIn) == int(NVRNotice::NVRLoggedIn), "");
+static_assert(int(DeviceNotice::DeviceLoggingOut) == int(NVRNotice::NVRLoggingOut), "");
+
+CAlarmGuardTarget::Event EventOf(int state)
+{
+    switch (state)
+    {
+    case DeviceNotice::DeviceLoggedIn:
+        return CAlarmGuardTarget::Event::LoggedIn;
+    case DeviceNotice::DeviceLoggingOut:
+        return CAlarmGuardTarget::Event::LoggingOut;
+    default:
+        return CAlarmGuardTarget::Event::Other;
+    }
+}
+
+class CDeviceTarget : public CAlarmGuardTarget
+{
+public:
+    explicit CDeviceTarget(const CHandle<CDevice>& device) : m_Device(device) {}
+    bool Exists() const override { return !m_Device.Empty(); }
+    uint32_t GetLSH() const override { return m_Device->GetLSH(); }
+    std::string GetName() const override { return m_Device->GetName(); }
+    bool IsReady() const override { return m_Device->IsOnline(); }
+    int GetLoginId() const override { return m_Device->GetUserID(); }
+    CObservable* GetObservable() const override { return m_Device.GetLink(); }
+    Event ReadEvent() const override
+    {
+        return m_Device.Empty() ? Event::Other : EventOf(m_Device->GetState());
+    }
+
+private:
+    const CHandle<CDevice> m_Device;
+};
+
+class CNVRTarget : public CAlarmGuardTarget
+{
+public:
+    explicit CNVRTarget(const CHandle<CNVR>& nvr) : m_NVR(nvr) {}
+    bool Exists() const override { return !m_NVR.Empty(); }
+    uint32_t GetLSH() const override { return m_NVR->GetData().LSH; }
+    std::string GetName() const override { return m_NVR->GetName(); }
+    bool IsReady() const override { return m_NVR->IsOnline(); }
+    int GetLoginId() const override { return m_NVR->GetUserID(); }
+    CObservable* GetObservable() const override { return m_NVR.GetLink(); }
+    Event ReadEvent() const override { return m_NVR.Empty() ? Event::Other : EventOf(m_NVR->GetState()); }
+
+private:
+    const CHandle<CNVR> m_NVR;
+};
+
+void CopyDevice(const CHandle<CDevice>& device, tagAlarmSender& sender)
+{
+    const tagDeviceData row = device->GetData();
+    sender.kind = tagAlarmSender::Device;
+    sender.LSH = row.LSH;
+    sender.Name = GetText(row.Name);
+    sender.Serial = GetText(row.Identifier);
+    sender.LoggedIn = device->IsOnline();
+    sender.ChannelStartNo = device->GetChannelStartNo();
+    std::vector<CHandle<CChannel>> channels;
+    device->GetEnableChannels(channels);
+    sender.EnabledChannels.clear();
+    sender.EnabledChannels.reserve(channels.size());
+    for (const CHandle<CChannel>& channel : channels)
+    {
+        const tagChannelData data = channel->GetData();
+        sender.EnabledChannels.push_back({data.LSH, GetText(data.Name), data.ChannelType, data.ChannelNo});
+    }
+}
+
+void CopyNVR(const CHandle<CNVR>& nvr, tagAlarmSender& sender)
+{
+    const tagNVRData row = nvr->GetData();
+    sender.kind = tagAlarmSender::NVR;
+    sender.LSH = row.LSH;
+    sender.Name = GetText(row.Name);
+    sender.Serial = GetText(row.Identifier);
+    sender.LoggedIn = nvr->IsOnline();
+    sender.EnabledChannels.clear();
+}
+} // namespace
+
+bool CInfoModelAlarmSources::FindSenderByLogin(int loginId, tagAlarmSender& sender) const
+{
+    if (loginId < 0)
+    {
+        return false;
+    }
+    const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDeviceByUserID(loginId);
+    if (!device.Empty())
+    {
+        CopyDevice(device, sender);
+        return true;
+    }
+    const CHandle<CNVR> nvr = CSingleton<CNVRMgr>::Instance()->FindNVRByUserID(loginId);
+    if (!nvr.Empty())
+    {
+        CopyNVR(nvr, sender);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::shared_ptr<CAlarmGuardTarget>> CInfoModelAlarmSources::GetDeviceTargets()
+{
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
+    std::vector<std::shared_ptr<CAlarmGuardTarget>> targets;
+    for (const CHandle<CDevice>& device : devices)
+    {
+        targets.push_back(DeviceGuardTarget(device));
+    }
+    return targets;
+}
+
+std::vector<std::shared_ptr<CAlarmGuardTarget>> CInfoModelAlarmSources::GetNVRTargets()
+{
+    std::vector<CHandle<CNVR>> nvrs;
+    CSingleton<CNVRMgr>::Instance()->GetAllNVRs(nvrs);
+    std::vector<std::shared_ptr<CAlarmGuardTarget>> targets;
+    for (const CHandle<CNVR>& nvr : nvrs)
+    {
+        targets.push_back(NVRGuardTarget(nvr));
+    }
+    return targets;
+}
+
+CAlarmCameraLookup::Result CInfoModelAlarmSources::FindChannelCamera(uint32_t deviceLSH,
+                                                                     uint32_t channelLSH) const
+{
+    const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(deviceLSH);
+    if (device.Empty())
+    {
+        return Result::NoDevice;
+    }
+    const CHandle<CChannel> channel = device->FindChannel(channelLSH);
+    if (channel.Empty())
+    {
+        return Result::NoChannel;
+    }
+    return channel->HasStreams() ? Result::Shown : Result::NoCamera;
+}
+
+CInfoModelAlarmSources& InfoModelAlarmSources()
+{
+    static CInfoModelAlarmSources sources;
+    return sources;
+}
+
+std::shared_ptr<CAlarmGuardTarget> DeviceGuardTarget(const CHandle<CDevice>& device)
+{
+    return std::make_shared<CDeviceTarget>(device);
+}
+
+std::shared_ptr<CAlarmGuardTarget> NVRGuardTarget(const CHandle<CNVR>& nvr)
+{
+    return std::make_shared<CNVRTarget>(nvr);
+}
+
+} // namespace Dizid

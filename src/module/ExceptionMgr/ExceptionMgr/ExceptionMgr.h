@@ -1,0 +1,61 @@
+// Device SDK exceptions: a dropped link logs its device or NVR out, a failed talk stops the talk.
+#pragma once
+
+#include "module/Public/BaseThread.h"
+#include "module/Public/Singleton.h"
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+
+namespace Dizid
+{
+
+// One queued EXCEPTION_EXCHANGE report.
+struct tagExceptionMsg
+{
+    uint32_t dwType;
+    int lUserID;
+};
+
+// Reached through CSingleton<CExceptionMgr>::Instance(); started by the core initialisation and
+// stopped by its shut-down.
+//
+// Threads: the SDK calls ExceptionCallBack on its link-monitor thread; the callback only queues
+// (or, for a failed talk, stops the local talk) and returns.  The worker thread takes the queue
+// every 40 ms and logs the owner of each log-in id out through its manager, never holding the
+// queue's lock meanwhile, so a slow log-out never blocks the callback.  Several reports for one
+// link cause one log-out: once logged out the id matches nothing and later entries are dropped.
+class CExceptionMgr : public CSingleton<CExceptionMgr>, public CBaseThread
+{
+public:
+    // Creates the managers its worker uses if nothing has yet; they outlive it at exit because the
+    // core initialisation asks for them before this one.
+    CExceptionMgr();
+    // Stops the worker and the callback if the shut-down did not.
+    ~CExceptionMgr() override;
+
+    // Registers the callback and starts the worker; the worker's start result.
+    bool InitExceptionMgr();
+    // Stops the worker, then removes the callback.
+    void UninitExceptionMgr();
+
+    // The SDK's exception callback; user is the manager.
+    static void ExceptionCallBack(unsigned int type, int userID, int handle, void* user);
+
+    // Reports queued and not yet handled (for diagnostics and tests).
+    std::size_t PendingCount() const;
+
+protected:
+    bool InitInstance() override;
+    void ExitInstance() override;
+    bool Run() override;
+
+private:
+    void HandleExchangeFailure(int userID);
+
+    std::list<tagExceptionMsg> m_listException;
+    std::atomic<bool> m_bCallbackSet{false};
+};
+
+} // namespace Dizid

@@ -1,0 +1,195 @@
+// One registered encoding device (recorder, video server or IP camera): its row, its device SDK
+// log-in, its channels and alarm inputs, and its notifications.
+#pragma once
+
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/Public/BaseErrorCode.h"
+#include "module/Public/Handle.h"
+#include "module/Public/LockedStateObservable.h"
+#include "module/Public/RelinkableHandle.h"
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace Dizid
+{
+
+struct DeviceNotice
+{
+    enum StateType
+    {
+        DeviceNoState = 0,
+        DeviceLoggedIn = 1,
+        DeviceLoggingOut = 2,      // at the start of every Logout
+        DeviceLoggedOut = 3,       // Logout closed the SDK log-in
+        DeviceChannelsAdded = 4,   // first creation, or a kind of channel grew
+        DeviceChannelsRemoved = 5, // IP or zero channels removed, or all channels cleared
+        DeviceRefreshed = 6,       // RefreshDevice changed a channel or alarm input
+        DeviceAlarmInRenamed = 7,
+    };
+};
+
+class CObservableDevice : public DeviceNotice, public CLockedStateObservable<DeviceNotice::StateType>
+{
+public:
+    using StateType = DeviceNotice::StateType;
+};
+
+// Owned by CDeviceMgr; others hold CHandle<CDevice>.  Mirrors one TInfo_Device row; owns the
+// channel objects (analog, then IP, then zero channels), which exist whether or not the device is
+// logged in and are enabled while it is and reports them in use, and the alarm inputs, which
+// exist only while it is logged in.
+//
+// Threads: any thread.  m_loginLock serialises log-in, log-out and the modify operations (one at a
+// time per device; other devices log in in parallel); m_lock guards the record, the lists and the
+// run-time fields.  Lock order: m_loginLock, m_lock, then a channel's own locks.  m_lock is
+// released around every blocking SDK log-in and configuration read and around every
+// notification, so observers run with no lock of the device held but m_loginLock during log-in
+// and log-out: an observer must not log the same device in or out or modify it from Update().
+// Readers take m_lock shared once: call none of them from inside this class with it held.
+// Errors: failures keep main module 2 errors (ErrorNumber, or sub module 1 with the SDK's number).
+// Secrets: the password is never logged.
+class CDevice : public CObservableDevice, public CBaseErrorCode
+{
+public:
+    static constexpr uint32_t s_uNPOS = 0xFFFFFFFFu;
+
+    enum ErrorNumber : uint32_t
+    {
+        ErrLoggedIn = 0x10101,     // user-entered counts of a logged-in device
+        ErrDnsFailed = 0x10102,    // the domain name or IP-server name resolved to nothing
+        ErrNotEncoder = 0x1010A,   // the device type is not an encoding device
+        ErrSerialExists = 0x1010B, // another stored device has the reported serial number
+    };
+
+    // Copies the record and loads the stored channels; does not log in.
+    explicit CDevice(const tagDeviceData& data);
+    // Logs out, waits for refreshes in progress, destroys the channel objects (rows stay).
+    ~CDevice() override;
+    CDevice(const CDevice&) = delete;
+    CDevice& operator=(const CDevice&) = delete;
+
+    // True when logged in at return (at once, without notifying, when it already was).
+    bool Login();
+    void Logout();
+
+    // Connection data by address (log-in type 0) or domain name (1); false, nothing changed, when
+    // logged in, for an empty name, address or user name, or a name or address and port another
+    // device uses.
+    bool ModifyInIPMode(const std::string& name, const std::string& address, uint16_t port,
+                        const std::string& userName, const std::string& password,
+                        const std::string& multicastAddr);
+    bool ModifyInCommonDomainMode(const std::string& name, const std::string& address, uint16_t port,
+                                  const std::string& userName, const std::string& password,
+                                  const std::string& multicastAddr);
+    // Through an IP server (log-in type 2 or 3); allowed while logged in.
+    bool ModifyInPrivateDomainMode(const std::string& name, const std::string& userName,
+                                   const std::string& password, const std::string& ipServerAddr,
+                                   uint16_t serverPort, const std::string& deviceID,
+                                   LoginType::Type loginType, const std::string& multicastAddr);
+
+    // Sets the device clock to this computer's local time.
+    bool CheckTime();
+    // Work state of one analog or IP channel of this logged-in device.
+    bool GetWorkState(DEZ_CHANNELSTATE_V30& state, const CHandle<CChannel>& channel) const;
+
+    bool StartVoice();
+    void StopVoice() const;
+    bool IsVoice() const;
+
+    // ---- record and run-time state -------------------------------------------------------------
+    tagDeviceData GetData() const;
+    std::string GetName() const;
+    uint32_t GetLSH() const;
+    int GetUserID() const { return m_userID.load(); }
+    bool IsOnline() const { return m_online.load(); }
+    uint32_t GetChannelStartNo() const;
+    uint8_t GetSupport() const { return m_support.load(); }
+    std::string GetLoginAddress() const;
+    std::map<unsigned int, tagDEZ_SINGLE_NET_DISK_INFO> GetNetDisks() const;
+
+    // ---- channel set ------------------------------------------------------------------------------
+    // Sets the user-entered channel counts of a device that is not logged in and rebuilds the list.
+    bool SetOfflineChannels(int32_t analogCount, int32_t ipCount);
+    // Re-reads which channels and IP-camera alarm inputs are in use; false when not logged in.
+    bool RefreshDevice();
+    void GetEnableChannels(std::vector<CHandle<CChannel>>& channels) const;
+    void GetAllChannels(std::vector<CHandle<CChannel>>& channels) const;
+    void GetAlarmIns(std::vector<CHandle<CAlarmIn>>& alarmIns) const;
+    // By the channel's key (not its number); empty when not this device's.
+    CHandle<CChannel> FindChannel(uint32_t channelLSH) const;
+    uint32_t FindChannelIndex(const CHandle<CChannel>& channel) const;
+    CHandle<CChannel> GetChannel(uint32_t index) const;
+    CHandle<CChannel> GetChannelByChanNo(uint32_t channelNo) const;
+    bool HasInputChannels() const;
+    void GetAlarmOuts(std::vector<uint32_t>& alarmOuts) const;
+    // Renames an alarm input in memory (writing it to the device is the caller's task).
+    bool SetAlarmInName(const std::string& name, uint32_t number);
+
+private:
+    using ExclusiveLock = std::unique_lock<std::shared_mutex>;
+    using ChannelList = std::vector<CRelinkableHandle<CChannel>>;
+
+    // log-in steps
+    bool ConnectThroughSdk(ExclusiveLock& lock, DEZ_DEVICEINFO_V30& info, std::string& resolvedAddress,
+                           unsigned int& resolvedPort);
+    bool ResolveThroughIPServer(std::string& address, unsigned int& port);
+    void LogLoginFailure();
+    bool RefuseAfterLogin(uint32_t number);
+    void StoreLoginResult(ExclusiveLock& lock, const DEZ_DEVICEINFO_V30& info,
+                          const std::string& resolvedAddress, unsigned int resolvedPort);
+    void GetDiskInfoFormSDK(int userID);
+    bool ModifyInIPOrComDomain(const std::string& name, const std::string& address, uint16_t port,
+                               const std::string& userName, const std::string& password,
+                               const std::string& multicastAddr, LoginType::Type loginType);
+    void SetError(uint32_t subModule, uint32_t number);
+
+    // channel set (DeviceChannelSet.cpp)
+    void InitChannelsFromDB();
+    void RepairStoredChannels(uint32_t analog, uint32_t ip, uint32_t zero);
+    void RecreateChannels(ExclusiveLock& lock);
+    void CreateChannelsFirstTime(uint32_t analogCount, uint32_t ipCount, ExclusiveLock& lock);
+    void AdjustChannels(uint32_t analogCount, uint32_t ipCount, ExclusiveLock& lock);
+    void AddChannels(int32_t type, uint32_t from, uint32_t to, std::size_t position, ExclusiveLock& lock);
+    void RemoveChannels(std::size_t first, std::size_t count, ExclusiveLock& lock);
+    void OnlineChannels(int userID, uint32_t analogCount, uint32_t ipCount, uint32_t startChannel,
+                        ExclusiveLock& lock);
+    void AddLocalAlarmIns(int userID, ExclusiveLock& lock);
+    void AddIPAlarmIns(int userID, const tagDEZ_IPPARACFG_V40& ipPara, ExclusiveLock& lock);
+    void EnableReportedChannels(const tagDEZ_IPPARACFG_V40* ipPara, uint32_t analogCount, uint32_t ipCount,
+                                uint32_t startChannel, ExclusiveLock& lock);
+    bool ApplyZeroChannels(int userID, bool atLogin, ExclusiveLock& lock);
+    bool RefreshIPAlarmIns(int userID, const tagDEZ_IPPARACFG_V40& ipPara, ExclusiveLock& lock);
+    void DisableChannels(ExclusiveLock& lock);
+    void ClearWithoutDB(ExclusiveLock& lock);
+    std::vector<uint32_t> TriggeredChannelNos(const DEZ_ALARMINCFG_V30& config) const;
+    CAlarmIn* MakeAlarmIn(uint32_t number, const DEZ_ALARMINCFG_V30& config, const std::string& fallbackName,
+                          CAlarmIn::Type type) const;
+    tagChannelData NewChannelRecord(int32_t type, uint32_t ordinal, uint32_t channelNo) const;
+    ChannelList ZeroChannels() const;
+
+    tagDeviceData m_data;
+    std::atomic<int> m_userID{-1};
+    std::atomic<bool> m_online{false};
+    ChannelList m_channels;
+    uint32_t m_analogCount = 0;
+    uint32_t m_ipCount = 0;
+    uint32_t m_channelStartNo = 1;
+    std::string m_loginAddress;
+    std::vector<CRelinkableHandle<CAlarmIn>> m_alarmIns;
+    std::map<unsigned int, tagDEZ_SINGLE_NET_DISK_INFO> m_netDisks;
+    std::atomic<int> m_refreshCount{0};
+    std::atomic<uint8_t> m_support{0};
+    mutable std::shared_mutex m_loginLock;
+    mutable std::shared_mutex m_lock;
+};
+
+} // namespace Dizid

@@ -1,0 +1,435 @@
+#include "module/Playback/Private/PlayStream.h"
+
+#include "module/Audio/SoundControler.h"
+#include "module/Log/logmodule/LogModule.h"
+#include "module/Playback/Private/ClipsBuffer.h"
+#include "module/Public/SafeMapPointer.h"
+#include "platform/Vudove/Vudove.h"
+
+#include <cstring>
+
+namespace Dizid
+{
+
+namespace
+{
+// Port number -> port object, for the player's callbacks.
+CSafeMapPointer<CPlayStream>& Storage()
+{
+    static CSafeMapPointer<CPlayStream> storage;
+    return storage;
+}
+
+const unsigned kRealTimeDisplayBuf = 5;
+const unsigned kFileDisplayBuf = 15;
+const unsigned kInputRetryMs = 15;
+const unsigned kNoPackedTime = 0xFFFFFFFFu;
+
+// Packed local time of the player: second bits 0-5, minute 6-11, hour 12-16,
+// day 17-21, month 22-25, year-2000 26-31.
+time_t UnpackLocalTime(unsigned packed)
+{
+    struct tm local = {};
+    local.tm_sec = static_cast<int>(packed & 0x3F);
+    local.tm_min = static_cast<int>((packed >> 6) & 0x3F);
+    local.tm_hour = static_cast<int>((packed >> 12) & 0x1F);
+    local.tm_mday = static_cast<int>((packed >> 17) & 0x1F);
+    local.tm_mon = static_cast<int>((packed >> 22) & 0x0F) - 1;
+    local.tm_year = static_cast<int>((packed >> 26) & 0x3F) + 100;
+    local.tm_isdst = -1; // the system decides about daylight saving
+    return mktime(&local);
+}
+
+long ToPixel(float fraction, unsigned size)
+{
+    return static_cast<long>(fraction * static_cast<float>(size) + 0.5f);
+}
+} // namespace
+
+CPlayStream::CPlayStream() : m_pSoundControler(CSingleton<CSoundControler>::Instance())
+{
+    int port = -1;
+    if (RDX_GetPort(&port) != 0)
+    {
+        m_nPort = port;
+        Storage().Insert(port, this);
+    }
+}
+
+CPlayStream::~CPlayStream()
+{
+    Stop();
+    // Also waits for a hand-over in progress that still names this port.
+    m_pSoundControler->CloseSound(this);
+    UnregisterWithAll();
+    if (m_nPort >= 0)
+    {
+        Storage().Remove(m_nPort);
+        RDX_FreePort(m_nPort);
+    }
+}
+
+CPlayStream* CPlayStream::FindByPort(int port)
+{
+    return Storage().Find(port);
+}
+
+bool CPlayStream::Fail(CErrorMgr::ErrorMgrSubModule subModule, uint32_t number)
+{
+    SetLastErrorCode(CErrorMgr::CreateErrorCode(CErrorMgr::MainPlayback, subModule, number));
+    return false;
+}
+
+bool CPlayStream::FailByPlayer()
+{
+    return Fail(CErrorMgr::SubPlayer, RDX_GetLastError(m_nPort));
+}
+
+bool CPlayStream::FailUnlessPlaying()
+{
+    return m_bPlaying || Fail(CErrorMgr::SubOwn, ErrRefused);
+}
+
+// ---- playing ------------------------------------------------------------------
+
+bool CPlayStream::Play(const unsigned char* head, unsigned int headLength, void* hWnd, bool skipWhenFull,
+                       bool realTime)
+{
+    if (m_nPort < 0)
+        return Fail(CErrorMgr::SubOwn, ErrNoPort);
+    Stop();
+    if (!OpenPort(head, headLength, realTime))
+        return false;
+    if (!RDX_Play(m_nPort, hWnd))
+    {
+        FailByPlayer();
+        RDX_Stop(m_nPort);
+        RDX_CloseStream(m_nPort);
+        return false;
+    }
+    if (!realTime)
+    {
+        DOD_MutexGuard lock(m_mtxClip);
+        std::memcpy(m_byStreamHead, head, s_nStreamHeadSize);
+    }
+    m_hPlayWnd = hWnd;
+    m_bSkipWhenFull = skipWhenFull;
+    m_bRealTime = realTime;
+    m_bPlaying = true;
+    return true;
+}
+
+bool CPlayStream::OpenPort(const unsigned char* head, unsigned int headLength, bool realTime)
+{
+    if (!RDX_SetStreamOpenMode(m_nPort, realTime ? RDX_STREAM_REALTIME : RDX_STREAM_FILE) ||
+        !RDX_OpenStream(m_nPort, head, headLength, s_nSourceBufferSize))
+        return FailByPlayer();
+    if (!RDX_SetDisplayBuf(m_nPort, realTime ? kRealTimeDisplayBuf : kFileDisplayBuf))
+    {
+        FailByPlayer();
+        RDX_CloseStream(m_nPort);
+        return false;
+    }
+    if (realTime)
+    {
+        RDX_SetDisplayMode(m_nPort, RDX_DISPLAY_BY_TIME);
+    }
+    else
+    {
+        DOD_MutexGuard lock(m_mtxClip);
+        if (!m_pClipsBuffer)
+            m_pClipsBuffer = std::make_unique<CClipsBuffer>(s_nSourceBufferSize);
+    }
+    return true;
+}
+
+int CPlayStream::InputStreamData(const unsigned char* data, unsigned int length)
+{
+    if (!m_bPlaying)
+        return InputNotPlaying;
+    while (!RDX_InputData(m_nPort, data, length))
+    {
+        if (!m_bPlaying)
+            return InputAccepted; // stopped meanwhile: nothing left to feed
+        const unsigned error = RDX_GetLastError(m_nPort);
+        if (error != RDX_ERR_BUFFER_FULL)
+        {
+            // Waiting would never help (a chunk larger than the whole buffer, a closed port).
+            Fail(CErrorMgr::SubPlayer, error);
+            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                     "[qa][CPlayStream::InputStreamData]player refused %u bytes, error code: %u", length,
+                     error);
+            return InputRefused;
+        }
+        if (m_bSkipWhenFull)
+            return InputDroppedFull;
+        DOD_Sleep(kInputRetryMs);
+        if (!m_bPlaying)
+            return InputAccepted;
+    }
+    if (!m_bRealTime)
+        KeepRecentData(data, length);
+    return InputAccepted;
+}
+
+void CPlayStream::KeepRecentData(const unsigned char* data, unsigned int length)
+{
+    DOD_MutexGuard lock(m_mtxClip);
+    if (m_pClipsBuffer)
+        m_pClipsBuffer->Append(data, length);
+}
+
+std::size_t CPlayStream::GetRecentDataSize() const
+{
+    DOD_MutexGuard lock(m_mtxClip);
+    return m_pClipsBuffer ? m_pClipsBuffer->Size() : 0;
+}
+
+bool CPlayStream::IsEqualToStreamHead(const unsigned char* head) const
+{
+    if (head == nullptr)
+        return false;
+    DOD_MutexGuard lock(m_mtxClip);
+    return std::memcmp(head, m_byStreamHead, s_nStreamHeadSize) == 0;
+}
+
+void CPlayStream::Stop()
+{
+    if (!m_bPlaying)
+        return;
+    if (m_bHasSound)
+        m_pSoundControler->CloseSound(this);
+    m_bPlaying = false;
+    RDX_Stop(m_nPort);
+    if (!RDX_CloseStream(m_nPort))
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[qa][CPlayStream::Stop]failed to RDX_CloseStream, error code: %u",
+                 RDX_GetLastError(m_nPort));
+    m_bPause = false;
+    m_bOneByOne = false;
+    m_nSpeed = 0;
+    m_hPlayWnd = nullptr;
+    m_nThrowBFrame = 0;
+    DOD_MutexGuard lock(m_mtxClip);
+    std::memset(m_byStreamHead, 0, sizeof(m_byStreamHead));
+    if (m_pClipsBuffer)
+        m_pClipsBuffer->Clear();
+}
+
+// ---- controls -----------------------------------------------------------------
+
+bool CPlayStream::Pause(bool pause)
+{
+    if (!FailUnlessPlaying())
+        return false;
+    if (m_bPause == pause)
+        return true;
+    if (!RDX_Pause(m_nPort, pause ? 1 : 0))
+        return FailByPlayer();
+    m_bPause = pause;
+    return true;
+}
+
+bool CPlayStream::Fast()
+{
+    if (!FailUnlessPlaying())
+        return false;
+    if (m_nSpeed >= s_nMaxSpeed)
+        return Fail(CErrorMgr::SubOwn, ErrRefused);
+    if (!RDX_Fast(m_nPort))
+        return FailByPlayer();
+    const int previous = m_nSpeed++;
+    // Faster play decodes less: drop B frames from step 1, all non-reference ones at the top step.
+    if (m_nSpeed == s_nMaxSpeed && m_nThrowBFrame < 2)
+        RDX_ThrowBFrameNum(m_nPort, 2);
+    if (previous == 0 && m_nThrowBFrame == 0)
+        RDX_ThrowBFrameNum(m_nPort, 1);
+    m_bPause = false;
+    return true;
+}
+
+bool CPlayStream::Slow()
+{
+    if (!FailUnlessPlaying())
+        return false;
+    if (m_nSpeed <= s_nMinSpeed)
+        return Fail(CErrorMgr::SubOwn, ErrRefused);
+    if (!RDX_Slow(m_nPort))
+        return FailByPlayer();
+    const int previous = m_nSpeed--;
+    if (previous == 1 && m_nThrowBFrame == 0)
+        RDX_ThrowBFrameNum(m_nPort, 0);
+    if (previous == s_nMaxSpeed && m_nThrowBFrame < 2)
+        RDX_ThrowBFrameNum(m_nPort, 1);
+    m_bPause = false;
+    return true;
+}
+
+int CPlayStream::SetSpeedTo(int step)
+{
+    if (step < s_nMinSpeed || step > s_nMaxSpeed || !m_bPlaying)
+        return 0;
+    const int start = m_nSpeed;
+    while (m_nSpeed != step)
+    {
+        const bool stepped = m_nSpeed < step ? Fast() : Slow();
+        if (!stepped)
+            return step - m_nSpeed; // the player refused: never ask again for the same step
+    }
+    return step - start;
+}
+
+bool CPlayStream::Frame()
+{
+    if (!FailUnlessPlaying())
+        return false;
+    if (!RDX_OneByOne(m_nPort))
+        return FailByPlayer();
+    m_bPause = false;
+    m_bOneByOne = true;
+    return true;
+}
+
+bool CPlayStream::Normal()
+{
+    if (!Pause(false))
+        return false;
+    bool stepped = true;
+    while (stepped && m_nSpeed > 0)
+        stepped = Slow();
+    while (stepped && m_nSpeed < 0)
+        stepped = Fast();
+    m_bOneByOne = false;
+    if (!RDX_Play(m_nPort, m_hPlayWnd))
+        return FailByPlayer();
+    return stepped;
+}
+
+unsigned int CPlayStream::GetPlayedTime() const
+{
+    return m_bPlaying ? RDX_GetPlayedTime(m_nPort) : 0;
+}
+
+unsigned int CPlayStream::GetSourceBufferRemain() const
+{
+    return m_bPlaying ? RDX_GetSourceBufferRemain(m_nPort) : 0;
+}
+
+void CPlayStream::ClearBuf()
+{
+    if (m_bPlaying)
+        RDX_ResetSourceBuffer(m_nPort);
+}
+
+bool CPlayStream::ThrowBFrame(unsigned int count)
+{
+    if (!FailUnlessPlaying())
+        return false;
+    if (!RDX_ThrowBFrameNum(m_nPort, count))
+        return FailByPlayer();
+    m_nThrowBFrame = count;
+    return true;
+}
+
+bool CPlayStream::SetDisplayBuf(unsigned int frames)
+{
+    if (!FailUnlessPlaying())
+        return false;
+    return RDX_SetDisplayBuf(m_nPort, frames) || FailByPlayer();
+}
+
+bool CPlayStream::RegisterDrawFun(void (*draw)(int, void*, int), int user)
+{
+    if (!FailUnlessPlaying())
+        return false;
+    return RDX_RegisterDrawFun(m_nPort, draw, user) || FailByPlayer();
+}
+
+bool CPlayStream::SetDisplayRegion(float left, float top, float right, float bottom)
+{
+    if (!FailUnlessPlaying())
+        return false;
+    if (!(left < right) || !(top < bottom))
+        return RDX_SetDisplayRegion(m_nPort, 0, nullptr, nullptr, 1) || FailByPlayer();
+    unsigned width = 0, height = 0;
+    if (!RDX_GetPictureSize(m_nPort, &width, &height))
+        return FailByPlayer();
+    RDX_RECT rect;
+    rect.left = ToPixel(left, width);
+    rect.top = ToPixel(top, height);
+    rect.right = ToPixel(right, width);
+    rect.bottom = ToPixel(bottom, height);
+    return RDX_SetDisplayRegion(m_nPort, 0, &rect, nullptr, 1) || FailByPlayer();
+}
+
+bool CPlayStream::GetPictureSize(unsigned int& width, unsigned int& height)
+{
+    if (!m_bPlaying)
+    {
+        width = 0;
+        height = 0;
+        return Fail(CErrorMgr::SubOwn, ErrRefused);
+    }
+    return RDX_GetPictureSize(m_nPort, &width, &height) || FailByPlayer();
+}
+
+time_t CPlayStream::GetOSDTime() const
+{
+    if (!m_bPlaying)
+        return -1;
+    const unsigned packed = RDX_GetSpecialData(m_nPort);
+    return packed == kNoPackedTime ? -1 : UnpackLocalTime(packed);
+}
+
+// ---- sound --------------------------------------------------------------------
+
+bool CPlayStream::OpenSound()
+{
+    if (!FailUnlessPlaying())
+        return false;
+    // The controller's answer and this port's bookkeeping are one step: no other
+    // thread's hand-over may take the sound in between.
+    CSoundControler::CHandOverLock handOver(*m_pSoundControler);
+    if (m_bHasSound)
+        return true;
+    if (!m_pSoundControler->OpenSound(m_nPort, this))
+    {
+        CErrorMgr::ErrorMgrSubModule subModule = CErrorMgr::SubOwn;
+        uint32_t number = 0;
+        m_pSoundControler->GetLastError(subModule, number);
+        return Fail(subModule, number);
+    }
+    m_bHasSound = true;
+    NotifyObservers(SoundOpened);
+    return true;
+}
+
+bool CPlayStream::CloseSound()
+{
+    if (!m_bPlaying || !m_bHasSound)
+        return false;
+    return m_pSoundControler->CloseSound(this);
+}
+
+bool CPlayStream::SetVolume(unsigned short volume)
+{
+    CSoundControler::CHandOverLock handOver(*m_pSoundControler);
+    if (!m_bPlaying || !m_bHasSound)
+        return Fail(CErrorMgr::SubOwn, ErrRefused);
+    m_pSoundControler->SetVolume(volume, this);
+    NotifyObservers(VolumeChanged);
+    return true;
+}
+
+unsigned short CPlayStream::GetVolume() const
+{
+    return m_pSoundControler->GetVolume();
+}
+
+void CPlayStream::Update()
+{
+    if (m_pSoundControler->GetState() == CSoundControler::SoundClosed && m_bHasSound.exchange(false))
+        NotifyObservers(SoundClosed);
+}
+
+} // namespace Dizid

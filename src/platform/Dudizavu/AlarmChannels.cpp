@@ -1,0 +1,406 @@
+// Alarm channels: opening them on a log-in, the receiver thread, the message
+// callback, and the three C entry points of the alarm block.
+#include "AlarmChannels.h"
+
+#include "SdkCore.h"
+#include "SdkError.h"
+
+#include <cstring>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace Dudizavu
+{
+namespace
+{
+constexpr int kPollMs = 200;
+// A frame that has begun to arrive must be complete within this time.
+constexpr unsigned kFrameMs = 2000;
+
+unsigned int ExchangeError(DevWire::ExchangeStatus status, const DevWire::tagAnswer& answer)
+{
+    switch (status)
+    {
+    case DevWire::ExchangeStatus::Ok:
+        return static_cast<unsigned int>(answer.status);
+    case DevWire::ExchangeStatus::TimedOut:
+    case DevWire::ExchangeStatus::SendTimedOut:
+    case DevWire::ExchangeStatus::OutOfStep:
+        return DEZ_ERR_TIMEOUT;
+    case DevWire::ExchangeStatus::SendFailed:
+        return DEZ_ERR_SEND;
+    case DevWire::ExchangeStatus::Malformed:
+    case DevWire::ExchangeStatus::BadAnswer:
+        return DEZ_ERR_BAD_DATA;
+    case DevWire::ExchangeStatus::Closed:
+        break;
+    }
+    return DEZ_ERR_RECEIVE;
+}
+
+// Hello, then the alarm open with the log-in's token; 0 or the reason it failed.
+unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline deadline)
+{
+    DevWire::CWriter hello;
+    hello.U16(DevWire::kProtocolVersion);
+    DevWire::tagAnswer answer;
+    unsigned int error =
+        ExchangeError(DevWire::Exchange(fd, DevWire::kHello, 1, hello.Data(), deadline, answer), answer);
+    if (error != DEZ_ERR_NONE)
+    {
+        return error;
+    }
+    DevWire::CWriter open;
+    open.Raw(session.token.data(), session.token.size());
+    error =
+        ExchangeError(DevWire::Exchange(fd, DevWire::kAlarmOpen, 2, open.Data(), deadline, answer), answer);
+    return error;
+}
+
+// A push frame's message: code, sender serial and payload.  False when malformed.
+bool ParsePush(const DevWire::tagFrame& frame, uint32_t& command, char (&serial)[DEZ_SERIALNO_LEN],
+               const uint8_t*& payload, size_t& length)
+{
+    DevWire::CReader reader(frame.payload);
+    return reader.U32(command) && reader.Raw(serial, sizeof serial) &&
+           reader.Blob(payload, length, DEZ_MAX_ALARM_PAYLOAD) && reader.AtEnd();
+}
+} // namespace
+
+CAlarmChannels& CAlarmChannels::Instance()
+{
+    static CAlarmChannels* channels = new CAlarmChannels();
+    return *channels;
+}
+
+CAlarmChannels::CAlarmChannels() : m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+int CAlarmChannels::Open(int userID)
+{
+    const auto session = CSdkCore::Instance().FindSession(userID);
+    if (!session)
+    {
+        Fail(DEZ_ERR_USER_ID);
+        return -1;
+    }
+    const DevWire::Deadline deadline = CSdkCore::Instance().NewDeadline();
+    DevWire::IoStatus status = DevWire::IoStatus::Ok;
+    int fd = DevWire::ConnectTcp(session->address, session->port, deadline, status);
+    if (fd < 0)
+    {
+        Fail(status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT);
+        return -1;
+    }
+    const unsigned int error = OpenOnDevice(fd, *session, deadline);
+    if (error != DEZ_ERR_NONE)
+    {
+        DevWire::CloseSocket(fd);
+        Fail(error);
+        return -1;
+    }
+    int handle = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        do
+        {
+            handle = m_nextHandle;
+            m_nextHandle = m_nextHandle == INT32_MAX ? 0 : m_nextHandle + 1;
+        } while (m_channels.count(handle) != 0);
+        m_channels[handle] = tagChannel{userID, fd, session->address, session->port};
+        StartReceiver();
+    }
+    // A log-out that ran meanwhile has not seen this channel: close it for it.
+    if (!CSdkCore::Instance().FindSession(userID))
+    {
+        Close(handle);
+        Fail(DEZ_ERR_USER_ID);
+        return -1;
+    }
+    Wake();
+    CSdkCore::Instance().Log().Write(LogLevel::Info, "alarm channel %d opened on log-in %d", handle, userID);
+    Succeed();
+    return handle;
+}
+
+bool CAlarmChannels::Close(int handle)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_channels.find(handle);
+        if (found == m_channels.end())
+        {
+            return Fail(DEZ_ERR_USER_ID);
+        }
+        if (found->second.fd >= 0)
+        {
+            DevWire::ShutdownSocket(found->second.fd);
+            m_retired.push_back(found->second.fd);
+        }
+        m_channels.erase(found);
+    }
+    Wake();
+    CSdkCore::Instance().Log().Write(LogLevel::Info, "alarm channel %d closed", handle);
+    return Succeed();
+}
+
+void CAlarmChannels::CloseForLogin(int userID)
+{
+    std::vector<int> handles;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : m_channels)
+        {
+            if (entry.second.userID == userID)
+            {
+                handles.push_back(entry.first);
+            }
+        }
+    }
+    for (int handle : handles)
+    {
+        Close(handle);
+    }
+}
+
+bool CAlarmChannels::CloseAll()
+{
+    std::thread receiver;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_receiver.joinable() && m_receiver.get_id() == std::this_thread::get_id())
+        {
+            return false;
+        }
+        for (const auto& entry : m_channels)
+        {
+            if (entry.second.fd >= 0)
+            {
+                m_retired.push_back(entry.second.fd);
+            }
+        }
+        m_channels.clear();
+        ++m_generation;
+        receiver.swap(m_receiver);
+    }
+    Wake();
+    if (receiver.joinable())
+    {
+        receiver.join();
+    }
+    CloseRetired();
+    return true;
+}
+
+void CAlarmChannels::SetCallback(DEZ_MSG_CALLBACK callback, void* user)
+{
+    std::thread::id receiver;
+    {
+        std::lock_guard<std::mutex> channelsLock(m_mutex);
+        receiver = m_receiver.get_id();
+    }
+    std::unique_lock<std::mutex> lock(m_callbackMutex);
+    // From now on no call of the old callback starts; then wait for one that runs
+    // (not from inside it: it would wait for itself).
+    m_callback = callback;
+    m_user = user;
+    const uint64_t replaced = m_callbackGeneration++;
+    if (receiver != std::this_thread::get_id())
+    {
+        m_callbackIdle.wait(lock, [&] { return !m_callbackRunning || m_runningGeneration > replaced; });
+    }
+}
+
+void CAlarmChannels::StartReceiver()
+{
+    if (m_receiver.joinable())
+    {
+        return;
+    }
+    // A receiver that CloseAll let go but has not joined yet sees the new generation and ends.
+    const uint64_t generation = ++m_generation;
+    m_receiver = std::thread([this, generation] { ReceiveLoop(generation); });
+}
+
+void CAlarmChannels::Wake()
+{
+    const uint64_t one = 1;
+    if (::write(m_wakeFd, &one, sizeof one) < 0)
+    {
+        // The counter is full: the receiver is woken already.
+    }
+}
+
+void CAlarmChannels::CloseRetired()
+{
+    std::vector<int> retired;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        retired.swap(m_retired);
+    }
+    for (int fd : retired)
+    {
+        DevWire::CloseSocket(fd);
+    }
+}
+
+void CAlarmChannels::ReceiveLoop(uint64_t generation)
+{
+    for (;;)
+    {
+        CloseRetired();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (generation != m_generation)
+            {
+                return;
+            }
+        }
+        ReceiveOnce();
+    }
+}
+
+void CAlarmChannels::ReceiveOnce()
+{
+    std::vector<pollfd> polled{{m_wakeFd, POLLIN, 0}};
+    std::vector<int> handles{-1};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : m_channels)
+        {
+            if (entry.second.fd >= 0)
+            {
+                polled.push_back({entry.second.fd, POLLIN, 0});
+                handles.push_back(entry.first);
+            }
+        }
+    }
+    if (::poll(polled.data(), polled.size(), kPollMs) <= 0)
+    {
+        return;
+    }
+    if (polled[0].revents != 0)
+    {
+        uint64_t count = 0;
+        if (::read(m_wakeFd, &count, sizeof count) < 0)
+        {
+            // Nothing to clear.
+        }
+    }
+    for (size_t i = 1; i < polled.size(); ++i)
+    {
+        if (polled[i].revents != 0)
+        {
+            Read(handles[i], polled[i].fd);
+        }
+    }
+}
+
+void CAlarmChannels::Read(int handle, int fd)
+{
+    DevWire::tagFrame frame;
+    const bool received =
+        DevWire::RecvFrame(fd, frame, DevWire::DeadlineIn(kFrameMs)) == DevWire::IoStatus::Ok;
+    tagChannel channel;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_channels.find(handle);
+        if (found == m_channels.end() || found->second.fd != fd)
+        {
+            return; // closed meanwhile: its socket is retired
+        }
+        if (!received)
+        {
+            // Only this thread closes sockets, and this one is not retired: no one else
+            // can have it.
+            DevWire::CloseSocket(found->second.fd);
+            found->second.fd = -1;
+        }
+        channel = found->second;
+    }
+    if (!received)
+    {
+        CSdkCore::Instance().Log().Write(LogLevel::Error, "alarm channel %d of log-in %d dropped", handle,
+                                         channel.userID);
+        return;
+    }
+    if (frame.header.code == DevWire::kAlarmPush)
+    {
+        Deliver(channel, frame);
+    }
+}
+
+void CAlarmChannels::Deliver(const tagChannel& channel, DevWire::tagFrame& frame)
+{
+    uint32_t command = 0;
+    DEZ_ALARMER alarmer;
+    std::memset(&alarmer, 0, sizeof alarmer);
+    const uint8_t* payload = nullptr;
+    size_t length = 0;
+    if (!ParsePush(frame, command, alarmer.sDeviceSerial, payload, length))
+    {
+        CSdkCore::Instance().Log().Write(LogLevel::Error, "malformed alarm message on log-in %d dropped",
+                                         channel.userID);
+        return;
+    }
+    alarmer.userID = channel.userID;
+    alarmer.userIDValid = 1;
+    alarmer.serialValid = 1;
+    alarmer.addressValid = 1;
+    alarmer.port = channel.port;
+    std::strncpy(alarmer.address, channel.address.c_str(), sizeof alarmer.address - 1);
+
+    DEZ_MSG_CALLBACK callback = nullptr;
+    void* user = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        if (m_callback == nullptr)
+        {
+            return;
+        }
+        callback = m_callback;
+        user = m_user;
+        m_callbackRunning = true;
+        m_runningGeneration = m_callbackGeneration;
+    }
+    // The payload lies in our own frame buffer, which the callback may not keep.
+    callback(static_cast<int>(command), &alarmer, reinterpret_cast<char*>(const_cast<uint8_t*>(payload)),
+             static_cast<unsigned int>(length), user);
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        m_callbackRunning = false;
+    }
+    m_callbackIdle.notify_all();
+}
+} // namespace Dudizavu
+
+using Dudizavu::CAlarmChannels;
+
+extern "C"
+{
+    DEZ_BOOL DEZ_SetDVRMessageCallBack_V30(DEZ_MSG_CALLBACK callback, void* user)
+    {
+        CAlarmChannels::Instance().SetCallback(callback, user);
+        Dudizavu::Succeed();
+        return DEZ_TRUE;
+    }
+
+    int DEZ_SetupAlarmChan_V30(int userID)
+    {
+        if (!Dudizavu::CSdkCore::Instance().IsInitialised())
+        {
+            Dudizavu::Fail(DEZ_ERR_NOT_INITIALISED);
+            return -1;
+        }
+        return CAlarmChannels::Instance().Open(userID);
+    }
+
+    DEZ_BOOL DEZ_CloseAlarmChan_V30(int alarmHandle)
+    {
+        if (!Dudizavu::CSdkCore::Instance().IsInitialised())
+        {
+            return Dudizavu::Fail(DEZ_ERR_NOT_INITIALISED) ? DEZ_TRUE : DEZ_FALSE;
+        }
+        return CAlarmChannels::Instance().Close(alarmHandle) ? DEZ_TRUE : DEZ_FALSE;
+    }
+} // extern "C"

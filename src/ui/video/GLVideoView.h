@@ -1,0 +1,55 @@
+// The video picture of a display surface drawn with OpenGL: the Y, U and V planes
+// are uploaded as three one-channel textures and converted to RGB by a shader.
+//
+// Thread contract: UI thread only (it owns the GL context).  Each paint takes
+// the surface's latest picture from the player for the upload and gives it back
+// at once.  Create it only where OpenGLWidgetsAvailable() says so.
+// Errors: a shader that does not build is logged once; the view then shows black.
+#pragma once
+
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+
+#include <memory>
+#include <vector>
+
+class QOpenGLShaderProgram;
+struct tagRDX_PICTURE;
+
+namespace qDizid
+{
+
+class CGLVideoView : public QOpenGLWidget, protected QOpenGLFunctions
+{
+public:
+    // window: the display surface handle registered with the player.
+    CGLVideoView(void* window, QWidget* parent);
+    ~CGLVideoView() override;
+
+    quint64 PaintedPictures() const { return m_nPainted; }
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    bool BuildProgram();
+    void UploadPlanes(const tagRDX_PICTURE& picture);
+    void UploadPlane(const unsigned char* data, int stride, int width, int height);
+    void DrawPicture(const tagRDX_PICTURE& picture);
+    void ReleaseGL();
+
+    void* const m_window;
+    quint64 m_nPainted = 0;
+    std::unique_ptr<QOpenGLShaderProgram> m_pProgram;
+    QOpenGLBuffer m_quad;
+    GLuint m_textures[3] = {0, 0, 0};
+    int m_nTextureWidth = 0;
+    int m_nTextureHeight = 0;
+    bool m_bRedTextures = false; // one-channel GL_RED textures; else GL_LUMINANCE (GL ES 2)
+    bool m_bRowLength = false;   // GL_UNPACK_ROW_LENGTH available; else rows are packed first
+    std::vector<unsigned char> m_packed;
+};
+
+} // namespace qDizid

@@ -1,0 +1,73 @@
+#include "ui/video/VideoSurface.h"
+
+#include "platform/Vudove/Vudove.h"
+#include "ui/video/GLVideoView.h"
+#include "ui/video/PaintVideoView.h"
+#include "ui/video/RendererChoice.h"
+
+#include <QMetaObject>
+#include <QVBoxLayout>
+
+namespace qDizid
+{
+
+CVideoSurface::CVideoSurface(QWidget* parent, ERenderer renderer) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const bool useGL = renderer == ERenderer::Auto && !PainterRendererForced() && OpenGLWidgetsAvailable();
+    if (useGL)
+    {
+        m_pGLView = new CGLVideoView(Handle(), this);
+        layout->addWidget(m_pGLView);
+    }
+    else
+    {
+        m_pPaintView = new CPaintVideoView(Handle(), this);
+        layout->addWidget(m_pPaintView);
+    }
+    RDX_RegisterSurface(Handle(), &CVideoSurface::OnFrameReady, this);
+}
+
+CVideoSurface::~CVideoSurface()
+{
+    // First of all: after this no display thread reaches this object.
+    RDX_UnregisterSurface(Handle());
+}
+
+void CVideoSurface::OnFrameReady(void*, void* user)
+{
+    static_cast<CVideoSurface*>(user)->RepaintSoon();
+}
+
+void CVideoSurface::RepaintSoon()
+{
+    if (m_bRepaintPending.exchange(true))
+        return; // one repaint per event-loop turn is enough
+    // Queued to this object: dropped by Qt if the surface is deleted first.
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            m_bRepaintPending = false;
+            if (m_pGLView)
+                m_pGLView->update();
+            else
+                m_pPaintView->update();
+        },
+        Qt::QueuedConnection);
+}
+
+QImage CVideoSurface::GrabImage()
+{
+    if (m_pGLView)
+        return m_pGLView->grabFramebuffer();
+    return m_pPaintView->grab().toImage();
+}
+
+quint64 CVideoSurface::PaintedPictures() const
+{
+    return m_pGLView ? m_pGLView->PaintedPictures() : m_pPaintView->PaintedPictures();
+}
+
+} // namespace qDizid

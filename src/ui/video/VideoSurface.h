@@ -1,0 +1,64 @@
+// A video window's picture area: the display surface that a player port plays
+// into.  Handle() is the window handle to give to the port (CPlayStream::Play);
+// the surface is registered with the player for its whole life.
+//
+// Rendering: an OpenGL view (YUV planes uploaded as textures, converted on the
+// GPU) where GL widgets work, else a QPainter view; DIZID_VIDEO_RENDERER=painter
+// or ERenderer::Painter forces the latter.  A port's draw callback
+// (CPlayStream::RegisterDrawFun) is called after each paint with a QPainter*
+// active on the view as its context.  When the port stops, the surface shows
+// black: a stale picture is never left on screen.
+//
+// Threads: create, use and delete on the UI thread.  The player's display
+// threads only announce a new picture; the surface then schedules one repaint on
+// the UI thread (announcements in between are merged).  Painting takes the
+// latest picture from the player and takes no lock of an engine.
+// Lifetime: the destructor first unregisters from the player, which waits for an
+// announcement in progress, so no picture is in flight once it goes on; a repaint
+// still queued is dropped with the object.  A port may go on playing into a
+// deleted surface's handle: its pictures are then simply not shown.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <atomic>
+
+namespace qDizid
+{
+
+class CGLVideoView;
+class CPaintVideoView;
+
+class CVideoSurface : public QWidget
+{
+public:
+    enum class ERenderer
+    {
+        Auto,    // OpenGL when available (and not forced off by the environment)
+        Painter, // QPainter always
+    };
+
+    explicit CVideoSurface(QWidget* parent = nullptr, ERenderer renderer = ERenderer::Auto);
+    ~CVideoSurface() override;
+
+    // The window handle registered with the player.
+    void* Handle() { return this; }
+    // True when the picture is drawn with OpenGL.
+    bool IsAccelerated() const { return m_pGLView != nullptr; }
+    // What the surface shows now (renders the view).
+    QImage GrabImage();
+    // Pictures drawn so far.
+    quint64 PaintedPictures() const;
+
+private:
+    // On a player display thread: a new picture, or none (the port stopped).
+    static void OnFrameReady(void* window, void* user);
+    void RepaintSoon();
+
+    CGLVideoView* m_pGLView = nullptr;
+    CPaintVideoView* m_pPaintView = nullptr;
+    std::atomic<bool> m_bRepaintPending{false};
+};
+
+} // namespace qDizid

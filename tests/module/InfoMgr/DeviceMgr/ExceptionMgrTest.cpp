@@ -1,0 +1,132 @@
+// The device exception manager against the simulator: dropped links log their device or NVR out,
+// failed talks stop, while other devices are logging in.
+#include "SimInfoModelTest.h"
+
+#include "module/Audio/VoiceIntercom.h"
+#include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
+
+#include <thread>
+
+namespace DizidTest
+{
+using namespace Dizid;
+
+namespace
+{
+// Records the talk manager's states.
+class CVoiceRecorder : public CObserver
+{
+public:
+    CVoiceRecorder() { RegisterWith(CSingleton<CVoiceIntercom>::Instance()); }
+    ~CVoiceRecorder() override { UnregisterWithAll(); }
+    void Update() override
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_states.push_back(CSingleton<CVoiceIntercom>::Instance()->GetState());
+    }
+    std::vector<int> States()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_states;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<int> m_states;
+};
+} // namespace
+
+class CExceptionMgrTest : public CSimInfoModelTest
+{
+protected:
+    void SetUp() override
+    {
+        CSimInfoModelTest::SetUp();
+        ASSERT_TRUE(Manager().InitExceptionMgr());
+    }
+    void TearDown() override
+    {
+        Manager().UninitExceptionMgr();
+        Sim().Stall("dvrC", 0);
+        CSimInfoModelTest::TearDown();
+    }
+    static CExceptionMgr& Manager() { return *CSingleton<CExceptionMgr>::Instance(); }
+};
+
+// A dropped link logs its device, or its NVR, out through the manager's worker, observers hear
+// both states, and it happens while a log-in of all devices is still waiting on a slow device.
+TEST_F(CExceptionMgrTest, DroppedLinksLogOutWhileOthersLogIn)
+{
+    CLogCapture log;
+    CHandle<CDevice> dvr = AddDevice("dvrA");
+    CHandle<CNVR> nvr = AddNVR("nvr1");
+    ASSERT_TRUE(dvr->Login());
+    ASSERT_TRUE(nvr->Login());
+    AddDevice("dvrC");
+    ASSERT_TRUE(Sim().Stall("dvrC", 600));
+    std::thread loginAll([] { Devices().LoginAll(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    CStateRecorder<CDevice> dvrStates(dvr);
+    CStateRecorder<CNVR> nvrStates(nvr);
+    const auto dropped = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Sim().DropLinks("dvrA"));
+    ASSERT_TRUE(Sim().DropLinks("nvr1"));
+    EXPECT_TRUE(WaitFor([&] { return !dvr->IsOnline() && !nvr->IsOnline(); }, std::chrono::seconds(5)));
+    const auto took = std::chrono::steady_clock::now() - dropped;
+    std::printf("both logged out %lld ms after the drop\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+    Sim().Stall("dvrC", 0);
+    loginAll.join();
+    EXPECT_TRUE(Devices().FindDevice("dvrC")->IsOnline());
+    EXPECT_EQ(dvrStates.States(), (std::vector<int>{CDevice::DeviceLoggingOut, CDevice::DeviceLoggedOut}));
+    EXPECT_EQ(nvrStates.States(), (std::vector<int>{CNVR::NVRLoggingOut, CNVR::NVRLoggedOut}));
+    EXPECT_EQ(dvr->GetUserID(), -1);
+    EXPECT_EQ(Manager().PendingCount(), 0u);
+
+    Manager().UninitExceptionMgr();
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("Receive EXCEPTION_EXCHANGE exception, device name [dvrA]"), std::string::npos);
+    EXPECT_NE(text.find("Receive EXCEPTION_EXCHANGE exception, pcnvr name [nvr1]"), std::string::npos);
+    EXPECT_NE(text.find("[qa][CExceptionMgr::ExitInstance]"), std::string::npos);
+}
+
+// Reports for one log-in id cause one log-out; ids nobody holds and other codes change nothing.
+TEST_F(CExceptionMgrTest, ReportsAreTakenOncePerLogin)
+{
+    CHandle<CDevice> dvr = AddDevice("dvrB");
+    ASSERT_TRUE(dvr->Login());
+    CStateRecorder<CDevice> states(dvr);
+    const int id = dvr->GetUserID();
+    Manager().UninitExceptionMgr();
+    CExceptionMgr::ExceptionCallBack(0x1234, id, -1, &Manager());
+    CExceptionMgr::ExceptionCallBack(EXCEPTION_EXCHANGE, 98765, -1, &Manager());
+    CExceptionMgr::ExceptionCallBack(EXCEPTION_EXCHANGE, id, -1, &Manager());
+    CExceptionMgr::ExceptionCallBack(EXCEPTION_EXCHANGE, id, -1, &Manager());
+    EXPECT_EQ(Manager().PendingCount(), 3u);
+    ASSERT_TRUE(Manager().InitExceptionMgr());
+    EXPECT_TRUE(WaitFor([] { return Manager().PendingCount() == 0; }, std::chrono::seconds(5)));
+    EXPECT_EQ(states.States(), (std::vector<int>{CDevice::DeviceLoggingOut, CDevice::DeviceLoggedOut}));
+}
+
+// A failed talk stops at once, for its own log-in only; a log-out stops the device's talk too.
+TEST_F(CExceptionMgrTest, FailedTalkStops)
+{
+    CHandle<CDevice> dvr = AddDevice("dvrB");
+    ASSERT_TRUE(dvr->Login());
+    CVoiceRecorder voice;
+    ASSERT_TRUE(dvr->StartVoice()) << std::hex << dvr->GetLastErrorCode();
+    EXPECT_TRUE(dvr->IsVoice());
+    CExceptionMgr::ExceptionCallBack(EXCEPTION_VOICE_EXCHANGE, dvr->GetUserID() + 1, 0, &Manager());
+    EXPECT_TRUE(dvr->IsVoice());
+    CExceptionMgr::ExceptionCallBack(EXCEPTION_VOICE_EXCHANGE, dvr->GetUserID(), 0, &Manager());
+    EXPECT_FALSE(dvr->IsVoice());
+    EXPECT_EQ(voice.States(), (std::vector<int>{CVoiceIntercom::VoiceStarted, CVoiceIntercom::VoiceFailed,
+                                                CVoiceIntercom::VoiceStopped}));
+    ASSERT_TRUE(dvr->StartVoice());
+    dvr->Logout();
+    EXPECT_EQ(CSingleton<CVoiceIntercom>::Instance()->GetVoiceHandle(), -1);
+    EXPECT_EQ(voice.States().back(), CVoiceIntercom::VoiceStopped);
+}
+
+} // namespace DizidTest

@@ -1,0 +1,140 @@
+// NVR log-in against the simulator: device types, serial numbers, the device parameters, the IP
+// server, and the list read while NVRs come and go.
+#include "SimInfoModelTest.h"
+
+#include <atomic>
+#include <thread>
+
+namespace DizidTest
+{
+using namespace Dizid;
+
+class CNVRLoginTest : public CSimInfoModelTest
+{
+};
+
+// Both NVR types log in and take their serial and version flag; an encoding device is refused
+// after its SDK log-in, which is closed again; a second log-in notifies nothing.
+TEST_F(CNVRLoginTest, TypesSerialAndVersion)
+{
+    CHandle<CNVR> nvr = AddNVR("nvr1");
+    CStateRecorder<CNVR> states(nvr);
+    ASSERT_TRUE(nvr->Login()) << std::hex << nvr->GetLastErrorCode();
+    EXPECT_TRUE(nvr->GetVersionFlag()); // firmware 2.0.3
+    EXPECT_EQ(GetText(nvr->GetData().Identifier), Endpoint("nvr1").serial);
+    EXPECT_EQ(Column(Database(), "SELECT Identifier FROM TInfo_NVR WHERE Name = 'nvr1';"),
+              (std::vector<std::string>{Endpoint("nvr1").serial}));
+    EXPECT_TRUE(nvr->Login());
+    EXPECT_EQ(states.States(), (std::vector<int>{CNVR::NVRLoggedIn}));
+    EXPECT_TRUE(nvr->CheckTime());
+
+    CHandle<CNVR> computer = AddNVR("pcnvr1");
+    ASSERT_TRUE(computer->Login()) << std::hex << computer->GetLastErrorCode();
+    EXPECT_FALSE(computer->GetVersionFlag()); // firmware 1.2.0
+
+    CHandle<CNVR> recorder = AddNVR("dvrB");
+    EXPECT_FALSE(recorder->Login());
+    EXPECT_EQ(recorder->GetLastErrorCode(), OwnError(CNVR::ErrNotNVR));
+    EXPECT_EQ(recorder->GetUserID(), -1);
+    EXPECT_TRUE(WaitFor([] { return Sim().LinkCount("dvrB") == 0; }, std::chrono::seconds(3)));
+
+    m_names.Add("nvr1.test", Endpoint("nvr1").address);
+    CHandle<CNVR> twin =
+        NVRs().CreateNVRByCommonDomain("twin", "nvr1.test", Endpoint("nvr1").port, "admin", Password("nvr1"));
+    EXPECT_FALSE(twin->Login());
+    EXPECT_EQ(twin->GetLastErrorCode(), OwnError(CNVR::ErrSerialExists));
+    nvr->Logout();
+    EXPECT_TRUE(nvr->Login()); // its own row does not count
+
+    CLogCapture log;
+    CHandle<CNVR> lost = NVRs().CreateNVRByCommonDomain("lost", "nowhere.invalid", 8000, "admin", "pw");
+    EXPECT_FALSE(lost->Login());
+    EXPECT_EQ(lost->GetLastErrorCode(), OwnError(CNVR::ErrDnsFailed));
+    EXPECT_EQ(log.Text().find("lost"), std::string::npos);
+}
+
+// An NVR behind the IP server (its port 7071) is found by serial, else by registered name; its
+// address is the one found.
+TEST_F(CNVRLoginTest, LoginThroughTheIPServer)
+{
+    const auto& server = Sim().IpServer();
+    ASSERT_EQ(server.port, CNVR::kIPServerPort);
+    for (const std::string& id : {Endpoint("nvr1").serial, std::string("recorder")})
+    {
+        CHandle<CNVR> nvr = NVRs().CreateNVRByPrivateDomain("via-" + id, Endpoint("nvr1").port, "admin",
+                                                            Password("nvr1"), server.address, id);
+        ASSERT_TRUE(nvr->Login()) << id << " " << std::hex << nvr->GetLastErrorCode();
+        EXPECT_EQ(GetText(nvr->GetData().Address), Endpoint("nvr1").address);
+        NVRs().Delete(nvr);
+    }
+    CHandle<CNVR> unknown =
+        NVRs().CreateNVRByPrivateDomain("unknown", 8000, "admin", "pw", server.address, "nobody");
+    EXPECT_FALSE(unknown->Login());
+    EXPECT_EQ(unknown->GetLastErrorCode(), SdkError(DEZ_ERR_NOT_REGISTERED));
+}
+
+// A channel recording on an NVR hears that NVR log out.
+TEST_F(CNVRLoginTest, ChannelHearsItsNVRLogOut)
+{
+    CHandle<CNVR> nvr = AddNVR("nvr1");
+    CHandle<CDevice> dvr = AddDevice("dvrB");
+    ASSERT_TRUE(dvr->Login());
+    CHandle<CChannel> channel = dvr->GetChannel(0);
+    channel->SetNVR(nvr);
+    ASSERT_TRUE(nvr->Login());
+    CStateRecorder<CChannel> states(channel);
+    nvr->Logout();
+    EXPECT_EQ(states.States(), (std::vector<int>{CChannel::ChannelNVRLoggedOut}));
+}
+
+// Readers of the NVR list (as the start-up log-in threads are) run while NVRs are added and
+// deleted: every handle they get is either usable or empty.
+TEST_F(CNVRLoginTest, ListReadWhileNVRsComeAndGo)
+{
+    ASSERT_TRUE(AddNVR("nvr1")->Login());
+    std::atomic<bool> stop{false};
+    std::atomic<long> reads{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t)
+    {
+        readers.emplace_back(
+            [&]
+            {
+                while (!stop.load())
+                {
+                    for (unsigned int i = 0; i < 4; ++i)
+                    {
+                        CHandle<CNVR> nvr = NVRs().GetNVR(i);
+                        try
+                        {
+                            if (!nvr.Empty())
+                                reads += static_cast<long>(nvr->GetName().size() > 0);
+                        }
+                        catch (const CHandleException&)
+                        {
+                        }
+                    }
+                    std::vector<CHandle<CNVR>> all;
+                    NVRs().GetAllNVRs(all);
+                    NVRs().FindNVRByUserID(-1);
+                }
+            });
+    }
+    for (int round = 0; round < 60; ++round)
+    {
+        const std::string name = "temp" + std::to_string(round);
+        CHandle<CNVR> temp =
+            NVRs().CreateNVRByIP(name, "127.0.0.200", static_cast<uint16_t>(9000 + round), "admin", "pw");
+        ASSERT_FALSE(temp.Empty());
+        NVRs().Delete(round % 2 == 0 ? temp : NVRs().GetNVR(1));
+    }
+    stop = true;
+    for (auto& reader : readers)
+        reader.join();
+    EXPECT_GT(reads.load(), 0);
+    std::vector<CHandle<CNVR>> all;
+    NVRs().GetAllNVRs(all);
+    EXPECT_EQ(all.size(), 1u);
+}
+
+} // namespace DizidTest

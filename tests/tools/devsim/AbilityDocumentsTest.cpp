@@ -1,0 +1,164 @@
+// Capability documents of a device model: reading a model's folder with the profile, and the
+// answers a request shapes from them (one entry per channel asked, placeholders, parts).
+#include "AbilityDocuments.h"
+#include "ProfileLoader.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace DevSim
+{
+namespace
+{
+using DizidTest::CTempDir;
+using DizidTest::WriteWholeFile;
+
+const char* const kProfile = R"(<site>
+  <device name="rec" type="DVR" model="m1" serial="S1" analog="2" ip="1" alarmIn="3" talkChannels="1">
+    <user name="admin" password="pw"/>
+  </device>
+</site>
+)";
+
+const char* const kAlarm = R"(<AlarmAbility version="2.0">
+  <channelEntry devsim-each="video"><channelID>{channel}</channelID></channelEntry>
+  <inputs>{alarmIns}</inputs>
+</AlarmAbility>)";
+
+const char* const kVideoPic = R"(<VideoPicAbility version="2.0"><channelNO>{channel}</channelNO>
+  <OSD><FontSize opt="16"/></OSD><MotionDetection><alarmTime>8</alarmTime></MotionDetection>
+</VideoPicAbility>)";
+
+// A site whose model folder holds the given documents.
+class CModelSite
+{
+public:
+    CModelSite(const std::string& profile,
+               std::initializer_list<std::pair<const char*, const char*>> documents)
+    {
+        std::filesystem::create_directory(m_dir / "m1");
+        for (const auto& [root, text] : documents)
+            WriteWholeFile(m_dir / ("m1/" + std::string(root) + ".xml"), text);
+        WriteWholeFile(m_dir / "site.xml", profile);
+    }
+
+    bool Load(tagSiteProfile& site, std::string& error) const
+    {
+        return CProfileLoader::LoadFile(m_dir / "site.xml", site, error);
+    }
+
+private:
+    CTempDir m_dir;
+};
+
+class CAbilityDocumentsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CModelSite files(kProfile, {{"AlarmAbility", kAlarm}, {"VideoPicAbility", kVideoPic}});
+        tagSiteProfile site;
+        std::string error;
+        ASSERT_TRUE(files.Load(site, error)) << error;
+        m_device = std::make_unique<CSimDevice>(site.devices.at(0), "127.0.0.1", 8000, "");
+    }
+
+    // The answer text (without its declaration), or "error N".
+    std::string Ask(uint32_t ability, const std::string& request) const
+    {
+        std::vector<uint8_t> answer;
+        const int status =
+            AnswerAbility(*m_device, ability, std::vector<uint8_t>(request.begin(), request.end()), answer);
+        if (status != DEZ_ERR_NONE)
+            return "error " + std::to_string(status);
+        const std::string text(answer.begin(), answer.end());
+        const size_t body = text.find("?>");
+        return body == std::string::npos ? text : text.substr(body + 2);
+    }
+
+    std::unique_ptr<CSimDevice> m_device;
+};
+} // namespace
+
+TEST_F(CAbilityDocumentsTest, EachChannelAskedGetsItsEntry)
+{
+    EXPECT_EQ(Ask(DEZ_ABILITY_DOC_ALARM,
+                  R"(<AlarmAbility version="2.0"><channelID>2,33</channelID></AlarmAbility>)"),
+              R"(<AlarmAbility version="2.0"><channelEntry><channelID>2</channelID></channelEntry>)"
+              R"(<channelEntry><channelID>33</channelID></channelEntry><inputs>3</inputs></AlarmAbility>)");
+    EXPECT_EQ(Ask(DEZ_ABILITY_DOC_ALARM, "<AlarmAbility><channelID>0xff</channelID></AlarmAbility>"),
+              "<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID></channelEntry>"
+              "<channelEntry><channelID>2</channelID></channelEntry>"
+              "<channelEntry><channelID>33</channelID></channelEntry><inputs>3</inputs></AlarmAbility>");
+}
+
+TEST_F(CAbilityDocumentsTest, ANamedPartComesAloneWithItsChannel)
+{
+    EXPECT_EQ(
+        Ask(DEZ_ABILITY_DOC_VIDEO_PIC,
+            R"(<VideoPicAbility version="2.0"><channelNO>33</channelNO><MotionDetection/></VideoPicAbility>)"),
+        R"(<VideoPicAbility version="2.0"><channelNO>33</channelNO>)"
+        R"(<MotionDetection><alarmTime>8</alarmTime></MotionDetection></VideoPicAbility>)");
+}
+
+TEST_F(CAbilityDocumentsTest, RequestsTheDeviceCannotServeAreRefused)
+{
+    const struct
+    {
+        uint32_t ability;
+        const char* request;
+        int error;
+    } cases[] = {
+        {DEZ_ABILITY_DOC_ALARM, "<AlarmAbility><channelID>3</channelID></AlarmAbility>", DEZ_ERR_CHANNEL},
+        {DEZ_ABILITY_DOC_ALARM, "<AlarmAbility><channelID>1,x</channelID></AlarmAbility>", DEZ_ERR_BAD_DATA},
+        {DEZ_ABILITY_DOC_ALARM, "<AlarmAbility><channelID>1</channelID>", DEZ_ERR_BAD_DATA},
+        {DEZ_ABILITY_DOC_ALARM, "<CAMERAPARA><channelID>1</channelID></CAMERAPARA>", DEZ_ERR_BAD_DATA},
+        {DEZ_ABILITY_DOC_VIDEO_PIC,
+         "<VideoPicAbility><channelNO>1</channelNO><PrivacyMask/></VideoPicAbility>", DEZ_ERR_UNSUPPORTED},
+        {DEZ_ABILITY_DOC_VIDEO_PIC,
+         "<VideoPicAbility><channelNO>1</channelNO><OSD/><Week/></VideoPicAbility>", DEZ_ERR_BAD_DATA},
+        {DEZ_ABILITY_DOC_BASIC, "", DEZ_ERR_UNSUPPORTED}, // the model has no such document
+        {6, "", DEZ_ERR_UNSUPPORTED},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Ask(c.ability, c.request), "error " + std::to_string(c.error)) << c.request;
+}
+
+// A model's folder is read with the profile; its faults name the device's line.
+TEST(ModelDocuments, FaultsOfAModelNameTheDevicesLine)
+{
+    const struct
+    {
+        const char* what;
+        const char* model;
+        const char* document;
+        const char* expected;
+    } cases[] = {
+        {"no folder", "absent", kAlarm, "site.xml:2: model 'absent': "},
+        {"path", "..", kAlarm, "site.xml:2: model names are"},
+        {"not XML", "m1", "<AlarmAbility>", "site.xml:2: model 'm1': "},
+        {"another root", "m1", "<RAID/>", "the root element must be <AlarmAbility>"},
+        {"unknown repeat", "m1", "<AlarmAbility><e devsim-each='disk'/></AlarmAbility>",
+         "devsim-each=\"disk\""},
+        {"nested repeat", "m1",
+         "<AlarmAbility><e devsim-each='video'><f devsim-each='talk'/></e></AlarmAbility>", "nested"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string profile = "<site>\n<device name='a' type='DVR' serial='s' model='" +
+                                    std::string(c.model) +
+                                    "'>\n<user name='u' password='p'/></device></site>";
+        CModelSite files(profile, {{"AlarmAbility", c.document}});
+        tagSiteProfile site;
+        std::string error;
+        EXPECT_FALSE(files.Load(site, error));
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+} // namespace DevSim

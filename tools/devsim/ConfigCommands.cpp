@@ -1,0 +1,706 @@
+// Entries, queries and remote actions of the configuration pages' device parameters.
+#include "ConfigCommands.h"
+
+#include "DeviceTypes.h"
+#include "RecordBytes.h"
+
+#include "platform/DevWire/DevWire.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace DevSim
+{
+namespace
+{
+constexpr uint32_t kRecorders = kKindDvr | kKindNvr;
+constexpr uint32_t kEncoding = kKindDvr | kKindNvr | kKindIpc | kKindEncoder;
+constexpr uint32_t kDspVersion = 5u << 16 | 2u; // V5.2 on every device
+
+// The picture values of one channel as the device keeps them.
+struct tagVideoEffectValues
+{
+    uint32_t values[4]; // brightness, contrast, saturation, hue
+};
+
+template <class T>
+void BuildSized(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    Put(Blank<T>(), bytes);
+}
+
+template <class T>
+void BuildPlain(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    Put(Zeroed<T>(), bytes);
+}
+
+// The size word is the device's: a client may have stored 0 there.
+template <class T>
+void PatchSize(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    const uint32_t size = sizeof(T);
+    std::memcpy(bytes.data(), &size, sizeof size);
+}
+
+// A record that begins with a size word.
+template <class T>
+tagCommandEntry Sized(uint32_t get, uint32_t set, ChannelScope scope, uint32_t kinds,
+                      BuildFn build = BuildSized<T>)
+{
+    tagCommandEntry entry{get, set, sizeof(T), scope, build, PatchSize<T>};
+    entry.kinds = kinds;
+    return entry;
+}
+
+// A record without a size word.
+template <class T>
+tagCommandEntry Plain(uint32_t get, uint32_t set, ChannelScope scope, uint32_t kinds,
+                      BuildFn build = BuildPlain<T>)
+{
+    tagCommandEntry entry{get, set, sizeof(T), scope, build};
+    entry.kinds = kinds;
+    return entry;
+}
+
+tagCommandEntry Custom(tagCommandEntry entry, uint32_t kinds)
+{
+    entry.kinds = kinds;
+    return entry;
+}
+
+void SetProtocol(DEZ_PTZ_PROTOCOL& protocol, uint32_t type, const char* name)
+{
+    protocol.type = type;
+    CopyText(protocol.name, name);
+}
+
+// ---- device information ------------------------------------------------------------------
+void PatchDeviceV40(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Take<DEZ_DEVICECFG_V40>(bytes);
+    const tagDeviceProfile& profile = device.Profile();
+    const DEZ_DEVICEINFO_V30 info = device.Info();
+    record.size = sizeof record;
+    CopyText(record.serialNumber, device.Live().serial);
+    record.softwareVersion = profile.softwareVersion;
+    record.softwareBuildDate = PackedBuildDate(profile.buildDate);
+    record.dspSoftwareVersion = kDspVersion;
+    record.dspSoftwareBuildDate = PackedBuildDate(profile.buildDate) + (2000u << 16);
+    record.deviceType = profile.typeCode;
+    record.analogChannelCount = info.analogChannelCount;
+    record.ipChannelCount = info.ipChannelCount;
+    record.alarmInCount = info.alarmInCount;
+    record.alarmOutCount = info.alarmOutCount;
+    record.diskCount = info.diskCount;
+    Put(record, bytes);
+}
+
+void BuildDeviceV40(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_DEVICECFG_V40>();
+    CopyText(record.deviceName, device.Profile().name);
+    Put(record, bytes);
+    PatchDeviceV40(device, channel, bytes);
+}
+
+// ---- network ---------------------------------------------------------------------------------
+void FillCard(const CSimDevice& device, DEZ_ETHERNET& card)
+{
+    CopyText(card.address, device.Address());
+    CopyText(card.mask, "255.0.0.0");
+    const uint8_t mac[6] = {0x02, 0x00, 0x7F, 0x00, 0x00, static_cast<uint8_t>(device.Port() & 0xFF)};
+    std::memcpy(card.mac, mac, sizeof mac);
+    card.mtu = 1500;
+}
+
+void BuildNetCfg(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_NETCFG_V30>();
+    FillCard(device, record.cards[0]);
+    CopyText(record.gateway, "127.0.0.1");
+    record.commandPort = device.Port();
+    record.httpPort = 80;
+    Put(record, bytes);
+}
+
+void BuildMultiNet(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_NETCFG_MULTI>();
+    record.cardCount = 2;
+    FillCard(device, record.cards[0]);
+    Put(record, bytes);
+}
+
+void BuildRtsp(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_RTSPCFG>();
+    record.port = 554;
+    Put(record, bytes);
+}
+
+void BuildNtp(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Zeroed<DEZ_NTPPARA>();
+    CopyText(record.server, "ntp.site.invalid");
+    record.intervalMinutes = 60;
+    record.port = 123;
+    Put(record, bytes);
+}
+
+// The state follows the settings: every enabled mapping of enabled settings is taken.
+int ReadNatState(const CSimDevice& device, const tagCommandEntry&, int32_t, std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> settingsBytes;
+    const int status = ReadConfig(device, DEZ_GET_NATCFG, 0, settingsBytes);
+    if (status != DEZ_ERR_NONE)
+    {
+        return status;
+    }
+    const auto settings = Take<tagDEZ_NAT_CFG>(settingsBytes);
+    auto state = Blank<DEZ_UPNP_NAT_STATE>();
+    state.enabled = settings.enabled;
+    for (int i = 0; i < DEZ_MAX_NAT_MAPPINGS; ++i)
+    {
+        const DEZ_NAT_MAPPING& mapping = settings.mappings[i];
+        DEZ_NAT_STATE_ENTRY& entry = state.entries[i];
+        entry.mapped = settings.enabled != 0 && mapping.enabled != 0 ? 1 : 0;
+        entry.externalPort = mapping.externalPort;
+        entry.internalPort = mapping.internalPort;
+        if (entry.mapped != 0)
+        {
+            CopyText(entry.externalAddress, device.Address());
+        }
+    }
+    Put(state, bytes);
+    return DEZ_ERR_NONE;
+}
+
+void BuildApList(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<tagDEZ_AP_INFO_LIST>();
+    record.count = 2;
+    CopyText(record.points[0].ssid, "site-office");
+    record.points[0].signal = 80;
+    CopyText(record.points[1].ssid, "site-yard");
+    record.points[1].signal = 35;
+    Put(record, bytes);
+}
+
+void BuildPin(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<tagDEZ_PIN_PARAM>();
+    CopyText(record.pin, "12345670");
+    Put(record, bytes);
+}
+
+// ---- users: the device never sends a password back, nor keeps one in clear ----------------
+void ClearPasswords(DEZ_USER_V30& users)
+{
+    for (auto& user : users.users)
+    {
+        std::memset(user.password, 0, sizeof user.password);
+    }
+}
+
+void PatchUsers(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Take<DEZ_USER_V30>(bytes);
+    record.size = sizeof record;
+    ClearPasswords(record);
+    Put(record, bytes);
+}
+
+void BuildUsers(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
+{
+    auto record = std::make_unique<DEZ_USER_V30>(Blank<DEZ_USER_V30>());
+    const auto& users = device.Profile().users;
+    for (size_t i = 0; i < users.size() && i < DEZ_MAX_USERS; ++i)
+    {
+        CopyText(record->users[i].name, users[i].name);
+        record->users[i].priority = i == 0 ? 2 : 1;
+    }
+    Put(*record, bytes);
+    PatchUsers(device, channel, bytes);
+}
+
+int WriteUsers(CSimDevice& device, const tagCommandEntry& entry, int32_t, const std::vector<uint8_t>& bytes)
+{
+    auto record = std::make_unique<DEZ_USER_V30>(Take<DEZ_USER_V30>(bytes));
+    ClearPasswords(*record);
+    std::vector<uint8_t> kept;
+    Put(*record, kept);
+    return device.Store().Put(entry.getCommand, 0, kept) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
+// ---- general -------------------------------------------------------------------------------------
+void BuildRs232(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_RS232CFG_V30>();
+    record.baudRate = 115200;
+    record.dataBits = 8;
+    record.stopBits = 1;
+    Put(record, bytes);
+}
+
+void BuildNetUsing(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<tagVLKDEVICE_NET_USING_INFO>();
+    record.ipChannelKbps = device.Live().ipChannels * 2048;
+    record.totalKbps = record.ipChannelKbps;
+    Put(record, bytes);
+}
+
+void BuildVideoEffect(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    constexpr uint32_t middle = DEZ_VIDEO_EFFECT_MAX / 2;
+    Put(tagVideoEffectValues{{middle, middle, middle, middle}}, bytes);
+}
+
+void BuildDecoder(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_DECODERCFG_V30>();
+    record.baudRate = 9600;
+    record.dataBits = 8;
+    record.stopBits = 1;
+    Put(record, bytes);
+}
+
+// ---- PTZ, IP-camera and ATM protocol lists ------------------------------------------------------
+// A protocol list of the given names, numbered from 0.
+template <class T, size_t N>
+void BuildProtocolList(std::vector<uint8_t>& bytes, const char* const (&names)[N])
+{
+    auto record = std::make_unique<T>(Blank<T>());
+    record->count = N;
+    for (size_t i = 0; i < N; ++i)
+    {
+        SetProtocol(record->protocols[i], static_cast<uint32_t>(i), names[i]);
+    }
+    Put(*record, bytes);
+}
+
+void BuildPtzProtocols(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    BuildProtocolList<DEZ_PTZCFG>(bytes, {"RS485-A", "RS485-B", "COAXIAL"});
+}
+
+void BuildIpcProtocols(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    BuildProtocolList<tagDEZ_IPC_PROTO_LIST>(bytes, {"PRIVATE", "STANDARD", "RTSP"});
+}
+
+void BuildAtmProtocols(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    BuildProtocolList<tagDEZ_ATM_PROTOCOL>(bytes, {"TEXT-NET", "TEXT-SERIAL"});
+}
+
+// ---- alarms ------------------------------------------------------------------------------------------
+void BuildAlarmOut(const CSimDevice&, int32_t output, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_ALARMOUTCFG_V30>();
+    CopyText(record.name, "Alarm Out " + std::to_string(output + 1));
+    record.delay = 5;
+    Put(record, bytes);
+}
+
+void BuildIpAlarmOuts(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_IPALARMOUTCFG>();
+    const uint32_t perChannel = device.Profile().ipAlarmInsPerChannel;
+    for (uint32_t j = 0; j < device.IpAlarmOutCount(); ++j)
+    {
+        record.outputs[j].ipDeviceId = static_cast<uint8_t>(j / perChannel + 1);
+        record.outputs[j].number = static_cast<uint8_t>(j % perChannel + 1);
+    }
+    Put(record, bytes);
+}
+
+void BuildCustomProtocol(const CSimDevice&, int32_t index, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_CUSTOM_PROTOCAL>();
+    CopyText(record.name, "Custom " + std::to_string(index));
+    record.port = 554;
+    Put(record, bytes);
+}
+
+// ---- storage ------------------------------------------------------------------------------------------
+// Capacity, free space and state are the disks'; attribute and group are the client's.
+void PatchHdCfg(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Take<DEZ_HDCFG>(bytes);
+    const auto& disks = device.Profile().disks;
+    record.size = sizeof record;
+    record.count = static_cast<uint32_t>(std::min<size_t>(disks.size(), DEZ_MAX_DISKS));
+    for (uint32_t i = 0; i < record.count; ++i)
+    {
+        record.disks[i].number = i;
+        record.disks[i].capacityMB = disks[i].capacityMB;
+        record.disks[i].freeMB = disks[i].freeMB;
+        record.disks[i].status = disks[i].status;
+    }
+    Put(record, bytes);
+}
+
+void BuildHdCfg(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
+{
+    Put(Blank<DEZ_HDCFG>(), bytes);
+    PatchHdCfg(device, channel, bytes);
+}
+
+void BuildPhysicalDisks(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<tagDEZ_PHY_DISK_LIST>();
+    const auto& disks = device.Profile().disks;
+    record.count = static_cast<uint32_t>(std::min<size_t>(disks.size(), 40));
+    for (uint32_t i = 0; i < record.count; ++i)
+    {
+        record.disks[i].number = static_cast<uint16_t>(i);
+        record.disks[i].status = disks[i].status == 0 ? 0 : 1;
+        record.disks[i].capacityMB = disks[i].capacityMB;
+        record.disks[i].array = 0xFFFF;
+        CopyText(record.disks[i].model, "SIMDISK-" + std::to_string(disks[i].capacityMB / 1024) + "G");
+    }
+    Put(record, bytes);
+}
+
+void BuildZeroPreview(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = Blank<DEZ_PREVIEWCFG_V30>();
+    const uint32_t analog = device.Live().analogChannels;
+    record.layout = static_cast<uint8_t>(analog > 4 ? 9 : 4);
+    record.switchSeconds = 5;
+    for (uint32_t i = 0; i < analog && i < 64; ++i)
+    {
+        record.channels[i] = static_cast<uint8_t>(i + 1);
+    }
+    Put(record, bytes);
+}
+
+// ---- write-only records of the IP cameras behind a recorder ---------------------------------------
+bool IsIpChannel(const CSimDevice& device, int32_t channel)
+{
+    const int64_t first = device.Profile().FirstIpChannel();
+    return channel >= first && channel < first + device.Live().ipChannels;
+}
+
+// The network parameters are kept under the set command (there is no read).
+int WriteIpcNet(CSimDevice& device, const tagCommandEntry& entry, int32_t channel,
+                const std::vector<uint8_t>& bytes)
+{
+    if (!IsIpChannel(device, channel))
+    {
+        return DEZ_ERR_CHANNEL;
+    }
+    return device.Store().Put(entry.setCommand, channel, bytes) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
+// A password change reaches the camera; the recorder keeps nothing of it.
+int WriteIpcPassword(CSimDevice& device, const tagCommandEntry&, int32_t channel,
+                     const std::vector<uint8_t>& bytes)
+{
+    if (!IsIpChannel(device, channel))
+    {
+        return DEZ_ERR_CHANNEL;
+    }
+    const auto record = Take<tagDEZ_IPC_PASSWD>(bytes);
+    return record.newPassword[0] != '\0' ? DEZ_ERR_NONE : DEZ_ERR_PARAMETER;
+}
+
+std::vector<tagCommandEntry> ChannelEntries()
+{
+    const auto video = ChannelScope::Video;
+    return {
+        Sized<tagDEZ_CAMERAPARAMCFG>(DEZ_GET_CCDPARAMCFG, DEZ_SET_CCDPARAMCFG, video, kKindIpc),
+        Sized<DEZ_RECORD_V30>(DEZ_GET_RECORDCFG_V30, DEZ_SET_RECORDCFG_V30, video, kEncoding),
+        Sized<tagDEZ_HOLIDAY_RECORD>(DEZ_GET_HOLIDAY_RECORD, DEZ_SET_HOLIDAY_RECORD, video, kEncoding),
+        Sized<tagDEZ_SCHED_CAPTURECFG>(DEZ_GET_SCHED_CAPTURECFG, DEZ_SET_SCHED_CAPTURECFG, video, kEncoding),
+        Sized<tagDEZ_JPEG_CAPTURE_CFG>(DEZ_GET_JPEG_CAPTURE_CFG, DEZ_SET_JPEG_CAPTURE_CFG, video, kEncoding),
+        Sized<DEZ_SHOWSTRING_V30>(DEZ_GET_SHOWSTRING_V30, DEZ_SET_SHOWSTRING_V30, video, kEncoding),
+        Sized<tagDEZ_HOLIDAY_HANDLE>(DEZ_GET_MOTION_HOLIDAY_HANDLE, DEZ_SET_MOTION_HOLIDAY_HANDLE, video,
+                                     kEncoding),
+        Sized<tagDEZ_HOLIDAY_HANDLE>(DEZ_GET_VILOST_HOLIDAY_HANDLE, DEZ_SET_VILOST_HOLIDAY_HANDLE, video,
+                                     kEncoding),
+        Sized<tagDEZ_HOLIDAY_HANDLE>(DEZ_GET_HIDE_HOLIDAY_HANDLE, DEZ_SET_HIDE_HOLIDAY_HANDLE, video,
+                                     kEncoding),
+        Sized<DEZ_DECODERCFG_V30>(DEZ_GET_DECODERCFG_V30, DEZ_SET_DECODERCFG_V30, video, kEncoding,
+                                  BuildDecoder),
+        Plain<tagDEZ_COMPRESSION_AUDIO>(DEZ_GET_COMPRESSCFG_AUD, DEZ_SET_COMPRESSCFG_AUD, video, kEncoding),
+        Sized<tagDEZ_DISK_QUOTA_CFG>(DEZ_GET_DISK_QUOTA_CFG, DEZ_SET_DISK_QUOTA_CFG, video, kRecorders),
+        Sized<tagDEZ_VIDEO_INPUT_EFFECT>(DEZ_GET_VIDEO_INPUT_EFFECT, DEZ_SET_VIDEO_INPUT_EFFECT, video,
+                                         kKindIpc),
+        Plain<tagDEZ_AUDIO_INPUT_PARAM>(DEZ_GET_AUDIO_INPUT, DEZ_SET_AUDIO_INPUT, video, kKindIpc),
+        Sized<tagVLKIPC_AUX_ALARMCFG>(DEZ_GET_AUX_ALARMCFG, DEZ_SET_AUX_ALARMCFG, video, kRecorders),
+        Sized<tagDEZ_STREAM_CABAC>(DEZ_GET_STREAM_CABAC, DEZ_SET_STREAM_CABAC, video, kEncoding),
+        Sized<tagDEZ_POE_CHANNEL_ADD_MODE>(DEZ_GET_POE_CHANNEL_ADD_MODE, DEZ_SET_POE_CHANNEL_ADD_MODE, video,
+                                           kKindNvr),
+        Sized<tagDEZ_ACCESS_CAMERA_INFO>(DEZ_GET_ACCESS_CAMERA_INFO, 0, video, kKindNvr),
+        Plain<tagVideoEffectValues>(DevWire::kRecordVideoEffect, DevWire::kRecordVideoEffect, video,
+                                    kEncoding, BuildVideoEffect),
+        Sized<DEZ_PTZCFG>(DevWire::kRecordChannelPtzProtocols, 0, video, kEncoding, BuildPtzProtocols),
+        Custom(
+            {0, DEZ_SET_IPC_NETCFG, sizeof(tagDEZ_IPC_NETCFG), video, nullptr, nullptr, nullptr, WriteIpcNet},
+            kRecorders),
+        Custom({0, DEZ_SET_IPC_PASSWD, sizeof(tagDEZ_IPC_PASSWD), video, nullptr, nullptr, nullptr,
+                WriteIpcPassword},
+               kRecorders),
+    };
+}
+
+std::vector<tagCommandEntry> AlarmAndStorageEntries()
+{
+    const auto device = ChannelScope::Device;
+    return {
+        Sized<DEZ_ALARMOUTCFG_V30>(DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30, ChannelScope::AlarmOut,
+                                   kEncoding, BuildAlarmOut),
+        Sized<tagDEZ_HOLIDAY_HANDLE>(DEZ_GET_ALARMIN_HOLIDAY, DEZ_SET_ALARMIN_HOLIDAY, ChannelScope::AlarmIn,
+                                     kEncoding),
+        Sized<tagDEZ_HOLIDAY_HANDLE>(DEZ_GET_ALARMOUT_HOLIDAY, DEZ_SET_ALARMOUT_HOLIDAY,
+                                     ChannelScope::AlarmOut, kEncoding),
+        Sized<DEZ_IPALARMOUTCFG>(DEZ_GET_IPALARMOUTCFG, DEZ_SET_IPALARMOUTCFG, device, kRecorders,
+                                 BuildIpAlarmOuts),
+        Sized<DEZ_CUSTOM_PROTOCAL>(DEZ_GET_CUSTOM_PRO_CFG, DEZ_SET_CUSTOM_PRO_CFG, ChannelScope::Protocol,
+                                   kRecorders, BuildCustomProtocol),
+        Custom({DEZ_GET_HDCFG, DEZ_SET_HDCFG, sizeof(DEZ_HDCFG), device, BuildHdCfg, PatchHdCfg}, kEncoding),
+        Sized<DEZ_NFSCFG>(DEZ_GET_NFSCFG, DEZ_SET_NFSCFG, device, kEncoding),
+        Sized<DEZ_HDGROUP_CFG>(DEZ_GET_HDGROUP_CFG, DEZ_SET_HDGROUP_CFG, device, kRecorders),
+        Sized<tagDEZ_DRAWFRAME_DISK_QUOTA_CFG>(DEZ_GET_DRAWFRAME_DISK_QUOTA, DEZ_SET_DRAWFRAME_DISK_QUOTA,
+                                               device, kRecorders),
+        Sized<tagDEZ_ESATA_MINISAS_USAGE>(DEZ_GET_ESATA_MINISAS_USAGE, DEZ_SET_ESATA_MINISAS_USAGE, device,
+                                          kRecorders),
+        Sized<tagDEZ_PHY_DISK_LIST>(DevWire::kRecordPhysicalDisks, 0, device, kKindNvr, BuildPhysicalDisks),
+        Sized<tagDEZ_ARRAY_LIST>(DevWire::kRecordArrays, 0, device, kKindNvr),
+        Sized<tagDEZ_VD_LIST>(DevWire::kRecordVirtualDisks, 0, device, kKindNvr),
+        Sized<tagDEZ_ARRAY_SPACE_ALLOC_INFO>(DevWire::kRecordArraySpace, 0, ChannelScope::Array, kKindNvr),
+        Sized<tagDEZ_RAID_ADAPTER_INFO>(DEZ_GET_RAID_ADAPTER_INFO, DEZ_SET_RAID_ADAPTER_INFO, device,
+                                        kKindNvr),
+        Sized<tagDEZ_DISK_RAID_INFO>(DEZ_GET_DISK_RAID_INFO, DEZ_SET_DISK_RAID_INFO, device, kKindNvr),
+        Sized<tagDEZ_IPPARACFG_V31>(DEZ_GET_IPPARACFG_V31, DEZ_SET_IPPARACFG_V31, device, kRecorders),
+        Sized<tagDEZ_IPC_PROTO_LIST>(DevWire::kRecordIpcProtocols, 0, device, kRecorders, BuildIpcProtocols),
+        Sized<DEZ_PREVIEWCFG_V30>(DEZ_GET_ZERO_PREVIEWCFG, DEZ_SET_ZERO_PREVIEWCFG, device, kRecorders,
+                                  BuildZeroPreview),
+        Sized<tagDEZ_ATM_FRAMEFORMAT_V30>(DevWire::kRecordAtmFrameFormat, DevWire::kRecordAtmFrameFormat,
+                                          device, kKindDvr),
+        Sized<tagDEZ_ATM_PROTOCOL>(DevWire::kRecordAtmProtocols, 0, device, kKindDvr, BuildAtmProtocols),
+    };
+}
+
+std::vector<tagCommandEntry> DeviceEntries()
+{
+    const auto device = ChannelScope::Device;
+    return {
+        Custom({DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, sizeof(DEZ_DEVICECFG_V40), device,
+                BuildDeviceV40, PatchDeviceV40},
+               kAllKinds),
+        Sized<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, device, kAllKinds, BuildNetCfg),
+        Sized<DEZ_RTSPCFG>(DevWire::kRecordRtsp, DevWire::kRecordRtsp, device, kEncoding, BuildRtsp),
+        Sized<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, DEZ_SET_NETWORK_BONDING, device, kKindNvr),
+        Sized<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, device, kKindNvr, BuildMultiNet),
+        Sized<DEZ_DDNSPARA_V30>(DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, device, kEncoding),
+        Plain<DEZ_NTPPARA>(DEZ_GET_NTPCFG, DEZ_SET_NTPCFG, device, kAllKinds, BuildNtp),
+        Sized<DEZ_EMAILCFG_V30>(DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, device, kEncoding),
+        Plain<DEZ_FTPCFG>(DEZ_GET_FTPCFG, DEZ_SET_FTPCFG, device, kEncoding),
+        Plain<DEZ_FTPCFG>(DEZ_GET_FTPCFG_SECOND, DEZ_SET_FTPCFG_SECOND, device, kKindIpc),
+        Sized<DEZ_POE_CFG>(DEZ_GET_POE_CFG, DEZ_SET_POE_CFG, device, kKindNvr),
+        Sized<tagDEZ_SNMPCFG_V30>(DEZ_GET_SNMPCFG_V30, DEZ_SET_SNMPCFG_V30, device, kEncoding),
+        Sized<tagDEZ_NAT_CFG>(DEZ_GET_NATCFG, DEZ_SET_NATCFG, device, kEncoding),
+        Custom(
+            {DevWire::kRecordNatState, 0, sizeof(DEZ_UPNP_NAT_STATE), device, nullptr, nullptr, ReadNatState},
+            kEncoding),
+        Sized<tagDEZ_WIFI_CFG>(DEZ_GET_WIFI_CFG, DEZ_SET_WIFI_CFG, device, kKindIpc),
+        Sized<tagDEZ_WIFI_WORKMODE>(DEZ_GET_WIFI_WORKMODE, DEZ_SET_WIFI_WORKMODE, device, kKindIpc),
+        Sized<tagDEZ_AP_INFO_LIST>(DEZ_GET_AP_INFO_LIST, 0, device, kKindIpc, BuildApList),
+        Sized<tagDEZ_WPS_PARAM>(DEZ_GET_WPS_CFG, DEZ_SET_WPS_CFG, device, kKindIpc),
+        Sized<tagDEZ_PIN_PARAM>(DEZ_GET_DEVICE_PIN, 0, device, kKindIpc, BuildPin),
+        Custom({DEZ_GET_USERCFG_V30, DEZ_SET_USERCFG_V30, sizeof(DEZ_USER_V30), device, BuildUsers,
+                PatchUsers, nullptr, WriteUsers},
+               kAllKinds),
+        Sized<DEZ_SCALECFG>(DevWire::kRecordScale, DevWire::kRecordScale, device, kRecorders),
+        Sized<tagDEZ_SYNCHRONOUS_IPC>(DEZ_GET_SYNCHRONOUS_IPC, DEZ_SET_SYNCHRONOUS_IPC, device, kRecorders),
+        Sized<tagDEZ_MENU_OUTPUT_MODE>(DEZ_GET_MENU_OUTPUT_MODE, DEZ_SET_MENU_OUTPUT_MODE, device,
+                                       kRecorders),
+        Sized<DEZ_ZONEANDDST>(DEZ_GET_ZONEANDDST, DEZ_SET_ZONEANDDST, device, kAllKinds),
+        Sized<DEZ_RS232CFG_V30>(DEZ_GET_RS232CFG_V30, DEZ_SET_RS232CFG_V30, device, kEncoding, BuildRs232),
+        Sized<DEZ_EXCEPTION_V30>(DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30, device, kEncoding),
+        Sized<tagVLKDEVICE_NET_USING_INFO>(DEZ_GET_NET_USING_INFO, 0, device, kRecorders, BuildNetUsing),
+        Sized<DEZ_VIDEOOUT_V30>(DEZ_GET_VIDEOOUTCFG_V30, DEZ_SET_VIDEOOUTCFG_V30, device,
+                                kRecorders | kKindEncoder),
+        Sized<tagDEZ_HOLIDAY_PARAM_CFG>(DEZ_GET_HOLIDAY_PARAM_CFG, DEZ_SET_HOLIDAY_PARAM_CFG, device,
+                                        kEncoding),
+        Sized<DEZ_PTZCFG>(DevWire::kRecordPtzProtocols, 0, device, kEncoding, BuildPtzProtocols),
+    };
+}
+
+// ---- queries (DEZ_GetDeviceConfig) ---------------------------------------------------------------------
+using QueryFn = int (*)(const CSimDevice& device, const uint8_t* condition, std::vector<uint8_t>& answer);
+
+struct tagQueryEntry
+{
+    uint32_t command;
+    uint32_t conditionSize;
+    uint32_t answerSize;
+    uint32_t kinds;
+    QueryFn answer;
+};
+
+int DefaultVideoEffect(const CSimDevice& device, const uint8_t* condition, std::vector<uint8_t>& answer)
+{
+    tagDEZ_DEFAULT_VIDEO_COND query;
+    std::memcpy(&query, condition, sizeof query);
+    if (!device.IsVideoChannel(static_cast<int32_t>(query.channel)))
+    {
+        return DEZ_ERR_CHANNEL;
+    }
+    auto effect = Blank<tagDEZ_VIDEO_EFFECT>();
+    constexpr uint32_t middle = DEZ_VIDEO_EFFECT_MAX / 2;
+    effect.brightness = effect.contrast = effect.saturation = effect.hue = effect.sharpness = middle;
+    Put(effect, answer);
+    return DEZ_ERR_NONE;
+}
+
+constexpr tagQueryEntry kQueries[] = {
+    {DEZ_GET_DEFAULT_VIDEO_EFFECT, sizeof(tagDEZ_DEFAULT_VIDEO_COND), sizeof(tagDEZ_VIDEO_EFFECT), kEncoding,
+     DefaultVideoEffect},
+};
+
+// ---- remote actions (DEZ_RemoteControl) ----------------------------------------------------------------
+using ActionFn = int (*)(CSimDevice& device, const std::vector<uint8_t>& input);
+
+struct tagActionEntry
+{
+    uint32_t command;
+    uint32_t inputSize;
+    uint32_t kinds;
+    ActionFn act; // null: accepted, nothing kept
+};
+
+// One picture value of a channel, as DEZ_SetVideoEffect would set it.
+int ApplySingleEffect(CSimDevice& device, const std::vector<uint8_t>& input)
+{
+    const auto one = Take<tagDEZ_VIDEOPARA_V40>(input);
+    const auto channel = static_cast<int32_t>(one.channel);
+    if (one.effect > 3 || one.value > DEZ_VIDEO_EFFECT_MAX)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    std::vector<uint8_t> bytes;
+    if (const int status = ReadConfig(device, DevWire::kRecordVideoEffect, channel, bytes))
+    {
+        return status;
+    }
+    auto values = Take<tagVideoEffectValues>(bytes);
+    values.values[one.effect] = one.value;
+    Put(values, bytes);
+    return WriteConfig(device, DevWire::kRecordVideoEffect, channel, bytes);
+}
+
+// A new PIN: the next number of eight digits.
+int RenewPin(CSimDevice& device, const std::vector<uint8_t>&)
+{
+    std::vector<uint8_t> bytes;
+    if (const int status = ReadConfig(device, DEZ_GET_DEVICE_PIN, 0, bytes))
+    {
+        return status;
+    }
+    auto record = Take<tagDEZ_PIN_PARAM>(bytes);
+    const unsigned long next = (std::strtoul(record.pin, nullptr, 10) + 1) % 100000000UL;
+    char pin[sizeof record.pin];
+    std::snprintf(pin, sizeof pin, "%08lu", next);
+    CopyText(record.pin, pin);
+    Put(record, bytes);
+    return device.Store().Put(DEZ_GET_DEVICE_PIN, 0, bytes) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
+constexpr tagActionEntry kActions[] = {
+    {DEZ_SET_SINGLE_VIDEO_EFFECT, sizeof(tagDEZ_VIDEOPARA_V40), kEncoding, ApplySingleEffect},
+    {DEZ_DEL_INVALID_DISK, sizeof(tagDEZ_INVALID_DISK_PARAM), kRecorders, nullptr},
+    {DEZ_WPS_CONNECT, sizeof(tagDEZ_WPS_CONNECT_PARAM_), kKindIpc, nullptr},
+    {DEZ_UPDATE_PIN, 0, kKindIpc, RenewPin},
+    {DEZ_REMOTECONTROL_ALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder, nullptr},
+    {DEZ_REMOTECONTROL_DISALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder, nullptr},
+    {DEZ_REMOTECONTROL_STUDY, sizeof(tagDEZ_REMOTECONTROL_STUDY_PARAM), kKindDvr | kKindEncoder, nullptr},
+    {DEZ_WIRELESS_ALARM_STUDY, sizeof(tagDEZ_WIRELESS_ALARM_STUDY_PARAM), kKindDvr | kKindEncoder, nullptr},
+};
+
+bool Answers(const CSimDevice& device, uint32_t kinds)
+{
+    return (kinds & DeviceKindOf(device.Profile().typeCode)) != 0;
+}
+} // namespace
+
+const std::vector<tagCommandEntry>& ConfigCommandEntries()
+{
+    static const std::vector<tagCommandEntry> entries = []
+    {
+        std::vector<tagCommandEntry> all = ChannelEntries();
+        for (const auto& part : {AlarmAndStorageEntries(), DeviceEntries()})
+        {
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        return all;
+    }();
+    return entries;
+}
+
+uint32_t PackedBuildDate(uint32_t yymmdd)
+{
+    return (yymmdd / 10000) << 16 | (yymmdd / 100 % 100) << 8 | yymmdd % 100;
+}
+
+int QueryConfig(const CSimDevice& device, uint32_t command, uint32_t count,
+                const std::vector<uint8_t>& conditions, std::vector<uint8_t>& status,
+                std::vector<uint8_t>& answers)
+{
+    for (const auto& query : kQueries)
+    {
+        if (query.command != command)
+        {
+            continue;
+        }
+        if (!Answers(device, query.kinds))
+        {
+            return DEZ_ERR_UNSUPPORTED;
+        }
+        if (count == 0 || conditions.size() != static_cast<size_t>(count) * query.conditionSize)
+        {
+            return DEZ_ERR_PARAMETER;
+        }
+        status.assign(count * sizeof(uint32_t), 0);
+        answers.assign(static_cast<size_t>(count) * query.answerSize, 0);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            std::vector<uint8_t> answer;
+            const uint32_t result = query.answer(device, conditions.data() + i * query.conditionSize, answer);
+            std::memcpy(status.data() + i * sizeof(uint32_t), &result, sizeof result);
+            std::memcpy(answers.data() + i * query.answerSize, answer.data(),
+                        std::min<size_t>(answer.size(), query.answerSize));
+        }
+        return DEZ_ERR_NONE;
+    }
+    return DEZ_ERR_UNSUPPORTED;
+}
+
+int RemoteControl(CSimDevice& device, uint32_t command, const std::vector<uint8_t>& input)
+{
+    for (const auto& action : kActions)
+    {
+        if (action.command != command)
+        {
+            continue;
+        }
+        if (!Answers(device, action.kinds))
+        {
+            return DEZ_ERR_UNSUPPORTED;
+        }
+        if (input.size() != action.inputSize)
+        {
+            return DEZ_ERR_PARAMETER;
+        }
+        return action.act != nullptr ? action.act(device, input) : DEZ_ERR_NONE;
+    }
+    return DEZ_ERR_UNSUPPORTED;
+}
+} // namespace DevSim

@@ -1,0 +1,37 @@
+// The capability documents of one device model, read from its folder beside the profile
+// (<profile folder>/<model>/<Root>.xml, one file per document named after its root element).
+//
+// A document is a template: an element carrying devsim-each="video", "audio" or "talk" stands
+// for one copy per channel of that kind that a request selects, and these placeholders are
+// replaced in texts and attribute values when an answer is made:
+//   {channel} (inside a repeated element, or the channel of a one-channel document),
+//   {encodeType}, {resolution} (the values a current-compression request names),
+//   {analogChannels}, {ipChannels}, {videoChannels}, {alarmIns}, {alarmOuts}, {zeroChannels},
+//   {talkChannels}, {disks} (the device's counts).
+// A document missing from the folder is one the model does not offer.
+//
+// Immutable once loaded; shared by every device of the model and read from any thread.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace DevSim
+{
+class CModelDocuments
+{
+public:
+    // Reads every known document in the folder.  Null with a message when the folder holds none,
+    // or a document is not well-formed, has another root or misuses devsim-each.
+    static std::shared_ptr<const CModelDocuments> Load(const std::string& folder, std::string& error);
+
+    // The document with this root element, null when the model does not offer it.
+    const pugi::xml_document* Find(const std::string& root) const;
+
+private:
+    std::map<std::string, std::unique_ptr<pugi::xml_document>> m_documents;
+};
+} // namespace DevSim
