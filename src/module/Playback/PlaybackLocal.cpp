@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Log/logmodule/LogModule.h"
+#include "module/Playback/Private/PortControl.h"
 #include "module/Public/SafeMapPointer.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utility.h"
@@ -21,28 +22,6 @@ CSafeMapPointer<CPlaybackLocal>& Storage()
 {
     static CSafeMapPointer<CPlaybackLocal> storage;
     return storage;
-}
-
-// Packed local time of the player (second bits 0-5, minute 6-11, hour 12-16,
-// day 17-21, month 22-25, year-2000 26-31) -> calendar seconds; -1 for none.
-long UnpackPackedTime(unsigned packed)
-{
-    if (packed == RDX_NO_TIME)
-        return -1;
-    struct tm local = {};
-    local.tm_sec = static_cast<int>(packed & 0x3F);
-    local.tm_min = static_cast<int>((packed >> 6) & 0x3F);
-    local.tm_hour = static_cast<int>((packed >> 12) & 0x1F);
-    local.tm_mday = static_cast<int>((packed >> 17) & 0x1F);
-    local.tm_mon = static_cast<int>((packed >> 22) & 0x0F) - 1;
-    local.tm_year = static_cast<int>((packed >> 26) & 0x3F) + 100;
-    local.tm_isdst = -1; // the system decides about daylight saving
-    return static_cast<long>(mktime(&local));
-}
-
-long PixelOf(float fraction, unsigned size)
-{
-    return static_cast<long>(fraction * static_cast<float>(size) + 0.5f);
 }
 
 std::string FormatLocal(time_t when, const char* format, const char* fallback)
@@ -157,8 +136,8 @@ bool CPlaybackLocal::OpenFile(const std::string& path)
         RDX_CloseFile(m_nPort);
         return false;
     }
-    m_tFileBegin = UnpackPackedTime(begin);
-    m_tFileEnd = UnpackPackedTime(end);
+    m_tFileBegin = PortControl::UnpackPackedTime(begin);
+    m_tFileEnd = PortControl::UnpackPackedTime(end);
     m_nFileTime = RDX_GetFileTime(m_nPort);
     return true;
 }
@@ -222,11 +201,7 @@ bool CPlaybackLocal::Fast()
     if (!RDX_Fast(m_nPort))
         return FailByPlayer();
     const int previous = m_nSpeed++;
-    // Faster play decodes less: B frames go from step 1, every non-reference one at the top.
-    if (m_nSpeed == s_nMaxSpeed && m_nThrowBFrame <= 1)
-        RDX_ThrowBFrameNum(m_nPort, 2);
-    if (previous == 0 && m_nThrowBFrame == 0)
-        RDX_ThrowBFrameNum(m_nPort, 1);
+    PortControl::ThrowBFramesAfterStep(m_nPort, previous, m_nSpeed, m_nThrowBFrame);
     m_bPause = false; // the player leaves a pause on a speed change
     NotifyObservers(SpeededUp);
     return true;
@@ -241,10 +216,7 @@ bool CPlaybackLocal::Slow()
     if (!RDX_Slow(m_nPort))
         return FailByPlayer();
     const int previous = m_nSpeed--;
-    if (previous == 1 && m_nThrowBFrame == 0)
-        RDX_ThrowBFrameNum(m_nPort, 0);
-    if (previous == s_nMaxSpeed && m_nThrowBFrame <= 1)
-        RDX_ThrowBFrameNum(m_nPort, 1);
+    PortControl::ThrowBFramesAfterStep(m_nPort, previous, m_nSpeed, m_nThrowBFrame);
     m_bPause = false;
     NotifyObservers(SlowedDown);
     return true;
@@ -289,17 +261,7 @@ bool CPlaybackLocal::SetDisplayRegion(float left, float top, float right, float 
 {
     if (!FailUnlessPlaying())
         return false;
-    if (!(left < right) || !(top < bottom))
-        return RDX_SetDisplayRegion(m_nPort, 0, nullptr, nullptr, 1) || FailByPlayer();
-    unsigned width = 0, height = 0;
-    if (!RDX_GetPictureSize(m_nPort, &width, &height))
-        return FailByPlayer();
-    RDX_RECT rect;
-    rect.left = PixelOf(left, width);
-    rect.top = PixelOf(top, height);
-    rect.right = PixelOf(right, width);
-    rect.bottom = PixelOf(bottom, height);
-    return RDX_SetDisplayRegion(m_nPort, 0, &rect, nullptr, 1) || FailByPlayer();
+    return PortControl::ApplyDisplayRegion(m_nPort, left, top, right, bottom) || FailByPlayer();
 }
 
 unsigned int CPlaybackLocal::GetPlayedTime() const
@@ -323,7 +285,7 @@ int CPlaybackLocal::GetPlayPos() const
 
 long CPlaybackLocal::GetOSDTime() const
 {
-    return m_bPlaying ? UnpackPackedTime(RDX_GetSpecialData(m_nPort)) : -1;
+    return m_bPlaying ? PortControl::UnpackPackedTime(RDX_GetSpecialData(m_nPort)) : -1;
 }
 
 // ---- snapshot -----------------------------------------------------------------
@@ -339,7 +301,7 @@ std::string CPlaybackLocal::PictureTimeText() const
     const unsigned packed = RDX_GetSpecialData(m_nPort);
     if (packed == RDX_NO_TIME)
         return std::string();
-    const long when = UnpackPackedTime(packed);
+    const long when = PortControl::UnpackPackedTime(packed);
     return FormatLocal(static_cast<time_t>(when), "%Y%m%d%H%M%S", "00000000000000");
 }
 
