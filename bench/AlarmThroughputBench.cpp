@@ -10,6 +10,7 @@
 // DIZID_BENCH_ALARM_SECONDS (default 60) and DIZID_BENCH_ALARM_RATE (per device, default
 // 80: 5120 alarms a second in all) change the load.
 #include "BenchDatabase.h"
+#include "ProcessUsage.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
@@ -70,32 +71,8 @@ std::string WriteProfile(const std::string& folder)
     return path;
 }
 
-// CPU seconds (user + system) of a process from /proc/<pid>/stat.
-double ProcessCpuSeconds(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    unsigned long long utime = 0;
-    unsigned long long stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-    {
-        if (i == 14)
-            utime = std::stoull(field);
-        if (i == 15)
-            stime = std::stoull(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
-double OwnCpuSeconds()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using DizidBench::OwnCpuSeconds;
+using DizidBench::ProcessCpuSeconds;
 
 class CAllShown : public CAlarmCameraLookup
 {

@@ -151,6 +151,11 @@ std::string CDevSimProcess::SampleProfile()
     return DIZID_DEVSIM_SAMPLE_PROFILE;
 }
 
+std::string CDevSimProcess::TestProfile(const std::string& name)
+{
+    return std::string(DIZID_TEST_PROFILES) + "/" + name;
+}
+
 std::string CDevSimProcess::ProfilePath(const std::string& fileName)
 {
     return std::string(DIZID_DEVSIM_PROFILES) + "/" + fileName;
@@ -313,6 +318,34 @@ bool CDevSimProcess::Restart(std::string* error)
 {
     Stop();
     return Start(error);
+}
+
+std::vector<unsigned long long> CDevSimProcess::AnswerNumbers(const std::string& answer)
+{
+    std::istringstream words(answer);
+    std::string status;
+    words >> status;
+    std::vector<unsigned long long> numbers;
+    for (unsigned long long value = 0; status == "ok" && words >> value;)
+    {
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+std::map<std::string, std::string> CDevSimProcess::AnswerFields(const std::string& answer)
+{
+    std::istringstream words(answer);
+    std::map<std::string, std::string> fields;
+    for (std::string word; words >> word;)
+    {
+        const auto equals = word.find('=');
+        if (equals != std::string::npos)
+        {
+            fields[word.substr(0, equals)] = word.substr(equals + 1);
+        }
+    }
+    return fields;
 }
 
 std::string CDevSimProcess::Command(const std::string& line) const

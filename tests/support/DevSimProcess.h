@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -26,7 +27,7 @@ struct tagSimEndpoint
     uint16_t port = 0;
     std::string serial;    // devices
     uint16_t typeCode = 0; // devices
-    uint16_t rtspPort = 0; // stream media servers
+    uint16_t rtspPort = 0; // stream media servers: the port their RTSP side listens on
 };
 
 class CDevSimProcess
@@ -70,10 +71,17 @@ public:
     // Open connections of a device, -1 when it cannot be asked.
     int LinkCount(const std::string& device) const;
 
+    // The numbers of an answer "ok 1 2 3" (none for an error answer).
+    static std::vector<unsigned long long> AnswerNumbers(const std::string& answer);
+    // The name=value words of an answer "ok pan=10 tilt=0 ...".
+    static std::map<std::string, std::string> AnswerFields(const std::string& answer);
+
     static std::string BinaryPath();
     static std::string SampleProfile();
     // A profile of tools/devsim/profiles by its file name.
     static std::string ProfilePath(const std::string& fileName);
+    // A profile of tests/support/profiles ("live-site.xml": small live streams).
+    static std::string TestProfile(const std::string& name);
     // Runs the simulator with these arguments until it exits (killed after timeoutMs);
     // its exit code, or -1.  stderrText gets what it wrote to standard error.
     static int RunToExit(const std::vector<std::string>& args, std::string* stderrText, unsigned timeoutMs);

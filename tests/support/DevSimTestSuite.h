@@ -1,7 +1,8 @@
 // GoogleTest bases for suites that run against the simulator: one simulator per test
 // suite, started before its first test and stopped after its last, serving the
-// sample site (CDevSimSuite) or another site (CDevSimSuiteOn).  Header-only, so the
-// support library itself needs no GoogleTest.
+// sample site (CDevSimSuite), the live-stream site (CLiveSimSuite,
+// profiles/live-site.xml) or another site (CDevSimSuiteOn, CSimSuite).  Header-only,
+// so the support library itself needs no GoogleTest.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -47,7 +48,23 @@ struct tagCapabilitySite
     static std::string Profile() { return CDevSimProcess::ProfilePath("capability-site.xml"); }
 };
 
+// Small live streams (tests/support/profiles/live-site.xml).
+struct tagLiveSite
+{
+    static std::string Profile() { return CDevSimProcess::TestProfile("live-site.xml"); }
+};
+
+// A site named by a function that gives its profile file.
+template <std::string (*ProfileFn)()>
+struct tagProfileSite
+{
+    static std::string Profile() { return ProfileFn(); }
+};
+
+template <std::string (*ProfileFn)()>
+using CSimSuite = CDevSimSuiteOn<tagProfileSite<ProfileFn>>;
 using CDevSimSuite = CDevSimSuiteOn<tagSampleSite>;
+using CLiveSimSuite = CDevSimSuiteOn<tagLiveSite>;
 
 // The SDK started for each test, and devices of the site logged in as admin (password
 // "<device>-admin") and out again after the test.  Tests that use it link the SDK.

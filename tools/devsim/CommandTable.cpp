@@ -53,15 +53,9 @@ int64_t HostLocalSeconds(time_t now)
     return static_cast<int64_t>(timegm(&local));
 }
 
-int ReadClock(const CSimDevice& device, const tagCommandEntry& entry, int32_t, std::vector<uint8_t>& bytes)
+int ReadClock(const CSimDevice& device, const tagCommandEntry&, int32_t, std::vector<uint8_t>& bytes)
 {
-    int64_t offset = 0;
-    std::vector<uint8_t> stored;
-    if (device.Store().Get(entry.getCommand, 0, stored) && stored.size() == sizeof offset)
-    {
-        std::memcpy(&offset, stored.data(), sizeof offset);
-    }
-    const time_t deviceNow = static_cast<time_t>(HostLocalSeconds(std::time(nullptr)) + offset);
+    const time_t deviceNow = static_cast<time_t>(HostLocalSeconds(std::time(nullptr)) + ClockOffset(device));
     tm fields{};
     gmtime_r(&deviceNow, &fields);
     DEZ_TIME record{static_cast<uint32_t>(fields.tm_year + 1900), static_cast<uint32_t>(fields.tm_mon + 1),
@@ -71,7 +65,7 @@ int ReadClock(const CSimDevice& device, const tagCommandEntry& entry, int32_t, s
     return DEZ_ERR_NONE;
 }
 
-int WriteClock(CSimDevice& device, const tagCommandEntry& entry, int32_t, const std::vector<uint8_t>& bytes)
+int WriteClock(CSimDevice& device, const tagCommandEntry&, int32_t, const std::vector<uint8_t>& bytes)
 {
     const auto time = Take<DEZ_TIME>(bytes);
     if (time.year < 1970 || time.year > 2100 || time.month < 1 || time.month > 12 || time.day < 1 ||
@@ -87,10 +81,7 @@ int WriteClock(CSimDevice& device, const tagCommandEntry& entry, int32_t, const 
     fields.tm_min = static_cast<int>(time.minute);
     fields.tm_sec = static_cast<int>(time.second);
     const int64_t offset = static_cast<int64_t>(timegm(&fields)) - HostLocalSeconds(std::time(nullptr));
-    std::vector<uint8_t> stored(sizeof offset);
-    std::memcpy(stored.data(), &offset, sizeof offset);
-    device.Store().Put(entry.getCommand, 0, stored);
-    return DEZ_ERR_NONE;
+    return SetClockOffset(device, offset) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
 // ---- 1002 / 1003: picture parameters ---------------------------------------------
@@ -326,6 +317,24 @@ const std::vector<tagCommandEntry>& CommandTable()
         return all;
     }();
     return whole;
+}
+
+int64_t ClockOffset(const CSimDevice& device)
+{
+    int64_t offset = 0;
+    std::vector<uint8_t> stored;
+    if (device.Store().Get(DEZ_GET_TIMECFG, 0, stored) && stored.size() == sizeof offset)
+    {
+        std::memcpy(&offset, stored.data(), sizeof offset);
+    }
+    return offset;
+}
+
+bool SetClockOffset(CSimDevice& device, int64_t seconds)
+{
+    std::vector<uint8_t> stored(sizeof seconds);
+    std::memcpy(stored.data(), &seconds, sizeof seconds);
+    return device.Store().Put(DEZ_GET_TIMECFG, 0, stored);
 }
 
 int ReadConfig(const CSimDevice& device, uint32_t command, int32_t channel, std::vector<uint8_t>& record)

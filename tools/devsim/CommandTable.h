@@ -64,4 +64,8 @@ const std::vector<tagCommandEntry>& CommandTable();
 // not answer, bad channel, wrong size).
 int ReadConfig(const CSimDevice& device, uint32_t command, int32_t channel, std::vector<uint8_t>& record);
 int WriteConfig(CSimDevice& device, uint32_t command, int32_t channel, const std::vector<uint8_t>& record);
+
+// The device clock as seconds ahead of this computer's local time (negative: behind).
+int64_t ClockOffset(const CSimDevice& device);
+bool SetClockOffset(CSimDevice& device, int64_t seconds);
 } // namespace DevSim

@@ -1,9 +1,15 @@
 // Control commands: one table entry per command.
 #include "ControlServer.h"
 
+#include "CommandTable.h"
+#include "PtzControl.h"
+#include "StreamControl.h"
+#include "VoiceControl.h"
+
 #include "platform/DevWire/WireSocket.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 namespace DevSim
@@ -19,14 +25,6 @@ bool ParseNumber(const std::string& text, unsigned long max, unsigned long& valu
     value = std::strtoul(text.c_str(), &end, 10);
     return !text.empty() && text[0] != '-' && *end == '\0' && value <= max;
 }
-
-struct tagControlCommand
-{
-    const char* name;
-    size_t minArgs; // after the device name
-    size_t maxArgs;
-    std::string (*run)(CSimDevice& device, const std::vector<std::string>& args);
-};
 
 std::string Drop(CSimDevice& device, const std::vector<std::string>&)
 {
@@ -129,11 +127,55 @@ std::string Links(CSimDevice& device, const std::vector<std::string>&)
     return "ok " + std::to_string(device.LinkCount());
 }
 
+std::string Clock(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args.empty())
+    {
+        return "ok " + std::to_string(ClockOffset(device));
+    }
+    char* end = nullptr;
+    const long long seconds = std::strtoll(args[0].c_str(), &end, 10);
+    constexpr long long kTenYears = 10LL * 366 * 24 * 3600;
+    if (args[0].empty() || *end != '\0' || seconds < -kTenYears || seconds > kTenYears)
+    {
+        return "error clock takes seconds ahead of this computer (at most ten years either way)";
+    }
+    return SetClockOffset(device, seconds) ? "ok" : "error the clock could not be stored";
+}
+
+std::string Search(CSimDevice& device, const std::vector<std::string>& args)
+{
+    static const std::pair<const char*, SearchMode> kModes[] = {
+        {"normal", SearchMode::Normal}, {"busy", SearchMode::Busy}, {"fail", SearchMode::Failed}};
+    for (const auto& mode : kModes)
+    {
+        if (args[0] == mode.first)
+        {
+            device.Recordings().SetMode(mode.second);
+            return "ok";
+        }
+    }
+    return "error search takes normal, busy or fail";
+}
+
 constexpr tagControlCommand kCommands[] = {
-    {"drop", 0, 0, Drop},       {"refuse", 1, 1, Refuse},     {"stall", 1, 1, Stall},
-    {"garbage", 1, 1, Garbage}, {"channels", 3, 3, Channels}, {"serial", 1, 1, Serial},
-    {"restart", 0, 1, Restart}, {"links", 0, 0, Links},       {"ability", 1, 20, Ability},
-    {"alarm", 1, 9, AlarmCommand},  {"armed", 0, 0, ArmedCommand},
+    {"drop", 0, 0, Drop},
+    {"refuse", 1, 1, Refuse},
+    {"stall", 1, 1, Stall},
+    {"garbage", 1, 1, Garbage},
+    {"channels", 3, 3, Channels},
+    {"serial", 1, 1, Serial},
+    {"restart", 0, 1, Restart},
+    {"links", 0, 0, Links},
+    {"ability", 1, 20, Ability},
+    {"search", 1, 1, Search},
+    {"clock", 0, 1, Clock},
+    {"talk", 0, 0, ControlTalk},
+    {"droptalk", 0, 0, ControlDropTalk},
+    {"broadcast", 0, 0, ControlBroadcast},
+    {"ptz", 1, 1, ControlPtz},
+    {"alarm", 1, 9, AlarmCommand},
+    {"armed", 0, 0, ArmedCommand},
 };
 } // namespace
 
@@ -170,7 +212,10 @@ std::string CControlServer::Execute(const std::string& line) const
         m_requestStop();
         return "ok";
     }
-    for (const auto& command : kCommands)
+    std::vector<tagControlCommand> commands(std::begin(kCommands), std::end(kCommands));
+    const auto& streamCommands = StreamControlCommands();
+    commands.insert(commands.end(), streamCommands.begin(), streamCommands.end());
+    for (const auto& command : commands)
     {
         if (args[0] != command.name)
         {

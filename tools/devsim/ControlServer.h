@@ -7,9 +7,17 @@
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
 //   ability <device> <size codes...|none|profile>   what the capture ability names
+//   search <device> normal|busy|fail  how the device answers searches: as it should, busy
+//                                     for ever, or failing (DEZ_ERR_OPERATION)
 //   alarm <device> <kind> [options]   armed <device>
 //     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
 //      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")
+//   clock <device> [seconds]          the device clock's lead over this computer: read or set
+//   talk <device>                     "ok <open 0|1> <talks opened> <bytes in> <bytes echoed>"
+//   droptalk <device>                 cuts the talk link only
+//   broadcast <device>                "ok <broadcast links open> <bytes in>"
+//   ptz <device> <channel>            "ok pan=.. tilt=.. zoom=.. ..." (PtzCamera.h)
+// and the live-stream commands of StreamControl.h.
 //
 // Devices are named as in the profile.  Thread-safe: each connection is served on
 // its own thread.
@@ -25,6 +33,16 @@
 
 namespace DevSim
 {
+// One command that names a device: its argument counts after the device name and
+// what it does; the answer line without its line end.
+struct tagControlCommand
+{
+    const char* name;
+    size_t minArgs;
+    size_t maxArgs;
+    std::string (*run)(CSimDevice& device, const std::vector<std::string>& args);
+};
+
 class CControlServer
 {
 public:

@@ -4,6 +4,7 @@
 #include "AbilityDocuments.h"
 #include "CommandTable.h"
 #include "ConfigCommands.h"
+#include "DeviceRequests.h"
 #include "JpegMaker.h"
 
 #include <chrono>
@@ -42,6 +43,19 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kRemoteControl, Stage::LoggedIn, &CDeviceConnection::OnRemoteControl},
     {DevWire::kReboot, Stage::LoggedIn, &CDeviceConnection::OnReboot},
     {DevWire::kRestoreConfig, Stage::LoggedIn, &CDeviceConnection::OnRestoreConfig},
+    {DevWire::kTalkAudio, Stage::Talking, &CDeviceConnection::OnTalkAudio},
+    {DevWire::kBroadcastOpen, Stage::Greeted, &CDeviceConnection::OnBroadcastOpen},
+    {DevWire::kBroadcastAudio, Stage::Broadcasting, &CDeviceConnection::OnBroadcastAudio},
+    {DevWire::kKeepAlive, Stage::Broadcasting, &CDeviceConnection::OnKeepAlive},
+    {DevWire::kPtzControl, Stage::LoggedIn, &CDeviceConnection::OnPtzControl},
+    {DevWire::kPtzPreset, Stage::LoggedIn, &CDeviceConnection::OnPtzPreset},
+    {DevWire::kPtzCruise, Stage::LoggedIn, &CDeviceConnection::OnPtzCruise},
+    {DevWire::kPtzGetCruise, Stage::LoggedIn, &CDeviceConnection::OnPtzGetCruise},
+    {DevWire::kPtzTrack, Stage::LoggedIn, &CDeviceConnection::OnPtzTrack},
+    {DevWire::kPtzZoomBox, Stage::LoggedIn, &CDeviceConnection::OnPtzZoomBox},
+    {DevWire::kStreamOpen, Stage::Greeted, &CDeviceConnection::OnStreamOpen},
+    {DevWire::kMakeKeyFrame, Stage::LoggedIn, &CDeviceConnection::OnMakeKeyFrame},
+    {DevWire::kPreviewRequest, Stage::LoggedIn, &CDeviceConnection::OnPreviewRequest},
 };
 
 CDeviceConnection::CDeviceConnection(CSimDevice& device, int fd, const std::atomic<bool>& stopping)
@@ -52,6 +66,11 @@ CDeviceConnection::CDeviceConnection(CSimDevice& device, int fd, const std::atom
 
 CDeviceConnection::~CDeviceConnection()
 {
+    m_echo.reset();
+    if (m_stage == Stage::Broadcasting)
+    {
+        --m_device.Voice().broadcastLinks;
+    }
     if (m_stage == Stage::LoggedIn)
     {
         m_device.RemoveSession(m_token);
@@ -72,6 +91,11 @@ void CDeviceConnection::Run()
         if (m_stage == Stage::Alarming)
         {
             m_device.Alarms().ServeLink(m_fd, m_stopping);
+            break;
+        }
+        if (m_stream)
+        {
+            RunStream();
             break;
         }
     }
@@ -96,6 +120,7 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     if (m_device.Faults().garbage.load())
     {
         const std::vector<uint8_t> noise(24, 0xA5);
+        std::lock_guard<std::mutex> send(m_sendMutex);
         return DevWire::SendAll(m_fd, noise.data(), noise.size(), DevWire::DeadlineIn(kAnswerTimeoutMs)) ==
                DevWire::IoStatus::Ok;
     }
@@ -118,15 +143,26 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     }
     if (!known)
     {
-        status = DEZ_ERR_UNSUPPORTED;
+        const tagDeviceRequest* extra = FindDeviceRequest(frame.header.code);
+        status = extra == nullptr             ? DEZ_ERR_UNSUPPORTED
+                 : m_stage == Stage::LoggedIn ? extra->handle(m_device, request, body)
+                                              : DEZ_ERR_ORDER;
+    }
+    if (status == kNoAnswer)
+    {
+        return true;
     }
     if (status != DEZ_ERR_NONE)
     {
         body.Data().clear();
     }
-    const auto sent = DevWire::SendFrame(m_fd, frame.header.code | DevWire::kAnswerFlag,
-                                         frame.header.sequence, DevWire::AnswerPayload(status, body.Data()),
-                                         DevWire::DeadlineIn(kAnswerTimeoutMs));
+    DevWire::IoStatus sent;
+    {
+        std::lock_guard<std::mutex> send(m_sendMutex);
+        sent = DevWire::SendFrame(m_fd, frame.header.code | DevWire::kAnswerFlag, frame.header.sequence,
+                                  DevWire::AnswerPayload(status, body.Data()),
+                                  DevWire::DeadlineIn(kAnswerTimeoutMs));
+    }
     if (m_restartAfterAnswer)
     {
         m_device.Restart(kRebootDownMs);
@@ -315,30 +351,6 @@ int CDeviceConnection::OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter
         return DEZ_ERR_OPERATION;
     }
     AppendRecord(answer, jpeg);
-    return DEZ_ERR_NONE;
-}
-
-int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
-{
-    SessionToken token{};
-    uint32_t voiceChannel = 0;
-    if (!request.Raw(token.data(), token.size()) || !request.U32(voiceChannel) || !request.AtEnd())
-    {
-        return DEZ_ERR_BAD_DATA;
-    }
-    if (!m_device.HasSession(token))
-    {
-        return DEZ_ERR_USER_ID;
-    }
-    if (voiceChannel < 1 || voiceChannel > m_device.Profile().talkChannels)
-    {
-        return DEZ_ERR_CHANNEL;
-    }
-    if (!m_device.TryStartTalk(this))
-    {
-        return DEZ_ERR_TALK_BUSY;
-    }
-    m_stage = Stage::Talking;
     return DEZ_ERR_NONE;
 }
 

@@ -1,19 +1,28 @@
 // One connection to a simulated device, served on its own thread: the log-in
-// channel (hello, log-in, requests, log-out), a talk link or an alarm link.
+// channel (hello, log-in, requests, log-out), a talk link, a broadcast link, an alarm
+// link or a stream link (after its one request the connection sends the stream until
+// either side ends it).
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
-// handler).  A malformed payload is answered with DEZ_ERR_BAD_DATA and the
-// connection goes on; a frame whose header cannot be read ends the connection.
+// handler), then through the tables of DeviceRequests.h (served after log-in).  A
+// malformed payload is answered with DEZ_ERR_BAD_DATA and the connection goes on;
+// a frame whose header cannot be read ends the connection.  Audio frames (talk,
+// broadcast) are never answered.
 #pragma once
 
 #include "SimDevice.h"
+#include "VoiceEcho.h"
 
 #include "platform/DevWire/WireSocket.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 
 namespace DevSim
 {
+class CLiveSource;
+
 class CDeviceConnection
 {
 public:
@@ -28,11 +37,13 @@ public:
 
     enum class Stage
     {
-        Fresh,    // nothing yet
-        Greeted,  // hello done, the nonce is known
-        LoggedIn, // a log-in channel
-        Talking,  // a talk link
-        Alarming, // an alarm link: the device pushes alarms, the client only listens
+        Fresh,        // nothing yet
+        Greeted,      // hello done, the nonce is known
+        LoggedIn,     // a log-in channel
+        Talking,      // a talk link
+        Broadcasting, // a broadcast link
+        Alarming,     // an alarm link: the device pushes alarms, the client only listens
+        Streaming,    // a stream link
     };
 
 private:
@@ -57,12 +68,31 @@ private:
     int OnGetWorkState(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnGetAbility(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter& answer);
-    int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnGetDeviceConfig(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRemoteControl(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnReboot(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Voice (VoiceHandlers.cpp).
+    int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnTalkAudio(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnBroadcastOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnBroadcastAudio(DevWire::CReader& request, DevWire::CWriter& answer);
+    // PTZ (PtzHandlers.cpp).
+    int OnPtzControl(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzPreset(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzCruise(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzGetCruise(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzTrack(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzZoomBox(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Live streams (DeviceStream.cpp).
+    int OnStreamOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnMakeKeyFrame(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPreviewRequest(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Sends the stream opened by OnStreamOpen until the link ends.
+    void RunStream();
+    // A handler's status for a frame that gets no answer.
+    static constexpr int kNoAnswer = -1;
 
     CSimDevice& m_device;
     const int m_fd;
@@ -72,5 +102,8 @@ private:
     SessionToken m_token{};
     bool m_closeAfterAnswer = false;
     bool m_restartAfterAnswer = false;
+    std::mutex m_sendMutex; // answers and the talk's echo share the socket
+    std::unique_ptr<CVoiceEcho> m_echo;
+    std::shared_ptr<CLiveSource> m_stream; // set by an accepted stream request
 };
 } // namespace DevSim

@@ -24,6 +24,28 @@ struct tagDiskProfile
     uint32_t status = 0; // 0 normal, 1 unformatted, 2 error
 };
 
+// One live stream a channel serves: picture size and frame rate.
+struct tagVideoProfile
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t frameRate = 25;
+};
+
+// The recording plan of a device's channels (RecordingPlan.h): the time is cut into slots;
+// each slot of a channel holds one recording (continuous, motion or alarm) or none, drawn
+// with these chances in per cent (the rest are gaps).  Alarm recordings need alarm inputs.
+struct tagRecordingProfile
+{
+    uint32_t slotSeconds = 1800;
+    uint32_t days = 30; // how far back the disks reach
+    uint32_t continuousPercent = 60;
+    uint32_t motionPercent = 20;
+    uint32_t alarmPercent = 10;
+    uint32_t pictureSeconds = 900; // a picture every so often in every recording
+    uint32_t bytesPerSecond = 262144;
+};
+
 // An alarm the device raises on its own, every everyMs from startMs after start-up:
 // the words of an alarm request (kind first, then options; see AlarmMessages.h).
 struct tagAlarmScheduleProfile
@@ -57,8 +79,13 @@ struct tagDeviceProfile
     uint8_t supportFlags = 0;
     uint8_t resolution = 27;
     std::vector<uint16_t> jpegSizes; // size codes the device captures, in its preferred order
+    tagVideoProfile mainStream;      // every channel's main stream (default: the resolution's size)
+    tagVideoProfile subStream{352, 288, 25};
+    tagVideoProfile zeroStream{704, 576, 25}; // the zero channels' one stream
+    uint32_t keyFrameSeconds = 1;             // key frame interval of every stream
     std::vector<tagUserProfile> users;
     std::vector<tagDiskProfile> disks;
+    tagRecordingProfile recording;
     // The model whose capability documents the device answers with (empty: none, every
     // document ability fails with DEZ_ERR_UNSUPPORTED), and those documents.
     std::string model;

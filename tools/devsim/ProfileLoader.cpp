@@ -4,6 +4,7 @@
 
 #include "AlarmMessages.h"
 #include "DeviceTypes.h"
+#include "JpegMaker.h"
 #include "ModelDocuments.h"
 
 #include "platform/DevWire/WireSocket.h"
@@ -114,6 +115,56 @@ std::vector<uint16_t> ParseSizeList(const pugi::xml_node& node, const pugi::xml_
     return codes;
 }
 
+// "1280x720@25": even sizes from 16x16 to 4096x2304, 1 to 60 frames a second.
+tagVideoProfile ParseVideo(const pugi::xml_node& node, const pugi::xml_attribute& attribute)
+{
+    const std::string text = attribute.value();
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned rate = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%ux%u@%u%c", &width, &height, &rate, &tail) != 3 || width < 16 ||
+        width > 4096 || height < 16 || height > 2304 || width % 2 != 0 || height % 2 != 0 || rate < 1 ||
+        rate > 60 || text.find_first_not_of("0123456789x@") != std::string::npos)
+    {
+        Fail(node, std::string("attribute '") + attribute.name() +
+                       "' must look like 1280x720@25 (even sizes 16-4096 by 16-2304, 1-60 frames a "
+                       "second), not '" +
+                       text + "'");
+    }
+    return {width, height, rate};
+}
+
+// The main stream's size when the profile names none: the picture size of the
+// resolution code (the JPEG size its snapshots would have), else 704x576.
+tagVideoProfile MainStreamOf(uint8_t resolution)
+{
+    uint16_t sizeCode = 0xFFFF;
+    if (resolution >= 1 && resolution <= 2)
+    {
+        sizeCode = resolution - 1;
+    }
+    else if (resolution == 16)
+    {
+        sizeCode = 6;
+    }
+    else if (resolution >= 17 && resolution <= 19)
+    {
+        sizeCode = resolution - 14;
+    }
+    else if (resolution >= 20 && resolution <= 21)
+    {
+        sizeCode = resolution - 13;
+    }
+    else if (resolution >= 27 && resolution <= 37)
+    {
+        sizeCode = resolution - 18;
+    }
+    tagVideoProfile video{704, 576, 25};
+    CJpegMaker::SizeOf(sizeCode, video.width, video.height);
+    return video;
+}
+
 using AttributeHandler = std::function<void(const pugi::xml_node&, const pugi::xml_attribute&)>;
 
 // Runs the handler of every attribute; an attribute without one is an error.
@@ -200,6 +251,24 @@ void LoadDisk(const pugi::xml_node& node, tagDeviceProfile& device)
     device.disks.push_back(disk);
 }
 
+// <recording slotSeconds="1800" days="30" continuous="60" motion="20" alarm="10"
+//            pictureSeconds="900" bytesPerSecond="262144"/>
+void LoadRecording(const pugi::xml_node& node, tagDeviceProfile& device)
+{
+    tagRecordingProfile& r = device.recording;
+    ForEachAttribute(node, {{"slotSeconds", UintInto(r.slotSeconds, 60, 14400)},
+                            {"days", UintInto(r.days, 1, 366)},
+                            {"continuous", UintInto(r.continuousPercent, 0, 100)},
+                            {"motion", UintInto(r.motionPercent, 0, 100)},
+                            {"alarm", UintInto(r.alarmPercent, 0, 100)},
+                            {"pictureSeconds", UintInto(r.pictureSeconds, 10, 86400)},
+                            {"bytesPerSecond", UintInto(r.bytesPerSecond, 1, 262144)}});
+    if (r.continuousPercent + r.motionPercent > 100)
+    {
+        Fail(node, "continuous and motion together exceed 100 per cent");
+    }
+}
+
 // <alarm kind="motion" everyMs="5000" [startMs] [channel] [input] [disk] [format] [serial] [type]/>
 void LoadAlarm(const pugi::xml_node& node, tagDeviceProfile& device)
 {
@@ -274,6 +343,13 @@ std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
          { d.resolution = static_cast<uint8_t>(ParseUint(node, a, 0, 255)); }},
         {"jpegSizes", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
          { d.jpegSizes = ParseSizeList(node, a); }},
+        {"mainStream", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         { d.mainStream = ParseVideo(node, a); }},
+        {"subStream", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         { d.subStream = ParseVideo(node, a); }},
+        {"zeroStream", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         { d.zeroStream = ParseVideo(node, a); }},
+        {"keyFrameSeconds", UintInto(d.keyFrameSeconds, 1, 10)},
         {"model",
          [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
          {
@@ -338,6 +414,10 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
     device.jpegSizes = {0, 2, 9};
     Require(node, {"name", "type", "serial"});
     ForEachAttribute(node, DeviceAttributes(device));
+    if (device.mainStream.width == 0)
+    {
+        device.mainStream = MainStreamOf(device.resolution);
+    }
     if (device.ipServerName.empty())
     {
         device.ipServerName = device.name;
@@ -357,13 +437,17 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
         {
             LoadDisk(child, device);
         }
+        else if (kind == "recording")
+        {
+            LoadRecording(child, device);
+        }
         else if (kind == "alarm")
         {
             LoadAlarm(child, device);
         }
         else
         {
-            Fail(child, "unknown element <" + kind + "> in a device (user, disk, alarm)");
+            Fail(child, "unknown element <" + kind + "> in a device (user, disk, recording, alarm)");
         }
     }
     CheckDevice(node, device);

@@ -8,6 +8,7 @@
 //           model="recorder" ...>
 //     <user name="admin" password="..."/>
 //     <disk capacityMB="1000000" freeMB="250000"/>
+//     <recording slotSeconds="1800" days="30" continuous="60" motion="20" alarm="10"/>
 //     <alarm kind="motion" channel="1" everyMs="5000" startMs="1000"/>
 //   </device>
 // </site>

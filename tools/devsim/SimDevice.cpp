@@ -8,10 +8,20 @@
 
 namespace DevSim
 {
+namespace
+{
+// The folder of one device's state inside the simulator's state folder (none without one).
+std::string DeviceFolder(const std::string& stateFolder, const std::string& name)
+{
+    return stateFolder.empty() ? std::string() : stateFolder + "/" + name;
+}
+} // namespace
+
 CSimDevice::CSimDevice(tagDeviceProfile profile, std::string address, uint16_t port,
                        const std::string& stateFolder)
     : m_profile(std::move(profile)), m_address(std::move(address)), m_port(port),
-      m_store(stateFolder.empty() ? std::string() : stateFolder + "/" + m_profile.name)
+      m_store(DeviceFolder(stateFolder, m_profile.name)),
+      m_recordings(m_profile, DeviceFolder(stateFolder, m_profile.name))
 {
     m_live.serial = m_profile.serial;
     m_live.analogChannels = m_profile.analogChannels;
@@ -192,7 +202,7 @@ bool CSimDevice::HasSession(const SessionToken& token) const
     return m_sessions.count(token) != 0;
 }
 
-bool CSimDevice::TryStartTalk(const void* owner)
+bool CSimDevice::TryStartTalk(const void* owner, int fd)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_talkOwner != nullptr && m_talkOwner != owner)
@@ -200,6 +210,7 @@ bool CSimDevice::TryStartTalk(const void* owner)
         return false;
     }
     m_talkOwner = owner;
+    m_talkFd = fd;
     return true;
 }
 
@@ -209,7 +220,26 @@ void CSimDevice::EndTalk(const void* owner)
     if (m_talkOwner == owner)
     {
         m_talkOwner = nullptr;
+        m_talkFd = -1;
     }
+}
+
+bool CSimDevice::IsTalking() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_talkOwner != nullptr;
+}
+
+bool CSimDevice::DropTalk()
+{
+    // Under the mutex, as DropLinks: the talk's connection ends the talk before it closes its socket.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_talkOwner == nullptr)
+    {
+        return false;
+    }
+    DevWire::ShutdownSocket(m_talkFd);
+    return true;
 }
 
 void CSimDevice::Restart(unsigned downMs)

@@ -1,6 +1,6 @@
 // One simulated device: its profile, what it reports now (serial and channel counts
 // can be changed through the control port), its faults, its configuration store,
-// its log-in sessions and open links.
+// its live streams, its log-in sessions and open links.
 //
 // Thread-safe: connection threads, the control port and the acceptor use one
 // device at the same time; the live values and the link set are under m_mutex,
@@ -9,7 +9,11 @@
 
 #include "AlarmOutlet.h"
 #include "ConfigStore.h"
+#include "DeviceRecordings.h"
 #include "Profile.h"
+#include "PtzCamera.h"
+#include "StreamHub.h"
+#include "VoiceEcho.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -56,6 +60,9 @@ public:
     CConfigStore& Store() { return m_store; }
     CAlarmOutlet& Alarms() { return m_alarms; }
     const CConfigStore& Store() const { return m_store; }
+    CStreamHub& Streams() { return m_streams; }
+    const CStreamHub& Streams() const { return m_streams; }
+    CDeviceRecordings& Recordings() { return m_recordings; }
 
     tagLiveState Live() const;
     // The JPEG sizes the capture ability names: the profile's, unless the control port set others
@@ -92,9 +99,15 @@ public:
     void RemoveSession(const SessionToken& token);
     bool HasSession(const SessionToken& token) const;
 
-    // One talk at a time: owner identifies the connection that holds it.
-    bool TryStartTalk(const void* owner);
+    // One talk at a time: owner identifies the connection that holds it, fd its socket.
+    bool TryStartTalk(const void* owner, int fd);
     void EndTalk(const void* owner);
+    // Cuts the talk link only (the log-ins stay); false when no talk is open.
+    bool DropTalk();
+    bool IsTalking() const;
+    tagVoiceCounters& Voice() { return m_voice; }
+    // The PTZ heads of the video channels (their positions are what a live picture may show).
+    CPtzCameras& Ptz() { return m_ptz; }
 
     // Offline for downMs: links are cut, the listener closes, and when it opens
     // again the configuration is read back from the state folder.
@@ -109,6 +122,8 @@ private:
     const uint16_t m_port;
     tagDeviceFaults m_faults;
     CConfigStore m_store;
+    CStreamHub m_streams;
+    CDeviceRecordings m_recordings;
 
     mutable std::mutex m_mutex;
     tagLiveState m_live;
@@ -117,6 +132,9 @@ private:
     std::set<int> m_links;
     std::set<SessionToken> m_sessions;
     const void* m_talkOwner = nullptr;
+    int m_talkFd = -1;
+    tagVoiceCounters m_voice;
+    CPtzCameras m_ptz;
     std::chrono::steady_clock::time_point m_downUntil{};
     bool m_restarting = false;
 

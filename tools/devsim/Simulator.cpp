@@ -41,6 +41,12 @@ CSimulator::~CSimulator()
 bool CSimulator::Listen(tagListener& listener, std::string& error, bool& addressInUse)
 {
     listener.fd = DevWire::ListenTcp(listener.address, listener.port);
+    if (listener.fd < 0 && errno == EACCES && listener.kind == Kind::Rtsp && listener.port < 1024)
+    {
+        // Without the privilege to take a low port the RTSP side moves up (554 -> 8554).
+        listener.port = static_cast<uint16_t>(listener.port + 8000);
+        listener.fd = DevWire::ListenTcp(listener.address, listener.port);
+    }
     if (listener.fd < 0)
     {
         addressInUse = errno == EADDRINUSE || errno == EADDRNOTAVAIL;
@@ -82,7 +88,9 @@ bool CSimulator::Start(const tagSiteProfile& site, const tagSimOptions& options,
                                            static_cast<uint32_t>(1 + site.devices.size() + k))
                   : sms.address;
         m_smsServers.push_back(std::make_unique<CSmsServer>(sms, address, options.stateDir));
+        m_rtspServers.push_back(std::make_unique<CRtspServer>(m_devices, *m_smsServers.back()));
         m_listeners.push_back({Kind::Sms, k, address, sms.controlPort});
+        m_listeners.push_back({Kind::Rtsp, k, address, m_smsServers.back()->RtspPort()});
     }
     m_ipServer = std::make_unique<CIpServer>(m_devices);
     m_listeners.push_back(
@@ -117,10 +125,17 @@ void CSimulator::PrintEndpoints(std::ostream& out) const
         case Kind::Sms:
         {
             const auto& sms = *m_smsServers[listener.index];
+            uint16_t rtspPort = 0;
+            for (const auto& other : m_listeners)
+            {
+                rtspPort = other.kind == Kind::Rtsp && other.index == listener.index ? other.port : rtspPort;
+            }
             out << "sms " << sms.Profile().name << ' ' << listener.address << ' ' << listener.port << ' '
-                << sms.Profile().rtspPort << '\n';
+                << rtspPort << '\n';
             break;
         }
+        case Kind::Rtsp:
+            break; // on the line of its server
         case Kind::Device:
         {
             const auto& device = *m_devices[listener.index];
@@ -225,6 +240,9 @@ void CSimulator::ServeConnection(Kind kind, size_t index, int fd)
         break;
     case Kind::Sms:
         m_smsServers[index]->Serve(fd, m_stopping);
+        break;
+    case Kind::Rtsp:
+        m_rtspServers[index]->Serve(fd, m_stopping);
         break;
     case Kind::Control:
         m_control->Serve(fd, m_stopping);

@@ -10,6 +10,7 @@
 #include "ControlServer.h"
 #include "IpServer.h"
 #include "Profile.h"
+#include "RtspServer.h"
 #include "SimDevice.h"
 #include "SmsServer.h"
 
@@ -46,7 +47,9 @@ public:
     bool Start(const tagSiteProfile& site, const tagSimOptions& options, std::string& error,
                bool& addressInUse);
     // One line per endpoint: "control A P", "ipserver A P", "sms NAME A P RTSP",
-    // "device NAME A P SERIAL TYPE".
+    // "device NAME A P SERIAL TYPE".  RTSP is the port the server's RTSP side
+    // listens on: its configured port, or that port + 8000 when a port below 1024
+    // may not be taken without privileges.
     void PrintEndpoints(std::ostream& out) const;
     // Blocks until RequestStop (from the control port or a signal) or the timeout.
     bool WaitForStop(unsigned milliseconds);
@@ -61,6 +64,7 @@ private:
         Device,
         IpServer,
         Sms,
+        Rtsp,
         Control,
     };
     struct tagListener
@@ -87,6 +91,7 @@ private:
 
     std::vector<std::unique_ptr<CSimDevice>> m_devices;
     std::vector<std::unique_ptr<CSmsServer>> m_smsServers;
+    std::vector<std::unique_ptr<CRtspServer>> m_rtspServers;
     std::unique_ptr<CIpServer> m_ipServer;
     std::unique_ptr<CControlServer> m_control;
     std::vector<tagListener> m_listeners;

@@ -57,6 +57,12 @@ bool CSmsServer::Save() const
     return std::rename(temporary.c_str(), m_file.c_str()) == 0;
 }
 
+uint16_t CSmsServer::RtspPort() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rtspPort;
+}
+
 int CSmsServer::Configure(uint16_t rtsp, uint16_t privatePort, uint16_t upper, uint16_t lower)
 {
     // The control port cannot move: clients always reach the server through it.
@@ -88,7 +94,7 @@ void CSmsServer::Serve(int fd, const std::atomic<bool>& stopping)
         if (frame.header.code == DevWire::kSmsStateQuery && request.AtEnd())
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            body.U32(m_links.load()).U32(0).U16(m_poolLower).U16(m_poolUpper).U16(m_rtspPort);
+            body.U32(m_links.load()).U32(m_streams.load()).U16(m_poolLower).U16(m_poolUpper).U16(m_rtspPort);
             status = 0;
         }
         else if (frame.header.code == DevWire::kSmsRemoteConfig && request.U16(rtsp) &&

@@ -25,7 +25,12 @@ public:
 
     const tagSmsProfile& Profile() const { return m_profile; }
     const std::string& Address() const { return m_address; }
+    // The RTSP port as configured (the profile's, or the one a client set before).
+    uint16_t RtspPort() const;
     void Serve(int fd, const std::atomic<bool>& stopping);
+    // Streams served over RTSP now, reported by the state query.
+    void StreamStarted() { ++m_streams; }
+    void StreamEnded() { --m_streams; }
 
 private:
     int Configure(uint16_t rtsp, uint16_t privatePort, uint16_t upper, uint16_t lower);
@@ -35,10 +40,11 @@ private:
     const tagSmsProfile m_profile;
     const std::string m_address;
     const std::string m_file;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     uint16_t m_rtspPort;
     uint16_t m_poolLower;
     uint16_t m_poolUpper;
     std::atomic<uint32_t> m_links{0};
+    std::atomic<uint32_t> m_streams{0};
 };
 } // namespace DevSim

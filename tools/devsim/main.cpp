@@ -9,6 +9,11 @@
 
 #include "platform/DevWire/WireSocket.h"
 
+extern "C"
+{
+#include <libavutil/log.h>
+}
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +114,8 @@ int main(int argc, char** argv)
         std::cerr << "dizid-devsim: " << error << '\n';
         return 2;
     }
+    // The encoder would report on every media loop it makes.
+    av_log_set_level(AV_LOG_ERROR);
     // Signals are taken by this thread alone (sigtimedwait below), not by workers.
     std::signal(SIGPIPE, SIG_IGN);
     sigset_t signals;

@@ -27,41 +27,32 @@ bool CVoiceIntercom::StartVoice(int userID)
         return false;
     if (IsVoiceWith(userID))
         return true;
-    bool stoppedOther = false;
-    bool started = false;
-    {
-        DOD_MutexGuard guard(m_mutex);
-        if (m_voiceHandle.load() >= 0 && m_userID.load() == userID)
-            return true;
-        stoppedOther = CloseTalk();
-        int handle = DEZ_StartVoiceCom_V30(userID, 1, DEZ_TRUE, &CVoiceIntercom::VoiceDataCallBack, this);
-        if (handle < 0)
-        {
-            SetLastErrorCode(CErrorMgr::CreateErrorCode(CErrorMgr::MainVoiceTalk, CErrorMgr::SubDeviceSdk,
-                                                        DEZ_GetLastError()));
-        }
-        else
-        {
-            m_userID = userID;
-            m_voiceHandle = handle;
-            started = true;
-        }
-    }
-    if (stoppedOther)
+    // Notifications go out under the lock, so observers see the changes in the order they
+    // happened (a stop never arrives after the start that followed it).
+    DOD_MutexGuard guard(m_mutex);
+    if (IsVoiceWith(userID))
+        return true;
+    if (CloseTalk())
         NotifyObservers(VoiceStopped);
-    if (started)
-        NotifyObservers(VoiceStarted);
-    return started;
+    const int handle = DEZ_StartVoiceCom_V30(userID, 1, DEZ_TRUE, &CVoiceIntercom::VoiceDataCallBack, this);
+    if (handle < 0)
+    {
+        SetLastErrorCode(CErrorMgr::CreateErrorCode(CErrorMgr::MainVoiceTalk, CErrorMgr::SubDeviceSdk,
+                                                    DEZ_GetLastError()));
+        return false;
+    }
+    m_userID = userID;
+    m_voiceHandle = handle;
+    NotifyObservers(VoiceStarted);
+    return true;
 }
 
 void CVoiceIntercom::StopVoice(int userID, bool byException)
 {
-    {
-        DOD_MutexGuard guard(m_mutex);
-        if (m_voiceHandle.load() < 0 || m_userID.load() != userID)
-            return;
-        CloseTalk();
-    }
+    DOD_MutexGuard guard(m_mutex);
+    if (!IsVoiceWith(userID))
+        return;
+    CloseTalk();
     if (byException)
         NotifyObservers(VoiceFailed);
     NotifyObservers(VoiceStopped);

@@ -32,8 +32,11 @@ public:
 // The talk manager: the device object starts and stops its talk here, the device log-out and the
 // SDK exception handler stop it.  Reached through CSingleton<CVoiceIntercom>::Instance().
 //
-// Threads: any thread.  Opening and closing the talk are serialised by m_mutex; notifications run
-// on the calling thread after the talk's SDK call, with m_mutex released.
+// Threads: any thread.  Opening and closing the talk are serialised by m_mutex (recursive), and
+// notifications run on the calling thread while it is held, in the order of the changes.  An
+// observer's Update() may read this object but must not start or stop a talk from another
+// thread and wait for it (it would wait for m_mutex); starting or stopping on the notifying
+// thread itself is allowed.
 // Errors: a failed start keeps the SDK error (main module 10, sub module 1) as last error.
 class CVoiceIntercom : public CSingleton<CVoiceIntercom>,
                        public CObservableVoiceIntercom,

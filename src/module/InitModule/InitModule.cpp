@@ -20,6 +20,7 @@
 #include "module/Public/ErrorImplMgr.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utility.h"
+#include "module/SyncTimeMgr/SyncTimeMgr.h"
 #include "platform/DOD/DOD.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/StreamLink/StreamLink.h"
@@ -115,9 +116,11 @@ const tagCoreStep kSteps[] = {
     {"ExceptionMgr", [] { Manager<CExceptionMgr>().InitExceptionMgr(); },
      [] { Manager<CExceptionMgr>().UninitExceptionMgr(); }},
     // Place of the live-view work states: CWorkStateMgr::InitWorkStateMgr / UninitWorkStateMgr
-    // (saves the work state at shut-down); then of the device time synchronisation:
-    // CSyncTimeMgr::InitSyncTimeMgr / UninitSyncTimeMgr, which reads the loaded settings.  Their
-    // issue adds them here, in this order.
+    // (saves the work state at shut-down); its issue adds it here, before the time
+    // synchronisation.
+    // The time synchronisation reads the loaded settings and sets the loaded devices' clocks.
+    {"SyncTimeMgr", [] { Manager<CSyncTimeMgr>().InitSyncTimeMgr(); },
+     [] { Manager<CSyncTimeMgr>().UninitSyncTimeMgr(); }},
 };
 
 void TellStep(const char* name, bool starting)

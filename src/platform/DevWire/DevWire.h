@@ -10,8 +10,8 @@
 // kAnswerFlag set and the request's sequence number; its payload starts with an
 // i32 status (0 success, otherwise an error number of the server) and the body.
 //
-// Each log-in is one connection carrying requests and answers in turn; talk (and
-// later streams) open connections of their own that name the log-in's session
+// Each log-in is one connection carrying requests and answers in turn; talk and
+// live streams open connections of their own that name the log-in's session
 // token.  Nothing here holds state: every function may be called from any thread.
 #pragma once
 
@@ -37,22 +37,35 @@ constexpr size_t kProofSize = 32;
 enum MessageCode : uint16_t
 {
     // device connection (per log-in)
-    kHello = 0x0001,        // -> u16 version, nonce[16]
-    kLogin = 0x0002,        // text user, proof[32] -> device information record, token[16]
-    kLogout = 0x0003,       // ->
-    kKeepAlive = 0x0004,    // ->
-    kGetConfig = 0x0010,    // u32 command, i32 channel -> record bytes
-    kSetConfig = 0x0011,    // u32 command, i32 channel, record bytes ->
-    kGetWorkState = 0x0012, // -> work-state record
-    kGetAbility = 0x0013,   // u32 ability, input bytes -> answer bytes
-    kCaptureJpeg = 0x0014,  // i32 channel, u16 size code, u16 quality -> JPEG bytes
-                           // secondary device connections
-    kTalkOpen = 0x0020, // token[16], u32 voice channel ->
-                        // IP server
-    kResolve = 0x0040, // bytes name, bytes serial -> text address, u32 port
-                       // stream media server settings
+    kHello = 0x0001,           // -> u16 version, nonce[16]
+    kLogin = 0x0002,           // text user, proof[32] -> device information record, token[16]
+    kLogout = 0x0003,          // ->
+    kKeepAlive = 0x0004,       // ->
+    kGetConfig = 0x0010,       // u32 command, i32 channel -> record bytes
+    kSetConfig = 0x0011,       // u32 command, i32 channel, record bytes ->
+    kGetWorkState = 0x0012,    // -> work-state record
+    kGetAbility = 0x0013,      // u32 ability, input bytes -> answer bytes
+    kCaptureJpeg = 0x0014,     // i32 channel, u16 size code, u16 quality -> JPEG bytes
+                               // secondary device connections
+    kTalkOpen = 0x0020,        // token[16], u32 voice channel ->
+                               // IP server
+    kResolve = 0x0040,         // bytes name, bytes serial -> text address, u32 port
+                               // stream media server settings
     kSmsStateQuery = 0x0060,   // -> u32 links, u32 streams, u16 lower, u16 upper, u16 rtsp
     kSmsRemoteConfig = 0x0061, // u16 rtsp, u16 private, u16 upper, u16 lower ->
+};
+
+// Live streams.  A stream link carries one answered request, kStreamOpen; the
+// device then sends kStreamHeader once and kStreamData per frame (unanswered,
+// sequence 0) until either side closes the link.  kMakeKeyFrame and
+// kPreviewRequest travel on the log-in channel.
+enum StreamMessageCode : uint16_t
+{
+    kStreamOpen = 0x0090,     // token[16], i32 channel, u8 kind (0 main, 1 sub, 2 zero) ->
+    kStreamHeader = 0x0091,   // the 40-byte stream header
+    kStreamData = 0x0092,     // stream data of one frame (MPEG-TS)
+    kMakeKeyFrame = 0x0093,   // i32 channel, u8 kind ->
+    kPreviewRequest = 0x0094, // i32 channel, u8 kind, u8 protocol -> (the device will push the stream)
 };
 
 // Device configuration beyond reading and writing one record (device connection).
@@ -66,6 +79,32 @@ enum ConfigMessageCode : uint16_t
     kReboot = 0x0032,
     // -> (the device forgets every record clients set)
     kRestoreConfig = 0x0033,
+};
+
+// Searches, labels, pictures and playback opening (device connection, after log-in).
+// A search lives on the device from its open to its close; its results are the SDK's
+// answer records, handed out in batches.
+enum SearchMessageCode : uint16_t
+{
+    kSearchOpen = 0x0070,    // u32 kind, bytes condition record -> u32 search id
+    kSearchNext = 0x0071,    // u32 search id, u32 most results -> u32 find status, u32 error, bytes records
+    kSearchClose = 0x0072,   // u32 search id ->
+    kLabelInsert = 0x0073,   // u32 channel, bytes label record -> bytes identifier
+    kLabelModify = 0x0074,   // bytes rename record ->
+    kLabelDelete = 0x0075,   // bytes delete record ->
+    kPictureGet = 0x0076,    // text picture name -> bytes JPEG
+    kPlaybackCheck = 0x0077, // u32 channel, start[24], stop[24] ->
+};
+
+// What a kSearchOpen searches; the condition and answer records are the SDK's.
+enum SearchKind : uint32_t
+{
+    kSearchFiles = 1,      // DEZ_FILECOND -> DEZ_FINDDATA_V30
+    kSearchPcNvrFiles = 2, // tagDEZ_FIND_FILE_PCNVR -> tagDEZ_FINDDATA_PCNVR
+    kSearchLabels = 3,     // tagDEZ_FIND_LABEL -> tagDEZ_FINDLABEL_DATA
+    kSearchMotion = 4,     // tagDEZ_SMART_SEARCH_PARAM -> tagDEZ_SMART_SEARCH_RET
+    kSearchEvents = 5,     // tagDEZ_SEARCH_EVENT_PARAM -> tagDEZ_SEARCH_EVENT_RET
+    kSearchPictures = 6,   // tagDEZ_FIND_PICTURE_PARAM -> tagDEZ_FIND_PICTURE
 };
 
 // Alarm links, secondary device connections: after the open the device pushes alarm
@@ -94,6 +133,57 @@ enum DedicatedRecord : uint32_t
     kRecordChannelPtzProtocols = 0x00D0000C, // DEZ_PTZCFG, channel = video channel
     kRecordVideoEffect = 0x00D0000D,         // four u32 (brightness, contrast, saturation, hue) per channel
 };
+
+// Voice: talk audio on a talk link (both ways), broadcast links and their audio.
+// Audio frames carry sequence 0 and are never answered.
+enum VoiceMessageCode : uint16_t
+{
+    kTalkAudio = 0x0120,      // bytes: G.711 mu-law, 8 kHz mono (talk link, both ways)
+    kBroadcastOpen = 0x0121,  // token[16], u32 voice channel -> (opens a broadcast link)
+    kBroadcastAudio = 0x0122, // bytes: G.711 mu-law, 8 kHz mono (broadcast link, to the device)
+};
+// The largest audio frame either end sends or takes: one second of sound.
+constexpr uint32_t kMaxVoiceFrame = 8000;
+
+// PTZ of a video channel (device connection).
+enum PtzMessageCode : uint16_t
+{
+    kPtzControl = 0x0130,   // i32 channel, u32 command, u32 stop, u32 speed ->
+    kPtzPreset = 0x0131,    // i32 channel, u32 command, u32 preset ->
+    kPtzCruise = 0x0132,    // i32 channel, u32 command, u8 route, u8 point, u16 value ->
+    kPtzGetCruise = 0x0133, // i32 channel, i32 route -> route record (blob)
+    kPtzTrack = 0x0134,     // i32 channel, u32 command ->
+    kPtzZoomBox = 0x0135,   // i32 channel, box record (blob) ->
+};
+
+// Every request and push code of every enum above, once.  Codes share one number
+// space on the wire, so two enums handing out the same number would route one
+// request to the other's handler; the check below refuses to build then.  A new
+// code goes into this list as well.
+constexpr uint16_t kAllMessageCodes[] = {
+    kHello,           kLogin,         kLogout,       kKeepAlive,     kGetConfig,      kSetConfig,
+    kGetWorkState,    kGetAbility,    kCaptureJpeg,  kTalkOpen,      kResolve,        kSmsStateQuery,
+    kSmsRemoteConfig, kStreamOpen,    kStreamHeader, kStreamData,    kMakeKeyFrame,   kPreviewRequest,
+    kGetDeviceConfig, kRemoteControl, kReboot,       kRestoreConfig, kSearchOpen,     kSearchNext,
+    kSearchClose,     kLabelInsert,   kLabelModify,  kLabelDelete,   kPictureGet,     kPlaybackCheck,
+    kAlarmOpen,       kAlarmPush,     kTalkAudio,    kBroadcastOpen, kBroadcastAudio, kPtzControl,
+    kPtzPreset,       kPtzCruise,     kPtzGetCruise, kPtzTrack,      kPtzZoomBox,
+};
+
+constexpr bool MessageCodesUnique()
+{
+    constexpr size_t count = sizeof(kAllMessageCodes) / sizeof(kAllMessageCodes[0]);
+    for (size_t i = 0; i < count; ++i)
+    {
+        if ((kAllMessageCodes[i] & kAnswerFlag) != 0)
+            return false;
+        for (size_t j = i + 1; j < count; ++j)
+            if (kAllMessageCodes[i] == kAllMessageCodes[j])
+                return false;
+    }
+    return true;
+}
+static_assert(MessageCodesUnique(), "two wire message codes share a number (or use the answer flag)");
 
 struct tagFrameHeader
 {

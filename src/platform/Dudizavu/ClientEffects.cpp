@@ -28,4 +28,10 @@ CClientEffects::Values CClientEffects::Get(int handle) const
     }
     return found->second;
 }
+
+void CClientEffects::Forget(int handle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_values.erase(handle);
+}
 } // namespace Dudizavu

@@ -20,6 +20,8 @@ public:
     void Set(int handle, const Values& values);
     // The values set last for the handle, or the middle of the range when none were.
     Values Get(int handle) const;
+    // Drops the handle's values (its live view has stopped).
+    void Forget(int handle);
 
 private:
     CClientEffects() = default;

@@ -16,11 +16,6 @@ namespace
 {
 constexpr unsigned int kMaxInput = 1024 * 1024;
 
-DEZ_BOOL Result(bool ok)
-{
-    return ok ? DEZ_TRUE : DEZ_FALSE;
-}
-
 // Reads a fixed-size record; the caller's record changes only when the answer
 // fills it exactly.
 bool GetFixed(int userID, uint32_t command, int channel, void* record, unsigned int size)

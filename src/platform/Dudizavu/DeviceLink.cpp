@@ -20,6 +20,15 @@ void CDeviceLink::Close()
     DevWire::ShutdownSocket(m_fd);
 }
 
+int CDeviceLink::Detach()
+{
+    std::lock_guard<std::mutex> lock(m_io);
+    m_broken = true;
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
 int CDeviceLink::Broken(int error)
 {
     m_broken = true;

@@ -43,6 +43,10 @@ public:
     bool IsBroken() const { return m_broken.load(); }
     // Cuts the link (no later exchange, no report).
     void Close();
+    // Hands the socket over to the caller, who closes it: a voice link reads and
+    // writes it on its own threads, a stream link carries unanswered frames after
+    // its opening exchange.  The link is broken from then on.
+    int Detach();
 
 private:
     int Broken(int error);

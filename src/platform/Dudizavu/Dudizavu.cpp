@@ -3,6 +3,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include "AlarmChannels.h"
+#include "RealPlayTable.h"
 #include "SdkCore.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
@@ -19,54 +20,6 @@ namespace
 constexpr size_t kMaxUserName = 64;
 constexpr size_t kMaxPath = 4096;
 constexpr unsigned int kMaxRecord = 1024 * 1024;
-
-CSdkCore& Core()
-{
-    return CSdkCore::Instance();
-}
-
-DEZ_BOOL Result(bool ok)
-{
-    return ok ? DEZ_TRUE : DEZ_FALSE;
-}
-
-int FailHandle(unsigned int error)
-{
-    Fail(error);
-    return -1;
-}
-
-unsigned int ConnectError(DevWire::IoStatus status)
-{
-    return status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT;
-}
-
-// Connects and says hello; the device's challenge goes to nonce.  Null with the
-// last error set on failure.
-std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline,
-                                   uint8_t (&nonce)[DevWire::kNonceSize])
-{
-    DevWire::IoStatus status = DevWire::IoStatus::Ok;
-    const int fd = DevWire::ConnectTcp(address, port, deadline, status);
-    if (fd < 0)
-    {
-        Fail(ConnectError(status));
-        return nullptr;
-    }
-    auto link = std::make_shared<CDeviceLink>(fd);
-    DevWire::CWriter hello;
-    hello.U16(DevWire::kProtocolVersion);
-    std::vector<uint8_t> answer;
-    const int result = link->Exchange(DevWire::kHello, hello.Data(), answer, deadline);
-    DevWire::CReader reader(answer);
-    uint16_t version = 0;
-    if (result != DEZ_ERR_NONE || !reader.U16(version) || !reader.Raw(nonce, sizeof nonce))
-    {
-        Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
-        return nullptr;
-    }
-    return link;
-}
 
 bool WriteWholeFile(const char* path, const uint8_t* data, size_t size)
 {
@@ -147,10 +100,12 @@ extern "C"
 
     DEZ_BOOL DEZ_Cleanup(void)
     {
+        // An alarm callback cannot clean up under itself: refused before anything stops.
         if (!CAlarmChannels::Instance().CloseAll())
         {
             return Result(Fail(DEZ_ERR_ORDER));
         }
+        CRealPlayTable::Instance().CloseAll();
         return Result(Core().Cleanup() ? Succeed() : Fail(DEZ_ERR_ORDER));
     }
 
@@ -376,58 +331,6 @@ extern "C"
             return Result(Fail(DEZ_ERR_BAD_DATA));
         }
         return Result(WriteWholeFile(fileName, jpeg, size));
-    }
-
-    int DEZ_StartVoiceCom_V30(int userID, unsigned int voiceChannel, DEZ_BOOL /*needCallback*/,
-                              DEZ_VOICE_DATA_CALLBACK /*callback*/, void* /*user*/)
-    {
-        if (!Started())
-        {
-            return -1;
-        }
-        const auto session = Core().FindSession(userID);
-        if (!session)
-        {
-            return FailHandle(DEZ_ERR_USER_ID);
-        }
-        const DevWire::Deadline deadline = Core().NewDeadline();
-        uint8_t nonce[DevWire::kNonceSize];
-        auto link = Greet(session->address, session->port, deadline, nonce);
-        if (!link)
-        {
-            return -1;
-        }
-        DevWire::CWriter request;
-        request.Raw(session->token.data(), session->token.size()).U32(voiceChannel);
-        std::vector<uint8_t> body;
-        const int result = link->Exchange(DevWire::kTalkOpen, request.Data(), body, deadline);
-        if (result != DEZ_ERR_NONE)
-        {
-            return FailHandle(static_cast<unsigned>(result));
-        }
-        auto talk = std::make_shared<tagTalk>();
-        talk->userID = userID;
-        talk->link = std::move(link);
-        const int handle = Core().AddTalk(std::move(talk));
-        Core().Log().Write(LogLevel::Info, "talk %d opened on log-in %d", handle, userID);
-        Succeed();
-        return handle;
-    }
-
-    DEZ_BOOL DEZ_StopVoiceCom(int talkHandle)
-    {
-        if (!Started())
-        {
-            return DEZ_FALSE;
-        }
-        const auto talk = Core().TakeTalk(talkHandle);
-        if (!talk)
-        {
-            return Result(Fail(DEZ_ERR_USER_ID));
-        }
-        talk->link->Close();
-        Core().Log().Write(LogLevel::Info, "talk %d closed", talkHandle);
-        return Result(Succeed());
     }
 
 } // extern "C"

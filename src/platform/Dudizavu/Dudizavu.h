@@ -414,10 +414,6 @@ extern "C"
     // milliseconds: while it runs no other link failure is reported.
     typedef void (*DEZ_EXCEPTION_CALLBACK)(unsigned int type, int userID, int handle, void* user);
 
-    // Voice data callback of a talk.  Not called yet (no audio flows in this version).
-    typedef void (*DEZ_VOICE_DATA_CALLBACK)(int talkHandle, char* buffer, unsigned int size,
-                                            unsigned char flag, void* user);
-
     // ---- start-up and settings -------------------------------------------------------------------------
     // Starts the SDK (its link monitor).  Calling it again while started succeeds.
     DEZ_BOOL DEZ_Init(void);
@@ -477,16 +473,112 @@ extern "C"
     DEZ_BOOL DEZ_GetDeviceAbility(int userID, unsigned int ability, const char* input, unsigned int inputSize,
                                   char* output, unsigned int outputSize);
 
-    // ---- pictures and talk -------------------------------------------------------------------------------
-    // Takes a JPEG picture of a channel and writes it to fileName (replaced when it
-    // exists).  A size the device does not offer fails with DEZ_ERR_UNSUPPORTED.
+    // ---- pictures
+    // ------------------------------------------------------------------------------------------ Takes a JPEG
+    // picture of a channel and writes it to fileName (replaced when it exists).  A size the device does not
+    // offer fails with DEZ_ERR_UNSUPPORTED.
     DEZ_BOOL DEZ_CaptureJPEGPicture(int userID, int channel, const DEZ_JPEGPARA* para, const char* fileName);
-    // Opens a voice talk with the device (voice channel 1-based).  Returns the talk
-    // handle or -1 (DEZ_ERR_TALK_BUSY when another client talks with it).  When the
-    // talk's link drops, the exception callback gets EXCEPTION_VOICE_EXCHANGE.
-    int DEZ_StartVoiceCom_V30(int userID, unsigned int voiceChannel, DEZ_BOOL needCallback,
-                              DEZ_VOICE_DATA_CALLBACK callback, void* user);
-    DEZ_BOOL DEZ_StopVoiceCom(int talkHandle);
+
+    // ==== live view (RealPlay*.cpp) =============================================================
+    // A live stream travels on a link of its own (not the log-in's).  Its data come
+    // to the real-data callback on a thread the SDK keeps for that stream, one call
+    // at a time: first the 40-byte stream header (DEZ_SYSHEAD_DATA; the layout is
+    // platform/StreamFormat/StreamHeader.h), then stream data (DEZ_STREAM_DATA:
+    // MPEG-TS, each call one frame with its audio).  A key frame carries the device's
+    // wall-clock time.  The buffer is valid only during the call.
+    //
+    // Stopping: once DEZ_StopRealPlay / DEZ_ZeroStopPlay has returned, no callback of
+    // that handle runs or will run, so the caller may free what the callback uses.
+    // The stop waits for a callback that is running; the callback may itself stop
+    // its own handle (that call is then its last).  The callback may call any other
+    // SDK function but must not stop a handle whose callback may be waiting on it.
+    // A stream whose device closes its link delivers nothing more; its handle stays
+    // valid until stopped.  Streams outlive a log-out of their log-in; DEZ_Cleanup
+    // stops every stream.
+
+#define DEZ_SYSHEAD_DATA 1              // the 40-byte stream header
+#define DEZ_STREAM_DATA 2               // stream data
+#define DEZ_SUB_STREAM_FLAG 0x80000000u // in DEZ_CLIENTINFO.linkMode: the sub stream
+
+#pragma pack(push, 1)
+
+    // What to play (DEZ_RealPlay_V30, DEZ_ZeroStartPlay).  An in-process record: it
+    // holds pointers, so its size follows the platform.
+    typedef struct
+    {
+        int32_t channel;              // 0: channel number (DEZ_ZeroStartPlay: zero-channel number, 1..)
+        uint32_t linkMode;            // 4: DEZ_SUB_STREAM_FLAG for the sub stream, plus the transport
+                                      //    in the low bits (any value; streams always travel over TCP here)
+        void* playWindow;             // not used: this SDK shows nothing, data go to the callback
+        const char* multicastAddress; // not used (null or empty)
+    } DEZ_CLIENTINFO;
+
+    // A request that the device push a stream (160 bytes), DEZ_PreviewRequest.
+    typedef struct
+    {
+        uint8_t streamType;       // 0: 0 main stream, any other value the sub stream
+        uint8_t protocol;         // 1: transport, passed to the device as given
+        uint8_t reserved1[144];   // 2
+        uint16_t pushDataPort;    // 146: 146-151 say where and how a device on a wide network pushes;
+        uint16_t pushControlPort; // 148:   here the pushed stream comes over a link the SDK opens, so
+        uint8_t pushMode;         // 150:   they are not used
+        uint8_t pushFlags;        // 151
+        uint8_t reserved2[8];     // 152
+    } DEZ_PUSH_REQUEST;
+
+    // What a pushed stream is (32 bytes), given to the preview-response callback.
+    typedef struct
+    {
+        int32_t channel;    // 0
+        uint8_t streamType; // 4: as requested
+        uint8_t reserved[27];
+    } tagDEZ_PREVIEWCALLBACKPARAM;
+
+#pragma pack(pop)
+
+    // Stream data (see above).  dataType is DEZ_SYSHEAD_DATA or DEZ_STREAM_DATA.
+    typedef void (*DEZ_REALDATA_CALLBACK)(int realHandle, unsigned int dataType, unsigned char* buffer,
+                                          unsigned int size, void* user);
+    // A pushed stream has started: realHandle is its new handle (no data callback yet:
+    // set one with DEZ_SetRealDataCallBack; the header then comes first).  Return 0
+    // to keep the stream; any other value stops it.  Runs on an SDK thread.
+    typedef int (*DEZ_PREVIEW_RESPONSE_CALLBACK)(int userID, int realHandle,
+                                                 tagDEZ_PREVIEWCALLBACKPARAM* param, void* user);
+
+    // Opens the main or sub stream of a channel of the logged-in device.  callback
+    // may be null (data are dropped until DEZ_SetRealDataCallBack).  The call always
+    // waits for the device's answer (blocked is accepted for the call's shape).
+    // Returns the real-play handle, or -1: DEZ_ERR_USER_ID (no such log-in),
+    // DEZ_ERR_CHANNEL, DEZ_ERR_CONNECT, DEZ_ERR_TIMEOUT, or the error the device
+    // refuses the stream with.
+    int DEZ_RealPlay_V30(int userID, const DEZ_CLIENTINFO* clientInfo, DEZ_REALDATA_CALLBACK callback,
+                         void* user, DEZ_BOOL blocked);
+    // The same for a zero channel (clientInfo->channel is the zero-channel number).
+    int DEZ_ZeroStartPlay(int userID, const DEZ_CLIENTINFO* clientInfo, DEZ_REALDATA_CALLBACK callback,
+                          void* user, DEZ_BOOL blocked);
+    // Stops a stream of DEZ_RealPlay_V30 or a pushed stream (DEZ_ERR_USER_ID for an
+    // unknown handle, DEZ_ERR_PARAMETER for a zero-channel handle).
+    DEZ_BOOL DEZ_StopRealPlay(int realHandle);
+    // Stops a stream of DEZ_ZeroStartPlay (DEZ_ERR_PARAMETER for any other handle).
+    DEZ_BOOL DEZ_ZeroStopPlay(int realHandle);
+    // Replaces the data callback of any stream; null drops the data.  A callback set
+    // after the header came gets the header first.
+    DEZ_BOOL DEZ_SetRealDataCallBack(int realHandle, DEZ_REALDATA_CALLBACK callback, void* user);
+    // Asks the device for a key frame now on every open main stream of the channel
+    // (MakeKeyFrameSub: sub streams; ZeroMakeKeyFrame: the zero channel's stream).
+    // Succeeds with no stream open; DEZ_ERR_CHANNEL for a channel the device lacks.
+    DEZ_BOOL DEZ_MakeKeyFrame(int userID, int channel);
+    DEZ_BOOL DEZ_MakeKeyFrameSub(int userID, int channel);
+    DEZ_BOOL DEZ_ZeroMakeKeyFrame(int userID, int zeroChannel);
+    // The client-side picture values of a live view: DEZ_ClientGetVideoEffect and
+    // DEZ_ClientSetVideoEffect (DudizavuConfig.h); a stream's values go when it stops.
+    // The callback for pushed streams (null: none; a pushed stream then stops).
+    DEZ_BOOL DEZ_SetPreviewResponseCallBack(DEZ_PREVIEW_RESPONSE_CALLBACK callback, void* user);
+    // Asks the device to push a channel's stream.  Returns once the device agreed
+    // (DEZ_ERR_CHANNEL, a refusal, ... otherwise); the stream then starts on an SDK
+    // thread and is announced through the preview-response callback.  reserved: 0.
+    DEZ_BOOL DEZ_PreviewRequest(int userID, int channel, const DEZ_PUSH_REQUEST* request,
+                                unsigned int reserved);
 
 #ifdef __cplusplus
 } // extern "C"
@@ -518,6 +610,8 @@ DEZ_CHECK_RECORD(DEZ_JPEGPARA, 4);
 DEZ_CHECK_RECORD(DEZ_ABILITY_ITEM, 52);
 DEZ_CHECK_RECORD(DEZ_ABILITY_LIST, 13352);
 DEZ_CHECK_RECORD(tagDEZ_COMPRESSIONCFG_ABILITY, 160232);
+DEZ_CHECK_RECORD(DEZ_PUSH_REQUEST, 160);
+DEZ_CHECK_RECORD(tagDEZ_PREVIEWCALLBACKPARAM, 32);
 #undef DEZ_CHECK_RECORD
 
 // The offsets callers read directly.
@@ -563,11 +657,22 @@ static_assert(offsetof(tagDEZ_COMPRESSIONCFG_ABILITY, listCount) == 4, "");
 static_assert(offsetof(tagDEZ_COMPRESSIONCFG_ABILITY, lists) == 8, "");
 static_assert(offsetof(DEZ_ABILITY_LIST, itemCount) == 36, "");
 static_assert(offsetof(DEZ_ABILITY_LIST, items) == 40, "");
+static_assert(offsetof(DEZ_CLIENTINFO, linkMode) == 4, "");
+static_assert(offsetof(DEZ_PUSH_REQUEST, pushDataPort) == 146, "");
+static_assert(offsetof(DEZ_PUSH_REQUEST, pushControlPort) == 148, "");
+static_assert(offsetof(DEZ_PUSH_REQUEST, pushMode) == 150, "");
+static_assert(offsetof(DEZ_PUSH_REQUEST, pushFlags) == 151, "");
 #endif
 
 // The configuration records, commands and calls of the configuration services.
 #include "platform/Dudizavu/DudizavuConfig.h"
+// The searches, labels, pictures and playback opening of the playback services.
+#include "platform/Dudizavu/DudizavuSearch.h"
 // The capability documents and the compression ability lists.
 #include "platform/Dudizavu/DudizavuAbility.h"
 // The alarm channels, the alarm messages and their records.
 #include "platform/Dudizavu/DudizavuAlarm.h"
+// Two-way talk and broadcast.
+#include "platform/Dudizavu/DudizavuVoice.h"
+// PTZ: moves, presets, patrols, patterns and the zoom to a box.
+#include "platform/Dudizavu/DudizavuPtz.h"

@@ -1084,9 +1084,10 @@ extern "C"
     DEZ_BOOL DEZ_SetVideoEffect(int userID, int channel, unsigned int brightness, unsigned int contrast,
                                 unsigned int saturation, unsigned int hue);
     // The picture values the client applies to a live view (0-DEZ_VIDEO_EFFECT_MAX), kept by the
-    // SDK per live-view handle; no request goes to the device.  Until the SDK opens live
-    // views itself, every handle of 0 or more is taken as one (a negative one fails with
-    // DEZ_ERR_USER_ID).  A handle never set reads DEZ_VIDEO_EFFECT_MAX / 2 for each value.
+    // SDK per live-view handle; no request goes to the device.  Every handle of 0 or more is
+    // taken as one, so that a caller's display can keep values for views the SDK does not
+    // stream (a negative one fails with DEZ_ERR_USER_ID); a live stream's values are forgotten
+    // when it stops.  A handle never set reads DEZ_VIDEO_EFFECT_MAX / 2 for each value.
     DEZ_BOOL DEZ_ClientGetVideoEffect(int realHandle, unsigned int* brightness, unsigned int* contrast,
                                       unsigned int* saturation, unsigned int* hue);
     DEZ_BOOL DEZ_ClientSetVideoEffect(int realHandle, unsigned int brightness, unsigned int contrast,

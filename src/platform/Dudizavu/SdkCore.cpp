@@ -1,6 +1,9 @@
 // Start-up, the id registries and the link monitor.
 #include "SdkCore.h"
 
+#include "Broadcast.h"
+#include "TalkSession.h"
+
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <climits>
@@ -81,6 +84,7 @@ bool CSdkCore::Cleanup()
         m_monitorWake.notify_all();
     }
     m_monitor.join();
+    CBroadcast::Instance().Clear();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         sessions.swap(m_sessions);
@@ -88,7 +92,7 @@ bool CSdkCore::Cleanup()
     }
     for (auto& entry : talks)
     {
-        entry.second->link->Close();
+        entry.second->voice->Close();
     }
     for (auto& entry : sessions)
     {
@@ -143,7 +147,7 @@ std::shared_ptr<tagSession> CSdkCore::TakeSession(int userID)
     }
     for (auto& talk : talks)
     {
-        talk->link->Close();
+        talk->voice->Close();
     }
     return session;
 }
@@ -202,7 +206,7 @@ void CSdkCore::CheckLinks()
     std::vector<tagLinkFailure> failures;
     for (const auto& talk : talks)
     {
-        if (talk->link->Check(kHeartbeatMs, answerMs) == LinkHealth::Broken)
+        if (talk->voice->IsBroken())
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             // Only talks still open are reported, and each once.

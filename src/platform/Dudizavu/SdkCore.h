@@ -31,11 +31,13 @@ struct tagSession
     bool reported = false;
 };
 
+class CTalkSession;
+
 struct tagTalk
 {
     int handle = -1;
     int userID = -1;
-    std::shared_ptr<CDeviceLink> link;
+    std::shared_ptr<CTalkSession> voice; // watches its own link; the monitor reads IsBroken()
     bool reported = false;
 };
 

@@ -1,18 +1,21 @@
-// Request, answer and record: the steps shared by the device calls.
+// Results, greetings, requests and records shared by the entry points.
 #include "SdkRequest.h"
 
-#include "SdkCore.h"
 #include "SdkError.h"
-
-#include "platform/Dudizavu/Dudizavu.h"
 
 #include <cstring>
 
 namespace Dudizavu
 {
+int FailHandle(unsigned int error)
+{
+    Fail(error);
+    return -1;
+}
+
 bool Started()
 {
-    return CSdkCore::Instance().IsInitialised() || Fail(DEZ_ERR_NOT_INITIALISED);
+    return Core().IsInitialised() || Fail(DEZ_ERR_NOT_INITIALISED);
 }
 
 bool Request(int userID, uint16_t code, const DevWire::CWriter& request, std::vector<uint8_t>& body)
@@ -21,7 +24,7 @@ bool Request(int userID, uint16_t code, const DevWire::CWriter& request, std::ve
     {
         return false;
     }
-    CSdkCore& core = CSdkCore::Instance();
+    CSdkCore& core = Core();
     const auto session = core.FindSession(userID);
     if (!session)
     {
@@ -56,5 +59,68 @@ bool TakeRecord(const std::vector<uint8_t>& body, void* buffer, unsigned int buf
     }
     std::memcpy(buffer, record, size);
     return Succeed();
+}
+
+unsigned int ConnectError(DevWire::IoStatus status)
+{
+    return status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT;
+}
+
+std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline,
+                                   uint8_t (&nonce)[DevWire::kNonceSize])
+{
+    DevWire::IoStatus status = DevWire::IoStatus::Ok;
+    const int fd = DevWire::ConnectTcp(address, port, deadline, status);
+    if (fd < 0)
+    {
+        Fail(ConnectError(status));
+        return nullptr;
+    }
+    auto link = std::make_shared<CDeviceLink>(fd);
+    DevWire::CWriter hello;
+    hello.U16(DevWire::kProtocolVersion);
+    std::vector<uint8_t> answer;
+    const int result = link->Exchange(DevWire::kHello, hello.Data(), answer, deadline);
+    DevWire::CReader reader(answer);
+    uint16_t version = 0;
+    if (result != DEZ_ERR_NONE || !reader.U16(version) || !reader.Raw(nonce, sizeof nonce))
+    {
+        Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
+        return nullptr;
+    }
+    return link;
+}
+
+std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, const DevWire::CWriter& request)
+{
+    if (!Started())
+    {
+        return nullptr;
+    }
+    CSdkCore& core = Core();
+    const auto session = core.FindSession(userID);
+    if (!session)
+    {
+        Fail(DEZ_ERR_USER_ID);
+        return nullptr;
+    }
+    const DevWire::Deadline deadline = core.NewDeadline();
+    uint8_t nonce[DevWire::kNonceSize];
+    auto link = Greet(session->address, session->port, deadline, nonce);
+    if (!link)
+    {
+        return nullptr;
+    }
+    DevWire::CWriter open;
+    open.Raw(session->token.data(), session->token.size());
+    open.Raw(request.Data().data(), request.Data().size());
+    std::vector<uint8_t> body;
+    const int result = link->Exchange(openCode, open.Data(), body, deadline);
+    if (result != DEZ_ERR_NONE)
+    {
+        Fail(static_cast<unsigned>(result));
+        return nullptr;
+    }
+    return link;
 }
 } // namespace Dudizavu

@@ -1,14 +1,34 @@
-// The one request/answer step every device call shares: the SDK must be started,
-// the log-in id must be known, and the answer's status becomes the last error.
+// Helpers shared by the SDK's entry points: results, the started check, the
+// greeting of a new link, one request/answer step on a log-in's link and the
+// secondary links a log-in opens.  Each sets the calling thread's last error on
+// failure.
 #pragma once
 
+#include "DeviceLink.h"
+#include "SdkCore.h"
+
 #include "platform/DevWire/DevWire.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Dudizavu
 {
+inline CSdkCore& Core()
+{
+    return CSdkCore::Instance();
+}
+
+inline DEZ_BOOL Result(bool ok)
+{
+    return ok ? DEZ_TRUE : DEZ_FALSE;
+}
+
+// Sets the last error and returns -1 (for calls that return a handle).
+int FailHandle(unsigned int error);
 // True when DEZ_Init has been called; else false with DEZ_ERR_NOT_INITIALISED.
 bool Started();
 // One request on a log-in's link within the connect time-out; the answer's body
@@ -18,4 +38,16 @@ bool Request(int userID, uint16_t code, const DevWire::CWriter& request, std::ve
 // null) gets the record's size.  DEZ_ERR_BUFFER_TOO_SMALL when it does not fit.
 bool TakeRecord(const std::vector<uint8_t>& body, void* buffer, unsigned int bufferSize,
                 unsigned int* bytesReturned);
+
+// The last error of a connect that failed with status.
+unsigned int ConnectError(DevWire::IoStatus status);
+// Connects and says hello; the device's challenge goes to nonce.  Null with the
+// last error set on failure.
+std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline,
+                                   uint8_t (&nonce)[DevWire::kNonceSize]);
+// A connection of its own for a log-in (talk, broadcast): hello, then openCode with
+// the log-in's session token followed by request, all within the connect time-out.
+// Null with the last error set on failure.
+std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode,
+                                               const DevWire::CWriter& request);
 } // namespace Dudizavu

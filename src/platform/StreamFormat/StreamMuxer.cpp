@@ -182,7 +182,10 @@ bool CStreamMuxer::WriteVideo(const std::uint8_t* accessUnit, std::size_t size, 
     const bool jumped = impl.VideoMediaTime(decodeWallUs, dtsUs);
     const std::int64_t ptsUs = dtsUs + (wallUs - decodeWallUs);
     impl.lastVideoDtsUs = dtsUs;
-    if (key || jumped)
+    std::int64_t carriedUs = 0;
+    // A unit relayed from another source may already carry its anchor.
+    const bool anchored = FindAnchorSei(accessUnit, size, 0, carriedUs) && carriedUs == wallUs;
+    if ((key || jumped) && !anchored)
     {
         InsertAnchorSei(accessUnit, size, wallUs, impl.scratch);
         return impl.Write(impl.video, impl.scratch.data(), impl.scratch.size(), ptsUs, dtsUs, key);

@@ -43,7 +43,8 @@ public:
 
     // One Annex B access unit (it should begin with an access unit delimiter,
     // else the muxer adds one by copying).  decodeWallUs is the wall time of its
-    // decoding when frames are reordered (B frames).
+    // decoding when frames are reordered (B frames).  A unit that already carries
+    // an anchor for wallUs keeps it and gets no second one.
     bool WriteVideo(const std::uint8_t* accessUnit, std::size_t size, bool key, std::int64_t wallUs,
                     std::int64_t decodeWallUs = kSameAsPresentation);
 

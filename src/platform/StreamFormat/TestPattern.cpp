@@ -5,6 +5,7 @@ extern "C"
 #include <libavutil/frame.h>
 }
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -26,14 +27,55 @@ const std::uint8_t* GlyphRows(char glyph)
         {0x06, 0x08, 0x10, 0x1e, 0x11, 0x11, 0x0e}, {0x1f, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
         {0x0e, 0x11, 0x11, 0x0e, 0x11, 0x11, 0x0e}, {0x0e, 0x11, 0x11, 0x0f, 0x01, 0x02, 0x0c},
     };
+    static const std::uint8_t kLetters[26][kGlyphHeight] = {
+        {0x0e, 0x11, 0x11, 0x1f, 0x11, 0x11, 0x11}, {0x1e, 0x11, 0x11, 0x1e, 0x11, 0x11, 0x1e},
+        {0x0e, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0e}, {0x1c, 0x12, 0x11, 0x11, 0x11, 0x12, 0x1c},
+        {0x1f, 0x10, 0x10, 0x1e, 0x10, 0x10, 0x1f}, {0x1f, 0x10, 0x10, 0x1e, 0x10, 0x10, 0x10},
+        {0x0e, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0f}, {0x11, 0x11, 0x11, 0x1f, 0x11, 0x11, 0x11},
+        {0x0e, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0e}, {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0c},
+        {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}, {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1f},
+        {0x11, 0x1b, 0x15, 0x15, 0x11, 0x11, 0x11}, {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11},
+        {0x0e, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0e}, {0x1e, 0x11, 0x11, 0x1e, 0x10, 0x10, 0x10},
+        {0x0e, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0d}, {0x1e, 0x11, 0x11, 0x1e, 0x14, 0x12, 0x11},
+        {0x0f, 0x10, 0x10, 0x0e, 0x01, 0x01, 0x1e}, {0x1f, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04},
+        {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0e}, {0x11, 0x11, 0x11, 0x11, 0x11, 0x0a, 0x04},
+        {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0a}, {0x11, 0x11, 0x0a, 0x04, 0x0a, 0x11, 0x11},
+        {0x11, 0x11, 0x0a, 0x04, 0x04, 0x04, 0x04}, {0x1f, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1f},
+    };
     static const std::uint8_t kColon[kGlyphHeight] = {0x00, 0x0c, 0x0c, 0x00, 0x0c, 0x0c, 0x00};
     static const std::uint8_t kDot[kGlyphHeight] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x0c, 0x0c};
+    static const std::uint8_t kDash[kGlyphHeight] = {0x00, 0x00, 0x00, 0x1f, 0x00, 0x00, 0x00};
+    static const std::uint8_t kUnderscore[kGlyphHeight] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1f};
+    static const std::uint8_t kSlash[kGlyphHeight] = {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10};
     static const std::uint8_t kBlank[kGlyphHeight] = {};
     if (glyph >= '0' && glyph <= '9')
         return kDigits[glyph - '0'];
-    if (glyph == ':')
+    if (glyph >= 'A' && glyph <= 'Z')
+        return kLetters[glyph - 'A'];
+    if (glyph >= 'a' && glyph <= 'z')
+        return kLetters[glyph - 'a'];
+    switch (glyph)
+    {
+    case ':':
         return kColon;
-    return glyph == '.' ? kDot : kBlank;
+    case '.':
+        return kDot;
+    case '-':
+        return kDash;
+    case '_':
+        return kUnderscore;
+    case '/':
+        return kSlash;
+    default:
+        return kBlank;
+    }
+}
+
+// The largest glyph scale (1 to 8) at which length glyphs fit the width.
+int FittingScale(int width, int length)
+{
+    const int scale = width / (length * (kGlyphWidth + 1) + 2);
+    return scale < 1 ? 1 : (scale > 8 ? 8 : scale);
 }
 
 // Grey chroma under the clock, so its digits read white on black.
@@ -54,9 +96,11 @@ void FillRect(AVFrame& frame, int left, int top, int width, int height, std::uin
 }
 } // namespace
 
-void CTestPattern::Draw(AVFrame& frame, std::int64_t index, std::int64_t wallUs)
+void CTestPattern::Draw(AVFrame& frame, std::int64_t index, std::int64_t wallUs, const std::string& label)
 {
     DrawBars(frame, index);
+    if (!label.empty())
+        DrawLabel(frame, label);
     DrawClock(frame, wallUs);
 }
 
@@ -90,13 +134,25 @@ void CTestPattern::DrawClock(AVFrame& frame, std::int64_t wallUs)
     std::snprintf(text, sizeof(text), "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
                   static_cast<int>(wallUs / 1000 % 1000));
     const int length = static_cast<int>(std::strlen(text));
-    int scale = frame.width / (length * (kGlyphWidth + 1) + 2);
-    scale = scale < 1 ? 1 : (scale > 8 ? 8 : scale);
-    const int top = frame.height - (kGlyphHeight + 2) * scale;
-    FillRect(frame, 0, top - scale, frame.width, (kGlyphHeight + 3) * scale, 16);
-    NeutralChromaRows(frame, top - scale, (kGlyphHeight + 3) * scale);
+    const int scale = FittingScale(frame.width, length);
+    DrawBand(frame, text, length, frame.height - (kGlyphHeight + 3) * scale, scale);
+}
+
+void CTestPattern::DrawLabel(AVFrame& frame, const std::string& label)
+{
+    // As large as the clock at most, so a long name shrinks instead of running off.
+    constexpr int kClockLength = 12;
+    const int length = static_cast<int>(label.size() < 64 ? label.size() : 64);
+    const int scale = std::min(FittingScale(frame.width, length), FittingScale(frame.width, kClockLength));
+    DrawBand(frame, label.data(), length, 0, scale);
+}
+
+void CTestPattern::DrawBand(AVFrame& frame, const char* text, int length, int top, int scale)
+{
+    FillRect(frame, 0, top, frame.width, (kGlyphHeight + 3) * scale, 16);
+    NeutralChromaRows(frame, top, (kGlyphHeight + 3) * scale);
     for (int i = 0; i < length; ++i)
-        DrawGlyph(frame, text[i], scale + i * (kGlyphWidth + 1) * scale, top, scale);
+        DrawGlyph(frame, text[i], scale + i * (kGlyphWidth + 1) * scale, top + scale, scale);
 }
 
 void CTestPattern::DrawGlyph(AVFrame& frame, char glyph, int left, int top, int scale)

@@ -146,7 +146,7 @@ bool CTestSourceEncoder::EncodeVideo(std::int64_t wallUs, std::vector<tagEncoded
     Impl& impl = *m_pImpl;
     if (!impl.video || av_frame_make_writable(impl.picture.get()) < 0)
         return false;
-    CTestPattern::Draw(*impl.picture, impl.nextIndex, wallUs);
+    CTestPattern::Draw(*impl.picture, impl.nextIndex, wallUs, impl.config.label);
     impl.picture->pts = impl.nextIndex;
     impl.wallByIndex[impl.nextIndex] = wallUs;
     ++impl.nextIndex;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace StreamFormat
@@ -26,6 +27,7 @@ struct tagTestSourceConfig
     bool bFrames = false;
     bool audio = true;
     int audioSampleRate = 8000;
+    std::string label; // drawn at the top of the picture (a channel name); empty: none
 };
 
 struct tagEncodedUnit

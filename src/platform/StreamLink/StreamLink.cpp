@@ -1,6 +1,8 @@
 // Clients of stream media servers' control ports.
 #include "platform/StreamLink/StreamLink.h"
 
+#include "PlayerTable.h"
+
 #include "platform/DevWire/WireSocket.h"
 
 #include <map>
@@ -98,6 +100,7 @@ extern "C"
         tagLibrary& library = Library();
         std::lock_guard<std::mutex> lock(library.mutex);
         library.initialised = true;
+        StreamLink::OpenPlayers();
         return 0;
     }
 
@@ -110,6 +113,7 @@ extern "C"
             library.initialised = false;
             clients.swap(library.clients);
         }
+        StreamLink::ClosePlayers();
         return 0;
     }
 

@@ -1,12 +1,12 @@
-// libStreamLink: the stream client library stand-in.  This version carries the
-// settings calls of stream media servers (MF_ functions) over the server's control
-// port; streaming through servers comes later.
+// libStreamLink: the stream client library stand-in: the settings calls of stream
+// media servers (MF_ functions) over the server's control port, and players of
+// live streams over RTSP (VTLS_ functions).
 //
 // Conventions: InitStreamClientLib returns 0 (-1 on failure); MF_ClientInit returns
 // a client handle, 0 on failure; the other MF_ calls return 0 on success and fill
 // *error with an MF_ERR_ number otherwise.  Every call may be made from any
 // thread; calls on one handle are carried out one at a time.  Every blocking call
-// ends within MF_TIMEOUT_MS.
+// ends within MF_TIMEOUT_MS (VTLS_OpenURL within VTLS_TIMEOUT_MS).
 #pragma once
 
 #include <stdint.h>
@@ -28,7 +28,7 @@ extern "C"
 #define MF_ERR_NETWORK 210       // sending or receiving failed or timed out
 
     int InitStreamClientLib(void);
-    // Destroys every client still open.
+    // Destroys every client and player still open.
     int FiniStreamClientLib(void);
 
     // Connects to a server's control port; 0 when the library is not initialised or
@@ -43,6 +43,70 @@ extern "C"
     int MF_StateQuery(MF_HANDLE client, uint32_t* linkCount, uint32_t* streamCount, uint16_t* poolLower,
                       uint16_t* poolUpper, uint16_t* rtspPort, int* error);
     int MF_ClientDestroy(MF_HANDLE client);
+
+    // ---- players: live streams over RTSP (VtlsApi.cpp) -----------------------------------------
+    // A player opens one RTSP URL with RTP carried on the RTSP connection (so it also
+    // works through relays that pass TCP only) and hands the stream to its data
+    // callback in the project's stream format: first the 40-byte stream header
+    // (VTLS_DATA_HEADER; layout in platform/StreamFormat/StreamHeader.h), then stream
+    // data (VTLS_DATA_STREAM: MPEG-TS, one frame per call), every key frame with the
+    // wall-clock time the server stamped on it (the server's time anchors are kept;
+    // a server without them is timed by this computer's clock).  H.264 video, and
+    // G.711 audio when the server offers it.  The data come on the player's own
+    // thread, one call at a time; the buffer is valid only during the call.
+    //
+    // Calls return 0 on success and -1 on failure (VTLS_CreatePlayer: the player
+    // handle, 1 or more); VTLS_GetLastError() then gives the calling thread's reason.
+    // Passwords: the URL carries the user name and password (percent-encoded by the
+    // caller); the library never writes a URL anywhere.
+    //
+    // Life of a player: VTLS_CreatePlayer, VTLS_OpenURL, VTLS_Play, then VTLS_Stop,
+    // which ends the stream and releases the player (its handle is then unknown).
+    // VTLS_Destroy releases a player in any state (one whose opening failed, say).
+    // Once VTLS_Stop or VTLS_Destroy has returned no callback of that player runs or
+    // will run; a callback may stop its own player (that call is then its last).
+
+#define VTLS_TIMEOUT_MS 5000 // opening, and silence on an open stream before it counts as ended
+
+#define VTLS_DATA_HEADER 0
+#define VTLS_DATA_STREAM 1
+
+#define VTLS_MSG_STREAM_END 1 // the stream ended (closed by the server or silent); param: VTLS_ERR_
+
+#define VTLS_ERR_NONE 0
+#define VTLS_ERR_PARAMETER 1    // a bad argument or an unknown player
+#define VTLS_ERR_STATE 2        // not initialised, or a call in the wrong order
+#define VTLS_ERR_CONNECT 3      // the server could not be reached
+#define VTLS_ERR_TIMEOUT 4      // no answer or no data within VTLS_TIMEOUT_MS
+#define VTLS_ERR_UNAUTHORIZED 5 // the server refused the user name or password
+#define VTLS_ERR_NOT_FOUND 6    // the server knows no such stream
+#define VTLS_ERR_REFUSED 7      // the server refused the stream for another reason
+#define VTLS_ERR_STREAM 8       // the stream holds no H.264 video, or is malformed
+#define VTLS_ERR_RESOURCE 9     // out of memory or threads
+
+    // Stream data: type VTLS_DATA_HEADER or VTLS_DATA_STREAM; user as given to
+    // VTLS_OpenURL.  The return value is not used.
+    typedef int (*VTLS_DATA_CALLBACK)(int player, void* user, int type, char* data, int length);
+    // Messages (VTLS_MSG_), on the player's thread.  The return value is not used.
+    typedef int (*VTLS_MSG_CALLBACK)(int player, int message, int param, int reserved);
+
+    // window, reserved1 and reserved2 are not used (pass 0): the data go to onData,
+    // which must not be null; onMessage may be.
+    int VTLS_CreatePlayer(void* window, int reserved1, VTLS_DATA_CALLBACK onData, VTLS_MSG_CALLBACK onMessage,
+                          int reserved2);
+    // Opens the stream (blocks until the server has answered and the first picture's
+    // parameters are known, at most VTLS_TIMEOUT_MS).
+    int VTLS_OpenURL(int player, const char* url, void* user);
+    // Starts handing out the stream.
+    int VTLS_Play(int player);
+    int VTLS_Stop(int player);
+    int VTLS_Destroy(int player);
+    // Picture adjustment kept with the player for the caller's display: levels 1 to
+    // 10, 6 at the start; a level outside fails with VTLS_ERR_PARAMETER.
+    int VTLS_GetVideoParams(int player, int* brightness, int* contrast, int* saturation, int* hue);
+    int VTLS_SetVideoParams(int player, int brightness, int contrast, int saturation, int hue);
+    // The reason of the calling thread's last failed VTLS_ call (VTLS_ERR_).
+    int VTLS_GetLastError(void);
 
 #ifdef __cplusplus
 } // extern "C"

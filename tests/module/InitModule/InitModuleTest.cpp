@@ -52,9 +52,9 @@ const char* const kScenarioVariable = "DIZID_CORE_SCENARIO";
 const char* const kDatabaseVariable = "DIZID_CORE_DATABASE";
 const char* const kDevicesVariable = "DIZID_CORE_DEVICES";
 
-const std::vector<std::string> kStartOrder{"NVRMgr",   "DeviceMgr",    "SMSMgr",  "GroupMgr",
-                                           "EmapMgr",  "SystemCfgMgr", "UserMgr", "LocalLogMgr",
-                                           "AlarmMgr", "ExceptionMgr"};
+const std::vector<std::string> kStartOrder{"NVRMgr",   "DeviceMgr",    "SMSMgr",     "GroupMgr",
+                                           "EmapMgr",  "SystemCfgMgr", "UserMgr",    "LocalLogMgr",
+                                           "AlarmMgr", "ExceptionMgr", "SyncTimeMgr"};
 
 template <typename T>
 T& Manager()

@@ -9,8 +9,10 @@
 #include "platform/StreamParse/StreamParse.h"
 
 #include "support/GeneratedStream.h"
+#include "support/LockedList.h"
 #include "support/MediaProbe.h"
 #include "support/TestDatabase.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 using namespace Dizid;
 using DizidTest::CTempDir;
 using DizidTest::ReadWholeFile;
+using DizidTest::WaitFor;
 
 namespace
 {
@@ -49,19 +52,6 @@ std::vector<uint8_t> Data(const DizidTest::tagGeneratedStream& stream)
     return std::vector<uint8_t>(stream.stream.begin() + kHeader, stream.stream.end());
 }
 
-template <typename Condition>
-bool WaitFor(Condition condition, int milliseconds = 10000)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 // The clip notifications of a port, with the record read at each completion.
 class CClipRecorder : public CObserver
 {
@@ -71,27 +61,17 @@ public:
 
     void Update() override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_states.push_back(m_port.GetState());
+        m_states.Add(m_port.GetState());
         if (m_port.GetState() == CPlayStream::ClipFileCompleted)
-            m_clips.push_back(m_port.GetClipFile());
+            m_clips.Add(m_port.GetClipFile());
     }
-    std::vector<int> States()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_states;
-    }
-    std::vector<tagClipFileData> Clips()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_clips;
-    }
+    std::vector<int> States() const { return m_states.Items(); }
+    std::vector<tagClipFileData> Clips() const { return m_clips.Items(); }
 
 private:
     CPlayStream& m_port;
-    std::mutex m_mutex;
-    std::vector<int> m_states;
-    std::vector<tagClipFileData> m_clips;
+    DizidTest::CLockedList<int> m_states;
+    DizidTest::CLockedList<tagClipFileData> m_clips;
 };
 
 // A probe that opens every file, gives fixed times and may fail its picture.

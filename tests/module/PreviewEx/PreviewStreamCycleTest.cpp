@@ -1,6 +1,8 @@
 // The preview cycle over fake window previews and a clock the test moves.
 #include "module/PreviewEx/PreviewStreamCycle.h"
 
+#include "support/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <thread>
 
 using namespace Dizid;
+using DizidTest::WaitFor;
 
 namespace
 {
@@ -168,18 +171,6 @@ protected:
 
 using Page = std::vector<uint32_t>;
 
-template <typename Condition>
-bool WaitFor(Condition condition)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 } // namespace
 
 TEST_F(PreviewStreamCycle, ParametersAreCheckedAndFrozenWhileCycling)

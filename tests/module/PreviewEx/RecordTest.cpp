@@ -11,8 +11,10 @@
 #include "platform/RecStore/RecStore.h"
 
 #include "support/GeneratedStream.h"
+#include "support/LockedList.h"
 #include "support/MediaProbe.h"
 #include "support/TestDatabase.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 
 using namespace Dizid;
 using DizidTest::CTempDir;
+using DizidTest::WaitFor;
 
 namespace
 {
@@ -107,39 +110,24 @@ public:
 
     void Update() override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_states.push_back(m_record.GetState());
-        if (m_record.GetState() == CRecord::FileFinished)
-        {
-            m_files.push_back(m_record.GetFinishFile());
-            tagClipFileData row;
-            if (m_pRecording != nullptr && m_pRecording->CatalogueFinishedFile(row))
-                m_rows.push_back(row);
-        }
+        m_states.Add(m_record.GetState());
+        if (m_record.GetState() != CRecord::FileFinished)
+            return;
+        m_files.Add(m_record.GetFinishFile());
+        tagClipFileData row;
+        if (m_pRecording != nullptr && m_pRecording->CatalogueFinishedFile(row))
+            m_rows.Add(row);
     }
-    std::vector<int> States()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_states;
-    }
-    std::vector<std::string> Files()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_files;
-    }
-    std::vector<tagClipFileData> Rows()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_rows;
-    }
+    std::vector<int> States() const { return m_states.Items(); }
+    std::vector<std::string> Files() const { return m_files.Items(); }
+    std::vector<tagClipFileData> Rows() const { return m_rows.Items(); }
 
 private:
     CRecord& m_record;
     CPreviewRecording* m_pRecording;
-    std::mutex m_mutex;
-    std::vector<int> m_states;
-    std::vector<std::string> m_files;
-    std::vector<tagClipFileData> m_rows;
+    DizidTest::CLockedList<int> m_states;
+    DizidTest::CLockedList<std::string> m_files;
+    DizidTest::CLockedList<tagClipFileData> m_rows;
 };
 
 class CNoPictureProbe : public CMediaFileProbe
@@ -151,19 +139,6 @@ public:
     bool Snapshot(const std::string&) override { return false; }
     void StopPlay() override {}
 };
-
-template <typename Condition>
-bool WaitFor(Condition condition, int milliseconds = 10000)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 class Record : public ::testing::Test
 {
@@ -208,6 +183,20 @@ protected:
         for (std::size_t offset = from; offset < to; offset += piece)
             m_recording->Input(stream.data() + kHeader + offset,
                                static_cast<unsigned>(std::min(piece, to - offset)), kDataType);
+    }
+
+    // Records the stream up to byte `to` of its data; the one catalogue row
+    // the watcher got for it.
+    tagClipFileData RecordOnce(CRecordWatcher& watcher, std::size_t to)
+    {
+        UseHeader();
+        const std::size_t before = watcher.Rows().size();
+        EXPECT_TRUE(Start());
+        Feed(0, to);
+        m_record->StopRecord();
+        const std::vector<tagClipFileData> rows = watcher.Rows();
+        EXPECT_EQ(rows.size(), before + 1);
+        return rows.size() == before + 1 ? rows.back() : tagClipFileData();
     }
 
     DizidTest::CTestDatabase m_db;
@@ -281,12 +270,7 @@ TEST_F(Record, RecordingWithoutThumbnailIsKeptAndCatalogued)
 {
     CMediaFileProbe::SetFactory([] { return std::make_unique<CNoPictureProbe>(); });
     CRecordWatcher watcher(*m_record, m_recording.get());
-    UseHeader();
-    ASSERT_TRUE(Start());
-    Feed(0, 60000);
-    m_record->StopRecord();
-    ASSERT_EQ(watcher.Rows().size(), 1u);
-    const tagClipFileData row = watcher.Rows()[0];
+    const tagClipFileData row = RecordOnce(watcher, 60000);
     EXPECT_NE(row.LSH, INVALID_LSH);
     EXPECT_TRUE(DizidTest::PathExists(GetText(row.FilePath)));
     EXPECT_EQ(GetText(row.Picture), "");
@@ -301,13 +285,7 @@ TEST_F(Record, IntegrationTenSecondsAreCataloguedAndLastTenSeconds)
     if (!DizidTest::HaveFFmpegTools())
         GTEST_SKIP() << "FFmpeg tools missing";
     CRecordWatcher watcher(*m_record, m_recording.get());
-    UseHeader();
-    ASSERT_TRUE(Start());
-    Feed();
-    m_record->StopRecord();
-
-    ASSERT_EQ(watcher.Rows().size(), 1u);
-    const tagClipFileData row = watcher.Rows()[0];
+    const tagClipFileData row = RecordOnce(watcher, std::string::npos);
     tagClipFileData stored;
     ASSERT_TRUE(CSingleton<CFileMgr>::Instance()->FindClipFileByLSH(stored, row.LSH));
     const std::string path = GetText(stored.FilePath);
@@ -332,12 +310,8 @@ TEST_F(Record, IntegrationTenSecondsAreCataloguedAndLastTenSeconds)
 TEST_F(Record, IntegrationFullDiskReachesTheObservers)
 {
     CRecordWatcher watcher(*m_record, m_recording.get());
-    UseHeader();
-    ASSERT_TRUE(Start());
-    Feed(0, 60000);
-    m_record->StopRecord();
-    ASSERT_EQ(watcher.Rows().size(), 1u);
-    const tagClipFileData old = watcher.Rows()[0];
+    const tagClipFileData old = RecordOnce(watcher, 60000);
+    ASSERT_NE(old.LSH, INVALID_LSH);
 
     ASSERT_TRUE(Start());
     Feed(60000, 120000);

@@ -1,13 +1,17 @@
-// The Qt Multimedia sound device.  This machine (and CI) has no audio output:
-// the device must end up silent, keeping state and volume, and never crash.
+// The Qt Multimedia sound devices.  This machine (and CI) has no audio output or
+// input: the devices must end up silent, keeping their state, and never crash.
 #include "PlayerTestSupport.h"
 
 #include "platform/Vudove/AudioOutput.h"
+#include "platform/Vudove/QtAudio/QtAudioInput.h"
 #include "platform/Vudove/QtAudio/QtAudioOutput.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
+
+#include <atomic>
+#include <thread>
 
 using namespace VudoveTest;
 using Vudove::CAudioOutput;
@@ -84,4 +88,44 @@ TEST(QtAudioOutput, PlayerSoundReachesItFromItsThreads)
         EXPECT_TRUE(ProcessUntil([&] { return output->State() == CAudioOutput::EState::Stopped; }));
     }
     Vudove::SetAudioOutput(nullptr);
+}
+
+// The voice capture device: the machine's default input, or silence where it has none;
+// posted to the owning thread, started and stopped from any thread, quiet after Stop.
+TEST(QtAudioInput, CapturesOrFallsBackToSilence)
+{
+    Application();
+    Vudove::CQtAudioInput input;
+    EXPECT_EQ(input.State(), Vudove::CAudioInput::EState::Stopped);
+    EXPECT_FALSE(input.Start(8000, 1, nullptr));
+    std::atomic<size_t> frames{0};
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> lateCall{false};
+    std::thread starter(
+        [&]
+        {
+            input.Start(8000, 1,
+                        [&](const std::int16_t*, std::size_t count)
+                        {
+                            lateCall = lateCall || stopped;
+                            frames += count;
+                        });
+        });
+    starter.join();
+    ASSERT_TRUE(ProcessUntil([&] { return input.State() != Vudove::CAudioInput::EState::Stopped; }));
+    if (QMediaDevices::audioInputs().isEmpty())
+    {
+        EXPECT_EQ(input.State(), Vudove::CAudioInput::EState::Silent);
+    }
+    EXPECT_TRUE(ProcessUntil([&] { return frames >= 800; }));
+    std::thread stopper([&] { input.Stop(); });
+    stopper.join();
+    stopped = true;
+    EXPECT_TRUE(ProcessUntil([&] { return input.State() == Vudove::CAudioInput::EState::Stopped; }));
+    for (int i = 0; i < 5; ++i)
+    {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(lateCall);
 }

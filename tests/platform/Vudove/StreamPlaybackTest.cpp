@@ -1,29 +1,15 @@
 // Stream mode: data fed through the source buffer, decoded and shown.
 #include "PlayerTestSupport.h"
+#include "support/PackedTime.h"
 
 #include <ctime>
 #include <random>
 
 using namespace VudoveTest;
+using Dizid::Test::UnpackToSeconds;
 
 namespace
 {
-// The calendar second a packed local time stands for, -1 for "no time".
-std::int64_t UnpackToSeconds(unsigned packed)
-{
-    if (packed == RDX_NO_TIME)
-        return -1;
-    std::tm local{};
-    local.tm_sec = static_cast<int>(packed & 0x3f);
-    local.tm_min = static_cast<int>(packed >> 6 & 0x3f);
-    local.tm_hour = static_cast<int>(packed >> 12 & 0x1f);
-    local.tm_mday = static_cast<int>(packed >> 17 & 0x1f);
-    local.tm_mon = static_cast<int>(packed >> 22 & 0xf) - 1;
-    local.tm_year = static_cast<int>(packed >> 26) + 100;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local));
-}
-
 std::vector<std::int64_t> VideoWallTimes(const tagTestStream& stream)
 {
     std::vector<std::int64_t> walls;

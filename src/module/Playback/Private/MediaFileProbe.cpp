@@ -1,6 +1,6 @@
 #include "module/Playback/Private/MediaFileProbe.h"
 
-#include "module/Playback/Private/VudoveFileProbe.h"
+#include "module/Playback/PlaybackLocal.h"
 
 #include <mutex>
 
@@ -9,6 +9,23 @@ namespace Dizid
 
 namespace
 {
+// The local file player without a window, as the writers' thumbnail maker.
+class CPlaybackLocalProbe : public CMediaFileProbe
+{
+public:
+    bool StartPlay(const std::string& path) override { return m_player.StartPlay(path, nullptr); }
+    time_t GetFileBeginTime() const override { return m_player.GetFileBegin(); }
+    time_t GetFileEndTime() const override { return m_player.GetFileEnd(); }
+    bool Snapshot(const std::string& jpegPath) override
+    {
+        return !jpegPath.empty() && m_player.Snapshot(jpegPath);
+    }
+    void StopPlay() override { m_player.StopPlay(); }
+
+private:
+    CPlaybackLocal m_player;
+};
+
 std::mutex& FactoryMutex()
 {
     static std::mutex mutex;
@@ -31,7 +48,7 @@ std::unique_ptr<CMediaFileProbe> CMediaFileProbe::Create()
     }
     if (factory)
         return factory();
-    return std::make_unique<CVudoveFileProbe>();
+    return std::make_unique<CPlaybackLocalProbe>();
 }
 
 void CMediaFileProbe::SetFactory(Factory factory)

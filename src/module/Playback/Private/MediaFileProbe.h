@@ -2,9 +2,8 @@
 // finish a file they wrote: open it without a window, tell its first and last
 // time, write its picture as a JPEG file, close it.
 //
-// Create() makes the player-library one (CVudoveFileProbe) unless another
-// factory was installed: the local file playback engine installs its own at
-// start-up, tests install fakes.
+// Create() makes one on the local file player (CPlaybackLocal, without a
+// window) unless another factory was installed (tests install fakes).
 //
 // Threads: one probe is used by one thread at a time; Create() and
 // SetFactory() may be called from any thread (the factory itself must be safe
@@ -38,9 +37,9 @@ public:
     // Stops and closes the file; nothing when none is open.
     virtual void StopPlay() = 0;
 
-    // A new probe from the installed factory, or the player-library one.
+    // A new probe from the installed factory, or one on the local file player.
     static std::unique_ptr<CMediaFileProbe> Create();
-    // Installs a factory; an empty one restores the player-library probe.
+    // Installs a factory; an empty one restores the local file player.
     static void SetFactory(Factory factory);
 };
 

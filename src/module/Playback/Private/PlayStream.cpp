@@ -3,7 +3,7 @@
 #include "module/Audio/SoundControler.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Playback/Private/ClipsBuffer.h"
-#include "module/Playback/Private/PlayerTime.h"
+#include "module/Playback/Private/PortControl.h"
 #include "module/Public/SafeMapPointer.h"
 #include "platform/StreamParse/StreamParse.h"
 #include "platform/Vudove/Vudove.h"
@@ -367,7 +367,7 @@ time_t CPlayStream::GetOSDTime() const
 {
     if (!m_bPlaying)
         return -1;
-    return UnpackPlayerTime(RDX_GetSpecialData(m_nPort));
+    return PortControl::UnpackPackedTime(RDX_GetSpecialData(m_nPort));
 }
 
 // ---- sound --------------------------------------------------------------------

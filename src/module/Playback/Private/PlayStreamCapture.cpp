@@ -6,7 +6,7 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Playback/Private/MediaFileFinisher.h"
 #include "module/Playback/Private/MediaFileName.h"
-#include "module/Playback/Private/PlayerTime.h"
+#include "module/Playback/Private/PortControl.h"
 #include "module/Public/Singleton.h"
 #include "platform/Vudove/Vudove.h"
 
@@ -58,7 +58,7 @@ bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path)
 {
     if (!m_bPlaying || m_bPause || m_bOneByOne)
         return Fail(CErrorMgr::SubOwn, ErrSnapshot);
-    const time_t shown = UnpackPlayerTime(RDX_GetSpecialData(m_nPort));
+    const time_t shown = PortControl::UnpackPackedTime(RDX_GetSpecialData(m_nPort));
     if (shown == -1)
         return Fail(CErrorMgr::SubOwn, ErrSnapshot);
     const bool chosenHere = path.empty();

@@ -8,7 +8,7 @@
 #include "module/Playback/Private/ClipsBuffer.h"
 #include "module/Playback/Private/MediaFileFinisher.h"
 #include "module/Playback/Private/MediaFileName.h"
-#include "module/Playback/Private/PlayerTime.h"
+#include "module/Playback/Private/PortControl.h"
 #include "module/Playback/Private/StorageException.h"
 #include "module/Public/Singleton.h"
 #include "platform/StreamParse/StreamParse.h"
@@ -90,9 +90,9 @@ bool CPlayStream::StartClips(const ClipParam& param, time_t time)
     if (day.empty())
     {
         const unsigned packed = RDX_GetSpecialData(m_nPort);
-        if (packed == kNoPlayerTime)
+        if (packed == RDX_NO_TIME)
             return false; // no date anywhere: nothing to name the folder by
-        day = CMediaFileName::DayText(UnpackPlayerTime(packed));
+        day = CMediaFileName::DayText(PortControl::UnpackPackedTime(packed));
     }
     const std::string folder = CMediaFileName::MakeDayFolder(VideoFolder(), day);
     if (folder.empty())

@@ -1,11 +1,12 @@
 #include "platform/Vudove/QtAudio/QtAudioOutput.h"
 
+#include "platform/Vudove/QtAudio/OwnThread.h"
+
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QObject>
-#include <QThread>
 
 #include <atomic>
 #include <cstring>
@@ -80,15 +81,6 @@ struct CQtAudioOutput::Impl
     std::atomic<unsigned short> volume{0xffff};
     std::atomic<int> channels{1};
 
-    template <class Work>
-    void OnOwnThread(Work work)
-    {
-        if (QThread::currentThread() == context.thread())
-            work();
-        else
-            QMetaObject::invokeMethod(&context, work, Qt::QueuedConnection);
-    }
-
     void StartHere(int sampleRate, int channels)
     {
         StopHere();
@@ -144,7 +136,7 @@ void CQtAudioOutput::Start(int sampleRate, int channels)
         return;
     Impl* impl = m_pImpl.get();
     impl->channels = channels;
-    impl->OnOwnThread([impl, sampleRate, channels] { impl->StartHere(sampleRate, channels); });
+    RunOnThreadOf(impl->context, [impl, sampleRate, channels] { impl->StartHere(sampleRate, channels); });
 }
 
 void CQtAudioOutput::Write(const std::int16_t* samples, std::size_t frameCount)
@@ -155,19 +147,19 @@ void CQtAudioOutput::Write(const std::int16_t* samples, std::size_t frameCount)
 void CQtAudioOutput::Stop()
 {
     Impl* impl = m_pImpl.get();
-    impl->OnOwnThread([impl] { impl->StopHere(); });
+    RunOnThreadOf(impl->context, [impl] { impl->StopHere(); });
 }
 
 void CQtAudioOutput::SetVolume(unsigned short volume)
 {
     Impl* impl = m_pImpl.get();
     impl->volume = volume;
-    impl->OnOwnThread(
-        [impl]
-        {
-            if (impl->sink)
-                impl->sink->setVolume(impl->volume / 65535.0);
-        });
+    RunOnThreadOf(impl->context,
+                  [impl]
+                  {
+                      if (impl->sink)
+                          impl->sink->setVolume(impl->volume / 65535.0);
+                  });
 }
 
 CAudioOutput::EState CQtAudioOutput::State() const

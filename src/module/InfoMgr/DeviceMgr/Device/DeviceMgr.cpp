@@ -375,7 +375,13 @@ bool CDeviceMgr::CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector
         const tagDeviceData data = handle->GetData();
         if (CSingleton<CDeviceAbilityMgr>::Instance()->IsMatrixEncDev(static_cast<uint16_t>(data.DVRType)))
             continue;
-        (handle->CheckTime() ? succeeded : failed).push_back(data);
+        // Observers get these lists: a row goes out with its key, name and address only, never
+        // with the device's account.
+        tagDeviceData listed;
+        listed.LSH = data.LSH;
+        std::memcpy(listed.Name, data.Name, sizeof listed.Name);
+        std::memcpy(listed.Address, data.Address, sizeof listed.Address);
+        (handle->CheckTime() ? succeeded : failed).push_back(listed);
     }
     return failed.empty();
 }

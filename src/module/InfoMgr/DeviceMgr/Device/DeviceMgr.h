@@ -89,7 +89,8 @@ public:
     // Logs every device in, in list order; false (error ErrLoginFailed) when any failed.
     bool LoginAll();
     void LogoutAll();
-    // Sets every device's clock except matrix encoders'; false when any failed.
+    // Sets every device's clock except matrix encoders'; false when any failed.  The lists hold
+    // each device's key, name and address only (no account).
     bool CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed);
 
 private:

@@ -1,0 +1,195 @@
+// CPU per decoded live stream through the SDK and the player (no window), beside
+// ffmpeg decoding the same stream data with the same threads (slice threads, as
+// many as the machine has), and the simulator's CPU while it serves them.
+//
+// Each run opens N streams and lets them settle; for kWindowSeconds it measures
+// this process's CPU (SDK receiving and player decoding) and the simulator's,
+// and keeps every stream's data from its next key frame on.  Those data are then
+// decoded by N ffmpeg processes at once, paced in real time (-re) as the live
+// streams are, and again as fast as they go; their CPU is read from the kernel,
+// less what starting ffmpeg costs (a run on the capture's first frame alone).
+//
+// Counters: sdk_player_pct, ffmpeg_pct (paced) and ffmpeg_unpaced_pct, % of one
+// core per stream; ratio and ratio_unpaced, CPU per frame of SDK + player over
+// ffmpeg's; received_fps and shown_fps, frames
+// received and pictures shown per stream and second; simulator_pct, % of one
+// core the simulator used for all N streams.
+#include "LiveBenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <sys/wait.h>
+
+namespace
+{
+constexpr int kWindowSeconds = 10;
+constexpr int kSettleMs = 2500;
+constexpr double kFrameRate = 25.0;
+
+// Decodes each file with one ffmpeg process, all at once; their CPU seconds, -1
+// when one failed.  paced: at the stream's own speed (-re).
+double FfmpegCpuSeconds(const std::vector<std::string>& files, bool paced)
+{
+    std::vector<pid_t> children;
+    for (const auto& file : files)
+    {
+        std::vector<std::string> args = {"ffmpeg",   "-nostdin", "-hide_banner", "-loglevel", "error",
+                                         "-threads", "0",        "-thread_type", "slice"};
+        if (paced)
+        {
+            args.push_back("-re");
+        }
+        args.insert(args.end(), {"-f", "mpegts", "-i", file, "-f", "null", "-"});
+        std::vector<char*> argv;
+        for (auto& arg : args)
+        {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0)
+        {
+            ::execvp("ffmpeg", argv.data());
+            ::_exit(127);
+        }
+        children.push_back(pid);
+    }
+    double seconds = 0;
+    bool failed = false;
+    for (const pid_t pid : children)
+    {
+        int status = 0;
+        rusage usage{};
+        if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) &&
+            WEXITSTATUS(status) == 0)
+        {
+            seconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        }
+        else
+        {
+            failed = true;
+        }
+    }
+    return failed ? -1 : seconds;
+}
+
+// Writes each capture to a file, or only its first frame (what it costs ffmpeg
+// to start and decode one picture, taken off the runs of whole captures).
+std::vector<std::string> WriteCaptures(const std::vector<std::unique_ptr<LiveBench::tagStreamSlot>>& slots,
+                                       bool firstFrame)
+{
+    std::vector<std::string> files;
+    for (size_t i = 0; i < slots.size(); ++i)
+    {
+        const std::string path = "/tmp/dizid-livebench-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(i) + (firstFrame ? "-first.ts" : ".ts");
+        std::ofstream file(path, std::ios::binary);
+        const auto& capture = slots[i]->capture;
+        file.write(reinterpret_cast<const char*>(capture.data()),
+                   static_cast<std::streamsize>(firstFrame ? slots[i]->firstFrameBytes : capture.size()));
+        files.push_back(path);
+    }
+    return files;
+}
+
+void DecodeStreams(benchmark::State& state, bool sub)
+{
+    const int count = static_cast<int>(state.range(0));
+    auto& sim = LiveBench::Simulator();
+    LiveBench::WarmUp(sub);
+    for (auto _ : state)
+    {
+        auto slots = LiveBench::OpenShowing(count, sub);
+        if (slots.empty())
+        {
+            state.SkipWithError("the streams did not start");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+
+        size_t picturesBefore = 0;
+        size_t framesBefore = 0;
+        for (auto& slot : slots)
+        {
+            picturesBefore += slot->viewer.Pictures();
+            framesBefore += slot->frames;
+            slot->capturing = true;
+        }
+        const double ownBefore = LiveBench::OwnCpuSeconds();
+        const double simBefore = LiveBench::ProcessCpuSeconds(sim.Pid());
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(kWindowSeconds));
+        const double own = LiveBench::OwnCpuSeconds() - ownBefore;
+        const double simulator = LiveBench::ProcessCpuSeconds(sim.Pid()) - simBefore;
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        size_t pictures = 0;
+        size_t frames = 0;
+        size_t captured = 0;
+        for (auto& slot : slots)
+        {
+            slot->capturing = false;
+            pictures += slot->viewer.Pictures();
+            frames += slot->frames;
+            captured += slot->capturedFrames;
+        }
+        pictures -= picturesBefore;
+        frames -= framesBefore;
+        LiveBench::StopStreams(slots);
+
+        const auto files = WriteCaptures(slots, false);
+        const auto firstFrames = WriteCaptures(slots, true);
+        const double startup = FfmpegCpuSeconds(firstFrames, false);
+        const double paced = FfmpegCpuSeconds(files, true) - startup;
+        const double unpaced = FfmpegCpuSeconds(files, false) - startup;
+        for (const auto& file : files)
+        {
+            std::remove(file.c_str());
+        }
+        for (const auto& file : firstFrames)
+        {
+            std::remove(file.c_str());
+        }
+        if (startup < 0 || paced < 0 || unpaced < 0)
+        {
+            state.SkipWithError("ffmpeg failed");
+            break;
+        }
+        const double ownPerFrame = own / static_cast<double>(frames);
+        const double pacedPerFrame = paced / static_cast<double>(captured);
+        const double unpacedPerFrame = unpaced / static_cast<double>(captured);
+        state.counters["sdk_player_pct"] = 100.0 * ownPerFrame * kFrameRate;
+        state.counters["ffmpeg_pct"] = 100.0 * pacedPerFrame * kFrameRate;
+        state.counters["ratio"] = ownPerFrame / pacedPerFrame;
+        state.counters["ffmpeg_unpaced_pct"] = 100.0 * unpacedPerFrame * kFrameRate;
+        state.counters["ratio_unpaced"] = ownPerFrame / unpacedPerFrame;
+        state.counters["received_fps"] = static_cast<double>(frames) / elapsed / count;
+        state.counters["shown_fps"] = static_cast<double>(pictures) / elapsed / count;
+        state.counters["simulator_pct"] = 100.0 * simulator / elapsed;
+    }
+}
+
+void SubStreams(benchmark::State& state)
+{
+    DecodeStreams(state, true);
+}
+
+void MainStreams(benchmark::State& state)
+{
+    DecodeStreams(state, false);
+}
+} // namespace
+
+BENCHMARK(SubStreams)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK(MainStreams)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,390 @@
+// The search, label, picture and playback-opening calls.  A search's results come
+// from the device in batches; the SDK hands them out one per find-next call.
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include "SdkError.h"
+#include "SdkRequest.h"
+#include "SearchHandles.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace Dudizavu;
+
+namespace
+{
+// Results asked of the device per exchange: a few hundred kilobytes at most.
+constexpr uint32_t kBatch = 1000;
+
+CSearchHandles& Handles()
+{
+    return CSearchHandles::Instance();
+}
+
+int FailFind(unsigned int error)
+{
+    Fail(error);
+    return DEZ_FIND_FAILED;
+}
+
+int OpenSearch(int userID, uint32_t kind, const void* condition, size_t conditionSize, size_t answerSize)
+{
+    if (!Started())
+    {
+        return -1;
+    }
+    if (condition == nullptr)
+    {
+        return FailHandle(DEZ_ERR_PARAMETER);
+    }
+    DevWire::CWriter request;
+    request.U32(kind).Blob(condition, conditionSize);
+    std::vector<uint8_t> body;
+    if (!Request(userID, DevWire::kSearchOpen, request, body))
+    {
+        return -1;
+    }
+    DevWire::CReader reader(body);
+    auto search = std::make_shared<tagOpenSearch>();
+    if (!reader.U32(search->searchId) || !reader.AtEnd())
+    {
+        return FailHandle(DEZ_ERR_BAD_DATA);
+    }
+    search->userID = userID;
+    search->kind = kind;
+    search->recordSize = answerSize;
+    Succeed();
+    return Handles().AddSearch(std::move(search));
+}
+
+// Asks the device for the next batch; the search's mutex is held.
+int FetchBatch(tagOpenSearch& search)
+{
+    DevWire::CWriter request;
+    request.U32(search.searchId).U32(kBatch);
+    std::vector<uint8_t> body;
+    if (!Request(search.userID, DevWire::kSearchNext, request, body))
+    {
+        return DEZ_FIND_FAILED;
+    }
+    DevWire::CReader reader(body);
+    uint32_t status = 0;
+    uint32_t error = 0;
+    const uint8_t* records = nullptr;
+    size_t size = 0;
+    if (!reader.U32(status) || !reader.U32(error) || !reader.Blob(records, size, DevWire::kMaxPayload) ||
+        !reader.AtEnd())
+    {
+        return FailFind(DEZ_ERR_BAD_DATA);
+    }
+    switch (status)
+    {
+    case DEZ_FIND_FOUND:
+        if (size == 0 || size % search.recordSize != 0)
+        {
+            return FailFind(DEZ_ERR_BAD_DATA);
+        }
+        search.pending.assign(records, records + size);
+        search.offset = 0;
+        return DEZ_FIND_FOUND;
+    case DEZ_FIND_BUSY:
+        Succeed();
+        return DEZ_FIND_BUSY;
+    case DEZ_FIND_END:
+        search.ended = true;
+        Succeed();
+        return DEZ_FIND_END;
+    default:
+        return FailFind(error != 0 ? error : DEZ_ERR_OPERATION);
+    }
+}
+
+int FindNext(int handle, uint32_t kind, void* record, size_t recordSize)
+{
+    if (!Started())
+    {
+        return DEZ_FIND_FAILED;
+    }
+    if (record == nullptr)
+    {
+        return FailFind(DEZ_ERR_PARAMETER);
+    }
+    const auto search = Handles().FindSearch(handle);
+    if (!search || search->kind != kind)
+    {
+        return FailFind(DEZ_ERR_USER_ID);
+    }
+    std::lock_guard<std::mutex> lock(search->mutex);
+    if (search->offset >= search->pending.size())
+    {
+        if (search->ended)
+        {
+            Succeed();
+            return DEZ_FIND_END;
+        }
+        const int status = FetchBatch(*search);
+        if (status != DEZ_FIND_FOUND)
+        {
+            return status;
+        }
+    }
+    std::memcpy(record, search->pending.data() + search->offset, recordSize);
+    search->offset += recordSize;
+    Succeed();
+    return DEZ_FIND_FOUND;
+}
+
+bool CloseSearch(int handle, uint32_t kinds)
+{
+    if (!Started())
+    {
+        return false;
+    }
+    if (!Handles().FindSearch(handle))
+    {
+        return Fail(DEZ_ERR_USER_ID);
+    }
+    const auto search = Handles().TakeSearch(handle, kinds);
+    if (!search)
+    {
+        return Fail(DEZ_ERR_PARAMETER);
+    }
+    // The device forgets the search either way; a lost link has forgotten it already.
+    DevWire::CWriter request;
+    request.U32(search->searchId);
+    std::vector<uint8_t> body;
+    Request(search->userID, DevWire::kSearchClose, request, body);
+    return Succeed();
+}
+
+// A request carrying one fixed-size record, with no answer body.
+bool SendRecord(int userID, uint16_t code, const void* record, size_t size)
+{
+    if (record == nullptr)
+    {
+        return Fail(DEZ_ERR_PARAMETER);
+    }
+    DevWire::CWriter request;
+    request.Blob(record, size);
+    std::vector<uint8_t> body;
+    return Request(userID, code, request, body);
+}
+
+bool InsertLabel(int playHandle, const tagDEZ_RECORD_LABEL* label, tagDEZ_LABEL_IDENTIFY* identifier)
+{
+    if (!Started())
+    {
+        return false;
+    }
+    if (label == nullptr || identifier == nullptr)
+    {
+        return Fail(DEZ_ERR_PARAMETER);
+    }
+    tagPlayback playback;
+    if (!Handles().FindPlayback(playHandle, playback))
+    {
+        return Fail(DEZ_ERR_USER_ID);
+    }
+    DevWire::CWriter request;
+    request.U32(static_cast<uint32_t>(playback.channel)).Blob(label, sizeof *label);
+    std::vector<uint8_t> body;
+    if (!Request(playback.userID, DevWire::kLabelInsert, request, body))
+    {
+        return false;
+    }
+    DevWire::CReader reader(body);
+    const uint8_t* id = nullptr;
+    size_t size = 0;
+    if (!reader.Blob(id, size, sizeof *identifier) || !reader.AtEnd() || size != sizeof *identifier)
+    {
+        return Fail(DEZ_ERR_BAD_DATA);
+    }
+    std::memcpy(identifier, id, size);
+    return Succeed();
+}
+
+bool GetPicture(int userID, const char* name, char* buffer, unsigned int bufferSize, unsigned int* returned)
+{
+    if (name == nullptr || name[0] == '\0' || buffer == nullptr || bufferSize == 0 || returned == nullptr)
+    {
+        return Fail(DEZ_ERR_PARAMETER);
+    }
+    DevWire::CWriter request;
+    request.Text(std::string(name, strnlen(name, DEZ_PICTURE_NAME_LEN)));
+    std::vector<uint8_t> body;
+    if (!Request(userID, DevWire::kPictureGet, request, body))
+    {
+        return false;
+    }
+    DevWire::CReader reader(body);
+    const uint8_t* jpeg = nullptr;
+    size_t size = 0;
+    if (!reader.Blob(jpeg, size, DevWire::kMaxPayload) || !reader.AtEnd())
+    {
+        return Fail(DEZ_ERR_BAD_DATA);
+    }
+    *returned = static_cast<unsigned int>(size);
+    if (size > bufferSize)
+    {
+        return Fail(DEZ_ERR_BUFFER_TOO_SMALL);
+    }
+    std::memcpy(buffer, jpeg, size);
+    return Succeed();
+}
+
+int OpenPlayback(int userID, int channel, const DEZ_TIME* start, const DEZ_TIME* stop)
+{
+    if (!Started())
+    {
+        return -1;
+    }
+    if (start == nullptr || stop == nullptr)
+    {
+        return FailHandle(DEZ_ERR_PARAMETER);
+    }
+    DevWire::CWriter request;
+    request.U32(static_cast<uint32_t>(channel)).Raw(start, sizeof *start).Raw(stop, sizeof *stop);
+    std::vector<uint8_t> body;
+    if (!Request(userID, DevWire::kPlaybackCheck, request, body))
+    {
+        return -1;
+    }
+    Succeed();
+    return Handles().AddPlayback(tagPlayback{userID, channel});
+}
+} // namespace
+
+extern "C"
+{
+
+    int DEZ_FindFile_V30(int userID, const DEZ_FILECOND* condition)
+    {
+        return OpenSearch(userID, DevWire::kSearchFiles, condition, sizeof *condition,
+                          sizeof(DEZ_FINDDATA_V30));
+    }
+
+    int DEZ_FindNextFile_V30(int findHandle, DEZ_FINDDATA_V30* data)
+    {
+        return FindNext(findHandle, DevWire::kSearchFiles, data, sizeof *data);
+    }
+
+    DEZ_BOOL DEZ_FindClose_V30(int findHandle)
+    {
+        return Result(
+            CloseSearch(findHandle, KindBit(DevWire::kSearchFiles) | KindBit(DevWire::kSearchEvents)));
+    }
+
+    int DEZ_FindFile_PCNVR(int userID, const tagDEZ_FIND_FILE_PCNVR* condition)
+    {
+        return OpenSearch(userID, DevWire::kSearchPcNvrFiles, condition, sizeof *condition,
+                          sizeof(tagDEZ_FINDDATA_PCNVR));
+    }
+
+    int DEZ_FindNextFile_PCNVR(int findHandle, tagDEZ_FINDDATA_PCNVR* data)
+    {
+        return FindNext(findHandle, DevWire::kSearchPcNvrFiles, data, sizeof *data);
+    }
+
+    DEZ_BOOL DEZ_FindClose_PCNVR(int findHandle)
+    {
+        return Result(CloseSearch(findHandle, KindBit(DevWire::kSearchPcNvrFiles)));
+    }
+
+    int DEZ_FindRecordLabel(int userID, const tagDEZ_FIND_LABEL* condition)
+    {
+        return OpenSearch(userID, DevWire::kSearchLabels, condition, sizeof *condition,
+                          sizeof(tagDEZ_FINDLABEL_DATA));
+    }
+
+    int DEZ_FindNextLabel(int findHandle, tagDEZ_FINDLABEL_DATA* data)
+    {
+        return FindNext(findHandle, DevWire::kSearchLabels, data, sizeof *data);
+    }
+
+    DEZ_BOOL DEZ_StopFindLabel(int findHandle)
+    {
+        return Result(CloseSearch(findHandle, KindBit(DevWire::kSearchLabels)));
+    }
+
+    DEZ_BOOL DEZ_InsertRecordLabel(int playHandle, const tagDEZ_RECORD_LABEL* label,
+                                   tagDEZ_LABEL_IDENTIFY* identifier)
+    {
+        return Result(InsertLabel(playHandle, label, identifier));
+    }
+
+    DEZ_BOOL DEZ_ModifyRecordLabel(int userID, const tagDEZ_MOD_RECORD_LABEL* label)
+    {
+        return Result(SendRecord(userID, DevWire::kLabelModify, label, sizeof *label));
+    }
+
+    DEZ_BOOL DEZ_DelRecordLabel(int userID, const tagDEZ_DEL_RECORD_LABEL* labels)
+    {
+        return Result(SendRecord(userID, DevWire::kLabelDelete, labels, sizeof *labels));
+    }
+
+    int DEZ_SmartSearch(int userID, const tagDEZ_SMART_SEARCH_PARAM* condition)
+    {
+        return OpenSearch(userID, DevWire::kSearchMotion, condition, sizeof *condition,
+                          sizeof(tagDEZ_SMART_SEARCH_RET));
+    }
+
+    int DEZ_SearchNextInfo(int searchHandle, tagDEZ_SMART_SEARCH_RET* hit)
+    {
+        return FindNext(searchHandle, DevWire::kSearchMotion, hit, sizeof *hit);
+    }
+
+    DEZ_BOOL DEZ_StopSearch(int searchHandle)
+    {
+        return Result(CloseSearch(searchHandle, KindBit(DevWire::kSearchMotion)));
+    }
+
+    int DEZ_FindFileByEvent(int userID, const tagDEZ_SEARCH_EVENT_PARAM* condition)
+    {
+        return OpenSearch(userID, DevWire::kSearchEvents, condition, sizeof *condition,
+                          sizeof(tagDEZ_SEARCH_EVENT_RET));
+    }
+
+    int DEZ_FindNextEvent(int findHandle, tagDEZ_SEARCH_EVENT_RET* event)
+    {
+        return FindNext(findHandle, DevWire::kSearchEvents, event, sizeof *event);
+    }
+
+    int DEZ_FindPicture(int userID, const tagDEZ_FIND_PICTURE_PARAM* condition)
+    {
+        return OpenSearch(userID, DevWire::kSearchPictures, condition, sizeof *condition,
+                          sizeof(tagDEZ_FIND_PICTURE));
+    }
+
+    int DEZ_FindNextPicture(int findHandle, tagDEZ_FIND_PICTURE* picture)
+    {
+        return FindNext(findHandle, DevWire::kSearchPictures, picture, sizeof *picture);
+    }
+
+    DEZ_BOOL DEZ_CloseFindPicture(int findHandle)
+    {
+        return Result(CloseSearch(findHandle, KindBit(DevWire::kSearchPictures)));
+    }
+
+    DEZ_BOOL DEZ_GetPicture_V30(int userID, const char* pictureName, char* buffer, unsigned int bufferSize,
+                                unsigned int* returnedSize)
+    {
+        return Result(GetPicture(userID, pictureName, buffer, bufferSize, returnedSize));
+    }
+
+    int DEZ_PlayBackByTime(int userID, int channel, const DEZ_TIME* start, const DEZ_TIME* stop,
+                           void* /*window*/)
+    {
+        return OpenPlayback(userID, channel, start, stop);
+    }
+
+    DEZ_BOOL DEZ_StopPlayBack(int playHandle)
+    {
+        if (!Started())
+        {
+            return DEZ_FALSE;
+        }
+        return Result(Handles().TakePlayback(playHandle) ? Succeed() : Fail(DEZ_ERR_USER_ID));
+    }
+
+} // extern "C"

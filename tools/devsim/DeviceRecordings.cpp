@@ -1,0 +1,94 @@
+// Open searches and their answers.
+#include "DeviceRecordings.h"
+
+#include "CommandTable.h"
+#include "DeviceTypes.h"
+
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <algorithm>
+
+namespace DevSim
+{
+namespace
+{
+bool KeepsRecordings(uint16_t typeCode)
+{
+    return DeviceKindOf(typeCode) != kKindOther;
+}
+
+bool IsPcNvrType(uint16_t typeCode)
+{
+    uint16_t pcNvr = 0;
+    return ParseDeviceType("PCNVR", pcNvr) && typeCode == pcNvr;
+}
+} // namespace
+
+CDeviceRecordings::CDeviceRecordings(const tagDeviceProfile& profile, const std::string& deviceFolder)
+    : m_pcNvr(IsPcNvrType(profile.typeCode)), m_labels(deviceFolder)
+{
+    if (KeepsRecordings(profile.typeCode))
+    {
+        m_plan.emplace(CRecordingPlan::ForDevice(profile));
+    }
+}
+
+uint32_t CDeviceRecordings::Open(std::vector<uint8_t> results, size_t recordSize)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_searches.size() >= kMaxOpenSearches)
+    {
+        m_searches.erase(m_searches.begin());
+    }
+    const uint32_t id = m_nextId++;
+    tagSearch& search = m_searches[id];
+    search.results = std::move(results);
+    search.recordSize = recordSize;
+    return id;
+}
+
+int CDeviceRecordings::Next(uint32_t id, uint32_t most, uint32_t& status, uint32_t& error,
+                            std::vector<uint8_t>& records)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_searches.find(id);
+    if (found == m_searches.end())
+    {
+        return DEZ_ERR_USER_ID;
+    }
+    tagSearch& search = found->second;
+    records.clear();
+    error = 0;
+    const SearchMode mode = m_mode.load();
+    if (mode == SearchMode::Failed)
+    {
+        status = DEZ_FIND_FAILED;
+        error = DEZ_ERR_OPERATION;
+    }
+    else if (mode == SearchMode::Busy || !search.asked)
+    {
+        search.asked = true;
+        status = DEZ_FIND_BUSY;
+    }
+    else if (search.offset >= search.results.size())
+    {
+        status = DEZ_FIND_END;
+    }
+    else
+    {
+        const size_t take = std::min<size_t>(std::max<uint32_t>(most, 1) * search.recordSize,
+                                             search.results.size() - search.offset);
+        records.assign(search.results.begin() + static_cast<ptrdiff_t>(search.offset),
+                       search.results.begin() + static_cast<ptrdiff_t>(search.offset + take));
+        search.offset += take;
+        status = DEZ_FIND_FOUND;
+    }
+    return DEZ_ERR_NONE;
+}
+
+void CDeviceRecordings::Close(uint32_t id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searches.erase(id);
+}
+} // namespace DevSim

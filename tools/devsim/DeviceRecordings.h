@@ -1,0 +1,73 @@
+// What one simulated device keeps of its recordings: the recording plan, the record labels
+// and the searches clients have open, and how it answers searches (the control port can
+// make them stay busy or fail).
+//
+// A search's results are worked out when it opens; the first ask for results is answered
+// "busy" (the device is still searching), later asks hand out batches until the end.  A
+// device keeps at most kMaxOpenSearches open searches: opening one more forgets the oldest.
+//
+// Thread-safe: connection threads and the control port use it at the same time; the
+// searches are under the object's mutex, the mode is atomic, the plan does not change.
+#pragma once
+
+#include "LabelStore.h"
+#include "Profile.h"
+#include "RecordingPlan.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace DevSim
+{
+enum class SearchMode
+{
+    Normal,
+    Busy,   // every ask for results is answered "busy"
+    Failed, // every ask for results fails with DEZ_ERR_OPERATION
+};
+
+class CDeviceRecordings
+{
+public:
+    static constexpr size_t kMaxOpenSearches = 64;
+
+    // deviceFolder: the device's state folder (empty: labels are not persisted).
+    CDeviceRecordings(const tagDeviceProfile& profile, const std::string& deviceFolder);
+
+    // Null when the device keeps no recordings (decoders, alarm hosts, matrices).
+    const CRecordingPlan* Plan() const { return m_plan ? &*m_plan : nullptr; }
+    bool IsPcNvr() const { return m_pcNvr; }
+    CLabelStore& Labels() { return m_labels; }
+
+    void SetMode(SearchMode mode) { m_mode = mode; }
+
+    // Opens a search over results (whole records of recordSize bytes each); its id.
+    uint32_t Open(std::vector<uint8_t> results, size_t recordSize);
+    // The next answer of a search: a DEZ_FIND_ status, with the error of DEZ_FIND_FAILED and
+    // up to most records of DEZ_FIND_FOUND.  DEZ_ERR_USER_ID for a search not open.
+    int Next(uint32_t id, uint32_t most, uint32_t& status, uint32_t& error, std::vector<uint8_t>& records);
+    void Close(uint32_t id);
+
+private:
+    struct tagSearch
+    {
+        std::vector<uint8_t> results;
+        size_t recordSize = 0;
+        size_t offset = 0;
+        bool asked = false;
+    };
+
+    std::optional<CRecordingPlan> m_plan;
+    bool m_pcNvr = false;
+    CLabelStore m_labels;
+    std::atomic<SearchMode> m_mode{SearchMode::Normal};
+    std::mutex m_mutex;
+    std::map<uint32_t, tagSearch> m_searches;
+    uint32_t m_nextId = 1;
+};
+} // namespace DevSim

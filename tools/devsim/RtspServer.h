@@ -1,0 +1,40 @@
+// The RTSP side of a simulated stream media server: serves the channels of the
+// simulated devices for the URLs of RtspUrl.h, checking the user name and
+// password against the device's accounts.  RTSP 1.0 with RTP interleaved on the
+// TCP connection (RTP/AVP/TCP); requests: OPTIONS, DESCRIBE, SETUP, PLAY,
+// TEARDOWN, GET_PARAMETER, SET_PARAMETER.  Track 0 is the H.264 video, track 1
+// the G.711 mu-law audio of main streams.  Each key frame (and the first frame
+// after a clock jump) carries the wall-clock anchor SEI, so clients learn the
+// device's time of every picture.  Refusals: 401 wrong user or password, 404 no
+// such device or channel, 503 refused by the control port, 461 a transport
+// other than TCP.
+//
+// Thread-safe: each connection is served on its own thread, plus one thread
+// while it plays; nothing in a password is ever written anywhere.
+#pragma once
+
+#include "SimDevice.h"
+#include "SmsServer.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace DevSim
+{
+class CRtspServer
+{
+public:
+    CRtspServer(const std::vector<std::unique_ptr<CSimDevice>>& devices, CSmsServer& sms)
+        : m_devices(devices), m_sms(sms)
+    {
+    }
+
+    // Serves one client connection until it closes or the simulator stops.
+    void Serve(int fd, const std::atomic<bool>& stopping);
+
+private:
+    const std::vector<std::unique_ptr<CSimDevice>>& m_devices;
+    CSmsServer& m_sms;
+};
+} // namespace DevSim
