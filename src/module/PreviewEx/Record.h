@@ -75,7 +75,8 @@ public:
     static const std::size_t s_nRecordNameSize = 1074;
 
     // The first recorder of the process creates the store (once; a failure is
-    // not retried).
+    // not retried) on the recording folder of the client settings: it is built
+    // after the settings are loaded.
     CRecord();
     ~CRecord() override;
 

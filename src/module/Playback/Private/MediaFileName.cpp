@@ -190,6 +190,26 @@ std::string CMediaFileName::ReserveStem(const std::string& stem, const std::vect
     return std::string();
 }
 
+std::string CMediaFileName::ReservePicturePath(const std::string& base, const std::string& group,
+                                               const std::string& camera, time_t time)
+{
+    const std::string jpg = ".jpg";
+    const std::string folder = MakeDayFolder(base, DayText(time));
+    if (folder.empty())
+        return std::string();
+    const std::string stem = ReserveStem(folder + SafeNamePart(group) + "_" + SafeNamePart(camera) + "_" +
+                                             TimeText(time) + "_" + UniqueToken(),
+                                         {jpg});
+    if (stem.empty())
+        return std::string();
+    if (!IsInsideFolder(base, stem + jpg))
+    {
+        ::unlink((stem + jpg).c_str());
+        return std::string();
+    }
+    return stem + jpg;
+}
+
 std::string CMediaFileName::BaseName(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("/\\");

@@ -55,6 +55,12 @@ public:
     // (then nothing was left behind).
     static std::string ReserveStem(const std::string& stem, const std::vector<std::string>& extensions);
 
+    // A picture file named group_camera_<time>_<unique>.jpg in the day folder
+    // (of time) below base, created empty so that nothing else takes the name;
+    // empty when it cannot be made inside base.
+    static std::string ReservePicturePath(const std::string& base, const std::string& group,
+                                          const std::string& camera, time_t time);
+
     // The part after the last "/" or "\".
     static std::string BaseName(const std::string& path);
 };

@@ -20,7 +20,6 @@ namespace Dizid
 namespace
 {
 const unsigned kCaptureWaitMs = 1000;
-const char* const kJpg = ".jpg";
 
 std::string CaptureFolder()
 {
@@ -30,28 +29,6 @@ std::string CaptureFolder()
     return GetText(settings.CaptureFile);
 }
 
-// group_camera_<time>_<unique>.jpg in the day folder of the capture folder,
-// created empty so that nothing else takes the name; empty when it cannot be.
-std::string ReserveCapturePath(const SnapshotParam& param, time_t shown)
-{
-    const std::string base = CaptureFolder();
-    const std::string folder = CMediaFileName::MakeDayFolder(base, CMediaFileName::DayText(shown));
-    if (folder.empty())
-        return std::string();
-    const std::string stem =
-        CMediaFileName::ReserveStem(folder + CMediaFileName::SafeNamePart(param.strGroupName) + "_" +
-                                        CMediaFileName::SafeNamePart(param.strCameraName) + "_" +
-                                        CMediaFileName::TimeText(shown) + "_" + CMediaFileName::UniqueToken(),
-                                    {kJpg});
-    if (stem.empty())
-        return std::string();
-    if (!CMediaFileName::IsInsideFolder(base, stem + kJpg))
-    {
-        ::unlink((stem + kJpg).c_str());
-        return std::string();
-    }
-    return stem + kJpg;
-}
 } // namespace
 
 bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path)
@@ -62,7 +39,10 @@ bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path)
     if (shown == -1)
         return Fail(CErrorMgr::SubOwn, ErrSnapshot);
     const bool chosenHere = path.empty();
-    const std::string target = chosenHere ? ReserveCapturePath(param, shown) : path;
+    const std::string target = chosenHere
+                                   ? CMediaFileName::ReservePicturePath(CaptureFolder(), param.strGroupName,
+                                                                        param.strCameraName, shown)
+                                   : path;
     if (target.empty())
     {
         DIZID_LOG_ERR("[qa][CPlayStream::Snapshot]no picture file can be made in the capture folder");
