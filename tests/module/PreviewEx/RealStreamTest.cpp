@@ -37,6 +37,8 @@ struct tagFake
     std::atomic<int> keyFrames{0};
     std::atomic<int> refuseError{0}; // non-zero: real play fails with it
     std::atomic<int> opens{0};
+    std::atomic<int> pushRequests{0};
+    std::atomic<int> pushStreamType{-1};
     std::atomic<int> destroys{0};
     std::atomic<bool> refuseUrl{false};
     std::atomic<int> lastError{0};
@@ -65,9 +67,11 @@ DEZ_BOOL FakeStop(int)
     ++g_fake->stops;
     return 1;
 }
-DEZ_BOOL FakePreviewRequest(int, int, const DEZ_PUSH_REQUEST*, unsigned int)
+DEZ_BOOL FakePreviewRequest(int, int, const DEZ_PUSH_REQUEST* request, unsigned int)
 {
-    return 0;
+    ++g_fake->pushRequests;
+    g_fake->pushStreamType = request->streamType;
+    return g_fake->refuseError == 0 ? 1 : 0;
 }
 DEZ_BOOL FakeSetResponse(DEZ_PREVIEW_RESPONSE_CALLBACK, void*)
 {
@@ -524,6 +528,29 @@ TEST_F(CRealStreamTest, AServerLinkThatCannotOpenItsUrlFailsWithFifty)
                   "rtsp://127.0.0.9:554/127.0.0.1:8000:VUR-XR9100QZ:1:0:admin:se%3Acret/av_stream");
     }
     wrapper.StopTakeStream(&taker);
+}
+
+TEST_F(CRealStreamTest, APushLinkAdoptsTheAnsweredHandleOnce)
+{
+    RealStreamParam param = DeviceParam();
+    param.iLinkMode = 2;
+    param.iStreamType = 1;
+    CRealStreamWrapper wrapper;
+    CTaker taker;
+    CStateLog states(wrapper);
+    bool added = false;
+    ASSERT_TRUE(wrapper.StartTakeStream(added, &taker, param));
+    ASSERT_TRUE(WaitFor([&] { return states.Count(RealStreamOpen) == 1; }));
+    EXPECT_EQ(m_fake.pushStreamType.load(), 1);
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(6, 9, nullptr, nullptr), -1); // another log-in
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 9, nullptr, nullptr), 0);
+    EXPECT_EQ(wrapper.GetStreamHandle(), 9);
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 10, nullptr, nullptr), -1); // has one already
+    // An unanswered request is repeated after a pause, not at every pass.
+    EXPECT_EQ(m_fake.pushRequests.load(), 1);
+    wrapper.StopTakeStream(&taker);
+    EXPECT_EQ(m_fake.stops.load(), 1);
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 11, nullptr, nullptr), -1); // entry removed
 }
 
 // ---- against the simulator -----------------------------------------------------------------
