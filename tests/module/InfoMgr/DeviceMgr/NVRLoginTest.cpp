@@ -121,6 +121,14 @@ TEST_F(CNVRLoginTest, ListReadWhileNVRsComeAndGo)
                         all.front() != stays || strange || NVRs().FindNVRByUserID(staysUserID) != stays ||
                         NVRs().FindNVRIndex(stays) != 0 || !NVRs().GetNVR(2).Empty())
                         ++wrong;
+                    // The NVRs being deleted are not logged in (id -1): reading one under the
+                    // list lock must never meet a freed object.
+                    NVRs().ReadByUserID(-1,
+                                        [&](CNVR& nvr)
+                                        {
+                                            if (nvr.GetName().rfind("temp", 0) != 0)
+                                                ++wrong;
+                                        });
                     ++reads;
                 }
             });
