@@ -320,6 +320,10 @@ TEST_F(AlarmCenterTest, StressUnregisteringWhileAlarmsFinish)
             });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // A starved producer (a loaded machine) gets the time to make its share of alarms.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (produced.load() <= 100 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     stop = true;
     producer.join();
     expiry.join();

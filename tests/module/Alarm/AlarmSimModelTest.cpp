@@ -152,6 +152,9 @@ TEST_F(AlarmSimModelTest, DeviceIsReArmedAfterItsLinkComesBack)
     ASSERT_TRUE(Sim().DropLinks("dvr1"));
     ASSERT_TRUE(WaitUntil([&] { return !m_dvr->IsOnline(); }));
     EXPECT_FALSE(m_mgr.ArmedLinks().IsArmed(firstLogin));
+    // The simulator lets a cut link go on its next check; counted with the new one it
+    // would pass the count of one armed link before the new link has arrived.
+    ASSERT_TRUE(Armed("dvr1", 0));
 
     ASSERT_TRUE(m_dvr->Login());
     EXPECT_TRUE(m_mgr.ArmedLinks().IsArmed(m_dvr->GetUserID()));

@@ -65,6 +65,22 @@ protected:
         return id;
     }
 
+    // Logs in once the device takes log-ins again (the simulator opens a restarted device on its
+    // next round, which may lag under load).
+    int LoggedInAgain(const std::string& device)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        int id = Login(device);
+        while (id < 0 && std::chrono::steady_clock::now() < until)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            id = Login(device);
+        }
+        EXPECT_GE(id, 0) << device << ": " << DEZ_GetErrorMsg(nullptr);
+        m_logins.push_back(id);
+        return id;
+    }
+
     std::vector<int> m_logins;
 };
 
@@ -99,8 +115,8 @@ TEST_F(CConfigTest, RecordSetThenReadBackSurvivesRestarts)
     readBack("same log-in");
 
     ASSERT_TRUE(Sim().RestartDevice("dvr1", 100));
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    id = LoggedIn("dvr1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(400)); // past its down time
+    id = LoggedInAgain("dvr1");
     readBack("device restarted");
 
     std::string error;

@@ -88,12 +88,17 @@ TEST_F(CNVRLoginTest, ChannelHearsItsNVRLogOut)
 }
 
 // Readers of the NVR list (as the start-up log-in threads are) run while NVRs are added and
-// deleted: every handle they get is either usable or empty.
+// deleted: they never meet a half-changed list, and every record they read under the list lock is
+// whole.  A handle keeps nothing alive, so only the NVR that stays (nvr1) is used through its
+// handle; the others are read through the manager, whose shared lock holds off their deletion.
 TEST_F(CNVRLoginTest, ListReadWhileNVRsComeAndGo)
 {
-    ASSERT_TRUE(AddNVR("nvr1")->Login());
+    CHandle<CNVR> stays = AddNVR("nvr1");
+    ASSERT_TRUE(stays->Login());
+    const int staysUserID = stays->GetUserID();
     std::atomic<bool> stop{false};
     std::atomic<long> reads{0};
+    std::atomic<long> wrong{0};
     std::vector<std::thread> readers;
     for (int t = 0; t < 3; ++t)
     {
@@ -102,36 +107,49 @@ TEST_F(CNVRLoginTest, ListReadWhileNVRsComeAndGo)
             {
                 while (!stop.load())
                 {
-                    for (unsigned int i = 0; i < 4; ++i)
-                    {
-                        CHandle<CNVR> nvr = NVRs().GetNVR(i);
-                        try
-                        {
-                            if (!nvr.Empty())
-                                reads += static_cast<long>(nvr->GetName().size() > 0);
-                        }
-                        catch (const CHandleException&)
-                        {
-                        }
-                    }
+                    CHandle<CNVR> first = NVRs().GetNVR(0);
                     std::vector<CHandle<CNVR>> all;
                     NVRs().GetAllNVRs(all);
-                    NVRs().FindNVRByUserID(-1);
+                    const bool strange = NVRs().IsCondition(
+                        [](const tagNVRData& data)
+                        {
+                            const std::string name = GetText(data.Name);
+                            return name != "nvr1" && name.rfind("temp", 0) != 0;
+                        },
+                        INVALID_LSH);
+                    if (first != stays || first->GetName() != "nvr1" || all.empty() || all.size() > 2 ||
+                        all.front() != stays || strange || NVRs().FindNVRByUserID(staysUserID) != stays ||
+                        NVRs().FindNVRIndex(stays) != 0 || !NVRs().GetNVR(2).Empty())
+                        ++wrong;
+                    // The NVRs being deleted are not logged in (id -1): reading one under the
+                    // list lock must never meet a freed object.
+                    NVRs().ReadByUserID(-1,
+                                        [&](CNVR& nvr)
+                                        {
+                                            if (nvr.GetName().rfind("temp", 0) != 0)
+                                                ++wrong;
+                                        });
+                    ++reads;
                 }
             });
     }
-    for (int round = 0; round < 60; ++round)
+    // The readers are under way before the list starts changing.
+    EXPECT_TRUE(WaitFor([&] { return reads.load() >= 3; }, std::chrono::seconds(30)));
+    bool created = true;
+    for (int round = 0; round < 60 && created; ++round)
     {
         const std::string name = "temp" + std::to_string(round);
         CHandle<CNVR> temp =
             NVRs().CreateNVRByIP(name, "127.0.0.200", static_cast<uint16_t>(9000 + round), "admin", "pw");
-        ASSERT_FALSE(temp.Empty());
+        created = !temp.Empty();
         NVRs().Delete(round % 2 == 0 ? temp : NVRs().GetNVR(1));
+        EXPECT_TRUE(temp.Empty()) << name;
     }
     stop = true;
     for (auto& reader : readers)
         reader.join();
-    EXPECT_GT(reads.load(), 0);
+    EXPECT_TRUE(created);
+    EXPECT_EQ(wrong.load(), 0);
     std::vector<CHandle<CNVR>> all;
     NVRs().GetAllNVRs(all);
     EXPECT_EQ(all.size(), 1u);

@@ -153,6 +153,8 @@ TEST_F(CEmapTest, HotSpotListsReadWhileChanged)
                 ++reads;
             }
         });
+    // The reader is under way before the hot spots start changing.
+    EXPECT_TRUE(WaitFor([&] { return reads.load() > 0; }, std::chrono::seconds(30)));
     for (int round = 0; round < 20; ++round)
     {
         for (const auto& channel : channels)

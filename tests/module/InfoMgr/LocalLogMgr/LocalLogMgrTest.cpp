@@ -204,6 +204,23 @@ TEST_F(LocalLogMgr, UninitWritesTheRest)
     EXPECT_EQ(mgr.GetWritePassCount(), passes + 1);
 }
 
+// Stopping cuts the writer's pause short, also when the stop meets the writer just waking from
+// it: no stop waits for the next pass (a minute here).
+TEST_F(LocalLogMgr, StopNeverWaitsForTheNextPass)
+{
+    using Clock = std::chrono::steady_clock;
+    CLocalLogMgr mgr(Options(60000));
+    for (int cycle = 0; cycle < 100; ++cycle)
+    {
+        mgr.InitLocalLogMgr();
+        mgr.AddSystemLog(m_now, tagSystemLog::UserLogout, "cycle", 1);
+        const Clock::time_point start = Clock::now();
+        mgr.UninitLocalLogMgr();
+        ASSERT_LT(Clock::now() - start, std::chrono::seconds(30)) << "cycle " << cycle;
+    }
+    EXPECT_EQ(Count("TLog_System"), "100");
+}
+
 // Local midnights over calendar days, also on the days that last 23 and 25 hours.
 TEST_F(LocalLogMgr, LocalMidnights)
 {

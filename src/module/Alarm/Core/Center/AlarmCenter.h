@@ -5,9 +5,9 @@
 #include "module/Alarm/Core/Center/AlarmRunTimeClock.h"
 #include "module/Alarm/Core/Neighbours/AlarmCameraLookup.h"
 #include "module/Alarm/Core/Records/AlarmInfo.h"
-#include "module/Alarm/Core/WorkerPause.h"
 #include "module/Public/BaseThread.h"
 #include "module/Public/Singleton.h"
+#include "module/Public/WorkerPause.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -4,8 +4,8 @@
 
 #include "module/Alarm/Core/Factory/AlarmRawData.h"
 #include "module/Alarm/Core/Factory/BaseAlarmFactory.h"
-#include "module/Alarm/Core/WorkerPause.h"
 #include "module/Public/BaseThread.h"
+#include "module/Public/WorkerPause.h"
 #include "platform/DOD/DOD.h"
 
 #include <boost/pool/pool.hpp>

@@ -65,17 +65,17 @@ private:
     const CHandle<CNVR> m_NVR;
 };
 
-void CopyDevice(const CHandle<CDevice>& device, tagAlarmSender& sender)
+void CopyDevice(CDevice& device, tagAlarmSender& sender)
 {
-    const tagDeviceData row = device->GetData();
+    const tagDeviceData row = device.GetData();
     sender.kind = tagAlarmSender::Device;
     sender.LSH = row.LSH;
     sender.Name = GetText(row.Name);
     sender.Serial = GetText(row.Identifier);
-    sender.LoggedIn = device->IsOnline();
-    sender.ChannelStartNo = device->GetChannelStartNo();
+    sender.LoggedIn = device.IsOnline();
+    sender.ChannelStartNo = device.GetChannelStartNo();
     std::vector<CHandle<CChannel>> channels;
-    device->GetEnableChannels(channels);
+    device.GetEnableChannels(channels);
     sender.EnabledChannels.clear();
     sender.EnabledChannels.reserve(channels.size());
     for (const CHandle<CChannel>& channel : channels)
@@ -85,14 +85,14 @@ void CopyDevice(const CHandle<CDevice>& device, tagAlarmSender& sender)
     }
 }
 
-void CopyNVR(const CHandle<CNVR>& nvr, tagAlarmSender& sender)
+void CopyNVR(CNVR& nvr, tagAlarmSender& sender)
 {
-    const tagNVRData row = nvr->GetData();
+    const tagNVRData row = nvr.GetData();
     sender.kind = tagAlarmSender::NVR;
     sender.LSH = row.LSH;
     sender.Name = GetText(row.Name);
     sender.Serial = GetText(row.Identifier);
-    sender.LoggedIn = nvr->IsOnline();
+    sender.LoggedIn = nvr.IsOnline();
     sender.EnabledChannels.clear();
 }
 } // namespace
@@ -103,19 +103,13 @@ bool CInfoModelAlarmSources::FindSenderByLogin(int loginId, tagAlarmSender& send
     {
         return false;
     }
-    const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDeviceByUserID(loginId);
-    if (!device.Empty())
+    // Read under the managers' list locks: the user may delete the sender at this moment.
+    if (CSingleton<CDeviceMgr>::Instance()->ReadByUserID(loginId, [&](CDevice& device)
+                                                         { CopyDevice(device, sender); }))
     {
-        CopyDevice(device, sender);
         return true;
     }
-    const CHandle<CNVR> nvr = CSingleton<CNVRMgr>::Instance()->FindNVRByUserID(loginId);
-    if (!nvr.Empty())
-    {
-        CopyNVR(nvr, sender);
-        return true;
-    }
-    return false;
+    return CSingleton<CNVRMgr>::Instance()->ReadByUserID(loginId, [&](CNVR& nvr) { CopyNVR(nvr, sender); });
 }
 
 std::vector<std::shared_ptr<CAlarmGuardTarget>> CInfoModelAlarmSources::GetDeviceTargets()
@@ -145,17 +139,18 @@ std::vector<std::shared_ptr<CAlarmGuardTarget>> CInfoModelAlarmSources::GetNVRTa
 CAlarmCameraLookup::Result CInfoModelAlarmSources::FindChannelCamera(uint32_t deviceLSH,
                                                                      uint32_t channelLSH) const
 {
-    const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(deviceLSH);
-    if (device.Empty())
-    {
-        return Result::NoDevice;
-    }
-    const CHandle<CChannel> channel = device->FindChannel(channelLSH);
-    if (channel.Empty())
-    {
-        return Result::NoChannel;
-    }
-    return channel->HasStreams() ? Result::Shown : Result::NoCamera;
+    Result result = Result::NoDevice;
+    CSingleton<CDeviceMgr>::Instance()->ReadByLSH(
+        deviceLSH,
+        [&](CDevice& device)
+        {
+            const CHandle<CChannel> channel = device.FindChannel(channelLSH);
+            if (channel.Empty())
+                result = Result::NoChannel;
+            else
+                result = channel->HasStreams() ? Result::Shown : Result::NoCamera;
+        });
+    return result;
 }
 
 CInfoModelAlarmSources& InfoModelAlarmSources()

@@ -347,6 +347,32 @@ bool CDeviceMgr::LogoutByUserID(int userID, std::string* name)
     return false;
 }
 
+bool CDeviceMgr::ReadByUserID(int userID, const std::function<void(CDevice&)>& reader) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (const auto& handle : m_devices)
+    {
+        if (handle->GetUserID() != userID)
+            continue;
+        reader(*handle.operator->());
+        return true;
+    }
+    return false;
+}
+
+bool CDeviceMgr::ReadByLSH(uint32_t lsh, const std::function<void(CDevice&)>& reader) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (const auto& handle : m_devices)
+    {
+        if (handle->GetLSH() != lsh)
+            continue;
+        reader(*handle.operator->());
+        return true;
+    }
+    return false;
+}
+
 bool CDeviceMgr::LoginAll()
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);

@@ -86,6 +86,12 @@ public:
     // deleted meanwhile; false when no device has the id.  name (may be null) gets its name.
     bool LogoutByUserID(int userID, std::string* name);
 
+    // Calls reader with the device of that SDK id (or key), the list held shared so that the
+    // device cannot be deleted while it is read (a handle alone does not keep it alive).  False,
+    // without a call, when no device matches.  reader must not create or delete devices.
+    bool ReadByUserID(int userID, const std::function<void(CDevice&)>& reader) const;
+    bool ReadByLSH(uint32_t lsh, const std::function<void(CDevice&)>& reader) const;
+
     // Logs every device in, in list order; false (error ErrLoginFailed) when any failed.
     bool LoginAll();
     void LogoutAll();

@@ -1,5 +1,6 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -133,20 +134,12 @@ CLocalLogMgr::CLocalLogMgr(const tagLocalLogMgrOptions& options) : m_options(opt
         m_options.retentionDays = defaults.retentionDays;
     }
     m_tmNextClearDay = m_options.clock();
-    DOD_SemCreate(&m_hWakeSem, 0);
 }
 
 CLocalLogMgr::~CLocalLogMgr()
 {
-    if (m_hWakeSem != nullptr)
-    {
-        DOD_SemPost(&m_hWakeSem);
-    }
+    m_Pause.Stop();
     EndThread();
-    if (m_hWakeSem != nullptr)
-    {
-        DOD_SemDestroy(&m_hWakeSem);
-    }
 }
 
 void CLocalLogMgr::InitLocalLogMgr()
@@ -157,15 +150,15 @@ void CLocalLogMgr::InitLocalLogMgr()
                    ClearExpiredLog();
                    return true;
                });
+    m_Pause.Arm();
     BeginThread();
 }
 
 void CLocalLogMgr::UninitLocalLogMgr()
 {
-    if (m_hWakeSem != nullptr)
-    {
-        DOD_SemPost(&m_hWakeSem);
-    }
+    // The stop stays set, so a worker between its pause and the exit check cannot start
+    // another full pause.
+    m_Pause.Stop();
     EndThread();
     ExecuteCmd();
 }
@@ -187,8 +180,8 @@ bool CLocalLogMgr::Run()
     {
         ExecuteCmd();
     }
-    // Woken early only to stop.
-    DOD_SemTimedWait(&m_hWakeSem, m_options.passIntervalMs);
+    // Cut short only to stop.
+    m_Pause.Wait(std::chrono::milliseconds(m_options.passIntervalMs));
     return true;
 }
 

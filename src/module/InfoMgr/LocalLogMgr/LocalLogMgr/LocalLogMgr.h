@@ -36,6 +36,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/Public/BaseThread.h"
 #include "module/Public/Singleton.h"
+#include "module/Public/WorkerPause.h"
 #include "platform/DOD/DOD.h"
 
 namespace Dizid
@@ -64,8 +65,8 @@ public:
 
     // One expiry pass, then the writer thread starts.
     void InitLocalLogMgr();
-    // Stops the thread, then runs one last write pass on the caller's thread
-    // (also with nothing queued).
+    // Stops the thread (its pause is cut short, so this waits at most for a pass under
+    // way), then runs one last write pass on the caller's thread (also with nothing queued).
     void UninitLocalLogMgr();
 
     // Content and details are cut to 256 characters; the comment starts empty.
@@ -141,7 +142,7 @@ private:
     // Held for a whole write or expiry pass; recursive, as a write pass runs the expiry pass.
     DOD_Mutex m_passMutex;
     time_t m_tmNextClearDay;
-    DOD_SEM m_hWakeSem = nullptr;
+    CWorkerPause m_Pause;
     std::atomic<const CAlarmLogScope*> m_pScope{nullptr};
     std::atomic<uint64_t> m_nWritePasses{0};
     std::atomic<uint64_t> m_nWrittenCommands{0};

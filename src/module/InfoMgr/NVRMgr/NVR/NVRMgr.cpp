@@ -258,6 +258,19 @@ bool CNVRMgr::IsCondition(const Condition& condition, uint32_t skipLSH) const
     return false;
 }
 
+bool CNVRMgr::ReadByUserID(int userID, const std::function<void(CNVR&)>& reader) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (const auto& handle : m_nvrs)
+    {
+        if (handle->GetUserID() != userID)
+            continue;
+        reader(*handle.operator->());
+        return true;
+    }
+    return false;
+}
+
 bool CNVRMgr::LogoutByUserID(int userID, std::string* name)
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);

@@ -71,6 +71,11 @@ public:
     // deleted meanwhile; false when no NVR has the id.  name (may be null) gets its name.
     bool LogoutByUserID(int userID, std::string* name);
 
+    // Calls reader with the NVR of that SDK id, the list held shared so that the NVR cannot be
+    // deleted while it is read.  False, without a call, when no NVR has the id.  reader must not
+    // create or delete NVRs.
+    bool ReadByUserID(int userID, const std::function<void(CNVR&)>& reader) const;
+
     // Logs every NVR in; false when any failed (true for none).
     bool LoginAll();
     void LogoutAll();

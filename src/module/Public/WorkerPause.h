@@ -1,4 +1,4 @@
-// The pause between two passes of an alarm worker, cut short when it is told to stop.
+// The pause between two passes of a worker, cut short when it is told to stop.
 #pragma once
 
 #include <chrono>

@@ -1,0 +1,73 @@
+#include "module/PreviewEx/Private/RealStreamMgr.h"
+
+namespace Dizid
+{
+CRealStreamMgr::~CRealStreamMgr()
+{
+    for (CRealStream* stream : m_vecStreams)
+        delete stream;
+}
+
+CRealStream* CRealStreamMgr::CreateRealStream(const RealStreamParam& param)
+{
+    DOD_MutexGuard guard(m_mutex);
+    for (size_t i = 0; i < m_vecParams.size(); ++i)
+    {
+        if (m_vecParams[i] == param)
+        {
+            ++m_vecUseCounts[i];
+            return m_vecStreams[i];
+        }
+    }
+    m_vecParams.push_back(param);
+    m_vecStreams.push_back(new CRealStream(param));
+    m_vecUseCounts.push_back(1);
+    return m_vecStreams.back();
+}
+
+bool CRealStreamMgr::DestroyRealStream(CRealStream*& stream)
+{
+    DOD_MutexGuard guard(m_mutex);
+    for (size_t i = 0; i < m_vecStreams.size(); ++i)
+    {
+        if (m_vecStreams[i] != stream)
+            continue;
+        if (--m_vecUseCounts[i] <= 0)
+        {
+            m_vecParams.erase(m_vecParams.begin() + static_cast<std::ptrdiff_t>(i));
+            m_vecStreams.erase(m_vecStreams.begin() + static_cast<std::ptrdiff_t>(i));
+            m_vecUseCounts.erase(m_vecUseCounts.begin() + static_cast<std::ptrdiff_t>(i));
+            delete stream;
+            stream = nullptr;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CRealStreamMgr::IsSMSWork(uint32_t lsh) const
+{
+    std::vector<RealStreamParam> params;
+    {
+        DOD_MutexGuard guard(m_mutex);
+        params = m_vecParams;
+    }
+    for (const RealStreamParam& param : params)
+    {
+        if (param.struSMS.LSH == lsh)
+            return true;
+    }
+    return false;
+}
+
+int CRealStreamMgr::GetUseCount(const CRealStream* stream) const
+{
+    DOD_MutexGuard guard(m_mutex);
+    for (size_t i = 0; i < m_vecStreams.size(); ++i)
+    {
+        if (m_vecStreams[i] == stream)
+            return m_vecUseCounts[i];
+    }
+    return 0;
+}
+} // namespace Dizid
