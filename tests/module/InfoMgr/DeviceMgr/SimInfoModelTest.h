@@ -79,7 +79,8 @@ protected:
 
     CNameTable m_names;
 
-private:
+protected:
+    // Suites on another site start their own simulator here.
     static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
 };
 

@@ -138,6 +138,9 @@ CHandle<CSMS> CStream::GetSMS() const
 
 tagGroupData CStream::GetHostGroupData() const
 {
+    // A camera made without a group (a floating preview) names none.
+    if (m_hostGroup == nullptr)
+        return tagGroupData();
     return m_hostGroup->GetData();
 }
 
