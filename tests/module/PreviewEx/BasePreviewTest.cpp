@@ -2,6 +2,7 @@
 // each refusal leaves, the notifications (none for a refused start) and the
 // performance levels.
 #include "module/PreviewEx/BasePreview.h"
+#include "module/PreviewEx/PreviewChannel.h"
 #include "module/PreviewEx/PreviewStream.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,28 @@ TEST(CBasePreviewTest, AnEmptyCameraIsATargetThatCannotStart)
     preview.Disable();
     EXPECT_FALSE(preview.IsParamSet());
     EXPECT_TRUE(log.m_states.empty());
+}
+
+TEST(CBasePreviewTest, AChannelTargetNeedsALoginAndNamesItsChannel)
+{
+    CPreviewChannel preview;
+    EXPECT_FALSE(preview.SetParams(-1, 3, false));
+    EXPECT_FALSE(preview.IsParamSet());
+    ASSERT_TRUE(preview.SetParams(7, 3, true));
+    EXPECT_TRUE(preview.IsParamSet());
+    RealStreamParam param;
+    ASSERT_TRUE(preview.GetRealStreamParam(param));
+    EXPECT_EQ(0, param.iLinkMode);
+    EXPECT_EQ(7, param.iUserID);
+    EXPECT_EQ(3, param.iChannel);
+    EXPECT_TRUE(param.bZeroChannel);
+    EXPECT_EQ(554, param.struSMS.Port);
+    EXPECT_EQ(7, preview.GetUserID());
+    EXPECT_EQ(3, preview.GetChannelNo());
+    PreviewRecordParam record;
+    PreviewSnapshotParam snapshot;
+    EXPECT_FALSE(preview.GetRecordParam(record)) << "a channel has no catalogue identity";
+    EXPECT_FALSE(preview.GetSnapshotParam(snapshot));
 }
 
 TEST(CBasePreviewTest, PerformanceLevelsSetDroppedBFramesAndDisplayBuffers)
