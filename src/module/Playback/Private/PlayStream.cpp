@@ -25,10 +25,6 @@ CSafeMapPointer<CPlayStream>& Storage()
 const unsigned kRealTimeDisplayBuf = 5;
 const unsigned kFileDisplayBuf = 15;
 const unsigned kInputRetryMs = 15;
-long ToPixel(float fraction, unsigned size)
-{
-    return static_cast<long>(fraction * static_cast<float>(size) + 0.5f);
-}
 } // namespace
 
 CPlayStream::CPlayStream() : m_pSoundControler(CSingleton<CSoundControler>::Instance())
@@ -229,11 +225,7 @@ bool CPlayStream::Fast()
     if (!RDX_Fast(m_nPort))
         return FailByPlayer();
     const int previous = m_nSpeed++;
-    // Faster play decodes less: drop B frames from step 1, all non-reference ones at the top step.
-    if (m_nSpeed == s_nMaxSpeed && m_nThrowBFrame < 2)
-        RDX_ThrowBFrameNum(m_nPort, 2);
-    if (previous == 0 && m_nThrowBFrame == 0)
-        RDX_ThrowBFrameNum(m_nPort, 1);
+    PortControl::ThrowBFramesAfterStep(m_nPort, previous, m_nSpeed, m_nThrowBFrame);
     m_bPause = false;
     return true;
 }
@@ -247,10 +239,7 @@ bool CPlayStream::Slow()
     if (!RDX_Slow(m_nPort))
         return FailByPlayer();
     const int previous = m_nSpeed--;
-    if (previous == 1 && m_nThrowBFrame == 0)
-        RDX_ThrowBFrameNum(m_nPort, 0);
-    if (previous == s_nMaxSpeed && m_nThrowBFrame < 2)
-        RDX_ThrowBFrameNum(m_nPort, 1);
+    PortControl::ThrowBFramesAfterStep(m_nPort, previous, m_nSpeed, m_nThrowBFrame);
     m_bPause = false;
     return true;
 }
@@ -339,17 +328,7 @@ bool CPlayStream::SetDisplayRegion(float left, float top, float right, float bot
 {
     if (!FailUnlessPlaying())
         return false;
-    if (!(left < right) || !(top < bottom))
-        return RDX_SetDisplayRegion(m_nPort, 0, nullptr, nullptr, 1) || FailByPlayer();
-    unsigned width = 0, height = 0;
-    if (!RDX_GetPictureSize(m_nPort, &width, &height))
-        return FailByPlayer();
-    RDX_RECT rect;
-    rect.left = ToPixel(left, width);
-    rect.top = ToPixel(top, height);
-    rect.right = ToPixel(right, width);
-    rect.bottom = ToPixel(bottom, height);
-    return RDX_SetDisplayRegion(m_nPort, 0, &rect, nullptr, 1) || FailByPlayer();
+    return PortControl::ApplyDisplayRegion(m_nPort, left, top, right, bottom) || FailByPlayer();
 }
 
 bool CPlayStream::GetPictureSize(unsigned int& width, unsigned int& height)
