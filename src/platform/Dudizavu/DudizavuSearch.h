@@ -310,13 +310,83 @@ extern "C"
     DEZ_BOOL DEZ_GetPicture_V30(int userID, const char* pictureName, char* buffer, unsigned int bufferSize,
                                 unsigned int* returnedSize);
 
-    // ---- playback by time -----------------------------------------------------------------------------
+    // ---- playback ----------------------------------------------------------------------------------
+    // A playback streams a channel's recordings between two times (or one device file by
+    // name) on a link of its own, as a live stream does (see "live view" in Dudizavu.h):
+    // the data callback gets the 40-byte stream header (DEZ_SYSHEAD_DATA), then stream
+    // data (DEZ_STREAM_DATA, MPEG-TS, one frame per call) whose key frames carry the
+    // wall-clock time at which the picture was recorded.  Gaps without recordings are
+    // skipped.  Nothing flows before DEZ_PLAYSTART.
+    //
+    // Pace: by default the device sends the media at the speed they are shown (a few
+    // seconds ahead, then at the picture times, scaled by DEZ_PLAYFAST / DEZ_PLAYSLOW
+    // steps and held by DEZ_PLAYPAUSE); a transfer speed (DEZ_PLAYSETSPEED) replaces
+    // that pace with a byte rate, 0 as fast as the link allows (downloads).
+    //
+    // Position (DEZ_PLAYGETPOS): 0..99 while the span is being sent, 100 once everything
+    // was sent, DEZ_PLAYPOS_BROKEN when the link broke (the call still succeeds).
+    //
+    // Stopping: once DEZ_StopPlayBack has returned no callback of the handle runs or
+    // will run; the callback may stop its own handle.  A playback outlives a log-out of
+    // its log-in; DEZ_Cleanup stops every playback.
+#define DEZ_PLAYSTART 1
+#define DEZ_PLAYSTOP 2
+#define DEZ_PLAYPAUSE 3
+#define DEZ_PLAYRESTART 4   // resume after DEZ_PLAYPAUSE
+#define DEZ_PLAYFAST 5      // one speed step faster (each step doubles, at most 4 steps)
+#define DEZ_PLAYSLOW 6      // one speed step slower (each step halves, at most 4 steps)
+#define DEZ_PLAYNORMAL 7    // speed step 0
+#define DEZ_PLAYGETPOS 13   // out: uint32 position
+#define DEZ_PLAYSETSPEED 24 // in: uint32 transfer speed in kbit/s, 0 = as fast as the link allows
+#define DEZ_PLAYPOS_DONE 100
+#define DEZ_PLAYPOS_BROKEN 200
+
+#pragma pack(push, 1)
+    // Playback through a PC-NVR of the recordings it keeps of one device (320 bytes;
+    // every byte not named is 0).
+    typedef struct
+    {
+        uint32_t size;             // 0: 320
+        char deviceAddress[16];    // 4: the recorded device's address
+        uint8_t reserved1[128];    // 20
+        uint16_t devicePort;       // 148: the recorded device's port
+        uint8_t reserved2[66];     // 150
+        char deviceIdentifier[48]; // 216: the recorded device's identifier
+        uint32_t channel;          // 264: the device's channel number
+        DEZ_TIME start;            // 268
+        DEZ_TIME stop;             // 292
+        uint8_t reserved3[4];      // 316
+    } tagDEZ_PLAYCOND_PCNVR;
+#pragma pack(pop)
+
+    typedef void (*DEZ_PLAYDATA_CALLBACK)(int playHandle, unsigned int dataType, unsigned char* buffer,
+                                          unsigned int size, void* user);
+
     // Opens a playback of a channel's recordings from start to stop and returns its handle, or -1
     // (DEZ_ERR_CHANNEL for a channel the device does not have, DEZ_ERR_PARAMETER for times that
-    // are no valid date or do not rise).  window is not used: pass 0.  No media flows in this
-    // version: the handle names the channel for DEZ_InsertRecordLabel.
+    // are no valid date or do not rise).  window is not used: pass 0.  The handle also names the
+    // channel for DEZ_InsertRecordLabel.
     int DEZ_PlayBackByTime(int userID, int channel, const DEZ_TIME* start, const DEZ_TIME* stop,
                            void* window);
+    // The same through a PC-NVR (userID is the PC-NVR's log-in).  DEZ_ERR_PARAMETER when the
+    // condition's size is not 320 or it names a device the PC-NVR does not record.
+    int DEZ_PlayBackByTime_PCNVR(int userID, const tagDEZ_PLAYCOND_PCNVR* condition);
+    // Opens a playback of one device file by the name a record search gave (at most 100
+    // bytes); DEZ_ERR_PARAMETER for a name the device does not know.
+    int DEZ_PlayBackByName(int userID, const char* fileName, void* window);
+    // Sets (or, with a null callback, removes) the data callback; a callback set after the
+    // header came gets the header first.
+    DEZ_BOOL DEZ_SetPlayDataCallBack(int playHandle, DEZ_PLAYDATA_CALLBACK callback, void* user);
+    // Commands without data: DEZ_PLAYSTART, DEZ_PLAYSTOP, DEZ_PLAYPAUSE, DEZ_PLAYRESTART,
+    // DEZ_PLAYFAST, DEZ_PLAYSLOW, DEZ_PLAYNORMAL; outValue may be null.
+    DEZ_BOOL DEZ_PlayBackControl(int playHandle, unsigned int command, unsigned int inValue,
+                                 unsigned int* outValue);
+    // Every command; DEZ_PLAYGETPOS writes 4 bytes to outBuffer, DEZ_PLAYSETSPEED reads 4 bytes
+    // from inBuffer (inLength 4).  outLength, when given, gets the bytes written.
+    // DEZ_ERR_PARAMETER for an unknown command or a missing buffer; DEZ_ERR_USER_ID for a handle
+    // that is not open.
+    DEZ_BOOL DEZ_PlayBackControl_V40(int playHandle, unsigned int command, const void* inBuffer,
+                                     unsigned int inLength, void* outBuffer, unsigned int* outLength);
     DEZ_BOOL DEZ_StopPlayBack(int playHandle);
 
 #ifdef __cplusplus
@@ -338,11 +408,17 @@ DEZ_CHECK_SEARCH_RECORD(tagDEZ_SMART_SEARCH_PARAM, 6208);
 DEZ_CHECK_SEARCH_RECORD(tagDEZ_SMART_SEARCH_RET, 112);
 DEZ_CHECK_SEARCH_RECORD(tagDEZ_SEARCH_EVENT_PARAM, 484);
 DEZ_CHECK_SEARCH_RECORD(tagDEZ_SEARCH_EVENT_RET, 304);
+DEZ_CHECK_SEARCH_RECORD(tagDEZ_PLAYCOND_PCNVR, 320);
 DEZ_CHECK_SEARCH_RECORD(tagDEZ_FIND_PICTURE_PARAM, 140);
 DEZ_CHECK_SEARCH_RECORD(tagDEZ_FIND_PICTURE, 172);
 #undef DEZ_CHECK_SEARCH_RECORD
 
 // The offsets callers read and write directly.
+static_assert(offsetof(tagDEZ_PLAYCOND_PCNVR, devicePort) == 148, "");
+static_assert(offsetof(tagDEZ_PLAYCOND_PCNVR, deviceIdentifier) == 216, "");
+static_assert(offsetof(tagDEZ_PLAYCOND_PCNVR, channel) == 264, "");
+static_assert(offsetof(tagDEZ_PLAYCOND_PCNVR, start) == 268, "");
+static_assert(offsetof(tagDEZ_PLAYCOND_PCNVR, stop) == 292, "");
 static_assert(offsetof(DEZ_FILECOND, cardNumber) == 16, "");
 static_assert(offsetof(DEZ_FILECOND, start) == 48, "");
 static_assert(offsetof(DEZ_FILECOND, stop) == 72, "");
