@@ -11,6 +11,8 @@
 #include "support/PlaybackRecorder.h"
 #include "support/WaitFor.h"
 
+#include "platform/StreamFormat/StreamDemuxer.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -43,7 +45,7 @@ int64_t Now()
 class CPlay
 {
 public:
-    explicit CPlay(int handle) : m_handle(handle) {}
+    explicit CPlay(int handle, bool keepData = false) : m_recorder(keepData), m_handle(handle) {}
     ~CPlay() { Stop(); }
     CPlay(const CPlay&) = delete;
     CPlay& operator=(const CPlay&) = delete;
@@ -126,7 +128,7 @@ TEST_F(CPlaybackTest, SpanAcrossAGapComesStampedWithTheGapSkipped)
     const int64_t from = before.end - 2;
     const int64_t to = after.begin + 2;
     const int userID = LoggedIn("dvr1");
-    CPlay play(PlayByTime(userID, 1, from, to));
+    CPlay play(PlayByTime(userID, 1, from, to), true);
     ASSERT_GE(play.Handle(), 0) << DEZ_GetLastError();
     EXPECT_EQ(play.Position(), 0);
     ASSERT_TRUE(play.Start()) << DEZ_GetLastError();
@@ -153,6 +155,31 @@ TEST_F(CPlaybackTest, SpanAcrossAGapComesStampedWithTheGapSkipped)
         nextRecording = nextRecording || (t == after.begin * kMicro && anchors[i].key);
     }
     EXPECT_TRUE(nextRecording) << "the recording after the gap starts on a key frame";
+
+    // A player sees media time run on across the gap, and every frame at its recorded moment.
+    const std::vector<uint8_t> headerBytes = recorder.Header();
+    const std::vector<uint8_t> data = recorder.Data();
+    StreamFormat::tagStreamHeader header;
+    ASSERT_TRUE(StreamFormat::DecodeStreamHeader(headerBytes.data(), headerBytes.size(), header));
+    StreamFormat::CMemorySource source(data.data(), data.size());
+    StreamFormat::CStreamDemuxer demuxer;
+    ASSERT_TRUE(demuxer.OpenStream(header, source));
+    StreamFormat::tagDemuxedFrame frame;
+    int64_t lastMediaUs = -1;
+    int videoFrames = 0;
+    while (demuxer.Read(frame) == 1)
+    {
+        if (frame.kind != StreamFormat::EMediaKind::Video)
+            continue;
+        ++videoFrames;
+        EXPECT_GT(frame.mediaUs, lastMediaUs);
+        lastMediaUs = frame.mediaUs;
+        const int64_t t = frame.wallUs;
+        EXPECT_TRUE((t >= from * kMicro && t < before.end * kMicro) ||
+                    (t >= after.begin * kMicro && t < to * kMicro))
+            << "frame of " << t;
+    }
+    EXPECT_EQ(videoFrames, 4 * 25);
     EXPECT_TRUE(play.Stop());
 }
 
