@@ -183,7 +183,7 @@ TEST_F(CPlaybackTest, SpanAcrossAGapComesStampedWithTheGapSkipped)
     EXPECT_TRUE(play.Stop());
 }
 
-// The picture pace holds on a pause and goes on after the restart.
+// The picture pace holds on a pause and goes on after the restart; a stop ends the device's playback.
 TEST_F(CPlaybackTest, PauseHoldsUntilRestart)
 {
     const DevSim::tagPlanSegment before = AroundAGap(2).first;
@@ -200,6 +200,10 @@ TEST_F(CPlaybackTest, PauseHoldsUntilRestart)
     ASSERT_TRUE(play.Command(DEZ_PLAYRESTART));
     EXPECT_TRUE(WaitFor([&] { return play.Recorder().Packets() > held + 10; }, 5s));
     EXPECT_LT(play.Position(), DEZ_PLAYPOS_DONE);
+    EXPECT_EQ(Sim().PlaybackCount("dvr1"), 1);
+    ASSERT_TRUE(play.Stop());
+    EXPECT_TRUE(WaitFor([] { return Sim().PlaybackCount("dvr1") == 0; }, 5s))
+        << "a stop closes the device's link";
 }
 
 // A transfer speed of 0 sends ten minutes of recordings far faster than they are shown; the
