@@ -13,7 +13,8 @@
 // A file-list job notifies 5, 1 from the caller's thread, then 6 (and 5 for each following
 // file) and finally 3 or 4 from the worker thread.  3 is sent only when every file of the job
 // was saved; a file whose write failed (disk full) or whose stream broke or stalled ends the
-// job with 4, the part written so far saved and catalogued.
+// job with 4, the part written so far saved and catalogued.  A file counts as stalled when its
+// source sends nothing for s_nDefaultStallMs.
 //
 // Files: a finished file is kept and catalogued even when its times or its thumbnail cannot be
 // made (logged); names are created without replacing any existing file.  Downloads run as fast
@@ -221,7 +222,7 @@ private:
     std::unique_ptr<CDownloadSource> m_pSource;
     std::unique_ptr<CDownloadWriter> m_pWriter;
     std::unique_ptr<const CStreamDownloaderParam> m_pParam;
-    bool m_bParamSet = false;
+    std::atomic<bool> m_bParamSet{false};
     std::vector<CPlaybackFile*> m_vecFiles;
     std::vector<unsigned long> m_vecResumeIndexes;
     std::vector<unsigned int> m_vecResumeClipIDs;
@@ -233,7 +234,7 @@ private:
     std::atomic<uint64_t> m_nReceived{0};
     std::atomic<uint64_t> m_nTotal{0};
     uint64_t m_nFileSize = 0;   // size of the record being fetched
-    std::string m_strFilePath;  // the file being written (no extension)
+    std::string m_strFilePath;  // the file being written (a new one has no extension yet)
     std::string m_strFileStem;  // folder + group_camera of a new file
     std::string m_strFileToken; // its unique part
     time_t m_tCreateTime = -1;
