@@ -347,18 +347,19 @@ protected:
 
 // Two files: 5, 1 from the start, 6, 5 after the first, 6, 3 at the end; each file named by
 // camera and times in the day folder of its record, with a thumbnail and a catalogue row
-// whose size is the file's; the speed (full by default) is set at every file.
+// whose size is the file's; a speed limit is set at every file.
 TEST_F(StreamDownloaderTest, FileListJobNotifiesInOrderAndSavesEveryFile)
 {
     auto downloader = Make();
     CNoticeRecorder notices(*downloader);
+    ASSERT_TRUE(downloader->SetDownloadSpeed(512)); // kept for the files to come
     ASSERT_TRUE(downloader->Download({&m_first, &m_second}, {}, {}));
     ASSERT_TRUE(WaitFor([&] { return notices.Ended(); }));
     EXPECT_EQ(notices.States(), (std::vector<int>{5, 1, 6, 5, 6, 3}));
     EXPECT_EQ(notices.Last().progress, 100);
     EXPECT_EQ(notices.Last().lastIndex, 1);
     EXPECT_EQ(notices.Last().curIndex, -1);
-    EXPECT_EQ(m_source->m_speeds.Items(), (std::vector<unsigned>{0, 0}));
+    EXPECT_EQ(m_source->m_speeds.Items(), (std::vector<unsigned>{512, 512}));
 
     const std::vector<tagClipFileData> rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
@@ -561,6 +562,7 @@ TEST_F(StreamDownloaderTest, TimeRangePicksRecordsByTimeAndPreference)
         EXPECT_EQ(notices.States(), expected) << c.begin << " " << c.preferNVR;
         const std::vector<tagStart> starts = m_source->m_starts.Items();
         ASSERT_EQ(starts.size(), c.starts.size());
+        EXPECT_EQ(m_source->m_speeds.Items(), std::vector<unsigned>(c.starts.size(), 0u)); // full speed
         for (std::size_t i = 0; i < starts.size(); ++i)
         {
             EXPECT_EQ(starts[i].kind, c.starts[i].kind);
