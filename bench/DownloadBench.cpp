@@ -8,6 +8,7 @@
 #include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/Private/DezTime.h"
+#include "module/Playback/Private/MediaFileProbe.h"
 #include "module/Playback/RemoteFindFile.h"
 #include "module/Playback/StreamDownloader.h"
 #include "module/Public/Observer.h"
@@ -174,6 +175,37 @@ void BM_DownloadAnHour(benchmark::State& state)
     state.counters["file_MB"] = static_cast<double>(g_hourBytes.load()) / 1e6;
 }
 BENCHMARK(BM_DownloadAnHour)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// What finishing one downloaded hour costs: opening it in the local file player for its times
+// and taking its thumbnail (part of every BM_DownloadAnHour iteration).
+void BM_FinishAnHourFile(benchmark::State& state)
+{
+    tagHour* hour = Hour(state);
+    if (hour == nullptr)
+        return;
+    Dizid::CStreamDownloader downloader;
+    CJobEnd end(downloader);
+    downloader.SetParams(
+        new Dizid::CStreamDownloaderParam({{Dizid::CPlaybackFile::DVRContinuous, hour->userID}},
+                                          {{Dizid::CPlaybackFile::DVRContinuous, 1}}, 9, 7, "Bench", "Cam"));
+    if (!downloader.Download(hour->files, {}, {}) || !end.WaitAllDone())
+    {
+        state.SkipWithError("the download failed");
+        return;
+    }
+    const Dizid::tagClipFileData row = downloader.GetClipFile();
+    const std::string jpeg = BenchFolder() + "/finish.jpg";
+    for (auto _ : state)
+    {
+        std::unique_ptr<Dizid::CMediaFileProbe> probe = Dizid::CMediaFileProbe::Create();
+        if (!probe->StartPlay(Dizid::GetText(row.FilePath)) || !probe->Snapshot(jpeg))
+            state.SkipWithError("the file did not open");
+        benchmark::DoNotOptimize(probe->GetFileEndTime());
+        probe->StopPlay();
+    }
+    Dizid::CSingleton<Dizid::CFileMgr>::Instance()->DelClipFile(row.LSH, true);
+}
+BENCHMARK(BM_FinishAnHourFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The SDK's playback of the same hour at full speed into a byte counter: what the device link
 // gives without the downloader's file, catalogue and thumbnail.
