@@ -123,7 +123,8 @@ TEST_F(CExceptionMgrTest, FailedTalkStops)
     EXPECT_FALSE(dvr->IsVoice());
     EXPECT_EQ(voice.States(), (std::vector<int>{CVoiceIntercom::VoiceStarted, CVoiceIntercom::VoiceFailed,
                                                 CVoiceIntercom::VoiceStopped}));
-    ASSERT_TRUE(dvr->StartVoice());
+    // The device frees its talk once it has seen the old link close, which may take a moment.
+    ASSERT_TRUE(WaitFor([&] { return dvr->StartVoice(); }, std::chrono::seconds(5)));
     dvr->Logout();
     EXPECT_EQ(CSingleton<CVoiceIntercom>::Instance()->GetVoiceHandle(), -1);
     EXPECT_EQ(voice.States().back(), CVoiceIntercom::VoiceStopped);
