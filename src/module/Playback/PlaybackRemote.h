@@ -184,6 +184,9 @@ public:
     // when there is none, with error set unless that is no fault (no hit before the first).
     static long NextSmartTarget(const std::vector<tagSpan>& hits, long t, uint64_t& error);
     static long PrevSmartTarget(const std::vector<tagSpan>& hits, long t, uint64_t& error);
+    // Whether a hit lies after (before) the time on screen t; false for t -1.
+    static bool HasNextHit(const std::vector<tagSpan>& hits, long t);
+    static bool HasPrevHit(const std::vector<tagSpan>& hits, long t);
 
     bool OpenSound();
     bool SetVolume(unsigned short volume);

@@ -263,20 +263,24 @@ long CPlaybackRemote::PlaybackToPrevSmartFile()
     return JumpToSmartHit(false);
 }
 
+bool CPlaybackRemote::HasNextHit(const std::vector<tagSpan>& hits, long t)
+{
+    return t != -1 && !hits.empty() && t + kHitLookAside < hits.back().end;
+}
+
+bool CPlaybackRemote::HasPrevHit(const std::vector<tagSpan>& hits, long t)
+{
+    return t != -1 && !hits.empty() && t - kHitLookAside > hits.front().end;
+}
+
 bool CPlaybackRemote::HasNextSmartFile(long t) const
 {
-    if (t == -1)
-        return false;
-    const std::vector<tagSpan> hits = SmartHits();
-    return !hits.empty() && t + kHitLookAside < hits.back().end;
+    return HasNextHit(SmartHits(), t);
 }
 
 bool CPlaybackRemote::HasPrevSmartFile(long t) const
 {
-    if (t == -1)
-        return false;
-    const std::vector<tagSpan> hits = SmartHits();
-    return !hits.empty() && t - kHitLookAside > hits.front().end;
+    return HasPrevHit(SmartHits(), t);
 }
 
 // ---- downloads -----------------------------------------------------------------------------
