@@ -406,7 +406,8 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
         // Nothing of the stream before arrives once this returns: the next header is ours.
         m_pSource->Stop();
         m_bStreamPaused = false;
-        m_iStreamStep = 0;
+        // The source keeps the step for its next start: the device sends at the pace shown.
+        ApplyPaceToNewStream();
         {
             DOD_MutexGuard lock(m_mutex);
             if (generation != m_nGeneration)
@@ -440,7 +441,6 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
             FailWith(m_pSource->GetLastErrorCode());
             return FetchResult::Failed;
         }
-        ApplyPaceToNewStream();
     }
 
     // No lock held: controls, seeks and stops go on meanwhile.
@@ -692,9 +692,8 @@ void CStreamPlayer::ForwardPace()
 
 void CStreamPlayer::ApplyPaceToNewStream()
 {
-    const int step = m_iSpeed;
-    if (m_pSource->SetPlaySpeedStep(step))
-        m_iStreamStep = step;
+    m_iStreamStep = m_iSpeed;
+    m_pSource->SetPlaySpeedStep(m_iStreamStep);
 }
 
 bool CStreamPlayer::Pause(bool pause)

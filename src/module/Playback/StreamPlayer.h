@@ -224,7 +224,7 @@ protected:
     bool OpenPort(const unsigned char* buffer, unsigned int length);
     // Gives the device the port's pace: its speed step, and pause while paused or stepping.
     void ForwardPace();
-    // A new stream runs at normal pace: give it the step kept (under m_streamMutex).
+    // Before a start: the step kept, which the source applies when it starts (under m_streamMutex).
     void ApplyPaceToNewStream();
 
     std::unique_ptr<CStreamSource> m_pSource;
