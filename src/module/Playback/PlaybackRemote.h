@@ -256,6 +256,11 @@ private:
     // first followed by second, sorted by begin when both have records.
     static void MergeSorted(std::vector<CPlaybackFile*>& merged, const std::vector<CPlaybackFile*>& first,
                             const std::vector<CPlaybackFile*>& second);
+    // The bound camera's fields when its channel is usable and its device logged in; else false
+    // with CameraNotAvailable or DVROffline (throws the handle's exception when it is gone).
+    bool ReadUsableCamera(tagCameraRead& read);
+    // begin >= 0 and begin < end, else false with InvalidPlayParameters.
+    bool IsRangeAccepted(long begin, long end);
     // The PC-NVR search failed because the recorder does not offer it.
     bool IsPCNVRSearchUnsupported() const;
     void StoreNVRSource(const tagNVRSource& nvr);

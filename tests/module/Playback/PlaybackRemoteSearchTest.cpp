@@ -170,11 +170,19 @@ TEST_F(CPlaybackRemoteSearchTest, ChoosesTheSources)
         Channel(2)->Enable();
     }
     {
-        SCOPED_TRACE("a range the searches would refuse");
+        SCOPED_TRACE("arguments the searches would refuse without an error");
+        m_fake.opens = 0;
         CPlaybackRemote remote;
         remote.SetStream(m_camera);
+        const uint64_t invalid = PlaybackError::Own(PlaybackError::InvalidPlayParameters);
         EXPECT_FALSE(remote.FindRocordFiles(m_files, kDay, kDay, DEZ_RECTYPE_ALL, LockedType::All, ""));
-        EXPECT_EQ(PlaybackError::Own(PlaybackError::InvalidPlayParameters), remote.GetLastErrorCode());
+        EXPECT_EQ(invalid, remote.GetLastErrorCode());
+        EXPECT_FALSE(remote.FindLabelFiles(m_files, -1, kDay, ""));
+        EXPECT_EQ(invalid, remote.GetLastErrorCode());
+        auto area = std::make_unique<tagMotionArea>();
+        EXPECT_FALSE(remote.FindSmartFiles(m_files, kDay, kDay + 60, area->cells, 4));
+        EXPECT_EQ(invalid, remote.GetLastErrorCode());
+        EXPECT_EQ(0, m_fake.opens);
     }
 }
 
