@@ -51,6 +51,10 @@ TEST_F(CPlaybackRemoteSearchTest, MergesDeviceAndNvrRecordings)
     CRemoteStates states(remote);
     remote.SetStream(m_camera);
     ASSERT_TRUE(remote.IsEnable());
+    EXPECT_FALSE(remote.StartPlayback(&m_files, kDay)); // nothing found yet
+    EXPECT_EQ(PlaybackError::Own(PlaybackError::NoPlayFiles), remote.GetLastErrorCode());
+    EXPECT_FALSE(remote.StartDownloadByTime(kDay, kDay + 60));
+    EXPECT_EQ(PlaybackError::Own(PlaybackError::Refused), remote.GetLastErrorCode());
     ASSERT_TRUE(Search(remote)) << remote.GetLastErrorCode();
     ASSERT_EQ(2u, m_files.size());
     EXPECT_EQ(CPlaybackFile::NVRContinuous, m_files[0]->GetFileType());
@@ -70,6 +74,11 @@ TEST_F(CPlaybackRemoteSearchTest, MergesDeviceAndNvrRecordings)
     EXPECT_EQ(kDay + 86399, end);
     EXPECT_EQ(DEZ_RECTYPE_ALL, type);
     EXPECT_EQ(LockedType::All, lock);
+
+    // The player refuses a start without a window: its error.
+    EXPECT_FALSE(remote.StartPlayback(nullptr, kDay));
+    EXPECT_EQ(PlaybackError::Own(PlaybackError::InvalidPlayParameters), remote.GetLastErrorCode());
+    EXPECT_TRUE(states.States().empty());
 
     // Nothing on screen: no label, no jump.
     EXPECT_EQ(nullptr, remote.InsertLabelFile("x"));
