@@ -236,7 +236,7 @@ TEST_F(StreamPlayerTest, StartFailures)
 }
 
 // Pause and speed reach the port and then the device, each notified once; a seek fetches
-// the new stream at the step reached.
+// the new stream at the step reached; a seek behind the list breaks off.
 TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
 {
     CFakeStreamSource* source = nullptr;
@@ -272,8 +272,12 @@ TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
     EXPECT_EQ(source->SpeedSteps().back(), 0);
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::FileChanged), 1);
 
-    player.StopPlayback(false);
-    EXPECT_EQ(recorder.States().back(), StreamPlayerNotice::PlaybackStopped);
+    // Behind the last file: the playback breaks off (7).
+    EXPECT_FALSE(player.SetPlaybackTime(25));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NoFileAtTime));
+    EXPECT_EQ(recorder.States().back(), StreamPlayerNotice::PlaybackException);
+    EXPECT_FALSE(player.IsPlayback());
+    EXPECT_FALSE(source->Running());
     EXPECT_EQ(player.GetSpeedStep(), 0);
 }
 
