@@ -2,7 +2,9 @@
 // player's choice of source as a table.
 #include "module/Playback/StreamPlayer.h"
 #include "FakeStreamSource.h"
+#include "StreamPlayerRecorder.h"
 #include "module/Playback/DVRContinuousFile.h"
+#include "module/Playback/DVREventFile.h"
 #include "module/Playback/MixStreamPlayerEx.h"
 #include "module/Playback/MixStreamPlayerParamEx.h"
 #include "module/Playback/NVRContinuousFile.h"
@@ -27,38 +29,7 @@ namespace
 
 constexpr unsigned kShortHeaderWaitMs = 400;
 
-// Records a player's notifications.
-class CPlayerRecorder : public CObserver
-{
-public:
-    explicit CPlayerRecorder(CStreamPlayer& player) : m_player(player) { RegisterWith(&player); }
-    ~CPlayerRecorder() override { UnregisterWithAll(); }
-
-    void Update() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_states.push_back(m_player.GetState());
-    }
-    std::vector<int> States()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_states;
-    }
-    int Count(int state)
-    {
-        const std::vector<int> states = States();
-        return static_cast<int>(std::count(states.begin(), states.end(), state));
-    }
-    bool WaitFor(int state, std::chrono::milliseconds limit = std::chrono::seconds(10))
-    {
-        return DizidTest::WaitFor([&] { return Count(state) > 0; }, limit);
-    }
-
-private:
-    CStreamPlayer& m_player;
-    std::mutex m_mutex;
-    std::vector<int> m_states;
-};
+using CPlayerRecorder = DizidTest::CStreamPlayerRecorder;
 
 const VudoveTest::tagTestStream& Stream()
 {
@@ -235,7 +206,7 @@ TEST_F(StreamPlayerTest, StartFailures)
 }
 
 // Pause and speed reach the port and then the device, each notified once; a seek fetches
-// the new stream at the step reached.
+// the new stream at the step reached; a seek behind the list breaks off.
 TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
 {
     CFakeStreamSource* source = nullptr;
@@ -271,8 +242,12 @@ TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
     EXPECT_EQ(source->SpeedSteps().back(), 0);
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::FileChanged), 1);
 
-    player.StopPlayback(false);
-    EXPECT_EQ(recorder.States().back(), StreamPlayerNotice::PlaybackStopped);
+    // Behind the last file: the playback breaks off (7).
+    EXPECT_FALSE(player.SetPlaybackTime(25));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NoFileAtTime));
+    EXPECT_EQ(recorder.States().back(), StreamPlayerNotice::PlaybackException);
+    EXPECT_FALSE(player.IsPlayback());
+    EXPECT_FALSE(source->Running());
     EXPECT_EQ(player.GetSpeedStep(), 0);
 }
 
@@ -502,4 +477,23 @@ TEST_F(StreamPlayerTest, MixedPlayerAsksThePCNVRAndKnowsTheNVROffline)
     EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NVROffline));
     EXPECT_EQ(source->StartCount(), requests);
     EXPECT_FALSE(player.IsPlayback());
+}
+
+// Event playback plays one whole event record with its stream asked from the time given.
+TEST_F(StreamPlayerTest, PlaysOneEventFromTheTimeGiven)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestStreamPlayer player(source);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    files.push_back(std::make_unique<CDVREventFile>(100, 200));
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+    EXPECT_FALSE(player.StartPlayback(1, 90));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::InvalidPlayParameters));
+    ASSERT_TRUE(player.StartPlayback(0, 90)) << player.GetLastErrorCode();
+    const auto start = source->Starts().back();
+    EXPECT_EQ(start.type, CPlaybackFile::DVREvent);
+    EXPECT_EQ(start.streamBegin, 90);
+    EXPECT_EQ(start.begin, 100);
+    EXPECT_EQ(player.GetCurPlayFile().get(), files[0].get());
 }
