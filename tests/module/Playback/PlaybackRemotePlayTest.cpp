@@ -116,22 +116,36 @@ TEST_F(CPlaybackRemoteIntegrationTest, SearchesADayAndPlaysFromTen)
     EXPECT_GE(later, first + 1);
     EXPECT_LE(later, first + 4);
 
+    // 4x (two steps up) until 30 s of pictures from the start have been shown, the shown time
+    // never going back.
+    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
+    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
+    const long beforeFast = remote.m_player.GetOSDTime();
+    const auto fastSince = std::chrono::steady_clock::now();
+    long previous = beforeFast;
+    bool monotonic = true;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            const long now = remote.m_player.GetOSDTime();
+            monotonic = monotonic && now >= previous;
+            previous = now;
+            return now >= from + 30;
+        },
+        seconds(15)))
+        << remote.m_player.GetOSDTime();
+    EXPECT_TRUE(monotonic);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - fastSince).count();
+    const double rate = static_cast<double>(previous - beforeFast) / wall;
+    EXPECT_GE(rate, 2.5) << previous - beforeFast << " s in " << wall;
+    EXPECT_LE(rate, 6.0) << previous - beforeFast << " s in " << wall;
+
     // A jump half an hour on (wherever the lists continue from there).
     const long target = from + 1800;
     ASSERT_TRUE(remote.SetPlaybackTime(target)) << remote.GetLastErrorCode();
     ASSERT_TRUE(WaitFor([&] { return remote.m_player.GetOSDTime() >= target; }, seconds(8)))
         << remote.m_player.GetOSDTime();
-    const long jumped = remote.m_player.GetOSDTime();
-    EXPECT_LE(jumped, target + 3600);
-
-    // 4x: two steps up.
-    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
-    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
-    const long beforeFast = remote.m_player.GetOSDTime();
-    std::this_thread::sleep_for(seconds(3));
-    const long afterFast = remote.m_player.GetOSDTime();
-    EXPECT_GE(afterFast - beforeFast, 8) << beforeFast << " " << afterFast;
-    EXPECT_LE(afterFast - beforeFast, 16) << beforeFast << " " << afterFast;
+    EXPECT_LE(remote.m_player.GetOSDTime(), target + 3600);
 
     remote.StopPlayback();
     EXPECT_EQ(-1, remote.m_player.GetOSDTime());
