@@ -46,8 +46,10 @@ uint64_t CalculateTotalSize(const std::vector<CPlaybackFile*>& files, long begin
 
 // Threads: the page's search threads and calendar thread call the search side, its UI thread the
 // play side; the player and the downloader call Update() from their own threads.  The record
-// search, the reset and the motion-hit jumps share one lock, the label and motion searches and
-// the size estimate another, the day searches a third; none is held while another is taken.
+// lock covers the record search, the reset, the size estimate, the motion-hit jumps and the
+// starts of playback and download (so no search replaces records being handed over); the label
+// and motion searches share a second lock, the day searches a third; none is held while another
+// is taken.  A start may hold the record lock while it waits for the first stream header.
 // Disable(), StopFind() and destruction stop a search running on another thread at the device's
 // next answer, and every search gives up on a device that stays busy past its deadline.
 // Ownership: the found records belong to the search objects; the lists here and the lists given
