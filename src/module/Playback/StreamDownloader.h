@@ -194,23 +194,29 @@ protected:
 
 private:
     void InputData(const unsigned char* data, unsigned int length, bool header);
-    bool StartJob();
+    void ResetCounters(uint64_t total);
+    bool StartJob(const char* who);
     bool FindIndexByTime(long t);
     bool StartDownloadFile();
-    bool StartNewFile();
-    bool StartResumedFile(unsigned int clipID);
-    bool StartSource(const std::shared_ptr<CPlaybackFile>& file);
+    unsigned int ResumeClipIDFor(int index) const;
+    bool PrepareResumedFile(unsigned int clipID);
+    bool PrepareNewFile();
+    bool StartSource();
+    void CloseWriterQuietly();
     bool StopDownloadFile();
     bool CatalogueNewFile();
     bool UpdateResumedFile();
     void AbandonFailedStart();
     void EndJob();
+    const char* BrokenReason() const;
+    bool EndBroken(const char* reason);
+    bool FinishCurrentFile();
     bool FileListStep();
     bool TimeRangeStep();
-    bool FailInThread(const char* logLine, bool saved);
+    bool FailInThread(const char* logLine);
+    bool EndJobInThread(const char* failureLogLine);
+    // Called under m_workMutex: releases it while the observers run.
     void NotifyUnlocked(StateType state, unsigned int value = s_nNoValue);
-    bool IsStalled() const;
-    void MarkData();
 
     std::unique_ptr<CDownloadSource> m_pSource;
     std::unique_ptr<CDownloadWriter> m_pWriter;
@@ -237,7 +243,9 @@ private:
     long m_tRangeBegin = -1;
     long m_tRangeEnd = -1;
     bool m_bPreferNVR = false;
-    bool m_bJobFailed = false; // a file of the job could not be saved
+    bool m_bJobFailed = false;             // a file of the job could not be saved
+    std::atomic<bool> m_bDone{false};      // the job ended with every file saved
+    std::atomic<bool> m_bAnnounced{false}; // the start was notified: the worker may go on
     std::atomic<unsigned int> m_nSpeed{0};
     std::atomic<unsigned int> m_nStallMs{s_nDefaultStallMs};
     // Set by the data callback when a write failed: the file ends there.
@@ -247,7 +255,7 @@ private:
     // Posted once by the first stream header of a start while m_bWaitFirstData is set.
     DOD_SEM m_hFirstData;
     std::atomic<bool> m_bWaitFirstData{false};
-    mutable DOD_Mutex m_dataMutex; // the job's result rows, read by observers
+    mutable DOD_Mutex m_dataMutex; // m_clipFile and m_strSavedPath, read by observers
 };
 
 } // namespace Dizid
