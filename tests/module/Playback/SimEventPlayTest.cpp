@@ -172,9 +172,10 @@ TEST_F(IntegrationEventPlay, PlaysAMotionEventOfTheDay)
     EXPECT_EQ(events.GetCurFileBegTime(), CPlaybackEvent::kNoEventBegin);
 }
 
-// Windows on one alarm event stay in step: a window made to run faster is held back, one
-// switched to another channel joins the others; the device's log-out ends it all.
-TEST_F(IntegrationEventPlay, WindowsOfAnAlarmStayInStep)
+// Windows on one alarm event show it together; one switched to another channel joins the
+// others; the device's log-out ends it all.  (How the windows are held in step is shown with
+// fake streams below, where no machine load can change the pace.)
+TEST_F(IntegrationEventPlay, WindowsOfAnAlarmPlayTogether)
 {
     CHandle<CDevice> device = LoggedIn("dvr1");
     std::vector<CHandle<CAlarmIn>> inputs;
@@ -206,28 +207,12 @@ TEST_F(IntegrationEventPlay, WindowsOfAnAlarmStayInStep)
     ASSERT_TRUE(events.StartPlayback(event->m_tBeginTime)) << std::hex << events.GetLastErrorCode();
     ASSERT_TRUE(WaitFor([&] { return ShowsEverywhere(events, channels.size()); }));
 
-    // Window 1 at a higher speed would run away from the others without the thread.
-    CPauseCounter pauses(*events.GetStreamPlayer(1));
-    ASSERT_GT(events.GetStreamPlayer(1)->SetSpeedTo(2), 0);
-    long widest = 0;
-    for (int sample = 0; sample < 24; ++sample)
+    for (size_t i = 0; i < channels.size(); ++i)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        long low = -1;
-        long high = -1;
-        for (size_t i = 0; i < channels.size(); ++i)
-        {
-            const long shown = events.GetStreamPlayer(i)->GetOSDTime();
-            if (shown == -1)
-                continue;
-            low = low == -1 ? shown : std::min(low, shown);
-            high = std::max(high, shown);
-        }
-        widest = std::max(widest, high - low);
+        const long shown = events.GetStreamPlayer(i)->GetOSDTime();
+        EXPECT_GE(shown, event->GetStreamBegTime()) << i;
+        EXPECT_LE(shown, event->GetStreamEndTime()) << i;
     }
-    EXPECT_GT(pauses.m_pauses.load(), 0);
-    EXPECT_LE(widest, 6);
-    EXPECT_GE(events.GetStreamPlayer(1)->GetOSDTime(), event->GetStreamBegTime());
 
     // Window 0 switched to the channel of window 1 joins the same event at the others' time.
     const long before = events.GetOSDTime();
