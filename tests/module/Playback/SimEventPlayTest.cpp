@@ -3,13 +3,17 @@
 #include "FakeEventSource.h"
 #include "SimDeviceSuite.h"
 
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/PlaybackError.h"
 #include "module/Playback/PlaybackEvent.h"
+#include "module/Public/Singleton.h"
+#include "support/TempDir.h"
 #include "support/WaitFor.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 using namespace Dizid;
@@ -170,6 +174,18 @@ TEST_F(IntegrationEventPlay, PlaysAMotionEventOfTheDay)
     EXPECT_FALSE(events.IsPlaying());
     EXPECT_FALSE(events.GetStreamPlayer(0)->IsPlayback());
     EXPECT_EQ(events.GetCurFileBegTime(), CPlaybackEvent::kNoEventBegin);
+
+    // The window's downloader fetches the event as the channel's.
+    CTempDir root;
+    CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
+    settings->InitSystemMgr();
+    settings->GetSystemCfg()->SetVideoFile(root.Path() + "/video/");
+    CStreamDownloader* downloader = events.GetStreamDownloader(0);
+    ASSERT_TRUE(downloader->Download({events.m_vecEventFiles.front()}, {}, {}));
+    EXPECT_TRUE(WaitFor([&] { return !downloader->IsDownloading(); }, std::chrono::seconds(60)));
+    EXPECT_TRUE(std::filesystem::exists(downloader->GetSavedPath())) << downloader->GetSavedPath();
+    EXPECT_EQ(downloader->GetClipFile().ChannelLSH, device->GetChannelByChanNo(2)->GetLSH());
+    settings->UninitSystemMgr();
 }
 
 // Windows on one alarm event show it together; one switched to another channel joins the
