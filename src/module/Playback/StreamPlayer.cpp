@@ -406,7 +406,8 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
         // Nothing of the stream before arrives once this returns: the next header is ours.
         m_pSource->Stop();
         m_bStreamPaused = false;
-        m_iStreamStep = 0;
+        // The source keeps the step for its next start: the device sends at the pace shown.
+        ApplyPaceToNewStream();
         {
             DOD_MutexGuard lock(m_mutex);
             if (generation != m_nGeneration)
@@ -440,20 +441,28 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
             FailWith(m_pSource->GetLastErrorCode());
             return FetchResult::Failed;
         }
-        ApplyPaceToNewStream();
     }
 
     // No lock held: controls, seeks and stops go on meanwhile.
     const tagHeaderWait::State state = wait->Wait(m_nHeaderWaitMs);
+    const FetchResult result = EndFetch(*wait, state, generation, source, onPlayed);
+    if (result == FetchResult::Failed && state == tagHeaderWait::Waiting)
+        NotifyObservers(HeaderTimeout);
+    return result;
+}
 
+CStreamPlayer::FetchResult CStreamPlayer::EndFetch(tagHeaderWait& wait, int state, uint64_t generation,
+                                                   const tagStreamSource& source,
+                                                   const std::function<void()>& onPlayed)
+{
     DOD_MutexGuard streamLock(m_streamMutex);
     {
         DOD_MutexGuard lock(m_mutex);
-        if (m_pHeaderWait == wait)
+        if (m_pHeaderWait.get() == &wait)
             m_pHeaderWait.reset();
         if (generation != m_nGeneration)
             return FetchResult::Overtaken;
-        if (state == tagHeaderWait::Arrived && wait->portPlays)
+        if (state == tagHeaderWait::Arrived && wait.portPlays)
         {
             onPlayed();
             m_nSettledGeneration = generation;
@@ -465,7 +474,7 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
                      "[qa][CStreamPlayer::GetStreamAndPlayFile]m_player.Play falied, max resonse time: %d, "
                      "UserID; %d, ChannelNo: %d.",
                      static_cast<int>(s_nHeaderWaitMs), source.lUserID, static_cast<int>(source.channel));
-            FailWith(wait->portError);
+            FailWith(wait.portError);
             return FetchResult::Failed;
         }
         m_player.SetSkipWhenFull(true);
@@ -485,7 +494,6 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
         Fail(PlaybackError::GetStreamFailed);
         ClearPlayIndices();
     }
-    NotifyObservers(HeaderTimeout);
     return FetchResult::Failed;
 }
 
@@ -692,9 +700,8 @@ void CStreamPlayer::ForwardPace()
 
 void CStreamPlayer::ApplyPaceToNewStream()
 {
-    const int step = m_iSpeed;
-    if (m_pSource->SetPlaySpeedStep(step))
-        m_iStreamStep = step;
+    m_iStreamStep = m_iSpeed;
+    m_pSource->SetPlaySpeedStep(m_iStreamStep);
 }
 
 bool CStreamPlayer::Pause(bool pause)

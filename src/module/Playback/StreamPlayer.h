@@ -197,6 +197,9 @@ protected:
     // success onPlayed runs under m_mutex while generation is still current.
     FetchResult GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& file, uint64_t generation,
                                      const std::function<void()>& onPlayed);
+    // After the header wait (state: a tagHeaderWait::State): commits, or stops on a time-out.
+    FetchResult EndFetch(tagHeaderWait& wait, int state, uint64_t generation, const tagStreamSource& source,
+                         const std::function<void()>& onPlayed);
 
     // Port, stream, speed and indices back to stopped, when generation is still current.
     // Returns whether it ran; notifies 15 when a clip was stopped.
@@ -224,7 +227,7 @@ protected:
     bool OpenPort(const unsigned char* buffer, unsigned int length);
     // Gives the device the port's pace: its speed step, and pause while paused or stepping.
     void ForwardPace();
-    // A new stream runs at normal pace: give it the step kept (under m_streamMutex).
+    // Before a start: the step kept, which the source applies when it starts (under m_streamMutex).
     void ApplyPaceToNewStream();
 
     std::unique_ptr<CStreamSource> m_pSource;
