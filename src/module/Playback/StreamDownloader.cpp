@@ -515,6 +515,7 @@ void CStreamDownloader::AbandonFailedStart()
 void CStreamDownloader::EndJob()
 {
     m_nCurIndex = -1;
+    m_pCurFile.reset(); // may borrow a record of the caller's list
     m_vecFiles.clear();
     m_vecResumeIndexes.clear();
     m_vecResumeClipIDs.clear();
