@@ -369,3 +369,39 @@ TEST_F(IntegrationEventSync, PlaybackEndsWhenEveryWindowFinished)
     events.StopPlayback();
     EXPECT_FALSE(events.IsPlaying());
 }
+
+// Refused requests leave a running playback running; a seek while stopped starts the windows
+// as playback, so that stopping stops them.
+TEST_F(IntegrationEventSync, RefusalsAndASeekWhileStopped)
+{
+    CHandle<CDevice> device = LoggedIn("dvr1");
+    CPlaybackEvent events(Devices(), Sources());
+    ASSERT_TRUE(events.FindEventFiles(device->GetChannelByChanNo(1), DayBegin(), DayEnd()));
+    const long t = events.m_mapChannelFiles.at(1).front()->m_tBeginTime;
+    ASSERT_TRUE(Play(events, {1, 1}));
+    EXPECT_FALSE(events.Pause(true));
+    EXPECT_FALSE(events.Frame());
+    EXPECT_FALSE(events.Normal());
+
+    ASSERT_TRUE(events.SetPlaybackTime(t));
+    EXPECT_TRUE(events.IsPlaying());
+    EXPECT_TRUE(events.GetStreamPlayer(1)->IsPlayback());
+
+    const uint64_t refused = PlaybackError::Own(PlaybackError::Refused);
+    EXPECT_FALSE(Play(events, {1, 1, 1, 1, 1}));
+    EXPECT_FALSE(events.SwitchChannel(2, 1, "beyond the windows"));
+    EXPECT_EQ(events.GetLastErrorCode(), refused);
+    EXPECT_FALSE(events.SwitchChannel(0, 2, "no events"));
+    EXPECT_FALSE(events.StartClips(2));
+    EXPECT_FALSE(events.Snapshot(2));
+    EXPECT_TRUE(events.IsPlaying());
+    EXPECT_TRUE(events.GetStreamPlayer(0)->IsPlayback());
+    EXPECT_FALSE(events.FindEventFiles(device->GetChannelByChanNo(3), DayBegin(), DayEnd()));
+    EXPECT_EQ(events.GetLastErrorCode(), refused);
+    EXPECT_FALSE(events.Clear());
+
+    events.StopPlayback();
+    EXPECT_FALSE(events.IsPlaying());
+    EXPECT_FALSE(events.GetStreamPlayer(0)->IsPlayback());
+    EXPECT_FALSE(events.GetStreamPlayer(1)->IsPlayback());
+}
