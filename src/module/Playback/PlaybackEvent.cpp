@@ -195,10 +195,10 @@ bool CPlaybackEvent::Clear()
     m_vecChannels.clear();
     m_vecWindows.clear();
     m_strGroupName.clear();
-    // Idle players let go of their lists, so that the events go now.
+    // Idle players let go of their lists, so that the events go now (a player the page still
+    // runs keeps its list and the events).
     for (size_t i = 0; i < kMaxPlayChannels; ++i)
-        if (!m_arrPlayers[i].IsPlayback())
-            GiveList(i, {}, nullptr);
+        GiveList(i, {}, nullptr);
     return true;
 }
 
