@@ -3,6 +3,7 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Playback/PlaybackError.h"
 #include "module/Playback/Private/DezTime.h"
+#include "module/Playback/Private/StreamSource.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 
@@ -26,14 +27,28 @@ const char kAlarmInDeleted[] =
 constexpr int kZeroChannel = 2;
 } // namespace
 
-CPlaybackEvent::CPlaybackEvent(const CDeviceMgr& devices) : m_devices(devices) {}
+CPlaybackEvent::CPlaybackEvent(const CDeviceMgr& devices) : CPlaybackEvent(devices, nullptr) {}
+
+CPlaybackEvent::CPlaybackEvent(const CDeviceMgr& devices, const SourceFactory& sources)
+    : m_devices(devices), m_arrPlayers{{MakePlayer(sources), MakePlayer(sources), MakePlayer(sources),
+                                        MakePlayer(sources)}}
+{
+}
 
 CPlaybackEvent::CPlaybackEvent() : CPlaybackEvent(*CSingleton<CDeviceMgr>::Instance()) {}
 
 CPlaybackEvent::~CPlaybackEvent()
 {
-    // No device notification may reach a half-destroyed engine.
+    // No device notification may reach a half-destroyed engine, and no pass of the thread.
     UnregisterWithAll();
+    DisableAll();
+}
+
+CEventStreamPlayer CPlaybackEvent::MakePlayer(const SourceFactory& sources)
+{
+    if (sources)
+        return CEventStreamPlayer(sources(), CStreamPlayer::s_nHeaderWaitMs);
+    return CEventStreamPlayer();
 }
 
 void CPlaybackEvent::SetFindTiming(const tagFindTiming& timing)
@@ -48,18 +63,22 @@ std::shared_ptr<const tagEventBatch> CPlaybackEvent::AcquireEvents() const
     return m_events;
 }
 
+// Takes no event lock: a search holding it may be waiting to unregister from this very device,
+// which waits for this notification to end.  The players and downloaders have their own locks.
 void CPlaybackEvent::Update()
 {
     try
     {
         const auto state = m_Device->GetState();
-        if (state == CObservableDevice::DeviceLoggingOut || state == CObservableDevice::DeviceLoggedOut)
-            m_bStopFind = true;
+        if (state != CObservableDevice::DeviceLoggingOut && state != CObservableDevice::DeviceLoggedOut)
+            return;
     }
     catch (const CHandleException&)
     {
-        // The device went away: its searches end on their own with the lost log-in.
+        // The device was deleted: as good as logged out.
     }
+    m_bStopFind = true;
+    DisableAll();
 }
 
 void CPlaybackEvent::Fail(uint32_t number)
@@ -173,6 +192,13 @@ bool CPlaybackEvent::Clear()
     m_mapChannelFiles.clear();
     m_vecEventFiles.clear();
     m_events.reset();
+    m_vecChannels.clear();
+    m_vecWindows.clear();
+    m_strGroupName.clear();
+    // Idle players let go of their lists, so that the events go now (a player the page still
+    // runs keeps its list and the events).
+    for (size_t i = 0; i < kMaxPlayChannels; ++i)
+        GiveList(i, {}, nullptr);
     return true;
 }
 

@@ -1,14 +1,11 @@
 // Event search and picture search against the simulator: what they find is what the devices'
 // recording plans hold.
-#include "SimSearchSuite.h"
+#include "SimDeviceSuite.h"
 
-#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/Playback/PlaybackError.h"
 #include "module/Playback/PlaybackEvent.h"
 #include "module/Playback/PlaybackPicture.h"
-#include "module/Public/Singleton.h"
 #include "support/TempDir.h"
-#include "support/TestDatabase.h"
 
 #include <turbojpeg.h>
 
@@ -20,34 +17,13 @@ using namespace DizidTest;
 
 namespace
 {
-CDeviceMgr& Devices()
-{
-    return *CSingleton<CDeviceMgr>::Instance();
-}
-
-class IntegrationEventSearch : public CSimSearchSuite
+class IntegrationEventSearch : public CSimDeviceSuite
 {
 protected:
-    void SetUp() override
-    {
-        CSimSearchSuite::SetUp();
-        m_database = std::make_unique<CTestDatabase>();
-    }
     void TearDown() override
     {
         Sim().Command("search dvr1 normal");
-        Devices().ClearWithoutDB();
-        m_database.reset();
-        CSimSearchSuite::TearDown();
-    }
-
-    CHandle<CDevice> LoggedIn(const std::string& name)
-    {
-        const auto& endpoint = Sim().Device(name);
-        CHandle<CDevice> device =
-            Devices().CreateDeviceByIP(name, endpoint.address, endpoint.port, "admin", Password(name), "");
-        EXPECT_TRUE(device->Login()) << std::hex << device->GetLastErrorCode();
-        return device;
+        CSimDeviceSuite::TearDown();
     }
 
     // The plan's motion recordings of a channel yesterday, as the event search lists them.
@@ -67,8 +43,6 @@ protected:
             spans.emplace_back(file->m_tBeginTime, file->m_tEndTime);
         return spans;
     }
-
-    std::unique_ptr<CTestDatabase> m_database;
 };
 } // namespace
 
