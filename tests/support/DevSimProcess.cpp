@@ -396,6 +396,14 @@ bool CDevSimProcess::SendGarbage(const std::string& device, bool on) const
     return Command("garbage " + device + (on ? " on" : " off")) == "ok";
 }
 
+bool CDevSimProcess::SetPlaybackFault(const std::string& device, EPlaybackFault fault) const
+{
+    const char* const word = fault == EPlaybackFault::NoHeader ? "noheader"
+                             : fault == EPlaybackFault::Break  ? "break"
+                                                               : "normal";
+    return Command("playback " + device + " " + word) == "ok";
+}
+
 bool CDevSimProcess::SetChannels(const std::string& device, unsigned analog, unsigned ip, unsigned zero) const
 {
     return Command("channels " + device + " " + std::to_string(analog) + " " + std::to_string(ip) + " " +

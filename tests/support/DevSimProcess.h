@@ -30,6 +30,14 @@ struct tagSimEndpoint
     uint16_t rtspPort = 0; // stream media servers: the port their RTSP side listens on
 };
 
+// How a device's playbacks misbehave (control command "playback").
+enum class EPlaybackFault
+{
+    Normal,
+    NoHeader, // playbacks started from now on never send their header
+    Break,    // playback links break once about a second of media went (running ones too)
+};
+
 class CDevSimProcess
 {
 public:
@@ -68,6 +76,7 @@ public:
     bool SetChannels(const std::string& device, unsigned analog, unsigned ip, unsigned zero) const;
     bool SetSerial(const std::string& device, const std::string& serial) const;
     bool RestartDevice(const std::string& device, unsigned downMilliseconds) const;
+    bool SetPlaybackFault(const std::string& device, EPlaybackFault fault) const;
     // Open connections of a device, -1 when it cannot be asked.
     int LinkCount(const std::string& device) const;
 

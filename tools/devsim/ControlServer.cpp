@@ -158,6 +158,22 @@ std::string Search(CSimDevice& device, const std::vector<std::string>& args)
     return "error search takes normal, busy or fail";
 }
 
+std::string Playback(CSimDevice& device, const std::vector<std::string>& args)
+{
+    static const std::pair<const char*, PlaybackFault> kFaults[] = {{"normal", PlaybackFault::Normal},
+                                                                    {"noheader", PlaybackFault::NoHeader},
+                                                                    {"break", PlaybackFault::Break}};
+    for (const auto& fault : kFaults)
+    {
+        if (args[0] == fault.first)
+        {
+            device.Faults().playback = fault.second;
+            return "ok";
+        }
+    }
+    return "error playback takes normal, noheader or break";
+}
+
 constexpr tagControlCommand kCommands[] = {
     {"drop", 0, 0, Drop},
     {"refuse", 1, 1, Refuse},
@@ -169,6 +185,7 @@ constexpr tagControlCommand kCommands[] = {
     {"links", 0, 0, Links},
     {"ability", 1, 20, Ability},
     {"search", 1, 1, Search},
+    {"playback", 1, 1, Playback},
     {"clock", 0, 1, Clock},
     {"talk", 0, 0, ControlTalk},
     {"droptalk", 0, 0, ControlDropTalk},

@@ -6,6 +6,7 @@
 #include "ConfigCommands.h"
 #include "DeviceRequests.h"
 #include "JpegMaker.h"
+#include "PlaybackSource.h"
 
 #include <chrono>
 #include <cstring>
@@ -54,6 +55,7 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kPtzTrack, Stage::LoggedIn, &CDeviceConnection::OnPtzTrack},
     {DevWire::kPtzZoomBox, Stage::LoggedIn, &CDeviceConnection::OnPtzZoomBox},
     {DevWire::kStreamOpen, Stage::Greeted, &CDeviceConnection::OnStreamOpen},
+    {DevWire::kPlaybackOpen, Stage::Greeted, &CDeviceConnection::OnPlaybackOpen},
     {DevWire::kMakeKeyFrame, Stage::LoggedIn, &CDeviceConnection::OnMakeKeyFrame},
     {DevWire::kPreviewRequest, Stage::LoggedIn, &CDeviceConnection::OnPreviewRequest},
 };
@@ -96,6 +98,11 @@ void CDeviceConnection::Run()
         if (m_stream)
         {
             RunStream();
+            break;
+        }
+        if (m_playback)
+        {
+            RunPlayback();
             break;
         }
     }

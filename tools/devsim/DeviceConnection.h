@@ -1,7 +1,7 @@
 // One connection to a simulated device, served on its own thread: the log-in
 // channel (hello, log-in, requests, log-out), a talk link, a broadcast link, an alarm
-// link or a stream link (after its one request the connection sends the stream until
-// either side ends it).
+// link, a stream link or a playback link (after its one request the connection sends
+// the stream until either side ends it).
 //
 // Requests go through one dispatch table (message code, the stage it needs, the
 // handler), then through the tables of DeviceRequests.h (served after log-in).  A
@@ -22,6 +22,7 @@
 namespace DevSim
 {
 class CLiveSource;
+class CPlaybackSource;
 
 class CDeviceConnection
 {
@@ -91,6 +92,10 @@ private:
     int OnPreviewRequest(DevWire::CReader& request, DevWire::CWriter& answer);
     // Sends the stream opened by OnStreamOpen until the link ends.
     void RunStream();
+    // Playbacks (DevicePlayback.cpp).
+    int OnPlaybackOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Sends the playback opened by OnPlaybackOpen until the link ends.
+    void RunPlayback();
     // A handler's status for a frame that gets no answer.
     static constexpr int kNoAnswer = -1;
 
@@ -104,6 +109,7 @@ private:
     bool m_restartAfterAnswer = false;
     std::mutex m_sendMutex; // answers and the talk's echo share the socket
     std::unique_ptr<CVoiceEcho> m_echo;
-    std::shared_ptr<CLiveSource> m_stream; // set by an accepted stream request
+    std::shared_ptr<CLiveSource> m_stream;       // set by an accepted stream request
+    std::unique_ptr<CPlaybackSource> m_playback; // set by an accepted playback request
 };
 } // namespace DevSim

@@ -4,20 +4,15 @@
 #include "DeviceConnection.h"
 
 #include "LiveSource.h"
+#include "StreamFrames.h"
 #include "StreamHub.h"
 
-#include "platform/StreamFormat/StreamHeader.h"
 #include "platform/StreamFormat/StreamMuxer.h"
-
-#include <cerrno>
-#include <poll.h>
-#include <sys/socket.h>
 
 namespace DevSim
 {
 namespace
 {
-constexpr unsigned kSendTimeoutMs = 5000;
 constexpr uint8_t kLastKind = static_cast<uint8_t>(StreamKind::Zero);
 
 StreamSelector SelectorOf(StreamKind kind)
@@ -38,78 +33,6 @@ bool ReadTarget(DevWire::CReader& request, int32_t& channel, StreamKind& kind)
     return true;
 }
 
-// One wire frame built in place: header room first, the payload appended.
-class CFrameBuffer
-{
-public:
-    void Begin() { m_bytes.assign(DevWire::kHeaderSize, 0); }
-    void Append(const uint8_t* data, size_t size) { m_bytes.insert(m_bytes.end(), data, data + size); }
-    size_t PayloadSize() const { return m_bytes.size() - DevWire::kHeaderSize; }
-    // Spoils the middle third of the payload, sync bytes of its transport
-    // packets included, so the receiver has to find its way back in.
-    void Damage()
-    {
-        const size_t payload = PayloadSize();
-        for (size_t i = payload / 3; i < 2 * payload / 3; ++i)
-        {
-            m_bytes[DevWire::kHeaderSize + i] ^= 0xA7;
-        }
-    }
-    bool Send(int fd, uint16_t code)
-    {
-        DevWire::tagFrameHeader header;
-        header.code = code;
-        header.length = static_cast<uint32_t>(PayloadSize());
-        DevWire::EncodeHeader(header, m_bytes.data());
-        return DevWire::SendAll(fd, m_bytes.data(), m_bytes.size(), DevWire::DeadlineIn(kSendTimeoutMs)) ==
-               DevWire::IoStatus::Ok;
-    }
-
-private:
-    std::vector<uint8_t> m_bytes;
-};
-
-// The client sends nothing on a stream link: anything it sends is dropped, and
-// its end of the link closing ends the stream.
-bool PeerClosed(int fd)
-{
-    uint8_t scratch[512];
-    for (;;)
-    {
-        pollfd entry{fd, POLLIN, 0};
-        if (::poll(&entry, 1, 0) <= 0)
-        {
-            return false;
-        }
-        const ssize_t n = ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-        {
-            return true;
-        }
-        if (n < 0)
-        {
-            return false;
-        }
-    }
-}
-
-StreamFormat::tagStreamHeader HeaderOf(const CLiveSource& source)
-{
-    const tagLoopKey& key = source.Loop().Key();
-    StreamFormat::tagStreamDescription description;
-    description.videoCodec = StreamFormat::EVideoCodec::H264;
-    description.width = static_cast<int>(key.width);
-    description.height = static_cast<int>(key.height);
-    description.frameRateNum = static_cast<int>(key.frameRate);
-    description.frameRateDen = 1;
-    description.audioCodec =
-        key.audio ? StreamFormat::EAudioCodec::G711MuLaw : StreamFormat::EAudioCodec::None;
-    description.audioSampleRate = 8000;
-    description.audioChannels = 1;
-    description.live = true;
-    description.baseTimeUs = source.StartWallUs();
-    return StreamFormat::MakeStreamHeader(description);
-}
 } // namespace
 
 int CDeviceConnection::OnStreamOpen(DevWire::CReader& request, DevWire::CWriter&)
@@ -170,15 +93,11 @@ void CDeviceConnection::RunStream()
 {
     CLiveSource& source = *m_stream;
     CStreamRegistration registration(m_device.Streams(), source);
-    const StreamFormat::tagStreamHeader header = HeaderOf(source);
+    const StreamFormat::tagStreamHeader header =
+        LoopStreamHeader(source.Loop().Key(), true, source.StartWallUs());
     CFrameBuffer frame;
-    frame.Begin();
-    uint8_t headerBytes[StreamFormat::kStreamHeaderSize];
-    StreamFormat::EncodeStreamHeader(header, headerBytes);
-    frame.Append(headerBytes, sizeof headerBytes);
     StreamFormat::CStreamMuxer muxer;
-    if (!frame.Send(m_fd, DevWire::kStreamHeader) ||
-        !muxer.Open(header, [&frame](const uint8_t* data, size_t size) { frame.Append(data, size); }))
+    if (!BeginStream(m_fd, header, frame, muxer))
     {
         return;
     }

@@ -330,6 +330,23 @@ std::optional<tagPlanPicture> CRecordingPlan::FindPicture(const std::string& nam
     return tagPlanPicture{channel, time, segment->kind, name};
 }
 
+std::optional<tagPlanSegment> CRecordingPlan::FindSegment(const std::string& name, int64_t now) const
+{
+    unsigned channel = 0;
+    long long begin = 0;
+    char letter = 0;
+    if (std::sscanf(name.c_str(), "ch%3u-%lld-%c", &channel, &begin, &letter) != 3)
+    {
+        return std::nullopt;
+    }
+    auto segment = SegmentAt(channel, begin, now);
+    if (!segment || segment->begin != begin || segment->name != name)
+    {
+        return std::nullopt;
+    }
+    return segment;
+}
+
 std::string CRecordingPlan::FileName(uint32_t channel, int64_t begin, RecordKind kind)
 {
     char name[64];

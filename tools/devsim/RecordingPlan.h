@@ -103,6 +103,8 @@ public:
     std::vector<tagPlanSegment> Segments(uint32_t channel, int64_t from, int64_t to, int64_t now) const;
     // The recording that holds t (begin <= t < end), if any: what a playback of t shows.
     std::optional<tagPlanSegment> SegmentAt(uint32_t channel, int64_t t, int64_t now) const;
+    // The recording with that file name, as it stands at now, if any.
+    std::optional<tagPlanSegment> FindSegment(const std::string& name, int64_t now) const;
     // The motion hits of a motion recording, in time order (none for other kinds).
     std::vector<tagMotionHit> MotionHits(const tagPlanSegment& segment) const;
     // The alarms of an input that overlap [from, to], in time order.

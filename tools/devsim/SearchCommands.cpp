@@ -1,4 +1,4 @@
-// Request handlers of searches, labels, pictures and playback opening.
+// Request handlers of searches, labels and pictures.
 #include "SearchCommands.h"
 
 #include "SearchAnswers.h"
@@ -181,29 +181,6 @@ int OnPictureGet(CSimDevice& device, DevWire::CReader& request, DevWire::CWriter
     answer.Blob(jpeg.data(), jpeg.size());
     return DEZ_ERR_NONE;
 }
-
-int OnPlaybackCheck(CSimDevice& device, DevWire::CReader& request, DevWire::CWriter&)
-{
-    uint32_t channel = 0;
-    DEZ_TIME start;
-    DEZ_TIME stop;
-    if (!request.U32(channel) || !request.Raw(&start, sizeof start) || !request.Raw(&stop, sizeof stop) ||
-        !request.AtEnd())
-    {
-        return DEZ_ERR_BAD_DATA;
-    }
-    if (device.Recordings().Plan() == nullptr)
-    {
-        return DEZ_ERR_UNSUPPORTED;
-    }
-    if (!device.IsVideoChannel(static_cast<int32_t>(channel)))
-    {
-        return DEZ_ERR_CHANNEL;
-    }
-    int64_t from = 0;
-    int64_t to = 0;
-    return FromDezTime(start, from) && FromDezTime(stop, to) && from < to ? DEZ_ERR_NONE : DEZ_ERR_PARAMETER;
-}
 } // namespace
 
 const std::vector<tagDeviceRequest>& SearchRequests()
@@ -212,7 +189,7 @@ const std::vector<tagDeviceRequest>& SearchRequests()
         {DevWire::kSearchOpen, OnSearchOpen},   {DevWire::kSearchNext, OnSearchNext},
         {DevWire::kSearchClose, OnSearchClose}, {DevWire::kLabelInsert, OnLabelInsert},
         {DevWire::kLabelModify, OnLabelModify}, {DevWire::kLabelDelete, OnLabelDelete},
-        {DevWire::kPictureGet, OnPictureGet},   {DevWire::kPlaybackCheck, OnPlaybackCheck},
+        {DevWire::kPictureGet, OnPictureGet},
     };
     return requests;
 }

@@ -1,6 +1,5 @@
-// The requests of searches, labels, pictures and playback opening (DevWire's
-// SearchMessageCode): open, read and close searches; add, rename and delete labels;
-// fetch a picture; check a playback's channel and times.
+// The requests of searches, labels and pictures (DevWire's SearchMessageCode):
+// open, read and close searches; add, rename and delete labels; fetch a picture.
 #pragma once
 
 #include "DeviceRequests.h"

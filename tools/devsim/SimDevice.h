@@ -30,9 +30,18 @@ namespace DevSim
 {
 using SessionToken = std::array<uint8_t, 16>;
 
+// How the device's playbacks misbehave (control port "playback").
+enum class PlaybackFault
+{
+    Normal,
+    NoHeader, // playbacks started from now on never send their header (nor anything after it)
+    Break,    // the links of playbacks break once a second of media has gone
+};
+
 // Faults the control port sets per device.
 struct tagDeviceFaults
 {
+    std::atomic<PlaybackFault> playback{PlaybackFault::Normal};
     std::atomic<int> refuseError{0};  // non-zero: every log-in is answered with this error
     std::atomic<unsigned> stallMs{0}; // every answer waits this long first
     std::atomic<bool> garbage{false}; // answers are replaced by bytes that are no frame

@@ -68,6 +68,26 @@ enum StreamMessageCode : uint16_t
     kPreviewRequest = 0x0094, // i32 channel, u8 kind, u8 protocol -> (the device will push the stream)
 };
 
+// Playback of recordings.  A playback link carries one answered request,
+// kPlaybackOpen; from then on the client sends kPlaybackControl frames and the
+// device, after the first DEZ_PLAYSTART, sends kStreamHeader once, kStreamData per
+// frame and kPlaybackProgress whenever the position changes, 100 after the last
+// data (all unanswered, sequence 0).
+enum PlaybackMessageCode : uint16_t
+{
+    kPlaybackOpen = 0x0098,     // token[16], u8 target kind, target (PlaybackTarget) -> u32 channel
+    kPlaybackControl = 0x0099,  // u32 command (DEZ_PLAY...), u32 value
+    kPlaybackProgress = 0x009A, // u32 position: 0..99 while sending, 100 once all was sent
+};
+
+// What a kPlaybackOpen names.
+enum PlaybackTarget : uint8_t
+{
+    kPlayByTime = 0, // u32 channel, start[24], stop[24]
+    kPlayByName = 1, // text file name
+    kPlayPcNvr = 2,  // bytes tagDEZ_PLAYCOND_PCNVR
+};
+
 // Device configuration beyond reading and writing one record (device connection).
 enum ConfigMessageCode : uint16_t
 {
@@ -81,19 +101,18 @@ enum ConfigMessageCode : uint16_t
     kRestoreConfig = 0x0033,
 };
 
-// Searches, labels, pictures and playback opening (device connection, after log-in).
+// Searches, labels and pictures (device connection, after log-in).
 // A search lives on the device from its open to its close; its results are the SDK's
 // answer records, handed out in batches.
 enum SearchMessageCode : uint16_t
 {
-    kSearchOpen = 0x0070,    // u32 kind, bytes condition record -> u32 search id
-    kSearchNext = 0x0071,    // u32 search id, u32 most results -> u32 find status, u32 error, bytes records
-    kSearchClose = 0x0072,   // u32 search id ->
-    kLabelInsert = 0x0073,   // u32 channel, bytes label record -> bytes identifier
-    kLabelModify = 0x0074,   // bytes rename record ->
-    kLabelDelete = 0x0075,   // bytes delete record ->
-    kPictureGet = 0x0076,    // text picture name -> bytes JPEG
-    kPlaybackCheck = 0x0077, // u32 channel, start[24], stop[24] ->
+    kSearchOpen = 0x0070,  // u32 kind, bytes condition record -> u32 search id
+    kSearchNext = 0x0071,  // u32 search id, u32 most results -> u32 find status, u32 error, bytes records
+    kSearchClose = 0x0072, // u32 search id ->
+    kLabelInsert = 0x0073, // u32 channel, bytes label record -> bytes identifier
+    kLabelModify = 0x0074, // bytes rename record ->
+    kLabelDelete = 0x0075, // bytes delete record ->
+    kPictureGet = 0x0076,  // text picture name -> bytes JPEG
 };
 
 // What a kSearchOpen searches; the condition and answer records are the SDK's.
@@ -161,13 +180,15 @@ enum PtzMessageCode : uint16_t
 // request to the other's handler; the check below refuses to build then.  A new
 // code goes into this list as well.
 constexpr uint16_t kAllMessageCodes[] = {
-    kHello,           kLogin,         kLogout,       kKeepAlive,     kGetConfig,      kSetConfig,
-    kGetWorkState,    kGetAbility,    kCaptureJpeg,  kTalkOpen,      kResolve,        kSmsStateQuery,
-    kSmsRemoteConfig, kStreamOpen,    kStreamHeader, kStreamData,    kMakeKeyFrame,   kPreviewRequest,
-    kGetDeviceConfig, kRemoteControl, kReboot,       kRestoreConfig, kSearchOpen,     kSearchNext,
-    kSearchClose,     kLabelInsert,   kLabelModify,  kLabelDelete,   kPictureGet,     kPlaybackCheck,
-    kAlarmOpen,       kAlarmPush,     kTalkAudio,    kBroadcastOpen, kBroadcastAudio, kPtzControl,
-    kPtzPreset,       kPtzCruise,     kPtzGetCruise, kPtzTrack,      kPtzZoomBox,
+    kHello,        kLogin,           kLogout,           kKeepAlive,       kGetConfig,
+    kSetConfig,    kGetWorkState,    kGetAbility,       kCaptureJpeg,     kTalkOpen,
+    kResolve,      kSmsStateQuery,   kSmsRemoteConfig,  kStreamOpen,      kStreamHeader,
+    kStreamData,   kMakeKeyFrame,    kPreviewRequest,   kGetDeviceConfig, kRemoteControl,
+    kReboot,       kRestoreConfig,   kSearchOpen,       kSearchNext,      kSearchClose,
+    kLabelInsert,  kLabelModify,     kLabelDelete,      kPictureGet,      kAlarmOpen,
+    kAlarmPush,    kTalkAudio,       kBroadcastOpen,    kBroadcastAudio,  kPtzControl,
+    kPtzPreset,    kPtzCruise,       kPtzGetCruise,     kPtzTrack,        kPtzZoomBox,
+    kPlaybackOpen, kPlaybackControl, kPlaybackProgress,
 };
 
 constexpr bool MessageCodesUnique()

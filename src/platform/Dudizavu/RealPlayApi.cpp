@@ -2,6 +2,7 @@
 // picture adjustment and pushed streams.
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include "RealPlay.h"
 #include "RealPlayTable.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
@@ -42,23 +43,6 @@ int OpenStreamLink(int userID, int channel, uint8_t kind)
 }
 
 // Registers and starts a stream: its handle, or -1 (the stream is stopped).
-int Launch(const std::shared_ptr<CRealPlay>& play)
-{
-    const int handle = Table().Add(play);
-    if (handle < 0)
-    {
-        play->Stop();
-        return FailHandle(DEZ_ERR_ORDER); // the SDK is being cleaned up
-    }
-    if (!play->Start())
-    {
-        Table().Take(handle);
-        play->Stop();
-        return FailHandle(DEZ_ERR_NO_MEMORY);
-    }
-    return handle;
-}
-
 int StartPlay(RealPlayKind kind, int userID, const DEZ_CLIENTINFO* info, DEZ_REALDATA_CALLBACK callback,
               void* user)
 {
@@ -82,7 +66,7 @@ int StartPlay(RealPlayKind kind, int userID, const DEZ_CLIENTINFO* info, DEZ_REA
     }
     auto play = std::make_shared<CRealPlay>(kind, userID, info->channel, fd);
     play->SetCallback(callback, user);
-    const int handle = Launch(play);
+    const int handle = LaunchStream(play);
     if (handle >= 0)
     {
         Core().Log().Write(LogLevel::Info, "stream %d opened: log-in %d, channel %d (%s)", handle, userID,
@@ -98,7 +82,7 @@ bool StopPlay(int handle, bool zero)
     {
         return false;
     }
-    const auto found = Table().Find(handle);
+    const auto found = Table().Find<CRealPlay>(handle);
     if (!found)
     {
         return Fail(DEZ_ERR_USER_ID);
@@ -107,7 +91,7 @@ bool StopPlay(int handle, bool zero)
     {
         return Fail(DEZ_ERR_PARAMETER);
     }
-    const auto play = Table().Take(handle);
+    const auto play = Table().Take<CRealPlay>(handle);
     if (!play)
     {
         return Fail(DEZ_ERR_USER_ID); // stopped by another thread meanwhile
@@ -135,7 +119,7 @@ void OpenPushed(int userID, int channel, uint8_t kind, uint8_t streamType)
                            channel, LastError());
         return;
     }
-    const int handle = Launch(std::make_shared<CRealPlay>(RealPlayKind::Push, userID, channel, fd));
+    const int handle = LaunchStream(std::make_shared<CRealPlay>(RealPlayKind::Push, userID, channel, fd));
     if (handle < 0)
     {
         return;
@@ -148,7 +132,7 @@ void OpenPushed(int userID, int channel, uint8_t kind, uint8_t streamType)
         response.first != nullptr ? response.first(userID, handle, &param, response.second) : -1;
     if (answer != 0)
     {
-        if (const auto play = Table().Take(handle))
+        if (const auto play = Table().Take<CRealPlay>(handle))
         {
             play->Stop();
         }
@@ -191,7 +175,7 @@ extern "C"
         {
             return DEZ_FALSE;
         }
-        const auto play = Table().Find(realHandle);
+        const auto play = Table().Find<CRealPlay>(realHandle);
         if (!play)
         {
             return Result(Fail(DEZ_ERR_USER_ID));

@@ -2,6 +2,7 @@
 #include "RealPlayTable.h"
 
 #include "ClientEffects.h"
+#include "SdkRequest.h"
 
 #include <climits>
 #include <vector>
@@ -24,7 +25,7 @@ CRealPlayTable::~CRealPlayTable()
     CloseAll();
 }
 
-int CRealPlayTable::Add(const std::shared_ptr<CRealPlay>& play)
+int CRealPlayTable::Add(const std::shared_ptr<CStreamReceiver>& play)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_closed)
@@ -43,30 +44,29 @@ int CRealPlayTable::Add(const std::shared_ptr<CRealPlay>& play)
     return handle;
 }
 
-std::shared_ptr<CRealPlay> CRealPlayTable::Find(int handle) const
+std::shared_ptr<CStreamReceiver> CRealPlayTable::FindAny(int handle) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_plays.find(handle);
     return found == m_plays.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<CRealPlay> CRealPlayTable::Take(int handle)
+void CRealPlayTable::TakeIf(int handle,
+                            const std::function<bool(const std::shared_ptr<CStreamReceiver>&)>& accept)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_plays.find(handle);
-    if (found == m_plays.end())
+    if (found == m_plays.end() || !accept(found->second))
     {
-        return nullptr;
+        return;
     }
-    auto play = found->second;
     m_plays.erase(found);
     CClientEffects::Instance().Forget(handle);
-    return play;
 }
 
 void CRealPlayTable::CloseAll()
 {
-    std::map<int, std::shared_ptr<CRealPlay>> plays;
+    std::map<int, std::shared_ptr<CStreamReceiver>> plays;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_closed = true;
@@ -117,5 +117,23 @@ std::pair<DEZ_PREVIEW_RESPONSE_CALLBACK, void*> CRealPlayTable::ResponseCallback
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return {m_response, m_responseUser};
+}
+
+int LaunchStream(const std::shared_ptr<CStreamReceiver>& play)
+{
+    CRealPlayTable& table = CRealPlayTable::Instance();
+    const int handle = table.Add(play);
+    if (handle < 0)
+    {
+        play->Stop();
+        return FailHandle(DEZ_ERR_ORDER); // the SDK is being cleaned up
+    }
+    if (!play->Start())
+    {
+        table.Take<CStreamReceiver>(handle);
+        play->Stop();
+        return FailHandle(DEZ_ERR_NO_MEMORY);
+    }
+    return handle;
 }
 } // namespace Dudizavu

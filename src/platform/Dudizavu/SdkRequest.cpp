@@ -91,7 +91,8 @@ std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, De
     return link;
 }
 
-std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, const DevWire::CWriter& request)
+std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, const DevWire::CWriter& request,
+                                               std::vector<uint8_t>* answer)
 {
     if (!Started())
     {
@@ -120,6 +121,10 @@ std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, co
     {
         Fail(static_cast<unsigned>(result));
         return nullptr;
+    }
+    if (answer != nullptr)
+    {
+        *answer = std::move(body);
     }
     return link;
 }

@@ -45,9 +45,10 @@ unsigned int ConnectError(DevWire::IoStatus status);
 // last error set on failure.
 std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline,
                                    uint8_t (&nonce)[DevWire::kNonceSize]);
-// A connection of its own for a log-in (talk, broadcast): hello, then openCode with
-// the log-in's session token followed by request, all within the connect time-out.
-// Null with the last error set on failure.
-std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode,
-                                               const DevWire::CWriter& request);
+// A connection of its own for a log-in (talk, broadcast, streams): hello, then
+// openCode with the log-in's session token followed by request, all within the
+// connect time-out; answer (may be null) gets the answer's body.  Null with the last
+// error set on failure.
+std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, const DevWire::CWriter& request,
+                                               std::vector<uint8_t>* answer = nullptr);
 } // namespace Dudizavu

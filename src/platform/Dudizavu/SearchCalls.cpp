@@ -1,7 +1,9 @@
-// The search, label, picture and playback-opening calls.  A search's results come
+// The search, label and picture calls.  A search's results come
 // from the device in batches; the SDK hands them out one per find-next call.
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include "Playback.h"
+#include "RealPlayTable.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
 #include "SearchHandles.h"
@@ -181,15 +183,15 @@ bool InsertLabel(int playHandle, const tagDEZ_RECORD_LABEL* label, tagDEZ_LABEL_
     {
         return Fail(DEZ_ERR_PARAMETER);
     }
-    tagPlayback playback;
-    if (!Handles().FindPlayback(playHandle, playback))
+    const auto playback = CRealPlayTable::Instance().Find<CPlayback>(playHandle);
+    if (!playback)
     {
         return Fail(DEZ_ERR_USER_ID);
     }
     DevWire::CWriter request;
-    request.U32(static_cast<uint32_t>(playback.channel)).Blob(label, sizeof *label);
+    request.U32(static_cast<uint32_t>(playback->Channel())).Blob(label, sizeof *label);
     std::vector<uint8_t> body;
-    if (!Request(playback.userID, DevWire::kLabelInsert, request, body))
+    if (!Request(playback->UserID(), DevWire::kLabelInsert, request, body))
     {
         return false;
     }
@@ -233,26 +235,6 @@ bool GetPicture(int userID, const char* name, char* buffer, unsigned int bufferS
     return Succeed();
 }
 
-int OpenPlayback(int userID, int channel, const DEZ_TIME* start, const DEZ_TIME* stop)
-{
-    if (!Started())
-    {
-        return -1;
-    }
-    if (start == nullptr || stop == nullptr)
-    {
-        return FailHandle(DEZ_ERR_PARAMETER);
-    }
-    DevWire::CWriter request;
-    request.U32(static_cast<uint32_t>(channel)).Raw(start, sizeof *start).Raw(stop, sizeof *stop);
-    std::vector<uint8_t> body;
-    if (!Request(userID, DevWire::kPlaybackCheck, request, body))
-    {
-        return -1;
-    }
-    Succeed();
-    return Handles().AddPlayback(tagPlayback{userID, channel});
-}
 } // namespace
 
 extern "C"
@@ -370,21 +352,6 @@ extern "C"
                                 unsigned int* returnedSize)
     {
         return Result(GetPicture(userID, pictureName, buffer, bufferSize, returnedSize));
-    }
-
-    int DEZ_PlayBackByTime(int userID, int channel, const DEZ_TIME* start, const DEZ_TIME* stop,
-                           void* /*window*/)
-    {
-        return OpenPlayback(userID, channel, start, stop);
-    }
-
-    DEZ_BOOL DEZ_StopPlayBack(int playHandle)
-    {
-        if (!Started())
-        {
-            return DEZ_FALSE;
-        }
-        return Result(Handles().TakePlayback(playHandle) ? Succeed() : Fail(DEZ_ERR_USER_ID));
     }
 
 } // extern "C"

@@ -1,4 +1,4 @@
-// The registry of open searches and playbacks.
+// The registry of open searches.
 #include "SearchHandles.h"
 
 #include <climits>
@@ -52,35 +52,5 @@ std::shared_ptr<tagOpenSearch> CSearchHandles::TakeSearch(int handle, uint32_t k
     auto search = found->second;
     m_searches.erase(found);
     return search;
-}
-
-int CSearchHandles::AddPlayback(const tagPlayback& playback)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    int handle = NextHandle(m_nextPlayback);
-    while (m_playbacks.count(handle) != 0)
-    {
-        handle = NextHandle(m_nextPlayback);
-    }
-    m_playbacks[handle] = playback;
-    return handle;
-}
-
-bool CSearchHandles::FindPlayback(int handle, tagPlayback& playback) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_playbacks.find(handle);
-    if (found == m_playbacks.end())
-    {
-        return false;
-    }
-    playback = found->second;
-    return true;
-}
-
-bool CSearchHandles::TakePlayback(int handle)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_playbacks.erase(handle) != 0;
 }
 } // namespace Dudizavu

@@ -1,4 +1,4 @@
-// The searches and playbacks the SDK has opened, by handle.
+// The searches the SDK has opened, by handle.
 //
 // Thread-safe: the maps are under the registry's mutex, which is never held during
 // network work; callers take a shared pointer to an open search and work on it
@@ -27,12 +27,6 @@ struct tagOpenSearch
     bool ended = false;
 };
 
-struct tagPlayback
-{
-    int userID = -1;
-    int channel = 0;
-};
-
 class CSearchHandles
 {
 public:
@@ -44,18 +38,12 @@ public:
     // null when it is not open or of another kind (it then stays open).
     std::shared_ptr<tagOpenSearch> TakeSearch(int handle, uint32_t kinds);
 
-    int AddPlayback(const tagPlayback& playback);
-    bool FindPlayback(int handle, tagPlayback& playback) const;
-    bool TakePlayback(int handle);
-
 private:
     CSearchHandles() = default;
 
     mutable std::mutex m_mutex;
     std::map<int, std::shared_ptr<tagOpenSearch>> m_searches;
-    std::map<int, tagPlayback> m_playbacks;
     int m_nextSearch = 0;
-    int m_nextPlayback = 0;
 };
 
 // The bit of a kind in the kinds argument of TakeSearch.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <ctime>
 #include <memory>
 #include <netinet/in.h>
 #include <string>
@@ -16,6 +17,16 @@
 
 namespace Dizid::Test
 {
+// A moment as the SDK takes it: local time.
+inline DEZ_TIME LocalDezTime(std::time_t t)
+{
+    std::tm local{};
+    localtime_r(&t, &local);
+    return DEZ_TIME{static_cast<uint32_t>(local.tm_year + 1900), static_cast<uint32_t>(local.tm_mon + 1),
+                    static_cast<uint32_t>(local.tm_mday),        static_cast<uint32_t>(local.tm_hour),
+                    static_cast<uint32_t>(local.tm_min),         static_cast<uint32_t>(local.tm_sec)};
+}
+
 class CDudizavuTest : public CDevSimSuite
 {
 protected:

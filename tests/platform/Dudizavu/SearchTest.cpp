@@ -9,15 +9,6 @@ namespace Dizid::Test
 {
 namespace
 {
-DEZ_TIME LocalDezTime(std::time_t t)
-{
-    std::tm local{};
-    localtime_r(&t, &local);
-    return DEZ_TIME{static_cast<uint32_t>(local.tm_year + 1900), static_cast<uint32_t>(local.tm_mon + 1),
-                    static_cast<uint32_t>(local.tm_mday),        static_cast<uint32_t>(local.tm_hour),
-                    static_cast<uint32_t>(local.tm_min),         static_cast<uint32_t>(local.tm_sec)};
-}
-
 class CSearchTest : public CDudizavuTest
 {
 protected:

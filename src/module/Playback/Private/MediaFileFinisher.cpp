@@ -66,32 +66,31 @@ uint64_t CMediaFileFinisher::FileSize(const std::string& path)
 }
 
 tagFinishedMedia CMediaFileFinisher::FinishClip(const std::string& tempPath, const std::string& stem,
-                                                const std::string& token)
+                                                const std::string& token, const std::string& logTag)
 {
     tagFinishedMedia finished;
     std::unique_ptr<CMediaFileProbe> probe = CMediaFileProbe::Create();
-    const bool opened = OpenFinished(*probe, tempPath, finished, "[qa][CPlayStream::StopClips]");
+    const bool opened = OpenFinished(*probe, tempPath, finished, logTag.c_str());
     const std::string finalStem =
         CMediaFileName::ReserveStem(stem + "_" + CMediaFileName::TimeText(finished.tBegin) + "_" +
                                         CMediaFileName::TimeText(finished.tEnd) + "_" + token,
                                     {kMp4, kJpg});
     if (finalStem.empty())
     {
-        DIZID_LOG_ERR("[qa][CPlayStream::StopClips]no final name can be made, the clip stays as %s",
-                      tempPath.c_str());
+        DIZID_LOG_ERR("%sno final name can be made, the file stays as %s", logTag.c_str(), tempPath.c_str());
         probe->StopPlay();
         finished.nSize = FileSize(tempPath);
         return finished;
     }
     const bool thumbnail = MakeThumbnail(*probe, opened, finalStem + kJpg);
     if (!thumbnail)
-        DIZID_LOG_ERR("[qa][CPlayStream::StopClips]\xd7\xa5\xcd\xbc\xca\xa7\xb0\xdc\xa3\xba%s",
+        DIZID_LOG_ERR("%s\xd7\xa5\xcd\xbc\xca\xa7\xb0\xdc\xa3\xba%s", logTag.c_str(),
                       (finalStem + kJpg).c_str());
     probe->StopPlay();
     // Replaces only the empty file reserved above.
     if (DOD_RenameFile(tempPath.c_str(), (finalStem + kMp4).c_str()) == -1)
     {
-        DIZID_LOG_ERR("[qa][CPlayStream::StopClips]rename failed, dod error code: [%d], the clip stays as %s",
+        DIZID_LOG_ERR("%srename failed, dod error code: [%d], the file stays as %s", logTag.c_str(),
                       DOD_GetLastError(), tempPath.c_str());
         ::unlink((finalStem + kMp4).c_str());
         ::unlink((finalStem + kJpg).c_str());

@@ -35,9 +35,10 @@ public:
     // A clip written to tempPath (no extension) becomes
     // stem + "_" + begin + "_" + end + "_" + token + ".mp4" beside its thumbnail
     // (".jpg"), begin and end as "%Y%m%d%H%M%S" (zeros when unknown); stem is
-    // folder + the safe name prefix.
+    // folder + the safe name prefix.  Log lines begin with logTag.
     static tagFinishedMedia FinishClip(const std::string& tempPath, const std::string& stem,
-                                       const std::string& token);
+                                       const std::string& token,
+                                       const std::string& logTag = "[qa][CPlayStream::StopClips]");
 
     // A recording named by the recording store keeps its name; its thumbnail is
     // the path with its extension replaced by ".jpg".

@@ -15,7 +15,7 @@
 #include "module/Playback/PlaybackFile.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Noncopyable.h"
-#include "module/Public/Observer.h"
+#include "module/Public/Observable.h"
 #include "platform/DOD/DOD.h"
 
 #include <cstdint>
@@ -82,12 +82,15 @@ public:
     bool StartByFileName(const std::shared_ptr<CPlaybackFile>& file, int lUserID);
     // Nothing when stopped.
     void Stop();
+    // Holds (DEZ_PLAYPAUSE) or resumes (DEZ_PLAYRESTART) the sending; false when stopped.
     bool Pause(bool pause);
     // 0..99 while sending, 100 everything sent, 200 the stream broke; 0 when stopped.
     int GetStreamPos() const;
     // Transfer speed in kbit/s, 0 as fast as the link allows.
     bool SetStreamSpeed(unsigned int speed);
-    // Playback speed step (-4..4, 0 normal) so that the device sends at the pace shown.
+    // Playback speed step (-4..4, 0 normal) so that the device sends at the pace shown.  The
+    // step is kept: every later start applies it.  With no open stream only that; false for a
+    // step out of range or a refused command.
     bool SetPlaySpeedStep(int step);
 
     // The open playback handle, -1 when stopped (read to insert a record label).
@@ -99,6 +102,16 @@ public:
                             void* user);
 
 private:
+    // A network-store record read from its mapped share (not from the device).
+    bool IsStoreStream() const;
+    // Holds file when a handle is open.
+    bool Keep(const std::shared_ptr<CPlaybackFile>& file);
+    void StartDevice(const CPlaybackFile& file, int lUserID, unsigned int channel, bool nasFallback);
+    void StartNas(const CPlaybackFile& file, int lUserID, unsigned int channel);
+    // Routes the data and starts sending; a refused step closes the handle.
+    bool StartSending(int handle);
+    bool SendSpeedSteps(int from, int to);
+
     int m_lPlayHandle = -1;
     std::shared_ptr<CPlaybackFile> m_pPlayFile;
     DataCallBack m_fnDataCallBack = nullptr;

@@ -11,6 +11,7 @@
 #include "module/Public/Observer.h"
 #include "module/Public/Singleton.h"
 #include "platform/DOD/DOD.h"
+#include "support/LogCapture.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -78,55 +79,6 @@ private:
     Dizid::CHandle<T> m_handle;
     mutable std::mutex m_mutex;
     std::vector<int> m_states;
-};
-
-// The core's log lines written while it lives (through the debug target).
-class CLogCapture
-{
-public:
-    CLogCapture()
-    {
-        Lines().clear();
-        StartLogService();
-        DOD_SetDebugSink(&CLogCapture::Sink);
-        EnableTarget(LOG_TARGET_DEBUG, nullptr, 0, 0);
-    }
-    ~CLogCapture()
-    {
-        DisableTarget(LOG_TARGET_DEBUG);
-        DOD_SetDebugSink(nullptr);
-    }
-
-    // Everything written so far, one line after the other.
-    std::string Text()
-    {
-        DisableTarget(LOG_TARGET_DEBUG);
-        std::string text;
-        {
-            std::lock_guard<std::mutex> guard(Mutex());
-            for (const std::string& line : Lines())
-                text += line + "\n";
-        }
-        EnableTarget(LOG_TARGET_DEBUG, nullptr, 0, 0);
-        return text;
-    }
-
-private:
-    static void Sink(const char* line)
-    {
-        std::lock_guard<std::mutex> guard(Mutex());
-        Lines().push_back(line);
-    }
-    static std::vector<std::string>& Lines()
-    {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-    static std::mutex& Mutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
 };
 
 // Host names the tests use, answered from a table.

@@ -1,27 +1,25 @@
-// Receiving one live stream and handing it to the data callback.
-#include "RealPlay.h"
+// Receiving one stream link and handing its frames to the data callback.
+#include "StreamReceiver.h"
 
 #include "RealPlayTable.h"
 #include "SdkCore.h"
-
-#include "platform/DevWire/WireSocket.h"
 
 #include <cstring>
 #include <system_error>
 
 namespace Dudizavu
 {
-CRealPlay::CRealPlay(RealPlayKind kind, int userID, int channel, int fd)
-    : m_kind(kind), m_userID(userID), m_channel(channel), m_fd(fd)
+CStreamReceiver::CStreamReceiver(int userID, int channel, int fd)
+    : m_userID(userID), m_channel(channel), m_fd(fd)
 {
 }
 
-CRealPlay::~CRealPlay()
+CStreamReceiver::~CStreamReceiver()
 {
     DevWire::CloseSocket(m_fd);
 }
 
-bool CRealPlay::Start()
+bool CStreamReceiver::Start()
 {
     CRealPlayTable& table = CRealPlayTable::Instance();
     table.ThreadStarted();
@@ -46,7 +44,7 @@ bool CRealPlay::Start()
     return true;
 }
 
-void CRealPlay::SetCallback(DEZ_REALDATA_CALLBACK callback, void* user)
+void CStreamReceiver::SetCallback(DEZ_REALDATA_CALLBACK callback, void* user)
 {
     std::lock_guard<std::recursive_mutex> lock(m_deliver);
     m_headerOwed = callback != nullptr && m_hasHeader && callback != m_callback;
@@ -54,7 +52,7 @@ void CRealPlay::SetCallback(DEZ_REALDATA_CALLBACK callback, void* user)
     m_user = user;
 }
 
-void CRealPlay::Stop()
+void CStreamReceiver::Stop()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(m_deliver); // waits for a running callback
@@ -72,7 +70,12 @@ void CRealPlay::Stop()
     }
 }
 
-void CRealPlay::Receive()
+bool CStreamReceiver::OnOtherFrame(const DevWire::tagFrame&)
+{
+    return true; // frames of later protocol versions are skipped
+}
+
+void CStreamReceiver::Receive()
 {
     DevWire::tagFrame frame;
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
@@ -92,20 +95,29 @@ void CRealPlay::Receive()
             }
             Deliver(DEZ_SYSHEAD_DATA, frame.payload.data(), frame.payload.size());
         }
-        else if (frame.header.code == DevWire::kStreamData && !frame.payload.empty())
+        else if (frame.header.code == DevWire::kStreamData)
         {
-            Deliver(DEZ_STREAM_DATA, frame.payload.data(), frame.payload.size());
+            if (!frame.payload.empty())
+            {
+                Deliver(DEZ_STREAM_DATA, frame.payload.data(), frame.payload.size());
+            }
+        }
+        else if (!OnOtherFrame(frame))
+        {
+            status = DevWire::IoStatus::Malformed;
+            break;
         }
     }
     if (!m_stopping.load())
     {
-        CSdkCore::Instance().Log().Write(LogLevel::Error, "stream %d (log-in %d, channel %d) ended: link %s",
-                                         m_handle.load(), m_userID, m_channel,
+        OnLinkLost();
+        CSdkCore::Instance().Log().Write(LogLevel::Error, "%s %d (log-in %d, channel %d) ended: link %s",
+                                         What(), m_handle.load(), m_userID, m_channel,
                                          status == DevWire::IoStatus::Malformed ? "malformed" : "closed");
     }
 }
 
-void CRealPlay::Deliver(unsigned int type, uint8_t* data, size_t size)
+void CStreamReceiver::Deliver(unsigned int type, uint8_t* data, size_t size)
 {
     std::lock_guard<std::recursive_mutex> lock(m_deliver);
     if (type == DEZ_SYSHEAD_DATA)

@@ -1,0 +1,479 @@
+// The search side of the remote playback controller: where the camera's recordings are, the
+// record, label, motion and day searches, and the size estimate.
+#include "module/Playback/PlaybackRemote.h"
+
+#include "module/InfoMgr/DataProcess/DataField.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVR.h"
+#include "module/Playback/PlaybackError.h"
+#include "module/Playback/Private/DezTime.h"
+#include "module/Public/Error.h"
+#include "module/Public/HandleException.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace Dizid
+{
+
+namespace
+{
+// How far device addresses and identifiers are compared with the NVR's table.
+constexpr size_t kAddressCompared = 64;
+// Stream source kind of an IP channel that takes its video directly from the IP device.
+constexpr uint8_t kSourceDirect = 0;
+
+// The part of a record that lies in [from, end], in proportion to its seconds, rounded.
+uint64_t Share(const CPlaybackFile& file, long from, long end)
+{
+    const double seconds = static_cast<double>(file.m_tEndTime - file.m_tBeginTime + 1);
+    return static_cast<uint64_t>(
+        static_cast<double>(file.m_dwFileSize) * static_cast<double>(end - from + 1) / seconds + 0.5);
+}
+} // namespace
+
+uint64_t details::CalculateTotalSize(const std::vector<CPlaybackFile*>& files, long begin, long end)
+{
+    if (end < begin)
+        return 0;
+    uint64_t total = 0;
+    long cursor = begin;
+    for (const CPlaybackFile* file : files)
+    {
+        const long b = file->m_tBeginTime;
+        const long e = file->m_tEndTime;
+        if (b >= cursor)
+        {
+            if (b >= end)
+                break;
+            if (e >= end)
+                return total + Share(*file, b, end);
+            total += file->m_dwFileSize;
+            cursor = e;
+        }
+        else if (cursor < e)
+        {
+            if (e >= end)
+                return total + Share(*file, cursor, end);
+            total += Share(*file, cursor, e);
+            cursor = e;
+        }
+    }
+    return total;
+}
+
+CPlaybackRemote::tagCameraRead CPlaybackRemote::ReadCamera(const CHandle<CStream>& stream)
+{
+    tagCameraRead read;
+    const CStream* camera = stream.CurrentLink();
+    read.cameraLSH = camera->GetLSH();
+    read.channelLSH = camera->GetChannelLSH();
+    read.cameraName = camera->GetName();
+    read.groupName = GetText(camera->GetHostGroupData().Name);
+    const CChannel* channel = camera->GetChannel().CurrentLink();
+    read.usable = channel->IsEnabled();
+    read.userID = channel->GetHostDeviceUserID();
+    read.channelNo = channel->GetChannelNo();
+    read.device = channel->GetHostDeviceData();
+    return read;
+}
+
+bool CPlaybackRemote::MatchNVRChannel(const tagDEZ_IPPARACFG_V40& table, const tagDeviceData& device,
+                                      unsigned int channelNo, unsigned int& nvrChannel)
+{
+    const uint32_t count = std::min<uint32_t>(table.ipChannelCount, DEZ_MAX_CHANNELS);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const DEZ_STREAM_MODE& source = table.streamModes[i];
+        // The SDK's table describes only directly taken IP channels; other source kinds never match.
+        if (source.streamMode != kSourceDirect)
+            continue;
+        // 1-based; 0 and numbers past the table name no device.
+        if (source.ipDeviceId == 0 || source.ipDeviceId > DEZ_MAX_IP_DEVICES)
+            continue;
+        const DEZ_IPDEVINFO& ipDevice = table.ipDevices[source.ipDeviceId - 1];
+        if (ipDevice.enabled == 0 || ipDevice.port != device.Port || source.channel != channelNo)
+            continue;
+        if (std::strncmp(device.Address, ipDevice.address, kAddressCompared) != 0)
+            continue;
+        nvrChannel = i + table.firstIpChannelNo;
+        return true;
+    }
+    return false;
+}
+
+bool CPlaybackRemote::GetNVRInfo(int& userID, unsigned int& channel, bool& pcnvr,
+                                 const CHandle<CStream>& stream)
+{
+    userID = -1;
+    channel = kNoChannel;
+    pcnvr = false;
+    const CChannel* camChannel = stream->GetChannel().CurrentLink();
+    const CHandle<CNVR> nvr = camChannel->GetNVR();
+    if (nvr.Empty())
+        return false;
+    const int nvrUserID = nvr->GetUserID();
+    if (nvrUserID < 0)
+        return false;
+    userID = nvrUserID;
+    pcnvr = nvr->GetVersionFlag();
+    auto table = std::make_unique<tagDEZ_IPPARACFG_V40>();
+    unsigned int returned = 0;
+    if (DEZ_GetDVRConfig(nvrUserID, DEZ_GET_IPPARACFG_V40, 0, table.get(), sizeof *table, &returned) == 0)
+    {
+        userID = -1;
+        return false;
+    }
+    return MatchNVRChannel(*table, camChannel->GetHostDeviceData(), camChannel->GetChannelNo(), channel);
+}
+
+void CPlaybackRemote::MergeSorted(std::vector<CPlaybackFile*>& merged,
+                                  const std::vector<CPlaybackFile*>& first,
+                                  const std::vector<CPlaybackFile*>& second)
+{
+    merged = first;
+    merged.insert(merged.end(), second.begin(), second.end());
+    // Stable: of two records with the same begin, the first list's comes first.
+    if (!first.empty() && !second.empty())
+        std::stable_sort(merged.begin(), merged.end(), BegTimeLessFunctor());
+}
+
+bool CPlaybackRemote::FindRocordFiles(std::vector<CPlaybackFile*>& files, long begin, long end, int type,
+                                      LockedType::Type lock, const std::string& cardNo)
+{
+    DOD_MutexGuard guard(m_recordMutex);
+    files.clear();
+    if (IsBusy())
+    {
+        Fail(PlaybackError::Refused);
+        return false;
+    }
+    const CHandle<CStream> camera = Camera();
+    if (camera.Empty())
+    {
+        Fail(PlaybackError::CameraNotAvailable);
+        return false;
+    }
+    // The searches refuse these without an error of their own.
+    if (begin < 0 || begin >= end || !CRemoteFindFile::IsTypeAccepted(type, !cardNo.empty()))
+    {
+        Fail(PlaybackError::InvalidPlayParameters);
+        return false;
+    }
+    m_vecDeviceFiles.clear();
+    m_vecNVRFiles.clear();
+    const tagRecordQuery query{begin, end, type, lock, cardNo};
+    bool result = true;
+    bool usable = false;
+    tagCameraRead read;
+    if (SearchDevice(camera, query, read, usable, result))
+        SearchNVR(camera, query, read, usable, result);
+    MergeSorted(files, m_vecDeviceFiles, m_vecNVRFiles);
+    m_vecAllFiles = files;
+    m_tFindBegin = begin;
+    m_tFindEnd = end;
+    m_iFindType = type;
+    m_findLockType = lock;
+    m_strFindCardNo = cardNo;
+    return result;
+}
+
+bool CPlaybackRemote::SearchDevice(const CHandle<CStream>& camera, const tagRecordQuery& query,
+                                   tagCameraRead& read, bool& usable, bool& result)
+{
+    try
+    {
+        read = ReadCamera(camera);
+        usable = read.usable;
+        if (!usable)
+            return true;
+        if (read.userID < 0)
+        {
+            Fail(PlaybackError::DVROffline);
+            result = false;
+            return false;
+        }
+        const NetDiskMap netDisks = camera->GetChannel()->GetHostDeviceNetDiskInfo();
+        if (m_findDevice.FindRocordFiles(m_vecDeviceFiles, read.userID, read.channelNo, netDisks, false,
+                                         query.begin, query.end, query.type, query.lock, query.cardNo))
+            return true;
+        SetLastErrorCode(m_findDevice.GetLastErrorCode());
+        m_vecDeviceFiles.clear();
+        m_findDevice.Clear();
+    }
+    catch (const CHandleException&)
+    {
+        Fail(PlaybackError::DVRLookupFailed);
+        m_vecDeviceFiles.clear();
+    }
+    result = false;
+    return false;
+}
+
+void CPlaybackRemote::SearchNVR(const CHandle<CStream>& camera, const tagRecordQuery& query,
+                                const tagCameraRead& read, bool usable, bool& result)
+{
+    try
+    {
+        const bool found = GetNVRInfo(m_nvrUserID, m_nvrChannel, m_bPCNVR, camera);
+        if (!found)
+        {
+            if (m_nvrUserID == -1 && !usable)
+            {
+                Fail(PlaybackError::CameraNotAvailable);
+                result = false;
+            }
+            return;
+        }
+        std::vector<CPlaybackFile*> nvrFiles;
+        if (!m_findNVR.FindRocordFiles(nvrFiles, m_nvrUserID, m_nvrChannel, NetDiskMap(), true, query.begin,
+                                       query.end, query.type, query.lock, query.cardNo))
+        {
+            SetLastErrorCode(m_findNVR.GetLastErrorCode());
+            m_findNVR.Clear();
+            result = false;
+            return;
+        }
+        if (!m_bPCNVR)
+        {
+            m_vecNVRFiles = nvrFiles;
+            return;
+        }
+        std::vector<CPlaybackFile*> pcnvrFiles;
+        if (!m_findPCNVR.FindRocordFiles(pcnvrFiles, m_nvrUserID, read.channelNo, query.begin, query.end,
+                                         query.type, query.lock, query.cardNo, read.device))
+        {
+            SetLastErrorCode(m_findPCNVR.GetLastErrorCode());
+            m_findPCNVR.Clear();
+            m_vecNVRFiles = nvrFiles;
+            result = false;
+            return;
+        }
+        MergeSorted(m_vecNVRFiles, pcnvrFiles, nvrFiles);
+    }
+    catch (const CHandleException&)
+    {
+        Fail(PlaybackError::NVRLookupFailed);
+        m_vecNVRFiles.clear();
+        result = false;
+    }
+}
+
+void CPlaybackRemote::GetFindRecordCondition(long& begin, long& end, int& type, LockedType::Type& lock,
+                                             std::string& cardNo) const
+{
+    DOD_MutexGuard guard(m_recordMutex);
+    begin = m_tFindBegin;
+    end = m_tFindEnd;
+    type = m_iFindType;
+    lock = m_findLockType;
+    cardNo = m_strFindCardNo;
+}
+
+bool CPlaybackRemote::FindLabelFiles(std::vector<CPlaybackFile*>& files, long begin, long end,
+                                     const std::string& name)
+{
+    DOD_MutexGuard guard(m_labelMutex);
+    try
+    {
+        const CHandle<CStream> camera = Camera();
+        if (!IsChannelUsable(camera))
+        {
+            Fail(PlaybackError::CameraNotAvailable);
+            return false;
+        }
+        const tagCameraRead read = ReadCamera(camera);
+        if (m_findLabel.FindLabelFiles(files, read.userID, read.channelNo, begin, end, name))
+            return true;
+        files.clear();
+        m_findLabel.Clear();
+        SetLastErrorCode(m_findLabel.GetLastErrorCode());
+    }
+    catch (const CHandleException&)
+    {
+        files.clear();
+        Fail(PlaybackError::DVRLookupFailed);
+    }
+    return false;
+}
+
+CPlaybackFile* CPlaybackRemote::InsertLabelFile(const std::string& name)
+{
+    DOD_MutexGuard guard(m_labelMutex);
+    try
+    {
+        const CHandle<CStream> camera = Camera();
+        if (!IsChannelUsable(camera))
+        {
+            Fail(PlaybackError::CameraNotAvailable);
+            return nullptr;
+        }
+        const tagCameraRead read = ReadCamera(camera);
+        const long t = m_player.GetOSDTime();
+        if (t == -1)
+        {
+            Fail(PlaybackError::InsertLabelFailed);
+            return nullptr;
+        }
+        CPlaybackFile* label = m_findLabel.InsertLabelFile(read.userID, t, m_player.GetStreamHandle(), name);
+        if (label == nullptr)
+            SetLastErrorCode(m_findLabel.GetLastErrorCode());
+        return label;
+    }
+    catch (const CHandleException&)
+    {
+        return nullptr;
+    }
+}
+
+bool CPlaybackRemote::ModifyLabelFile(const std::string& name, long t)
+{
+    DOD_MutexGuard guard(m_labelMutex);
+    try
+    {
+        const CHandle<CStream> camera = Camera();
+        if (!IsChannelUsable(camera))
+        {
+            Fail(PlaybackError::CameraNotAvailable);
+            return false;
+        }
+        return m_findLabel.ModifyLabelFile(ReadCamera(camera).userID, name, t);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool CPlaybackRemote::DeleteLabelFiles(long t)
+{
+    DOD_MutexGuard guard(m_labelMutex);
+    try
+    {
+        const CHandle<CStream> camera = Camera();
+        if (!IsChannelUsable(camera))
+        {
+            Fail(PlaybackError::CameraNotAvailable);
+            return false;
+        }
+        return m_findLabel.DeleteLabelFiles(ReadCamera(camera).userID, t);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool CPlaybackRemote::FindSmartFiles(std::vector<CPlaybackFile*>& files, long begin, long end,
+                                     const MotionArea& area, int sensitivity)
+{
+    DOD_MutexGuard guard(m_labelMutex);
+    try
+    {
+        const CHandle<CStream> camera = Camera();
+        if (!IsChannelUsable(camera))
+        {
+            Fail(PlaybackError::CameraNotAvailable);
+            return false;
+        }
+        const tagCameraRead read = ReadCamera(camera);
+        if (m_findSmart.FindSmartFiles(files, read.userID, read.channelNo, begin, end, area, sensitivity))
+        {
+            KeepSmartHits(files);
+            return true;
+        }
+        files.clear();
+        m_findSmart.Clear();
+        KeepSmartHits(files);
+        SetLastErrorCode(m_findSmart.GetLastErrorCode());
+    }
+    catch (const CHandleException&)
+    {
+        files.clear();
+        Fail(PlaybackError::DVRLookupFailed);
+    }
+    return false;
+}
+
+void CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long begin, long end, int type,
+                                           LockedType::Type lock, const std::string& cardNo)
+{
+    DOD_MutexGuard guard(m_datesMutex);
+    days.clear();
+    const CHandle<CStream> camera = Camera();
+    if (camera.Empty())
+    {
+        Fail(PlaybackError::CameraNotAvailable);
+        return;
+    }
+    try
+    {
+        const tagCameraRead read = ReadCamera(camera);
+        std::vector<long> found;
+        if (read.usable)
+            m_findDates.FindFileExistedDates(found, read.userID, read.channelNo, begin, end, type, lock,
+                                             cardNo);
+        tagNVRSource nvr;
+        if (GetNVRInfo(nvr.userID, nvr.channel, nvr.pcnvr, camera))
+        {
+            std::vector<long> more;
+            m_findDates.FindFileExistedDates(more, nvr.userID, nvr.channel, begin, end, type, lock, cardNo);
+            found.insert(found.end(), more.begin(), more.end());
+            if (nvr.pcnvr)
+            {
+                m_findDates.FindFileExistedDates(more, nvr.userID, read.channelNo, begin, end, type, lock,
+                                                 cardNo, read.device);
+                found.insert(found.end(), more.begin(), more.end());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        // A recording running past the range's last day marks no day after it.
+        const long first = begin < 0 ? 0 : LocalMidnight(begin);
+        for (long day : found)
+            if (day >= first && day <= end)
+                days.push_back(day);
+    }
+    catch (const CHandleException&)
+    {
+        days.clear();
+        Fail(PlaybackError::DVRLookupFailed);
+    }
+}
+
+bool CPlaybackRemote::IsFilesExisted(long day, int type, LockedType::Type lock, const std::string& cardNo)
+{
+    DOD_MutexGuard guard(m_datesMutex);
+    try
+    {
+        const CHandle<CStream> camera = Camera();
+        if (!IsChannelUsable(camera))
+        {
+            Fail(PlaybackError::CameraNotAvailable);
+            return false;
+        }
+        const tagCameraRead read = ReadCamera(camera);
+        return m_findDates.IsFilesExisted(read.userID, read.channelNo, day, type, lock, cardNo);
+    }
+    catch (const CHandleException&)
+    {
+        Fail(PlaybackError::DVRLookupFailed);
+    }
+    catch (const CError&)
+    {
+        // A record type the card rule refuses.
+        Fail(PlaybackError::InvalidPlayParameters);
+    }
+    return false;
+}
+
+uint64_t CPlaybackRemote::CalculateTotalSize(long begin, long end)
+{
+    if (end < begin)
+        return 0;
+    // The list is replaced by record searches under the record lock.
+    DOD_MutexGuard guard(m_recordMutex);
+    return details::CalculateTotalSize(m_vecAllFiles, begin, end);
+}
+
+} // namespace Dizid

@@ -1,0 +1,247 @@
+#include "module/Playback/Private/NetworkDriveMapper.h"
+
+#include "module/Crypto/SecretCipher.h"
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
+#include "module/Log/logmodule/LogModule.h"
+#include "platform/HostKit/HostKit.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace Dizid
+{
+
+namespace
+{
+// The link kind and the account lines are what the host library and the account file expect.
+constexpr int kShareLinkKind = 10;
+constexpr char kFirstLetter = 'Z';
+constexpr char kLastLetter = 'B';
+constexpr const char* kUserKey = "user=";
+constexpr const char* kPasswordKey = "password=";
+
+std::string WithSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string UserFolder(const char* variable, const char* fallback)
+{
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] == '/')
+        return WithSlash(value) + "Dizid/";
+    const char* home = std::getenv("HOME");
+    return WithSlash(home != nullptr && home[0] == '/' ? home : "/tmp") + fallback + "Dizid/";
+}
+
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+} // namespace
+
+CNetworkDriveMapper::CNetworkDriveMapper() : CNetworkDriveMapper(DefaultSetup(), HostCalls()) {}
+
+CNetworkDriveMapper::CNetworkDriveMapper(tagDriveMapperSetup setup, tagDriveMapperCalls calls)
+    : m_setup(std::move(setup)), m_calls(std::move(calls))
+{
+    m_setup.strMountBase = WithSlash(m_setup.strMountBase);
+}
+
+CNetworkDriveMapper::~CNetworkDriveMapper()
+{
+    Clear();
+}
+
+CNetworkDriveMapper& CNetworkDriveMapper::Instance()
+{
+    static CNetworkDriveMapper mapper;
+    return mapper;
+}
+
+tagDriveMapperSetup CNetworkDriveMapper::DefaultSetup()
+{
+    tagDriveMapperSetup setup;
+    setup.strMountBase = UserFolder("XDG_CACHE_HOME", ".cache/") + "Share/";
+    setup.strAccountFile = UserFolder("XDG_CONFIG_HOME", ".config/") + "NasAccount.conf";
+    setup.strKeyFile = CBaseProcess::GetKeyFilePath();
+    return setup;
+}
+
+tagDriveMapperCalls CNetworkDriveMapper::HostCalls()
+{
+    return tagDriveMapperCalls{GetLocalDriveSpace, MapNetworkDriveToLocal, MapCancelLocalTarget, DOD_MakeDir,
+                               DOD_RemoveDir};
+}
+
+bool CNetworkDriveMapper::SetSetup(const tagDriveMapperSetup& setup)
+{
+    DOD_MutexGuard guard(m_mutex);
+    if (!m_mapDrives.empty())
+        return false;
+    m_setup = setup;
+    m_setup.strMountBase = WithSlash(m_setup.strMountBase);
+    return true;
+}
+
+bool CNetworkDriveMapper::SetAccount(const std::string& user, const std::string& password)
+{
+    DOD_MutexGuard guard(m_mutex);
+    std::error_code error;
+    if (user.empty())
+        return std::filesystem::remove(m_setup.strAccountFile, error) || !error;
+    std::string stored;
+    CSecretCipher cipher(m_setup.strKeyFile);
+    if (!cipher.Encrypt(password, stored))
+        return false;
+    std::filesystem::create_directories(std::filesystem::path(m_setup.strAccountFile).parent_path(), error);
+    const std::string temporary = m_setup.strAccountFile + ".tmp";
+    {
+        std::ofstream output(temporary, std::ios::trunc);
+        output << kUserKey << user << '\n' << kPasswordKey << stored << '\n';
+        if (!output.flush())
+            return false;
+    }
+    ::chmod(temporary.c_str(), 0600);
+    std::filesystem::rename(temporary, m_setup.strAccountFile, error);
+    return !error;
+}
+
+bool CNetworkDriveMapper::ReadAccount(std::string& user, std::string& password) const
+{
+    std::ifstream input(m_setup.strAccountFile);
+    if (!input)
+        return true; // no account set: shares are reached without one
+    std::string stored;
+    for (std::string line; std::getline(input, line);)
+    {
+        if (StartsWith(line, kUserKey))
+            user = line.substr(std::char_traits<char>::length(kUserKey));
+        else if (StartsWith(line, kPasswordKey))
+            stored = line.substr(std::char_traits<char>::length(kPasswordKey));
+    }
+    CSecretCipher cipher(m_setup.strKeyFile);
+    if (!CSecretCipher::IsCipherText(stored) && !stored.empty())
+        return false; // never replay a password kept in clear
+    return cipher.Decrypt(stored, password);
+}
+
+std::string CNetworkDriveMapper::CreateNetworkDrive(const std::string& sharePath)
+{
+    DOD_MutexGuard guard(m_mutex);
+    const auto known = m_mapDrives.find(sharePath);
+    if (known != m_mapDrives.end())
+    {
+        ++known->second.m_iRefCount;
+        return known->second.m_strLocalPath;
+    }
+    std::string folder = TakeMountFolder();
+    if (!folder.empty() && !MapToFolder(sharePath, folder))
+        folder.clear();
+    CancelUnused();
+    return folder;
+}
+
+std::string CNetworkDriveMapper::TakeMountFolder()
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(m_setup.strMountBase, ignored);
+    for (char letter = kFirstLetter; letter >= kLastLetter; --letter)
+    {
+        const std::string folder = m_setup.strMountBase + letter + '/';
+        unsigned long long total = 0;
+        unsigned long long free = 0;
+        if (m_calls.getLocalDriveSpace(folder.c_str(), &total, &free) != -1)
+            continue; // something is there already
+        if (m_calls.makeDir(folder.c_str()) == -1)
+        {
+            WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                     "[qa][CNetworkDriveMapper::CreateNetworkDrive]创建磁盘目录[%s]失败", folder.c_str());
+            return std::string();
+        }
+        return folder;
+    }
+    DIZID_LOG_ERR("[qa][CNetworkDriveMapper::CreateNetworkDrive]no free mount folder under [%s]",
+                  m_setup.strMountBase.c_str());
+    return std::string();
+}
+
+bool CNetworkDriveMapper::MapToFolder(const std::string& sharePath, const std::string& folder)
+{
+    const std::size_t slash = sharePath.find('/');
+    const std::string host = sharePath.substr(0, slash);
+    const std::string share = slash == std::string::npos ? std::string() : sharePath.substr(slash + 1);
+    std::string user;
+    std::string password;
+    int result = HOSTKIT_ERR_PARAMETER;
+    if (!ReadAccount(user, password))
+        DIZID_LOG_ERR("[qa][CNetworkDriveMapper::CreateNetworkDrive]account file [%s] cannot be read",
+                      m_setup.strAccountFile.c_str());
+    else
+        result = m_calls.mapNetworkDriveToLocal(kShareLinkKind, host.c_str(), share.c_str(), folder.c_str(),
+                                                user.c_str(), password.c_str());
+    if (result != 0)
+    {
+        DIZID_LOG_ERR("[qa][CNetworkDriveMapper::CreateNetworkDrive]mapping [%s] to [%s] failed: %d %s",
+                      sharePath.c_str(), folder.c_str(), result, HostKit_ErrorText(result));
+        m_calls.removeDir(folder.c_str());
+        return false;
+    }
+    m_mapDrives[sharePath] = MapDriveInfo{folder, 1};
+    return true;
+}
+
+void CNetworkDriveMapper::DeleteNetworkDrive(const std::string& sharePath)
+{
+    DOD_MutexGuard guard(m_mutex);
+    const auto known = m_mapDrives.find(sharePath);
+    if (known != m_mapDrives.end())
+        --known->second.m_iRefCount;
+}
+
+void CNetworkDriveMapper::CancelUnused()
+{
+    DOD_MutexGuard guard(m_mutex);
+    for (auto entry = m_mapDrives.begin(); entry != m_mapDrives.end(); ++entry)
+    {
+        if (entry->second.m_iRefCount <= 0)
+        {
+            Unmap(entry->first, entry->second);
+            m_mapDrives.erase(entry);
+            return;
+        }
+    }
+}
+
+void CNetworkDriveMapper::Clear()
+{
+    DOD_MutexGuard guard(m_mutex);
+    for (const auto& entry : m_mapDrives)
+        Unmap(entry.first, entry.second);
+    m_mapDrives.clear();
+}
+
+void CNetworkDriveMapper::Unmap(const std::string& sharePath, const MapDriveInfo& info)
+{
+    const char* folder = info.m_strLocalPath.c_str();
+    const int result = m_calls.mapCancelLocalTarget(folder, 1);
+    if (result != 0)
+        DIZID_LOG_ERR("[qa][CNetworkDriveMapper::CancelUnused]unmapping [%s] from [%s] failed: %d",
+                      sharePath.c_str(), folder, result);
+    if (m_calls.removeDir(folder) == -1)
+        WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                 "[qa][CNetworkDriveMapper::CancelUnused]删除磁盘目录[%s]失败", folder);
+}
+
+CNetworkDriveMapper::DriveMap CNetworkDriveMapper::GetMappings() const
+{
+    DOD_MutexGuard guard(m_mutex);
+    return m_mapDrives;
+}
+
+} // namespace Dizid

@@ -1,0 +1,262 @@
+// Plays a list of remote recordings in one video window as if they were one recording: finds
+// the file that covers a requested time, has the remote stream fetch that file's span from the
+// device, feeds the arriving media into a player port and, once the device has sent a file and
+// the port has taken it all, goes on with the next file.  Seeking, pausing, speed steps, single
+// frames, snapshots and clips go to the port; speed steps and pause also go to the remote stream
+// once the port took them, so that the device sends at the pace shown (the port drops input
+// when its buffer is full).  Every change is notified (CObservableStreamPlayer).
+//
+// Threads: the owner's threads (UI, controllers) start, seek, stop and control; a worker thread
+// polls the stream every 40 ms and fetches the next file; the stream's thread delivers headers
+// and data; the port notifies from its own threads.  A start or seek blocks its caller until the
+// first stream header arrived (at most 5000 ms).  No control waits for another thread's fetch:
+// a fetch holds no lock while it waits for its header, and every start, seek and stop begins a
+// new generation that makes an older fetch give up without touching what the newer one set up.
+// Observers must not start, seek or stop this player from Update() on the worker thread.
+// Errors (main module 3): (SubOwn, 1) parameters or list changed while playing, (SubOwn, 8)
+// incomplete parameters, a negative start time or a seek to -1, (SubOwn, 9) no parameters yet,
+// (SubOwn, 14) no stream header within 5000 ms, (SubOwn, 16) no file at or after the time,
+// (SubOwn, 22) the start or seek was overtaken by another start, seek or stop, (SubOwn, 48)
+// the device is offline; the remote stream's or the port's code when they failed.
+#pragma once
+
+#include "module/Playback/PlaybackFile.h"
+#include "module/Playback/Private/PlayStream.h"
+#include "module/Playback/Private/RemoteStream.h"
+#include "module/Playback/StreamPlayerParam.h"
+#include "module/Public/BaseErrorCode.h"
+#include "module/Public/BaseThread.h"
+#include "module/Public/Noncopyable.h"
+#include "module/Public/Observer.h"
+#include "module/Public/ThreadStateObservable.h"
+#include "platform/DOD/DOD.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Dizid
+{
+
+class CStreamSource;
+
+struct StreamPlayerNotice
+{
+    enum StateType
+    {
+        StateNone = 0,
+        PlaybackStarted = 1,
+        FileChanged = 2, // another file started, or a new position was set
+        PlaybackStopped = 5,
+        ListEnded = 6,
+        PlaybackException = 7,
+        Paused = 8,
+        Resumed = 9,
+        Faster = 10,
+        Slower = 11,
+        FrameStepped = 12,
+        NormalSpeed = 13,
+        ClipStarted = 14,
+        ClipStopped = 15,
+        ClipSaved = 16,
+        ClipFailed = 17,
+        HeaderTimeout = 18, // no stream header within 5000 ms
+        SoundOpened = 19,
+        SoundClosed = 20, // taken by another player port
+        VolumeChanged = 21,
+    };
+};
+
+// Notifications carry the notifying thread's id (GetNotifyThreadId()).
+class CObservableStreamPlayer : public StreamPlayerNotice,
+                                public CThreadStateObservable<StreamPlayerNotice::StateType>
+{
+public:
+    using StateType = StreamPlayerNotice::StateType;
+};
+
+class CStreamPlayer : public CObservableStreamPlayer,
+                      public CObserver,
+                      public CBaseThread,
+                      public CBaseErrorCode,
+                      private CNoncopyable
+{
+public:
+    static constexpr unsigned s_nHeaderWaitMs = 5000;
+    static constexpr unsigned s_nWorkerStepMs = 40;
+
+    // saveToCatalogue: finished clips and snapshots are added to the file catalogue.
+    explicit CStreamPlayer(bool saveToCatalogue);
+    // Stops with an exception (7 when playing), stops observing the port.
+    ~CStreamPlayer() override;
+
+    // Refused while playing (1) or incomplete (8): null window, channel -1, or channel key -1
+    // on a catalogue-saving player.  Takes ownership of param in every case.
+    bool SetParams(const CStreamPlayerParam* param);
+    // Refused while playing (1).  Borrowed pointers, sorted by begin time; the owner keeps
+    // them alive while the player plays.
+    bool SetPlaybackFiles(const std::vector<CPlaybackFile*>& files);
+    void RegisterDrawFun(void (*fn)(int, void*, int), int user);
+
+    // Plays the list from t.
+    virtual bool StartPlayback(long t);
+    // Plays the whole file at index with its stream asked from t (event playback).
+    bool StartPlayback(int index, long t);
+    // Seeks while playing; starts at t when stopped.
+    virtual bool SetPlaybackTime(long t);
+    // Notifies 5 (7 with bException) when it was playing.
+    virtual void StopPlayback(bool bException);
+    // StopPlayback(true); the parameters must be set again.
+    void Disable();
+    virtual bool IsPlayback() const;
+
+    // ---- controls (a failing port call leaves the port's error) ----
+    bool Pause(bool pause);
+    bool Fast();
+    bool Slow();
+    // The port's signed result (0: nothing changed).
+    int SetSpeedTo(int step);
+    bool Frame();
+    bool Normal();
+    bool RefreshPlay() const;
+    bool SetDisplayRegion(float left, float top, float right, float bottom);
+    // Calendar time of the shown picture, -1 when not playing.
+    long GetOSDTime() const;
+    unsigned int GetPlayedTime() const;
+    // The speed step last reached (-3..3, 0 normal).
+    int GetSpeedStep() const { return m_iSpeed; }
+
+    bool Snapshot();
+    bool StartClips();
+    void StopClips();
+    bool IsClipping() const { return m_bClipping; }
+
+    // The list element being played; the mixed player gives the duplicate cut where it
+    // started.  Null when not playing.
+    virtual std::shared_ptr<CPlaybackFile> GetCurPlayFile() const;
+    // The remote stream's open playback handle, -1 when none (record labels use it).
+    int GetStreamHandle() const;
+
+    // Port notifications (clips, sound), on the port's notifying thread.
+    void Update() override;
+
+    // The remote stream's data callback; user is the player.
+    static void PlayBackStream(int handle, unsigned int dataType, unsigned char* buffer, unsigned int length,
+                               void* user);
+
+protected:
+    // Tests: another stream source and header wait.
+    CStreamPlayer(bool saveToCatalogue, std::unique_ptr<CStreamSource> source, unsigned headerWaitMs);
+
+    enum class FetchResult
+    {
+        Played,
+        Failed,
+        Overtaken, // a newer start, seek or stop took over; nothing was changed
+    };
+    // Where a file is asked for.
+    struct tagStreamSource
+    {
+        int lUserID = -1;
+        unsigned int channel = 0;
+        bool pcnvr = false; // through the PC-NVR, naming the device with nvrParam
+        NVRParamEx nvrParam;
+    };
+    // A started fetch waiting for its first header.
+    struct tagHeaderWait;
+
+    // Begins a new generation (under m_mutex): an older pending fetch gives up.
+    uint64_t NewGeneration();
+    bool IsCurrent(uint64_t generation) const;
+
+    // Locates t and fetches; the commit of indices happens under m_mutex only while
+    // generation is current.  Called without m_mutex.
+    virtual FetchResult LocateFileAndPlay(long t, uint64_t generation);
+    // After a fetch of the worker found the stream sent and consumed: the next file.
+    // ListEnded when there is none.
+    enum class NextResult
+    {
+        Played,
+        ListEnded,
+        Failed,
+        Overtaken,
+    };
+    virtual NextResult PlayNextFile(uint64_t generation);
+    // Where file is asked for; false with error 48 (or 49) when that side is offline.
+    virtual bool SelectSource(const CPlaybackFile& file, tagStreamSource& source);
+    // Marks nothing as playing (the stop sequence's last step), under m_mutex.
+    virtual void ClearPlayIndices();
+    // Whether param suits this player (the mixed player wants its own kind).
+    virtual bool AcceptsParam(const CStreamPlayerParam& param) const;
+    // Log lines of the mixed player name it.
+    virtual const char* ClassTag() const { return "CStreamPlayer"; }
+
+    // Fetches file: stream started, first header awaited (no lock held), port opened.  On
+    // success onPlayed runs under m_mutex while generation is still current.
+    FetchResult GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& file, uint64_t generation,
+                                     const std::function<void()>& onPlayed);
+
+    // Port, stream, speed and indices back to stopped, when generation is still current.
+    // Returns whether it ran; notifies 15 when a clip was stopped.
+    bool StopSequence(uint64_t generation);
+    // What a start does with its fetch's result.
+    bool FinishStart(FetchResult result, uint64_t generation);
+    bool BeginWorker();
+    void EndWorker();
+    // The play-performance level (and what a derived player reads of the settings) at a start.
+    virtual void ReadSettings();
+    // A start at t once t was checked.
+    bool StartAt(long t);
+    bool Fail(uint32_t number);
+    bool FailWith(uint64_t code);
+
+    // The worker's step once the stream was sent and taken: false ends the worker.
+    bool NextFile(uint64_t generation);
+    bool Run() override;
+    bool InitInstance() override;
+    void ExitInstance() override;
+
+    // Both run on the stream's thread.
+    void InputHeader(const unsigned char* buffer, unsigned int length);
+    void InputData(const unsigned char* buffer, unsigned int length);
+    bool OpenPort(const unsigned char* buffer, unsigned int length);
+    // Gives the device the port's pace: its speed step, and pause while paused or stepping.
+    void ForwardPace();
+    // Before a start: the step kept, which the source applies when it starts (under m_streamMutex).
+    void ApplyPaceToNewStream();
+
+    std::unique_ptr<CStreamSource> m_pSource;
+    CPlayStream m_player;
+    const bool m_bSaveToCatalogue;
+    const unsigned m_nHeaderWaitMs;
+    std::atomic<bool> m_bEnabled{false};
+    std::unique_ptr<const CStreamPlayerParam> m_pParam;
+    ClipParam m_clipParam;
+    SnapshotParam m_snapshotParam;
+    unsigned int m_iPerformance = 0;
+    std::vector<CPlaybackFile*> m_vecFiles;
+    std::atomic<int> m_iCurFileIndex{-1};
+    std::shared_ptr<CPlaybackFile> m_pCurFile;
+    void (*m_fnDrawFun)(int, void*, int) = nullptr;
+    int m_nDrawUser = 0;
+    std::atomic<int> m_iSpeed{0};
+    std::atomic<bool> m_bClipping{false};
+
+    // Control state: indices, current file, generations, the header wait, port controls.
+    // Held briefly: never while a stream starts or stops, nor while a header is awaited.
+    mutable DOD_Mutex m_mutex;
+    // Serialises the remote stream's calls; taken before m_mutex, never by its callbacks.
+    mutable DOD_Mutex m_streamMutex;
+    uint64_t m_nGeneration = 0;
+    uint64_t m_nSettledGeneration = 0; // the last generation whose fetch (or stop) finished
+    std::shared_ptr<tagHeaderWait> m_pHeaderWait;
+    // What the device was last told (under m_streamMutex).
+    bool m_bStreamPaused = false;
+    int m_iStreamStep = 0;
+    std::atomic<bool> m_bQuitWorker{false};
+    std::atomic<int64_t> m_tLastDropLog{0};
+};
+
+} // namespace Dizid

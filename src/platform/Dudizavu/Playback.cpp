@@ -1,0 +1,47 @@
+// Commands and progress of one playback.
+#include "Playback.h"
+
+namespace Dudizavu
+{
+namespace
+{
+constexpr unsigned kSendTimeoutMs = 3000;
+} // namespace
+
+bool CPlayback::Send(uint32_t command, uint32_t value)
+{
+    DevWire::CWriter payload;
+    payload.U32(command).U32(value);
+    std::lock_guard<std::mutex> lock(m_send);
+    return DevWire::SendFrame(Fd(), DevWire::kPlaybackControl, 0, payload.Data(),
+                              DevWire::DeadlineIn(kSendTimeoutMs)) == DevWire::IoStatus::Ok;
+}
+
+uint32_t CPlayback::Position() const
+{
+    const uint32_t position = m_position.load();
+    // Once everything came, a link closed afterwards is no loss.
+    return position != DEZ_PLAYPOS_DONE && m_broken.load() ? DEZ_PLAYPOS_BROKEN : position;
+}
+
+bool CPlayback::OnOtherFrame(const DevWire::tagFrame& frame)
+{
+    if (frame.header.code != DevWire::kPlaybackProgress)
+    {
+        return true;
+    }
+    DevWire::CReader reader(frame.payload);
+    uint32_t position = 0;
+    if (!reader.U32(position) || !reader.AtEnd() || position > DEZ_PLAYPOS_DONE)
+    {
+        return false;
+    }
+    m_position = position;
+    return true;
+}
+
+void CPlayback::OnLinkLost()
+{
+    m_broken = true;
+}
+} // namespace Dudizavu

@@ -1,0 +1,120 @@
+// The downloader against the simulator: an hour of a channel that records continuously, fetched
+// through the SDK at full speed into a catalogued file that plays and lasts an hour.
+#include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/Playback/RemoteFindFile.h"
+#include "module/Playback/StreamDownloader.h"
+#include "module/Public/Observer.h"
+#include "module/Public/Singleton.h"
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include "support/DevSimProcess.h"
+#include "support/LockedList.h"
+#include "support/MediaProbe.h"
+#include "support/TestDatabase.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+using namespace Dizid;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+class CStateRecorder : public CObserver
+{
+public:
+    explicit CStateRecorder(CStreamDownloader& downloader) : m_downloader(downloader)
+    {
+        RegisterWith(&downloader);
+    }
+    ~CStateRecorder() override { UnregisterWithAll(); }
+    void Update() override { m_states.Add(m_downloader.GetState()); }
+    std::vector<int> States() const { return m_states.Items(); }
+
+private:
+    CStreamDownloader& m_downloader;
+    DizidTest::CLockedList<int> m_states;
+};
+
+class IntegrationDownload : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(DIZID_DOWNLOAD_PROFILE);
+        std::string error;
+        ASSERT_TRUE(s_sim->Start(&error)) << error;
+    }
+    static void TearDownTestSuite() { s_sim.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(DEZ_Init());
+        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
+        fs::create_directories(m_root / "video");
+        CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
+        settings->InitSystemMgr();
+        settings->GetSystemCfg()->SetVideoFile(m_root / "video/");
+        const auto& endpoint = s_sim->Device("dvr1");
+        m_userID = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", "dvr1-admin", nullptr);
+        ASSERT_GE(m_userID, 0);
+    }
+    void TearDown() override
+    {
+        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
+        DEZ_Cleanup();
+    }
+
+    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
+    DizidTest::CTestDatabase m_db;
+    DizidTest::CTempDir m_root;
+    int m_userID = -1;
+};
+
+TEST_F(IntegrationDownload, AnHourAtFullSpeedIsSavedAndPlaysForAnHour)
+{
+    if (!DizidTest::HaveFFmpegTools())
+        GTEST_SKIP() << "FFmpeg tools missing";
+    // A whole recorded hour a few hours back.
+    const long hour = (static_cast<long>(std::time(nullptr)) / 3600 - 3) * 3600;
+    CRemoteFindFile search;
+    std::vector<CPlaybackFile*> found;
+    ASSERT_TRUE(search.FindRocordFiles(found, m_userID, 1, {}, false, hour, hour + 3599, DEZ_RECTYPE_ALL,
+                                       LockedType::All, ""));
+    ASSERT_FALSE(found.empty());
+    std::vector<CPlaybackFile*> files;
+    for (CPlaybackFile* file : found)
+    {
+        if (file->m_tBeginTime <= hour && file->m_tEndTime >= hour + 3599)
+            files.push_back(file);
+    }
+    ASSERT_EQ(files.size(), 1u) << "one recording spans the hour";
+
+    CStreamDownloader downloader;
+    CStateRecorder states(downloader);
+    ASSERT_TRUE(downloader.SetParams(new CStreamDownloaderParam(
+        {{CPlaybackFile::DVRContinuous, m_userID}}, {{CPlaybackFile::DVRContinuous, 1}}, 9, 7, "Lobby", "Cam 1")));
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(downloader.Download(files, {}, {})) << downloader.GetLastErrorCode();
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return states.States().size() >= 4; }, std::chrono::minutes(5)));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(states.States(), (std::vector<int>{5, 1, 6, 3}));
+    EXPECT_LT(seconds, 600.0) << "not fetched at the pace of playback";
+
+    const tagClipFileData row = downloader.GetClipFile();
+    const std::string path = GetText(row.FilePath);
+    EXPECT_EQ(row.FileSize, fs::file_size(path));
+    EXPECT_NEAR(DizidTest::ProbeDuration(path), 3600.0, 5.0);
+    EXPECT_LE(std::labs(static_cast<long>(row.FileStartTime) - (files[0]->m_tBeginTime)), 5);
+    EXPECT_EQ(DizidTest::DecodeErrors(path), "");
+    RecordProperty("download_seconds", std::to_string(seconds));
+    RecordProperty("download_bytes", std::to_string(row.FileSize));
+}
+
+} // namespace

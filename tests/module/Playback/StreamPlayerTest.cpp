@@ -1,0 +1,505 @@
+// The stream players over the real player port, fed by a scripted remote stream; the mixed
+// player's choice of source as a table.
+#include "module/Playback/StreamPlayer.h"
+#include "FakeStreamSource.h"
+#include "module/Playback/DVRContinuousFile.h"
+#include "module/Playback/MixStreamPlayerEx.h"
+#include "module/Playback/MixStreamPlayerParamEx.h"
+#include "module/Playback/NVRContinuousFile.h"
+#include "module/Playback/PlaybackError.h"
+#include "module/Playback/Private/MixSourceChoice.h"
+#include "platform/Vudove/PlayerTestSupport.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+using namespace Dizid;
+using DizidTest::CFakeStreamSource;
+using Step = CFakeStreamSource::Step;
+
+namespace
+{
+
+constexpr unsigned kShortHeaderWaitMs = 400;
+
+// Records a player's notifications.
+class CPlayerRecorder : public CObserver
+{
+public:
+    explicit CPlayerRecorder(CStreamPlayer& player) : m_player(player) { RegisterWith(&player); }
+    ~CPlayerRecorder() override { UnregisterWithAll(); }
+
+    void Update() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_states.push_back(m_player.GetState());
+    }
+    std::vector<int> States()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_states;
+    }
+    int Count(int state)
+    {
+        const std::vector<int> states = States();
+        return static_cast<int>(std::count(states.begin(), states.end(), state));
+    }
+    bool WaitFor(int state, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        return DizidTest::WaitFor([&] { return Count(state) > 0; }, limit);
+    }
+
+private:
+    CStreamPlayer& m_player;
+    std::mutex m_mutex;
+    std::vector<int> m_states;
+};
+
+const VudoveTest::tagTestStream& Stream()
+{
+    static const VudoveTest::tagTestStream stream = VudoveTest::MakeStream(10);
+    return stream;
+}
+
+// The players with a scripted source.
+class CTestStreamPlayer : public CStreamPlayer
+{
+public:
+    explicit CTestStreamPlayer(CFakeStreamSource*& source)
+        : CStreamPlayer(false, Make(source), kShortHeaderWaitMs)
+    {
+    }
+    static std::unique_ptr<CStreamSource> Make(CFakeStreamSource*& source)
+    {
+        auto made = std::make_unique<CFakeStreamSource>(Stream().header, Stream().data);
+        source = made.get();
+        return made;
+    }
+};
+
+class CTestMixPlayer : public CMixStreamPlayerEx
+{
+public:
+    explicit CTestMixPlayer(CFakeStreamSource*& source)
+        : CMixStreamPlayerEx(false, CTestStreamPlayer::Make(source), kShortHeaderWaitMs)
+    {
+    }
+};
+
+uint64_t Own(PlaybackError::Number number)
+{
+    return PlaybackError::Own(number);
+}
+
+class StreamPlayerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NE(RDX_RegisterSurface(&m_window, nullptr, nullptr), 0); }
+    void TearDown() override { RDX_UnregisterSurface(&m_window); }
+
+    CStreamPlayerParam* Param(int userID = 1) const
+    {
+        return new CStreamPlayerParam(const_cast<int*>(&m_window), userID, 3, 10, 20, "group", "camera");
+    }
+    CMixStreamPlayerParam* MixParam(int nvrUserID, bool pcnvr) const
+    {
+        return new CMixStreamPlayerParamEx(const_cast<int*>(&m_window), 1, 3, 10, 20, "group", "camera",
+                                           nvrUserID, 9, pcnvr, 8000, "127.0.0.5", "SERIAL5");
+    }
+
+    static std::unique_ptr<CPlaybackFile> Device(long begin, long end)
+    {
+        return std::make_unique<CDVRContinuousFile>("dev", 1000, begin, end, 0, false);
+    }
+    static std::unique_ptr<CPlaybackFile> NVR(long begin, long end, bool pcnvr = false)
+    {
+        return std::make_unique<CNVRContinuousFile>("nvr", 1000, begin, end, 0, false, pcnvr);
+    }
+    static CPlaybackFile::List List(const std::vector<std::unique_ptr<CPlaybackFile>>& files)
+    {
+        CPlaybackFile::List list;
+        for (const auto& file : files)
+            list.push_back(file.get());
+        return list;
+    }
+
+    int m_window = 0;
+};
+
+} // namespace
+
+// A file sent completely and taken by the port gives way to the next (whole) file with 2;
+// after the last file 6 ends the playback; a new start gets a running worker again.
+TEST_F(StreamPlayerTest, GoesOnWithTheNextFileAndEndsWithTheList)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestStreamPlayer player(source);
+    CPlayerRecorder recorder(player);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    files.push_back(Device(10, 20));
+    files.push_back(Device(30, 40));
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+
+    source->Script({Step::SendAndFinish, Step::SendAndFinish});
+    ASSERT_TRUE(player.StartPlayback(15)) << player.GetLastErrorCode();
+    ASSERT_TRUE(recorder.WaitFor(StreamPlayerNotice::ListEnded));
+    EXPECT_FALSE(player.IsPlayback());
+    EXPECT_FALSE(source->Running());
+    EXPECT_EQ(recorder.States(),
+              (std::vector<int>{StreamPlayerNotice::PlaybackStarted, StreamPlayerNotice::FileChanged,
+                                StreamPlayerNotice::ListEnded}));
+    const auto starts = source->Starts();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].begin, 15); // cut where the start asked
+    EXPECT_EQ(starts[0].end, 20);
+    EXPECT_EQ(starts[1].begin, 30); // the next file whole
+    EXPECT_EQ(starts[0].userID, 1);
+    EXPECT_EQ(starts[0].channel, 3u);
+
+    source->Script({Step::SendAndFinish});
+    ASSERT_TRUE(player.StartPlayback(35));
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return recorder.Count(StreamPlayerNotice::ListEnded) == 2; }))
+        << "the worker of the new start ended the list again";
+}
+
+// Position 200 is a broken link: the worker stops with 7.
+TEST_F(StreamPlayerTest, BrokenStreamStopsWithAnException)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestStreamPlayer player(source);
+    CPlayerRecorder recorder(player);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    files.push_back(Device(10, 20));
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+    ASSERT_TRUE(player.StartPlayback(10));
+    source->Break();
+    ASSERT_TRUE(recorder.WaitFor(StreamPlayerNotice::PlaybackException));
+    EXPECT_FALSE(player.IsPlayback());
+    EXPECT_FALSE(source->Running());
+    EXPECT_EQ(player.GetOSDTime(), -1);
+}
+
+// No header in time: the start fails with 14 and 18; a refused request passes the SDK's code on;
+// the device offline fails with 48 without a request.
+TEST_F(StreamPlayerTest, StartFailures)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestStreamPlayer player(source);
+    CPlayerRecorder recorder(player);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    files.push_back(Device(10, 20));
+    files.push_back(Device(30, 40));
+    EXPECT_FALSE(player.StartPlayback(10));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NoPlayerParameters));
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+
+    source->Script({Step::NoHeader});
+    EXPECT_FALSE(player.StartPlayback(10));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::GetStreamFailed));
+    EXPECT_EQ(recorder.States(), std::vector<int>{StreamPlayerNotice::HeaderTimeout});
+    EXPECT_FALSE(player.IsPlayback());
+    EXPECT_FALSE(source->Running());
+
+    source->Script({Step::Refuse});
+    EXPECT_FALSE(player.StartPlayback(10));
+    EXPECT_EQ(player.GetLastErrorCode(), PlaybackError::Sdk(CFakeStreamSource::kRefusedNumber));
+
+    // [10-20, 30-40]: 25 plays the second file from 30, 45 finds nothing.
+    ASSERT_TRUE(player.StartPlayback(25));
+    EXPECT_EQ(source->Starts().back().begin, 30);
+    ASSERT_NE(player.GetCurPlayFile(), nullptr);
+    EXPECT_EQ(player.GetCurPlayFile().get(), files[1].get());
+    EXPECT_FALSE(player.SetParams(Param())) << "refused while playing";
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NeedStopPlaying));
+    EXPECT_FALSE(player.StartPlayback(45));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NoFileAtTime));
+    EXPECT_FALSE(player.IsPlayback());
+
+    const std::size_t requests = source->StartCount();
+    player.Disable();
+    ASSERT_TRUE(player.SetParams(Param(-1)));
+    EXPECT_FALSE(player.StartPlayback(10));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::DVROffline));
+    EXPECT_EQ(source->StartCount(), requests);
+
+    EXPECT_FALSE(player.SetParams(new CStreamPlayerParam(nullptr, 1, 3, 10, 20, "g", "c")));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::InvalidPlayParameters));
+}
+
+// Pause and speed reach the port and then the device, each notified once; a seek fetches
+// the new stream at the step reached.
+TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestStreamPlayer player(source);
+    CPlayerRecorder recorder(player);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    files.push_back(Device(10, 20));
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+    ASSERT_TRUE(player.StartPlayback(10));
+
+    EXPECT_TRUE(player.Pause(false));
+    EXPECT_TRUE(player.Pause(true));
+    EXPECT_TRUE(player.Pause(true));
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::Paused), 1);
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::Resumed), 0);
+    EXPECT_EQ(source->Pauses(), std::vector<bool>{true});
+    EXPECT_TRUE(player.Pause(false));
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::Resumed), 1);
+    EXPECT_EQ(source->Pauses(), (std::vector<bool>{true, false}));
+
+    EXPECT_EQ(player.SetSpeedTo(2), 2);
+    EXPECT_EQ(player.SetSpeedTo(2), 0);
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::Faster), 1);
+    EXPECT_EQ(player.GetSpeedStep(), 2);
+    EXPECT_EQ(source->SpeedSteps().back(), 2);
+
+    ASSERT_TRUE(player.SetPlaybackTime(15));
+    EXPECT_EQ(source->Starts().back().begin, 15);
+    EXPECT_EQ(source->SpeedSteps().back(), 2) << "the new stream runs at the step shown";
+    EXPECT_EQ(player.GetSpeedStep(), 2);
+    EXPECT_TRUE(player.Normal());
+    EXPECT_EQ(source->SpeedSteps().back(), 0);
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::FileChanged), 1);
+
+    player.StopPlayback(false);
+    EXPECT_EQ(recorder.States().back(), StreamPlayerNotice::PlaybackStopped);
+    EXPECT_EQ(player.GetSpeedStep(), 0);
+}
+
+// The worker waits for the next file's header without the control lock: pause and seek
+// answer at once, and the overtaken fetch changes nothing when its wait ends.
+TEST_F(StreamPlayerTest, ControlsDoNotWaitForTheWorkersFetch)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestStreamPlayer player(source);
+    CPlayerRecorder recorder(player);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    files.push_back(Device(10, 20));
+    files.push_back(Device(30, 40));
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+
+    source->Script({Step::SendAndFinish, Step::NoHeader, Step::SendAndHold});
+    ASSERT_TRUE(player.StartPlayback(10));
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return source->StartCount() == 2; })) << "the worker fetches file 2";
+
+    const auto before = std::chrono::steady_clock::now();
+    player.Pause(true); // the port may have ended the stream: the answer is what counts
+    ASSERT_TRUE(player.SetPlaybackTime(12)) << player.GetLastErrorCode();
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(took, std::chrono::milliseconds(kShortHeaderWaitMs)) << "did not wait for the worker's fetch";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(kShortHeaderWaitMs + 200));
+    EXPECT_TRUE(player.IsPlayback());
+    EXPECT_EQ(player.GetCurPlayFile().get(), files[0].get());
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::HeaderTimeout), 0);
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::PlaybackException), 0);
+    EXPECT_EQ(source->StartCount(), 3u);
+    EXPECT_TRUE(source->Running());
+}
+
+// ---- the mixed player ----
+
+struct tagChoiceCase
+{
+    const char* name;
+    std::vector<std::pair<long, long>> device;
+    std::vector<std::pair<long, long>> nvr;
+    int deviceIndex; // before the locate
+    int nvrIndex;
+    long t;
+    bool nvrFirst;
+    tagMixChoice::Source source;
+    long position;
+    int deviceAfter;
+    int nvrAfter;
+};
+
+void PrintTo(const tagChoiceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MixSourceChoiceTest : public ::testing::TestWithParam<tagChoiceCase>
+{
+};
+
+TEST_P(MixSourceChoiceTest, ChoosesTheSource)
+{
+    const tagChoiceCase& c = GetParam();
+    std::vector<std::unique_ptr<CPlaybackFile>> owned;
+    CPlaybackFile::List device;
+    CPlaybackFile::List nvr;
+    for (const auto& span : c.device)
+    {
+        owned.push_back(std::make_unique<CDVRContinuousFile>("d", 1, span.first, span.second, 0, false));
+        device.push_back(owned.back().get());
+    }
+    for (const auto& span : c.nvr)
+    {
+        owned.push_back(
+            std::make_unique<CNVRContinuousFile>("n", 1, span.first, span.second, 0, false, false));
+        nvr.push_back(owned.back().get());
+    }
+    const tagMixChoice choice = ChooseMixSource(device, c.deviceIndex, nvr, c.nvrIndex, c.t, c.nvrFirst);
+    EXPECT_EQ(choice.source, c.source);
+    EXPECT_EQ(choice.position, c.position);
+    EXPECT_EQ(choice.deviceIndex, c.deviceAfter);
+    EXPECT_EQ(choice.nvrIndex, c.nvrAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MixSourceChoiceTest,
+    ::testing::Values(
+        tagChoiceCase{"BothCoverDevicePreferred",
+                      {{0, 100}},
+                      {{50, 150}},
+                      0,
+                      0,
+                      60,
+                      false,
+                      tagMixChoice::Device,
+                      60,
+                      0,
+                      0},
+        tagChoiceCase{
+            "BothCoverNVRPreferred", {{0, 100}}, {{50, 150}}, 0, 0, 60, true, tagMixChoice::NVR, 60, 0, 0},
+        tagChoiceCase{"AfterDeviceEndNVRCovers",
+                      {{0, 100}},
+                      {{50, 150}},
+                      0,
+                      0,
+                      101,
+                      false,
+                      tagMixChoice::NVR,
+                      101,
+                      -1,
+                      0},
+        tagChoiceCase{
+            "OnlyDeviceCovers", {{0, 100}}, {{50, 150}}, 0, 0, 10, true, tagMixChoice::Device, 10, 0, 0},
+        tagChoiceCase{"GapEarlierNVRBegin",
+                      {{0, 10}, {40, 50}},
+                      {{20, 30}},
+                      0,
+                      0,
+                      15,
+                      false,
+                      tagMixChoice::NVR,
+                      20,
+                      1,
+                      0},
+        tagChoiceCase{"GapEarlierDeviceBegin",
+                      {{0, 10}, {40, 50}},
+                      {{20, 30}},
+                      0,
+                      0,
+                      35,
+                      true,
+                      tagMixChoice::Device,
+                      40,
+                      1,
+                      -1},
+        tagChoiceCase{
+            "GapEqualBeginsNVRFirst", {{40, 50}}, {{40, 60}}, 0, 0, 30, true, tagMixChoice::NVR, 40, 0, 0},
+        tagChoiceCase{"GapEqualBeginsDeviceFirst",
+                      {{40, 50}},
+                      {{40, 60}},
+                      0,
+                      0,
+                      30,
+                      false,
+                      tagMixChoice::Device,
+                      40,
+                      0,
+                      0},
+        tagChoiceCase{"ListOutOfPlayIsSkipped",
+                      {{0, 100}},
+                      {{50, 150}},
+                      0,
+                      -1,
+                      60,
+                      true,
+                      tagMixChoice::Device,
+                      60,
+                      0,
+                      -1},
+        tagChoiceCase{
+            "NegativeTimeIsSearched", {{0, 100}}, {}, 0, 0, -5, false, tagMixChoice::Device, 0, 0, -1},
+        tagChoiceCase{
+            "NothingAfter", {{0, 100}}, {{50, 150}}, 0, 0, 150, false, tagMixChoice::None, -1, -1, -1}),
+    [](const ::testing::TestParamInfo<tagChoiceCase>& info) { return std::string(info.param.name); });
+
+// Device [0-100], NVR [50-150]: 60 plays the device's file, its end goes on with the NVR's at
+// 101, whose end closes the list (6).  A start at -1 fails with 8.
+TEST_F(StreamPlayerTest, MixedPlayerGoesFromTheDeviceToTheNVR)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestMixPlayer player(source);
+    CPlayerRecorder recorder(player);
+    std::vector<std::unique_ptr<CPlaybackFile>> device;
+    std::vector<std::unique_ptr<CPlaybackFile>> nvr;
+    device.push_back(Device(0, 100));
+    nvr.push_back(NVR(50, 150));
+    EXPECT_FALSE(player.SetParams(Param())) << "the mixed player wants its own parameters";
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::InvalidPlayParameters));
+    ASSERT_TRUE(player.SetParams(MixParam(7, false)));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(device), List(nvr)));
+    EXPECT_FALSE(player.StartPlayback(-1));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::InvalidPlayParameters));
+
+    source->Script({Step::SendAndFinish, Step::SendAndFinish});
+    ASSERT_TRUE(player.StartPlayback(60)) << player.GetLastErrorCode();
+    ASSERT_TRUE(recorder.WaitFor(StreamPlayerNotice::ListEnded));
+    const auto starts = source->Starts();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].type, CPlaybackFile::DVRContinuous);
+    EXPECT_EQ(starts[0].begin, 60);
+    EXPECT_EQ(starts[0].userID, 1);
+    EXPECT_EQ(starts[1].type, CPlaybackFile::NVRContinuous);
+    EXPECT_EQ(starts[1].begin, 101);
+    EXPECT_EQ(starts[1].userID, 7);
+    EXPECT_EQ(starts[1].channel, 9u) << "the camera's channel on the NVR";
+    EXPECT_FALSE(starts[1].pcnvr);
+    EXPECT_FALSE(player.IsPlayback());
+    EXPECT_EQ(player.GetCurPlayFile(), nullptr);
+}
+
+// A PC-NVR record is asked for with the device's channel and its port, address and identifier;
+// with the NVR offline an NVR file fails with 49 before any request.
+TEST_F(StreamPlayerTest, MixedPlayerAsksThePCNVRAndKnowsTheNVROffline)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestMixPlayer player(source);
+    std::vector<std::unique_ptr<CPlaybackFile>> nvr;
+    nvr.push_back(NVR(50, 150, true));
+    ASSERT_TRUE(player.SetParams(MixParam(7, true)));
+    ASSERT_TRUE(player.SetPlaybackFiles({}, List(nvr)));
+    ASSERT_TRUE(player.StartPlayback(-5)) << "other negative times are searched";
+    const auto start = source->Starts().back();
+    EXPECT_EQ(start.begin, 50);
+    EXPECT_TRUE(start.pcnvr);
+    EXPECT_EQ(start.channel, 3u);
+    EXPECT_EQ(start.param.m_wPort, 8000);
+    EXPECT_EQ(start.param.m_strAddress, "127.0.0.5");
+    EXPECT_EQ(start.param.m_strIdentifier, "SERIAL5");
+    ASSERT_NE(player.GetCurPlayFile(), nullptr);
+    EXPECT_EQ(player.GetCurPlayFile()->m_tBeginTime, 50);
+
+    player.Disable();
+    ASSERT_TRUE(player.SetParams(MixParam(-1, true)));
+    const std::size_t requests = source->StartCount();
+    EXPECT_FALSE(player.StartPlayback(60));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NVROffline));
+    EXPECT_EQ(source->StartCount(), requests);
+    EXPECT_FALSE(player.IsPlayback());
+}
