@@ -256,6 +256,8 @@ private:
     // first followed by second, sorted by begin when both have records.
     static void MergeSorted(std::vector<CPlaybackFile*>& merged, const std::vector<CPlaybackFile*>& first,
                             const std::vector<CPlaybackFile*>& second);
+    // The PC-NVR search failed because the recorder does not offer it.
+    bool IsPCNVRSearchUnsupported() const;
     void StoreNVRSource(const tagNVRSource& nvr);
     bool HasFoundFiles() const;
 

@@ -243,9 +243,16 @@ void CPlaybackRemote::SearchNVR(const CHandle<CStream>& camera, const tagRecordQ
         if (!m_findPCNVR.FindRocordFiles(pcnvrFiles, m_nvrUserID, read.channelNo, query.begin, query.end,
                                          query.type, query.lock, query.cardNo, read.device))
         {
+            m_vecNVRFiles = nvrFiles;
+            if (IsPCNVRSearchUnsupported())
+            {
+                // The flag comes from a version field; a recorder that does not offer the search
+                // keeps no recordings of other devices, which is no failure.
+                m_findPCNVR.Clear();
+                return;
+            }
             SetLastErrorCode(m_findPCNVR.GetLastErrorCode());
             m_findPCNVR.Clear();
-            m_vecNVRFiles = nvrFiles;
             result = false;
             return;
         }
@@ -257,6 +264,11 @@ void CPlaybackRemote::SearchNVR(const CHandle<CStream>& camera, const tagRecordQ
         m_vecNVRFiles.clear();
         result = false;
     }
+}
+
+bool CPlaybackRemote::IsPCNVRSearchUnsupported() const
+{
+    return m_findPCNVR.GetLastErrorCode() == PlaybackError::Sdk(DEZ_ERR_UNSUPPORTED);
 }
 
 void CPlaybackRemote::GetFindRecordCondition(long& begin, long& end, int& type, LockedType::Type& lock,

@@ -119,6 +119,17 @@ TEST_F(CPlaybackRemoteSearchTest, ChoosesTheSources)
         EXPECT_EQ(3, m_fake.opens);
     }
     {
+        SCOPED_TRACE("the recorder does not offer the PC-NVR search: the NVR's records, a success");
+        m_fake.failError = DEZ_ERR_UNSUPPORTED;
+        m_fake.AddSearch(tagFakeSearch());
+        m_fake.AddSearch(Recording(kDay + 3600, kDay + 7199));
+        CPlaybackRemote remote;
+        remote.SetStream(m_camera);
+        EXPECT_TRUE(Search(remote)) << remote.GetLastErrorCode();
+        EXPECT_EQ(1u, m_files.size());
+        m_fake.failError = 29;
+    }
+    {
         SCOPED_TRACE("device search fails: the NVR is not asked");
         m_fake.opens = 0;
         m_fake.RefuseNextOpen(23);

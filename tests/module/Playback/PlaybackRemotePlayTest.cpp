@@ -1,0 +1,173 @@
+// The remote playback controller against the simulator's sample site with real searches and
+// playback: a day of a DVR channel and of the NVR channel recording it, playback from 10:00
+// with the shown times, a jump, 4x speed, a download by time, and a channel disabled under a
+// running playback and download.
+#include "PlaybackRemoteSimTest.h"
+
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/Playback/NVRContinuousFile.h"
+#include "module/Playback/PlaybackError.h"
+#include "module/Playback/Private/DezTime.h"
+#include "module/Public/Singleton.h"
+#include "platform/Vudove/Vudove.h"
+#include "support/TempDir.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+using namespace Dizid;
+using namespace DizidTest;
+
+namespace
+{
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+class CPlaybackRemoteIntegrationTest : public CPlaybackRemoteSimTest
+{
+protected:
+    void SetUp() override
+    {
+        CPlaybackRemoteSimTest::SetUp();
+        CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
+        settings->InitSystemMgr();
+        settings->GetSystemCfg()->SetVideoFile(m_folder.Path() + "/video/");
+        settings->GetSystemCfg()->SetCaptureFile(m_folder.Path() + "/capture/");
+        ASSERT_NE(RDX_RegisterSurface(&m_window, nullptr, nullptr), 0);
+    }
+    void TearDown() override
+    {
+        RDX_UnregisterSurface(&m_window);
+        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
+        CPlaybackRemoteSimTest::TearDown();
+    }
+
+    // Yesterday, whole and settled.
+    long DayBegin() const { return LocalMidnight(LocalMidnight(static_cast<long>(std::time(nullptr))) - 1); }
+
+    // Where the device list plays from for a start at t: t, or the next device recording's begin.
+    static long DevicePlayTime(const std::vector<CPlaybackFile*>& files, long t)
+    {
+        std::vector<CPlaybackFile*> device;
+        for (CPlaybackFile* file : files)
+            if (file->GetFileType() == CPlaybackFile::DVRContinuous)
+                device.push_back(file);
+        CPlaybackFile::Position position;
+        return CPlaybackFile::FindFileAndPos(position, device, t) ? position.second : -1;
+    }
+
+    // The time shown once it has moved (the first picture decoded).
+    static long ShownTime(CPlaybackRemote& remote)
+    {
+        long shown = -1;
+        WaitFor([&] { return (shown = remote.m_player.GetOSDTime()) > 0; }, seconds(8));
+        return shown;
+    }
+
+    CTempDir m_folder;
+    int m_window = 0;
+    std::vector<CPlaybackFile*> m_files;
+};
+
+// A day of dvr1 channel 1 and of the nvr1 channel that records it, merged; playback from 10:00
+// shows 10:00 onward; a jump shows the new time; 4x speed runs the shown time faster.
+TEST_F(CPlaybackRemoteIntegrationTest, SearchesADayAndPlaysFromTen)
+{
+    CPlaybackRemote remote;
+    CRemoteStates states(remote);
+    remote.SetStream(m_camera);
+    const long day = DayBegin();
+    ASSERT_TRUE(remote.FindRocordFiles(m_files, day, day + 86399, DEZ_RECTYPE_ALL, LockedType::All, ""))
+        << remote.GetLastErrorCode();
+    size_t device = 0, nvr = 0;
+    for (size_t i = 0; i < m_files.size(); ++i)
+    {
+        (m_files[i]->GetFileType() == CPlaybackFile::DVRContinuous ? device : nvr)++;
+        if (i > 0)
+        {
+            EXPECT_LE(m_files[i - 1]->m_tBeginTime, m_files[i]->m_tBeginTime);
+        }
+    }
+    EXPECT_GT(device, 0u);
+    EXPECT_GT(nvr, 0u);
+
+    const long ten = day + 10 * 3600;
+    const long from = DevicePlayTime(m_files, ten);
+    ASSERT_NE(-1, from);
+    ASSERT_TRUE(remote.StartPlayback(&m_window, from)) << remote.GetLastErrorCode();
+    const long first = ShownTime(remote);
+    EXPECT_GE(first, from);
+    EXPECT_LE(first, from + 2);
+    std::this_thread::sleep_for(seconds(2));
+    const long later = remote.m_player.GetOSDTime();
+    EXPECT_GE(later, first + 1);
+    EXPECT_LE(later, first + 4);
+
+    // A jump half an hour on (wherever the lists continue from there).
+    const long target = from + 1800;
+    ASSERT_TRUE(remote.SetPlaybackTime(target)) << remote.GetLastErrorCode();
+    ASSERT_TRUE(WaitFor([&] { return remote.m_player.GetOSDTime() >= target; }, seconds(8)))
+        << remote.m_player.GetOSDTime();
+    const long jumped = remote.m_player.GetOSDTime();
+    EXPECT_LE(jumped, target + 3600);
+
+    // 4x: two steps up.
+    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
+    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
+    const long beforeFast = remote.m_player.GetOSDTime();
+    std::this_thread::sleep_for(seconds(3));
+    const long afterFast = remote.m_player.GetOSDTime();
+    EXPECT_GE(afterFast - beforeFast, 8) << beforeFast << " " << afterFast;
+    EXPECT_LE(afterFast - beforeFast, 16) << beforeFast << " " << afterFast;
+
+    remote.StopPlayback();
+    EXPECT_EQ(-1, remote.m_player.GetOSDTime());
+    EXPECT_TRUE(states.Has(CPlaybackRemote::PlaybackStarted));
+    EXPECT_TRUE(states.Has(CPlaybackRemote::PlaybackNextFile));
+    EXPECT_TRUE(states.Has(CPlaybackRemote::PlaybackFaster));
+    EXPECT_TRUE(states.Has(CPlaybackRemote::PlaybackStopped));
+    EXPECT_FALSE(states.m_bForeignData);
+
+    // With the player idle, the next search is allowed again.
+    EXPECT_TRUE(remote.FindRocordFiles(m_files, day, day + 86399, DEZ_RECTYPE_ALL, LockedType::All, ""));
+}
+
+// A search refused while playing; a channel disabled under a running playback and download stops
+// both as exceptions, the download's with the saved part's catalogue id.
+TEST_F(CPlaybackRemoteIntegrationTest, ChannelDisabledStopsPlaybackAndDownload)
+{
+    CPlaybackRemote remote;
+    CRemoteStates states(remote);
+    remote.SetStream(m_camera);
+    const long day = DayBegin();
+    ASSERT_TRUE(remote.FindRocordFiles(m_files, day, day + 86399, DEZ_RECTYPE_ALL, LockedType::All, ""));
+    const long from = DevicePlayTime(m_files, day + 10 * 3600);
+    ASSERT_NE(-1, from);
+    EXPECT_FALSE(remote.StartDownloadByTime(from, from));
+    EXPECT_EQ(PlaybackError::Own(PlaybackError::Refused), remote.GetLastErrorCode());
+    ASSERT_TRUE(remote.StartPlayback(&m_window, from)) << remote.GetLastErrorCode();
+    ASSERT_TRUE(remote.StartDownloadByTime(from, from + 3600)) << remote.GetLastErrorCode();
+    EXPECT_TRUE(states.Has(CPlaybackRemote::DownloadStarted));
+
+    std::vector<CPlaybackFile*> again;
+    EXPECT_FALSE(remote.FindRocordFiles(again, day, day + 86399, DEZ_RECTYPE_ALL, LockedType::All, ""));
+    EXPECT_EQ(PlaybackError::Own(PlaybackError::Refused), remote.GetLastErrorCode());
+
+    ASSERT_TRUE(WaitFor([&] { return remote.m_downloader.GetReceived() > 0; }, seconds(8)));
+    Channel(1)->Disable();
+    EXPECT_TRUE(states.Has(CPlaybackRemote::PlaybackException));
+    EXPECT_TRUE(states.Has(CPlaybackRemote::DownloadException));
+    EXPECT_NE(CObservablePlaybackRemote::kNoValue, states.ValueOf(CPlaybackRemote::DownloadException));
+    EXPECT_FALSE(remote.m_player.IsPlayback());
+    EXPECT_FALSE(remote.m_downloader.IsDownloading());
+    EXPECT_FALSE(states.m_bForeignData);
+    Channel(1)->Enable();
+}
+
+} // namespace
