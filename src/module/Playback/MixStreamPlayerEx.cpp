@@ -38,8 +38,10 @@ CMixStreamPlayerEx::CMixStreamPlayerEx(bool saveToCatalogue, std::unique_ptr<CSt
 
 CMixStreamPlayerEx::~CMixStreamPlayerEx()
 {
-    // While this part still exists: the base's destructor would stop as a plain stream player.
+    // While this part still exists: the base's destructor would stop as a plain stream player,
+    // and the worker must not step into this part once it is gone.
     StopPlayback(true);
+    EndThread();
 }
 
 bool CMixStreamPlayerEx::AcceptsParam(const CStreamPlayerParam& param) const

@@ -445,15 +445,24 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
 
     // No lock held: controls, seeks and stops go on meanwhile.
     const tagHeaderWait::State state = wait->Wait(m_nHeaderWaitMs);
+    const FetchResult result = EndFetch(*wait, state, generation, source, onPlayed);
+    if (result == FetchResult::Failed && state == tagHeaderWait::Waiting)
+        NotifyObservers(HeaderTimeout);
+    return result;
+}
 
+CStreamPlayer::FetchResult CStreamPlayer::EndFetch(tagHeaderWait& wait, int state, uint64_t generation,
+                                                   const tagStreamSource& source,
+                                                   const std::function<void()>& onPlayed)
+{
     DOD_MutexGuard streamLock(m_streamMutex);
     {
         DOD_MutexGuard lock(m_mutex);
-        if (m_pHeaderWait == wait)
+        if (m_pHeaderWait.get() == &wait)
             m_pHeaderWait.reset();
         if (generation != m_nGeneration)
             return FetchResult::Overtaken;
-        if (state == tagHeaderWait::Arrived && wait->portPlays)
+        if (state == tagHeaderWait::Arrived && wait.portPlays)
         {
             onPlayed();
             m_nSettledGeneration = generation;
@@ -465,7 +474,7 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
                      "[qa][CStreamPlayer::GetStreamAndPlayFile]m_player.Play falied, max resonse time: %d, "
                      "UserID; %d, ChannelNo: %d.",
                      static_cast<int>(s_nHeaderWaitMs), source.lUserID, static_cast<int>(source.channel));
-            FailWith(wait->portError);
+            FailWith(wait.portError);
             return FetchResult::Failed;
         }
         m_player.SetSkipWhenFull(true);
@@ -485,7 +494,6 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
         Fail(PlaybackError::GetStreamFailed);
         ClearPlayIndices();
     }
-    NotifyObservers(HeaderTimeout);
     return FetchResult::Failed;
 }
 

@@ -197,6 +197,9 @@ protected:
     // success onPlayed runs under m_mutex while generation is still current.
     FetchResult GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& file, uint64_t generation,
                                      const std::function<void()>& onPlayed);
+    // After the header wait (state: a tagHeaderWait::State): commits, or stops on a time-out.
+    FetchResult EndFetch(tagHeaderWait& wait, int state, uint64_t generation, const tagStreamSource& source,
+                         const std::function<void()>& onPlayed);
 
     // Port, stream, speed and indices back to stopped, when generation is still current.
     // Returns whether it ran; notifies 15 when a clip was stopped.

@@ -3,6 +3,7 @@
 #include "module/Playback/StreamPlayer.h"
 #include "FakeStreamSource.h"
 #include "module/Playback/DVRContinuousFile.h"
+#include "module/Playback/DVREventFile.h"
 #include "module/Playback/MixStreamPlayerEx.h"
 #include "module/Playback/MixStreamPlayerParamEx.h"
 #include "module/Playback/NVRContinuousFile.h"
@@ -502,4 +503,23 @@ TEST_F(StreamPlayerTest, MixedPlayerAsksThePCNVRAndKnowsTheNVROffline)
     EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NVROffline));
     EXPECT_EQ(source->StartCount(), requests);
     EXPECT_FALSE(player.IsPlayback());
+}
+
+// Event playback plays one whole event record with its stream asked from the time given.
+TEST_F(StreamPlayerTest, PlaysOneEventFromTheTimeGiven)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestStreamPlayer player(source);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    files.push_back(std::make_unique<CDVREventFile>(100, 200));
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+    EXPECT_FALSE(player.StartPlayback(1, 90));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::InvalidPlayParameters));
+    ASSERT_TRUE(player.StartPlayback(0, 90)) << player.GetLastErrorCode();
+    const auto start = source->Starts().back();
+    EXPECT_EQ(start.type, CPlaybackFile::DVREvent);
+    EXPECT_EQ(start.streamBegin, 90);
+    EXPECT_EQ(start.begin, 100);
+    EXPECT_EQ(player.GetCurPlayFile().get(), files[0].get());
 }
