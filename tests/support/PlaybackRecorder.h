@@ -30,6 +30,9 @@ class CPlaybackRecorder
 public:
     static constexpr uint16_t kVideoPid = 0x100;
 
+    // keepData: also keep the header and every byte of data (Header(), Data()).
+    explicit CPlaybackRecorder(bool keepData = false) : m_keepData(keepData) {}
+
     // The SDK's data callback (user: the recorder).
     static void OnData(int, unsigned int type, unsigned char* buffer, unsigned int size, void* user)
     {
@@ -45,9 +48,13 @@ public:
         if (header)
         {
             ++m_headers;
+            if (m_keepData)
+                m_header.assign(data, data + size);
             return;
         }
         m_bytes += size;
+        if (m_keepData)
+            m_data.insert(m_data.end(), data, data + size);
         const std::vector<uint8_t> unit = VideoPayload(data, size);
         const StreamFormat::tagAccessUnitInfo info =
             StreamFormat::InspectAccessUnit(unit.data(), unit.size(), 0);
@@ -60,6 +67,8 @@ public:
     size_t Packets() const { return Locked(m_packets); }
     uint64_t Bytes() const { return Locked(m_bytes); }
     std::vector<tagAnchoredFrame> Anchors() const { return Locked(m_anchors); }
+    std::vector<uint8_t> Header() const { return Locked(m_header); }
+    std::vector<uint8_t> Data() const { return Locked(m_data); }
 
     // The video payload (PES header removed) of the transport packets of one delivery.
     static std::vector<uint8_t> VideoPayload(const uint8_t* data, size_t size)
@@ -90,7 +99,10 @@ private:
         return value;
     }
 
+    const bool m_keepData;
     mutable std::mutex m_mutex;
+    std::vector<uint8_t> m_header;
+    std::vector<uint8_t> m_data;
     bool m_headerFirst = false;
     size_t m_headers = 0;
     size_t m_packets = 0;

@@ -1,6 +1,6 @@
 // Dudizavu: searches on a device (recordings, recordings kept by a PC-NVR, record
-// labels, motion hits, events, pictures), label editing, picture fetching and the
-// opening of a playback by time.  Included by Dudizavu.h (include that one); the
+// labels, motion hits, events, pictures), label editing, picture fetching and
+// playback of recordings.  Included by Dudizavu.h (include that one); the
 // conventions there hold here too.
 //
 // Searches
@@ -362,23 +362,30 @@ extern "C"
     typedef void (*DEZ_PLAYDATA_CALLBACK)(int playHandle, unsigned int dataType, unsigned char* buffer,
                                           unsigned int size, void* user);
 
-    // Opens a playback of a channel's recordings from start to stop and returns its handle, or -1
+    // Opens a playback of a channel's recordings from start to stop (stop itself not included;
+    // a span without recordings ends at once with position 100) and returns its handle, or -1
     // (DEZ_ERR_CHANNEL for a channel the device does not have, DEZ_ERR_PARAMETER for times that
     // are no valid date or do not rise).  window is not used: pass 0.  The handle also names the
     // channel for DEZ_InsertRecordLabel.
     int DEZ_PlayBackByTime(int userID, int channel, const DEZ_TIME* start, const DEZ_TIME* stop,
                            void* window);
     // The same through a PC-NVR (userID is the PC-NVR's log-in).  DEZ_ERR_PARAMETER when the
-    // condition's size is not 320 or it names a device the PC-NVR does not record.
+    // condition's size is not 320 or it names a device the PC-NVR does not record;
+    // DEZ_ERR_UNSUPPORTED from a device that is no PC-NVR.  Every opening call fails with
+    // DEZ_ERR_UNSUPPORTED on a device that keeps no recordings.
     int DEZ_PlayBackByTime_PCNVR(int userID, const tagDEZ_PLAYCOND_PCNVR* condition);
     // Opens a playback of one device file by the name a record search gave (at most 100
-    // bytes); DEZ_ERR_PARAMETER for a name the device does not know.
+    // bytes; the whole recording, also when the search cut it to its span);
+    // DEZ_ERR_PARAMETER for a name the device does not know.
     int DEZ_PlayBackByName(int userID, const char* fileName, void* window);
     // Sets (or, with a null callback, removes) the data callback; a callback set after the
     // header came gets the header first.
     DEZ_BOOL DEZ_SetPlayDataCallBack(int playHandle, DEZ_PLAYDATA_CALLBACK callback, void* user);
-    // Commands without data: DEZ_PLAYSTART, DEZ_PLAYSTOP, DEZ_PLAYPAUSE, DEZ_PLAYRESTART,
-    // DEZ_PLAYFAST, DEZ_PLAYSLOW, DEZ_PLAYNORMAL; outValue may be null.
+    // Commands without data: DEZ_PLAYSTART, DEZ_PLAYSTOP (the device sends no more),
+    // DEZ_PLAYPAUSE, DEZ_PLAYRESTART, DEZ_PLAYFAST, DEZ_PLAYSLOW, DEZ_PLAYNORMAL; outValue may
+    // be null and gets 0.  Also DEZ_PLAYGETPOS (the position into outValue, which must be given)
+    // and DEZ_PLAYSETSPEED (inValue the speed).  Errors as DEZ_PlayBackControl_V40; a command
+    // on a link that broke fails with DEZ_ERR_SEND.
     DEZ_BOOL DEZ_PlayBackControl(int playHandle, unsigned int command, unsigned int inValue,
                                  unsigned int* outValue);
     // Every command; DEZ_PLAYGETPOS writes 4 bytes to outBuffer, DEZ_PLAYSETSPEED reads 4 bytes

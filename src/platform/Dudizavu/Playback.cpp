@@ -10,6 +10,10 @@ constexpr unsigned kSendTimeoutMs = 3000;
 
 bool CPlayback::Send(uint32_t command, uint32_t value)
 {
+    if (m_broken.load())
+    {
+        return false; // the peer's end may not have been noticed by the socket yet
+    }
     DevWire::CWriter payload;
     payload.U32(command).U32(value);
     std::lock_guard<std::mutex> lock(m_send);

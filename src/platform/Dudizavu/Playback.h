@@ -19,7 +19,7 @@ public:
     CPlayback(int userID, int channel, int fd) : CStreamReceiver(userID, channel, fd) {}
 
     // Sends a command (DEZ_PLAY...) with its value to the device; false when the
-    // link is down.
+    // link is down or broke before.
     bool Send(uint32_t command, uint32_t value);
     // 0..99 while the device sends, DEZ_PLAYPOS_DONE once everything was received
     // and handed to the callback, DEZ_PLAYPOS_BROKEN when the link broke before.

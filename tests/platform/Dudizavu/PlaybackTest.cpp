@@ -11,6 +11,8 @@
 #include "support/PlaybackRecorder.h"
 #include "support/WaitFor.h"
 
+#include "platform/StreamFormat/StreamDemuxer.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
+#include <thread>
 
 namespace Dizid::Test
 {
@@ -42,7 +45,7 @@ int64_t Now()
 class CPlay
 {
 public:
-    explicit CPlay(int handle) : m_handle(handle) {}
+    explicit CPlay(int handle, bool keepData = false) : m_recorder(keepData), m_handle(handle) {}
     ~CPlay() { Stop(); }
     CPlay(const CPlay&) = delete;
     CPlay& operator=(const CPlay&) = delete;
@@ -125,7 +128,7 @@ TEST_F(CPlaybackTest, SpanAcrossAGapComesStampedWithTheGapSkipped)
     const int64_t from = before.end - 2;
     const int64_t to = after.begin + 2;
     const int userID = LoggedIn("dvr1");
-    CPlay play(PlayByTime(userID, 1, from, to));
+    CPlay play(PlayByTime(userID, 1, from, to), true);
     ASSERT_GE(play.Handle(), 0) << DEZ_GetLastError();
     EXPECT_EQ(play.Position(), 0);
     ASSERT_TRUE(play.Start()) << DEZ_GetLastError();
@@ -152,7 +155,262 @@ TEST_F(CPlaybackTest, SpanAcrossAGapComesStampedWithTheGapSkipped)
         nextRecording = nextRecording || (t == after.begin * kMicro && anchors[i].key);
     }
     EXPECT_TRUE(nextRecording) << "the recording after the gap starts on a key frame";
+
+    // A player sees media time run on across the gap, and every frame at its recorded moment.
+    const std::vector<uint8_t> headerBytes = recorder.Header();
+    const std::vector<uint8_t> data = recorder.Data();
+    StreamFormat::tagStreamHeader header;
+    ASSERT_TRUE(StreamFormat::DecodeStreamHeader(headerBytes.data(), headerBytes.size(), header));
+    StreamFormat::CMemorySource source(data.data(), data.size());
+    StreamFormat::CStreamDemuxer demuxer;
+    ASSERT_TRUE(demuxer.OpenStream(header, source));
+    StreamFormat::tagDemuxedFrame frame;
+    int64_t lastMediaUs = -1;
+    int videoFrames = 0;
+    while (demuxer.Read(frame) == 1)
+    {
+        if (frame.kind != StreamFormat::EMediaKind::Video)
+            continue;
+        ++videoFrames;
+        EXPECT_GT(frame.mediaUs, lastMediaUs);
+        lastMediaUs = frame.mediaUs;
+        const int64_t t = frame.wallUs;
+        EXPECT_TRUE((t >= from * kMicro && t < before.end * kMicro) ||
+                    (t >= after.begin * kMicro && t < to * kMicro))
+            << "frame of " << t;
+    }
+    EXPECT_EQ(videoFrames, 4 * 25);
     EXPECT_TRUE(play.Stop());
+}
+
+// The picture pace holds on a pause and goes on after the restart.
+TEST_F(CPlaybackTest, PauseHoldsUntilRestart)
+{
+    const DevSim::tagPlanSegment before = AroundAGap(2).first;
+    const int userID = LoggedIn("dvr1");
+    CPlay play(PlayByTime(userID, 2, before.begin, before.end));
+    ASSERT_GE(play.Handle(), 0) << DEZ_GetLastError();
+    ASSERT_TRUE(play.Start());
+    ASSERT_TRUE(WaitFor([&] { return play.Recorder().Anchors().size() >= 2; }, 10s));
+    ASSERT_TRUE(play.Command(DEZ_PLAYPAUSE));
+    std::this_thread::sleep_for(300ms); // what was under way when the pause came
+    const size_t held = play.Recorder().Packets();
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(play.Recorder().Packets(), held);
+    ASSERT_TRUE(play.Command(DEZ_PLAYRESTART));
+    EXPECT_TRUE(WaitFor([&] { return play.Recorder().Packets() > held + 10; }, 5s));
+    EXPECT_LT(play.Position(), DEZ_PLAYPOS_DONE);
+}
+
+// A transfer speed of 0 sends ten minutes of recordings far faster than they are shown; the
+// last frame lies in the span's last recording.
+TEST_F(CPlaybackTest, UnlimitedTransferSpeedDeliversTenMinutesInSeconds)
+{
+    const int64_t to = Now() - 3600;
+    const int64_t from = to - 600;
+    const auto segments = Plan("dvr1").Segments(1, from, to, Now());
+    ASSERT_FALSE(segments.empty());
+    const int userID = LoggedIn("dvr1");
+    CPlay play(PlayByTime(userID, 1, from, to));
+    ASSERT_GE(play.Handle(), 0) << DEZ_GetLastError();
+    const unsigned int speed = 0;
+    ASSERT_TRUE(
+        DEZ_PlayBackControl_V40(play.Handle(), DEZ_PLAYSETSPEED, &speed, sizeof speed, nullptr, nullptr));
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(play.Start());
+    ASSERT_TRUE(play.WaitForPosition(DEZ_PLAYPOS_DONE, 120s)) << play.Position();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 120s);
+    const auto anchors = play.Recorder().Anchors();
+    int64_t recordedSeconds = 0;
+    for (const auto& segment : segments)
+        recordedSeconds += std::min(to, segment.end) - std::max(from, segment.begin);
+    EXPECT_GE(static_cast<int64_t>(anchors.size()), recordedSeconds) << "a key frame every second, none lost";
+    ASSERT_FALSE(anchors.empty());
+    EXPECT_EQ(anchors.front().wallUs, std::max(from, segments.front().begin) * kMicro);
+    EXPECT_GE(anchors.back().wallUs, (std::min(to, segments.back().end) - 1) * kMicro);
+    EXPECT_LT(anchors.back().wallUs, std::min(to, segments.back().end) * kMicro);
+}
+
+// Through the PC-NVR: its own plan of the recorded device's channel.  By name: the one recording.
+TEST_F(CPlaybackTest, PcNvrAndByNamePlayTheirRecordings)
+{
+    const std::string recorded = "DZRECORDED0001";
+    const int64_t to = Now() - 3600;
+    const int64_t from = to - 180;
+    const auto kept = Plan("pcnvr1").ForRecordedDevice(recorded).Segments(3, from, to, Now());
+    ASSERT_FALSE(kept.empty());
+    tagDEZ_PLAYCOND_PCNVR condition;
+    std::memset(&condition, 0, sizeof condition);
+    condition.size = sizeof condition;
+    std::strcpy(condition.deviceAddress, "127.0.0.1");
+    condition.devicePort = 8000;
+    std::strcpy(condition.deviceIdentifier, recorded.c_str());
+    condition.channel = 3;
+    condition.start = LocalDezTime(from);
+    condition.stop = LocalDezTime(to);
+    const unsigned int speed = 0;
+    const int pcNvr = LoggedIn("pcnvr1");
+    CPlay throughNvr(DEZ_PlayBackByTime_PCNVR(pcNvr, &condition));
+    ASSERT_GE(throughNvr.Handle(), 0) << DEZ_GetLastError();
+    ASSERT_TRUE(DEZ_PlayBackControl(throughNvr.Handle(), DEZ_PLAYSETSPEED, speed, nullptr));
+    ASSERT_TRUE(throughNvr.Start());
+
+    const auto own = Plan("dvr1").Segments(1, from - 3600, to, Now());
+    ASSERT_FALSE(own.empty());
+    const DevSim::tagPlanSegment& file = own.back();
+    const int dvr = LoggedIn("dvr1");
+    CPlay byName(DEZ_PlayBackByName(dvr, file.name.c_str(), nullptr));
+    ASSERT_GE(byName.Handle(), 0) << file.name << ": " << DEZ_GetLastError();
+    ASSERT_TRUE(DEZ_PlayBackControl(byName.Handle(), DEZ_PLAYSETSPEED, speed, nullptr));
+    ASSERT_TRUE(byName.Start());
+
+    ASSERT_TRUE(throughNvr.WaitForPosition(DEZ_PLAYPOS_DONE, 60s));
+    ASSERT_TRUE(byName.WaitForPosition(DEZ_PLAYPOS_DONE, 60s));
+    const auto nvrAnchors = throughNvr.Recorder().Anchors();
+    ASSERT_FALSE(nvrAnchors.empty());
+    EXPECT_EQ(nvrAnchors.front().wallUs, std::max(from, kept.front().begin) * kMicro);
+    EXPECT_LT(nvrAnchors.back().wallUs, std::min(to, kept.back().end) * kMicro);
+    const auto fileAnchors = byName.Recorder().Anchors();
+    ASSERT_FALSE(fileAnchors.empty());
+    EXPECT_EQ(fileAnchors.front().wallUs, file.begin * kMicro);
+    EXPECT_LT(fileAnchors.back().wallUs, file.end * kMicro);
+    EXPECT_GE(fileAnchors.back().wallUs, (file.end - 1) * kMicro);
+}
+
+// Faults: without the header nothing comes (position 0); a link that breaks reads as position 200.
+TEST_F(CPlaybackTest, MissingHeaderAndBrokenLink)
+{
+    const DevSim::tagPlanSegment before = AroundAGap(1).first;
+    const int userID = LoggedIn("dvr1");
+    ASSERT_TRUE(Sim().SetPlaybackFault("dvr1", EPlaybackFault::NoHeader));
+    CPlay silent(PlayByTime(userID, 1, before.begin, before.end));
+    ASSERT_GE(silent.Handle(), 0) << DEZ_GetLastError();
+    ASSERT_TRUE(silent.Start());
+    std::this_thread::sleep_for(500ms); // the device took the start while the fault held
+    EXPECT_EQ(silent.Recorder().Packets(), 0u);
+    ASSERT_TRUE(Sim().SetPlaybackFault("dvr1", EPlaybackFault::Break));
+    CPlay broken(PlayByTime(userID, 1, before.begin, before.end));
+    ASSERT_GE(broken.Handle(), 0) << DEZ_GetLastError();
+    ASSERT_TRUE(broken.Start());
+    EXPECT_TRUE(broken.WaitForPosition(DEZ_PLAYPOS_BROKEN, 10s)) << broken.Position();
+    EXPECT_TRUE(broken.Recorder().HeaderFirst());
+    EXPECT_GE(broken.Recorder().Anchors().size(), 1u);
+    EXPECT_EQ(silent.Recorder().Packets(), 0u) << "the silent playback started before the break";
+    EXPECT_EQ(silent.Position(), 0);
+    ASSERT_TRUE(Sim().SetPlaybackFault("dvr1", EPlaybackFault::Normal));
+    EXPECT_FALSE(broken.Command(DEZ_PLAYPAUSE)) << "the link is gone";
+    EXPECT_TRUE(broken.Stop());
+}
+
+// A callback may stop its own playback; DEZ_Cleanup stops the rest.
+TEST_F(CPlaybackTest, CallbackStopsItsOwnPlaybackAndCleanupStopsTheRest)
+{
+    const DevSim::tagPlanSegment before = AroundAGap(1).first;
+    const int userID = LoggedIn("dvr1");
+    struct tagSelfStop
+    {
+        std::atomic<int> calls{0};
+        std::atomic<bool> stopped{false};
+    } self;
+    const int handle = PlayByTime(userID, 1, before.begin, before.end);
+    ASSERT_GE(handle, 0);
+    ASSERT_TRUE(DEZ_SetPlayDataCallBack(
+        handle,
+        [](int playHandle, unsigned int, unsigned char*, unsigned int, void* user)
+        {
+            auto* state = static_cast<tagSelfStop*>(user);
+            ++state->calls;
+            state->stopped = DEZ_StopPlayBack(playHandle) != 0;
+        },
+        &self));
+    ASSERT_TRUE(DEZ_PlayBackControl(handle, DEZ_PLAYSTART, 0, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return self.stopped.load(); }, 10s));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(self.calls.load(), 1);
+    EXPECT_FALSE(DEZ_StopPlayBack(handle));
+
+    CPlaybackRecorder recorder;
+    const int running = PlayByTime(userID, 1, before.begin, before.end);
+    ASSERT_GE(running, 0);
+    ASSERT_TRUE(DEZ_SetPlayDataCallBack(running, &CPlaybackRecorder::OnData, &recorder));
+    ASSERT_TRUE(DEZ_PlayBackControl(running, DEZ_PLAYSTART, 0, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return recorder.Packets() > 0; }, 10s));
+    ASSERT_TRUE(DEZ_Cleanup());
+    const size_t delivered = recorder.Packets();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(recorder.Packets(), delivered);
+    ASSERT_TRUE(DEZ_Init());
+    EXPECT_FALSE(DEZ_StopPlayBack(running));
+}
+
+// Refusals: what the device does not have or cannot read, and handles or commands the SDK does not know.
+TEST_F(CPlaybackTest, BadArgumentsAndHandlesFail)
+{
+    const int dvr = LoggedIn("dvr1");
+    const int64_t to = Now() - 3600;
+    struct tagOpenCase
+    {
+        const char* name;
+        int channel;
+        int64_t from;
+        int64_t to;
+        unsigned int error;
+    };
+    const tagOpenCase opens[] = {
+        {"no such channel", 9, to - 60, to, DEZ_ERR_CHANNEL},
+        {"times not rising", 1, to, to, DEZ_ERR_PARAMETER},
+        {"times falling", 1, to, to - 60, DEZ_ERR_PARAMETER},
+    };
+    for (const auto& test : opens)
+    {
+        EXPECT_EQ(PlayByTime(dvr, test.channel, test.from, test.to), -1) << test.name;
+        EXPECT_EQ(DEZ_GetLastError(), test.error) << test.name;
+    }
+    DEZ_TIME invalid = LocalDezTime(to);
+    invalid.month = 13;
+    const DEZ_TIME stop = LocalDezTime(to);
+    EXPECT_EQ(DEZ_PlayBackByTime(dvr, 1, &invalid, &stop, nullptr), -1);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+    EXPECT_EQ(DEZ_PlayBackByTime(dvr, 1, nullptr, &stop, nullptr), -1);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+    EXPECT_EQ(DEZ_PlayBackByName(dvr, "ch001-12-C", nullptr), -1);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+
+    tagDEZ_PLAYCOND_PCNVR condition;
+    std::memset(&condition, 0, sizeof condition);
+    condition.size = sizeof condition;
+    std::strcpy(condition.deviceIdentifier, "DZRECORDED0001");
+    condition.channel = 1;
+    condition.start = LocalDezTime(to - 60);
+    condition.stop = LocalDezTime(to);
+    EXPECT_EQ(DEZ_PlayBackByTime_PCNVR(dvr, &condition), -1) << "a DVR is no PC-NVR";
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_UNSUPPORTED));
+    const int pcNvr = LoggedIn("pcnvr1");
+    condition.size = 300;
+    EXPECT_EQ(DEZ_PlayBackByTime_PCNVR(pcNvr, &condition), -1);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+    condition.size = sizeof condition;
+    std::memset(condition.deviceIdentifier, 0, sizeof condition.deviceIdentifier);
+    EXPECT_EQ(DEZ_PlayBackByTime_PCNVR(pcNvr, &condition), -1) << "no device named";
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+
+    CPlay play(PlayByTime(dvr, 1, to - 60, to));
+    ASSERT_GE(play.Handle(), 0);
+    unsigned int position = 0;
+    EXPECT_FALSE(DEZ_PlayBackControl(play.Handle(), 99, 0, nullptr));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+    EXPECT_FALSE(DEZ_PlayBackControl_V40(play.Handle(), DEZ_PLAYGETPOS, nullptr, 0, nullptr, nullptr));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+    EXPECT_FALSE(DEZ_PlayBackControl_V40(play.Handle(), DEZ_PLAYSETSPEED, nullptr, 4, nullptr, nullptr));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+    const int stale = play.Handle();
+    ASSERT_TRUE(play.Stop());
+    EXPECT_FALSE(DEZ_PlayBackControl(stale, DEZ_PLAYGETPOS, 0, &position));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_USER_ID));
+    EXPECT_FALSE(DEZ_SetPlayDataCallBack(stale, &CPlaybackRecorder::OnData, nullptr));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_USER_ID));
+    EXPECT_FALSE(DEZ_StopPlayBack(stale));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_USER_ID));
 }
 } // namespace
 } // namespace Dizid::Test

@@ -88,8 +88,17 @@ TEST(RecordingPlanTest, WindowNowAndLookup)
         if (at)
         {
             EXPECT_EQ(at->name, holder->name);
+            const auto byName = plan.FindSegment(at->name, kNow);
+            ASSERT_TRUE(byName) << at->name;
+            EXPECT_EQ(byName->begin, at->begin);
+            EXPECT_EQ(byName->end, at->end);
         }
     }
+    for (const char* unknown : {"", "ch001-5-C", "ch001-x-C", "P001_0_C"})
+    {
+        EXPECT_FALSE(plan.FindSegment(unknown, kNow)) << unknown;
+    }
+    EXPECT_FALSE(plan.FindSegment(day.front().name + "x", kNow));
     EXPECT_FALSE(plan.SegmentAt(1, kNow + 10, kNow));
     EXPECT_FALSE(plan.SegmentAt(1, kNow - 31 * kDay, kNow));
 }
