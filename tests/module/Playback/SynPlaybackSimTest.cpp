@@ -7,6 +7,7 @@
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/Public/Singleton.h"
 #include "platform/Vudove/Vudove.h"
+#include "support/ShownSpread.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
 
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <climits>
 #include <ctime>
 #include <thread>
 
@@ -90,19 +90,6 @@ protected:
             times[i] = m_remotes[i].m_player.GetOSDTime();
         return times;
     }
-    // Between the windows showing a picture (a window changing files has none for a moment).
-    static long Spread(const std::array<long, kWindows>& times)
-    {
-        long lo = LONG_MAX, hi = LONG_MIN;
-        for (long t : times)
-        {
-            if (t <= 0)
-                continue;
-            lo = std::min(lo, t);
-            hi = std::max(hi, t);
-        }
-        return hi < lo ? 0 : hi - lo;
-    }
     static bool AllShowing(const std::array<long, kWindows>& times)
     {
         return std::none_of(times.begin(), times.end(), [](long t) { return t <= 0; });
@@ -143,7 +130,7 @@ TEST_F(CSynPlaybackIntegrationTest, FourCamerasStayTogether)
     for (size_t i = 1; i < kWindows; ++i)
         ASSERT_TRUE(sync.AddPlaybackRemote(&m_remotes[i], &m_windows[i]));
     ASSERT_TRUE(WaitFor([&] { return AllShowing(Shown()); }, seconds(10)));
-    EXPECT_LE(Spread(Shown()), 2) << "joined at the common time";
+    EXPECT_LE(ShownSpread(Shown()), 2) << "joined at the common time";
 
     ASSERT_TRUE(sync.SetSyncPlaybackTime(from));
     ASSERT_TRUE(WaitFor(
@@ -163,7 +150,7 @@ TEST_F(CSynPlaybackIntegrationTest, FourCamerasStayTogether)
     const auto end = steady_clock::now() + seconds(10);
     while (steady_clock::now() < end)
     {
-        const long spread = Spread(Shown());
+        const long spread = ShownSpread(Shown());
         const auto now = steady_clock::now();
         widest = std::max(widest, spread);
         if (spread <= 1)
@@ -184,7 +171,7 @@ TEST_F(CSynPlaybackIntegrationTest, FourCamerasStayTogether)
     ASSERT_TRUE(WaitFor([&] { return states.Has(CPlaybackRemote::PlaybackPaused); }, seconds(5)));
     EXPECT_LE(m_remotes[2].m_player.GetOSDTime(), ahead + 1) << "held, not playing on";
     ASSERT_TRUE(WaitFor([&] { return states.Has(CPlaybackRemote::PlaybackResumed); }, seconds(12)));
-    EXPECT_TRUE(WaitFor([&] { return Spread(Shown()) <= 1; }, seconds(2))) << Spread(Shown());
+    EXPECT_TRUE(WaitFor([&] { return ShownSpread(Shown()) <= 1; }, seconds(2))) << ShownSpread(Shown());
 
     sync.StopSyncPlayback();
     EXPECT_FALSE(sync.SetSyncPlaybackTime(from));
