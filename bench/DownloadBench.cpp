@@ -26,6 +26,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -45,7 +46,8 @@ std::string WriteProfile()
     fs::create_directories(BenchFolder());
     const std::string path = BenchFolder() + "/download-site.xml";
     std::ofstream file(path);
-    file << "<site>\n  <device name='dvr1' type='DVR' serial='DZBENCHDOWNLOAD1' analog='1'>\n"
+    file << "<site>\n  <device name='dvr1' type='DVR' serial='DZBENCHDOWNLOAD1' analog='1' "
+            "mainStream='176x144@25' subStream='128x96@10'>\n"
             "    <user name='admin' password='bench-download'/>\n"
             "    <recording slotSeconds='3600' days='2' continuous='100' motion='0' alarm='0'/>\n"
             "  </device>\n</site>\n";
@@ -68,7 +70,7 @@ struct tagHour
 tagHour* Hour(benchmark::State& state)
 {
     static tagHour* hour = nullptr;
-    static DizidBench::CBenchDatabase* database = nullptr;
+    static std::unique_ptr<DizidBench::CBenchDatabase> database;
     if (hour != nullptr)
         return hour;
     auto& sim = DizidBench::BenchSimulator(&WriteProfile);
@@ -77,7 +79,7 @@ tagHour* Hour(benchmark::State& state)
         state.SkipWithError("the simulator did not start");
         return nullptr;
     }
-    database = new DizidBench::CBenchDatabase(BenchFolder() + "/db", false);
+    database = std::make_unique<DizidBench::CBenchDatabase>(BenchFolder() + "/db", false);
     Dizid::CSystemCfgMgr* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance();
     settings->InitSystemMgr();
     fs::create_directories(BenchFolder() + "/video");
@@ -91,8 +93,8 @@ tagHour* Hour(benchmark::State& state)
     made->end = made->begin + 3599;
     std::vector<Dizid::CPlaybackFile*> found;
     if (made->userID < 0 ||
-        !made->search.FindRocordFiles(found, made->userID, 1, {}, false, made->begin, made->end, DEZ_RECTYPE_ALL,
-                                      Dizid::LockedType::All, ""))
+        !made->search.FindRocordFiles(found, made->userID, 1, {}, false, made->begin, made->end,
+                                      DEZ_RECTYPE_ALL, Dizid::LockedType::All, ""))
     {
         state.SkipWithError("log-in or search failed");
         return nullptr;
@@ -153,9 +155,9 @@ void BM_DownloadAnHour(benchmark::State& state)
     {
         Dizid::CStreamDownloader downloader;
         CJobEnd end(downloader);
-        downloader.SetParams(new Dizid::CStreamDownloaderParam({{Dizid::CPlaybackFile::DVRContinuous, hour->userID}},
-                                                               {{Dizid::CPlaybackFile::DVRContinuous, 1}}, 9, 7,
-                                                               "Bench", "Cam"));
+        downloader.SetParams(new Dizid::CStreamDownloaderParam(
+            {{Dizid::CPlaybackFile::DVRContinuous, hour->userID}}, {{Dizid::CPlaybackFile::DVRContinuous, 1}},
+            9, 7, "Bench", "Cam"));
         if (!downloader.Download(hour->files, {}, {}) || !end.WaitAllDone())
         {
             state.SkipWithError("the download failed");
@@ -228,7 +230,8 @@ void BM_LoopbackSocketCopy(benchmark::State& state)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
     if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     {
         state.SkipWithError("no loopback socket");
         return;
@@ -242,7 +245,8 @@ void BM_LoopbackSocketCopy(benchmark::State& state)
                 const int peer = ::accept(listener, nullptr, nullptr);
                 for (uint64_t sent = 0; peer >= 0 && sent < total;)
                 {
-                    const ssize_t n = ::send(peer, buffer.data(), std::min<uint64_t>(buffer.size(), total - sent), 0);
+                    const ssize_t n =
+                        ::send(peer, buffer.data(), std::min<uint64_t>(buffer.size(), total - sent), 0);
                     if (n <= 0)
                         break;
                     sent += static_cast<uint64_t>(n);

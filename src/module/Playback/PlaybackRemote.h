@@ -46,8 +46,10 @@ uint64_t CalculateTotalSize(const std::vector<CPlaybackFile*>& files, long begin
 
 // Threads: the page's search threads and calendar thread call the search side, its UI thread the
 // play side; the player and the downloader call Update() from their own threads.  The record
-// search, the reset and the motion-hit jumps share one lock, the label and motion searches and
-// the size estimate another, the day searches a third; none is held while another is taken.
+// lock covers the record search, the reset, the size estimate, the motion-hit jumps and the
+// starts of playback and download (so no search replaces records being handed over); the label
+// and motion searches share a second lock, the day searches a third; none is held while another
+// is taken.  A start may hold the record lock while it waits for the first stream header.
 // Disable(), StopFind() and destruction stop a search running on another thread at the device's
 // next answer, and every search gives up on a device that stays busy past its deadline.
 // Ownership: the found records belong to the search objects; the lists here and the lists given
@@ -256,6 +258,11 @@ private:
     // first followed by second, sorted by begin when both have records.
     static void MergeSorted(std::vector<CPlaybackFile*>& merged, const std::vector<CPlaybackFile*>& first,
                             const std::vector<CPlaybackFile*>& second);
+    // The bound camera's fields when its channel is usable and its device logged in; else false
+    // with CameraNotAvailable or DVROffline (throws the handle's exception when it is gone).
+    bool ReadUsableCamera(tagCameraRead& read);
+    // begin >= 0 and begin < end, else false with InvalidPlayParameters.
+    bool IsRangeAccepted(long begin, long end);
     // The PC-NVR search failed because the recorder does not offer it.
     bool IsPCNVRSearchUnsupported() const;
     void StoreNVRSource(const tagNVRSource& nvr);

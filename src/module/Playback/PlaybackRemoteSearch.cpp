@@ -20,6 +20,9 @@ namespace
 {
 // How far device addresses and identifiers are compared with the NVR's table.
 constexpr size_t kAddressCompared = 64;
+// The sensitivities of the motion search.
+constexpr int kStrongestMotion = 1;
+constexpr int kWeakestMotion = 3;
 // Stream source kind of an IP channel that takes its video directly from the IP device.
 constexpr uint8_t kSourceDirect = 0;
 
@@ -154,8 +157,9 @@ bool CPlaybackRemote::FindRocordFiles(std::vector<CPlaybackFile*>& files, long b
         Fail(PlaybackError::CameraNotAvailable);
         return false;
     }
-    // The searches refuse these without an error of their own.
-    if (begin < 0 || begin >= end || !CRemoteFindFile::IsTypeAccepted(type, !cardNo.empty()))
+    if (!IsRangeAccepted(begin, end))
+        return false;
+    if (!CRemoteFindFile::IsTypeAccepted(type, !cardNo.empty()))
     {
         Fail(PlaybackError::InvalidPlayParameters);
         return false;
@@ -266,6 +270,33 @@ void CPlaybackRemote::SearchNVR(const CHandle<CStream>& camera, const tagRecordQ
     }
 }
 
+bool CPlaybackRemote::ReadUsableCamera(tagCameraRead& read)
+{
+    const CHandle<CStream> camera = Camera();
+    if (!IsChannelUsable(camera))
+    {
+        Fail(PlaybackError::CameraNotAvailable);
+        return false;
+    }
+    read = ReadCamera(camera);
+    // The searches refuse a negative log-in without an error of their own.
+    if (read.userID < 0)
+    {
+        Fail(PlaybackError::DVROffline);
+        return false;
+    }
+    return true;
+}
+
+bool CPlaybackRemote::IsRangeAccepted(long begin, long end)
+{
+    // The searches refuse these without an error of their own.
+    if (begin >= 0 && begin < end)
+        return true;
+    Fail(PlaybackError::InvalidPlayParameters);
+    return false;
+}
+
 bool CPlaybackRemote::IsPCNVRSearchUnsupported() const
 {
     return m_findPCNVR.GetLastErrorCode() == PlaybackError::Sdk(DEZ_ERR_UNSUPPORTED);
@@ -288,13 +319,9 @@ bool CPlaybackRemote::FindLabelFiles(std::vector<CPlaybackFile*>& files, long be
     DOD_MutexGuard guard(m_labelMutex);
     try
     {
-        const CHandle<CStream> camera = Camera();
-        if (!IsChannelUsable(camera))
-        {
-            Fail(PlaybackError::CameraNotAvailable);
+        tagCameraRead read;
+        if (!ReadUsableCamera(read) || !IsRangeAccepted(begin, end))
             return false;
-        }
-        const tagCameraRead read = ReadCamera(camera);
         if (m_findLabel.FindLabelFiles(files, read.userID, read.channelNo, begin, end, name))
             return true;
         files.clear();
@@ -314,13 +341,9 @@ CPlaybackFile* CPlaybackRemote::InsertLabelFile(const std::string& name)
     DOD_MutexGuard guard(m_labelMutex);
     try
     {
-        const CHandle<CStream> camera = Camera();
-        if (!IsChannelUsable(camera))
-        {
-            Fail(PlaybackError::CameraNotAvailable);
+        tagCameraRead read;
+        if (!ReadUsableCamera(read))
             return nullptr;
-        }
-        const tagCameraRead read = ReadCamera(camera);
         const long t = m_player.GetOSDTime();
         if (t == -1)
         {
@@ -343,13 +366,8 @@ bool CPlaybackRemote::ModifyLabelFile(const std::string& name, long t)
     DOD_MutexGuard guard(m_labelMutex);
     try
     {
-        const CHandle<CStream> camera = Camera();
-        if (!IsChannelUsable(camera))
-        {
-            Fail(PlaybackError::CameraNotAvailable);
-            return false;
-        }
-        return m_findLabel.ModifyLabelFile(ReadCamera(camera).userID, name, t);
+        tagCameraRead read;
+        return ReadUsableCamera(read) && m_findLabel.ModifyLabelFile(read.userID, name, t);
     }
     catch (const CHandleException&)
     {
@@ -362,13 +380,8 @@ bool CPlaybackRemote::DeleteLabelFiles(long t)
     DOD_MutexGuard guard(m_labelMutex);
     try
     {
-        const CHandle<CStream> camera = Camera();
-        if (!IsChannelUsable(camera))
-        {
-            Fail(PlaybackError::CameraNotAvailable);
-            return false;
-        }
-        return m_findLabel.DeleteLabelFiles(ReadCamera(camera).userID, t);
+        tagCameraRead read;
+        return ReadUsableCamera(read) && m_findLabel.DeleteLabelFiles(read.userID, t);
     }
     catch (const CHandleException&)
     {
@@ -382,13 +395,14 @@ bool CPlaybackRemote::FindSmartFiles(std::vector<CPlaybackFile*>& files, long be
     DOD_MutexGuard guard(m_labelMutex);
     try
     {
-        const CHandle<CStream> camera = Camera();
-        if (!IsChannelUsable(camera))
+        tagCameraRead read;
+        if (!ReadUsableCamera(read) || !IsRangeAccepted(begin, end))
+            return false;
+        if (sensitivity < kStrongestMotion || sensitivity > kWeakestMotion)
         {
-            Fail(PlaybackError::CameraNotAvailable);
+            Fail(PlaybackError::InvalidPlayParameters);
             return false;
         }
-        const tagCameraRead read = ReadCamera(camera);
         if (m_findSmart.FindSmartFiles(files, read.userID, read.channelNo, begin, end, area, sensitivity))
         {
             KeepSmartHits(files);
@@ -458,13 +472,9 @@ bool CPlaybackRemote::IsFilesExisted(long day, int type, LockedType::Type lock, 
     DOD_MutexGuard guard(m_datesMutex);
     try
     {
-        const CHandle<CStream> camera = Camera();
-        if (!IsChannelUsable(camera))
-        {
-            Fail(PlaybackError::CameraNotAvailable);
+        tagCameraRead read;
+        if (!ReadUsableCamera(read))
             return false;
-        }
-        const tagCameraRead read = ReadCamera(camera);
         return m_findDates.IsFilesExisted(read.userID, read.channelNo, day, type, lock, cardNo);
     }
     catch (const CHandleException&)

@@ -2,6 +2,7 @@
 // playback: a day of a DVR channel and of the NVR channel recording it, playback from 10:00
 // with the shown times, a jump, 4x speed, a download by time, and a channel disabled under a
 // running playback and download.
+#include "AnswerRecords.h"
 #include "PlaybackRemoteSimTest.h"
 
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -46,6 +48,13 @@ protected:
         RDX_UnregisterSurface(&m_window);
         CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
         CPlaybackRemoteSimTest::TearDown();
+    }
+
+    // Binds the camera and searches the day from its midnight.
+    bool SearchDay(CPlaybackRemote& remote, long day)
+    {
+        remote.SetStream(m_camera);
+        return remote.FindRocordFiles(m_files, day, day + 86399, DEZ_RECTYPE_ALL, LockedType::All, "");
     }
 
     // Yesterday, whole and settled.
@@ -81,10 +90,8 @@ TEST_F(CPlaybackRemoteIntegrationTest, SearchesADayAndPlaysFromTen)
 {
     CPlaybackRemote remote;
     CRemoteStates states(remote);
-    remote.SetStream(m_camera);
     const long day = DayBegin();
-    ASSERT_TRUE(remote.FindRocordFiles(m_files, day, day + 86399, DEZ_RECTYPE_ALL, LockedType::All, ""))
-        << remote.GetLastErrorCode();
+    ASSERT_TRUE(SearchDay(remote, day)) << remote.GetLastErrorCode();
     size_t device = 0, nvr = 0;
     for (size_t i = 0; i < m_files.size(); ++i)
     {
@@ -109,22 +116,36 @@ TEST_F(CPlaybackRemoteIntegrationTest, SearchesADayAndPlaysFromTen)
     EXPECT_GE(later, first + 1);
     EXPECT_LE(later, first + 4);
 
+    // 4x (two steps up) until 30 s of pictures from the start have been shown, the shown time
+    // never going back.
+    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
+    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
+    const long beforeFast = remote.m_player.GetOSDTime();
+    const auto fastSince = std::chrono::steady_clock::now();
+    long previous = beforeFast;
+    bool monotonic = true;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            const long now = remote.m_player.GetOSDTime();
+            monotonic = monotonic && now >= previous;
+            previous = now;
+            return now >= from + 30;
+        },
+        seconds(15)))
+        << remote.m_player.GetOSDTime();
+    EXPECT_TRUE(monotonic);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - fastSince).count();
+    const double rate = static_cast<double>(previous - beforeFast) / wall;
+    EXPECT_GE(rate, 2.5) << previous - beforeFast << " s in " << wall;
+    EXPECT_LE(rate, 6.0) << previous - beforeFast << " s in " << wall;
+
     // A jump half an hour on (wherever the lists continue from there).
     const long target = from + 1800;
     ASSERT_TRUE(remote.SetPlaybackTime(target)) << remote.GetLastErrorCode();
     ASSERT_TRUE(WaitFor([&] { return remote.m_player.GetOSDTime() >= target; }, seconds(8)))
         << remote.m_player.GetOSDTime();
-    const long jumped = remote.m_player.GetOSDTime();
-    EXPECT_LE(jumped, target + 3600);
-
-    // 4x: two steps up.
-    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
-    ASSERT_TRUE(remote.Fast()) << remote.GetLastErrorCode();
-    const long beforeFast = remote.m_player.GetOSDTime();
-    std::this_thread::sleep_for(seconds(3));
-    const long afterFast = remote.m_player.GetOSDTime();
-    EXPECT_GE(afterFast - beforeFast, 8) << beforeFast << " " << afterFast;
-    EXPECT_LE(afterFast - beforeFast, 16) << beforeFast << " " << afterFast;
+    EXPECT_LE(remote.m_player.GetOSDTime(), target + 3600);
 
     remote.StopPlayback();
     EXPECT_EQ(-1, remote.m_player.GetOSDTime());
@@ -135,7 +156,48 @@ TEST_F(CPlaybackRemoteIntegrationTest, SearchesADayAndPlaysFromTen)
     EXPECT_FALSE(states.m_bForeignData);
 
     // With the player idle, the next search is allowed again.
-    EXPECT_TRUE(remote.FindRocordFiles(m_files, day, day + 86399, DEZ_RECTYPE_ALL, LockedType::All, ""));
+    EXPECT_TRUE(SearchDay(remote, day));
+}
+
+// While playing: a jump to the next motion hit of a motion search, a label at the shown time,
+// and sound for the window.
+TEST_F(CPlaybackRemoteIntegrationTest, JumpsToMotionHitsLabelsAndSound)
+{
+    CPlaybackRemote remote;
+    CRemoteStates states(remote);
+    const long day = DayBegin();
+    ASSERT_TRUE(SearchDay(remote, day)) << remote.GetLastErrorCode();
+    auto area = std::make_unique<tagMotionArea>();
+    std::memset(area->cells, 1, sizeof area->cells);
+    std::vector<CPlaybackFile*> hits;
+    ASSERT_TRUE(remote.FindSmartFiles(hits, day, day + 86399, area->cells, 3)) << remote.GetLastErrorCode();
+    ASSERT_GE(hits.size(), 2u);
+    EXPECT_EQ(-1, remote.PlaybackToNextSmartFile()); // nothing on screen yet
+
+    const long from = DevicePlayTime(m_files, hits[0]->m_tBeginTime - 60);
+    ASSERT_NE(-1, from);
+    ASSERT_TRUE(remote.StartPlayback(&m_window, from)) << remote.GetLastErrorCode();
+    const long shown = ShownTime(remote);
+    ASSERT_GT(shown, 0);
+    std::vector<CPlaybackRemote::tagSpan> spans;
+    for (const CPlaybackFile* hit : hits)
+        spans.push_back({hit->m_tBeginTime, hit->m_tEndTime});
+    uint64_t error = 0;
+    const long expected = CPlaybackRemote::NextSmartTarget(spans, remote.m_player.GetOSDTime(), error);
+    ASSERT_NE(-1, expected);
+    EXPECT_EQ(expected, remote.PlaybackToNextSmartFile()) << remote.GetLastErrorCode();
+    EXPECT_TRUE(WaitFor([&] { return remote.m_player.GetOSDTime() >= expected; }, seconds(8)));
+    EXPECT_TRUE(remote.HasPrevSmartFile(remote.m_player.GetOSDTime()) == (expected > spans.front().end + 5));
+
+    CPlaybackFile* label = remote.InsertLabelFile("door");
+    ASSERT_NE(nullptr, label) << remote.GetLastErrorCode();
+    EXPECT_LE(std::labs(label->m_tBeginTime - remote.m_player.GetOSDTime()), 2);
+
+    ASSERT_TRUE(remote.OpenSound()) << remote.GetLastErrorCode();
+    EXPECT_TRUE(states.Has(CPlaybackRemote::SoundOpened));
+    EXPECT_TRUE(remote.SetVolume(100)) << remote.GetLastErrorCode();
+    EXPECT_TRUE(states.Has(CPlaybackRemote::VolumeChanged));
+    remote.StopPlayback();
 }
 
 // A search refused while playing; a channel disabled under a running playback and download stops
@@ -144,9 +206,8 @@ TEST_F(CPlaybackRemoteIntegrationTest, ChannelDisabledStopsPlaybackAndDownload)
 {
     CPlaybackRemote remote;
     CRemoteStates states(remote);
-    remote.SetStream(m_camera);
     const long day = DayBegin();
-    ASSERT_TRUE(remote.FindRocordFiles(m_files, day, day + 86399, DEZ_RECTYPE_ALL, LockedType::All, ""));
+    ASSERT_TRUE(SearchDay(remote, day)) << remote.GetLastErrorCode();
     const long from = DevicePlayTime(m_files, day + 10 * 3600);
     ASSERT_NE(-1, from);
     EXPECT_FALSE(remote.StartDownloadByTime(from, from));

@@ -51,6 +51,10 @@ TEST_F(CPlaybackRemoteSearchTest, MergesDeviceAndNvrRecordings)
     CRemoteStates states(remote);
     remote.SetStream(m_camera);
     ASSERT_TRUE(remote.IsEnable());
+    EXPECT_FALSE(remote.StartPlayback(&m_files, kDay)); // nothing found yet
+    EXPECT_EQ(PlaybackError::Own(PlaybackError::NoPlayFiles), remote.GetLastErrorCode());
+    EXPECT_FALSE(remote.StartDownloadByTime(kDay, kDay + 60));
+    EXPECT_EQ(PlaybackError::Own(PlaybackError::Refused), remote.GetLastErrorCode());
     ASSERT_TRUE(Search(remote)) << remote.GetLastErrorCode();
     ASSERT_EQ(2u, m_files.size());
     EXPECT_EQ(CPlaybackFile::NVRContinuous, m_files[0]->GetFileType());
@@ -70,6 +74,11 @@ TEST_F(CPlaybackRemoteSearchTest, MergesDeviceAndNvrRecordings)
     EXPECT_EQ(kDay + 86399, end);
     EXPECT_EQ(DEZ_RECTYPE_ALL, type);
     EXPECT_EQ(LockedType::All, lock);
+
+    // The player refuses a start without a window: its error.
+    EXPECT_FALSE(remote.StartPlayback(nullptr, kDay));
+    EXPECT_EQ(PlaybackError::Own(PlaybackError::InvalidPlayParameters), remote.GetLastErrorCode());
+    EXPECT_TRUE(states.States().empty());
 
     // Nothing on screen: no label, no jump.
     EXPECT_EQ(nullptr, remote.InsertLabelFile("x"));
@@ -170,11 +179,19 @@ TEST_F(CPlaybackRemoteSearchTest, ChoosesTheSources)
         Channel(2)->Enable();
     }
     {
-        SCOPED_TRACE("a range the searches would refuse");
+        SCOPED_TRACE("arguments the searches would refuse without an error");
+        m_fake.opens = 0;
         CPlaybackRemote remote;
         remote.SetStream(m_camera);
+        const uint64_t invalid = PlaybackError::Own(PlaybackError::InvalidPlayParameters);
         EXPECT_FALSE(remote.FindRocordFiles(m_files, kDay, kDay, DEZ_RECTYPE_ALL, LockedType::All, ""));
-        EXPECT_EQ(PlaybackError::Own(PlaybackError::InvalidPlayParameters), remote.GetLastErrorCode());
+        EXPECT_EQ(invalid, remote.GetLastErrorCode());
+        EXPECT_FALSE(remote.FindLabelFiles(m_files, -1, kDay, ""));
+        EXPECT_EQ(invalid, remote.GetLastErrorCode());
+        auto area = std::make_unique<tagMotionArea>();
+        EXPECT_FALSE(remote.FindSmartFiles(m_files, kDay, kDay + 60, area->cells, 4));
+        EXPECT_EQ(invalid, remote.GetLastErrorCode());
+        EXPECT_EQ(0, m_fake.opens);
     }
 }
 

@@ -98,8 +98,9 @@ TEST_F(IntegrationDownload, AnHourAtFullSpeedIsSavedAndPlaysForAnHour)
 
     CStreamDownloader downloader;
     CStateRecorder states(downloader);
-    ASSERT_TRUE(downloader.SetParams(new CStreamDownloaderParam(
-        {{CPlaybackFile::DVRContinuous, m_userID}}, {{CPlaybackFile::DVRContinuous, 1}}, 9, 7, "Lobby", "Cam 1")));
+    ASSERT_TRUE(downloader.SetParams(new CStreamDownloaderParam({{CPlaybackFile::DVRContinuous, m_userID}},
+                                                                {{CPlaybackFile::DVRContinuous, 1}}, 9, 7,
+                                                                "Lobby", "Cam 1")));
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(downloader.Download(files, {}, {})) << downloader.GetLastErrorCode();
     ASSERT_TRUE(DizidTest::WaitFor([&] { return states.States().size() >= 4; }, std::chrono::minutes(5)));

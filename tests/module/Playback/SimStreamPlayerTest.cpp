@@ -3,6 +3,7 @@
 // end of the list, a device that sends no header and a link that breaks.
 #include "ProfileLoader.h"
 #include "RecordingPlan.h"
+#include "StreamPlayerRecorder.h"
 
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/PlaybackError.h"
@@ -69,32 +70,7 @@ long TenOClock()
     throw std::runtime_error("no day records 10:00");
 }
 
-class CPlayerRecorder : public CObserver
-{
-public:
-    explicit CPlayerRecorder(CStreamPlayer& player) : m_player(player) { RegisterWith(&player); }
-    ~CPlayerRecorder() override { UnregisterWithAll(); }
-    void Update() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_states.push_back(m_player.GetState());
-    }
-    bool Saw(int state)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::find(m_states.begin(), m_states.end(), state) != m_states.end();
-    }
-    std::vector<int> States()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_states;
-    }
-
-private:
-    CStreamPlayer& m_player;
-    std::mutex m_mutex;
-    std::vector<int> m_states;
-};
+using CPlayerRecorder = DizidTest::CStreamPlayerRecorder;
 
 class IntegrationStreamPlayer
     : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagProfileSite<PlaybackSite>>

@@ -2,6 +2,7 @@
 // player's choice of source as a table.
 #include "module/Playback/StreamPlayer.h"
 #include "FakeStreamSource.h"
+#include "StreamPlayerRecorder.h"
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/DVREventFile.h"
 #include "module/Playback/MixStreamPlayerEx.h"
@@ -28,38 +29,7 @@ namespace
 
 constexpr unsigned kShortHeaderWaitMs = 400;
 
-// Records a player's notifications.
-class CPlayerRecorder : public CObserver
-{
-public:
-    explicit CPlayerRecorder(CStreamPlayer& player) : m_player(player) { RegisterWith(&player); }
-    ~CPlayerRecorder() override { UnregisterWithAll(); }
-
-    void Update() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_states.push_back(m_player.GetState());
-    }
-    std::vector<int> States()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_states;
-    }
-    int Count(int state)
-    {
-        const std::vector<int> states = States();
-        return static_cast<int>(std::count(states.begin(), states.end(), state));
-    }
-    bool WaitFor(int state, std::chrono::milliseconds limit = std::chrono::seconds(10))
-    {
-        return DizidTest::WaitFor([&] { return Count(state) > 0; }, limit);
-    }
-
-private:
-    CStreamPlayer& m_player;
-    std::mutex m_mutex;
-    std::vector<int> m_states;
-};
+using CPlayerRecorder = DizidTest::CStreamPlayerRecorder;
 
 const VudoveTest::tagTestStream& Stream()
 {
@@ -236,7 +206,7 @@ TEST_F(StreamPlayerTest, StartFailures)
 }
 
 // Pause and speed reach the port and then the device, each notified once; a seek fetches
-// the new stream at the step reached.
+// the new stream at the step reached; a seek behind the list breaks off.
 TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
 {
     CFakeStreamSource* source = nullptr;
@@ -272,8 +242,12 @@ TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
     EXPECT_EQ(source->SpeedSteps().back(), 0);
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::FileChanged), 1);
 
-    player.StopPlayback(false);
-    EXPECT_EQ(recorder.States().back(), StreamPlayerNotice::PlaybackStopped);
+    // Behind the last file: the playback breaks off (7).
+    EXPECT_FALSE(player.SetPlaybackTime(25));
+    EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NoFileAtTime));
+    EXPECT_EQ(recorder.States().back(), StreamPlayerNotice::PlaybackException);
+    EXPECT_FALSE(player.IsPlayback());
+    EXPECT_FALSE(source->Running());
     EXPECT_EQ(player.GetSpeedStep(), 0);
 }
 

@@ -216,10 +216,8 @@ TEST_F(CPlaybackTest, UnlimitedTransferSpeedDeliversTenMinutesInSeconds)
     const unsigned int speed = 0;
     ASSERT_TRUE(
         DEZ_PlayBackControl_V40(play.Handle(), DEZ_PLAYSETSPEED, &speed, sizeof speed, nullptr, nullptr));
-    const auto began = std::chrono::steady_clock::now();
     ASSERT_TRUE(play.Start());
-    ASSERT_TRUE(play.WaitForPosition(DEZ_PLAYPOS_DONE, 120s)) << play.Position();
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 120s);
+    ASSERT_TRUE(play.WaitForPosition(DEZ_PLAYPOS_DONE, 120s)) << "shown at their speed they would take 600 s";
     const auto anchors = play.Recorder().Anchors();
     int64_t recordedSeconds = 0;
     for (const auto& segment : segments)

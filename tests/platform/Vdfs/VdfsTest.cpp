@@ -182,6 +182,31 @@ TEST_F(VdfsTest, BoundMountFolderStreamsAtRecordedPaceUntilSpeedIsSet)
     HostKit_SetShareFolder("nas9/rec", nullptr);
 }
 
+// A paused stream sends nothing, whatever its speed, until it is resumed.
+TEST_F(VdfsTest, PausedStreamSendsNothingUntilResumed)
+{
+    DizidTest::WriteStoreRecording(m_dir.Path(), 1, m_t0, m_t0 + 60);
+    const int handle = Open(m_dir.Path(), 1, m_t0, m_t0 + 60);
+    ASSERT_NE(-1, handle);
+    ASSERT_EQ(0, VDFS_GetStreamPause(handle, 1));
+    ASSERT_EQ(0, VDFS_SetStreamSpeed(handle, 0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto sent = [this]
+    {
+        std::lock_guard<std::mutex> lock(m_received.mutex);
+        return m_received.data.size();
+    };
+    const std::size_t held = sent();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(held, sent());
+    EXPECT_LT(VDFS_GetPos(handle), 50);
+
+    ASSERT_EQ(0, VDFS_GetStreamPause(handle, 0));
+    EXPECT_TRUE(WaitDone(handle));
+    EXPECT_EQ(0, VDFS_Stop(handle));
+    EXPECT_EQ(-1, VDFS_GetStreamPause(handle, 0));
+}
+
 // A callback may stop its own stream; nothing arrives after that.
 TEST_F(VdfsTest, CallbackMayStopItsOwnStream)
 {

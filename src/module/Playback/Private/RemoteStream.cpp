@@ -22,7 +22,8 @@ constexpr int kVdfsStreamMode = 16;
 constexpr int kMaxSpeedStep = 4;
 constexpr const char* kUnknownSourceKind = "未知的流数据来源类型";
 
-bool IsDeviceKind(CPlaybackFile::Type kind)
+// Kinds 0 to 5 name a recording on a device, an NVR, a PC-NVR or a store; a motion hit does not.
+bool HasKnownSource(CPlaybackFile::Type kind)
 {
     return kind <= CPlaybackFile::NVRContinuous;
 }
@@ -92,7 +93,7 @@ bool CRemoteStream::StartByTime(const std::shared_ptr<CPlaybackFile>& file, int 
     const CPlaybackFile::Type kind = file->GetFileType();
     if (kind == CPlaybackFile::NASContinuous)
         StartNas(*file, lUserID, channel);
-    else if (IsDeviceKind(kind))
+    else if (HasKnownSource(kind))
         StartDevice(*file, lUserID, channel, false);
     else
         return false; // a motion hit names no recording of its own
@@ -160,7 +161,7 @@ void CRemoteStream::Stop()
         VDFS_Stop(m_lPlayHandle);
         CNetworkDriveMapper::Instance().DeleteNetworkDrive(AsNasFile(*m_pPlayFile).m_strNASPath);
     }
-    else if (IsDeviceKind(kind) || kind == CPlaybackFile::NASContinuous)
+    else if (HasKnownSource(kind))
     {
         PlaySdk().stopPlayBack(m_lPlayHandle);
     }
@@ -197,8 +198,7 @@ int CRemoteStream::GetStreamPos() const
         const int position = VDFS_GetPos(m_lPlayHandle);
         return position < 0 ? StreamPosBroken : position;
     }
-    if (!IsDeviceKind(m_pPlayFile->GetFileType()) &&
-        m_pPlayFile->GetFileType() != CPlaybackFile::NASContinuous)
+    if (!HasKnownSource(m_pPlayFile->GetFileType()))
         throw CError(CError::UnknownEnumValue, kUnknownSourceKind, 0);
     uint32_t position = 0;
     if (!PlaySdk().playBackControlV40(m_lPlayHandle, DEZ_PLAYGETPOS, nullptr, 0, &position, nullptr))

@@ -88,9 +88,9 @@ public:
     int GetStreamPos() const;
     // Transfer speed in kbit/s, 0 as fast as the link allows.
     bool SetStreamSpeed(unsigned int speed);
-    // Playback speed step (-4..4, 0 normal) so that the device sends at the pace shown.  The
-    // step is kept: every later start applies it.  With no open stream only that; false for a
-    // step out of range or a refused command.
+    // Playback speed step (-4..4, 0 normal) so that the device (or the store library) sends at
+    // the pace shown.  The step is kept: every later start applies it.  With no open stream
+    // only that; false for a step out of range or a refused command.
     bool SetPlaySpeedStep(int step);
 
     // The open playback handle, -1 when stopped (read to insert a record label).
