@@ -14,12 +14,12 @@
 // ffmpeg's; received_fps and shown_fps, frames
 // received and pictures shown per stream and second; simulator_pct, % of one
 // core the simulator used for all N streams.
+#include "FfmpegCpu.h"
 #include "LiveBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <sys/wait.h>
 
 namespace
 {
@@ -27,53 +27,7 @@ constexpr int kWindowSeconds = 10;
 constexpr int kSettleMs = 2500;
 constexpr double kFrameRate = 25.0;
 
-// Decodes each file with one ffmpeg process, all at once; their CPU seconds, -1
-// when one failed.  paced: at the stream's own speed (-re).
-double FfmpegCpuSeconds(const std::vector<std::string>& files, bool paced)
-{
-    std::vector<pid_t> children;
-    for (const auto& file : files)
-    {
-        std::vector<std::string> args = {"ffmpeg",   "-nostdin", "-hide_banner", "-loglevel", "error",
-                                         "-threads", "0",        "-thread_type", "slice"};
-        if (paced)
-        {
-            args.push_back("-re");
-        }
-        args.insert(args.end(), {"-f", "mpegts", "-i", file, "-f", "null", "-"});
-        std::vector<char*> argv;
-        for (auto& arg : args)
-        {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        const pid_t pid = ::fork();
-        if (pid == 0)
-        {
-            ::execvp("ffmpeg", argv.data());
-            ::_exit(127);
-        }
-        children.push_back(pid);
-    }
-    double seconds = 0;
-    bool failed = false;
-    for (const pid_t pid : children)
-    {
-        int status = 0;
-        rusage usage{};
-        if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) &&
-            WEXITSTATUS(status) == 0)
-        {
-            seconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        }
-        else
-        {
-            failed = true;
-        }
-    }
-    return failed ? -1 : seconds;
-}
+using DizidBench::FfmpegCpuSeconds;
 
 // Writes each capture to a file, or only its first frame (what it costs ffmpeg
 // to start and decode one picture, taken off the runs of whole captures).

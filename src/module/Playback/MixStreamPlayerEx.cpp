@@ -161,6 +161,17 @@ CStreamPlayer::NextResult CMixStreamPlayerEx::PlayNextFile(uint64_t generation)
     return nothingAfter ? NextResult::ListEnded : NextResult::Failed;
 }
 
+void CMixStreamPlayerEx::LogException(ExceptionSite site) const
+{
+    if (site == ExceptionAtSeek)
+        WriteLog(
+            LOG_LEVEL_ERR, __FILE__, __LINE__,
+            "[qa][CMixStreamPlayerEx::SetPlaybackTime] StatePlayException after failed to LocateFileAndPlay");
+    else
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[qa][CMixStreamPlayerEx::Run] StatePlayException after failed to LocateFileAndPlay");
+}
+
 bool CMixStreamPlayerEx::SelectSource(const CPlaybackFile& file, tagStreamSource& source)
 {
     const auto& param = static_cast<const CMixStreamPlayerParam&>(*m_pParam);

@@ -45,6 +45,7 @@ protected:
     NextResult PlayNextFile(uint64_t generation) override;
     bool SelectSource(const CPlaybackFile& file, tagStreamSource& source) override;
     void ClearPlayIndices() override;
+    void LogException(ExceptionSite site) const override;
     const char* ClassTag() const override { return "CMixStreamPlayerEx"; }
 
     std::vector<CPlaybackFile*> m_vecNVRFiles;

@@ -249,10 +249,7 @@ bool CStreamPlayer::SetPlaybackTime(long t)
         }
         else
         {
-            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                     "[qa][%s::SetPlaybackTime] StatePlayException after failed to "
-                     "LocateFileAndPlay and there is file left.",
-                     ClassTag());
+            LogException(ExceptionAtSeek);
             NotifyObservers(PlaybackException);
         }
     }
@@ -322,9 +319,9 @@ bool CStreamPlayer::StopSequence(uint64_t generation)
         m_bStreamPaused = false;
         m_iStreamStep = 0;
         DOD_MutexGuard lock(m_mutex);
-        m_iSpeed = 0;
         if (generation == m_nGeneration)
         {
+            m_iSpeed = 0;
             ClearPlayIndices();
             m_nSettledGeneration = generation;
         }
@@ -660,10 +657,28 @@ bool CStreamPlayer::NextFile(uint64_t generation)
     }
     if (!StopSequence(next))
         return true;
-    WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-             "[qa][%s::Run] StatePlayException after failed to play the next file", ClassTag());
+    LogException(ExceptionAtNextFile);
     NotifyObservers(PlaybackException);
     return false;
+}
+
+void CStreamPlayer::LogException(ExceptionSite site) const
+{
+    if (site == ExceptionAtSeek)
+    {
+        WriteLog(
+            LOG_LEVEL_ERR, __FILE__, __LINE__,
+            "[qa][CStreamPlayer::SetPlaybackTime] StatePlayException after failed to LocateFileAndPlay and "
+            "there is file left.");
+        return;
+    }
+    const int userID = m_pParam ? m_pParam->m_lUserID : -1;
+    const int channel = m_pParam ? static_cast<int>(m_pParam->m_dwChannelNo) : -1;
+    WriteLog(
+        LOG_LEVEL_ERR, __FILE__, __LINE__,
+        "[qa][CStreamPlayer::Run] StatePlayException after get stream timeout, max resonse time: %d, UserID; "
+        "%d, ChannelNo: %d.",
+        static_cast<int>(s_nHeaderWaitMs), userID, channel);
 }
 
 // ---- controls ----

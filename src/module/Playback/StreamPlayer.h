@@ -190,6 +190,13 @@ protected:
     virtual void ClearPlayIndices();
     // Whether param suits this player (the mixed player wants its own kind).
     virtual bool AcceptsParam(const CStreamPlayerParam& param) const;
+    enum ExceptionSite
+    {
+        ExceptionAtSeek,
+        ExceptionAtNextFile,
+    };
+    // The log line of a seek or a next file that broke the playback off.
+    virtual void LogException(ExceptionSite site) const;
     // Log lines of the mixed player name it.
     virtual const char* ClassTag() const { return "CStreamPlayer"; }
 

@@ -56,6 +56,8 @@ public:
         m_script.insert(m_script.end(), steps);
     }
     void Break() { m_pos = Dizid::CRemoteStream::StreamPosBroken; }
+    // A held stream reports everything sent.
+    void Finish() { m_pos = Dizid::CRemoteStream::StreamPosDone; }
     std::vector<tagStart> Starts() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);

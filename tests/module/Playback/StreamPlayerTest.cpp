@@ -3,14 +3,19 @@
 #include "module/Playback/StreamPlayer.h"
 #include "FakeStreamSource.h"
 #include "StreamPlayerRecorder.h"
+#include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/DVREventFile.h"
 #include "module/Playback/MixStreamPlayerEx.h"
 #include "module/Playback/MixStreamPlayerParamEx.h"
 #include "module/Playback/NVRContinuousFile.h"
 #include "module/Playback/PlaybackError.h"
+#include "module/Playback/Private/MediaFileProbe.h"
 #include "module/Playback/Private/MixSourceChoice.h"
+#include "module/Public/Singleton.h"
 #include "platform/Vudove/PlayerTestSupport.h"
+#include "support/TestDatabase.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +46,8 @@ const VudoveTest::tagTestStream& Stream()
 class CTestStreamPlayer : public CStreamPlayer
 {
 public:
-    explicit CTestStreamPlayer(CFakeStreamSource*& source)
-        : CStreamPlayer(false, Make(source), kShortHeaderWaitMs)
+    explicit CTestStreamPlayer(CFakeStreamSource*& source, bool saveToCatalogue = false)
+        : CStreamPlayer(saveToCatalogue, Make(source), kShortHeaderWaitMs)
     {
     }
     static std::unique_ptr<CStreamSource> Make(CFakeStreamSource*& source)
@@ -281,6 +286,62 @@ TEST_F(StreamPlayerTest, ControlsDoNotWaitForTheWorkersFetch)
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::PlaybackException), 0);
     EXPECT_EQ(source->StartCount(), 3u);
     EXPECT_TRUE(source->Running());
+}
+
+// Finished clip files get fixed times from a probe that does not play them.
+class CClipProbe : public CMediaFileProbe
+{
+public:
+    bool StartPlay(const std::string&) override { return true; }
+    time_t GetFileBeginTime() const override { return 1000; }
+    time_t GetFileEndTime() const override { return 1002; }
+    bool Snapshot(const std::string&) override { return false; }
+    void StopPlay() override {}
+};
+
+// A clip started in one file goes on into the next; each finished part is notified and, on a
+// catalogue-saving player, stored in the catalogue.
+TEST_F(StreamPlayerTest, ClipGoesOnIntoTheNextFileAndIsCatalogued)
+{
+    DizidTest::CTestDatabase database;
+    DizidTest::CTempDir dir;
+    CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
+    settings->InitSystemMgr();
+    settings->GetSystemCfg()->SetVideoFile(dir / "video/");
+    settings->GetSystemCfg()->SetCaptureFile(dir / "capture/");
+    CMediaFileProbe::SetFactory([] { return std::make_unique<CClipProbe>(); });
+    {
+        CFakeStreamSource* source = nullptr;
+        CTestStreamPlayer player(source, true);
+        CPlayerRecorder recorder(player);
+        std::vector<std::unique_ptr<CPlaybackFile>> files;
+        files.push_back(Device(1000, 1020));
+        files.push_back(Device(1030, 1040));
+        ASSERT_TRUE(player.SetParams(Param()));
+        ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+        ASSERT_TRUE(player.StartPlayback(1000));
+        ASSERT_TRUE(DizidTest::WaitFor([&] { return player.GetOSDTime() != -1; })) << "pictures to clip";
+        ASSERT_TRUE(player.StartClips()) << player.GetLastErrorCode();
+        EXPECT_TRUE(player.StartClips()) << "running already";
+
+        source->Finish();
+        ASSERT_TRUE(recorder.WaitFor(StreamPlayerNotice::FileChanged));
+        EXPECT_TRUE(player.IsClipping());
+        ASSERT_TRUE(DizidTest::WaitFor([&] { return player.GetOSDTime() != -1; }));
+        player.StopClips();
+        EXPECT_FALSE(player.IsClipping());
+        EXPECT_EQ(recorder.Count(StreamPlayerNotice::ClipStarted), 1);
+        EXPECT_EQ(recorder.Count(StreamPlayerNotice::ClipStopped), 1);
+        EXPECT_EQ(recorder.Count(StreamPlayerNotice::ClipSaved), 2) << "one part per file";
+        player.StopPlayback(false);
+    }
+    std::vector<tagClipFileData> rows;
+    CSingleton<CFileMgr>::Instance()->FindClipFilesByStream(rows, 0, 4000000000, 10);
+    EXPECT_EQ(rows.size(), 2u);
+    for (const tagClipFileData& row : rows)
+        EXPECT_EQ(row.ChannelLSH, 20u);
+    CMediaFileProbe::SetFactory(nullptr);
+    settings->UninitSystemMgr();
 }
 
 // ---- the mixed player ----
