@@ -34,7 +34,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Dizid
@@ -167,6 +169,26 @@ protected:
     // A started fetch waiting for its first header.
     struct tagHeaderWait;
 
+    // Takes one of the player's mutexes and counts it as held by this thread: notifications of
+    // a thread that holds a player lock wait until it released the last one, so that an
+    // observer calling back into the player never meets a lock order against the notification
+    // lock of another thread.
+    class CPlayerLock
+    {
+    public:
+        CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex);
+        ~CPlayerLock();
+        CPlayerLock(const CPlayerLock&) = delete;
+        CPlayerLock& operator=(const CPlayerLock&) = delete;
+
+    private:
+        CStreamPlayer& m_player;
+        DOD_Mutex& m_mutex;
+    };
+    // Notifies now, or once this thread released its player locks.
+    void Notify(StateType state);
+    void FlushNotices();
+
     // Begins a new generation (under m_mutex): an older pending fetch gives up.
     uint64_t NewGeneration();
     bool IsCurrent(uint64_t generation) const;
@@ -265,6 +287,10 @@ protected:
     // What the device was last told (under m_streamMutex).
     bool m_bStreamPaused = false;
     int m_iStreamStep = 0;
+    // Player locks held per thread, and the notifications that wait for their release.
+    mutable std::mutex m_noticeMutex;
+    std::map<int, int> m_heldLocks;
+    std::vector<std::pair<int, StateType>> m_pendingNotices;
     std::atomic<bool> m_bQuitWorker{false};
     std::atomic<int64_t> m_tLastDropLog{0};
 };
