@@ -404,6 +404,12 @@ bool CDevSimProcess::SetPlaybackFault(const std::string& device, EPlaybackFault 
     return Command("playback " + device + " " + word) == "ok";
 }
 
+int CDevSimProcess::PlaybackCount(const std::string& device) const
+{
+    const auto numbers = AnswerNumbers(Command("playbacks " + device));
+    return numbers.size() == 1 ? static_cast<int>(numbers[0]) : -1;
+}
+
 bool CDevSimProcess::SetChannels(const std::string& device, unsigned analog, unsigned ip, unsigned zero) const
 {
     return Command("channels " + device + " " + std::to_string(analog) + " " + std::to_string(ip) + " " +

@@ -77,6 +77,8 @@ public:
     bool SetSerial(const std::string& device, const std::string& serial) const;
     bool RestartDevice(const std::string& device, unsigned downMilliseconds) const;
     bool SetPlaybackFault(const std::string& device, EPlaybackFault fault) const;
+    // Playback links a device serves, -1 when it cannot be asked.
+    int PlaybackCount(const std::string& device) const;
     // Open connections of a device, -1 when it cannot be asked.
     int LinkCount(const std::string& device) const;
 

@@ -174,6 +174,11 @@ std::string Playback(CSimDevice& device, const std::vector<std::string>& args)
     return "error playback takes normal, noheader or break";
 }
 
+std::string Playbacks(CSimDevice& device, const std::vector<std::string>&)
+{
+    return "ok " + std::to_string(device.Recordings().Playbacks());
+}
+
 constexpr tagControlCommand kCommands[] = {
     {"drop", 0, 0, Drop},
     {"refuse", 1, 1, Refuse},
@@ -186,6 +191,7 @@ constexpr tagControlCommand kCommands[] = {
     {"ability", 1, 20, Ability},
     {"search", 1, 1, Search},
     {"playback", 1, 1, Playback},
+    {"playbacks", 0, 0, Playbacks},
     {"clock", 0, 1, Clock},
     {"talk", 0, 0, ControlTalk},
     {"droptalk", 0, 0, ControlDropTalk},

@@ -13,6 +13,7 @@
 //                                     opening but never sending the header (started
 //                                     ones from now on), or their links breaking once a
 //                                     second of media went (running ones too)
+//   playbacks <device>                "ok <playback links open>"
 //   alarm <device> <kind> [options]   armed <device>
 //     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
 //      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")

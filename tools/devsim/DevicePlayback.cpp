@@ -195,6 +195,8 @@ void CDeviceConnection::RunPlayback()
 {
     CPlaybackSender sender(m_fd, *m_playback, m_device.Faults().playback,
                            [this] { return m_stopping.load() || m_device.IsDown(); });
+    m_device.Recordings().PlaybackOpened();
     sender.Run();
+    m_device.Recordings().PlaybackClosed();
 }
 } // namespace DevSim

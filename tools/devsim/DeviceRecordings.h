@@ -46,6 +46,11 @@ public:
 
     void SetMode(SearchMode mode) { m_mode = mode; }
 
+    // Playback links being served (counted while their connection sends them).
+    void PlaybackOpened() { ++m_playbacks; }
+    void PlaybackClosed() { --m_playbacks; }
+    int Playbacks() const { return m_playbacks.load(); }
+
     // Opens a search over results (whole records of recordSize bytes each); its id.
     uint32_t Open(std::vector<uint8_t> results, size_t recordSize);
     // The next answer of a search: a DEZ_FIND_ status, with the error of DEZ_FIND_FAILED and
@@ -66,6 +71,7 @@ private:
     bool m_pcNvr = false;
     CLabelStore m_labels;
     std::atomic<SearchMode> m_mode{SearchMode::Normal};
+    std::atomic<int> m_playbacks{0};
     std::mutex m_mutex;
     std::map<uint32_t, tagSearch> m_searches;
     uint32_t m_nextId = 1;

@@ -112,6 +112,17 @@ protected:
         throw std::runtime_error("no gap in the plan");
     }
 
+    // What a playback of [from, to) shows: the plan's recordings cut to the span, as [begin, end).
+    static std::vector<std::pair<int64_t, int64_t>> Recorded(const DevSim::CRecordingPlan& plan,
+                                                             uint32_t channel, int64_t from, int64_t to)
+    {
+        std::vector<std::pair<int64_t, int64_t>> pieces;
+        for (const auto& segment : plan.Segments(channel, from, to, Now()))
+            if (segment.end > from && segment.begin < to)
+                pieces.emplace_back(std::max(from, segment.begin), std::min(to, segment.end));
+        return pieces;
+    }
+
     static int PlayByTime(int userID, int channel, int64_t from, int64_t to)
     {
         const DEZ_TIME start = LocalDezTime(from);
@@ -183,7 +194,7 @@ TEST_F(CPlaybackTest, SpanAcrossAGapComesStampedWithTheGapSkipped)
     EXPECT_TRUE(play.Stop());
 }
 
-// The picture pace holds on a pause and goes on after the restart.
+// The picture pace holds on a pause and goes on after the restart; a stop ends the device's playback.
 TEST_F(CPlaybackTest, PauseHoldsUntilRestart)
 {
     const DevSim::tagPlanSegment before = AroundAGap(2).first;
@@ -200,6 +211,10 @@ TEST_F(CPlaybackTest, PauseHoldsUntilRestart)
     ASSERT_TRUE(play.Command(DEZ_PLAYRESTART));
     EXPECT_TRUE(WaitFor([&] { return play.Recorder().Packets() > held + 10; }, 5s));
     EXPECT_LT(play.Position(), DEZ_PLAYPOS_DONE);
+    EXPECT_EQ(Sim().PlaybackCount("dvr1"), 1);
+    ASSERT_TRUE(play.Stop());
+    EXPECT_TRUE(WaitFor([] { return Sim().PlaybackCount("dvr1") == 0; }, 5s))
+        << "a stop closes the device's link";
 }
 
 // A transfer speed of 0 sends ten minutes of recordings far faster than they are shown; the
@@ -208,8 +223,8 @@ TEST_F(CPlaybackTest, UnlimitedTransferSpeedDeliversTenMinutesInSeconds)
 {
     const int64_t to = Now() - 3600;
     const int64_t from = to - 600;
-    const auto segments = Plan("dvr1").Segments(1, from, to, Now());
-    ASSERT_FALSE(segments.empty());
+    const auto pieces = Recorded(Plan("dvr1"), 1, from, to);
+    ASSERT_FALSE(pieces.empty());
     const int userID = LoggedIn("dvr1");
     CPlay play(PlayByTime(userID, 1, from, to));
     ASSERT_GE(play.Handle(), 0) << DEZ_GetLastError();
@@ -220,13 +235,13 @@ TEST_F(CPlaybackTest, UnlimitedTransferSpeedDeliversTenMinutesInSeconds)
     ASSERT_TRUE(play.WaitForPosition(DEZ_PLAYPOS_DONE, 120s)) << "shown at their speed they would take 600 s";
     const auto anchors = play.Recorder().Anchors();
     int64_t recordedSeconds = 0;
-    for (const auto& segment : segments)
-        recordedSeconds += std::min(to, segment.end) - std::max(from, segment.begin);
+    for (const auto& [begin, end] : pieces)
+        recordedSeconds += end - begin;
     EXPECT_GE(static_cast<int64_t>(anchors.size()), recordedSeconds) << "a key frame every second, none lost";
     ASSERT_FALSE(anchors.empty());
-    EXPECT_EQ(anchors.front().wallUs, std::max(from, segments.front().begin) * kMicro);
-    EXPECT_GE(anchors.back().wallUs, (std::min(to, segments.back().end) - 1) * kMicro);
-    EXPECT_LT(anchors.back().wallUs, std::min(to, segments.back().end) * kMicro);
+    EXPECT_EQ(anchors.front().wallUs, pieces.front().first * kMicro);
+    EXPECT_GE(anchors.back().wallUs, (pieces.back().second - 1) * kMicro);
+    EXPECT_LT(anchors.back().wallUs, pieces.back().second * kMicro);
 }
 
 // Through the PC-NVR: its own plan of the recorded device's channel.  By name: the one recording.
@@ -235,7 +250,7 @@ TEST_F(CPlaybackTest, PcNvrAndByNamePlayTheirRecordings)
     const std::string recorded = "DZRECORDED0001";
     const int64_t to = Now() - 3600;
     const int64_t from = to - 180;
-    const auto kept = Plan("pcnvr1").ForRecordedDevice(recorded).Segments(3, from, to, Now());
+    const auto kept = Recorded(Plan("pcnvr1").ForRecordedDevice(recorded), 3, from, to);
     ASSERT_FALSE(kept.empty());
     tagDEZ_PLAYCOND_PCNVR condition;
     std::memset(&condition, 0, sizeof condition);
@@ -266,8 +281,8 @@ TEST_F(CPlaybackTest, PcNvrAndByNamePlayTheirRecordings)
     ASSERT_TRUE(byName.WaitForPosition(DEZ_PLAYPOS_DONE, 60s));
     const auto nvrAnchors = throughNvr.Recorder().Anchors();
     ASSERT_FALSE(nvrAnchors.empty());
-    EXPECT_EQ(nvrAnchors.front().wallUs, std::max(from, kept.front().begin) * kMicro);
-    EXPECT_LT(nvrAnchors.back().wallUs, std::min(to, kept.back().end) * kMicro);
+    EXPECT_EQ(nvrAnchors.front().wallUs, kept.front().first * kMicro);
+    EXPECT_LT(nvrAnchors.back().wallUs, kept.back().second * kMicro);
     const auto fileAnchors = byName.Recorder().Anchors();
     ASSERT_FALSE(fileAnchors.empty());
     EXPECT_EQ(fileAnchors.front().wallUs, file.begin * kMicro);
