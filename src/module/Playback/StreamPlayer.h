@@ -12,7 +12,9 @@
 // first stream header arrived (at most 5000 ms).  No control waits for another thread's fetch:
 // a fetch holds no lock while it waits for its header, and every start, seek and stop begins a
 // new generation that makes an older fetch give up without touching what the newer one set up.
-// Observers must not start, seek or stop this player from Update() on the worker thread.
+// Notifications run on the thread that caused them once it holds none of the player's locks, so
+// an observer may call the player back; it must not start, seek or stop the player from
+// Update() on the worker thread (the worker cannot wait for itself).
 // Errors (main module 3): (SubOwn, 1) parameters or list changed while playing, (SubOwn, 8)
 // incomplete parameters, a negative start time or a seek to -1, (SubOwn, 9) no parameters yet,
 // (SubOwn, 14) no stream header within 5000 ms, (SubOwn, 16) no file at or after the time,
@@ -277,7 +279,8 @@ protected:
     std::atomic<bool> m_bClipping{false};
 
     // Control state: indices, current file, generations, the header wait, port controls.
-    // Held briefly: never while a stream starts or stops, nor while a header is awaited.
+    // Held briefly (a snapshot waits up to 1 s for its picture): never while a stream starts or
+    // stops, nor while a header is awaited.
     mutable DOD_Mutex m_mutex;
     // Serialises the remote stream's calls; taken before m_mutex, never by its callbacks.
     mutable DOD_Mutex m_streamMutex;
