@@ -54,7 +54,7 @@ bool CMixStreamPlayerEx::SetPlaybackFiles(const std::vector<CPlaybackFile*>& dev
 {
     if (IsPlayback())
         return Fail(PlaybackError::NeedStopPlaying);
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     m_vecFiles = deviceFiles;
     m_vecNVRFiles = nvrFiles;
     return true;
@@ -84,7 +84,7 @@ bool CMixStreamPlayerEx::IsPlayback() const
 
 std::shared_ptr<CPlaybackFile> CMixStreamPlayerEx::GetCurPlayFile() const
 {
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     if (!IsPlayback())
         return nullptr;
     return m_pCurFile;
@@ -109,7 +109,7 @@ CStreamPlayer::FetchResult CMixStreamPlayerEx::LocateAndPlay(long t, uint64_t ge
     tagMixChoice choice;
     std::shared_ptr<CPlaybackFile> file;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (generation != m_nGeneration)
             return FetchResult::Overtaken;
         choice = ChooseMixSource(m_vecFiles, bothLists ? 0 : m_iCurFileIndex.load(), m_vecNVRFiles,
@@ -140,7 +140,7 @@ CStreamPlayer::NextResult CMixStreamPlayerEx::PlayNextFile(uint64_t generation)
 {
     long next = 0;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (generation != m_nGeneration)
             return NextResult::Overtaken;
         if (!m_pCurFile)

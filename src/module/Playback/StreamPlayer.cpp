@@ -57,6 +57,65 @@ struct CStreamPlayer::tagHeaderWait
 
 CStreamSource::~CStreamSource() = default;
 
+CStreamPlayer::CPlayerLock::CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex)
+    : m_player(const_cast<CStreamPlayer&>(player)), m_mutex(mutex)
+{
+    m_mutex.Lock();
+    std::lock_guard<std::mutex> lock(m_player.m_noticeMutex);
+    m_player.m_heldLocks[DOD_Thread_GetSelfId()]++;
+}
+
+CStreamPlayer::CPlayerLock::~CPlayerLock()
+{
+    const int self = DOD_Thread_GetSelfId();
+    bool last = false;
+    {
+        std::lock_guard<std::mutex> lock(m_player.m_noticeMutex);
+        last = --m_player.m_heldLocks[self] == 0;
+        if (last)
+            m_player.m_heldLocks.erase(self);
+    }
+    m_mutex.Unlock();
+    if (last)
+        m_player.FlushNotices();
+}
+
+void CStreamPlayer::Notify(StateType state)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_noticeMutex);
+        const int self = DOD_Thread_GetSelfId();
+        if (m_heldLocks.count(self) != 0)
+        {
+            m_pendingNotices.emplace_back(self, state);
+            return;
+        }
+    }
+    NotifyObservers(state);
+}
+
+void CStreamPlayer::FlushNotices()
+{
+    const int self = DOD_Thread_GetSelfId();
+    std::vector<StateType> mine;
+    {
+        std::lock_guard<std::mutex> lock(m_noticeMutex);
+        if (m_heldLocks.count(self) != 0)
+            return;
+        auto kept = m_pendingNotices.begin();
+        for (const auto& notice : m_pendingNotices)
+        {
+            if (notice.first == self)
+                mine.push_back(notice.second);
+            else
+                *kept++ = notice;
+        }
+        m_pendingNotices.erase(kept, m_pendingNotices.end());
+    }
+    for (StateType state : mine)
+        NotifyObservers(state);
+}
+
 CStreamPlayer::CStreamPlayer(bool saveToCatalogue, std::unique_ptr<CStreamSource> source,
                              unsigned headerWaitMs)
     : m_pSource(std::move(source)), m_bSaveToCatalogue(saveToCatalogue), m_nHeaderWaitMs(headerWaitMs),
@@ -99,7 +158,7 @@ bool CStreamPlayer::SetParams(const CStreamPlayerParam* param)
     if (!param || !param->m_hPlayWnd || param->m_dwChannelNo == ~0u ||
         (m_bSaveToCatalogue && param->m_dwChannelLSH == ~0u) || !AcceptsParam(*param))
         return Fail(PlaybackError::InvalidPlayParameters);
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     m_clipParam.iChannelLSH = param->m_dwChannelLSH;
     m_clipParam.iStreamLSH = param->m_dwStreamLSH;
     m_clipParam.strGroupName = param->m_strGroupName;
@@ -114,14 +173,14 @@ bool CStreamPlayer::SetPlaybackFiles(const std::vector<CPlaybackFile*>& files)
 {
     if (IsPlayback())
         return Fail(PlaybackError::NeedStopPlaying);
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     m_vecFiles = files;
     return true;
 }
 
 void CStreamPlayer::RegisterDrawFun(void (*fn)(int, void*, int), int user)
 {
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     if (fn == m_fnDrawFun && user == m_nDrawUser)
         return;
     m_fnDrawFun = fn;
@@ -131,7 +190,7 @@ void CStreamPlayer::RegisterDrawFun(void (*fn)(int, void*, int), int user)
 
 uint64_t CStreamPlayer::NewGeneration()
 {
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     ++m_nGeneration;
     if (m_pHeaderWait)
     {
@@ -143,7 +202,7 @@ uint64_t CStreamPlayer::NewGeneration()
 
 bool CStreamPlayer::IsCurrent(uint64_t generation) const
 {
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     return generation == m_nGeneration;
 }
 
@@ -187,7 +246,7 @@ bool CStreamPlayer::StartPlayback(int index, long t)
     const uint64_t generation = NewGeneration();
     std::shared_ptr<CPlaybackFile> file;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (index < 0 || static_cast<std::size_t>(index) >= m_vecFiles.size())
             return Fail(PlaybackError::InvalidPlayParameters);
         const CPlaybackFile& chosen = *m_vecFiles[index];
@@ -212,7 +271,7 @@ bool CStreamPlayer::FinishStart(FetchResult result, uint64_t generation)
     if (result == FetchResult::Played)
     {
         BeginWorker();
-        NotifyObservers(PlaybackStarted);
+        Notify(PlaybackStarted);
         return true;
     }
     if (result == FetchResult::Overtaken)
@@ -232,7 +291,7 @@ bool CStreamPlayer::SetPlaybackTime(long t)
     const FetchResult result = LocateFileAndPlay(t, generation);
     if (result == FetchResult::Played)
     {
-        NotifyObservers(FileChanged);
+        Notify(FileChanged);
         return true;
     }
     if (result == FetchResult::Overtaken)
@@ -245,12 +304,12 @@ bool CStreamPlayer::SetPlaybackTime(long t)
     {
         if (stopped)
         {
-            NotifyObservers(PlaybackStopped);
+            Notify(PlaybackStopped);
         }
         else
         {
             LogException(ExceptionAtSeek);
-            NotifyObservers(PlaybackException);
+            Notify(PlaybackException);
         }
     }
     return FailWith(error);
@@ -261,7 +320,7 @@ void CStreamPlayer::StopPlayback(bool bException)
     bool playing = false;
     bool pending = false;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         playing = IsPlayback();
         pending = m_nSettledGeneration != m_nGeneration;
     }
@@ -278,11 +337,11 @@ void CStreamPlayer::StopPlayback(bool bException)
                  "[qa][%s::StopPlayback] StatePlayException after failed to "
                  "%s::StopPlayback with bException = true",
                  ClassTag(), ClassTag());
-        NotifyObservers(PlaybackException);
+        Notify(PlaybackException);
     }
     else
     {
-        NotifyObservers(PlaybackStopped);
+        Notify(PlaybackStopped);
     }
 }
 
@@ -301,9 +360,9 @@ bool CStreamPlayer::StopSequence(uint64_t generation)
 {
     bool clipStopped = false;
     {
-        DOD_MutexGuard streamLock(m_streamMutex);
+        const CPlayerLock streamLock(*this, m_streamMutex);
         {
-            DOD_MutexGuard lock(m_mutex);
+            const CPlayerLock lock(*this, m_mutex);
             if (generation != m_nGeneration)
                 return false;
             if (m_bClipping)
@@ -318,7 +377,7 @@ bool CStreamPlayer::StopSequence(uint64_t generation)
         m_pSource->Stop();
         m_bStreamPaused = false;
         m_iStreamStep = 0;
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (generation == m_nGeneration)
         {
             m_iSpeed = 0;
@@ -327,7 +386,7 @@ bool CStreamPlayer::StopSequence(uint64_t generation)
         }
     }
     if (clipStopped)
-        NotifyObservers(ClipStopped);
+        Notify(ClipStopped);
     return true;
 }
 
@@ -343,7 +402,7 @@ CStreamPlayer::FetchResult CStreamPlayer::LocateFileAndPlay(long t, uint64_t gen
     CPlaybackFile::Position found;
     std::shared_ptr<CPlaybackFile> file;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (!CPlaybackFile::FindFileAndPos(found, m_vecFiles, t))
         {
             Fail(PlaybackError::NoFileAtTime);
@@ -360,7 +419,7 @@ CStreamPlayer::NextResult CStreamPlayer::PlayNextFile(uint64_t generation)
     std::shared_ptr<CPlaybackFile> file;
     int next = -1;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (generation != m_nGeneration)
             return NextResult::Overtaken;
         next = m_iCurFileIndex + 1;
@@ -397,7 +456,7 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
     tagStreamSource source;
     auto wait = std::make_shared<tagHeaderWait>();
     {
-        DOD_MutexGuard streamLock(m_streamMutex);
+        const CPlayerLock streamLock(*this, m_streamMutex);
         if (!IsCurrent(generation))
             return FetchResult::Overtaken;
         // Nothing of the stream before arrives once this returns: the next header is ours.
@@ -406,7 +465,7 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
         // The source keeps the step for its next start: the device sends at the pace shown.
         ApplyPaceToNewStream();
         {
-            DOD_MutexGuard lock(m_mutex);
+            const CPlayerLock lock(*this, m_mutex);
             if (generation != m_nGeneration)
                 return FetchResult::Overtaken;
             if (!m_pParam)
@@ -426,7 +485,7 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
                          : m_pSource->StartByTime(file, source.lUserID, source.channel);
         if (!started)
         {
-            DOD_MutexGuard lock(m_mutex);
+            const CPlayerLock lock(*this, m_mutex);
             if (m_pHeaderWait == wait)
                 m_pHeaderWait.reset();
             if (generation != m_nGeneration)
@@ -444,7 +503,7 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
     const tagHeaderWait::State state = wait->Wait(m_nHeaderWaitMs);
     const FetchResult result = EndFetch(*wait, state, generation, source, onPlayed);
     if (result == FetchResult::Failed && state == tagHeaderWait::Waiting)
-        NotifyObservers(HeaderTimeout);
+        Notify(HeaderTimeout);
     return result;
 }
 
@@ -452,9 +511,9 @@ CStreamPlayer::FetchResult CStreamPlayer::EndFetch(tagHeaderWait& wait, int stat
                                                    const tagStreamSource& source,
                                                    const std::function<void()>& onPlayed)
 {
-    DOD_MutexGuard streamLock(m_streamMutex);
+    const CPlayerLock streamLock(*this, m_streamMutex);
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (m_pHeaderWait.get() == &wait)
             m_pHeaderWait.reset();
         if (generation != m_nGeneration)
@@ -480,7 +539,7 @@ CStreamPlayer::FetchResult CStreamPlayer::EndFetch(tagHeaderWait& wait, int stat
     // for m_streamMutex before it touches the stream.
     m_pSource->Stop();
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (generation != m_nGeneration)
             return FetchResult::Overtaken;
         m_player.Stop();
@@ -512,7 +571,7 @@ void CStreamPlayer::InputHeader(const unsigned char* buffer, unsigned int length
 {
     if (length < CPlayStream::s_nStreamHeadSize)
         return;
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     std::shared_ptr<tagHeaderWait> wait = std::move(m_pHeaderWait);
     m_pHeaderWait.reset();
     if (!wait)
@@ -598,9 +657,9 @@ bool CStreamPlayer::Run()
     bool settled = false;
     int position = 0;
     {
-        DOD_MutexGuard streamLock(m_streamMutex);
+        const CPlayerLock streamLock(*this, m_streamMutex);
         {
-            DOD_MutexGuard lock(m_mutex);
+            const CPlayerLock lock(*this, m_mutex);
             if (!IsPlayback())
                 return false;
             generation = m_nGeneration;
@@ -621,7 +680,7 @@ bool CStreamPlayer::Run()
                      "[qa][CStreamPlayer::Run] StatePlayException after m_stream.GetStreamPos() == 200. "
                      "StreamHandle = [%d]",
                      handle);
-            NotifyObservers(PlaybackException);
+            Notify(PlaybackException);
             return false;
         }
     }
@@ -633,7 +692,7 @@ bool CStreamPlayer::NextFile(uint64_t generation)
 {
     uint64_t next = 0;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (generation != m_nGeneration)
             return true;
         next = ++m_nGeneration;
@@ -641,14 +700,14 @@ bool CStreamPlayer::NextFile(uint64_t generation)
     switch (PlayNextFile(next))
     {
     case NextResult::Played:
-        NotifyObservers(FileChanged);
+        Notify(FileChanged);
         return true;
     case NextResult::Overtaken:
         return true;
     case NextResult::ListEnded:
         if (StopSequence(next))
         {
-            NotifyObservers(ListEnded);
+            Notify(ListEnded);
             return false;
         }
         return true;
@@ -658,7 +717,7 @@ bool CStreamPlayer::NextFile(uint64_t generation)
     if (!StopSequence(next))
         return true;
     LogException(ExceptionAtNextFile);
-    NotifyObservers(PlaybackException);
+    Notify(PlaybackException);
     return false;
 }
 
@@ -685,11 +744,11 @@ void CStreamPlayer::LogException(ExceptionSite site) const
 
 void CStreamPlayer::ForwardPace()
 {
-    DOD_MutexGuard streamLock(m_streamMutex);
+    const CPlayerLock streamLock(*this, m_streamMutex);
     bool paused = false;
     int step = 0;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (!m_player.IsPlaying())
             return;
         paused = m_player.IsPaused() || m_player.IsOneByOne();
@@ -724,7 +783,7 @@ bool CStreamPlayer::Pause(bool pause)
     bool was = false;
     bool now = false;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         was = m_player.IsPaused();
         if (!m_player.Pause(pause))
             return FailWith(m_player.GetLastErrorCode());
@@ -732,33 +791,33 @@ bool CStreamPlayer::Pause(bool pause)
     }
     ForwardPace();
     if (now != was)
-        NotifyObservers(now ? Paused : Resumed);
+        Notify(now ? Paused : Resumed);
     return true;
 }
 
 bool CStreamPlayer::Fast()
 {
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (!m_player.Fast())
             return FailWith(m_player.GetLastErrorCode());
         m_iSpeed = m_player.GetSpeed();
     }
     ForwardPace();
-    NotifyObservers(Faster);
+    Notify(Faster);
     return true;
 }
 
 bool CStreamPlayer::Slow()
 {
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (!m_player.Slow())
             return FailWith(m_player.GetLastErrorCode());
         m_iSpeed = m_player.GetSpeed();
     }
     ForwardPace();
-    NotifyObservers(Slower);
+    Notify(Slower);
     return true;
 }
 
@@ -766,7 +825,7 @@ int CStreamPlayer::SetSpeedTo(int step)
 {
     int result = 0;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         result = m_player.SetSpeedTo(step);
         if (result == 0)
             return 0;
@@ -774,19 +833,19 @@ int CStreamPlayer::SetSpeedTo(int step)
         m_iSpeed = m_player.GetSpeed();
     }
     ForwardPace();
-    NotifyObservers(result > 0 ? Faster : Slower);
+    Notify(result > 0 ? Faster : Slower);
     return result;
 }
 
 bool CStreamPlayer::Frame()
 {
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (!m_player.Frame())
             return FailWith(m_player.GetLastErrorCode());
     }
     ForwardPace();
-    NotifyObservers(FrameStepped);
+    Notify(FrameStepped);
     return true;
 }
 
@@ -794,7 +853,7 @@ bool CStreamPlayer::Normal()
 {
     bool ok = false;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         ok = m_player.Normal();
         m_iSpeed = m_player.GetSpeed();
         if (!ok)
@@ -802,7 +861,7 @@ bool CStreamPlayer::Normal()
     }
     ForwardPace();
     if (ok)
-        NotifyObservers(NormalSpeed);
+        Notify(NormalSpeed);
     return ok;
 }
 
@@ -813,7 +872,7 @@ bool CStreamPlayer::RefreshPlay() const
 
 bool CStreamPlayer::SetDisplayRegion(float left, float top, float right, float bottom)
 {
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     if (!m_player.SetDisplayRegion(left, top, right, bottom))
         return FailWith(m_player.GetLastErrorCode());
     return true;
@@ -821,7 +880,7 @@ bool CStreamPlayer::SetDisplayRegion(float left, float top, float right, float b
 
 long CStreamPlayer::GetOSDTime() const
 {
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     if (!IsPlayback())
         return -1;
     return static_cast<long>(m_player.GetOSDTime());
@@ -836,7 +895,7 @@ unsigned int CStreamPlayer::GetPlayedTime() const
 
 std::shared_ptr<CPlaybackFile> CStreamPlayer::GetCurPlayFile() const
 {
-    DOD_MutexGuard lock(m_mutex);
+    const CPlayerLock lock(*this, m_mutex);
     const int index = m_iCurFileIndex;
     if (index < 0 || static_cast<std::size_t>(index) >= m_vecFiles.size())
         return nullptr;
@@ -845,7 +904,7 @@ std::shared_ptr<CPlaybackFile> CStreamPlayer::GetCurPlayFile() const
 
 int CStreamPlayer::GetStreamHandle() const
 {
-    DOD_MutexGuard streamLock(m_streamMutex);
+    const CPlayerLock streamLock(*this, m_streamMutex);
     return m_pSource->GetPlayHandle();
 }
 
@@ -855,7 +914,7 @@ bool CStreamPlayer::Snapshot()
 {
     tagSnapshotFileData row;
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (!m_player.Snapshot(m_snapshotParam, std::string()))
             return FailWith(m_player.GetLastErrorCode());
         row = m_player.GetSnapshotFile();
@@ -870,27 +929,27 @@ bool CStreamPlayer::Snapshot()
 bool CStreamPlayer::StartClips()
 {
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (m_bClipping)
             return true;
         if (!m_player.StartClips(m_clipParam, m_pCurFile ? m_pCurFile->m_tBeginTime : -1))
             return FailWith(m_player.GetLastErrorCode());
         m_bClipping = true;
     }
-    NotifyObservers(ClipStarted);
+    Notify(ClipStarted);
     return true;
 }
 
 void CStreamPlayer::StopClips()
 {
     {
-        DOD_MutexGuard lock(m_mutex);
+        const CPlayerLock lock(*this, m_mutex);
         if (!m_bClipping)
             return;
         m_player.StopClips();
         m_bClipping = false;
     }
-    NotifyObservers(ClipStopped);
+    Notify(ClipStopped);
 }
 
 void CStreamPlayer::Update()
@@ -907,21 +966,21 @@ void CStreamPlayer::Update()
                 m_clipParam.iChannelLSH, m_clipParam.iStreamLSH, row.FileType, row.CreateTime, row.FileName,
                 row.Picture, row.FilePath, row.FileStartTime, row.FileStopTime, row.FileSize);
         }
-        NotifyObservers(ClipSaved);
+        Notify(ClipSaved);
         break;
     case PlayStreamNotice::ClipFailed:
         m_bClipping = false;
-        NotifyObservers(ClipFailed);
-        NotifyObservers(ClipStopped);
+        Notify(ClipFailed);
+        Notify(ClipStopped);
         break;
     case PlayStreamNotice::SoundOpened:
-        NotifyObservers(SoundOpened);
+        Notify(SoundOpened);
         break;
     case PlayStreamNotice::SoundClosed:
-        NotifyObservers(SoundClosed);
+        Notify(SoundClosed);
         break;
     case PlayStreamNotice::VolumeChanged:
-        NotifyObservers(VolumeChanged);
+        Notify(VolumeChanged);
         break;
     default:
         break;

@@ -12,7 +12,9 @@
 // first stream header arrived (at most 5000 ms).  No control waits for another thread's fetch:
 // a fetch holds no lock while it waits for its header, and every start, seek and stop begins a
 // new generation that makes an older fetch give up without touching what the newer one set up.
-// Observers must not start, seek or stop this player from Update() on the worker thread.
+// Notifications run on the thread that caused them once it holds none of the player's locks, so
+// an observer may call the player back; it must not start, seek or stop the player from
+// Update() on the worker thread (the worker cannot wait for itself).
 // Errors (main module 3): (SubOwn, 1) parameters or list changed while playing, (SubOwn, 8)
 // incomplete parameters, a negative start time or a seek to -1, (SubOwn, 9) no parameters yet,
 // (SubOwn, 14) no stream header within 5000 ms, (SubOwn, 16) no file at or after the time,
@@ -34,7 +36,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Dizid
@@ -167,6 +171,26 @@ protected:
     // A started fetch waiting for its first header.
     struct tagHeaderWait;
 
+    // Takes one of the player's mutexes and counts it as held by this thread: notifications of
+    // a thread that holds a player lock wait until it released the last one, so that an
+    // observer calling back into the player never meets a lock order against the notification
+    // lock of another thread.
+    class CPlayerLock
+    {
+    public:
+        CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex);
+        ~CPlayerLock();
+        CPlayerLock(const CPlayerLock&) = delete;
+        CPlayerLock& operator=(const CPlayerLock&) = delete;
+
+    private:
+        CStreamPlayer& m_player;
+        DOD_Mutex& m_mutex;
+    };
+    // Notifies now, or once this thread released its player locks.
+    void Notify(StateType state);
+    void FlushNotices();
+
     // Begins a new generation (under m_mutex): an older pending fetch gives up.
     uint64_t NewGeneration();
     bool IsCurrent(uint64_t generation) const;
@@ -255,7 +279,8 @@ protected:
     std::atomic<bool> m_bClipping{false};
 
     // Control state: indices, current file, generations, the header wait, port controls.
-    // Held briefly: never while a stream starts or stops, nor while a header is awaited.
+    // Held briefly (a snapshot waits up to 1 s for its picture): never while a stream starts or
+    // stops, nor while a header is awaited.
     mutable DOD_Mutex m_mutex;
     // Serialises the remote stream's calls; taken before m_mutex, never by its callbacks.
     mutable DOD_Mutex m_streamMutex;
@@ -265,6 +290,10 @@ protected:
     // What the device was last told (under m_streamMutex).
     bool m_bStreamPaused = false;
     int m_iStreamStep = 0;
+    // Player locks held per thread, and the notifications that wait for their release.
+    mutable std::mutex m_noticeMutex;
+    std::map<int, int> m_heldLocks;
+    std::vector<std::pair<int, StateType>> m_pendingNotices;
     std::atomic<bool> m_bQuitWorker{false};
     std::atomic<int64_t> m_tLastDropLog{0};
 };

@@ -123,6 +123,12 @@ protected:
         return shown >= t ? shown : -1;
     }
 
+    // The device's playback links settle at count.
+    static bool LinksBecome(int count)
+    {
+        return DizidTest::WaitFor([&] { return Sim().PlaybackCount("dvr1") == count; }, 5s);
+    }
+
     int m_window = 0;
     int m_userID = -1;
     std::vector<std::unique_ptr<CPlaybackFile>> m_files;
@@ -155,6 +161,7 @@ TEST_F(IntegrationStreamPlayer, PlaysFromTenOClockSeeksAndRunsFourTimesAsFast)
     const long sought = WaitForPicture(player, ten + 20, 5s);
     EXPECT_NE(sought, -1);
     EXPECT_LE(sought, ten + 22);
+    EXPECT_TRUE(LinksBecome(1)) << "the stream before the seek was closed";
 
     EXPECT_EQ(player.SetSpeedTo(2), 2);
     ASSERT_NE(WaitForPicture(player, sought + 1, 5s), -1);
@@ -169,6 +176,7 @@ TEST_F(IntegrationStreamPlayer, PlaysFromTenOClockSeeksAndRunsFourTimesAsFast)
     EXPECT_FALSE(Recorder().Saw(StreamPlayerNotice::PlaybackException));
     player.StopPlayback(false);
     EXPECT_EQ(Recorder().States().back(), StreamPlayerNotice::PlaybackStopped);
+    EXPECT_TRUE(LinksBecome(0));
 }
 
 // Once a short file is sent and shown, the next file follows (2) and the list's end stops (6).
@@ -182,6 +190,7 @@ TEST_F(IntegrationStreamPlayer, GoesOnWithTheNextFileAndEndsTheList)
               (std::vector<int>{StreamPlayerNotice::PlaybackStarted, StreamPlayerNotice::FileChanged,
                                 StreamPlayerNotice::ListEnded}));
     EXPECT_FALSE(player.IsPlayback());
+    EXPECT_TRUE(LinksBecome(0));
 }
 
 // A device that sends no header: the start gives up after 5000 ms with 14 and 18.  A link that
@@ -196,6 +205,7 @@ TEST_F(IntegrationStreamPlayer, NoHeaderAndABrokenLink)
     EXPECT_GE(std::chrono::steady_clock::now() - before, 4900ms);
     EXPECT_EQ(player.GetLastErrorCode(), PlaybackError::Own(PlaybackError::GetStreamFailed));
     EXPECT_EQ(Recorder().States(), std::vector<int>{StreamPlayerNotice::HeaderTimeout});
+    EXPECT_TRUE(LinksBecome(0)) << "the silent stream was closed";
 
     ASSERT_TRUE(Sim().SetPlaybackFault("dvr1", EPlaybackFault::Break));
     ASSERT_TRUE(player.StartPlayback(ten)) << player.GetLastErrorCode();

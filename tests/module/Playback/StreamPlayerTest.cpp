@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 
@@ -299,8 +300,34 @@ public:
     void StopPlay() override {}
 };
 
+// An observer that, when a clip was saved, asks the player from another thread and waits for
+// the answer, as one that hands work to a thread of its own may: no player lock may be held.
+class CCallBackObserver : public CObserver
+{
+public:
+    explicit CCallBackObserver(CStreamPlayer& player) : m_player(player) { RegisterWith(&player); }
+    ~CCallBackObserver() override { UnregisterWithAll(); }
+    void Update() override
+    {
+        if (m_player.GetState() != StreamPlayerNotice::ClipSaved)
+            return;
+        auto asked = std::async(std::launch::async, [this] { return m_player.GetOSDTime(); });
+        if (asked.wait_for(std::chrono::seconds(2)) != std::future_status::ready)
+        {
+            m_blocked = true;
+            m_stuck.push_back(std::move(asked)); // answers once the lock is released
+        }
+    }
+    std::atomic<bool> m_blocked{false};
+
+private:
+    CStreamPlayer& m_player;
+    std::vector<std::future<long>> m_stuck;
+};
+
 // A clip started in one file goes on into the next; each finished part is notified and, on a
-// catalogue-saving player, stored in the catalogue.
+// catalogue-saving player, stored in the catalogue.  Observers may call back
+// from another thread.
 TEST_F(StreamPlayerTest, ClipGoesOnIntoTheNextFileAndIsCatalogued)
 {
     DizidTest::CTestDatabase database;
@@ -314,6 +341,7 @@ TEST_F(StreamPlayerTest, ClipGoesOnIntoTheNextFileAndIsCatalogued)
         CFakeStreamSource* source = nullptr;
         CTestStreamPlayer player(source, true);
         CPlayerRecorder recorder(player);
+        CCallBackObserver callBack(player);
         std::vector<std::unique_ptr<CPlaybackFile>> files;
         files.push_back(Device(1000, 1020));
         files.push_back(Device(1030, 1040));
@@ -333,6 +361,7 @@ TEST_F(StreamPlayerTest, ClipGoesOnIntoTheNextFileAndIsCatalogued)
         EXPECT_EQ(recorder.Count(StreamPlayerNotice::ClipStarted), 1);
         EXPECT_EQ(recorder.Count(StreamPlayerNotice::ClipStopped), 1);
         EXPECT_EQ(recorder.Count(StreamPlayerNotice::ClipSaved), 2) << "one part per file";
+        EXPECT_FALSE(callBack.m_blocked) << "notified while a player lock was held";
         player.StopPlayback(false);
     }
     std::vector<tagClipFileData> rows;
