@@ -145,8 +145,10 @@ CStreamPlayer::NextResult CMixStreamPlayerEx::PlayNextFile(uint64_t generation)
             return NextResult::Overtaken;
         if (!m_pCurFile)
             return NextResult::ListEnded;
-        // The next second after the finished file, in whichever list covers it or goes on first.
-        next = m_pCurFile->m_tEndTime + 1;
+        // Where the finished file ends, in whichever list covers it or goes on first.  A time at a
+        // record's very end belongs to the next record, so files that meet lose no second (the
+        // second after the end would skip the next file's first second).
+        next = m_pCurFile->m_tEndTime;
     }
     bool nothingAfter = false;
     switch (LocateAndPlay(next, generation, false, nothingAfter))

@@ -505,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<tagChoiceCase>& info) { return std::string(info.param.name); });
 
 // Device [0-100], NVR [50-150]: 60 plays the device's file, its end goes on with the NVR's at
-// 101, whose end closes the list (6).  A start at -1 fails with 8.
+// 100, whose end closes the list (6).  A start at -1 fails with 8.
 TEST_F(StreamPlayerTest, MixedPlayerGoesFromTheDeviceToTheNVR)
 {
     CFakeStreamSource* source = nullptr;
@@ -531,12 +531,32 @@ TEST_F(StreamPlayerTest, MixedPlayerGoesFromTheDeviceToTheNVR)
     EXPECT_EQ(starts[0].begin, 60);
     EXPECT_EQ(starts[0].userID, 1);
     EXPECT_EQ(starts[1].type, CPlaybackFile::NVRContinuous);
-    EXPECT_EQ(starts[1].begin, 101);
+    EXPECT_EQ(starts[1].begin, 100);
     EXPECT_EQ(starts[1].userID, 7);
     EXPECT_EQ(starts[1].channel, 9u) << "the camera's channel on the NVR";
     EXPECT_FALSE(starts[1].pcnvr);
     EXPECT_FALSE(player.IsPlayback());
     EXPECT_EQ(player.GetCurPlayFile(), nullptr);
+}
+
+// Files that meet (one ends where the next begins) follow each other without losing a second.
+TEST_F(StreamPlayerTest, MixedPlayerGoesOnWhereMeetingFilesJoin)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestMixPlayer player(source);
+    CPlayerRecorder recorder(player);
+    std::vector<std::unique_ptr<CPlaybackFile>> device;
+    device.push_back(Device(0, 60));
+    device.push_back(Device(60, 120));
+    ASSERT_TRUE(player.SetParams(MixParam(7, false)));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(device), {}));
+    source->Script({Step::SendAndFinish, Step::SendAndFinish});
+    ASSERT_TRUE(player.StartPlayback(10)) << player.GetLastErrorCode();
+    ASSERT_TRUE(recorder.WaitFor(StreamPlayerNotice::ListEnded));
+    const auto starts = source->Starts();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].begin, 10);
+    EXPECT_EQ(starts[1].begin, 60);
 }
 
 // A PC-NVR record is asked for with the device's channel and its port, address and identifier;

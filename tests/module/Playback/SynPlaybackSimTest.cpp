@@ -141,9 +141,9 @@ TEST_F(CSynPlaybackIntegrationTest, FourCamerasStayTogether)
                                [&](long t) { return t >= from && t <= from + 2; });
         },
         seconds(10)));
-    // The shown time steps by two seconds when a window changes files (the player shows the next
-    // file's first second late), and the windows change files a few hundred milliseconds apart: so
-    // a wider spread is allowed for less than one pass of the group, never more than 2 s.
+    // A window that changes files waits for the next file's first picture, and the windows change
+    // files a few hundred milliseconds apart: so a wider spread is allowed for less than one pass
+    // of the group, never more than 2 s.
     long widest = 0;
     milliseconds longestApart{0};
     auto apartSince = steady_clock::time_point::max();
