@@ -104,7 +104,7 @@ protected:
 };
 
 // Windows joining a running group start at the first window's time; jumped together, the four
-// stay within a second of each other while each goes on into its next recording; a window pushed
+// stay within a second of each other for a minute while each goes on into its next recording; a window pushed
 // 6 s ahead is paused and resumed once the others reach it.
 TEST_F(CSynPlaybackIntegrationTest, FourCamerasStayTogether)
 {
@@ -147,7 +147,7 @@ TEST_F(CSynPlaybackIntegrationTest, FourCamerasStayTogether)
     long widest = 0;
     milliseconds longestApart{0};
     auto apartSince = steady_clock::time_point::max();
-    const auto end = steady_clock::now() + seconds(10);
+    const auto end = steady_clock::now() + seconds(60);
     while (steady_clock::now() < end)
     {
         const long spread = ShownSpread(Shown());
