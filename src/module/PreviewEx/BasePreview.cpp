@@ -117,6 +117,11 @@ bool CBasePreview::StartPreview(void* window)
         return false;
     }
     m_mutex.Lock();
+    m_bSwitchWnd = false;
+    m_bSoundAtSwitch = false;
+    // Previewing before joining: the connection may hand over its header on its own thread
+    // before the join returns, and a header refused then does not come again.
+    m_bPreviewing = true;
     bool added = false;
     m_streamWrapper.StartTakeStream(added, this, param);
     m_bPreviewing = added;
@@ -126,8 +131,6 @@ bool CBasePreview::StartPreview(void* window)
         m_mutex.Unlock();
         return false;
     }
-    m_bSwitchWnd = false;
-    m_bSoundAtSwitch = false;
     m_mutex.Unlock();
     NotifyPreview(PreviewStarted);
     return true;

@@ -1,12 +1,17 @@
 // The live preview's own logic, without a device: refused starts, the error
-// each refusal leaves, the notifications (none for a refused start) and the
-// performance levels.
+// each refusal leaves, the notifications (none for a refused start), the
+// performance levels, and a header handed over while the preview joins.
 #include "module/PreviewEx/BasePreview.h"
 #include "module/PreviewEx/PreviewChannel.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "module/PreviewEx/Private/RealStreamCalls.h"
+#include "platform/StreamFormat/StreamHeader.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace Dizid
@@ -134,6 +139,103 @@ TEST(CBasePreviewTest, PerformanceLevelsSetDroppedBFramesAndDisplayBuffers)
         EXPECT_EQ(c.bFrames, CBasePreview::ThrowBFramesFor(c.level, 9)) << c.level;
         EXPECT_EQ(c.buffers, CBasePreview::DisplayBuffersFor(c.level, 9)) << c.level;
     }
+}
+
+// ---- a header handed over during the join ----------------------------------------------------
+
+// A device SDK that keeps the data callback and, when asked for a key frame, answers at once
+// with a data packet on the asking thread: the connection then hands its held header to a
+// joining taker before the join has returned.
+struct tagJoinFake
+{
+    std::atomic<DEZ_REALDATA_CALLBACK> callback{nullptr};
+    std::atomic<void*> user{nullptr};
+    std::atomic<bool> answerKeyFrame{false};
+};
+tagJoinFake* g_join = nullptr;
+
+int JoinRealPlay(int, const DEZ_CLIENTINFO*, DEZ_REALDATA_CALLBACK callback, void* user, DEZ_BOOL)
+{
+    g_join->user = user;
+    g_join->callback = callback;
+    return 7;
+}
+DEZ_BOOL JoinTrue(int)
+{
+    return 1;
+}
+DEZ_BOOL JoinKeyFrame(int, int)
+{
+    if (g_join->answerKeyFrame)
+    {
+        unsigned char packet[188] = {0x47};
+        g_join->callback.load()(7, DEZ_STREAM_DATA, packet, sizeof(packet), g_join->user.load());
+    }
+    return 1;
+}
+unsigned int JoinLastError()
+{
+    return 0;
+}
+int64_t JoinNow()
+{
+    return 1000;
+}
+void JoinSleep(unsigned int)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+tagRealStreamCalls JoinCalls()
+{
+    tagRealStreamCalls calls = RealStreamCalls().Get();
+    calls.realPlay = &JoinRealPlay;
+    calls.zeroStartPlay = &JoinRealPlay;
+    calls.stopRealPlay = &JoinTrue;
+    calls.zeroStopPlay = &JoinTrue;
+    calls.makeKeyFrame = &JoinKeyFrame;
+    calls.makeKeyFrameSub = &JoinKeyFrame;
+    calls.zeroMakeKeyFrame = &JoinKeyFrame;
+    calls.getLastError = &JoinLastError;
+    calls.now = &JoinNow;
+    calls.sleepMs = &JoinSleep;
+    return calls;
+}
+
+TEST(CBasePreviewTest, AHeaderHandedOverBeforeTheJoinReturnsOpensThePort)
+{
+    tagJoinFake fake;
+    g_join = &fake;
+    const tagRealStreamCalls calls = JoinCalls();
+    const tagRealStreamCalls* replaced = RealStreamCalls().Install(&calls);
+    {
+        StreamFormat::tagStreamDescription description;
+        description.width = 352;
+        description.height = 288;
+        description.live = true;
+        unsigned char header[StreamFormat::kStreamHeaderSize] = {};
+        StreamFormat::EncodeStreamHeader(StreamFormat::MakeStreamHeader(description), header);
+
+        CPreviewChannel first;
+        ASSERT_TRUE(first.SetParams(3, 1, false));
+        ASSERT_TRUE(first.StartPreview(nullptr));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (fake.callback.load() == nullptr && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_NE(nullptr, fake.callback.load()) << "the connection never opened its link";
+        fake.callback.load()(7, DEZ_SYSHEAD_DATA, header, sizeof(header), fake.user.load());
+        ASSERT_TRUE(first.m_playStream.IsPlaying());
+
+        fake.answerKeyFrame = true;
+        CPreviewChannel late;
+        ASSERT_TRUE(late.SetParams(3, 1, false));
+        ASSERT_TRUE(late.StartPreview(nullptr));
+        EXPECT_TRUE(late.m_playStream.IsPlaying()) << "the header came once and was refused";
+        late.StopPreview();
+        first.StopPreview();
+    }
+    RealStreamCalls().Install(replaced);
+    g_join = nullptr;
 }
 
 } // namespace
