@@ -202,12 +202,30 @@ tagRealStreamCalls JoinCalls()
     return calls;
 }
 
+// Puts the fake in place for one test, also when an assertion ends it early.
+class CJoinFakeInstalled
+{
+public:
+    explicit CJoinFakeInstalled(tagJoinFake& fake) : m_calls(JoinCalls())
+    {
+        g_join = &fake;
+        m_replaced = RealStreamCalls().Install(&m_calls);
+    }
+    ~CJoinFakeInstalled()
+    {
+        RealStreamCalls().Install(m_replaced);
+        g_join = nullptr;
+    }
+
+private:
+    const tagRealStreamCalls m_calls;
+    const tagRealStreamCalls* m_replaced = nullptr;
+};
+
 TEST(CBasePreviewTest, AHeaderHandedOverBeforeTheJoinReturnsOpensThePort)
 {
     tagJoinFake fake;
-    g_join = &fake;
-    const tagRealStreamCalls calls = JoinCalls();
-    const tagRealStreamCalls* replaced = RealStreamCalls().Install(&calls);
+    const CJoinFakeInstalled installed(fake);
     {
         StreamFormat::tagStreamDescription description;
         description.width = 352;
@@ -234,8 +252,6 @@ TEST(CBasePreviewTest, AHeaderHandedOverBeforeTheJoinReturnsOpensThePort)
         late.StopPreview();
         first.StopPreview();
     }
-    RealStreamCalls().Install(replaced);
-    g_join = nullptr;
 }
 
 } // namespace
