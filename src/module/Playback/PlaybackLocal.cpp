@@ -57,12 +57,7 @@ std::string CaptureFolder()
 
 CPlaybackLocal::CPlaybackLocal() : m_pSoundControler(CSingleton<CSoundControler>::Instance())
 {
-    int port = -1;
-    if (RDX_GetPort(&port) != 0)
-    {
-        m_nPort = port;
-        Storage().Insert(port, this);
-    }
+    m_nPort = PortControl::ClaimPort(Storage(), this);
 }
 
 CPlaybackLocal::~CPlaybackLocal()
@@ -71,11 +66,7 @@ CPlaybackLocal::~CPlaybackLocal()
     // Also waits for a hand-over in progress that still names this player.
     m_pSoundControler->CloseSound(this);
     UnregisterWithAll();
-    if (m_nPort >= 0)
-    {
-        Storage().Remove(m_nPort);
-        RDX_FreePort(m_nPort);
-    }
+    PortControl::ReleasePort(Storage(), m_nPort);
 }
 
 bool CPlaybackLocal::Fail(CErrorMgr::ErrorMgrSubModule subModule, uint32_t number)

@@ -29,12 +29,7 @@ const unsigned kInputRetryMs = 15;
 
 CPlayStream::CPlayStream() : m_pSoundControler(CSingleton<CSoundControler>::Instance())
 {
-    int port = -1;
-    if (RDX_GetPort(&port) != 0)
-    {
-        m_nPort = port;
-        Storage().Insert(port, this);
-    }
+    m_nPort = PortControl::ClaimPort(Storage(), this);
 }
 
 CPlayStream::~CPlayStream()
@@ -43,11 +38,7 @@ CPlayStream::~CPlayStream()
     // Also waits for a hand-over in progress that still names this port.
     m_pSoundControler->CloseSound(this);
     UnregisterWithAll();
-    if (m_nPort >= 0)
-    {
-        Storage().Remove(m_nPort);
-        RDX_FreePort(m_nPort);
-    }
+    PortControl::ReleasePort(Storage(), m_nPort);
 }
 
 CPlayStream* CPlayStream::FindByPort(int port)
