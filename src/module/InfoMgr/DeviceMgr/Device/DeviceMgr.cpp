@@ -4,6 +4,7 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/ErrorMgr.h"
+#include "module/Public/HandleList.h"
 #include "module/Public/Singleton.h"
 
 #include <cstring>
@@ -241,23 +242,13 @@ void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices) const
 int CDeviceMgr::FindDeviceIndex(const CHandle<CDevice>& device) const
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (std::size_t i = 0; i < m_devices.size(); ++i)
-    {
-        if (m_devices[i] == device)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return IndexOf(m_devices, device);
 }
 
 CHandle<CDevice> CDeviceMgr::FindFirst(const Condition& condition) const
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_devices)
-    {
-        if (condition(handle->GetData()))
-            return handle;
-    }
-    return CHandle<CDevice>();
+    return FirstWhere(m_devices, condition);
 }
 
 CHandle<CDevice> CDeviceMgr::FindDevice(uint32_t lsh) const

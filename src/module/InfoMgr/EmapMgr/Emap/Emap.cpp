@@ -3,6 +3,7 @@
 #include "module/InfoMgr/RecordChange.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/HandleException.h"
+#include "module/Public/HandleList.h"
 
 #include <cmath>
 
@@ -18,17 +19,6 @@ void Destroy(CRelinkableHandle<T>& handle)
     T* object = handle.CurrentLink();
     handle.Unlink();
     delete object;
-}
-
-template <typename T>
-int IndexOf(const std::vector<CRelinkableHandle<T>>& list, const CHandle<T>& wanted)
-{
-    for (std::size_t i = 0; i < list.size(); ++i)
-    {
-        if (list[i] == wanted)
-            return static_cast<int>(i);
-    }
-    return -1;
 }
 
 template <typename T>

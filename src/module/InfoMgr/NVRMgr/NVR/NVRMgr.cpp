@@ -1,5 +1,7 @@
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 
+#include "module/Public/HandleList.h"
+
 #include <cstring>
 
 namespace Dizid
@@ -189,23 +191,13 @@ void CNVRMgr::GetAllNVRs(std::vector<CHandle<CNVR>>& nvrs) const
 int CNVRMgr::FindNVRIndex(const CHandle<CNVR>& nvr) const
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (std::size_t i = 0; i < m_nvrs.size(); ++i)
-    {
-        if (m_nvrs[i] == nvr)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return IndexOf(m_nvrs, nvr);
 }
 
 CHandle<CNVR> CNVRMgr::FindFirst(const Condition& condition) const
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_nvrs)
-    {
-        if (condition(handle->GetData()))
-            return handle;
-    }
-    return CHandle<CNVR>();
+    return FirstWhere(m_nvrs, condition);
 }
 
 CHandle<CNVR> CNVRMgr::FindNVR(uint32_t lsh) const

@@ -1,5 +1,7 @@
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 
+#include "module/Public/HandleList.h"
+
 #include <cstring>
 
 namespace Dizid
@@ -156,12 +158,7 @@ void CSMSMgr::DeleteAll()
 int CSMSMgr::FindSMSIndex(const CHandle<CSMS>& server) const
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (std::size_t i = 0; i < m_servers.size(); ++i)
-    {
-        if (m_servers[i] == server)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return IndexOf(m_servers, server);
 }
 
 void CSMSMgr::GetAllSMSs(std::vector<CHandle<CSMS>>& servers) const
@@ -173,12 +170,7 @@ void CSMSMgr::GetAllSMSs(std::vector<CHandle<CSMS>>& servers) const
 CHandle<CSMS> CSMSMgr::FindFirst(const Condition& condition) const
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_servers)
-    {
-        if (condition(handle->GetData()))
-            return handle;
-    }
-    return CHandle<CSMS>();
+    return FirstWhere(m_servers, condition);
 }
 
 CHandle<CSMS> CSMSMgr::FindSMS(uint32_t lsh) const
