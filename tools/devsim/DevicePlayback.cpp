@@ -57,16 +57,9 @@ tagLoopKey PlaybackLoopKey(const CSimDevice& device, uint32_t channel)
     {
         return key;
     }
-    const tagDeviceProfile& profile = device.Profile();
-    key.width = profile.mainStream.width;
-    key.height = profile.mainStream.height;
-    key.frameRate = profile.mainStream.frameRate;
-    key.gopFrames = profile.mainStream.frameRate * profile.keyFrameSeconds;
     char label[32];
     std::snprintf(label, sizeof label, "Recorded %02u", channel);
-    key.label = label;
-    key.audio = true;
-    return key;
+    return LoopKeyOf(device.Profile(), device.Profile().mainStream, label, true);
 }
 
 int ByTime(CSimDevice& device, DevWire::CReader& request, uint32_t& channel,
