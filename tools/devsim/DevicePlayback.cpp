@@ -118,9 +118,13 @@ int ThroughPcNvr(CSimDevice& device, DevWire::CReader& request, uint32_t& channe
     {
         return DEZ_ERR_UNSUPPORTED;
     }
-    std::memcpy(&condition, data, std::min(size, sizeof condition));
+    if (size != sizeof condition)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    std::memcpy(&condition, data, sizeof condition);
     const std::string identifier = FieldText(condition.deviceIdentifier, sizeof condition.deviceIdentifier);
-    if (size != sizeof condition || condition.size != sizeof condition || identifier.empty())
+    if (condition.size != sizeof condition || identifier.empty())
     {
         return DEZ_ERR_PARAMETER;
     }
