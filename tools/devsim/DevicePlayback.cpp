@@ -57,16 +57,9 @@ tagLoopKey PlaybackLoopKey(const CSimDevice& device, uint32_t channel)
     {
         return key;
     }
-    const tagDeviceProfile& profile = device.Profile();
-    key.width = profile.mainStream.width;
-    key.height = profile.mainStream.height;
-    key.frameRate = profile.mainStream.frameRate;
-    key.gopFrames = profile.mainStream.frameRate * profile.keyFrameSeconds;
     char label[32];
     std::snprintf(label, sizeof label, "Recorded %02u", channel);
-    key.label = label;
-    key.audio = true;
-    return key;
+    return LoopKeyOf(device.Profile(), device.Profile().mainStream, label, true);
 }
 
 int ByTime(CSimDevice& device, DevWire::CReader& request, uint32_t& channel,
@@ -125,9 +118,13 @@ int ThroughPcNvr(CSimDevice& device, DevWire::CReader& request, uint32_t& channe
     {
         return DEZ_ERR_UNSUPPORTED;
     }
-    std::memcpy(&condition, data, std::min(size, sizeof condition));
+    if (size != sizeof condition)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    std::memcpy(&condition, data, sizeof condition);
     const std::string identifier = FieldText(condition.deviceIdentifier, sizeof condition.deviceIdentifier);
-    if (size != sizeof condition || condition.size != sizeof condition || identifier.empty())
+    if (condition.size != sizeof condition || identifier.empty())
     {
         return DEZ_ERR_PARAMETER;
     }

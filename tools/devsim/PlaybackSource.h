@@ -45,8 +45,6 @@ public:
     bool Next(tagPlaybackFrame& out);
     // The share of the span's media handed out: 0..99, 100 once all of it was.
     uint32_t Position() const;
-    // Media handed out so far.
-    int64_t SentUs() const { return m_sentUs; }
 
 private:
     // Moves to the next piece, its first frame a key frame.

@@ -116,12 +116,20 @@ int ResolveStream(const CSimDevice& device, int32_t channel, StreamKind kind, ta
     const tagVideoProfile& video = kind == StreamKind::Main  ? profile.mainStream
                                    : kind == StreamKind::Sub ? profile.subStream
                                                              : profile.zeroStream;
+    key = LoopKeyOf(profile, video, name, kind == StreamKind::Main);
+    return DEZ_ERR_NONE;
+}
+
+tagLoopKey LoopKeyOf(const tagDeviceProfile& profile, const tagVideoProfile& video, std::string label,
+                     bool audio)
+{
+    tagLoopKey key;
     key.width = video.width;
     key.height = video.height;
     key.frameRate = video.frameRate;
     key.gopFrames = video.frameRate * profile.keyFrameSeconds;
-    key.label = name;
-    key.audio = kind == StreamKind::Main;
-    return DEZ_ERR_NONE;
+    key.label = std::move(label);
+    key.audio = audio;
+    return key;
 }
 } // namespace DevSim

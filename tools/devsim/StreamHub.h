@@ -18,6 +18,8 @@
 namespace DevSim
 {
 class CSimDevice;
+struct tagDeviceProfile;
+struct tagVideoProfile;
 
 // Which streams of a channel a request or fault is for.
 enum class StreamSelector
@@ -73,4 +75,8 @@ private:
 // "Zero NN" for zero channels) and audio on main streams.  0, or the DEZ_ERR_
 // number the stream is refused with (no such channel, or a refusal).
 int ResolveStream(const CSimDevice& device, int32_t channel, StreamKind kind, tagLoopKey& key);
+// The loop of a stream of video (one of profile's stream profiles) at profile's
+// key-frame interval, drawn with label.
+tagLoopKey LoopKeyOf(const tagDeviceProfile& profile, const tagVideoProfile& video, std::string label,
+                     bool audio);
 } // namespace DevSim

@@ -42,7 +42,7 @@ int OpenStreamLink(int userID, int channel, uint8_t kind)
     return link ? link->Detach() : -1;
 }
 
-// Registers and starts a stream: its handle, or -1 (the stream is stopped).
+// Opens a live stream link and starts receiving it: the handle, or -1 with the last error set.
 int StartPlay(RealPlayKind kind, int userID, const DEZ_CLIENTINFO* info, DEZ_REALDATA_CALLBACK callback,
               void* user)
 {

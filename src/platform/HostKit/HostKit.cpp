@@ -46,6 +46,15 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+// The folder a mount folder is bound to; empty when it is not bound.
+std::string BoundFolder(const char* folder)
+{
+    tagShareState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    const auto bound = state.bindings.find(Normalised(folder));
+    return bound == state.bindings.end() ? std::string() : bound->second;
+}
+
 bool IsFolder(const std::string& path)
 {
     struct stat info = {};
@@ -128,14 +137,9 @@ extern "C"
     {
         if (!path)
             return -1;
-        std::string target = path;
-        {
-            tagShareState& state = State();
-            std::lock_guard<std::mutex> lock(state.mutex);
-            const auto bound = state.bindings.find(Normalised(path));
-            if (bound != state.bindings.end())
-                target = bound->second;
-        }
+        std::string target = BoundFolder(path);
+        if (target.empty())
+            target = path;
         struct statvfs volume = {};
         if (::statvfs(target.c_str(), &volume) != 0)
             return -1;
@@ -214,12 +218,10 @@ extern "C"
     {
         if (IsEmptyText(folder))
             return HOSTKIT_ERR_PARAMETER;
-        tagShareState& state = State();
-        std::lock_guard<std::mutex> lock(state.mutex);
-        const auto bound = state.bindings.find(Normalised(folder));
-        if (bound == state.bindings.end())
+        const std::string bound = BoundFolder(folder);
+        if (bound.empty())
             return HOSTKIT_ERR_NOT_MAPPED;
-        return CopyOut(bound->second, target, size) ? HOSTKIT_OK : HOSTKIT_ERR_PARAMETER;
+        return CopyOut(bound, target, size) ? HOSTKIT_OK : HOSTKIT_ERR_PARAMETER;
     }
 
     const char* HostKit_ErrorText(int error)
