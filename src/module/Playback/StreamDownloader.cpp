@@ -5,12 +5,12 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Playback/NVRContinuousFile.h"
 #include "module/Playback/PlaybackError.h"
-#include "module/Playback/Private/DownloadSource.h"
 #include "module/Playback/Private/DownloadWriter.h"
 #include "module/Playback/Private/MediaFileFinisher.h"
 #include "module/Playback/Private/MediaFileName.h"
 #include "module/Playback/Private/MediaFileProbe.h"
 #include "module/Playback/Private/StorageException.h"
+#include "module/Playback/Private/StreamSource.h"
 #include "module/Public/Singleton.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ uint64_t ExpectedBytes(const CPlaybackFile& file, long begin, long end)
 }
 } // namespace
 
-CStreamDownloader::CStreamDownloader(std::unique_ptr<CDownloadSource> source,
+CStreamDownloader::CStreamDownloader(std::unique_ptr<CStreamSource> source,
                                      std::unique_ptr<CDownloadWriter> writer)
     : m_pSource(std::move(source)), m_pWriter(std::move(writer)), m_hFirstData(nullptr)
 {
