@@ -14,7 +14,6 @@
 #include "module/Public/Singleton.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include <unistd.h>
 
@@ -41,13 +40,6 @@ bool PreferNVR()
 {
     tagSystemParamData settings;
     return ReadSettings(settings) && settings.PlaybackPriority == tagSystemParamData::PlaybackPriorities(1);
-}
-
-int64_t NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 // A record of the caller's list, held without being owned.
@@ -318,7 +310,7 @@ bool CStreamDownloader::StartDownloadFile()
     // What a continued file kept counts as received for the job.
     const uint64_t kept = m_pWriter->GetWritten();
     m_nReceived += kept;
-    m_nLastDataTick = NowMs();
+    m_nLastDataTick = DOD_GetTimeTick64();
     if (!StartSource())
     {
         SetLastErrorCode(m_pSource->GetLastErrorCode());
@@ -556,7 +548,7 @@ const char* CStreamDownloader::BrokenReason() const
         return "the file could not be written";
     if (m_pSource->GetStreamPos() == CRemoteStream::StreamPosBroken)
         return "m_stream.GetStreamPos() == 200";
-    if (NowMs() - m_nLastDataTick.load() > static_cast<int64_t>(m_nStallMs.load()))
+    if (DOD_GetTimeTick64() - m_nLastDataTick.load() > static_cast<int64_t>(m_nStallMs.load()))
         return "no data within the stall time";
     return nullptr;
 }
@@ -692,7 +684,7 @@ void CStreamDownloader::DownloadStream(int, unsigned int type, unsigned char* da
 
 void CStreamDownloader::InputData(const unsigned char* data, unsigned int length, bool header)
 {
-    m_nLastDataTick = NowMs();
+    m_nLastDataTick = DOD_GetTimeTick64();
     if (!m_bWriteFailed)
     {
         try
