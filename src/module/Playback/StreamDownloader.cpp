@@ -53,6 +53,17 @@ std::shared_ptr<CPlaybackFile> Own(std::unique_ptr<CPlaybackFile> file)
     return std::shared_ptr<CPlaybackFile>(std::move(file));
 }
 
+// The last time in a media file, -1 when it cannot be read.
+time_t FileEndTime(const std::string& path)
+{
+    std::unique_ptr<CMediaFileProbe> probe = CMediaFileProbe::Create();
+    if (!probe->StartPlay(path))
+        return -1;
+    const time_t end = probe->GetFileEndTime();
+    probe->StopPlay();
+    return end;
+}
+
 // The bytes of a record expected in the part of [begin, end] it covers.
 uint64_t ExpectedBytes(const CPlaybackFile& file, long begin, long end)
 {
@@ -350,14 +361,9 @@ bool CStreamDownloader::PrepareResumedFile(unsigned int clipID)
                       path.c_str());
         return false;
     }
-    std::unique_ptr<CMediaFileProbe> probe = CMediaFileProbe::Create();
-    if (probe->StartPlay(path))
-    {
-        const long fileEnd = static_cast<long>(probe->GetFileEndTime());
-        if (fileEnd > m_pCurFile->m_tBeginTime && fileEnd < m_pCurFile->m_tEndTime)
-            m_pCurFile = Own(m_pCurFile->Duplicate(fileEnd, -1));
-        probe->StopPlay();
-    }
+    const long fileEnd = static_cast<long>(FileEndTime(path));
+    if (fileEnd > m_pCurFile->m_tBeginTime && fileEnd < m_pCurFile->m_tEndTime)
+        m_pCurFile = Own(m_pCurFile->Duplicate(fileEnd, -1));
     m_strFilePath = path;
     m_nResumeClipID = clipID;
     return true;
@@ -475,13 +481,9 @@ bool CStreamDownloader::UpdateResumedFile()
         return false;
     }
     row.FileSize = CMediaFileFinisher::FileSize(m_strFilePath);
-    std::unique_ptr<CMediaFileProbe> probe = CMediaFileProbe::Create();
-    if (probe->StartPlay(m_strFilePath))
-    {
-        if (probe->GetFileEndTime() >= 0)
-            row.FileStopTime = probe->GetFileEndTime();
-        probe->StopPlay();
-    }
+    const time_t fileEnd = FileEndTime(m_strFilePath);
+    if (fileEnd >= 0)
+        row.FileStopTime = fileEnd;
     const bool updated = CClipFileDataProcess::Update(row);
     tagClipFileData stored;
     CClipFileDataProcess::SelectByLSH(stored, m_nResumeClipID);
