@@ -5,16 +5,15 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Playback/NVRContinuousFile.h"
 #include "module/Playback/PlaybackError.h"
-#include "module/Playback/Private/DownloadSource.h"
 #include "module/Playback/Private/DownloadWriter.h"
 #include "module/Playback/Private/MediaFileFinisher.h"
 #include "module/Playback/Private/MediaFileName.h"
 #include "module/Playback/Private/MediaFileProbe.h"
 #include "module/Playback/Private/StorageException.h"
+#include "module/Playback/Private/StreamSource.h"
 #include "module/Public/Singleton.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include <unistd.h>
 
@@ -43,13 +42,6 @@ bool PreferNVR()
     return ReadSettings(settings) && settings.PlaybackPriority == tagSystemParamData::PlaybackPriorities(1);
 }
 
-int64_t NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 // A record of the caller's list, held without being owned.
 std::shared_ptr<CPlaybackFile> Borrow(CPlaybackFile* file)
 {
@@ -59,6 +51,17 @@ std::shared_ptr<CPlaybackFile> Borrow(CPlaybackFile* file)
 std::shared_ptr<CPlaybackFile> Own(std::unique_ptr<CPlaybackFile> file)
 {
     return std::shared_ptr<CPlaybackFile>(std::move(file));
+}
+
+// The last time in a media file, -1 when it cannot be read.
+time_t FileEndTime(const std::string& path)
+{
+    std::unique_ptr<CMediaFileProbe> probe = CMediaFileProbe::Create();
+    if (!probe->StartPlay(path))
+        return -1;
+    const time_t end = probe->GetFileEndTime();
+    probe->StopPlay();
+    return end;
 }
 
 // The bytes of a record expected in the part of [begin, end] it covers.
@@ -74,7 +77,7 @@ uint64_t ExpectedBytes(const CPlaybackFile& file, long begin, long end)
 }
 } // namespace
 
-CStreamDownloader::CStreamDownloader(std::unique_ptr<CDownloadSource> source,
+CStreamDownloader::CStreamDownloader(std::unique_ptr<CStreamSource> source,
                                      std::unique_ptr<CDownloadWriter> writer)
     : m_pSource(std::move(source)), m_pWriter(std::move(writer)), m_hFirstData(nullptr)
 {
@@ -318,7 +321,7 @@ bool CStreamDownloader::StartDownloadFile()
     // What a continued file kept counts as received for the job.
     const uint64_t kept = m_pWriter->GetWritten();
     m_nReceived += kept;
-    m_nLastDataTick = NowMs();
+    m_nLastDataTick = DOD_GetTimeTick64();
     if (!StartSource())
     {
         SetLastErrorCode(m_pSource->GetLastErrorCode());
@@ -358,14 +361,9 @@ bool CStreamDownloader::PrepareResumedFile(unsigned int clipID)
                       path.c_str());
         return false;
     }
-    std::unique_ptr<CMediaFileProbe> probe = CMediaFileProbe::Create();
-    if (probe->StartPlay(path))
-    {
-        const long fileEnd = static_cast<long>(probe->GetFileEndTime());
-        if (fileEnd > m_pCurFile->m_tBeginTime && fileEnd < m_pCurFile->m_tEndTime)
-            m_pCurFile = Own(m_pCurFile->Duplicate(fileEnd, -1));
-        probe->StopPlay();
-    }
+    const long fileEnd = static_cast<long>(FileEndTime(path));
+    if (fileEnd > m_pCurFile->m_tBeginTime && fileEnd < m_pCurFile->m_tEndTime)
+        m_pCurFile = Own(m_pCurFile->Duplicate(fileEnd, -1));
     m_strFilePath = path;
     m_nResumeClipID = clipID;
     return true;
@@ -483,13 +481,9 @@ bool CStreamDownloader::UpdateResumedFile()
         return false;
     }
     row.FileSize = CMediaFileFinisher::FileSize(m_strFilePath);
-    std::unique_ptr<CMediaFileProbe> probe = CMediaFileProbe::Create();
-    if (probe->StartPlay(m_strFilePath))
-    {
-        if (probe->GetFileEndTime() >= 0)
-            row.FileStopTime = probe->GetFileEndTime();
-        probe->StopPlay();
-    }
+    const time_t fileEnd = FileEndTime(m_strFilePath);
+    if (fileEnd >= 0)
+        row.FileStopTime = fileEnd;
     const bool updated = CClipFileDataProcess::Update(row);
     tagClipFileData stored;
     CClipFileDataProcess::SelectByLSH(stored, m_nResumeClipID);
@@ -556,7 +550,7 @@ const char* CStreamDownloader::BrokenReason() const
         return "the file could not be written";
     if (m_pSource->GetStreamPos() == CRemoteStream::StreamPosBroken)
         return "m_stream.GetStreamPos() == 200";
-    if (NowMs() - m_nLastDataTick.load() > static_cast<int64_t>(m_nStallMs.load()))
+    if (DOD_GetTimeTick64() - m_nLastDataTick.load() > static_cast<int64_t>(m_nStallMs.load()))
         return "no data within the stall time";
     return nullptr;
 }
@@ -692,7 +686,7 @@ void CStreamDownloader::DownloadStream(int, unsigned int type, unsigned char* da
 
 void CStreamDownloader::InputData(const unsigned char* data, unsigned int length, bool header)
 {
-    m_nLastDataTick = NowMs();
+    m_nLastDataTick = DOD_GetTimeTick64();
     if (!m_bWriteFailed)
     {
         try

@@ -49,7 +49,7 @@
 namespace Dizid
 {
 
-class CDownloadSource;
+class CStreamSource;
 class CDownloadWriter;
 
 // Who and what a downloader fetches for.  Log-in ids and channels are looked up by file kind:
@@ -144,7 +144,7 @@ public:
     // On the remote stream and the resuming file writer.
     CStreamDownloader();
     // On the given source and writer (tests).
-    CStreamDownloader(std::unique_ptr<CDownloadSource> source, std::unique_ptr<CDownloadWriter> writer);
+    CStreamDownloader(std::unique_ptr<CStreamSource> source, std::unique_ptr<CDownloadWriter> writer);
     // StopDownload(true) when a job runs.
     ~CStreamDownloader() override;
 
@@ -219,7 +219,7 @@ private:
     // Called under m_workMutex: releases it while the observers run.
     void NotifyUnlocked(StateType state, unsigned int value = s_nNoValue);
 
-    std::unique_ptr<CDownloadSource> m_pSource;
+    std::unique_ptr<CStreamSource> m_pSource;
     std::unique_ptr<CDownloadWriter> m_pWriter;
     std::unique_ptr<const CStreamDownloaderParam> m_pParam;
     std::atomic<bool> m_bParamSet{false};

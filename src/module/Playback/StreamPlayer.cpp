@@ -55,8 +55,6 @@ struct CStreamPlayer::tagHeaderWait
     uint64_t portError = 0;
 };
 
-CStreamSource::~CStreamSource() = default;
-
 CStreamPlayer::CPlayerLock::CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex)
     : m_player(const_cast<CStreamPlayer&>(player)), m_mutex(mutex)
 {

@@ -80,6 +80,7 @@ public:
     bool Pause(bool) override { return m_handle != -1; }
     int GetStreamPos() const override { return m_pos; }
     bool SetPlaySpeedStep(int) override { return m_handle != -1; }
+    bool SetStreamSpeed(unsigned int) override { return false; } // players never limit the transfer
     int GetPlayHandle() const override { return m_handle; }
     uint64_t GetLastErrorCode() const override { return 0; }
 

@@ -117,6 +117,7 @@ public:
         m_speedSteps.push_back(step);
         return m_handle != -1;
     }
+    bool SetStreamSpeed(unsigned int) override { return false; } // players never limit the transfer
     int GetPlayHandle() const override { return m_handle; }
     uint64_t GetLastErrorCode() const override { return m_error; }
 

@@ -7,11 +7,11 @@
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/NVRContinuousFile.h"
 #include "module/Playback/PlaybackError.h"
-#include "module/Playback/Private/DownloadSource.h"
 #include "module/Playback/Private/DownloadWriter.h"
 #include "module/Playback/Private/MediaFileName.h"
 #include "module/Playback/Private/MediaFileProbe.h"
 #include "module/Playback/Private/StorageException.h"
+#include "module/Playback/Private/StreamSource.h"
 #include "module/Public/Observer.h"
 #include "module/Public/Singleton.h"
 
@@ -67,7 +67,7 @@ struct tagStart
 
 // Sends the generated stream in pieces on its own thread, as a device would, and ends as
 // scripted: everything sent (100), broken after some pieces (200), or silent.
-class CScriptedSource : public CDownloadSource
+class CScriptedSource : public CStreamSource
 {
 public:
     struct tagScript
@@ -107,6 +107,9 @@ public:
             m_thread.join();
         m_pos = 0;
     }
+    // The downloader neither pauses nor steps the speed.
+    bool Pause(bool) override { return false; }
+    bool SetPlaySpeedStep(int) override { return false; }
     int GetStreamPos() const override { return m_pos; }
     bool SetStreamSpeed(unsigned speed) override
     {

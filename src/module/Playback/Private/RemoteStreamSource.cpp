@@ -1,7 +1,9 @@
-// The players with the program's remote stream.  Their public constructors live here, beside
-// the source they make, so that tests giving the players another source link without it.
+// The players and the downloader with the program's remote stream.  Their public constructors
+// live here, beside the source they make, so that tests giving them another source link without it.
 #include "module/Playback/MixStreamPlayerEx.h"
+#include "module/Playback/Private/DownloadWriter.h"
 #include "module/Playback/Private/StreamSource.h"
+#include "module/Playback/StreamDownloader.h"
 
 namespace Dizid
 {
@@ -28,6 +30,7 @@ public:
     bool Pause(bool pause) override { return m_stream.Pause(pause); }
     int GetStreamPos() const override { return m_stream.GetStreamPos(); }
     bool SetPlaySpeedStep(int step) override { return m_stream.SetPlaySpeedStep(step); }
+    bool SetStreamSpeed(unsigned int speed) override { return m_stream.SetStreamSpeed(speed); }
     int GetPlayHandle() const override { return m_stream.GetPlayHandle(); }
     uint64_t GetLastErrorCode() const override { return m_stream.GetLastErrorCode(); }
 
@@ -49,6 +52,11 @@ CStreamPlayer::CStreamPlayer(bool saveToCatalogue)
 
 CMixStreamPlayerEx::CMixStreamPlayerEx(bool saveToCatalogue)
     : CMixStreamPlayerEx(saveToCatalogue, CStreamSource::MakeRemote(), s_nHeaderWaitMs)
+{
+}
+
+CStreamDownloader::CStreamDownloader()
+    : CStreamDownloader(CStreamSource::MakeRemote(), CDownloadWriter::CreateStorage())
 {
 }
 
