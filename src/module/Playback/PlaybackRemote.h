@@ -265,7 +265,6 @@ private:
     bool IsRangeAccepted(long begin, long end);
     // The PC-NVR search failed because the recorder does not offer it.
     bool IsPCNVRSearchUnsupported() const;
-    void StoreNVRSource(const tagNVRSource& nvr);
     bool HasFoundFiles() const;
 
     // Index of the first hit that ends after t (hits.size() when none); inside when t is in it.
@@ -281,9 +280,6 @@ private:
     bool PrepareDownload(const CHandle<CStream>& camera);
 
     CHandle<CStream> m_hStream;
-    int m_nvrUserID = -1;
-    unsigned int m_nvrChannel = kNoChannel;
-    bool m_bPCNVR = false;
     std::vector<CPlaybackFile*> m_vecDeviceFiles;
     std::vector<CPlaybackFile*> m_vecNVRFiles;
     std::vector<CPlaybackFile*> m_vecAllFiles;

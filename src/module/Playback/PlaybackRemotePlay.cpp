@@ -79,7 +79,6 @@ bool CPlaybackRemote::StartPlayback(void* window, long t)
         const tagCameraRead read = ReadCamera(camera);
         tagNVRSource nvr;
         GetNVRInfo(nvr.userID, nvr.channel, nvr.pcnvr, camera);
-        StoreNVRSource(nvr);
         param = MakePlayerParam(window, read, nvr);
     }
     catch (const CHandleException&)
@@ -90,14 +89,6 @@ bool CPlaybackRemote::StartPlayback(void* window, long t)
     return FromPlayer(m_player.SetParams(param.release()) &&
                       m_player.SetPlaybackFiles(m_vecDeviceFiles, m_vecNVRFiles) &&
                       m_player.StartPlayback(t));
-}
-
-void CPlaybackRemote::StoreNVRSource(const tagNVRSource& nvr)
-{
-    DOD_MutexGuard guard(m_recordMutex);
-    m_nvrUserID = nvr.userID;
-    m_nvrChannel = nvr.channel;
-    m_bPCNVR = nvr.pcnvr;
 }
 
 void CPlaybackRemote::StopPlayback()
@@ -294,7 +285,6 @@ bool CPlaybackRemote::PrepareDownload(const CHandle<CStream>& camera)
         const tagCameraRead read = ReadCamera(camera);
         tagNVRSource nvr;
         GetNVRInfo(nvr.userID, nvr.channel, nvr.pcnvr, camera);
-        StoreNVRSource(nvr);
         param = MakeDownloaderParam(read, nvr);
     }
     catch (const CHandleException&)
