@@ -244,7 +244,9 @@ private:
     static bool IsChannelUsable(const CHandle<CStream>& camera);
     bool IsBusy() const;
     void Fail(PlaybackError::Number number) { SetLastErrorCode(PlaybackError::Own(number)); }
-    // The result of a player call, with the player's error kept when false.
+    // The result of a call on source (the player, its port, the downloader), with source's error
+    // kept when false.
+    bool KeptFrom(const CBaseErrorCode& source, bool result);
     bool FromPlayer(bool result);
     void NotifyState(StateType state);
     // Takes mutex, stopping whatever search holds it meanwhile.
