@@ -146,6 +146,17 @@ private:
     int m_state = 0;
 };
 
+// Fetches the hour with downloader into a catalogued file; false when the job did not finish
+// with all done.
+bool DownloadHour(Dizid::CStreamDownloader& downloader, tagHour& hour)
+{
+    CJobEnd end(downloader);
+    downloader.SetParams(
+        new Dizid::CStreamDownloaderParam({{Dizid::CPlaybackFile::DVRContinuous, hour.userID}},
+                                          {{Dizid::CPlaybackFile::DVRContinuous, 1}}, 9, 7, "Bench", "Cam"));
+    return downloader.Download(hour.files, {}, {}) && end.WaitAllDone();
+}
+
 void BM_DownloadAnHour(benchmark::State& state)
 {
     tagHour* hour = Hour(state);
@@ -155,11 +166,7 @@ void BM_DownloadAnHour(benchmark::State& state)
     for (auto _ : state)
     {
         Dizid::CStreamDownloader downloader;
-        CJobEnd end(downloader);
-        downloader.SetParams(new Dizid::CStreamDownloaderParam(
-            {{Dizid::CPlaybackFile::DVRContinuous, hour->userID}}, {{Dizid::CPlaybackFile::DVRContinuous, 1}},
-            9, 7, "Bench", "Cam"));
-        if (!downloader.Download(hour->files, {}, {}) || !end.WaitAllDone())
+        if (!DownloadHour(downloader, *hour))
         {
             state.SkipWithError("the download failed");
             return;
@@ -184,11 +191,7 @@ void BM_FinishAnHourFile(benchmark::State& state)
     if (hour == nullptr)
         return;
     Dizid::CStreamDownloader downloader;
-    CJobEnd end(downloader);
-    downloader.SetParams(
-        new Dizid::CStreamDownloaderParam({{Dizid::CPlaybackFile::DVRContinuous, hour->userID}},
-                                          {{Dizid::CPlaybackFile::DVRContinuous, 1}}, 9, 7, "Bench", "Cam"));
-    if (!downloader.Download(hour->files, {}, {}) || !end.WaitAllDone())
+    if (!DownloadHour(downloader, *hour))
     {
         state.SkipWithError("the download failed");
         return;
