@@ -4,10 +4,10 @@
 // copied through a plain loopback TCP socket.
 #include "BenchDatabase.h"
 #include "BenchSimulator.h"
+#include "SdkPlayback.h"
 
 #include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
-#include "module/Playback/Private/DezTime.h"
 #include "module/Playback/Private/MediaFileProbe.h"
 #include "module/Playback/RemoteFindFile.h"
 #include "module/Playback/StreamDownloader.h"
@@ -146,6 +146,17 @@ private:
     int m_state = 0;
 };
 
+// Fetches the hour with downloader into a catalogued file; false when the job did not finish
+// with all done.
+bool DownloadHour(Dizid::CStreamDownloader& downloader, tagHour& hour)
+{
+    CJobEnd end(downloader);
+    downloader.SetParams(
+        new Dizid::CStreamDownloaderParam({{Dizid::CPlaybackFile::DVRContinuous, hour.userID}},
+                                          {{Dizid::CPlaybackFile::DVRContinuous, 1}}, 9, 7, "Bench", "Cam"));
+    return downloader.Download(hour.files, {}, {}) && end.WaitAllDone();
+}
+
 void BM_DownloadAnHour(benchmark::State& state)
 {
     tagHour* hour = Hour(state);
@@ -155,11 +166,7 @@ void BM_DownloadAnHour(benchmark::State& state)
     for (auto _ : state)
     {
         Dizid::CStreamDownloader downloader;
-        CJobEnd end(downloader);
-        downloader.SetParams(new Dizid::CStreamDownloaderParam(
-            {{Dizid::CPlaybackFile::DVRContinuous, hour->userID}}, {{Dizid::CPlaybackFile::DVRContinuous, 1}},
-            9, 7, "Bench", "Cam"));
-        if (!downloader.Download(hour->files, {}, {}) || !end.WaitAllDone())
+        if (!DownloadHour(downloader, *hour))
         {
             state.SkipWithError("the download failed");
             return;
@@ -184,11 +191,7 @@ void BM_FinishAnHourFile(benchmark::State& state)
     if (hour == nullptr)
         return;
     Dizid::CStreamDownloader downloader;
-    CJobEnd end(downloader);
-    downloader.SetParams(
-        new Dizid::CStreamDownloaderParam({{Dizid::CPlaybackFile::DVRContinuous, hour->userID}},
-                                          {{Dizid::CPlaybackFile::DVRContinuous, 1}}, 9, 7, "Bench", "Cam"));
-    if (!downloader.Download(hour->files, {}, {}) || !end.WaitAllDone())
+    if (!DownloadHour(downloader, *hour))
     {
         state.SkipWithError("the download failed");
         return;
@@ -228,24 +231,12 @@ void BM_SdkPlaybackAnHour(benchmark::State& state)
     for (auto _ : state)
     {
         tagCounted counted;
-        const DEZ_TIME start = Dizid::ToDezTime(hour->begin);
-        const DEZ_TIME stop = Dizid::ToDezTime(hour->end + 1);
-        const int handle = DEZ_PlayBackByTime(hour->userID, 1, &start, &stop, nullptr);
-        unsigned int fullSpeed = 0;
-        if (handle < 0 || !DEZ_SetPlayDataCallBack(handle, &CountData, &counted) ||
-            !DEZ_PlayBackControl_V40(handle, DEZ_PLAYSETSPEED, &fullSpeed, 4, nullptr, nullptr) ||
-            !DEZ_PlayBackControl(handle, DEZ_PLAYSTART, 0, nullptr))
+        if (DizidBench::PlayBackAtFullSpeed(hour->userID, 1, hour->begin, hour->end + 1, &CountData,
+                                            &counted) < 0)
         {
             state.SkipWithError("the playback did not start");
             return;
         }
-        unsigned int pos = 0;
-        while (pos != DEZ_PLAYPOS_DONE && pos != DEZ_PLAYPOS_BROKEN)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            DEZ_PlayBackControl(handle, DEZ_PLAYGETPOS, 0, &pos);
-        }
-        DEZ_StopPlayBack(handle);
         bytes += counted.bytes;
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));

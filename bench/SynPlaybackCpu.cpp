@@ -16,6 +16,7 @@
 #include "BenchSimulator.h"
 #include "FfmpegCpu.h"
 #include "ProcessUsage.h"
+#include "SdkPlayback.h"
 
 #include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
@@ -295,22 +296,8 @@ bool CaptureSpan(int userID, int channel, long from, const std::string& path)
 {
     tagCapture capture;
     capture.file.open(path, std::ios::binary);
-    const DEZ_TIME start = Dizid::ToDezTime(from);
-    const DEZ_TIME stop = Dizid::ToDezTime(from + kWindowSeconds);
-    const int handle = DEZ_PlayBackByTime(userID, channel, &start, &stop, nullptr);
-    unsigned int fullSpeed = 0;
-    if (handle < 0 || !DEZ_SetPlayDataCallBack(handle, &tagCapture::OnData, &capture) ||
-        !DEZ_PlayBackControl_V40(handle, DEZ_PLAYSETSPEED, &fullSpeed, 4, nullptr, nullptr) ||
-        !DEZ_PlayBackControl(handle, DEZ_PLAYSTART, 0, nullptr))
-        return false;
-    unsigned int pos = 0;
-    while (pos != DEZ_PLAYPOS_DONE && pos != DEZ_PLAYPOS_BROKEN)
-    {
-        std::this_thread::sleep_for(milliseconds(5));
-        DEZ_PlayBackControl(handle, DEZ_PLAYGETPOS, 0, &pos);
-    }
-    DEZ_StopPlayBack(handle);
-    return pos == DEZ_PLAYPOS_DONE;
+    return DizidBench::PlayBackAtFullSpeed(userID, channel, from, from + kWindowSeconds, &tagCapture::OnData,
+                                           &capture) == DEZ_PLAYPOS_DONE;
 }
 
 void BareDecode(benchmark::State& state)

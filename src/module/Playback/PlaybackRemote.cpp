@@ -113,8 +113,6 @@ void CPlaybackRemote::Disable()
     LockStopping(m_recordMutex);
     m_player.Disable();
     m_downloader.Disable();
-    m_nvrUserID = -1;
-    m_nvrChannel = kNoChannel;
     if (!m_vecDeviceFiles.empty() || !m_vecNVRFiles.empty())
     {
         m_vecDeviceFiles.clear();

@@ -244,7 +244,9 @@ private:
     static bool IsChannelUsable(const CHandle<CStream>& camera);
     bool IsBusy() const;
     void Fail(PlaybackError::Number number) { SetLastErrorCode(PlaybackError::Own(number)); }
-    // The result of a player call, with the player's error kept when false.
+    // The result of a call on source (the player, its port, the downloader), with source's error
+    // kept when false.
+    bool KeptFrom(const CBaseErrorCode& source, bool result);
     bool FromPlayer(bool result);
     void NotifyState(StateType state);
     // Takes mutex, stopping whatever search holds it meanwhile.
@@ -265,7 +267,6 @@ private:
     bool IsRangeAccepted(long begin, long end);
     // The PC-NVR search failed because the recorder does not offer it.
     bool IsPCNVRSearchUnsupported() const;
-    void StoreNVRSource(const tagNVRSource& nvr);
     bool HasFoundFiles() const;
 
     // Index of the first hit that ends after t (hits.size() when none); inside when t is in it.
@@ -281,9 +282,6 @@ private:
     bool PrepareDownload(const CHandle<CStream>& camera);
 
     CHandle<CStream> m_hStream;
-    int m_nvrUserID = -1;
-    unsigned int m_nvrChannel = kNoChannel;
-    bool m_bPCNVR = false;
     std::vector<CPlaybackFile*> m_vecDeviceFiles;
     std::vector<CPlaybackFile*> m_vecNVRFiles;
     std::vector<CPlaybackFile*> m_vecAllFiles;

@@ -50,11 +50,16 @@ std::unique_ptr<CStreamDownloaderParam> CPlaybackRemote::MakeDownloaderParam(con
                                                     camera.groupName, camera.cameraName);
 }
 
-bool CPlaybackRemote::FromPlayer(bool result)
+bool CPlaybackRemote::KeptFrom(const CBaseErrorCode& source, bool result)
 {
     if (!result)
-        SetLastErrorCode(m_player.GetLastErrorCode());
+        SetLastErrorCode(source.GetLastErrorCode());
     return result;
+}
+
+bool CPlaybackRemote::FromPlayer(bool result)
+{
+    return KeptFrom(m_player, result);
 }
 
 bool CPlaybackRemote::StartPlayback(void* window, long t)
@@ -79,7 +84,6 @@ bool CPlaybackRemote::StartPlayback(void* window, long t)
         const tagCameraRead read = ReadCamera(camera);
         tagNVRSource nvr;
         GetNVRInfo(nvr.userID, nvr.channel, nvr.pcnvr, camera);
-        StoreNVRSource(nvr);
         param = MakePlayerParam(window, read, nvr);
     }
     catch (const CHandleException&)
@@ -90,14 +94,6 @@ bool CPlaybackRemote::StartPlayback(void* window, long t)
     return FromPlayer(m_player.SetParams(param.release()) &&
                       m_player.SetPlaybackFiles(m_vecDeviceFiles, m_vecNVRFiles) &&
                       m_player.StartPlayback(t));
-}
-
-void CPlaybackRemote::StoreNVRSource(const tagNVRSource& nvr)
-{
-    DOD_MutexGuard guard(m_recordMutex);
-    m_nvrUserID = nvr.userID;
-    m_nvrChannel = nvr.channel;
-    m_bPCNVR = nvr.pcnvr;
 }
 
 void CPlaybackRemote::StopPlayback()
@@ -158,18 +154,12 @@ bool CPlaybackRemote::SetDisplayRegion(float left, float top, float right, float
 
 bool CPlaybackRemote::OpenSound()
 {
-    if (m_player.Port().OpenSound())
-        return true;
-    SetLastErrorCode(m_player.Port().GetLastErrorCode());
-    return false;
+    return KeptFrom(m_player.Port(), m_player.Port().OpenSound());
 }
 
 bool CPlaybackRemote::SetVolume(unsigned short volume)
 {
-    if (m_player.Port().SetVolume(volume))
-        return true;
-    SetLastErrorCode(m_player.Port().GetLastErrorCode());
-    return false;
+    return KeptFrom(m_player.Port(), m_player.Port().SetVolume(volume));
 }
 
 // ---- motion hits ---------------------------------------------------------------------------
@@ -294,7 +284,6 @@ bool CPlaybackRemote::PrepareDownload(const CHandle<CStream>& camera)
         const tagCameraRead read = ReadCamera(camera);
         tagNVRSource nvr;
         GetNVRInfo(nvr.userID, nvr.channel, nvr.pcnvr, camera);
-        StoreNVRSource(nvr);
         param = MakeDownloaderParam(read, nvr);
     }
     catch (const CHandleException&)
@@ -302,10 +291,7 @@ bool CPlaybackRemote::PrepareDownload(const CHandle<CStream>& camera)
         Fail(PlaybackError::DVRLookupFailed);
         return false;
     }
-    if (m_downloader.SetParams(param.release()))
-        return true;
-    SetLastErrorCode(m_downloader.GetLastErrorCode());
-    return false;
+    return KeptFrom(m_downloader, m_downloader.SetParams(param.release()));
 }
 
 bool CPlaybackRemote::HasFoundFiles() const
@@ -332,10 +318,7 @@ bool CPlaybackRemote::StartDownload(std::vector<CPlaybackFile*>& files,
     }
     if (!PrepareDownload(camera))
         return false;
-    if (m_downloader.Download(files, resumeIndexes, resumeClipIDs))
-        return true;
-    SetLastErrorCode(m_downloader.GetLastErrorCode());
-    return false;
+    return KeptFrom(m_downloader, m_downloader.Download(files, resumeIndexes, resumeClipIDs));
 }
 
 bool CPlaybackRemote::StartDownloadByTime(long begin, long end)
@@ -349,10 +332,7 @@ bool CPlaybackRemote::StartDownloadByTime(long begin, long end)
     }
     if (!PrepareDownload(camera))
         return false;
-    if (m_downloader.DownloadByTime(m_vecAllFiles, begin, end))
-        return true;
-    SetLastErrorCode(m_downloader.GetLastErrorCode());
-    return false;
+    return KeptFrom(m_downloader, m_downloader.DownloadByTime(m_vecAllFiles, begin, end));
 }
 
 void CPlaybackRemote::StopDownload()

@@ -219,10 +219,10 @@ void CPlaybackRemote::SearchNVR(const CHandle<CStream>& camera, const tagRecordQ
 {
     try
     {
-        const bool found = GetNVRInfo(m_nvrUserID, m_nvrChannel, m_bPCNVR, camera);
-        if (!found)
+        tagNVRSource nvr;
+        if (!GetNVRInfo(nvr.userID, nvr.channel, nvr.pcnvr, camera))
         {
-            if (m_nvrUserID == -1 && !usable)
+            if (nvr.userID == -1 && !usable)
             {
                 Fail(PlaybackError::CameraNotAvailable);
                 result = false;
@@ -230,7 +230,7 @@ void CPlaybackRemote::SearchNVR(const CHandle<CStream>& camera, const tagRecordQ
             return;
         }
         std::vector<CPlaybackFile*> nvrFiles;
-        if (!m_findNVR.FindRocordFiles(nvrFiles, m_nvrUserID, m_nvrChannel, NetDiskMap(), true, query.begin,
+        if (!m_findNVR.FindRocordFiles(nvrFiles, nvr.userID, nvr.channel, NetDiskMap(), true, query.begin,
                                        query.end, query.type, query.lock, query.cardNo))
         {
             SetLastErrorCode(m_findNVR.GetLastErrorCode());
@@ -238,13 +238,13 @@ void CPlaybackRemote::SearchNVR(const CHandle<CStream>& camera, const tagRecordQ
             result = false;
             return;
         }
-        if (!m_bPCNVR)
+        if (!nvr.pcnvr)
         {
             m_vecNVRFiles = nvrFiles;
             return;
         }
         std::vector<CPlaybackFile*> pcnvrFiles;
-        if (!m_findPCNVR.FindRocordFiles(pcnvrFiles, m_nvrUserID, read.channelNo, query.begin, query.end,
+        if (!m_findPCNVR.FindRocordFiles(pcnvrFiles, nvr.userID, read.channelNo, query.begin, query.end,
                                          query.type, query.lock, query.cardNo, read.device))
         {
             m_vecNVRFiles = nvrFiles;
