@@ -164,6 +164,17 @@ private:
                         ExclusiveLock& lock);
     void AddLocalAlarmIns(int userID, ExclusiveLock& lock);
     void AddIPAlarmIns(int userID, const tagDEZ_IPPARACFG_V40& ipPara, ExclusiveLock& lock);
+    // An IP alarm input in use: its table position and its configuration.
+    struct tagIPAlarmInRead
+    {
+        uint32_t slot;
+        DEZ_ALARMINCFG_V30 config;
+    };
+    // Reads the IP alarm-input table, then in table order the configuration of every input in use,
+    // without the lock; stops at the first failure and logs it under site.  False on a failure
+    // (what was read before it stays in inputs).
+    bool ReadIPAlarmIns(int userID, const char* site, DEZ_IPALARMINCFG& table,
+                        std::vector<tagIPAlarmInRead>& inputs, ExclusiveLock& lock);
     void EnableReportedChannels(const tagDEZ_IPPARACFG_V40* ipPara, uint32_t analogCount, uint32_t ipCount,
                                 uint32_t startChannel, ExclusiveLock& lock);
     bool ApplyZeroChannels(int userID, bool atLogin, ExclusiveLock& lock);

@@ -358,38 +358,39 @@ void CDevice::AddLocalAlarmIns(int userID, ExclusiveLock& lock)
 
 // IP-camera alarm inputs are numbered 32 + their table position, and their configuration is read
 // under that same number, so an input's number and its configuration always belong together.
-void CDevice::AddIPAlarmIns(int userID, const tagDEZ_IPPARACFG_V40& ipPara, ExclusiveLock& lock)
+bool CDevice::ReadIPAlarmIns(int userID, const char* site, DEZ_IPALARMINCFG& table,
+                             std::vector<tagIPAlarmInRead>& inputs, ExclusiveLock& lock)
 {
-    DEZ_IPALARMINCFG table;
     std::memset(&table, 0, sizeof table);
     lock.unlock();
-    const bool read = DEZ_GetDVRConfig(userID, DEZ_GET_IPALARMINCFG, 0, &table, sizeof table, nullptr) != 0;
-    lock.lock();
-    if (!read)
-    {
-        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[qa][CDevice::OnlineChannels]" DIZID_IP_ALARMIN_FAILED,
-                 m_data.Name, DEZ_GetErrorText(DEZ_GetLastError()));
-        return;
-    }
-    for (uint32_t j = 0; j < DEZ_MAX_IP_ALARMIN; ++j)
+    bool read = DEZ_GetDVRConfig(userID, DEZ_GET_IPALARMINCFG, 0, &table, sizeof table, nullptr) != 0;
+    for (uint32_t j = 0; read && j < DEZ_MAX_IP_ALARMIN; ++j)
     {
         if (table.inputs[j].ipDeviceId == 0)
             continue;
-        DEZ_ALARMINCFG_V30 config;
-        lock.unlock();
-        const bool inputRead = ReadAlarmInConfig(userID, 32 + j, config);
-        lock.lock();
-        if (!inputRead)
-        {
-            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                     "[qa][CDevice::OnlineChannels]" DIZID_IP_ALARMIN_FAILED, m_data.Name,
-                     DEZ_GetErrorText(DEZ_GetLastError()));
-            return;
-        }
-        m_alarmIns.emplace_back(
-            MakeAlarmIn(32 + j, config, GetIPAlarmInName(&ipPara, table.inputs[j]), CAlarmIn::IPCameraInput),
-            true);
+        tagIPAlarmInRead input{j, {}};
+        read = ReadAlarmInConfig(userID, 32 + j, input.config);
+        if (read)
+            inputs.push_back(input);
     }
+    const unsigned error = read ? 0 : DEZ_GetLastError();
+    lock.lock();
+    if (!read)
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "%s" DIZID_IP_ALARMIN_FAILED, site, m_data.Name,
+                 DEZ_GetErrorText(error));
+    return read;
+}
+
+void CDevice::AddIPAlarmIns(int userID, const tagDEZ_IPPARACFG_V40& ipPara, ExclusiveLock& lock)
+{
+    DEZ_IPALARMINCFG table;
+    std::vector<tagIPAlarmInRead> inputs;
+    ReadIPAlarmIns(userID, "[qa][CDevice::OnlineChannels]", table, inputs, lock);
+    for (const tagIPAlarmInRead& input : inputs)
+        m_alarmIns.emplace_back(MakeAlarmIn(32 + input.slot, input.config,
+                                            GetIPAlarmInName(&ipPara, table.inputs[input.slot]),
+                                            CAlarmIn::IPCameraInput),
+                                true);
 }
 
 // Numbers are corrected in one transaction; the channels are enabled after it, so that their
@@ -550,35 +551,16 @@ bool CDevice::RefreshDevice()
 bool CDevice::RefreshIPAlarmIns(int userID, const tagDEZ_IPPARACFG_V40& ipPara, ExclusiveLock& lock)
 {
     DEZ_IPALARMINCFG table;
-    std::memset(&table, 0, sizeof table);
-    lock.unlock();
-    const bool read = DEZ_GetDVRConfig(userID, DEZ_GET_IPALARMINCFG, 0, &table, sizeof table, nullptr) != 0;
-    lock.lock();
-    if (!read)
-    {
-        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[qa][CDevice::RefreshDevice]" DIZID_IP_ALARMIN_FAILED,
-                 m_data.Name, DEZ_GetErrorText(DEZ_GetLastError()));
-        return false;
-    }
+    std::vector<tagIPAlarmInRead> inputs;
+    const bool complete = ReadIPAlarmIns(userID, "[qa][CDevice::RefreshDevice]", table, inputs, lock);
     std::size_t position = 0;
     while (position < m_alarmIns.size() && m_alarmIns[position]->GetType() == CAlarmIn::LocalInput)
         ++position;
     bool changed = false;
-    for (uint32_t j = 0; j < DEZ_MAX_IP_ALARMIN; ++j)
+    for (const tagIPAlarmInRead& input : inputs)
     {
-        if (table.inputs[j].ipDeviceId == 0)
-            continue;
-        DEZ_ALARMINCFG_V30 config;
-        lock.unlock();
-        const bool inputRead = ReadAlarmInConfig(userID, 32 + j, config);
-        lock.lock();
-        if (!inputRead)
-        {
-            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                     "[qa][CDevice::RefreshDevice]" DIZID_IP_ALARMIN_FAILED, m_data.Name,
-                     DEZ_GetErrorText(DEZ_GetLastError()));
-            return changed;
-        }
+        const DEZ_ALARMINCFG_V30& config = input.config;
+        const uint32_t j = input.slot;
         if (position < m_alarmIns.size())
         {
             const std::vector<uint32_t> channelNos = TriggeredChannelNos(config);
@@ -596,6 +578,8 @@ bool CDevice::RefreshIPAlarmIns(int userID, const tagDEZ_IPPARACFG_V40& ipPara, 
         }
         ++position;
     }
+    if (!complete)
+        return changed;
     if (position < m_alarmIns.size())
     {
         std::vector<CRelinkableHandle<CAlarmIn>> surplus(
