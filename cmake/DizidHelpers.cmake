@@ -63,6 +63,10 @@ function(dizid_add_library name)
     if(ARG_CORE OR ARG_PLATFORM)
         _dizid_use_core_pch(${name})
     endif()
+    if(ARG_UI)
+        # Qt targets: moc, Designer forms and resource files handled by CMake.
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+    endif()
 endfunction()
 
 # dizid_add_test(name [GUI] [QTEST [XVFB]] [LABELS ...] [INTEGRATION_FILTER filter] SOURCES ... [DEPENDS ...])
@@ -114,7 +118,7 @@ endfunction()
 
 # Called from dizid_add_test with its parsed arguments in scope.
 macro(_dizid_add_qt_test name)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Qt6::Test Threads::Threads)
     if(ARG_XVFB)
         find_program(XVFB_RUN_PROGRAM xvfb-run REQUIRED)
