@@ -40,6 +40,24 @@ function(dizid_add_core_pch)
     endif()
 endfunction()
 
+# The same for the user-interface targets: standard headers plus QtCore, QtGui and
+# QtWidgets.  Compiled with the Qt modules most UI targets link, so that its macros match.
+function(dizid_add_ui_pch)
+    add_library(dizid_pch_ui STATIC "${CMAKE_SOURCE_DIR}/cmake/pch/qt_pch.cpp")
+    target_link_libraries(dizid_pch_ui PRIVATE Qt6::Widgets)
+    if(DIZID_USE_PCH)
+        target_precompile_headers(dizid_pch_ui PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/qt_pch.h")
+    endif()
+endfunction()
+
+function(_dizid_use_ui_pch target)
+    if(DIZID_USE_PCH)
+        # The header needs the QtWidgets include paths even where its compiled form is refused.
+        target_link_libraries(${target} PRIVATE Qt6::Widgets)
+        target_precompile_headers(${target} REUSE_FROM dizid_pch_ui)
+    endif()
+endfunction()
+
 function(_dizid_use_core_pch target)
     if(DIZID_USE_PCH)
         target_precompile_headers(${target} REUSE_FROM dizid_pch_core)
@@ -66,6 +84,7 @@ function(dizid_add_library name)
     if(ARG_UI)
         # Qt targets: moc, Designer forms and resource files handled by CMake.
         set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+        _dizid_use_ui_pch(${name})
     endif()
 endfunction()
 
@@ -119,6 +138,7 @@ endfunction()
 # Called from dizid_add_test with its parsed arguments in scope.
 macro(_dizid_add_qt_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+    _dizid_use_ui_pch(${name})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Qt6::Test Threads::Threads)
     if(ARG_XVFB)
         find_program(XVFB_RUN_PROGRAM xvfb-run REQUIRED)
