@@ -97,10 +97,28 @@ bool ParseArguments(int argc, char** argv, tagArguments& arguments)
     return !arguments.profile.empty() && DevWire::IsLoopbackAddress(options.controlAddress) &&
            (options.addressBase.empty() || DevWire::IsLoopbackAddress(options.addressBase));
 }
+
+bool AsksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h")
+        {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (AsksForHelp(argc, argv))
+    {
+        std::cout << kUsage;
+        return 0;
+    }
     tagArguments arguments;
     if (!ParseArguments(argc, argv, arguments))
     {

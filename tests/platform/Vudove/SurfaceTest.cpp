@@ -1,6 +1,9 @@
 // Display surfaces: what the user interface registers to receive pictures.
 #include "PlayerTestSupport.h"
 
+#include <cstdint>
+#include <vector>
+
 using namespace VudoveTest;
 
 namespace
@@ -54,11 +57,12 @@ TEST(VudoveSurface, PlayingIntoAWindowHandsItsPicturesOver)
     EXPECT_EQ(window.drawContext, &drawContext);
 
     // Stopping empties the window (no stale picture) and says so once more;
-    // a picture already taken stays valid until given back.
+    // a picture already taken stays valid, row for row, until given back.
+    const std::vector<uint8_t> firstRow(picture->planes[0], picture->planes[0] + picture->width);
     ASSERT_NE(RDX_Stop(port), 0);
     EXPECT_EQ(window.frameReady, 6);
     EXPECT_EQ(RDX_AcquireSurfacePicture(&window), nullptr);
-    EXPECT_EQ(picture->planes[0][0], picture->planes[0][0]);
+    EXPECT_EQ(std::vector<uint8_t>(picture->planes[0], picture->planes[0] + picture->width), firstRow);
     RDX_ReleasePicture(picture);
 
     ASSERT_NE(RDX_UnregisterSurface(&window), 0);

@@ -153,7 +153,7 @@ TEST_F(CSimulatorRobustnessTest, BrokenFramesEndOnlyTheirConnection)
 }
 
 // A profile with an error names the file and the line and ends the program with a
-// non-zero code; so do bad arguments.
+// non-zero code; so do bad arguments.  Asking for help is not an error.
 TEST(SimulatorProgram, RefusesBadProfilesAndArguments)
 {
     const std::string path = ::testing::TempDir() + "bad-profile.xml";
@@ -169,6 +169,8 @@ TEST(SimulatorProgram, RefusesBadProfilesAndArguments)
     EXPECT_NE(message.find("cannot read"), std::string::npos) << message;
     EXPECT_EQ(CDevSimProcess::RunToExit({"--frobnicate"}, &message, 10000), 2);
     EXPECT_NE(message.find("usage"), std::string::npos);
+    EXPECT_EQ(CDevSimProcess::RunToExit({"--help"}, &message, 10000), 0);
+    EXPECT_EQ(CDevSimProcess::RunToExit({"--profile", path, "--help"}, &message, 10000), 0);
     EXPECT_EQ(
         CDevSimProcess::RunToExit(
             {"--profile", CDevSimProcess::SampleProfile(), "--address-base", "10.1.2.3"}, &message, 10000),

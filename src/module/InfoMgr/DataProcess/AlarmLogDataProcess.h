@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "module/InfoMgr/DataProcess/DataField.h"
+#include "module/InfoMgr/DataProcess/SystemLogDataProcess.h"
 
 namespace Dizid
 {
@@ -53,10 +54,10 @@ public:
     static bool DeleteBefor(time_t time);
     static bool DeleteAll();
     // Appends (without emptying out) the decoder alarms of the listed users; only
-    // for type 8 or -1.
+    // for IllegalAccessAlarm or AnyAlarm.  At most limit rows, like every log search.
     static bool SelectDecoderLog(std::vector<tagALarmLog>& out, tagALarmLog::LogTypes type,
                                  const std::vector<uint32_t>& users, time_t begin, time_t end,
-                                 uint32_t limit);
+                                 uint32_t limit = CSystemLogDataProcess::s_nDefaultLimit);
 };
 
 } // namespace Dizid

@@ -126,8 +126,8 @@ TEST(LogTables, AlarmSearch)
         CAlarmLogDataProcess::SelectDecoderLog(alarms, tagALarmLog::LogTypes(3), {1}, -1, s_base + 9, 9));
     EXPECT_TRUE(alarms.empty());
     alarms.resize(1);
-    ASSERT_TRUE(
-        CAlarmLogDataProcess::SelectDecoderLog(alarms, tagALarmLog::AnyAlarm, {1}, -1, s_base + 9, 9));
+    // The five-argument form searches with the usual row limit.
+    ASSERT_TRUE(CAlarmLogDataProcess::SelectDecoderLog(alarms, tagALarmLog::AnyAlarm, {1}, -1, s_base + 9));
     ASSERT_EQ(alarms.size(), 2u);
     EXPECT_EQ(alarms[1].DecoderLSH, 3u);
 

@@ -20,52 +20,52 @@ enum class Leaf
     TrueWord  // true
 };
 
-struct LeafSpec
+struct LeafShape
 {
     const char* name;
     Leaf kind;
 };
 
-CXmlNode MakeLeaf(const LeafSpec& spec, unsigned int k)
+CXmlNode MakeLeaf(const LeafShape& leaf, unsigned int k)
 {
     const std::string n = std::to_string(k);
-    switch (spec.kind)
+    switch (leaf.kind)
     {
     case Leaf::Range:
-        return RangeNode(spec.name, n + "," + std::to_string(k + 1));
+        return RangeNode(leaf.name, n + "," + std::to_string(k + 1));
     case Leaf::MinMax:
-        return MinMaxNode(spec.name, k, k + 10);
+        return MinMaxNode(leaf.name, k, k + 10);
     case Leaf::Opt:
-        return OptNode(spec.name, "a" + n + ",b" + n);
+        return OptNode(leaf.name, "a" + n + ",b" + n);
     case Leaf::Bounds:
-        return BoundsNode(spec.name, k, k + 10);
+        return BoundsNode(leaf.name, k, k + 10);
     case Leaf::Number:
-        return CXmlNode(spec.name, n);
+        return CXmlNode(leaf.name, n);
     case Leaf::One:
-        return CXmlNode(spec.name, "1");
+        return CXmlNode(leaf.name, "1");
     case Leaf::Text:
-        return CXmlNode(spec.name, "text" + n);
+        return CXmlNode(leaf.name, "text" + n);
     case Leaf::TextList:
-        return CXmlNode(spec.name, "1,,3,");
+        return CXmlNode(leaf.name, "1,,3,");
     case Leaf::TrueWord:
-        return CXmlNode(spec.name, "true");
+        return CXmlNode(leaf.name, "true");
     }
-    return CXmlNode(spec.name);
+    return CXmlNode(leaf.name);
 }
 
-CXmlNode Record(const std::string& name, const std::vector<LeafSpec>& leaves)
+CXmlNode Record(const std::string& name, const std::vector<LeafShape>& leaves)
 {
     CXmlNode node(name);
     unsigned int k = 1;
-    for (const LeafSpec& leaf : leaves)
+    for (const LeafShape& leaf : leaves)
         node.Add(MakeLeaf(leaf, k++));
     return node;
 }
 
-const std::map<std::string, std::vector<LeafSpec>>& ImageRecordLeaves()
+const std::map<std::string, std::vector<LeafShape>>& ImageRecordLeaves()
 {
     using L = Leaf;
-    static const std::map<std::string, std::vector<LeafSpec>> leaves = {
+    static const std::map<std::string, std::vector<LeafShape>> leaves = {
         {"WhiteBalance",
          {{"WhiteBalanceMode", L::Range},
           {"WhiteBalanceModeRGain", L::MinMax},
