@@ -10,9 +10,9 @@
 //   search <device> normal|busy|fail  how the device answers searches: as it should, busy
 //                                     for ever, or failing (DEZ_ERR_OPERATION)
 //   playback <device> normal|noheader|break   how playbacks behave: as they should,
-//                                     opening but never sending the header (started
-//                                     ones from now on), or their links breaking once a
-//                                     second of media went (running ones too)
+//                                     opening but never sending the header, or their
+//                                     links breaking once a second of media went; each
+//                                     playback keeps the fault it was opened under
 //   playbacks <device>                "ok <playback links open>"
 //   alarm <device> <kind> [options]   armed <device>
 //     (alarm raises alarms on the device's armed links, answering "ok <armed links>";

@@ -111,5 +111,8 @@ private:
     std::unique_ptr<CVoiceEcho> m_echo;
     std::shared_ptr<CLiveSource> m_stream;       // set by an accepted stream request
     std::unique_ptr<CPlaybackSource> m_playback; // set by an accepted playback request
+    // The device's playback fault when the request was accepted: a fault set after a
+    // client holds its handle applies only to later playbacks.
+    PlaybackFault m_playbackFault = PlaybackFault::Normal;
 };
 } // namespace DevSim

@@ -183,6 +183,7 @@ int CDeviceConnection::OnPlaybackOpen(DevWire::CReader& request, DevWire::CWrite
     }
     m_playback = std::make_unique<CPlaybackSource>(
         CMediaLibrary::Instance().Loop(PlaybackLoopKey(m_device, channel)), std::move(pieces));
+    m_playbackFault = m_device.Faults().playback.load();
     m_stage = Stage::Streaming;
     answer.U32(channel);
     return DEZ_ERR_NONE;
@@ -190,7 +191,7 @@ int CDeviceConnection::OnPlaybackOpen(DevWire::CReader& request, DevWire::CWrite
 
 void CDeviceConnection::RunPlayback()
 {
-    CPlaybackSender sender(m_fd, *m_playback, m_device.Faults().playback,
+    CPlaybackSender sender(m_fd, *m_playback, m_playbackFault,
                            [this] { return m_stopping.load() || m_device.IsDown(); });
     m_device.Recordings().PlaybackOpened();
     sender.Run();

@@ -20,7 +20,7 @@ constexpr unsigned kSendTimeoutMs = 5000;
 constexpr int64_t kMediaBeforeBreakUs = 1000000;
 } // namespace
 
-CPlaybackSender::CPlaybackSender(int fd, CPlaybackSource& source, const std::atomic<PlaybackFault>& fault,
+CPlaybackSender::CPlaybackSender(int fd, CPlaybackSource& source, PlaybackFault fault,
                                  std::function<bool()> stop)
     : m_fd(fd), m_source(source), m_fault(fault), m_stop(std::move(stop))
 {
@@ -87,7 +87,7 @@ void CPlaybackSender::Run()
             return;
         }
     }
-    if (m_fault.load() == PlaybackFault::NoHeader || SendFrames())
+    if (m_fault == PlaybackFault::NoHeader || SendFrames())
     {
         Hold();
     }
@@ -125,7 +125,7 @@ bool CPlaybackSender::SendFrames()
         {
             return false;
         }
-        if (m_fault.load() == PlaybackFault::Break && next.mediaUs >= kMediaBeforeBreakUs)
+        if (m_fault == PlaybackFault::Break && next.mediaUs >= kMediaBeforeBreakUs)
         {
             return false; // the connection closes the link
         }

@@ -24,8 +24,8 @@ class CPlaybackSender
 {
 public:
     // stop: true when the device or the simulator goes down.
-    CPlaybackSender(int fd, CPlaybackSource& source, const std::atomic<PlaybackFault>& fault,
-                    std::function<bool()> stop);
+    // fault: the one the playback was opened under (taken when the request was accepted).
+    CPlaybackSender(int fd, CPlaybackSource& source, PlaybackFault fault, std::function<bool()> stop);
 
     // Returns when the link ended: closed by the client, broken, or stopped.
     void Run();
@@ -40,7 +40,7 @@ private:
 
     const int m_fd;
     CPlaybackSource& m_source;
-    const std::atomic<PlaybackFault>& m_fault;
+    const PlaybackFault m_fault;
     const std::function<bool()> m_stop;
     CPlaybackPace m_pace;
     bool m_started = false;

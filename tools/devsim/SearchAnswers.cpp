@@ -3,6 +3,7 @@
 
 #include "SnapshotMaker.h"
 
+#include "platform/DOD/DOD.h"
 #include "platform/DevWire/DevWire.h"
 
 #include <algorithm>
@@ -373,26 +374,9 @@ int Pictures(CSimDevice& device, const std::vector<uint8_t>& condition, int64_t 
 
 bool FromDezTime(const DEZ_TIME& time, int64_t& seconds)
 {
-    if (time.year < 1970 || time.year > 2100 || time.month < 1 || time.month > 12 || time.day < 1 ||
-        time.day > 31 || time.hour > 23 || time.minute > 59 || time.second > 59)
-    {
-        return false;
-    }
-    std::tm local{};
-    local.tm_year = static_cast<int>(time.year) - 1900;
-    local.tm_mon = static_cast<int>(time.month) - 1;
-    local.tm_mday = static_cast<int>(time.day);
-    local.tm_hour = static_cast<int>(time.hour);
-    local.tm_min = static_cast<int>(time.minute);
-    local.tm_sec = static_cast<int>(time.second);
-    local.tm_isdst = -1;
-    const std::time_t converted = std::mktime(&local);
-    if (converted == static_cast<std::time_t>(-1))
-    {
-        return false;
-    }
-    seconds = converted;
-    return true;
+    return DOD_LocalTimeToSeconds(static_cast<int>(time.year), static_cast<int>(time.month),
+                                  static_cast<int>(time.day), static_cast<int>(time.hour),
+                                  static_cast<int>(time.minute), static_cast<int>(time.second), &seconds) == 0;
 }
 
 std::string FieldText(const char* field, size_t width)

@@ -27,6 +27,13 @@ void DOD_Sleep(unsigned int milliseconds);
 unsigned int DOD_GetTimeTick(void);
 // The same clock without wrapping.
 int64_t DOD_GetTimeTick64(void);
+// Local calendar fields (year 1970-2100, month 1-12, day within that month, hour
+// 0-23, minute and second 0-59) to seconds since the epoch, daylight saving decided
+// by the system (a time inside a spring-forward gap counts as that clock reading
+// before the change).  Fields out of range are refused with -1, never carried over
+// into the next month or year.
+int DOD_LocalTimeToSeconds(int year, int month, int day, int hour, int minute, int second,
+                           int64_t* seconds);
 
 // ---- threads ----------------------------------------------------------------
 typedef void* (*DOD_THREAD_ROUTINE)(void* param);

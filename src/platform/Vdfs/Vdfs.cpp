@@ -1,5 +1,6 @@
 #include "platform/Vdfs/Vdfs.h"
 
+#include "platform/DOD/DOD.h"
 #include "platform/HostKit/HostKit.h"
 #include "platform/Vdfs/VdfsStream.h"
 
@@ -52,19 +53,13 @@ std::shared_ptr<CVdfsStream> Find(int handle)
 
 bool ToCalendar(const VDFS_TIME& time, long& seconds)
 {
-    if (time.year < 1970 || time.month < 1 || time.month > 12 || time.day < 1 || time.day > 31 ||
-        time.hour > 23 || time.minute > 59 || time.second > 59)
+    int64_t converted = 0;
+    if (DOD_LocalTimeToSeconds(static_cast<int>(time.year), static_cast<int>(time.month),
+                               static_cast<int>(time.day), static_cast<int>(time.hour),
+                               static_cast<int>(time.minute), static_cast<int>(time.second), &converted) != 0)
         return false;
-    std::tm local{};
-    local.tm_year = static_cast<int>(time.year) - 1900;
-    local.tm_mon = static_cast<int>(time.month) - 1;
-    local.tm_mday = static_cast<int>(time.day);
-    local.tm_hour = static_cast<int>(time.hour);
-    local.tm_min = static_cast<int>(time.minute);
-    local.tm_sec = static_cast<int>(time.second);
-    local.tm_isdst = -1;
-    seconds = static_cast<long>(std::mktime(&local));
-    return seconds != -1;
+    seconds = static_cast<long>(converted);
+    return true;
 }
 
 bool ParseStamp(const std::string& digits, long& seconds)

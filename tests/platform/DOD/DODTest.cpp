@@ -210,3 +210,90 @@ TEST(DODDebug, OutputGoesToInstalledSink)
     DOD_SetDebugSink(nullptr);
     EXPECT_EQ(g_lastDebugLine, "value=[42] text=[x]");
 }
+
+namespace
+{
+// Runs with a time zone of the test's choosing, restoring the previous one after.
+class CZoneScope
+{
+public:
+    explicit CZoneScope(const char* zone)
+    {
+        const char* previous = std::getenv("TZ");
+        m_hadZone = previous != nullptr;
+        m_previous = m_hadZone ? previous : "";
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~CZoneScope()
+    {
+        if (m_hadZone)
+            ::setenv("TZ", m_previous.c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    bool m_hadZone = false;
+    std::string m_previous;
+};
+
+struct tagCalendarCase
+{
+    int year, month, day, hour, minute, second;
+    bool accepted;
+    int64_t seconds; // when accepted, in UTC
+};
+} // namespace
+
+// Calendar fields are converted or refused by one rule: nothing is carried over.
+TEST(DODTime, LocalFieldsConvertOrAreRefused)
+{
+    CZoneScope utc("UTC0");
+    const tagCalendarCase cases[] = {
+        {1970, 1, 1, 0, 0, 0, true, 0},
+        {2024, 2, 29, 12, 0, 0, true, 1709208000},
+        {2038, 1, 19, 3, 14, 8, true, 2147483648LL},
+        {2100, 12, 31, 23, 59, 59, true, 4133980799LL},
+        {1969, 12, 31, 23, 59, 59, false, 0},
+        {2101, 1, 1, 0, 0, 0, false, 0},
+        {2024, 0, 10, 0, 0, 0, false, 0},
+        {2024, 13, 10, 0, 0, 0, false, 0},
+        {2024, 1, 32, 0, 0, 0, false, 0},
+        {2024, 1, 0, 0, 0, 0, false, 0},
+        {2023, 2, 29, 0, 0, 0, false, 0},
+        {2100, 2, 29, 0, 0, 0, false, 0},
+        {2024, 4, 31, 0, 0, 0, false, 0},
+        {2024, 5, 5, 24, 0, 0, false, 0},
+        {2024, 5, 5, 23, 60, 0, false, 0},
+        {2024, 5, 5, 23, 59, 60, false, 0},
+        {2024, 5, 5, -1, 0, 0, false, 0},
+    };
+    for (const tagCalendarCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) + " " +
+                     std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" + std::to_string(c.second));
+        int64_t seconds = 12345;
+        const int result = DOD_LocalTimeToSeconds(c.year, c.month, c.day, c.hour, c.minute, c.second, &seconds);
+        EXPECT_EQ(result == 0, c.accepted);
+        EXPECT_EQ(seconds, c.accepted ? c.seconds : 12345);
+    }
+    EXPECT_NE(DOD_LocalTimeToSeconds(2024, 1, 1, 0, 0, 0, nullptr), 0);
+}
+
+// Local time follows the zone's daylight saving; a reading inside the spring-forward
+// gap is the clock reading before the change.
+TEST(DODTime, DaylightSavingDecidedByTheZone)
+{
+    CZoneScope central("CET-1CEST,M3.5.0,M10.5.0/3");
+    int64_t seconds = 0;
+    ASSERT_EQ(DOD_LocalTimeToSeconds(2021, 1, 15, 12, 0, 0, &seconds), 0);
+    EXPECT_EQ(seconds, 1610708400); // 11:00 UTC in winter
+    ASSERT_EQ(DOD_LocalTimeToSeconds(2021, 7, 15, 12, 0, 0, &seconds), 0);
+    EXPECT_EQ(seconds, 1626343200); // 10:00 UTC in summer
+    ASSERT_EQ(DOD_LocalTimeToSeconds(2021, 3, 28, 2, 30, 0, &seconds), 0);
+    EXPECT_EQ(seconds, 1616895000); // 02:30 winter time, 01:30 UTC
+    ASSERT_EQ(DOD_LocalTimeToSeconds(2021, 3, 28, 3, 30, 0, &seconds), 0);
+    EXPECT_EQ(seconds, 1616895000); // the same moment in summer time
+}

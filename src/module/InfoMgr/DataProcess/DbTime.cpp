@@ -1,5 +1,7 @@
 #include "module/InfoMgr/DataProcess/DbTime.h"
 
+#include "platform/DOD/DOD.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +23,17 @@ std::string FormatLocal(time_t value, const char* format)
     char buffer[64] = {};
     size_t length = strftime(buffer, sizeof(buffer), format, &local);
     return std::string(buffer, length);
+}
+
+// -1 (no time) for fields out of range, as every calendar conversion does.
+time_t ToSeconds(int year, int month, int day, int hour, int minute, int second)
+{
+    int64_t seconds = -1;
+    if (DOD_LocalTimeToSeconds(year, month, day, hour, minute, second, &seconds) != 0)
+    {
+        return -1;
+    }
+    return static_cast<time_t>(seconds);
 }
 
 } // namespace
@@ -55,17 +68,12 @@ time_t ParseDateTime(const char* text, int length)
         return -1;
     }
     std::string copy(text, 19);
-    struct tm local = {};
-    int fields = sscanf(copy.c_str(), "%d-%d-%d %d:%d:%d", &local.tm_year, &local.tm_mon, &local.tm_mday,
-                        &local.tm_hour, &local.tm_min, &local.tm_sec);
-    if (fields <= 0)
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (sscanf(copy.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6)
     {
         return -1;
     }
-    local.tm_year -= 1900;
-    local.tm_mon -= 1;
-    local.tm_isdst = -1;
-    return mktime(&local);
+    return ToSeconds(year, month, day, hour, minute, second);
 }
 
 time_t ParseClock(const char* text, int length)
@@ -75,17 +83,13 @@ time_t ParseClock(const char* text, int length)
         return 0;
     }
     std::string copy(text, 8);
-    struct tm local = {};
-    int fields = sscanf(copy.c_str(), "%02d:%02d:%02d", &local.tm_hour, &local.tm_min, &local.tm_sec);
-    if (fields <= 0)
+    int hour = 0, minute = 0, second = 0;
+    if (sscanf(copy.c_str(), "%02d:%02d:%02d", &hour, &minute, &second) != 3)
     {
         return -1;
     }
-    local.tm_year = 70;
-    local.tm_mon = 0;
-    local.tm_mday = 4;
-    local.tm_isdst = -1;
-    return mktime(&local);
+    // A clock alone is kept on 4 January 1970, clear of the epoch in every time zone.
+    return ToSeconds(1970, 1, 4, hour, minute, second);
 }
 
 } // namespace Dizid

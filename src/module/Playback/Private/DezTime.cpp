@@ -1,5 +1,7 @@
 #include "module/Playback/Private/DezTime.h"
 
+#include "platform/DOD/DOD.h"
+
 #include <ctime>
 
 namespace Dizid
@@ -43,15 +45,14 @@ DEZ_TIME ToDezTime(long t)
 
 long FromDezTime(const DEZ_TIME& time)
 {
-    std::tm local{};
-    local.tm_year = static_cast<int>(time.year) - 1900;
-    local.tm_mon = static_cast<int>(time.month) - 1;
-    local.tm_mday = static_cast<int>(time.day);
-    local.tm_hour = static_cast<int>(time.hour);
-    local.tm_min = static_cast<int>(time.minute);
-    local.tm_sec = static_cast<int>(time.second);
-    local.tm_isdst = -1;
-    return static_cast<long>(std::mktime(&local));
+    int64_t seconds = -1;
+    if (DOD_LocalTimeToSeconds(static_cast<int>(time.year), static_cast<int>(time.month),
+                               static_cast<int>(time.day), static_cast<int>(time.hour),
+                               static_cast<int>(time.minute), static_cast<int>(time.second), &seconds) != 0)
+    {
+        return -1;
+    }
+    return static_cast<long>(seconds);
 }
 
 long LocalMidnight(long t)

@@ -1,5 +1,6 @@
 #include "module/Playback/Private/PortControl.h"
 
+#include "platform/DOD/DOD.h"
 #include "platform/Vudove/Vudove.h"
 
 namespace Dizid
@@ -21,15 +22,12 @@ time_t UnpackPackedTime(unsigned packed)
 {
     if (packed == RDX_NO_TIME)
         return -1;
-    struct tm local = {};
-    local.tm_sec = static_cast<int>(packed & 0x3F);
-    local.tm_min = static_cast<int>((packed >> 6) & 0x3F);
-    local.tm_hour = static_cast<int>((packed >> 12) & 0x1F);
-    local.tm_mday = static_cast<int>((packed >> 17) & 0x1F);
-    local.tm_mon = static_cast<int>((packed >> 22) & 0x0F) - 1;
-    local.tm_year = static_cast<int>((packed >> 26) & 0x3F) + 100;
-    local.tm_isdst = -1; // the system decides about daylight saving
-    return mktime(&local);
+    int64_t seconds = -1;
+    if (DOD_LocalTimeToSeconds(static_cast<int>((packed >> 26) & 0x3F) + 2000, static_cast<int>((packed >> 22) & 0x0F),
+                               static_cast<int>((packed >> 17) & 0x1F), static_cast<int>((packed >> 12) & 0x1F),
+                               static_cast<int>((packed >> 6) & 0x3F), static_cast<int>(packed & 0x3F), &seconds) != 0)
+        return -1;
+    return static_cast<time_t>(seconds);
 }
 
 int ApplyDisplayRegion(int port, float left, float top, float right, float bottom)
