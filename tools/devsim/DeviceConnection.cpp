@@ -110,9 +110,10 @@ void CDeviceConnection::Run()
 
 void CDeviceConnection::Stall() const
 {
-    const auto until =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(m_device.Faults().stallMs.load());
-    while (std::chrono::steady_clock::now() < until && !m_stopping.load() && !m_device.IsDown())
+    // The stall is read again while waiting, so "stall <device> 0" releases a held answer.
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(m_device.Faults().stallMs.load()) &&
+           !m_stopping.load() && !m_device.IsDown())
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

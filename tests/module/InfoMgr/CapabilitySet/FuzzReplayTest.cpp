@@ -31,7 +31,7 @@ TEST(CapabilityFuzzReplay, SeedDocumentsParseCleanly)
     }
 }
 
-// Nesting far deeper than any document uses neither overflows the stack nor slows parsing down.
+// Nesting far deeper than any document uses does not overflow the stack.
 TEST(CapabilityFuzzReplay, DeepNestingParsesCleanly)
 {
     std::string nested(1, static_cast<char>(DizidTest::kFuzzAllDocuments));

@@ -63,20 +63,18 @@ TEST_F(CExceptionMgrTest, DroppedLinksLogOutWhileOthersLogIn)
     ASSERT_TRUE(dvr->Login());
     ASSERT_TRUE(nvr->Login());
     AddDevice("dvrC");
-    ASSERT_TRUE(Sim().Stall("dvrC", 600));
+    // dvrC holds its answers until released, so the log-in of all devices waits on it.
+    ASSERT_TRUE(Sim().Stall("dvrC", 60000));
     std::thread loginAll([] { Devices().LoginAll(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitFor([] { return Sim().LinkCount("dvrC") > 0; }, std::chrono::seconds(5)));
 
     CStateRecorder<CDevice> dvrStates(dvr);
     CStateRecorder<CNVR> nvrStates(nvr);
-    const auto dropped = std::chrono::steady_clock::now();
     ASSERT_TRUE(Sim().DropLinks("dvrA"));
     ASSERT_TRUE(Sim().DropLinks("nvr1"));
     EXPECT_TRUE(WaitFor([&] { return !dvr->IsOnline() && !nvr->IsOnline(); }, std::chrono::seconds(5)));
-    const auto took = std::chrono::steady_clock::now() - dropped;
-    std::printf("both logged out %lld ms after the drop\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
-    Sim().Stall("dvrC", 0);
+    EXPECT_FALSE(Devices().FindDevice("dvrC")->IsOnline()) << "the log-outs did not wait for the log-in";
+    ASSERT_TRUE(Sim().Stall("dvrC", 0));
     loginAll.join();
     EXPECT_TRUE(Devices().FindDevice("dvrC")->IsOnline());
     EXPECT_EQ(dvrStates.States(), (std::vector<int>{CDevice::DeviceLoggingOut, CDevice::DeviceLoggedOut}));
