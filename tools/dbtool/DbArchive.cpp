@@ -56,7 +56,8 @@ EArchiveResult ListEntries(zip_t* archive, const tagArchiveLimits& limits, std::
     for (zip_int64_t i = 0; i < count; ++i)
     {
         zip_stat_t stat;
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME))
         {
             message = "unreadable entry " + std::to_string(i);
             return EArchiveResult::Failed;
@@ -109,7 +110,8 @@ EArchiveResult WriteEntry(zip_t* archive, const tagEntry& entry, const std::file
             result = EArchiveResult::Refused;
     }
     if (result != EArchiveResult::Ok)
-        message = (result == EArchiveResult::Refused ? "entry larger than declared: " : "cannot unpack ") + entry.name;
+        message = (result == EArchiveResult::Refused ? "entry larger than declared: " : "cannot unpack ") +
+                  entry.name;
     if (in != nullptr)
         zip_fclose(in);
     if (out >= 0 && ::close(out) != 0 && result == EArchiveResult::Ok)
