@@ -369,6 +369,14 @@ TEST_F(DBStartupTest, RepairThatCannotWorkSaysSoAndLeavesNoRepairFile)
     }
 }
 
+TEST_F(DBStartupTest, LogLevelSettingIsADecimalNumberOrZero)
+{
+    const std::pair<QString, int> cases[] = {{"3", 3},   {" 2 ", 2}, {"", 0},
+                                             {"abc", 0}, {"3x", 0},  {"0x10", 0}};
+    for (const auto& [text, level] : cases)
+        EXPECT_EQ(CDBStartup::ParseLogLevel(text), level) << text.toStdString();
+}
+
 TEST_F(DBStartupTest, ToolOnlyRunsFromABareNameInTheApplicationFolder)
 {
     CDBTestFolder folder(DizidTest::kToolFails);
