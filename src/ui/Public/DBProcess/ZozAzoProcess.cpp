@@ -58,18 +58,8 @@ int RunSqlite(const QStringList& arguments, const QString& input, const QString&
         sqlite.setStandardInputFile(input);
     if (!output.isEmpty())
         sqlite.setStandardOutputFile(output, QIODevice::Truncate);
-    sqlite.start(QIODevice::ReadWrite);
-    if (!sqlite.waitForStarted(CDBTool::TimeLimit()))
-        return -1;
-    if (input.isEmpty())
-        sqlite.closeWriteChannel();
-    if (!sqlite.waitForFinished(CDBTool::TimeLimit()))
-    {
-        sqlite.kill();
-        sqlite.waitForFinished(-1);
-        return -1;
-    }
-    return sqlite.exitStatus() == QProcess::NormalExit ? sqlite.exitCode() : -1;
+    const int code = CDBTool::RunProgram(sqlite);
+    return code >= 0 ? code : -1;
 }
 
 bool FreshWorkCopy()
