@@ -182,14 +182,17 @@ bool ZozAzoProcess::TakeRepairedDB(QString& notice, QString& error)
         return true;
     }
     const QString live = CDBFiles::LiveDB();
-    const QString aside = CDBFiles::Exists(live) ? CDBFiles::MoveAside(live, "malformed") : QString("-");
-    if (aside.isEmpty() || ::rename(CDBFiles::Native(repaired).c_str(), CDBFiles::Native(live).c_str()) != 0)
+    const bool hadLive = CDBFiles::Exists(live);
+    const QString aside = hadLive ? CDBFiles::MoveAside(live, "malformed") : QString();
+    if ((hadLive && aside.isEmpty()) ||
+        ::rename(CDBFiles::Native(repaired).c_str(), CDBFiles::Native(live).c_str()) != 0)
     {
         error = tr("Failed to replace database, unable to copy database.");
         return false;
     }
     ::chmod(CDBFiles::Native(live).c_str(), 0600);
-    notice = tr("The repaired database is now in use; the damaged one was kept as %1.").arg(aside);
+    notice = hadLive ? tr("The repaired database is now in use; the damaged one was kept as %1.").arg(aside)
+                     : tr("The repaired database is now in use.");
     return true;
 }
 
