@@ -119,6 +119,16 @@ extern "C"
         return Result(Succeed());
     }
 
+    DEZ_BOOL DEZ_LoadAdditionalLib(int type, const char* path)
+    {
+        if (path == nullptr)
+        {
+            return Result(Fail(DEZ_ERR_PARAMETER));
+        }
+        Core().Log().Write(LogLevel::Info, "additional library %d named: %s (not needed)", type, path);
+        return Result(Succeed());
+    }
+
     DEZ_BOOL DEZ_SetConnectTime(unsigned int milliseconds, unsigned int /*tryTimes*/)
     {
         if (milliseconds == 0)

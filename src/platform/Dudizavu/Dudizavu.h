@@ -422,6 +422,10 @@ extern "C"
     // level 0 no log, 1 errors, 2 and debug lines, 3 and information; the files go into
     // directory (created when missing); with autoDelete only the newest ten SDK log files stay.
     DEZ_BOOL DEZ_SetLogToFile(int level, const char* directory, DEZ_BOOL autoDelete);
+    // Names a library the SDK may load for a service: type 0 the player, 2 stream-format
+    // conversion, 3 the stream-transfer client.  This SDK does everything itself: the call is
+    // noted in its log and succeeds, whether or not the file exists; a null path is refused.
+    DEZ_BOOL DEZ_LoadAdditionalLib(int type, const char* path);
     // Time-out of every blocking call, in milliseconds (default 5000).  tryTimes is
     // accepted for the call's shape; one attempt is made.
     DEZ_BOOL DEZ_SetConnectTime(unsigned int milliseconds, unsigned int tryTimes);

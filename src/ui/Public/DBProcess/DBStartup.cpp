@@ -8,6 +8,8 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Error.h"
 #include "module/Public/StringResource.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "ui/widgets/base/Helper.h"
 #include "ui/Public/DBImportThread/UpdateNeySysThread.h"
 
 #include <QFile>
@@ -142,6 +144,24 @@ void CDBStartup::StartCore(int logLevel)
     if (!app.ChangeDefaultSysPath(CDBFiles::Native(CDBFiles::LiveDB()), Dizid::CDBApp::GetDefaultMediaBase()))
         DIZID_LOG_ERR("[qa][CDBStartup::StartCore]Default folders not set: %s", app.GetErrorMsg().c_str());
     m_initCore(logLevel);
+    NameAdditionalLibraries();
+}
+
+void CDBStartup::NameAdditionalLibraries()
+{
+    // The SDK is told where its helper libraries lie; it answers for itself, so the results
+    // are not checked.
+    static const struct
+    {
+        int type;
+        const char* name;
+    } libraries[] = {{2, "libZavozEzod.dylib"}, {3, "libVevezIdaz.dylib"}, {0, "libVudove.dylib"}};
+    for (const auto& library : libraries)
+    {
+        const QByteArray path =
+            qDizid::ConvertFromUnicodeByteArray(qDizid::GetTargetPath() + "../Plugins/" + library.name, true);
+        DEZ_LoadAdditionalLib(library.type, path.constData());
+    }
 }
 
 bool CDBStartup::AnswerDatabaseFailure(const Dizid::CError& error, QString& message)

@@ -53,6 +53,7 @@ private:
     bool PrepareLiveDB(QString& message);
     bool Upgrade(QString& message);
     void StartCore(int logLevel);
+    void NameAdditionalLibraries();
     bool AnswerDatabaseFailure(const Dizid::CError& error, QString& message);
 
     QString m_strFolder;
