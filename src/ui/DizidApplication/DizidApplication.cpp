@@ -1,0 +1,194 @@
+#include "ui/DizidApplication/DizidApplication.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QScreen>
+#include <ctime>
+
+#include "module/Alarm/Core/Arming/AlarmMgr.h"
+#include "module/Alarm/Core/Center/AlarmAppLog.h"
+#include "module/Alarm/Core/Neighbours/LocalLogAlarmSink.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/InitModule/InitModule.h"
+#include "module/Log/logmodule/LogModule.h"
+#include "module/Public/Error.h"
+#include "module/Public/ErrorImplMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/DizidApplication/FatalErrorReport.h"
+#include "ui/DizidApplication/SingleInstanceGuard.h"
+#include "ui/DizidApplication/StartupRules.h"
+#include "ui/DizidApplication/TestAgent.h"
+#include "ui/users/AutoLoginStore.h"
+#include "ui/users/UserLoginLogic.h"
+
+using Dizid::CSingleton;
+
+namespace
+{
+const char* const s_szTitle = "Dizid";
+
+QFont ApplicationFont(const QString& family)
+{
+    QFont font(family, 12);
+    font.setStyleHint(QFont::Helvetica, QFont::PreferAntialias);
+    return font;
+}
+
+void WriteSystemLog(Dizid::tagSystemLog::LogTypes type, uint32_t userLSH)
+{
+    CSingleton<Dizid::CLocalLogMgr>::Instance()->AddSystemLog(
+        time(nullptr), type, CUserLoginLogic::LogText(type).toUtf8().toStdString(), userLSH);
+}
+} // namespace
+
+CDizidApplication::CDizidApplication(const QString& id, int& argc, char** argv)
+    : QApplication(argc, argv),
+      m_alarmAppLog(std::make_unique<Dizid::CAlarmAppLog>(Dizid::LocalLogAlarmSink()))
+{
+    m_pGuard = new CSingleInstanceGuard(id, applicationDirPath(), this);
+    m_pTestAgent = CTestAgent::StartFromEnvironment(this);
+    setEffectEnabled(Qt::UI_AnimateMenu, false);
+    setQuitOnLastWindowClosed(false);
+    LoadFont();
+    SetStyle();
+    InitGuiModel();
+    connect(this, &CDizidApplication::SignalExitMessage, this, &CDizidApplication::OnExitMessage);
+}
+
+CDizidApplication::~CDizidApplication()
+{
+    Dizid::tagUserData user;
+    if (CSingleton<Dizid::CUserMgr>::Instance()->GetCurrentUserData(user))
+    {
+        WriteSystemLog(Dizid::tagSystemLog::UserLogout, user.LSH);
+    }
+    CSingleton<Dizid::CAlarmMgr>::Instance()->UnregisterListener(m_alarmAppLog.get());
+    // The sink must not outlive this object: a late core error would reach a dead one.
+    CSingleton<Dizid::CErrorImplMgr>::Instance()->DelErrorImpl(this);
+    UnInitGuiModel();
+    ShowCloseSplash();
+}
+
+bool CDizidApplication::isRunning() const
+{
+    return m_pGuard->isRunning();
+}
+
+bool CDizidApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationFontChange)
+    {
+        return true;
+    }
+    try
+    {
+        return QApplication::notify(receiver, event);
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+bool CDizidApplication::Receive(const Dizid::CError* error)
+{
+    emit SignalExitMessage(FatalErrorText(error->GetErrorLevel1(), error->GetErrorLevel2()));
+    return true;
+}
+
+void CDizidApplication::OnExitMessage(QString qstrErrMessage)
+{
+    static bool s_bShown = false;
+    if (s_bShown)
+    {
+        return;
+    }
+    s_bShown = true;
+    ShowMessage(qstrErrMessage);
+    emit SignalCloseWindow();
+}
+
+void CDizidApplication::ShowMessage(const QString& text)
+{
+    QMessageBox::information(nullptr, tr(s_szTitle), text);
+}
+
+bool CDizidApplication::AskQuestion(const QString& text)
+{
+    return QMessageBox::question(nullptr, tr(s_szTitle), text) == QMessageBox::Yes;
+}
+
+void CDizidApplication::LoadFont()
+{
+    QApplication::setFont(ApplicationFont(QStringLiteral("Arial")));
+}
+
+void CDizidApplication::SetStyle() {}
+
+void CDizidApplication::InitGuiModel()
+{
+    LoadTranslator();
+}
+
+void CDizidApplication::LoadTranslator() {}
+
+bool CDizidApplication::IsAvailableDesktop()
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+    {
+        screens << screen->geometry();
+    }
+    return ::IsAvailableDesktop(screens);
+}
+
+bool CDizidApplication::LoadDataBase()
+{
+    Dizid::InitModule(0);
+    m_bCoreStarted = true;
+    CSingleton<Dizid::CAlarmMgr>::Instance()->RegisterListener(m_alarmAppLog.get());
+    CSingleton<Dizid::CErrorImplMgr>::Instance()->AddErrorImpl(this);
+    return true;
+}
+
+bool CDizidApplication::ShowLogin()
+{
+    Dizid::CUserMgr& users = *CSingleton<Dizid::CUserMgr>::Instance();
+    Dizid::tagSystemParamData settings;
+    const Dizid::CUser* last = users.FindLastLogin();
+    uint32_t remembered = 0;
+    if (CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemParam(settings) && settings.IsAutoLogin &&
+        last != nullptr && CAutoLoginStore().Recall(users, remembered) && remembered == last->GetLSH() &&
+        users.LoginRemembered(remembered))
+    {
+        WriteSystemLog(Dizid::tagSystemLog::UserLogin, remembered);
+        return true;
+    }
+    return false;
+}
+
+CSplashScreen* CDizidApplication::ShowSplash()
+{
+    LoadAllFrame();
+    return m_pSplashScreen;
+}
+
+void CDizidApplication::LoadAllFrame() {}
+
+void CDizidApplication::ShowCloseSplash()
+{
+    UnLoadDataBase();
+}
+
+void CDizidApplication::UnInitGuiModel() {}
+
+void CDizidApplication::UnLoadDataBase()
+{
+    if (m_bCoreStarted)
+    {
+        Dizid::UninitModule();
+        m_bCoreStarted = false;
+    }
+}

@@ -1,0 +1,167 @@
+#include "ui/DizidApplication/TestAgent.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPixmap>
+#include <QWidget>
+
+namespace
+{
+QString OneLine(QString text)
+{
+    return text.replace('\n', ' ').replace('\r', ' ');
+}
+
+QString Describe(const QWidget* widget)
+{
+    return QString::fromLatin1(widget->metaObject()->className()) + '|' + widget->objectName() + '|' +
+           OneLine(widget->windowTitle());
+}
+
+QString TextOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    return widget->windowTitle();
+}
+
+bool SetText(QWidget* widget, const QString& text)
+{
+    QLineEdit* edit = qobject_cast<QLineEdit*>(widget);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        edit = combo->lineEdit();
+    if (edit == nullptr)
+        return false;
+    edit->setFocus();
+    edit->clear();
+    edit->insert(text); // as typed: validators and textEdited run
+    return true;
+}
+} // namespace
+
+CTestAgent* CTestAgent::StartFromEnvironment(QObject* parent)
+{
+    const QString path = qEnvironmentVariable("DIZID_TEST_AGENT");
+    if (path.isEmpty())
+    {
+        return nullptr;
+    }
+    auto* agent = new CTestAgent(parent);
+    if (!agent->Listen(path))
+    {
+        delete agent;
+        return nullptr;
+    }
+    return agent;
+}
+
+CTestAgent::CTestAgent(QObject* parent) : QObject(parent) {}
+
+bool CTestAgent::Listen(const QString& path)
+{
+    m_pServer = new QLocalServer(this);
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(path);
+    if (!m_pServer->listen(path))
+    {
+        return false;
+    }
+    connect(m_pServer, &QLocalServer::newConnection, this, &CTestAgent::OnNewConnection);
+    return true;
+}
+
+void CTestAgent::OnNewConnection()
+{
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection())
+    {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this,
+                [this, socket]
+                {
+                    while (socket->canReadLine())
+                    {
+                        const QString reply = Execute(QString::fromUtf8(socket->readLine()).trimmed());
+                        socket->write(OneLine(reply).toUtf8() + '\n');
+                        socket->flush();
+                    }
+                });
+    }
+}
+
+QWidget* CTestAgent::FindWidget(const QString& name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+    {
+        if (!window->isVisible())
+            continue;
+        if (window->objectName() == name || QLatin1String(window->metaObject()->className()) == name)
+            return window;
+        const QList<QWidget*> found = window->findChildren<QWidget*>(name);
+        for (QWidget* widget : found)
+        {
+            if (widget->isVisibleTo(window))
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+QString CTestAgent::Execute(const QString& line)
+{
+    const QString command = line.section(' ', 0, 0);
+    const QString name = line.section(' ', 1, 1);
+    const QString rest = line.section(' ', 2);
+    if (command == "windows")
+    {
+        QStringList shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+        {
+            if (window->isVisible())
+                shown << Describe(window);
+        }
+        return "ok " + shown.join(" ; ");
+    }
+    if (command == "quit")
+    {
+        QCoreApplication::exit(0);
+        return "ok";
+    }
+    QWidget* widget = FindWidget(name);
+    if (widget == nullptr)
+    {
+        return "error no visible " + name;
+    }
+    if (command == "text")
+    {
+        return "ok " + TextOf(widget);
+    }
+    if (command == "set")
+    {
+        return SetText(widget, rest) ? "ok" : "error not editable " + name;
+    }
+    if (command == "click")
+    {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button == nullptr)
+            return "error not a button " + name;
+        QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+        return "ok";
+    }
+    if (command == "grab")
+    {
+        return widget->grab().save(rest, "PNG") ? "ok " + rest : "error cannot save " + rest;
+    }
+    return "error unknown command " + command;
+}
