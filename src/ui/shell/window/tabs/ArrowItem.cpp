@@ -3,9 +3,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-namespace qDizid
-{
-
 CArrowItem::CArrowItem()
 {
     setAcceptHoverEvents(true);
@@ -77,5 +74,3 @@ void CGraphicsItem::SetWidth(qreal width)
     prepareGeometryChange();
     m_fWidth = width;
 }
-
-} // namespace qDizid

@@ -5,9 +5,6 @@
 
 #include <QGraphicsObject>
 
-namespace qDizid
-{
-
 class CArrowItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -59,5 +56,3 @@ public:
 private:
     qreal m_fWidth = 0;
 };
-
-} // namespace qDizid

@@ -5,9 +5,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-namespace qDizid
-{
-
 namespace
 {
 
@@ -110,5 +107,3 @@ void CTabItem::SetCloseHovered(bool hovered)
     m_bCloseHovered = hovered;
     update();
 }
-
-} // namespace qDizid

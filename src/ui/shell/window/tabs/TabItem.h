@@ -6,9 +6,6 @@
 #include <QGraphicsObject>
 #include <QIcon>
 
-namespace qDizid
-{
-
 class CTabScene;
 
 class CTabItem : public QGraphicsObject
@@ -62,5 +59,3 @@ private:
     bool m_bCloseHovered = false;
     bool m_bFixed = false;
 };
-
-} // namespace qDizid

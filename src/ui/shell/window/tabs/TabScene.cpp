@@ -9,9 +9,6 @@
 #include "ui/shell/window/tabs/ArrowItem.h"
 #include "ui/shell/window/tabs/TabItem.h"
 
-namespace qDizid
-{
-
 namespace
 {
 
@@ -53,8 +50,9 @@ int CTabScene::InsertTab(int index, const QIcon& icon, const QString& text, cons
     addItem(item);
     connect(item, &CTabItem::SignalItemSelected, this, [this, item] { OnItemSelected(item); });
     // Queued: closing removes and deletes the item, which must not happen inside its own press.
-    connect(item, &CTabItem::SignalCloseTabItem, this, [this, item] { OnTabItemClosed(item); },
-            Qt::QueuedConnection);
+    connect(
+        item, &CTabItem::SignalCloseTabItem, this, [this, item] { OnTabItemClosed(item); },
+        Qt::QueuedConnection);
     item->setData(CTabItem::s_nDataKey, data);
     if (index < 0 || index >= m_tabs.size())
         index = m_tabs.size();
@@ -342,5 +340,3 @@ void CTabScene::wheelEvent(QGraphicsSceneWheelEvent* event)
         return;
     ClickItem(target);
 }
-
-} // namespace qDizid

@@ -14,9 +14,6 @@
 
 class QMenu;
 
-namespace qDizid
-{
-
 class CArrowItem;
 class CGraphicsItem;
 class CTabItem;
@@ -109,5 +106,3 @@ private:
     CArrowItem* m_pArrow = nullptr;
     QMenu* m_pMenu = nullptr;
 };
-
-} // namespace qDizid

@@ -2,9 +2,6 @@
 
 #include <QResizeEvent>
 
-namespace qDizid
-{
-
 CTabView::CTabView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
 {
     setAcceptDrops(true);
@@ -21,5 +18,3 @@ void CTabView::resizeEvent(QResizeEvent* event)
         scene()->setSceneRect(0, 0, event->size().width(), event->size().height());
     QGraphicsView::resizeEvent(event);
 }
-
-} // namespace qDizid

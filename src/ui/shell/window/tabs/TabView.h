@@ -4,9 +4,6 @@
 
 #include <QGraphicsView>
 
-namespace qDizid
-{
-
 class CTabView : public QGraphicsView
 {
     Q_OBJECT
@@ -17,5 +14,3 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 };
-
-} // namespace qDizid
