@@ -1,0 +1,99 @@
+#include "DBTool.h"
+
+#include "module/Log/logmodule/LogModule.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace
+{
+
+struct tagToolSetting
+{
+    QString folder;
+    QString name = "RezEzuDiv";
+    int timeLimitMs = 30000;
+};
+
+QMutex g_mutex;
+tagToolSetting g_setting;
+
+tagToolSetting Setting()
+{
+    QMutexLocker lock(&g_mutex);
+    tagToolSetting setting = g_setting;
+    if (setting.folder.isEmpty())
+        setting.folder = QCoreApplication::applicationDirPath();
+    return setting;
+}
+
+} // namespace
+
+void CDBTool::Configure(const QString& folder, const QString& name)
+{
+    QMutexLocker lock(&g_mutex);
+    g_setting.folder = folder;
+    g_setting.name = name;
+}
+
+void CDBTool::SetTimeLimit(int milliseconds)
+{
+    QMutexLocker lock(&g_mutex);
+    g_setting.timeLimitMs = milliseconds;
+}
+
+int CDBTool::TimeLimit()
+{
+    return Setting().timeLimitMs;
+}
+
+bool CDBTool::IsAcceptableName(const QString& name)
+{
+    static const QRegularExpression bare("^[A-Za-z0-9._-]+$");
+    return name != "." && name != ".." && bare.match(name).hasMatch();
+}
+
+QString CDBTool::ToolPath()
+{
+    const tagToolSetting setting = Setting();
+    if (!IsAcceptableName(setting.name))
+        return QString();
+    QFileInfo tool(setting.folder + "/" + setting.name);
+    const auto writableByOthers = QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!tool.isFile() || tool.isSymLink() || !tool.isExecutable() || (tool.permissions() & writableByOthers))
+        return QString();
+    return tool.absoluteFilePath();
+}
+
+int CDBTool::Run(const QStringList& arguments)
+{
+    const QString path = ToolPath();
+    if (path.isEmpty())
+    {
+        DIZID_LOG_ERR("[qa][CDBTool::Run]The database tool is not acceptable: [%s]",
+                      QFile::encodeName(Setting().name).constData());
+        return NotStarted;
+    }
+    const int limit = TimeLimit();
+    QProcess tool;
+    tool.setProgram(path);
+    tool.setArguments(arguments);
+    tool.start(QIODevice::ReadWrite);
+    if (!tool.waitForStarted(limit))
+        return NotStarted;
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(limit))
+    {
+        tool.kill();
+        tool.waitForFinished(-1);
+        DIZID_LOG_ERR("[qa][CDBTool::Run]The database tool did not finish in %d ms", limit);
+        return TimedOut;
+    }
+    const QByteArray said = tool.readAllStandardError().trimmed();
+    if (!said.isEmpty())
+        DIZID_LOG_INF("[qa][CDBTool::Run]%s", said.constData());
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : Crashed;
+}
