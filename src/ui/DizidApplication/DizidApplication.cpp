@@ -1,7 +1,7 @@
 #include "ui/DizidApplication/DizidApplication.h"
 
+#include <QFile>
 #include <QFont>
-#include <QMessageBox>
 #include <QScreen>
 #include <ctime>
 
@@ -17,17 +17,28 @@
 #include "module/Public/ErrorImplMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/DizidApplication/FatalErrorReport.h"
+#include "ui/DizidApplication/ShellSwitchPages.h"
 #include "ui/DizidApplication/SingleInstanceGuard.h"
 #include "ui/DizidApplication/StartupRules.h"
 #include "ui/DizidApplication/TestAgent.h"
+#include "ui/Public/DBProcess/DBStartup.h"
+#include "ui/shell/title/TitleHooks.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/AutoLoginStore.h"
+#include "ui/users/UserLoginDialog.h"
 #include "ui/users/UserLoginLogic.h"
+#include "ui/widgets/base/ClientConfig.h"
+#include "ui/widgets/base/ClientConfigMgr.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
 
 using Dizid::CSingleton;
 
 namespace
 {
 const char* const s_szTitle = "Dizid";
+CShellSwitchPages s_switchPages;
 
 QFont ApplicationFont(const QString& family)
 {
@@ -112,12 +123,12 @@ void CDizidApplication::OnExitMessage(QString qstrErrMessage)
 
 void CDizidApplication::ShowMessage(const QString& text)
 {
-    QMessageBox::information(nullptr, tr(s_szTitle), text);
+    CWarningDlg::ShowMessageInfo(tr(s_szTitle), text, nullptr);
 }
 
 bool CDizidApplication::AskQuestion(const QString& text)
 {
-    return QMessageBox::question(nullptr, tr(s_szTitle), text) == QMessageBox::Yes;
+    return CWarningDlg::CheckMessageInfo(tr(s_szTitle), text, nullptr) == 1;
 }
 
 void CDizidApplication::LoadFont()
@@ -146,7 +157,20 @@ bool CDizidApplication::IsAvailableDesktop()
 
 bool CDizidApplication::LoadDataBase()
 {
-    Dizid::InitModule(0);
+    const ClientConfig* level =
+        CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(ClientConfigMgr::LogLevel);
+    const int logLevel = CDBStartup::ParseLogLevel(level != nullptr ? level->m_strValue : QString());
+    CDBStartup startup;
+    QString message;
+    const bool loaded = startup.LoadDataBase(logLevel, message);
+    if (!message.isEmpty())
+    {
+        ShowMessage(message);
+    }
+    if (!loaded)
+    {
+        return false;
+    }
     m_bCoreStarted = true;
     CSingleton<Dizid::CAlarmMgr>::Instance()->RegisterListener(m_alarmAppLog.get());
     CSingleton<Dizid::CErrorImplMgr>::Instance()->AddErrorImpl(this);
@@ -166,7 +190,8 @@ bool CDizidApplication::ShowLogin()
         WriteSystemLog(Dizid::tagSystemLog::UserLogin, remembered);
         return true;
     }
-    return false;
+    CUserLoginDialog dialog(CUserLoginDialog::LoginAtStart);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 CSplashScreen* CDizidApplication::ShowSplash()
