@@ -1,0 +1,45 @@
+#include "ui/shell/title/TitleCoreCalls.h"
+
+#include "module/Audio/Intercom/BroadcastCtrl.h"
+#include "module/Audio/Intercom/StreamVoiceIntercom.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "ui/shell/title/TitleHooks.h"
+
+#include <ctime>
+
+namespace qDizid
+{
+namespace TitleCore
+{
+
+bool VerifyPermission(int permission)
+{
+    if (CTitleHooks::VerifyPermission)
+        return CTitleHooks::VerifyPermission(permission);
+    return Dizid::CSingleton<Dizid::CUserMgr>::Instance().VerifyCurUserPermis(permission,
+                                                                              Dizid::CUser::s_uNoneParam);
+}
+
+void AddOperationLog(int logType, const QString& content)
+{
+    if (CTitleHooks::AddOperationLog)
+        return CTitleHooks::AddOperationLog(logType, content);
+    Dizid::tagUserData user;
+    const uint32_t userLsh =
+        Dizid::CSingleton<Dizid::CUserMgr>::Instance().GetCurrentUserData(user) ? user.LSH : INVALID_LSH;
+    Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance().AddOperationLog(
+        INVALID_LSH, INVALID_LSH, INVALID_LSH, std::time(nullptr), Dizid::tagOperationLog::LogTypes(logType),
+        content.toLocal8Bit().toStdString(), userLsh, false, INVALID_LSH, false, INVALID_LSH);
+}
+
+bool IsTalkOrBroadcastRunning()
+{
+    if (CTitleHooks::IsTalkOrBroadcastRunning)
+        return CTitleHooks::IsTalkOrBroadcastRunning();
+    auto& intercom = Dizid::CSingleton<Dizid::CStreamVoiceIntercom>::Instance();
+    return intercom.IsVoice(intercom.GetStream()) || Dizid::CSingleton<Dizid::CBroadcastCtrl>::Instance().IsStarted();
+}
+
+} // namespace TitleCore
+} // namespace qDizid
