@@ -6,7 +6,7 @@
 
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Singleton.h"
-#include "ui/shell/window/pages/FrameType.h"
+#include "ui/shell/window/pages/LayoutStore.h"
 #include "ui/shell/window/pages/MainViewRequest.h"
 #include "ui/shell/window/pages/ViewFields.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"

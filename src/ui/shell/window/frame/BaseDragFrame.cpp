@@ -7,7 +7,6 @@
 
 #include "module/Public/Singleton.h"
 #include "ui/shell/window/pages/BaseFrame.h"
-#include "ui/shell/window/pages/FrameType.h"
 #include "ui/shell/window/pages/LayoutStore.h"
 #include "ui/shell/window/pages/MainViewAccess.h"
 #include "ui/shell/window/pages/MainViewRequest.h"
@@ -134,7 +133,7 @@ void CBaseDragFrame::BuildStatusArea(QWidget* mainWindow, QWidget* topFrame)
 
 void CBaseDragFrame::ShowPageByType(int type)
 {
-    if (struFrameTypeData::IsMainView(type) && MainViews() != nullptr)
+    if (qDizid::IsMainViewType(type) && MainViews() != nullptr)
         MainViews()->OpenMainView(type);
     if (type == struFrameTypeData::SystemOption)
     {
@@ -251,7 +250,7 @@ void CBaseDragFrame::OnShowPage(int iPageID)
 
 void CBaseDragFrame::CloseManiView(int type)
 {
-    if (struFrameTypeData::IsMainView(type) && MainViews() != nullptr)
+    if (qDizid::IsMainViewType(type) && MainViews() != nullptr)
         MainViews()->CloseMainView(type);
 }
 
