@@ -4,7 +4,6 @@
 
 #include "ui/shell/window/ControlPanelFrame.h"
 #include "ui/shell/window/frame/BaseDragFrame.h"
-#include "ui/shell/window/pages/FrameType.h"
 #include "ui/shell/window/pages/LayoutStore.h"
 #include "ui/shell/window/pages/MainViewAccess.h"
 #include "ui/shell/window/pages/ViewFields.h"
@@ -27,7 +26,7 @@ const FieldInfo* FindRow(int type)
 bool HasOwnPage(int type)
 {
     const FieldInfo* row = FindRow(type);
-    return row != nullptr && type != struFrameTypeData::SystemOption && !struFrameTypeData::IsMainView(type);
+    return row != nullptr && type != struFrameTypeData::SystemOption && !qDizid::IsMainViewType(type);
 }
 
 } // namespace
@@ -54,7 +53,7 @@ bool CViewStoregeManager::IsViewAvailable(int type) const
 {
     if (type == struFrameTypeData::SystemOption)
         return m_bSystemOption;
-    if (struFrameTypeData::IsMainView(type))
+    if (qDizid::IsMainViewType(type))
         return m_pMainViews != nullptr;
     return GetViewByType(type) != nullptr || m_factories.count(type) != 0;
 }
@@ -91,7 +90,7 @@ CBaseFrame* CViewStoregeManager::CreatViewByType(int type)
 {
     if (CBaseFrame* existing = GetViewByType(type))
         return existing;
-    if (struFrameTypeData::IsMainView(type))
+    if (qDizid::IsMainViewType(type))
         return m_pMainViews ? m_pMainViews->GetMainView(type) : nullptr;
     auto factory = m_factories.find(type);
     return factory != m_factories.end() ? factory->second() : nullptr;

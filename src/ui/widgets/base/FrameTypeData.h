@@ -1,4 +1,4 @@
-// The view types of the pages the windows show as tabs.
+// The kinds of page the main window shows, by view type number (there is no 12).
 #pragma once
 
 namespace qDizid
@@ -6,9 +6,9 @@ namespace qDizid
 
 struct struFrameTypeData
 {
-    enum FrameType
+    enum FrameType : int
     {
-        NoneView = -1,
+        InvalidType = -1,
         ControlPanel = 1,
         MainView = 2,
         EmapView = 3,
@@ -27,12 +27,6 @@ struct struFrameTypeData
         MainView3 = 17,
         MainView4 = 18,
     };
-
-    // The four live-view pages, in the order a "Main View" request tries them.
-    static bool IsMainView(int type)
-    {
-        return type == MainView || type == MainView2 || type == MainView3 || type == MainView4;
-    }
 };
 
 } // namespace qDizid
