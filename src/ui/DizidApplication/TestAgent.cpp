@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QWidget>
 
@@ -33,6 +34,13 @@ QString TextOf(QWidget* widget)
         return edit->text();
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return combo->currentText();
+    if (auto* bar = qobject_cast<QMenuBar*>(widget))
+    {
+        QStringList titles;
+        for (const QAction* action : bar->actions())
+            titles << action->text();
+        return titles.join(',');
+    }
     return widget->windowTitle();
 }
 
@@ -99,12 +107,17 @@ void CTestAgent::OnNewConnection()
     }
 }
 
-QWidget* CTestAgent::FindWidget(const QString& name)
+QWidget* CTestAgent::FindWidget(const QString& path)
 {
+    // "<window>/<object>" looks only inside windows of that class or object name.
+    const QString scope = path.contains('/') ? path.section('/', 0, 0) : QString();
+    const QString name = path.section('/', -1);
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
     {
-        if (!window->isVisible())
+        const bool inScope = scope.isEmpty() || window->objectName() == scope ||
+                             QLatin1String(window->metaObject()->className()) == scope;
+        if (!window->isVisible() || !inScope)
             continue;
         if (window->objectName() == name || QLatin1String(window->metaObject()->className()) == name)
             return window;

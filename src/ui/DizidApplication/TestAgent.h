@@ -1,9 +1,10 @@
 // A line-command driver of the running program for whole-program tests and the
 // headless run: started only when DIZID_TEST_AGENT names a socket path, it listens
 // there and answers each command line with one line ("ok ..." or "error ...").
-// Commands (objects are found by object name among the visible top-level windows):
+// Commands (objects are found by object name among the visible top-level windows;
+// "<window>/<object>" limits the search to windows of that class or object name):
 //   windows                 visible top-level windows "<class>|<object>|<title>" joined by " ; "
-//   text <object>           the text of a label, button, line edit or combo box
+//   text <object>           the text of a label, button, line edit, combo box or menu bar
 //   set <object> <text>     types into a line edit or editable combo box
 //   click <object>          clicks a button
 //   grab <object> <file>    saves a PNG of the widget (a window's class name also works)
@@ -30,7 +31,7 @@ private:
     explicit CTestAgent(QObject* parent);
     bool Listen(const QString& path);
     void OnNewConnection();
-    static QWidget* FindWidget(const QString& name);
+    static QWidget* FindWidget(const QString& path);
 
     QLocalServer* m_pServer = nullptr;
 };
