@@ -19,7 +19,7 @@
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/widgets/base/ClientReaderProperty.h"
 #include "ui/widgets/base/Helper.h"
-#include "ui/widgets/dialogs/CustomEvent.h"
+#include "ui/widgets/dialogs/events/CustomEvent.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 #include "ui_Quit.h"
 
@@ -28,10 +28,6 @@ using qDizid::struFrameTypeData;
 namespace
 {
 
-constexpr int s_nArgumentKey = 32;
-constexpr int s_nShowViewEvent = 1102;
-constexpr int s_nCurrentViewEvent = 1103;
-constexpr int s_nMinimiseEvent = 1105;
 constexpr int s_nClosePermission = 400;
 constexpr int s_nTalkStoppedLog = 401;
 constexpr int s_nAlarmStripHeight = 30;
@@ -43,15 +39,15 @@ CViewStoregeManager& Registry()
 
 void SendShowView(QWidget* frame, int type)
 {
-    qDizid::CCustomEvent request(s_nShowViewEvent);
-    request.SetData(type, s_nArgumentKey);
+    qDizid::CCustomEvent request(qDizid::EventShowView);
+    request.SetData(type, qDizid::KeyFirst);
     QApplication::sendEvent(frame, &request);
 }
 
 void PostCurrentView(QWidget* frame, int type)
 {
-    auto* request = new qDizid::CCustomEvent(s_nCurrentViewEvent);
-    request->SetData(type, s_nArgumentKey);
+    auto* request = new qDizid::CCustomEvent(qDizid::EventCurrentTab);
+    request->SetData(type, qDizid::KeyFirst);
     QApplication::postEvent(frame, request);
 }
 
@@ -222,7 +218,7 @@ void CMainWindow::OnOpenGuide()
 
 bool CMainWindow::event(QEvent* event)
 {
-    if (event->type() == static_cast<QEvent::Type>(s_nMinimiseEvent) && m_pAlarmPanel && m_pAlarmPanel->IsRaise())
+    if (event->type() == static_cast<QEvent::Type>(qDizid::EventWindowMinimizing) && m_pAlarmPanel && m_pAlarmPanel->IsRaise())
         m_pAlarmPanel->hide();
     return QMainWindow::event(event);
 }

@@ -13,7 +13,7 @@
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/shell/window/tabs/TabScene.h"
 #include "ui/shell/window/tabs/TabView.h"
-#include "ui/widgets/dialogs/CustomEvent.h"
+#include "ui/widgets/dialogs/events/CustomEvent.h"
 
 #if __has_include("ui/shell/title/WindowTitle.h")
 #include "ui/shell/title/WindowTitle.h"
@@ -29,9 +29,6 @@ using qDizid::struFrameTypeData;
 namespace
 {
 
-constexpr int s_nArgumentKey = 32;
-constexpr int s_nShowViewEvent = 1102;    // show the page of a view type here (sent)
-constexpr int s_nCurrentViewEvent = 1103; // make a view type's tab current (posted)
 
 CViewStoregeManager& Registry()
 {
@@ -164,7 +161,7 @@ void CBaseDragFrame::InsertTab(int index, int type)
     index = m_pTabScene->InsertTab(index, QIcon(registry.GetTabIconByType(type)),
                                    registry.GetTabNameByType(type), type);
     // The layout store learns of the tab before it may move, so a move is mirrored there.
-    const auto frameType = static_cast<struFrameTypeData::FrameType>(type);
+    const auto frameType = qDizid::AsFrameType(type);
     qDizid::LayoutStore().InsertValue(m_iWndId, index, frameType);
     qDizid::LayoutStore().SetCurrentValue(m_iWndId, frameType);
     if (type == struFrameTypeData::ControlPanel)
@@ -191,7 +188,7 @@ void CBaseDragFrame::OnTabChanged(int iIndex)
     CBaseFrame* page = Registry().GetViewByType(type);
     if (page == nullptr)
         return;
-    qDizid::LayoutStore().SetCurrentValue(m_iWndId, static_cast<struFrameTypeData::FrameType>(type));
+    qDizid::LayoutStore().SetCurrentValue(m_iWndId, qDizid::AsFrameType(type));
     page->SetVisibled(true);
     while (m_pPageStack->count() > 0)
         m_pPageStack->removeWidget(m_pPageStack->widget(0));
@@ -225,7 +222,7 @@ bool CBaseDragFrame::CloseTab(int index)
     CloseManiView(type);
     if (m_iWndId != 0)
         page->setParent(nullptr); // the page outlives this window
-    qDizid::LayoutStore().RemoveValue(m_iWndId, static_cast<struFrameTypeData::FrameType>(type));
+    qDizid::LayoutStore().RemoveValue(m_iWndId, qDizid::AsFrameType(type));
     m_pTabScene->RemoveTab(index);
     if (m_iWndId == 0 && m_pTabScene->Count() == 1)
         m_pTabScene->FixTab(0, true);
@@ -276,10 +273,10 @@ void CBaseDragFrame::OnMemNotEnough()
 
 bool CBaseDragFrame::event(QEvent* event)
 {
-    if (event->type() != static_cast<QEvent::Type>(s_nShowViewEvent))
+    if (event->type() != static_cast<QEvent::Type>(qDizid::EventShowView))
         return QFrame::event(event);
     const auto* request = static_cast<qDizid::CCustomEvent*>(event);
-    const int type = static_cast<int>(request->GetData(s_nArgumentKey).toUInt());
+    const int type = static_cast<int>(request->GetData(qDizid::KeyFirst).toUInt());
     if (type == struFrameTypeData::AlarmEvent)
         emit SignalShowMaxAlarm();
     ShowPageByType(type);
@@ -288,10 +285,10 @@ bool CBaseDragFrame::event(QEvent* event)
 
 void CBaseDragFrame::customEvent(QEvent* event)
 {
-    if (event->type() != static_cast<QEvent::Type>(s_nCurrentViewEvent))
+    if (event->type() != static_cast<QEvent::Type>(qDizid::EventCurrentTab))
         return;
     const auto* request = static_cast<qDizid::CCustomEvent*>(event);
-    const int index = FindTab(request->GetData(s_nArgumentKey).toInt());
+    const int index = FindTab(request->GetData(qDizid::KeyFirst).toInt());
     if (index >= 0)
         m_pTabScene->SetCurrentIndex(index);
 }

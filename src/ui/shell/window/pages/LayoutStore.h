@@ -13,6 +13,11 @@ inline ClientRestoreMgr& LayoutStore()
     return *CUiSingleton<ClientRestoreMgr>::Instance();
 }
 
+inline struFrameTypeData::FrameType AsFrameType(int type)
+{
+    return static_cast<struFrameTypeData::FrameType>(type);
+}
+
 // The four live-view pages, in the order a "Main View" request tries them.
 inline bool IsMainViewType(int type)
 {

@@ -129,10 +129,10 @@ void CViewStoregeManager::ShowView(int type)
 {
     CreatViewByType(type);
     ClientRestoreMgr& layout = qDizid::LayoutStore();
-    int windowId = layout.FindValue(type);
+    int windowId = layout.FindValue(qDizid::AsFrameType(type));
     if (windowId < 0)
         windowId = 0;
-    layout.SetCurrentValue(windowId, static_cast<struFrameTypeData::FrameType>(type));
+    layout.SetCurrentValue(windowId, qDizid::AsFrameType(type));
     if (auto* frame = qobject_cast<CBaseDragFrame*>(layout.GetWndById(windowId)))
         frame->ShowPageByType(type);
 }
@@ -150,12 +150,12 @@ int CViewStoregeManager::GetRealMainViewType() const
     ClientRestoreMgr& layout = qDizid::LayoutStore();
     for (int type : s_mainViews)
     {
-        if (layout.FindValue(type) == 0)
+        if (layout.FindValue(qDizid::AsFrameType(type)) == 0)
             return type;
     }
     for (int type : s_mainViews)
     {
-        if (layout.FindValue(type) < 0)
+        if (layout.FindValue(qDizid::AsFrameType(type)) < 0)
             return type;
     }
     return struFrameTypeData::MainView;
