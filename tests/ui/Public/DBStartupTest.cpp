@@ -4,11 +4,13 @@
 
 #include "module/InfoMgr/DataProcess/DBApp.h"
 #include "module/Public/Error.h"
+#include "module/Public/Singleton.h"
 #include "ui/Public/DBImportThread/BaseProcessThread.h"
 #include "ui/Public/DBProcess/DBStartup.h"
 #include "ui/Public/DBProcess/DBTool.h"
 #include "ui/Public/DBProcess/ResourceProcess.h"
 #include "ui/Public/DBProcess/ZozAzoProcess.h"
+#include "ui/widgets/base/ClientConfigMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -367,6 +369,29 @@ TEST_F(DBStartupTest, RepairThatCannotWorkSaysSoAndLeavesNoRepairFile)
         EXPECT_FALSE(PathExists(folder.Path("ZozAzo.db.repair.bak")));
         EXPECT_FALSE(PathExists(folder.Path("ZozAzo.db.repair.sql")));
     }
+}
+
+TEST_F(DBStartupTest, ToolNameComesFromTheClientSettings)
+{
+    CDBTestFolder folder(DizidTest::kToolFails);
+    ClientConfigMgr& settings = *Dizid::CSingleton<ClientConfigMgr>::Instance();
+    CDBTool::Configure(folder.QPath(""), QString());
+    settings.Clear();
+    EXPECT_EQ(CDBTool::ToolPath(), QString()); // "RezEzuDiv" is not in this folder
+
+    DizidTest::WriteWholeFile(folder.Path("Setup.xml"),
+                              "<Setup><DBToolName><Value>FakeTool</Value></DBToolName></Setup>");
+    ASSERT_TRUE(settings.LoadConfigXml(folder.QPath("Setup.xml")));
+    EXPECT_EQ(CDBTool::ToolPath(), folder.QPath("FakeTool"));
+    settings.Clear();
+}
+
+TEST_F(DBStartupTest, LogLevelSettingIsADecimalNumberOrZero)
+{
+    const std::pair<QString, int> cases[] = {{"3", 3},   {" 2 ", 2}, {"", 0},
+                                             {"abc", 0}, {"3x", 0},  {"0x10", 0}};
+    for (const auto& [text, level] : cases)
+        EXPECT_EQ(CDBStartup::ParseLogLevel(text), level) << text.toStdString();
 }
 
 TEST_F(DBStartupTest, ToolOnlyRunsFromABareNameInTheApplicationFolder)

@@ -223,6 +223,14 @@ TEST_F(DBTransferTest, ExportFailuresSayWhatFailedAndKeepTheLiveDatabase)
               std::make_pair(false, "Failed to export the database, database file does not exist. " +
                                         folder.QPath("ZozAzo.db")));
 
+    DizidTest::WriteWholeFile(folder.Live(), "not a database");
+    CDBExportThread notADatabase(folder.QPath("out.zip"));
+    const auto [exported, error] = RunToEnd(notADatabase);
+    EXPECT_FALSE(exported);
+    EXPECT_TRUE(error.startsWith("Failed to export the database, database file are not operated. "))
+        << error.toStdString();
+
+    std::filesystem::remove(folder.Live());
     folder.MakeDatabase(folder.Live(), kReferenceVersion, "live");
     std::filesystem::create_directories(folder.Path("busy.zip/inside"));
     CDBExportThread blocked(folder.QPath("busy.zip"));

@@ -29,7 +29,9 @@ bool CDBExportThread::Process()
         return false;
     }
     const QString copy = work.filePath("ZozAzo.db");
-    if (!CDBFiles::CopyPrivate(live, copy))
+    // The core may be writing the live database meanwhile: a plain file copy could catch
+    // it half-way through a transaction.
+    if (!CDBFiles::SnapshotDatabase(live, copy))
     {
         Fail(tr("Failed to export the database, database file are not operated. ") + copy);
         return false;

@@ -1,5 +1,6 @@
 // Export of the live database into an archive made by the database tool; the copy it
-// packs lives in a fresh private temporary folder that is always removed afterwards.
+// packs is a consistent snapshot (the core may be writing meanwhile) in a fresh private
+// temporary folder that is always removed afterwards.
 #pragma once
 
 #include "BaseProcessThread.h"

@@ -142,6 +142,31 @@ bool CDBFiles::CopyPrivate(const QString& from, const QString& to)
     return done;
 }
 
+bool CDBFiles::SnapshotDatabase(const QString& from, const QString& to)
+{
+    const std::string target = Native(to);
+    ::unlink(target.c_str());
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 || ::close(fd) != 0)
+        return false;
+    sqlite3* source = nullptr;
+    sqlite3* copy = nullptr;
+    bool done = sqlite3_open_v2(Native(from).c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (done)
+    {
+        sqlite3_busy_timeout(source, g_lockWaitMs);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+        done = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        done = sqlite3_backup_finish(backup) == SQLITE_OK && done;
+    }
+    sqlite3_close(copy);
+    sqlite3_close(source);
+    if (!done)
+        ::unlink(target.c_str());
+    return done;
+}
+
 QString CDBFiles::MoveAside(const QString& path, const QString& reason)
 {
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");

@@ -43,6 +43,8 @@ public:
 
     // Copies from over to (replacing it), owner-only, through a temporary file beside to.
     static bool CopyPrivate(const QString& from, const QString& to);
+    // A consistent copy of a database that may be in use (SQLite's on-line back-up), owner-only.
+    static bool SnapshotDatabase(const QString& from, const QString& to);
     // Renames a file to "<path>.<reason>-<yyyyMMdd-hhmmss>" (a free name); the new path,
     // empty when it could not be renamed.
     static QString MoveAside(const QString& path, const QString& reason);

@@ -1,6 +1,8 @@
 #include "DBTool.h"
 
 #include "module/Log/logmodule/LogModule.h"
+#include "module/Public/Singleton.h"
+#include "ui/widgets/base/ClientConfigMgr.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,7 +16,8 @@ namespace
 struct tagToolSetting
 {
     QString folder;
-    QString name = "RezEzuDiv";
+    QString name;
+    bool named = false; // else the client setting "DBToolName"
     int timeLimitMs = 30000;
 };
 
@@ -27,6 +30,8 @@ tagToolSetting Setting()
     tagToolSetting setting = g_setting;
     if (setting.folder.isEmpty())
         setting.folder = QCoreApplication::applicationDirPath();
+    if (!setting.named)
+        setting.name = Dizid::CSingleton<ClientConfigMgr>::Instance()->GetDBToolName();
     return setting;
 }
 
@@ -37,6 +42,7 @@ void CDBTool::Configure(const QString& folder, const QString& name)
     QMutexLocker lock(&g_mutex);
     g_setting.folder = folder;
     g_setting.name = name;
+    g_setting.named = !name.isEmpty();
 }
 
 void CDBTool::SetTimeLimit(int milliseconds)

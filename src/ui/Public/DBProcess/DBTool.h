@@ -22,7 +22,8 @@ public:
     };
     static constexpr int kSuccess = 1;
 
-    // folder: where the tool lies (default the application's folder); name: "DBToolName".
+    // folder: where the tool lies; name: its file name.  Unconfigured (or empty): the
+    // application's folder and the client setting "DBToolName" (ClientConfigMgr).
     static void Configure(const QString& folder, const QString& name);
     // The wait for the tool to start and again to finish (default 30000 ms).
     static void SetTimeLimit(int milliseconds);
