@@ -1,4 +1,7 @@
 #include "ui/widgets/base/CoreTexts.h"
+#include "ui/widgets/base/ClientLanguageProperty.h"
+#include "ui/widgets/base/ClientPropertyMgr.h"
+#include "ui/widgets/base/Helper.h"
 
 #include "module/Public/StringResource.h"
 
@@ -115,4 +118,28 @@ TEST(CoreTexts, FormatsKeepTheirConversions)
     const std::string longText = std::string(495, 'y') + " %s ... %d";
     const auto record = FillWith({{key, QString::fromStdString(longText)}});
     EXPECT_EQ(std::string(record->szNVRGuardFailed), english);
+}
+
+TEST(CoreTexts, ShippedChineseCatalogueFillsEverySlotItTranslates)
+{
+    ClientPropertyMgr languages(QStringLiteral(DIZID_TEST_RESOURCES));
+    const ClientLanguageProperty* chinese = languages.GetClientLanguageProperty(ClientPropertyMgr::Chinese);
+    ASSERT_NE(chinese, nullptr) << "both Chinese catalogues are built beside the program";
+    ASSERT_FALSE(chinese->m_pTranslator.isNull());
+    QCoreApplication::installTranslator(chinese->m_pTranslator);
+    Dizid::StringResource record;
+    qDizid::LoadCoreTexts(record);
+    QCoreApplication::removeTranslator(chinese->m_pTranslator);
+
+    EXPECT_EQ(std::string(record.szCamera), kCameraGbk);
+    // The shipped formats keep their conversions, so they are used, not the English ones.
+    EXPECT_EQ(
+        qDizid::ConvertToUnicode(record.szDeviceGuardFailed, true),
+        QString::fromUtf8(
+            "\xE5\xB8\x83\xE9\x98\xB2\xE5\xA4\xB1\xE8\xB4\xA5\xEF\xBC\x8C\xE8\xAE\xBE\xE5\xA4\x87"
+            "\xE5\x90\x8D\xE7\xA7\xB0: %s\xEF\xBC\x8C\xE9\x94\x99\xE8\xAF\xAF\xE7\xA0\x81: %d\xE3\x80\x82"));
+    for (const char* format : {record.szNVRGuardFailed, record.szDecoderGuardFailed})
+        EXPECT_EQ(std::string(format).find("Failed"), std::string::npos) << format;
+    // Every language but Chinese and English is left out: it has no catalogue.
+    EXPECT_EQ(languages.GetClientLanguageProperty(ClientPropertyMgr::French), nullptr);
 }
