@@ -1,6 +1,7 @@
 #include "ui/DizidApplication/TestAgent.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -131,6 +132,24 @@ QWidget* CTestAgent::FindWidget(const QString& path)
     return nullptr;
 }
 
+QString CTestAgent::Trigger(const QString& path)
+{
+    const QString windowName = path.section('/', 0, 0);
+    const QString text = path.section('/', 1);
+    QWidget* window = FindWidget(windowName);
+    if (window == nullptr)
+        return "error no visible " + windowName;
+    for (QAction* action : window->findChildren<QAction*>())
+    {
+        if (action->isEnabled() && QString(action->text()).remove('&') == text)
+        {
+            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+            return "ok";
+        }
+    }
+    return "error no enabled action " + text;
+}
+
 QString CTestAgent::Execute(const QString& line)
 {
     const QString command = line.section(' ', 0, 0);
@@ -150,6 +169,10 @@ QString CTestAgent::Execute(const QString& line)
     {
         QCoreApplication::exit(0);
         return "ok";
+    }
+    if (command == "trigger")
+    {
+        return Trigger(line.section(' ', 1));
     }
     QWidget* widget = FindWidget(name);
     if (widget == nullptr)

@@ -7,6 +7,7 @@
 //   text <object>           the text of a label, button, line edit, combo box or menu bar
 //   set <object> <text>     types into a line edit or editable combo box
 //   click <object>          clicks a button
+//   trigger <window>/<text> triggers the enabled action (menu entry) of that text
 //   grab <object> <file>    saves a PNG of the widget (a window's class name also works)
 //   quit                    ends the event loop at once (as a fatal close would)
 // UI thread; everything runs from the event loop, so modal dialogs can be driven.
@@ -32,6 +33,7 @@ private:
     bool Listen(const QString& path);
     void OnNewConnection();
     static QWidget* FindWidget(const QString& path);
+    static QString Trigger(const QString& path);
 
     QLocalServer* m_pServer = nullptr;
 };
