@@ -45,17 +45,12 @@ TEST(StartupRules, DesktopReaches1024By768)
     }
 }
 
-TEST(StartupRules, SplashProgressAndLanguageFonts)
+TEST(StartupRules, SplashProgress)
 {
     EXPECT_EQ(InitProgressText(0, 17), "Init Client...(5%)");
     EXPECT_EQ(InitProgressText(8, 17), "Init Client...(52%)");
     EXPECT_EQ(InitProgressText(16, 17), "Init Client...(100%)");
-    const std::pair<int, const char*> fonts[] = {{9, "Batang"}, {21, "Batang"}, {10, "Tahoma"},
-                                                 {22, "Tahoma"}, {0, ""},        {11, ""}};
-    for (const auto& [type, family] : fonts)
-    {
-        EXPECT_EQ(LanguageFontFamily(type), family) << type;
-    }
+}
 }
 
 // The sink's texts by code; a code without its own text gets the generic one, never nothing.
@@ -69,10 +64,12 @@ TEST(FatalErrorReport, TextsByCode)
     } cases[] = {
         {6, 1, "Failed to allocate memory, please restart the program."},
         {3, 5, "Capture a database exception, please restart the program. Error code: 5."},
-        {2, 7, "Capture to an unknown error, please restart the program. The first level error code: 2. The "
-               "second level error code: 7."},
-        {6, 2, "Capture to an unknown error, please restart the program. The first level error code: 6. The "
-               "second level error code: 2."},
+        {2, 7,
+         "Capture to an unknown error, please restart the program. The first level error code: 2. The "
+         "second level error code: 7."},
+        {6, 2,
+         "Capture to an unknown error, please restart the program. The first level error code: 6. The "
+         "second level error code: 2."},
     };
     for (const auto& c : cases)
     {
@@ -80,7 +77,8 @@ TEST(FatalErrorReport, TextsByCode)
     }
 }
 
-// The record: time, kind and message, then the work state (empty outside the event loop); rewritten each time.
+// The record: time, kind and message, then the work state (empty outside the event loop); rewritten each
+// time.
 TEST(FatalErrorReport, ExceptionLogRecord)
 {
     DizidTest::CTempDir dir;

@@ -96,10 +96,11 @@ QString CProgramRun::Command(const QString& line)
 bool CProgramRun::WaitForWindow(const QString& className, int limitMs)
 {
     return DizidTest::WaitFor(
-        [&] {
+        [&]
+        {
             const QString windows = Command("windows");
-            return windows.startsWith("ok") && (windows.contains(' ' + className + '|') ||
-                                                windows.contains("; " + className + '|'));
+            return windows.startsWith("ok") &&
+                   (windows.contains(' ' + className + '|') || windows.contains("; " + className + '|'));
         },
         std::chrono::milliseconds(limitMs));
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFont>
 #include <QScreen>
+#include <QTranslator>
 #include <ctime>
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
@@ -16,6 +17,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/ErrorImplMgr.h"
 #include "module/Public/Singleton.h"
+#include "module/Public/StringResource.h"
 #include "ui/DizidApplication/FatalErrorReport.h"
 #include "ui/DizidApplication/ShellSwitchPages.h"
 #include "ui/DizidApplication/SingleInstanceGuard.h"
@@ -29,9 +31,16 @@
 #include "ui/users/UserLoginLogic.h"
 #include "ui/widgets/base/ClientConfig.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
+#include "ui/widgets/base/ClientLanguageProperty.h"
+#include "ui/widgets/base/ClientPropertyMgr.h"
+#include "ui/widgets/base/ClientRestoreMgr.h"
+#include "ui/widgets/base/CoreTexts.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/base/SplashScreen.h"
+#include "ui/widgets/base/UiSingleton.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 using Dizid::CSingleton;
 
@@ -136,14 +145,59 @@ void CDizidApplication::LoadFont()
     QApplication::setFont(ApplicationFont(QStringLiteral("Arial")));
 }
 
-void CDizidApplication::SetStyle() {}
+void CDizidApplication::SetStyle()
+{
+    QApplication::setStyle(new CDizidStyle);
+    QFile sheet(QStringLiteral(":/qss/Dizid.qss"));
+    QString text;
+    if (sheet.open(QIODevice::ReadOnly))
+    {
+        text = QString::fromLatin1(sheet.readAll());
+    }
+    qApp->setStyleSheet(text + QStringLiteral("CPushButton \n{ \noutline:none;\n}"));
+}
 
 void CDizidApplication::InitGuiModel()
 {
+    ClientConfigMgr& settings = *CSingleton<ClientConfigMgr>::Instance();
+    settings.LoadConfigXml(qDizid::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    CUiSingleton<ClientRestoreMgr>::Instance()->LoadXml(
+        qDizid::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
+    qDizid::InitGuiTextCodec(settings.GetLocaleCodec());
     LoadTranslator();
+    QFont tipFont = CToolTip::font();
+    tipFont.setPointSize(13);
+    CToolTip::setFont(tipFont);
+    CUserSwitchPages::Install(&s_switchPages);
+    qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
+    {
+        CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);
+        return dialog.exec();
+    };
 }
 
-void CDizidApplication::LoadTranslator() {}
+void CDizidApplication::LoadTranslator()
+{
+    const ClientLanguageProperty* language =
+        CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
+    if (language == nullptr)
+    {
+        return;
+    }
+    for (QTranslator* translator : {language->m_pTranslator.data(), language->m_pQtTranslator.data()})
+    {
+        if (translator != nullptr)
+        {
+            QCoreApplication::installTranslator(translator);
+        }
+    }
+    QString family;
+    int pointSize = 12;
+    if (ClientPropertyMgr::GetLanguageFont(language->m_nKey, family, pointSize))
+    {
+        QApplication::setFont(ApplicationFont(family));
+    }
+}
 
 bool CDizidApplication::IsAvailableDesktop()
 {
@@ -157,6 +211,7 @@ bool CDizidApplication::IsAvailableDesktop()
 
 bool CDizidApplication::LoadDataBase()
 {
+    qDizid::LoadCoreTexts(Dizid::g_struStrResource);
     const ClientConfig* level =
         CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(ClientConfigMgr::LogLevel);
     const int logLevel = CDBStartup::ParseLogLevel(level != nullptr ? level->m_strValue : QString());
@@ -196,18 +251,49 @@ bool CDizidApplication::ShowLogin()
 
 CSplashScreen* CDizidApplication::ShowSplash()
 {
+    const ClientLanguageProperty* language =
+        CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
+    m_pSplashScreen = new CSplashScreen(language != nullptr ? language->m_splashPixmap : QPixmap());
+    m_pSplashScreen->show();
+    m_pSplashScreen->SetMessageInfo(tr("Initializing parameters,Please wait..."), Qt::AlignCenter, Qt::white);
     LoadAllFrame();
+    m_pSplashScreen->hide();
     return m_pSplashScreen;
 }
 
-void CDizidApplication::LoadAllFrame() {}
+void CDizidApplication::LoadAllFrame()
+{
+    CViewStoregeManager& registry = *CSingleton<CViewStoregeManager>::Instance();
+    const int count = registry.GetInitViewNum();
+    for (int index = 0; index < count; ++index)
+    {
+        if (m_pSplashScreen != nullptr)
+        {
+            m_pSplashScreen->SetMessageInfo(InitProgressText(index, count), Qt::AlignCenter, Qt::white);
+        }
+        registry.InitAView(index);
+    }
+}
 
 void CDizidApplication::ShowCloseSplash()
 {
+    if (m_pSplashScreen != nullptr)
+    {
+        m_pSplashScreen->show();
+        m_pSplashScreen->SetMessageInfo(tr("Restore State..."), Qt::AlignCenter, Qt::white);
+        delete m_pSplashScreen;
+        m_pSplashScreen = nullptr;
+    }
     UnLoadDataBase();
 }
 
-void CDizidApplication::UnInitGuiModel() {}
+void CDizidApplication::UnInitGuiModel()
+{
+    CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
+    CSingleton<ClientConfigMgr>::Instance()->Clear();
+    CSingleton<CViewStoregeManager>::Instance()->Clear();
+    CUserSwitchPages::Install(nullptr);
+}
 
 void CDizidApplication::UnLoadDataBase()
 {

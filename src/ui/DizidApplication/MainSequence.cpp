@@ -9,6 +9,8 @@
 #include "module/Public/Error.h"
 #include "module/Public/Singleton.h"
 #include "ui/DizidApplication/DizidApplication.h"
+#include "ui/shell/window/MainWindow.h"
+#include "ui/widgets/base/SplashScreen.h"
 
 CMainSequence::CMainSequence(CDizidApplication& app) : m_app(app) {}
 
@@ -41,9 +43,9 @@ int CMainSequence::Run()
         return EarlyExit(-1);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_app.ShowSplash();
+    CSplashScreen* splash = m_app.ShowSplash();
     QApplication::restoreOverrideCursor();
-    ShowMainWindow();
+    ShowMainWindow(splash);
     RunEventLoop();
     DestroyWindows();
     return 0;

@@ -13,6 +13,7 @@ namespace Dizid
 class CError;
 }
 class CDizidApplication;
+class CSplashScreen;
 class QWidget;
 
 class CMainSequence
@@ -37,7 +38,7 @@ public:
 
 private:
     int EarlyExit(int status);
-    void ShowMainWindow();
+    void ShowMainWindow(CSplashScreen* splash);
     void RunEventLoop();
 
     CDizidApplication& m_app;

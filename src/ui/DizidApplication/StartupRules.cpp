@@ -19,26 +19,3 @@ QString InitProgressText(int index, int count)
     return QCoreApplication::translate("CDizidApplication", "Init Client...") +
            QStringLiteral("(%1%)").arg(100 * (index + 1) / count);
 }
-
-QString LanguageFontFamily(int languageType)
-{
-    struct tagLanguageFont
-    {
-        int type;
-        const char* family;
-    };
-    static const tagLanguageFont s_fonts[] = {
-        {9, "Batang"},
-        {21, "Batang"}, // Korean
-        {10, "Tahoma"},
-        {22, "Tahoma"}, // Thai
-    };
-    for (const tagLanguageFont& entry : s_fonts)
-    {
-        if (entry.type == languageType)
-        {
-            return QString::fromLatin1(entry.family);
-        }
-    }
-    return QString();
-}

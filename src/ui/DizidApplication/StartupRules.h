@@ -11,5 +11,3 @@
 bool IsAvailableDesktop(const QList<QRect>& screens);
 // The splash text before page index of count is made: "Init Client...(5%)".
 QString InitProgressText(int index, int count);
-// The application font family for a language type; empty keeps the default font.
-QString LanguageFontFamily(int languageType);

@@ -1,9 +1,9 @@
 #include "ui/users/UserLoginDialog.h"
 
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QKeyEvent>
-#include <QToolTip>
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfg.h"
@@ -217,7 +217,7 @@ bool CUserLoginDialog::Show(const CUserLoginLogic::tagOutcome& outcome)
         {
             field->setFocus();
         }
-        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), outcome.strMessage, field);
+        CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), outcome.strMessage, field);
     }
     return false;
 }
