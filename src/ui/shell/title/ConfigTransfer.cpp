@@ -63,19 +63,21 @@ void CConfigTransfer::Import()
                             MainWindowOr(m_pAt), false);
         return;
     }
-    const QString path =
-        ChooseFile(false, Tr("Please Select A Database File"), Tr("Database Files") + QLatin1String("(*.zip *.db)"));
+    const QString path = ChooseFile(false, Tr("Please Select A Database File"),
+                                    Tr("Database Files") + QLatin1String("(*.zip *.db)"));
     if (path.isEmpty())
         return;
     if (!IsArchive(path) && IsLiveDatabase(path))
     {
-        CTitleHooks::Notice(Tr("Filed to Import the database, not allowed to import this file. ") + path, m_pAt, true);
+        CTitleHooks::Notice(Tr("Filed to Import the database, not allowed to import this file. ") + path,
+                            m_pAt, true);
         return;
     }
     QString message;
-    const bool ok = CTitleHooks::RunTransfer &&
-                    CTitleHooks::RunTransfer(IsArchive(path) ? CTitleHooks::ImportArchive : CTitleHooks::ImportDatabase,
-                                             path, message);
+    const bool ok =
+        CTitleHooks::RunTransfer &&
+        CTitleHooks::RunTransfer(IsArchive(path) ? CTitleHooks::ImportArchive : CTitleHooks::ImportDatabase,
+                                 path, message);
     Report(ok, Tr("Import databases successful. Please restart the software."), message);
     TitleCore::AddOperationLog(kImportLogType, Tr("Import Client Config File"));
 }
@@ -87,7 +89,8 @@ void CConfigTransfer::Export()
         CTitleHooks::Notice(Tr("No Export Configuration File privilege."), MainWindowOr(m_pAt), false);
         return;
     }
-    const QString chosen = ChooseFile(true, Tr("Export Database File"), Tr("Config Files") + QLatin1String("(*.zip)"));
+    const QString chosen =
+        ChooseFile(true, Tr("Export Database File"), Tr("Config Files") + QLatin1String("(*.zip)"));
     if (chosen.isEmpty())
         return;
     QString message;

@@ -3,7 +3,9 @@
 #include "module/Audio/Intercom/BroadcastCtrl.h"
 #include "module/Audio/Intercom/StreamVoiceIntercom.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/Singleton.h"
 #include "ui/shell/title/TitleHooks.h"
 
 #include <ctime>
@@ -17,8 +19,8 @@ bool VerifyPermission(int permission)
 {
     if (CTitleHooks::VerifyPermission)
         return CTitleHooks::VerifyPermission(permission);
-    return Dizid::CSingleton<Dizid::CUserMgr>::Instance().VerifyCurUserPermis(permission,
-                                                                              Dizid::CUser::s_uNoneParam);
+    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(permission,
+                                                                               Dizid::CUser::s_uNoneParam);
 }
 
 void AddOperationLog(int logType, const QString& content)
@@ -26,19 +28,30 @@ void AddOperationLog(int logType, const QString& content)
     if (CTitleHooks::AddOperationLog)
         return CTitleHooks::AddOperationLog(logType, content);
     Dizid::tagUserData user;
-    const uint32_t userLsh =
-        Dizid::CSingleton<Dizid::CUserMgr>::Instance().GetCurrentUserData(user) ? user.LSH : INVALID_LSH;
-    Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance().AddOperationLog(
-        INVALID_LSH, INVALID_LSH, INVALID_LSH, std::time(nullptr), Dizid::tagOperationLog::LogTypes(logType),
-        content.toLocal8Bit().toStdString(), userLsh, false, INVALID_LSH, false, INVALID_LSH);
+    const uint32_t userLsh = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->GetCurrentUserData(user)
+                                 ? user.LSH
+                                 : Dizid::INVALID_LSH;
+    Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
+        Dizid::INVALID_LSH, Dizid::INVALID_LSH, Dizid::INVALID_LSH, std::time(nullptr),
+        Dizid::tagOperationLog::LogTypes(logType), content.toLocal8Bit().toStdString(), userLsh, false,
+        Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
+}
+
+QString SnapshotFolder()
+{
+    Dizid::tagSystemParamData param;
+    if (!Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemParam(param))
+        return QString();
+    return QString::fromLocal8Bit(param.CaptureFile);
 }
 
 bool IsTalkOrBroadcastRunning()
 {
     if (CTitleHooks::IsTalkOrBroadcastRunning)
         return CTitleHooks::IsTalkOrBroadcastRunning();
-    auto& intercom = Dizid::CSingleton<Dizid::CStreamVoiceIntercom>::Instance();
-    return intercom.IsVoice(intercom.GetStream()) || Dizid::CSingleton<Dizid::CBroadcastCtrl>::Instance().IsStarted();
+    auto* intercom = Dizid::CSingleton<Dizid::CStreamVoiceIntercom>::Instance();
+    return intercom->IsVoice(intercom->GetStream()) ||
+           Dizid::CSingleton<Dizid::CBroadcastCtrl>::Instance()->IsStarted();
 }
 
 } // namespace TitleCore

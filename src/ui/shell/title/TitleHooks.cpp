@@ -19,6 +19,7 @@ std::function<QWidget*()> CTitleHooks::MainWindow;
 std::function<bool(CTitleHooks::TransferKind, const QString&, QString&)> CTitleHooks::RunTransfer;
 std::function<bool()> CTitleHooks::IsTalkOrBroadcastRunning;
 std::function<int()> CTitleHooks::VersionType;
+std::function<QString(int)> CTitleHooks::UserLevelText;
 std::function<bool(int)> CTitleHooks::VerifyPermission;
 std::function<void(int, const QString&)> CTitleHooks::AddOperationLog;
 std::function<QString(bool, QWidget*, const QString&, const QString&)> CTitleHooks::ChooseFile;

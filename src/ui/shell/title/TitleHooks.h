@@ -57,11 +57,14 @@ struct CTitleHooks
     static std::function<bool()> IsTalkOrBroadcastRunning;
     // "VersionType" of the client settings (1 hides the About dialog's rights line).
     static std::function<int()> VersionType;
+    // The translated name of a user level (0 super user, 1 administrator, 2 operator).
+    static std::function<QString(int level)> UserLevelText;
     // Overrides of core services, for tests; empty means the core's own (current user's
     // permission check, operation log, file dialogs).
     static std::function<bool(int permission)> VerifyPermission;
     static std::function<void(int logType, const QString& content)> AddOperationLog;
-    static std::function<QString(bool save, QWidget* parent, const QString& title, const QString& filter)> ChooseFile;
+    static std::function<QString(bool save, QWidget* parent, const QString& title, const QString& filter)>
+        ChooseFile;
 
     // Shows a notice through ShowNotice, or writes it to the client log while there is none.
     static void Notice(const QString& text, QWidget* at, bool addEvent);

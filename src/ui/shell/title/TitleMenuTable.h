@@ -31,14 +31,14 @@ enum class TitleMenuEffect
 
 struct TitleMenuEntry
 {
-    int menu;               // index into TitleMenus()
-    const char* text;       // translated in the context CWindowTitle; null for a separator
-    const char* icon;       // icon file name, or null
-    int data;               // the action's data number
+    int menu;         // index into TitleMenus()
+    const char* text; // translated in the context CWindowTitle; null for a separator
+    const char* icon; // icon file name, or null
+    int data;         // the action's data number
     TitleMenuEffect effect;
-    int viewType;           // the page shown by TitleMenuEffect::ShowPage, else 0
+    int viewType; // the page shown by TitleMenuEffect::ShowPage, else 0
     bool checkable;
-    const char* shortcut;   // or null
+    const char* shortcut; // or null
 };
 
 // "&File", "&System", "&View", "&Tools", "&Help" (translated in the context CWindowTitle).
