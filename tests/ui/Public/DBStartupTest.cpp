@@ -31,18 +31,7 @@ const std::string kOlder = std::to_string(kOlderVersion);
 const std::string kReference = std::to_string(kReferenceVersion);
 const std::string kNewer = std::to_string(kNewerVersion);
 
-class DBStartupTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "dizid_ui_public_tests";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr)
-            new QCoreApplication(argc, argv);
-    }
-};
+using DBStartupTest = DizidTest::CQtCoreTest;
 
 // One start on a prepared folder, with the core's start and the busy runs counted.
 struct tagStartRun

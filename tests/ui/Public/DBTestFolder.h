@@ -5,7 +5,9 @@
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
@@ -63,6 +65,20 @@ private:
     CTempDir m_dir;
     std::string m_previousDir;
     void* m_pLock = nullptr;
+};
+
+// Tests that need the application object (processes, application folder).
+class CQtCoreTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "dizid_ui_public_tests";
+        static char* argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr)
+            new QCoreApplication(argc, argv);
+    }
 };
 
 // Damages the index pages of a database so that reads through the index fail while its

@@ -21,18 +21,7 @@ using DizidTest::kOlderVersion;
 using DizidTest::kReferenceVersion;
 using DizidTest::PathExists;
 
-class DBTransferTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "dizid_ui_public_tests";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr)
-            new QCoreApplication(argc, argv);
-    }
-};
+using DBTransferTest = DizidTest::CQtCoreTest;
 
 // Runs a thread to its end as its starter does, and gives its result and error text.
 std::pair<bool, QString> RunToEnd(CBaseProcessThread& thread)

@@ -83,23 +83,30 @@ int CDBTool::Run(const QStringList& arguments)
                       QFile::encodeName(Setting().name).constData());
         return NotStarted;
     }
-    const int limit = TimeLimit();
     QProcess tool;
     tool.setProgram(path);
     tool.setArguments(arguments);
-    tool.start(QIODevice::ReadWrite);
-    if (!tool.waitForStarted(limit))
-        return NotStarted;
-    tool.closeWriteChannel();
-    if (!tool.waitForFinished(limit))
-    {
-        tool.kill();
-        tool.waitForFinished(-1);
-        DIZID_LOG_ERR("[qa][CDBTool::Run]The database tool did not finish in %d ms", limit);
-        return TimedOut;
-    }
+    const int code = RunProgram(tool);
     const QByteArray said = tool.readAllStandardError().trimmed();
     if (!said.isEmpty())
         DIZID_LOG_INF("[qa][CDBTool::Run]%s", said.constData());
-    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : Crashed;
+    return code;
+}
+
+int CDBTool::RunProgram(QProcess& process)
+{
+    const int limit = TimeLimit();
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(limit))
+        return NotStarted;
+    process.closeWriteChannel();
+    if (!process.waitForFinished(limit))
+    {
+        process.kill();
+        process.waitForFinished(-1);
+        DIZID_LOG_ERR("[qa][CDBTool::RunProgram]%s did not finish in %d ms",
+                      QFile::encodeName(process.program()).constData(), limit);
+        return TimedOut;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : Crashed;
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 class CDBTool
 {
 public:
@@ -34,4 +36,7 @@ public:
     static QString ToolPath();
     // The tool's exit code, or an ERunFailure.
     static int Run(const QStringList& arguments);
+    // Starts a prepared process (program, arguments, redirections set) and waits for it
+    // within the time limit; its exit code, or an ERunFailure (a process past the limit is killed).
+    static int RunProgram(QProcess& process);
 };

@@ -58,18 +58,8 @@ int RunSqlite(const QStringList& arguments, const QString& input, const QString&
         sqlite.setStandardInputFile(input);
     if (!output.isEmpty())
         sqlite.setStandardOutputFile(output, QIODevice::Truncate);
-    sqlite.start(QIODevice::ReadWrite);
-    if (!sqlite.waitForStarted(CDBTool::TimeLimit()))
-        return -1;
-    if (input.isEmpty())
-        sqlite.closeWriteChannel();
-    if (!sqlite.waitForFinished(CDBTool::TimeLimit()))
-    {
-        sqlite.kill();
-        sqlite.waitForFinished(-1);
-        return -1;
-    }
-    return sqlite.exitStatus() == QProcess::NormalExit ? sqlite.exitCode() : -1;
+    const int code = CDBTool::RunProgram(sqlite);
+    return code >= 0 ? code : -1;
 }
 
 bool FreshWorkCopy()
@@ -192,14 +182,17 @@ bool ZozAzoProcess::TakeRepairedDB(QString& notice, QString& error)
         return true;
     }
     const QString live = CDBFiles::LiveDB();
-    const QString aside = CDBFiles::Exists(live) ? CDBFiles::MoveAside(live, "malformed") : QString("-");
-    if (aside.isEmpty() || ::rename(CDBFiles::Native(repaired).c_str(), CDBFiles::Native(live).c_str()) != 0)
+    const bool hadLive = CDBFiles::Exists(live);
+    const QString aside = hadLive ? CDBFiles::MoveAside(live, "malformed") : QString();
+    if ((hadLive && aside.isEmpty()) ||
+        ::rename(CDBFiles::Native(repaired).c_str(), CDBFiles::Native(live).c_str()) != 0)
     {
         error = tr("Failed to replace database, unable to copy database.");
         return false;
     }
     ::chmod(CDBFiles::Native(live).c_str(), 0600);
-    notice = tr("The repaired database is now in use; the damaged one was kept as %1.").arg(aside);
+    notice = hadLive ? tr("The repaired database is now in use; the damaged one was kept as %1.").arg(aside)
+                     : tr("The repaired database is now in use.");
     return true;
 }
 

@@ -64,7 +64,9 @@ bool AskWithQuitForm(QWidget* parent)
 
 } // namespace
 
-CMainWindow::CMainWindow(QWidget* parent) : QMainWindow(parent), m_quitQuestion(AskWithQuitForm)
+CMainWindow::CMainWindow(QWidget* parent)
+    : QMainWindow(parent), m_quitQuestion(AskWithQuitForm),
+      m_quit([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); })
 {
     Registry().SetMainWindow(this);
     setWindowTitle(tr("Dizid"));
@@ -261,13 +263,13 @@ void CMainWindow::closeEvent(QCloseEvent* event)
     }
     SaveAndCloseAll(true);
     event->accept();
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    m_quit();
 }
 
 void CMainWindow::OnCloseWindow()
 {
     SaveAndCloseAll(false);
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    m_quit();
 }
 
 void CMainWindow::SaveAndCloseAll(bool userExit)

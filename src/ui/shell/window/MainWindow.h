@@ -24,6 +24,9 @@ public:
     CAlarmPanelBase* AlarmPanel() const { return m_pAlarmPanel; }
     // The exit question; replaceable for tests.  Returns true when the user confirms.
     void SetQuitQuestion(std::function<bool(QWidget* parent)> question) { m_quitQuestion = std::move(question); }
+    // The end of the event loop after an exit; replaceable for tests (quitting would end
+    // every later event loop of the test program).
+    void SetQuitAction(std::function<void()> quit) { m_quit = std::move(quit); }
 
     void StopVoiceTalk();
 
@@ -54,4 +57,5 @@ private:
     QFrame* m_pAlarmStrip = nullptr;
     QPointer<CAlarmPanelBase> m_pAlarmPanel;
     std::function<bool(QWidget*)> m_quitQuestion;
+    std::function<void()> m_quit;
 };

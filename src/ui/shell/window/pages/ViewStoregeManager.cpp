@@ -118,11 +118,14 @@ void CViewStoregeManager::InitViews()
 
 void CViewStoregeManager::Clear()
 {
-    // Each page's destructor takes its own entry out, so walk a copy.
+    // Each page's destructor takes its own entry out, so walk a copy.  Without an
+    // application object (the registry outliving it at exit) widgets cannot be deleted.
     const QList<QPointer<CBaseFrame>> pages = m_views;
+    m_views.clear();
+    if (QCoreApplication::instance() == nullptr)
+        return;
     for (const QPointer<CBaseFrame>& page : pages)
         delete page.data();
-    m_views.clear();
 }
 
 void CViewStoregeManager::ShowView(int type)

@@ -60,6 +60,8 @@ public:
     QWidget* GetMainWindow() const { return m_pMainWindow; }
     // The id of the next window frame; ids only grow.
     int TakeWindowId() { return m_iWindowCounter++; }
+    // Window ids start again from 0; only once every window frame is gone (a rebuilt shell).
+    void RestartWindowIds() { m_iWindowCounter = 0; }
 
     QString GetTabNameByType(int type) const;
     QString GetTabIconByType(int type) const;
