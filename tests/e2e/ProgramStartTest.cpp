@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "ProgramRun.h"
+#include "ScreenshotTourTest.h"
 #include "support/TestDatabase.h"
 
 class ProgramStartTest : public QObject
@@ -50,5 +51,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramStartTest)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ProgramStartTest start;
+    ScreenshotTourTest tour;
+    const bool tourOnly = qEnvironmentVariableIsSet("DIZID_TOUR_ONLY");
+    return (tourOnly ? 0 : QTest::qExec(&start, argc, argv)) | QTest::qExec(&tour, argc, argv);
+}
+
 #include "ProgramStartTest.moc"

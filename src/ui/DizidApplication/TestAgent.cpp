@@ -122,10 +122,12 @@ QWidget* CTestAgent::FindWidget(const QString& path)
             continue;
         if (window->objectName() == name || QLatin1String(window->metaObject()->className()) == name)
             return window;
-        const QList<QWidget*> found = window->findChildren<QWidget*>(name);
-        for (QWidget* widget : found)
+        const QList<QWidget*> children = window->findChildren<QWidget*>();
+        for (QWidget* widget : children)
         {
-            if (widget->isVisibleTo(window))
+            const bool named =
+                widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name;
+            if (named && widget->isVisibleTo(window))
                 return widget;
         }
     }

@@ -1,7 +1,7 @@
 // A line-command driver of the running program for whole-program tests and the
 // headless run: started only when DIZID_TEST_AGENT names a socket path, it listens
 // there and answers each command line with one line ("ok ..." or "error ...").
-// Commands (objects are found by object name among the visible top-level windows;
+// Commands (objects are found by object or class name among the visible top-level windows;
 // "<window>/<object>" limits the search to windows of that class or object name):
 //   windows                 visible top-level windows "<class>|<object>|<title>" joined by " ; "
 //   text <object>           the text of a label, button, line edit, combo box or menu bar
