@@ -84,6 +84,11 @@ CMainWindow::CMainWindow(QWidget* parent)
 
 CMainWindow::~CMainWindow() = default;
 
+CAlarmPanelBase* CMainWindow::AlarmPanel() const
+{
+    return m_pAlarmPanel;
+}
+
 void CMainWindow::BuildCentralWidget()
 {
     auto* central = new QWidget(this);
@@ -211,7 +216,7 @@ void CMainWindow::OnOpenGuide()
     Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GetAllGroups(groups);
     for (const Dizid::CHandle<Dizid::CGroup>& group : groups)
     {
-        if (!group.IsEmpty() && !group->GetStream(0).IsEmpty())
+        if (!group.Empty() && !group->GetStream(0).Empty())
             return;
     }
     if (qDizid::CTitleHooks::RunGuide && qDizid::CTitleHooks::RunGuide(this) == 1)
@@ -293,14 +298,14 @@ void CMainWindow::StopVoiceTalk()
 {
     auto* intercom = Dizid::CSingleton<Dizid::CStreamVoiceIntercom>::Instance();
     Dizid::CHandle<Dizid::CStream> stream = intercom->GetStream();
-    if (stream.IsEmpty() || !intercom->IsVoice(stream))
+    if (stream.Empty() || !intercom->IsVoice(stream))
         return;
     intercom->StopVoice(stream, false);
     Dizid::tagUserData user;
     const bool known = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->GetCurrentUserData(user);
     const Dizid::tagGroupData group = stream->GetHostGroupData();
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        INVALID_LSH, group.LSH, stream->GetLSH(), std::time(nullptr),
+        Dizid::INVALID_LSH, group.LSH, stream->GetLSH(), std::time(nullptr),
         static_cast<Dizid::tagOperationLog::LogTypes>(s_nTalkStoppedLog), stream->GetName(),
-        known ? user.LSH : INVALID_LSH, false, INVALID_LSH, false, INVALID_LSH);
+        known ? user.LSH : Dizid::INVALID_LSH, false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
 }

@@ -21,7 +21,7 @@ public:
 
     CBaseDragFrame* MainFrame() const { return m_pMainFrame; }
     QFrame* AlarmStrip() const { return m_pAlarmStrip; }
-    CAlarmPanelBase* AlarmPanel() const { return m_pAlarmPanel; }
+    CAlarmPanelBase* AlarmPanel() const;
     // The exit question; replaceable for tests.  Returns true when the user confirms.
     void SetQuitQuestion(std::function<bool(QWidget* parent)> question) { m_quitQuestion = std::move(question); }
     // The end of the event loop after an exit; replaceable for tests (quitting would end

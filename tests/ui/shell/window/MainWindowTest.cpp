@@ -6,6 +6,7 @@
 #include "ShellFixture.h"
 #include "WindowTests.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/Singleton.h"
 #include "support/TestDatabase.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/MainWindow.h"

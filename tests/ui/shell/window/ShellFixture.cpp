@@ -84,11 +84,15 @@ void RegisterFakePages()
 
 void ResetShell()
 {
+    // Deleting one window may delete others, so hold them by guarded pointers.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
     {
         if (qobject_cast<CMainWindow*>(window) || qobject_cast<CBaseDragFrame*>(window))
-            delete window;
+            windows << window;
     }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
     Registry().Clear();
     Registry().SetMainViewAccess(nullptr);
     qDizid::LayoutStore().Clear();

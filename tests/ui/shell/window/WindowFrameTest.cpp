@@ -91,10 +91,10 @@ void CWindowFrameTest::NewTabsOpenBehindTheFixedControlPanel()
     // Showing a page that has a tab only selects it; System Option adds no tab.
     QSignalSpy openSystem(frame, &CBaseDragFrame::SignalOpenSystem);
     Registry().ShowView(3);
+    QCOMPARE(qDizid::LayoutStore().GetCurrentValue(0), qDizid::AsFrameType(3));
     Registry().ShowView(14);
     QCOMPARE(TabTypes(frame), (QList<int>{1, 5, 3}));
     QCOMPARE(CurrentType(frame), 3);
-    QCOMPARE(qDizid::LayoutStore().GetCurrentValue(0), qDizid::AsFrameType(3));
     QCOMPARE(openSystem.size(), 1);
     QCOMPARE(openSystem[0].at(0).toInt(), 0);
 }
