@@ -51,7 +51,6 @@ TEST(StartupRules, SplashProgress)
     EXPECT_EQ(InitProgressText(8, 17), "Init Client...(52%)");
     EXPECT_EQ(InitProgressText(16, 17), "Init Client...(100%)");
 }
-}
 
 // The sink's texts by code; a code without its own text gets the generic one, never nothing.
 TEST(FatalErrorReport, TextsByCode)

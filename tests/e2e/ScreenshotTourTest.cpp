@@ -10,6 +10,7 @@
 #include "ScreenshotTourTest.h"
 #include "SiteSeed.h"
 #include "support/DevSimProcess.h"
+#include "support/WaitFor.h"
 
 namespace
 {

@@ -51,7 +51,17 @@ int CMainSequence::Run()
     return 0;
 }
 
-void CMainSequence::ShowMainWindow() {}
+void CMainSequence::ShowMainWindow(CSplashScreen* splash)
+{
+    auto* window = new CMainWindow(nullptr);
+    m_pMainWindow = window;
+    QObject::connect(&m_app, &CDizidApplication::SignalCloseWindow, window, &CMainWindow::OnCloseWindow);
+    window->setVisible(true);
+    if (splash != nullptr)
+    {
+        splash->finish(window);
+    }
+}
 
 void CMainSequence::RunEventLoop()
 {
