@@ -261,11 +261,15 @@ void TitleBarTest::sizeEntriesOfTheWidget()
 
     const QSize screen = main.window.screen()->geometry().size();
     const bool bigEnough = screen.width() >= 1024 && screen.height() >= 768;
-    main.Action(513)->trigger();
+    main.Action(514)->trigger();
     main.Action(515)->trigger();
-    QCOMPARE(main.window.isMaximized(), bigEnough);
+    QCOMPARE(main.window.geometry() == main.window.screen()->availableGeometry(), bigEnough);
     QCOMPARE(main.Action(515)->isChecked(), bigEnough);
-    QCOMPARE(main.bar->findChild<QPushButton*>(QStringLiteral("m_pFullSizeBtn")) != nullptr, true);
+    // The size button returns a maximised window to the size chosen last (on a screen too small
+    // to maximise, the window never left it).
+    QTest::mouseClick(main.bar->findChild<QPushButton*>(QStringLiteral("m_pFullSizeBtn")), Qt::LeftButton);
+    QCOMPARE(main.window.size(), QSize(1280, 1024));
+    QVERIFY(main.Action(514)->isChecked());
 }
 
 void TitleBarTest::menuDataDispatch_data()
@@ -327,8 +331,10 @@ void TitleBarTest::entriesWithoutTheirSubsystemAreDisabled()
     {
         if (entry.text == nullptr)
             continue;
+        // Exit, the sizes, the page that exists, the configuration transfer, About and the manual.
         const bool always = entry.data == 4 || (entry.data >= 513 && entry.data <= 516) ||
-                            entry.data == 1027 || entry.data == 1028;
+                            entry.data == 262 || entry.data == 263 || entry.data == 1027 ||
+                            entry.data == 1028;
         QVERIFY2(main.Action(entry.data)->isEnabled() == always, entry.text);
     }
     // A disabled entry does nothing even when its action is triggered.
