@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -111,6 +112,8 @@ private slots:
     void aboutDialogFollowsTheEdition();
     void missingUserManualGivesANotice();
     void doubleClickMinimisesAfterTellingTheWindow();
+    void draggingKeepsThePointerOnTheScreen();
+    void sdkLogSwitchNeedsTheSettingsRight();
 };
 
 void TitleBarTest::SetAllHooks()
@@ -567,6 +570,56 @@ void TitleBarTest::doubleClickMinimisesAfterTellingTheWindow()
     QTest::mouseDClick(main.bar, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
     QCOMPARE(minimising.count, 1);
     QTRY_VERIFY(main.window.isMinimized());
+}
+
+void TitleBarTest::draggingKeepsThePointerOnTheScreen()
+{
+    MainWindowWithBar main;
+    main.window.setGeometry(100, 100, 640, 480);
+    main.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    const QPoint grip(200, 10);
+    const QPoint offset = main.bar->mapTo(&main.window, grip);
+    QTest::mousePress(main.bar, Qt::LeftButton, Qt::NoModifier, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip), QPointF(-5000, -5000), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(main.bar, &move);
+    QTest::mouseRelease(main.bar, Qt::LeftButton, Qt::NoModifier, grip);
+    const QPoint pointer = main.window.pos() + offset;
+    QVERIFY2(main.window.screen()->availableGeometry().contains(pointer),
+             qPrintable(QStringLiteral("%1,%2").arg(pointer.x()).arg(pointer.y())));
+}
+
+// The hidden double click on the About logo turns the device SDK's file log on and off, only for
+// a user with the right to change system settings.
+void TitleBarTest::sdkLogSwitchNeedsTheSettingsRight()
+{
+    QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/log/dudizavu"));
+    folder.removeRecursively();
+    QList<int> asked;
+    CTitleHooks::VerifyPermission = [&](int permission)
+    {
+        asked << permission;
+        return m_granted;
+    };
+    MainWindowWithBar main;
+    for (bool granted : {false, true})
+    {
+        m_granted = granted;
+        QTimer::singleShot(0, this,
+                           []
+                           {
+                               QWidget* dialog = QApplication::activeModalWidget();
+                               if (dialog == nullptr)
+                                   return;
+                               QTest::mouseDClick(dialog->findChild<QLabel*>(QStringLiteral("label")),
+                                                  Qt::LeftButton);
+                               dialog->close();
+                           });
+        main.Action(1027)->trigger();
+        QCOMPARE(folder.exists(), granted);
+    }
+    QCOMPARE(asked, (QList<int>{401, 401}));
 }
 
 int RunTitleBarTests(int argc, char** argv)
