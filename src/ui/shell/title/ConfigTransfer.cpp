@@ -124,9 +124,7 @@ void CConfigTransfer::Import()
     }
     QString message;
     const bool ok =
-        CTitleHooks::RunTransfer &&
-        CTitleHooks::RunTransfer(IsArchive(path) ? CTitleHooks::ImportArchive : CTitleHooks::ImportDatabase,
-                                 path, message);
+        Transfer(IsArchive(path) ? CTitleHooks::ImportArchive : CTitleHooks::ImportDatabase, path, message);
     Report(ok, Tr("Import databases successful. Please restart the software."), message);
     TitleCore::AddOperationLog(kImportLogType, Tr("Import Client Config File"));
 }

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -106,6 +107,7 @@ private slots:
     void lockAndSwitchUser();
     void importAndExport_data();
     void importAndExport();
+    void importOfANonDatabaseRunsBehindTheBusyDialog();
     void exportArchiveName_data();
     void exportArchiveName();
     void aboutDialogFollowsTheEdition_data();
@@ -483,6 +485,27 @@ void TitleBarTest::importAndExport()
         QCOMPARE(m_logs.at(0).second, (logType == 1103 ? QStringLiteral("Import Client Config File")
                                                        : QStringLiteral("Export Client Config File")));
     }
+}
+
+// Without a stand-in for the transfer, the database tool thread runs behind the busy dialog; a
+// file that is no database fails with the thread's message, which is read after the thread ended.
+void TitleBarTest::importOfANonDatabaseRunsBehindTheBusyDialog()
+{
+    CTitleHooks::RunTransfer = {};
+    QTemporaryDir dir;
+    m_chosenFile = dir.filePath(QStringLiteral("notes.db"));
+    QFile file(m_chosenFile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a database") > 0);
+    file.close();
+    MainWindowWithBar main;
+    main.Action(262)->trigger();
+    QCOMPARE(m_notices.size(), 1);
+    QVERIFY(!m_notices.at(0).text.isEmpty());
+    QVERIFY(!m_notices.at(0).text.startsWith(QStringLiteral("Import databases successful")));
+    QCOMPARE(m_notices.at(0).at, nullptr);
+    QCOMPARE(m_logs.size(), 1);
+    QCOMPARE(m_logs.at(0).first, 1103);
+    QVERIFY(QFileInfo::exists(m_chosenFile));
 }
 
 void TitleBarTest::exportArchiveName_data()
