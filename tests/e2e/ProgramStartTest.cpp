@@ -30,7 +30,8 @@ private slots:
                 run.Command("windows").contains("CMainWindow|"));
         const QString menus = run.Command("text CMainWindow/QMenuBar");
         QVERIFY2(menus.startsWith("ok ") && menus.size() > 3, qPrintable(menus));
-        QVERIFY(run.Command("text CMainWindow/StatueWidget").startsWith("ok"));
+        // The status area is in the tab row (it starts hidden).
+        QVERIFY(run.Command("exists CMainWindow/StatusWidget").startsWith("ok visible="));
 
         // A second start from the same folder is refused and ends with status 0.
         CProgramRun second(run, "agent2");
@@ -42,8 +43,8 @@ private slots:
 
         // Leaving through the title bar asks, then shuts down in order.
         QCOMPARE(run.Command("click CMainWindow/m_pCloseBtn"), QString("ok"));
-        QVERIFY2(run.WaitForWindow("CWarningDlg"), qPrintable(run.Command("windows")));
-        QCOMPARE(run.Command("click CWarningDlg/m_pConfirmBtn"), QString("ok"));
+        QVERIFY2(run.WaitForWindow("CBaseDialog"), qPrintable(run.Command("windows")));
+        QCOMPARE(run.Command("click CBaseDialog/m_pConfirmBtn"), QString("ok"));
         QCOMPARE(run.WaitForExit(), 0);
         const auto rows = DizidTest::QueryColumn(run.File("ZozAzo.db").toStdString(),
                                                  "SELECT Content FROM TLog_System ORDER BY LSH");
