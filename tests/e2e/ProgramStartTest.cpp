@@ -1,7 +1,11 @@
 // The whole program on a fresh folder under a virtual display: first start creates the
 // database and asks for the super user, the main window shows its title, menus and
 // status area, a second start is refused, and leaving writes "User Logout".
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "ProgramRun.h"
@@ -49,6 +53,33 @@ private slots:
         const auto rows = DizidTest::QueryColumn(run.File("ZozAzo.db").toStdString(),
                                                  "SELECT Content FROM TLog_System ORDER BY LSH");
         QCOMPARE(rows, (std::vector<std::string>{"User Login", "User Logout"}));
+    }
+
+    // The run command's headless form: simulator up, client at its main window, a screenshot with content.
+    void runCommandHeadless()
+    {
+        if (QStandardPaths::findExecutable("python3").isEmpty() ||
+            QStandardPaths::findExecutable("xvfb-run").isEmpty())
+            QSKIP("the headless run needs python3 and xvfb-run");
+        const QString shot =
+            QDir::temp().filePath(QString("dizid-run-check-%1.png").arg(QCoreApplication::applicationPid()));
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.insert("DIZID_SCREENSHOT", shot);
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QStringLiteral(DIZID_SOURCE_DIR "/scripts/run"), {"--build-dir", DIZID_BUILD_DIR});
+        QVERIFY(run.waitForFinished(120000));
+        const QString output = QString::fromUtf8(run.readAll());
+        QVERIFY2(run.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains("device dvr1 "), qPrintable(output));
+        QVERIFY2(output.contains("Screenshot of the main window: " + shot), qPrintable(output));
+        const QImage image(shot);
+        QFile::remove(shot);
+        QVERIFY(image.width() >= 1024 && image.height() >= 700);
+        QVERIFY(image.pixel(10, 10) != image.pixel(image.width() / 2, image.height() / 2) ||
+                image.pixel(10, 10) != image.pixel(image.width() - 5, image.height() - 5));
     }
 };
 
