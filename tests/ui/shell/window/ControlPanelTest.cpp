@@ -35,16 +35,18 @@ QPoint ItemCentre(QListWidget* list, QListWidgetItem* item)
 void AnswerNextQuestion(bool confirm)
 {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, confirm] {
-        auto* question = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
-        if (question == nullptr)
-            return;
-        if (confirm)
-            QTest::keyClick(question, Qt::Key_Return);
-        else
-            question->reject();
-        poll->deleteLater();
-    });
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, confirm]
+                     {
+                         auto* question = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
+                         if (question == nullptr)
+                             return;
+                         if (confirm)
+                             QTest::keyClick(question, Qt::Key_Return);
+                         else
+                             question->reject();
+                         poll->deleteLater();
+                     });
     poll->start(5);
 }
 

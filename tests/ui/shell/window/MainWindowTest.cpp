@@ -39,15 +39,16 @@ void CMainWindowTest::init()
     QVERIFY(Users().RegisterSuperAdmin("admin", "adminpw") != nullptr);
     QFile::remove(LayoutFile());
     m_notices.clear();
-    qDizid::CTitleHooks::ShowNotice = [this](const QString& text, QWidget*, bool addEvent) {
-        m_notices << text + (addEvent ? QStringLiteral(" +event") : QString());
-    };
+    qDizid::CTitleHooks::ShowNotice = [this](const QString& text, QWidget*, bool addEvent)
+    { m_notices << text + (addEvent ? QStringLiteral(" +event") : QString()); };
     Registry().SetMainViewAccess(&m_mainViews);
     m_pWindow = new CMainWindow(nullptr);
-    m_pWindow->SetQuitQuestion([](QWidget*) {
-        Log() << QStringLiteral("question");
-        return Log().contains(QStringLiteral("confirm"));
-    });
+    m_pWindow->SetQuitQuestion(
+        [](QWidget*)
+        {
+            Log() << QStringLiteral("question");
+            return Log().contains(QStringLiteral("confirm"));
+        });
     m_pWindow->SetQuitAction([] { Log() << QStringLiteral("quit"); });
     Registry().ShowView(3);
     Registry().ShowView(5);
