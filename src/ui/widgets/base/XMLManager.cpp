@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextStream>
 
 CXMLManager CXMLManager::m_sInstance;
 
@@ -32,6 +33,23 @@ QByteArray DocumentEncoding(const QDomDocument& document)
     if (!first.isProcessingInstruction())
         return QByteArray();
     return DeclaredEncoding("<?xml " + first.toProcessingInstruction().data().toLatin1() + "?>");
+}
+
+// The document as text, one element per line without indentation.  The declaration is
+// written here: the DOM writer refuses encodings it does not know itself.
+QString Serialize(const QDomDocument& document)
+{
+    QString text;
+    QTextStream stream(&text);
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling())
+    {
+        if (node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml"))
+            stream << QStringLiteral("<?xml %1?>\n").arg(node.toProcessingInstruction().data());
+        else
+            node.save(stream, 0);
+    }
+    stream.flush();
+    return text;
 }
 
 bool IsUnicodeName(const QByteArray& encoding)
@@ -81,12 +99,15 @@ bool CXMLManager::SaveXML(const QString& path) const
                       QFile::encodeName(path).constData());
         return false;
     }
+    const QByteArray bytes = codec->FromUnicode(Serialize(document));
+    // Unbuffered, so that a short write (disk full, size limit) shows in the count.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) ||
-        file.write(codec->FromUnicode(document.toString(0))) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit())
     {
         DIZID_LOG_ERR("[CXMLManager::SaveXML]Cannot write %s: %s", QFile::encodeName(path).constData(),
                       file.errorString().toUtf8().constData());
+        file.cancelWriting();
         return false;
     }
     return true;
