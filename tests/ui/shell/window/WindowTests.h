@@ -28,6 +28,15 @@ private slots:
     void MenuEntryOfAHiddenTabBringsItForward();
 };
 
+class CSizeHelpersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void MaximisedCoversTheAvailableAreaAndNormalReturns();
+    void FullScreenChildComesBackWithItsFlags();
+};
+
 class CRegistryTest : public QObject
 {
     Q_OBJECT

@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     {
         CTabSceneTest tabs;
         failures += QTest::qExec(&tabs, argc, argv);
+        CSizeHelpersTest sizes;
+        failures += QTest::qExec(&sizes, argc, argv);
         CRegistryTest registry;
         failures += QTest::qExec(&registry, argc, argv);
         CWindowFrameTest frames;
