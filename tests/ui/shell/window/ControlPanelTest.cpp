@@ -132,7 +132,7 @@ void CControlPanelTest::PointingDescribesAndHighlightsOneModule()
 
     // Leaving the rows keeps the last module highlighted and described.
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(management, &leave);
+    QApplication::sendEvent(management->viewport(), &leave);
     QCOMPARE(m_pPanel->ItemForType(9)->background().color(), QColor(171, 171, 171));
     QVERIFY(m_pPanel->TipText().contains(QStringLiteral("DVR Management")));
 }
