@@ -105,3 +105,19 @@ private:
     ShellTest::CFakeMainViews m_mainViews;
     CMainWindow* m_pWindow = nullptr;
 };
+
+class CAlarmDockTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void DockedPanelSitsOverTheStripAndRisesWithItsList();
+    void ClosingTheAlarmTabDocksThePanelAgain();
+    void GuideOpensWhenNoGroupHoldsACamera();
+
+private:
+    CMainWindow* m_pWindow = nullptr;
+    ShellTest::CFakeAlarmPanel* m_pPanel = nullptr;
+};

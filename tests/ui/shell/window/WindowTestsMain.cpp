@@ -14,8 +14,9 @@ int main(int argc, char** argv)
         CWindowFrameTest frames;
         CControlPanelTest panel;
         CMainWindowTest mainWindow;
-        for (QObject* test :
-             std::initializer_list<QObject*>{&tabs, &sizes, &registry, &frames, &panel, &mainWindow})
+        CAlarmDockTest alarmDock;
+        for (QObject* test : std::initializer_list<QObject*>{&tabs, &sizes, &registry, &frames, &panel,
+                                                             &mainWindow, &alarmDock})
             failures += QTest::qExec(test, argc, argv);
     }
     ShellTest::ResetShell();
