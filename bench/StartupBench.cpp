@@ -22,8 +22,8 @@ DizidTest::tagSeedSite BigSite()
     for (int i = 0; i < 256; ++i)
     {
         const std::string name = "dvr" + std::to_string(i);
-        site.devices.push_back({name, "127.9." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1), 8000,
-                                "admin", name + "-admin", 4});
+        site.devices.push_back({name, "127.9." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1),
+                                8000, "admin", name + "-admin", 4});
     }
     return site;
 }

@@ -58,8 +58,8 @@ def main():
     if not answer.startswith("ok"):
         raise SystemExit(answer)
     agent("click CMainWindow/m_pCloseBtn")
-    if agent.wait_window("CWarningDlg", 10.0):
-        agent("click CWarningDlg/m_pConfirmBtn")
+    if agent.wait_window("CBaseDialog", 10.0):
+        agent("click CBaseDialog/m_pConfirmBtn")
     else:
         agent("quit")
 

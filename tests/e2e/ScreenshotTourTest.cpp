@@ -19,11 +19,11 @@ const char* const kPassword = "tour-secret";
 
 struct tagTourPage
 {
-    const char* file;         // <build>/screenshots/<file>.png
-    QStringList open;         // agent commands that bring the page up
-    const char* window;       // the window class that shows then
-    const char* target;       // what is photographed
-    QStringList close;        // agent commands that leave it again
+    const char* file;   // <build>/screenshots/<file>.png
+    QStringList open;   // agent commands that bring the page up
+    const char* window; // the window class that shows then
+    const char* target; // what is photographed
+    QStringList close;  // agent commands that leave it again
 };
 
 const QList<tagTourPage>& TourPages()
@@ -37,6 +37,11 @@ const QList<tagTourPage>& TourPages()
          "CUserLoginDialog",
          {QString("set pPassword ") + kPassword, "click CUserLoginDialog/pLoginBtn"}},
         {"about", {"trigger CMainWindow/About"}, "QDialog", "QDialog", {"click QDialog/m_pOkBtn"}},
+        {"exit-question",
+         {"click CMainWindow/m_pCloseBtn"},
+         "CBaseDialog",
+         "CBaseDialog",
+         {"click CBaseDialog/m_pCancelBtn"}},
     };
     return pages;
 }
@@ -72,7 +77,8 @@ void ScreenshotTourTest::walkEveryPage()
     QVERIFY2(Simulator().Start(&error), error.c_str());
     DizidTest::tagSeedSite site{kUser, kPassword, {}};
     for (const auto& device : Simulator().Devices())
-        site.devices.push_back({device.name, device.address, device.port, "admin", device.name + "-admin", 2});
+        site.devices.push_back(
+            {device.name, device.address, device.port, "admin", device.name + "-admin", 2});
 
     CProgramRun run(DIZID_BIN_DIR);
     QVERIFY2(DizidTest::SeedProgramFolder(run.Folder().toStdString(), site, error), error.c_str());
@@ -98,8 +104,12 @@ void ScreenshotTourTest::walkEveryPage()
         QVERIFY2(HasContent(QImage(path), colours), qPrintable(path + " is blank or of one colour"));
         for (const QString& command : page.close)
             QVERIFY2(run.Command(command).startsWith("ok"), qPrintable(page.file + (": " + command)));
-        QVERIFY(DizidTest::WaitFor([&] { return !run.Command("windows").contains(QString(page.window) + '|') ||
-                                               QString(page.window) == "CMainWindow"; }));
+        QVERIFY(DizidTest::WaitFor(
+            [&]
+            {
+                return !run.Command("windows").contains(QString(page.window) + '|') ||
+                       QString(page.window) == "CMainWindow";
+            }));
     }
     QCOMPARE(run.Command("quit"), QString("ok"));
     QCOMPARE(run.WaitForExit(), 0);

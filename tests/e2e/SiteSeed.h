@@ -21,7 +21,7 @@ struct tagSeedDevice
 
 struct tagSeedSite
 {
-    std::string superUser;      // empty: none (the client will ask for one)
+    std::string superUser; // empty: none (the client will ask for one)
     std::string superPassword;
     std::vector<tagSeedDevice> devices;
 };

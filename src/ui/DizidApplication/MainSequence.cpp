@@ -9,6 +9,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/Singleton.h"
 #include "ui/DizidApplication/DizidApplication.h"
+#include "ui/Public/DBProcess/ZozAzoProcess.h"
 #include "ui/shell/window/MainWindow.h"
 #include "ui/widgets/base/SplashScreen.h"
 
@@ -93,4 +94,12 @@ void CMainSequence::OfferRepair(const Dizid::CError& error)
         return;
     }
     CDizidApplication::ShowMessage(CDizidApplication::tr("Database disk image is malformed, try to repair."));
+    QString message;
+    if (ZozAzoProcess::RepairDBDiskImage(message))
+    {
+        CDizidApplication::ShowMessage(CDizidApplication::tr("Take effect after reboot."));
+        return;
+    }
+    CDizidApplication::ShowMessage(message);
+    DIZID_LOG_ERR("[qa][main]CError[%s]", message.toUtf8().constData());
 }

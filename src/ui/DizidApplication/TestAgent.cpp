@@ -108,7 +108,7 @@ void CTestAgent::OnNewConnection()
     }
 }
 
-QWidget* CTestAgent::FindWidget(const QString& path)
+QWidget* CTestAgent::FindWidget(const QString& path, bool visibleOnly)
 {
     // "<window>/<object>" looks only inside windows of that class or object name.
     const QString scope = path.contains('/') ? path.section('/', 0, 0) : QString();
@@ -127,7 +127,7 @@ QWidget* CTestAgent::FindWidget(const QString& path)
         {
             const bool named =
                 widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name;
-            if (named && widget->isVisibleTo(window))
+            if (named && (!visibleOnly || widget->isVisibleTo(window)))
                 return widget;
         }
     }
@@ -175,6 +175,12 @@ QString CTestAgent::Execute(const QString& line)
     if (command == "trigger")
     {
         return Trigger(line.section(' ', 1));
+    }
+    if (command == "exists")
+    {
+        QWidget* widget = FindWidget(name, false);
+        return widget == nullptr ? "error no " + name
+                                 : QString("ok visible=%1").arg(widget->isVisible() ? 1 : 0);
     }
     QWidget* widget = FindWidget(name);
     if (widget == nullptr)

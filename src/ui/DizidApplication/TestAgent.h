@@ -4,6 +4,7 @@
 // Commands (objects are found by object or class name among the visible top-level windows;
 // "<window>/<object>" limits the search to windows of that class or object name):
 //   windows                 visible top-level windows "<class>|<object>|<title>" joined by " ; "
+//   exists <object>         "ok visible=0|1" also for a hidden widget of a shown window
 //   text <object>           the text of a label, button, line edit, combo box or menu bar
 //   set <object> <text>     types into a line edit or editable combo box
 //   click <object>          clicks a button
@@ -32,7 +33,7 @@ private:
     explicit CTestAgent(QObject* parent);
     bool Listen(const QString& path);
     void OnNewConnection();
-    static QWidget* FindWidget(const QString& path);
+    static QWidget* FindWidget(const QString& path, bool visibleOnly = true);
     static QString Trigger(const QString& path);
 
     QLocalServer* m_pServer = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/users/AutoLoginStore.h"
 #include "ui/users/UserSwitchPages.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui_UserLoginWidget.h"
 
 using Dizid::CSingleton;
@@ -72,10 +73,11 @@ CUserLoginDialog::~CUserLoginDialog() = default;
 
 void CUserLoginDialog::InstallValidators()
 {
-    m_pUi->pUserComboBox->lineEdit()->setMaxLength(s_nMaxFieldBytes);
-    for (QLineEdit* edit : {m_pUi->m_pEditUserName, m_pUi->pPassword, m_pUi->pVerPassword})
+    const QList<QLineEdit*> fields = {m_pUi->pUserComboBox->lineEdit(), m_pUi->m_pEditUserName,
+                                      m_pUi->pPassword, m_pUi->pVerPassword};
+    for (QLineEdit* edit : fields)
     {
-        edit->setMaxLength(s_nMaxFieldBytes);
+        edit->setValidator(new CRegExpValidator(s_nMaxFieldBytes, edit));
     }
 }
 

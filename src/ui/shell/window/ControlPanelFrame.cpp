@@ -1,7 +1,6 @@
 #include "ui/shell/window/ControlPanelFrame.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QIcon>
 
 #include "module/Log/logmodule/LogModule.h"
@@ -34,12 +33,14 @@ struct Description
 };
 
 const Description s_descriptions[] = {
-    {2, QT_TRANSLATE_NOOP("CControlPanelFrame", "Main View: Live view and playback; realize video operations "),
+    {2,
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "Main View: Live view and playback; realize video operations "),
      QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., picture capture, recording, PTZ control, etc.).")},
     {3,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "Emap View: Manage and display Emap and hot spots; realize Emap operations "),
-     QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).")},
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).")},
     {4,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "Event Search: Search and play back event record files; realize playback operation."),
@@ -48,39 +49,46 @@ const Description s_descriptions[] = {
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "Playback: Search and play back remote record files; realize playback operation."),
      ""},
-    {6, QT_TRANSLATE_NOOP("CControlPanelFrame", "Camera Import: Add, modify and delete groups; import/export camera."),
+    {6,
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "Camera Import: Add, modify and delete groups; import/export camera."),
      ""},
     {7,
-     QT_TRANSLATE_NOOP("CControlPanelFrame",
-                       "Local Log Search: Search, view and backup of local logs (alarm, operation, system logs)."),
+     QT_TRANSLATE_NOOP(
+         "CControlPanelFrame",
+         "Local Log Search: Search, view and backup of local logs (alarm, operation, system logs)."),
      ""},
     {8, QT_TRANSLATE_NOOP("CControlPanelFrame", "User Management: Add, modify and delete the user."),
      QT_TRANSLATE_NOOP("CControlPanelFrame", "Assign operating permission to each user.")},
     {9,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "DVR Management: Add, modify and delete the encoding device; configure parameters "),
-     QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., network, alarm input/output, HDD, etc.) of the added device.")},
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "(e.g., network, alarm input/output, HDD, etc.) of the added device.")},
     {10,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "NVR Management: Add, modify and delete the storage server; configure parameters "),
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "(e.g., record schedule, network, HDD, etc.) of the added storage server.")},
     {11,
-     QT_TRANSLATE_NOOP("CControlPanelFrame",
-                       "Stream Media Server: Add, modify and delete the stream media server; configure parameters "),
+     QT_TRANSLATE_NOOP(
+         "CControlPanelFrame",
+         "Stream Media Server: Add, modify and delete the stream media server; configure parameters "),
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "(e.g., RTSP port, port upper/lower limit, etc.) of the added stream media server.")},
     {13, QT_TRANSLATE_NOOP("CControlPanelFrame", "Camera Config: Configure camera parameters "),
-     QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., image quality, record schedule, motion detection, etc.).")},
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "(e.g., image quality, record schedule, motion detection, etc.).")},
     {14, QT_TRANSLATE_NOOP("CControlPanelFrame", "Configure the general parameters "),
      QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., saving path of files, alarm sound, Email, etc.).")},
 };
 
 QString Paragraph(const QString& line)
 {
-    return QStringLiteral("<p style=\" margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; "
-                          "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-size:13pt; "
-                          "font-weight:600; color:#467735;\">%1</span></p>\n")
+    return QStringLiteral(
+               "<p style=\" margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; "
+               "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-size:13pt; "
+               "font-weight:600; color:#467735;\">%1</span></p>\n")
         .arg(line.toHtmlEscaped());
 }
 
@@ -164,11 +172,12 @@ void CControlPanelFrame::BuildItems()
         item->setToolTip(text);
     }
     RefreshAvailability();
-    for (QListWidget* list : {m_pForm->pOperationLWidget, m_pForm->pManagementLWidget, m_pForm->pConfigLWidget})
+    for (CListWidget* list :
+         {m_pForm->pOperationLWidget, m_pForm->pManagementLWidget, m_pForm->pConfigLWidget})
     {
         connect(list, &QListWidget::itemClicked, this, &CControlPanelFrame::ItemClicked);
         connect(list, &QListWidget::itemEntered, this, &CControlPanelFrame::OnItemEntered);
-        list->installEventFilter(this);
+        connect(list, &CListWidget::LeaveWidget, this, &CControlPanelFrame::OnLeveWidget);
     }
 }
 
@@ -176,7 +185,8 @@ void CControlPanelFrame::RefreshAvailability()
 {
     // A module whose page a later part of the program has not registered yet stays visible
     // but cannot be opened.
-    for (QListWidget* list : {m_pForm->pOperationLWidget, m_pForm->pManagementLWidget, m_pForm->pConfigLWidget})
+    for (QListWidget* list :
+         {m_pForm->pOperationLWidget, m_pForm->pManagementLWidget, m_pForm->pConfigLWidget})
     {
         for (int row = 0; row < list->count(); ++row)
         {
@@ -191,13 +201,6 @@ void CControlPanelFrame::showEvent(QShowEvent* event)
 {
     RefreshAvailability();
     CBaseFrame::showEvent(event);
-}
-
-bool CControlPanelFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Leave)
-        OnLeveWidget();
-    return CBaseFrame::eventFilter(watched, event);
 }
 
 void CControlPanelFrame::OnItemEntered(QListWidgetItem* pItem)

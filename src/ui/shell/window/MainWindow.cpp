@@ -69,6 +69,7 @@ CMainWindow::CMainWindow(QWidget* parent)
       m_quit([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); })
 {
     Registry().SetMainWindow(this);
+    InstallTitleHooks();
     setWindowTitle(tr("Dizid"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
     setStyleSheet(QStringLiteral("CMainWindow{border:1px solid black;}"));
@@ -89,6 +90,17 @@ CAlarmPanelBase* CMainWindow::AlarmPanel() const
     return m_pAlarmPanel;
 }
 
+void CMainWindow::InstallTitleHooks()
+{
+    // The title bar asks the page registry through these; the application may have set its own.
+    if (!qDizid::CTitleHooks::IsPageAvailable)
+        qDizid::CTitleHooks::IsPageAvailable = [](int type) { return Registry().IsViewAvailable(type); };
+    if (!qDizid::CTitleHooks::ShowView)
+        qDizid::CTitleHooks::ShowView = [](int type) { Registry().ShowView(type); };
+    if (!qDizid::CTitleHooks::MainWindow)
+        qDizid::CTitleHooks::MainWindow = [] { return Registry().GetMainWindow(); };
+}
+
 void CMainWindow::BuildCentralWidget()
 {
     auto* central = new QWidget(this);
@@ -106,7 +118,8 @@ void CMainWindow::BuildCentralWidget()
     if (m_pAlarmPanel)
     {
         m_pAlarmPanel->setFixedHeight(s_nAlarmStripHeight);
-        connect(m_pAlarmPanel, &CAlarmPanelBase::Raise, this, &CMainWindow::OnRaiseAlarm, Qt::QueuedConnection);
+        connect(m_pAlarmPanel, &CAlarmPanelBase::Raise, this, &CMainWindow::OnRaiseAlarm,
+                Qt::QueuedConnection);
         connect(m_pAlarmPanel, &CAlarmPanelBase::ShowMaxSize, this, &CMainWindow::OnHideAlarmErea);
         connect(m_pAlarmPanel, &CAlarmPanelBase::ShowAlarmToTab, m_pMainFrame, &CBaseDragFrame::OnShowPage);
     }
@@ -225,7 +238,8 @@ void CMainWindow::OnOpenGuide()
 
 bool CMainWindow::event(QEvent* event)
 {
-    if (event->type() == static_cast<QEvent::Type>(qDizid::EventWindowMinimizing) && m_pAlarmPanel && m_pAlarmPanel->IsRaise())
+    if (event->type() == static_cast<QEvent::Type>(qDizid::EventWindowMinimizing) && m_pAlarmPanel &&
+        m_pAlarmPanel->IsRaise())
         m_pAlarmPanel->hide();
     return QMainWindow::event(event);
 }

@@ -23,7 +23,10 @@ public:
     QFrame* AlarmStrip() const { return m_pAlarmStrip; }
     CAlarmPanelBase* AlarmPanel() const;
     // The exit question; replaceable for tests.  Returns true when the user confirms.
-    void SetQuitQuestion(std::function<bool(QWidget* parent)> question) { m_quitQuestion = std::move(question); }
+    void SetQuitQuestion(std::function<bool(QWidget* parent)> question)
+    {
+        m_quitQuestion = std::move(question);
+    }
     // The end of the event loop after an exit; replaceable for tests (quitting would end
     // every later event loop of the test program).
     void SetQuitAction(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -45,6 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void InstallTitleHooks();
     void BuildCentralWidget();
     void ConnectFrame(CBaseDragFrame* frame);
     void RestoreLayout();

@@ -35,16 +35,18 @@ QPoint ItemCentre(QListWidget* list, QListWidgetItem* item)
 void AnswerNextQuestion(bool confirm)
 {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, confirm] {
-        auto* question = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
-        if (question == nullptr)
-            return;
-        if (confirm)
-            QTest::keyClick(question, Qt::Key_Return);
-        else
-            question->reject();
-        poll->deleteLater();
-    });
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, confirm]
+                     {
+                         auto* question = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
+                         if (question == nullptr)
+                             return;
+                         if (confirm)
+                             QTest::keyClick(question, Qt::Key_Return);
+                         else
+                             question->reject();
+                         poll->deleteLater();
+                     });
     poll->start(5);
 }
 
@@ -130,7 +132,7 @@ void CControlPanelTest::PointingDescribesAndHighlightsOneModule()
 
     // Leaving the rows keeps the last module highlighted and described.
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(management, &leave);
+    QApplication::sendEvent(management->viewport(), &leave);
     QCOMPARE(m_pPanel->ItemForType(9)->background().color(), QColor(171, 171, 171));
     QVERIFY(m_pPanel->TipText().contains(QStringLiteral("DVR Management")));
 }

@@ -55,7 +55,8 @@ void CRegistryTest::CreatesEachPageOnceAndNothingForTypesWithoutPage()
 void CRegistryTest::RefusesFactoriesForTypesThatHaveNoOwnPage()
 {
     for (int type : {0, 2, 12, 14, 16, 19})
-        QVERIFY2(!Registry().RegisterView(type, [] { return new CFakePage(7); }), qPrintable(QString::number(type)));
+        QVERIFY2(!Registry().RegisterView(type, [] { return new CFakePage(7); }),
+                 qPrintable(QString::number(type)));
     QVERIFY(Registry().CreatViewByType(12) == nullptr);
     QVERIFY(Registry().GetViewByType(7) == nullptr);
 }

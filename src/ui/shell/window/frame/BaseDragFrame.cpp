@@ -6,6 +6,8 @@
 #include <QStackedWidget>
 
 #include "module/Public/Singleton.h"
+#include "ui/shell/title/StatusWidget.h"
+#include "ui/shell/title/WindowTitle.h"
 #include "ui/shell/window/pages/BaseFrame.h"
 #include "ui/shell/window/pages/LayoutStore.h"
 #include "ui/shell/window/pages/MainViewAccess.h"
@@ -15,20 +17,10 @@
 #include "ui/shell/window/tabs/TabView.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
-#if __has_include("ui/shell/title/WindowTitle.h")
-#include "ui/shell/title/WindowTitle.h"
-#define DIZID_SHELL_HAS_TITLE_BAR 1
-#endif
-#if __has_include("ui/shell/title/StatusWidget.h")
-#include "ui/shell/title/StatusWidget.h"
-#define DIZID_SHELL_HAS_STATUS_AREA 1
-#endif
-
 using qDizid::struFrameTypeData;
 
 namespace
 {
-
 
 CViewStoregeManager& Registry()
 {
@@ -92,7 +84,6 @@ CBaseDragFrame::~CBaseDragFrame()
 
 void CBaseDragFrame::BuildTitleBar(QWidget* owner)
 {
-#ifdef DIZID_SHELL_HAS_TITLE_BAR
     auto* title = new CWindowTitle(owner, m_iWndId == 0);
     m_pTitle = title;
     if (m_iWndId == 0)
@@ -102,16 +93,10 @@ void CBaseDragFrame::BuildTitleBar(QWidget* owner)
         connect(this, &CBaseDragFrame::SignalOpenSystem, title, &CWindowTitle::OnOpenSystemOption);
     }
     connect(this, &CBaseDragFrame::SignalShowSize, title, &CWindowTitle::OnShowSize);
-#else
-    // JOIN POINT: the title bar (CWindowTitle) is built in src/ui/shell/title; until that
-    // folder provides WindowTitle.h the frame has no title bar and window 0's menus are absent.
-    Q_UNUSED(owner);
-#endif
 }
 
 void CBaseDragFrame::BuildStatusArea(QWidget* mainWindow, QWidget* topFrame)
 {
-#ifdef DIZID_SHELL_HAS_STATUS_AREA
     auto* status = new StatusWidget(topFrame);
     status->setFixedSize(186, 36);
     static_cast<QGridLayout*>(topFrame->layout())->addWidget(status, 0, 1);
@@ -120,12 +105,6 @@ void CBaseDragFrame::BuildStatusArea(QWidget* mainWindow, QWidget* topFrame)
     connect(status, &StatusWidget::SignalMemNotEnough, this, &CBaseDragFrame::OnMemNotEnough);
     status->hide();
     m_pStatus = status;
-#else
-    // JOIN POINT: the status area (StatusWidget, src/ui/shell/title) goes at row 0, column 1
-    // of the tab row, 186 x 36, once that folder provides StatusWidget.h.
-    Q_UNUSED(mainWindow);
-    Q_UNUSED(topFrame);
-#endif
 }
 
 void CBaseDragFrame::ShowPageByType(int type)
@@ -253,10 +232,8 @@ void CBaseDragFrame::CloseManiView(int type)
 
 void CBaseDragFrame::CloseDragFrame()
 {
-#ifdef DIZID_SHELL_HAS_STATUS_AREA
-    if (auto* status = static_cast<StatusWidget*>(m_pStatus))
-        status->StopGetStatus();
-#endif
+    if (m_pStatus != nullptr)
+        m_pStatus->StopGetStatus();
 }
 
 void CBaseDragFrame::OnCurrentDateChange(QDate dateCurrent)

@@ -61,14 +61,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildTitleBar(QWidget* mainWindow);
+    void BuildTitleBar(QWidget* owner);
     void BuildStatusArea(QWidget* mainWindow, QWidget* topFrame);
     // False when the tab stays: the window's only tab in window 0, or a page refusing.
     bool CloseTab(int index);
 
     const int m_iWndId;
-    QWidget* m_pTitle = nullptr;
-    QWidget* m_pStatus = nullptr;
+    CWindowTitle* m_pTitle = nullptr;
+    StatusWidget* m_pStatus = nullptr;
     CTabScene* m_pTabScene = nullptr;
     CTabView* m_pTabView = nullptr;
     QStackedWidget* m_pPageStack = nullptr;
