@@ -1,0 +1,17 @@
+// The page table: one row per kind of page, in start-up order, ended by a row of type -1.
+#pragma once
+
+#include <QString>
+
+struct FieldInfo
+{
+    QString strItemText;      // control panel caption (untranslated, context "Dizid")
+    QString strItemIcon;      // picture under ":/images/ControlPanel/"
+    QString strItemHoverIcon; // pointer-over picture name; no widget shows it
+    QString strTabName;       // tab caption (untranslated, context "Dizid")
+    QString strTabIcon;       // picture under ":images/Tab/"
+    int iViewType;
+};
+
+// 17 real rows followed by the terminator.
+extern const FieldInfo struView_Fields[];
