@@ -31,6 +31,19 @@ bool HasOwnPage(int type)
 
 } // namespace
 
+void qDizid::DetachPages(QWidget* window)
+{
+    const QList<QPointer<CBaseFrame>> pages = Dizid::CSingleton<CViewStoregeManager>::Instance()->GetViews();
+    for (const QPointer<CBaseFrame>& page : pages)
+    {
+        if (page && window->isAncestorOf(page))
+        {
+            page->SetVisibled(false);
+            page->setParent(nullptr);
+        }
+    }
+}
+
 CViewStoregeManager::CViewStoregeManager()
 {
     RegisterView(struFrameTypeData::ControlPanel, [] { return new CControlPanelFrame(nullptr); });

@@ -18,6 +18,13 @@
 struct FieldInfo;
 class CMainViewAccess;
 
+namespace qDizid
+{
+// Pages belong to the registry: a window being destroyed lets go of every page inside it
+// (out of any tab, without parent) instead of taking it along.
+void DetachPages(QWidget* window);
+} // namespace qDizid
+
 class CViewStoregeManager
 {
 public:
