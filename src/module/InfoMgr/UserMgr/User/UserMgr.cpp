@@ -105,6 +105,18 @@ bool CUserMgr::Login(const std::string& name, const std::string& password)
     return true;
 }
 
+bool CUserMgr::LoginRemembered(uint32_t lsh)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    size_t position = FindItor(lsh);
+    if (position == s_nNoPosition)
+    {
+        return false;
+    }
+    LogInLocked(m_users[position].get());
+    return true;
+}
+
 CUser* CUserMgr::RegisterSuperAdmin(const std::string& name, const std::string& password)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

@@ -53,6 +53,9 @@ public:
     // False for an empty name or password, an unknown name or a wrong password; the
     // current user then stays.  On success the user is current and its log-in counted.
     bool Login(const std::string& name, const std::string& password);
+    // The automatic log-in at start: no password is replayed, the program has checked
+    // its remembered token for this user.  False for an unknown key.
+    bool LoginRemembered(uint32_t lsh);
     // Only on an empty list: creates the super user and logs it in.
     CUser* RegisterSuperAdmin(const std::string& name, const std::string& password);
     // Only level 1 or 2, and only while someone is logged in.

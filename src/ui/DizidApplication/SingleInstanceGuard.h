@@ -1,0 +1,40 @@
+// One running client per program folder: a lock file held for the process's life
+// (a lock left by a dead process is taken over) and a local server under the same
+// name, through which a second start can reach the first.  Keyed by the id and the
+// program folder, because the client's files (database, settings) live there: two
+// installations are two clients.  UI thread.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+class CSingleInstanceGuard : public QObject
+{
+    Q_OBJECT
+public:
+    CSingleInstanceGuard(const QString& id, const QString& programFolder, QObject* parent = nullptr);
+    ~CSingleInstanceGuard() override;
+
+    // True when another process holds the guard (this one must not start).
+    bool isRunning() const { return m_bOtherRunning; }
+    // From a second start: tells the running one (SignalMessageReceived there).
+    bool SendMessage(const QString& message, int timeoutMs = 1000) const;
+    // The name of the lock and of the local server.
+    const QString& Key() const { return m_strKey; }
+
+signals:
+    void SignalMessageReceived(const QString& message);
+
+private:
+    void Listen();
+    void OnNewConnection();
+
+    QString m_strKey;
+    std::unique_ptr<QLockFile> m_pLock;
+    QLocalServer* m_pServer = nullptr;
+    bool m_bOtherRunning = false;
+};

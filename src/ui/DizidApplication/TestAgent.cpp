@@ -1,0 +1,211 @@
+#include "ui/DizidApplication/TestAgent.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QWidget>
+
+namespace
+{
+QString OneLine(QString text)
+{
+    return text.replace('\n', ' ').replace('\r', ' ');
+}
+
+QString Describe(const QWidget* widget)
+{
+    return QString::fromLatin1(widget->metaObject()->className()) + '|' + widget->objectName() + '|' +
+           OneLine(widget->windowTitle());
+}
+
+QString TextOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    if (auto* bar = qobject_cast<QMenuBar*>(widget))
+    {
+        QStringList titles;
+        for (const QAction* action : bar->actions())
+            titles << action->text();
+        return titles.join(',');
+    }
+    return widget->windowTitle();
+}
+
+bool SetText(QWidget* widget, const QString& text)
+{
+    QLineEdit* edit = qobject_cast<QLineEdit*>(widget);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        edit = combo->lineEdit();
+    if (edit == nullptr)
+        return false;
+    edit->setFocus();
+    edit->clear();
+    edit->insert(text); // as typed: validators and textEdited run
+    return true;
+}
+} // namespace
+
+CTestAgent* CTestAgent::StartFromEnvironment(QObject* parent)
+{
+    const QString path = qEnvironmentVariable("DIZID_TEST_AGENT");
+    if (path.isEmpty())
+    {
+        return nullptr;
+    }
+    auto* agent = new CTestAgent(parent);
+    if (!agent->Listen(path))
+    {
+        delete agent;
+        return nullptr;
+    }
+    return agent;
+}
+
+CTestAgent::CTestAgent(QObject* parent) : QObject(parent) {}
+
+bool CTestAgent::Listen(const QString& path)
+{
+    m_pServer = new QLocalServer(this);
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(path);
+    if (!m_pServer->listen(path))
+    {
+        return false;
+    }
+    connect(m_pServer, &QLocalServer::newConnection, this, &CTestAgent::OnNewConnection);
+    return true;
+}
+
+void CTestAgent::OnNewConnection()
+{
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection())
+    {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this,
+                [this, socket]
+                {
+                    while (socket->canReadLine())
+                    {
+                        const QString reply = Execute(QString::fromUtf8(socket->readLine()).trimmed());
+                        socket->write(OneLine(reply).toUtf8() + '\n');
+                        socket->flush();
+                    }
+                });
+    }
+}
+
+QWidget* CTestAgent::FindWidget(const QString& path, bool visibleOnly)
+{
+    // "<window>/<object>" looks only inside windows of that class or object name.
+    const QString scope = path.contains('/') ? path.section('/', 0, 0) : QString();
+    const QString name = path.section('/', -1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+    {
+        const bool inScope = scope.isEmpty() || window->objectName() == scope ||
+                             QLatin1String(window->metaObject()->className()) == scope;
+        if (!window->isVisible() || !inScope)
+            continue;
+        if (window->objectName() == name || QLatin1String(window->metaObject()->className()) == name)
+            return window;
+        const QList<QWidget*> children = window->findChildren<QWidget*>();
+        for (QWidget* widget : children)
+        {
+            const bool named =
+                widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name;
+            if (named && (!visibleOnly || widget->isVisibleTo(window)))
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+QString CTestAgent::Trigger(const QString& path)
+{
+    const QString windowName = path.section('/', 0, 0);
+    const QString text = path.section('/', 1);
+    QWidget* window = FindWidget(windowName);
+    if (window == nullptr)
+        return "error no visible " + windowName;
+    for (QAction* action : window->findChildren<QAction*>())
+    {
+        if (action->isEnabled() && QString(action->text()).remove('&') == text)
+        {
+            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+            return "ok";
+        }
+    }
+    return "error no enabled action " + text;
+}
+
+QString CTestAgent::Execute(const QString& line)
+{
+    const QString command = line.section(' ', 0, 0);
+    const QString name = line.section(' ', 1, 1);
+    const QString rest = line.section(' ', 2);
+    if (command == "windows")
+    {
+        QStringList shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+        {
+            if (window->isVisible())
+                shown << Describe(window);
+        }
+        return "ok " + shown.join(" ; ");
+    }
+    if (command == "quit")
+    {
+        QCoreApplication::exit(0);
+        return "ok";
+    }
+    if (command == "trigger")
+    {
+        return Trigger(line.section(' ', 1));
+    }
+    if (command == "exists")
+    {
+        QWidget* widget = FindWidget(name, false);
+        return widget == nullptr ? "error no " + name
+                                 : QString("ok visible=%1").arg(widget->isVisible() ? 1 : 0);
+    }
+    QWidget* widget = FindWidget(name);
+    if (widget == nullptr)
+    {
+        return "error no visible " + name;
+    }
+    if (command == "text")
+    {
+        return "ok " + TextOf(widget);
+    }
+    if (command == "set")
+    {
+        return SetText(widget, rest) ? "ok" : "error not editable " + name;
+    }
+    if (command == "click")
+    {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button == nullptr)
+            return "error not a button " + name;
+        QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+        return "ok";
+    }
+    if (command == "grab")
+    {
+        return widget->grab().save(rest, "PNG") ? "ok " + rest : "error cannot save " + rest;
+    }
+    return "error unknown command " + command;
+}

@@ -1,0 +1,40 @@
+// A line-command driver of the running program for whole-program tests and the
+// headless run: started only when DIZID_TEST_AGENT names a socket path, it listens
+// there and answers each command line with one line ("ok ..." or "error ...").
+// Commands (objects are found by object or class name among the visible top-level windows;
+// "<window>/<object>" limits the search to windows of that class or object name):
+//   windows                 visible top-level windows "<class>|<object>|<title>" joined by " ; "
+//   exists <object>         "ok visible=0|1" also for a hidden widget of a shown window
+//   text <object>           the text of a label, button, line edit, combo box or menu bar
+//   set <object> <text>     types into a line edit or editable combo box
+//   click <object>          clicks a button
+//   trigger <window>/<text> triggers the enabled action (menu entry) of that text
+//   grab <object> <file>    saves a PNG of the widget (a window's class name also works)
+//   quit                    ends the event loop at once (as a fatal close would)
+// UI thread; everything runs from the event loop, so modal dialogs can be driven.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QWidget;
+
+class CTestAgent : public QObject
+{
+    Q_OBJECT
+public:
+    // Null when the variable is not set or the socket cannot be made.
+    static CTestAgent* StartFromEnvironment(QObject* parent);
+
+    QString Execute(const QString& line);
+
+private:
+    explicit CTestAgent(QObject* parent);
+    bool Listen(const QString& path);
+    void OnNewConnection();
+    static QWidget* FindWidget(const QString& path, bool visibleOnly = true);
+    static QString Trigger(const QString& path);
+
+    QLocalServer* m_pServer = nullptr;
+};

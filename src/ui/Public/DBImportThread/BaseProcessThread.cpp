@@ -1,0 +1,24 @@
+#include "BaseProcessThread.h"
+
+CBaseProcessThread::~CBaseProcessThread()
+{
+    wait();
+}
+
+void CBaseProcessThread::run()
+{
+    Process();
+    emit SignalStopThread();
+}
+
+void CBaseProcessThread::Reset() const
+{
+    m_bResult = true;
+    m_strError = QString();
+}
+
+void CBaseProcessThread::Fail(const QString& error) const
+{
+    m_bResult = false;
+    m_strError = error;
+}

@@ -1,0 +1,316 @@
+#include "ZozAzoProcess.h"
+
+#include "DBFiles.h"
+#include "DBTool.h"
+#include "module/Log/logmodule/LogModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Dizid::CZozAzoVersion;
+using EVersionRead = CDBFiles::EVersionRead;
+
+namespace
+{
+
+QMutex g_programMutex;
+QString g_repairProgram = "/usr/bin/sqlite3";
+
+QString RepairProgram()
+{
+    QMutexLocker lock(&g_programMutex);
+    return g_repairProgram;
+}
+
+// The repair program takes paths as arguments; a path that could be read as more than a
+// path (control characters, quotes) is never handed over.
+bool IsPlainPath(const QString& path)
+{
+    for (QChar c : path)
+    {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == '\'' || c == '"' || c == '`')
+            return false;
+    }
+    return true;
+}
+
+// Makes an empty owner-only file, so what a program then writes into it stays private.
+bool CreatePrivateFile(const QString& path)
+{
+    CDBFiles::Remove(path);
+    int fd = ::open(CDBFiles::Native(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    return fd >= 0 && ::close(fd) == 0;
+}
+
+// Runs the repair program; its exit code, or -1 when it did not start or finish in time.
+int RunSqlite(const QStringList& arguments, const QString& input, const QString& output)
+{
+    QProcess sqlite;
+    sqlite.setProgram(RepairProgram());
+    sqlite.setArguments(arguments);
+    if (!input.isEmpty())
+        sqlite.setStandardInputFile(input);
+    if (!output.isEmpty())
+        sqlite.setStandardOutputFile(output, QIODevice::Truncate);
+    const int code = CDBTool::RunProgram(sqlite);
+    return code >= 0 ? code : -1;
+}
+
+bool FreshWorkCopy()
+{
+    CDBFiles::Remove(CDBFiles::StagedDB());
+    QDir().mkpath(QFileInfo(CDBFiles::StagedDB()).absolutePath());
+    return CDBFiles::CopyPrivate(CDBFiles::BenchmarkDB(), CDBFiles::StagedDB());
+}
+
+// The live database after a successful upgrade: the upgraded work copy is renamed over it;
+// the old one is kept as a back-up until that rename succeeded.
+bool PutUpgradeInPlace()
+{
+    const QString live = CDBFiles::LiveDB();
+    const QString backup = live + ".bak";
+    if (!CDBFiles::CopyPrivate(live, backup))
+        return false;
+    if (::rename(CDBFiles::Native(CDBFiles::StagedDB()).c_str(), CDBFiles::Native(live).c_str()) != 0)
+        return false;
+    CDBFiles::Remove(backup);
+    return true;
+}
+
+} // namespace
+
+ZozAzoProcess::ELiveDB ZozAzoProcess::IsDBExisted(QString& notice)
+{
+    const QString live = CDBFiles::LiveDB();
+    CZozAzoVersion version;
+    switch (CDBFiles::ReadVersion(live, version))
+    {
+    case EVersionRead::Valid:
+        return ELiveDB::Usable;
+    case EVersionRead::Missing:
+        return ELiveDB::Missing;
+    case EVersionRead::Locked:
+        notice = tr("The database is in use by another program, close it and start again: ") + live;
+        return ELiveDB::Locked;
+    case EVersionRead::Unreadable:
+        break;
+    }
+    const QString aside = CDBFiles::MoveAside(live, "unreadable");
+    if (aside.isEmpty())
+    {
+        notice = tr("The database cannot be read and cannot be moved aside: ") + live;
+        return ELiveDB::Blocked;
+    }
+    DIZID_LOG_ERR("[qa][ZozAzoProcess::IsDBExisted]Unreadable database kept as [%s]",
+                  CDBFiles::Native(aside).c_str());
+    notice = tr("The database could not be read; it was kept as %1 and a new database was made.").arg(aside);
+    return ELiveDB::Missing;
+}
+
+bool ZozAzoProcess::IsDBWriteable()
+{
+    // A file without any write bit counts as read-only also for a user whom access()
+    // would let write anyway (the super user).
+    const std::string live = CDBFiles::Native(CDBFiles::LiveDB());
+    struct stat st;
+    return ::access(live.c_str(), W_OK) == 0 && ::stat(live.c_str(), &st) == 0 && (st.st_mode & 0222) != 0;
+}
+
+bool ZozAzoProcess::CopyBenchmarkDB(QString& error)
+{
+    if (!CDBFiles::VersionOf(CDBFiles::BenchmarkDB()).IsValid())
+    {
+        error = tr("Failed to copy benchmark database, benchmark database is not existed.");
+        return false;
+    }
+    if (!CDBFiles::CopyPrivate(CDBFiles::BenchmarkDB(), CDBFiles::LiveDB()))
+    {
+        error = tr("Failed to copy benchmark database, unable to copy database.");
+        return false;
+    }
+    return true;
+}
+
+bool ZozAzoProcess::IsNeedToReplace(QString& notice)
+{
+    const QString staged = CDBFiles::StagedDB();
+    CZozAzoVersion stagedVersion;
+    if (CDBFiles::ReadVersion(staged, stagedVersion) == EVersionRead::Unreadable)
+    {
+        const QString aside = CDBFiles::MoveAside(staged, "unreadable");
+        if (!aside.isEmpty())
+            notice = tr("The waiting database copy could not be read; it was kept as %1.").arg(aside);
+        return false;
+    }
+    const CZozAzoVersion reference = CDBFiles::VersionOf(CDBFiles::BenchmarkDB());
+    return stagedVersion.IsValid() && stagedVersion == reference;
+}
+
+bool ZozAzoProcess::Replace(QString& error)
+{
+    if (!CDBFiles::CopyPrivate(CDBFiles::StagedDB(), CDBFiles::LiveDB()))
+    {
+        error = tr("Failed to replace database, unable to copy database.");
+        return false;
+    }
+    CDBFiles::Remove(CDBFiles::StagedDB());
+    return true;
+}
+
+bool ZozAzoProcess::IsDBExpired()
+{
+    const CZozAzoVersion reference = CDBFiles::VersionOf(CDBFiles::BenchmarkDB());
+    const CZozAzoVersion live = CDBFiles::VersionOf(CDBFiles::LiveDB());
+    return reference.IsValid() && live.IsValid() && live < reference;
+}
+
+bool ZozAzoProcess::TakeRepairedDB(QString& notice, QString& error)
+{
+    const QString repaired = CDBFiles::RepairDB();
+    if (!CDBFiles::Exists(repaired))
+        return true;
+    if (!CDBFiles::IsIntact(repaired) || !CDBFiles::VersionOf(repaired).IsValid())
+    {
+        const QString aside = CDBFiles::MoveAside(repaired, "unusable");
+        notice = tr("The repaired database is not usable; it was kept as %1.").arg(aside);
+        return true;
+    }
+    const QString live = CDBFiles::LiveDB();
+    const bool hadLive = CDBFiles::Exists(live);
+    const QString aside = hadLive ? CDBFiles::MoveAside(live, "malformed") : QString();
+    if ((hadLive && aside.isEmpty()) ||
+        ::rename(CDBFiles::Native(repaired).c_str(), CDBFiles::Native(live).c_str()) != 0)
+    {
+        error = tr("Failed to replace database, unable to copy database.");
+        return false;
+    }
+    ::chmod(CDBFiles::Native(live).c_str(), 0600);
+    notice = hadLive ? tr("The repaired database is now in use; the damaged one was kept as %1.").arg(aside)
+                     : tr("The repaired database is now in use.");
+    return true;
+}
+
+void ZozAzoProcess::SetRepairProgram(const QString& program)
+{
+    QMutexLocker lock(&g_programMutex);
+    g_repairProgram = program;
+}
+
+bool ZozAzoProcess::RepairDBDiskImage(QString& error)
+{
+    const QString live = CDBFiles::LiveDB();
+    const QString repaired = CDBFiles::RepairDB();
+    const QString script = CDBFiles::RepairScript();
+    if (!QFileInfo(RepairProgram()).isExecutable())
+    {
+        error = tr("Requires the application to repair a database.");
+        return false;
+    }
+    if (!IsPlainPath(live) || !IsPlainPath(repaired) || !IsPlainPath(script))
+    {
+        error = tr("The database path cannot be handed to the repair program: ") + live;
+        return false;
+    }
+    CDBFiles::Remove(repaired);
+    int dumped = CreatePrivateFile(script) ? RunSqlite({live, ".dump"}, QString(), script) : -1;
+    int loaded =
+        dumped == 0 && CreatePrivateFile(repaired) ? RunSqlite({"-bail", repaired}, script, QString()) : -1;
+    CDBFiles::Remove(script);
+    if (loaded != 0 || !CDBFiles::IsIntact(repaired) || !CDBFiles::VersionOf(repaired).IsValid())
+    {
+        DIZID_LOG_ERR("[qa][ZozAzoProcess::RepairDBDiskImage]dump %d, reload %d", dumped, loaded);
+        CDBFiles::Remove(repaired);
+        error = tr("Failed to repair the database, the damaged data cannot be read.");
+        return false;
+    }
+    return true;
+}
+
+bool ZozAzoProcess::UpdateDB(QString& error)
+{
+    if (!FreshWorkCopy())
+    {
+        error = tr("Failed to upgrade database, unable to copy database.");
+        return false;
+    }
+    if (!(CDBFiles::VersionOf(CDBFiles::LiveDB()) < CDBFiles::VersionOf(CDBFiles::BenchmarkDB())))
+        return false;
+    int code = CDBTool::Run({"-update", "-level=1", CDBFiles::LiveDB(), CDBFiles::StagedDB()});
+    if (code != CDBTool::kSuccess)
+    {
+        error = tr("Failed to upgrade database, error code:") + QString(" %1").arg(code);
+        CDBFiles::Remove(CDBFiles::StagedDB());
+        return false;
+    }
+    if (!PutUpgradeInPlace())
+    {
+        // The upgraded copy stays staged: its version is the reference's, so the next
+        // start puts it in place.
+        error = tr("Failed to upgrade database, unable to copy database.");
+        return false;
+    }
+    return true;
+}
+
+bool ZozAzoProcess::Import(QString& error, const QString& path)
+{
+    const CZozAzoVersion reference = CDBFiles::VersionOf(CDBFiles::BenchmarkDB());
+    const CZozAzoVersion version = CDBFiles::VersionOf(path);
+    if (!version.IsValid())
+    {
+        error = tr("Failed to import database, the database version is NOT valid. The database pathe: ") +
+                path + ".";
+        return false;
+    }
+    if (version > reference)
+    {
+        error = tr("Failed to import database, the database version is higher than the benchmark database.");
+        return false;
+    }
+    if (version == reference)
+    {
+        QDir().mkpath(QFileInfo(CDBFiles::StagedDB()).absolutePath());
+        if (CDBFiles::CopyPrivate(path, CDBFiles::StagedDB()))
+            return true;
+        error = tr("Failed to import database, unable to copy database.");
+        CDBFiles::Remove(CDBFiles::StagedDB());
+        return false;
+    }
+    if (!FreshWorkCopy())
+    {
+        error = tr("Failed to import database, unable to copy database.");
+        return false;
+    }
+    int code = CDBTool::Run({"-update", "-level=1", path, CDBFiles::StagedDB()});
+    if (code == CDBTool::kSuccess)
+        return true;
+    error = tr("Failed to import database, error code:") + QString(" %1").arg(code);
+    CDBFiles::Remove(CDBFiles::StagedDB());
+    return false;
+}
+
+bool ZozAzoProcess::ImportMDB(QString& error, const QString& path)
+{
+    if (!FreshWorkCopy())
+    {
+        error = tr("Failed to import database, unable to copy database.");
+        return false;
+    }
+    int code = CDBTool::Run({"-from4k", path, CDBFiles::StagedDB()});
+    if (code == CDBTool::kSuccess)
+        return true;
+    error = tr("Failed to import database, error code:") + QString(" %1").arg(code);
+    CDBFiles::Remove(CDBFiles::StagedDB());
+    return false;
+}
+
+bool ZozAzoProcess::IsDB(const QString& path)
+{
+    return CDBFiles::VersionOf(path).IsValid();
+}

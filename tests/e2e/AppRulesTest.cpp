@@ -1,0 +1,132 @@
+// The application object's rules that need no running program: the desktop check,
+// splash progress, language fonts, fatal-error texts, "Exception.log" and the
+// single-instance guard.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <fstream>
+#include <sstream>
+
+#include "support/TempDir.h"
+#include "ui/DizidApplication/FatalErrorReport.h"
+#include "ui/DizidApplication/SingleInstanceGuard.h"
+#include "ui/DizidApplication/StartupRules.h"
+
+namespace
+{
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Width and height may come from different screens; no screen is never enough.
+TEST(StartupRules, DesktopReaches1024By768)
+{
+    const struct
+    {
+        const char* what;
+        QList<QRect> screens;
+        bool available;
+    } cases[] = {
+        {"1280x720", {QRect(0, 0, 1280, 720)}, false},
+        {"1024x768", {QRect(0, 0, 1024, 768)}, true},
+        {"1023x768", {QRect(0, 0, 1023, 768)}, false},
+        {"two 800x800 side by side", {QRect(0, 0, 800, 800), QRect(800, 0, 800, 800)}, true},
+        {"two 800x700 stacked", {QRect(0, 0, 800, 700), QRect(0, 700, 800, 700)}, false},
+        {"none", {}, false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(IsAvailableDesktop(c.screens), c.available) << c.what;
+    }
+}
+
+TEST(StartupRules, SplashProgress)
+{
+    EXPECT_EQ(InitProgressText(0, 17), "Init Client...(5%)");
+    EXPECT_EQ(InitProgressText(8, 17), "Init Client...(52%)");
+    EXPECT_EQ(InitProgressText(16, 17), "Init Client...(100%)");
+}
+
+// The sink's texts by code; a code without its own text gets the generic one, never nothing.
+TEST(FatalErrorReport, TextsByCode)
+{
+    const struct
+    {
+        int level1;
+        int level2;
+        const char* text;
+    } cases[] = {
+        {6, 1, "Failed to allocate memory, please restart the program."},
+        {3, 5, "Capture a database exception, please restart the program. Error code: 5."},
+        {2, 7,
+         "Capture to an unknown error, please restart the program. The first level error code: 2. The "
+         "second level error code: 7."},
+        {6, 2,
+         "Capture to an unknown error, please restart the program. The first level error code: 6. The "
+         "second level error code: 2."},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(FatalErrorText(c.level1, c.level2), c.text) << c.level1 << "," << c.level2;
+    }
+}
+
+// The record: time, kind and message, then the work state (empty outside the event loop); rewritten each
+// time.
+TEST(FatalErrorReport, ExceptionLogRecord)
+{
+    DizidTest::CTempDir dir;
+    const std::string folder = dir.Path() + "/Log/";
+    ASSERT_TRUE(WriteExceptionLog(folder, 0, "CError", "first", "cameras 3"));
+    ASSERT_TRUE(WriteExceptionLog(folder, -5, "bad_alloc", "std::bad_alloc", ""));
+    EXPECT_EQ(ReadFile(folder + "Exception.log"), "0000-00-00 00:00:00 bad_alloc: std::bad_alloc\n\n");
+
+    const time_t when = 1700000000;
+    char stamp[32];
+    struct tm local = {};
+    localtime_r(&when, &local);
+    strftime(stamp, sizeof(stamp), "%Y-%m-%d %H:%M:%S", &local);
+    ASSERT_TRUE(WriteExceptionLog(folder, when, "CError", "disk I/O error", "group 1: windows 0,1"));
+    EXPECT_EQ(ReadFile(folder + "Exception.log"),
+              std::string(stamp) + " CError: disk I/O error\ngroup 1: windows 0,1\n");
+    EXPECT_FALSE(WriteExceptionLog("/proc/no-such/", when, "CError", "x", ""));
+}
+
+// One client per program folder: a second guard sees the first, may send it a line,
+// and the lock is free again once the first is gone.
+TEST(SingleInstanceGuard, SecondInstanceSeesTheFirst)
+{
+    DizidTest::CTempDir folder;
+    DizidTest::CTempDir otherFolder;
+    const QString id = "Dizid Application";
+    auto first = std::make_unique<CSingleInstanceGuard>(id, QString::fromStdString(folder.Path()));
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_FALSE(first->SendMessage("x")) << "nobody else to tell";
+
+    CSingleInstanceGuard second(id, QString::fromStdString(folder.Path()));
+    EXPECT_TRUE(second.isRunning());
+    CSingleInstanceGuard elsewhere(id, QString::fromStdString(otherFolder.Path()));
+    EXPECT_FALSE(elsewhere.isRunning()) << "another program folder is another client";
+
+    QSignalSpy received(first.get(), &CSingleInstanceGuard::SignalMessageReceived);
+    ASSERT_TRUE(second.SendMessage("activate"));
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.at(0).at(0).toString(), "activate");
+
+    first.reset();
+    CSingleInstanceGuard third(id, QString::fromStdString(folder.Path()));
+    EXPECT_FALSE(third.isRunning());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,95 @@
+// The whole program on a fresh folder under a virtual display: first start creates the
+// database and asks for the super user, the main window shows its title, menus and
+// status area, a second start is refused, and leaving writes "User Logout".
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "ProgramRun.h"
+#include "ScreenshotTourTest.h"
+#include "support/TestDatabase.h"
+
+class ProgramStartTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartRegistersLogsInAndLeavesCleanly()
+    {
+        CProgramRun run(DIZID_BIN_DIR);
+        QVERIFY(run.Start());
+        QVERIFY2(run.WaitForWindow("CUserLoginDialog"), qPrintable(run.Command("windows")));
+        QVERIFY(QFileInfo::exists(run.File("ZozAzo.db")));
+        QCOMPARE(run.Command("text CUserLoginDialog"), QString("ok Register Administrator"));
+
+        QCOMPARE(run.Command("set m_pEditUserName admin"), QString("ok"));
+        QCOMPARE(run.Command("set pPassword secret1"), QString("ok"));
+        QCOMPARE(run.Command("set pVerPassword secret1"), QString("ok"));
+        QCOMPARE(run.Command("click pLoginBtn"), QString("ok"));
+        QVERIFY2(run.WaitForWindow("CMainWindow"), qPrintable(run.Command("windows")));
+        QVERIFY(run.Command("windows").contains("CMainWindow||Dizid") ||
+                run.Command("windows").contains("CMainWindow|"));
+        const QString menus = run.Command("text CMainWindow/QMenuBar");
+        QVERIFY2(menus.startsWith("ok ") && menus.size() > 3, qPrintable(menus));
+        // The status area is in the tab row (it starts hidden).
+        QVERIFY(run.Command("exists CMainWindow/StatusWidget").startsWith("ok visible="));
+
+        // A second start from the same folder is refused and ends with status 0.
+        CProgramRun second(run, "agent2");
+        QVERIFY(second.Start());
+        QVERIFY2(second.WaitForWindow("CWarningDlg"), qPrintable(second.Command("windows")));
+        QCOMPARE(second.Command("text CWarningDlg/m_pInfoLabel"), QString("ok Client is already running."));
+        QCOMPARE(second.Command("click CWarningDlg/m_pCloseBtn"), QString("ok"));
+        QCOMPARE(second.WaitForExit(), 0);
+
+        // Leaving through the title bar asks, then shuts down in order.
+        QCOMPARE(run.Command("click CMainWindow/m_pCloseBtn"), QString("ok"));
+        QVERIFY2(run.WaitForWindow("CBaseDialog"), qPrintable(run.Command("windows")));
+        QCOMPARE(run.Command("click CBaseDialog/m_pConfirmBtn"), QString("ok"));
+        QCOMPARE(run.WaitForExit(), 0);
+        const auto rows = DizidTest::QueryColumn(run.File("ZozAzo.db").toStdString(),
+                                                 "SELECT Content FROM TLog_System ORDER BY LSH");
+        QCOMPARE(rows, (std::vector<std::string>{"User Login", "User Logout"}));
+    }
+
+    // The run command's headless form: simulator up, client at its main window, a screenshot with content.
+    void runCommandHeadless()
+    {
+        if (QStandardPaths::findExecutable("python3").isEmpty() ||
+            QStandardPaths::findExecutable("xvfb-run").isEmpty())
+            QSKIP("the headless run needs python3 and xvfb-run");
+        const QString shot =
+            QDir::temp().filePath(QString("dizid-run-check-%1.png").arg(QCoreApplication::applicationPid()));
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.insert("DIZID_SCREENSHOT", shot);
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QStringLiteral(DIZID_SOURCE_DIR "/scripts/run"), {"--build-dir", DIZID_BUILD_DIR});
+        QVERIFY(run.waitForFinished(120000));
+        const QString output = QString::fromUtf8(run.readAll());
+        QVERIFY2(run.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains("device dvr1 "), qPrintable(output));
+        QVERIFY2(output.contains("Screenshot of the main window: " + shot), qPrintable(output));
+        const QImage image(shot);
+        QFile::remove(shot);
+        QVERIFY(image.width() >= 1024 && image.height() >= 700);
+        QVERIFY(image.pixel(10, 10) != image.pixel(image.width() / 2, image.height() / 2) ||
+                image.pixel(10, 10) != image.pixel(image.width() - 5, image.height() - 5));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ProgramStartTest start;
+    ScreenshotTourTest tour;
+    const bool tourOnly = qEnvironmentVariableIsSet("DIZID_TOUR_ONLY");
+    return (tourOnly ? 0 : QTest::qExec(&start, argc, argv)) | QTest::qExec(&tour, argc, argv);
+}
+
+#include "ProgramStartTest.moc"

@@ -1,0 +1,117 @@
+// The screenshot tour: the whole program on a fresh folder holding the simulator's sample
+// site, every page and dialog built so far photographed into <build>/screenshots/, each
+// picture checked to be neither blank nor a single colour.  A new page is one table row.
+#include <QDir>
+#include <QImage>
+#include <QtTest>
+#include <set>
+
+#include "ProgramRun.h"
+#include "ScreenshotTourTest.h"
+#include "SiteSeed.h"
+#include "support/DevSimProcess.h"
+#include "support/WaitFor.h"
+
+namespace
+{
+const char* const kUser = "admin";
+const char* const kPassword = "tour-secret";
+
+struct tagTourPage
+{
+    const char* file;   // <build>/screenshots/<file>.png
+    QStringList open;   // agent commands that bring the page up
+    const char* window; // the window class that shows then
+    const char* target; // what is photographed
+    QStringList close;  // agent commands that leave it again
+};
+
+const QList<tagTourPage>& TourPages()
+{
+    static const QList<tagTourPage> pages = {
+        {"main-window", {}, "CMainWindow", "CMainWindow", {}},
+        {"control-panel", {}, "CMainWindow", "CMainWindow/CControlPanelFrame", {}},
+        {"lock-screen",
+         {"click CMainWindow/m_pLockBtn"},
+         "CUserLoginDialog",
+         "CUserLoginDialog",
+         {QString("set pPassword ") + kPassword, "click CUserLoginDialog/pLoginBtn"}},
+        {"about", {"trigger CMainWindow/About"}, "QDialog", "QDialog", {"click QDialog/m_pOkBtn"}},
+        {"exit-question",
+         {"click CMainWindow/m_pCloseBtn"},
+         "CBaseDialog",
+         "CBaseDialog",
+         {"click CBaseDialog/m_pCancelBtn"}},
+    };
+    return pages;
+}
+
+// More than one colour and not fully transparent.
+bool HasContent(const QImage& image, int& colours)
+{
+    std::set<QRgb> seen;
+    bool visible = false;
+    for (int y = 0; y < image.height() && seen.size() < 16; y += 2)
+    {
+        for (int x = 0; x < image.width() && seen.size() < 16; x += 2)
+        {
+            const QRgb pixel = image.pixel(x, y);
+            seen.insert(pixel);
+            visible = visible || qAlpha(pixel) > 0;
+        }
+    }
+    colours = static_cast<int>(seen.size());
+    return visible && colours > 1;
+}
+
+Dizid::Test::CDevSimProcess& Simulator()
+{
+    static Dizid::Test::CDevSimProcess sim(Dizid::Test::CDevSimProcess::SampleProfile());
+    return sim;
+}
+} // namespace
+
+void ScreenshotTourTest::walkEveryPage()
+{
+    std::string error;
+    QVERIFY2(Simulator().Start(&error), error.c_str());
+    DizidTest::tagSeedSite site{kUser, kPassword, {}};
+    for (const auto& device : Simulator().Devices())
+        site.devices.push_back(
+            {device.name, device.address, device.port, "admin", device.name + "-admin", 2});
+
+    CProgramRun run(DIZID_BIN_DIR);
+    QVERIFY2(DizidTest::SeedProgramFolder(run.Folder().toStdString(), site, error), error.c_str());
+    QVERIFY(run.Start());
+    QVERIFY2(run.WaitForWindow("CUserLoginDialog"), qPrintable(run.Command("windows")));
+    QCOMPARE(run.Command(QString("set pUserComboBox ") + kUser), QString("ok"));
+    QCOMPARE(run.Command(QString("set pPassword ") + kPassword), QString("ok"));
+    QCOMPARE(run.Command("click pLoginBtn"), QString("ok"));
+    QVERIFY2(run.WaitForWindow("CMainWindow"), qPrintable(run.Command("windows")));
+
+    const QString folder = QStringLiteral(DIZID_BUILD_DIR) + "/screenshots";
+    QDir().mkpath(folder);
+    for (const tagTourPage& page : TourPages())
+    {
+        for (const QString& command : page.open)
+            QVERIFY2(run.Command(command).startsWith("ok"), qPrintable(page.file + (": " + command)));
+        QVERIFY2(run.WaitForWindow(page.window), qPrintable(run.Command("windows")));
+        const QString path = folder + '/' + page.file + ".png";
+        QFile::remove(path);
+        const QString grabbed = run.Command(QString("grab %1 %2").arg(page.target, path));
+        QVERIFY2(grabbed.startsWith("ok"), qPrintable(grabbed));
+        int colours = 0;
+        QVERIFY2(HasContent(QImage(path), colours), qPrintable(path + " is blank or of one colour"));
+        for (const QString& command : page.close)
+            QVERIFY2(run.Command(command).startsWith("ok"), qPrintable(page.file + (": " + command)));
+        QVERIFY(DizidTest::WaitFor(
+            [&]
+            {
+                return !run.Command("windows").contains(QString(page.window) + '|') ||
+                       QString(page.window) == "CMainWindow";
+            }));
+    }
+    QCOMPARE(run.Command("quit"), QString("ok"));
+    QCOMPARE(run.WaitForExit(), 0);
+    Simulator().Stop();
+}

@@ -1,0 +1,119 @@
+#include "SiteSeed.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
+#include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DataProcess/GroupDataProcess.h"
+#include "module/InfoMgr/DataProcess/StreamDataProcess.h"
+#include "module/InfoMgr/DataProcess/UserDataProcess.h"
+#include "module/Public/StringResource.h"
+
+namespace DizidTest
+{
+namespace
+{
+const int kCamerasPerGroup = 64;
+
+template <size_t N>
+void Copy(char (&field)[N], const std::string& text)
+{
+    std::strncpy(field, text.c_str(), N - 1);
+}
+
+bool InsertGroup(int number, uint32_t& lsh)
+{
+    Dizid::tagGroupData group;
+    Copy(group.Name, "Group " + std::to_string(number));
+    Copy(group.GroupIndex, "seed-group-" + std::to_string(number));
+    const bool stored = Dizid::CGroupDataProcess::InsertInto(group);
+    lsh = group.LSH;
+    return stored;
+}
+
+bool InsertDevice(const tagSeedDevice& seed, int& cameras, uint32_t& groupLSH)
+{
+    Dizid::tagDeviceData device;
+    Copy(device.Name, seed.name);
+    Copy(device.Address, seed.address);
+    Copy(device.UserName, seed.user);
+    Copy(device.UserPwd, seed.password);
+    device.Port = static_cast<uint16_t>(seed.port);
+    device.InputChanNum = seed.channels;
+    device.RealChanNum = seed.channels;
+    if (!Dizid::CDeviceDataProcess::InsertInto(device))
+        return false;
+    for (int number = 1; number <= seed.channels; ++number)
+    {
+        Dizid::tagChannelData channel;
+        Copy(channel.Name, seed.name + " Camera " + std::to_string(number));
+        channel.DeviceLSH = device.LSH;
+        channel.ChannelNo = static_cast<uint32_t>(number);
+        if (!Dizid::CChannelDataProcess::InsertInto(channel))
+            return false;
+        if (cameras % kCamerasPerGroup == 0 && !InsertGroup(cameras / kCamerasPerGroup + 1, groupLSH))
+            return false;
+        Dizid::tagStreamData stream;
+        Copy(stream.Name, channel.Name);
+        stream.GroupLSH = groupLSH;
+        stream.ChannelLSH = channel.LSH;
+        Copy(stream.StreamIndex, "seed-camera-" + std::to_string(cameras));
+        stream.Sequence = cameras % kCamerasPerGroup;
+        if (!Dizid::CStreamDataProcess::InsertInto(stream))
+            return false;
+        ++cameras;
+    }
+    return true;
+}
+
+bool Fill(const tagSeedSite& site, std::string& error)
+{
+    if (!site.superUser.empty())
+    {
+        Dizid::tagUserData user;
+        Copy(user.Name, site.superUser);
+        Copy(user.Password, site.superPassword);
+        user.Type = Dizid::tagUserData::SuperUser;
+        if (!Dizid::CUserDataProcess::InsertInto(user))
+        {
+            error = "cannot store the super user";
+            return false;
+        }
+    }
+    int cameras = 0;
+    uint32_t groupLSH = Dizid::INVALID_LSH;
+    for (const tagSeedDevice& device : site.devices)
+    {
+        if (!InsertDevice(device, cameras, groupLSH))
+        {
+            error = "cannot store device " + device.name;
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool SeedProgramFolder(const std::string& folder, const tagSeedSite& site, std::string& error)
+{
+    std::error_code failure;
+    std::filesystem::copy_file(folder + "/maintain/ZozAzo.db.benchmark", folder + "/ZozAzo.db",
+                               std::filesystem::copy_options::overwrite_existing, failure);
+    if (failure)
+    {
+        error = "cannot copy the reference database: " + failure.message();
+        return false;
+    }
+    std::filesystem::permissions(folder + "/ZozAzo.db",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::string previous = Dizid::g_struStrResource.strDBPath;
+    Dizid::g_struStrResource.strDBPath = folder + "/";
+    Dizid::CBaseProcess::CloseSQLite3Conn();
+    const bool filled = Fill(site, error);
+    Dizid::CBaseProcess::CloseSQLite3Conn();
+    Dizid::g_struStrResource.strDBPath = previous;
+    return filled;
+}
+} // namespace DizidTest

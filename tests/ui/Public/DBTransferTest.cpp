@@ -1,0 +1,239 @@
+// Import and export of databases through the database tool: what gets staged for the next
+// start, what the user is told, and that nothing lands outside the private work folder.
+#include "DBTestFolder.h"
+
+#include "tools/dbtool/ArchiveMaker.h"
+#include "ui/Public/DBImportThread/DBExportThread.h"
+#include "ui/Public/DBImportThread/DBImportThread.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <filesystem>
+
+namespace
+{
+
+using DizidTest::CDBTestFolder;
+using DizidTest::kNewerVersion;
+using DizidTest::kOlderVersion;
+using DizidTest::kReferenceVersion;
+using DizidTest::PathExists;
+
+using DBTransferTest = DizidTest::CQtCoreTest;
+
+// Runs a thread to its end as its starter does, and gives its result and error text.
+std::pair<bool, QString> RunToEnd(CBaseProcessThread& thread)
+{
+    thread.start();
+    thread.wait();
+    return {thread.GetResult(), thread.GetError()};
+}
+
+bool IsEmptyFolder(const std::string& path)
+{
+    return std::filesystem::is_empty(path);
+}
+
+TEST_F(DBTransferTest, ExportedArchiveImportsAsTheStagedCopy)
+{
+    CDBTestFolder folder(DizidTest::kToolReal);
+    folder.MakeDatabase(folder.Live(), kReferenceVersion, "exported");
+    CDBExportThread exporter(folder.QPath("out.zip"));
+    EXPECT_EQ(RunToEnd(exporter), std::make_pair(true, QString()));
+    ASSERT_TRUE(PathExists(folder.Path("out.zip")));
+
+    CDBImportThread importer(folder.QPath("out.zip"));
+    EXPECT_EQ(RunToEnd(importer), std::make_pair(true, QString()));
+    EXPECT_EQ(folder.Markers(folder.Staged()), std::vector<std::string>{"exported"});
+    EXPECT_EQ(folder.Mode(folder.Staged()), 0600u);
+    EXPECT_TRUE(IsEmptyFolder(folder.TempFolder()));
+}
+
+TEST_F(DBTransferTest, HostileArchiveIsRefusedAndNothingIsWrittenOutside)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<DizidTest::tagArchiveEntry> entries;
+    } cases[] = {
+        {"climbing name", {{"ZozAzo.db", "x"}, {"../../x", "evil"}}},
+        {"absolute name", {{"/tmp/dizid-import-absolute-x", "evil"}}},
+        {"link", {{"ZozAzo.db", "/etc/passwd", true}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CDBTestFolder folder(DizidTest::kToolReal);
+        ASSERT_TRUE(DizidTest::MakeArchive(folder.Path("in.zip"), c.entries));
+        CDBImportThread importer(folder.QPath("in.zip"));
+        EXPECT_EQ(
+            RunToEnd(importer),
+            std::make_pair(false, QString("Failed to import the database, failed to decompress database "
+                                          "files. Error Code: 6")));
+        EXPECT_TRUE(IsEmptyFolder(folder.TempFolder()));
+        EXPECT_FALSE(PathExists(folder.Path("x")));
+        EXPECT_FALSE(PathExists("/tmp/dizid-import-absolute-x"));
+        EXPECT_FALSE(PathExists(folder.Staged()));
+    }
+}
+
+TEST_F(DBTransferTest, ImportThreadRefusesWhatItCannotTake)
+{
+    CDBTestFolder folder(DizidTest::kToolReal);
+    DizidTest::WriteWholeFile(folder.Path("in.ZIP"), "x");
+    CDBImportThread upperCase(folder.QPath("in.ZIP"));
+    EXPECT_EQ(RunToEnd(upperCase), std::make_pair(false, "Invalid parameters: " + folder.QPath("in.ZIP")));
+    CDBImportThread nothing(QVector<QString>{});
+    EXPECT_EQ(RunToEnd(nothing), std::make_pair(false, QString("No imported database. ")));
+    QString error;
+    EXPECT_FALSE(nothing.ImportDatabaseFromFiles(error, {}));
+    EXPECT_EQ(error, "No files can be imported.");
+    CDBImportThread notAnArchive(folder.QPath("in.zip"));
+    EXPECT_EQ(RunToEnd(notAnArchive).second,
+              "Failed to import the database, failed to decompress database files. Error Code: 5");
+    EXPECT_TRUE(IsEmptyFolder(folder.TempFolder()));
+}
+
+TEST_F(DBTransferTest, FileListsImportOneDatabaseOfEachKind)
+{
+    struct tagCase
+    {
+        const char* name;
+        const char* tool;
+        std::vector<std::string> files; // made by given, imported in this order
+        std::function<void(CDBTestFolder&)> given;
+        bool ok;
+        std::function<QString(const CDBTestFolder&)> error;
+        std::vector<std::string> staged; // markers of the staged copy; empty: none staged
+    };
+    const tagCase cases[] = {
+        {"unrecognised file and a current database",
+         DizidTest::kToolFails,
+         {"notes.txt", "a.db"},
+         [](CDBTestFolder& f)
+         {
+             DizidTest::WriteWholeFile(f.Path("notes.txt"), "text");
+             f.MakeDatabase(f.Path("a.db"), kReferenceVersion, "a");
+         },
+         false,
+         [](const CDBTestFolder& f) { return "Unrecognized database: " + f.QPath("notes.txt") + ". "; },
+         {"a"}},
+        {"failing import after an unrecognised file",
+         DizidTest::kToolFails,
+         {"notes.txt", "old.db"},
+         [](CDBTestFolder& f)
+         {
+             DizidTest::WriteWholeFile(f.Path("notes.txt"), "text");
+             f.MakeDatabase(f.Path("old.db"), kOlderVersion, "old");
+         },
+         false,
+         [](const CDBTestFolder& f)
+         {
+             return "Unrecognized database: " + f.QPath("notes.txt") + ". " +
+                    "Failed to import database, error code: 2";
+         },
+         {}},
+        {"older database moved into the reference",
+         DizidTest::kToolReal,
+         {"old.db"},
+         [](CDBTestFolder& f) { f.MakeDatabase(f.Path("old.db"), kOlderVersion, "old"); },
+         true,
+         [](const CDBTestFolder&) { return QString(); },
+         {"old"}},
+        {"newer database",
+         DizidTest::kToolReal,
+         {"new.db"},
+         [](CDBTestFolder& f) { f.MakeDatabase(f.Path("new.db"), kNewerVersion, "new"); },
+         false,
+         [](const CDBTestFolder&) {
+             return QString(
+                 "Failed to import database, the database version is higher than the benchmark database.");
+         },
+         {}},
+        {"only the first of two databases",
+         DizidTest::kToolFails,
+         {"a.db", "b.db"},
+         [](CDBTestFolder& f)
+         {
+             f.MakeDatabase(f.Path("a.db"), kReferenceVersion, "a");
+             f.MakeDatabase(f.Path("b.db"), kReferenceVersion, "b");
+         },
+         true,
+         [](const CDBTestFolder&) { return QString(); },
+         {"a"}},
+        {"legacy desktop database",
+         DizidTest::kToolReal,
+         {"old.mdb"},
+         [](CDBTestFolder& f) { DizidTest::WriteWholeFile(f.Path("old.mdb"), "legacy"); },
+         false,
+         [](const CDBTestFolder&) { return QString("Failed to import database, error code: 3"); },
+         {}},
+    };
+    for (const tagCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CDBTestFolder folder(c.tool);
+        c.given(folder);
+        QVector<QString> files;
+        for (const std::string& file : c.files)
+            files.append(folder.QPath(file));
+        CDBImportThread importer(files);
+        EXPECT_EQ(RunToEnd(importer), std::make_pair(c.ok, c.ok ? QString() : c.error(folder)));
+        if (c.staged.empty())
+            EXPECT_FALSE(PathExists(folder.Staged()));
+        else
+            EXPECT_EQ(folder.Markers(folder.Staged()), c.staged);
+    }
+}
+
+TEST_F(DBTransferTest, ResourceDatabaseIsStagedAndTheLastImportWins)
+{
+    CDBTestFolder folder(DizidTest::kToolFails);
+    folder.MakeResourceDatabase(folder.Path("first.db"));
+    folder.MakeResourceDatabase(folder.Path("second.db"));
+    DizidTest::RunSql(folder.Path("second.db"), "INSERT INTO TMatrix(Name) VALUES('second');");
+    for (const char* name : {"first.db", "second.db"})
+    {
+        CDBImportThread importer(QVector<QString>{folder.QPath(name)});
+        EXPECT_EQ(RunToEnd(importer), std::make_pair(true, QString()));
+    }
+    EXPECT_EQ(
+        DizidTest::QueryColumn(folder.Path("maintain\\RodurareZor_Back.db"), "SELECT Name FROM TMatrix"),
+        std::vector<std::string>{"second"});
+}
+
+TEST_F(DBTransferTest, ExportFailuresSayWhatFailedAndKeepTheLiveDatabase)
+{
+    CDBTestFolder folder(DizidTest::kToolFails);
+    CDBExportThread noLive(folder.QPath("out.zip"));
+    EXPECT_EQ(RunToEnd(noLive),
+              std::make_pair(false, "Failed to export the database, database file does not exist. " +
+                                        folder.QPath("ZozAzo.db")));
+
+    DizidTest::WriteWholeFile(folder.Live(), "not a database");
+    CDBExportThread notADatabase(folder.QPath("out.zip"));
+    const auto [exported, error] = RunToEnd(notADatabase);
+    EXPECT_FALSE(exported);
+    EXPECT_TRUE(error.startsWith("Failed to export the database, database file are not operated. "))
+        << error.toStdString();
+
+    std::filesystem::remove(folder.Live());
+    folder.MakeDatabase(folder.Live(), kReferenceVersion, "live");
+    std::filesystem::create_directories(folder.Path("busy.zip/inside"));
+    CDBExportThread blocked(folder.QPath("busy.zip"));
+    EXPECT_EQ(RunToEnd(blocked),
+              std::make_pair(false, "Failed to export the database, can not operate file. " +
+                                        folder.QPath("busy.zip")));
+
+    CDBExportThread toolFails(folder.QPath("out.zip"));
+    EXPECT_EQ(
+        RunToEnd(toolFails),
+        std::make_pair(false, QString("Failed to export the database, failed to compress database files. "
+                                      "Error code: 2")));
+    EXPECT_EQ(folder.Markers(folder.Live()), std::vector<std::string>{"live"});
+    EXPECT_TRUE(IsEmptyFolder(folder.TempFolder()));
+}
+
+} // namespace
