@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/ControlPanelFrame.h"
 #include "ui/shell/window/frame/BaseDragFrame.h"
 #include "ui/shell/window/pages/LayoutStore.h"
@@ -65,7 +66,7 @@ bool CViewStoregeManager::RegisterView(int type, ViewFactory factory)
 bool CViewStoregeManager::IsViewAvailable(int type) const
 {
     if (type == struFrameTypeData::SystemOption)
-        return m_bSystemOption;
+        return static_cast<bool>(qDizid::CTitleHooks::RunSystemOption);
     if (qDizid::IsMainViewType(type))
         return m_pMainViews != nullptr;
     return GetViewByType(type) != nullptr || m_factories.count(type) != 0;
