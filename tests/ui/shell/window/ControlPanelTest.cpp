@@ -7,6 +7,7 @@
 
 #include "ShellFixture.h"
 #include "WindowTests.h"
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/ControlPanelFrame.h"
 #include "ui/shell/window/MainWindow.h"
 #include "ui/shell/window/frame/BaseDragFrame.h"
@@ -68,7 +69,7 @@ void CControlPanelTest::init()
 
 void CControlPanelTest::cleanup()
 {
-    Registry().SetSystemOptionAvailable(false);
+    qDizid::CTitleHooks::RunSystemOption = nullptr;
     ResetShell();
 }
 
@@ -96,7 +97,7 @@ void CControlPanelTest::ModulesWithoutAPageAreDisabled()
 
     CFakeMainViews mainViews;
     Registry().SetMainViewAccess(&mainViews);
-    Registry().SetSystemOptionAvailable(true);
+    qDizid::CTitleHooks::RunSystemOption = [](int, QWidget*) {};
     m_pPanel->hide();
     m_pPanel->show();
     QVERIFY(m_pPanel->ItemForType(2)->flags().testFlag(Qt::ItemIsEnabled));
