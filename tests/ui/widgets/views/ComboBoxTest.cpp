@@ -156,6 +156,7 @@ private slots:
         combo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&combo));
         QSignalSpy activated(&combo, &CFilterComboBox::SignalActivated);
+        combo.lineEdit()->clear(); // the field starts with the current item's text
         QTest::keyClicks(combo.lineEdit(), "cam");
         CListView* list = combo.CompletionList();
         QTRY_VERIFY(list->isVisible());

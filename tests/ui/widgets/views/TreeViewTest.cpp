@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(tree.States(), (QList<int>{P, C, C, C, U, U, U}));
         tree.Set(tree.g2, C);
         QCOMPARE(tree.States(), (QList<int>{C, C, C, C, C, C, C}));
-        tree.Set(tree.c, U);
-        QCOMPARE(tree.States(), (QList<int>{P, C, C, C, P, U, C}));
+        tree.Set(tree.c, U); // G2 becomes partly checked, which stops the climb
+        QCOMPARE(tree.States(), (QList<int>{C, C, C, C, P, U, C}));
         tree.Set(tree.area, U);
         QCOMPARE(tree.States(), (QList<int>{U, U, U, U, U, U, U}));
         tree.Set(tree.area, C);

@@ -77,6 +77,8 @@ void CValidateLineEdit::OnTextEdited(const QString& text)
     // A field loaded with a forbidden name keeps what the user does with it until it is clean.
     if (m_bInvalid)
         return;
+    // The refused text still arrives through textChanged after this slot returns.
+    m_strRefused = text;
     m_strSeen = m_strAccepted;
     setText(m_strAccepted);
     CToolTip::showText(mapToGlobal(QPoint(0, 0)), m_strTip, nullptr);
@@ -84,6 +86,11 @@ void CValidateLineEdit::OnTextEdited(const QString& text)
 
 void CValidateLineEdit::OnTextChanged(QString strText)
 {
+    if (!m_strRefused.isNull() && strText == m_strRefused)
+    {
+        m_strRefused = QString();
+        return;
+    }
     if (strText == m_strSeen)
         return;
     m_strSeen = strText;

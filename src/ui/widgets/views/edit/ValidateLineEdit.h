@@ -43,6 +43,7 @@ private:
     QRegularExpression m_forbidden;
     QString m_strAccepted;
     QString m_strSeen;
+    QString m_strRefused;
     QString m_strTip;
     bool m_bCustomTip = false;
     bool m_bInvalid = false;
