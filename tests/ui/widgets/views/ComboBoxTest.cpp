@@ -31,7 +31,17 @@ enum Kind
 class GroupModel
 {
 public:
-    GroupModel() { model.insertColumns(0, 1); }
+    // Groups with their cameras, in order.
+    explicit GroupModel(const QList<QPair<QString, QStringList>>& site = {})
+    {
+        model.insertColumns(0, 1);
+        for (const auto& group : site)
+        {
+            AddGroup(group.first);
+            for (const QString& camera : group.second)
+                AddCamera(model.rowCount() - 1, camera);
+        }
+    }
     QModelIndex AddGroup(const QString& name, int row = -1)
     {
         return Add(QModelIndex(), name, KindGroup, row);
@@ -218,10 +228,7 @@ private slots:
 
     void GroupComboStartsOnTheFirstCamera()
     {
-        GroupModel groups;
-        groups.AddGroup("Lobby");
-        groups.AddCamera(0, "Door");
-        groups.AddCamera(0, "Desk");
+        GroupModel groups({{"Lobby", {"Door", "Desk"}}});
         CGroupComboBox combo;
         combo.SetGroupModel(&groups.model);
         QCOMPARE(combo.currentText(), QString("Door"));
@@ -237,13 +244,7 @@ private slots:
 
     void GroupComboFollowsTheModel()
     {
-        GroupModel groups;
-        groups.AddGroup("Lobby");
-        groups.AddCamera(0, "Door");
-        groups.AddCamera(0, "Desk");
-        groups.AddCamera(0, "Hall");
-        groups.AddGroup("Yard");
-        groups.AddCamera(1, "Gate");
+        GroupModel groups({{"Lobby", {"Door", "Desk", "Hall"}}, {"Yard", {"Gate"}}});
         CGroupComboBox combo;
         combo.SetGroupModel(&groups.model);
         combo.SetCurrentIndex(0, 1); // Desk
@@ -284,11 +285,7 @@ private slots:
 
     void GroupComboDeletedGroupFallsBackToTheFirstCamera()
     {
-        GroupModel groups;
-        groups.AddGroup("Lobby");
-        groups.AddCamera(0, "Door");
-        groups.AddGroup("Yard");
-        groups.AddCamera(1, "Gate");
+        GroupModel groups({{"Lobby", {"Door"}}, {"Yard", {"Gate"}}});
         CGroupComboBox combo;
         combo.SetGroupModel(&groups.model);
         combo.SetCurrentIndex(1, 0);
@@ -300,10 +297,7 @@ private slots:
 
     void GroupComboPressesInThePopup()
     {
-        GroupModel groups;
-        groups.AddGroup("Lobby");
-        groups.AddCamera(0, "Door");
-        groups.AddCamera(0, "Desk");
+        GroupModel groups({{"Lobby", {"Door", "Desk"}}});
         CGroupComboBox combo;
         combo.SetGroupModel(&groups.model);
         QSignalSpy pressed(&combo, &CGroupComboBox::SignalPressed);

@@ -1,24 +1,16 @@
 #include "ui/widgets/views/edit/ValidateLineEdit.h"
 
-#include <QStringList>
 #include <QStyle>
 
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/input/AddressCheck.h"
 
 CValidateLineEdit::CValidateLineEdit(QWidget* parent)
-    : CLineEdit(parent), m_forbidden(PatternFor(QStringLiteral("\\/:*?\"<>|")))
+    : CLineEdit(parent), m_forbidden(qDizid::ForbiddenCharacterPattern(QStringLiteral("\\/:*?\"<>|")))
 {
     m_strTip = TipFor(QStringLiteral("/\\:*?\"<>|"));
     connect(this, &QLineEdit::textEdited, this, &CValidateLineEdit::OnTextEdited);
     connect(this, &QLineEdit::textChanged, this, &CValidateLineEdit::OnTextChanged);
-}
-
-QRegularExpression CValidateLineEdit::PatternFor(const QString& characters)
-{
-    QStringList alternatives;
-    for (const QChar c : characters)
-        alternatives << QRegularExpression::escape(QString(c));
-    return QRegularExpression(QLatin1Char('(') + alternatives.join(QLatin1Char('|')) + QLatin1Char(')'));
 }
 
 QString CValidateLineEdit::TipFor(const QString& characters)

@@ -31,8 +31,6 @@ signals:
 protected:
     // The tip for a set of forbidden characters, each shown after a space.
     static QString TipFor(const QString& characters);
-    // A parenthesised alternation of the characters, each escaped.
-    static QRegularExpression PatternFor(const QString& characters);
 
 private:
     void OnTextEdited(const QString& text);
