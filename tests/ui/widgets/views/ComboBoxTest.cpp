@@ -141,6 +141,9 @@ private slots:
             {"cam", {"Camera 01", "Camera 02", "Lobby/Camera 12"}},
             {"*2", {"Camera 02", "Lobby/Camera 12"}},
             {"d?or", {"Door"}},
+            {"lobby*12", {"Lobby/Camera 12"}},
+            {"camera 0[1-2]", {"Camera 01", "Camera 02"}},
+            {"camera 0[!1]", {"Camera 02"}},
             {"cam[2]", {}},
         };
         for (const auto& c : cases)
