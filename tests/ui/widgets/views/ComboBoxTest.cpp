@@ -238,6 +238,9 @@ private slots:
         QCOMPARE(combo.count(), 1);
         QCOMPARE(combo.GetCurrentIndex(), groups.Camera(0, 0));
 
+        QCOMPARE(CLocationComboBox::ParseModel(&groups.model, QModelIndex(), "es"), groups.Camera(0, 1));
+        QVERIFY(!CLocationComboBox::ParseModel(&groups.model, QModelIndex(), "door").isValid());
+
         GroupModel none;
         CGroupComboBox empty;
         empty.SetGroupModel(&none.model);
@@ -310,6 +313,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&combo));
         combo.showPopup();
         QTRY_VERIFY(combo.ViewContainer()->isVisible());
+        QCOMPARE(combo.ViewContainer()->height(), 500);
         combo.OnPressed(groups.model.index(0, 0)); // a group: the pop-up stays
         QVERIFY(combo.ViewContainer()->isVisible());
         combo.OnPressed(groups.Camera(0, 0)); // the selected camera: hides, nothing emitted
