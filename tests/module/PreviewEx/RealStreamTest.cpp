@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,6 +47,8 @@ struct tagFake
     std::atomic<void*> user{nullptr};
     std::mutex mutex;
     std::string url;
+    std::vector<std::pair<int, void*>> dataCallbacks; // (handle, user) as set, under mutex
+    std::function<void()> onKeyFrame;                 // set before the link starts
 };
 
 tagFake* g_fake = nullptr;
@@ -77,13 +80,17 @@ DEZ_BOOL FakeSetResponse(DEZ_PREVIEW_RESPONSE_CALLBACK, void*)
 {
     return 1;
 }
-DEZ_BOOL FakeSetData(int, DEZ_REALDATA_CALLBACK, void*)
+DEZ_BOOL FakeSetData(int handle, DEZ_REALDATA_CALLBACK, void* user)
 {
+    std::lock_guard<std::mutex> lock(g_fake->mutex);
+    g_fake->dataCallbacks.emplace_back(handle, user);
     return 1;
 }
 DEZ_BOOL FakeKeyFrame(int, int)
 {
     ++g_fake->keyFrames;
+    if (g_fake->onKeyFrame)
+        g_fake->onKeyFrame();
     return 1;
 }
 DEZ_BOOL FakeGetEffect(int, unsigned int*, unsigned int*, unsigned int*, unsigned int*)
@@ -219,6 +226,22 @@ RealStreamParam DeviceParam(int channel = 1)
     param.strDeviceIP = "127.0.0.1";
     param.wDevicePort = 8000;
     return param;
+}
+
+RealStreamParam PushParam(int channel, int streamType)
+{
+    RealStreamParam param = DeviceParam(channel);
+    param.iLinkMode = 2;
+    param.iStreamType = streamType;
+    return param;
+}
+
+tagDEZ_PREVIEWCALLBACKPARAM PushAnswer(int channel, int streamType)
+{
+    tagDEZ_PREVIEWCALLBACKPARAM answer{};
+    answer.channel = channel;
+    answer.streamType = static_cast<uint8_t>(streamType);
+    return answer;
 }
 
 class CRealStreamTest : public ::testing::Test
@@ -542,15 +565,157 @@ TEST_F(CRealStreamTest, APushLinkAdoptsTheAnsweredHandleOnce)
     ASSERT_TRUE(wrapper.StartTakeStream(added, &taker, param));
     ASSERT_TRUE(WaitFor([&] { return states.Count(RealStreamOpen) == 1; }));
     EXPECT_EQ(m_fake.pushStreamType.load(), 1);
-    EXPECT_EQ(CRealStream::PreviewResponseCallBack(6, 9, nullptr, nullptr), -1); // another log-in
-    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 9, nullptr, nullptr), 0);
+    tagDEZ_PREVIEWCALLBACKPARAM answer = PushAnswer(1, 1);
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(6, 9, &answer, nullptr), -1); // another log-in
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 9, nullptr, nullptr), -1); // says not which
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 9, &answer, nullptr), 0);
     EXPECT_EQ(wrapper.GetStreamHandle(), 9);
-    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 10, nullptr, nullptr), -1); // has one already
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 10, &answer, nullptr), -1); // has one already
     // An unanswered request is repeated after a pause, not at every pass.
     EXPECT_EQ(m_fake.pushRequests.load(), 1);
     wrapper.StopTakeStream(&taker);
     EXPECT_EQ(m_fake.stops.load(), 1);
-    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 11, nullptr, nullptr), -1); // entry removed
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, 11, &answer, nullptr), -1); // entry removed
+}
+
+// Pushed streams of one log-in reach the connection of their own channel and kind, and a
+// connection that goes removes only itself from the waiting ones.
+TEST_F(CRealStreamTest, PushedStreamsGoToTheirOwnChannelAndKind)
+{
+    const struct
+    {
+        int channel;
+        int streamType;
+        int handle;
+    } links[] = {{1, 0, 21}, {2, 0, 22}, {1, 1, 23}};
+    std::vector<std::unique_ptr<CRealStream>> streams;
+    CTaker taker;
+    bool added = false;
+    for (const auto& link : links)
+    {
+        streams.push_back(std::make_unique<CRealStream>(PushParam(link.channel, link.streamType)));
+        ASSERT_TRUE(streams.back()->StartTakeStream(added, &taker));
+    }
+    ASSERT_TRUE(WaitFor([&] { return m_fake.pushRequests.load() == 3; }));
+    // The first connection goes before any answer: the others still wait for theirs.
+    streams[0]->StopTakeStream(&taker);
+    tagDEZ_PREVIEWCALLBACKPARAM first = PushAnswer(1, 0);
+    EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, links[0].handle, &first, nullptr), -1);
+    for (size_t i = 1; i < streams.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        tagDEZ_PREVIEWCALLBACKPARAM answer = PushAnswer(links[i].channel, links[i].streamType);
+        EXPECT_EQ(CRealStream::PreviewResponseCallBack(5, links[i].handle, &answer, nullptr), 0);
+        EXPECT_EQ(streams[i]->GetStreamHandle(), links[i].handle);
+    }
+    std::lock_guard<std::mutex> lock(m_fake.mutex);
+    const std::vector<std::pair<int, void*>> expected = {{22, streams[1].get()}, {23, streams[2].get()}};
+    EXPECT_EQ(m_fake.dataCallbacks, expected);
+}
+
+// A connection deleted while its push answer is being handed over waits for the hand-over, then
+// stops the adopted stream: the answer never writes into a deleted connection.
+TEST_F(CRealStreamTest, DestroyWaitsForAPushAnswerInProgress)
+{
+    auto* stream = new CRealStream(PushParam(1, 0));
+    CTaker taker;
+    bool added = false;
+    ASSERT_TRUE(stream->StartTakeStream(added, &taker));
+    ASSERT_TRUE(WaitFor([&] { return m_fake.pushRequests.load() == 1; }));
+    std::future<void> destroyed;
+    bool destroyedMeanwhile = true;
+    static std::function<void(CRealStream*)> s_onRoute;
+    s_onRoute = [&](CRealStream* found)
+    {
+        EXPECT_EQ(found, stream);
+        destroyed = std::async(std::launch::async,
+                               [&]
+                               {
+                                   stream->StopTakeStream(&taker);
+                                   delete stream;
+                               });
+        // Bounded: with the hand-over guarded the destruction cannot end before it returns.
+        destroyedMeanwhile = destroyed.wait_for(300ms) == std::future_status::ready;
+    };
+    CRealStream::SetPushRouteHook([](CRealStream* found) { s_onRoute(found); });
+    tagDEZ_PREVIEWCALLBACKPARAM answer = PushAnswer(1, 0);
+    const int taken = CRealStream::PreviewResponseCallBack(5, 9, &answer, nullptr);
+    CRealStream::SetPushRouteHook(nullptr);
+    destroyed.get();
+    EXPECT_FALSE(destroyedMeanwhile);
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(m_fake.stops.load(), 1); // the adopted stream was stopped by the destruction
+}
+
+// ---- calls out without locks ------------------------------------------------------------------
+
+// Runs call on another thread and waits (bounded) for it: false when it did not finish, which
+// is what a lock held around the current call out would cause.  The thread is joined later.
+class CCallBack
+{
+public:
+    bool RunsWhileWaited(std::function<void()> call)
+    {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        m_threads.emplace_back(
+            [call, done]
+            {
+                call();
+                done->set_value();
+            });
+        return finished.wait_for(5s) == std::future_status::ready;
+    }
+    ~CCallBack()
+    {
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+private:
+    std::vector<std::thread> m_threads;
+};
+
+// A taker or the key-frame request may wait for a thread that calls the connection: no lock
+// of the connection is held around either call out.
+TEST_F(CRealStreamTest, CallsOutHoldNoLockOfTheConnection)
+{
+    CRealStream stream(DeviceParam());
+    CCallBack callBack;
+    std::atomic<int> answered{0};
+    auto readBack = [&]
+    {
+        unsigned char header[CRealStream::kHeaderSize];
+        if (callBack.RunsWhileWaited(
+                [&]
+                {
+                    stream.GetHeader(header);
+                    stream.IsTackStream(nullptr);
+                }))
+            ++answered;
+    };
+    class CWaitingTaker : public CTaker
+    {
+    public:
+        std::function<void()> m_onData;
+        void InputData(const unsigned char* data, unsigned int length, int type) override
+        {
+            CTaker::InputData(data, length, type);
+            if (m_onData)
+                m_onData();
+        }
+    } taker;
+    taker.m_onData = readBack;
+    m_fake.onKeyFrame = readBack;
+    bool added = false;
+    ASSERT_TRUE(stream.StartTakeStream(added, &taker));
+    ASSERT_TRUE(WaitFor([&] { return stream.GetStreamHandle() == 7; }));
+    Feed(2, 0x47);
+    EXPECT_EQ(answered.load(), 1);
+    EXPECT_TRUE(stream.MakeKeyFrame());
+    EXPECT_EQ(answered.load(), 2);
+    taker.m_onData = nullptr;
+    stream.StopTakeStream(&taker);
 }
 
 // ---- against the simulator -----------------------------------------------------------------

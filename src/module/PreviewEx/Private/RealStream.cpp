@@ -2,7 +2,6 @@
 
 #include "module/Log/logmodule/LogModule.h"
 #include "module/PreviewEx/Private/RealStreamCalls.h"
-#include "module/Public/SafeMapPointer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,24 +12,64 @@ namespace Dizid
 {
 namespace
 {
-// Push connections waiting for the device's answer, by log-in handle.
-CSafeMapPointer<CRealStream>& storageForUserID()
+template <typename T>
+void RemoveFirst(std::vector<T*>& list, T* entry)
 {
-    static CSafeMapPointer<CRealStream> s_storage;
-    return s_storage;
+    const auto found = std::find(list.begin(), list.end(), entry);
+    if (found != list.end())
+        list.erase(found);
 }
+
+// Push connections waiting for the device's answer, by log-in, channel and stream kind.  An
+// answer is routed with the list's mutex held and a connection leaves the list under it too, so
+// once Leave returns no answer can reach that connection any more.
+class CPushWaitList
+{
+public:
+    void Join(CRealStream* stream)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (std::find(m_streams.begin(), m_streams.end(), stream) == m_streams.end())
+            m_streams.push_back(stream);
+    }
+    void Leave(CRealStream* stream)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        RemoveFirst(m_streams, stream);
+    }
+    // Offers the answer to each waiting connection of that key until one takes it.
+    template <typename Take>
+    bool Route(int userID, int channel, bool sub, Take take)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (CRealStream* stream : m_streams)
+        {
+            const RealStreamParam& param = stream->GetParam();
+            if (param.iUserID == userID && param.iChannel == channel && (param.iStreamType != 0) == sub &&
+                take(stream))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<CRealStream*> m_streams;
+};
+
+CPushWaitList& PushWaitList()
+{
+    static CPushWaitList s_list;
+    return s_list;
+}
+
+std::atomic<void (*)(CRealStream*)> g_pushRouteHook{nullptr};
 
 const tagRealStreamCalls& Calls()
 {
     return RealStreamCalls().Get();
 }
 
-void RemoveFirst(std::vector<CRealStreamImpl*>& takers, CRealStreamImpl* taker)
-{
-    const auto found = std::find(takers.begin(), takers.end(), taker);
-    if (found != takers.end())
-        takers.erase(found);
-}
 } // namespace
 
 CRealStream::CRealStream(const RealStreamParam& param) : m_struParam(param)
@@ -44,12 +83,25 @@ CRealStream::~CRealStream()
 {
     EndThread();
     Disconnect();
-    storageForUserID().Remove(m_struParam.iUserID);
 }
 
 bool CRealStream::StartTakeStream(bool& added, CRealStreamImpl* taker)
 {
-    DOD_MutexGuard take(m_mtxTake);
+    bool joined = false;
+    {
+        DOD_MutexGuard take(m_mtxTake);
+        if (!ListTaker(added, joined, taker))
+            return false;
+    }
+    // The newcomer's decoder can start without waiting for the device's next key frame; asked
+    // with no lock held, as the device's answer may take long.
+    if (joined)
+        RequestKeyFrame();
+    return true;
+}
+
+bool CRealStream::ListTaker(bool& added, bool& joined, CRealStreamImpl* taker)
+{
     added = false;
     if (m_iTakerCount >= kMaxTakers)
     {
@@ -73,9 +125,8 @@ bool CRealStream::StartTakeStream(bool& added, CRealStreamImpl* taker)
     }
     if (m_iTakerCount > 0)
     {
-        // The newcomer's decoder can start without waiting for the device's next key frame.
-        RequestKeyFrame();
         ++m_iTakerCount;
+        joined = true;
         return true;
     }
     m_tLastDataTime = -kSilenceSeconds; // the watchdog's first pass connects at once
@@ -88,15 +139,22 @@ bool CRealStream::StartTakeStream(bool& added, CRealStreamImpl* taker)
 
 void CRealStream::StopTakeStream(CRealStreamImpl* taker)
 {
-    DOD_MutexGuard take(m_mtxTake);
+    uint64_t deliveriesEnd = 0;
     {
+        DOD_MutexGuard take(m_mtxTake);
         DOD_MutexGuard data(m_mtxData);
         const auto found = std::find(m_vecTakers.begin(), m_vecTakers.end(), taker);
         if (found == m_vecTakers.end())
             return; // a stray stop must not close a link that others still take from
         m_vecTakers.erase(found);
         RemoveFirst(m_vecNewTakers, taker);
+        std::lock_guard<std::mutex> delivery(m_mtxDelivery);
+        deliveriesEnd = m_nNextDelivery;
     }
+    // A delivery that copied the takers before the removal may still be calling this one; waited
+    // for without m_mtxTake, so that a taker may start or stop takers from its InputData.
+    WaitForDeliveriesBefore(deliveriesEnd);
+    DOD_MutexGuard take(m_mtxTake);
     if (--m_iTakerCount <= 0)
     {
         m_iTakerCount = 0;
@@ -118,7 +176,6 @@ bool CRealStream::MakeKeyFrame() const
         SetLastErrorCode(CErrorMgr::SubOwn, 1);
         return false;
     }
-    DOD_MutexGuard data(m_mtxData);
     return RequestKeyFrame();
 }
 
@@ -353,7 +410,7 @@ CRealStream::tagAttempt CRealStream::ConnectPush()
     request.pushControlPort = 10002;
     request.pushMode = 1;
     request.pushFlags = 0;
-    storageForUserID().Insert(m_struParam.iUserID, this);
+    PushWaitList().Join(this);
     const tagRealStreamCalls& calls = Calls();
     if (!calls.previewRequest(m_struParam.iUserID, m_struParam.iChannel, &request, 0))
     {
@@ -372,6 +429,9 @@ CRealStream::tagAttempt CRealStream::ConnectPush()
 void CRealStream::Disconnect()
 {
     DOD_MutexGuard connect(m_mtxConnect);
+    // First, so that no answer adopts a handle behind this close (waits for one in progress).
+    if (m_struParam.iLinkMode == 2)
+        PushWaitList().Leave(this);
     if (m_iStreamHandle == -1)
         return;
     CloseLink();
@@ -390,8 +450,6 @@ void CRealStream::CloseLink()
     {
     case 2:
         calls.stopRealPlay(handle);
-        if (storageForUserID().Find(m_struParam.iUserID) == this)
-            storageForUserID().Remove(m_struParam.iUserID);
         break;
     case 1:
         if (calls.stop(handle) == -1)
@@ -409,20 +467,64 @@ void CRealStream::CloseLink()
 
 void CRealStream::InputData(int, unsigned int type, const unsigned char* data, unsigned int length, void*)
 {
-    DOD_MutexGuard guard(m_mtxData);
-    if (HoldsHeader())
+    std::vector<CRealStreamImpl*> takers;
+    std::vector<CRealStreamImpl*> newTakers;
+    unsigned char header[kHeaderSize];
+    uint64_t delivery = 0;
     {
-        for (CRealStreamImpl* taker : m_vecNewTakers)
-            taker->InputData(m_byHeader, kHeaderSize, 1);
+        DOD_MutexGuard guard(m_mtxData);
+        if (HoldsHeader())
+        {
+            newTakers.swap(m_vecNewTakers);
+            std::memcpy(header, m_byHeader, kHeaderSize);
+        }
+        m_vecNewTakers.clear();
+        // A header shorter than a whole one is passed on but not kept: it is never read past its end.
+        if (type == 1 && data != nullptr && length >= kHeaderSize &&
+            std::memcmp(m_byHeader, data, kHeaderSize) != 0)
+            std::memcpy(m_byHeader, data, kHeaderSize);
+        takers = m_vecTakers;
+        delivery = BeginDelivery();
     }
-    m_vecNewTakers.clear();
-    // A header shorter than a whole one is passed on but not kept: it is never read past its end.
-    if (type == 1 && data != nullptr && length >= kHeaderSize &&
-        std::memcmp(m_byHeader, data, kHeaderSize) != 0)
-        std::memcpy(m_byHeader, data, kHeaderSize);
-    for (CRealStreamImpl* taker : m_vecTakers)
+    for (CRealStreamImpl* taker : newTakers)
+        taker->InputData(header, kHeaderSize, 1);
+    for (CRealStreamImpl* taker : takers)
         taker->InputData(data, length, static_cast<int>(type));
+    EndDelivery(delivery);
     m_tLastDataTime = Calls().now();
+}
+
+uint64_t CRealStream::BeginDelivery()
+{
+    std::lock_guard<std::mutex> lock(m_mtxDelivery);
+    const uint64_t number = m_nNextDelivery++;
+    m_vecDeliveries.push_back({number, std::this_thread::get_id()});
+    return number;
+}
+
+void CRealStream::EndDelivery(uint64_t number)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mtxDelivery);
+        m_vecDeliveries.erase(std::remove_if(m_vecDeliveries.begin(), m_vecDeliveries.end(),
+                                             [number](const tagDelivery& running)
+                                             { return running.number == number; }),
+                              m_vecDeliveries.end());
+    }
+    m_cvDelivery.notify_all();
+}
+
+void CRealStream::WaitForDeliveriesBefore(uint64_t end)
+{
+    const std::thread::id self = std::this_thread::get_id();
+    std::unique_lock<std::mutex> lock(m_mtxDelivery);
+    m_cvDelivery.wait(lock,
+                      [&]
+                      {
+                          return std::none_of(m_vecDeliveries.begin(), m_vecDeliveries.end(),
+                                              [&](const tagDelivery& running)
+                                              { return running.number < end && running.thread != self; });
+                      });
 }
 
 bool CRealStream::Run()
@@ -470,13 +572,31 @@ int CRealStream::SMSMsgCallBack(int, int, int, int)
     return 0;
 }
 
-int CRealStream::PreviewResponseCallBack(int userID, int handle, tagDEZ_PREVIEWCALLBACKPARAM*, void*)
+int CRealStream::PreviewResponseCallBack(int userID, int handle, tagDEZ_PREVIEWCALLBACKPARAM* param, void*)
 {
-    CRealStream* stream = storageForUserID().Find(userID);
-    if (stream == nullptr || stream->m_iStreamHandle != -1)
-        return -1;
-    stream->m_iStreamHandle = handle;
-    Calls().setRealDataCallBack(handle, &NetSDKRSCallBackForPush, stream);
-    return 0;
+    if (param == nullptr)
+        return -1; // without its channel and kind an answer cannot be told apart
+    const bool taken = PushWaitList().Route(userID, param->channel, param->streamType != 0,
+                                            [handle](CRealStream* stream)
+                                            {
+                                                if (auto hook = g_pushRouteHook.load())
+                                                    hook(stream);
+                                                return stream->AdoptPushed(handle);
+                                            });
+    return taken ? 0 : -1;
+}
+
+bool CRealStream::AdoptPushed(int handle)
+{
+    int none = -1;
+    if (!m_iStreamHandle.compare_exchange_strong(none, handle))
+        return false;
+    Calls().setRealDataCallBack(handle, &NetSDKRSCallBackForPush, this);
+    return true;
+}
+
+void CRealStream::SetPushRouteHook(void (*hook)(CRealStream* found))
+{
+    g_pushRouteHook = hook;
 }
 } // namespace Dizid

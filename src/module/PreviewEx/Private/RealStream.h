@@ -13,15 +13,23 @@
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Dizid
 {
 // Threads: takers' threads join, leave and ask for key frames; the watchdog thread connects,
 // disconnects and notifies (states 1 and 2, payload = its thread id) after m_mtxConnect is
-// released; the libraries' callback threads deliver data under m_mtxData.  Lock order: m_mtxTake,
-// then m_mtxData; m_mtxConnect alone.
+// released; the libraries' callback threads deliver data.  Lock order: m_mtxTake, then m_mtxData,
+// then m_mtxDelivery; m_mtxConnect, then the push wait list.
+// Calls out (the device SDK, takers, observers) are made with none of these locks held: a taker or
+// an observer may call this object back or wait for another thread that does.  A delivery copies
+// the takers under m_mtxData and calls them unlocked; StopTakeStream therefore waits for the
+// deliveries that began before the taker left (except one running on the caller's own thread), so
+// a taker must not wait, from InputData, for a thread that stops it.
 // Errors: the last error is a sub module and a number (CSimpleErrorCode): (0, 1) taker limit,
 // unknown mode, key frame without takers, picture adjustment refused; (0, 25) setting picture
 // values without a link; (1, SDK error) refused key frame or picture adjustment.  Link failures
@@ -47,9 +55,10 @@ public:
     // mode (nothing stays listed).  A taker listed already returns true with added false.
     bool StartTakeStream(bool& added, CRealStreamImpl* taker);
     // The taker leaves; the last one ends the watchdog and closes the link.  A taker that is not
-    // listed changes nothing.
+    // listed changes nothing.  At return no delivery to the taker is running on another thread.
     void StopTakeStream(CRealStreamImpl* taker);
     bool IsTackStream(CRealStreamImpl* taker) const;
+    // Asks the device for a key frame; waits for its answer with no lock held.
     bool MakeKeyFrame() const;
     bool GetVideoEffect(int& brightness, int& contrast, int& saturation, int& hue);
     bool SetVideoEffect(int brightness, int contrast, int saturation, int hue);
@@ -69,7 +78,14 @@ public:
                                         unsigned int length, void* user);
     static int SMSRSCallBack(int handle, void* user, int type, char* data, int length);
     static int SMSMsgCallBack(int, int, int, int);
-    static int PreviewResponseCallBack(int userID, int handle, tagDEZ_PREVIEWCALLBACKPARAM*, void*);
+    // A pushed stream answering a push request: given to the connection of that log-in, channel
+    // and stream kind that waits for one; -1 (the SDK stops the stream) when none waits.  Runs on
+    // an SDK thread; a connection that leaves the wait list (Disconnect, destruction) waits for a
+    // call in progress, so the call never reaches a connection being deleted.
+    static int PreviewResponseCallBack(int userID, int handle, tagDEZ_PREVIEWCALLBACKPARAM* param, void*);
+    // Tests only: runs on the callback's thread once the answer has found its connection and
+    // before the connection is touched (null: none).
+    static void SetPushRouteHook(void (*hook)(CRealStream* found));
 
 protected:
     bool InitInstance() override { return true; }
@@ -90,8 +106,17 @@ private:
     // A link opened with that handle (stamps the last-data time).
     tagAttempt Opened(int handle);
     bool RequestKeyFrame() const;
+    // StartTakeStream under m_mtxTake; joined: a taker joined a running link.
+    bool ListTaker(bool& added, bool& joined, CRealStreamImpl* taker);
     bool HoldsHeader() const { return m_byHeader[0] != 0; }
     void CloseLink();
+    // Takes an answered push handle unless the connection holds one already.
+    bool AdoptPushed(int handle);
+    // With m_mtxData held: a delivery begins; its number.
+    uint64_t BeginDelivery();
+    void EndDelivery(uint64_t number);
+    // Waits until no delivery numbered below end runs on another thread.
+    void WaitForDeliveriesBefore(uint64_t end);
 
     const RealStreamParam m_struParam;
     std::atomic<int> m_iStreamHandle{-1};
@@ -107,5 +132,14 @@ private:
     mutable DOD_Mutex m_mtxTake;
     mutable DOD_Mutex m_mtxConnect;
     mutable DOD_Mutex m_mtxData;
+    struct tagDelivery
+    {
+        uint64_t number;
+        std::thread::id thread;
+    };
+    std::vector<tagDelivery> m_vecDeliveries; // running, under m_mtxDelivery
+    uint64_t m_nNextDelivery = 0;
+    std::mutex m_mtxDelivery;
+    std::condition_variable m_cvDelivery;
 };
 } // namespace Dizid
