@@ -6,6 +6,7 @@
 #include "module/PreviewEx/Private/RealStreamCalls.h"
 #include "module/PreviewEx/Private/RealStreamMgr.h"
 #include "module/PreviewEx/Private/RealStreamWrapper.h"
+#include "support/CallBackChecker.h"
 #include "support/DevSimTestSuite.h"
 #include "support/LiveViewerChecks.h"
 
@@ -649,44 +650,17 @@ TEST_F(CRealStreamTest, DestroyWaitsForAPushAnswerInProgress)
 
 // ---- calls out without locks ------------------------------------------------------------------
 
-// Runs call on another thread and waits (bounded) for it: false when it did not finish, which
-// is what a lock held around the current call out would cause.  The thread is joined later.
-class CCallBack
-{
-public:
-    bool RunsWhileWaited(std::function<void()> call)
-    {
-        auto done = std::make_shared<std::promise<void>>();
-        std::future<void> finished = done->get_future();
-        m_threads.emplace_back(
-            [call, done]
-            {
-                call();
-                done->set_value();
-            });
-        return finished.wait_for(5s) == std::future_status::ready;
-    }
-    ~CCallBack()
-    {
-        for (std::thread& thread : m_threads)
-            thread.join();
-    }
-
-private:
-    std::vector<std::thread> m_threads;
-};
-
 // A taker or the key-frame request may wait for a thread that calls the connection: no lock
 // of the connection is held around either call out.
 TEST_F(CRealStreamTest, CallsOutHoldNoLockOfTheConnection)
 {
     CRealStream stream(DeviceParam());
-    CCallBack callBack;
+    DizidTest::CCallBackChecker callBack;
     std::atomic<int> answered{0};
     auto readBack = [&]
     {
         unsigned char header[CRealStream::kHeaderSize];
-        if (callBack.RunsWhileWaited(
+        if (callBack.FinishesWhileWaited(
                 [&]
                 {
                     stream.GetHeader(header);

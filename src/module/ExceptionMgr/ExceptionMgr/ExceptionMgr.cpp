@@ -49,10 +49,14 @@ void CExceptionMgr::UninitExceptionMgr()
 
 void CExceptionMgr::ExceptionCallBack(unsigned int type, int userID, int, void* user)
 {
-    DOD_MutexGuard guard(mutex);
     if (type == EXCEPTION_VOICE_EXCHANGE)
+    {
+        // Outside the queue's lock: the talk's observers may ask this manager from another thread.
         CSingleton<CVoiceIntercom>::Instance()->StopVoice(userID, true);
-    else if (type == EXCEPTION_EXCHANGE && user != nullptr)
+        return;
+    }
+    DOD_MutexGuard guard(mutex);
+    if (type == EXCEPTION_EXCHANGE && user != nullptr)
         static_cast<CExceptionMgr*>(user)->m_listException.push_back(tagExceptionMsg{type, userID});
 }
 

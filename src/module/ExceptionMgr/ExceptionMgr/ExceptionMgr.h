@@ -26,6 +26,8 @@ struct tagExceptionMsg
 // every 40 ms and logs the owner of each log-in id out through its manager, never holding the
 // queue's lock meanwhile, so a slow log-out never blocks the callback.  Several reports for one
 // link cause one log-out: once logged out the id matches nothing and later entries are dropped.
+// The queue's lock is held only to queue and take entries, never around a call out (the talk
+// stop, the log-outs), so observers notified by those calls may use this manager from any thread.
 class CExceptionMgr : public CSingleton<CExceptionMgr>, public CBaseThread
 {
 public:

@@ -4,7 +4,10 @@
 
 #include "module/Audio/VoiceIntercom.h"
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
+#include "support/CallBackChecker.h"
 
+#include <atomic>
+#include <functional>
 #include <thread>
 
 namespace DizidTest
@@ -21,9 +24,16 @@ public:
     ~CVoiceRecorder() override { UnregisterWithAll(); }
     void Update() override
     {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_states.push_back(CSingleton<CVoiceIntercom>::Instance()->GetState());
+        const int state = CSingleton<CVoiceIntercom>::Instance()->GetState();
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_states.push_back(state);
+        }
+        if (m_onState)
+            m_onState(state);
     }
+    // Runs in Update, on the notifying thread; set before the states to watch.
+    std::function<void(int)> m_onState;
     std::vector<int> States()
     {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -113,6 +123,15 @@ TEST_F(CExceptionMgrTest, FailedTalkStops)
     CHandle<CDevice> dvr = AddDevice("dvrB");
     ASSERT_TRUE(dvr->Login());
     CVoiceRecorder voice;
+    // A UI-side observer that hands the failure to another thread and waits for its answer.
+    CCallBackChecker callBack;
+    std::atomic<int> answered{0};
+    voice.m_onState = [&](int state)
+    {
+        if (state == CVoiceIntercom::VoiceFailed &&
+            callBack.FinishesWhileWaited([] { Manager().PendingCount(); }))
+            ++answered;
+    };
     ASSERT_TRUE(dvr->StartVoice()) << std::hex << dvr->GetLastErrorCode();
     EXPECT_TRUE(dvr->IsVoice());
     CExceptionMgr::ExceptionCallBack(EXCEPTION_VOICE_EXCHANGE, dvr->GetUserID() + 1, 0, &Manager());
@@ -121,6 +140,7 @@ TEST_F(CExceptionMgrTest, FailedTalkStops)
     EXPECT_FALSE(dvr->IsVoice());
     EXPECT_EQ(voice.States(), (std::vector<int>{CVoiceIntercom::VoiceStarted, CVoiceIntercom::VoiceFailed,
                                                 CVoiceIntercom::VoiceStopped}));
+    EXPECT_EQ(answered.load(), 1);
     // The device frees its talk once it has seen the old link close, which may take a moment.
     ASSERT_TRUE(WaitFor([&] { return dvr->StartVoice(); }, std::chrono::seconds(5)));
     dvr->Logout();
