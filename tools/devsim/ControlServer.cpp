@@ -69,9 +69,11 @@ std::string Channels(CSimDevice& device, const std::vector<std::string>& args)
     unsigned long analog = 0;
     unsigned long ip = 0;
     unsigned long zero = 0;
-    if (!ParseNumber(args[0], 64, analog) || !ParseNumber(args[1], 64, ip) || !ParseNumber(args[2], 16, zero))
+    // The log-in record carries the analog count in one byte: up to 255 can be claimed.
+    if (!ParseNumber(args[0], 255, analog) || !ParseNumber(args[1], 64, ip) ||
+        !ParseNumber(args[2], 16, zero))
     {
-        return "error channels takes analog (0-64), ip (0-64) and zero (0-16) counts";
+        return "error channels takes analog (0-255), ip (0-64) and zero (0-16) counts";
     }
     device.SetChannels(static_cast<uint32_t>(analog), static_cast<uint32_t>(ip), static_cast<uint32_t>(zero));
     return "ok";

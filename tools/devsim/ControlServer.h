@@ -4,6 +4,8 @@
 //   ping                              drop <device>
 //   refuse <device> <error|off>       stall <device> <milliseconds>
 //   garbage <device> on|off           channels <device> <analog> <ip> <zero>
+//     (channels: analog 0-255, ip 0-64, zero 0-16; an analog count past 64 plays a hostile device
+//      whose log-in answer claims more channels than the channel records hold)
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
 //   ability <device> <size codes...|none|profile>   what the capture ability names

@@ -23,6 +23,25 @@ protected:
         CSimInfoModelTest::TearDown();
     }
 
+    static int Occurrences(const std::string& text, const std::string& part)
+    {
+        int count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
+
+    // Channels of each kind (analog, IP, zero).
+    static std::vector<size_t> KindCounts(const CHandle<CDevice>& device)
+    {
+        std::vector<CHandle<CChannel>> channels;
+        device->GetAllChannels(channels);
+        std::vector<size_t> counts(3, 0);
+        for (const auto& channel : channels)
+            ++counts.at(static_cast<size_t>(channel->GetChannelType()));
+        return counts;
+    }
+
     static std::vector<std::string> IPChannelsOf(const CHandle<CDevice>& device)
     {
         std::vector<CHandle<CChannel>> channels;
@@ -85,6 +104,46 @@ TEST_F(CChannelSetTest, ReloginFollowsTheIPChannelCount)
     EXPECT_EQ(enabled.size(), 8u);
     Restart();
     EXPECT_EQ(IPChannelsOf(Devices().FindDevice("dvrA")).size(), 3u);
+}
+
+// A device claiming more analog channels than the channel records hold (64), and user-entered
+// counts out of range, are cut to the records' size with a log line; nothing reads past them.
+TEST_F(CChannelSetTest, ChannelCountsAreCutToTheRecordsSize)
+{
+    ASSERT_TRUE(Sim().SetChannels("dvrA", 100, 0, 1));
+    CHandle<CDevice> device = AddDevice("dvrA");
+    {
+        CLogCapture log;
+        ASSERT_TRUE(device->Login());
+        EXPECT_EQ(Occurrences(log.Text(), "device 'dvrA': analog channel count 100 cut to 64"), 1);
+    }
+    EXPECT_EQ(KindCounts(device), (std::vector<size_t>{64, 0, 1}));
+    // The refresh reads the IP-channel table, whose analog count says 100 too.
+    ASSERT_TRUE(device->RefreshDevice());
+    std::vector<CHandle<CChannel>> enabled;
+    device->GetEnableChannels(enabled);
+    EXPECT_EQ(enabled.size(), 65u);
+    device->Logout();
+
+    const struct
+    {
+        int32_t analog;
+        int32_t ip;
+        std::vector<size_t> kinds;
+        int cutLines;
+    } offline[] = {
+        {1000, 3, {64, 3, 1}, 1},
+        {-5, 100, {0, 64, 1}, 2},
+        {8, 2, {8, 2, 1}, 0},
+    };
+    for (const auto& test : offline)
+    {
+        SCOPED_TRACE(std::to_string(test.analog) + "/" + std::to_string(test.ip));
+        CLogCapture log;
+        ASSERT_TRUE(device->SetOfflineChannels(test.analog, test.ip));
+        EXPECT_EQ(KindCounts(device), test.kinds);
+        EXPECT_EQ(Occurrences(log.Text(), "channel count"), test.cutLines);
+    }
 }
 
 } // namespace DizidTest

@@ -65,6 +65,9 @@ bool CDevice::Login()
     unsigned int resolvedPort = 0;
     if (!ConnectThroughSdk(lock, info, resolvedAddress, resolvedPort))
         return false;
+    // The channel records hold DEZ_MAX_CHANNELS entries whatever the device claims.
+    info.analogChannelCount = static_cast<uint8_t>(ClampChannelCount(info.analogChannelCount, "analog"));
+    info.ipChannelCount = static_cast<uint8_t>(ClampChannelCount(info.ipChannelCount, "IP"));
     if (!CSingleton<CDeviceAbilityMgr>::Instance()->IsEncodeDevice(info.deviceType))
         return RefuseAfterLogin(ErrNotEncoder);
     const std::string serial = SerialOf(info);

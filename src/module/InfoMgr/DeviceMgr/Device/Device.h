@@ -118,6 +118,7 @@ public:
 
     // ---- channel set ------------------------------------------------------------------------------
     // Sets the user-entered channel counts of a device that is not logged in and rebuilds the list.
+    // Each count is cut to 0..DEZ_MAX_CHANNELS (with a log line when cut).
     bool SetOfflineChannels(int32_t analogCount, int32_t ipCount);
     // Re-reads which channels and IP-camera alarm inputs are in use; false when not logged in.
     bool RefreshDevice();
@@ -137,6 +138,10 @@ public:
 private:
     using ExclusiveLock = std::unique_lock<std::shared_mutex>;
     using ChannelList = std::vector<CRelinkableHandle<CChannel>>;
+
+    // A channel count a device reports or a user gives, cut to 0..DEZ_MAX_CHANNELS, the entries
+    // of the records that describe channels; logs when it cuts.
+    uint32_t ClampChannelCount(int64_t count, const char* what) const;
 
     // log-in steps
     bool ConnectThroughSdk(ExclusiveLock& lock, DEZ_DEVICEINFO_V30& info, std::string& resolvedAddress,

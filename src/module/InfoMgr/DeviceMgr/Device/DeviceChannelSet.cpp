@@ -284,6 +284,16 @@ void CDevice::ClearWithoutDB(ExclusiveLock& lock)
     lock.lock();
 }
 
+uint32_t CDevice::ClampChannelCount(int64_t count, const char* what) const
+{
+    const int64_t clamped = std::clamp<int64_t>(count, 0, DEZ_MAX_CHANNELS);
+    if (clamped != count)
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[qa][CDevice]device '%s': %s channel count %lld cut to %lld", GetText(m_data.Name).c_str(),
+                 what, static_cast<long long>(count), static_cast<long long>(clamped));
+    return static_cast<uint32_t>(clamped);
+}
+
 bool CDevice::SetOfflineChannels(int32_t analogCount, int32_t ipCount)
 {
     std::unique_lock<std::shared_mutex> loginLock(m_loginLock);
@@ -293,8 +303,8 @@ bool CDevice::SetOfflineChannels(int32_t analogCount, int32_t ipCount)
         SetError(CErrorMgr::SubOwn, ErrLoggedIn);
         return false;
     }
-    m_data.InputChanNum = analogCount;
-    m_data.InputIpChanNum = ipCount;
+    m_data.InputChanNum = static_cast<int32_t>(ClampChannelCount(analogCount, "analog"));
+    m_data.InputIpChanNum = static_cast<int32_t>(ClampChannelCount(ipCount, "IP"));
     CDeviceDataProcess::Update(m_data);
     RecreateChannels(lock);
     return true;
@@ -399,7 +409,7 @@ void CDevice::AddIPAlarmIns(int userID, const tagDEZ_IPPARACFG_V40& ipPara, Excl
 void CDevice::EnableReportedChannels(const tagDEZ_IPPARACFG_V40* ipPara, uint32_t analogCount,
                                      uint32_t ipCount, uint32_t startChannel, ExclusiveLock& lock)
 {
-    const uint32_t analogUsed = std::min(m_analogCount, analogCount);
+    const uint32_t analogUsed = std::min({m_analogCount, analogCount, uint32_t(DEZ_MAX_CHANNELS)});
     const uint32_t ipUsed =
         ipPara != nullptr ? std::min({m_ipCount, ipCount, uint32_t(DEZ_MAX_CHANNELS)}) : 0;
     ChannelList analog(m_channels.begin(), m_channels.begin() + analogUsed);
@@ -509,7 +519,8 @@ bool CDevice::RefreshDevice()
     {
         if (ipParaRead)
         {
-            const uint32_t analogUsed = std::min(ipPara->analogChannelCount, m_analogCount);
+            const uint32_t analogUsed =
+                std::min({ipPara->analogChannelCount, m_analogCount, uint32_t(DEZ_MAX_CHANNELS)});
             const uint32_t ipUsed = std::min({ipPara->ipChannelCount, m_ipCount, uint32_t(DEZ_MAX_CHANNELS)});
             ChannelList analog(m_channels.begin(), m_channels.begin() + analogUsed);
             ChannelList ip(m_channels.begin() + m_analogCount, m_channels.begin() + m_analogCount + ipUsed);
