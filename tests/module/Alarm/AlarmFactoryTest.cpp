@@ -201,8 +201,38 @@ TEST_F(AlarmFactoryTest, QueuedMessagesWaitForTheNextStart)
     EXPECT_EQ(m_handler.Messages().size(), 1u);
 }
 
-// Destroying a factory that still holds messages gives every payload back: three
-// rounds of 40 need no more than the pool's first two blocks (32 and 64).
+// A log-in that floods the queue loses only its surplus over its cap; other log-ins
+// still get in until the queue's overall cap; every refusal is counted.
+TEST_F(AlarmFactoryTest, FloodsAreCappedPerLinkAndInAll)
+{
+    const size_t perLink = CAlarmFactoryV30::kMaxQueuedPerLink;
+    const size_t links = CAlarmFactoryV30::kMaxQueued / perLink;
+    const DEZ_ALARMER flooder = MakeAlarmer(1, "SERIAL");
+    std::vector<char> payload(268, 0);
+    for (size_t i = 0; i < perLink + 50; ++i)
+    {
+        m_factory.CreateAlarm(0x4000, &flooder, payload.data(), 268);
+    }
+    EXPECT_EQ(m_factory.QueuedCount(), perLink);
+    EXPECT_EQ(m_factory.DroppedCount(), 50u);
+    for (int link = 2; link <= static_cast<int>(links) + 1; ++link)
+    {
+        const DEZ_ALARMER other = MakeAlarmer(link, "SERIAL");
+        for (size_t i = 0; i < perLink; ++i)
+        {
+            m_factory.CreateAlarm(0x4000, &other, payload.data(), 268);
+        }
+    }
+    EXPECT_EQ(m_factory.QueuedCount(), CAlarmFactoryV30::kMaxQueued);
+    EXPECT_EQ(m_factory.DroppedCount(), 50u + perLink);
+    // Drained, the flooder is welcome again.
+    m_factory.DrainQueue();
+    m_factory.CreateAlarm(0x4000, &flooder, payload.data(), 268);
+    EXPECT_EQ(m_factory.QueuedCount(), 1u);
+}
+
+// Destroying a factory that still holds messages gives every payload back, and an
+// idle pool gives its blocks back to the system (its next block is the first size again).
 TEST_F(AlarmFactoryTest, DestroyingReturnsQueuedPayloadsToTheirPool)
 {
     using Pool = CAlarmInfoMemPoolBase<tagVLKVCA_FACESNAP_RESULT>;
@@ -216,7 +246,7 @@ TEST_F(AlarmFactoryTest, DestroyingReturnsQueuedPayloadsToTheirPool)
             factory.CreateAlarm(0x1112, &alarmer, payload.data(), 284);
         }
     }
-    EXPECT_EQ(Pool::NextBlockSize(), 128u);
+    EXPECT_EQ(Pool::NextBlockSize(), 32u);
     EXPECT_TRUE(m_handler.Messages().empty());
 }
 } // namespace

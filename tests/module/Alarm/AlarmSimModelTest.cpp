@@ -5,6 +5,7 @@
 #include "AlarmTestSupport.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
+#include "module/Alarm/Core/Factory/AlarmFactoryV30.h"
 #include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace AlarmTest;
@@ -39,6 +42,37 @@ bool WaitUntil(Condition condition)
         std::this_thread::sleep_for(10ms);
     return condition();
 }
+
+// A listener that holds the dispatch in its first Receive until released.
+class CHoldingListener : public CRecordingListener
+{
+public:
+    void Receive(const CAlarmInfo* info) override
+    {
+        CRecordingListener::Receive(info);
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Entered = true;
+        m_Changed.notify_all();
+        m_Changed.wait(lock, [this] { return !m_Holding; });
+    }
+    bool WaitEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        return m_Changed.wait_for(lock, 5s, [this] { return m_Entered; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Holding = false;
+        m_Changed.notify_all();
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    bool m_Entered = false;
+    bool m_Holding = true;
+};
 
 class AlarmSimModelTest : public Dizid::Test::CDevSimSuite
 {
@@ -262,4 +296,34 @@ TEST_F(AlarmSimModelTest, ForgedAndForeignMessagesNeverArrive)
                         std::to_string(m_dvr->GetLSH()) + " has [DZ0420160101CCWR000001]"),
               1);
 }
+// A device flooding the intake while the dispatch is held up loses only its surplus over
+// the per-link cap, counted and logged (at most a line a second); what was queued goes
+// out once the dispatch moves again.
+TEST_F(AlarmSimModelTest, AFloodThroughTheControlPortIsCappedAndCounted)
+{
+    CHoldingListener holder;
+    m_mgr.RegisterListener(&holder);
+    ASSERT_TRUE(ArmLoggedIn(m_dvr, "dvr1"));
+    CLogCapture log;
+    Sim().Command("alarm dvr1 motion channel=1");
+    ASSERT_TRUE(holder.WaitEntered());
+
+    CAlarmFactoryV30& factory = m_mgr.Factory();
+    const size_t flood = CAlarmFactoryV30::kMaxQueuedPerLink + 300;
+    EXPECT_EQ(Sim().Command("alarm dvr1 alarmin input=1 count=" + std::to_string(flood)), "ok 1");
+    // The held message stays queued until its dispatch ends, and counts towards the cap.
+    EXPECT_TRUE(WaitUntil([&] { return factory.QueuedCount() + factory.DroppedCount() == flood + 1; }));
+    EXPECT_EQ(factory.QueuedCount(), CAlarmFactoryV30::kMaxQueuedPerLink);
+    EXPECT_EQ(factory.DroppedCount(), 301u);
+
+    holder.Release();
+    EXPECT_TRUE(WaitUntil([&] { return factory.QueuedCount() == 0; }));
+    const std::string line = "[qa][CAlarmFactoryV30::Run]alarm queue full";
+    // Every refusal came while the dispatch was held: one line tells them all.
+    EXPECT_TRUE(WaitUntil([&] { return log.Count(line) >= 1; }));
+    EXPECT_EQ(log.Count(line), 1);
+    EXPECT_EQ(log.Count(line + ": 301 messages dropped, 301 so far"), 1);
+    m_mgr.UnregisterListener(&holder);
+}
+
 } // namespace

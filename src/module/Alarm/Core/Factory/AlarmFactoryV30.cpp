@@ -5,6 +5,7 @@
 #include "module/Alarm/Core/Records/AlarmInfoMemPool.h"
 #include "module/Log/logmodule/LogModule.h"
 
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -86,9 +87,18 @@ void CAlarmFactoryV30::CreateAlarm(int command, const DEZ_ALARMER* alarmer, cons
     {
         return;
     }
-    AlarmRawData* raw = NewRawData(command, *alarmer, length);
+    const int64_t link = alarmer->userID;
+    {
+        DOD_MutexGuard guard(m_queueMutex);
+        if (!m_Gate.Admit(link))
+        {
+            return; // counted by the gate, logged by the worker's next pass
+        }
+    }
+    AlarmRawData* raw = nullptr;
     try
     {
+        raw = NewRawData(command, *alarmer, length);
         raw->alarmInfo = details::AlarmerPoolMallocHelper(command, length);
         std::memcpy(raw->alarmInfo, buffer, length);
         DOD_MutexGuard guard(m_queueMutex);
@@ -96,7 +106,14 @@ void CAlarmFactoryV30::CreateAlarm(int command, const DEZ_ALARMER* alarmer, cons
     }
     catch (...)
     {
-        FreeRawData(raw);
+        {
+            DOD_MutexGuard guard(m_queueMutex);
+            m_Gate.Release(link);
+        }
+        if (raw != nullptr)
+        {
+            FreeRawData(raw);
+        }
         throw;
     }
 }
@@ -108,6 +125,7 @@ CAlarmFactoryV30::AlarmRawData* CAlarmFactoryV30::NewRawData(int command, const 
     {
         DOD_MutexGuard guard(m_rawDataMutex);
         storage = AlarmPoolFaults::TakeFailure() ? nullptr : m_rawDataPool.malloc();
+        m_rawDataLive += storage != nullptr ? 1 : 0;
     }
     if (storage == nullptr)
     {
@@ -121,6 +139,11 @@ void CAlarmFactoryV30::FreeRawData(AlarmRawData* raw)
     DOD_MutexGuard guard(m_rawDataMutex);
     raw->~AlarmRawData();
     m_rawDataPool.free(raw);
+    // Idle: the pool keeps no memory while no message lives.
+    if (--m_rawDataLive == 0)
+    {
+        m_rawDataPool.purge_memory();
+    }
 }
 
 void CAlarmFactoryV30::Drop(int command, const DEZ_ALARMER* alarmer, const char* why)
@@ -151,9 +174,11 @@ void CAlarmFactoryV30::DrainQueue()
                      "[qa][CAlarmFactoryV30::Run]alarm message 0x%x dropped: %s",
                      static_cast<unsigned>(raw->command), failure.what());
         }
+        const int64_t link = raw->alarmer.userID;
         FreeRawData(raw);
         m_queueMutex.Lock();
         m_alarmQueue.pop_front();
+        m_Gate.Release(link);
     }
     m_queueMutex.Unlock();
 }
@@ -179,9 +204,23 @@ void CAlarmFactoryV30::ExitInstance()
              "[qa][CAlarmFactoryV30::ExitInstance]\xbd\xe1\xca\xf8\xcf\xdf\xb3\xcc");
 }
 
+void CAlarmFactoryV30::ReportFlood()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    uint64_t dropped = 0;
+    uint64_t recent = 0;
+    if (m_Gate.TakeReport(std::chrono::duration_cast<std::chrono::seconds>(now).count(), dropped, recent))
+    {
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[qa][CAlarmFactoryV30::Run]alarm queue full: %llu messages dropped, %llu so far",
+                 static_cast<unsigned long long>(recent), static_cast<unsigned long long>(dropped));
+    }
+}
+
 bool CAlarmFactoryV30::Run()
 {
     DrainQueue();
+    ReportFlood();
     m_Pause.Wait(std::chrono::milliseconds(kPassMs));
     return true;
 }

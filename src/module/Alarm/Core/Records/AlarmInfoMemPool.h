@@ -24,8 +24,9 @@ bool TakeFailure();
 // The pool of one type T: storage for one T at a time, taken from blocks of 32, then
 // 64, 128, ... objects (no upper bound) and given back to the head of the pool's free
 // list, so taking and giving back cost the same however many records live (a free list
-// kept in address order would cost a walk of the list per record); blocks go back to
-// the system only when the pool goes at exit.
+// kept in address order would cost a walk of the list per record); all blocks go back
+// to the system as soon as no T lives (the next block is then 32 again), so a burst of
+// alarms does not keep its memory for the rest of the session.
 //
 // Threads: every allocation and return of one type is serialised by that type's own
 // mutex; different types do not contend.  The pool of a type is built on its first
@@ -45,6 +46,7 @@ public:
         {
             throw std::bad_alloc();
         }
+        ++pool.m_live;
         return static_cast<T*>(storage);
     }
 
@@ -66,6 +68,10 @@ public:
         tagPool& pool = Pool();
         DOD_MutexGuard guard(pool.m_mutextPool);
         pool.m_AlarmInfoPool.free(storage);
+        if (--pool.m_live == 0)
+        {
+            pool.m_AlarmInfoPool.purge_memory();
+        }
     }
 
     // Builds the pool now.
@@ -88,6 +94,7 @@ private:
     {
         DOD_Mutex m_mutextPool;
         boost::pool<> m_AlarmInfoPool{sizeof(T), 32};
+        std::size_t m_live = 0;
     };
 
     static tagPool& Pool()
