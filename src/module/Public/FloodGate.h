@@ -52,6 +52,13 @@ public:
             m_linkQueued.erase(found);
     }
 
+    // Every admitted entry left the queue at once.
+    void ReleaseAll()
+    {
+        m_queued = 0;
+        m_linkQueued.clear();
+    }
+
     // Entries refused since construction.
     uint64_t Dropped() const { return m_dropped.load(); }
 

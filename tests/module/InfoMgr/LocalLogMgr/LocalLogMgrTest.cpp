@@ -12,6 +12,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/HandleException.h"
 #include "support/LocalTime.h"
+#include "support/LogCapture.h"
 #include "support/TestDatabase.h"
 
 using namespace Dizid;
@@ -167,6 +168,39 @@ TEST_F(LocalLogMgr, BurstIsWrittenInOnePassInOrder)
     EXPECT_EQ(QueryColumn(m_db.Path(), "SELECT Comment FROM TLog_Alarm").at(0), "seen");
     EXPECT_EQ(Contents("TLog_System").at(0), std::string(256, 's'));
     EXPECT_EQ(QueryColumn(m_db.Path(), "SELECT SnapShotFileLSH FROM TLog_Operation LIMIT 1").at(0), "11");
+}
+
+// A source flooding alarm entries loses its surplus over its cap, others still get in until
+// the cap in all; drops are counted and logged at most once a second; a pass makes room.
+TEST_F(LocalLogMgr, FloodsAreCappedPerSourceAndInAll)
+{
+    CLocalLogMgr mgr(Options());
+    const size_t perSource = CLocalLogMgr::s_nMaxQueuedPerSource;
+    const auto alarm = [&](uint32_t device, uint32_t nvr)
+    { mgr.AddAlarmLog(device, 2, nvr, kNone, m_now, tagALarmLog::LogTypes(3), "alarm", "", 7); };
+    const std::string line = "[qa][CLocalLogMgr::Enqueue]log queue full";
+    DizidTest::CLogCapture log;
+    for (size_t i = 0; i < perSource + 5; ++i)
+        alarm(1, kNone);
+    EXPECT_EQ(mgr.GetQueuedCount(), perSource);
+    EXPECT_EQ(mgr.GetDroppedCount(), 5u);
+    ++m_now; // a second later the next drop is logged again
+    alarm(1, kNone);
+    alarm(kNone, 1); // an NVR with the same key is another source
+    alarm(2, kNone);
+    EXPECT_EQ(mgr.GetQueuedCount(), perSource + 2);
+    for (size_t i = mgr.GetQueuedCount(); i < CLocalLogMgr::s_nMaxQueued + 3; ++i)
+        mgr.AddSystemLog(m_now, tagSystemLog::UserLogin, "login", 7);
+    EXPECT_EQ(mgr.GetQueuedCount(), CLocalLogMgr::s_nMaxQueued);
+    EXPECT_EQ(mgr.GetDroppedCount(), 9u);
+    const std::string text = log.Text();
+    EXPECT_NE(text.find(line + ": 1 entries dropped, 1 so far"), std::string::npos);
+    EXPECT_NE(text.find(line + ": 5 entries dropped, 6 so far"), std::string::npos);
+    EXPECT_EQ(text.find(line, text.find(line + ": 5 entries dropped, 6 so far") + 1), std::string::npos);
+
+    ASSERT_TRUE(mgr.ExecuteCmd());
+    alarm(1, kNone);
+    EXPECT_EQ(mgr.GetQueuedCount(), 1u);
 }
 
 // Failing commands are logged and dropped; the others are committed, and the writer

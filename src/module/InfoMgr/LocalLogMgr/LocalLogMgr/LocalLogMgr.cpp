@@ -98,6 +98,19 @@ tagALarmLog AlarmRecord(uint32_t deviceLSH, uint32_t channelLSH, uint32_t nvrLSH
     return log;
 }
 
+// Whose alarm an entry is, for the queue's cap per source: the device, else the NVR, else the
+// decoder (each key kind apart).
+int64_t AlarmSource(const tagALarmLog& log)
+{
+    const uint32_t keys[] = {log.DeviceLSH, log.NVRLSH, log.DecoderLSH};
+    for (int64_t kind = 0; kind < 3; ++kind)
+    {
+        if (keys[kind] != INVALID_LSH)
+            return (kind << 32) | keys[kind];
+    }
+    return CFloodGate::kNoLink;
+}
+
 // Runs one step of a pass; a failure is logged and the pass goes on.
 template <class Step>
 bool RunGuarded(const char* what, Step step)
@@ -180,15 +193,35 @@ bool CLocalLogMgr::Run()
     {
         ExecuteCmd();
     }
+    // Drops of the last second of a burst get their line here.
+    ReportDropped();
     // Cut short only to stop.
     m_Pause.Wait(std::chrono::milliseconds(m_options.passIntervalMs));
     return true;
 }
 
-void CLocalLogMgr::Enqueue(std::unique_ptr<CLocalLogCmd> command)
+void CLocalLogMgr::Enqueue(std::unique_ptr<CLocalLogCmd> command, int64_t source)
 {
-    DOD_MutexGuard guard(m_queueMutex);
-    m_queue.push_back(std::move(command));
+    {
+        DOD_MutexGuard guard(m_queueMutex);
+        if (m_gate.Admit(source))
+        {
+            m_queue.push_back(std::move(command));
+            return;
+        }
+    }
+    ReportDropped();
+}
+
+void CLocalLogMgr::ReportDropped()
+{
+    uint64_t dropped = 0;
+    uint64_t recent = 0;
+    if (m_gate.TakeReport(static_cast<int64_t>(m_options.clock()), dropped, recent))
+    {
+        DIZID_LOG_ERR("[qa][CLocalLogMgr::Enqueue]log queue full: %llu entries dropped, %llu so far",
+                      static_cast<unsigned long long>(recent), static_cast<unsigned long long>(dropped));
+    }
 }
 
 bool CLocalLogMgr::HasQueued() const
@@ -209,7 +242,7 @@ void CLocalLogMgr::AddAlarmLog(uint32_t deviceLSH, uint32_t channelLSH, uint32_t
 {
     tagALarmLog log = AlarmRecord(deviceLSH, channelLSH, nvrLSH, decoderLSH, time, type, details, userLSH);
     SetText(log.Content, content);
-    Enqueue(std::unique_ptr<CLocalLogCmd>(new CAlarmLogInsertCmd(log)));
+    Enqueue(std::unique_ptr<CLocalLogCmd>(new CAlarmLogInsertCmd(log)), AlarmSource(log));
 }
 
 void CLocalLogMgr::SetAlarmLogComment(const std::string& comment, uint32_t deviceLSH, uint32_t channelLSH,
@@ -391,6 +424,7 @@ bool CLocalLogMgr::ExecuteCmd()
     {
         DOD_MutexGuard guard(m_queueMutex);
         commands.swap(m_queue);
+        m_gate.ReleaseAll();
     }
     size_t taken = commands.size();
     // Read before the transaction takes the database: the settings' lock is held by

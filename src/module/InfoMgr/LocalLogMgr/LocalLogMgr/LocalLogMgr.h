@@ -10,6 +10,11 @@
 // shut-down, which writes whatever is still queued.  Entries added after that are
 // never written.
 //
+// The queue is bounded: at most s_nMaxQueuedPerSource alarm entries of one device, NVR or
+// decoder and s_nMaxQueued entries in all wait for a pass; beyond that an entry is dropped,
+// counted (GetDroppedCount) and logged at most once a second, so a device that floods
+// alarms cannot exhaust memory nor crowd out the other sources' entries.
+//
 // Threads: the Add... calls may come from any thread; each holds the queue lock
 // only to append (the writer takes the whole queue in one swap and writes outside
 // it), so adding never waits for the database.  The searches run on the caller's
@@ -35,6 +40,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/AlarmLogScope.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/Public/BaseThread.h"
+#include "module/Public/FloodGate.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/WorkerPause.h"
 #include "platform/DOD/DOD.h"
@@ -57,6 +63,8 @@ class CLocalLogMgr : public CSingleton<CLocalLogMgr>, public CBaseThread
 public:
     // Retention used when the setting is none of 7, 15 and 30.
     static constexpr uint32_t s_nDefaultRetentionDays = 30;
+    static constexpr size_t s_nMaxQueuedPerSource = 1000;
+    static constexpr size_t s_nMaxQueued = 10000;
 
     CLocalLogMgr();
     explicit CLocalLogMgr(const tagLocalLogMgrOptions& options);
@@ -117,6 +125,8 @@ public:
     uint64_t GetWrittenCommandCount() const { return m_nWrittenCommands.load(); }
     // Commands waiting for the next pass.
     size_t GetQueuedCount() const;
+    // Entries dropped by the full queue since construction (a figure for the status display).
+    uint64_t GetDroppedCount() const { return m_gate.Dropped(); }
 
     // 7, 15 and 30 stand; anything else gives s_nDefaultRetentionDays.
     static uint32_t EffectiveRetentionDays(uint32_t configured);
@@ -130,7 +140,11 @@ protected:
     bool Run() override;
 
 private:
-    void Enqueue(std::unique_ptr<CLocalLogCmd> command);
+    // Queues the command unless the queue is full for its source (an alarm's device, NVR or
+    // decoder; CFloodGate::kNoLink for none).
+    void Enqueue(std::unique_ptr<CLocalLogCmd> command, int64_t source = CFloodGate::kNoLink);
+    // The log line about dropped entries, when one is due.
+    void ReportDropped();
     void ExecuteAll(std::deque<std::unique_ptr<CLocalLogCmd>>& commands);
     // The expiry pass for a time and a configured retention; with the pass lock held.
     void DeleteExpired(time_t now, uint32_t configuredDays);
@@ -139,6 +153,7 @@ private:
     tagLocalLogMgrOptions m_options;
     mutable DOD_Mutex m_queueMutex;
     std::deque<std::unique_ptr<CLocalLogCmd>> m_queue;
+    CFloodGate m_gate{s_nMaxQueuedPerSource, s_nMaxQueued}; // under m_queueMutex
     // Held for a whole write or expiry pass; recursive, as a write pass runs the expiry pass.
     DOD_Mutex m_passMutex;
     time_t m_tmNextClearDay;
