@@ -1,5 +1,7 @@
 #include "module/PreviewEx/Private/RealStreamMgr.h"
 
+#include <algorithm>
+
 namespace Dizid
 {
 CRealStreamMgr::~CRealStreamMgr()
@@ -27,22 +29,25 @@ CRealStream* CRealStreamMgr::CreateRealStream(const RealStreamParam& param)
 
 bool CRealStreamMgr::DestroyRealStream(CRealStream*& stream)
 {
-    DOD_MutexGuard guard(m_mutex);
-    for (size_t i = 0; i < m_vecStreams.size(); ++i)
+    CRealStream* unused = nullptr;
     {
-        if (m_vecStreams[i] != stream)
-            continue;
-        if (--m_vecUseCounts[i] <= 0)
-        {
-            m_vecParams.erase(m_vecParams.begin() + static_cast<std::ptrdiff_t>(i));
-            m_vecStreams.erase(m_vecStreams.begin() + static_cast<std::ptrdiff_t>(i));
-            m_vecUseCounts.erase(m_vecUseCounts.begin() + static_cast<std::ptrdiff_t>(i));
-            delete stream;
-            stream = nullptr;
-        }
-        return true;
+        DOD_MutexGuard guard(m_mutex);
+        const auto found = std::find(m_vecStreams.begin(), m_vecStreams.end(), stream);
+        if (found == m_vecStreams.end())
+            return false;
+        const auto i = found - m_vecStreams.begin();
+        if (--m_vecUseCounts[static_cast<size_t>(i)] > 0)
+            return true;
+        m_vecParams.erase(m_vecParams.begin() + i);
+        m_vecStreams.erase(found);
+        m_vecUseCounts.erase(m_vecUseCounts.begin() + i);
+        unused = stream;
     }
-    return false;
+    // Deleted unlocked: the deletion waits for the connection's watchdog, whose observers may
+    // use the registry meanwhile.
+    delete unused;
+    stream = nullptr;
+    return true;
 }
 
 bool CRealStreamMgr::IsSMSWork(uint32_t lsh) const

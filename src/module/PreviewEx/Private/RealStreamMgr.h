@@ -13,8 +13,9 @@
 namespace Dizid
 {
 // Reached through CSingleton<CRealStreamMgr>::Instance().  Owns the connections.
-// Threads: any; one mutex guards the lists and is held while a connection is deleted (which waits
-// for its watchdog), so a connection's observers must not call the registry.
+// Threads: any; one mutex guards the lists.  A connection is deleted after it left the lists and
+// the mutex is released (the deletion waits for its watchdog), so its observers may call the
+// registry; an equal parameter set asked for meanwhile gets a new connection.
 class CRealStreamMgr : public CBaseErrorCode
 {
 public:
