@@ -133,6 +133,8 @@ public:
     int GetSpeedStep() const { return m_iSpeed; }
 
     bool Snapshot();
+    // The catalogue record of the last successful capture (LSH -1 before any).
+    tagSnapshotFileData GetSnapshotFile() const { return m_player.GetSnapshotFile(); }
     bool StartClips();
     void StopClips();
     bool IsClipping() const { return m_bClipping; }
