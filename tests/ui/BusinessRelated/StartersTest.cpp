@@ -7,11 +7,16 @@
 #include "module/Playback/PlaybackRemote.h"
 #include "module/PreviewEx/PreviewStream.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Vudove/Vudove.h"
 #include "support/DevSimProcess.h"
 #include "support/DevSimTestSuite.h"
+#include "support/WaitFor.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/PlaybackStarters.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+
+#include <ctime>
+#include <filesystem>
 
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -126,13 +131,14 @@ TEST_F(Starters, ExceptionNotices)
                                    "Exception occurs while camera Gate playback, stop playback!"}));
 }
 
-// A live view of the simulator's dvr1: the starter writes row 200 for the camera.
+// The simulator's sample site: dvr1 logged in, its channels shown as the group Site; op may play
+// back and capture every camera of it.
 class StartersOnSimulator : public DizidTest::CBusinessTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(Dizid::Test::tagLiveSite::Profile());
+        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(Dizid::Test::tagSampleSite::Profile());
         std::string error;
         ASSERT_TRUE(s_sim->Start(&error)) << error;
     }
@@ -148,7 +154,18 @@ protected:
         ASSERT_FALSE(m_live.Empty());
         ASSERT_TRUE(m_live->Login());
         m_site = AddGroup("Site", ChannelsOf(m_live));
+        std::vector<uint32_t> keys;
+        for (const auto& stream : StreamsOf(m_site))
+        {
+            keys.push_back(stream->GetLSH());
+            if (m_camera.Empty() && !StreamIsZeroChannel(stream))
+                m_camera = stream;
+        }
+        Grant("op", {{Dizid::tagPermissionData::PermissionTypes(3), keys},
+                     {Dizid::tagPermissionData::PermissionTypes(7), keys}});
         LoginAs("op");
+        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetCaptureFile(m_capture.Path() +
+                                                                                            "/");
     }
     void TearDown() override
     {
@@ -159,14 +176,13 @@ protected:
     static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
     CHandle<Dizid::CDevice> m_live;
     CHandle<Dizid::CGroup> m_site;
+    CHandle<CStream> m_camera; // the first camera that is no zero channel
+    DizidTest::CTempDir m_capture;
 };
 
 TEST_F(StartersOnSimulator, IntegrationPreviewStartsAndIsLogged)
 {
-    CHandle<CStream> camera;
-    for (const auto& stream : StreamsOf(m_site))
-        if (!StreamIsZeroChannel(stream) && camera.Empty())
-            camera = stream;
+    CHandle<CStream> camera = m_camera;
     ASSERT_FALSE(camera.Empty());
     Dizid::CPreviewStream preview;
     ASSERT_TRUE(g_StartPreview(&preview, camera, nullptr, nullptr)) << preview.GetLastErrorCode();
@@ -192,4 +208,50 @@ TEST_F(StartersOnSimulator, IntegrationZeroChannelIsAskedOnTheDevice)
         EXPECT_FALSE(ZeroIsFullScreen(stream));
     }
     EXPECT_EQ(zeros, 1);
+}
+
+TEST_F(StartersOnSimulator, IntegrationPlaybackSnapshotIsLoggedAndAnUncoveredJumpIsSilent)
+{
+    ASSERT_FALSE(m_camera.Empty());
+    int window = 0;
+    ASSERT_NE(RDX_RegisterSurface(&window, nullptr, nullptr), 0);
+    time_t now = time(nullptr);
+    struct tm day;
+    localtime_r(&now, &day);
+    day.tm_mday -= 1;
+    day.tm_hour = day.tm_min = day.tm_sec = 0;
+    day.tm_isdst = -1;
+    const long yesterday = static_cast<long>(mktime(&day));
+    {
+        Dizid::CPlaybackRemote playback;
+        playback.SetStream(m_camera);
+        std::vector<Dizid::CPlaybackFile*> files;
+        ASSERT_TRUE(playback.FindRocordFiles(files, yesterday, yesterday + 86399, DEZ_RECTYPE_ALL,
+                                             Dizid::LockedType::All, ""))
+            << playback.GetLastErrorCode();
+        ASSERT_FALSE(files.empty());
+        ASSERT_TRUE(g_StartRemotePlayback(&playback, &window, files.front()->m_tBeginTime + 10, nullptr))
+            << playback.GetLastErrorCode();
+        ASSERT_TRUE(DizidTest::WaitFor([&] { return playback.m_player.GetOSDTime() > 0; }));
+
+        QString path;
+        ASSERT_TRUE(DizidTest::WaitFor([&] { return g_RemotePlayback_Snapshot(&playback, path, nullptr); }))
+            << m_rows.join("\n").toStdString();
+        EXPECT_TRUE(std::filesystem::exists(path.toStdString())) << path.toStdString();
+        const Dizid::tagSnapshotFileData picture = playback.GetSnapshotFile();
+        EXPECT_NE(picture.LSH, 0xFFFFFFFFu);
+
+        m_rows.clear();
+        EXPECT_FALSE(g_RemotePlaybackByTime(&playback, static_cast<long>(now) + 3 * 86400,
+                                            nullptr)); // after every recording
+        EXPECT_EQ(playback.GetLastErrorCode() & 0xFFFFFFFFu, 16u);
+        EXPECT_TRUE(m_rows.isEmpty()) << m_rows.join("\n").toStdString();
+        EXPECT_TRUE(g_StopRemotePlayback(&playback));
+
+        const std::vector<tagLogRow> rows = OperationRows();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back(), (tagLogRow{806, "Remote Playback Snapshot", m_site->GetLSH(),
+                                          m_camera->GetLSH(), UserKey("op"), true, picture.LSH}));
+    }
+    RDX_UnregisterSurface(&window);
 }
