@@ -10,7 +10,11 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/widgets/base/Helper.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+#include <QWidget>
 
 #include <cstring>
 #include <ctime>
@@ -63,14 +67,13 @@ int Send(const Dizid::tagEmailData& account, const MailAddress (&parties)[2], co
     return outcome;
 }
 
-void WriteMailLog(bool sent)
+void WriteMailLog(bool sent, uint32_t user)
 {
     const QString content = sent ? QObject::tr("Email send success") : QObject::tr("Email send failed");
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
         s_nNone, s_nNone, s_nNone, time(nullptr),
         Dizid::tagOperationLog::LogTypes(sent ? s_nLogSent : s_nLogFailed),
-        qDizid::ConvertFromUnicodeQString(content, false), qDizid::CurrentUserLSH(), false, s_nNone, false,
-        s_nNone);
+        qDizid::ConvertFromUnicodeQString(content, false), user, false, s_nNone, false, s_nNone);
 }
 
 } // namespace
@@ -117,10 +120,24 @@ void SendEmail(QString subject, QString body, QStringList files, QWidget* parent
     }
     Dizid::tagEmailData account;
     Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmail(account);
-    const int outcome = qDizid::SendMailWithAccount(account, subject, body, files);
-    if (outcome == qDizid::MailSent)
-        qDizid::NoticeToast(QObject::tr("Email send successful."), parent);
-    else
-        qDizid::ShowMailFailure(outcome, parent);
-    WriteMailLog(outcome == qDizid::MailSent);
+    const uint32_t user = qDizid::CurrentUserLSH();
+    QPointer<QWidget> guardedParent(parent);
+    // The SMTP exchange may take up to the transfer time-out: it runs on a pool thread, and the
+    // outcome comes back to this thread, where the parent is known to be alive or gone.
+    QThreadPool::globalInstance()->start(
+        [account, subject, body, files, user, guardedParent]
+        {
+            const int outcome = qDizid::SendMailWithAccount(account, subject, body, files);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [outcome, user, guardedParent]
+                {
+                    if (outcome == qDizid::MailSent)
+                        qDizid::NoticeToast(QObject::tr("Email send successful."), guardedParent.data());
+                    else
+                        qDizid::ShowMailFailure(outcome, guardedParent.data());
+                    WriteMailLog(outcome == qDizid::MailSent, user);
+                },
+                Qt::QueuedConnection);
+        });
 }

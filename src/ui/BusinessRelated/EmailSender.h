@@ -1,7 +1,7 @@
 // Mails pictures and clips to the stored address through the mail library: permission check,
 // message with attachments, send over the stored SMTP account, notice of the outcome and an
-// operation-log row (1600 sent, 1601 failed).  The send blocks the calling thread until the SMTP
-// exchange ends.
+// operation-log row (1600 sent, 1601 failed).  The SMTP exchange runs on a pool thread; its notice
+// and log row follow on the UI thread when it ends.
 #pragma once
 
 #include <QString>
@@ -36,4 +36,5 @@ void ShowMailFailure(int outcome, QWidget* parent);
 } // namespace qDizid
 
 // Mails the files with the stored account on behalf of the user logged in (permission 200).
+// UI thread; returns before the mail is sent.
 void SendEmail(QString subject, QString body, QStringList files, QWidget* parent);

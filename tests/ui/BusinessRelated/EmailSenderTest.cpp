@@ -4,8 +4,11 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
+#include "support/WaitFor.h"
 #include "ui/BusinessRelated/EmailSender.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+
+#include <QCoreApplication>
 
 #include <fstream>
 
@@ -46,6 +49,17 @@ protected:
         return CBusinessInterfaceMgr::GetLastErrorInfo(6u << 16, number, QString(), QString());
     }
 
+    // The send runs on a pool thread: waits for its notice to come back to this thread.
+    bool WaitForOutcome()
+    {
+        return DizidTest::WaitFor(
+            [this]
+            {
+                QCoreApplication::processEvents();
+                return !m_toasts.isEmpty();
+            });
+    }
+
     tagLogRow Row(int code, const char* content)
     {
         return {code, content, 0xFFFFFFFFu, 0xFFFFFFFFu, UserKey("op"), false, 0xFFFFFFFFu};
@@ -62,6 +76,7 @@ TEST_F(EmailSender, SentMailShowsAToastOnlyAndLogs1600)
     LoginAs("op");
 
     SendEmail("Snapshot", "Picture", {QString::fromStdString(m_files / "door.jpg")}, nullptr);
+    ASSERT_TRUE(WaitForOutcome());
 
     ASSERT_TRUE(server.HasMessage(0));
     EXPECT_EQ(server.Received(0, "subject"), "Snapshot");
@@ -101,6 +116,7 @@ TEST_F(EmailSender, FailuresShowTheirSentenceAndLog1601)
         m_toasts.clear();
         m_rows.clear();
         SendEmail("Record", "clip", c.file.isEmpty() ? QStringList() : QStringList{c.file}, nullptr);
+        ASSERT_TRUE(WaitForOutcome());
         EXPECT_EQ(m_rows, QStringList{c.notice});
         EXPECT_EQ(m_toasts, m_rows);
         EXPECT_FALSE(c.server.HasMessage(0));
