@@ -1,7 +1,9 @@
 // The notice service: composed error texts, empty notices dropped, rows with the time of the
 // call, toasts and boxes shown by the UI thread for calls from other threads, and a parent that
 // is deleted before delivery.
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/Public/ErrorMgr.h"
+#include "module/Public/Handle.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/message/InformationDlg.h"
 #include "ui/widgets/dialogs/message/SnapshotInfoWnd.h"
@@ -161,6 +163,13 @@ void CNoticeServiceTest::ErrorNoticeOfAnObject()
         CErrorMgr::CreateErrorCode(CErrorMgr::MainRecord, CErrorMgr::SubRecordStore, 0xFFFFFFECu)};
     m_service->ShowLastErrorInfo(&noText, QString(), QString(), nullptr);
     QCOMPARE(m_rows.last().text, QStringLiteral("Error code is 4294967276.Parameters are incorrect."));
+
+    // An empty handle throws out of the call and shows nothing.
+    const int rows = m_rows.size();
+    const Dizid::CHandle<Dizid::CDevice> gone;
+    QVERIFY_THROWS_EXCEPTION(Dizid::CGeneralHandleException<Dizid::CDevice>,
+                             m_service->ShowLastErrorInfo(gone, QStringLiteral("DVR1"), QString(), nullptr));
+    QCOMPARE(m_rows.size(), rows);
 }
 
 void CNoticeServiceTest::WorkerNoticeReachesUiThreadWithCallTime()
