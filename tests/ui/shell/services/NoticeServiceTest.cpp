@@ -5,6 +5,8 @@
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Handle.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/services/NoticeHook.h"
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/widgets/dialogs/message/InformationDlg.h"
 #include "ui/widgets/dialogs/message/SnapshotInfoWnd.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -71,6 +73,7 @@ private slots:
     void SnapshotParentDeletedBeforeDelivery();
     void MessageBoxFromWorkerDoesNotWait();
     void HideFromWorker();
+    void TitleBarHookGoesThroughTheService();
 
 private:
     std::unique_ptr<CBusinessInterfaceMgr> m_service;
@@ -267,6 +270,25 @@ void CNoticeServiceTest::HideFromWorker()
     OnWorker([&] { m_service->HideInformation(); });
     QVERIFY(CInformationDlg::SharedInstance()->isVisible());
     QTRY_VERIFY(!CInformationDlg::SharedInstance()->isVisible());
+}
+
+void CNoticeServiceTest::TitleBarHookGoesThroughTheService()
+{
+    qDizid::InstallNoticeHook();
+    qDizid::CTitleHooks::Notice(QStringLiteral("Locked."), nullptr, false);
+    QCOMPARE(ToastText(), QStringLiteral("Locked."));
+    QVERIFY(m_rows.isEmpty());
+    qDizid::CTitleHooks::Notice(QStringLiteral("Exported."), nullptr, true);
+    QCOMPARE(ToastText(), QStringLiteral("Exported."));
+    QCOMPARE(m_rows.size(), 1);
+    QCOMPARE(m_rows.at(0).text, QStringLiteral("Exported."));
+
+    // Without the service the kit's toast still shows.
+    m_service.reset();
+    qDizid::CTitleHooks::Notice(QStringLiteral("Closing."), nullptr, true);
+    QCOMPARE(ToastText(), QStringLiteral("Closing."));
+    QCOMPARE(m_rows.size(), 1);
+    qDizid::CTitleHooks::ShowNotice = nullptr;
 }
 
 int RunNoticeServiceTests(int argc, char** argv)
