@@ -10,6 +10,7 @@ CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent) : QObject(parent)
 {
     // Automatic connections: a signal emitted on the UI thread runs its slot at once, one emitted
     // on another thread is queued to the UI thread with copies of its arguments.
+    connect(this, &CBusinessInterfaceMgr::SignalAddEvent, this, &CBusinessInterfaceMgr::OnAddEvent);
     connect(this, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
             &CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom);
     connect(this, &CBusinessInterfaceMgr::SignalHideInformation, this,
@@ -31,7 +32,6 @@ CBusinessInterfaceMgr::~CBusinessInterfaceMgr()
 
 void CBusinessInterfaceMgr::SetEventSink(EventSink sink)
 {
-    QMutexLocker lock(&m_sinkMutex);
     m_eventSink = std::move(sink);
 }
 
@@ -41,15 +41,14 @@ void CBusinessInterfaceMgr::ShowEventInformation(const QString& text)
     {
         return;
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    EventSink sink;
+    emit SignalAddEvent(text, QDateTime::currentDateTime());
+}
+
+void CBusinessInterfaceMgr::OnAddEvent(const QString& text, const QDateTime& time)
+{
+    if (m_eventSink)
     {
-        QMutexLocker lock(&m_sinkMutex);
-        sink = m_eventSink;
-    }
-    if (sink)
-    {
-        sink(text, now);
+        m_eventSink(text, time);
     }
 }
 

@@ -12,13 +12,12 @@
 // copies of its arguments.  The widget named as parent is carried as a guarded pointer: when it
 // is deleted before the notice is delivered, the notice is shown without a parent.  Texts are
 // always shown as plain text.  Event-list rows carry the time of the call, taken on the calling
-// thread, and go to the installed event sink.
+// thread, and reach the installed event sink on the UI thread.
 #pragma once
 
 #include "ui/shell/services/ObjectSingleton.h"
 
 #include <QDateTime>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -31,15 +30,14 @@ class CBusinessInterfaceMgr : public QObject, public CObjectSingleton<CBusinessI
 {
     Q_OBJECT
 public:
-    // Receives one event-list row.  Called on the thread that requested the notice, so it must
-    // be safe from any thread (the event model posts the row to itself).
+    // Receives one event-list row, always on the UI thread; time is when the row was requested.
     using EventSink = std::function<void(const QString& text, const QDateTime& time)>;
 
     explicit CBusinessInterfaceMgr(QObject* parent = nullptr);
     ~CBusinessInterfaceMgr() override;
 
     // Installs (or with an empty function removes) the receiver of event-list rows; the alarm
-    // and event page's model installs itself here.  Without a sink rows are dropped.
+    // and event page's model installs itself here.  Without a sink rows are dropped.  UI thread.
     void SetEventSink(EventSink sink);
 
     // A row in the event list; empty text: nothing.
@@ -72,6 +70,7 @@ public:
     }
 
 signals:
+    void SignalAddEvent(const QString& text, const QDateTime& time);
     void SignalShowInformationAtScreenRightBottom(const QString& text, QPointer<QWidget> parent,
                                                   bool isFilePath);
     void SignalHideInformation();
@@ -79,6 +78,7 @@ signals:
     void SignalShowMessageInfo(const QString& strTitle, const QString& strContent, QPointer<QWidget> pParent);
 
 private slots:
+    void OnAddEvent(const QString& text, const QDateTime& time);
     void OnShowInformationAtScreenRightBottom(const QString& text, QPointer<QWidget> parent, bool isFilePath);
     void OnHideInformation();
     void OnShowSnapshotAtScreenRightBottom(const QString& filePath, QPointer<QWidget> parent);
@@ -86,6 +86,5 @@ private slots:
                                  QPointer<QWidget> pParent);
 
 private:
-    QMutex m_sinkMutex;
     EventSink m_eventSink;
 };
