@@ -105,6 +105,8 @@ public:
     void SetStream(const CHandle<CStream>& stream);
     // The camera is bound, its channel exists and is enabled.
     bool IsEnable() const;
+    // The bound camera as a handle copy (empty when unbound).
+    CHandle<CStream> GetStream() const { return Camera(); }
 
     // The NVR channel that records the camera: the NVR linked to the camera's channel, logged in,
     // whose IP-channel table has a channel taking this camera's device channel.  False with
@@ -173,6 +175,8 @@ public:
     bool Normal();
     bool RefreshPlay() const;
     bool Snapshot();
+    // The catalogue record (with the file path) of the last successful Snapshot().
+    tagSnapshotFileData GetSnapshotFile() const { return m_player.GetSnapshotFile(); }
     bool StartClips();
     bool SetDisplayRegion(float left, float top, float right, float bottom);
 

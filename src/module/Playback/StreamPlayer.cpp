@@ -918,10 +918,18 @@ bool CStreamPlayer::Snapshot()
         row = m_player.GetSnapshotFile();
     }
     if (m_bSaveToCatalogue)
-        CSingleton<CFileMgr>::Instance()->AddSnapshotFile(m_snapshotParam.iChannelLSH,
-                                                          m_snapshotParam.iStreamLSH, row.CreateTime,
-                                                          row.FileName, row.FilePath, row.FileSize);
+        row = CSingleton<CFileMgr>::Instance()->AddSnapshotFile(m_snapshotParam.iChannelLSH,
+                                                                m_snapshotParam.iStreamLSH, row.CreateTime,
+                                                                row.FileName, row.FilePath, row.FileSize);
+    const CPlayerLock lock(*this, m_mutex);
+    m_lastSnapshot = row;
     return true;
+}
+
+tagSnapshotFileData CStreamPlayer::GetSnapshotFile() const
+{
+    const CPlayerLock lock(*this, m_mutex);
+    return m_lastSnapshot;
 }
 
 bool CStreamPlayer::StartClips()

@@ -133,6 +133,9 @@ public:
     int GetSpeedStep() const { return m_iSpeed; }
 
     bool Snapshot();
+    // The catalogue record of the last successful capture, with its key once catalogued (LSH -1
+    // before any).
+    tagSnapshotFileData GetSnapshotFile() const;
     bool StartClips();
     void StopClips();
     bool IsClipping() const { return m_bClipping; }
@@ -269,6 +272,7 @@ protected:
     std::unique_ptr<const CStreamPlayerParam> m_pParam;
     ClipParam m_clipParam;
     SnapshotParam m_snapshotParam;
+    tagSnapshotFileData m_lastSnapshot;
     unsigned int m_iPerformance = 0;
     std::vector<CPlaybackFile*> m_vecFiles;
     std::atomic<int> m_iCurFileIndex{-1};

@@ -1,0 +1,33 @@
+// The error-message catalogue: turns a core error code, split into its module code (high 32
+// bits: main module << 16 | sub module) and its number (low 32 bits), into the one sentence the
+// user sees: "Error code is <number>." directly followed by the detail text of the table the
+// module selects (nothing when the table lists no text for the number).  Texts are translated
+// in the context "QObject".
+//
+// Reached through Dizid::CSingleton<CErrorInfoMgr>::Instance().  Stateless: any thread may call
+// every operation; nothing fails.
+#pragma once
+
+#include <QString>
+
+class CErrorInfoMgr
+{
+public:
+    QString GetErrorInfo(unsigned int module, unsigned int number) const;
+    // The texts of codes the user interface raises by itself, without the head sentence.
+    QString GetUiErrorInfo(unsigned int code) const;
+
+    // Table lookups: the table's text for the number, or an empty string.  The three library
+    // tables of the device SDK, device-file streaming and stream media server wrap their text
+    // in parentheses; the local recording store's numbers arrive as the unsigned form of their
+    // negative values.
+    QString GetDatabaseErrorInfo(unsigned int number) const;
+    QString GetInfoMgrErrorInfo(unsigned int number) const;
+    QString GetPlaybackErrorInfo(unsigned int number) const;
+    QString GetPreviewErrorInfo(unsigned int number) const;
+    QString GetEmailErrorInfo(unsigned int number) const;
+    QString GetDudizavuErrorInfo(unsigned int number) const;
+    QString GetVdfsErrorInfo(unsigned int number) const;
+    QString GetSMSErrorInfo(unsigned int number) const;
+    QString GetRecStore(unsigned int number) const;
+};
