@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <cmath>
+
 void CDrawWithOpenGL::SetContext(void* context)
 {
     m_pPainter = static_cast<QPainter*>(context);
@@ -45,7 +47,10 @@ QPointF CDrawWithOpenGL::PixelToGL(const QPointF& point, double width, double he
 QPointF CDrawWithOpenGL::ToDevice(const QPointF& gl) const
 {
     const QPaintDevice* device = m_pPainter->device();
-    return {(gl.x() + 1.0) / 2.0 * device->width(), (1.0 - gl.y()) / 2.0 * device->height()};
+    // Snapped to 1/256 pixel: the single-precision mapping must not move a
+    // line on a whole pixel to the row above.
+    const auto snap = [](double value) { return std::round(value * 256.0) / 256.0; };
+    return {snap((gl.x() + 1.0) / 2.0 * device->width()), snap((1.0 - gl.y()) / 2.0 * device->height())};
 }
 
 void CDrawWithOpenGL::PrepareLine()
