@@ -1,0 +1,144 @@
+#include "ui/widgets/dialogs/message/InformationDlg.h"
+
+#include "ui/widgets/dialogs/frame/ScreenPoint.h"
+#include "ui_UiSnapshotInfoWnd.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+namespace
+{
+Qt::WindowFlags GetWindowFlags()
+{
+    return Qt::ToolTip | Qt::FramelessWindowHint;
+}
+
+QPointer<CInformationDlg>& SharedNotice()
+{
+    static QPointer<CInformationDlg> s_notice;
+    return s_notice;
+}
+
+// The folder part of a path: everything before its last "/", or the whole text without one.
+QString FolderPart(const QString& path)
+{
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    return slash < 0 ? path : path.left(slash);
+}
+} // namespace
+
+CInformationDlg::CInformationDlg(QWidget* parent)
+    : QFrame(parent, GetWindowFlags()), m_pForm(new DizidUiForMac::Ui_CUiSnapshotInfoWnd),
+      m_pTimer(new QTimer(this))
+{
+    m_pForm->setupUi(this);
+    m_pForm->m_pLabelPath->setOpenLinks(false);
+    m_pForm->m_pLabelPath->setOpenExternalLinks(false);
+    connect(m_pForm->m_pLabelPath, &QTextBrowser::anchorClicked, this, &CInformationDlg::OnAnchorClicked);
+    m_pForm->m_pLabelPic->hide();
+    m_pTimer->setSingleShot(true);
+    connect(m_pTimer, &QTimer::timeout, this, &CInformationDlg::OnClose);
+    setFixedSize(200, 150);
+}
+
+CInformationDlg::~CInformationDlg()
+{
+    delete m_pForm;
+}
+
+CInformationDlg* CInformationDlg::SharedInstance()
+{
+    return SharedNotice().data();
+}
+
+void CInformationDlg::Reparent(CInformationDlg* notice, QWidget* widget)
+{
+    notice->setParent(widget != nullptr ? widget->window() : nullptr, GetWindowFlags());
+}
+
+void CInformationDlg::PlaceAndShow(QWidget* widget)
+{
+    const QRect area = qDizidKit::AvailableAreaOf(widget);
+    move(area.right() - width(), area.bottom() - height());
+    show();
+    ReStartTime();
+}
+
+void CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, QWidget* widget,
+                                                         bool externalLinks)
+{
+    QPointer<CInformationDlg>& notice = SharedNotice();
+    if (notice)
+        Reparent(notice, widget);
+    else
+    {
+        notice = new CInformationDlg(widget != nullptr ? widget->window() : nullptr);
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    notice->SetTextLabelOpenExternalLinks(externalLinks);
+    notice->SetText(text);
+    notice->PlaceAndShow(widget);
+}
+
+void CInformationDlg::HideInformation()
+{
+    if (SharedNotice())
+        SharedNotice()->hide();
+}
+
+void CInformationDlg::SetPixLabelVisible(bool visible)
+{
+    m_pForm->m_pLabelPic->setVisible(visible);
+}
+
+void CInformationDlg::ReStartTime()
+{
+    m_pTimer->start(DisplayMilliseconds());
+}
+
+void CInformationDlg::SetFolderLink(const QString& folderOf, const QString& shown, const QString& style)
+{
+    m_strLinkedFolder = QDir::cleanPath(FolderPart(folderOf));
+    const QString href = QUrl::fromLocalFile(m_strLinkedFolder).toString(QUrl::FullyEncoded);
+    m_pForm->m_pLabelPath->setHtml(QStringLiteral("<a href=\"%1\" style='%2'>%3</a>")
+                                       .arg(href.toHtmlEscaped(), style, shown.toHtmlEscaped()));
+}
+
+void CInformationDlg::SetText(const QString& text)
+{
+    QTextBrowser* box = m_pForm->m_pLabelPath;
+    box->setMaximumHeight(QWIDGETSIZE_MAX);
+    if (!m_bExternalLinks)
+    {
+        m_strLinkedFolder.clear();
+        box->viewport()->setCursor(Qt::ArrowCursor);
+        box->setPlainText(text);
+        return;
+    }
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetFolderLink(text, text,
+                  QStringLiteral("background-color:transparent;border:none;color: rgb(255, 255, 255);"));
+}
+
+void CInformationDlg::OnClose()
+{
+    if (rect().contains(mapFromGlobal(QCursor::pos())))
+        ReStartTime();
+    else
+        hide();
+}
+
+void CInformationDlg::OnAnchorClicked(const QUrl& url)
+{
+    // Only the folder this notice linked, and only while it is a folder.
+    if (!url.isLocalFile() || m_strLinkedFolder.isEmpty())
+        return;
+    const QString folder = QDir::cleanPath(url.toLocalFile());
+    if (folder != m_strLinkedFolder || !QFileInfo(folder).isDir())
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}

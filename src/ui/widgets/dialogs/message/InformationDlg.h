@@ -1,0 +1,57 @@
+// The shared text notice: a small dark window at the bottom right of the screen that hides
+// itself 3000 ms after the last show, unless the pointer rests on it at that moment.  One
+// instance is shared by every caller; a new notice replaces the text of the one on screen.
+//
+// The text is always plain text.  In link mode the text is a saved file's path and the notice
+// links to its folder; a click opens only a folder that this notice itself linked.
+// UI thread only (other threads go through the shell's notice service).
+#pragma once
+
+#include <QFrame>
+#include <QUrl>
+
+class QTimer;
+class QTextBrowser;
+
+namespace DizidUiForMac
+{
+class Ui_CUiSnapshotInfoWnd;
+}
+
+class CInformationDlg : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit CInformationDlg(QWidget* parent = nullptr);
+    ~CInformationDlg() override;
+
+    static void ShowInformationAtScreenRightBottom(const QString& text, QWidget* widget, bool externalLinks);
+    static void HideInformation();
+    // The shared instance, or null before the first show and after its window was deleted.
+    static CInformationDlg* SharedInstance();
+
+    void SetText(const QString& text);
+    void SetTextLabelOpenExternalLinks(bool open) { m_bExternalLinks = open; }
+    void SetPixLabelVisible(bool visible);
+    void ReStartTime();
+
+    static int DisplayMilliseconds() { return 3000; }
+
+protected:
+    // Sets the link shown by the text box: `folderOf` names the file whose folder it opens.
+    void SetFolderLink(const QString& folderOf, const QString& shown, const QString& style);
+    // Moves the notice to the bottom right of the screen of `widget` and (re)starts its timer.
+    void PlaceAndShow(QWidget* widget);
+    static void Reparent(CInformationDlg* notice, QWidget* widget);
+
+    DizidUiForMac::Ui_CUiSnapshotInfoWnd* m_pForm;
+
+private slots:
+    void OnClose();
+    void OnAnchorClicked(const QUrl& url);
+
+private:
+    QTimer* m_pTimer;
+    bool m_bExternalLinks = false;
+    QString m_strLinkedFolder;
+};

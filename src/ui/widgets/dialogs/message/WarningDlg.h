@@ -1,0 +1,31 @@
+// Modal message boxes on the dialog frame: an information box closed only by its title-bar
+// button (Return gives 1, closing 0) and a question with Confirm and Cancel (1 only when
+// confirmed).  The text is shown as plain text; the box grows as wide as its longest line.
+#pragma once
+
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+namespace DizidUiForMac
+{
+class Ui_CWarnDlgClass;
+}
+
+class CWarningDlg : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit CWarningDlg(QWidget* parent = nullptr);
+    ~CWarningDlg() override;
+
+    static int ShowMessageInfo(const QString& title, const QString& text, QWidget* parent);
+    static int CheckMessageInfo(const QString& title, const QString& text, QWidget* parent);
+
+    void SetText(const QString& text);
+    void UpdateSize();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    DizidUiForMac::Ui_CWarnDlgClass* m_pForm;
+};
