@@ -1,7 +1,7 @@
 #include "ui/widgets/controls/PhotoBrowser.h"
 
 #include "ui/widgets/controls/TransparentLabel.h"
-#include "ui/widgets/dialogs/PushButton.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,8 @@
 #include "ui/widgets/controls/Progress.h"
 
-#include "ui/widgets/base/PathHelper.h"
+#include "ui/widgets/base/Helper.h"
 #include "ui_ProgressUi.h"
 
-#include <QPushButton>
 #include <QTimer>
 
 CProgress::CProgress(QWidget* parent)
@@ -12,7 +11,7 @@ CProgress::CProgress(QWidget* parent)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Progress"));
-    GetOKBtn()->hide(); // Cancel is the only way out before the work ends
+    SetShowOKBtn(false); // Cancel is the only way out before the work ends
     setFixedSize(374, 184);
     qRegisterMetaType<ProgressInfo>("ProgressInfo");
     connect(this, &QDialog::rejected, this, &CProgress::SignalCancel);

@@ -8,7 +8,7 @@
 // queued connections carrying ProgressInfo or two ints.
 #pragma once
 
-#include "ui/widgets/dialogs/BaseDialog.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <QMetaType>
 

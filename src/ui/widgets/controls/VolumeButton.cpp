@@ -1,7 +1,7 @@
 #include "ui/widgets/controls/VolumeButton.h"
 
 #include "module/Audio/SoundControler.h"
-#include "ui/widgets/base/PathHelper.h"
+#include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/VolumeWidget.h"
 
 #include <QScreen>
