@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 CVolumeWidget::CVolumeWidget(QWidget* parent)
-    : QFrame(parent, Qt::Popup), m_pUi(std::make_unique<DizidUiForMac::Ui_CVolumeWidgetUi>())
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint), m_pUi(std::make_unique<DizidUiForMac::Ui_CVolumeWidgetUi>())
 {
     m_pUi->setupUi(this);
     setFixedSize(27, 128);
