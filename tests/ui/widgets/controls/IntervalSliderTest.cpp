@@ -1,32 +1,14 @@
 // The playback speed slider snaps to its seven steps on release (ties to the
 // higher step) and reports the step; the position slider can ignore the mouse.
 #include "ControlsTests.h"
+#include "SliderGeometry.h"
 
 #include "ui/widgets/controls/IntervalSlider.h"
 #include "ui/widgets/controls/SliderLevels.h"
 #include "ui/widgets/controls/VideoSlider.h"
 
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
-
-namespace
-{
-QPoint HandleCentre(QSlider& slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(&slider);
-    option.orientation = slider.orientation();
-    option.minimum = slider.minimum();
-    option.maximum = slider.maximum();
-    option.sliderPosition = slider.sliderPosition();
-    option.sliderValue = slider.value();
-    return slider.style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider)
-        .center();
-}
-} // namespace
 
 class IntervalSliderTest : public QObject
 {
@@ -111,7 +93,7 @@ void IntervalSliderTest::mouseReleaseOnTheHandleSnaps()
     QCOMPARE(slider.Slider()->maximum(), 96);
     slider.Slider()->setValue(40);
     QSignalSpy multiples(&slider, &CIntervalSlider::SetMultiple);
-    QTest::mouseClick(slider.Slider(), Qt::LeftButton, {}, HandleCentre(*slider.Slider()));
+    QTest::mouseClick(slider.Slider(), Qt::LeftButton, {}, SliderGeometry(*slider.Slider()).handle.center());
     QCOMPARE(multiples.count(), 1);
     QCOMPARE(multiples.at(0).at(0).toInt(), 3);
     QCOMPARE(slider.Slider()->value(), 48);
