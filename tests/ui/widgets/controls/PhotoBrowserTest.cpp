@@ -36,6 +36,7 @@ private slots:
     void growingShowsMoreOnTheRight();
     void clearForgetsTheWidths();
     void pressFramesThePictureAndShowsTheCaption();
+    void captionShowsOnlyPictureAndText();
 };
 
 void PhotoBrowserTest::arrowsScrollWithinTheHiddenWidths()
@@ -113,6 +114,26 @@ void PhotoBrowserTest::pressFramesThePictureAndShowsTheCaption()
     QVERIFY(!caption->isVisible());
     browser.MoveRight(); // the pressed picture stays the pressed one
     QCOMPARE(browser.PressedIndex(), 1);
+}
+
+void PhotoBrowserTest::captionShowsOnlyPictureAndText()
+{
+    CTransparentLabel caption;
+    caption.setText("Cam");
+    caption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption.resize(200, 30);
+    caption.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&caption));
+    const QRegion shape = caption.mask();
+    QVERIFY(shape.contains(QPoint(10, 10)));   // the picture
+    QVERIFY(!shape.contains(QPoint(190, 15))); // right of the text
+    QVERIFY(!shape.contains(QPoint(100, 2)));  // above the text
+    const QImage shown = caption.grab().toImage();
+    bool textColour = false;
+    for (int x = 35; x < 80 && !textColour; ++x)
+        for (int y = 0; y < 30 && !textColour; ++y)
+            textColour = QColor(shown.pixel(x, y)) == QColor(88, 166, 220);
+    QVERIFY(textColour);
 }
 
 DIZID_REGISTER_CONTROLS_TEST(PhotoBrowserTest);
