@@ -225,7 +225,13 @@ TEST(GeometryHelpers, PointsAreKeptOnAScreen)
     EXPECT_EQ(GetAvailablePoint(area.center()), area.center());
     EXPECT_EQ(GetAvailablePoint(QPoint(area.left() - 500, area.top() + 10)),
               QPoint(area.left(), area.top() + 10));
-    EXPECT_EQ(GetAvailablePoint(QPoint(area.right() + 9, area.bottom() + 9)), area.bottomRight());
+    EXPECT_EQ(GetAvailablePoint(QPoint(area.left() - 9, area.bottom() + 9)), area.bottomLeft());
+    // Below the taller right screen: clamped into that one, the nearest.
+    const QRect right = AvailableGeometry(1);
+    EXPECT_EQ(GetAvailablePoint(QPoint(right.left() + 50, right.bottom() + 100)),
+              QPoint(right.left() + 50, right.bottom()));
+    EXPECT_EQ(GetAvailablePoint(QPoint(right.left() + 50, area.bottom() + 100)),
+              QPoint(right.left() + 50, area.bottom() + 100));
 }
 
 TEST(GeometryHelpers, PopupOpensBelowElseAboveAndStaysOnScreen)

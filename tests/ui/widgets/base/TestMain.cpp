@@ -1,14 +1,13 @@
 // GoogleTest entry with an application object: the helpers need screens, pixmaps and
-// the application folder.
+// the application folder.  The offscreen platform gets two screens side by side: the
+// left one 1920 x 1080 (primary), the right one 1280 x 1600.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    // Test discovery runs the program without the test environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + DIZID_TEST_SCREENS);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -14,7 +14,7 @@ CDelayButton::CDelayButton(const QIcon& icon, const QString& text, QWidget* pare
 void CDelayButton::mouseReleaseEvent(QMouseEvent* event)
 {
     QAbstractButton::mouseReleaseEvent(event);
-    m_releaseTimer.start(DelayMilliseconds(), this);
+    m_releaseTimer.start(DelayMilliseconds(), Qt::PreciseTimer, this);
 }
 
 void CDelayButton::timerEvent(QTimerEvent* event)
@@ -26,7 +26,7 @@ void CDelayButton::timerEvent(QTimerEvent* event)
     }
     if (isChecked())
     {
-        m_releaseTimer.start(DelayMilliseconds(), this);
+        m_releaseTimer.start(DelayMilliseconds(), Qt::PreciseTimer, this);
         return;
     }
     m_releaseTimer.stop();

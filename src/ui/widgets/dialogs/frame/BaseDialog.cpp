@@ -1,6 +1,6 @@
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
-#include "ui/widgets/dialogs/frame/ScreenPoint.h"
+#include "ui/widgets/base/Helper.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -146,7 +146,7 @@ void CBaseDialog::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_bDragging)
         return;
-    move(qDizidKit::PointInsideAvailableArea(event->globalPosition().toPoint()) - m_pressPos);
+    move(qDizid::GetAvailablePoint(event->globalPosition().toPoint()) - m_pressPos);
 }
 
 void CBaseDialog::mouseReleaseEvent(QMouseEvent*)

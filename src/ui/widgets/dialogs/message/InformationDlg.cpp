@@ -1,6 +1,6 @@
 #include "ui/widgets/dialogs/message/InformationDlg.h"
 
-#include "ui/widgets/dialogs/frame/ScreenPoint.h"
+#include "ui/widgets/base/Helper.h"
 #include "ui_UiSnapshotInfoWnd.h"
 
 #include <QCursor>
@@ -57,12 +57,12 @@ CInformationDlg* CInformationDlg::SharedInstance()
 
 void CInformationDlg::Reparent(CInformationDlg* notice, QWidget* widget)
 {
-    notice->setParent(widget != nullptr ? widget->window() : nullptr, GetWindowFlags());
+    notice->setParent(qDizid::GetIndependentWindow(widget), GetWindowFlags());
 }
 
 void CInformationDlg::PlaceAndShow(QWidget* widget)
 {
-    const QRect area = qDizidKit::AvailableAreaOf(widget);
+    const QRect area = qDizid::AvailableGeometry(qDizid::ScreenNumber(widget));
     move(area.right() - width(), area.bottom() - height());
     show();
     ReStartTime();
@@ -76,7 +76,7 @@ void CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, QW
         Reparent(notice, widget);
     else
     {
-        notice = new CInformationDlg(widget != nullptr ? widget->window() : nullptr);
+        notice = new CInformationDlg(qDizid::GetIndependentWindow(widget));
         notice->setAttribute(Qt::WA_DeleteOnClose);
     }
     notice->SetTextLabelOpenExternalLinks(externalLinks);

@@ -2,6 +2,8 @@
 
 #include "ui_UiSnapshotInfoWnd.h"
 
+#include "ui/widgets/base/Helper.h"
+
 #include <QFileInfo>
 #include <QPointer>
 
@@ -43,7 +45,7 @@ void CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(const QString& filePat
         Reparent(notice, widget);
     else
     {
-        notice = new CSnapshotInfoWnd(widget != nullptr ? widget->window() : nullptr);
+        notice = new CSnapshotInfoWnd(qDizid::GetIndependentWindow(widget));
         notice->setAttribute(Qt::WA_DeleteOnClose);
     }
     notice->SetFilePath(filePath);

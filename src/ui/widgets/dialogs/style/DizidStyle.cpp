@@ -1,37 +1,26 @@
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
+#include "ui/widgets/base/Helper.h"
+
 #include <QFile>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 namespace
 {
 
-// Each picture is decoded once and then served from the pixmap cache.
-QPixmap CachedPixmap(const QString& path)
-{
-    QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap))
-    {
-        pixmap.load(path);
-        QPixmapCache::insert(path, pixmap);
-    }
-    return pixmap;
-}
-
 const char* const kProgressDir = ":images/public/ProgressBar/";
 const char* const kSliderDir = ":/images/public/Slider/";
 
 QPixmap ProgressPicture(const char* name)
 {
-    return CachedPixmap(QString::fromLatin1(kProgressDir) + QString::fromLatin1(name));
+    return qDizid::QStringCovertPixmap(QString::fromLatin1(kProgressDir) + QString::fromLatin1(name));
 }
 
 QPixmap SliderPicture(const char* name)
 {
-    return CachedPixmap(QString::fromLatin1(kSliderDir) + QString::fromLatin1(name));
+    return qDizid::QStringCovertPixmap(QString::fromLatin1(kSliderDir) + QString::fromLatin1(name));
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+// The one way pages make device calls and other long jobs without freezing the window: the
+// work runs on a worker thread while the busy dialog shows over the page, which is disabled
+// meanwhile; the window keeps painting.  The call returns on the UI thread once the worker has
+// ended, also when the user cancelled (the work sees the cancellation through its token and
+// should end early; its result is then dropped), so results are read only after the worker ended.
+//
+// Threads: Run/Call from the UI thread only.  The work must not touch widgets; it may capture
+// what the caller owns by reference, since the caller's frame outlives the worker.
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+class CBusyToken
+{
+public:
+    bool IsCancelled() const { return m_cancelled.load(); }
+    void Cancel() { m_cancelled.store(true); }
+
+private:
+    std::atomic<bool> m_cancelled{false};
+};
+
+class CBusyCall
+{
+public:
+    // True when the work finished, false when the user cancelled (only with `cancelable`).
+    static bool Run(QWidget* page, const QString& title, const std::function<void(const CBusyToken&)>& work,
+                    bool cancelable = false);
+
+    // The work's result, or nothing when the user cancelled.
+    template <typename Result>
+    static std::optional<Result> Call(QWidget* page, const QString& title,
+                                      const std::function<Result()>& work, bool cancelable = false)
+    {
+        std::optional<Result> result;
+        const bool finished = Run(
+            page, title, [&](const CBusyToken&) { result = work(); }, cancelable);
+        if (!finished)
+            result.reset();
+        return result;
+    }
+
+    // The moving picture of the busy dialog.
+    static QString MoviePath() { return QStringLiteral(":/images/Loading.gif"); }
+};

@@ -1,0 +1,140 @@
+#include "ui/widgets/dialogs/buttons/RadioEditComb.h"
+
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/edit/ValidateLineEdit.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+
+CRadioEditComb::CRadioEditComb(QWidget* parent) : QFrame(parent)
+{
+    Build();
+}
+
+CRadioEditComb::CRadioEditComb(const QString& text, QWidget* parent) : QFrame(parent), m_strText(text)
+{
+    Build();
+}
+
+void CRadioEditComb::Build()
+{
+    m_pLayout = new QHBoxLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout->addSpacerItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_pRadio = new QRadioButton(this);
+    m_pRadio->setMinimumWidth(90);
+    m_pLayout->addWidget(m_pRadio);
+    m_pEdit = new CValidateLineEdit(this);
+    m_pEdit->setFixedWidth(120);
+    m_pLayout->addWidget(m_pEdit);
+    m_pLabel = new QLabel(this);
+    m_pLabel->setFixedWidth(120);
+    m_pLayout->addWidget(m_pLabel);
+    m_pLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    setFixedSize(130, 30);
+    m_pEdit->installEventFilter(this);
+    connect(m_pRadio, &QRadioButton::clicked, this,
+            [this]
+            {
+                m_pRadio->setChecked(true);
+                OnSetSelected();
+            });
+    connect(m_pEdit, &CLineEdit::SignalFocusIn, this, &CRadioEditComb::OnSetSelected);
+    connect(m_pEdit, &CValidateLineEdit::SignalTextChanged, this, &CRadioEditComb::OnSetText);
+}
+
+void CRadioEditComb::SetShowOption(ShowOption option)
+{
+    const bool same = option == m_showOption;
+    m_showOption = option;
+    if (same)
+        return;
+    switch (option)
+    {
+    case ShowChoice:
+        setStyleSheet(QStringLiteral("QFrame{background-color: transparent;}"));
+        m_pRadio->show();
+        m_pEdit->hide();
+        m_pLabel->hide();
+        m_pRadio->setToolTip(m_strText);
+        break;
+    case ShowEdit:
+        m_pRadio->hide();
+        m_pEdit->show();
+        m_pLabel->hide();
+        break;
+    case ShowLabel:
+        m_pRadio->hide();
+        m_pEdit->hide();
+        m_pLabel->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void CRadioEditComb::SetText(const QString& text)
+{
+    m_strText = text;
+    m_pEdit->setText(text);
+    m_pLabel->setText(text);
+    const int room = m_pRadio->contentsRect().width();
+    m_pRadio->setText(fontMetrics().elidedText(text, Qt::ElideRight, room, Qt::TextShowMnemonic));
+    m_pRadio->setToolTip(text);
+}
+
+void CRadioEditComb::OnSetText(const QString& text)
+{
+    if (text != m_strText)
+        SetText(text);
+}
+
+void CRadioEditComb::SetSelected(bool selected, bool updateStyle)
+{
+    m_bSelected = selected;
+    m_pRadio->setChecked(selected);
+    if (updateStyle)
+        setStyleSheet(selected ? QStringLiteral("QFrame{background-color: rgb(127, 127, 127);}")
+                               : QStringLiteral("QFrame{background-color: transparent;}"));
+}
+
+void CRadioEditComb::OnSetSelected()
+{
+    emit SignalSelected(m_iId);
+}
+
+void CRadioEditComb::SetValidator(const QValidator* validator)
+{
+    m_pEdit->setValidator(validator);
+    m_pValidator = validator;
+}
+
+void CRadioEditComb::ShowTooltip(const QString& text)
+{
+    m_strTip = text;
+    m_pEdit->setFocus();
+    CToolTip::showText(m_pEdit->mapToGlobal(QPoint(0, 0)), text, m_pEdit);
+}
+
+bool CRadioEditComb::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_pEdit || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key())
+    {
+    case Qt::Key_Escape:
+        // The field stops reporting for good: what the user typed is never taken.
+        m_pEdit->blockSignals(true);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        if (m_pEdit->text() != m_strText)
+            SetText(m_pEdit->text());
+        return true;
+    default:
+        return QFrame::eventFilter(watched, event);
+    }
+}

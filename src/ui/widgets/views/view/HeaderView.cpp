@@ -1,0 +1,137 @@
+#include "ui/widgets/views/view/HeaderView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTreeView>
+
+namespace
+{
+constexpr int kBoxSize = 16;
+constexpr int kChecked = Qt::Checked;
+constexpr int kUnchecked = Qt::Unchecked;
+
+QString BoxPicture(const QVariant& state)
+{
+    switch (state.toInt())
+    {
+    case kUnchecked:
+        return QStringLiteral(":/images/public/CheckBox/uncheckbox.png");
+    case kChecked:
+        return QStringLiteral(":/images/public/CheckBox/checkbox.png");
+    default:
+        return QStringLiteral(":/images/public/CheckBox/PartiallyCheckBox.png");
+    }
+}
+} // namespace
+
+CHeaderView::CHeaderView(Qt::Orientation orientation, QTreeView* view)
+    : QHeaderView(orientation, view), m_pView(view)
+{
+    setStretchLastSection(true);
+    setSectionsClickable(true);
+}
+
+QVariant CHeaderView::HeaderCheckState() const
+{
+    return model() ? model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole) : QVariant();
+}
+
+void CHeaderView::setModel(QAbstractItemModel* newModel)
+{
+    QAbstractItemModel* old = model();
+    if (newModel == old)
+        return;
+    if (old)
+    {
+        disconnect(old, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged);
+        disconnect(old, &QAbstractItemModel::rowsRemoved, this, &CHeaderView::OnUpdateCheckState);
+        disconnect(old, &QAbstractItemModel::rowsInserted, this, &CHeaderView::OnUpdateCheckState);
+    }
+    if (newModel)
+    {
+        connect(newModel, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged);
+        connect(newModel, &QAbstractItemModel::rowsRemoved, this, &CHeaderView::OnUpdateCheckState);
+        connect(newModel, &QAbstractItemModel::rowsInserted, this, &CHeaderView::OnUpdateCheckState);
+    }
+    QHeaderView::setModel(newModel);
+}
+
+void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    QRect labelRect = rect.adjusted(4, 0, 0, 0);
+    const QVariant state = logicalIndex == 0 ? HeaderCheckState() : QVariant();
+    if (state.isValid())
+    {
+        const int indentation = m_pView ? m_pView->indentation() : 0;
+        const int top = (rect.bottom() - rect.top() - 15) / 2;
+        m_checkRect = QRect(rect.left() + indentation + 3, top, kBoxSize, kBoxSize);
+        painter->save();
+        painter->setClipRect(m_checkRect);
+        painter->drawPixmap(m_checkRect, QPixmap(BoxPicture(state)));
+        painter->restore();
+        labelRect = QRect(QPoint(m_checkRect.right() + 4, rect.top()),
+                          QPoint(rect.right() - rect.left(), rect.bottom()));
+    }
+    QHeaderView::paintSection(painter, labelRect, logicalIndex);
+}
+
+void CHeaderView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QVariant state = HeaderCheckState();
+    if (m_checkRect.contains(event->position().toPoint()) && model() && sectionsClickable() &&
+        state.isValid())
+    {
+        const int requested = state.toInt() == kChecked ? kUnchecked : kChecked;
+        emit SignalHeadClicked(requested);
+        if (m_bAutoChange)
+            SetAllRows(requested);
+    }
+    QHeaderView::mouseReleaseEvent(event);
+}
+
+void CHeaderView::SetAllRows(int state)
+{
+    QAbstractItemModel* rows = model();
+    disconnect(rows, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged);
+    for (int row = 0; row < rows->rowCount(); ++row)
+        rows->setData(rows->index(row, 0), state, Qt::CheckStateRole);
+    connect(rows, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged);
+    OnUpdateCheckState();
+}
+
+void CHeaderView::OnDataChanged(const QModelIndex& index)
+{
+    if (index.model() && index.data(Qt::CheckStateRole).isValid())
+        OnUpdateCheckState();
+}
+
+void CHeaderView::OnUpdateCheckState()
+{
+    QAbstractItemModel* rows = model();
+    const QVariant current = HeaderCheckState();
+    if (!rows || !current.isValid())
+        return;
+    int checked = 0;
+    int unchecked = 0;
+    for (int row = 0; row < rows->rowCount(); ++row)
+    {
+        const uint value = rows->index(row, 0).data(Qt::CheckStateRole).toUInt();
+        if (value == uint(kChecked))
+            ++checked;
+        else if (value <= 1)
+            ++unchecked;
+    }
+    const int computed = rows->rowCount() == 0 ? kUnchecked
+                         : unchecked == 0      ? kChecked
+                         : checked > 0         ? int(Qt::PartiallyChecked)
+                                               : kUnchecked;
+    if (computed == current.toInt())
+        return;
+    {
+        const QSignalBlocker blocker(rows);
+        rows->setHeaderData(0, Qt::Horizontal, computed, Qt::CheckStateRole);
+    }
+    viewport()->update();
+    emit SignalCheckStateChanged(computed);
+}

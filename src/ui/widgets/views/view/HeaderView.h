@@ -1,0 +1,42 @@
+// The horizontal header of CTableView and CTreeView.  When the model holds a header check
+// state for section 0 (role 10) it draws a box there that sums up the column-0 check boxes of
+// the top-level rows, and a click on it checks or unchecks every such row.  The state lives
+// in the model, not here.
+#pragma once
+
+#include <QHeaderView>
+
+class QTreeView;
+
+class CHeaderView : public QHeaderView
+{
+    Q_OBJECT
+public:
+    CHeaderView(Qt::Orientation orientation, QTreeView* view);
+
+    // Off: a click on the box only emits SignalHeadClicked; the owner decides.
+    void SetAutoChangeCheckbox(bool on) { m_bAutoChange = on; }
+    void setModel(QAbstractItemModel* model) override;
+
+public slots:
+    void OnDataChanged(const QModelIndex& index);
+    void OnUpdateCheckState();
+
+signals:
+    // The box took a new state computed from the rows.
+    void SignalCheckStateChanged(int state);
+    // A click on the box, with the state it asks for (0 or 2), before any row changes.
+    void SignalHeadClicked(int state);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    QVariant HeaderCheckState() const;
+    void SetAllRows(int state);
+
+    mutable QRect m_checkRect;
+    QTreeView* m_pView;
+    bool m_bAutoChange = true;
+};

@@ -1,0 +1,221 @@
+// Buttons (rank, click lock-out, delayed release) and the application style and style sheet.
+#include "KitTests.h"
+
+#include "ui/widgets/dialogs/buttons/DelayButton.h"
+#include "ui/widgets/dialogs/buttons/RankButton.h"
+#include "ui/widgets/dialogs/buttons/ToolButton.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
+
+class ButtonsStyleTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rankAcceptsOnlyOneToThree_data();
+    void rankAcceptsOnlyOneToThree();
+    void rankChangedIsSeenBeforeTheStore();
+    void toolButtonLocksOutSecondClick();
+    void delayButtonReportsAfterItsDelay();
+    void progressFillLength_data();
+    void progressFillLength();
+    void progressBarPaintsItsFill();
+    void sliderAndRadioMetrics();
+    void focusRectangleIsNeverDrawn();
+    void everyPictureOfTheStyleSheetExists();
+};
+
+void ButtonsStyleTest::rankAcceptsOnlyOneToThree_data()
+{
+    QTest::addColumn<unsigned>("rank");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<unsigned>("after");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("0 refused") << 0u << false << 1u << 0;
+    QTest::newRow("4 refused") << 4u << false << 1u << 0;
+    QTest::newRow("same rank, no change") << 1u << true << 1u << 0;
+    QTest::newRow("2 taken") << 2u << true << 2u << 1;
+    QTest::newRow("3 taken") << 3u << true << 3u << 1;
+}
+
+void ButtonsStyleTest::rankAcceptsOnlyOneToThree()
+{
+    QFETCH(unsigned, rank);
+    QFETCH(bool, accepted);
+    QFETCH(unsigned, after);
+    QFETCH(int, changes);
+    CRankButton button;
+    QSignalSpy changed(&button, &CRankButton::RankChanged);
+    QCOMPARE(button.SetRank(rank), accepted);
+    QCOMPARE(button.GetRank(), after);
+    QCOMPARE(changed.count(), changes);
+    const QList<QPushButton*> levels = button.findChildren<QPushButton*>();
+    QCOMPARE(levels.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(levels[i]->styleSheet().contains(QStringLiteral("button_hover.png")), unsigned(i) < after);
+}
+
+void ButtonsStyleTest::rankChangedIsSeenBeforeTheStore()
+{
+    CRankButton button;
+    QList<unsigned> seen;
+    connect(&button, &CRankButton::RankChanged, [&](uint) { seen.append(button.GetRank()); });
+    QSignalSpy clicks(&button, &CRankButton::ClickRank);
+    QTest::mouseClick(button.findChildren<QPushButton*>().at(2), Qt::LeftButton);
+    QTest::mouseClick(button.findChildren<QPushButton*>().at(2), Qt::LeftButton);
+    QCOMPARE(seen, QList<unsigned>{1u});
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(clicks.at(1).at(0).toUInt(), 3u);
+}
+
+void ButtonsStyleTest::toolButtonLocksOutSecondClick()
+{
+    CToolButton button;
+    button.resize(30, 30);
+    button.SetClickIntervalEnable(true);
+    button.SetClickInterval(500);
+    QSignalSpy clicked(&button, &QToolButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    // Once the interval has passed the button answers again.
+    QTRY_VERIFY_WITH_TIMEOUT((QTest::mouseClick(&button, Qt::LeftButton), clicked.count() == 2), 2000);
+
+    CToolButton plain;
+    plain.resize(30, 30);
+    QSignalSpy plainClicked(&plain, &QToolButton::clicked);
+    QTest::mouseClick(&plain, Qt::LeftButton);
+    QTest::mouseClick(&plain, Qt::LeftButton);
+    QCOMPARE(plainClicked.count(), 2);
+}
+
+void ButtonsStyleTest::delayButtonReportsAfterItsDelay()
+{
+    CDelayButton button(QStringLiteral("Talk"));
+    button.resize(60, 24);
+    QSignalSpy released(&button, &CDelayButton::SignalDelayRelease);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(released.wait(CDelayButton::DelayMilliseconds() + 2000));
+    QVERIFY(clock.elapsed() >= CDelayButton::DelayMilliseconds() - 50);
+    QCOMPARE(released.count(), 1);
+}
+
+void ButtonsStyleTest::progressFillLength_data()
+{
+    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<int>("fill");
+    QTest::newRow("at minimum") << 200 << 0 << 100 << 0 << 0;
+    QTest::newRow("half") << 200 << 0 << 100 << 50 << 100;
+    QTest::newRow("full") << 200 << 0 << 100 << 100 << 200;
+    QTest::newRow("empty range") << 200 << 5 << 5 << 5 << 0;
+    QTest::newRow("offset range truncates") << 100 << 10 << 13 << 11 << 33;
+    QTest::newRow("no overflow") << 1000 << 0 << 2000000000 << 1999999999 << 999;
+}
+
+void ButtonsStyleTest::progressFillLength()
+{
+    QFETCH(int, available);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, progress);
+    QFETCH(int, fill);
+    QCOMPARE(CDizidStyle::ProgressFillLength(available, minimum, maximum, progress), fill);
+}
+
+void ButtonsStyleTest::progressBarPaintsItsFill()
+{
+    // The fill picture is green; the groove is grey.
+    auto greenAt = [](const QImage& image, int x)
+    {
+        const QColor c = image.pixelColor(x, 8);
+        return c.green() > c.red() + 40;
+    };
+    CDizidStyle style;
+    QProgressBar bar;
+    bar.setStyle(&style);
+    bar.setTextVisible(false);
+    bar.resize(200, 16);
+    for (int value : {0, 50, 100})
+    {
+        bar.setValue(value);
+        QImage image(bar.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        bar.render(&image);
+        QCOMPARE(greenAt(image, 50), value >= 50);
+        QCOMPARE(greenAt(image, 150), value == 100);
+        QCOMPARE(greenAt(image, 198), value == 100);
+    }
+}
+
+void ButtonsStyleTest::sliderAndRadioMetrics()
+{
+    CDizidStyle style;
+    QSlider slider(Qt::Horizontal);
+    slider.setStyle(&style);
+    slider.resize(120, 20);
+    QCOMPARE(slider.sizeHint().height(), 10);
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = Qt::Horizontal;
+    option.maximum = 99;
+    const QRect groove = style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+    const QRect handle = style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    QCOMPARE(groove.top(), 8);
+    QCOMPARE(groove.height(), 4);
+    QCOMPARE(handle.top(), 6);
+    QCOMPARE(handle.height(), 10);
+    QCOMPARE(style.pixelMetric(QStyle::PM_SliderLength), 13);
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QRadioButton plain(QStringLiteral("Record")), ours(QStringLiteral("Record"));
+    plain.setStyle(fusion.get());
+    ours.setStyle(&style);
+    QCOMPARE(ours.sizeHint().width(), plain.sizeHint().width() + 20);
+}
+
+void ButtonsStyleTest::focusRectangleIsNeverDrawn()
+{
+    CDizidStyle style;
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const QImage before = image;
+    QPainter painter(&image);
+    QStyleOptionFocusRect option;
+    option.rect = QRect(2, 2, 30, 30);
+    option.state = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    style.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
+    painter.end();
+    QCOMPARE(image, before);
+}
+
+void ButtonsStyleTest::everyPictureOfTheStyleSheetExists()
+{
+    const QString sheet = DizidStyleSheet();
+    QVERIFY(sheet.endsWith(QStringLiteral("CPushButton \n{ \noutline:none;\n}")));
+    const QRegularExpression url(QStringLiteral("url\\((:[^)]+)\\)"));
+    int pictures = 0;
+    for (auto match = url.globalMatch(sheet); match.hasNext(); ++pictures)
+    {
+        const QString path = match.next().captured(1);
+        QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+    }
+    QVERIFY(pictures > 50);
+}
+
+DIZID_KIT_TEST(ButtonsStyleTest)
+#include "ButtonsStyleTest.moc"

@@ -1,0 +1,274 @@
+// The dialog frame's buttons, keys and dragging; the centred title's shortening; message boxes.
+#include "KitTests.h"
+
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+#include "ui/widgets/dialogs/frame/TitleWidget.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+enum class Action
+{
+    ConfirmClick,
+    CancelClick,
+    CloseClick,
+    Return,
+    Enter,
+    Escape
+};
+
+void Perform(CBaseDialog& dialog, Action action)
+{
+    QPushButton* confirm = dialog.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+    QPushButton* cancel = dialog.findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"));
+    QPushButton* close = dialog.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    switch (action)
+    {
+    case Action::ConfirmClick:
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        break;
+    case Action::CancelClick:
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        break;
+    case Action::CloseClick:
+        QTest::mouseClick(close, Qt::LeftButton);
+        break;
+    case Action::Return:
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        break;
+    case Action::Enter:
+        QTest::keyClick(&dialog, Qt::Key_Enter);
+        break;
+    case Action::Escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    }
+}
+
+// Runs a static message box, performs `action` on it once it is up, and, when it is still open
+// afterwards, ends it with 7 so that "left open" is a result of its own.
+int RunBox(int (*box)(const QString&, const QString&, QWidget*), Action action)
+{
+    QTimer::singleShot(0,
+                       [action]
+                       {
+                           auto* dialog = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
+                           QVERIFY(dialog != nullptr);
+                           Perform(*dialog, action);
+                           if (dialog->isVisible())
+                               dialog->done(7);
+                       });
+    return box(QStringLiteral("Dizid"), QStringLiteral("Delete the device?"), nullptr);
+}
+
+void SendMouse(QWidget& w, QEvent::Type type, const QPoint& local, const QPoint& global)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(local), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&w, &event);
+}
+} // namespace
+
+class DialogFrameTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keysAndButtons_data();
+    void keysAndButtons();
+    void signalOnlyConfirmKeepsTheDialogOpen();
+    void textsFollowKeepTexts();
+    void dragStartsOnlyInTheTopRows_data();
+    void dragStartsOnlyInTheTopRows();
+    void dragIsClampedToTheDesktop();
+    void centredTitleShortensInOrder();
+    void checkAndShowMessageResults_data();
+    void checkAndShowMessageResults();
+    void longLineWidensTheBox();
+};
+
+void DialogFrameTest::keysAndButtons_data()
+{
+    QTest::addColumn<bool>("bottomVisible");
+    QTest::addColumn<bool>("confirmShown");
+    QTest::addColumn<bool>("confirmEnabled");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("confirm accepts") << true << true << true << int(Action::ConfirmClick) << false << 1;
+    QTest::newRow("return accepts") << true << true << true << int(Action::Return) << false << 1;
+    QTest::newRow("enter accepts") << true << true << true << int(Action::Enter) << false << 1;
+    QTest::newRow("cancel rejects") << true << true << true << int(Action::CancelClick) << false << 0;
+    QTest::newRow("close rejects") << true << true << true << int(Action::CloseClick) << false << 0;
+    QTest::newRow("escape ignored") << true << true << true << int(Action::Escape) << true << 0;
+    QTest::newRow("escape ignored, nothing shown")
+        << false << false << true << int(Action::Escape) << true << 0;
+    QTest::newRow("return clicks a hidden confirm")
+        << true << false << true << int(Action::Return) << false << 1;
+    QTest::newRow("return without bottom bar") << false << true << true << int(Action::Return) << false << 1;
+    QTest::newRow("return with confirm disabled")
+        << true << true << false << int(Action::Return) << true << 0;
+}
+
+void DialogFrameTest::keysAndButtons()
+{
+    QFETCH(bool, bottomVisible);
+    QFETCH(bool, confirmShown);
+    QFETCH(bool, confirmEnabled);
+    QFETCH(int, action);
+    QFETCH(bool, stillOpen);
+    QFETCH(int, result);
+
+    CBaseDialog dialog(nullptr, bottomVisible, confirmShown, true, false, true);
+    dialog.SetShowCloseBtn(true);
+    dialog.SetOkBtnEnable(confirmEnabled);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Perform(dialog, Action(action));
+    QCOMPARE(dialog.isVisible(), stillOpen);
+    QCOMPARE(dialog.result(), result);
+}
+
+void DialogFrameTest::signalOnlyConfirmKeepsTheDialogOpen()
+{
+    CBaseDialog dialog;
+    dialog.SetOKBtnBehavior(false);
+    dialog.SetCancleBtnBehavior(false);
+    QSignalSpy confirmed(&dialog, &CBaseDialog::ClickedOKBtnSig);
+    QSignalSpy cancelled(&dialog, &CBaseDialog::ClickedCancleBtnSig);
+    dialog.show();
+    Perform(dialog, Action::ConfirmClick);
+    Perform(dialog, Action::Return);
+    Perform(dialog, Action::CancelClick);
+    QCOMPARE(confirmed.count(), 2);
+    QCOMPARE(cancelled.count(), 1);
+    QVERIFY(dialog.isVisible());
+}
+
+void DialogFrameTest::textsFollowKeepTexts()
+{
+    CBaseDialog kept(nullptr, true, true, true, false, true);
+    CBaseDialog replaced(nullptr, true, true, true, false, false);
+    auto text = [](CBaseDialog& d, const char* name)
+    { return d.findChild<QPushButton*>(QString::fromLatin1(name))->text(); };
+    QCOMPARE(text(kept, "m_pConfirmBtn"), QStringLiteral("Confirm"));
+    QCOMPARE(text(kept, "m_pCancelBtn"), QStringLiteral("Cancel"));
+    QCOMPARE(text(replaced, "m_pConfirmBtn"), QStringLiteral("Yes"));
+    QCOMPARE(text(replaced, "m_pCancelBtn"), QStringLiteral("No"));
+    QCOMPARE(kept.objectName(), QStringLiteral("CBaseDialogClass2"));
+    kept.SetBottomVisible(false);
+    QCOMPARE(kept.objectName(), QStringLiteral("CBaseDialogClass1"));
+}
+
+void DialogFrameTest::dragStartsOnlyInTheTopRows_data()
+{
+    QTest::addColumn<int>("pressY");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("y 0") << 0 << true;
+    QTest::newRow("y 32") << 32 << true;
+    QTest::newRow("y 33") << 33 << false;
+}
+
+void DialogFrameTest::dragStartsOnlyInTheTopRows()
+{
+    QFETCH(int, pressY);
+    QFETCH(bool, moves);
+    CBaseDialog dialog;
+    dialog.move(100, 100);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint start = dialog.pos();
+    const QPoint press(50, pressY);
+    SendMouse(dialog, QEvent::MouseButtonPress, press, start + press);
+    const QPoint target = start + press + QPoint(40, 30);
+    SendMouse(dialog, QEvent::MouseMove, press + QPoint(40, 30), target);
+    SendMouse(dialog, QEvent::MouseButtonRelease, press + QPoint(40, 30), target);
+    QCOMPARE(dialog.pos(), moves ? target - press : start);
+    // After the release further moves do nothing.
+    SendMouse(dialog, QEvent::MouseMove, press, start + QPoint(300, 300));
+    QCOMPARE(dialog.pos(), moves ? target - press : start);
+}
+
+void DialogFrameTest::dragIsClampedToTheDesktop()
+{
+    CBaseDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint press(20, 10);
+    SendMouse(dialog, QEvent::MouseButtonPress, press, dialog.pos() + press);
+    SendMouse(dialog, QEvent::MouseMove, press, area.bottomRight() + QPoint(500, 500));
+    QCOMPARE(dialog.pos(), area.bottomRight() - press);
+}
+
+void DialogFrameTest::centredTitleShortensInOrder()
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString title = QStringLiteral("ABCDE");
+    const QStringList order = {"ABCDE.", "ABCD..", "ABC..", "AB.", "A.", "."};
+    const int margin = 22;
+    // For every width, the title drawn is the first of the order that fits (or the whole title).
+    for (int width = 2 * margin; width < 2 * (margin + metrics.horizontalAdvance(title)); ++width)
+    {
+        const int limit = width / 2 - margin;
+        QString expected = title;
+        if (metrics.horizontalAdvance(title) / 2 > limit)
+            for (const QString& candidate : order)
+                if (metrics.horizontalAdvance(candidate) / 2 < limit)
+                {
+                    expected = candidate;
+                    break;
+                }
+        QCOMPARE(CTitleWidget::CentredTitle(title, metrics, width, margin), expected);
+    }
+}
+
+void DialogFrameTest::checkAndShowMessageResults_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("result");
+    QTest::newRow("question confirmed") << true << int(Action::ConfirmClick) << 1;
+    QTest::newRow("question by return") << true << int(Action::Return) << 1;
+    QTest::newRow("question cancelled") << true << int(Action::CancelClick) << 0;
+    QTest::newRow("question closed") << true << int(Action::CloseClick) << 0;
+    QTest::newRow("question escape leaves it open") << true << int(Action::Escape) << 7;
+    QTest::newRow("information closed") << false << int(Action::CloseClick) << 0;
+    QTest::newRow("information by return") << false << int(Action::Return) << 1;
+    QTest::newRow("information escape leaves it open") << false << int(Action::Escape) << 7;
+}
+
+void DialogFrameTest::checkAndShowMessageResults()
+{
+    QFETCH(bool, question);
+    QFETCH(int, action);
+    QFETCH(int, result);
+    QCOMPARE(
+        RunBox(question ? &CWarningDlg::CheckMessageInfo : &CWarningDlg::ShowMessageInfo, Action(action)),
+        result);
+}
+
+void DialogFrameTest::longLineWidensTheBox()
+{
+    QSize shortBox, longBox;
+    const QString longLine(300, QLatin1Char('W'));
+    for (QSize* size : {&shortBox, &longBox})
+    {
+        CWarningDlg box;
+        box.SetText(size == &shortBox ? QStringLiteral("Saved.") : longLine);
+        box.show();
+        *size = box.size();
+    }
+    QCOMPARE(shortBox, QSize(302, 227));
+    QVERIFY(longBox.width() > QFontMetrics(QApplication::font()).horizontalAdvance(longLine));
+    QCOMPARE(longBox.height(), 227);
+}
+
+DIZID_KIT_TEST(DialogFrameTest)
+#include "DialogFrameTest.moc"
