@@ -1,7 +1,7 @@
 #include "ui/widgets/controls/Slider.h"
 
 #include "ui/widgets/controls/SliderLevels.h"
-#include "ui/widgets/dialogs/ToolTip.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QCursor>
 #include <QMouseEvent>
