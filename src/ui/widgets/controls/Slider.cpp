@@ -145,9 +145,7 @@ void CSlider::mousePressEvent(QMouseEvent* event)
 
 void CSlider::PressGroove(const QPoint& pos, const QPoint& globalPos)
 {
-    const QRect handle = SubControlRect(QStyle::SC_SliderHandle);
-    const int halfHandle = (orientation() == Qt::Horizontal ? handle.width() : handle.height()) / 2;
-    int target = PixelPosToRangeValue(GetPick(pos) - halfHandle);
+    int target = ValueUnder(pos, false);
     QString text;
     if (!HasLevels())
     {
@@ -167,6 +165,16 @@ void CSlider::PressGroove(const QPoint& pos, const QPoint& globalPos)
     ShowTip(globalPos, text); // an empty text hides a tip still shown
 }
 
+int CSlider::ValueUnder(const QPoint& pos, bool draggingHandle) const
+{
+    if (draggingHandle)
+        return PixelPosToRangeValue(GetPick(pos) - m_nClickOffset);
+    // Elsewhere the point is taken at the handle's centre.
+    const QRect handle = SubControlRect(QStyle::SC_SliderHandle);
+    const int halfHandle = (orientation() == Qt::Horizontal ? handle.width() : handle.height()) / 2;
+    return PixelPosToRangeValue(GetPick(pos) - halfHandle);
+}
+
 void CSlider::PressHandle(const QPoint& pos)
 {
     setRepeatAction(QAbstractSlider::SliderNoAction, 500, 50);
@@ -184,7 +192,7 @@ void CSlider::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     event->accept();
-    const int position = PixelPosToRangeValue(GetPick(event->position().toPoint()) - m_nClickOffset);
+    const int position = ValueUnder(event->position().toPoint(), true);
     setSliderPosition(position);
     if (m_bShowToolTip)
     {
@@ -206,7 +214,7 @@ void CSlider::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     const int pressed = m_nPressedControl;
     m_nPressedControl = QStyle::SC_None;
-    const int atRelease = PixelPosToRangeValue(GetPick(event->position().toPoint()) - m_nClickOffset);
+    const int atRelease = ValueUnder(event->position().toPoint(), pressed == QStyle::SC_SliderHandle);
     if (pressed == QStyle::SC_SliderHandle)
     {
         setSliderDown(false);

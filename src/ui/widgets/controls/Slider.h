@@ -51,6 +51,8 @@ private:
     QString TipText(int value) const;
     void ShowTip(const QPoint& globalPos, const QString& text);
     QRect SubControlRect(int subControl) const;
+    // The value under a point: by the drag's grip, else at the handle's centre.
+    int ValueUnder(const QPoint& pos, bool draggingHandle) const;
     void PressGroove(const QPoint& pos, const QPoint& globalPos);
     void PressHandle(const QPoint& pos);
     void PaintTickStrings(QPainter& painter) const;

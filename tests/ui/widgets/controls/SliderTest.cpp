@@ -6,6 +6,7 @@
 
 #include "ui/widgets/controls/DateTimePair.h"
 #include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QBrush>
 #include <QSignalSpy>
@@ -118,10 +119,12 @@ void SliderTest::clickSnapsAndDragReleaseReportsBeforeLevel()
     const int y = SliderGeometry(*slider).groove.center().y();
     const int halfHandle = SliderGeometry(*slider).handle.width() / 2;
 
-    // A groove click at 60 jumps to level 1 (49).
+    // A groove click at 60 jumps to level 1 (49) and names the level in the tip.
+    slider->SetShowToolTip(true);
     QTest::mouseClick(slider.get(), Qt::LeftButton, {}, QPoint(LeadingEdgeFor(*slider, 60) + halfHandle, y));
     QCOMPARE(slider->value(), 49);
     QCOMPARE(signalLog.log, QStringList({"level 1", "released 49"}));
+    QCOMPARE(CToolTip::text(), QString("2"));
 
     // The handle at 49 dragged to 80 and released: value reported, then level 2.
     signalLog.log.clear();
@@ -150,6 +153,9 @@ void SliderTest::twoStringsHaveNoLevels()
     QTest::mouseClick(slider.get(), Qt::LeftButton, {}, QPoint(LeadingEdgeFor(*slider, 60) + halfHandle, y));
     QCOMPARE(slider->value(), 60);
     QCOMPARE(signalLog.log, QStringList({"released 60"}));
+    slider->SetShowToolTip(true); // tips show plain numbers
+    QTest::mouseClick(slider.get(), Qt::LeftButton, {}, QPoint(LeadingEdgeFor(*slider, 30) + halfHandle, y));
+    QCOMPARE(CToolTip::text(), QString("30"));
 }
 
 void SliderTest::ignoredPressMovesNothing()

@@ -4,6 +4,7 @@
 #include "ui/widgets/controls/IntervalSlider.h"
 #include "ui/widgets/controls/PhotoBrowser.h"
 #include "ui/widgets/controls/Progress.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/controls/SmartMenu.h"
 #include "ui/widgets/controls/SpeedLabel.h"
 #include "ui/widgets/controls/TagMenu.h"
@@ -83,7 +84,18 @@ QWidget* SliderGroup()
     auto* position = new CVideoSlider;
     position->setRange(0, 1000);
     position->setValue(420);
-    return Sheet({interval, position}, Qt::Vertical);
+    auto* levels = new CSlider(Qt::Horizontal);
+    levels->SetTickStrings({"1", "2", "3"});
+    levels->SetShowTicks(true);
+    levels->OnSetLevel(1);
+    levels->setMinimumHeight(34);
+    auto* vertical = new CSlider;
+    vertical->SetTickStrings({"Low", "Mid", "High"});
+    vertical->SetShowTicks(true);
+    vertical->setValue(80);
+    vertical->setFixedSize(60, 120);
+    auto* column = Sheet({interval, position, levels}, Qt::Vertical);
+    return Sheet({column, vertical});
 }
 
 QWidget* ProgressGroup()
