@@ -1,5 +1,7 @@
 #include "KitGallery.h"
 
+#include "GallerySheet.h"
+
 #include "ui/widgets/controls/DrawWithOpenGL.h"
 #include "ui/widgets/controls/IntervalSlider.h"
 #include "ui/widgets/controls/PhotoBrowser.h"
@@ -20,26 +22,6 @@
 
 namespace
 {
-// A sheet with the group's widgets in a row (or a column).
-QWidget* Sheet(const QList<QWidget*>& widgets, Qt::Orientation orientation = Qt::Horizontal)
-{
-    auto* sheet = new QWidget;
-    auto* layout = new QBoxLayout(
-        orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, sheet);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(12);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    return sheet;
-}
-
-// A window-type widget (pop-up, tool tip, dialog) shown inside a sheet.
-QWidget* Embedded(QWidget* window)
-{
-    window->setWindowFlags(Qt::Widget);
-    return window;
-}
-
 QPixmap SamplePhoto(int index)
 {
     QPixmap photo(160, 120);
@@ -94,8 +76,8 @@ QWidget* SliderGroup()
     vertical->SetShowTicks(true);
     vertical->setValue(80);
     vertical->setFixedSize(60, 120);
-    auto* column = Sheet({interval, position, levels}, Qt::Vertical);
-    return Sheet({column, vertical});
+    auto* column = GallerySheet({interval, position, levels}, Qt::Vertical);
+    return GallerySheet({column, vertical});
 }
 
 QWidget* ProgressGroup()
@@ -113,7 +95,7 @@ QWidget* SpeedLabelGroup()
     label->setAlignment(Qt::AlignCenter);
     label->setFixedSize(108, 44);
     label->setStyleSheet("background-color: rgb(20, 24, 30); color: rgb(255, 255, 255);");
-    return Sheet({label});
+    return GallerySheet({label});
 }
 
 QWidget* OverlayGroup()
@@ -121,7 +103,7 @@ QWidget* OverlayGroup()
     auto* frame = Embedded(new CTextFrame);
     static_cast<CTextFrame*>(frame)->SetShowText("Camera 01");
     frame->setFixedSize(140, 32);
-    return Sheet({new COverlayDemo, frame});
+    return GallerySheet({new COverlayDemo, frame});
 }
 
 // The owner's sound icon (pages bring their own): a small speaker.
@@ -149,7 +131,7 @@ QWidget* VolumeGroup()
     volume->SetIcon(SpeakerIcon());
     volume->SetVolumeSliderEnable(true);
     volume->SetVolumeValue(40000);
-    return Sheet({button, popup});
+    return GallerySheet({button, popup});
 }
 
 QWidget* PhotoBrowserGroup()
@@ -164,16 +146,34 @@ QWidget* PhotoBrowserGroup()
     auto* caption = Embedded(new CTransparentLabel);
     static_cast<QLabel*>(caption)->setText("Camera 01");
     caption->setFixedSize(140, 22);
-    return Sheet({browser, caption}, Qt::Vertical);
+    return GallerySheet({browser, caption}, Qt::Vertical);
 }
 
 QWidget* PlaybackMenuGroup()
 {
     auto* smart = new CSmartMenu;
     auto* tag = new CTagMenu;
-    return Sheet({Embedded(smart), Embedded(tag)});
+    return GallerySheet({Embedded(smart), Embedded(tag)});
 }
 } // namespace
+
+QWidget* GallerySheet(const QList<QWidget*>& widgets, Qt::Orientation orientation)
+{
+    auto* sheet = new QWidget;
+    auto* layout = new QBoxLayout(
+        orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, sheet);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    return sheet;
+}
+
+QWidget* Embedded(QWidget* window)
+{
+    window->setWindowFlags(Qt::Widget);
+    return window;
+}
 
 const std::vector<tagGalleryGroup>& KitGalleryGroups()
 {
@@ -185,6 +185,13 @@ const std::vector<tagGalleryGroup>& KitGalleryGroups()
         {"volume", VolumeGroup},
         {"photo-browser", PhotoBrowserGroup},
         {"playback-menus", PlaybackMenuGroup},
+        {"dialog-frame", DialogFrameGroup},
+        {"message-box", MessageBoxGroup},
+        {"notice", NoticeGroup},
+        {"busy-dialog", BusyDialogGroup},
+        {"name-input", NameInputGroup},
+        {"buttons", ButtonsGroup},
+        {"tool-tip", ToolTipGroup},
     };
     return groups;
 }

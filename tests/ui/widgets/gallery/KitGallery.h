@@ -14,3 +14,12 @@ struct tagGalleryGroup
 };
 
 const std::vector<tagGalleryGroup>& KitGalleryGroups();
+
+// Groups built in the other files of the gallery.
+QWidget* DialogFrameGroup();
+QWidget* MessageBoxGroup();
+QWidget* NoticeGroup();
+QWidget* BusyDialogGroup();
+QWidget* NameInputGroup();
+QWidget* ButtonsGroup();
+QWidget* ToolTipGroup();
