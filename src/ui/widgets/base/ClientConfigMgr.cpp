@@ -17,7 +17,8 @@ const QByteArray kDeviceCodecName = "GBK";
 } // namespace
 
 ClientConfigMgr::ClientConfigMgr()
-    : m_pLocaleCodec(qDizid::CTextCodec::CodecForName(kLocaleCodecName)), m_strDefaultToolName("RezEzuDiv")
+    : m_pLocaleCodec(qDizid::CTextCodec::CodecForName(kLocaleCodecName)),
+      m_pGbkCodec(qDizid::CTextCodec::CodecForName(kDeviceCodecName)), m_strDefaultToolName("RezEzuDiv")
 {
 }
 
@@ -73,7 +74,7 @@ qDizid::CTextCodec* ClientConfigMgr::GetDeviceCodec() const
 {
     if (GetClientConfig(Translator) != nullptr && static_cast<unsigned>(GetIntValue(Translator)) > 1u)
         return m_pLocaleCodec;
-    return qDizid::CTextCodec::CodecForName(kDeviceCodecName);
+    return m_pGbkCodec;
 }
 
 QString ClientConfigMgr::GetDBToolName() const

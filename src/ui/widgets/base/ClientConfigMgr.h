@@ -54,5 +54,6 @@ public:
 private:
     std::vector<ClientConfig*> m_vecConfig;
     qDizid::CTextCodec* m_pLocaleCodec;
+    qDizid::CTextCodec* m_pGbkCodec;
     QString m_strDefaultToolName;
 };

@@ -20,6 +20,13 @@ int IntAttribute(const CGenericDS& element, const char* name)
     return value;
 }
 
+template <typename Predicate>
+CClientWriterProperty* FirstWriter(const std::vector<CClientWriterProperty*>& writers, Predicate predicate)
+{
+    auto found = std::find_if(writers.begin(), writers.end(), predicate);
+    return found == writers.end() ? nullptr : *found;
+}
+
 int ClampedScreen(int screen)
 {
     return qBound(0, screen, qMax(0, qDizid::ScreenCount() - 1));
@@ -169,22 +176,12 @@ void ClientRestoreMgr::RemoveWnd(int id)
 
 CClientWriterProperty* ClientRestoreMgr::FindWriter(int id) const
 {
-    for (CClientWriterProperty* record : m_vecWriter)
-    {
-        if (record->m_nId == id)
-            return record;
-    }
-    return nullptr;
+    return FirstWriter(m_vecWriter, [id](const CClientWriterProperty* r) { return r->m_nId == id; });
 }
 
 CClientWriterProperty* ClientRestoreMgr::FindWriterByValue(FrameType type) const
 {
-    for (CClientWriterProperty* record : m_vecWriter)
-    {
-        if (record->IsHasValue(type))
-            return record;
-    }
-    return nullptr;
+    return FirstWriter(m_vecWriter, [type](const CClientWriterProperty* r) { return r->IsHasValue(type); });
 }
 
 QWidget* ClientRestoreMgr::GetWndById(int id) const

@@ -68,6 +68,7 @@ TEST(Languages, SettingsChooseTheLanguage)
         {all, 13, 0, 13},
         {all, 13, 1, 13},
         {all, 5, 1, 5},
+        {all, 5, absent, 17},
         {all, 1, 0, 13},
         {all, absent, absent, 12},
         {all, 0, 1, 0},

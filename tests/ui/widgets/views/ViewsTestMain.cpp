@@ -1,0 +1,17 @@
+// One program for the widget tests of the views folder: each class runs in turn.
+#include <QApplication>
+#include <QTest>
+
+#include "ViewsTests.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    for (QObject* test : ViewsTests())
+    {
+        failed += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failed;
+}
