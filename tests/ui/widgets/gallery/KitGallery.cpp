@@ -192,6 +192,11 @@ const std::vector<tagGalleryGroup>& KitGalleryGroups()
         {"name-input", NameInputGroup},
         {"buttons", ButtonsGroup},
         {"tool-tip", ToolTipGroup},
+        {"tables", TablesGroup},
+        {"trees", TreesGroup},
+        {"combo-boxes", ComboBoxesGroup},
+        {"line-edits", LineEditsGroup},
+        {"search-widgets", SearchWidgetsGroup},
     };
     return groups;
 }

@@ -23,3 +23,8 @@ QWidget* BusyDialogGroup();
 QWidget* NameInputGroup();
 QWidget* ButtonsGroup();
 QWidget* ToolTipGroup();
+QWidget* TablesGroup();
+QWidget* TreesGroup();
+QWidget* ComboBoxesGroup();
+QWidget* LineEditsGroup();
+QWidget* SearchWidgetsGroup();
