@@ -2,10 +2,12 @@
 #include "KitTests.h"
 
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
+#include "ui/widgets/dialogs/frame/MutiroleDialog.h"
 #include "ui/widgets/dialogs/frame/TitleWidget.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -90,6 +92,7 @@ private slots:
     void checkAndShowMessageResults_data();
     void checkAndShowMessageResults();
     void longLineWidensTheBox();
+    void mutiroleFrameMovesIntoOneReusedDialog();
 };
 
 void DialogFrameTest::keysAndButtons_data()
@@ -268,6 +271,28 @@ void DialogFrameTest::longLineWidensTheBox()
     QCOMPARE(shortBox, QSize(302, 227));
     QVERIFY(longBox.width() > QFontMetrics(QApplication::font()).horizontalAdvance(longLine));
     QCOMPARE(longBox.height(), 227);
+}
+
+void DialogFrameTest::mutiroleFrameMovesIntoOneReusedDialog()
+{
+    QWidget page;
+    auto* frame = new CMutiroleDialog(&page);
+    QString title = QStringLiteral("Image Parameters");
+    frame->ShowWnd(&page, title, 300, 200);
+    auto* dialog = qobject_cast<CBaseDialog*>(frame->window());
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    QCOMPARE(dialog->GetTitle(), title);
+    QCOMPARE(frame->GetWidth(), 300);
+    frame->ShowWnd(&page, title, 320, 220);
+    QCOMPARE(frame->window(), dialog);
+    QCOMPARE(dialog->GetSetUpUiWidget()->layout()->count(), 1);
+    QCOMPARE(frame->GetHeight(), 220);
+    // The close button closes the dialog only; the frame stays for the next show.
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QPointer<CBaseDialog> watch(dialog);
+    delete frame;
+    QVERIFY(watch.isNull());
 }
 
 DIZID_KIT_TEST(DialogFrameTest)

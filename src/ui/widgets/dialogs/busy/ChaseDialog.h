@@ -13,7 +13,8 @@ class ChaseDialog : public CBaseDialog
 {
     Q_OBJECT
 public:
-    ChaseDialog(QWidget* parent, const QString& moviePath, const QString& title, bool cancelable);
+    explicit ChaseDialog(QWidget* parent, const QString& moviePath = QStringLiteral(":/images/Loading.gif"),
+                         const QString& title = QString(), bool cancelable = true);
     ~ChaseDialog() override;
 
     static int TickMilliseconds() { return 500; }

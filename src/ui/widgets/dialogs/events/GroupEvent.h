@@ -2,26 +2,21 @@
 #pragma once
 
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
-#include "ui/widgets/dialogs/events/SnapshotEvent.h"
+#include "ui/widgets/dialogs/events/HandleEvent.h"
 
 namespace qDizid
 {
 
-class CGroupEvent : public CSnapshotEvent
+class CGroupEvent : public CHandleEvent<Dizid::CGroup>
 {
 public:
     CGroupEvent() { RegisterType<CGroupEvent>(); }
-    // Copies the handle; the state is read only while the handle refers to a live group, else 0
-    // (and the copy is then empty too).
-    explicit CGroupEvent(const Dizid::CHandle<Dizid::CGroup>& handle);
-    CGroupEvent(const CGroupEvent& other) = default;
-    CGroupEvent& operator=(const CGroupEvent& other) = default;
-    ~CGroupEvent() override = default;
+    explicit CGroupEvent(const Dizid::CHandle<Dizid::CGroup>& handle) : CHandleEvent(handle)
+    {
+        RegisterType<CGroupEvent>();
+    }
 
     Dizid::CHandle<Dizid::CGroup> GetGroup() const { return m_handle; }
-
-private:
-    Dizid::CHandle<Dizid::CGroup> m_handle;
 };
 
 } // namespace qDizid

@@ -2,26 +2,21 @@
 #pragma once
 
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
-#include "ui/widgets/dialogs/events/SnapshotEvent.h"
+#include "ui/widgets/dialogs/events/HandleEvent.h"
 
 namespace qDizid
 {
 
-class CStreamEvent : public CSnapshotEvent
+class CStreamEvent : public CHandleEvent<Dizid::CStream>
 {
 public:
     CStreamEvent() { RegisterType<CStreamEvent>(); }
-    // Copies the handle; the state is read only while the handle refers to a live stream, else 0
-    // (and the copy is then empty too).
-    explicit CStreamEvent(const Dizid::CHandle<Dizid::CStream>& handle);
-    CStreamEvent(const CStreamEvent& other) = default;
-    CStreamEvent& operator=(const CStreamEvent& other) = default;
-    ~CStreamEvent() override = default;
+    explicit CStreamEvent(const Dizid::CHandle<Dizid::CStream>& handle) : CHandleEvent(handle)
+    {
+        RegisterType<CStreamEvent>();
+    }
 
     Dizid::CHandle<Dizid::CStream> GetStream() const { return m_handle; }
-
-private:
-    Dizid::CHandle<Dizid::CStream> m_handle;
 };
 
 } // namespace qDizid

@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QTimer>
 
 namespace
@@ -55,9 +54,9 @@ CInformationDlg* CInformationDlg::SharedInstance()
     return SharedNotice().data();
 }
 
-void CInformationDlg::Reparent(CInformationDlg* notice, QWidget* widget)
+QWidget* CInformationDlg::WindowOf(QWidget* widget)
 {
-    notice->setParent(qDizid::GetIndependentWindow(widget), GetWindowFlags());
+    return qDizid::GetIndependentWindow(widget);
 }
 
 void CInformationDlg::PlaceAndShow(QWidget* widget)
@@ -71,14 +70,7 @@ void CInformationDlg::PlaceAndShow(QWidget* widget)
 void CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, QWidget* widget,
                                                          bool externalLinks)
 {
-    QPointer<CInformationDlg>& notice = SharedNotice();
-    if (notice)
-        Reparent(notice, widget);
-    else
-    {
-        notice = new CInformationDlg(qDizid::GetIndependentWindow(widget));
-        notice->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    CInformationDlg* notice = Shared(SharedNotice(), widget);
     notice->SetTextLabelOpenExternalLinks(externalLinks);
     notice->SetText(text);
     notice->PlaceAndShow(widget);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QUrl>
 
 class QTimer;
@@ -42,7 +43,21 @@ protected:
     void SetFolderLink(const QString& folderOf, const QString& shown, const QString& style);
     // Moves the notice to the bottom right of the screen of `widget` and (re)starts its timer.
     void PlaceAndShow(QWidget* widget);
-    static void Reparent(CInformationDlg* notice, QWidget* widget);
+    // The shared notice of its kind for `widget`'s window: the one there is, moved to that
+    // window, or a new one.
+    template <typename Notice>
+    static Notice* Shared(QPointer<Notice>& notice, QWidget* widget)
+    {
+        if (notice)
+            notice->setParent(WindowOf(widget), notice->windowFlags());
+        else
+        {
+            notice = new Notice(WindowOf(widget));
+            notice->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        return notice;
+    }
+    static QWidget* WindowOf(QWidget* widget);
 
     DizidUiForMac::Ui_CUiSnapshotInfoWnd* m_pForm;
 

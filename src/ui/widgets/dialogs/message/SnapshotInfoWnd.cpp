@@ -2,8 +2,6 @@
 
 #include "ui_UiSnapshotInfoWnd.h"
 
-#include "ui/widgets/base/Helper.h"
-
 #include <QFileInfo>
 #include <QPointer>
 
@@ -40,14 +38,7 @@ void CSnapshotInfoWnd::SetViewerOpener(ViewerOpener opener)
 
 void CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(const QString& filePath, QWidget* widget)
 {
-    QPointer<CSnapshotInfoWnd>& notice = SharedSnapshotNotice();
-    if (notice)
-        Reparent(notice, widget);
-    else
-    {
-        notice = new CSnapshotInfoWnd(qDizid::GetIndependentWindow(widget));
-        notice->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    CSnapshotInfoWnd* notice = Shared(SharedSnapshotNotice(), widget);
     notice->SetFilePath(filePath);
     notice->PlaceAndShow(widget);
 }
