@@ -53,6 +53,7 @@ QWidget* BusyDialogGroup()
 QWidget* NameInputGroup()
 {
     auto* dialog = new CInputInfoDlg;
+    dialog->SetTitle("Preset Name");
     dialog->SetName("Preset 1");
     return dialog;
 }
