@@ -1,0 +1,69 @@
+// Shows every group of the widget kit with the application style and saves one
+// screenshot per group (screenshots/kit/<group>.png in the build folder); each
+// must show something (not a single colour).
+#include "KitGallery.h"
+
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+bool SingleColour(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) != first)
+                return false;
+    return true;
+}
+} // namespace
+
+class KitGalleryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void showsEveryGroup_data();
+    void showsEveryGroup();
+};
+
+void KitGalleryTest::initTestCase()
+{
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    QVERIFY(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+}
+
+void KitGalleryTest::showsEveryGroup_data()
+{
+    QTest::addColumn<int>("group");
+    const auto& groups = KitGalleryGroups();
+    for (int i = 0; i < static_cast<int>(groups.size()); ++i)
+        QTest::newRow(groups[i].name) << i;
+}
+
+void KitGalleryTest::showsEveryGroup()
+{
+    QFETCH(int, group);
+    const tagGalleryGroup& entry = KitGalleryGroups().at(group);
+    std::unique_ptr<QWidget> sheet(entry.factory());
+    QVERIFY(sheet);
+    sheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
+    const QImage shot = sheet->grab().toImage();
+    QVERIFY(!shot.isNull());
+    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(QString(entry.name) + ".png");
+    QVERIFY2(shot.save(file), qPrintable(file));
+    QVERIFY2(!SingleColour(shot), qPrintable(QString("%1 is blank").arg(entry.name)));
+}
+
+QTEST_MAIN(KitGalleryTest)
+#include "KitGalleryTest.moc"
