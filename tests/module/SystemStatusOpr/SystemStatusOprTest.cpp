@@ -164,7 +164,9 @@ TEST(SystemStatusOpr, FiguresAgreeWithProc)
     // Where this process may use only some of the machine's processors the whole-machine figure
     // can stay low; the agreement above is what holds everywhere, the load itself only where seen.
     if (proc >= 60.0)
+    {
         EXPECT_GE(sampler.GetCpuUsage(), 50);
+    }
 
     sampler.WatchMemUsage();
     std::ifstream statm("/proc/self/statm");
