@@ -181,6 +181,8 @@ TEST_F(CRealPlayTest, RefusalsCarryTheirErrors)
 // channel flows (what a reconnection after the silence gets).
 TEST_F(CRealPlayTest, SilencedStreamKeepsItsLinkAndSendsNothing)
 {
+    // Streams of earlier tests end at the device once it notices their links closed.
+    ASSERT_TRUE(CLiveViewer::WaitFor([] { return StreamCount("dvr1") == 0; }));
     const int userID = Login("dvr1");
     ASSERT_GE(userID, 0);
     CStream silent(userID, 1, kSub);
