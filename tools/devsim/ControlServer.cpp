@@ -64,6 +64,31 @@ std::string Garbage(CSimDevice& device, const std::vector<std::string>& args)
     return "ok";
 }
 
+std::string Impostor(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args[0] != "on" && args[0] != "off")
+    {
+        return "error impostor takes on or off";
+    }
+    device.Faults().impostor = args[0] == "on";
+    return "ok";
+}
+
+std::string AlarmSplit(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args.empty())
+    {
+        return "ok " + std::to_string(device.Faults().alarmHalvesSent.load());
+    }
+    unsigned long ms = 0;
+    if (!ParseNumber(args[0], 60000, ms))
+    {
+        return "error alarm-split takes milliseconds (0-60000)";
+    }
+    device.Faults().alarmSplitMs = static_cast<unsigned>(ms);
+    return "ok";
+}
+
 std::string Channels(CSimDevice& device, const std::vector<std::string>& args)
 {
     unsigned long analog = 0;
@@ -147,8 +172,10 @@ std::string Clock(CSimDevice& device, const std::vector<std::string>& args)
 
 std::string Search(CSimDevice& device, const std::vector<std::string>& args)
 {
-    static const std::pair<const char*, SearchMode> kModes[] = {
-        {"normal", SearchMode::Normal}, {"busy", SearchMode::Busy}, {"fail", SearchMode::Failed}};
+    static const std::pair<const char*, SearchMode> kModes[] = {{"normal", SearchMode::Normal},
+                                                                {"busy", SearchMode::Busy},
+                                                                {"fail", SearchMode::Failed},
+                                                                {"endless", SearchMode::Endless}};
     for (const auto& mode : kModes)
     {
         if (args[0] == mode.first)
@@ -157,7 +184,7 @@ std::string Search(CSimDevice& device, const std::vector<std::string>& args)
             return "ok";
         }
     }
-    return "error search takes normal, busy or fail";
+    return "error search takes normal, busy, fail or endless";
 }
 
 std::string Playback(CSimDevice& device, const std::vector<std::string>& args)
@@ -186,6 +213,8 @@ constexpr tagControlCommand kCommands[] = {
     {"refuse", 1, 1, Refuse},
     {"stall", 1, 1, Stall},
     {"garbage", 1, 1, Garbage},
+    {"impostor", 1, 1, Impostor},
+    {"alarm-split", 0, 1, AlarmSplit},
     {"channels", 3, 3, Channels},
     {"serial", 1, 1, Serial},
     {"restart", 0, 1, Restart},

@@ -8,9 +8,12 @@
 //      whose log-in answer claims more channels than the channel records hold)
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
+//   impostor <device> on|off          the device takes any log-in proof and answers with a
+//                                     device proof it cannot make right (a fake device)
 //   ability <device> <size codes...|none|profile>   what the capture ability names
-//   search <device> normal|busy|fail  how the device answers searches: as it should, busy
-//                                     for ever, or failing (DEZ_ERR_OPERATION)
+//   search <device> normal|busy|fail|endless  how the device answers searches: as it
+//                                     should, busy for ever, failing (DEZ_ERR_OPERATION), or
+//                                     never ending (its results over and over)
 //   playback <device> normal|noheader|break   how playbacks behave: as they should,
 //                                     opening but never sending the header, or their
 //                                     links breaking once a second of media went; each
@@ -19,6 +22,9 @@
 //   alarm <device> <kind> [options]   armed <device>
 //     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
 //      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")
+//   alarm-split <device> [milliseconds]   alarm pushes go out in two halves this far apart
+//                                     (0: whole); a client must not wait on the second half.
+//                                     Without a time: "ok <pushes with only half out>"
 //   clock <device> [seconds]          the device clock's lead over this computer: read or set
 //   talk <device>                     "ok <open 0|1> <talks opened> <bytes in> <bytes echoed>"
 //   droptalk <device>                 cuts the talk link only

@@ -181,6 +181,8 @@ TEST_F(CRealPlayTest, RefusalsCarryTheirErrors)
 // channel flows (what a reconnection after the silence gets).
 TEST_F(CRealPlayTest, SilencedStreamKeepsItsLinkAndSendsNothing)
 {
+    // Streams of earlier tests end at the device once it notices their links closed.
+    ASSERT_TRUE(CLiveViewer::WaitFor([] { return StreamCount("dvr1") == 0; }));
     const int userID = Login("dvr1");
     ASSERT_GE(userID, 0);
     CStream silent(userID, 1, kSub);
@@ -197,6 +199,22 @@ TEST_F(CRealPlayTest, SilencedStreamKeepsItsLinkAndSendsNothing)
     ASSERT_GE(fresh.Handle(), 0);
     EXPECT_TRUE(CLiveViewer::WaitFor([&] { return fresh.Viewer().Pictures() >= 5; }));
     EXPECT_EQ(silent.Viewer().Packets(), packets);
+}
+
+// A stream whose device sends nothing for the idle time (four connect time-outs)
+// is ended by the client, which closes its link.
+TEST_F(CRealPlayTest, SilentStreamEndsAfterTheIdleTime)
+{
+    ASSERT_TRUE(DEZ_SetConnectTime(500, 0));
+    const int userID = Login("dvr1");
+    ASSERT_GE(userID, 0);
+    CStream silent(userID, 2, kSub);
+    ASSERT_GE(silent.Handle(), 0);
+    ASSERT_TRUE(CLiveViewer::WaitFor([&] { return silent.Viewer().Pictures() > 0; }));
+    ASSERT_EQ(Sim().Command("stream-silent dvr1 2 sub"), "ok 1");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(CLiveViewer::WaitFor([] { return StreamCount("dvr1") == 0; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms);
 }
 
 // A damaged packet reaches the player, which goes on showing pictures.

@@ -1,8 +1,12 @@
 // The wire codec: headers refuse what they cannot carry, readers never read past
 // their buffer.
 #include "platform/DevWire/DevWire.h"
+#include "platform/DevWire/WireSocket.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <thread>
 
 namespace DevWire
 {
@@ -31,6 +35,79 @@ TEST(WireCodec, HeaderRoundTripAndRefusals)
     header.length = kMaxPayload + 1;
     EncodeHeader(header, bad);
     EXPECT_EQ(DecodeHeader(bad, decoded), HeaderStatus::TooLarge);
+}
+
+// Each code has its own limit: a hello or an alarm push cannot announce megabytes,
+// answers share their request's limit, and unknown codes get a small one.
+TEST(WireCodec, HeadersAreRefusedOverTheirCodesLimit)
+{
+    const struct
+    {
+        uint16_t code;
+        uint32_t length;
+        HeaderStatus status;
+    } cases[] = {
+        {kHello, 18, HeaderStatus::Ok},
+        {kHello, 4096, HeaderStatus::TooLarge},
+        {kHello | kAnswerFlag, 4096, HeaderStatus::TooLarge},
+        {kLogin | kAnswerFlag, 132, HeaderStatus::Ok},
+        {kLogin, 1024 * 1024, HeaderStatus::TooLarge},
+        {kAlarmPush, 52 + 4 + 65536, HeaderStatus::Ok},
+        {kAlarmPush, 1024 * 1024, HeaderStatus::TooLarge},
+        {kTalkAudio, kMaxVoiceFrame, HeaderStatus::Ok},
+        {kTalkAudio, 1024 * 1024, HeaderStatus::TooLarge},
+        {kStreamOpen, 64 * 1024, HeaderStatus::TooLarge},
+        {kStreamData, kMaxPayload, HeaderStatus::Ok},
+        {kGetConfig | kAnswerFlag, kMaxPayload, HeaderStatus::Ok},
+        {kGetConfig | kAnswerFlag, kMaxPayload + 1, HeaderStatus::TooLarge},
+        {0x7777, kMaxUnknownPayload, HeaderStatus::Ok},
+        {0x7777, kMaxUnknownPayload + 1, HeaderStatus::TooLarge},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "code " << std::hex << c.code << " length " << std::dec << c.length);
+        tagFrameHeader header;
+        header.code = c.code;
+        header.length = c.length;
+        uint8_t bytes[kHeaderSize];
+        EncodeHeader(header, bytes);
+        tagFrameHeader decoded;
+        EXPECT_EQ(DecodeHeader(bytes, decoded), c.status);
+    }
+}
+
+// A frame announcing 16 MiB of which a few bytes come commits memory for what
+// came, not for what was announced; a whole frame still arrives intact.
+TEST(WireSocket, PayloadGrowsWithWhatArrives)
+{
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    tagFrameHeader header;
+    header.code = kStreamData;
+    header.length = kMaxPayload;
+    std::vector<uint8_t> bytes(kHeaderSize + 100, 0x5A);
+    EncodeHeader(header, bytes.data());
+    ASSERT_EQ(SendAll(pair[1], bytes.data(), bytes.size(), DeadlineIn(2000)), IoStatus::Ok);
+    CloseSocket(pair[1]);
+    tagFrame frame;
+    EXPECT_EQ(RecvFrame(pair[0], frame, DeadlineIn(2000)), IoStatus::Closed);
+    EXPECT_EQ(frame.payload.size(), 100u);
+    EXPECT_LE(frame.payload.capacity(), 256u * 1024u);
+    CloseSocket(pair[0]);
+
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    std::vector<uint8_t> payload(300 * 1024);
+    for (size_t i = 0; i < payload.size(); ++i)
+    {
+        payload[i] = static_cast<uint8_t>(i * 7);
+    }
+    std::thread sender([&] { SendFrame(pair[1], kStreamData, 0, payload, DeadlineIn(5000)); });
+    EXPECT_EQ(RecvFrame(pair[0], frame, DeadlineIn(5000)), IoStatus::Ok);
+    sender.join();
+    EXPECT_EQ(frame.payload, payload);
+    CloseSocket(pair[0]);
+    CloseSocket(pair[1]);
 }
 
 TEST(WireCodec, ReaderStopsAtTheEndOfItsBuffer)
@@ -69,19 +146,45 @@ TEST(WireCodec, ReaderStopsAtTheEndOfItsBuffer)
     EXPECT_FALSE(overLimit.Text(text, 3));
 }
 
-TEST(WireCodec, LoginProofDependsOnPasswordNonceAndUser)
+// Every input of a log-in secret changes it, and the client's proof, the device's
+// proof and the link key are never the same value (one cannot stand for another).
+TEST(WireCodec, LoginSecretsDependOnEveryInputAndDifferByRole)
 {
-    const uint8_t nonce[kNonceSize] = {1, 2, 3};
-    uint8_t other[kNonceSize] = {1, 2, 4};
-    const auto proof = LoginProof("secret", nonce, sizeof nonce, "admin");
-    ASSERT_EQ(proof.size(), kProofSize);
+    const uint8_t device[kNonceSize] = {1, 2, 3};
+    const uint8_t client[kNonceSize] = {9, 8, 7};
+    const uint8_t otherDevice[kNonceSize] = {1, 2, 4};
+    const uint8_t otherClient[kNonceSize] = {9, 8, 6};
+    using Secret = std::vector<uint8_t> (*)(std::string_view, const tagNonces&, std::string_view);
+    const Secret roles[] = {LoginProof, DeviceProof, LinkKey};
+    for (Secret secret : roles)
+    {
+        const auto base = secret("secret", {device, client}, "admin");
+        ASSERT_EQ(base.size(), kProofSize);
+        EXPECT_EQ(base, secret("secret", {device, client}, "admin"));
+        EXPECT_NE(base, secret("secreT", {device, client}, "admin"));
+        EXPECT_NE(base, secret("secret", {otherDevice, client}, "admin"));
+        EXPECT_NE(base, secret("secret", {device, otherClient}, "admin"));
+        EXPECT_NE(base, secret("secret", {client, device}, "admin")); // nonces swapped
+        EXPECT_NE(base, secret("secret", {device, client}, "admim"));
+        for (Secret other : roles)
+        {
+            if (other != secret)
+            {
+                EXPECT_NE(base, other("secret", {device, client}, "admin"));
+            }
+        }
+    }
+    const auto key = LinkKey("secret", {device, client}, "admin");
+    const uint8_t session[kTokenSize] = {5};
+    const uint8_t otherSession[kTokenSize] = {6};
+    const auto link = LinkProof(key, {device, client}, kStreamOpen, session);
     EXPECT_TRUE(
-        SameProof(proof.data(), LoginProof("secret", nonce, sizeof nonce, "admin").data(), kProofSize));
-    EXPECT_FALSE(
-        SameProof(proof.data(), LoginProof("secreT", nonce, sizeof nonce, "admin").data(), kProofSize));
-    EXPECT_FALSE(
-        SameProof(proof.data(), LoginProof("secret", other, sizeof other, "admin").data(), kProofSize));
-    EXPECT_FALSE(
-        SameProof(proof.data(), LoginProof("secret", nonce, sizeof nonce, "admim").data(), kProofSize));
+        SameProof(link.data(), LinkProof(key, {device, client}, kStreamOpen, session).data(), kProofSize));
+    EXPECT_NE(link, LinkProof(LinkKey("secreT", {device, client}, "admin"), {device, client}, kStreamOpen,
+                              session));
+    EXPECT_NE(link, LinkProof(key, {otherDevice, client}, kStreamOpen, session));
+    EXPECT_NE(link, LinkProof(key, {device, otherClient}, kStreamOpen, session));
+    EXPECT_NE(link, LinkProof(key, {device, client}, kAlarmOpen, session));
+    EXPECT_NE(link, LinkProof(key, {device, client}, kStreamOpen, otherSession));
 }
 } // namespace DevWire
