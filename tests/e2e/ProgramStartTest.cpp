@@ -8,9 +8,11 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "AppObjectTest.h"
 #include "ProgramRun.h"
 #include "ScreenshotTourTest.h"
 #include "support/TestDatabase.h"
+#include "ui/DizidApplication/DizidApplication.h"
 
 class ProgramStartTest : public QObject
 {
@@ -85,11 +87,13 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    CDizidApplication app(QStringLiteral("Dizid e2e tests"), argc, argv);
+    AppObjectTest object;
     ProgramStartTest start;
     ScreenshotTourTest tour;
     const bool tourOnly = qEnvironmentVariableIsSet("DIZID_TOUR_ONLY");
-    return (tourOnly ? 0 : QTest::qExec(&start, argc, argv)) | QTest::qExec(&tour, argc, argv);
+    return (tourOnly ? 0 : QTest::qExec(&object, argc, argv) | QTest::qExec(&start, argc, argv)) |
+           QTest::qExec(&tour, argc, argv);
 }
 
 #include "ProgramStartTest.moc"
