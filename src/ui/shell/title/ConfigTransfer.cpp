@@ -3,8 +3,14 @@
 #include "ui/shell/title/TitleCoreCalls.h"
 #include "ui/shell/title/TitleHooks.h"
 
+#include "ui/Public/DBImportThread/DBExportThread.h"
+#include "ui/Public/DBImportThread/DBImportThread.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
+
+#include <memory>
 
 namespace qDizid
 {
@@ -18,8 +24,43 @@ QString Tr(const char* text)
 
 QWidget* MainWindowOr(QWidget* fallback)
 {
-    QWidget* main = CTitleHooks::MainWindow ? CTitleHooks::MainWindow() : nullptr;
+    QWidget* main = TitleCore::MainWindow();
     return main ? main : fallback;
+}
+
+const char* BusyTitle(CTitleHooks::TransferKind kind)
+{
+    switch (kind)
+    {
+    case CTitleHooks::ImportArchive:
+        return QT_TRANSLATE_NOOP("CWindowTitle", "Being Imported Into The Database");
+    case CTitleHooks::ImportDatabase:
+        return QT_TRANSLATE_NOOP("CWindowTitle", "Being imported into the database.");
+    default:
+        return QT_TRANSLATE_NOOP("CWindowTitle", "Being Exported Database");
+    }
+}
+
+// The database tool thread runs while the busy dialog waits modally; its end closes the dialog,
+// and the result is read only after the thread has finished.
+bool RunUnderBusyDialog(CTitleHooks::TransferKind kind, const QString& path, QString& message)
+{
+    std::unique_ptr<CBaseProcessThread> thread;
+    if (kind == CTitleHooks::ImportArchive)
+        thread = std::make_unique<CDBImportThread>(path);
+    else if (kind == CTitleHooks::ImportDatabase)
+        thread = std::make_unique<CDBImportThread>(QVector<QString>{path});
+    else
+        thread = std::make_unique<CDBExportThread>(path);
+    ChaseDialog busy(nullptr, QStringLiteral(":/images/Loading.gif"), Tr(BusyTitle(kind)), false);
+    busy.setWindowFlags(Qt::SplashScreen);
+    QObject::connect(thread.get(), &CBaseProcessThread::SignalStopThread, &busy,
+                     &ChaseDialog::OnImmediatelyStopChase);
+    thread->start(QThread::InheritPriority);
+    busy.exec();
+    thread->wait();
+    message = thread->GetError();
+    return thread->GetResult();
 }
 } // namespace
 
@@ -45,6 +86,14 @@ QString CConfigTransfer::ChooseFile(bool save, const QString& title, const QStri
         return CTitleHooks::ChooseFile(save, m_pAt, title, filter);
     return save ? QFileDialog::getSaveFileName(m_pAt, title, QStringLiteral("."), filter)
                 : QFileDialog::getOpenFileName(m_pAt, title, QStringLiteral("."), filter);
+}
+
+bool CConfigTransfer::Transfer(int kind, const QString& path, QString& message)
+{
+    const auto transferKind = static_cast<CTitleHooks::TransferKind>(kind);
+    if (CTitleHooks::RunTransfer)
+        return CTitleHooks::RunTransfer(transferKind, path, message);
+    return RunUnderBusyDialog(transferKind, path, message);
 }
 
 void CConfigTransfer::Report(bool ok, const QString& success, const QString& message) const
@@ -75,9 +124,7 @@ void CConfigTransfer::Import()
     }
     QString message;
     const bool ok =
-        CTitleHooks::RunTransfer &&
-        CTitleHooks::RunTransfer(IsArchive(path) ? CTitleHooks::ImportArchive : CTitleHooks::ImportDatabase,
-                                 path, message);
+        Transfer(IsArchive(path) ? CTitleHooks::ImportArchive : CTitleHooks::ImportDatabase, path, message);
     Report(ok, Tr("Import databases successful. Please restart the software."), message);
     TitleCore::AddOperationLog(kImportLogType, Tr("Import Client Config File"));
 }
@@ -94,8 +141,7 @@ void CConfigTransfer::Export()
     if (chosen.isEmpty())
         return;
     QString message;
-    const bool ok = CTitleHooks::RunTransfer &&
-                    CTitleHooks::RunTransfer(CTitleHooks::ExportArchive, ExportArchiveName(chosen), message);
+    const bool ok = Transfer(CTitleHooks::ExportArchive, ExportArchiveName(chosen), message);
     Report(ok, Tr("Export databases successful."), message);
     TitleCore::AddOperationLog(kExportLogType, Tr("Export Client Config File"));
 }

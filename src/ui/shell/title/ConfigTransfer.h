@@ -9,7 +9,7 @@ namespace qDizid
 {
 
 // The title bar's configuration transfer: checks the permission, asks for the file, runs the work
-// (CTitleHooks::RunTransfer, behind the busy dialog), reports the outcome and writes the operation
+// (the database tool threads behind the busy dialog), reports the outcome and writes the operation
 // log.  UI thread; each call runs to its end.
 class CConfigTransfer
 {
@@ -33,6 +33,8 @@ public:
 
 private:
     QString ChooseFile(bool save, const QString& title, const QString& filter) const;
+    // kind: a CTitleHooks::TransferKind.
+    static bool Transfer(int kind, const QString& path, QString& message);
     void Report(bool ok, const QString& success, const QString& message) const;
 
     QWidget* m_pAt;

@@ -2,7 +2,8 @@
 
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
-#include "ui/shell/title/TitleHooks.h"
+#include "ui/users/UserLevelNames.h"
+#include "ui/widgets/base/Helper.h"
 
 #include <QDateTime>
 #include <QFormLayout>
@@ -48,9 +49,8 @@ void StatusMoreWidget::InitUser()
     Dizid::tagUserData user;
     if (!Dizid::CSingleton<Dizid::CUserMgr>::Instance()->GetCurrentUserData(user))
         return;
-    m_pUserValue->setText(QString::fromLocal8Bit(user.Name));
-    m_pTypeValue->setText(qDizid::CTitleHooks::UserLevelText ? qDizid::CTitleHooks::UserLevelText(user.Type)
-                                                             : QString::number(user.Type));
+    m_pUserValue->setText(qDizid::ConvertToUnicode(user.Name, false));
+    m_pTypeValue->setText(UserLevelToString(user.Type));
     m_pTimeValue->setText(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(user.LastLoginTime))
                               .toString(QStringLiteral("hh:mm yyyy-MM-dd")));
 }

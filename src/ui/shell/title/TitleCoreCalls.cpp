@@ -7,6 +7,9 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/shell/title/TitleHooks.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
+#include "ui/widgets/base/ClientConfigMgr.h"
+#include "ui/widgets/base/Helper.h"
 
 #include <ctime>
 
@@ -33,8 +36,8 @@ void AddOperationLog(int logType, const QString& content)
                                  : Dizid::INVALID_LSH;
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
         Dizid::INVALID_LSH, Dizid::INVALID_LSH, Dizid::INVALID_LSH, std::time(nullptr),
-        Dizid::tagOperationLog::LogTypes(logType), content.toLocal8Bit().toStdString(), userLsh, false,
-        Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
+        Dizid::tagOperationLog::LogTypes(logType), qDizid::ConvertFromUnicodeQString(content, false), userLsh,
+        false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
 }
 
 QString SnapshotFolder()
@@ -42,7 +45,35 @@ QString SnapshotFolder()
     Dizid::tagSystemParamData param;
     if (!Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemParam(param))
         return QString();
-    return QString::fromLocal8Bit(param.CaptureFile);
+    return qDizid::ConvertToUnicode(param.CaptureFile, true);
+}
+
+bool IsPageAvailable(int viewType)
+{
+    if (CTitleHooks::IsPageAvailable)
+        return CTitleHooks::IsPageAvailable(viewType);
+    return Dizid::CSingleton<CViewStoregeManager>::Instance()->IsViewAvailable(viewType);
+}
+
+void ShowView(int viewType)
+{
+    if (CTitleHooks::ShowView)
+        return CTitleHooks::ShowView(viewType);
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(viewType);
+}
+
+QWidget* MainWindow()
+{
+    if (CTitleHooks::MainWindow)
+        return CTitleHooks::MainWindow();
+    return Dizid::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow();
+}
+
+int VersionType()
+{
+    if (CTitleHooks::VersionType)
+        return CTitleHooks::VersionType();
+    return Dizid::CSingleton<ClientConfigMgr>::Instance()->GetIntValue(ClientConfigMgr::VersionType);
 }
 
 bool IsTalkOrBroadcastRunning()

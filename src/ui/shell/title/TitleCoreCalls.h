@@ -1,7 +1,10 @@
-// The title bar's calls into the core, each overridable through CTitleHooks for tests.
+// The title bar's calls into the core, the page registry and the client settings, each
+// overridable through CTitleHooks (tests use that).
 #pragma once
 
 #include <QString>
+
+class QWidget;
 
 namespace qDizid
 {
@@ -14,6 +17,13 @@ bool VerifyPermission(int permission);
 void AddOperationLog(int logType, const QString& content);
 // The snapshot folder of the system parameters; empty when they cannot be read.
 QString SnapshotFolder();
+// Whether the page of a view type exists, and showing it (page registry).
+bool IsPageAvailable(int viewType);
+void ShowView(int viewType);
+// The main window as the page registry knows it; null before it is built.
+QWidget* MainWindow();
+// "VersionType" of the client settings (0 when absent).
+int VersionType();
 // Whether a two-way talk or a voice broadcast runs.
 bool IsTalkOrBroadcastRunning();
 

@@ -1,6 +1,6 @@
 #include "ui/shell/title/TitleHooks.h"
 
-#include "module/Log/logmodule/LogModule.h"
+#include "ui/widgets/dialogs/message/InformationDlg.h"
 
 namespace qDizid
 {
@@ -19,7 +19,6 @@ std::function<QWidget*()> CTitleHooks::MainWindow;
 std::function<bool(CTitleHooks::TransferKind, const QString&, QString&)> CTitleHooks::RunTransfer;
 std::function<bool()> CTitleHooks::IsTalkOrBroadcastRunning;
 std::function<int()> CTitleHooks::VersionType;
-std::function<QString(int)> CTitleHooks::UserLevelText;
 std::function<bool(int)> CTitleHooks::VerifyPermission;
 std::function<void(int, const QString&)> CTitleHooks::AddOperationLog;
 std::function<QString(bool, QWidget*, const QString&, const QString&)> CTitleHooks::ChooseFile;
@@ -29,7 +28,7 @@ void CTitleHooks::Notice(const QString& text, QWidget* at, bool addEvent)
     if (ShowNotice)
         ShowNotice(text, at, addEvent);
     else
-        DIZID_LOG_INF("[CWindowTitle] notice: %s", text.toUtf8().constData());
+        CInformationDlg::ShowInformationAtScreenRightBottom(text, at, false);
 }
 
 } // namespace qDizid

@@ -44,29 +44,27 @@ struct CTitleHooks
     static std::function<QWidget*(ViewerKind kind, QWidget* parent)> CreateViewer;
     // Points the snapshot browser at the snapshot folder.
     static std::function<void(QWidget* browser, const QString& folder)> SetSnapshotFolder;
-    // Whether the page of a view type exists; the page registry's ShowView.
+    // A notice at the bottom right, with an event-list row when addEvent is set (the shell's
+    // notice service); while empty, the kit's notice without the event row.
+    static std::function<void(const QString& text, QWidget* at, bool addEvent)> ShowNotice;
+
+    // Overrides of the program's own services, for tests; empty means the real one: the page
+    // registry (IsPageAvailable, ShowView, MainWindow), the client settings (VersionType), the
+    // busy dialog with the database tool threads (RunTransfer), the core (IsTalkOrBroadcastRunning,
+    // VerifyPermission, AddOperationLog) and the file dialogs (ChooseFile).
     static std::function<bool(int viewType)> IsPageAvailable;
     static std::function<void(int viewType)> ShowView;
-    // A notice at the bottom right, with an event-list row when addEvent is set.
-    static std::function<void(const QString& text, QWidget* at, bool addEvent)> ShowNotice;
-    // The main window (the place of notices about missing permissions).
     static std::function<QWidget*()> MainWindow;
-    // Runs one import or export behind the busy dialog; false with message on failure.
-    static std::function<bool(TransferKind kind, const QString& path, QString& message)> RunTransfer;
-    // Whether a two-way talk or a voice broadcast runs.
-    static std::function<bool()> IsTalkOrBroadcastRunning;
-    // "VersionType" of the client settings (1 hides the About dialog's rights line).
     static std::function<int()> VersionType;
-    // The translated name of a user level (0 super user, 1 administrator, 2 operator).
-    static std::function<QString(int level)> UserLevelText;
-    // Overrides of core services, for tests; empty means the core's own (current user's
-    // permission check, operation log, file dialogs).
+    // Runs one import or export; false with message on failure.
+    static std::function<bool(TransferKind kind, const QString& path, QString& message)> RunTransfer;
+    static std::function<bool()> IsTalkOrBroadcastRunning;
     static std::function<bool(int permission)> VerifyPermission;
     static std::function<void(int logType, const QString& content)> AddOperationLog;
     static std::function<QString(bool save, QWidget* parent, const QString& title, const QString& filter)>
         ChooseFile;
 
-    // Shows a notice through ShowNotice, or writes it to the client log while there is none.
+    // Shows a notice through ShowNotice, or the kit's notice while there is none.
     static void Notice(const QString& text, QWidget* at, bool addEvent);
 };
 

@@ -6,23 +6,25 @@
 #include "ui/shell/title/TitleCoreCalls.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/title/TitleMenuTable.h"
+#include "ui/widgets/base/ClientConfigMgr.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/events/CustomEvent.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+#include "ui/widgets/dialogs/tooltip/IconSet.h"
 #include "ui_AboutWnd.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
-#include <QVBoxLayout>
 
 using qDizid::CTitleHooks;
 using qDizid::CTitleSizeState;
@@ -42,25 +44,13 @@ QPointer<QWidget> g_logFileViewer;
 // The device SDK's own log file, switched from the About dialog's logo.
 bool g_sdkLogOn = false;
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int width, Qt::FocusPolicy focus)
+CPushButton* MakeButton(QWidget* parent, const char* name, int width, Qt::FocusPolicy focus)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = new CPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(width, 20);
     button->setFocusPolicy(focus);
     return button;
-}
-
-QIcon MenuIcon(const char* name)
-{
-    for (const char* folder :
-         {":/images/MenuBar/", ":/images/", ":/images/public/", ":/images/ControlPanel/"})
-    {
-        const QString path = QLatin1String(folder) + QLatin1String(name);
-        if (QFileInfo::exists(path))
-            return QIcon(path);
-    }
-    return QIcon();
 }
 
 // Shows the viewer of a kind, creating it first when there is none (or it was deleted).
@@ -74,7 +64,8 @@ QWidget* OpenViewer(QPointer<QWidget>& viewer, CTitleHooks::ViewerKind kind, QWi
 }
 } // namespace
 
-CWindowTitle::CWindowTitle(QWidget* window, bool main) : m_pWindow(window), m_bMain(main)
+CWindowTitle::CWindowTitle(QWidget* window, bool main)
+    : CTitleWidget(nullptr), m_pWindow(window), m_bMain(main)
 {
     CreateSubWidget();
     UpdateSizeBtn();
@@ -85,7 +76,9 @@ CWindowTitle::~CWindowTitle() = default;
 void CWindowTitle::CreateSubWidget()
 {
     setFixedHeight(30);
-    setWindowTitle(tr("Dizid"));
+    SetBackgroundPixmap(QPixmap(QStringLiteral(":/images/title/title_bg.png")));
+    SetTitle(tr("Dizid"));
+    SetTitlePixmap(QPixmap(QStringLiteral(":/images/title/Dizid-Eye.png")));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(38, 1, 4, 1);
     layout->setSpacing(1);
@@ -101,19 +94,19 @@ void CWindowTitle::CreateSubWidget()
         layout->addWidget(m_pMenuBar);
     }
     layout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    QPushButton* lockBtn = MakeButton(this, "m_pLockBtn", 20, Qt::StrongFocus);
+    CPushButton* lockBtn = MakeButton(this, "m_pLockBtn", 20, Qt::StrongFocus);
     m_pMinimizeBtn = MakeButton(this, "m_pMinimizeBtn", 20, Qt::ClickFocus);
     m_pSizeBtn = MakeButton(this, "m_pSizeBtn", 18, Qt::ClickFocus);
-    QPushButton* closeBtn = MakeButton(this, "m_pCloseBtn", 20, Qt::ClickFocus);
-    for (QPushButton* button : {lockBtn, m_pMinimizeBtn, m_pSizeBtn, closeBtn})
+    CPushButton* closeBtn = MakeButton(this, "m_pCloseBtn", 20, Qt::ClickFocus);
+    for (CPushButton* button : {lockBtn, m_pMinimizeBtn, m_pSizeBtn, closeBtn})
         layout->addWidget(button);
     if (m_bMain)
-        connect(m_pSizeBtn, &QPushButton::clicked, this, &CWindowTitle::ChaneMaxSizeOrRestore);
+        connect(m_pSizeBtn, &CPushButton::clicked, this, &CWindowTitle::ChaneMaxSizeOrRestore);
     else
         CreateSizeMenu();
-    connect(closeBtn, &QPushButton::clicked, this, &CWindowTitle::OnCloseWindow);
-    connect(m_pMinimizeBtn, &QPushButton::clicked, this, &CWindowTitle::showSmall);
-    connect(lockBtn, &QPushButton::clicked, this, &CWindowTitle::OnLockUser);
+    connect(closeBtn, &CPushButton::clicked, this, &CWindowTitle::OnCloseWindow);
+    connect(m_pMinimizeBtn, &CPushButton::clicked, this, &CWindowTitle::showSmall);
+    connect(lockBtn, &CPushButton::clicked, this, &CWindowTitle::OnLockUser);
     lockBtn->setEnabled(static_cast<bool>(CTitleHooks::RunLoginDialog));
 }
 
@@ -154,7 +147,8 @@ void CWindowTitle::InitMenu()
             menu->addAction(size);
         else
         {
-            QAction* action = menu->addAction(MenuIcon(entry.icon), tr(entry.text));
+            QAction* action = menu->addAction(
+                entry.icon ? qDizid::CreateIconSet(QLatin1String(entry.icon)) : QIcon(), tr(entry.text));
             action->setData(entry.data);
             if (entry.shortcut)
                 action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
@@ -201,11 +195,8 @@ bool CWindowTitle::IsEntryAvailable(int data) const
         return static_cast<bool>(CTitleHooks::RunLoginDialog);
     case TitleMenuEffect::SystemOption:
         return static_cast<bool>(CTitleHooks::RunSystemOption);
-    case TitleMenuEffect::ImportConfig:
-    case TitleMenuEffect::ExportConfig:
-        return static_cast<bool>(CTitleHooks::RunTransfer);
     case TitleMenuEffect::ShowPage:
-        return CTitleHooks::IsPageAvailable && CTitleHooks::IsPageAvailable(entry->viewType);
+        return qDizid::TitleCore::IsPageAvailable(entry->viewType);
     case TitleMenuEffect::DeviceSetalarm:
         return static_cast<bool>(CTitleHooks::RunDeviceSetalarm);
     case TitleMenuEffect::OpenGuide:
@@ -249,20 +240,25 @@ void CWindowTitle::ApplySizeStep(const CTitleSizeState::Step& step)
     switch (step.kind)
     {
     case CTitleSizeState::Step::Normal:
-        if (m_pWindow->isMaximized() || m_pWindow->isFullScreen())
-            m_pWindow->showNormal();
+        m_sizeFactory.ShowNormal(m_pWindow);
         m_pWindow->resize(step.size);
         break;
     case CTitleSizeState::Step::Maximise:
-        m_pWindow->showMaximized();
+        m_sizeFactory.ShowMaximized(m_pWindow);
         break;
     default:
         m_pWindow->resize(step.size);
         break;
     }
-    if (QAction* action = SizeAction(step.check))
-        action->setChecked(true);
+    m_eCheckedSize = step.check;
+    RestoreSizeCheck();
     UpdateSizeBtn();
+}
+
+void CWindowTitle::RestoreSizeCheck()
+{
+    for (QAction* action : {m_p1024Action, m_p1280Action, m_pFullAction})
+        action->setChecked(action->data().toInt() == m_eCheckedSize);
 }
 
 void CWindowTitle::ChangSizeTo1024()
@@ -279,13 +275,14 @@ void CWindowTitle::ChangSizeToFull()
 {
     const CTitleSizeState::Step step = m_sizeState.ChooseFull(ScreenSize());
     if (step.kind == CTitleSizeState::Step::Nothing)
-        m_pFullAction->setChecked(false); // the click checked it; the size did not change
+        RestoreSizeCheck(); // the click checked "Maximum Screen"; the size did not change
     ApplySizeStep(step);
 }
 
 void CWindowTitle::ChaneMaxSizeOrRestore()
 {
-    ApplySizeStep(m_sizeState.MaximiseOrRestore(ScreenSize(), m_pWindow && m_pWindow->isMaximized()));
+    ApplySizeStep(
+        m_sizeState.MaximiseOrRestore(ScreenSize(), m_pWindow && m_sizeFactory.IsMaximized(m_pWindow)));
 }
 
 void CWindowTitle::OnShowSize(int width, int height)
@@ -376,8 +373,8 @@ void CWindowTitle::OnMenuDeviceSetalarm()
 
 void CWindowTitle::OnOpenGuide()
 {
-    if (CTitleHooks::RunGuide && CTitleHooks::RunGuide(this) == 1 && CTitleHooks::ShowView)
-        CTitleHooks::ShowView(1);
+    if (CTitleHooks::RunGuide && CTitleHooks::RunGuide(this) == 1)
+        qDizid::TitleCore::ShowView(1);
 }
 
 void CWindowTitle::OnOpenSnapshotFile()
@@ -437,22 +434,26 @@ void CWindowTitle::OnExportConfigFile()
 
 void CWindowTitle::OnAbout()
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("About"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* content = new QWidget(&dialog);
-    layout->addWidget(content);
-    DizidUiForMac::Ui_pAboutWnd form;
-    form.setupUi(content);
-    const bool edition = CTitleHooks::VersionType && CTitleHooks::VersionType() == 1;
-    form.m_pRightsLabel->setVisible(!edition);
-    form.label_8->setText(QCoreApplication::applicationVersion().isEmpty()
-                              ? QStringLiteral(DIZID_VERSION)
-                              : QCoreApplication::applicationVersion());
-    connect(form.m_pOkBtn, &QPushButton::clicked, &dialog, &QDialog::accept);
-    form.label->installEventFilter(this);
-    dialog.resize(520, edition ? 180 : 200);
+    CBaseDialog dialog(this, false, true, true, false, true);
+    dialog.SetTitle(tr("About"));
+    dialog.SetShowCloseBtn(true);
+    int height = 200;
+    if (QWidget* content = dialog.GetSetUpUiWidget())
+    {
+        DizidUiForMac::Ui_pAboutWnd form;
+        form.setupUi(content);
+        if (qDizid::TitleCore::VersionType() == 1)
+        {
+            form.m_pRightsLabel->hide();
+            height = 180;
+        }
+        form.label_8->setText(QCoreApplication::applicationVersion().isEmpty()
+                                  ? QStringLiteral(DIZID_VERSION)
+                                  : QCoreApplication::applicationVersion());
+        connect(form.m_pOkBtn, &CPushButton::clicked, &dialog, &QDialog::accept);
+        form.label->installEventFilter(this);
+    }
+    dialog.resize(520, height);
     dialog.exec();
 }
 
@@ -477,7 +478,7 @@ void CWindowTitle::OnDoubleClickedAboutLogo()
 
 void CWindowTitle::OnOpenUserManual()
 {
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1String("/Dizid User Manual.pdf");
+    const QString path = qDizid::GetTargetPathFile(QStringLiteral("Dizid User Manual.pdf"));
     if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         CTitleHooks::Notice(QCoreApplication::translate("QObject", "Cannot find the user manual."), this,
                             false);
@@ -487,14 +488,14 @@ void CWindowTitle::showSmall()
 {
     if (m_pWindow == nullptr)
         return;
-    QEvent minimising(static_cast<QEvent::Type>(kEventMinimising));
+    qDizid::CCustomEvent minimising(kEventMinimising);
     QCoreApplication::sendEvent(m_pWindow, &minimising);
     m_pWindow->showMinimized();
 }
 
 void CWindowTitle::mousePressEvent(QMouseEvent* event)
 {
-    if (m_pWindow && m_pWindow->isFullScreen())
+    if (m_pWindow && m_sizeFactory.IsFullScreen(m_pWindow))
         return;
     m_bDragging = true;
     const QPoint local = event->position().toPoint();
@@ -505,7 +506,7 @@ void CWindowTitle::mousePressEvent(QMouseEvent* event)
 void CWindowTitle::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_bDragging && m_pWindow)
-        m_pWindow->move(event->globalPosition().toPoint() - m_pressOffset);
+        m_pWindow->move(qDizid::GetAvailablePoint(event->globalPosition().toPoint()) - m_pressOffset);
 }
 
 void CWindowTitle::mouseReleaseEvent(QMouseEvent*)
@@ -516,17 +517,4 @@ void CWindowTitle::mouseReleaseEvent(QMouseEvent*)
 void CWindowTitle::mouseDoubleClickEvent(QMouseEvent*)
 {
     showSmall();
-}
-
-void CWindowTitle::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawPixmap(rect(), QPixmap(QStringLiteral(":/images/title/title_bg.png")));
-    const QPixmap eye(QStringLiteral(":/images/title/Dizid-Eye.png"));
-    painter.drawPixmap(QRect(6, (height() - 24) / 2, 24, 24), eye);
-    if (!m_bMain)
-    {
-        painter.setPen(Qt::white);
-        painter.drawText(rect().adjusted(38, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, windowTitle());
-    }
 }

@@ -2,19 +2,20 @@
 #pragma once
 
 #include "ui/shell/title/TitleSizeState.h"
+#include "ui/shell/window/frame/WidgetSizeFactory.h"
+#include "ui/widgets/dialogs/frame/TitleWidget.h"
 
 #include <QPoint>
-#include <QWidget>
 
 class QAction;
 class QMenu;
 class QMenuBar;
-class QPushButton;
+class CPushButton;
 
 // Windows are frameless, so this bar drags, minimises, sizes, locks and closes its window.  The
 // bar of window 0 (main) also holds the menu bar; detached windows offer the sizes in the size
 // button's menu.  UI thread.
-class CWindowTitle : public QWidget
+class CWindowTitle : public CTitleWidget
 {
     Q_OBJECT
 
@@ -65,7 +66,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,13 +79,17 @@ private:
     void ApplySizeStep(const qDizid::CTitleSizeState::Step& step);
     QSize ScreenSize() const;
     void CloseViewersOfThisBar();
+    // Checks the entry of the size last applied (none before the first).
+    void RestoreSizeCheck();
 
+    CWidgetSizeFactory m_sizeFactory;
     qDizid::CTitleSizeState m_sizeState;
+    qDizid::CTitleSizeState::SizeEntry m_eCheckedSize = qDizid::CTitleSizeState::SizeNone;
     bool m_bDragging = false;
     QPoint m_pressOffset;
     QPoint m_pressGlobal;
-    QPushButton* m_pMinimizeBtn = nullptr;
-    QPushButton* m_pSizeBtn = nullptr;
+    CPushButton* m_pMinimizeBtn = nullptr;
+    CPushButton* m_pSizeBtn = nullptr;
     QMenuBar* m_pMenuBar = nullptr;
     QAction* m_p1024Action = nullptr;
     QAction* m_p1280Action = nullptr;

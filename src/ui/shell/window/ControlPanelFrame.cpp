@@ -1,7 +1,6 @@
 #include "ui/shell/window/ControlPanelFrame.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QIcon>
 
 #include "module/Log/logmodule/LogModule.h"
@@ -173,12 +172,12 @@ void CControlPanelFrame::BuildItems()
         item->setToolTip(text);
     }
     RefreshAvailability();
-    for (QListWidget* list :
+    for (CListWidget* list :
          {m_pForm->pOperationLWidget, m_pForm->pManagementLWidget, m_pForm->pConfigLWidget})
     {
         connect(list, &QListWidget::itemClicked, this, &CControlPanelFrame::ItemClicked);
         connect(list, &QListWidget::itemEntered, this, &CControlPanelFrame::OnItemEntered);
-        list->installEventFilter(this);
+        connect(list, &CListWidget::LeaveWidget, this, &CControlPanelFrame::OnLeveWidget);
     }
 }
 
@@ -202,13 +201,6 @@ void CControlPanelFrame::showEvent(QShowEvent* event)
 {
     RefreshAvailability();
     CBaseFrame::showEvent(event);
-}
-
-bool CControlPanelFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Leave)
-        OnLeveWidget();
-    return CBaseFrame::eventFilter(watched, event);
 }
 
 void CControlPanelFrame::OnItemEntered(QListWidgetItem* pItem)

@@ -37,7 +37,6 @@ protected slots:
     void OnItemEntered(QListWidgetItem* pItem);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

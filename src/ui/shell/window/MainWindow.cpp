@@ -83,7 +83,10 @@ CMainWindow::CMainWindow(QWidget* parent)
     QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
 }
 
-CMainWindow::~CMainWindow() = default;
+CMainWindow::~CMainWindow()
+{
+    qDizid::DetachPages(this);
+}
 
 CAlarmPanelBase* CMainWindow::AlarmPanel() const
 {

@@ -9,11 +9,13 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -105,12 +107,15 @@ private slots:
     void lockAndSwitchUser();
     void importAndExport_data();
     void importAndExport();
+    void importOfANonDatabaseRunsBehindTheBusyDialog();
     void exportArchiveName_data();
     void exportArchiveName();
     void aboutDialogFollowsTheEdition_data();
     void aboutDialogFollowsTheEdition();
     void missingUserManualGivesANotice();
     void doubleClickMinimisesAfterTellingTheWindow();
+    void draggingKeepsThePointerOnTheScreen();
+    void sdkLogSwitchNeedsTheSettingsRight();
 };
 
 void TitleBarTest::SetAllHooks()
@@ -261,11 +266,15 @@ void TitleBarTest::sizeEntriesOfTheWidget()
 
     const QSize screen = main.window.screen()->geometry().size();
     const bool bigEnough = screen.width() >= 1024 && screen.height() >= 768;
-    main.Action(513)->trigger();
+    main.Action(514)->trigger();
     main.Action(515)->trigger();
-    QCOMPARE(main.window.isMaximized(), bigEnough);
+    QCOMPARE(main.window.geometry() == main.window.screen()->availableGeometry(), bigEnough);
     QCOMPARE(main.Action(515)->isChecked(), bigEnough);
-    QCOMPARE(main.bar->findChild<QPushButton*>(QStringLiteral("m_pFullSizeBtn")) != nullptr, true);
+    // The size button returns a maximised window to the size chosen last (on a screen too small
+    // to maximise, the window never left it).
+    QTest::mouseClick(main.bar->findChild<QPushButton*>(QStringLiteral("m_pFullSizeBtn")), Qt::LeftButton);
+    QCOMPARE(main.window.size(), QSize(1280, 1024));
+    QVERIFY(main.Action(514)->isChecked());
 }
 
 void TitleBarTest::menuDataDispatch_data()
@@ -327,8 +336,10 @@ void TitleBarTest::entriesWithoutTheirSubsystemAreDisabled()
     {
         if (entry.text == nullptr)
             continue;
+        // Exit, the sizes, the page that exists, the configuration transfer, About and the manual.
         const bool always = entry.data == 4 || (entry.data >= 513 && entry.data <= 516) ||
-                            entry.data == 1027 || entry.data == 1028;
+                            entry.data == 262 || entry.data == 263 || entry.data == 1027 ||
+                            entry.data == 1028;
         QVERIFY2(main.Action(entry.data)->isEnabled() == always, entry.text);
     }
     // A disabled entry does nothing even when its action is triggered.
@@ -476,6 +487,27 @@ void TitleBarTest::importAndExport()
     }
 }
 
+// Without a stand-in for the transfer, the database tool thread runs behind the busy dialog; a
+// file that is no database fails with the thread's message, which is read after the thread ended.
+void TitleBarTest::importOfANonDatabaseRunsBehindTheBusyDialog()
+{
+    CTitleHooks::RunTransfer = {};
+    QTemporaryDir dir;
+    m_chosenFile = dir.filePath(QStringLiteral("notes.db"));
+    QFile file(m_chosenFile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a database") > 0);
+    file.close();
+    MainWindowWithBar main;
+    main.Action(262)->trigger();
+    QCOMPARE(m_notices.size(), 1);
+    QVERIFY(!m_notices.at(0).text.isEmpty());
+    QVERIFY(!m_notices.at(0).text.startsWith(QStringLiteral("Import databases successful")));
+    QCOMPARE(m_notices.at(0).at, nullptr);
+    QCOMPARE(m_logs.size(), 1);
+    QCOMPARE(m_logs.at(0).first, 1103);
+    QVERIFY(QFileInfo::exists(m_chosenFile));
+}
+
 void TitleBarTest::exportArchiveName_data()
 {
     QTest::addColumn<QString>("chosen");
@@ -561,6 +593,56 @@ void TitleBarTest::doubleClickMinimisesAfterTellingTheWindow()
     QTest::mouseDClick(main.bar, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
     QCOMPARE(minimising.count, 1);
     QTRY_VERIFY(main.window.isMinimized());
+}
+
+void TitleBarTest::draggingKeepsThePointerOnTheScreen()
+{
+    MainWindowWithBar main;
+    main.window.setGeometry(100, 100, 640, 480);
+    main.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    const QPoint grip(200, 10);
+    const QPoint offset = main.bar->mapTo(&main.window, grip);
+    QTest::mousePress(main.bar, Qt::LeftButton, Qt::NoModifier, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip), QPointF(-5000, -5000), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(main.bar, &move);
+    QTest::mouseRelease(main.bar, Qt::LeftButton, Qt::NoModifier, grip);
+    const QPoint pointer = main.window.pos() + offset;
+    QVERIFY2(main.window.screen()->availableGeometry().contains(pointer),
+             qPrintable(QStringLiteral("%1,%2").arg(pointer.x()).arg(pointer.y())));
+}
+
+// The hidden double click on the About logo turns the device SDK's file log on and off, only for
+// a user with the right to change system settings.
+void TitleBarTest::sdkLogSwitchNeedsTheSettingsRight()
+{
+    QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/log/dudizavu"));
+    folder.removeRecursively();
+    QList<int> asked;
+    CTitleHooks::VerifyPermission = [&](int permission)
+    {
+        asked << permission;
+        return m_granted;
+    };
+    MainWindowWithBar main;
+    for (bool granted : {false, true})
+    {
+        m_granted = granted;
+        QTimer::singleShot(0, this,
+                           []
+                           {
+                               QWidget* dialog = QApplication::activeModalWidget();
+                               if (dialog == nullptr)
+                                   return;
+                               QTest::mouseDClick(dialog->findChild<QLabel*>(QStringLiteral("label")),
+                                                  Qt::LeftButton);
+                               dialog->close();
+                           });
+        main.Action(1027)->trigger();
+        QCOMPARE(folder.exists(), granted);
+    }
+    QCOMPARE(asked, (QList<int>{401, 401}));
 }
 
 int RunTitleBarTests(int argc, char** argv)

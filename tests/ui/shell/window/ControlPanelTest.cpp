@@ -7,6 +7,7 @@
 
 #include "ShellFixture.h"
 #include "WindowTests.h"
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/ControlPanelFrame.h"
 #include "ui/shell/window/MainWindow.h"
 #include "ui/shell/window/frame/BaseDragFrame.h"
@@ -68,7 +69,7 @@ void CControlPanelTest::init()
 
 void CControlPanelTest::cleanup()
 {
-    Registry().SetSystemOptionAvailable(false);
+    qDizid::CTitleHooks::RunSystemOption = nullptr;
     ResetShell();
 }
 
@@ -96,7 +97,7 @@ void CControlPanelTest::ModulesWithoutAPageAreDisabled()
 
     CFakeMainViews mainViews;
     Registry().SetMainViewAccess(&mainViews);
-    Registry().SetSystemOptionAvailable(true);
+    qDizid::CTitleHooks::RunSystemOption = [](int, QWidget*) {};
     m_pPanel->hide();
     m_pPanel->show();
     QVERIFY(m_pPanel->ItemForType(2)->flags().testFlag(Qt::ItemIsEnabled));
@@ -132,7 +133,7 @@ void CControlPanelTest::PointingDescribesAndHighlightsOneModule()
 
     // Leaving the rows keeps the last module highlighted and described.
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(management, &leave);
+    QApplication::sendEvent(management->viewport(), &leave);
     QCOMPARE(m_pPanel->ItemForType(9)->background().color(), QColor(171, 171, 171));
     QVERIFY(m_pPanel->TipText().contains(QStringLiteral("DVR Management")));
 }

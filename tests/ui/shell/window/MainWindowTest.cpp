@@ -1,5 +1,6 @@
 // The main window's exit: the close permission checked through the core's user manager,
 // the question, then live views saved, the layout written, every page told, the loop ended.
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -10,8 +11,12 @@
 #include "support/TestDatabase.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/MainWindow.h"
+#include "ui/shell/window/frame/BaseDragFrame.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
+#include "ui/shell/window/tabs/TabScene.h"
+#include "ui/shell/window/tabs/TabView.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/events/CustomEvent.h"
 
 using namespace ShellTest;
 
@@ -115,4 +120,80 @@ void CMainWindowTest::ForcedExitSkipsQuestionAndLiveViewState()
     QVERIFY(QFile::exists(LayoutFile()));
     QCOMPARE(Log().last(), QStringLiteral("quit"));
     QVERIFY(Log().contains(QStringLiteral("OnClose 5 saved")));
+}
+
+void CAlarmDockTest::init()
+{
+    ResetShell();
+    RegisterFakePages();
+    Registry().RegisterView(15, [] { return new CFakeAlarmPanel; });
+    m_pWindow = new CMainWindow(nullptr);
+    m_pWindow->SetQuitAction([] {});
+    m_pWindow->resize(1024, 700);
+    m_pWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
+    m_pPanel = static_cast<CFakeAlarmPanel*>(m_pWindow->AlarmPanel());
+    QVERIFY(m_pPanel != nullptr);
+}
+
+void CAlarmDockTest::cleanup()
+{
+    qDizid::CTitleHooks::RunGuide = nullptr;
+    ResetShell();
+}
+
+void CAlarmDockTest::DockedPanelSitsOverTheStripAndRisesWithItsList()
+{
+    QVERIFY(m_pWindow->AlarmStrip()->isVisible());
+    QTRY_COMPARE(m_pPanel->geometry(), QRect(1, m_pWindow->height() - 31, m_pWindow->width() - 2, 30));
+
+    m_pPanel->OpenList();
+    QTRY_VERIFY(m_pPanel->windowFlags().testFlag(Qt::Tool));
+    const QPoint bottom = m_pWindow->mapToGlobal(QPoint(1, m_pWindow->height() - 2));
+    QCOMPARE(m_pPanel->height(), 215);
+    QCOMPARE(m_pPanel->geometry().bottomLeft(), bottom);
+
+    // The title bar announces a minimise: the floating panel hides with the window.
+    qDizid::CCustomEvent minimising(qDizid::EventWindowMinimizing);
+    QApplication::sendEvent(m_pWindow, &minimising);
+    QVERIFY(!m_pPanel->isVisible());
+}
+
+void CAlarmDockTest::ClosingTheAlarmTabDocksThePanelAgain()
+{
+    // The panel's maximise: its page goes into a tab of the main window, the strip hides.
+    emit m_pPanel->ShowAlarmToTab(15);
+    emit m_pPanel->ShowMaxSize();
+    CBaseDragFrame* frame = m_pWindow->MainFrame();
+    QCOMPARE(TabTypes(frame), (QList<int>{1, 15}));
+    QVERIFY(!m_pWindow->AlarmStrip()->isVisible());
+
+    QTest::mouseClick(frame->TabView()->viewport(), Qt::LeftButton, {},
+                      TabCloseButton(frame->TabView(), frame->TabScene(), 1));
+
+    QTRY_VERIFY(Log().contains(QStringLiteral("OnCloseTab after the tab is gone")));
+    QCOMPARE(TabTypes(frame), QList<int>{1});
+    QVERIFY(m_pWindow->AlarmStrip()->isVisible());
+    QCOMPARE(m_pPanel->parentWidget(), m_pWindow->centralWidget());
+    QVERIFY(m_pPanel->isVisible());
+}
+
+void CAlarmDockTest::GuideOpensWhenNoGroupHoldsACamera()
+{
+    ResetShell();
+    RegisterFakePages();
+    qDizid::CTitleHooks::RunGuide = [](QWidget*)
+    {
+        Log() << QStringLiteral("guide");
+        return 1;
+    };
+    auto* window = new CMainWindow(nullptr);
+    window->SetQuitAction([] {});
+    Registry().ShowView(3);
+    QVERIFY(!Log().contains(QStringLiteral("guide")));
+
+    QTRY_VERIFY(Log().contains(QStringLiteral("guide")));
+    // Accepting the guide brings the control panel forward.
+    QCOMPARE(
+        window->MainFrame()->TabScene()->TabData(window->MainFrame()->TabScene()->CurrentIndex()).toInt(), 1);
 }

@@ -29,6 +29,21 @@ void CFakePage::OnClose()
     Log() << QStringLiteral("OnClose %1%2").arg(m_iType).arg(saved ? QStringLiteral(" saved") : QString());
 }
 
+void CFakeAlarmPanel::OnCloseTab()
+{
+    m_bRaised = false;
+    const bool tabGone = qDizid::LayoutStore().FindValue(qDizid::struFrameTypeData::AlarmEvent) == -1;
+    Log()
+        << QStringLiteral("OnCloseTab%1").arg(tabGone ? QStringLiteral(" after the tab is gone") : QString());
+}
+
+void CFakeAlarmPanel::OpenList()
+{
+    m_bRaised = true;
+    setFixedHeight(215);
+    emit Raise(true);
+}
+
 bool CFakeMainViews::CanOpenMainView(int type, bool& cycling)
 {
     cycling = m_bCycling;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "ui/shell/window/pages/AlarmPanelBase.h"
 #include "ui/shell/window/pages/BaseFrame.h"
 #include "ui/shell/window/pages/MainViewAccess.h"
 
@@ -34,6 +35,21 @@ public:
 
 private:
     const int m_iType;
+};
+
+// The alarm panel: its list opens to 215 pixels high; closing the tab logs what it finds.
+class CFakeAlarmPanel : public CAlarmPanelBase
+{
+    Q_OBJECT
+public:
+    CFakeAlarmPanel() : CAlarmPanelBase(nullptr) {}
+    bool IsRaise() const override { return m_bRaised; }
+    void OnCloseTab() override;
+    void OnMaxsizeState() override { Log() << QStringLiteral("OnMaxsizeState"); }
+    void OpenList();
+
+private:
+    bool m_bRaised = false;
 };
 
 class CFakeMainViews : public CMainViewAccess

@@ -226,6 +226,14 @@ void CWindowFrameTest::LayoutOfTwoWindowsComesBackAfterARestart()
         second->show();
         QCOMPARE(TabTypes(second), (QList<int>{4, 6}));
         QVERIFY(qDizid::LayoutStore().SaveXml(file));
+        // The pages outlive their windows: the registry owns them.
+        QPointer<CBaseFrame> map = Registry().GetViewByType(3);
+        QPointer<CBaseFrame> search = Registry().GetViewByType(4);
+        delete second;
+        delete window;
+        QVERIFY(map && search);
+        QVERIFY(map->parent() == nullptr && !map->GetVisible());
+        QVERIFY(search->parent() == nullptr && !search->GetVisible());
     }
     ResetShell();
     RegisterFakePages();

@@ -28,6 +28,15 @@ private slots:
     void MenuEntryOfAHiddenTabBringsItForward();
 };
 
+class CSizeHelpersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void MaximisedCoversTheAvailableAreaAndNormalReturns();
+    void FullScreenChildComesBackWithItsFlags();
+};
+
 class CRegistryTest : public QObject
 {
     Q_OBJECT
@@ -95,4 +104,20 @@ private:
     QStringList m_notices;
     ShellTest::CFakeMainViews m_mainViews;
     CMainWindow* m_pWindow = nullptr;
+};
+
+class CAlarmDockTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void DockedPanelSitsOverTheStripAndRisesWithItsList();
+    void ClosingTheAlarmTabDocksThePanelAgain();
+    void GuideOpensWhenNoGroupHoldsACamera();
+
+private:
+    CMainWindow* m_pWindow = nullptr;
+    ShellTest::CFakeAlarmPanel* m_pPanel = nullptr;
 };

@@ -9,15 +9,15 @@ int main(int argc, char** argv)
     int failures = 0;
     {
         CTabSceneTest tabs;
-        failures += QTest::qExec(&tabs, argc, argv);
+        CSizeHelpersTest sizes;
         CRegistryTest registry;
-        failures += QTest::qExec(&registry, argc, argv);
         CWindowFrameTest frames;
-        failures += QTest::qExec(&frames, argc, argv);
         CControlPanelTest panel;
-        failures += QTest::qExec(&panel, argc, argv);
         CMainWindowTest mainWindow;
-        failures += QTest::qExec(&mainWindow, argc, argv);
+        CAlarmDockTest alarmDock;
+        for (QObject* test : std::initializer_list<QObject*>{&tabs, &sizes, &registry, &frames, &panel,
+                                                             &mainWindow, &alarmDock})
+            failures += QTest::qExec(test, argc, argv);
     }
     ShellTest::ResetShell();
     return failures == 0 ? 0 : 1;

@@ -119,6 +119,7 @@ void ToolTipEventsTest::unchangedTipStaysPut()
 {
     QWidget field;
     field.show();
+    QVERIFY(QTest::qWaitForWindowActive(&field)); // an activation arriving later would close the tip
     CToolTip::showText(QPoint(100, 100), QStringLiteral("Out of range"), &field);
     const QPoint placed = CToolLabel::Instance()->pos();
     CToolTip::showText(QPoint(200, 150), QStringLiteral("Out of range"), &field);
@@ -144,15 +145,16 @@ void ToolTipEventsTest::clicksAndKeysKeepItLeaveHidesIt()
     QWidget field;
     field.resize(100, 30);
     field.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QVERIFY(QTest::qWaitForWindowActive(&field));
     CToolTip::showText(field.mapToGlobal(QPoint(0, 0)), QStringLiteral("File path cannot be empty."), &field);
     QTest::mouseClick(&field, Qt::LeftButton);
     QTest::keyClick(&field, Qt::Key_A);
-    QTest::qWait(CToolLabel::HideDelayMilliseconds() + 100); // a hide would have happened by now
     QVERIFY(CToolTip::isVisible());
+    QVERIFY(!CToolLabel::Instance()->IsHidePending());
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&field, &leave);
     QVERIFY(CToolTip::isVisible());
+    QVERIFY(CToolLabel::Instance()->IsHidePending());
     QTRY_VERIFY_WITH_TIMEOUT(!CToolTip::isVisible(), 2000);
 }
 

@@ -31,7 +31,17 @@ enum Kind
 class GroupModel
 {
 public:
-    GroupModel() { model.insertColumns(0, 1); }
+    // Groups with their cameras, in order.
+    explicit GroupModel(const QList<QPair<QString, QStringList>>& site = {})
+    {
+        model.insertColumns(0, 1);
+        for (const auto& group : site)
+        {
+            AddGroup(group.first);
+            for (const QString& camera : group.second)
+                AddCamera(model.rowCount() - 1, camera);
+        }
+    }
     QModelIndex AddGroup(const QString& name, int row = -1)
     {
         return Add(QModelIndex(), name, KindGroup, row);
@@ -131,6 +141,9 @@ private slots:
             {"cam", {"Camera 01", "Camera 02", "Lobby/Camera 12"}},
             {"*2", {"Camera 02", "Lobby/Camera 12"}},
             {"d?or", {"Door"}},
+            {"lobby*12", {"Lobby/Camera 12"}},
+            {"camera 0[1-2]", {"Camera 01", "Camera 02"}},
+            {"camera 0[!1]", {"Camera 02"}},
             {"cam[2]", {}},
         };
         for (const auto& c : cases)
@@ -156,6 +169,7 @@ private slots:
         combo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&combo));
         QSignalSpy activated(&combo, &CFilterComboBox::SignalActivated);
+        combo.lineEdit()->clear(); // the field starts with the current item's text
         QTest::keyClicks(combo.lineEdit(), "cam");
         CListView* list = combo.CompletionList();
         QTRY_VERIFY(list->isVisible());
@@ -217,15 +231,15 @@ private slots:
 
     void GroupComboStartsOnTheFirstCamera()
     {
-        GroupModel groups;
-        groups.AddGroup("Lobby");
-        groups.AddCamera(0, "Door");
-        groups.AddCamera(0, "Desk");
+        GroupModel groups({{"Lobby", {"Door", "Desk"}}});
         CGroupComboBox combo;
         combo.SetGroupModel(&groups.model);
         QCOMPARE(combo.currentText(), QString("Door"));
         QCOMPARE(combo.count(), 1);
         QCOMPARE(combo.GetCurrentIndex(), groups.Camera(0, 0));
+
+        QCOMPARE(CLocationComboBox::ParseModel(&groups.model, QModelIndex(), "es"), groups.Camera(0, 1));
+        QVERIFY(!CLocationComboBox::ParseModel(&groups.model, QModelIndex(), "door").isValid());
 
         GroupModel none;
         CGroupComboBox empty;
@@ -236,13 +250,7 @@ private slots:
 
     void GroupComboFollowsTheModel()
     {
-        GroupModel groups;
-        groups.AddGroup("Lobby");
-        groups.AddCamera(0, "Door");
-        groups.AddCamera(0, "Desk");
-        groups.AddCamera(0, "Hall");
-        groups.AddGroup("Yard");
-        groups.AddCamera(1, "Gate");
+        GroupModel groups({{"Lobby", {"Door", "Desk", "Hall"}}, {"Yard", {"Gate"}}});
         CGroupComboBox combo;
         combo.SetGroupModel(&groups.model);
         combo.SetCurrentIndex(0, 1); // Desk
@@ -283,11 +291,7 @@ private slots:
 
     void GroupComboDeletedGroupFallsBackToTheFirstCamera()
     {
-        GroupModel groups;
-        groups.AddGroup("Lobby");
-        groups.AddCamera(0, "Door");
-        groups.AddGroup("Yard");
-        groups.AddCamera(1, "Gate");
+        GroupModel groups({{"Lobby", {"Door"}}, {"Yard", {"Gate"}}});
         CGroupComboBox combo;
         combo.SetGroupModel(&groups.model);
         combo.SetCurrentIndex(1, 0);
@@ -299,10 +303,7 @@ private slots:
 
     void GroupComboPressesInThePopup()
     {
-        GroupModel groups;
-        groups.AddGroup("Lobby");
-        groups.AddCamera(0, "Door");
-        groups.AddCamera(0, "Desk");
+        GroupModel groups({{"Lobby", {"Door", "Desk"}}});
         CGroupComboBox combo;
         combo.SetGroupModel(&groups.model);
         QSignalSpy pressed(&combo, &CGroupComboBox::SignalPressed);
@@ -312,6 +313,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&combo));
         combo.showPopup();
         QTRY_VERIFY(combo.ViewContainer()->isVisible());
+        QCOMPARE(combo.ViewContainer()->height(), 500);
         combo.OnPressed(groups.model.index(0, 0)); // a group: the pop-up stays
         QVERIFY(combo.ViewContainer()->isVisible());
         combo.OnPressed(groups.Camera(0, 0)); // the selected camera: hides, nothing emitted

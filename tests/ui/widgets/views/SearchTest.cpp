@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>

@@ -39,9 +39,10 @@ struct Table
             view.AddBottomLevelItem();
         view.resize(400, 300);
         view.show();
-        QTest::qWaitForWindowExposed(&view);
+        exposed = QTest::qWaitForWindowExposed(&view);
     }
     CTableView view;
+    bool exposed = false;
 };
 
 } // namespace
@@ -178,6 +179,7 @@ private slots:
     {
         Table table(1, 1);
         CTableView& view = table.view;
+        view.SetFlags(0, 0, Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         QList<CUserDataInterface> choices;
         for (const char* text : {"Low", "High"})
         {
@@ -205,6 +207,7 @@ private slots:
     {
         Table table(1, 1);
         CTableView& view = table.view;
+        view.SetFlags(0, 0, Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         view.SetUserDefineData(0, 0, QDate(2024, 2, 29), qDizid::RoleDate);
         QSignalSpy edited(&view, &CTableView::SignalEditingFinished);
         QSignalSpy comboChanged(&view, &CTableView::SignalComboBoxTextChanged);
@@ -224,6 +227,7 @@ private slots:
     {
         Table table(1, 1);
         CTableView& view = table.view;
+        view.SetFlags(0, 0, Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         view.SetText(0, 0, "ab");
         view.SetMaxLength(0, 0, 4);
         QSignalSpy edited(&view, &CTableView::SignalEditingFinished);

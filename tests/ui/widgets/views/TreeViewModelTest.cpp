@@ -175,7 +175,7 @@ TEST_F(TreeModelFixture, PreparedItemsEnterInOneInsertion)
 }
 
 // The model tester runs in warning mode so that the kept behaviours above do not stop it; any
-// warning other than the one those behaviours cause fails the test.
+// warning other than the two those behaviours cause fails the test.
 class ModelTesterWarnings
 {
 public:
@@ -210,12 +210,17 @@ TEST_F(TreeModelFixture, PassesTheModelTesterApartFromKeptBehaviours)
     m_model.Clear();
     AddRow("After clear");
 
+    EXPECT_FALSE(ModelTesterWarnings::s_messages.isEmpty()); // the tester did run
     QStringList unexpected;
     for (const QString& message : qAsConst(ModelTesterWarnings::s_messages))
     {
-        // A parent in column 1 reports the row's children but hands out no index for them.
-        if (!message.contains(QLatin1String("index.isValid()")))
+        // The invalid index reports the default flags (57); a parent in column 1 reports the
+        // row's children but hands out no index for them.
+        if (!message.contains(QLatin1String("flags == Qt::ItemIsDropEnabled || flags == 0")) &&
+            !message.contains(QLatin1String("childIndex1.isValid()")))
+        {
             unexpected << message;
+        }
     }
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join('\n').toStdString();
 }

@@ -1,10 +1,13 @@
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "ViewsTests.h"
 #include "ui/widgets/views/view/HeaderView.h"
 #include "ui/widgets/views/view/TreeView.h"
+#include "ui/widgets/views/view/TreeViewDelegate.h"
 
 namespace
 {
@@ -63,6 +66,25 @@ QRect HeaderBox(QHeaderView* header, int offset)
     return QRect(header->sectionViewportPosition(0) + offset, top, 16, 16);
 }
 
+// How many pixels of a colour one cell of the delegate paints into a white 120 x 24 picture.
+int PaintedPixels(const CTreeViewDelegate& delegate, const QModelIndex& index, QStyle::State state,
+                  const QColor& colour)
+{
+    QImage image(120, 24, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.state = state;
+    QPainter painter(&image);
+    delegate.paint(&painter, option, index);
+    painter.end();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
 } // namespace
 
 class TreeViewTest : public QObject
@@ -78,8 +100,8 @@ private slots:
         QCOMPARE(tree.States(), (QList<int>{P, C, C, C, U, U, U}));
         tree.Set(tree.g2, C);
         QCOMPARE(tree.States(), (QList<int>{C, C, C, C, C, C, C}));
-        tree.Set(tree.c, U);
-        QCOMPARE(tree.States(), (QList<int>{P, C, C, C, P, U, C}));
+        tree.Set(tree.c, U); // G2 becomes partly checked, which stops the climb
+        QCOMPARE(tree.States(), (QList<int>{C, C, C, C, P, U, C}));
         tree.Set(tree.area, U);
         QCOMPARE(tree.States(), (QList<int>{U, U, U, U, U, U, U}));
         tree.Set(tree.area, C);
@@ -227,6 +249,28 @@ private slots:
         QCOMPARE(view.GetExpandState(), 2);
         view.RemoveRow(second);
         QCOMPARE(view.model()->rowCount(), 1);
+    }
+
+    void DelegatePicturesByRowKind()
+    {
+        CTreeView view;
+        auto* delegate = new CTreeViewDelegate(&view);
+        view.setItemDelegate(delegate);
+        const QModelIndex group = view.InsertRow(QModelIndex());
+        view.model()->insertRows(0, 1, group);
+        const QModelIndex camera = view.model()->index(0, 0, group);
+        QPixmap status(8, 8);
+        status.fill(Qt::red);
+        view.model()->setData(camera, status, 151);
+        const QColor background(0xee, 0xf1, 0xf5); // middle of the top-level background picture
+        const QColor selection(0x5a, 0x9a, 0xd8);  // middle of the selection picture
+        const QColor arrow(0x4a, 0x4f, 0x57);
+        QVERIFY(PaintedPixels(*delegate, group, QStyle::State_None, background) > 1000);
+        QVERIFY(PaintedPixels(*delegate, group, QStyle::State_Selected, background) > 1000);
+        QVERIFY(PaintedPixels(*delegate, group, QStyle::State_None, arrow) > 0);
+        QCOMPARE(PaintedPixels(*delegate, camera, QStyle::State_None, selection), 0);
+        QVERIFY(PaintedPixels(*delegate, camera, QStyle::State_Selected, selection) > 1000);
+        QCOMPARE(PaintedPixels(*delegate, camera, QStyle::State_None, Qt::red), 64);
     }
 
     void ClickAtTheRightEndTogglesTheRow()

@@ -79,6 +79,13 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent) : QFrame(parent), m_iWndId(Regis
 
 CBaseDragFrame::~CBaseDragFrame()
 {
+    // The pages of the tabs leave their tabs; the registry keeps them.
+    for (int i = 0; i < m_pTabScene->Count(); ++i)
+    {
+        if (CBaseFrame* page = Registry().GetViewByType(m_pTabScene->TabData(i).toInt()))
+            page->SetVisibled(false);
+    }
+    qDizid::DetachPages(this);
     qDizid::LayoutStore().RemoveWnd(m_iWndId);
 }
 

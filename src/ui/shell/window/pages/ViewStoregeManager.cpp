@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/ControlPanelFrame.h"
 #include "ui/shell/window/frame/BaseDragFrame.h"
 #include "ui/shell/window/pages/LayoutStore.h"
@@ -31,6 +32,19 @@ bool HasOwnPage(int type)
 
 } // namespace
 
+void qDizid::DetachPages(QWidget* window)
+{
+    const QList<QPointer<CBaseFrame>> pages = Dizid::CSingleton<CViewStoregeManager>::Instance()->GetViews();
+    for (const QPointer<CBaseFrame>& page : pages)
+    {
+        if (page && window->isAncestorOf(page))
+        {
+            page->SetVisibled(false);
+            page->setParent(nullptr);
+        }
+    }
+}
+
 CViewStoregeManager::CViewStoregeManager()
 {
     RegisterView(struFrameTypeData::ControlPanel, [] { return new CControlPanelFrame(nullptr); });
@@ -52,7 +66,7 @@ bool CViewStoregeManager::RegisterView(int type, ViewFactory factory)
 bool CViewStoregeManager::IsViewAvailable(int type) const
 {
     if (type == struFrameTypeData::SystemOption)
-        return m_bSystemOption;
+        return static_cast<bool>(qDizid::CTitleHooks::RunSystemOption);
     if (qDizid::IsMainViewType(type))
         return m_pMainViews != nullptr;
     return GetViewByType(type) != nullptr || m_factories.count(type) != 0;

@@ -18,6 +18,13 @@
 struct FieldInfo;
 class CMainViewAccess;
 
+namespace qDizid
+{
+// Pages belong to the registry: a window being destroyed lets go of every page inside it
+// (out of any tab, without parent) instead of taking it along.
+void DetachPages(QWidget* window);
+} // namespace qDizid
+
 class CViewStoregeManager
 {
 public:
@@ -35,9 +42,8 @@ public:
     // The live-view container; not owned, null for none.
     void SetMainViewAccess(CMainViewAccess* access) { m_pMainViews = access; }
     CMainViewAccess* GetMainViewAccess() const { return m_pMainViews; }
-    // Whether the system options dialog can be opened (its page is built by the users subsystem).
-    void SetSystemOptionAvailable(bool available) { m_bSystemOption = available; }
-    // True when showing the type would bring up something: a page or the options dialog.
+    // True when showing the type would bring up something: a page, or for System Option the
+    // options dialog that the title bar opens through its hook.
     bool IsViewAvailable(int type) const;
 
     // Called by CBaseFrame only.
@@ -75,5 +81,4 @@ private:
     CMainViewAccess* m_pMainViews = nullptr;
     QPointer<QWidget> m_pMainWindow;
     int m_iWindowCounter = 0;
-    bool m_bSystemOption = false;
 };

@@ -27,6 +27,8 @@ public:
     bool tipChanged(const QPoint& pos, const QString& text, QObject* object) const;
     static QRect getTipScreen(const QPoint& pos, QWidget* widget);
     void hideTip();
+    // The 300 ms before closing are running.
+    bool IsHidePending() const { return m_hideTimer.isActive(); }
     void hideTipImmediately();
 
 protected:

@@ -9,6 +9,38 @@
 #include "ui/widgets/views/combo/PopupPlacement.h"
 #include "ui/widgets/views/view/ListView.h"
 
+namespace
+{
+// A typed wildcard as a search pattern: "*" any run of characters (also across "/", which
+// device names contain), "?" one character, "[...]" a set ("[!...]" its complement); everything else
+// literally.
+QRegularExpression WildcardPattern(const QString& wildcard)
+{
+    QString pattern;
+    for (int i = 0; i < wildcard.size(); ++i)
+    {
+        const QChar c = wildcard[i];
+        const int close = c == QLatin1Char('[') ? wildcard.indexOf(QLatin1Char(']'), i + 2) : -1;
+        if (c == QLatin1Char('*'))
+            pattern += QLatin1String(".*");
+        else if (c == QLatin1Char('?'))
+            pattern += QLatin1Char('.');
+        else if (close > 0)
+        {
+            QString set = wildcard.mid(i + 1, close - i - 1);
+            set.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+            if (set.startsWith(QLatin1Char('!')))
+                set[0] = QLatin1Char('^');
+            pattern += QLatin1Char('[') + set + QLatin1Char(']');
+            i = close;
+        }
+        else
+            pattern += QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+}
+} // namespace
+
 CFilterComboBox::CFilterComboBox(QWidget* parent) : CComboBox(parent)
 {
     setEditable(true);
@@ -29,7 +61,8 @@ CFilterComboBox::CFilterComboBox(QWidget* parent) : CComboBox(parent)
     m_pFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_pCompletion->setModel(m_pFilter);
 
-    connect(lineEdit(), &QLineEdit::textEdited, m_pFilter, &QSortFilterProxyModel::setFilterWildcard);
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_pFilter->setFilterRegularExpression(WildcardPattern(text)); });
     connect(lineEdit(), &QLineEdit::textEdited, this, &CFilterComboBox::OnShowFilterCompletion);
     connect(m_pCompletion, &QAbstractItemView::clicked, this, &CFilterComboBox::OnComplete);
     connect(this, &CFilterComboBox::SignalActivated, m_pCompletion, &QWidget::hide);

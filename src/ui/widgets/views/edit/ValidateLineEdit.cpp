@@ -1,24 +1,16 @@
 #include "ui/widgets/views/edit/ValidateLineEdit.h"
 
-#include <QStringList>
 #include <QStyle>
 
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/input/AddressCheck.h"
 
 CValidateLineEdit::CValidateLineEdit(QWidget* parent)
-    : CLineEdit(parent), m_forbidden(PatternFor(QStringLiteral("\\/:*?\"<>|")))
+    : CLineEdit(parent), m_forbidden(qDizid::ForbiddenCharacterPattern(QStringLiteral("\\/:*?\"<>|")))
 {
     m_strTip = TipFor(QStringLiteral("/\\:*?\"<>|"));
     connect(this, &QLineEdit::textEdited, this, &CValidateLineEdit::OnTextEdited);
     connect(this, &QLineEdit::textChanged, this, &CValidateLineEdit::OnTextChanged);
-}
-
-QRegularExpression CValidateLineEdit::PatternFor(const QString& characters)
-{
-    QStringList alternatives;
-    for (const QChar c : characters)
-        alternatives << QRegularExpression::escape(QString(c));
-    return QRegularExpression(QLatin1Char('(') + alternatives.join(QLatin1Char('|')) + QLatin1Char(')'));
 }
 
 QString CValidateLineEdit::TipFor(const QString& characters)
@@ -77,6 +69,8 @@ void CValidateLineEdit::OnTextEdited(const QString& text)
     // A field loaded with a forbidden name keeps what the user does with it until it is clean.
     if (m_bInvalid)
         return;
+    // The refused text still arrives through textChanged after this slot returns.
+    m_strRefused = text;
     m_strSeen = m_strAccepted;
     setText(m_strAccepted);
     CToolTip::showText(mapToGlobal(QPoint(0, 0)), m_strTip, nullptr);
@@ -84,6 +78,11 @@ void CValidateLineEdit::OnTextEdited(const QString& text)
 
 void CValidateLineEdit::OnTextChanged(QString strText)
 {
+    if (!m_strRefused.isNull() && strText == m_strRefused)
+    {
+        m_strRefused = QString();
+        return;
+    }
     if (strText == m_strSeen)
         return;
     m_strSeen = strText;

@@ -31,8 +31,6 @@ signals:
 protected:
     // The tip for a set of forbidden characters, each shown after a space.
     static QString TipFor(const QString& characters);
-    // A parenthesised alternation of the characters, each escaped.
-    static QRegularExpression PatternFor(const QString& characters);
 
 private:
     void OnTextEdited(const QString& text);
@@ -43,6 +41,7 @@ private:
     QRegularExpression m_forbidden;
     QString m_strAccepted;
     QString m_strSeen;
+    QString m_strRefused;
     QString m_strTip;
     bool m_bCustomTip = false;
     bool m_bInvalid = false;

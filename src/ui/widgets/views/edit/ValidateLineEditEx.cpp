@@ -1,6 +1,9 @@
 #include "ui/widgets/views/edit/ValidateLineEditEx.h"
 
+#include "ui/widgets/views/input/AddressCheck.h"
+
 CValidateLineEditEx::CValidateLineEditEx(QWidget* parent) : CValidateLineEdit(parent)
 {
-    SetRegExp(PatternFor(QStringLiteral("'\\/:*?\"<>|")), TipFor(QStringLiteral("'/\\:*?\"<>|")));
+    SetRegExp(qDizid::ForbiddenCharacterPattern(QStringLiteral("'\\/:*?\"<>|")),
+              TipFor(QStringLiteral("'/\\:*?\"<>|")));
 }

@@ -33,11 +33,7 @@ bool WholeMatch(const QString& pattern, const QString& text)
 
 bool ContainsAnyOf(const QString& characters, const QString& text)
 {
-    QStringList alternatives;
-    for (const QChar c : characters)
-        alternatives << QRegularExpression::escape(QString(c));
-    const QRegularExpression re(QLatin1Char('(') + alternatives.join(QLatin1Char('|')) + QLatin1Char(')'));
-    return re.match(text).hasMatch();
+    return ForbiddenCharacterPattern(characters).match(text).hasMatch();
 }
 
 bool IsHexGroup(const QString& part)
@@ -71,6 +67,14 @@ bool Ipv6PartsValid(const QStringList& parts)
 const QString kForbiddenWithQuote = QStringLiteral("'\\/:*?\"<>|");
 
 } // namespace
+
+QRegularExpression ForbiddenCharacterPattern(const QString& characters)
+{
+    QStringList alternatives;
+    for (const QChar c : characters)
+        alternatives << QRegularExpression::escape(QString(c));
+    return QRegularExpression(QLatin1Char('(') + alternatives.join(QLatin1Char('|')) + QLatin1Char(')'));
+}
 
 bool ParseIp4(const QString& text)
 {

@@ -3,6 +3,7 @@
 // callable from any thread; each accepts exactly what its comment says.
 #pragma once
 
+class QRegularExpression;
 class QString;
 
 namespace qDizid
@@ -33,6 +34,8 @@ bool ParseMacAddress(const QString& text);
 bool IsInputValid(const QString& text);
 // The same without the apostrophe in the forbidden set.
 bool IsInputValidV2(const QString& text);
+// A parenthesised alternation of the characters, each escaped: finds any one of them.
+QRegularExpression ForbiddenCharacterPattern(const QString& characters);
 // False only for 30/31 February and the 31st of April, June, September and November.
 bool ParseMonthValid(int month, int day);
 

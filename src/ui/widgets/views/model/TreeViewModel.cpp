@@ -5,6 +5,9 @@
 CTreeViewModel::CTreeViewModel(QTreeView* view)
     : QAbstractItemModel(view), m_pRoot(new CTreeViewItem(nullptr)), m_pView(view)
 {
+    // Search workers hand their prepared rows over in queued signals of this type.
+    static const int registered = qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    Q_UNUSED(registered);
 }
 
 CTreeViewModel::~CTreeViewModel()

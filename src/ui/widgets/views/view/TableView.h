@@ -35,6 +35,8 @@ class CTableView : public QTreeView
 public:
     explicit CTableView(QWidget* parent = nullptr);
     ~CTableView() override;
+    // The public edit(index) stays visible beside the override below.
+    using QTreeView::edit;
 
     int AddBottomLevelItem();
     int AddTopLevelItem();
