@@ -36,7 +36,7 @@ const QList<tagTourPage>& TourPages()
          "CUserLoginDialog",
          "CUserLoginDialog",
          {QString("set pPassword ") + kPassword, "click CUserLoginDialog/pLoginBtn"}},
-        {"about", {"trigger CMainWindow/About"}, "QDialog", "QDialog", {"click QDialog/m_pOkBtn"}},
+        {"about", {"trigger CMainWindow/About"}, "CBaseDialog", "CBaseDialog", {"click CBaseDialog/m_pOkBtn"}},
         {"exit-question",
          {"click CMainWindow/m_pCloseBtn"},
          "CBaseDialog",
