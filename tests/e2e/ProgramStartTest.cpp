@@ -13,6 +13,7 @@
 #include "ScreenshotTourTest.h"
 #include "SiteSeed.h"
 #include "support/TestDatabase.h"
+#include "support/WaitFor.h"
 #include "ui/DizidApplication/DizidApplication.h"
 
 class ProgramStartTest : public QObject
@@ -68,9 +69,11 @@ private slots:
             error.c_str());
         QVERIFY(run.Start());
         QVERIFY2(run.WaitForWindow("CUserLoginDialog"), qPrintable(run.Command("windows")));
-        QCOMPARE(run.Command("set pUserComboBox admin"), QString("ok"));
+        // The only user is offered already; choosing a user would reset the box.
+        QCOMPARE(run.Command("text pUserComboBox"), QString("ok admin"));
         QCOMPARE(run.Command("set pPassword auto-secret"), QString("ok"));
         QCOMPARE(run.Command("click m_pChkAutoLogin"), QString("ok"));
+        QVERIFY(DizidTest::WaitFor([&] { return run.Command("checked m_pChkAutoLogin") == "ok 1"; }));
         QCOMPARE(run.Command("click pLoginBtn"), QString("ok"));
         QVERIFY2(run.WaitForWindow("CMainWindow"), qPrintable(run.Command("windows")));
         QCOMPARE(run.Command("quit"), QString("ok"));
