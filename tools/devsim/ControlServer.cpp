@@ -64,6 +64,16 @@ std::string Garbage(CSimDevice& device, const std::vector<std::string>& args)
     return "ok";
 }
 
+std::string Impostor(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args[0] != "on" && args[0] != "off")
+    {
+        return "error impostor takes on or off";
+    }
+    device.Faults().impostor = args[0] == "on";
+    return "ok";
+}
+
 std::string Channels(CSimDevice& device, const std::vector<std::string>& args)
 {
     unsigned long analog = 0;
@@ -186,6 +196,7 @@ constexpr tagControlCommand kCommands[] = {
     {"refuse", 1, 1, Refuse},
     {"stall", 1, 1, Stall},
     {"garbage", 1, 1, Garbage},
+    {"impostor", 1, 1, Impostor},
     {"channels", 3, 3, Channels},
     {"serial", 1, 1, Serial},
     {"restart", 0, 1, Restart},

@@ -8,6 +8,8 @@
 //      whose log-in answer claims more channels than the channel records hold)
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
+//   impostor <device> on|off          the device takes any log-in proof and answers with a
+//                                     device proof it cannot make right (a fake device)
 //   ability <device> <size codes...|none|profile>   what the capture ability names
 //   search <device> normal|busy|fail  how the device answers searches: as it should, busy
 //                                     for ever, or failing (DEZ_ERR_OPERATION)

@@ -112,7 +112,8 @@ void CDeviceConnection::Stall() const
 {
     // The stall is read again while waiting, so "stall <device> 0" releases a held answer.
     const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(m_device.Faults().stallMs.load()) &&
+    while (std::chrono::steady_clock::now() - start <
+               std::chrono::milliseconds(m_device.Faults().stallMs.load()) &&
            !m_stopping.load() && !m_device.IsDown())
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -182,13 +183,17 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
 int CDeviceConnection::OnHello(DevWire::CReader& request, DevWire::CWriter& answer)
 {
     uint16_t version = 0;
-    if (!request.U16(version) || !request.AtEnd())
+    if (!request.U16(version))
     {
         return DEZ_ERR_BAD_DATA;
     }
     if (version != DevWire::kProtocolVersion)
     {
         return DEZ_ERR_VERSION;
+    }
+    if (!request.Raw(m_clientNonce, sizeof m_clientNonce) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
     }
     if (!DevWire::RandomBytes(m_nonce, sizeof m_nonce))
     {
@@ -197,6 +202,18 @@ int CDeviceConnection::OnHello(DevWire::CReader& request, DevWire::CWriter& answ
     m_stage = Stage::Greeted;
     answer.U16(DevWire::kProtocolVersion).Raw(m_nonce, sizeof m_nonce);
     return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::RefuseProof(int status)
+{
+    // The nonces are spent: a guess needs a new hello, and only a few per connection.
+    DevWire::RandomBytes(m_nonce, sizeof m_nonce);
+    m_stage = Stage::Fresh;
+    if (++m_proofFailures >= DevWire::kMaxProofFailures)
+    {
+        m_closeAfterAnswer = true;
+    }
+    return status;
 }
 
 int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answer)
@@ -211,16 +228,21 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
     {
         return refused;
     }
+    const bool impostor = m_device.Faults().impostor.load();
+    std::string password;
     bool accepted = false;
     for (const auto& account : m_device.Profile().users)
     {
-        const auto expected = DevWire::LoginProof(account.password, m_nonce, sizeof m_nonce, user);
-        accepted =
-            accepted || (account.name == user && DevWire::SameProof(expected.data(), proof, sizeof proof));
+        const auto expected = DevWire::LoginProof(account.password, Nonces(), user);
+        if (account.name == user && DevWire::SameProof(expected.data(), proof, sizeof proof))
+        {
+            accepted = true;
+            password = account.password;
+        }
     }
-    if (!accepted)
+    if (!accepted && !impostor)
     {
-        return DEZ_ERR_PASSWORD;
+        return RefuseProof(DEZ_ERR_PASSWORD);
     }
     if (m_device.LinkCount() > m_device.Profile().maxLinks)
     {
@@ -230,11 +252,36 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
     {
         return DEZ_ERR_OPERATION;
     }
-    m_device.AddSession(m_token);
+    if (impostor)
+    {
+        password = "not the password";
+    }
+    m_device.AddSession(m_token, DevWire::LinkKey(password, Nonces(), user));
     m_stage = Stage::LoggedIn;
     const DEZ_DEVICEINFO_V30 info = m_device.Info();
-    answer.Raw(&info, sizeof info).Raw(m_token.data(), m_token.size());
+    const auto deviceProof = DevWire::DeviceProof(password, Nonces(), user);
+    answer.Raw(&info, sizeof info)
+        .Raw(m_token.data(), m_token.size())
+        .Raw(deviceProof.data(), deviceProof.size());
     return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::ProveLink(DevWire::CReader& request, uint16_t openCode)
+{
+    SessionToken token{};
+    uint8_t proof[DevWire::kProofSize];
+    if (!request.Raw(token.data(), token.size()) || !request.Raw(proof, sizeof proof))
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    const std::vector<uint8_t> key = m_device.SessionKey(token);
+    if (key.empty())
+    {
+        return RefuseProof(DEZ_ERR_USER_ID);
+    }
+    const auto expected = DevWire::LinkProof(key, Nonces(), openCode, token.data());
+    return DevWire::SameProof(expected.data(), proof, sizeof proof) ? DEZ_ERR_NONE
+                                                                    : RefuseProof(DEZ_ERR_PASSWORD);
 }
 
 int CDeviceConnection::OnLogout(DevWire::CReader&, DevWire::CWriter&)
@@ -414,14 +461,13 @@ int CDeviceConnection::OnRestoreConfig(DevWire::CReader& request, DevWire::CWrit
 
 int CDeviceConnection::OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter&)
 {
-    SessionToken token{};
-    if (!request.Raw(token.data(), token.size()) || !request.AtEnd())
+    if (const int refused = ProveLink(request, DevWire::kAlarmOpen))
+    {
+        return refused;
+    }
+    if (!request.AtEnd())
     {
         return DEZ_ERR_BAD_DATA;
-    }
-    if (!m_device.HasSession(token))
-    {
-        return DEZ_ERR_USER_ID;
     }
     m_stage = Stage::Alarming;
     return DEZ_ERR_NONE;

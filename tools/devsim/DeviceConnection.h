@@ -6,7 +6,9 @@
 // Requests go through one dispatch table (message code, the stage it needs, the
 // handler), then through the tables of DeviceRequests.h (served after log-in).  A
 // malformed payload is answered with DEZ_ERR_BAD_DATA and the connection goes on;
-// a frame whose header cannot be read ends the connection.  Audio frames (talk,
+// a frame whose header cannot be read ends the connection.  A failed log-in or
+// link proof forgets the nonces (the client says hello again for new ones), and
+// the connection ends after DevWire::kMaxProofFailures of them.  Audio frames (talk,
 // broadcast) are never answered.
 #pragma once
 
@@ -74,6 +76,13 @@ private:
     int OnReboot(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Reads a secondary link's session id and proof and checks the proof under the
+    // session's link key: DEZ_ERR_NONE, or the status to answer.
+    int ProveLink(DevWire::CReader& request, uint16_t openCode);
+    // A failed proof: the nonces are spent, and too many failures end the connection;
+    // returns status.
+    int RefuseProof(int status);
+    DevWire::tagNonces Nonces() const { return {m_nonce, m_clientNonce}; }
     // Voice (VoiceHandlers.cpp).
     int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnTalkAudio(DevWire::CReader& request, DevWire::CWriter& answer);
@@ -104,6 +113,8 @@ private:
     const std::atomic<bool>& m_stopping;
     Stage m_stage = Stage::Fresh;
     uint8_t m_nonce[DevWire::kNonceSize] = {};
+    uint8_t m_clientNonce[DevWire::kNonceSize] = {};
+    unsigned m_proofFailures = 0;
     SessionToken m_token{};
     bool m_closeAfterAnswer = false;
     bool m_restartAfterAnswer = false;

@@ -146,15 +146,14 @@ int ThroughPcNvr(CSimDevice& device, DevWire::CReader& request, uint32_t& channe
 
 int CDeviceConnection::OnPlaybackOpen(DevWire::CReader& request, DevWire::CWriter& answer)
 {
-    SessionToken token{};
+    if (const int refused = ProveLink(request, DevWire::kPlaybackOpen))
+    {
+        return refused;
+    }
     uint8_t target = 0;
-    if (!request.Raw(token.data(), token.size()) || !request.U8(target))
+    if (!request.U8(target))
     {
         return DEZ_ERR_BAD_DATA;
-    }
-    if (!m_device.HasSession(token))
-    {
-        return DEZ_ERR_USER_ID;
     }
     if (m_device.Recordings().Plan() == nullptr)
     {

@@ -37,16 +37,15 @@ bool ReadTarget(DevWire::CReader& request, int32_t& channel, StreamKind& kind)
 
 int CDeviceConnection::OnStreamOpen(DevWire::CReader& request, DevWire::CWriter&)
 {
-    SessionToken token{};
+    if (const int refused = ProveLink(request, DevWire::kStreamOpen))
+    {
+        return refused;
+    }
     int32_t channel = 0;
     StreamKind kind = StreamKind::Main;
-    if (!request.Raw(token.data(), token.size()) || !ReadTarget(request, channel, kind) || !request.AtEnd())
+    if (!ReadTarget(request, channel, kind) || !request.AtEnd())
     {
         return DEZ_ERR_BAD_DATA;
-    }
-    if (!m_device.HasSession(token))
-    {
-        return DEZ_ERR_USER_ID;
     }
     tagLoopKey key;
     if (const int refused = ResolveStream(m_device, channel, kind, key))

@@ -184,10 +184,10 @@ size_t CSimDevice::LinkCount() const
     return m_links.size();
 }
 
-void CSimDevice::AddSession(const SessionToken& token)
+void CSimDevice::AddSession(const SessionToken& token, std::vector<uint8_t> linkKey)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_sessions.insert(token);
+    m_sessions[token] = std::move(linkKey);
 }
 
 void CSimDevice::RemoveSession(const SessionToken& token)
@@ -196,10 +196,11 @@ void CSimDevice::RemoveSession(const SessionToken& token)
     m_sessions.erase(token);
 }
 
-bool CSimDevice::HasSession(const SessionToken& token) const
+std::vector<uint8_t> CSimDevice::SessionKey(const SessionToken& token) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sessions.count(token) != 0;
+    const auto found = m_sessions.find(token);
+    return found == m_sessions.end() ? std::vector<uint8_t>() : found->second;
 }
 
 bool CSimDevice::TryStartTalk(const void* owner, int fd)

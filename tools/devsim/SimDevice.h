@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -45,6 +46,9 @@ struct tagDeviceFaults
     std::atomic<int> refuseError{0};  // non-zero: every log-in is answered with this error
     std::atomic<unsigned> stallMs{0}; // every answer waits this long first
     std::atomic<bool> garbage{false}; // answers are replaced by bytes that are no frame
+    // An impostor that does not know the passwords: it takes any log-in proof and
+    // answers with a device proof it cannot make right.
+    std::atomic<bool> impostor{false};
 };
 
 // The values a device reports that the control port may change.
@@ -103,10 +107,12 @@ public:
     void DropLinks();
     size_t LinkCount() const;
 
-    // Sessions: a log-in's token, which its secondary connections (talk) present.
-    void AddSession(const SessionToken& token);
+    // Sessions: a log-in's id and the link key its secondary connections prove
+    // themselves with.
+    void AddSession(const SessionToken& token, std::vector<uint8_t> linkKey);
     void RemoveSession(const SessionToken& token);
-    bool HasSession(const SessionToken& token) const;
+    // The session's link key; empty when there is no such session.
+    std::vector<uint8_t> SessionKey(const SessionToken& token) const;
 
     // One talk at a time: owner identifies the connection that holds it, fd its socket.
     bool TryStartTalk(const void* owner, int fd);
@@ -139,7 +145,7 @@ private:
     bool m_abilityOverridden = false;
     std::vector<uint16_t> m_abilitySizes;
     std::set<int> m_links;
-    std::set<SessionToken> m_sessions;
+    std::map<SessionToken, std::vector<uint8_t>> m_sessions;
     const void* m_talkOwner = nullptr;
     int m_talkFd = -1;
     tagVoiceCounters m_voice;

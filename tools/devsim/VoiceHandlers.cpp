@@ -13,18 +13,13 @@ bool TakeSound(const DevWire::CReader& request, size_t& size)
     return size <= DevWire::kMaxVoiceFrame;
 }
 
-// A talk or broadcast link names a log-in of the device and one of its voice channels.
-int CheckVoiceOpen(const CSimDevice& device, DevWire::CReader& request)
+// A talk or broadcast link names one of the device's voice channels (after its proof).
+int CheckVoiceChannel(const CSimDevice& device, DevWire::CReader& request)
 {
-    SessionToken token{};
     uint32_t voiceChannel = 0;
-    if (!request.Raw(token.data(), token.size()) || !request.U32(voiceChannel) || !request.AtEnd())
+    if (!request.U32(voiceChannel) || !request.AtEnd())
     {
         return DEZ_ERR_BAD_DATA;
-    }
-    if (!device.HasSession(token))
-    {
-        return DEZ_ERR_USER_ID;
     }
     if (voiceChannel < 1 || voiceChannel > device.Profile().talkChannels)
     {
@@ -53,7 +48,11 @@ int CDeviceConnection::OnTalkAudio(DevWire::CReader& request, DevWire::CWriter&)
 
 int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
 {
-    if (const int refused = CheckVoiceOpen(m_device, request))
+    if (const int refused = ProveLink(request, DevWire::kTalkOpen))
+    {
+        return refused;
+    }
+    if (const int refused = CheckVoiceChannel(m_device, request))
     {
         return refused;
     }
@@ -69,7 +68,11 @@ int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
 
 int CDeviceConnection::OnBroadcastOpen(DevWire::CReader& request, DevWire::CWriter&)
 {
-    if (const int refused = CheckVoiceOpen(m_device, request))
+    if (const int refused = ProveLink(request, DevWire::kBroadcastOpen))
+    {
+        return refused;
+    }
+    if (const int refused = CheckVoiceChannel(m_device, request))
     {
         return refused;
     }

@@ -195,20 +195,60 @@ bool CReader::Blob(const uint8_t*& data, size_t& size, size_t maxLength)
     return true;
 }
 
-std::vector<uint8_t> LoginProof(std::string_view password, const uint8_t* nonce, size_t nonceSize,
-                                std::string_view user)
+namespace
 {
-    std::vector<uint8_t> message(nonce, nonce + nonceSize);
-    message.insert(message.end(), user.begin(), user.end());
-    std::vector<uint8_t> proof(kProofSize);
+std::vector<uint8_t> Mac(const void* key, size_t keySize, const std::vector<uint8_t>& message)
+{
+    std::vector<uint8_t> mac(kProofSize);
     unsigned int length = 0;
-    const unsigned char* ok = HMAC(EVP_sha256(), password.data(), static_cast<int>(password.size()),
-                                   message.data(), message.size(), proof.data(), &length);
+    const unsigned char* ok = HMAC(EVP_sha256(), key, static_cast<int>(keySize), message.data(),
+                                   message.size(), mac.data(), &length);
     if (ok == nullptr || length != kProofSize)
     {
-        proof.assign(kProofSize, 0);
+        // Unpredictable, so a failed computation never proves anything.
+        if (!RandomBytes(mac.data(), mac.size()))
+        {
+            mac.assign(kProofSize, 0xFF);
+        }
     }
-    return proof;
+    return mac;
+}
+
+// label NUL device nonce, client nonce, user
+std::vector<uint8_t> LoginMessage(std::string_view label, const tagNonces& nonces, std::string_view user)
+{
+    std::vector<uint8_t> message(label.begin(), label.end());
+    message.push_back(0);
+    message.insert(message.end(), nonces.device, nonces.device + kNonceSize);
+    message.insert(message.end(), nonces.client, nonces.client + kNonceSize);
+    message.insert(message.end(), user.begin(), user.end());
+    return message;
+}
+} // namespace
+
+std::vector<uint8_t> LoginProof(std::string_view password, const tagNonces& nonces, std::string_view user)
+{
+    return Mac(password.data(), password.size(), LoginMessage("client", nonces, user));
+}
+
+std::vector<uint8_t> DeviceProof(std::string_view password, const tagNonces& nonces, std::string_view user)
+{
+    return Mac(password.data(), password.size(), LoginMessage("device", nonces, user));
+}
+
+std::vector<uint8_t> LinkKey(std::string_view password, const tagNonces& nonces, std::string_view user)
+{
+    return Mac(password.data(), password.size(), LoginMessage("link key", nonces, user));
+}
+
+std::vector<uint8_t> LinkProof(const std::vector<uint8_t>& linkKey, const tagNonces& nonces,
+                               uint16_t openCode, const uint8_t* sessionId)
+{
+    std::vector<uint8_t> message = LoginMessage("link", nonces, {});
+    message.push_back(static_cast<uint8_t>(openCode));
+    message.push_back(static_cast<uint8_t>(openCode >> 8));
+    message.insert(message.end(), sessionId, sessionId + kTokenSize);
+    return Mac(linkKey.data(), linkKey.size(), message);
 }
 
 bool SameProof(const uint8_t* a, const uint8_t* b, size_t size)

@@ -12,7 +12,12 @@
 //
 // Each log-in is one connection carrying requests and answers in turn; talk and
 // live streams open connections of their own that name the log-in's session
-// token.  Nothing here holds state: every function may be called from any thread.
+// identifier and prove it with a key both ends derived at log-in (the key never
+// travels).  Both ends send a fresh nonce in the hello; the log-in proof covers
+// both, and the device answers with a proof of its own, so neither end can be
+// made to sign a nonce it chose alone, and a client tells a device that does not
+// know the password.  Nothing here holds state: every function may be called from
+// any thread.
 #pragma once
 
 #include <cstddef>
@@ -31,14 +36,18 @@ constexpr uint16_t kAnswerFlag = 0x8000;
 constexpr size_t kNonceSize = 16;
 constexpr size_t kTokenSize = 16;
 constexpr size_t kProofSize = 32;
+constexpr size_t kLinkKeySize = 32;
+// Failed proofs one connection may make before the device closes it.
+constexpr unsigned kMaxProofFailures = 3;
 
 // Message codes.  Adding a request: one code here, one handler in the simulator's
 // dispatch table, one caller in the stand-in.
 enum MessageCode : uint16_t
 {
     // device connection (per log-in)
-    kHello = 0x0001,           // -> u16 version, nonce[16]
-    kLogin = 0x0002,           // text user, proof[32] -> device information record, token[16]
+    kHello = 0x0001,           // u16 version, client nonce[16] -> u16 version, device nonce[16]
+    kLogin = 0x0002,           // text user, proof[32] -> device information record, session id[16],
+                               //   device proof[32]
     kLogout = 0x0003,          // ->
     kKeepAlive = 0x0004,       // ->
     kGetConfig = 0x0010,       // u32 command, i32 channel -> record bytes
@@ -47,7 +56,7 @@ enum MessageCode : uint16_t
     kGetAbility = 0x0013,      // u32 ability, input bytes -> answer bytes
     kCaptureJpeg = 0x0014,     // i32 channel, u16 size code, u16 quality -> JPEG bytes
                                // secondary device connections
-    kTalkOpen = 0x0020,        // token[16], u32 voice channel ->
+    kTalkOpen = 0x0020,        // link proof, u32 voice channel ->
                                // IP server
     kResolve = 0x0040,         // bytes name, bytes serial -> text address, u32 port
                                // stream media server settings
@@ -61,7 +70,7 @@ enum MessageCode : uint16_t
 // kPreviewRequest travel on the log-in channel.
 enum StreamMessageCode : uint16_t
 {
-    kStreamOpen = 0x0090,     // token[16], i32 channel, u8 kind (0 main, 1 sub, 2 zero) ->
+    kStreamOpen = 0x0090,     // link proof, i32 channel, u8 kind (0 main, 1 sub, 2 zero) ->
     kStreamHeader = 0x0091,   // the 40-byte stream header
     kStreamData = 0x0092,     // stream data of one frame (MPEG-TS)
     kMakeKeyFrame = 0x0093,   // i32 channel, u8 kind ->
@@ -75,7 +84,7 @@ enum StreamMessageCode : uint16_t
 // data (all unanswered, sequence 0).
 enum PlaybackMessageCode : uint16_t
 {
-    kPlaybackOpen = 0x0098,     // token[16], u8 target kind, target (PlaybackTarget) -> u32 channel
+    kPlaybackOpen = 0x0098,     // link proof, u8 target kind, target (PlaybackTarget) -> u32 channel
     kPlaybackControl = 0x0099,  // u32 command (DEZ_PLAY...), u32 value
     kPlaybackProgress = 0x009A, // u32 position: 0..99 while sending, 100 once all was sent
 };
@@ -130,7 +139,7 @@ enum SearchKind : uint32_t
 // messages and the client only listens.
 enum AlarmMessageCode : uint16_t
 {
-    kAlarmOpen = 0x0050, // token[16] ->
+    kAlarmOpen = 0x0050, // link proof ->
     kAlarmPush = 0x0051, // (device to client, no answer) u32 message code, serial[48], blob payload
 };
 
@@ -158,7 +167,7 @@ enum DedicatedRecord : uint32_t
 enum VoiceMessageCode : uint16_t
 {
     kTalkAudio = 0x0120,      // bytes: G.711 mu-law, 8 kHz mono (talk link, both ways)
-    kBroadcastOpen = 0x0121,  // token[16], u32 voice channel -> (opens a broadcast link)
+    kBroadcastOpen = 0x0121,  // link proof, u32 voice channel -> (opens a broadcast link)
     kBroadcastAudio = 0x0122, // bytes: G.711 mu-law, 8 kHz mono (broadcast link, to the device)
 };
 // The largest audio frame either end sends or takes: one second of sound.
@@ -276,10 +285,28 @@ private:
     bool m_failed = false;
 };
 
-// Log-in proof: HMAC-SHA256 keyed with the password over the device's nonce and
-// the user name, so that the password itself never travels.
-std::vector<uint8_t> LoginProof(std::string_view password, const uint8_t* nonce, size_t nonceSize,
-                                std::string_view user);
+// The nonces of one connection, each kNonceSize bytes.
+struct tagNonces
+{
+    const uint8_t* device = nullptr;
+    const uint8_t* client = nullptr;
+};
+
+// The secrets of a log-in, all HMAC-SHA256 keyed with the password over a label of
+// their role, both nonces and the user name, so that the password itself never
+// travels and no value can stand for another:
+// the client's proof (kLogin request),
+std::vector<uint8_t> LoginProof(std::string_view password, const tagNonces& nonces, std::string_view user);
+// the device's proof (kLogin answer), which the client checks before it trusts the device,
+std::vector<uint8_t> DeviceProof(std::string_view password, const tagNonces& nonces, std::string_view user);
+// and the link key (kLinkKeySize bytes, never sent) that proves the secondary links.
+std::vector<uint8_t> LinkKey(std::string_view password, const tagNonces& nonces, std::string_view user);
+
+// A secondary link's open request starts with the log-in's session id and this
+// proof: an HMAC under the link key over the link's own nonces, the open request's
+// code and the session id.  A recorded open is worth nothing on another link.
+std::vector<uint8_t> LinkProof(const std::vector<uint8_t>& linkKey, const tagNonces& nonces,
+                               uint16_t openCode, const uint8_t* sessionId);
 // Constant-time comparison of two proofs.
 bool SameProof(const uint8_t* a, const uint8_t* b, size_t size);
 // Cryptographically random bytes (nonces, session tokens); false when none could be had.

@@ -4,6 +4,7 @@
 
 #include "SdkCore.h"
 #include "SdkError.h"
+#include "SdkRequest.h"
 
 #include <cstring>
 #include <poll.h>
@@ -39,11 +40,15 @@ unsigned int ExchangeError(DevWire::ExchangeStatus status, const DevWire::tagAns
     return DEZ_ERR_RECEIVE;
 }
 
-// Hello, then the alarm open with the log-in's token; 0 or the reason it failed.
+// Hello, then the alarm open with the log-in's link proof; 0 or the reason it failed.
 unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline deadline)
 {
+    tagGreeting greeting;
     DevWire::CWriter hello;
-    hello.U16(DevWire::kProtocolVersion);
+    if (!HelloRequest(greeting, hello))
+    {
+        return DEZ_ERR_OPERATION;
+    }
     DevWire::tagAnswer answer;
     unsigned int error =
         ExchangeError(DevWire::Exchange(fd, DevWire::kHello, 1, hello.Data(), deadline, answer), answer);
@@ -51,8 +56,12 @@ unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline d
     {
         return error;
     }
+    if (!TakeHelloAnswer(answer.body, greeting))
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
     DevWire::CWriter open;
-    open.Raw(session.token.data(), session.token.size());
+    WriteLinkProof(open, session, greeting, DevWire::kAlarmOpen);
     error =
         ExchangeError(DevWire::Exchange(fd, DevWire::kAlarmOpen, 2, open.Data(), deadline, answer), answer);
     return error;

@@ -179,8 +179,8 @@ extern "C"
             return FailHandle(DEZ_ERR_PARAMETER);
         }
         const DevWire::Deadline deadline = Core().NewDeadline();
-        uint8_t nonce[DevWire::kNonceSize];
-        auto link = Greet(address, port, deadline, nonce);
+        tagGreeting greeting;
+        auto link = Greet(address, port, deadline, greeting);
         if (!link)
         {
             Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s' failed: %u", address, port, userName,
@@ -188,21 +188,35 @@ extern "C"
             return -1;
         }
         DevWire::CWriter request;
-        const auto proof = DevWire::LoginProof(password, nonce, sizeof nonce, userName);
+        const auto proof = DevWire::LoginProof(password, greeting.Nonces(), userName);
         request.Text(userName).Raw(proof.data(), proof.size());
         std::vector<uint8_t> body;
         const int result = link->Exchange(DevWire::kLogin, request.Data(), body, deadline);
         auto session = std::make_shared<tagSession>();
         DEZ_DEVICEINFO_V30 info;
+        uint8_t deviceProof[DevWire::kProofSize] = {};
         DevWire::CReader reader(body);
         if (result != DEZ_ERR_NONE || !reader.Raw(&info, sizeof info) ||
-            !reader.Raw(session->token.data(), session->token.size()) || !reader.AtEnd())
+            !reader.Raw(session->sessionId.data(), session->sessionId.size()) ||
+            !reader.Raw(deviceProof, sizeof deviceProof) || !reader.AtEnd())
         {
             Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
             Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s' refused: %u", address, port,
                                userName, LastError());
             return -1;
         }
+        // A device that cannot prove it knows the password is not the device asked for.
+        const auto expected = DevWire::DeviceProof(password, greeting.Nonces(), userName);
+        if (!DevWire::SameProof(expected.data(), deviceProof, sizeof deviceProof))
+        {
+            link->Close();
+            Fail(DEZ_ERR_DEVICE_UNPROVEN);
+            Core().Log().Write(LogLevel::Error,
+                               "log-in at %s:%u as '%s': the device did not prove the password", address,
+                               port, userName);
+            return -1;
+        }
+        session->linkKey = DevWire::LinkKey(password, greeting.Nonces(), userName);
         session->address = address;
         session->port = port;
         session->link = std::move(link);

@@ -26,7 +26,8 @@ struct tagSession
     int userID = -1;
     std::string address;
     uint16_t port = 0;
-    std::array<uint8_t, 16> token{};
+    std::array<uint8_t, DevWire::kTokenSize> sessionId{}; // names the log-in on secondary links
+    std::vector<uint8_t> linkKey; // proves the secondary links; derived at log-in, never sent
     std::shared_ptr<CDeviceLink> link;
     bool reported = false;
 };

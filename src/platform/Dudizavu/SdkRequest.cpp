@@ -66,9 +66,32 @@ unsigned int ConnectError(DevWire::IoStatus status)
     return status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT;
 }
 
-std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline,
-                                   uint8_t (&nonce)[DevWire::kNonceSize])
+bool HelloRequest(tagGreeting& greeting, DevWire::CWriter& hello)
 {
+    if (!DevWire::RandomBytes(greeting.client, sizeof greeting.client))
+    {
+        return false;
+    }
+    hello.U16(DevWire::kProtocolVersion).Raw(greeting.client, sizeof greeting.client);
+    return true;
+}
+
+bool TakeHelloAnswer(const std::vector<uint8_t>& body, tagGreeting& greeting)
+{
+    DevWire::CReader reader(body);
+    uint16_t version = 0;
+    return reader.U16(version) && reader.Raw(greeting.device, sizeof greeting.device) && reader.AtEnd();
+}
+
+std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline,
+                                   tagGreeting& greeting)
+{
+    DevWire::CWriter hello;
+    if (!HelloRequest(greeting, hello))
+    {
+        Fail(DEZ_ERR_OPERATION);
+        return nullptr;
+    }
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
     const int fd = DevWire::ConnectTcp(address, port, deadline, status);
     if (fd < 0)
@@ -77,18 +100,22 @@ std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, De
         return nullptr;
     }
     auto link = std::make_shared<CDeviceLink>(fd);
-    DevWire::CWriter hello;
-    hello.U16(DevWire::kProtocolVersion);
     std::vector<uint8_t> answer;
     const int result = link->Exchange(DevWire::kHello, hello.Data(), answer, deadline);
-    DevWire::CReader reader(answer);
-    uint16_t version = 0;
-    if (result != DEZ_ERR_NONE || !reader.U16(version) || !reader.Raw(nonce, sizeof nonce))
+    if (result != DEZ_ERR_NONE || !TakeHelloAnswer(answer, greeting))
     {
         Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
         return nullptr;
     }
     return link;
+}
+
+void WriteLinkProof(DevWire::CWriter& open, const tagSession& session, const tagGreeting& greeting,
+                    uint16_t openCode)
+{
+    const auto proof =
+        DevWire::LinkProof(session.linkKey, greeting.Nonces(), openCode, session.sessionId.data());
+    open.Raw(session.sessionId.data(), session.sessionId.size()).Raw(proof.data(), proof.size());
 }
 
 std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, const DevWire::CWriter& request,
@@ -106,14 +133,14 @@ std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, co
         return nullptr;
     }
     const DevWire::Deadline deadline = core.NewDeadline();
-    uint8_t nonce[DevWire::kNonceSize];
-    auto link = Greet(session->address, session->port, deadline, nonce);
+    tagGreeting greeting;
+    auto link = Greet(session->address, session->port, deadline, greeting);
     if (!link)
     {
         return nullptr;
     }
     DevWire::CWriter open;
-    open.Raw(session->token.data(), session->token.size());
+    WriteLinkProof(open, *session, greeting, openCode);
     open.Raw(request.Data().data(), request.Data().size());
     std::vector<uint8_t> body;
     const int result = link->Exchange(openCode, open.Data(), body, deadline);

@@ -106,6 +106,11 @@ TEST_F(CLoginTest, RefusedLogInsGiveTheirReason)
     EXPECT_EQ(Login("dvr2"), -1);
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_TOO_MANY_LINKS));
     ASSERT_TRUE(Sim().RefuseLogins("dvr2", 0));
+    // A fake device takes any proof but cannot prove the password back.
+    ASSERT_EQ(Sim().Command("impostor dvr2 on"), "ok");
+    EXPECT_EQ(Login("dvr2"), -1);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_DEVICE_UNPROVEN));
+    ASSERT_EQ(Sim().Command("impostor dvr2 off"), "ok");
     const int id = Login("dvr2");
     EXPECT_GE(id, 0);
     EXPECT_TRUE(DEZ_Logout_V30(id));

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 namespace Dizid::Test
@@ -36,7 +39,7 @@ public:
     }
 
     // The status of the next answer; INT32_MIN when none comes (the device closed).
-    int32_t Answer()
+    int32_t Answer(std::vector<uint8_t>* body = nullptr)
     {
         DevWire::tagFrame frame;
         if (DevWire::RecvFrame(m_fd, frame, DevWire::DeadlineIn(2000)) != DevWire::IoStatus::Ok)
@@ -46,7 +49,34 @@ public:
         DevWire::CReader reader(frame.payload);
         int32_t status = INT32_MIN;
         reader.I32(status);
+        if (body != nullptr && reader.Ok())
+        {
+            body->assign(frame.payload.begin() + 4, frame.payload.end());
+        }
         return status;
+    }
+
+    // Says hello with a fresh nonce of ours; false when the device refused.
+    bool Greet(uint8_t (&client)[DevWire::kNonceSize], uint8_t (&device)[DevWire::kNonceSize])
+    {
+        DevWire::RandomBytes(client, sizeof client);
+        DevWire::CWriter hello;
+        hello.U16(DevWire::kProtocolVersion).Raw(client, sizeof client);
+        std::vector<uint8_t> body;
+        if (!SendFrame(DevWire::kHello, hello.Data()) || Answer(&body) != DEZ_ERR_NONE ||
+            body.size() != 2 + DevWire::kNonceSize)
+        {
+            return false;
+        }
+        std::copy(body.begin() + 2, body.end(), device);
+        return true;
+    }
+
+    int32_t Login(const std::vector<uint8_t>& proof, std::vector<uint8_t>* body = nullptr)
+    {
+        DevWire::CWriter login;
+        login.Text("admin").Raw(proof.data(), proof.size());
+        return SendFrame(DevWire::kLogin, login.Data()) ? Answer(body) : INT32_MIN;
     }
 
     bool ClosedByPeer()
@@ -65,7 +95,8 @@ private:
 std::vector<uint8_t> Hello()
 {
     DevWire::CWriter writer;
-    writer.U16(DevWire::kProtocolVersion);
+    writer.U16(DevWire::kProtocolVersion)
+        .Raw(std::vector<uint8_t>(DevWire::kNonceSize, 7).data(), DevWire::kNonceSize);
     return writer.Data();
 }
 } // namespace
@@ -150,6 +181,83 @@ TEST_F(CSimulatorRobustnessTest, BrokenFramesEndOnlyTheirConnection)
     EXPECT_EQ(Sim().Command("stall dvr1 -5"), "error stall takes milliseconds (0-600000)");
     EXPECT_TRUE(StillServes());
     EXPECT_EQ(Sim().LinkCount("dvr2"), 0);
+}
+
+// A wrong log-in proof spends the nonces it was made for, so a proof made for them
+// is refused afterwards; after a few failures the device closes the connection.
+TEST_F(CSimulatorRobustnessTest, LogInGuessesSpendTheNonceAndAreFew)
+{
+    CRawConnection raw(Sim().Device("dvr1"));
+    uint8_t client[DevWire::kNonceSize];
+    uint8_t device[DevWire::kNonceSize];
+    ASSERT_TRUE(raw.Greet(client, device));
+    EXPECT_EQ(raw.Login(DevWire::LoginProof("guess", {device, client}, "admin")), DEZ_ERR_PASSWORD);
+    EXPECT_EQ(raw.Login(DevWire::LoginProof("dvr1-admin", {device, client}, "admin")), DEZ_ERR_ORDER);
+    for (unsigned failure = 2; failure <= DevWire::kMaxProofFailures; ++failure)
+    {
+        uint8_t spent[DevWire::kNonceSize];
+        std::copy(std::begin(device), std::end(device), spent);
+        ASSERT_TRUE(raw.Greet(client, device));
+        EXPECT_FALSE(std::equal(std::begin(device), std::end(device), spent));
+        EXPECT_EQ(raw.Login(DevWire::LoginProof("guess", {device, client}, "admin")), DEZ_ERR_PASSWORD);
+    }
+    EXPECT_TRUE(raw.ClosedByPeer());
+    EXPECT_TRUE(StillServes());
+}
+
+// The device proves the password back, and a secondary link opens only with a
+// proof under the log-in's link key made for that link's own nonces: the session
+// id alone, or a proof recorded on another link, opens nothing.
+TEST_F(CSimulatorRobustnessTest, SecondaryLinksNeedTheirOwnProof)
+{
+    CRawConnection login(Sim().Device("dvr1"));
+    uint8_t client[DevWire::kNonceSize];
+    uint8_t device[DevWire::kNonceSize];
+    ASSERT_TRUE(login.Greet(client, device));
+    std::vector<uint8_t> body;
+    ASSERT_EQ(login.Login(DevWire::LoginProof("dvr1-admin", {device, client}, "admin"), &body), DEZ_ERR_NONE);
+    ASSERT_EQ(body.size(), sizeof(DEZ_DEVICEINFO_V30) + DevWire::kTokenSize + DevWire::kProofSize);
+    const uint8_t* session = body.data() + sizeof(DEZ_DEVICEINFO_V30);
+    const auto deviceProof = DevWire::DeviceProof("dvr1-admin", {device, client}, "admin");
+    EXPECT_TRUE(DevWire::SameProof(deviceProof.data(), session + DevWire::kTokenSize, DevWire::kProofSize));
+    const auto key = DevWire::LinkKey("dvr1-admin", {device, client}, "admin");
+
+    std::vector<uint8_t> recorded;
+    {
+        CRawConnection earlier(Sim().Device("dvr1"));
+        ASSERT_TRUE(earlier.Greet(client, device));
+        recorded = DevWire::LinkProof(key, {device, client}, DevWire::kAlarmOpen, session);
+    }
+    using MakeProof = std::function<std::vector<uint8_t>(const DevWire::tagNonces&)>;
+    const struct
+    {
+        const char* what;
+        MakeProof proof;
+        int32_t status;
+    } cases[] = {
+        {"no proof", [](const DevWire::tagNonces&) { return std::vector<uint8_t>(DevWire::kProofSize); },
+         DEZ_ERR_PASSWORD},
+        {"recorded on another link", [&](const DevWire::tagNonces&) { return recorded; }, DEZ_ERR_PASSWORD},
+        {"made for another request",
+         [&](const DevWire::tagNonces& n)
+         { return DevWire::LinkProof(key, n, DevWire::kStreamOpen, session); },
+         DEZ_ERR_PASSWORD},
+        {"its own",
+         [&](const DevWire::tagNonces& n)
+         { return DevWire::LinkProof(key, n, DevWire::kAlarmOpen, session); },
+         DEZ_ERR_NONE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CRawConnection link(Sim().Device("dvr1"));
+        ASSERT_TRUE(link.Greet(client, device));
+        DevWire::CWriter open;
+        const auto proof = c.proof({device, client});
+        open.Raw(session, DevWire::kTokenSize).Raw(proof.data(), proof.size());
+        ASSERT_TRUE(link.SendFrame(DevWire::kAlarmOpen, open.Data()));
+        EXPECT_EQ(link.Answer(), c.status);
+    }
 }
 
 // A profile with an error names the file and the line and ends the program with a

@@ -69,19 +69,45 @@ TEST(WireCodec, ReaderStopsAtTheEndOfItsBuffer)
     EXPECT_FALSE(overLimit.Text(text, 3));
 }
 
-TEST(WireCodec, LoginProofDependsOnPasswordNonceAndUser)
+// Every input of a log-in secret changes it, and the client's proof, the device's
+// proof and the link key are never the same value (one cannot stand for another).
+TEST(WireCodec, LoginSecretsDependOnEveryInputAndDifferByRole)
 {
-    const uint8_t nonce[kNonceSize] = {1, 2, 3};
-    uint8_t other[kNonceSize] = {1, 2, 4};
-    const auto proof = LoginProof("secret", nonce, sizeof nonce, "admin");
-    ASSERT_EQ(proof.size(), kProofSize);
+    const uint8_t device[kNonceSize] = {1, 2, 3};
+    const uint8_t client[kNonceSize] = {9, 8, 7};
+    const uint8_t otherDevice[kNonceSize] = {1, 2, 4};
+    const uint8_t otherClient[kNonceSize] = {9, 8, 6};
+    using Secret = std::vector<uint8_t> (*)(std::string_view, const tagNonces&, std::string_view);
+    const Secret roles[] = {LoginProof, DeviceProof, LinkKey};
+    for (Secret secret : roles)
+    {
+        const auto base = secret("secret", {device, client}, "admin");
+        ASSERT_EQ(base.size(), kProofSize);
+        EXPECT_EQ(base, secret("secret", {device, client}, "admin"));
+        EXPECT_NE(base, secret("secreT", {device, client}, "admin"));
+        EXPECT_NE(base, secret("secret", {otherDevice, client}, "admin"));
+        EXPECT_NE(base, secret("secret", {device, otherClient}, "admin"));
+        EXPECT_NE(base, secret("secret", {client, device}, "admin")); // nonces swapped
+        EXPECT_NE(base, secret("secret", {device, client}, "admim"));
+        for (Secret other : roles)
+        {
+            if (other != secret)
+            {
+                EXPECT_NE(base, other("secret", {device, client}, "admin"));
+            }
+        }
+    }
+    const auto key = LinkKey("secret", {device, client}, "admin");
+    const uint8_t session[kTokenSize] = {5};
+    const uint8_t otherSession[kTokenSize] = {6};
+    const auto link = LinkProof(key, {device, client}, kStreamOpen, session);
     EXPECT_TRUE(
-        SameProof(proof.data(), LoginProof("secret", nonce, sizeof nonce, "admin").data(), kProofSize));
-    EXPECT_FALSE(
-        SameProof(proof.data(), LoginProof("secreT", nonce, sizeof nonce, "admin").data(), kProofSize));
-    EXPECT_FALSE(
-        SameProof(proof.data(), LoginProof("secret", other, sizeof other, "admin").data(), kProofSize));
-    EXPECT_FALSE(
-        SameProof(proof.data(), LoginProof("secret", nonce, sizeof nonce, "admim").data(), kProofSize));
+        SameProof(link.data(), LinkProof(key, {device, client}, kStreamOpen, session).data(), kProofSize));
+    EXPECT_NE(link, LinkProof(LinkKey("secreT", {device, client}, "admin"), {device, client}, kStreamOpen,
+                              session));
+    EXPECT_NE(link, LinkProof(key, {otherDevice, client}, kStreamOpen, session));
+    EXPECT_NE(link, LinkProof(key, {device, otherClient}, kStreamOpen, session));
+    EXPECT_NE(link, LinkProof(key, {device, client}, kAlarmOpen, session));
+    EXPECT_NE(link, LinkProof(key, {device, client}, kStreamOpen, otherSession));
 }
 } // namespace DevWire
