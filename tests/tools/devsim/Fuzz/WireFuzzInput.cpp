@@ -43,6 +43,14 @@ void CheckSpan(const std::uint8_t* at, std::size_t size, const std::vector<std::
     Check(size == 0 || (at >= begin && at + size <= begin + payload.size()), "span outside the payload");
 }
 
+template <typename T>
+bool ReadValue(DevWire::CReader& reader, bool (DevWire::CReader::*read)(T&), std::size_t& taken)
+{
+    T value{};
+    taken = sizeof(T);
+    return (reader.*read)(value);
+}
+
 // One read chosen by op on the reader; checks what it handed out and what is left.
 void ReadOne(DevWire::CReader& reader, std::uint8_t op, const std::vector<std::uint8_t>& payload)
 {
@@ -54,33 +62,17 @@ void ReadOne(DevWire::CReader& reader, std::uint8_t op, const std::vector<std::u
     switch (op & 7)
     {
     case 0:
-    {
-        std::uint8_t value = 0;
-        ok = reader.U8(value);
-        taken = 1;
+        ok = ReadValue(reader, &DevWire::CReader::U8, taken);
         break;
-    }
     case 1:
-    {
-        std::uint16_t value = 0;
-        ok = reader.U16(value);
-        taken = 2;
+        ok = ReadValue(reader, &DevWire::CReader::U16, taken);
         break;
-    }
     case 2:
-    {
-        std::uint32_t value = 0;
-        ok = reader.U32(value);
-        taken = 4;
+        ok = ReadValue(reader, &DevWire::CReader::U32, taken);
         break;
-    }
     case 3:
-    {
-        std::int32_t value = 0;
-        ok = reader.I32(value);
-        taken = 4;
+        ok = ReadValue(reader, &DevWire::CReader::I32, taken);
         break;
-    }
     case 4:
     {
         std::vector<std::uint8_t> out(limit);
