@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <poll.h>
+#include <thread>
 
 namespace DevSim
 {
@@ -17,6 +18,36 @@ constexpr unsigned kSendTimeoutMs = 2000;
 constexpr size_t kMaxOutbox = 100000;
 constexpr auto kLinkCheck = std::chrono::milliseconds(50);
 constexpr auto kIdleWait = std::chrono::seconds(1);
+
+// One push frame; with the device's split fault set its second half follows later.
+bool SendPush(int fd, uint32_t sequence, const std::vector<uint8_t>& message, const tagDeviceFaults& faults)
+{
+    const unsigned splitMs = faults.alarmSplitMs.load();
+    const auto deadline = DevWire::DeadlineIn(kSendTimeoutMs + splitMs);
+    if (splitMs == 0)
+    {
+        return DevWire::SendFrame(fd, DevWire::kAlarmPush, sequence, message, deadline) ==
+               DevWire::IoStatus::Ok;
+    }
+    DevWire::tagFrameHeader header;
+    header.code = DevWire::kAlarmPush;
+    header.sequence = sequence;
+    header.length = static_cast<uint32_t>(message.size());
+    std::vector<uint8_t> frame(DevWire::kHeaderSize);
+    DevWire::EncodeHeader(header, frame.data());
+    frame.insert(frame.end(), message.begin(), message.end());
+    const size_t half = frame.size() / 2;
+    if (DevWire::SendAll(fd, frame.data(), half, deadline) != DevWire::IoStatus::Ok)
+    {
+        return false;
+    }
+    ++faults.alarmHalvesSent;
+    std::this_thread::sleep_for(std::chrono::milliseconds(splitMs));
+    const bool sent =
+        DevWire::SendAll(fd, frame.data() + half, frame.size() - half, deadline) == DevWire::IoStatus::Ok;
+    --faults.alarmHalvesSent;
+    return sent;
+}
 
 // True while the client has not closed the link (anything it sends is read and ignored).
 bool PeerStillThere(int fd)
@@ -109,8 +140,7 @@ void CAlarmOutlet::ServeLink(int fd, const std::atomic<bool>& stopping)
         }
         for (const Message& message : sending)
         {
-            open = open && DevWire::SendFrame(fd, DevWire::kAlarmPush, ++sequence, *message,
-                                              DevWire::DeadlineIn(kSendTimeoutMs)) == DevWire::IoStatus::Ok;
+            open = open && SendPush(fd, ++sequence, *message, m_device.Faults());
         }
         open = open && PeerStillThere(fd);
     }

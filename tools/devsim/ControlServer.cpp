@@ -74,6 +74,21 @@ std::string Impostor(CSimDevice& device, const std::vector<std::string>& args)
     return "ok";
 }
 
+std::string AlarmSplit(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args.empty())
+    {
+        return "ok " + std::to_string(device.Faults().alarmHalvesSent.load());
+    }
+    unsigned long ms = 0;
+    if (!ParseNumber(args[0], 60000, ms))
+    {
+        return "error alarm-split takes milliseconds (0-60000)";
+    }
+    device.Faults().alarmSplitMs = static_cast<unsigned>(ms);
+    return "ok";
+}
+
 std::string Channels(CSimDevice& device, const std::vector<std::string>& args)
 {
     unsigned long analog = 0;
@@ -197,6 +212,7 @@ constexpr tagControlCommand kCommands[] = {
     {"stall", 1, 1, Stall},
     {"garbage", 1, 1, Garbage},
     {"impostor", 1, 1, Impostor},
+    {"alarm-split", 0, 1, AlarmSplit},
     {"channels", 3, 3, Channels},
     {"serial", 1, 1, Serial},
     {"restart", 0, 1, Restart},

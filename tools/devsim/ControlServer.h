@@ -21,6 +21,9 @@
 //   alarm <device> <kind> [options]   armed <device>
 //     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
 //      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")
+//   alarm-split <device> [milliseconds]   alarm pushes go out in two halves this far apart
+//                                     (0: whole); a client must not wait on the second half.
+//                                     Without a time: "ok <pushes with only half out>"
 //   clock <device> [seconds]          the device clock's lead over this computer: read or set
 //   talk <device>                     "ok <open 0|1> <talks opened> <bytes in> <bytes echoed>"
 //   droptalk <device>                 cuts the talk link only

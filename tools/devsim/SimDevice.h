@@ -49,6 +49,9 @@ struct tagDeviceFaults
     // An impostor that does not know the passwords: it takes any log-in proof and
     // answers with a device proof it cannot make right.
     std::atomic<bool> impostor{false};
+    // Non-zero: alarm pushes go out in two halves this many milliseconds apart.
+    std::atomic<unsigned> alarmSplitMs{0};
+    mutable std::atomic<unsigned> alarmHalvesSent{0}; // first halves out, their second half pending
 };
 
 // The values a device reports that the control port may change.

@@ -35,7 +35,68 @@ uint32_t Get32(const uint8_t* at)
     return static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) |
            (static_cast<uint32_t>(at[2]) << 16) | (static_cast<uint32_t>(at[3]) << 24);
 }
+struct tagCodeLimit
+{
+    uint16_t code;
+    uint32_t maxPayload;
+};
+
+// Small frames: the hello, the log-in and the opens of secondary links with their
+// answers, keep-alives, controls, progress, pushes and audio.  Everything else of
+// kAllMessageCodes may carry records, pictures or stream data.
+constexpr uint32_t kSmall = 4096;
+constexpr tagCodeLimit kCodeLimits[] = {
+    {kHello, 256},
+    {kLogin, kSmall},
+    {kLogout, 256},
+    {kKeepAlive, 256},
+    {kTalkOpen, kSmall},
+    {kAlarmOpen, kSmall},
+    {kBroadcastOpen, kSmall},
+    {kStreamOpen, kSmall},
+    {kStreamHeader, kSmall},
+    {kMakeKeyFrame, kSmall},
+    {kPreviewRequest, kSmall},
+    {kPlaybackControl, 256},
+    {kPlaybackProgress, 256},
+    {kSearchClose, kSmall},
+    {kSmsStateQuery, kSmall},
+    {kSmsRemoteConfig, kSmall},
+    {kResolve, kSmall},
+    {kPtzControl, kSmall},
+    {kPtzPreset, kSmall},
+    {kPtzCruise, kSmall},
+    {kPtzTrack, kSmall},
+    {kTalkAudio, kMaxVoiceFrame + 64},
+    {kBroadcastAudio, kMaxVoiceFrame + 64},
+    {kAlarmPush, 128u * 1024u}, // code, serial and a payload of at most 64 KiB
+};
+
+bool IsKnownCode(uint16_t code)
+{
+    for (uint16_t known : kAllMessageCodes)
+    {
+        if (known == code)
+        {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
+
+uint32_t MaxPayloadOf(uint16_t code)
+{
+    const uint16_t request = static_cast<uint16_t>(code & ~kAnswerFlag);
+    for (const tagCodeLimit& limit : kCodeLimits)
+    {
+        if (limit.code == request)
+        {
+            return limit.maxPayload;
+        }
+    }
+    return IsKnownCode(request) ? kMaxPayload : kMaxUnknownPayload;
+}
 
 void EncodeHeader(const tagFrameHeader& header, uint8_t out[kHeaderSize])
 {
@@ -60,7 +121,7 @@ HeaderStatus DecodeHeader(const uint8_t in[kHeaderSize], tagFrameHeader& header)
     {
         return HeaderStatus::BadVersion;
     }
-    return header.length > kMaxPayload ? HeaderStatus::TooLarge : HeaderStatus::Ok;
+    return header.length > MaxPayloadOf(header.code) ? HeaderStatus::TooLarge : HeaderStatus::Ok;
 }
 
 CWriter& CWriter::U8(uint8_t value)

@@ -231,9 +231,16 @@ enum class HeaderStatus
     TooLarge,
 };
 
+// The largest payload a frame of this code may carry, its answer included.  Control
+// requests, pushes and audio are small; only the bulk answers and stream data may
+// reach kMaxPayload.  A code outside kAllMessageCodes gets kMaxUnknownPayload.
+uint32_t MaxPayloadOf(uint16_t code);
+constexpr uint32_t kMaxUnknownPayload = 64u * 1024u;
+
 void EncodeHeader(const tagFrameHeader& header, uint8_t out[kHeaderSize]);
-// A header with a bad magic, another version or an oversized payload is refused;
-// the frame's payload has not been read then, so the connection cannot resync.
+// A header with a bad magic, another version or a payload over its code's limit is
+// refused; the frame's payload has not been read then, so the connection cannot
+// resync.
 HeaderStatus DecodeHeader(const uint8_t in[kHeaderSize], tagFrameHeader& header);
 
 // Appends little-endian values to a growing buffer.

@@ -1,6 +1,7 @@
 // Connecting, listening and framed exchanges over POSIX sockets.
 #include "platform/DevWire/WireSocket.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -61,6 +62,39 @@ IoStatus WaitReady(int fd, short events, Deadline deadline)
         {
             return IoStatus::Failed;
         }
+    }
+}
+
+// The payload grows with what arrives (doubling from kFirstChunk), so a peer that
+// declares a large frame and sends little commits little memory.
+constexpr size_t kFirstChunk = 64 * 1024;
+
+// One recv without waiting: the byte count, 0 when nothing has arrived, -1 with
+// status set on failure or when the peer closed.
+ssize_t RecvSome(int fd, uint8_t* into, size_t size, IoStatus& status)
+{
+    for (;;)
+    {
+        const ssize_t n = ::recv(fd, into, size, MSG_DONTWAIT);
+        if (n > 0)
+        {
+            return n;
+        }
+        if (n == 0)
+        {
+            status = IoStatus::Closed;
+            return -1;
+        }
+        if (errno == EINTR)
+        {
+            continue;
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+        {
+            return 0;
+        }
+        status = errno == ECONNRESET ? IoStatus::Closed : IoStatus::Failed;
+        return -1;
     }
 }
 
@@ -271,25 +305,82 @@ IoStatus SendFrame(int fd, uint16_t code, uint32_t sequence, const std::vector<u
     return SendAll(fd, frame.data(), frame.size(), deadline);
 }
 
+void CFrameReader::Reset()
+{
+    m_headerGot = 0;
+    m_payloadGot = 0;
+    m_frame.payload.clear();
+}
+
+IoStatus CFrameReader::ReadAvailable(int fd)
+{
+    IoStatus status = IoStatus::Ok;
+    while (m_headerGot < kHeaderSize)
+    {
+        const ssize_t n = RecvSome(fd, m_header + m_headerGot, kHeaderSize - m_headerGot, status);
+        if (n <= 0)
+        {
+            return n == 0 ? IoStatus::TimedOut : status;
+        }
+        if (m_headerGot == 0)
+        {
+            m_startedAt = Clock::now();
+        }
+        m_headerGot += static_cast<size_t>(n);
+        if (m_headerGot == kHeaderSize && DecodeHeader(m_header, m_frame.header) != HeaderStatus::Ok)
+        {
+            return IoStatus::Malformed;
+        }
+    }
+    const size_t length = m_frame.header.length;
+    while (m_payloadGot < length)
+    {
+        if (m_frame.payload.size() == m_payloadGot)
+        {
+            m_frame.payload.resize(std::min(length, std::max(kFirstChunk, m_payloadGot * 2)));
+        }
+        const ssize_t n = RecvSome(fd, m_frame.payload.data() + m_payloadGot,
+                                   m_frame.payload.size() - m_payloadGot, status);
+        if (n <= 0)
+        {
+            m_frame.payload.resize(m_payloadGot);
+            return n == 0 ? IoStatus::TimedOut : status;
+        }
+        m_payloadGot += static_cast<size_t>(n);
+    }
+    m_frame.payload.resize(length);
+    return IoStatus::Ok;
+}
+
 IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started)
 {
-    uint8_t header[kHeaderSize];
-    size_t got = 0;
-    IoStatus status = RecvAll(fd, header, sizeof header, deadline, &got);
+    CFrameReader reader;
+    IoStatus status = reader.ReadAvailable(fd);
+    while (status == IoStatus::TimedOut) // nothing more yet: wait for it
+    {
+        status = WaitReady(fd, POLLIN, deadline);
+        if (status != IoStatus::Ok)
+        {
+            break;
+        }
+        status = reader.ReadAvailable(fd);
+    }
     if (started != nullptr)
     {
-        *started = got > 0;
+        *started = reader.Started();
     }
-    if (status != IoStatus::Ok)
+    frame = std::move(reader.Frame());
+    return status;
+}
+
+IoStatus RecvFrameAfterIdle(int fd, tagFrame& frame, Deadline idleDeadline, unsigned frameMs, bool* started)
+{
+    if (started != nullptr)
     {
-        return status;
+        *started = false;
     }
-    if (DecodeHeader(header, frame.header) != HeaderStatus::Ok)
-    {
-        return IoStatus::Malformed;
-    }
-    frame.payload.resize(frame.header.length);
-    return RecvAll(fd, frame.payload.data(), frame.payload.size(), deadline);
+    const IoStatus ready = WaitReady(fd, POLLIN, idleDeadline);
+    return ready == IoStatus::Ok ? RecvFrame(fd, frame, DeadlineIn(frameMs), started) : ready;
 }
 
 std::vector<uint8_t> AnswerPayload(int32_t status, const std::vector<uint8_t>& body)

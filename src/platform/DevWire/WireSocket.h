@@ -62,8 +62,38 @@ IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* rec
 IoStatus SendFrame(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
                    Deadline deadline);
 // Reads one frame.  started tells whether any byte of it arrived (a time-out after
-// that leaves the stream out of step, so the connection must be dropped).
+// that leaves the stream out of step, so the connection must be dropped).  The
+// payload grows as its bytes arrive, never ahead of them; on failure frame holds
+// what came.
 IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started = nullptr);
+// Reads one frame on a link that may stay quiet for a while: its first byte must
+// come by idleDeadline, the rest within frameMs of that byte.
+IoStatus RecvFrameAfterIdle(int fd, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
+                            bool* started = nullptr);
+
+// One frame read piece by piece, without waiting, as bytes arrive: for a thread that
+// serves many links and must not stay with one link's half frame.
+class CFrameReader
+{
+public:
+    // Reads what has arrived.  Ok once the frame is whole (see Frame), TimedOut when
+    // no more has arrived yet, else the link's failure (Closed, Failed, Malformed).
+    IoStatus ReadAvailable(int fd);
+    // Part of a frame has arrived, and since when.
+    bool Started() const { return m_headerGot > 0; }
+    Clock::time_point StartedAt() const { return m_startedAt; }
+    // The frame read so far (whole after ReadAvailable returned Ok).
+    tagFrame& Frame() { return m_frame; }
+    // Forgets the frame, ready for the next one.
+    void Reset();
+
+private:
+    uint8_t m_header[kHeaderSize] = {};
+    size_t m_headerGot = 0;
+    size_t m_payloadGot = 0;
+    Clock::time_point m_startedAt{};
+    tagFrame m_frame;
+};
 
 // An answer payload: i32 status followed by the body.
 std::vector<uint8_t> AnswerPayload(int32_t status, const std::vector<uint8_t>& body = {});

@@ -7,7 +7,9 @@
 #include "SdkError.h"
 #include "SdkRequest.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -17,8 +19,6 @@ namespace Dudizavu
 namespace
 {
 constexpr int kPollMs = 200;
-// A frame that has begun to arrive must be complete within this time.
-constexpr unsigned kFrameMs = 2000;
 
 unsigned int ExchangeError(DevWire::ExchangeStatus status, const DevWire::tagAnswer& answer)
 {
@@ -247,6 +247,7 @@ void CAlarmChannels::CloseRetired()
 
 void CAlarmChannels::ReceiveLoop(uint64_t generation)
 {
+    Readers readers;
     for (;;)
     {
         CloseRetired();
@@ -257,11 +258,11 @@ void CAlarmChannels::ReceiveLoop(uint64_t generation)
                 return;
             }
         }
-        ReceiveOnce();
+        ReceiveOnce(readers);
     }
 }
 
-void CAlarmChannels::ReceiveOnce()
+void CAlarmChannels::ReceiveOnce(Readers& readers)
 {
     std::vector<pollfd> polled{{m_wakeFd, POLLIN, 0}};
     std::vector<int> handles{-1};
@@ -276,33 +277,93 @@ void CAlarmChannels::ReceiveOnce()
             }
         }
     }
-    if (::poll(polled.data(), polled.size(), kPollMs) <= 0)
+    // Readers of channels closed meanwhile go.
+    for (auto reader = readers.begin(); reader != readers.end();)
     {
-        return;
+        const bool open = std::find(handles.begin(), handles.end(), reader->first) != handles.end();
+        reader = open ? std::next(reader) : readers.erase(reader);
     }
-    if (polled[0].revents != 0)
+    if (::poll(polled.data(), polled.size(), kPollMs) > 0)
     {
-        uint64_t count = 0;
-        if (::read(m_wakeFd, &count, sizeof count) < 0)
+        if (polled[0].revents != 0)
         {
-            // Nothing to clear.
+            uint64_t count = 0;
+            if (::read(m_wakeFd, &count, sizeof count) < 0)
+            {
+                // Nothing to clear.
+            }
+        }
+        for (size_t i = 1; i < polled.size(); ++i)
+        {
+            if (polled[i].revents != 0)
+            {
+                Read(readers, handles[i], polled[i].fd);
+            }
         }
     }
-    for (size_t i = 1; i < polled.size(); ++i)
+    DropStalled(readers);
+}
+
+void CAlarmChannels::Read(Readers& readers, int handle, int fd)
+{
+    DevWire::CFrameReader& reader = readers[handle];
+    for (;;)
     {
-        if (polled[i].revents != 0)
+        const DevWire::IoStatus status = reader.ReadAvailable(fd);
+        if (status == DevWire::IoStatus::TimedOut)
         {
-            Read(handles[i], polled[i].fd);
+            return; // the rest has not come yet
         }
+        if (status != DevWire::IoStatus::Ok)
+        {
+            DropLink(readers, handle, fd);
+            return;
+        }
+        tagChannel channel;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto found = m_channels.find(handle);
+            if (found == m_channels.end() || found->second.fd != fd)
+            {
+                return; // closed meanwhile: its socket is retired
+            }
+            channel = found->second;
+        }
+        if (reader.Frame().header.code == DevWire::kAlarmPush)
+        {
+            Deliver(channel, reader.Frame());
+        }
+        reader.Reset();
     }
 }
 
-void CAlarmChannels::Read(int handle, int fd)
+void CAlarmChannels::DropStalled(Readers& readers)
 {
-    DevWire::tagFrame frame;
-    const bool received =
-        DevWire::RecvFrame(fd, frame, DevWire::DeadlineIn(kFrameMs)) == DevWire::IoStatus::Ok;
-    tagChannel channel;
+    const auto now = DevWire::Clock::now();
+    const auto frameTime = std::chrono::milliseconds(CSdkCore::Instance().FrameMs());
+    std::vector<std::pair<int, int>> stalled;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : readers)
+        {
+            const auto found = m_channels.find(entry.first);
+            if (entry.second.Started() && now - entry.second.StartedAt() > frameTime &&
+                found != m_channels.end() && found->second.fd >= 0)
+            {
+                stalled.emplace_back(entry.first, found->second.fd);
+            }
+        }
+    }
+    for (const auto& [handle, fd] : stalled)
+    {
+        DropLink(readers, handle, fd);
+    }
+}
+
+void CAlarmChannels::DropLink(Readers& readers, int handle, int fd)
+{
+    readers.erase(handle);
+    int userID = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto found = m_channels.find(handle);
@@ -310,25 +371,14 @@ void CAlarmChannels::Read(int handle, int fd)
         {
             return; // closed meanwhile: its socket is retired
         }
-        if (!received)
-        {
-            // Only this thread closes sockets, and this one is not retired: no one else
-            // can have it.
-            DevWire::CloseSocket(found->second.fd);
-            found->second.fd = -1;
-        }
-        channel = found->second;
+        // Only this thread closes sockets, and this one is not retired: no one else
+        // can have it.
+        DevWire::CloseSocket(found->second.fd);
+        found->second.fd = -1;
+        userID = found->second.userID;
     }
-    if (!received)
-    {
-        CSdkCore::Instance().Log().Write(LogLevel::Error, "alarm channel %d of log-in %d dropped", handle,
-                                         channel.userID);
-        return;
-    }
-    if (frame.header.code == DevWire::kAlarmPush)
-    {
-        Deliver(channel, frame);
-    }
+    CSdkCore::Instance().Log().Write(LogLevel::Error, "alarm channel %d of log-in %d dropped", handle,
+                                     userID);
 }
 
 void CAlarmChannels::Deliver(const tagChannel& channel, DevWire::tagFrame& frame)

@@ -1,6 +1,9 @@
 // The alarm channels of the SDK: one extra connection per channel on which the
 // device pushes its alarm messages, one receiver thread reading every channel, and
-// the message callback.
+// the message callback.  The receiver takes what each channel has sent without
+// waiting for the rest of a frame, so one device's half frame never holds up the
+// others' alarms; a half frame not whole within the SDK's frame time drops its
+// channel.
 //
 // Thread-safe: every function may be called from any thread.  Sockets are closed
 // only by the receiver thread (or, when it does not run, by the caller of CloseAll),
@@ -50,14 +53,23 @@ private:
         uint16_t port = 0;
     };
 
+    // The frame each channel is in the middle of, by handle: each receiver thread's own.
+    using Readers = std::map<int, DevWire::CFrameReader>;
+
     CAlarmChannels();
     void StartReceiver();
     void Wake();
     void ReceiveLoop(uint64_t generation);
     // Polls the open channels once (at most 200 ms) and handles what arrived.
-    void ReceiveOnce();
+    void ReceiveOnce(Readers& readers);
     void CloseRetired();
-    void Read(int handle, int fd);
+    // Takes what the channel has sent and delivers each whole frame.
+    void Read(Readers& readers, int handle, int fd);
+    // Drops the channel's link (closed by the device, malformed, or a half frame
+    // that stayed half).
+    void DropLink(Readers& readers, int handle, int fd);
+    // Drops the links whose half frame is older than the frame time.
+    void DropStalled(Readers& readers);
     void Deliver(const tagChannel& channel, DevWire::tagFrame& frame);
 
     std::mutex m_mutex;

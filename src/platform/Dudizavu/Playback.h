@@ -29,6 +29,8 @@ protected:
     const char* What() const override { return "playback"; }
     bool OnOtherFrame(const DevWire::tagFrame& frame) override;
     void OnLinkLost() override;
+    // A paused playback is quiet by design.
+    unsigned IdleMs() const override { return 0; }
 
 private:
     std::mutex m_send;

@@ -10,6 +10,7 @@
 #include "ExceptionDispatcher.h"
 #include "SdkLog.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -56,6 +57,12 @@ public:
     unsigned ConnectTimeMs() const { return m_connectTimeMs.load(); }
     void SetConnectTimeMs(unsigned milliseconds) { m_connectTimeMs = milliseconds; }
     DevWire::Deadline NewDeadline() const { return DevWire::DeadlineIn(ConnectTimeMs()); }
+    // A link that says nothing for this long (stream, talk) is taken for dead.
+    unsigned IdleLinkMs() const { return std::max(kMinIdleLinkMs, 4 * ConnectTimeMs()); }
+    // A frame that has begun to arrive must be whole within this time.
+    unsigned FrameMs() const { return std::max(kMinFrameMs, ConnectTimeMs()); }
+    static constexpr unsigned kMinIdleLinkMs = 2000;
+    static constexpr unsigned kMinFrameMs = 1000;
 
     int AddSession(std::shared_ptr<tagSession> session);
     std::shared_ptr<tagSession> FindSession(int userID) const;

@@ -9,6 +9,22 @@
 
 namespace Dudizavu
 {
+namespace
+{
+const char* LinkEnd(DevWire::IoStatus status)
+{
+    switch (status)
+    {
+    case DevWire::IoStatus::Malformed:
+        return "malformed";
+    case DevWire::IoStatus::TimedOut:
+        return "silent too long";
+    default:
+        return "closed";
+    }
+}
+} // namespace
+
 CStreamReceiver::CStreamReceiver(int userID, int channel, int fd)
     : m_userID(userID), m_channel(channel), m_fd(fd)
 {
@@ -70,6 +86,11 @@ void CStreamReceiver::Stop()
     }
 }
 
+unsigned CStreamReceiver::IdleMs() const
+{
+    return CSdkCore::Instance().IdleLinkMs();
+}
+
 bool CStreamReceiver::OnOtherFrame(const DevWire::tagFrame&)
 {
     return true; // frames of later protocol versions are skipped
@@ -79,9 +100,12 @@ void CStreamReceiver::Receive()
 {
     DevWire::tagFrame frame;
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
+    const unsigned idleMs = IdleMs();
+    const unsigned frameMs = CSdkCore::Instance().FrameMs();
     while (!m_stopping.load())
     {
-        status = DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline);
+        const DevWire::Deadline idle = idleMs == 0 ? DevWire::kNoDeadline : DevWire::DeadlineIn(idleMs);
+        status = DevWire::RecvFrameAfterIdle(m_fd, frame, idle, frameMs);
         if (status != DevWire::IoStatus::Ok)
         {
             break;
@@ -112,8 +136,7 @@ void CStreamReceiver::Receive()
     {
         OnLinkLost();
         CSdkCore::Instance().Log().Write(LogLevel::Error, "%s %d (log-in %d, channel %d) ended: link %s",
-                                         What(), m_handle.load(), m_userID, m_channel,
-                                         status == DevWire::IoStatus::Malformed ? "malformed" : "closed");
+                                         What(), m_handle.load(), m_userID, m_channel, LinkEnd(status));
     }
 }
 

@@ -45,8 +45,12 @@ protected:
     // A frame other than the header and data, on the receiving thread after every
     // frame before it was delivered; false when it is malformed (the link ends).
     virtual bool OnOtherFrame(const DevWire::tagFrame& frame);
-    // The link ended without Stop (closed by the device, broken, malformed).
+    // The link ended without Stop (closed by the device, broken, malformed, idle).
     virtual void OnLinkLost() {}
+    // How long the device may send nothing before the link is taken for dead; 0 for
+    // links that may stay quiet (a paused playback).  A frame once begun must always
+    // be whole within the SDK's frame time.
+    virtual unsigned IdleMs() const;
 
 private:
     void Receive();

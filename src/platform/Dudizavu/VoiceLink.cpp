@@ -5,6 +5,7 @@
 
 #include "platform/DevWire/WireSocket.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Dudizavu
@@ -24,7 +25,10 @@ std::shared_ptr<CVoiceLink> CVoiceLink::Open(int userID, uint16_t openCode, uint
     return opened ? std::make_shared<CVoiceLink>(opened->Detach(), audioCode) : nullptr;
 }
 
-CVoiceLink::CVoiceLink(int fd, uint16_t audioCode) : m_fd(fd), m_audioCode(audioCode) {}
+CVoiceLink::CVoiceLink(int fd, uint16_t audioCode)
+    : m_fd(fd), m_audioCode(audioCode), m_lastSent(DevWire::Clock::now().time_since_epoch().count())
+{
+}
 
 CVoiceLink::~CVoiceLink()
 {
@@ -54,13 +58,36 @@ void CVoiceLink::StartReceiving(AudioHandler onAudio)
 void CVoiceLink::Receive(const AudioHandler& onAudio)
 {
     DevWire::tagFrame frame;
-    while (DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline) == DevWire::IoStatus::Ok)
+    const CSdkCore& core = CSdkCore::Instance();
+    const auto idle = std::chrono::milliseconds(core.IdleLinkMs());
+    auto lastReceived = DevWire::Clock::now();
+    for (;;)
     {
+        // Quiet is idle only when neither side has sent anything for the whole time.
+        const DevWire::Clock::time_point lastSent{DevWire::Clock::duration(m_lastSent.load())};
+        const DevWire::Deadline deadline = std::max(lastReceived, lastSent) + idle;
+        bool started = false;
+        const DevWire::IoStatus status =
+            DevWire::RecvFrameAfterIdle(m_fd, frame, deadline, core.FrameMs(), &started);
+        if (status == DevWire::IoStatus::TimedOut && !started &&
+            DevWire::Clock::time_point(DevWire::Clock::duration(m_lastSent.load())) != lastSent)
+        {
+            continue;
+        }
+        if (status != DevWire::IoStatus::Ok)
+        {
+            break;
+        }
+        lastReceived = DevWire::Clock::now();
         if (frame.header.code == m_audioCode && frame.payload.size() <= DevWire::kMaxVoiceFrame &&
             !m_closing.load())
         {
             onAudio(frame.payload.data(), frame.payload.size());
         }
+    }
+    if (!m_closing.load())
+    {
+        DevWire::ShutdownSocket(m_fd);
     }
     if (!m_closing.load())
     {
@@ -86,6 +113,7 @@ bool CVoiceLink::SendAudio(const uint8_t* bytes, size_t size)
         DevWire::ShutdownSocket(m_fd);
         return false;
     }
+    m_lastSent = DevWire::Clock::now().time_since_epoch().count();
     return true;
 }
 

@@ -8,6 +8,8 @@
 // is not broken.
 #pragma once
 
+#include "platform/DevWire/WireSocket.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +39,9 @@ public:
     CVoiceLink& operator=(const CVoiceLink&) = delete;
 
     // Reads the device's audio frames on a thread of the link; each goes to
-    // onAudio on that thread.  Other frames are skipped.  Once only.
+    // onAudio on that thread.  Other frames are skipped.  Once only.  A link with no
+    // frame either way for the SDK's idle time, or a frame not whole within its frame
+    // time, is broken.
     void StartReceiving(AudioHandler onAudio);
     // One audio frame (at most DevWire::kMaxVoiceFrame bytes).  False when it could
     // not go out in time: the link is broken then.
@@ -54,6 +58,7 @@ private:
     const uint16_t m_audioCode;
     std::mutex m_sendMutex;
     std::atomic<bool> m_broken{false};
+    std::atomic<DevWire::Clock::rep> m_lastSent{0}; // when the last audio frame went out
     std::atomic<bool> m_closing{false};
     std::mutex m_threadMutex;
     std::thread m_receiver;

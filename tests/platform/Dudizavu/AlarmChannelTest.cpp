@@ -3,6 +3,7 @@
 #include "DudizavuTestBase.h"
 
 #include "support/TempDir.h"
+#include "support/WaitFor.h"
 
 #include <atomic>
 #include <chrono>
@@ -180,6 +181,29 @@ TEST_F(AlarmChannelTest, UnregisteringWaitsForARunningCallback)
     EXPECT_EQ(m_log.Messages().size(), 1u);
     std::this_thread::sleep_for(400ms);
     EXPECT_EQ(m_log.Messages().size(), 1u);
+}
+
+// One device's half-sent alarm holds up no other device's: the second device's
+// alarm is delivered while the first one's frame is still half out, and the first
+// one's follows whole once its rest has come.
+TEST_F(AlarmChannelTest, HalfFrameHoldsUpNoOtherChannel)
+{
+    const int slow = Login("dvr1");
+    const int quick = Login("dvr2");
+    ASSERT_GE(DEZ_SetupAlarmChan_V30(slow), 0);
+    ASSERT_GE(DEZ_SetupAlarmChan_V30(quick), 0);
+    ASSERT_TRUE(WaitArmed(Sim(), "dvr1", 1));
+    ASSERT_TRUE(WaitArmed(Sim(), "dvr2", 1));
+    ASSERT_EQ(Sim().Command("alarm-split dvr1 1500"), "ok");
+    ASSERT_EQ(Sim().Command("alarm dvr1 motion channel=1"), "ok 1");
+    ASSERT_TRUE(DizidTest::WaitFor([] { return Sim().Command("alarm-split dvr1") == "ok 1"; }, 2s));
+    ASSERT_EQ(Sim().Command("alarm dvr2 motion channel=2"), "ok 1");
+    ASSERT_TRUE(m_log.WaitFor(2));
+    EXPECT_EQ(Sim().Command("alarm-split dvr1 0"), "ok");
+    const std::vector<tagMessage> messages = m_log.Messages();
+    EXPECT_EQ(messages[0].alarmer.userID, quick);
+    EXPECT_EQ(messages[1].alarmer.userID, slow);
+    EXPECT_EQ(messages[1].payload.size(), sizeof(DEZ_ALARMINFO_V30));
 }
 
 // A dropped link ends the channel quietly; its handle still closes.

@@ -1,8 +1,12 @@
 // The wire codec: headers refuse what they cannot carry, readers never read past
 // their buffer.
 #include "platform/DevWire/DevWire.h"
+#include "platform/DevWire/WireSocket.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <thread>
 
 namespace DevWire
 {
@@ -31,6 +35,79 @@ TEST(WireCodec, HeaderRoundTripAndRefusals)
     header.length = kMaxPayload + 1;
     EncodeHeader(header, bad);
     EXPECT_EQ(DecodeHeader(bad, decoded), HeaderStatus::TooLarge);
+}
+
+// Each code has its own limit: a hello or an alarm push cannot announce megabytes,
+// answers share their request's limit, and unknown codes get a small one.
+TEST(WireCodec, HeadersAreRefusedOverTheirCodesLimit)
+{
+    const struct
+    {
+        uint16_t code;
+        uint32_t length;
+        HeaderStatus status;
+    } cases[] = {
+        {kHello, 18, HeaderStatus::Ok},
+        {kHello, 4096, HeaderStatus::TooLarge},
+        {kHello | kAnswerFlag, 4096, HeaderStatus::TooLarge},
+        {kLogin | kAnswerFlag, 132, HeaderStatus::Ok},
+        {kLogin, 1024 * 1024, HeaderStatus::TooLarge},
+        {kAlarmPush, 52 + 4 + 65536, HeaderStatus::Ok},
+        {kAlarmPush, 1024 * 1024, HeaderStatus::TooLarge},
+        {kTalkAudio, kMaxVoiceFrame, HeaderStatus::Ok},
+        {kTalkAudio, 1024 * 1024, HeaderStatus::TooLarge},
+        {kStreamOpen, 64 * 1024, HeaderStatus::TooLarge},
+        {kStreamData, kMaxPayload, HeaderStatus::Ok},
+        {kGetConfig | kAnswerFlag, kMaxPayload, HeaderStatus::Ok},
+        {kGetConfig | kAnswerFlag, kMaxPayload + 1, HeaderStatus::TooLarge},
+        {0x7777, kMaxUnknownPayload, HeaderStatus::Ok},
+        {0x7777, kMaxUnknownPayload + 1, HeaderStatus::TooLarge},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "code " << std::hex << c.code << " length " << std::dec << c.length);
+        tagFrameHeader header;
+        header.code = c.code;
+        header.length = c.length;
+        uint8_t bytes[kHeaderSize];
+        EncodeHeader(header, bytes);
+        tagFrameHeader decoded;
+        EXPECT_EQ(DecodeHeader(bytes, decoded), c.status);
+    }
+}
+
+// A frame announcing 16 MiB of which a few bytes come commits memory for what
+// came, not for what was announced; a whole frame still arrives intact.
+TEST(WireSocket, PayloadGrowsWithWhatArrives)
+{
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    tagFrameHeader header;
+    header.code = kStreamData;
+    header.length = kMaxPayload;
+    std::vector<uint8_t> bytes(kHeaderSize + 100, 0x5A);
+    EncodeHeader(header, bytes.data());
+    ASSERT_EQ(SendAll(pair[1], bytes.data(), bytes.size(), DeadlineIn(2000)), IoStatus::Ok);
+    CloseSocket(pair[1]);
+    tagFrame frame;
+    EXPECT_EQ(RecvFrame(pair[0], frame, DeadlineIn(2000)), IoStatus::Closed);
+    EXPECT_EQ(frame.payload.size(), 100u);
+    EXPECT_LE(frame.payload.capacity(), 256u * 1024u);
+    CloseSocket(pair[0]);
+
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    std::vector<uint8_t> payload(300 * 1024);
+    for (size_t i = 0; i < payload.size(); ++i)
+    {
+        payload[i] = static_cast<uint8_t>(i * 7);
+    }
+    std::thread sender([&] { SendFrame(pair[1], kStreamData, 0, payload, DeadlineIn(5000)); });
+    EXPECT_EQ(RecvFrame(pair[0], frame, DeadlineIn(5000)), IoStatus::Ok);
+    sender.join();
+    EXPECT_EQ(frame.payload, payload);
+    CloseSocket(pair[0]);
+    CloseSocket(pair[1]);
 }
 
 TEST(WireCodec, ReaderStopsAtTheEndOfItsBuffer)
