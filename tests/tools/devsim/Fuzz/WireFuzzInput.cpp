@@ -110,7 +110,8 @@ void ReadOne(DevWire::CReader& reader, std::uint8_t op, const std::vector<std::u
 void ReadPayload(const DevWire::tagFrame& frame, const std::uint8_t* ops, std::size_t opCount)
 {
     Check(frame.payload.size() == frame.header.length, "payload size differs from the header's");
-    Check(frame.header.length <= DevWire::kMaxPayload, "payload larger than allowed");
+    Check(frame.header.length <= DevWire::MaxPayloadOf(frame.header.code),
+          "payload larger than its code allows");
     DevWire::CReader reader(frame.payload);
     for (std::size_t i = 0; i < opCount; ++i)
         ReadOne(reader, ops[i], frame.payload);
@@ -127,29 +128,131 @@ void CheckHeaderRoundTrip(const std::uint8_t* stream, std::size_t size)
     DevWire::EncodeHeader(header, encoded);
     Check(std::memcmp(encoded, stream, sizeof encoded) == 0, "a header encodes to other bytes");
 }
+enum EMode
+{
+    kPieceByPiece,
+    kExchange,
+    kWholeFrames,
+};
+
+void SendAndClose(int fd, const std::uint8_t* data, std::size_t size)
+{
+    const int bufferSize = 1 << 20;
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &bufferSize, sizeof bufferSize);
+    Check(DevWire::SendAll(fd, data, size, DevWire::DeadlineIn(1000)) == DevWire::IoStatus::Ok,
+          "the peer's bytes could not be sent");
+    ::shutdown(fd, SHUT_WR);
+}
+
+// A frame as split from the stream, or how the stream ended (code, sequence and
+// payload empty then).
+struct tagSplitFrame
+{
+    DevWire::IoStatus status = DevWire::IoStatus::Ok;
+    std::uint16_t code = 0;
+    std::uint32_t sequence = 0;
+    std::vector<std::uint8_t> payload;
+    bool operator==(const tagSplitFrame& other) const
+    {
+        return status == other.status && code == other.code && sequence == other.sequence &&
+               payload == other.payload;
+    }
+};
+
+// The frames of a stream the peer sent whole and then closed, split by hand.
+std::vector<tagSplitFrame> SplitReference(const std::uint8_t* stream, std::size_t size)
+{
+    std::vector<tagSplitFrame> frames;
+    std::size_t at = 0;
+    for (;;)
+    {
+        tagSplitFrame frame;
+        DevWire::tagFrameHeader header;
+        if (size - at < DevWire::kHeaderSize)
+            frame.status = DevWire::IoStatus::Closed;
+        else if (DevWire::DecodeHeader(stream + at, header) != DevWire::HeaderStatus::Ok)
+            frame.status = DevWire::IoStatus::Malformed;
+        else if (size - at - DevWire::kHeaderSize < header.length)
+            frame.status = DevWire::IoStatus::Closed;
+        if (frame.status != DevWire::IoStatus::Ok)
+        {
+            frames.push_back(frame);
+            return frames;
+        }
+        frame.code = header.code;
+        frame.sequence = header.sequence;
+        at += DevWire::kHeaderSize;
+        frame.payload.assign(stream + at, stream + at + header.length);
+        at += header.length;
+        frames.push_back(std::move(frame));
+    }
+}
+
+// The same stream arriving chunk bytes at a time, read by the reader that never waits.
+std::vector<tagSplitFrame> ReadPieceByPiece(const std::uint8_t* stream, std::size_t size, std::size_t chunk,
+                                            const std::uint8_t* ops, std::size_t opCount)
+{
+    tagPair pair;
+    DevWire::CFrameReader reader;
+    std::vector<tagSplitFrame> frames;
+    std::size_t sent = 0;
+    for (;;)
+    {
+        const DevWire::IoStatus status = reader.ReadAvailable(pair.ends[0]);
+        if (status == DevWire::IoStatus::TimedOut)
+        {
+            Check(sent <= size, "the reader waits for bytes after the peer closed");
+            const std::size_t now = std::min(chunk, size - sent);
+            if (now == 0)
+                ::shutdown(pair.ends[1], SHUT_WR);
+            else
+                Check(DevWire::SendAll(pair.ends[1], stream + sent, now, DevWire::DeadlineIn(1000)) ==
+                          DevWire::IoStatus::Ok,
+                      "the peer's bytes could not be sent");
+            sent += now == 0 ? 1 : now;
+            continue;
+        }
+        tagSplitFrame frame;
+        frame.status = status;
+        if (status == DevWire::IoStatus::Ok)
+        {
+            const DevWire::tagFrame& whole = reader.Frame();
+            ReadPayload(whole, ops, opCount);
+            frame.code = whole.header.code;
+            frame.sequence = whole.header.sequence;
+            frame.payload = whole.payload;
+            reader.Reset();
+        }
+        frames.push_back(std::move(frame));
+        if (status != DevWire::IoStatus::Ok)
+            return frames;
+    }
+}
 } // namespace
 
 void RunWireFuzzInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2)
         return;
-    const bool exchange = (data[0] & 1) != 0;
+    const int mode = data[0] % 3;
+    static const std::size_t kChunks[] = {1, 2, 3, 5, 7, 16, 17, 100, 4096};
+    const std::size_t chunk = kChunks[(data[0] / 3) % (sizeof kChunks / sizeof kChunks[0])];
     const std::size_t opCount = std::min<std::size_t>(data[1] % 17, size - 2);
     const std::uint8_t* ops = data + 2;
     const std::uint8_t* stream = ops + opCount;
     const std::size_t streamSize = size - 2 - opCount;
     CheckHeaderRoundTrip(stream, streamSize);
+    if (mode == kPieceByPiece)
+    {
+        const std::vector<tagSplitFrame> read = ReadPieceByPiece(stream, streamSize, chunk, ops, opCount);
+        Check(read == SplitReference(stream, streamSize), "the piecewise reader disagrees with the stream");
+        return;
+    }
 
     tagPair pair;
-    const int bufferSize = 1 << 20;
-    ::setsockopt(pair.ends[1], SOL_SOCKET, SO_SNDBUF, &bufferSize, sizeof bufferSize);
-    Check(DevWire::SendAll(pair.ends[1], stream, streamSize, DevWire::DeadlineIn(1000)) ==
-              DevWire::IoStatus::Ok,
-          "the peer's bytes could not be sent");
-    ::shutdown(pair.ends[1], SHUT_WR);
-
+    SendAndClose(pair.ends[1], stream, streamSize);
     const DevWire::Deadline deadline = DevWire::DeadlineIn(2000);
-    if (exchange)
+    if (mode == kExchange)
     {
         DevWire::tagAnswer answer;
         const auto status =
@@ -162,7 +265,7 @@ void RunWireFuzzInput(const std::uint8_t* data, std::size_t size)
     for (;;)
     {
         DevWire::tagFrame frame;
-        const DevWire::IoStatus status = DevWire::RecvFrame(pair.ends[0], frame, deadline);
+        const DevWire::IoStatus status = DevWire::RecvFrameAfterIdle(pair.ends[0], frame, deadline, 1000);
         if (status != DevWire::IoStatus::Ok)
         {
             Check(status == DevWire::IoStatus::Closed || status == DevWire::IoStatus::Malformed,
@@ -200,7 +303,7 @@ std::vector<std::string> WireFuzzSeeds()
     // mode, read count, reads: blob, u32, text, u8, raw of 2
     const std::string reads = std::string("\x05") + "\x56\x02\x45\x00\x14";
     std::vector<std::string> seeds;
-    for (char mode : {'\0', '\1'})
+    for (char mode : {'\0', '\1', '\2', '\3', '\x18'})
     {
         const std::string head = std::string(1, mode) + reads;
         seeds.push_back(head + answerFrame);
