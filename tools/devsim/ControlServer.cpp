@@ -172,8 +172,10 @@ std::string Clock(CSimDevice& device, const std::vector<std::string>& args)
 
 std::string Search(CSimDevice& device, const std::vector<std::string>& args)
 {
-    static const std::pair<const char*, SearchMode> kModes[] = {
-        {"normal", SearchMode::Normal}, {"busy", SearchMode::Busy}, {"fail", SearchMode::Failed}};
+    static const std::pair<const char*, SearchMode> kModes[] = {{"normal", SearchMode::Normal},
+                                                                {"busy", SearchMode::Busy},
+                                                                {"fail", SearchMode::Failed},
+                                                                {"endless", SearchMode::Endless}};
     for (const auto& mode : kModes)
     {
         if (args[0] == mode.first)
@@ -182,7 +184,7 @@ std::string Search(CSimDevice& device, const std::vector<std::string>& args)
             return "ok";
         }
     }
-    return "error search takes normal, busy or fail";
+    return "error search takes normal, busy, fail or endless";
 }
 
 std::string Playback(CSimDevice& device, const std::vector<std::string>& args)

@@ -11,8 +11,9 @@
 //   impostor <device> on|off          the device takes any log-in proof and answers with a
 //                                     device proof it cannot make right (a fake device)
 //   ability <device> <size codes...|none|profile>   what the capture ability names
-//   search <device> normal|busy|fail  how the device answers searches: as it should, busy
-//                                     for ever, or failing (DEZ_ERR_OPERATION)
+//   search <device> normal|busy|fail|endless  how the device answers searches: as it
+//                                     should, busy for ever, failing (DEZ_ERR_OPERATION), or
+//                                     never ending (its results over and over)
 //   playback <device> normal|noheader|break   how playbacks behave: as they should,
 //                                     opening but never sending the header, or their
 //                                     links breaking once a second of media went; each

@@ -70,12 +70,17 @@ int CDeviceRecordings::Next(uint32_t id, uint32_t most, uint32_t& status, uint32
         search.asked = true;
         status = DEZ_FIND_BUSY;
     }
-    else if (search.offset >= search.results.size())
+    else if (search.offset >= search.results.size() &&
+             (mode != SearchMode::Endless || search.results.empty()))
     {
         status = DEZ_FIND_END;
     }
     else
     {
+        if (search.offset >= search.results.size())
+        {
+            search.offset = 0; // endless: from the start again
+        }
         const size_t take = std::min<size_t>(std::max<uint32_t>(most, 1) * search.recordSize,
                                              search.results.size() - search.offset);
         records.assign(search.results.begin() + static_cast<ptrdiff_t>(search.offset),

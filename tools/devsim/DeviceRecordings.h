@@ -27,8 +27,9 @@ namespace DevSim
 enum class SearchMode
 {
     Normal,
-    Busy,   // every ask for results is answered "busy"
-    Failed, // every ask for results fails with DEZ_ERR_OPERATION
+    Busy,    // every ask for results is answered "busy"
+    Failed,  // every ask for results fails with DEZ_ERR_OPERATION
+    Endless, // a search never ends: its results are handed out again and again
 };
 
 class CDeviceRecordings

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -19,7 +20,9 @@ namespace Dizid
 namespace
 {
 
-const char s_szPrefix[] = "$gcm1$";
+const char s_szPrefix[] = "$gcm2$";       // bound to a context
+const char s_szLegacyPrefix[] = "$gcm1$"; // without a context, read only
+const size_t s_nPrefixLength = sizeof(s_szPrefix) - 1;
 const int s_nNonceBytes = 12;
 const int s_nTagBytes = 16;
 const size_t s_nKeyBytes = 32;
@@ -51,6 +54,17 @@ bool ReadAll(int fd, unsigned char* buffer, size_t size)
     return read(fd, &extra, 1) == 0;
 }
 
+using CipherUpdate = int (*)(EVP_CIPHER_CTX*, unsigned char*, int*, const unsigned char*, int);
+
+// The context goes in as associated data: authenticated, not encrypted.
+bool AddContext(EVP_CIPHER_CTX* ctx, const std::string& context, CipherUpdate update)
+{
+    int length = 0;
+    return context.empty() ||
+           update(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(context.data()),
+                  static_cast<int>(context.size())) == 1;
+}
+
 bool WriteAll(int fd, const unsigned char* buffer, size_t size)
 {
     size_t done = 0;
@@ -70,42 +84,100 @@ bool WriteAll(int fd, const unsigned char* buffer, size_t size)
     return true;
 }
 
-bool ReadKeyFile(const std::string& path, unsigned char* key)
+// Reads the key, refusing a file anyone but its owner (this user) may read or
+// write, a symbolic link and anything but a regular file.  problem says why.
+bool ReadKeyFile(const std::string& path, unsigned char* key, std::string& problem)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
     {
+        problem =
+            errno == ENOENT ? "no key file" : "key file cannot be opened: " + std::string(strerror(errno));
         return false;
     }
-    bool ok = ReadAll(fd, key, s_nKeyBytes);
+    struct stat info = {};
+    bool ok = false;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        problem = "key file is not a regular file";
+    }
+    else if (info.st_uid != geteuid())
+    {
+        problem = "key file belongs to another user";
+    }
+    else if ((info.st_mode & 0777) != (S_IRUSR | S_IWUSR))
+    {
+        problem = "key file may be read or written by others (mode must be 0600)";
+    }
+    else
+    {
+        ok = ReadAll(fd, key, s_nKeyBytes);
+        problem = ok ? std::string() : "key file is damaged";
+    }
     close(fd);
+    if (!ok)
+    {
+        OPENSSL_cleanse(key, s_nKeyBytes);
+    }
     return ok;
+}
+
+// A new file of mode 0600 under a unique name beside path; -1 when none could be made.
+int CreateTemporary(const std::string& path, std::string& temporary)
+{
+    for (int attempt = 0; attempt < 8; ++attempt)
+    {
+        unsigned char random[8];
+        if (RAND_bytes(random, sizeof(random)) != 1)
+        {
+            return -1;
+        }
+        static const char s_szHex[] = "0123456789abcdef";
+        temporary = path + ".new-";
+        for (unsigned char byte : random)
+        {
+            temporary += s_szHex[byte >> 4];
+            temporary += s_szHex[byte & 15];
+        }
+        int fd =
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd >= 0 || errno != EEXIST)
+        {
+            return fd;
+        }
+    }
+    return -1;
 }
 
 // Creates the key file exclusively; another process creating it at the same time
 // wins and its key is read instead.
-bool CreateKeyFile(const std::string& path, unsigned char* key)
+bool CreateKeyFile(const std::string& path, unsigned char* key, std::string& problem)
 {
     if (RAND_bytes(key, static_cast<int>(s_nKeyBytes)) != 1)
     {
+        problem = "no random bytes for a key";
         return false;
     }
-    std::string temporary = path + ".new" + std::to_string(getpid());
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    std::string temporary;
+    int fd = CreateTemporary(path, temporary);
     if (fd < 0)
     {
+        problem = "key file cannot be created: " + std::string(strerror(errno));
+        OPENSSL_cleanse(key, s_nKeyBytes);
         return false;
     }
     bool written = WriteAll(fd, key, s_nKeyBytes) && fsync(fd) == 0;
     close(fd);
-    // link() fails when the key file exists already, so a key is never replaced.
+    // link() fails when the key file exists already (a symbolic link too), so a key
+    // is never replaced.
     bool placed = written && link(temporary.c_str(), path.c_str()) == 0;
     unlink(temporary.c_str());
     if (placed)
     {
+        problem.clear();
         return true;
     }
-    return ReadKeyFile(path, key);
+    return ReadKeyFile(path, key, problem);
 }
 
 } // namespace
@@ -123,19 +195,32 @@ bool CSecretCipher::LoadKey()
     {
         return true;
     }
-    if (ReadKeyFile(m_strKeyPath, m_key) || CreateKeyFile(m_strKeyPath, m_key))
+    if (ReadKeyFile(m_strKeyPath, m_key, m_strKeyProblem) ||
+        (m_strKeyProblem == "no key file" && CreateKeyFile(m_strKeyPath, m_key, m_strKeyProblem)))
     {
         m_bKeyLoaded = true;
     }
     return m_bKeyLoaded;
 }
 
-bool CSecretCipher::IsCipherText(const std::string& stored)
+std::string CSecretCipher::GetKeyProblem()
 {
-    return stored.compare(0, sizeof(s_szPrefix) - 1, s_szPrefix) == 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strKeyProblem;
 }
 
-bool CSecretCipher::Encrypt(const std::string& plain, std::string& stored)
+bool CSecretCipher::IsCipherText(const std::string& stored)
+{
+    return stored.compare(0, s_nPrefixLength, s_szPrefix) == 0 ||
+           stored.compare(0, s_nPrefixLength, s_szLegacyPrefix) == 0;
+}
+
+const char* CSecretCipher::CipherPrefix()
+{
+    return s_szPrefix;
+}
+
+bool CSecretCipher::Encrypt(const std::string& plain, std::string& stored, const std::string& context)
 {
     stored.clear();
     if (plain.empty())
@@ -159,6 +244,7 @@ bool CSecretCipher::Encrypt(const std::string& plain, std::string& stored)
     int length = 0;
     int finalLength = 0;
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, m_key, nonce) != 1 ||
+        !AddContext(ctx.get(), context, EVP_EncryptUpdate) ||
         EVP_EncryptUpdate(ctx.get(), body, &length, reinterpret_cast<const unsigned char*>(plain.data()),
                           static_cast<int>(plain.size())) != 1 ||
         EVP_EncryptFinal_ex(ctx.get(), body + length, &finalLength) != 1 ||
@@ -170,7 +256,7 @@ bool CSecretCipher::Encrypt(const std::string& plain, std::string& stored)
     return true;
 }
 
-bool CSecretCipher::Decrypt(const std::string& stored, std::string& plain)
+bool CSecretCipher::Decrypt(const std::string& stored, std::string& plain, const std::string& context)
 {
     plain.clear();
     if (stored.empty())
@@ -178,7 +264,7 @@ bool CSecretCipher::Decrypt(const std::string& stored, std::string& plain)
         return true;
     }
     std::string blob;
-    if (!IsCipherText(stored) || !DecodeBase64Text(stored.substr(sizeof(s_szPrefix) - 1), blob) ||
+    if (!IsCipherText(stored) || !DecodeBase64Text(stored.substr(s_nPrefixLength), blob) ||
         blob.size() < static_cast<size_t>(s_nNonceBytes + s_nTagBytes))
     {
         return false;
@@ -197,7 +283,10 @@ bool CSecretCipher::Decrypt(const std::string& stored, std::string& plain)
     CipherCtx ctx(EVP_CIPHER_CTX_new());
     int length = 0;
     int finalLength = 0;
+    // Texts of the older form were made without a context.
+    const bool bound = stored.compare(0, s_nPrefixLength, s_szPrefix) == 0;
     if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, m_key, nonce) != 1 ||
+        (bound && !AddContext(ctx.get(), context, EVP_DecryptUpdate)) ||
         EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(&out[0]), &length, body, bodyLength) !=
             1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, s_nTagBytes, tag) != 1 ||

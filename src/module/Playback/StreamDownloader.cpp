@@ -305,7 +305,9 @@ bool CStreamDownloader::StartDownloadFile()
         return false;
     }
     m_bWriteFailed = false;
+    m_bOverLimit = false;
     m_nFileSize = m_pCurFile->m_dwFileSize;
+    m_nByteLimit = m_nFileSize == 0 ? s_nUnknownSizeLimit : m_nFileSize + m_nSizeAllowance.load();
     m_nResumeClipID = s_nNoValue;
     const unsigned int clipID = ResumeClipIDFor(m_nCurIndex);
     if ((clipID == s_nNoValue || !PrepareResumedFile(clipID)) && !PrepareNewFile())
@@ -533,6 +535,8 @@ bool CStreamDownloader::Run()
     if (m_bAnnounced)
     {
         DOD_MutexGuard lock(m_workMutex);
+        if (m_bOverLimit)
+            return EndBroken("more data than the file asked for", StateOverLimit);
         const char* broken = BrokenReason();
         if (broken != nullptr)
             return EndBroken(broken);
@@ -556,7 +560,7 @@ const char* CStreamDownloader::BrokenReason() const
 }
 
 // The part received so far is saved and catalogued before the exception is told.
-bool CStreamDownloader::EndBroken(const char* reason)
+bool CStreamDownloader::EndBroken(const char* reason, StateType state)
 {
     const int handle = m_pSource->GetPlayHandle();
     const bool saved = StopDownloadFile();
@@ -564,7 +568,7 @@ bool CStreamDownloader::EndBroken(const char* reason)
     EndJob();
     DIZID_LOG_ERR("[qa][CStreamDownloader::Run] StatePlayException after %s. StreamHandle = [%d]", reason,
                   handle);
-    NotifyUnlocked(StateException, saved ? GetClipFile().LSH : s_nNoValue);
+    NotifyUnlocked(state, saved ? GetClipFile().LSH : s_nNoValue);
     return false;
 }
 
@@ -640,7 +644,7 @@ bool CStreamDownloader::EndJobInThread(const char* failureLogLine)
 void CStreamDownloader::NotifyUnlocked(StateType state, unsigned int value)
 {
     m_workMutex.Unlock();
-    if (state == StateException)
+    if (state == StateException || state == StateOverLimit)
         NotifyObservers(state, value);
     else
         NotifyObservers(state);
@@ -687,11 +691,19 @@ void CStreamDownloader::DownloadStream(int, unsigned int type, unsigned char* da
 void CStreamDownloader::InputData(const unsigned char* data, unsigned int length, bool header)
 {
     m_nLastDataTick = DOD_GetTimeTick64();
-    if (!m_bWriteFailed)
+    if (!m_bWriteFailed && !m_bOverLimit)
     {
+        // A device sending past the file asked for is cut at the limit.
+        const uint64_t written = m_pWriter->GetWritten();
+        const uint64_t limit = m_nByteLimit.load();
+        if (written + length > limit)
+        {
+            length = static_cast<unsigned int>(limit > written ? limit - written : 0);
+            m_bOverLimit = true;
+        }
         try
         {
-            m_nReceived += m_pWriter->InputData(data, length);
+            m_nReceived += length == 0 ? 0 : m_pWriter->InputData(data, length);
         }
         catch (const CStorageException&)
         {

@@ -6,10 +6,12 @@
 // to after its last packet, and its catalogue row is updated instead of a new one added.
 //
 // Notifications (CObservableStreamDownloader, with the notifying thread's id; the value is set
-// for state 4 only):
+// for states 4 and 7 only):
 //   1 started, 2 stopped by request, 3 all files done, 4 exception (value: the catalogue id of
 //   the row saved for the interrupted file, or s_nNoValue), 5 next file started (file-list jobs
-//   and the first file of one), 6 one file done.
+//   and the first file of one), 6 one file done, 7 the device sent more than the file asked
+//   for (its size and the allowance): the file ends at that limit, saved and catalogued (value:
+//   its row), and the job ends.
 // A file-list job notifies 5, 1 from the caller's thread, then 6 (and 5 for each following
 // file) and finally 3 or 4 from the worker thread.  3 is sent only when every file of the job
 // was saved; a file whose write failed (disk full) or whose stream broke or stalled ends the
@@ -106,6 +108,7 @@ struct StreamDownloaderNotice
         StateException = 4,
         StateNextFile = 5,
         StateFileDone = 6,
+        StateOverLimit = 7,
     };
 };
 
@@ -172,6 +175,11 @@ public:
 
     // Longest time without data before a file counts as broken (tests shorten it).
     void SetStallTimeout(unsigned int milliseconds) { m_nStallMs = milliseconds; }
+    // Bytes a file may receive beyond the record's own size before it is cut (state 7).
+    static constexpr uint64_t s_nDefaultSizeAllowance = 64ull * 1024 * 1024;
+    // The limit of a record whose size the device did not tell.
+    static constexpr uint64_t s_nUnknownSizeLimit = 8ull * 1024 * 1024 * 1024;
+    void SetSizeAllowance(uint64_t bytes) { m_nSizeAllowance = bytes; }
 
     // Read while a notification is delivered.
     int GetCurIndex() const { return m_nCurIndex.load(); }
@@ -210,7 +218,7 @@ private:
     void AbandonFailedStart();
     void EndJob();
     const char* BrokenReason() const;
-    bool EndBroken(const char* reason);
+    bool EndBroken(const char* reason, StateType state = StateException);
     bool FinishCurrentFile();
     bool FileListStep();
     bool TimeRangeStep();
@@ -251,6 +259,10 @@ private:
     std::atomic<unsigned int> m_nStallMs{s_nDefaultStallMs};
     // Set by the data callback when a write failed: the file ends there.
     std::atomic<bool> m_bWriteFailed{false};
+    // The most bytes the current file may hold, and whether the device went past it.
+    std::atomic<uint64_t> m_nByteLimit{0};
+    std::atomic<uint64_t> m_nSizeAllowance{s_nDefaultSizeAllowance};
+    std::atomic<bool> m_bOverLimit{false};
     std::atomic<int64_t> m_nLastDataTick{0};
     mutable DOD_Mutex m_workMutex;
     // Posted once by the first stream header of a start while m_bWaitFirstData is set.

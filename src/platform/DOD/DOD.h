@@ -78,6 +78,8 @@ extern "C"
         DOD_SEEK_END = 2,
     };
     // Access modes of DOD_AccessFile: 0 exists, 2 writable, 4 readable, 6 both.
+    // A file DOD_OpenFile creates gets permissions when it is a POSIX mode (1..0777),
+    // else 0600; DOD_CopyFile creates 0600 and DOD_MakeDir 0700 (the umask applies).
     DOD_FILE DOD_OpenFile(const char* path, int flags, int permissions);
     int DOD_CloseFile(DOD_FILE file);
     int DOD_ReadFile(DOD_FILE file, void* buffer, unsigned int size, unsigned int* bytesRead);

@@ -25,13 +25,25 @@ int ToOpenFlags(int flags)
         result |= O_TRUNC;
     return result | O_CLOEXEC;
 }
+
+// Files and folders the program makes hold the operator's recordings, pictures,
+// logs and accounts: its own user's alone unless the caller names a mode.
+constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
+constexpr mode_t kPrivateFolder = S_IRWXU;
+
+// A POSIX mode (1..0777) as it stands; anything else (the attribute values some
+// callers pass) the private mode.
+mode_t CreateMode(int permissions)
+{
+    return permissions > 0 && permissions <= 0777 ? static_cast<mode_t>(permissions) : kPrivateFile;
+}
 } // namespace
 
-DOD_FILE DOD_OpenFile(const char* path, int flags, int /*permissions*/)
+DOD_FILE DOD_OpenFile(const char* path, int flags, int permissions)
 {
     if (path == nullptr)
         return DodPrivate::Fail(EINVAL);
-    int fd = ::open(path, ToOpenFlags(flags), 0644);
+    int fd = ::open(path, ToOpenFlags(flags), CreateMode(permissions));
     if (fd < 0)
         return DodPrivate::Fail(errno);
     return fd;
@@ -116,7 +128,7 @@ int DOD_CopyFile(const char* from, const char* to, int failIfExists)
     if (in < 0)
         return DodPrivate::Fail(errno);
     int outFlags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
-    int out = ::open(to, outFlags, 0644);
+    int out = ::open(to, outFlags, kPrivateFile);
     if (out < 0)
     {
         int error = errno;
@@ -158,7 +170,7 @@ int DOD_MakeDir(const char* path)
 {
     if (path == nullptr)
         return DodPrivate::Fail(EINVAL);
-    if (::mkdir(path, 0755) == 0)
+    if (::mkdir(path, kPrivateFolder) == 0)
         return 0;
     struct stat st;
     if (errno == EEXIST && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode))

@@ -24,7 +24,7 @@ constexpr unsigned int kMaxRecord = 1024 * 1024;
 
 bool WriteWholeFile(const char* path, const uint8_t* data, size_t size)
 {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
     {
         return Fail(DEZ_ERR_CREATE_FILE);

@@ -1,6 +1,8 @@
 // Log files named "dudizavu_<date>_<time>_<pid>.log" in the folder the caller gives.
 #include "SdkLog.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <ctime>
@@ -21,7 +23,7 @@ void MakeFolders(const std::string& path)
 {
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1))
     {
-        ::mkdir(path.substr(0, slash).c_str(), 0755);
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
         if (slash == std::string::npos)
         {
             break;
@@ -66,7 +68,13 @@ bool CSdkLog::Open(int level, const std::string& directory, bool autoDelete)
     MakeFolders(folder);
     const std::string path =
         folder + "/" + kPrefix + Stamp("%Y%m%d_%H%M%S") + "_" + std::to_string(::getpid()) + ".log";
-    m_file = std::fopen(path.c_str(), "ae");
+    // The operator's log: created private, not opened through a planted link.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    m_file = fd < 0 ? nullptr : ::fdopen(fd, "a");
+    if (fd >= 0 && m_file == nullptr)
+    {
+        ::close(fd);
+    }
     if (m_file == nullptr)
     {
         m_level = 0;

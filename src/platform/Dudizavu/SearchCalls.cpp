@@ -9,8 +9,11 @@
 #include "SdkRequest.h"
 #include "SearchHandles.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Dudizavu;
@@ -19,6 +22,11 @@ namespace
 {
 // Results asked of the device per exchange: a few hundred kilobytes at most.
 constexpr uint32_t kBatch = 1000;
+// The most results one search hands out; a device that goes on past them (or never
+// ends its search) is cut there and the search ends.
+constexpr size_t kMaxResultsPerSearch = DEZ_MAX_RESULTS_PER_SEARCH;
+// A whole search, busy answers included, within this many connect time-outs.
+constexpr unsigned kSearchTimeOuts = 10;
 
 CSearchHandles& Handles()
 {
@@ -31,7 +39,8 @@ int FailFind(unsigned int error)
     return DEZ_FIND_FAILED;
 }
 
-int OpenSearch(int userID, uint32_t kind, const void* condition, size_t conditionSize, size_t answerSize)
+int OpenSearch(int userID, uint32_t kind, const void* condition, size_t conditionSize, size_t answerSize,
+               std::function<bool(const uint8_t*)> inSpan = nullptr)
 {
     if (!Started())
     {
@@ -56,8 +65,63 @@ int OpenSearch(int userID, uint32_t kind, const void* condition, size_t conditio
     search->userID = userID;
     search->kind = kind;
     search->recordSize = answerSize;
+    search->deadline = DevWire::DeadlineIn(kSearchTimeOuts * Core().ConnectTimeMs());
+    search->inSpan = std::move(inSpan);
     Succeed();
     return Handles().AddSearch(std::move(search));
+}
+
+bool Before(const DEZ_TIME& a, const DEZ_TIME& b)
+{
+    return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second) <
+           std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second);
+}
+
+// Recordings found must overlap the asked span (both ends included).
+std::function<bool(const uint8_t*)> FileSpan(const DEZ_FILECOND& condition)
+{
+    return [start = condition.start, stop = condition.stop](const uint8_t* record)
+    {
+        DEZ_FINDDATA_V30 file;
+        std::memcpy(&file, record, sizeof file);
+        return !Before(file.stop, start) && !Before(stop, file.start);
+    };
+}
+
+// Keeps a batch's records in the asked span, up to the search's limit; the search
+// ends at the limit (every result the device sent counts).
+void TakeRecords(tagOpenSearch& search, const uint8_t* records, size_t count)
+{
+    const size_t room = kMaxResultsPerSearch - std::min(search.received, kMaxResultsPerSearch);
+    const size_t kept = std::min(count, room);
+    search.pending.clear();
+    size_t outside = 0;
+    for (size_t i = 0; i < kept; ++i)
+    {
+        const uint8_t* record = records + i * search.recordSize;
+        if (search.inSpan && !search.inSpan(record))
+        {
+            ++outside;
+            continue;
+        }
+        search.pending.insert(search.pending.end(), record, record + search.recordSize);
+    }
+    if (outside != 0)
+    {
+        Core().Log().Write(LogLevel::Error, "search of log-in %d: %zu results outside the asked span dropped",
+                           search.userID, outside);
+    }
+    search.offset = 0;
+    search.received += count;
+    if (search.received >= kMaxResultsPerSearch)
+    {
+        search.ended = true;
+        if (count > kept)
+        {
+            Core().Log().Write(LogLevel::Error, "search of log-in %d cut at %zu results", search.userID,
+                               kMaxResultsPerSearch);
+        }
+    }
 }
 
 // Asks the device for the next batch; the search's mutex is held.
@@ -78,8 +142,7 @@ int FetchBatch(tagOpenSearch& search)
     switch (batch.status)
     {
     case DEZ_FIND_FOUND:
-        search.pending.assign(batch.records, batch.records + batch.size);
-        search.offset = 0;
+        TakeRecords(search, batch.records, batch.size / search.recordSize);
         return DEZ_FIND_FOUND;
     case DEZ_FIND_BUSY:
         Succeed();
@@ -109,12 +172,19 @@ int FindNext(int handle, uint32_t kind, void* record, size_t recordSize)
         return FailFind(DEZ_ERR_USER_ID);
     }
     std::lock_guard<std::mutex> lock(search->mutex);
-    if (search->offset >= search->pending.size())
+    // A batch wholly outside the asked span leaves nothing: ask for the next one
+    // (every batch counts towards the limit, so this ends).
+    while (search->offset >= search->pending.size())
     {
         if (search->ended)
         {
             Succeed();
             return DEZ_FIND_END;
+        }
+        if (DevWire::Clock::now() > search->deadline)
+        {
+            Core().Log().Write(LogLevel::Error, "search of log-in %d gave up: past its time", search->userID);
+            return FailFind(DEZ_ERR_TIMEOUT);
         }
         const int status = FetchBatch(*search);
         if (status != DEZ_FIND_FOUND)
@@ -232,7 +302,7 @@ extern "C"
     int DEZ_FindFile_V30(int userID, const DEZ_FILECOND* condition)
     {
         return OpenSearch(userID, DevWire::kSearchFiles, condition, sizeof *condition,
-                          sizeof(DEZ_FINDDATA_V30));
+                          sizeof(DEZ_FINDDATA_V30), condition != nullptr ? FileSpan(*condition) : nullptr);
     }
 
     int DEZ_FindNextFile_V30(int findHandle, DEZ_FINDDATA_V30* data)

@@ -5,8 +5,10 @@
 // outside the lock (a search's own mutex keeps its find-next calls in turn).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,6 +27,10 @@ struct tagOpenSearch
     std::vector<uint8_t> pending;
     size_t offset = 0;
     bool ended = false;
+    size_t received = 0; // results the device sent so far
+    // Whether a result lies in the span the search asked for (null: no span to check).
+    std::function<bool(const uint8_t* record)> inSpan;
+    std::chrono::steady_clock::time_point deadline; // the search fails after it
 };
 
 class CSearchHandles

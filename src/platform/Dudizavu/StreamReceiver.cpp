@@ -134,6 +134,7 @@ void CStreamReceiver::Receive()
     }
     if (!m_stopping.load())
     {
+        DevWire::ShutdownSocket(m_fd); // the device sees the link end (it may be silent, not gone)
         OnLinkLost();
         CSdkCore::Instance().Log().Write(LogLevel::Error, "%s %d (log-in %d, channel %d) ended: link %s",
                                          What(), m_handle.load(), m_userID, m_channel, LinkEnd(status));

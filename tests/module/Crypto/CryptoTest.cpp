@@ -52,7 +52,77 @@ TEST(SecretCipher, RoundTripWithPrivateKeyFile)
     damaged[damaged.size() - 3] = damaged[damaged.size() - 3] == 'A' ? 'B' : 'A';
     EXPECT_FALSE(cipher.Decrypt(damaged, plain));
     EXPECT_FALSE(cipher.Decrypt("$gcm1$!!", plain));
+    EXPECT_FALSE(cipher.Decrypt("$gcm2$!!", plain));
 
     ASSERT_TRUE(cipher.Encrypt("", stored));
     EXPECT_EQ(stored, "");
+}
+
+// A cipher text is bound to its context: it decrypts under that context only.
+// Texts of the older form (no context) stay readable.
+TEST(SecretCipher, CipherTextsAreBoundToTheirContext)
+{
+    DizidTest::CTempDir dir;
+    CSecretCipher cipher(dir / "key");
+    std::string stored;
+    ASSERT_TRUE(cipher.Encrypt("device-secret", stored, "TInfo_Device.UserPwd"));
+    std::string plain;
+    EXPECT_TRUE(cipher.Decrypt(stored, plain, "TInfo_Device.UserPwd"));
+    EXPECT_EQ(plain, "device-secret");
+    for (const char* other : {"TInfo_NVR.UserPwd", "", "TInfo_Device.UserPw"})
+    {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(cipher.Decrypt(stored, plain, other));
+        EXPECT_TRUE(plain.empty());
+    }
+    // The older form was made without associated data.
+    std::string legacy;
+    ASSERT_TRUE(cipher.Encrypt("old-secret", legacy));
+    legacy.replace(0, 6, "$gcm1$");
+    ASSERT_TRUE(CSecretCipher::IsCipherText(legacy));
+    EXPECT_TRUE(cipher.Decrypt(legacy, plain, "TInfo_Device.UserPwd"));
+    EXPECT_EQ(plain, "old-secret");
+}
+
+// A key file others may read or write, of another kind, or reached through a
+// symbolic link is refused with its reason and never replaced; a missing one is
+// created private.
+TEST(SecretCipher, UnsafeKeyFilesAreRefused)
+{
+    DizidTest::CTempDir dir;
+    std::string stored;
+    {
+        CSecretCipher maker(dir / "key");
+        ASSERT_TRUE(maker.Encrypt("x", stored));
+    }
+    const std::string key = dir / "key";
+    ASSERT_EQ(symlink(key.c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(mkdir((dir / "folder").c_str(), 0700), 0);
+    struct
+    {
+        const char* what;
+        std::string path;
+        mode_t mode;
+    } cases[] = {
+        {"readable by the group", key, 0640}, {"readable by all", key, 0644},
+        {"writable by all", key, 0602},       {"a symbolic link", dir / "link", 0600},
+        {"a folder", dir / "folder", 0600},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(chmod(key.c_str(), c.mode), 0);
+        CSecretCipher cipher(c.path);
+        std::string again;
+        EXPECT_FALSE(cipher.Encrypt("secret", again));
+        EXPECT_TRUE(again.empty());
+        EXPECT_FALSE(cipher.GetKeyProblem().empty());
+        std::string plain;
+        EXPECT_FALSE(cipher.Decrypt(stored, plain));
+    }
+    ASSERT_EQ(chmod(key.c_str(), 0600), 0);
+    CSecretCipher restored(key);
+    std::string plain;
+    EXPECT_TRUE(restored.Decrypt(stored, plain));
+    EXPECT_EQ(plain, "x");
 }

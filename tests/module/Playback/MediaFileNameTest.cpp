@@ -1,6 +1,7 @@
 // Names and places of media files built from what users typed.
 #include "module/Playback/Private/MediaFileName.h"
 
+#include "support/FileMode.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -66,13 +67,15 @@ TEST(MediaFileName, PathsOutsideTheFolderAreRecognised)
 // A taken name gets a suffix; nothing already there is touched.
 TEST(MediaFileName, StemsAreReservedWithoutReplacingAnything)
 {
+    DizidTest::CUmaskGuard umask;
     CTempDir dir;
     ASSERT_TRUE(DizidTest::WriteWholeFile(dir / "clip.jpg", "old picture"));
     const std::string stem = CMediaFileName::ReserveStem(dir / "clip", {".mp4", ".jpg"});
     EXPECT_EQ(stem, dir / "clip-1");
     EXPECT_TRUE(PathExists(dir / "clip-1.mp4"));
     EXPECT_TRUE(PathExists(dir / "clip-1.jpg"));
-    EXPECT_FALSE(PathExists(dir / "clip.mp4")); // given back when its picture was taken
+    EXPECT_EQ(DizidTest::PermissionsOf(dir / "clip-1.jpg"), 0600); // the operator's alone
+    EXPECT_FALSE(PathExists(dir / "clip.mp4"));                    // given back when its picture was taken
     EXPECT_EQ(DizidTest::ReadWholeFile(dir / "clip.jpg"), "old picture");
     EXPECT_EQ(CMediaFileName::ReserveStem(dir / "clip", {".mp4", ".jpg"}), dir / "clip-2");
     EXPECT_EQ(CMediaFileName::ReserveStem(dir / "missing/clip", {".jpg"}), "");
@@ -92,9 +95,11 @@ TEST(MediaFileName, TokensDifferAndTimesHaveFixedTexts)
 
 TEST(MediaFileName, DayFoldersAreMadeInsideTheirBase)
 {
+    DizidTest::CUmaskGuard umask;
     CTempDir root;
     EXPECT_EQ(CMediaFileName::MakeDayFolder(root.Path(), "20240102"), root / "20240102/");
     EXPECT_TRUE(std::filesystem::is_directory(root / "20240102"));
+    EXPECT_EQ(DizidTest::PermissionsOf(root / "20240102"), 0700);
     EXPECT_EQ(CMediaFileName::MakeDayFolder(root.Path() + "/", "../x"), root / "___x/");
     EXPECT_EQ(CMediaFileName::MakeDayFolder("", "20240102"), "");
 }

@@ -3,11 +3,14 @@
 #include "module/Playback/Private/NetworkDriveMapper.h"
 #include "module/Crypto/SecretCipher.h"
 
+#include "support/FileMode.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -162,7 +165,15 @@ TEST_F(NetworkDriveMapperTest, ClearUnmapsEveryShareAndLogsFailures)
 // The user's account is kept with the password encrypted and given to every new mapping.
 TEST_F(NetworkDriveMapperTest, UserAccountIsStoredEncryptedAndGiven)
 {
-    ASSERT_TRUE(m_mapper->SetAccount("viewer", "s3cret-pass"));
+    {
+        DizidTest::CUmaskGuard umask;
+        ASSERT_TRUE(m_mapper->SetAccount("viewer", "s3cret-pass"));
+    }
+    EXPECT_EQ(DizidTest::PermissionsOf(m_setup.strAccountFile), 0600);
+    EXPECT_EQ(DizidTest::PermissionsOf(m_dir / "config"), 0700);
+    const auto entries = std::distance(std::filesystem::directory_iterator(m_dir / "config"),
+                                       std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1) << "no temporary file left beside the account file";
     const std::string stored = DizidTest::ReadWholeFile(m_setup.strAccountFile);
     EXPECT_NE(std::string::npos, stored.find("user=viewer"));
     EXPECT_EQ(std::string::npos, stored.find("s3cret-pass"));

@@ -460,6 +460,26 @@ TEST_F(StreamDownloaderTest, DiskFullEndsTheJobWithAnExceptionAndKeepsThePart)
     EXPECT_EQ(m_source->m_starts.Items().size(), 1u); // the second file was not begun
 }
 
+// A device sending more than the record asked for is cut at the record's size (and the
+// allowance): the part up to it is kept and catalogued, and the job ends with its own state.
+TEST_F(StreamDownloaderTest, OversizedFileIsCutAtItsLimit)
+{
+    auto downloader = Make();
+    downloader->SetSizeAllowance(0);
+    CNoticeRecorder notices(*downloader);
+    CDVRContinuousFile small{"s", 10000, kDay1, kDay1 + 60, 0, false};
+    ASSERT_LT(10000u, Stream().size());
+    ASSERT_TRUE(downloader->Download({&small, &m_second}, {}, {}));
+    ASSERT_TRUE(WaitFor([&] { return !notices.States().empty() && notices.States().back() == 7; }));
+    EXPECT_EQ(notices.States(), (std::vector<int>{5, 1, 7}));
+    const std::vector<tagClipFileData> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(notices.Last().value, rows[0].LSH);
+    const std::string kept = ReadWholeFile(GetText(rows[0].FilePath));
+    EXPECT_EQ(kept, std::string(Stream().begin(), Stream().begin() + 10000));
+    EXPECT_EQ(m_source->m_starts.Items().size(), 1u); // the second file was not begun
+}
+
 // A file broken off is saved and its row offered; continuing it reopens the file, appends after
 // its last packet (the result is the whole stream once) and updates the same row.
 TEST_F(StreamDownloaderTest, BrokenFileIsContinuedIntoTheSameFileAndRow)

@@ -1,4 +1,6 @@
 #include "platform/DOD/DOD.h"
+#include "support/FileMode.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,35 @@ TEST(DODFile, WriteSeekReadStatRenameDelete)
     EXPECT_EQ(DOD_DeleteFile(renamed.c_str()), -1);
     EXPECT_NE(DOD_GetLastError(), 0);
     EXPECT_EQ(DOD_RemoveDir(dir.c_str()), 0);
+}
+
+// Files and folders are created private from the start: a mode argument that is a
+// POSIX mode is kept, an attribute value gives 0600, copies 0600, folders 0700.
+TEST(DODFile, CreatedFilesAndFoldersArePrivate)
+{
+    DizidTest::CUmaskGuard umask;
+    DizidTest::CTempDir dir;
+    const int create = DOD_FILE_WRITE | DOD_FILE_CREATE | DOD_FILE_TRUNCATE;
+    const struct
+    {
+        const char* name;
+        int permissions;
+        int mode;
+    } cases[] = {
+        {"attribute", 8192, 0600}, {"other attribute", 4096, 0600}, {"none", 0, 0600}, {"asked", 0640, 0640}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / c.name;
+        const DOD_FILE file = DOD_OpenFile(path.c_str(), create, c.permissions);
+        ASSERT_GE(file, 0);
+        EXPECT_EQ(DOD_CloseFile(file), 0);
+        EXPECT_EQ(DizidTest::PermissionsOf(path), c.mode);
+    }
+    ASSERT_EQ(DOD_CopyFile((dir / "asked").c_str(), (dir / "copy").c_str(), 1), 0);
+    EXPECT_EQ(DizidTest::PermissionsOf(dir / "copy"), 0600);
+    ASSERT_EQ(DOD_MakeDir((dir / "folder").c_str()), 0);
+    EXPECT_EQ(DizidTest::PermissionsOf(dir / "folder"), 0700);
 }
 
 TEST(DODFolder, MakeDirAcceptsExistingAndListsEntries)
@@ -272,10 +303,12 @@ TEST(DODTime, LocalFieldsConvertOrAreRefused)
     };
     for (const tagCalendarCase& c : cases)
     {
-        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) + " " +
-                     std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" + std::to_string(c.second));
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) +
+                     " " + std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" +
+                     std::to_string(c.second));
         int64_t seconds = 12345;
-        const int result = DOD_LocalTimeToSeconds(c.year, c.month, c.day, c.hour, c.minute, c.second, &seconds);
+        const int result =
+            DOD_LocalTimeToSeconds(c.year, c.month, c.day, c.hour, c.minute, c.second, &seconds);
         EXPECT_EQ(result == 0, c.accepted);
         EXPECT_EQ(seconds, c.accepted ? c.seconds : 12345);
     }

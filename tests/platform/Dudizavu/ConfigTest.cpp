@@ -1,6 +1,7 @@
 // Configuration records, work state, abilities, JPEG capture and the IP server,
 // against the simulator.
 #include "DudizavuTestBase.h"
+#include "support/FileMode.h"
 
 #include <turbojpeg.h>
 
@@ -253,7 +254,11 @@ TEST_F(CConfigTest, JpegCaptureAndItsSizes)
     const int dvr = LoggedIn("dvr1");
     const std::string path = Sim().StateDir() + "/capture.jpg";
     DEZ_JPEGPARA para{0, 0};
-    ASSERT_TRUE(DEZ_CaptureJPEGPicture(dvr, 1, &para, path.c_str())) << DEZ_GetErrorMsg(nullptr);
+    {
+        DizidTest::CUmaskGuard umask;
+        ASSERT_TRUE(DEZ_CaptureJPEGPicture(dvr, 1, &para, path.c_str())) << DEZ_GetErrorMsg(nullptr);
+    }
+    EXPECT_EQ(DizidTest::PermissionsOf(path), 0600); // the operator's picture
     int width = 0;
     int height = 0;
     ASSERT_TRUE(DecodeJpeg(path, width, height));

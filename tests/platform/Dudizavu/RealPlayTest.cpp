@@ -199,6 +199,22 @@ TEST_F(CRealPlayTest, SilencedStreamKeepsItsLinkAndSendsNothing)
     EXPECT_EQ(silent.Viewer().Packets(), packets);
 }
 
+// A stream whose device sends nothing for the idle time (four connect time-outs)
+// is ended by the client, which closes its link.
+TEST_F(CRealPlayTest, SilentStreamEndsAfterTheIdleTime)
+{
+    ASSERT_TRUE(DEZ_SetConnectTime(500, 0));
+    const int userID = Login("dvr1");
+    ASSERT_GE(userID, 0);
+    CStream silent(userID, 2, kSub);
+    ASSERT_GE(silent.Handle(), 0);
+    ASSERT_TRUE(CLiveViewer::WaitFor([&] { return silent.Viewer().Pictures() > 0; }));
+    ASSERT_EQ(Sim().Command("stream-silent dvr1 2 sub"), "ok 1");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(CLiveViewer::WaitFor([] { return StreamCount("dvr1") == 0; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms);
+}
+
 // A damaged packet reaches the player, which goes on showing pictures.
 TEST_F(CRealPlayTest, DamagedPacketIsOutlived)
 {

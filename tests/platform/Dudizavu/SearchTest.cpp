@@ -1,6 +1,7 @@
 // Search handles, results in batches and picture fetching of the SDK, against the simulator.
 #include "DudizavuTestBase.h"
 
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -72,6 +73,35 @@ TEST_F(CSearchTest, HandlesAndBatches)
     EXPECT_EQ(DEZ_FindNextFile_V30(handle, &file), DEZ_FIND_FAILED);
     EXPECT_FALSE(DEZ_FindClose_V30(handle));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_USER_ID));
+}
+
+// A device that never ends a search is cut at the per-search limit; one that stays
+// busy for ever fails the search with a time-out once ten connect time-outs passed.
+TEST_F(CSearchTest, HostileSearchesEnd)
+{
+    ASSERT_TRUE(DEZ_SetConnectTime(500, 0));
+    const int userID = Login("dvr1");
+    ASSERT_GE(userID, 0);
+    const DEZ_FILECOND condition = LastDays(1);
+    ASSERT_EQ(Sim().Command("search dvr1 endless"), "ok");
+    int handle = DEZ_FindFile_V30(userID, &condition);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(CountResults<DEZ_FINDDATA_V30>(handle, &DEZ_FindNextFile_V30), DEZ_MAX_RESULTS_PER_SEARCH);
+    EXPECT_TRUE(DEZ_FindClose_V30(handle));
+
+    ASSERT_EQ(Sim().Command("search dvr1 busy"), "ok");
+    handle = DEZ_FindFile_V30(userID, &condition);
+    ASSERT_GE(handle, 0);
+    const auto start = std::chrono::steady_clock::now();
+    DEZ_FINDDATA_V30 file;
+    int status = DEZ_FIND_BUSY;
+    while (status == DEZ_FIND_BUSY && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+        status = DEZ_FindNextFile_V30(handle, &file);
+    ASSERT_EQ(Sim().Command("search dvr1 normal"), "ok");
+    EXPECT_EQ(status, DEZ_FIND_FAILED);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_TIMEOUT));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4500));
+    EXPECT_TRUE(DEZ_FindClose_V30(handle));
 }
 
 // After a log-out the search fails with the lost log-in, and its close still releases it.

@@ -109,6 +109,7 @@ CSecretCipher& Cipher()
 
 void RunToEnd(CSQLite3Conn& connection, const CSqlStatement& statement, CSQLite3Recordset& recordset)
 {
+
     connection.Prepare(statement.GetSql(), recordset);
     statement.BindTo(recordset);
     for (recordset.First(); !recordset.IsEOF(); recordset.Next())
@@ -182,6 +183,10 @@ bool CBaseProcess::Execute(const std::string& sql, CSQLite3Recordset& recordset)
 
 bool CBaseProcess::Execute(const CSqlStatement& statement)
 {
+    if (statement.IsRefused())
+    {
+        return false; // its reason is logged already; nothing changes
+    }
     CSQLite3Conn* connection = GetSQLite3Conn();
     std::lock_guard<std::recursive_mutex> lock(connection->GetMutex());
     if (!connection->IsOpen())
@@ -202,6 +207,10 @@ bool CBaseProcess::Execute(const CSqlStatement& statement)
 
 bool CBaseProcess::Insert(const CSqlStatement& statement, uint32_t& key)
 {
+    if (statement.IsRefused())
+    {
+        return false; // its reason is logged already; nothing changes
+    }
     CSQLite3Conn* connection = GetSQLite3Conn();
     std::lock_guard<std::recursive_mutex> lock(connection->GetMutex());
     if (!connection->IsOpen())
@@ -311,17 +320,29 @@ std::string CBaseProcess::GetKeyFilePath()
     return g_struStrResource.strDBPath + "ZozAzo.key";
 }
 
-std::string CBaseProcess::EncryptSecret(const std::string& plain)
+bool CBaseProcess::EncryptSecret(const std::string& plain, const char* column, std::string& stored)
+{
+    if (!Cipher().Encrypt(plain, stored, column))
+    {
+        // Never fall back to the clear text, nor to an empty one that would replace
+        // the stored secret: the save fails.
+        DIZID_LOG_ERR("[qa][CBaseProcess::EncryptSecret]secret of %s not stored: key file %s: %s", column,
+                      GetKeyFilePath().c_str(), Cipher().GetKeyProblem().c_str());
+        stored.clear();
+        return false;
+    }
+    return true;
+}
+
+CSqlStatement& CBaseProcess::BindSecret(CSqlStatement& statement, const std::string& plain,
+                                        const char* column)
 {
     std::string stored;
-    if (!Cipher().Encrypt(plain, stored))
+    if (!EncryptSecret(plain, column, stored))
     {
-        // Never fall back to the clear text: store nothing instead.
-        DIZID_LOG_ERR("[qa][CBaseProcess::EncryptSecret]key file %s unavailable, secret not stored",
-                      GetKeyFilePath().c_str());
-        return std::string();
+        return statement.Refuse().Text(std::string());
     }
-    return stored;
+    return statement.Text(stored);
 }
 
 std::string CBaseProcess::DecryptSecret(const std::string& stored, const char* column)
@@ -331,7 +352,7 @@ std::string CBaseProcess::DecryptSecret(const std::string& stored, const char* c
         return stored;
     }
     std::string plain;
-    if (!Cipher().Decrypt(stored, plain))
+    if (!Cipher().Decrypt(stored, plain, column))
     {
         DIZID_LOG_ERR(
             "[qa][CBaseProcess::DecryptSecret]stored secret of %s cannot be decrypted, read as empty",
@@ -341,14 +362,23 @@ std::string CBaseProcess::DecryptSecret(const std::string& stored, const char* c
     return plain;
 }
 
-bool CBaseProcess::EncryptLegacySecret(const std::string& stored, std::string& converted)
+CBaseProcess::ColumnConverter CBaseProcess::LegacySecretConverter(const char* column)
 {
-    if (stored.empty() || CSecretCipher::IsCipherText(stored))
+    return [column](const std::string& stored, std::string& converted)
     {
-        return false;
-    }
-    converted = EncryptSecret(stored);
-    return !converted.empty();
+        if (stored.empty() || stored.compare(0, 6, CSecretCipher::CipherPrefix()) == 0)
+        {
+            return false;
+        }
+        // Clear texts, and cipher texts of the form without a context, are written
+        // again bound to their column.
+        std::string plain = stored;
+        if (CSecretCipher::IsCipherText(stored) && !Cipher().Decrypt(stored, plain))
+        {
+            return false;
+        }
+        return EncryptSecret(plain, column, converted);
+    };
 }
 
 bool CBaseProcess::ConvertColumnOnce(const char* table, const char* column, const ColumnConverter& converter)

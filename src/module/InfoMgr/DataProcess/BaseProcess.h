@@ -69,10 +69,17 @@ public:
     // Offers a refused statement to the sinks: false when taken, throws otherwise.
     static bool ReportError(const CSQlite3Error& error);
 
-    // Encrypts a replayable secret for its column (empty stays empty).
-    static std::string EncryptSecret(const std::string& plain);
-    // Decrypts a stored secret.  A text from before encryption was used is returned
-    // as it is; a cipher text that cannot be decrypted reads as empty, with a log line.
+    // Encrypts a replayable secret for its column ("Table.Column", the row kind
+    // after a colon where one column holds several), to which the cipher text is
+    // bound; empty stays empty.  False, with a log line, when it cannot be
+    // encrypted: nothing may be stored then.
+    static bool EncryptSecret(const std::string& plain, const char* column, std::string& stored);
+    // Binds a secret encrypted for its column; one that cannot be encrypted refuses
+    // the statement, so the save fails and the stored secret stays as it was.
+    static CSqlStatement& BindSecret(CSqlStatement& statement, const std::string& plain, const char* column);
+    // Decrypts a stored secret of its column.  A text from before encryption was used
+    // is returned as it is; a cipher text that cannot be decrypted (another column's
+    // among them) reads as empty, with a log line.
     static std::string DecryptSecret(const std::string& stored, const char* column);
     // Path of the installation's key file beside the database.
     static std::string GetKeyFilePath();
@@ -81,8 +88,9 @@ public:
     // column that the converter changes (plain-text secrets from older or imported
     // databases), all in one transaction.  Table and column are fixed names.
     static bool ConvertColumnOnce(const char* table, const char* column, const ColumnConverter& converter);
-    // The converter that encrypts plain-text secrets.
-    static bool EncryptLegacySecret(const std::string& stored, std::string& converted);
+    // The converter that encrypts plain-text secrets of the column (and binds cipher
+    // texts made without a column to it).
+    static ColumnConverter LegacySecretConverter(const char* column);
 };
 
 // A multi-row write on the shared connection: begin immediate ... commit, rolled

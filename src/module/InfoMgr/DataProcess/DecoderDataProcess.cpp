@@ -10,10 +10,8 @@ namespace
 
 CSqlStatement& BindDecoder(CSqlStatement& statement, const tagDecoderData& decoder)
 {
-    return statement.Text(GetText(decoder.Name))
-        .Text(GetText(decoder.Address))
-        .Text(GetText(decoder.UserName))
-        .Text(CBaseProcess::EncryptSecret(GetText(decoder.UserPwd)))
+    statement.Text(GetText(decoder.Name)).Text(GetText(decoder.Address)).Text(GetText(decoder.UserName));
+    return CBaseProcess::BindSecret(statement, GetText(decoder.UserPwd), "TInfo_Decoder.UserPwd")
         .Int(decoder.Port)
         .Text(GetText(decoder.Identifier))
         .Text(GetText(decoder.IPServerAddr))
@@ -30,7 +28,8 @@ CSqlStatement& BindDecoder(CSqlStatement& statement, const tagDecoderData& decod
 bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
 {
     decoders.clear();
-    CBaseProcess::ConvertColumnOnce("TInfo_Decoder", "UserPwd", CBaseProcess::EncryptLegacySecret);
+    CBaseProcess::ConvertColumnOnce("TInfo_Decoder", "UserPwd",
+                                    CBaseProcess::LegacySecretConverter("TInfo_Decoder.UserPwd"));
     return CBaseProcess::Select(
         CSqlStatement("SELECT * FROM TInfo_Decoder;"),
         [&](const CSQLite3Recordset& row)

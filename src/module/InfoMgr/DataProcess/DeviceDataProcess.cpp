@@ -33,10 +33,8 @@ void ReadDevice(const CSQLite3Recordset& row, tagDeviceData& device)
 
 void BindDevice(CSqlStatement& statement, const tagDeviceData& device)
 {
-    statement.Text(GetText(device.Name))
-        .Text(GetText(device.Address))
-        .Text(GetText(device.UserName))
-        .Text(CBaseProcess::EncryptSecret(GetText(device.UserPwd)))
+    statement.Text(GetText(device.Name)).Text(GetText(device.Address)).Text(GetText(device.UserName));
+    CBaseProcess::BindSecret(statement, GetText(device.UserPwd), "TInfo_Device.UserPwd")
         .Int(device.Port)
         .Text(GetText(device.Identifier))
         .Text(GetText(device.IPServerAddr))
@@ -58,7 +56,8 @@ void BindDevice(CSqlStatement& statement, const tagDeviceData& device)
 bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& devices)
 {
     devices.clear();
-    CBaseProcess::ConvertColumnOnce("TInfo_Device", "UserPwd", CBaseProcess::EncryptLegacySecret);
+    CBaseProcess::ConvertColumnOnce("TInfo_Device", "UserPwd",
+                                    CBaseProcess::LegacySecretConverter("TInfo_Device.UserPwd"));
     return CBaseProcess::Select(CSqlStatement("SELECT * FROM TInfo_Device;"),
                                 [&](const CSQLite3Recordset& row)
                                 {

@@ -7,7 +7,8 @@ namespace Dizid
 
 bool CEmailDataProcess::Select(tagEmailData& record)
 {
-    CBaseProcess::ConvertColumnOnce("TCfg_Email", "SMTPPwd", CBaseProcess::EncryptLegacySecret);
+    CBaseProcess::ConvertColumnOnce("TCfg_Email", "SMTPPwd",
+                                    CBaseProcess::LegacySecretConverter("TCfg_Email.SMTPPwd"));
     bool found = false;
     CBaseProcess::Select(CSqlStatement("SELECT * FROM TCFG_Email;"),
                          [&](const CSQLite3Recordset& row)
@@ -48,10 +49,8 @@ bool CEmailDataProcess::Update(const tagEmailData& record)
     CSqlStatement statement(rows > 0 ? "UPDATE TCfg_Email SET SMTPAddr = ?, SMTPPort = ?, SMTPUserName = ?, "
                                        "SMTPPwd = ?, EmailFrom = ?, EmailTo = ?, IsSSL = ?;"
                                      : "INSERT INTO TCfg_Email VALUES (?, ?, ?, ?, ?, ?, ?); ");
-    statement.Text(GetText(record.SMTPAddr))
-        .Int(record.SMTPPort)
-        .Text(GetText(record.SMTPUserName))
-        .Text(CBaseProcess::EncryptSecret(GetText(record.SMTPPwd)))
+    statement.Text(GetText(record.SMTPAddr)).Int(record.SMTPPort).Text(GetText(record.SMTPUserName));
+    CBaseProcess::BindSecret(statement, GetText(record.SMTPPwd), "TCfg_Email.SMTPPwd")
         .Text(GetText(record.EmailFrom))
         .Text(GetText(record.EmailTo))
         .Flag(record.IsSSL);

@@ -10,10 +10,8 @@ namespace
 
 CSqlStatement& BindNVR(CSqlStatement& statement, const tagNVRData& nvr)
 {
-    return statement.Text(GetText(nvr.Name))
-        .Text(GetText(nvr.Address))
-        .Text(GetText(nvr.UserName))
-        .Text(CBaseProcess::EncryptSecret(GetText(nvr.UserPwd)))
+    statement.Text(GetText(nvr.Name)).Text(GetText(nvr.Address)).Text(GetText(nvr.UserName));
+    return CBaseProcess::BindSecret(statement, GetText(nvr.UserPwd), "TInfo_NVR.UserPwd")
         .Int(nvr.Port)
         .Text(GetText(nvr.Identifier))
         .Text(GetText(nvr.IPServerAddr))
@@ -26,7 +24,8 @@ CSqlStatement& BindNVR(CSqlStatement& statement, const tagNVRData& nvr)
 bool CNVRDataProcess::SelectAll(std::vector<tagNVRData>& nvrs)
 {
     nvrs.clear();
-    CBaseProcess::ConvertColumnOnce("TInfo_NVR", "UserPwd", CBaseProcess::EncryptLegacySecret);
+    CBaseProcess::ConvertColumnOnce("TInfo_NVR", "UserPwd",
+                                    CBaseProcess::LegacySecretConverter("TInfo_NVR.UserPwd"));
     return CBaseProcess::Select(
         CSqlStatement("SELECT * FROM TInfo_NVR;"),
         [&](const CSQLite3Recordset& row)

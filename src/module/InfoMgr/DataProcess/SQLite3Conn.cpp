@@ -39,6 +39,9 @@ void CSQLite3Conn::OpenWithFlags(const std::string& path, int flags)
     if (result == SQLITE_OK)
     {
         sqlite3_extended_result_codes(handle, 1);
+        // Deleted and rewritten rows (secrets converted from older databases among
+        // them) are overwritten, not left readable in free pages.
+        sqlite3_exec(handle, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
         m_pHandle = handle;
         return;
     }

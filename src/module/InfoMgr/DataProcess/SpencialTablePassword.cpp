@@ -9,27 +9,45 @@ namespace Dizid
 namespace
 {
 
-const char s_szCipherPrefix[] = "$gcm1$";
+const char s_szUserColumn[] = "TSpecial1.Symbol1";
+const char s_szPasswordColumn[] = "TSpecial1.Symbol2";
+const size_t s_nPrefixLength = 6; // "$gcm2$" or, in values written before, "$gcm1$"
+
+CSqlStatement& BindValues(CSqlStatement& statement, const std::string& user, const std::string& password)
+{
+    std::string userText;
+    std::string passwordText;
+    if (!CSpencialTablePassword::EncodeValue(user, s_szUserColumn, userText) ||
+        !CSpencialTablePassword::EncodeValue(password, s_szPasswordColumn, passwordText))
+    {
+        statement.Refuse();
+    }
+    return statement.Text(userText)
+        .Int(static_cast<long long>(user.size()))
+        .Text(passwordText)
+        .Int(static_cast<long long>(password.size()));
+}
 
 } // namespace
 
-std::string CSpencialTablePassword::EncodeValue(const std::string& value)
+bool CSpencialTablePassword::EncodeValue(const std::string& value, const char* column, std::string& text)
 {
-    std::string cipher = CBaseProcess::EncryptSecret(value);
-    if (cipher.empty())
+    text.clear();
+    std::string cipher;
+    if (!CBaseProcess::EncryptSecret(value, column, cipher))
     {
-        return std::string();
+        return false;
     }
     // The column holds the Base64 text alone, its "=" fill characters removed.
-    std::string text = cipher.substr(sizeof(s_szCipherPrefix) - 1);
+    text = cipher.empty() ? cipher : cipher.substr(s_nPrefixLength);
     while (!text.empty() && text.back() == '=')
     {
         text.pop_back();
     }
-    return text;
+    return true;
 }
 
-std::string CSpencialTablePassword::DecodeValue(const std::string& stored, long long size)
+std::string CSpencialTablePassword::DecodeValue(const std::string& stored, long long size, const char* column)
 {
     if (size < 1 || stored.empty())
     {
@@ -40,7 +58,13 @@ std::string CSpencialTablePassword::DecodeValue(const std::string& stored, long 
     {
         text += '=';
     }
-    std::string plain = CBaseProcess::DecryptSecret(s_szCipherPrefix + text, "TSpecial1");
+    // Values are bound to their column; values written before were not.
+    const std::string bound = CSecretCipher::CipherPrefix() + text;
+    std::string plain = CSecretCipher::IsCipherText(bound) ? CBaseProcess::DecryptSecret(bound, column) : "";
+    if (plain.empty())
+    {
+        plain = CBaseProcess::DecryptSecret("$gcm1$" + text, column);
+    }
     // A value with a zero byte reads back cut at it.
     return plain.substr(0, plain.find('\0'));
 }
@@ -65,31 +89,24 @@ bool CSpencialTablePassword::HasValues()
 bool CSpencialTablePassword::InsertInto(const std::string& user, const std::string& password)
 {
     CSqlStatement statement("INSERT INTO TSpecial1 VALUES(?, ?, ?, ?)");
-    statement.Text(EncodeValue(user))
-        .Int(static_cast<long long>(user.size()))
-        .Text(EncodeValue(password))
-        .Int(static_cast<long long>(password.size()));
-    return CBaseProcess::Execute(statement);
+    return CBaseProcess::Execute(BindValues(statement, user, password));
 }
 
 bool CSpencialTablePassword::Update(const std::string& user, const std::string& password)
 {
     CSqlStatement statement("UPDATE TSpecial1 SET Symbol1 = ?, Size1 = ?, Symbol2 = ?, Size2 = ?");
-    statement.Text(EncodeValue(user))
-        .Int(static_cast<long long>(user.size()))
-        .Text(EncodeValue(password))
-        .Int(static_cast<long long>(password.size()));
-    return CBaseProcess::Execute(statement);
+    return CBaseProcess::Execute(BindValues(statement, user, password));
 }
 
 bool CSpencialTablePassword::Select(std::string& user, std::string& password)
 {
-    return CBaseProcess::SelectFirst(CSqlStatement("SELECT * FROM TSpecial1"),
-                                     [&](const CSQLite3Recordset& row)
-                                     {
-                                         user = DecodeValue(row.GetString(0), row.GetInt64(1));
-                                         password = DecodeValue(row.GetString(2), row.GetInt64(3));
-                                     });
+    return CBaseProcess::SelectFirst(
+        CSqlStatement("SELECT * FROM TSpecial1"),
+        [&](const CSQLite3Recordset& row)
+        {
+            user = DecodeValue(row.GetString(0), row.GetInt64(1), s_szUserColumn);
+            password = DecodeValue(row.GetString(2), row.GetInt64(3), s_szPasswordColumn);
+        });
 }
 
 } // namespace Dizid

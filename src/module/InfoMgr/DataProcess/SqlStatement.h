@@ -35,6 +35,15 @@ public:
     // A time of day as local "%H:%M:%S" text ("00:00:00" when negative).
     CSqlStatement& Clock(time_t value);
 
+    // Marks the statement as one that must not run: a value could not be prepared
+    // (a secret that could not be encrypted).  The runners refuse it.
+    CSqlStatement& Refuse()
+    {
+        m_bRefused = true;
+        return *this;
+    }
+    bool IsRefused() const { return m_bRefused; }
+
     const std::string& GetSql() const { return m_strSql; }
     size_t GetValueCount() const { return m_values.size(); }
     // Binds the values to positions 1, 2, ... of a prepared statement.
@@ -57,6 +66,7 @@ private:
 
     std::string m_strSql;
     std::vector<Value> m_values;
+    bool m_bRefused = false;
 };
 
 } // namespace Dizid

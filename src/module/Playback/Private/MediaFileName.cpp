@@ -88,7 +88,7 @@ fs::path Resolved(const fs::path& folder)
 
 bool CreateExclusive(const std::string& path)
 {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file < 0)
         return false;
     ::close(file);

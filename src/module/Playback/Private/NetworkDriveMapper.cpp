@@ -3,13 +3,18 @@
 #include "module/Crypto/SecretCipher.h"
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/Log/logmodule/LogModule.h"
+#include "module/Public/Utility.h"
 #include "platform/HostKit/HostKit.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace Dizid
 {
@@ -42,6 +47,34 @@ std::string UserFolder(const char* variable, const char* fallback)
 bool StartsWith(const std::string& text, const char* prefix)
 {
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+// Writes text to a new file beside path (mode 0600, a name no one else has);
+// temporary gets its name.  False, with nothing left behind, on failure.
+bool WritePrivateFile(const std::string& path, const std::string& text, std::string& temporary)
+{
+    std::vector<char> name(path.begin(), path.end());
+    const std::string suffix = ".XXXXXX";
+    name.insert(name.end(), suffix.begin(), suffix.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC); // O_EXCL, mode 0600
+    if (fd < 0)
+        return false;
+    temporary = name.data();
+    bool written = true;
+    for (size_t done = 0; written && done < text.size();)
+    {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        written = n > 0 || (n < 0 && errno == EINTR);
+        done += n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    written = ::fsync(fd) == 0 && written;
+    if (::close(fd) != 0 || !written)
+    {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -99,16 +132,17 @@ bool CNetworkDriveMapper::SetAccount(const std::string& user, const std::string&
     CSecretCipher cipher(m_setup.strKeyFile);
     if (!cipher.Encrypt(password, stored))
         return false;
-    std::filesystem::create_directories(std::filesystem::path(m_setup.strAccountFile).parent_path(), error);
-    const std::string temporary = m_setup.strAccountFile + ".tmp";
-    {
-        std::ofstream output(temporary, std::ios::trunc);
-        output << kUserKey << user << '\n' << kPasswordKey << stored << '\n';
-        if (!output.flush())
-            return false;
-    }
-    ::chmod(temporary.c_str(), 0600);
+    const std::string folder = std::filesystem::path(m_setup.strAccountFile).parent_path().string();
+    if (!folder.empty())
+        MakeFullPathDir((folder + "/").c_str()); // missing folders made 0700
+    const std::string text = std::string(kUserKey) + user + '\n' + kPasswordKey + stored + '\n';
+    // Written private from the start under a unique name, then put in place whole.
+    std::string temporary;
+    if (!WritePrivateFile(m_setup.strAccountFile, text, temporary))
+        return false;
     std::filesystem::rename(temporary, m_setup.strAccountFile, error);
+    if (error)
+        std::filesystem::remove(temporary, error);
     return !error;
 }
 

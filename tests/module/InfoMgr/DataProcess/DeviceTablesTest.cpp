@@ -2,12 +2,15 @@
 
 #include "DataTestHelpers.h"
 #include "module/InfoMgr/DataProcess/AlarmGuardDataProcess.h"
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DataProcess/NVRDataProcess.h"
 #include "module/InfoMgr/DataProcess/PresetDataProcess.h"
 #include "module/InfoMgr/DataProcess/SMSDataProcess.h"
 #include "support/TestDatabase.h"
+
+#include <sys/stat.h>
 
 using namespace Dizid;
 using DizidTest::CTestDatabase;
@@ -56,6 +59,44 @@ TEST(DeviceTables, DeviceTextsRoundTrip)
     ASSERT_TRUE(CDeviceDataProcess::SelectAll(all));
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(GetText(all[0].UserPwd), "plain-secret'");
+}
+
+// A save whose password cannot be encrypted (the key file is refused) fails and
+// leaves the stored password as it was; a cipher text moved into another table's
+// row does not decrypt there.
+TEST(DeviceTables, FailedEncryptionKeepsTheStoredPassword)
+{
+    CTestDatabase db;
+    tagDeviceData device;
+    SetText(device.Name, "cam");
+    SetText(device.UserPwd, "first");
+    ASSERT_TRUE(CDeviceDataProcess::InsertInto(device));
+    tagNVRData nvr;
+    SetText(nvr.Name, "nvr");
+    SetText(nvr.UserPwd, "nvr-secret");
+    ASSERT_TRUE(CNVRDataProcess::InsertInto(nvr));
+
+    const std::string key = CBaseProcess::GetKeyFilePath();
+    CBaseProcess::CloseSQLite3Conn(); // forgets the loaded key
+    ASSERT_EQ(chmod(key.c_str(), 0644), 0);
+    SetText(device.UserPwd, "second");
+    EXPECT_FALSE(CDeviceDataProcess::Update(device));
+    tagDeviceData other;
+    SetText(other.Name, "cam2");
+    SetText(other.UserPwd, "third");
+    EXPECT_FALSE(CDeviceDataProcess::InsertInto(other));
+    ASSERT_EQ(chmod(key.c_str(), 0600), 0);
+    CBaseProcess::CloseSQLite3Conn();
+
+    std::vector<tagDeviceData> all;
+    ASSERT_TRUE(CDeviceDataProcess::SelectAll(all));
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(GetText(all[0].UserPwd), "first");
+
+    DizidTest::RunSql(db.Path(), "UPDATE TInfo_Device SET UserPwd = (SELECT UserPwd FROM TInfo_NVR);");
+    tagDeviceData read;
+    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
+    EXPECT_EQ(GetText(read.UserPwd), "");
 }
 
 // Defaults, -1 links, the existence checks and a missing row.

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "module/InfoMgr/DataProcess/DbTime.h"
@@ -79,6 +81,24 @@ TEST(SQLite3Conn, OpenCreatesOnlyWhenAsked)
     CSQLite3Recordset rows;
     EXPECT_FALSE(closed.Execute("SELECT 1", rows));
     EXPECT_FALSE(rows.IsAttached());
+}
+
+// A deleted or rewritten value leaves no readable copy in the file's free pages.
+TEST(SQLite3Conn, DeletedValuesAreOverwritten)
+{
+    CTempDir dir;
+    {
+        CSQLite3Conn connection;
+        connection.Open(dir / "s.db");
+        ASSERT_TRUE(
+            connection.Execute("CREATE TABLE t(a TEXT); INSERT INTO t VALUES ('clear-secret-31337');"));
+        ASSERT_TRUE(connection.Execute("UPDATE t SET a = 'other'; DELETE FROM t;"));
+        ASSERT_TRUE(connection.Close());
+    }
+    std::ifstream file(dir / "s.db", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.find("clear-secret-31337"), std::string::npos);
 }
 
 // The record set: empty results, NULL cells, index and name errors, and a close
