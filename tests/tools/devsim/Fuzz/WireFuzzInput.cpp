@@ -130,7 +130,7 @@ void CheckHeaderRoundTrip(const std::uint8_t* stream, std::size_t size)
 }
 enum EMode
 {
-    kPieceByPiece,
+    kInChunks,
     kExchange,
     kWholeFrames,
 };
@@ -189,8 +189,8 @@ std::vector<tagSplitFrame> SplitReference(const std::uint8_t* stream, std::size_
 }
 
 // The same stream arriving chunk bytes at a time, read by the reader that never waits.
-std::vector<tagSplitFrame> ReadPieceByPiece(const std::uint8_t* stream, std::size_t size, std::size_t chunk,
-                                            const std::uint8_t* ops, std::size_t opCount)
+std::vector<tagSplitFrame> ReadInChunks(const std::uint8_t* stream, std::size_t size, std::size_t chunk,
+                                        const std::uint8_t* ops, std::size_t opCount)
 {
     tagPair pair;
     DevWire::CFrameReader reader;
@@ -242,10 +242,10 @@ void RunWireFuzzInput(const std::uint8_t* data, std::size_t size)
     const std::uint8_t* stream = ops + opCount;
     const std::size_t streamSize = size - 2 - opCount;
     CheckHeaderRoundTrip(stream, streamSize);
-    if (mode == kPieceByPiece)
+    if (mode == kInChunks)
     {
-        const std::vector<tagSplitFrame> read = ReadPieceByPiece(stream, streamSize, chunk, ops, opCount);
-        Check(read == SplitReference(stream, streamSize), "the piecewise reader disagrees with the stream");
+        const std::vector<tagSplitFrame> read = ReadInChunks(stream, streamSize, chunk, ops, opCount);
+        Check(read == SplitReference(stream, streamSize), "the chunked reader disagrees with the stream");
         return;
     }
 
