@@ -177,7 +177,7 @@ function(dizid_add_fuzz name)
         COMMAND ${CMAKE_COMMAND}
             -DFUZZER=$<TARGET_FILE:${name}>
             -DSEEDS=$<TARGET_FILE:${name}_seeds>
-            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/fuzz
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name}
             -DDICTIONARY=${ARG_DICTIONARY}
             -DSECONDS=${DIZID_FUZZ_SECONDS}
             -P ${CMAKE_SOURCE_DIR}/cmake/RunFuzz.cmake)

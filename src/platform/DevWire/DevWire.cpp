@@ -227,7 +227,10 @@ bool CReader::Raw(void* out, size_t size)
     {
         return false;
     }
-    std::memcpy(out, at, size);
+    if (size != 0) // an empty payload has no data pointer at all
+    {
+        std::memcpy(out, at, size);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Alarm channels: opening them on a log-in, the receiver thread, the message
 // callback, and the three C entry points of the alarm block.
 #include "AlarmChannels.h"
+#include "AnswerParse.h"
 
 #include "SdkCore.h"
 #include "SdkError.h"
@@ -65,15 +66,6 @@ unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline d
     error =
         ExchangeError(DevWire::Exchange(fd, DevWire::kAlarmOpen, 2, open.Data(), deadline, answer), answer);
     return error;
-}
-
-// A push frame's message: code, sender serial and payload.  False when malformed.
-bool ParsePush(const DevWire::tagFrame& frame, uint32_t& command, char (&serial)[DEZ_SERIALNO_LEN],
-               const uint8_t*& payload, size_t& length)
-{
-    DevWire::CReader reader(frame.payload);
-    return reader.U32(command) && reader.Raw(serial, sizeof serial) &&
-           reader.Blob(payload, length, DEZ_MAX_ALARM_PAYLOAD) && reader.AtEnd();
 }
 } // namespace
 
@@ -396,7 +388,7 @@ void CAlarmChannels::Deliver(const tagChannel& channel, DevWire::tagFrame& frame
     std::memset(&alarmer, 0, sizeof alarmer);
     const uint8_t* payload = nullptr;
     size_t length = 0;
-    if (!ParsePush(frame, command, alarmer.sDeviceSerial, payload, length))
+    if (!ParseAlarmPush(frame.payload, command, alarmer.sDeviceSerial, payload, length))
     {
         CSdkCore::Instance().Log().Write(LogLevel::Error, "malformed alarm message on log-in %d dropped",
                                          channel.userID);

@@ -3,6 +3,7 @@
 // values and maintenance.
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include "AnswerParse.h"
 #include "ClientEffects.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
@@ -74,14 +75,10 @@ bool ValidEffect(unsigned int a, unsigned int b, unsigned int c, unsigned int d)
 bool TakeQueryAnswer(const std::vector<uint8_t>& body, unsigned int count, unsigned int* statusList,
                      void* output, unsigned int outputSize)
 {
-    DevWire::CReader reader(body);
     const uint8_t* status = nullptr;
-    size_t statusSize = 0;
     const uint8_t* answers = nullptr;
     size_t answersSize = 0;
-    if (!reader.Blob(status, statusSize, DevWire::kMaxPayload) ||
-        !reader.Blob(answers, answersSize, DevWire::kMaxPayload) || !reader.AtEnd() ||
-        statusSize != count * sizeof(uint32_t))
+    if (!ParseQueryAnswer(body, count, status, answers, answersSize))
     {
         return Fail(DEZ_ERR_BAD_DATA);
     }
@@ -91,7 +88,7 @@ bool TakeQueryAnswer(const std::vector<uint8_t>& body, unsigned int count, unsig
     }
     if (statusList != nullptr)
     {
-        std::memcpy(statusList, status, statusSize);
+        std::memcpy(statusList, status, count * sizeof(uint32_t));
     }
     std::memcpy(output, answers, answersSize);
     return Succeed();

@@ -3,6 +3,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include "AlarmChannels.h"
+#include "AnswerParse.h"
 #include "RealPlayTable.h"
 #include "SdkCore.h"
 #include "SdkError.h"
@@ -74,10 +75,9 @@ bool Resolve(const char* server, uint16_t serverPort, const char* name, uint16_t
     {
         return Fail(static_cast<unsigned>(result));
     }
-    DevWire::CReader reader(body);
     std::string found;
     uint32_t foundPort = 0;
-    if (!reader.Text(found, DEZ_ADDRESS_BUFFER - 1) || !reader.U32(foundPort) || !reader.AtEnd())
+    if (!ParseResolveAnswer(body, found, foundPort))
     {
         return Fail(DEZ_ERR_BAD_DATA);
     }
@@ -192,13 +192,8 @@ extern "C"
         request.Text(userName).Raw(proof.data(), proof.size());
         std::vector<uint8_t> body;
         const int result = link->Exchange(DevWire::kLogin, request.Data(), body, deadline);
-        auto session = std::make_shared<tagSession>();
-        DEZ_DEVICEINFO_V30 info;
-        uint8_t deviceProof[DevWire::kProofSize] = {};
-        DevWire::CReader reader(body);
-        if (result != DEZ_ERR_NONE || !reader.Raw(&info, sizeof info) ||
-            !reader.Raw(session->sessionId.data(), session->sessionId.size()) ||
-            !reader.Raw(deviceProof, sizeof deviceProof) || !reader.AtEnd())
+        tagLoginAnswer answer;
+        if (result != DEZ_ERR_NONE || !ParseLoginAnswer(body, answer))
         {
             Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
             Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s' refused: %u", address, port,
@@ -207,7 +202,7 @@ extern "C"
         }
         // A device that cannot prove it knows the password is not the device asked for.
         const auto expected = DevWire::DeviceProof(password, greeting.Nonces(), userName);
-        if (!DevWire::SameProof(expected.data(), deviceProof, sizeof deviceProof))
+        if (!DevWire::SameProof(expected.data(), answer.deviceProof, sizeof answer.deviceProof))
         {
             link->Close();
             Fail(DEZ_ERR_DEVICE_UNPROVEN);
@@ -216,6 +211,8 @@ extern "C"
                                port, userName);
             return -1;
         }
+        auto session = std::make_shared<tagSession>();
+        session->sessionId = answer.sessionId;
         session->linkKey = DevWire::LinkKey(password, greeting.Nonces(), userName);
         session->address = address;
         session->port = port;
@@ -223,7 +220,7 @@ extern "C"
         const int userID = Core().AddSession(std::move(session));
         if (deviceInfo != nullptr)
         {
-            *deviceInfo = info;
+            *deviceInfo = answer.info;
         }
         Core().Log().Write(LogLevel::Info, "log-in %d at %s:%u as '%s'", userID, address, port, userName);
         Succeed();
@@ -347,10 +344,9 @@ extern "C"
         {
             return DEZ_FALSE;
         }
-        DevWire::CReader reader(body);
         const uint8_t* jpeg = nullptr;
         size_t size = 0;
-        if (!reader.Blob(jpeg, size, DevWire::kMaxPayload) || !reader.AtEnd() || size == 0)
+        if (!ParseBlobAnswer(body, DevWire::kMaxPayload, jpeg, size) || size == 0)
         {
             return Result(Fail(DEZ_ERR_BAD_DATA));
         }

@@ -1,6 +1,8 @@
 // Commands and progress of one playback.
 #include "Playback.h"
 
+#include "AnswerParse.h"
+
 namespace Dudizavu
 {
 namespace
@@ -34,9 +36,8 @@ bool CPlayback::OnOtherFrame(const DevWire::tagFrame& frame)
     {
         return true;
     }
-    DevWire::CReader reader(frame.payload);
     uint32_t position = 0;
-    if (!reader.U32(position) || !reader.AtEnd() || position > DEZ_PLAYPOS_DONE)
+    if (!ParsePlaybackProgress(frame.payload, position))
     {
         return false;
     }

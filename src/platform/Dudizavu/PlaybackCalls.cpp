@@ -2,6 +2,7 @@
 // through a PC-NVR, by file name), its commands and position, and stopping it.
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include "AnswerParse.h"
 #include "Playback.h"
 #include "RealPlayTable.h"
 #include "SdkError.h"
@@ -34,9 +35,8 @@ int OpenPlayback(int userID, DevWire::PlaybackTarget kind, const DevWire::CWrite
         Core().Log().Write(LogLevel::Error, "playback of log-in %d refused: %u", userID, LastError());
         return -1;
     }
-    DevWire::CReader reader(answer);
     uint32_t channel = 0;
-    if (!reader.U32(channel) || !reader.AtEnd())
+    if (!ParseU32Answer(answer, channel))
     {
         return FailHandle(DEZ_ERR_BAD_DATA);
     }

@@ -2,6 +2,7 @@
 // from the device in batches; the SDK hands them out one per find-next call.
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include "AnswerParse.h"
 #include "Playback.h"
 #include "RealPlayTable.h"
 #include "SdkError.h"
@@ -56,9 +57,8 @@ int OpenSearch(int userID, uint32_t kind, const void* condition, size_t conditio
     {
         return -1;
     }
-    DevWire::CReader reader(body);
     auto search = std::make_shared<tagOpenSearch>();
-    if (!reader.U32(search->searchId) || !reader.AtEnd())
+    if (!ParseU32Answer(body, search->searchId))
     {
         return FailHandle(DEZ_ERR_BAD_DATA);
     }
@@ -134,24 +134,15 @@ int FetchBatch(tagOpenSearch& search)
     {
         return DEZ_FIND_FAILED;
     }
-    DevWire::CReader reader(body);
-    uint32_t status = 0;
-    uint32_t error = 0;
-    const uint8_t* records = nullptr;
-    size_t size = 0;
-    if (!reader.U32(status) || !reader.U32(error) || !reader.Blob(records, size, DevWire::kMaxPayload) ||
-        !reader.AtEnd())
+    tagSearchBatch batch;
+    if (!ParseSearchBatch(body, search.recordSize, batch))
     {
         return FailFind(DEZ_ERR_BAD_DATA);
     }
-    switch (status)
+    switch (batch.status)
     {
     case DEZ_FIND_FOUND:
-        if (size == 0 || size % search.recordSize != 0)
-        {
-            return FailFind(DEZ_ERR_BAD_DATA);
-        }
-        TakeRecords(search, records, size / search.recordSize);
+        TakeRecords(search, batch.records, batch.size / search.recordSize);
         return DEZ_FIND_FOUND;
     case DEZ_FIND_BUSY:
         Succeed();
@@ -161,7 +152,7 @@ int FetchBatch(tagOpenSearch& search)
         Succeed();
         return DEZ_FIND_END;
     default:
-        return FailFind(error != 0 ? error : DEZ_ERR_OPERATION);
+        return FailFind(batch.error != 0 ? batch.error : DEZ_ERR_OPERATION);
     }
 }
 
@@ -265,10 +256,9 @@ bool InsertLabel(int playHandle, const tagDEZ_RECORD_LABEL* label, tagDEZ_LABEL_
     {
         return false;
     }
-    DevWire::CReader reader(body);
     const uint8_t* id = nullptr;
     size_t size = 0;
-    if (!reader.Blob(id, size, sizeof *identifier) || !reader.AtEnd() || size != sizeof *identifier)
+    if (!ParseBlobAnswer(body, sizeof *identifier, id, size) || size != sizeof *identifier)
     {
         return Fail(DEZ_ERR_BAD_DATA);
     }
@@ -289,10 +279,9 @@ bool GetPicture(int userID, const char* name, char* buffer, unsigned int bufferS
     {
         return false;
     }
-    DevWire::CReader reader(body);
     const uint8_t* jpeg = nullptr;
     size_t size = 0;
-    if (!reader.Blob(jpeg, size, DevWire::kMaxPayload) || !reader.AtEnd())
+    if (!ParseBlobAnswer(body, DevWire::kMaxPayload, jpeg, size))
     {
         return Fail(DEZ_ERR_BAD_DATA);
     }

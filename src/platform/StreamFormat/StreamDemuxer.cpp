@@ -22,6 +22,17 @@ constexpr int kTsPacketSize = 188;
 constexpr AVRational kMicroseconds = {1, 1000000};
 constexpr int kMaxFramesForFirstAnchor = 1000;
 
+// wallUs moved by the media-time distance from fromUs to toUs; -1 (unknown) when the times,
+// which a device chooses, are so far apart that the result leaves the 64-bit range.
+std::int64_t ShiftedWall(std::int64_t wallUs, std::int64_t toUs, std::int64_t fromUs)
+{
+    std::int64_t distance = 0;
+    std::int64_t shifted = 0;
+    if (__builtin_sub_overflow(toUs, fromUs, &distance) || __builtin_add_overflow(wallUs, distance, &shifted))
+        return -1;
+    return shifted;
+}
+
 int ReadFromSource(void* opaque, std::uint8_t* buffer, int size)
 {
     const int count = static_cast<CByteSource*>(opaque)->Read(buffer, size);
@@ -226,11 +237,11 @@ struct CStreamDemuxer::Impl
             }
         }
         if (baseWallUs < 0 && creationWallUs >= 0)
-            baseWallUs = creationWallUs - frame.mediaUs;
+            baseWallUs = ShiftedWall(creationWallUs, 0, frame.mediaUs);
         if (hasAnchor)
-            frame.wallUs = anchorWallUs + (frame.mediaUs - anchorMediaUs);
+            frame.wallUs = ShiftedWall(anchorWallUs, frame.mediaUs, anchorMediaUs);
         else
-            frame.wallUs = baseWallUs >= 0 ? baseWallUs + frame.mediaUs : -1;
+            frame.wallUs = baseWallUs >= 0 ? ShiftedWall(baseWallUs, frame.mediaUs, 0) : -1;
     }
 
     int Read(tagDemuxedFrame& frame)

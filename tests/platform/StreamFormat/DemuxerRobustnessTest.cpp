@@ -11,6 +11,7 @@ extern "C"
 #include <libavcodec/packet.h>
 }
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -83,4 +84,44 @@ TEST(DemuxerRobustness, DamagedStreamStillDemuxes)
         EXPECT_GE(count, 0) << round;
         EXPECT_LE(count, cleanCount + 10) << round;
     }
+}
+
+// Big-endian bytes of a time, as an anchor carries it.
+std::vector<std::uint8_t> BigEndian(std::int64_t value)
+{
+    std::vector<std::uint8_t> bytes(8);
+    for (int i = 7; i >= 0; --i, value >>= 8)
+        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value & 0xff);
+    return bytes;
+}
+
+// A device's clock near the end of the 64-bit range (its anchor rewritten in the stream):
+// frames after the anchor get an unknown wall time instead of an overflowed one.
+TEST(DemuxerRobustness, WallTimesBeyondTheRangeAreUnknown)
+{
+    tagTestSourceConfig config;
+    const std::int64_t startWallUs = 1700000000000000LL;
+    const std::int64_t nearEnd = INT64_MAX - 1000;
+    const auto stream = BuildTestStream(config, startWallUs, 6);
+    tagStreamHeader header{};
+    ASSERT_TRUE(DecodeStreamHeader(stream.data(), stream.size(), header));
+    std::vector<std::uint8_t> data(stream.begin() + kStreamHeaderSize, stream.end());
+    const auto anchor = BigEndian(startWallUs);
+    const auto at = std::search(data.begin(), data.end(), anchor.begin(), anchor.end());
+    ASSERT_NE(at, data.end());
+    const auto replaced = BigEndian(nearEnd);
+    std::copy(replaced.begin(), replaced.end(), at);
+
+    CMemorySource source(data.data(), data.size());
+    CStreamDemuxer demuxer;
+    ASSERT_TRUE(demuxer.OpenStream(header, source));
+    tagDemuxedFrame frame;
+    std::vector<std::int64_t> walls;
+    while (demuxer.Read(frame) == 1)
+        if (frame.kind == EMediaKind::Video)
+            walls.push_back(frame.wallUs);
+    ASSERT_EQ(walls.size(), 6u);
+    EXPECT_EQ(walls[0], nearEnd);
+    for (std::size_t i = 1; i < walls.size(); ++i)
+        EXPECT_EQ(walls[i], -1) << i;
 }
