@@ -1,4 +1,5 @@
 #include "platform/RecStore/Store.h"
+#include "platform/RecStore/StoreNaming.h"
 
 #include <filesystem>
 #include <mutex>
@@ -45,9 +46,7 @@ int CStore::OpenFolders()
 {
     for (const std::string& folder : m_config.folders)
     {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (!std::filesystem::is_directory(folder, error))
+        if (!MakePrivateFolders(folder))
             return RECSTORE_ERR_FILE;
         m_indexes.push_back(std::make_unique<CStoreIndex>(folder));
         const int loaded = m_indexes.back()->Load();

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace RecStore
@@ -34,10 +35,10 @@ std::string LocalTimeText(std::int64_t wallUs, const char* format)
 
 constexpr int kMaxNameTries = 1000;
 
-// 1 made, 0 taken, -1 failed.
+// 1 made, 0 taken, -1 failed.  Recordings are the operator's: owner only from the start.
 int CreateExclusive(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor >= 0)
     {
         ::close(descriptor);
@@ -46,6 +47,20 @@ int CreateExclusive(const std::string& path)
     return errno == EEXIST ? 0 : -1;
 }
 } // namespace
+
+bool MakePrivateFolders(const std::string& folder)
+{
+    // Each missing folder is made owner-only as it is made, never widened and narrowed after.
+    std::filesystem::path made;
+    for (const auto& part : std::filesystem::path(folder))
+    {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
 
 std::string SafeFileKey(const std::string& key)
 {
@@ -66,8 +81,7 @@ std::string ReserveNewFile(const std::string& folder, bool dayFolder, const std:
     std::string directory = folder;
     if (dayFolder)
         directory += "/" + LocalTimeText(wallUs, "%Y%m%d");
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
+    MakePrivateFolders(directory);
     const std::string stem = directory + "/" + safeKey + "_" + LocalTimeText(wallUs, "%Y%m%d%H%M%S");
     std::string path = stem + kExtension;
     for (int number = 1; number <= kMaxNameTries; ++number)

@@ -20,6 +20,10 @@ std::string SafeFileKey(const std::string& key);
 std::string ReserveNewFile(const std::string& folder, bool dayFolder, const std::string& safeKey,
                            std::int64_t wallUs);
 
+// Makes folder and the folders above it that are missing, each owner-only (0700);
+// true when folder is then a folder.
+bool MakePrivateFolders(const std::string& folder);
+
 // True when relative names a file below a folder: not empty, not absolute, no
 // "." or ".." component, ending in ".mp4".
 bool IsStoreRelativePath(const std::string& relative);

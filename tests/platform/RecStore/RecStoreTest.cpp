@@ -3,6 +3,7 @@
 #include "platform/StreamFormat/StreamDemuxer.h"
 #include "support/GeneratedStream.h"
 
+#include "support/FileMode.h"
 #include "support/MediaProbe.h"
 #include "support/TempDir.h"
 
@@ -236,6 +237,7 @@ protected:
 // key frame with the frames' own time records.
 TEST_F(RecStoreTest, RecordingBecomesAnMp4ThatKeepsTheFramesTimes)
 {
+    const DizidTest::CUmaskGuard usualMask;
     MakeStore();
     int user = 0;
     Record("192.168.1.64_8000_1_7_-1", &user);
@@ -252,6 +254,8 @@ TEST_F(RecStoreTest, RecordingBecomesAnMp4ThatKeepsTheFramesTimes)
     EXPECT_EQ(closed[0].record.nCloseReason, static_cast<unsigned>(RECSTORE_CLOSE_STOPPED));
     EXPECT_EQ(closed[0].record.nVideoFrames, static_cast<unsigned>(kFrames));
     EXPECT_EQ(closed[0].record.ullFileSize, std::filesystem::file_size(path));
+    EXPECT_EQ(DizidTest::PermissionsOf(path), 0600) << "recordings are the operator's";
+    EXPECT_EQ(DizidTest::PermissionsOf(Folder()), 0700);
     EXPECT_NEAR(closed[0].record.llStartTimeUs, kStartWallUs, 20);
     EXPECT_STREQ(closed[0].record.szKey, "192.168.1.64_8000_1_7_-1");
 
