@@ -25,6 +25,8 @@
 #include "ui/DizidApplication/TestAgent.h"
 #include "ui/Public/DBImportThread/BaseProcessThread.h"
 #include "ui/Public/DBProcess/DBStartup.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/services/NoticeHook.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/AutoLoginStore.h"
@@ -161,6 +163,9 @@ void CDizidApplication::SetStyle()
 
 void CDizidApplication::InitGuiModel()
 {
+    // The notice service first: every later step may report through it; deleted with this object.
+    new CBusinessInterfaceMgr(this);
+    qDizid::InstallNoticeHook();
     ClientConfigMgr& settings = *CSingleton<ClientConfigMgr>::Instance();
     settings.LoadConfigXml(qDizid::GetTargetPathFile(QStringLiteral("Setup.xml")));
     CUiSingleton<ClientRestoreMgr>::Instance()->LoadXml(
