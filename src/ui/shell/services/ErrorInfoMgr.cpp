@@ -351,6 +351,9 @@ const tagErrorText kErrorTexts[] = {
     // server does not know, so it needs a sentence of its own.
     {ETable::DeviceSdk, 90u,
      QT_TRANSLATE_NOOP("QObject", "The IP server knows no device by that name or serial number.")},
+    // A device that cannot prove it knows the password is refused before anything is sent.
+    {ETable::DeviceSdk, 91u,
+     QT_TRANSLATE_NOOP("QObject", "The device could not prove that it knows the password.")},
     // DeviceFile: 14
     {ETable::DeviceFile, 1u, QT_TRANSLATE_NOOP("QObject", "Input parameter is invalid.")},
     {ETable::DeviceFile, 3u, QT_TRANSLATE_NOOP("QObject", "Allocate memory failed.")},
