@@ -125,6 +125,7 @@ void CDeviceConnection::RunStream()
         {
             return;
         }
+        source.Delivered();
     }
 }
 } // namespace DevSim
