@@ -22,6 +22,7 @@
 // GetPlayPos fail silently.
 #pragma once
 
+#include "module/Playback/Private/SoundControls.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Noncopyable.h"
@@ -70,10 +71,12 @@ public:
 };
 
 class CPlaybackLocal : public CObservablePlaybackLocal,
-                       public CObserver,
+                       public PortControl::CSoundControls<CPlaybackLocal>,
                        public CBaseErrorCode,
                        private CNoncopyable
 {
+    friend class PortControl::CSoundControls<CPlaybackLocal>;
+
 public:
     enum ErrorNumber : uint32_t
     {
@@ -126,20 +129,14 @@ public:
     // Waits up to s_nSnapshotWaitMs.  The path taken is GetSnapPath() after.
     bool Snapshot(const std::string& path);
 
-    // ---- sound ----
-    bool OpenSound();
-    void CloseSound();
-    bool SetVolume(unsigned short volume);
-    unsigned short GetVolume() const;
-    // As observer of the sound controller: notices that the sound was taken.
-    void Update() override;
-
     // ---- player callbacks (player's display thread) ----
     static void PlayEndCallBack(int port, void* user);
     static void DisplayCBFun(int port, char* buffer, int size, int width, int height, int stamp, int type,
                              int reserved);
     // The display callback's snapshot step for this object.
     void SnapshotInCallback(char* buffer, int size, int width, int height, int type);
+
+    // ---- sound: OpenSound, CloseSound, SetVolume, GetVolume, HasSound (CSoundControls) ----
 
     // ---- what owners read ----
     int GetPort() const { return m_nPort; }
@@ -148,7 +145,6 @@ public:
     bool IsPaused() const { return m_bPause; }
     bool IsOneByOne() const { return m_bOneByOne; }
     int GetSpeed() const { return m_nSpeed; }
-    bool HasSound() const { return m_bHasSound; }
     // Absolute begin and end of the file in calendar seconds, -1 when it gives none.
     long GetFileBegin() const { return m_tFileBegin; }
     long GetFileEnd() const { return m_tFileEnd; }
@@ -175,7 +171,6 @@ private:
     std::atomic<bool> m_bPause{false};
     std::atomic<bool> m_bOneByOne{false};
     std::atomic<int> m_nSpeed{0};
-    std::atomic<bool> m_bHasSound{false};
     long m_tFileBegin = -1;
     long m_tFileEnd = -1;
     unsigned int m_nFileTime = 0;

@@ -32,6 +32,7 @@
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
+#include "module/Playback/Private/SoundControls.h"
 #include "module/Playback/Private/StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/ErrorMgr.h"
@@ -85,10 +86,12 @@ public:
 };
 
 class CPlayStream : public CObservablePlayStream,
-                    public CObserver,
+                    public PortControl::CSoundControls<CPlayStream>,
                     public CBaseErrorCode,
                     private CNoncopyable
 {
+    friend class PortControl::CSoundControls<CPlayStream>;
+
 public:
     // Own error numbers (sub module 0).
     enum ErrorNumber : uint32_t
@@ -163,13 +166,7 @@ public:
     // Calendar time of the picture shown, -1 when not playing or none.
     time_t GetOSDTime() const;
 
-    // ---- sound (any thread) ----
-    bool OpenSound();
-    bool CloseSound();
-    bool SetVolume(unsigned short volume);
-    unsigned short GetVolume() const;
-    // As observer of the sound controller: notices that the sound was taken.
-    void Update() override;
+    // ---- sound: OpenSound, CloseSound, SetVolume, GetVolume, HasSound (CSoundControls) ----
 
     // ---- what owners read ----
     int GetPort() const { return m_nPort; }
@@ -178,7 +175,6 @@ public:
     bool IsOneByOne() const { return m_bOneByOne; }
     int GetSpeed() const { return m_nSpeed; }
     bool IsRealTime() const { return m_bRealTime; }
-    bool HasSound() const { return m_bHasSound; }
     void* GetPlayWnd() const { return m_hPlayWnd; }
     unsigned int GetThrowBFrame() const { return m_nThrowBFrame; }
     // Any thread: with true a waiting input returns at once (a stopping owner sets it).
@@ -251,7 +247,6 @@ private:
     std::atomic<bool> m_bSkipWhenFull{false};
     std::atomic<bool> m_bRealTime{false};
     unsigned int m_nThrowBFrame = 0;
-    std::atomic<bool> m_bHasSound{false};
 
     mutable DOD_Mutex m_mtxClip; // the kept header, the recent data and the clip state below
     unsigned char m_byStreamHead[s_nStreamHeadSize] = {};
