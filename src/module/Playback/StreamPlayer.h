@@ -28,6 +28,7 @@
 #include "module/Playback/StreamPlayerParam.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/BaseThread.h"
+#include "module/Public/DeferredNotices.h"
 #include "module/Public/Noncopyable.h"
 #include "module/Public/Observer.h"
 #include "module/Public/ThreadStateObservable.h"
@@ -36,7 +37,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -172,24 +172,14 @@ protected:
     struct tagHeaderWait;
 
     // Takes one of the player's mutexes and counts it as held by this thread: notifications of
-    // a thread that holds a player lock wait until it released the last one, so that an
-    // observer calling back into the player never meets a lock order against the notification
-    // lock of another thread.
-    class CPlayerLock
+    // a thread that holds a player lock wait until it released the last one (CDeferredNotices).
+    class CPlayerLock : public CDeferredNotices::CHeldLock
     {
     public:
-        CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex);
-        ~CPlayerLock();
-        CPlayerLock(const CPlayerLock&) = delete;
-        CPlayerLock& operator=(const CPlayerLock&) = delete;
-
-    private:
-        CStreamPlayer& m_player;
-        DOD_Mutex& m_mutex;
+        CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex) : CHeldLock(player.m_notices, mutex) {}
     };
     // Notifies now, or once this thread released its player locks.
     void Notify(StateType state);
-    void FlushNotices();
 
     // Begins a new generation (under m_mutex): an older pending fetch gives up.
     uint64_t NewGeneration();
@@ -291,9 +281,7 @@ protected:
     bool m_bStreamPaused = false;
     int m_iStreamStep = 0;
     // Player locks held per thread, and the notifications that wait for their release.
-    mutable std::mutex m_noticeMutex;
-    std::map<int, int> m_heldLocks;
-    std::vector<std::pair<int, StateType>> m_pendingNotices;
+    mutable CDeferredNotices m_notices;
     std::atomic<bool> m_bQuitWorker{false};
     std::atomic<int64_t> m_tLastDropLog{0};
 };
