@@ -15,8 +15,8 @@
 // thread.  Sound notifications (SoundClosed) arrive on the thread that changes
 // the sound output.  Observers must not call StopPlay or the sound operations
 // from Update().  No callback runs after StopPlay (or the destructor) returned.
-// Errors: failures return false and leave a main module 3 (playback) code:
-// (SubOwn, 0) wrong state, no port or no path; (SubOwn, 12) a snapshot refused
+// Errors: failures return false and leave a main module playback code:
+// (SubOwn, ErrRefused) wrong state, no port or no path; (SubOwn, ErrSnapshotRefused) a snapshot refused
 // because nothing is being shown; (SubPlayer, RDX error) the player refused
 // (a snapshot that got no picture in time included).  SetPlayPos and
 // GetPlayPos fail silently.
@@ -98,7 +98,7 @@ public:
     bool StartPlay(const std::string& path, void* hWnd);
     void StopPlay();
 
-    // ---- controls (fail with (SubOwn, 0) when not playing) ----
+    // ---- controls (fail with (SubOwn, ErrRefused) when not playing) ----
     bool Pause(bool pause);
     bool Frame();
     // One speed step up / down within s_nMinSpeed..s_nMaxSpeed; leave a pause.

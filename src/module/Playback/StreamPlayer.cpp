@@ -183,7 +183,8 @@ bool CStreamPlayer::SetPlaybackTime(long t)
     if (result == FetchResult::Overtaken)
         return Fail(PlaybackError::Cancelled);
     const uint64_t error = GetLastErrorCode();
-    // A seek past every file leaves the list playing (7); a fetch that got no header stopped it (5).
+    // A seek past every file breaks the list off (PlaybackException); a fetch that got no header
+    // stopped it (PlaybackStopped).
     const bool stopped = !IsPlayback();
     EndWorker();
     if (StopSequence(generation))

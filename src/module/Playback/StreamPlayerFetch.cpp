@@ -166,11 +166,13 @@ CStreamPlayer::FetchResult CStreamPlayer::GetStreamAndPlayFile(const std::shared
                 m_pHeaderWait.reset();
             if (generation != m_nGeneration)
                 return FetchResult::Overtaken;
+            const uint64_t error = m_pSource->GetLastErrorCode();
             WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
                      "[qa][CStreamPlayer::GetStreamAndPlayFile]m_stream.StartByTime failed, UserID; %d, "
-                     "ChannelNo: %d.",
-                     source.lUserID, static_cast<int>(source.channel));
-            FailWith(m_pSource->GetLastErrorCode());
+                     "ChannelNo: %d, error: %s.",
+                     source.lUserID, static_cast<int>(source.channel),
+                     PlaybackError::Describe(error).c_str());
+            FailWith(error);
             return FetchResult::Failed;
         }
     }

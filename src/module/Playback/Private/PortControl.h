@@ -71,14 +71,14 @@ struct tagPortSound
 };
 
 // Takes the sound for port (nothing to do when it has it); opened runs once it is taken.
-// 0, or the error code for the owner to keep: (SubOwn, 0) when the port does not play,
+// 0, or the error code for the owner to keep: (SubOwn, ErrRefused) when the port does not play,
 // else the controller's.
 uint64_t OpenSound(const tagPortSound& sound, int port, const std::function<void()>& opened);
 // Gives the sound back; false when the port does not play or has no sound, or the
 // controller did not close it.
 bool CloseSound(const tagPortSound& sound);
 // Sets the volume through a port that has the sound; changed runs once it is set.  0, or
-// (SubOwn, 0) when the port does not play or has no sound.
+// (SubOwn, ErrRefused) when the port does not play or has no sound.
 uint64_t SetVolume(const tagPortSound& sound, unsigned short volume, const std::function<void()>& changed);
 unsigned short Volume(const CSoundControler& controler);
 // For the owner's Update(): true once after the controller closed the sound the port had

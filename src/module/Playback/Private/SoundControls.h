@@ -8,7 +8,8 @@
 // Threads: any thread; the steps run under the controller's hand-over lock, so a notice of a
 // step goes out before another port can take the sound.  Update() runs on the thread that
 // changed the controller: observers of the owner must not call the sound controls from it.
-// Errors: false with the owner's last error: (SubOwn, 0) not playing, else the controller's.
+// Errors: false with the owner's last error: (SubOwn, ErrRefused) not playing, else the
+// controller's.
 #pragma once
 
 #include "module/Playback/Private/PortControl.h"
