@@ -200,6 +200,8 @@ protected:
         Overtaken,
     };
     virtual NextResult PlayNextFile(uint64_t generation);
+    // What a fetch's result means for the next file (Failed stays Failed).
+    static NextResult AsNextResult(FetchResult result);
     // Where file is asked for; false with DVROffline (or NVROffline) when that side is offline.
     virtual bool SelectSource(const CPlaybackFile& file, tagStreamSource& source);
     // Marks nothing as playing (the stop sequence's last step), under m_mutex.

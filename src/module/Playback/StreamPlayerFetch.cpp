@@ -104,7 +104,12 @@ CStreamPlayer::NextResult CStreamPlayer::PlayNextFile(uint64_t generation)
         // The whole list element, not owned: the owner keeps the list while the player plays.
         file = std::shared_ptr<CPlaybackFile>(m_vecFiles[next], [](CPlaybackFile*) {});
     }
-    switch (GetStreamAndPlayFile(file, generation, [this, next] { m_iCurFileIndex = next; }))
+    return AsNextResult(GetStreamAndPlayFile(file, generation, [this, next] { m_iCurFileIndex = next; }));
+}
+
+CStreamPlayer::NextResult CStreamPlayer::AsNextResult(FetchResult result)
+{
+    switch (result)
     {
     case FetchResult::Played:
         return NextResult::Played;
