@@ -426,6 +426,20 @@ bool CDevSimProcess::RestartDevice(const std::string& device, unsigned downMilli
     return Command("restart " + device + " " + std::to_string(downMilliseconds)) == "ok";
 }
 
+CDevSimProcess::tagPlaybackTally CDevSimProcess::PlaybackTally(const std::string& device) const
+{
+    const auto numbers = AnswerNumbers(Command("playsent " + device));
+    return numbers.size() == 2 ? tagPlaybackTally{numbers[0], numbers[1]} : tagPlaybackTally{};
+}
+
+CDevSimProcess::tagStreamTally CDevSimProcess::StreamTally(const std::string& device, int channel,
+                                                           const std::string& kinds) const
+{
+    const auto numbers =
+        AnswerNumbers(Command("stream-frames " + device + " " + std::to_string(channel) + " " + kinds));
+    return numbers.size() == 2 ? tagStreamTally{numbers[0], numbers[1]} : tagStreamTally{};
+}
+
 int CDevSimProcess::LinkCount(const std::string& device) const
 {
     const std::string answer = Command("links " + device);

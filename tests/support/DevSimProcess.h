@@ -79,6 +79,22 @@ public:
     bool SetPlaybackFault(const std::string& device, EPlaybackFault fault) const;
     // Playback links a device serves, -1 when it cannot be asked.
     int PlaybackCount(const std::string& device) const;
+    // Two running counts of the simulator (all zero when it cannot be asked): what a
+    // device's playbacks did, and what the open live streams of a channel did.  A test
+    // that checks nothing was sent waits for a check or a frame made after the event.
+    struct tagPlaybackTally
+    {
+        uint64_t framesSent = 0;
+        uint64_t pausedChecks = 0; // made while paused, one at least every 50 ms
+    };
+    tagPlaybackTally PlaybackTally(const std::string& device) const;
+    struct tagStreamTally
+    {
+        uint64_t made = 0; // a silenced stream goes on making frames
+        uint64_t sent = 0;
+    };
+    // kinds: main, sub, zero or all.
+    tagStreamTally StreamTally(const std::string& device, int channel, const std::string& kinds) const;
     // Open connections of a device, -1 when it cannot be asked.
     int LinkCount(const std::string& device) const;
 

@@ -208,6 +208,12 @@ std::string Playbacks(CSimDevice& device, const std::vector<std::string>&)
     return "ok " + std::to_string(device.Recordings().Playbacks());
 }
 
+std::string PlaybackTally(CSimDevice& device, const std::vector<std::string>&)
+{
+    const CDeviceRecordings& recordings = device.Recordings();
+    return "ok " + std::to_string(recordings.FramesSent()) + " " + std::to_string(recordings.PausedChecks());
+}
+
 constexpr tagControlCommand kCommands[] = {
     {"drop", 0, 0, Drop},
     {"refuse", 1, 1, Refuse},
@@ -223,6 +229,7 @@ constexpr tagControlCommand kCommands[] = {
     {"search", 1, 1, Search},
     {"playback", 1, 1, Playback},
     {"playbacks", 0, 0, Playbacks},
+    {"playsent", 0, 0, PlaybackTally},
     {"clock", 0, 1, Clock},
     {"talk", 0, 0, ControlTalk},
     {"droptalk", 0, 0, ControlDropTalk},

@@ -19,6 +19,8 @@
 //                                     links breaking once a second of media went; each
 //                                     playback keeps the fault it was opened under
 //   playbacks <device>                "ok <playback links open>"
+//   playsent <device>                 "ok <frames sent> <checks made while paused>" over all
+//                                     the device's playbacks so far
 //   alarm <device> <kind> [options]   armed <device>
 //     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
 //      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")

@@ -51,6 +51,13 @@ public:
     void PlaybackOpened() { ++m_playbacks; }
     void PlaybackClosed() { --m_playbacks; }
     int Playbacks() const { return m_playbacks.load(); }
+    // What the device's playbacks did so far, for tests that must know a frame had its
+    // chance: frames sent, and the pace checks a paused playback made (one at least every
+    // 50 ms while paused; a frame would have gone at any of them had the pause not held).
+    void FrameSent() { ++m_framesSent; }
+    void PausedCheck() { ++m_pausedChecks; }
+    uint64_t FramesSent() const { return m_framesSent.load(); }
+    uint64_t PausedChecks() const { return m_pausedChecks.load(); }
 
     // Opens a search over results (whole records of recordSize bytes each); its id.
     uint32_t Open(std::vector<uint8_t> results, size_t recordSize);
@@ -73,6 +80,8 @@ private:
     CLabelStore m_labels;
     std::atomic<SearchMode> m_mode{SearchMode::Normal};
     std::atomic<int> m_playbacks{0};
+    std::atomic<uint64_t> m_framesSent{0};
+    std::atomic<uint64_t> m_pausedChecks{0};
     std::mutex m_mutex;
     std::map<uint32_t, tagSearch> m_searches;
     uint32_t m_nextId = 1;

@@ -124,6 +124,7 @@ void CDeviceConnection::RunStream()
         {
             return;
         }
+        source.Delivered();
     }
 }
 } // namespace DevSim

@@ -68,6 +68,7 @@ bool CLiveSource::Next(tagLiveFrame& out, const std::function<bool()>& stop)
     out.damage = m_damage.exchange(false);
     m_position = (m_position + 1) % m_loop->Length();
     ++m_sent;
+    ++m_handedOut;
     return true;
 }
 } // namespace DevSim

@@ -52,6 +52,12 @@ public:
     bool Silent() const { return m_silent.load(); }
     void Damage() { m_damage = true; }
 
+    // What the stream did so far, for tests that must know a frame had its chance: frames
+    // handed out by Next(), and those of them that went out on the link (Delivered()).
+    void Delivered() { ++m_delivered; }
+    uint64_t HandedOut() const { return m_handedOut.load(); }
+    uint64_t DeliveredCount() const { return m_delivered.load(); }
+
 private:
     using Steady = std::chrono::steady_clock;
 
@@ -65,5 +71,7 @@ private:
     std::atomic<bool> m_keyRequested{false};
     std::atomic<bool> m_silent{false};
     std::atomic<bool> m_damage{false};
+    std::atomic<uint64_t> m_handedOut{0};
+    std::atomic<uint64_t> m_delivered{0};
 };
 } // namespace DevSim

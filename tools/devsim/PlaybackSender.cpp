@@ -21,8 +21,8 @@ constexpr int64_t kMediaBeforeBreakUs = 1000000;
 } // namespace
 
 CPlaybackSender::CPlaybackSender(int fd, CPlaybackSource& source, PlaybackFault fault,
-                                 std::function<bool()> stop)
-    : m_fd(fd), m_source(source), m_fault(fault), m_stop(std::move(stop))
+                                 std::function<bool()> stop, CDeviceRecordings& tally)
+    : m_fd(fd), m_source(source), m_fault(fault), m_stop(std::move(stop)), m_tally(tally)
 {
 }
 
@@ -120,6 +120,10 @@ bool CPlaybackSender::SendFrames()
             {
                 return true;
             }
+            if (m_pace.Paused())
+            {
+                m_tally.PausedCheck();
+            }
         }
         if (!TakeCommands(0))
         {
@@ -141,6 +145,7 @@ bool CPlaybackSender::SendFrames()
         {
             return false;
         }
+        m_tally.FrameSent();
         if (m_source.Position() != position)
         {
             position = m_source.Position();

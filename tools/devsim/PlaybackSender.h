@@ -25,7 +25,9 @@ class CPlaybackSender
 public:
     // stop: true when the device or the simulator goes down.
     // fault: the one the playback was opened under (taken when the request was accepted).
-    CPlaybackSender(int fd, CPlaybackSource& source, PlaybackFault fault, std::function<bool()> stop);
+    // tally: counts the frames sent and the checks made while paused (the device's).
+    CPlaybackSender(int fd, CPlaybackSource& source, PlaybackFault fault, std::function<bool()> stop,
+                    CDeviceRecordings& tally);
 
     // Returns when the link ended: closed by the client, broken, or stopped.
     void Run();
@@ -42,6 +44,7 @@ private:
     CPlaybackSource& m_source;
     const PlaybackFault m_fault;
     const std::function<bool()> m_stop;
+    CDeviceRecordings& m_tally;
     CPlaybackPace m_pace;
     bool m_started = false;
     bool m_stopped = false; // DEZ_PLAYSTOP came

@@ -550,10 +550,15 @@ private:
             {
                 m_audio->AddSamples(audio.data(), audio.size(), mediaUs, packets);
             }
-            if (!source.Silent() && !SendBytes(packets.data(), packets.size()))
+            if (source.Silent())
+            {
+                continue;
+            }
+            if (!SendBytes(packets.data(), packets.size()))
             {
                 break;
             }
+            source.Delivered();
         }
         m_sms.StreamEnded();
         if (!m_streamStop.load())

@@ -84,15 +84,32 @@ std::string Damage(CSimDevice& device, const std::vector<std::string>& args)
 {
     return OnOpenStreams(device, args, [](CLiveSource& source) { source.Damage(); });
 }
+
+std::string Frames(CSimDevice& device, const std::vector<std::string>& args)
+{
+    int32_t channel = 0;
+    StreamSelector selector = StreamSelector::Main;
+    if (!ParseChannel(args[0], channel) || !ParseKinds(args[1], selector))
+    {
+        return kTargetUsage;
+    }
+    uint64_t handedOut = 0;
+    uint64_t delivered = 0;
+    device.Streams().ForEach(channel, selector,
+                             [&](CLiveSource& source)
+                             {
+                                 handedOut += source.HandedOut();
+                                 delivered += source.DeliveredCount();
+                             });
+    return "ok " + std::to_string(handedOut) + " " + std::to_string(delivered);
+}
 } // namespace
 
 const std::vector<tagControlCommand>& StreamControlCommands()
 {
     static const std::vector<tagControlCommand> commands = {
-        {"streams", 0, 0, Streams},
-        {"stream-refuse", 3, 3, Refuse},
-        {"stream-silent", 2, 2, Silence},
-        {"stream-damage", 2, 2, Damage},
+        {"streams", 0, 0, Streams},      {"stream-refuse", 3, 3, Refuse}, {"stream-silent", 2, 2, Silence},
+        {"stream-damage", 2, 2, Damage}, {"stream-frames", 2, 2, Frames},
     };
     return commands;
 }

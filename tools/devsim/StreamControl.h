@@ -7,6 +7,10 @@
 //                     keep their links -> "ok <streams silenced>"
 //   stream-damage <device> <channel> <kinds>           the next frame of each open stream
 //                     goes out damaged -> "ok <streams hit>"
+//   stream-frames <device> <channel> <kinds>          frames the open streams made so far
+//                     and those that went out -> "ok <made> <sent>" (a silenced
+//                     stream goes on making frames; a test waits for one more to
+//                     know that a frame had its chance)
 //
 // <kinds>: main, sub, zero (channel is then the zero channel's number) or all (main
 // and sub).  Streams through the stream media servers count as the device's own.

@@ -151,16 +151,8 @@ CStreamPlayer::NextResult CMixStreamPlayerEx::PlayNextFile(uint64_t generation)
         next = m_pCurFile->m_tEndTime;
     }
     bool nothingAfter = false;
-    switch (LocateAndPlay(next, generation, false, nothingAfter))
-    {
-    case FetchResult::Played:
-        return NextResult::Played;
-    case FetchResult::Overtaken:
-        return NextResult::Overtaken;
-    case FetchResult::Failed:
-        break;
-    }
-    return nothingAfter ? NextResult::ListEnded : NextResult::Failed;
+    const NextResult result = AsNextResult(LocateAndPlay(next, generation, false, nothingAfter));
+    return result == NextResult::Failed && nothingAfter ? NextResult::ListEnded : result;
 }
 
 void CMixStreamPlayerEx::LogException(ExceptionSite site) const

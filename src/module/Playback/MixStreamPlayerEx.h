@@ -3,9 +3,10 @@
 // (ChooseMixSource), with the NVR preferred where both cover a time when the system setting
 // PlaybackPriority is 1.  Everything else (header handling, controls, snapshots, clips,
 // notifications, threads) is the stream player's.
-// Errors: as CStreamPlayer, plus (SubOwn, 49) an NVR file to play while the NVR is offline and
-// (SubOwn, 16) when neither list has a file at or after the time.  SetParams wants a
-// CMixStreamPlayerParam (or CMixStreamPlayerParamEx): another parameter object fails with 8.
+// Errors: as CStreamPlayer, plus NVROffline an NVR file to play while the NVR is offline and
+// NoFileAtTime when neither list has a file at or after the time.  SetParams wants a
+// CMixStreamPlayerParam (or CMixStreamPlayerParamEx): another parameter object fails with
+// InvalidPlayParameters.
 #pragma once
 
 #include "module/Playback/StreamPlayer.h"
@@ -22,11 +23,12 @@ public:
     explicit CMixStreamPlayerEx(bool saveToCatalogue);
     ~CMixStreamPlayerEx() override;
 
-    // Refused while playing (1).  Both sorted by begin time, borrowed.
+    // Refused while playing (NeedStopPlaying).  Both sorted by begin time, borrowed.
     bool SetPlaybackFiles(const std::vector<CPlaybackFile*>& deviceFiles,
                           const std::vector<CPlaybackFile*>& nvrFiles);
 
-    // Unlike the stream player, only -1 is refused (8): other negative times are searched.
+    // Unlike the stream player, only -1 is refused (InvalidPlayParameters): other negative times
+    // are searched.
     bool StartPlayback(long t) override;
     bool IsPlayback() const override;
     // The duplicate being streamed, cut where it was located; null when not playing.

@@ -4,6 +4,7 @@
 #include "module/Public/ErrorMgr.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Dizid
 {
@@ -42,6 +43,12 @@ struct PlaybackError
     {
         return CErrorMgr::CreateErrorCode(CErrorMgr::MainPlayback, CErrorMgr::SubOwn, number);
     }
+    // The enumerator's name of an own number ("NeedStopPlaying"); "unknown" for others.
+    static const char* Name(uint32_t number);
+    // A code as log lines give it: "own NeedStopPlaying", "device SDK 7", "player 12";
+    // the sub module's number for one without a name.
+    static std::string Describe(uint64_t code);
+
     // A device SDK error number (DEZ_GetLastError) as a playback error.
     static constexpr uint64_t Sdk(uint32_t number)
     {

@@ -106,7 +106,7 @@ public:
     long GetCurFileBegTime() const;
     static constexpr long kNoEventBegin = 0x7fffffff;
 
-    // Controls of all windows; refused (0) while not playing, except SetSpeedTo.
+    // Controls of all windows; Refused while not playing, except SetSpeedTo.
     bool Pause(bool pause);
     // One picture further in every window; the windows are not kept in step until
     // Pause(false), Normal() or a new start or seek.

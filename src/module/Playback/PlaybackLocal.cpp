@@ -138,8 +138,7 @@ void CPlaybackLocal::StopPlay()
     DOD_MutexGuard lock(m_Mutex);
     if (!m_bPlaying)
         return;
-    if (m_bHasSound)
-        m_pSoundControler->CloseSound(this);
+    CloseSound();
     RDX_SetDisplayCallBack(m_nPort, nullptr);
     RDX_Stop(m_nPort);
     if (!RDX_CloseFile(m_nPort))
@@ -360,55 +359,6 @@ void CPlaybackLocal::PlayEndCallBack(int, void* user)
 {
     if (user)
         static_cast<CPlaybackLocal*>(user)->NotifyObservers(FileEnded);
-}
-
-// ---- sound --------------------------------------------------------------------
-
-bool CPlaybackLocal::OpenSound()
-{
-    if (!FailUnlessPlaying())
-        return false;
-    // The controller's answer and this player's bookkeeping are one step.
-    CSoundControler::CHandOverLock handOver(*m_pSoundControler);
-    if (m_bHasSound)
-        return true;
-    if (!m_pSoundControler->OpenSound(m_nPort, this))
-    {
-        CErrorMgr::ErrorMgrSubModule subModule = CErrorMgr::SubOwn;
-        uint32_t number = 0;
-        m_pSoundControler->GetLastError(subModule, number);
-        return Fail(subModule, number);
-    }
-    m_bHasSound = true;
-    NotifyObservers(SoundOpened);
-    return true;
-}
-
-void CPlaybackLocal::CloseSound()
-{
-    if (m_bPlaying && m_bHasSound)
-        m_pSoundControler->CloseSound(this);
-}
-
-bool CPlaybackLocal::SetVolume(unsigned short volume)
-{
-    CSoundControler::CHandOverLock handOver(*m_pSoundControler);
-    if (!m_bPlaying || !m_bHasSound)
-        return Fail(CErrorMgr::SubOwn, ErrRefused);
-    m_pSoundControler->SetVolume(volume, this);
-    NotifyObservers(VolumeChanged);
-    return true;
-}
-
-unsigned short CPlaybackLocal::GetVolume() const
-{
-    return m_pSoundControler->GetVolume();
-}
-
-void CPlaybackLocal::Update()
-{
-    if (m_pSoundControler->GetState() == CSoundControler::SoundClosed && m_bHasSound.exchange(false))
-        NotifyObservers(SoundClosed);
 }
 
 } // namespace Dizid

@@ -15,13 +15,14 @@
 // thread.  Sound notifications (SoundClosed) arrive on the thread that changes
 // the sound output.  Observers must not call StopPlay or the sound operations
 // from Update().  No callback runs after StopPlay (or the destructor) returned.
-// Errors: failures return false and leave a main module 3 (playback) code:
-// (SubOwn, 0) wrong state, no port or no path; (SubOwn, 12) a snapshot refused
+// Errors: failures return false and leave a main module playback code:
+// (SubOwn, ErrRefused) wrong state, no port or no path; (SubOwn, ErrSnapshotRefused) a snapshot refused
 // because nothing is being shown; (SubPlayer, RDX error) the player refused
 // (a snapshot that got no picture in time included).  SetPlayPos and
 // GetPlayPos fail silently.
 #pragma once
 
+#include "module/Playback/Private/SoundControls.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Noncopyable.h"
@@ -70,10 +71,12 @@ public:
 };
 
 class CPlaybackLocal : public CObservablePlaybackLocal,
-                       public CObserver,
+                       public PortControl::CSoundControls<CPlaybackLocal>,
                        public CBaseErrorCode,
                        private CNoncopyable
 {
+    friend class PortControl::CSoundControls<CPlaybackLocal>;
+
 public:
     enum ErrorNumber : uint32_t
     {
@@ -95,7 +98,7 @@ public:
     bool StartPlay(const std::string& path, void* hWnd);
     void StopPlay();
 
-    // ---- controls (fail with (SubOwn, 0) when not playing) ----
+    // ---- controls (fail with (SubOwn, ErrRefused) when not playing) ----
     bool Pause(bool pause);
     bool Frame();
     // One speed step up / down within s_nMinSpeed..s_nMaxSpeed; leave a pause.
@@ -126,20 +129,14 @@ public:
     // Waits up to s_nSnapshotWaitMs.  The path taken is GetSnapPath() after.
     bool Snapshot(const std::string& path);
 
-    // ---- sound ----
-    bool OpenSound();
-    void CloseSound();
-    bool SetVolume(unsigned short volume);
-    unsigned short GetVolume() const;
-    // As observer of the sound controller: notices that the sound was taken.
-    void Update() override;
-
     // ---- player callbacks (player's display thread) ----
     static void PlayEndCallBack(int port, void* user);
     static void DisplayCBFun(int port, char* buffer, int size, int width, int height, int stamp, int type,
                              int reserved);
     // The display callback's snapshot step for this object.
     void SnapshotInCallback(char* buffer, int size, int width, int height, int type);
+
+    // ---- sound: OpenSound, CloseSound, SetVolume, GetVolume, HasSound (CSoundControls) ----
 
     // ---- what owners read ----
     int GetPort() const { return m_nPort; }
@@ -148,7 +145,6 @@ public:
     bool IsPaused() const { return m_bPause; }
     bool IsOneByOne() const { return m_bOneByOne; }
     int GetSpeed() const { return m_nSpeed; }
-    bool HasSound() const { return m_bHasSound; }
     // Absolute begin and end of the file in calendar seconds, -1 when it gives none.
     long GetFileBegin() const { return m_tFileBegin; }
     long GetFileEnd() const { return m_tFileEnd; }
@@ -175,7 +171,6 @@ private:
     std::atomic<bool> m_bPause{false};
     std::atomic<bool> m_bOneByOne{false};
     std::atomic<int> m_nSpeed{0};
-    std::atomic<bool> m_bHasSound{false};
     long m_tFileBegin = -1;
     long m_tFileEnd = -1;
     unsigned int m_nFileTime = 0;

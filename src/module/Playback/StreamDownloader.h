@@ -6,16 +6,17 @@
 // to after its last packet, and its catalogue row is updated instead of a new one added.
 //
 // Notifications (CObservableStreamDownloader, with the notifying thread's id; the value is set
-// for states 4 and 7 only):
-//   1 started, 2 stopped by request, 3 all files done, 4 exception (value: the catalogue id of
-//   the row saved for the interrupted file, or s_nNoValue), 5 next file started (file-list jobs
-//   and the first file of one), 6 one file done, 7 the device sent more than the file asked
-//   for (its size and the allowance): the file ends at that limit, saved and catalogued (value:
-//   its row), and the job ends.
-// A file-list job notifies 5, 1 from the caller's thread, then 6 (and 5 for each following
-// file) and finally 3 or 4 from the worker thread.  3 is sent only when every file of the job
+// for StateException and StateOverLimit only):
+//   StateStarted, StateStopped by request, StateAllDone all files done, StateException (value:
+//   the catalogue id of the row saved for the interrupted file, or s_nNoValue), StateNextFile
+//   next file started (file-list jobs and the first file of one), StateFileDone one file done,
+//   StateOverLimit the device sent more than the file asked for (its size and the allowance):
+//   the file ends at that limit, saved and catalogued (value: its row), and the job ends.
+// A file-list job notifies StateNextFile, StateStarted from the caller's thread, then
+// StateFileDone (and StateNextFile for each following file) and finally StateAllDone,
+// StateException or StateOverLimit from the worker thread.  StateAllDone is sent only when every file of the job
 // was saved; a file whose write failed (disk full) or whose stream broke or stalled ends the
-// job with 4, the part written so far saved and catalogued.  A file counts as stalled when its
+// job with StateException, the part written so far saved and catalogued.  A file counts as stalled when its
 // source sends nothing for s_nDefaultStallMs.
 //
 // Files: a finished file is kept and catalogued even when its times or its thumbnail cannot be
@@ -161,7 +162,8 @@ public:
                   const std::vector<unsigned int>& resumeClipIDs);
     // A time-range job over a list sorted by begin time.
     bool DownloadByTime(const std::vector<CPlaybackFile*>& files, long begin, long end);
-    // Ends the job, saving the part received; notifies 2, or 4 when bException.  Nothing
+    // Ends the job, saving the part received; notifies StateStopped, or StateException when
+    // bException.  Nothing
     // without a job.
     void StopDownload(bool bException);
     // StopDownload(true), then the parameters are no longer set.

@@ -15,11 +15,12 @@
 // Notifications run on the thread that caused them once it holds none of the player's locks, so
 // an observer may call the player back; it must not start, seek or stop the player from
 // Update() on the worker thread (the worker cannot wait for itself).
-// Errors (main module 3): (SubOwn, 1) parameters or list changed while playing, (SubOwn, 8)
-// incomplete parameters, a negative start time or a seek to -1, (SubOwn, 9) no parameters yet,
-// (SubOwn, 14) no stream header within 5000 ms, (SubOwn, 16) no file at or after the time,
-// (SubOwn, 22) the start or seek was overtaken by another start, seek or stop, (SubOwn, 48)
-// the device is offline; the remote stream's or the port's code when they failed.
+// Errors (main module playback, PlaybackError): NeedStopPlaying parameters or list changed while
+// playing, InvalidPlayParameters incomplete parameters, a negative start time or a seek to -1,
+// NoPlayerParameters no parameters yet, GetStreamFailed no stream header within 5000 ms,
+// NoFileAtTime no file at or after the time, Cancelled the start or seek was overtaken by another
+// start, seek or stop, DVROffline the device is offline; the remote stream's or the port's code
+// when they failed.
 #pragma once
 
 #include "module/Playback/PlaybackFile.h"
@@ -28,6 +29,7 @@
 #include "module/Playback/StreamPlayerParam.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/BaseThread.h"
+#include "module/Public/DeferredNotices.h"
 #include "module/Public/Noncopyable.h"
 #include "module/Public/Observer.h"
 #include "module/Public/ThreadStateObservable.h"
@@ -36,7 +38,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -93,13 +94,14 @@ public:
 
     // saveToCatalogue: finished clips and snapshots are added to the file catalogue.
     explicit CStreamPlayer(bool saveToCatalogue);
-    // Stops with an exception (7 when playing), stops observing the port.
+    // Stops with an exception (PlaybackException when playing), stops observing the port.
     ~CStreamPlayer() override;
 
-    // Refused while playing (1) or incomplete (8): null window, channel -1, or channel key -1
+    // Refused while playing (NeedStopPlaying) or incomplete (InvalidPlayParameters): null window,
+    // channel -1, or channel key -1
     // on a catalogue-saving player.  Takes ownership of param in every case.
     bool SetParams(const CStreamPlayerParam* param);
-    // Refused while playing (1).  Borrowed pointers, sorted by begin time; the owner keeps
+    // Refused while playing (NeedStopPlaying).  Borrowed pointers, sorted by begin time; the owner keeps
     // them alive while the player plays.
     bool SetPlaybackFiles(const std::vector<CPlaybackFile*>& files);
     void RegisterDrawFun(void (*fn)(int, void*, int), int user);
@@ -110,7 +112,7 @@ public:
     bool StartPlayback(int index, long t);
     // Seeks while playing; starts at t when stopped.
     virtual bool SetPlaybackTime(long t);
-    // Notifies 5 (7 with bException) when it was playing.
+    // Notifies PlaybackStopped (PlaybackException with bException) when it was playing.
     virtual void StopPlayback(bool bException);
     // StopPlayback(true); the parameters must be set again.
     void Disable();
@@ -175,24 +177,14 @@ protected:
     struct tagHeaderWait;
 
     // Takes one of the player's mutexes and counts it as held by this thread: notifications of
-    // a thread that holds a player lock wait until it released the last one, so that an
-    // observer calling back into the player never meets a lock order against the notification
-    // lock of another thread.
-    class CPlayerLock
+    // a thread that holds a player lock wait until it released the last one (CDeferredNotices).
+    class CPlayerLock : public CDeferredNotices::CHeldLock
     {
     public:
-        CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex);
-        ~CPlayerLock();
-        CPlayerLock(const CPlayerLock&) = delete;
-        CPlayerLock& operator=(const CPlayerLock&) = delete;
-
-    private:
-        CStreamPlayer& m_player;
-        DOD_Mutex& m_mutex;
+        CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex) : CHeldLock(player.m_notices, mutex) {}
     };
     // Notifies now, or once this thread released its player locks.
     void Notify(StateType state);
-    void FlushNotices();
 
     // Begins a new generation (under m_mutex): an older pending fetch gives up.
     uint64_t NewGeneration();
@@ -211,7 +203,9 @@ protected:
         Overtaken,
     };
     virtual NextResult PlayNextFile(uint64_t generation);
-    // Where file is asked for; false with error 48 (or 49) when that side is offline.
+    // What a fetch's result means for the next file (Failed stays Failed).
+    static NextResult AsNextResult(FetchResult result);
+    // Where file is asked for; false with DVROffline (or NVROffline) when that side is offline.
     virtual bool SelectSource(const CPlaybackFile& file, tagStreamSource& source);
     // Marks nothing as playing (the stop sequence's last step), under m_mutex.
     virtual void ClearPlayIndices();
@@ -236,7 +230,7 @@ protected:
                          const std::function<void()>& onPlayed);
 
     // Port, stream, speed and indices back to stopped, when generation is still current.
-    // Returns whether it ran; notifies 15 when a clip was stopped.
+    // Returns whether it ran; notifies ClipStopped when a clip was stopped.
     bool StopSequence(uint64_t generation);
     // What a start does with its fetch's result.
     bool FinishStart(FetchResult result, uint64_t generation);
@@ -295,9 +289,7 @@ protected:
     bool m_bStreamPaused = false;
     int m_iStreamStep = 0;
     // Player locks held per thread, and the notifications that wait for their release.
-    mutable std::mutex m_noticeMutex;
-    std::map<int, int> m_heldLocks;
-    std::vector<std::pair<int, StateType>> m_pendingNotices;
+    mutable CDeferredNotices m_notices;
     std::atomic<bool> m_bQuitWorker{false};
     std::atomic<int64_t> m_tLastDropLog{0};
 };

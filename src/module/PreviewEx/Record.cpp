@@ -86,7 +86,7 @@ void CRecord::StopRecord()
         NotifyObservers(RecordStopped);
 }
 
-// Under m_mutex.  The store's close message (3) arrives inside StopStore.
+// Under m_mutex.  The store's close message (FileFinished) arrives inside StopStore.
 void CRecord::CloseRecording()
 {
     if (!m_bRecording)

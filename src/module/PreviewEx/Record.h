@@ -15,7 +15,7 @@
 //
 // Threads: StartRecord/StopRecord from the user interface or the preview,
 // InputHeader/InputData from the connection's thread; m_mutex (re-entrant)
-// serialises them with every store call.  Errors: (SubOwn, 1) when the store
+// serialises them with every store call.  Errors: (SubOwn, ErrNoStore) when the store
 // could not be created (for the life of the process), (SubRecordStore, store
 // error) when the store refused to open the recording; writing reports none.
 // Lifetime: the owner stops a recording before destroying the recorder; a
@@ -80,11 +80,11 @@ public:
     CRecord();
     ~CRecord() override;
 
-    // Opens a recording (closing one already open first, notifying 2); the
+    // Opens a recording (closing one already open first, notifying RecordStopped); the
     // header is written at once unless null or its first byte is 0 (then the
-    // next InputHeader writes it).  Notifies 1.
+    // next InputHeader writes it).  Notifies RecordStarted.
     bool StartRecord(const RecordParam& param, const unsigned char* header, unsigned int length);
-    // Closes the recording and notifies 2; nothing when none is open.
+    // Closes the recording and notifies RecordStopped; nothing when none is open.
     void StopRecord();
     // While recording: the stream header / one packet of stream data.
     void InputHeader(const unsigned char* header, unsigned int length);

@@ -21,6 +21,13 @@ protected:
 
     // Stored right before the failing operation reports its failure.
     void SetLastErrorCode(uint64_t code) { m_nLastErrorCode = code; }
+    // For a step that answers with an error code (0: done): true when done, else keeps it.
+    bool Completed(uint64_t errorCode)
+    {
+        if (errorCode != 0)
+            m_nLastErrorCode = errorCode;
+        return errorCode == 0;
+    }
 
     uint64_t m_nLastErrorCode = 0;
 };

@@ -1,5 +1,6 @@
 // Stream handles and the stream threads.
 #include "RealPlayTable.h"
+#include "StreamThreads.h"
 
 #include "ClientEffects.h"
 #include "SdkRequest.h"
@@ -104,6 +105,17 @@ void CRealPlayTable::ThreadEnded()
     std::lock_guard<std::mutex> lock(m_mutex);
     --m_threads;
     m_idle.notify_all();
+}
+
+int CRealPlayTable::Threads() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_threads;
+}
+
+int RunningStreamThreads()
+{
+    return CRealPlayTable::Instance().Threads();
 }
 
 void CRealPlayTable::SetResponseCallback(DEZ_PREVIEW_RESPONSE_CALLBACK callback, void* user)

@@ -47,6 +47,7 @@ public:
     // thread exists, the thread marks itself first and calls ThreadEnded last.
     void ThreadStarted();
     void ThreadEnded();
+    int Threads() const;
     static void MarkStreamThread();
     static bool OnStreamThread();
 

@@ -1,6 +1,7 @@
 #include "platform/Vdfs/VdfsStream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -14,7 +15,16 @@ constexpr std::size_t kChunkBytes = 32 * kPacketSize;
 // How far the recorded pace may run ahead of the clock, so that the player never starves.
 constexpr double kLeadSeconds = 3.0;
 constexpr auto kMaxWait = std::chrono::milliseconds(100);
+
+std::atomic<std::uint64_t> g_pausedWaits{0};
+std::atomic<std::uint64_t> g_creditWaits{0};
+std::atomic<int> g_running{0};
 } // namespace
+
+tagStreamCounts StreamCounts()
+{
+    return {g_pausedWaits.load(), g_creditWaits.load(), g_running.load()};
+}
 
 CVdfsStream::CVdfsStream(int handle, const std::uint8_t* header, std::vector<tagSpanPart> parts,
                          VDFS_DATA_CALLBACK callback, void* user)
@@ -40,12 +50,19 @@ bool CVdfsStream::Start()
 {
     m_lastCredit = std::chrono::steady_clock::now();
     m_credit = kLeadSeconds * m_recordedRate;
+    ++g_running;
     try
     {
-        m_thread = std::thread([self = shared_from_this()] { self->Run(); });
+        m_thread = std::thread(
+            [self = shared_from_this()]
+            {
+                self->Run();
+                --g_running;
+            });
     }
     catch (const std::system_error&)
     {
+        --g_running;
         return false;
     }
     return true;
@@ -169,6 +186,7 @@ bool CVdfsStream::WaitForCredit(std::size_t bytes)
             m_credit -= static_cast<double>(bytes);
             return true;
         }
+        ++(m_paused ? g_pausedWaits : g_creditWaits);
         m_wake.wait_for(lock, kMaxWait);
     }
 }

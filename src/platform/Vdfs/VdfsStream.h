@@ -31,6 +31,18 @@ struct tagSpanPart
     long seconds = 0;
 };
 
+// Running counts over all streams, for tests that check nothing was sent while a stream was
+// held: a wait is one pass of a stream's thread that found it paused or out of credit (a
+// chunk would have gone at any of them had the hold not been there); a stream runs from
+// Start until its thread returned from its last callback.
+struct tagStreamCounts
+{
+    std::uint64_t pausedWaits = 0;
+    std::uint64_t creditWaits = 0;
+    int running = 0;
+};
+tagStreamCounts StreamCounts();
+
 // Held in shared_ptr: the thread keeps its stream alive until it ends.
 class CVdfsStream : public std::enable_shared_from_this<CVdfsStream>
 {

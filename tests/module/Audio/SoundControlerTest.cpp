@@ -215,7 +215,7 @@ TEST(SoundControlerThreads, CallsFromSeveralThreadsAtOnceStayConsistent)
     int holders = 0;
     for (int i = 0; i < kOwners; ++i)
     {
-        // Each owner hears: opened (2) ... closed (3), strictly alternating; volume
+        // Each owner hears: SoundOpened ... SoundClosed, strictly alternating; volume
         // changes of others may come in between.
         bool open = false;
         for (int state : owners[i]->States())

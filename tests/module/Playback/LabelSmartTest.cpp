@@ -110,7 +110,7 @@ TEST_F(LabelTest, InsertPlacesTheLabelByTime)
     EXPECT_EQ(m_labels.GetLastErrorCode(), PlaybackError::Sdk(m_fake.failError));
 }
 
-// Renaming to the same name asks nothing; a time a second off a label finds none (23).
+// Renaming to the same name asks nothing; a time a second off a label finds none (LabelNotFound).
 TEST_F(LabelTest, RenameAndDeleteTheLabelAtExactlyThatTime)
 {
     ListLabels({kBegin + 10, kBegin + 30});

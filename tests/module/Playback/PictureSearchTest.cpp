@@ -71,7 +71,8 @@ TEST_F(PictureSearchTest, FullPassContinuesOneSecondOn)
               kBegin + DEZ_MAX_RESULTS_PER_SEARCH);
 }
 
-// begin == end is searched; begin after end, a negative begin or no parameters are refused (0).
+// begin == end is searched; begin after end, a negative begin or no parameters are refused
+// (Refused).
 TEST_F(PictureSearchTest, RefusedRanges)
 {
     m_fake.AddSearch(Pictures(kBegin, 1));

@@ -114,7 +114,8 @@ TEST_F(IntegrationEventSearch, EarlierEventsLiveWhileHeld)
     EXPECT_TRUE(events.m_vecEventFiles.empty());
 }
 
-// A zero channel is refused without an error; a channel of a device not logged in fails with 19.
+// A zero channel is refused without an error; a channel of a device not logged in fails with
+// CameraDisabled.
 TEST_F(IntegrationEventSearch, UnsearchableChannels)
 {
     CHandle<CDevice> device = LoggedIn("dvr1");

@@ -179,7 +179,8 @@ TEST_F(IntegrationStreamPlayer, PlaysFromTenOClockSeeksAndRunsFourTimesAsFast)
     EXPECT_TRUE(LinksBecome(0));
 }
 
-// Once a short file is sent and shown, the next file follows (2) and the list's end stops (6).
+// Once a short file is sent and shown, the next file follows (FileChanged) and the list's end
+// stops (ListEnded).
 TEST_F(IntegrationStreamPlayer, GoesOnWithTheNextFileAndEndsTheList)
 {
     const long ten = TenOClock();

@@ -406,7 +406,7 @@ TEST_F(StreamDownloaderTest, FileThatCannotBeOpenedIsKeptAndCatalogued)
 
 // Progress is 0 before data and stays at 99 once the bytes received reach or pass the estimate,
 // until the job is done; a stop by request keeps the files received so far, catalogued, and
-// notifies 2.
+// notifies StateStopped.
 TEST_F(StreamDownloaderTest, ProgressStaysBelow100UntilDoneAndStopKeepsWhatCame)
 {
     const unsigned half = static_cast<unsigned>(Stream().size() / 2);
@@ -522,7 +522,7 @@ TEST_F(StreamDownloaderTest, BrokenFileIsContinuedIntoTheSameFileAndRow)
     EXPECT_EQ(Files(".jpg").size(), 2u);     // no second thumbnail for the continued file
 }
 
-// A source that sends no header: the start fails with 14 after 5 s, leaves no file and
+// A source that sends no header: the start fails with GetStreamFailed after 5 s, leaves no file and
 // notifies nothing.  One that stops sending midway ends the job as an exception.
 TEST_F(StreamDownloaderTest, SilentSourceFailsTheStartOrEndsTheJob)
 {

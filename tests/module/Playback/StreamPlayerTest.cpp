@@ -163,8 +163,8 @@ TEST_F(StreamPlayerTest, BrokenStreamStopsWithAnException)
     EXPECT_EQ(player.GetOSDTime(), -1);
 }
 
-// No header in time: the start fails with 14 and 18; a refused request passes the SDK's code on;
-// the device offline fails with 48 without a request.
+// No header in time: the start fails with GetStreamFailed and notifies HeaderTimeout; a refused
+// request passes the SDK's code on; the device offline fails with DVROffline without a request.
 TEST_F(StreamPlayerTest, StartFailures)
 {
     CFakeStreamSource* source = nullptr;
@@ -248,7 +248,7 @@ TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
     EXPECT_EQ(source->SpeedSteps().back(), 0);
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::FileChanged), 1);
 
-    // Behind the last file: the playback breaks off (7).
+    // Behind the last file: the playback breaks off (PlaybackException).
     EXPECT_FALSE(player.SetPlaybackTime(25));
     EXPECT_EQ(player.GetLastErrorCode(), Own(PlaybackError::NoFileAtTime));
     EXPECT_EQ(recorder.States().back(), StreamPlayerNotice::PlaybackException);
@@ -505,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<tagChoiceCase>& info) { return std::string(info.param.name); });
 
 // Device [0-100], NVR [50-150]: 60 plays the device's file, its end goes on with the NVR's at
-// 100, whose end closes the list (6).  A start at -1 fails with 8.
+// 100, whose end closes the list (ListEnded).  A start at -1 fails with InvalidPlayParameters.
 TEST_F(StreamPlayerTest, MixedPlayerGoesFromTheDeviceToTheNVR)
 {
     CFakeStreamSource* source = nullptr;
@@ -560,7 +560,7 @@ TEST_F(StreamPlayerTest, MixedPlayerGoesOnWhereMeetingFilesJoin)
 }
 
 // A PC-NVR record is asked for with the device's channel and its port, address and identifier;
-// with the NVR offline an NVR file fails with 49 before any request.
+// with the NVR offline an NVR file fails with NVROffline before any request.
 TEST_F(StreamPlayerTest, MixedPlayerAsksThePCNVRAndKnowsTheNVROffline)
 {
     CFakeStreamSource* source = nullptr;

@@ -10,7 +10,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 using namespace Dizid;
 using DizidTest::WaitFor;
@@ -105,15 +104,20 @@ private:
     CHandle<CStream> m_camera;
 };
 
-// A cycle whose clock the test sets.
+// A cycle whose clock the test sets; every pass of a worker with cameras reads it.
 class CTestCycle : public CPreviewStreamCycle
 {
 public:
     ~CTestCycle() override { StopCycle(); }
     std::atomic<time_t> m_now{1000};
+    mutable std::atomic<int> m_clockReads{0};
 
 protected:
-    time_t Now() const override { return m_now; }
+    time_t Now() const override
+    {
+        ++m_clockReads;
+        return m_now;
+    }
 };
 
 class PreviewStreamCycle : public ::testing::Test
@@ -150,6 +154,15 @@ protected:
     {
         Settle();
         m_cycle.m_now += seconds;
+    }
+    // Waits until a pass that began now has ended: whatever it would change has changed.
+    bool NextPass()
+    {
+        Settle();
+        const int reads = m_cycle.m_clockReads;
+        const bool passed = WaitFor([&] { return m_cycle.m_clockReads > reads; });
+        Settle();
+        return passed;
     }
     // Moves the clock past the interval and waits for the next page.
     std::vector<uint32_t> NextPageByTime(std::size_t& starts, std::size_t windows)
@@ -224,7 +237,7 @@ TEST_F(PreviewStreamCycle, PagesChangeByTimeOnlyWhenCamerasOutnumberWindows)
     ASSERT_TRUE(m_cycle.StartCycle());
     EXPECT_EQ(m_log.Page(0, 3), (Page{0, 1, 2}));
     Advance(100);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(NextPass());
     EXPECT_EQ(m_log.Starts(), 3u); // window 3 stays empty, nothing moves
 
     m_cycle.StopCycle();
@@ -234,7 +247,7 @@ TEST_F(PreviewStreamCycle, PagesChangeByTimeOnlyWhenCamerasOutnumberWindows)
     ASSERT_TRUE(m_cycle.StartCycle());
     EXPECT_EQ(m_log.Page(3, 4), (Page{0, 1, 2, 3}));
     Advance(20); // exactly the interval: not yet
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(NextPass());
     EXPECT_EQ(m_log.Starts(), 7u);
     Advance(1);
     EXPECT_EQ(m_log.Page(7, 4), (Page{4, 0, 1, 2}));
@@ -262,7 +275,7 @@ TEST_F(PreviewStreamCycle, StepsBeforeTheNextPassAddUp)
     ASSERT_TRUE(m_cycle.NextCycle()); // together: no step at all
     m_log.SetGate(true);
     EXPECT_EQ(m_log.Page(8, 4), (Page{0, 1, 2, 3}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(NextPass()); // it took the steps
     EXPECT_EQ(m_log.Starts(), 12u);
 }
 

@@ -11,6 +11,7 @@
 #include "support/PlaybackRecorder.h"
 #include "support/WaitFor.h"
 
+#include "platform/Dudizavu/StreamThreads.h"
 #include "platform/StreamFormat/StreamDemuxer.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
-#include <thread>
 
 namespace Dizid::Test
 {
@@ -34,6 +34,12 @@ constexpr int64_t kMicro = 1000000;
 std::string PlaybackSite()
 {
     return CDevSimProcess::TestProfile("playback-site.xml");
+}
+
+// What a recorder got besides the header: one delivery per frame the device sent.
+uint64_t DataPackets(const CPlaybackRecorder& recorder)
+{
+    return recorder.Packets() - recorder.Headers();
 }
 
 int64_t Now()
@@ -199,14 +205,24 @@ TEST_F(CPlaybackTest, PauseHoldsUntilRestart)
 {
     const DevSim::tagPlanSegment before = AroundAGap(2).first;
     const int userID = LoggedIn("dvr1");
+    ASSERT_TRUE(WaitFor([] { return Sim().PlaybackCount("dvr1") == 0; }, 5s)) << "the device's own count";
+    const uint64_t sentBefore = Sim().PlaybackTally("dvr1").framesSent;
     CPlay play(PlayByTime(userID, 2, before.begin, before.end));
     ASSERT_GE(play.Handle(), 0) << DEZ_GetLastError();
     ASSERT_TRUE(play.Start());
     ASSERT_TRUE(WaitFor([&] { return play.Recorder().Anchors().size() >= 2; }, 10s));
     ASSERT_TRUE(play.Command(DEZ_PLAYPAUSE));
-    std::this_thread::sleep_for(300ms); // what was under way when the pause came
+    // Once the device checked its pace while paused, what it sent before the pause is all it sends.
+    const uint64_t checks = Sim().PlaybackTally("dvr1").pausedChecks;
+    ASSERT_TRUE(WaitFor([&] { return Sim().PlaybackTally("dvr1").pausedChecks > checks; }, 5s));
+    const uint64_t sent = Sim().PlaybackTally("dvr1").framesSent - sentBefore;
+    ASSERT_TRUE(WaitFor([&] { return DataPackets(play.Recorder()) == sent; }, 5s))
+        << DataPackets(play.Recorder()) << " of " << sent;
     const size_t held = play.Recorder().Packets();
-    std::this_thread::sleep_for(1s);
+    const uint64_t later = Sim().PlaybackTally("dvr1").pausedChecks;
+    ASSERT_TRUE(WaitFor([&] { return Sim().PlaybackTally("dvr1").pausedChecks >= later + 10; }, 5s))
+        << "half a second of paused checks, a frame due at each";
+    EXPECT_EQ(Sim().PlaybackTally("dvr1").framesSent - sentBefore, sent);
     EXPECT_EQ(play.Recorder().Packets(), held);
     ASSERT_TRUE(play.Command(DEZ_PLAYRESTART));
     EXPECT_TRUE(WaitFor([&] { return play.Recorder().Packets() > held + 10; }, 5s));
@@ -337,7 +353,8 @@ TEST_F(CPlaybackTest, CallbackStopsItsOwnPlaybackAndCleanupStopsTheRest)
         &self));
     ASSERT_TRUE(DEZ_PlayBackControl(handle, DEZ_PLAYSTART, 0, nullptr));
     ASSERT_TRUE(WaitFor([&] { return self.stopped.load(); }, 10s));
-    std::this_thread::sleep_for(200ms);
+    // The receiver let go by its own callback was the one that could deliver more.
+    ASSERT_TRUE(WaitFor([] { return Dudizavu::RunningStreamThreads() == 0; }, 5s));
     EXPECT_EQ(self.calls.load(), 1);
     EXPECT_FALSE(DEZ_StopPlayBack(handle));
 
@@ -348,9 +365,7 @@ TEST_F(CPlaybackTest, CallbackStopsItsOwnPlaybackAndCleanupStopsTheRest)
     ASSERT_TRUE(DEZ_PlayBackControl(running, DEZ_PLAYSTART, 0, nullptr));
     ASSERT_TRUE(WaitFor([&] { return recorder.Packets() > 0; }, 10s));
     ASSERT_TRUE(DEZ_Cleanup());
-    const size_t delivered = recorder.Packets();
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(recorder.Packets(), delivered);
+    EXPECT_EQ(Dudizavu::RunningStreamThreads(), 0) << "the clean-up waited for every receiver";
     ASSERT_TRUE(DEZ_Init());
     EXPECT_FALSE(DEZ_StopPlayBack(running));
 }

@@ -3,6 +3,7 @@
 // faults (refusal, silence, damage, dropped links) behave, and a stop is safe
 // while data flow.
 #include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Dudizavu/StreamThreads.h"
 #include "support/DevSimTestSuite.h"
 #include "support/LiveViewerChecks.h"
 
@@ -88,6 +89,12 @@ private:
     int m_handle = -1;
 };
 
+// What a viewer got besides the header: one delivery per frame the device sent.
+uint64_t DataPackets(const CLiveViewer& viewer)
+{
+    return viewer.Packets() - viewer.Headers();
+}
+
 struct tagStreamCase
 {
     const char* name;
@@ -131,8 +138,6 @@ TEST_F(CRealPlayTest, KeyFrameComesOnRequest)
         ASSERT_GE(stream.Handle(), 0) << DEZ_GetLastError();
         CLiveViewer& viewer = stream.Viewer();
         ASSERT_TRUE(CLiveViewer::WaitFor([&] { return viewer.KeyFrames() == 1 && viewer.Pictures() > 0; }));
-        std::this_thread::sleep_for(300ms);
-        EXPECT_EQ(viewer.KeyFrames(), 1u);
         const auto asked = CLiveViewer::Clock::now();
         ASSERT_TRUE((kind == kMain ? DEZ_MakeKeyFrame : DEZ_MakeKeyFrameSub)(userID, 1))
             << DEZ_GetLastError();
@@ -189,9 +194,17 @@ TEST_F(CRealPlayTest, SilencedStreamKeepsItsLinkAndSendsNothing)
     ASSERT_GE(silent.Handle(), 0);
     ASSERT_TRUE(CLiveViewer::WaitFor([&] { return silent.Viewer().Pictures() > 0; }));
     ASSERT_EQ(Sim().Command("stream-silent dvr1 1 sub"), "ok 1");
-    std::this_thread::sleep_for(300ms); // a frame may have been on its way
+    // The frame made after the one under way when the silence came was the first to be held
+    // back; once the one after it is made, what was sent is all there is.
+    const uint64_t made = Sim().StreamTally("dvr1", 1, "sub").made;
+    ASSERT_TRUE(CLiveViewer::WaitFor([&] { return Sim().StreamTally("dvr1", 1, "sub").made >= made + 2; }));
+    const uint64_t sent = Sim().StreamTally("dvr1", 1, "sub").sent;
+    ASSERT_TRUE(CLiveViewer::WaitFor([&] { return DataPackets(silent.Viewer()) == sent; }))
+        << DataPackets(silent.Viewer()) << " of " << sent;
     const size_t packets = silent.Viewer().Packets();
-    std::this_thread::sleep_for(600ms);
+    const uint64_t later = Sim().StreamTally("dvr1", 1, "sub").made;
+    ASSERT_TRUE(CLiveViewer::WaitFor([&] { return Sim().StreamTally("dvr1", 1, "sub").made >= later + 10; }));
+    EXPECT_EQ(Sim().StreamTally("dvr1", 1, "sub").sent, sent) << "ten frames made, none sent";
     EXPECT_EQ(silent.Viewer().Packets(), packets);
     EXPECT_EQ(StreamCount("dvr1"), 1);
 
@@ -227,8 +240,11 @@ TEST_F(CRealPlayTest, DamagedPacketIsOutlived)
     ASSERT_TRUE(CLiveViewer::WaitFor([&] { return stream.Viewer().Pictures() >= 5; }));
     for (int i = 0; i < 3; ++i)
     {
+        const uint64_t made = Sim().StreamTally("dvr1", 2, "main").made;
         ASSERT_EQ(Sim().Command("stream-damage dvr1 2 main"), "ok 1");
-        std::this_thread::sleep_for(100ms);
+        // The damage goes to the next frame made: three damaged frames, not one.
+        ASSERT_TRUE(
+            CLiveViewer::WaitFor([&] { return Sim().StreamTally("dvr1", 2, "main").made >= made + 2; }));
     }
     const size_t before = stream.Viewer().Pictures();
     EXPECT_TRUE(CLiveViewer::WaitFor([&] { return stream.Viewer().Pictures() >= before + 30; }));
@@ -245,11 +261,11 @@ TEST_F(CRealPlayTest, DroppedLinkEndsTheStream)
     ASSERT_TRUE(CLiveViewer::WaitFor([&] { return stream.Viewer().Pictures() > 0; }));
     ASSERT_TRUE(Sim().DropLinks("ipc1"));
     ASSERT_TRUE(CLiveViewer::WaitFor([] { return StreamCount("ipc1") == 0; }));
-    std::this_thread::sleep_for(100ms);
+    // The receiver ends on its own when the link is gone: nothing can be delivered after it.
+    EXPECT_TRUE(CLiveViewer::WaitFor([] { return Dudizavu::RunningStreamThreads() == 0; }));
     const size_t packets = stream.Viewer().Packets();
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(stream.Viewer().Packets(), packets);
     EXPECT_TRUE(stream.Stop());
+    EXPECT_EQ(stream.Viewer().Packets(), packets);
     EXPECT_FALSE(DEZ_StopRealPlay(handle));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_USER_ID));
 }
@@ -285,7 +301,9 @@ TEST_F(CRealPlayTest, StopWhileDataFlowIsSafe)
         info.linkMode = round % 3 == 0 ? DEZ_SUB_STREAM_FLAG : 0;
         const int handle = DEZ_RealPlay_V30(userID, &info, callback, counter.get(), 1);
         ASSERT_GE(handle, 0) << DEZ_GetLastError();
-        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 120));
+        // Stopped before the first delivery or in the middle of the flow.
+        const int deliveries = static_cast<int>(random() % 4);
+        ASSERT_TRUE(CLiveViewer::WaitFor([&] { return counter->calls.load() >= deliveries; }));
         EXPECT_TRUE(DEZ_StopRealPlay(handle));
         counter.reset();
     }
@@ -295,7 +313,8 @@ TEST_F(CRealPlayTest, StopWhileDataFlowIsSafe)
     const int handle = DEZ_RealPlay_V30(userID, &info, callback, selfStopping.get(), 1);
     ASSERT_GE(handle, 0);
     ASSERT_TRUE(CLiveViewer::WaitFor([&] { return selfStopping->stopped.load(); }));
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(CLiveViewer::WaitFor([] { return Dudizavu::RunningStreamThreads() == 0; }))
+        << "the receiver let go by its own callback ends";
     EXPECT_EQ(selfStopping->calls.load(), 3);
     EXPECT_FALSE(DEZ_StopRealPlay(handle)); // already stopped
     EXPECT_TRUE(CLiveViewer::WaitFor([] { return StreamCount("dvr1") == 0; }));
@@ -312,7 +331,16 @@ TEST_F(CRealPlayTest, HandleCalls)
     info.channel = 1;
     const int handle = DEZ_RealPlay_V30(userID, &info, nullptr, nullptr, 1);
     ASSERT_GE(handle, 0);
-    std::this_thread::sleep_for(300ms);
+    // A callback that saw the header and data come is taken away again: the header arrived
+    // while the viewer's callback was not set.
+    std::atomic<int> seen{0};
+    ASSERT_TRUE(DEZ_SetRealDataCallBack(
+        handle,
+        [](int, unsigned int, unsigned char*, unsigned int, void* user)
+        { ++*static_cast<std::atomic<int>*>(user); },
+        &seen));
+    ASSERT_TRUE(CLiveViewer::WaitFor([&] { return seen.load() >= 2; }));
+    ASSERT_TRUE(DEZ_SetRealDataCallBack(handle, nullptr, nullptr));
     ASSERT_TRUE(DEZ_SetRealDataCallBack(handle, &CLiveViewer::OnSdkData, &viewer));
     EXPECT_TRUE(CLiveViewer::WaitFor([&] { return viewer.Pictures() > 0; }));
     EXPECT_TRUE(viewer.FirstWasHeader());

@@ -2,6 +2,7 @@
 // cutting at packet boundaries, pace, failures, and a folder bound by the host library.
 #include "platform/Vdfs/Vdfs.h"
 #include "platform/HostKit/HostKit.h"
+#include "platform/Vdfs/VdfsStream.h"
 
 #include "support/LocalTime.h"
 #include "support/StoreRecording.h"
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace
@@ -172,7 +172,9 @@ TEST_F(VdfsTest, BoundMountFolderStreamsAtRecordedPaceUntilSpeedIsSet)
     const int handle = Open(m_dir / "mount/", 7, m_t0, m_t0 + 60);
     ASSERT_NE(-1, handle) << VDFS_GetErrorText(VDFS_GetLastError());
     ASSERT_TRUE(DizidTest::WaitFor([handle] { return VDFS_GetPos(handle) > 0; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Held by the pace after its lead went: an unpaced stream never waits and ends at once.
+    const std::uint64_t waits = VdfsPrivate::StreamCounts().creditWaits;
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return VdfsPrivate::StreamCounts().creditWaits >= waits + 2; }));
     EXPECT_LT(VDFS_GetPos(handle), 50);
 
     VDFS_SetStreamSpeed(handle, 0);
@@ -188,17 +190,19 @@ TEST_F(VdfsTest, PausedStreamSendsNothingUntilResumed)
     DizidTest::WriteStoreRecording(m_dir.Path(), 1, m_t0, m_t0 + 60);
     const int handle = Open(m_dir.Path(), 1, m_t0, m_t0 + 60);
     ASSERT_NE(-1, handle);
+    const std::uint64_t waits = VdfsPrivate::StreamCounts().pausedWaits;
     ASSERT_EQ(0, VDFS_GetStreamPause(handle, 1));
     ASSERT_EQ(0, VDFS_SetStreamSpeed(handle, 0));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Once the thread found the stream paused, the chunk under way has been delivered.
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return VdfsPrivate::StreamCounts().pausedWaits > waits; }));
     const auto sent = [this]
     {
         std::lock_guard<std::mutex> lock(m_received.mutex);
         return m_received.data.size();
     };
     const std::size_t held = sent();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(held, sent());
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return VdfsPrivate::StreamCounts().pausedWaits >= waits + 3; }));
+    EXPECT_EQ(held, sent()) << "unlimited speed, yet paused";
     EXPECT_LT(VDFS_GetPos(handle), 50);
 
     ASSERT_EQ(0, VDFS_GetStreamPause(handle, 0));
@@ -229,7 +233,8 @@ TEST_F(VdfsTest, CallbackMayStopItsOwnStream)
     const int handle = VDFS_GetStreamByTimeEx(&source, &from, &to, 1, 16, &Stopper::CallBack, &stopper);
     ASSERT_NE(-1, handle);
     ASSERT_TRUE(DizidTest::WaitFor([handle] { return VDFS_GetPos(handle) == -1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The thread let go by its own callback was the one that could deliver more.
+    ASSERT_TRUE(DizidTest::WaitFor([] { return VdfsPrivate::StreamCounts().running == 0; }));
     std::lock_guard<std::mutex> lock(stopper.mutex);
     EXPECT_EQ(2, stopper.calls);
 }

@@ -56,8 +56,9 @@ TEST_F(VudoveSound, SoundGivenToOnePortMovesToAnother)
     ASSERT_NE(RDX_PlaySound(second), 0);
     EXPECT_EQ(RDX_GetSoundPort(), static_cast<int>(second));
     const std::uint64_t afterFirst = Written();
+    // Sound and pictures pass one queue in stream order: once every picture was shown, the
+    // sound between them had its chance to be written.
     PlayAll(first, stream);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(Written(), afterFirst) << "the first port lost the sound";
     PlayAll(second, stream);
     EXPECT_TRUE(WaitFor([&] { return Written() >= afterFirst + 3000; }));

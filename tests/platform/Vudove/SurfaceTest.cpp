@@ -77,6 +77,7 @@ TEST(VudoveSurface, UnregisteringWhilePlayingEndsTheCalls)
     ASSERT_NE(RDX_RegisterSurface(&window, OnFrameReady, &window), 0);
     CPort port;
     const tagTestStream stream = MakeStream(30);
+    CDisplayRecorder::Attach(port);
     ASSERT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
     OpenAndPlay(port, stream, RDX_STREAM_FILE, &window);
     std::thread feeder([&] { Feed(port, stream.data); });
@@ -84,6 +85,8 @@ TEST(VudoveSurface, UnregisteringWhilePlayingEndsTheCalls)
     ASSERT_NE(RDX_UnregisterSurface(&window), 0);
     const int calls = window.frameReady;
     feeder.join();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Every picture goes to the display callback just before the window: once the last was
+    // shown, those before it had their chance to reach the window.
+    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= stream.VideoCount(); }));
     EXPECT_EQ(window.frameReady, calls);
 }

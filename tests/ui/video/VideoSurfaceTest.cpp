@@ -257,7 +257,10 @@ void VideoSurfaceTest::deletingWhilePicturesArriveIsSafe()
     QTRY_VERIFY_WITH_TIMEOUT(surface->PaintedPictures() > 2, 10000);
     delete surface;
     QCOMPARE(RDX_UnregisterSurface(handle), 0); // it left the player before it went
-    QTest::qWait(200);                          // pictures keep coming, repaints may be queued
+    // Pictures keep coming (a second of them), and the repaints queued meanwhile are run.
+    const unsigned int played = port.GetPlayedTime();
+    QTRY_VERIFY_WITH_TIMEOUT(port.GetPlayedTime() > played, 10000);
+    QCoreApplication::sendPostedEvents();
     QVERIFY(port.IsPlaying());
     port.Stop(); // ends the feeder's wait
 }

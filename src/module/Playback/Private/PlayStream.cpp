@@ -174,8 +174,7 @@ void CPlayStream::Stop()
     if (!m_bPlaying)
         return;
     StopClips();
-    if (m_bHasSound)
-        m_pSoundControler->CloseSound(this);
+    CloseSound();
     m_bPlaying = false;
     RDX_Stop(m_nPort);
     if (!RDX_CloseStream(m_nPort))
@@ -338,57 +337,6 @@ time_t CPlayStream::GetOSDTime() const
     if (!m_bPlaying)
         return -1;
     return PortControl::UnpackPackedTime(RDX_GetSpecialData(m_nPort));
-}
-
-// ---- sound --------------------------------------------------------------------
-
-bool CPlayStream::OpenSound()
-{
-    if (!FailUnlessPlaying())
-        return false;
-    // The controller's answer and this port's bookkeeping are one step: no other
-    // thread's hand-over may take the sound in between.
-    CSoundControler::CHandOverLock handOver(*m_pSoundControler);
-    if (m_bHasSound)
-        return true;
-    if (!m_pSoundControler->OpenSound(m_nPort, this))
-    {
-        CErrorMgr::ErrorMgrSubModule subModule = CErrorMgr::SubOwn;
-        uint32_t number = 0;
-        m_pSoundControler->GetLastError(subModule, number);
-        return Fail(subModule, number);
-    }
-    m_bHasSound = true;
-    NotifyObservers(SoundOpened);
-    return true;
-}
-
-bool CPlayStream::CloseSound()
-{
-    if (!m_bPlaying || !m_bHasSound)
-        return false;
-    return m_pSoundControler->CloseSound(this);
-}
-
-bool CPlayStream::SetVolume(unsigned short volume)
-{
-    CSoundControler::CHandOverLock handOver(*m_pSoundControler);
-    if (!m_bPlaying || !m_bHasSound)
-        return Fail(CErrorMgr::SubOwn, ErrRefused);
-    m_pSoundControler->SetVolume(volume, this);
-    NotifyObservers(VolumeChanged);
-    return true;
-}
-
-unsigned short CPlayStream::GetVolume() const
-{
-    return m_pSoundControler->GetVolume();
-}
-
-void CPlayStream::Update()
-{
-    if (m_pSoundControler->GetState() == CSoundControler::SoundClosed && m_bHasSound.exchange(false))
-        NotifyObservers(SoundClosed);
 }
 
 } // namespace Dizid

@@ -19,19 +19,20 @@
 // Observers must not call this port's sound operations, nor the sound
 // controller's changing ones, from Update().
 // Clips: StartClips, StopClips and the clip writing of InputStreamData meet
-// under m_mtxClip; clip notifications (1, 2) run on the thread that completed
+// under m_mtxClip; clip notifications (ClipFileCompleted, ClipFailed) run on the thread that completed
 // the file (the control thread, or the feeding thread at a split) with that
 // mutex held, so an observer may read GetClipFile() at once.  Snapshot waits
 // on the control thread for the display thread's next picture (at most 1 s).
 // Errors: failures return false (or the documented value) and leave a main
-// module 3 (playback) code: (SubOwn, 0) not playing or a speed limit reached,
-// (SubOwn, 25) no port, (SubPlayer, RDX error) the player refused; clips and
-// captures add (SubOwn, 12) snapshot refused, (SubOwn, 17) clip file not
-// written, (SubOwn, 20) no stream-analysis handle.  Nothing is thrown.
+// module playback code: (SubOwn, ErrRefused) not playing or a speed limit reached,
+// (SubOwn, ErrNoPort) no port, (SubPlayer, RDX error) the player refused; clips and
+// captures add (SubOwn, ErrSnapshot) snapshot refused, (SubOwn, ErrClipFile) clip file
+// not written, (SubOwn, ErrStreamAnalysis) no stream-analysis handle.  Nothing is thrown.
 #pragma once
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
+#include "module/Playback/Private/SoundControls.h"
 #include "module/Playback/Private/StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/ErrorMgr.h"
@@ -85,10 +86,12 @@ public:
 };
 
 class CPlayStream : public CObservablePlayStream,
-                    public CObserver,
+                    public PortControl::CSoundControls<CPlayStream>,
                     public CBaseErrorCode,
                     private CNoncopyable
 {
+    friend class PortControl::CSoundControls<CPlayStream>;
+
 public:
     // Own error numbers (sub module 0).
     enum ErrorNumber : uint32_t
@@ -136,7 +139,7 @@ public:
     bool IsEqualToStreamHead(const unsigned char* head) const;
     void Stop();
 
-    // ---- controls (control thread; fail with (SubOwn, 0) when not playing) ----
+    // ---- controls (control thread; fail with (SubOwn, ErrRefused) when not playing) ----
     bool Pause(bool pause);
     // One speed step up / down within s_nMinSpeed..s_nMaxSpeed; leaves a pause.
     bool Fast();
@@ -163,13 +166,7 @@ public:
     // Calendar time of the picture shown, -1 when not playing or none.
     time_t GetOSDTime() const;
 
-    // ---- sound (any thread) ----
-    bool OpenSound();
-    bool CloseSound();
-    bool SetVolume(unsigned short volume);
-    unsigned short GetVolume() const;
-    // As observer of the sound controller: notices that the sound was taken.
-    void Update() override;
+    // ---- sound: OpenSound, CloseSound, SetVolume, GetVolume, HasSound (CSoundControls) ----
 
     // ---- what owners read ----
     int GetPort() const { return m_nPort; }
@@ -178,7 +175,6 @@ public:
     bool IsOneByOne() const { return m_bOneByOne; }
     int GetSpeed() const { return m_nSpeed; }
     bool IsRealTime() const { return m_bRealTime; }
-    bool HasSound() const { return m_bHasSound; }
     void* GetPlayWnd() const { return m_hPlayWnd; }
     unsigned int GetThrowBFrame() const { return m_nThrowBFrame; }
     // Any thread: with true a waiting input returns at once (a stopping owner sets it).
@@ -190,15 +186,15 @@ public:
     // Starts a clip from the oldest key frame of the recent data (up to 2 MiB
     // played before); time is the start of the recording played, -1 when the
     // owner has none (the day folder then comes from the data or the picture
-    // shown).  True at once while a clip runs.  Refused with (SubOwn, 0) on a
+    // shown).  True at once while a clip runs.  Refused with (SubOwn, ErrRefused) on a
     // live or idle port; false without a new error when no date can be found.
     bool StartClips(const ClipParam& param, time_t time);
-    // Completes the clip (state 1) or, when the finished file holds nothing
+    // Completes the clip (ClipFileCompleted) or, when the finished file holds nothing
     // but the stream header, drops it silently.  Nothing on a live port.
     void StopClips();
     bool IsClipping() const { return m_bClipping; }
     // The catalogue record and path of the last completed clip file (LSH -1),
-    // for the owner to store after state 1.
+    // for the owner to store after ClipFileCompleted.
     tagClipFileData GetClipFile() const;
     std::string GetClipFilePath() const;
     // Size at which a clip moves on to a new file (at the next key frame);
@@ -209,8 +205,8 @@ public:
     // Writes the next picture shown as a JPEG file: at path when given (the
     // caller's choice, written as it is), else in a day folder of the capture
     // folder as group_camera_<picture time>_<unique>.jpg, created without
-    // replacing any file.  Refused with (SubOwn, 12) when not playing, paused,
-    // stepping or without a picture time; (SubOwn, 12) too when no picture
+    // replacing any file.  Refused with (SubOwn, ErrSnapshot) when not playing, paused,
+    // stepping or without a picture time; (SubOwn, ErrSnapshot) too when no picture
     // came within 1000 ms; (SubPlayer, ...) when it could not be written.
     bool Snapshot(const SnapshotParam& param, const std::string& path);
     // The catalogue record of the last successful capture (LSH -1).
@@ -251,7 +247,6 @@ private:
     std::atomic<bool> m_bSkipWhenFull{false};
     std::atomic<bool> m_bRealTime{false};
     unsigned int m_nThrowBFrame = 0;
-    std::atomic<bool> m_bHasSound{false};
 
     mutable DOD_Mutex m_mtxClip; // the kept header, the recent data and the clip state below
     unsigned char m_byStreamHead[s_nStreamHeadSize] = {};

@@ -246,7 +246,7 @@ void CPlayStream::StopClips()
 }
 
 // Closes the current file and finishes it; the file is kept whatever a later
-// step of the finishing gives (see CMediaFileFinisher).  Notifies 1.
+// step of the finishing gives (see CMediaFileFinisher).  Notifies ClipFileCompleted.
 void CPlayStream::CompleteClipFile()
 {
     m_clipStorage.StopStorage(std::string());

@@ -28,7 +28,7 @@ public:
 
     // Starts recording on the connection's current header and asks for a key
     // frame.  False with (sub module, number) when the parameters cannot be
-    // had ((SubOwn, 1)) or the recorder refused (its own error).
+    // had ((SubOwn, ErrNotReady)) or the recorder refused (its own error).
     bool Start(CErrorMgr::ErrorMgrSubModule& subModule, uint32_t& number);
 
     // One packet from the connection (type 1: the 40-byte header): while

@@ -22,9 +22,9 @@
 namespace Dizid
 {
 // Threads: takers' threads join, leave and ask for key frames; the watchdog thread connects,
-// disconnects and notifies (states 1 and 2, payload = its thread id) after m_mtxConnect is
-// released; the libraries' callback threads deliver data.  Lock order: m_mtxTake, then m_mtxData,
-// then m_mtxDelivery; m_mtxConnect, then the push wait list.
+// disconnects and notifies (RealStreamOpen and RealStreamFailed, payload = its thread id) after
+// m_mtxConnect is released; the libraries' callback threads deliver data.  Lock order: m_mtxTake,
+// then m_mtxData, then m_mtxDelivery; m_mtxConnect, then the push wait list.
 // Calls out (the device SDK, takers, observers) are made with none of these locks held: a taker or
 // an observer may call this object back or wait for another thread that does.  A delivery copies
 // the takers under m_mtxData and calls them unlocked; StopTakeStream therefore waits for the
@@ -33,7 +33,7 @@ namespace Dizid
 // Errors: the last error is a sub module and a number (CSimpleErrorCode): (0, 1) taker limit,
 // unknown mode, key frame without takers, picture adjustment refused; (0, 25) setting picture
 // values without a link; (1, SDK error) refused key frame or picture adjustment.  Link failures
-// are notified with state 2: (1, SDK error) refused play or push request, (1, 0) not logged in or
+// are notified with RealStreamFailed: (1, SDK error) refused play or push request, (1, 0) not logged in or
 // unknown mode, (3, 50) the URL could not be opened, (3, 0) the stream would not play.
 class CRealStream : public CObservableCRealStream,
                     public CBaseThread,

@@ -13,8 +13,9 @@ namespace Dizid
 {
 class CRealStream;
 
-// Joins and leaves connections through CRealStreamMgr and forwards the connection's states 1 and 2
-// (payload, sub module, number) to its own observers, on the connection's watchdog thread.
+// Joins and leaves connections through CRealStreamMgr and forwards the connection's states
+// RealStreamOpen and RealStreamFailed (payload, sub module, number) to its own observers, on the
+// connection's watchdog thread.
 // Threads: every operation but Update() runs under the wrapper's mutex; Update() takes none of
 // the wrapper's locks.  Lifetime: the owner stops taking before destroying the wrapper.
 class CRealStreamWrapper : public CObservableCRealStream, public CObserver

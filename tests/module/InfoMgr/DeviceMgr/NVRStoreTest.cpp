@@ -60,8 +60,9 @@ TEST_F(CNVRStoreTest, CreateModifyDelete)
               (std::vector<std::string>{"a3", "c"}));
 }
 
-// A channel's NVR link: linking notifies 4, the same link nothing, a relink 5 then 4; deleting
-// the NVR unlinks the channel (5) in memory and in its row.
+// A channel's NVR link: linking notifies ChannelNVRLinked, the same link nothing, a relink
+// ChannelNVRUnlinked then ChannelNVRLinked; deleting the NVR unlinks the channel
+// (ChannelNVRUnlinked) in memory and in its row.
 TEST_F(CNVRStoreTest, ChannelFollowsItsNVR)
 {
     CHandle<CNVR> a = NVRs().CreateNVRByIP("a", "127.0.0.20", 8000, "admin", "pw");

@@ -82,7 +82,8 @@ TEST_F(CSMSTest, SettersCheckAndNotify)
               (std::vector<std::string>{"renamed 10.0.0.2 555"}));
 }
 
-// A camera follows its server: linking and switching notify 9 then 8, and a deleted server leaves
+// A camera follows its server: linking and switching notify StreamSMSUnlinked then StreamSMSLinked,
+// and a deleted server leaves
 // every camera that used it with no server, in memory and in its row.
 TEST_F(CSMSTest, CamerasFollowTheirServer)
 {

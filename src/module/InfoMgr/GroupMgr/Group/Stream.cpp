@@ -14,7 +14,7 @@ namespace Dizid
 namespace
 {
 
-// The channel's states 1 to 6 as the stream's own; 0 for anything else.
+// The channel's states as the stream's own; StreamNoState for the others.
 CStream::StateType Forwarded(ChannelNotice::StateType channelState)
 {
     switch (channelState)

@@ -48,8 +48,10 @@ public:
 };
 
 // Made, owned and destroyed by its group (CGroup); everyone else holds CHandle<CStream>.  Mirrors
-// one TInfo_Stream row.  Follows its channel (forwarding the channel's states 1 to 6 as 1, 2, 3,
-// 5, 6, 7) and its server (a deleted server is dropped: SMSLSH -1, row rewritten, state 9), and
+// one TInfo_Stream row.  Follows its channel (forwarding the channel's ChannelEnabled to
+// ChannelNVRLoggedOut as StreamChannelEnabled, StreamChannelDisabled, StreamRemoving,
+// StreamNVRLinked, StreamNVRUnlinked, StreamNVRLoggedOut) and its server (a deleted server is
+// dropped: SMSLSH -1, row rewritten, StreamSMSUnlinked), and
 // is listed with its channel as a stream that shows it.
 //
 // Threads: any thread.  m_lock guards the record and the server handle; it is never held while
