@@ -17,6 +17,9 @@
 //   alarm <device> <kind> [options]   armed <device>
 //     (alarm raises alarms on the device's armed links, answering "ok <armed links>";
 //      kinds and options in AlarmMessages.h; armed answers "ok <armed links>")
+//   keyboard <device> <action> <number> [extra] [code] [param]
+//     (a control keyboard's message, command 1324, relayed on the device's armed links as
+//      a keyboard wired to it would; "ok <armed links>"; KeyboardMessages.h)
 //   clock <device> [seconds]          the device clock's lead over this computer: read or set
 //   talk <device>                     "ok <open 0|1> <talks opened> <bytes in> <bytes echoed>"
 //   droptalk <device>                 cuts the talk link only
