@@ -60,8 +60,16 @@ def main():
     agent("click CMainWindow/m_pCloseBtn")
     if agent.wait_window("CBaseDialog", 10.0):
         agent("click CBaseDialog/m_pConfirmBtn")
-    else:
-        agent("quit")
+    # A client still answering after the exit missed it (it came before its main loop ran).
+    until = time.monotonic() + 15.0
+    while time.monotonic() < until:
+        try:
+            if not agent("windows"):
+                return
+        except OSError:
+            return
+        time.sleep(0.2)
+    agent("quit")
 
 
 if __name__ == "__main__":

@@ -8,9 +8,13 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "AppObjectTest.h"
 #include "ProgramRun.h"
 #include "ScreenshotTourTest.h"
+#include "SiteSeed.h"
 #include "support/TestDatabase.h"
+#include "support/WaitFor.h"
+#include "ui/DizidApplication/DizidApplication.h"
 
 class ProgramStartTest : public QObject
 {
@@ -55,6 +59,40 @@ private slots:
         QCOMPARE(rows, (std::vector<std::string>{"User Login", "User Logout"}));
     }
 
+    // "Automatic Login" brings the same user back at the next start, with no password kept anywhere.
+    void automaticLoginAtNextStart()
+    {
+        CProgramRun run(DIZID_BIN_DIR);
+        std::string error;
+        QVERIFY2(
+            DizidTest::SeedProgramFolder(run.Folder().toStdString(), {"admin", "auto-secret", {}}, error),
+            error.c_str());
+        QVERIFY(run.Start());
+        QVERIFY2(run.WaitForWindow("CUserLoginDialog"), qPrintable(run.Command("windows")));
+        // The only user is offered already; choosing a user would reset the box.
+        QCOMPARE(run.Command("text pUserComboBox"), QString("ok admin"));
+        QCOMPARE(run.Command("set pPassword auto-secret"), QString("ok"));
+        QCOMPARE(run.Command("click m_pChkAutoLogin"), QString("ok"));
+        QVERIFY(DizidTest::WaitFor([&] { return run.Command("checked m_pChkAutoLogin") == "ok 1"; }));
+        QCOMPARE(run.Command("click pLoginBtn"), QString("ok"));
+        QVERIFY2(run.WaitForWindow("CMainWindow"), qPrintable(run.Command("windows")));
+        QCOMPARE(run.Command("quit"), QString("ok"));
+        QCOMPARE(run.WaitForExit(), 0);
+        QFile remembered(run.File("AutoLogin.dat"));
+        QVERIFY(remembered.open(QIODevice::ReadOnly));
+        QVERIFY(!remembered.readAll().contains("auto-secret"));
+
+        CProgramRun again(run, "agent-again");
+        QVERIFY(again.Start());
+        QVERIFY2(again.WaitForWindow("CMainWindow"), qPrintable(again.Command("windows")));
+        QVERIFY(!again.Command("windows").contains("CUserLoginDialog"));
+        QCOMPARE(again.Command("quit"), QString("ok"));
+        QCOMPARE(again.WaitForExit(), 0);
+        const auto rows = DizidTest::QueryColumn(run.File("ZozAzo.db").toStdString(),
+                                                 "SELECT Content FROM TLog_System ORDER BY LSH");
+        QCOMPARE(rows, (std::vector<std::string>{"User Login", "User Logout", "User Login", "User Logout"}));
+    }
+
     // The run command's headless form: simulator up, client at its main window, a screenshot with content.
     void runCommandHeadless()
     {
@@ -85,11 +123,13 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    CDizidApplication app(QStringLiteral("Dizid e2e tests"), argc, argv);
+    AppObjectTest object;
     ProgramStartTest start;
     ScreenshotTourTest tour;
     const bool tourOnly = qEnvironmentVariableIsSet("DIZID_TOUR_ONLY");
-    return (tourOnly ? 0 : QTest::qExec(&start, argc, argv)) | QTest::qExec(&tour, argc, argv);
+    return (tourOnly ? 0 : QTest::qExec(&object, argc, argv) | QTest::qExec(&start, argc, argv)) |
+           QTest::qExec(&tour, argc, argv);
 }
 
 #include "ProgramStartTest.moc"

@@ -36,7 +36,11 @@ const QList<tagTourPage>& TourPages()
          "CUserLoginDialog",
          "CUserLoginDialog",
          {QString("set pPassword ") + kPassword, "click CUserLoginDialog/pLoginBtn"}},
-        {"about", {"trigger CMainWindow/About"}, "QDialog", "QDialog", {"click QDialog/m_pOkBtn"}},
+        {"about",
+         {"trigger CMainWindow/About"},
+         "CBaseDialog",
+         "CBaseDialog",
+         {"click CBaseDialog/m_pOkBtn"}},
         {"exit-question",
          {"click CMainWindow/m_pCloseBtn"},
          "CBaseDialog",
@@ -64,6 +68,16 @@ bool HasContent(const QImage& image, int& colours)
     return visible && colours > 1;
 }
 
+// Saves the picture and checks it has content.
+void Photograph(CProgramRun& run, const QString& target, const QString& path)
+{
+    QFile::remove(path);
+    const QString grabbed = run.Command(QString("grab %1 %2").arg(target, path));
+    QVERIFY2(grabbed.startsWith("ok"), qPrintable(grabbed));
+    int colours = 0;
+    QVERIFY2(HasContent(QImage(path), colours), qPrintable(path + " is blank or of one colour"));
+}
+
 Dizid::Test::CDevSimProcess& Simulator()
 {
     static Dizid::Test::CDevSimProcess sim(Dizid::Test::CDevSimProcess::SampleProfile());
@@ -84,24 +98,20 @@ void ScreenshotTourTest::walkEveryPage()
     QVERIFY2(DizidTest::SeedProgramFolder(run.Folder().toStdString(), site, error), error.c_str());
     QVERIFY(run.Start());
     QVERIFY2(run.WaitForWindow("CUserLoginDialog"), qPrintable(run.Command("windows")));
+    const QString folder = QStringLiteral(DIZID_BUILD_DIR) + "/screenshots";
+    QDir().mkpath(folder);
+    Photograph(run, "CUserLoginDialog", folder + "/log-in.png");
     QCOMPARE(run.Command(QString("set pUserComboBox ") + kUser), QString("ok"));
     QCOMPARE(run.Command(QString("set pPassword ") + kPassword), QString("ok"));
     QCOMPARE(run.Command("click pLoginBtn"), QString("ok"));
     QVERIFY2(run.WaitForWindow("CMainWindow"), qPrintable(run.Command("windows")));
 
-    const QString folder = QStringLiteral(DIZID_BUILD_DIR) + "/screenshots";
-    QDir().mkpath(folder);
     for (const tagTourPage& page : TourPages())
     {
         for (const QString& command : page.open)
             QVERIFY2(run.Command(command).startsWith("ok"), qPrintable(page.file + (": " + command)));
         QVERIFY2(run.WaitForWindow(page.window), qPrintable(run.Command("windows")));
-        const QString path = folder + '/' + page.file + ".png";
-        QFile::remove(path);
-        const QString grabbed = run.Command(QString("grab %1 %2").arg(page.target, path));
-        QVERIFY2(grabbed.startsWith("ok"), qPrintable(grabbed));
-        int colours = 0;
-        QVERIFY2(HasContent(QImage(path), colours), qPrintable(path + " is blank or of one colour"));
+        Photograph(run, page.target, folder + '/' + page.file + ".png");
         for (const QString& command : page.close)
             QVERIFY2(run.Command(command).startsWith("ok"), qPrintable(page.file + (": " + command)));
         QVERIFY(DizidTest::WaitFor(

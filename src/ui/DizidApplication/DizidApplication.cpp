@@ -23,6 +23,7 @@
 #include "ui/DizidApplication/SingleInstanceGuard.h"
 #include "ui/DizidApplication/StartupRules.h"
 #include "ui/DizidApplication/TestAgent.h"
+#include "ui/Public/DBImportThread/BaseProcessThread.h"
 #include "ui/Public/DBProcess/DBStartup.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
@@ -38,6 +39,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/base/SplashScreen.h"
 #include "ui/widgets/base/UiSingleton.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
@@ -216,6 +218,17 @@ bool CDizidApplication::LoadDataBase()
         CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(ClientConfigMgr::LogLevel);
     const int logLevel = CDBStartup::ParseLogLevel(level != nullptr ? level->m_strValue : QString());
     CDBStartup startup;
+    startup.SetBusyRunner(
+        [](CBaseProcessThread& thread)
+        {
+            ChaseDialog busy(nullptr, QStringLiteral(":/images/Loading.gif"),
+                             tr("Database is being upgraded."), false);
+            busy.setWindowFlags((busy.windowFlags() & ~Qt::WindowType_Mask) | Qt::SplashScreen);
+            connect(&thread, &CBaseProcessThread::SignalStopThread, &busy,
+                    &ChaseDialog::OnImmediatelyStopChase);
+            thread.start(QThread::InheritPriority);
+            busy.exec();
+        });
     QString message;
     const bool loaded = startup.LoadDataBase(logLevel, message);
     if (!message.isEmpty())

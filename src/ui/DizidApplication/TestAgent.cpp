@@ -10,6 +10,8 @@
 #include <QLocalSocket>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 namespace
@@ -134,6 +136,18 @@ QWidget* CTestAgent::FindWidget(const QString& path, bool visibleOnly)
     return nullptr;
 }
 
+void CTestAgent::Quit()
+{
+    // Windows may already show while start-up still processes events outside the main loop
+    // (the splash waits for the main window); an exit there would be lost, so wait for the loop.
+    if (QThread::currentThread()->loopLevel() > 0)
+    {
+        QCoreApplication::exit(0);
+        return;
+    }
+    QTimer::singleShot(10, this, &CTestAgent::Quit);
+}
+
 QString CTestAgent::Trigger(const QString& path)
 {
     const QString windowName = path.section('/', 0, 0);
@@ -169,7 +183,7 @@ QString CTestAgent::Execute(const QString& line)
     }
     if (command == "quit")
     {
-        QCoreApplication::exit(0);
+        Quit();
         return "ok";
     }
     if (command == "trigger")
@@ -190,6 +204,12 @@ QString CTestAgent::Execute(const QString& line)
     if (command == "text")
     {
         return "ok " + TextOf(widget);
+    }
+    if (command == "checked")
+    {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        return button != nullptr ? QString("ok %1").arg(button->isChecked() ? 1 : 0)
+                                 : "error not a button " + name;
     }
     if (command == "set")
     {

@@ -6,11 +6,12 @@
 //   windows                 visible top-level windows "<class>|<object>|<title>" joined by " ; "
 //   exists <object>         "ok visible=0|1" also for a hidden widget of a shown window
 //   text <object>           the text of a label, button, line edit, combo box or menu bar
+//   checked <object>        "ok 1" or "ok 0" for a check box or other button
 //   set <object> <text>     types into a line edit or editable combo box
 //   click <object>          clicks a button
 //   trigger <window>/<text> triggers the enabled action (menu entry) of that text
 //   grab <object> <file>    saves a PNG of the widget (a window's class name also works)
-//   quit                    ends the event loop at once (as a fatal close would)
+//   quit                    ends the main event loop (once it runs)
 // UI thread; everything runs from the event loop, so modal dialogs can be driven.
 #pragma once
 
@@ -35,6 +36,7 @@ private:
     void OnNewConnection();
     static QWidget* FindWidget(const QString& path, bool visibleOnly = true);
     static QString Trigger(const QString& path);
+    void Quit();
 
     QLocalServer* m_pServer = nullptr;
 };

@@ -215,7 +215,7 @@ bool CUserLoginDialog::Show(const CUserLoginLogic::tagOutcome& outcome)
     }
     if (QWidget* field = FieldWidget(outcome.field))
     {
-        if (outcome.strMessage != tr("User does not exist."))
+        if (outcome.bMoveFocus)
         {
             field->setFocus();
         }

@@ -47,12 +47,14 @@ QString CUserLoginLogic::LogText(tagSystemLog::LogTypes type)
     }
 }
 
-CUserLoginLogic::tagOutcome CUserLoginLogic::Refuse(EField field, const char* text, bool clearPassword) const
+CUserLoginLogic::tagOutcome CUserLoginLogic::Refuse(EField field, const char* text, bool clearPassword,
+                                                    bool moveFocus) const
 {
     tagOutcome outcome;
     outcome.field = field;
     outcome.strMessage = QCoreApplication::translate(s_szContext, text);
     outcome.bClearPassword = clearPassword;
+    outcome.bMoveFocus = moveFocus;
     return outcome;
 }
 
@@ -123,7 +125,8 @@ CUserLoginLogic::tagOutcome CUserLoginLogic::LoginUser(const QString& name, cons
     const Dizid::CUser* user = m_users.FindUserByName(Bytes(trimmed));
     if (user == nullptr || (m_type == LockClient && !MayUnlock(*user)))
     {
-        return Refuse(UserNameField, QT_TRANSLATE_NOOP("CUserLoginDialog", "User does not exist."));
+        return Refuse(UserNameField, QT_TRANSLATE_NOOP("CUserLoginDialog", "User does not exist."), false,
+                      false);
     }
     if (password.isEmpty())
     {

@@ -45,6 +45,7 @@ public:
         EField field = NoField;
         QString strMessage; // translated, empty when accepted
         bool bClearPassword = false;
+        bool bMoveFocus = true; // put the focus on the field
     };
     using SystemLogSink =
         std::function<void(time_t, Dizid::tagSystemLog::LogTypes, const std::string&, uint32_t)>;
@@ -68,7 +69,8 @@ public:
     static QString LogText(Dizid::tagSystemLog::LogTypes type);
 
 private:
-    tagOutcome Refuse(EField field, const char* text, bool clearPassword = false) const;
+    tagOutcome Refuse(EField field, const char* text, bool clearPassword = false,
+                      bool moveFocus = true) const;
     bool MayUnlock(const Dizid::CUser& user) const;
     bool RunSwitchCheck();
     void TellPages(void (CUserSwitchPages::*call)(size_t));

@@ -135,12 +135,13 @@ TEST_F(UserLogin, RefusalsWriteNothingAndKeepTheUser)
         CUserLoginLogic::EField field;
         const char* message;
         bool clear;
+        bool focus;
     } cases[] = {
-        {"  ", "oppw12", CUserLoginLogic::UserNameField, "User name cannot be empty.", false},
-        {"nobody", "", CUserLoginLogic::UserNameField, "User does not exist.", false},
-        {"OP", "oppw12", CUserLoginLogic::UserNameField, "User does not exist.", false},
-        {"op", "", CUserLoginLogic::PasswordField, "Password cannot be empty.", false},
-        {"op", "wrong!", CUserLoginLogic::PasswordField, "Password is incorrect.", true},
+        {"  ", "oppw12", CUserLoginLogic::UserNameField, "User name cannot be empty.", false, true},
+        {"nobody", "", CUserLoginLogic::UserNameField, "User does not exist.", false, false},
+        {"OP", "oppw12", CUserLoginLogic::UserNameField, "User does not exist.", false, false},
+        {"op", "", CUserLoginLogic::PasswordField, "Password cannot be empty.", false, true},
+        {"op", "wrong!", CUserLoginLogic::PasswordField, "Password is incorrect.", true, true},
     };
     for (CUserLoginLogic::LoginType type : {CUserLoginLogic::LoginAtStart, CUserLoginLogic::SwitchUser})
     {
@@ -152,6 +153,7 @@ TEST_F(UserLogin, RefusalsWriteNothingAndKeepTheUser)
             EXPECT_EQ(outcome.field, c.field) << c.name;
             EXPECT_EQ(outcome.strMessage, c.message) << c.name;
             EXPECT_EQ(outcome.bClearPassword, c.clear) << c.name;
+            EXPECT_EQ(outcome.bMoveFocus, c.focus) << c.name;
         }
     }
     EXPECT_EQ(Current(), "root");
