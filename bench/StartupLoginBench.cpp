@@ -12,12 +12,11 @@
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
+#include "ui/shell/startup/EventLoopStall.h"
 #include "ui/shell/startup/LoginAllDevice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -120,28 +119,12 @@ tagRun RunStartup(Dizid::Test::CDevSimProcess& sim, const std::set<int>& away)
 
     tagRun run;
     CLoginAllDevice login;
-    QEventLoop loop;
     QElapsedTimer clock;
-    QElapsedTimer sinceTick;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout,
-                     [&]
-                     {
-                         run.longestStallMs = std::max(run.longestStallMs, sinceTick.restart());
-                         if (AllIn(devices, away))
-                         {
-                             run.done = true;
-                             loop.quit();
-                         }
-                     });
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     clock.start();
-    sinceTick.start();
-    tick.start();
-    login.LoginAll();
-    loop.exec();
+    const auto loop = StartupTest::RunLoopUntil([&] { return AllIn(devices, away); }, std::chrono::minutes(2),
+                                                [&] { login.LoginAll(); });
+    run.done = loop.done;
+    run.longestStallMs = loop.longestGapMs;
     run.allInMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     QElapsedTimer stopping;
     stopping.start();

@@ -1,6 +1,7 @@
 // The start-up log-in of 64 simulated DVRs and two NVRs through the real managers and
 // alarm guards: refusing and stalled devices, the caps, the re-pass a minute later on
 // the test's clock, the UI thread's freedom meanwhile, and the stop at exit.
+#include "EventLoopStall.h"
 #include "StartupTestSupport.h"
 
 #include "AlarmTestSupport.h"
@@ -14,10 +15,7 @@
 #include "support/WaitFor.h"
 #include "ui/shell/startup/LoginAllDevice.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,39 +50,6 @@ Dizid::CAlarmMgr& Alarms()
 std::string DeviceName(int i)
 {
     return (i < 10 ? "dvr0" : "dvr") + std::to_string(i);
-}
-
-// Runs the UI thread's event loop until done() holds or the limit passes, timing the
-// longest gap between ticks of a 5 ms timer.
-struct tagLoopResult
-{
-    bool done = false;
-    qint64 longestGapMs = 0;
-};
-
-tagLoopResult RunLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
-{
-    tagLoopResult result;
-    QEventLoop loop;
-    QElapsedTimer sinceTick;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout,
-                     [&]
-                     {
-                         result.longestGapMs = std::max(result.longestGapMs, sinceTick.restart());
-                         if (done())
-                         {
-                             result.done = true;
-                             loop.quit();
-                         }
-                     });
-    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-    sinceTick.start();
-    tick.start();
-    loop.exec();
-    return result;
 }
 
 class StartupLoginSim : public Dizid::Test::CDevSimSuiteOn<Dizid::Test::tagProfileSite<&StartupProfile>>
