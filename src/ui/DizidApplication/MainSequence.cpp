@@ -73,6 +73,12 @@ void CMainSequence::ShowMainWindow(CSplashScreen* splash)
 
 void CMainSequence::RunEventLoop()
 {
+    // The splash lets events run while it waits for the main window; a close made then has
+    // already asked to quit, and that request found no loop to end.
+    if (m_pMainWindow == nullptr || !m_pMainWindow->isVisible())
+    {
+        return;
+    }
     try
     {
         QApplication::exec();
