@@ -115,6 +115,11 @@ std::string CAlarmOutlet::Raise(const tagAlarmRequest& request)
     return {};
 }
 
+void CAlarmOutlet::Send(std::vector<uint8_t> push)
+{
+    Push({std::make_shared<const std::vector<uint8_t>>(std::move(push))});
+}
+
 size_t CAlarmOutlet::ArmedLinkCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -39,6 +39,8 @@ public:
     // or the reason the request does not fit this device.
     std::string Raise(const tagAlarmRequest& request);
     size_t ArmedLinkCount() const;
+    // Sends one ready-made push frame payload to every armed link now.
+    void Send(std::vector<uint8_t> push);
 
     // Serves one armed link on the calling (connection) thread: sends what is raised
     // until the client closes, the link is cut or the simulator stops.  fd stays the

@@ -2,6 +2,7 @@
 #include "ControlServer.h"
 
 #include "CommandTable.h"
+#include "KeyboardMessages.h"
 #include "PtzControl.h"
 #include "StreamControl.h"
 #include "VoiceControl.h"
@@ -237,6 +238,7 @@ constexpr tagControlCommand kCommands[] = {
     {"ptz", 1, 1, ControlPtz},
     {"alarm", 1, 9, AlarmCommand},
     {"armed", 0, 0, ArmedCommand},
+    {"keyboard", 2, 5, KeyboardCommand},
 };
 } // namespace
 

@@ -27,6 +27,9 @@
 //   alarm-split <device> [milliseconds]   alarm pushes go out in two halves this far apart
 //                                     (0: whole); a client must not wait on the second half.
 //                                     Without a time: "ok <pushes with only half out>"
+//   keyboard <device> <action> <number> [extra] [code] [param]
+//     (a control keyboard's message, command 1324, relayed on the device's armed links as
+//      a keyboard wired to it would; "ok <armed links>"; KeyboardMessages.h)
 //   clock <device> [seconds]          the device clock's lead over this computer: read or set
 //   talk <device>                     "ok <open 0|1> <talks opened> <bytes in> <bytes echoed>"
 //   droptalk <device>                 cuts the talk link only

@@ -48,6 +48,19 @@ extern "C"
     // Small positive number unique among the process's live threads.
     int DOD_Thread_GetSelfId(void);
 
+    // ---- thread pools ------------------------------------------------------------
+    typedef int (*DOD_POOL_ROUTINE)(void* param);
+    // A pool that runs queued jobs on at most maxThreads threads at a time (each with
+    // stackSize bytes of stack, 0 the system default); minThreads is accepted for the
+    // callers' sake and threads are made as jobs need them.  Null on failure.
+    DOD_HANDLE DOD_ThreadPool_CreateEx(int minThreads, int maxThreads, unsigned int stackSize);
+    // Queues one job: routine(param) runs once on a pool thread, jobs starting in queueing
+    // order.  flags is kept for the callers' sake.  -1 on failure (the job will not run).
+    int DOD_ThreadPool_WorkEx(DOD_HANDLE pool, DOD_POOL_ROUTINE routine, void* param, int flags);
+    // Runs the jobs still queued, waits until none runs, ends the threads and frees the
+    // pool.  Not from a job of the same pool.
+    int DOD_ThreadPool_Destroy(DOD_HANDLE pool);
+
     // ---- semaphores -------------------------------------------------------------
     int DOD_SemCreate(DOD_SEM* sem, unsigned int initialCount);
     int DOD_SemDestroy(DOD_SEM* sem);

@@ -193,7 +193,8 @@ bool CAlarmChannels::CloseAll()
     return true;
 }
 
-void CAlarmChannels::SetCallback(DEZ_MSG_CALLBACK callback, void* user)
+template <typename Assign>
+void CAlarmChannels::ReplaceCallback(Assign assign)
 {
     std::thread::id receiver;
     {
@@ -203,13 +204,54 @@ void CAlarmChannels::SetCallback(DEZ_MSG_CALLBACK callback, void* user)
     std::unique_lock<std::mutex> lock(m_callbackMutex);
     // From now on no call of the old callback starts; then wait for one that runs
     // (not from inside it: it would wait for itself).
-    m_callback = callback;
-    m_user = user;
+    assign();
     const uint64_t replaced = m_callbackGeneration++;
     if (receiver != std::this_thread::get_id())
     {
         m_callbackIdle.wait(lock, [&] { return !m_callbackRunning || m_runningGeneration > replaced; });
     }
+}
+
+void CAlarmChannels::SetCallback(DEZ_MSG_CALLBACK callback, void* user)
+{
+    ReplaceCallback(
+        [&]
+        {
+            m_callback = callback;
+            m_user = user;
+        });
+}
+
+void CAlarmChannels::SetKeyboardCallback(DEZ_KEYBOARD_CALLBACK callback, void* user)
+{
+    ReplaceCallback(
+        [&]
+        {
+            m_keyboardCallback = callback;
+            m_keyboardUser = user;
+        });
+}
+
+template <typename Pick>
+bool CAlarmChannels::BeginCall(Pick pick)
+{
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    if (!pick())
+    {
+        return false;
+    }
+    m_callbackRunning = true;
+    m_runningGeneration = m_callbackGeneration;
+    return true;
+}
+
+void CAlarmChannels::EndCall()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        m_callbackRunning = false;
+    }
+    m_callbackIdle.notify_all();
 }
 
 void CAlarmChannels::StartReceiver()
@@ -394,6 +436,11 @@ void CAlarmChannels::Deliver(const tagChannel& channel, DevWire::tagFrame& frame
                                          channel.userID);
         return;
     }
+    if (command == DEZ_MSG_KEYBOARD)
+    {
+        DeliverKeyboard(channel, payload, length);
+        return;
+    }
     alarmer.userID = channel.userID;
     alarmer.userIDValid = 1;
     alarmer.serialValid = 1;
@@ -403,25 +450,50 @@ void CAlarmChannels::Deliver(const tagChannel& channel, DevWire::tagFrame& frame
 
     DEZ_MSG_CALLBACK callback = nullptr;
     void* user = nullptr;
+    if (!BeginCall(
+            [&]
+            {
+                callback = m_callback;
+                user = m_user;
+                return callback != nullptr;
+            }))
     {
-        std::lock_guard<std::mutex> lock(m_callbackMutex);
-        if (m_callback == nullptr)
-        {
-            return;
-        }
-        callback = m_callback;
-        user = m_user;
-        m_callbackRunning = true;
-        m_runningGeneration = m_callbackGeneration;
+        return;
     }
     // The payload lies in our own frame buffer, which the callback may not keep.
     callback(static_cast<int>(command), &alarmer, reinterpret_cast<char*>(const_cast<uint8_t*>(payload)),
              static_cast<unsigned int>(length), user);
+    EndCall();
+}
+
+void CAlarmChannels::DeliverKeyboard(const tagChannel& channel, const uint8_t* payload, size_t length)
+{
+    DEZ_KEYBOARD_MESSAGE message;
+    if (length != sizeof message)
     {
-        std::lock_guard<std::mutex> lock(m_callbackMutex);
-        m_callbackRunning = false;
+        CSdkCore::Instance().Log().Write(LogLevel::Error, "malformed keyboard message on log-in %d dropped",
+                                         channel.userID);
+        return;
     }
-    m_callbackIdle.notify_all();
+    std::memcpy(&message, payload, sizeof message);
+    // The device's texts need not be terminated.
+    message.code[sizeof message.code - 1] = '\0';
+    message.param[sizeof message.param - 1] = '\0';
+    DEZ_KEYBOARD_CALLBACK callback = nullptr;
+    void* user = nullptr;
+    if (!BeginCall(
+            [&]
+            {
+                callback = m_keyboardCallback;
+                user = m_keyboardUser;
+                return callback != nullptr;
+            }))
+    {
+        return;
+    }
+    callback(DEZ_MSG_KEYBOARD, message.action, message.number, message.extra, message.code, message.param,
+             user);
+    EndCall();
 }
 } // namespace Dudizavu
 
@@ -432,6 +504,13 @@ extern "C"
     DEZ_BOOL DEZ_SetDVRMessageCallBack_V30(DEZ_MSG_CALLBACK callback, void* user)
     {
         CAlarmChannels::Instance().SetCallback(callback, user);
+        Dudizavu::Succeed();
+        return DEZ_TRUE;
+    }
+
+    DEZ_BOOL DEZ_SetKeyboardMessageCallBack(DEZ_KEYBOARD_CALLBACK callback, void* user)
+    {
+        CAlarmChannels::Instance().SetKeyboardCallback(callback, user);
         Dudizavu::Succeed();
         return DEZ_TRUE;
     }

@@ -43,6 +43,7 @@ public:
     bool CloseAll();
 
     void SetCallback(DEZ_MSG_CALLBACK callback, void* user);
+    void SetKeyboardCallback(DEZ_KEYBOARD_CALLBACK callback, void* user);
 
 private:
     struct tagChannel
@@ -71,6 +72,15 @@ private:
     // Drops the links whose half frame is older than the frame time.
     void DropStalled(Readers& readers);
     void Deliver(const tagChannel& channel, DevWire::tagFrame& frame);
+    void DeliverKeyboard(const tagChannel& channel, const uint8_t* payload, size_t length);
+    // Swaps a callback in under the callback lock, then waits for a call of the one it
+    // replaced that is still running (unless called from inside a callback).
+    template <typename Assign>
+    void ReplaceCallback(Assign assign);
+    // Marks a call as running and returns whether the callback the reader picks is set.
+    template <typename Pick>
+    bool BeginCall(Pick pick);
+    void EndCall();
 
     std::mutex m_mutex;
     std::map<int, tagChannel> m_channels;
@@ -85,6 +95,8 @@ private:
     std::condition_variable m_callbackIdle;
     DEZ_MSG_CALLBACK m_callback = nullptr;
     void* m_user = nullptr;
+    DEZ_KEYBOARD_CALLBACK m_keyboardCallback = nullptr;
+    void* m_keyboardUser = nullptr;
     bool m_callbackRunning = false;
     // Each SetCallback starts a generation; a call runs with the one it started in.
     uint64_t m_callbackGeneration = 1;

@@ -22,6 +22,7 @@ extern "C"
 #define DEZ_MSG_AUDIO_EXCEPTION 0x1150 // tagDEZ_AUDIOEXCEPTION_ALARM (220 bytes)
 #define DEZ_MSG_DEFOCUS 0x1151         // tagDEZ_DEFOCUS_ALARM (216 bytes)
 #define DEZ_MSG_ALARM_V30 0x4000       // DEZ_ALARMINFO_V30 (268 bytes)
+#define DEZ_MSG_KEYBOARD 1324          // DEZ_KEYBOARD_MESSAGE (140 bytes): to the keyboard callback
 
 // Largest payload the SDK passes on; a device message above it is dropped.
 #define DEZ_MAX_ALARM_PAYLOAD 65536
@@ -119,6 +120,17 @@ extern "C"
         uint8_t reserved2[64];  // 152
     } tagDEZ_DEFOCUS_ALARM;
 
+    // A control keyboard's message relayed by the device it is wired to (140 bytes).
+    // The texts are zero-padded; the SDK terminates them before passing them on.
+    typedef struct
+    {
+        uint32_t action; // 0: the key or joystick action code
+        uint32_t number; // 4: speed or preset number
+        uint32_t extra;  // 8
+        char code[32];   // 12: the keyboard's code text
+        char param[96];  // 44: parameter text
+    } DEZ_KEYBOARD_MESSAGE;
+
 #pragma pack(pop)
 
     // Message callback.  Runs on the SDK's alarm thread (one thread for every alarm
@@ -134,6 +146,14 @@ extern "C"
     // callback already running, unless made from inside it, so after it returns the
     // old callback is not running and never runs again.  Works before DEZ_Init.
     DEZ_BOOL DEZ_SetDVRMessageCallBack_V30(DEZ_MSG_CALLBACK callback, void* user);
+    // Keyboard message callback: a DEZ_MSG_KEYBOARD message of any alarm channel goes
+    // here (not to the message callback) with its fields, command being 1324.  Runs on
+    // the alarm thread like the message callback; the texts are valid only during the
+    // call.  The return value is the callback's own (1 handled, 0 not).  Registering,
+    // replacing and unregistering as DEZ_SetDVRMessageCallBack_V30.
+    typedef int (*DEZ_KEYBOARD_CALLBACK)(unsigned int command, unsigned int action, unsigned int number,
+                                         unsigned int extra, char* code, char* param, void* user);
+    DEZ_BOOL DEZ_SetKeyboardMessageCallBack(DEZ_KEYBOARD_CALLBACK callback, void* user);
     // Opens an alarm channel on a log-in: from now on the device's alarms reach the
     // message callback.  Returns the channel handle, or -1 (DEZ_ERR_USER_ID for an
     // unknown log-in, DEZ_ERR_CONNECT / DEZ_ERR_TIMEOUT when the device cannot be
@@ -159,6 +179,7 @@ DEZ_CHECK_ALARM_RECORD(tagVLKVCA_FACESNAP_RESULT, 284);
 DEZ_CHECK_ALARM_RECORD(tagDEZ_SCENECHANGE_DETECTION_RESULT, 280);
 DEZ_CHECK_ALARM_RECORD(tagDEZ_AUDIOEXCEPTION_ALARM, 220);
 DEZ_CHECK_ALARM_RECORD(tagDEZ_DEFOCUS_ALARM, 216);
+DEZ_CHECK_ALARM_RECORD(DEZ_KEYBOARD_MESSAGE, 140);
 #undef DEZ_CHECK_ALARM_RECORD
 
 static_assert(offsetof(DEZ_ALARMER, sDeviceSerial) == 12, "");
@@ -175,4 +196,6 @@ static_assert(offsetof(tagDEZ_SCENECHANGE_DETECTION_RESULT, byChannelNo) == 151,
 static_assert(offsetof(tagDEZ_AUDIOEXCEPTION_ALARM, byAudioAlarmType) == 4, "");
 static_assert(offsetof(tagDEZ_AUDIOEXCEPTION_ALARM, byChannelNo) == 155, "");
 static_assert(offsetof(tagDEZ_DEFOCUS_ALARM, byChannelNo) == 151, "");
+static_assert(offsetof(DEZ_KEYBOARD_MESSAGE, code) == 12, "");
+static_assert(offsetof(DEZ_KEYBOARD_MESSAGE, param) == 44, "");
 #endif

@@ -27,6 +27,7 @@
 #include "ui/Public/DBProcess/DBStartup.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
+#include "ui/shell/startup/KBCmdReceverMgr.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/AutoLoginStore.h"
@@ -179,7 +180,14 @@ void CDizidApplication::InitGuiModel()
     qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
     {
         CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);
-        return dialog.exec();
+        // The control keyboard does nothing while the lock screen waits for an unlock.
+        CKBCmdReceverMgr& keyboard = *CSingleton<CKBCmdReceverMgr>::Instance();
+        const bool locking = type == CUserLoginDialog::LockClient;
+        keyboard.m_bLocked = keyboard.m_bLocked || locking;
+        const int result = dialog.exec();
+        if (locking && result == QDialog::Accepted)
+            keyboard.m_bLocked = false;
+        return result;
     };
 }
 

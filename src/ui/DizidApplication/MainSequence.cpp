@@ -10,10 +10,15 @@
 #include "module/Public/Singleton.h"
 #include "ui/DizidApplication/DizidApplication.h"
 #include "ui/Public/DBProcess/ZozAzoProcess.h"
+#include "ui/shell/startup/LoginAllDevice.h"
+#include "ui/shell/startup/SerialKB.h"
 #include "ui/shell/window/MainWindow.h"
 #include "ui/widgets/base/SplashScreen.h"
 
-CMainSequence::CMainSequence(CDizidApplication& app) : m_app(app) {}
+CMainSequence::CMainSequence(CDizidApplication& app)
+    : m_app(app), m_pLoginAll(std::make_unique<CLoginAllDevice>())
+{
+}
 
 CMainSequence::~CMainSequence()
 {
@@ -46,6 +51,7 @@ int CMainSequence::Run()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CSplashScreen* splash = m_app.ShowSplash();
     QApplication::restoreOverrideCursor();
+    m_pLoginAll->LoginAll();
     ShowMainWindow(splash);
     RunEventLoop();
     DestroyWindows();
@@ -57,6 +63,7 @@ void CMainSequence::ShowMainWindow(CSplashScreen* splash)
     auto* window = new CMainWindow(nullptr);
     m_pMainWindow = window;
     QObject::connect(&m_app, &CDizidApplication::SignalCloseWindow, window, &CMainWindow::OnCloseWindow);
+    Dizid::CSingleton<CSerialKB>::Instance()->SetParentWnd(window);
     window->setVisible(true);
     if (splash != nullptr)
     {
@@ -90,6 +97,7 @@ void CMainSequence::RunEventLoop()
 
 void CMainSequence::DestroyWindows()
 {
+    m_pLoginAll->StopAll();
     delete m_pMainWindow.data();
 }
 

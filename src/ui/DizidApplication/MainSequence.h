@@ -13,6 +13,7 @@ namespace Dizid
 class CError;
 }
 class CDizidApplication;
+class CLoginAllDevice;
 class CSplashScreen;
 class QWidget;
 
@@ -29,7 +30,8 @@ public:
     int Run();
     // The run stopped before the event loop (second instance, declined, refused).
     bool IsEarlyExit() const { return m_bEarlyExit; }
-    // Destroys the main window (the fatal-error path, before recording the error).
+    // Stops the start-up log-in of the devices, then destroys the main window (also the
+    // fatal-error path, before recording the error).
     void DestroyWindows();
     // The core's work state when an error came out of the event loop, else empty.
     const std::string& WorkState() const { return m_strWorkState; }
@@ -43,6 +45,8 @@ private:
 
     CDizidApplication& m_app;
     QPointer<QWidget> m_pMainWindow;
+    // Logs the stored devices and NVRs in on background threads from the log-in to the exit.
+    std::unique_ptr<CLoginAllDevice> m_pLoginAll;
     bool m_bEarlyExit = false;
     std::string m_strWorkState;
 };

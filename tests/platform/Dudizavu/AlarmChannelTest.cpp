@@ -258,3 +258,57 @@ TEST(AlarmChannelScheduleTest, ProfileScheduleReachesArmedLinks)
     DEZ_Cleanup();
 }
 } // namespace Dizid::Test
+
+namespace Dizid::Test
+{
+namespace
+{
+// What the keyboard callback gets.
+struct tagKeyboardLog
+{
+    std::mutex mutex;
+    std::vector<std::string> calls;
+
+    static int Callback(unsigned int command, unsigned int action, unsigned int number, unsigned int extra,
+                        char* code, char* param, void* user)
+    {
+        auto* log = static_cast<tagKeyboardLog*>(user);
+        std::lock_guard<std::mutex> lock(log->mutex);
+        log->calls.push_back(std::to_string(command) + " " + std::to_string(action) + " " +
+                             std::to_string(number) + " " + std::to_string(extra) + " " + code + " " + param);
+        return 1;
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return calls.size();
+    }
+};
+} // namespace
+
+// Keyboard messages go to the keyboard callback alone, alarms to the message callback alone;
+// without a keyboard callback keyboard messages are dropped.
+TEST_F(AlarmChannelTest, KeyboardMessagesGoToTheKeyboardCallback)
+{
+    tagKeyboardLog keyboard;
+    ASSERT_TRUE(DEZ_SetKeyboardMessageCallBack(&tagKeyboardLog::Callback, &keyboard));
+    const int login = Login("dvr1");
+    ASSERT_GE(login, 0);
+    ASSERT_GE(DEZ_SetupAlarmChan_V30(login), 0);
+    ASSERT_TRUE(WaitArmed(Sim(), "dvr1", 1));
+
+    EXPECT_EQ(Sim().Command("keyboard dvr1 3021 4 7 K1 p=1"), "ok 1");
+    EXPECT_EQ(Sim().Command("alarm dvr1 motion channel=2"), "ok 1");
+    ASSERT_TRUE(m_log.WaitFor(1));
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return keyboard.Count() == 1; }));
+    EXPECT_EQ(keyboard.calls[0], "1324 3021 4 7 K1 p=1");
+    EXPECT_EQ(m_log.Messages()[0].command, DEZ_MSG_ALARM_V30);
+
+    ASSERT_TRUE(DEZ_SetKeyboardMessageCallBack(nullptr, nullptr));
+    EXPECT_EQ(Sim().Command("keyboard dvr1 3041 0"), "ok 1");
+    EXPECT_EQ(Sim().Command("alarm dvr1 motion channel=1"), "ok 1");
+    ASSERT_TRUE(m_log.WaitFor(2)); // sent after the keyboard message, on the same link
+    EXPECT_EQ(keyboard.Count(), 1u);
+    EXPECT_EQ(m_log.Messages().size(), 2u);
+}
+} // namespace Dizid::Test
