@@ -9,6 +9,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include <fstream>
 
@@ -27,6 +28,9 @@ protected:
     }
     void TearDown() override
     {
+        // The sending threads end here, and with them the TLS library's per-thread state,
+        // which the leak check cannot see while an idle pool thread still holds it.
+        QThreadPool::globalInstance()->waitForDone();
         MailOut_SetCAFile(nullptr);
         CBusinessTest::TearDown();
     }
