@@ -595,7 +595,8 @@ bool CStreamDownloader::SpaceBelowLimit()
         return false;
     m_nLastSpaceCheck = now;
     const std::string::size_type slash = m_strFilePath.rfind('/');
-    const std::string folder = slash == std::string::npos ? m_strFilePath : m_strFilePath.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? m_strFilePath : m_strFilePath.substr(0, slash + 1);
     const int64_t free = m_spaceQuery(folder);
     if (free < 0 || static_cast<uint64_t>(free) >= limit)
         return false;
@@ -701,7 +702,8 @@ bool CStreamDownloader::EndJobInThread(const char* failureLogLine)
 void CStreamDownloader::NotifyUnlocked(StateType state, unsigned int value)
 {
     m_workMutex.Unlock();
-    if (state == StateException || state == StateOverLimit || state == StateOverSpan || state == StateDiskLimit)
+    if (state == StateException || state == StateOverLimit || state == StateOverSpan ||
+        state == StateDiskLimit)
         NotifyObservers(state, value);
     else
         NotifyObservers(state);

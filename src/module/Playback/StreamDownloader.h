@@ -17,10 +17,10 @@
 //   limit: both end the file and the job like StateOverLimit (value: the saved file's row).
 // A file-list job notifies StateNextFile, StateStarted from the caller's thread, then
 // StateFileDone (and StateNextFile for each following file) and finally StateAllDone,
-// StateException or StateOverLimit from the worker thread.  StateAllDone is sent only when every file of the job
-// was saved; a file whose write failed (disk full) or whose stream broke or stalled ends the
-// job with StateException, the part written so far saved and catalogued.  A file counts as stalled when its
-// source sends nothing for s_nDefaultStallMs.
+// StateException or StateOverLimit from the worker thread.  StateAllDone is sent only when every file of the
+// job was saved; a file whose write failed (disk full) or whose stream broke or stalled ends the job with
+// StateException, the part written so far saved and catalogued.  A file counts as stalled when its source
+// sends nothing for s_nDefaultStallMs.
 //
 // Files: a finished file is kept and catalogued even when its times or its thumbnail cannot be
 // made (logged); names are created without replacing any existing file.  Downloads run as fast

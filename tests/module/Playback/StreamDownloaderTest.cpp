@@ -505,7 +505,8 @@ TEST_F(StreamDownloaderTest, PicturesPastTheAskedSpanEndTheFileWithItsOwnState)
     const std::string kept = ReadWholeFile(GetText(rows[0].FilePath));
     EXPECT_GT(kept.size(), kHeader);
     EXPECT_LT(kept.size(), Stream().size());
-    EXPECT_EQ(kept, std::string(Stream().begin(), Stream().begin() + static_cast<std::ptrdiff_t>(kept.size())));
+    EXPECT_EQ(kept,
+              std::string(Stream().begin(), Stream().begin() + static_cast<std::ptrdiff_t>(kept.size())));
     EXPECT_EQ(m_source->m_starts.Items().size(), 1u); // the second file was not begun
 }
 

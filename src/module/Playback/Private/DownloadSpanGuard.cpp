@@ -34,7 +34,8 @@ bool CDownloadSpanGuard::Input(const unsigned char* data, unsigned int length)
     tagStreamParsePacket packet = {};
     while (StreamParseGetPacketEx(m_handle, &packet) == 0)
     {
-        const bool picture = packet.nType == STREAMPARSE_PACKET_KEY || packet.nType == STREAMPARSE_PACKET_VIDEO;
+        const bool picture =
+            packet.nType == STREAMPARSE_PACKET_KEY || packet.nType == STREAMPARSE_PACKET_VIDEO;
         if (picture && packet.llWallTimeUs >= 0 && packet.llWallTimeUs > m_lastUs)
         {
             m_bPassed = true;
