@@ -240,8 +240,10 @@ void CMultiTimeSlider::Reset()
 {
     ClearAllTimeRectSeries();
     SetTimeRange(QDate::currentDate(), QDate::currentDate());
-    // Back on today's noon also when today was already shown.
-    PlayAt(m_window.BaseSeconds() + CTimeWindow::Margin);
+    // Back on today's noon also when today was already shown or a step is still pending.
+    const qint64 noon = m_window.BaseSeconds() + CTimeWindow::Margin;
+    m_window.CentreOn(m_pChartView->HorizontalAxis(), noon);
+    m_pChartView->SetMidText(CTimeWindow::FormatSeconds(noon));
     m_nZoomLevel = CTimeWindow::WidestZoomStep;
     ShowZoomByType(m_nZoomLevel);
     RepaintTimeSlider();
