@@ -31,9 +31,12 @@ def groove():
 
 
 def background():
+    # Dark behind the record bar and the ticks (rows 0..37), light behind the hour labels below.
     c = k.Canvas(6, 78)
-    c.gradient((46, 49, 54, 255), (22, 23, 26, 255))
+    c.gradient((46, 49, 54, 255), (22, 23, 26, 255), lambda x, y: y < 38)
+    c.gradient((214, 216, 220, 255), (188, 190, 194, 255), lambda x, y: y >= 38)
     c.draw(k.rect(0, 0, 6, 1), (80, 84, 90, 255))
+    c.draw(k.rect(0, 37, 6, 38), (10, 10, 12, 255))
     c.save(OUT + "timeslider_Background.png")
 
 
