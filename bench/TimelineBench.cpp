@@ -1,5 +1,5 @@
 // Painting the 16-row multi-camera timeline of the playback page with 30 days of recordings per
-// camera (about 1260 spans per camera, 20160 in all) at every zoom level: one paint is the
+// camera (1260 spans per camera, 20160 in all) at every zoom level: one paint is the
 // rebuild of the chart view's back buffer that a posted redraw request runs.  Target: under 8 ms
 // per paint.  Runs on Qt's offscreen platform, at the page's height (124 pixels: four rows and the
 // scroll bar) and at the height that shows all 16 rows.
@@ -28,7 +28,7 @@ CDateTimePair MakeSpan(const QDateTime& begin, int seconds, int level, const QCo
     return pair;
 }
 
-// A camera's month: half-hour recording files with a few gaps, plus a dozen motion events a day.
+// A camera's month: 30 half-hour recording files a day with gaps between, plus a dozen motion events.
 QList<CDateTimePair> CameraMonth(int camera)
 {
     QList<CDateTimePair> spans;
@@ -36,7 +36,7 @@ QList<CDateTimePair> CameraMonth(int camera)
     {
         const QDateTime midnight(kFirstDay.addDays(day), QTime(0, 0));
         for (int half = 0; half < 48; ++half)
-            if ((half * 7 + day + camera) % 8 != 0) // about 42 of 48 files
+            if ((half * 7 + day + camera) % 8 < 5) // 30 of the 48 half hours
                 spans << MakeSpan(midnight.addSecs(half * 1800), 1790, 1, QColor(113, 160, 250));
         for (int event = 0; event < 12; ++event)
             spans << MakeSpan(midnight.addSecs(6 * 3600 + event * 4500 + camera * 60), 300, 4,
