@@ -31,6 +31,14 @@ public:
     // The column of the play cursor: the middle of the plot.
     int CursorColumn() const { return (PlotRect().left() + PlotRect().right()) / 2; }
 
+signals:
+    // Presses of the step and zoom buttons; the delayed release 2000 ms after the last step click.
+    void SignalZoomIn();
+    void SignalZoomOut();
+    void SignalMoveRight();
+    void SignalMoveLeft();
+    void SignalDelayRelease();
+
 protected:
     virtual QRect PlotRectFor(const QSize& size) const = 0;
     void customEvent(QEvent* event) override;

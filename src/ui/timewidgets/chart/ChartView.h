@@ -36,13 +36,6 @@ public:
     CPushButton* ZoomInButton() const { return m_pZoomInBtn; }
     CPushButton* ZoomOutButton() const { return m_pZoomOutBtn; }
 
-signals:
-    void SignalZoomIn();
-    void SignalZoomOut();
-    void SignalMoveRight();
-    void SignalMoveLeft();
-    void SignalDelayRelease();
-
 protected:
     QRect PlotRectFor(const QSize& size) const override;
     void paintEvent(QPaintEvent* event) override;

@@ -34,13 +34,6 @@ public:
 public slots:
     void OnSlotValueChanged(int value);
 
-signals:
-    void SignalZoomIn();
-    void SignalZoomOut();
-    void SignalDelayRelease();
-    void SignalMoveRight();
-    void SignalMoveLeft();
-
 protected:
     QRect PlotRectFor(const QSize& size) const override;
     void paintEvent(QPaintEvent* event) override;

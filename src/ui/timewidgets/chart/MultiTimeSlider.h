@@ -6,26 +6,20 @@
 #pragma once
 
 #include "ui/timewidgets/chart/TimeLevel.h"
-#include "ui/timewidgets/chart/TimeWindow.h"
+#include "ui/timewidgets/chart/TimelineBase.h"
 
-#include <QFrame>
 #include <QList>
 #include <QMap>
 #include <QVector>
 
-#include <ctime>
-
-class CAxisSeries;
 class CBackGroundSeries;
 class CDateTimePair;
 class CImageSeries;
-class CMouseTextSeries;
 class CMultiChartView;
 class CTimeRectSeries;
 class CTimeSliderFilterPopup;
-class QTimer;
 
-class CMultiTimeSlider : public QFrame
+class CMultiTimeSlider : public CTimelineBase
 {
     Q_OBJECT
 public:
@@ -56,43 +50,25 @@ public:
 
     virtual void Reset();
     virtual void LoadTagSeries() {}
-    void RepaintTimeSlider();
     void OnPlayTime(const QDateTime& time);
     void OnPlayTime(unsigned int time);
 
     void LoadChartView();
-    void ShowZoomByType(int level);
-    void SetMinMaxBySpan(double span);
-    static int GetOneStepSpan(int level) { return CTimeWindow::MoveStep(level); }
 
     CMultiChartView* ChartView() const { return m_pChartView; }
-    const CTimeWindow& Window() const { return m_window; }
-    int ZoomLevel() const { return m_nZoomLevel; }
-    bool IsDragging() const { return m_bDrag; }
     CTimeRectSeries* RowSeries(int row) const;
     CTimeSliderFilterPopup* FilterPopup(int row) const;
 
 public slots:
-    void OnSlotZoomIn();
-    void OnSlotZoomOut();
-    void MoveRight();
-    void MoveLeft();
-    void OnSlotReleaseMove();
-    void OnUpdateTimeSlider();
     void OnTriggered(const QList<int>& levels);
 
 signals:
-    void MouseEnter();
-    void MouseLeave();
-    void MouseClick(time_t tmClick);
-    void MouseClick(time_t tmBegin, time_t tmEnd);
+    // Also declared, never emitted here: MouseClick(time_t) and MouseClick(time_t, time_t).
     void MouseClick(int row, time_t tmClick);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -101,20 +77,10 @@ private:
     void AddRowSpans(const QList<CDateTimePair>& spans, int row);
     void ClearRow(int row);
     void PlayAt(qint64 seconds);
-    void ChangeZoom(int level);
-    void AfterStep();
     bool OpenFilterAt(const QPoint& pos, const QPoint& globalPos);
-    bool IsOpenHand() const;
-    CMouseTextSeries* MouseTextSeries() const;
-    CAxisSeries* AxisSeries() const;
     CImageSeries* ImageSeries() const;
     CBackGroundSeries* BackGroundSeries() const;
 
     CMultiChartView* m_pChartView;
-    CTimeWindow m_window;
-    int m_nZoomLevel = CTimeWindow::WidestZoomStep;
-    bool m_bDrag = false;
-    QPoint m_lastMousePos;
-    QTimer* m_pHoverTimer;
     QList<CTimeSliderFilterPopup*> m_filterPopups;
 };

@@ -7,27 +7,20 @@
 // UI thread only.
 #pragma once
 
-#include "ui/timewidgets/chart/TimeWindow.h"
+#include "ui/timewidgets/chart/TimelineBase.h"
 
 #include <QBasicTimer>
-#include <QFrame>
 #include <QList>
 
-#include <ctime>
-
-class CAxisSeries;
 class CChartView;
 class CDateTimePair;
-class CMouseTextSeries;
 class CTimeRectSeries;
-class QTimer;
 
-class CTimeSlider : public QFrame
+class CTimeSlider : public CTimelineBase
 {
     Q_OBJECT
 public:
     static constexpr int LeaveDelayMs = 500;
-    static constexpr int HoverRefreshMs = 5000;
 
     explicit CTimeSlider(QWidget* parent = nullptr);
     ~CTimeSlider() override;
@@ -43,68 +36,34 @@ public:
     virtual void LoadTagSeries() {}
     // Clears every series on the panel.
     void Clear();
-    void RepaintTimeSlider();
     void OnPlayTime(const QDateTime& time);
     void OnPlayTime(unsigned int time);
     void SetCameraName(const QString& name);
-
     void LoadChartView();
-    void ShowZoomByType(int level);
-    void SetMinMaxBySpan(double span);
-    static int GetOneStepSpan(int level) { return CTimeWindow::MoveStep(level); }
 
     CChartView* ChartView() const { return m_pChartView; }
-    const CTimeWindow& Window() const { return m_window; }
-    int ZoomLevel() const { return m_nZoomLevel; }
-    bool IsDragging() const { return m_bDrag; }
     bool IsMenuOpen() const { return m_bMenu; }
 
 public slots:
-    void OnSlotZoomIn();
-    void OnSlotZoomOut();
-    void MoveRight();
-    void MoveLeft();
-    void OnSlotReleaseMove();
     void ShowMaxsize();
     void ShowNormalSize();
-    void OnUpdateTimeSlider();
-
-signals:
-    void MouseEnter();
-    void MouseLeave();
-    void MouseClick(time_t tmClick);
-    void MouseClick(time_t tmBegin, time_t tmEnd);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
     CTimeRectSeries* RectSeries() const;
-    CMouseTextSeries* MouseTextSeries() const;
-    CAxisSeries* AxisSeries() const;
     // Ends a drag: flag cleared, open-hand cursor removed.
     void EndDrag();
-    bool IsOpenHand() const;
     void SetMenuOpen(bool open) { m_bMenu = open; }
-    qint64 BaseSeconds() const { return m_window.BaseSeconds(); }
 
 private:
-    void ChangeZoom(int level);
-    void AfterStep();
     void OnLeave();
     void OnEnter();
-    bool IsInRecordBand(int y) const;
 
     CChartView* m_pChartView;
-    CTimeWindow m_window;
-    int m_nZoomLevel = CTimeWindow::MinLevel;
-    bool m_bDrag = false;
     bool m_bMenu = false;
-    QPoint m_lastMousePos;
-    QTimer* m_pHoverTimer;
     QBasicTimer m_leaveTimer;
 };
