@@ -10,8 +10,11 @@
 #include "ui/timewidgets/chart/series/TagSeries.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <memory>
@@ -53,6 +56,14 @@ void Wheel(QWidget* widget, int delta)
     QApplication::sendEvent(widget, &event);
 }
 
+QMenu* VisibleMenu()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
 int AxisInterval(const CTimeSlider& slider)
 {
     return static_cast<CAxisSeries*>(slider.ChartView()->GetSeries(CChartSeries::Axis))->GetInterval();
@@ -77,6 +88,7 @@ private slots:
     void redrawsArePostedNotPainted();
     void leavingAndComingBackQuicklyIsNotReported();
     void tagsSeekAndAreFoundFromBeforeTheRange();
+    void tagMenuDeletesTheTagUnderThePointer();
     void tagEditorTrimsAndRefusesBlankNames();
     void emptyPlotDoesNotDivideByZero();
 };
@@ -378,6 +390,51 @@ void TimeSliderTest::tagsSeekAndAreFoundFromBeforeTheRange()
     Pump();
     QCOMPARE(series->TagCount(), 0);
     QCOMPARE(slider->ZoomLevel(), 10);
+}
+
+void TimeSliderTest::tagMenuDeletesTheTagUnderThePointer()
+{
+    auto slider = MakeSlider();
+    for (int i = 0; i < 3; ++i)
+        slider->OnSlotZoomOut(); // level 10: 06:00 .. 18:00
+    QList<CDateTimePair> tags{
+        Span(At(Day.addDays(-1), 23), At(Day, 7), -1, QBrush(), "overnight"),
+        Span(At(Day, 12), At(Day, 12, 5), -1, QBrush(), "noon"),
+    };
+    slider->AddTagTime(tags);
+    Pump();
+    QSignalSpy deleted(slider.get(), &CTagTimeSlider::SignalDelTag);
+    slider->RightMouseResponse(QPoint(200, 34)); // beside the markers: no menu, returns at once
+    QVERIFY(!VisibleMenu());
+
+    const double before = AxisMin(*slider);
+    int menuActions = 0;
+    QTimer::singleShot(0, slider.get(),
+                       [&]
+                       {
+                           QMenu* menu = VisibleMenu();
+                           menuActions = menu ? menu->actions().size() : 0;
+                           slider->OnPlayTime(QDateTime(Day, QTime(3, 0))); // dropped while the menu is open
+                           QTimer::singleShot(0,
+                                              []
+                                              {
+                                                  if (auto* question = qobject_cast<QDialog*>(
+                                                          QApplication::activeModalWidget()))
+                                                      question->done(1);
+                                              });
+                           slider->DeleteAction()->trigger();
+                           if (menu)
+                               menu->close();
+                       });
+    slider->RightMouseResponse(QPoint(25, 15)); // the overnight tag's marker at the left edge
+    QCOMPARE(menuActions, 2);
+    QCOMPARE(deleted.size(), 1);
+    QCOMPARE(qint64(deleted.at(0).at(0).value<time_t>()), slider->Window().BaseSeconds() - 3600);
+    QCOMPARE(slider->TagSeries()->TagCount(), 1);
+    QCOMPARE(slider->TagSeries()->GetTagName(12 * 3600), QStringLiteral("noon"));
+    QCOMPARE(AxisMin(*slider), before);
+    QVERIFY(!slider->IsMenuOpen());
+    QCOMPARE(slider->CurrentTag(), -1);
 }
 
 void TimeSliderTest::tagEditorTrimsAndRefusesBlankNames()
