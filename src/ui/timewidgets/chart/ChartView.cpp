@@ -102,6 +102,7 @@ void CChartView::paintEvent(QPaintEvent*)
     QFont nameFont;
     nameFont.setPointSize(14);
     painter.setFont(nameFont);
+    painter.setPen(Qt::white); // readable on the dark bar whatever the palette
     painter.drawText(QPoint(m_nLeftMargin, 16), m_strCameraName);
     painter.restore();
     painter.setPen(QPen(QBrush(Qt::yellow), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

@@ -154,12 +154,13 @@ void MultiTimeSliderTest::spansGoOnlyToValidRows()
 
     slider->RemoveTimeByTimeLevel(qDizid::TimeLevel(4), 2);
     QCOMPARE(slider->RowSeries(2)->SpanCount(), 2);
-    // A whole-day recording is drawn across the row.
+    // A whole-day recording is drawn across the row, in a colour given as a plain QColor.
     QList<CDateTimePair> wholeDay{Span(At(Day.addDays(-1), 20), At(Day.addDays(1), 4), 1)};
+    wholeDay[0].SetData(Motion, qDizid::SpanBrushRole);
     slider->AddTime(wholeDay, 0);
     Pump();
     for (int x : {Column(0) + 1, Column(12), Column(23, 50)})
-        QCOMPARE(PixelAt(*slider, x, 40), Continuous);
+        QCOMPARE(PixelAt(*slider, x, 40), Motion);
 }
 
 void MultiTimeSliderTest::filterHidesLevelsAndSurvivesClearing()
