@@ -8,6 +8,7 @@
 #include "ui/timewidgets/chart/TimeSliderFilterPopup.h"
 #include "ui/timewidgets/chart/series/AxisSeries.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
+#include "ui/widgets/dialogs/buttons/DelayButton.h"
 
 #include <QCheckBox>
 #include <QScrollBar>
@@ -70,6 +71,7 @@ private slots:
     void filterHidesLevelsAndSurvivesClearing();
     void clickOnARowSeeksThatWindow();
     void menuIconOpensOnlyAFilledPopup();
+    void stepClickFollowsPlayTimeAgainAtOnce();
     void popupAllBoxFollowsTheLevelBoxes();
     void popupOkCancelAndOutsidePress();
     void popupDoublesTheFirstAmpersand();
@@ -246,6 +248,18 @@ void MultiTimeSliderTest::menuIconOpensOnlyAFilledPopup()
     QVERIFY(!slider->IsDragging());
     slider->FilterPopup(1)->OnClickCancelBtn();
     QVERIFY(!slider->FilterPopup(1)->isVisible());
+}
+
+void MultiTimeSliderTest::stepClickFollowsPlayTimeAgainAtOnce()
+{
+    auto slider = MakeSlider();
+    const qint64 base = slider->Window().BaseSeconds();
+    QTest::mouseClick(slider->ChartView()->MoveRightButton(), Qt::LeftButton);
+    QCOMPARE(slider->ChartView()->HorizontalAxis().Minimum(), 7200.0);
+    QVERIFY(!slider->IsDragging());
+    slider->OnPlayTime(QDateTime(Day.addDays(3), QTime(1, 0))); // after the range: its end
+    QCOMPARE(slider->Window().CentreSeconds(slider->ChartView()->HorizontalAxis()), base + 86400);
+    QCOMPARE(slider->ChartView()->MidText(), QStringLiteral("2026-04-15 00:00:00"));
 }
 
 void MultiTimeSliderTest::popupAllBoxFollowsTheLevelBoxes()

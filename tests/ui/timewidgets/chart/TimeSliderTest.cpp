@@ -9,6 +9,7 @@
 #include "ui/timewidgets/chart/series/AxisSeries.h"
 #include "ui/timewidgets/chart/series/TagSeries.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
+#include "ui/widgets/dialogs/buttons/DelayButton.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -84,6 +85,7 @@ private slots:
     void clickBandSeeksWithBothSignals();
     void dragSeeksOnceOnRelease();
     void playTimeIsClampedAndDroppedWhileStepping();
+    void stepButtonsHoldThePlayTimeForTwoSeconds();
     void spansBeforeAcrossAndAfterTheRange();
     void redrawsArePostedNotPainted();
     void leavingAndComingBackQuicklyIsNotReported();
@@ -289,6 +291,23 @@ void TimeSliderTest::playTimeIsClampedAndDroppedWhileStepping()
     slider->OnPlayTime(static_cast<unsigned int>(base + 3600));
     QCOMPARE(AxisMin(*slider), stepped);
     slider->OnSlotReleaseMove(); // the move button's delayed release
+    slider->OnPlayTime(static_cast<unsigned int>(base + 3600));
+    QCOMPARE(slider->Window().CentreSeconds(slider->ChartView()->HorizontalAxis()), base + 3600);
+}
+
+void TimeSliderTest::stepButtonsHoldThePlayTimeForTwoSeconds()
+{
+    auto slider = MakeSlider();
+    slider->ShowMaxsize(); // level 9, buttons shown
+    Pump();
+    const qint64 base = slider->Window().BaseSeconds();
+    QTest::mouseClick(slider->ChartView()->MoveLeftButton(), Qt::LeftButton);
+    QTest::mouseClick(slider->ChartView()->MoveLeftButton(), Qt::LeftButton);
+    QCOMPARE(AxisMin(*slider), -14400.0); // two 2-hour steps left of 00:00 .. 24:00
+    QVERIFY(slider->IsDragging());
+    slider->OnPlayTime(static_cast<unsigned int>(base + 3600));
+    QCOMPARE(AxisMin(*slider), -14400.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!slider->IsDragging(), 2 * CDelayButton::DelayMilliseconds());
     slider->OnPlayTime(static_cast<unsigned int>(base + 3600));
     QCOMPARE(slider->Window().CentreSeconds(slider->ChartView()->HorizontalAxis()), base + 3600);
 }
