@@ -8,9 +8,9 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("controls", os.path.join(HERE, "..", "..", "make-control-images.py"))
-k = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(k)
+_found = importlib.util.spec_from_file_location("controls", os.path.join(HERE, "..", "..", "make-control-images.py"))
+k = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(k)
 
 OUT = "public/Timeslider/"
 BAR_DARK = (24, 26, 30, 255)

@@ -233,6 +233,12 @@ void MultiTimeSliderTest::clickOnARowSeeksThatWindow()
     Press(view, QPoint(Column(2), 34 + 24 + 6 + 3));
     Release(view, QPoint(Column(2), 34 + 24 + 6 + 3));
     QCOMPARE(clicks.size(), 0);
+    // Scrolled down one row, row 2 sits 24 pixels higher.
+    view->ScrollBar()->setValue(24);
+    Press(view, QPoint(Column(2), row2 - 24));
+    Release(view, QPoint(Column(2), row2 - 24));
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 2);
 }
 
 void MultiTimeSliderTest::menuIconOpensOnlyAFilledPopup()

@@ -10,6 +10,7 @@
 #include "ui/timewidgets/chart/series/TagSeries.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
 #include "ui/widgets/dialogs/buttons/DelayButton.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -77,6 +78,7 @@ class TimeSliderTest : public QObject
 
 private slots:
     void initTestCase();
+    void chartViewLaysOutPlotCursorAndButtons();
     void startsOnTheDayAtLevelSevenCentredOnNoon();
     void zoomWalksTheLevelsAndTheirTicks();
     void largeAndNormalSizesKeepTheUsersZoom();
@@ -98,6 +100,35 @@ private slots:
 void TimeSliderTest::initTestCase()
 {
     qRegisterMetaType<time_t>("time_t");
+}
+
+void TimeSliderTest::chartViewLaysOutPlotCursorAndButtons()
+{
+    CChartView view;
+    view.resize(300, 40);
+    view.show();
+    Pump();
+    QCOMPARE(view.PlotRect(), QRect(QPoint(24, 0), QPoint(291, 39)));
+    QCOMPARE(view.PlotWidth(), 268);
+    QCOMPARE(view.CursorColumn(), 157);
+    const int repaints = view.RepaintCount();
+    QEvent foreign(QEvent::Type(QEvent::User + 77)); // any custom event rebuilds the buffer
+    QApplication::sendEvent(&view, &foreign);
+    QCOMPARE(view.RepaintCount(), repaints + 1);
+
+    view.ShowMaxsize();
+    view.resize(301, 40);
+    view.resize(300, 40);
+    QCOMPARE(view.PlotWidth(), 176);
+    QCOMPARE(view.MoveRightButton()->pos(), QPoint(202, 19));
+    QCOMPARE(view.ZoomOutButton()->pos(), QPoint(224, 17));
+    QCOMPARE(view.ZoomInButton()->pos(), QPoint(259, 17));
+    QCOMPARE(view.MoveLeftButton()->pos(), QPoint(3, 19));
+
+    const QPixmap before = view.BackBuffer();
+    view.resize(0, 40); // keeps the old buffer
+    view.RepaintPixmap();
+    QCOMPARE(view.BackBuffer().cacheKey(), before.cacheKey());
 }
 
 void TimeSliderTest::startsOnTheDayAtLevelSevenCentredOnNoon()
