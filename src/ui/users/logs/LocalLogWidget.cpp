@@ -94,7 +94,9 @@ void CLocalLogWidget::InitFrame()
     connect(m_pSearchThread.get(), &CLogSearchThread::SetInfoToView, this, &CLocalLogWidget::OnSetInfoToView,
             Qt::QueuedConnection);
     connect(m_pUi->pLocalLogTreeView, &CTableView::ClickedBtn, this, &CLocalLogWidget::OnClickAction);
-    m_pUi->pResultLabel->hide();
+    // The note's line stays reserved: a note appearing never shrinks the table under the user.
+    m_pUi->pResultLabel->setFixedHeight(m_pUi->pResultLabel->fontMetrics().height() + 4);
+    m_pUi->pResultLabel->clear();
     OnLogTypeChanged(0);
 }
 
@@ -129,14 +131,14 @@ void CLocalLogWidget::OnUpdate()
     m_pUi->pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     m_pUi->pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
     m_pUi->pLocalLogTreeView->Clear();
-    m_pUi->pResultLabel->hide();
+    m_pUi->pResultLabel->clear();
 }
 
 void CLocalLogWidget::OnLogTypeChanged(int iIndex)
 {
     CTableView* table = m_pUi->pLocalLogTreeView;
     table->Clear();
-    m_pUi->pResultLabel->hide();
+    m_pUi->pResultLabel->clear();
     const bool alarm = iIndex == CLogTypeModel::AlarmLog;
     table->SetHeaderLabel(kDetailColumn, alarm ? tr("Alarm Detail") : tr("Channel Name"));
     table->setColumnHidden(kNotationColumn, !alarm);
@@ -227,7 +229,7 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
         return;
     m_iLastLogType = -1;
     m_pUi->pLocalLogTreeView->Clear();
-    m_pUi->pResultLabel->hide();
+    m_pUi->pResultLabel->clear();
     CProgress progress(this);
     connect(this, &CLocalLogWidget::SetProgressChanged, &progress,
             qOverload<ProgressInfo>(&CProgress::OnProgressChanged), Qt::QueuedConnection);
@@ -265,7 +267,9 @@ void CLocalLogWidget::customEvent(QEvent* event)
     auto* chunk = static_cast<LocalLogEvent*>(event);
     CTableView* table = m_pUi->pLocalLogTreeView;
     table->AddTopLevelItems(chunk->TakeKvp());
-    table->scrollToBottom();
+    const int rows = table->GetRowCount();
+    if (rows > 0)
+        table->scrollTo(table->model()->index(rows - 1, 0));
     m_pSearchThread->StartNow();
     if (chunk->GetCurrent() >= chunk->GetTotal())
         ShowSearchEnd();
@@ -275,12 +279,11 @@ void CLocalLogWidget::customEvent(QEvent* event)
 void CLocalLogWidget::ShowSearchEnd()
 {
     if (!m_pSearchThread->IsCapped())
-        return m_pUi->pResultLabel->hide();
+        return m_pUi->pResultLabel->clear();
     m_pUi->pResultLabel->setText(
         tr("The search reached the limit of %1 entries: later entries are not shown. "
            "Narrow the time range or the filters to see them.")
             .arg(CLogSearchThread::s_nMaxRows));
-    m_pUi->pResultLabel->show();
 }
 
 void CLocalLogWidget::OnCancelFindLog()
