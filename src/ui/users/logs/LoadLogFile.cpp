@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include "ui/users/logs/LogMediaHooks.h"
+#include "ui/users/logs/LogTableColumns.h"
 #include "ui/users/logs/search/LogSearchThread.h"
 #include "ui/users/logs/search/OperatorLogSearchData.h"
 #include "ui/widgets/base/Helper.h"
@@ -189,9 +190,7 @@ void LoadLogFile::InitLocalTable()
     CTableView* table = m_pUi->pViewLog;
     table->SetHeaderLabels({tr("ID"), tr("Operation Time"), tr("Contents"), tr("User Name"),
                             tr("Server Name"), tr("Channel Name"), tr("Action"), tr("Alarm Notation")});
-    const int widths[] = {50, 120, 200, 90, 100, 100, 50};
-    for (int column = 0; column < int(std::size(widths)); ++column)
-        table->setColumnWidth(column, widths[column]);
+    qDizid::SetLogColumnWidths(table, {50, 120, 200, 90, 100, 100, 50});
     table->SetOpenMouseState(true);
     table->setHeaderHidden(true);
     table->setColumnHidden(7, true);
@@ -204,9 +203,7 @@ void LoadLogFile::InitRemoteTable()
     table->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
                             tr("Remote Operator"), tr("Local Operator"), tr("Remote Host Address"),
                             tr("Channel Name"), tr("Description")});
-    const int widths[] = {50, 120, 60, 80, 100, 85, 90, 90, 100};
-    for (int column = 0; column < int(std::size(widths)); ++column)
-        table->setColumnWidth(column, widths[column]);
+    qDizid::SetLogColumnWidths(table, {50, 120, 60, 80, 100, 85, 90, 90, 100});
     table->setRootIsDecorated(false);
     table->hide();
 }

@@ -12,6 +12,7 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/users/logs/LogFilterLists.h"
 #include "ui/users/logs/LogMediaHooks.h"
+#include "ui/users/logs/LogTableColumns.h"
 #include "ui/users/logs/search/LocalLogEvent.h"
 #include "ui/users/logs/search/LogSearchThread.h"
 #include "ui/users/logs/search/LogSubTypeModel.h"
@@ -105,9 +106,7 @@ void CLocalLogWidget::InitResultTable()
     CTableView* table = m_pUi->pLocalLogTreeView;
     table->SetHeaderLabels({tr("ID"), tr("Operation Time"), tr("Contents"), tr("User Name"),
                             tr("Server Name"), tr("Alarm Detail"), tr("Action"), tr("Alarm Notation")});
-    const int widths[] = {50, 130, 200, 120, 120, 200, 50};
-    for (int column = 0; column < int(std::size(widths)); ++column)
-        table->setColumnWidth(column, widths[column]);
+    qDizid::SetLogColumnWidths(table, {50, 130, 200, 120, 120, 200, 50});
     table->SetOpenMouseState(true);
 }
 

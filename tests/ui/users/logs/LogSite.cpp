@@ -139,10 +139,11 @@ void CLogSite::AddOperation(long time, int code, uint32_t user, const std::strin
     RunSql(Path(),
            "INSERT INTO TLog_Operation (DeviceLSH, GroupLSH, StreamLSH, HappenTime, LogType, Content, "
            "CurrentUserLSH, IsSnapshot, SnapShotFileLSH, IsClip, ClipFileLSH) VALUES (" +
-               Key(m_device->GetLSH()) + ", " + Key(group) + ", " + Key(camera) + ", datetime(" +
-               std::to_string(time) + ", 'unixepoch'), " + std::to_string(code) + ", '" + content + "', " +
-               Key(user) + ", " + (snapshot >= 0 ? "1" : "0") + ", " + std::to_string(snapshot) + ", " +
-               (clip >= 0 ? "1" : "0") + ", " + std::to_string(clip) + ");");
+               Key(camera == kNone ? kNone : m_device->GetLSH()) + ", " + Key(group) + ", " + Key(camera) +
+               ", datetime(" + std::to_string(time) + ", 'unixepoch'), " + std::to_string(code) + ", '" +
+               content + "', " + Key(user) + ", " + (snapshot >= 0 ? "1" : "0") + ", " +
+               std::to_string(snapshot) + ", " + (clip >= 0 ? "1" : "0") + ", " + std::to_string(clip) +
+               ");");
 }
 
 uint32_t CLogSite::AddClip(const std::string& path)
