@@ -37,13 +37,26 @@ void NotAvailable(QWidget* owner, const QString& path)
         owner);
 }
 
+// The catalogue row of the key and its path; false, with a notice naming the path (empty
+// without a row), when the row or its file is missing.
+template <class Record, class Find>
+bool FindOnDisk(QWidget* owner, unsigned key, Find find, Record& record, QString& path,
+                const QString& missing)
+{
+    const bool found = (Dizid::CSingleton<Dizid::CFileMgr>::Instance()->*find)(record, key);
+    path = found ? qDizid::ConvertToUnicode(record.FilePath, false) : QString();
+    if (found && IsOnDisk(path))
+        return true;
+    qDizid::NoticeToast(path + missing, owner);
+    return false;
+}
+
 void OpenClip(QWidget* owner, const QModelIndex& cell, unsigned key, bool withCamera, const QString& missing)
 {
     Dizid::tagClipFileData clip;
-    const bool found = Dizid::CSingleton<Dizid::CFileMgr>::Instance()->FindClipFileByLSH(clip, key);
-    const QString path = found ? qDizid::ConvertToUnicode(clip.FilePath, false) : QString();
-    if (!found || !IsOnDisk(path))
-        return qDizid::NoticeToast(path + missing, owner);
+    QString path;
+    if (!FindOnDisk(owner, key, &Dizid::CFileMgr::FindClipFileByLSH, clip, path, missing))
+        return;
     if (!CLogMediaHooks::PlayClip)
         return NotAvailable(owner, path);
     CLogMediaHooks::tagCameraContext camera;
@@ -59,10 +72,9 @@ void OpenClip(QWidget* owner, const QModelIndex& cell, unsigned key, bool withCa
 void OpenSnapshot(QWidget* owner, unsigned key, const QString& missing)
 {
     Dizid::tagSnapshotFileData snapshot;
-    const bool found = Dizid::CSingleton<Dizid::CFileMgr>::Instance()->FindSnapshotFileByLSH(snapshot, key);
-    const QString path = found ? qDizid::ConvertToUnicode(snapshot.FilePath, false) : QString();
-    if (!found || !IsOnDisk(path))
-        return qDizid::NoticeToast(path + missing, owner);
+    QString path;
+    if (!FindOnDisk(owner, key, &Dizid::CFileMgr::FindSnapshotFileByLSH, snapshot, path, missing))
+        return;
     if (!CLogMediaHooks::ShowSnapshot)
         return NotAvailable(owner, path);
     CLogMediaHooks::ShowSnapshot(owner, path);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "LogSite.h"
+#include "support/ScreenshotCheck.h"
 #include "ui/users/logs/LoadLogFile.h"
 #include "ui/users/logs/LocalLogWidget.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
@@ -19,17 +20,6 @@ using DizidTest::kNone;
 
 namespace
 {
-bool SingleColour(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb first = rgb.pixel(0, 0);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != first)
-                return false;
-    return true;
-}
-
 void Save(QWidget& widget, const char* name)
 {
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -37,7 +27,7 @@ void Save(QWidget& widget, const char* name)
     const QImage shot = widget.grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(QString(name) + ".png");
     QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!SingleColour(shot), name);
+    QVERIFY2(!DizidTest::IsSingleColour(shot), name);
 }
 
 // A working day of an installation: previews, PTZ, recordings with clips, snapshots.

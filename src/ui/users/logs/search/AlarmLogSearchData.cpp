@@ -1,6 +1,5 @@
 #include "ui/users/logs/search/AlarmLogSearchData.h"
 
-#include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -10,9 +9,8 @@
 using namespace Dizid;
 
 CAlarmLogSearchData::CAlarmLogSearchData(const tagALarmLog* row, int position)
-    : m_pRow(row), m_nPosition(position)
+    : CRecordLogSearchData(row, position)
 {
-    ResolveUserName(row->CurrentUserLSH);
     try
     {
         CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(row->DeviceLSH);
@@ -27,39 +25,4 @@ CAlarmLogSearchData::CAlarmLogSearchData(const tagALarmLog* row, int position)
     {
         // Deleted meanwhile: the name stays empty.
     }
-}
-
-time_t CAlarmLogSearchData::GetHappenTime() const
-{
-    return m_pRow->HappenTime;
-}
-
-std::string CAlarmLogSearchData::GetContent() const
-{
-    return m_pRow->Content;
-}
-
-uint32_t CAlarmLogSearchData::GetUserLSH() const
-{
-    return m_pRow->CurrentUserLSH;
-}
-
-uint32_t CAlarmLogSearchData::GetChannelLSH() const
-{
-    return m_pRow->ChannelLSH;
-}
-
-int32_t CAlarmLogSearchData::GetLogType() const
-{
-    return m_pRow->LogType;
-}
-
-std::string CAlarmLogSearchData::GetComment() const
-{
-    return m_pRow->Comment;
-}
-
-std::string CAlarmLogSearchData::GetAlarmDetail() const
-{
-    return m_pRow->Details;
 }

@@ -1,25 +1,17 @@
 // An alarm-log row: names of its device and of the channel on that device; never an action.
 #pragma once
 
+#include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
 #include "ui/users/logs/search/LogSearchData.h"
 
-class CAlarmLogSearchData : public CLogSearchData
+class CAlarmLogSearchData : public CRecordLogSearchData<Dizid::tagALarmLog>
 {
 public:
     CAlarmLogSearchData(const Dizid::tagALarmLog* row, int position);
 
     int32_t GetID() const override { return 1; }
-    int32_t GetMaxNum() const override { return m_nPosition; }
-    time_t GetHappenTime() const override;
-    std::string GetContent() const override;
-    uint32_t GetUserLSH() const override;
     // -1 for an alarm of the device itself.
-    uint32_t GetChannelLSH() const override;
-    int32_t GetLogType() const override;
-    std::string GetComment() const override;
-    std::string GetAlarmDetail() const override;
-
-private:
-    const Dizid::tagALarmLog* m_pRow;
-    int m_nPosition;
+    uint32_t GetChannelLSH() const override { return m_pRow->ChannelLSH; }
+    std::string GetComment() const override { return m_pRow->Comment; }
+    std::string GetAlarmDetail() const override { return m_pRow->Details; }
 };

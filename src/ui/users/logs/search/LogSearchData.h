@@ -64,6 +64,30 @@ protected:
     std::string m_strIconName;
 };
 
+// What every kind reads straight from its record (HappenTime, Content, CurrentUserLSH, LogType),
+// the position, and the user name resolved at creation.
+template <class Record>
+class CRecordLogSearchData : public CLogSearchData
+{
+public:
+    int32_t GetMaxNum() const override { return m_nPosition; }
+    time_t GetHappenTime() const override { return m_pRow->HappenTime; }
+    std::string GetContent() const override { return m_pRow->Content; }
+    uint32_t GetUserLSH() const override { return m_pRow->CurrentUserLSH; }
+    int32_t GetLogType() const override { return m_pRow->LogType; }
+
+protected:
+    CRecordLogSearchData(const Record* row, int position) : m_pRow(row), m_nPosition(position)
+    {
+        ResolveUserName(row->CurrentUserLSH);
+    }
+
+    const Record* m_pRow;
+
+private:
+    int m_nPosition;
+};
+
 // One adapter per record: the alarm records first, then the operation and the system records,
 // positions counting over the whole list.  The caller owns the adapters.
 std::vector<CLogSearchData*> TransformLogs(const std::vector<Dizid::tagALarmLog>& alarms,

@@ -1,6 +1,5 @@
 #include "ui/users/logs/search/OperatorLogSearchData.h"
 
-#include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -17,7 +16,7 @@ const char* const COperatorLogSearchData::s_szClipIcon = ":/images/MenuBar/Video
 const char* const COperatorLogSearchData::s_szSnapshotIcon = ":images/MainView/Preview/snapshot.png";
 
 COperatorLogSearchData::COperatorLogSearchData(const tagOperationLog* row, int position)
-    : m_pRow(row), m_nPosition(position)
+    : CRecordLogSearchData(row, position)
 {
     m_nDeviceLSH = row->DeviceLSH;
     m_nGroupLSH = row->GroupLSH;
@@ -28,7 +27,6 @@ COperatorLogSearchData::COperatorLogSearchData(const tagOperationLog* row, int p
         m_strIconName = s_szClipIcon;
     else if (row->IsSnapshot)
         m_strIconName = s_szSnapshotIcon;
-    ResolveUserName(row->CurrentUserLSH);
     ResolveCameraAndDevice();
 }
 
@@ -56,24 +54,4 @@ void COperatorLogSearchData::ResolveCameraAndDevice()
     {
         // A camera, channel or device deleted meanwhile leaves its name empty.
     }
-}
-
-time_t COperatorLogSearchData::GetHappenTime() const
-{
-    return m_pRow->HappenTime;
-}
-
-std::string COperatorLogSearchData::GetContent() const
-{
-    return m_pRow->Content;
-}
-
-uint32_t COperatorLogSearchData::GetUserLSH() const
-{
-    return m_pRow->CurrentUserLSH;
-}
-
-int32_t COperatorLogSearchData::GetLogType() const
-{
-    return m_pRow->LogType;
 }

@@ -2,9 +2,10 @@
 // action icon that lets the user open them (the clip wins when both are set).
 #pragma once
 
+#include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "ui/users/logs/search/LogSearchData.h"
 
-class COperatorLogSearchData : public CLogSearchData
+class COperatorLogSearchData : public CRecordLogSearchData<Dizid::tagOperationLog>
 {
 public:
     static const char* const s_szClipIcon;
@@ -13,17 +14,9 @@ public:
     COperatorLogSearchData(const Dizid::tagOperationLog* row, int position);
 
     int32_t GetID() const override { return 0; }
-    int32_t GetMaxNum() const override { return m_nPosition; }
-    time_t GetHappenTime() const override;
-    std::string GetContent() const override;
-    uint32_t GetUserLSH() const override;
     uint32_t GetChannelLSH() const override { return s_nNone; }
-    int32_t GetLogType() const override;
     std::string GetComment() const override { return std::string(); }
 
 private:
     void ResolveCameraAndDevice();
-
-    const Dizid::tagOperationLog* m_pRow;
-    int m_nPosition;
 };
