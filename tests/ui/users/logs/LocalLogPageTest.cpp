@@ -22,6 +22,7 @@
 #include "ui/users/logs/LogMediaHooks.h"
 #include "ui/users/logs/LogPages.h"
 #include "ui/users/logs/search/LogSearchThread.h"
+#include "ui/users/logs/search/LogWriteThread.h"
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -407,6 +408,18 @@ void LocalLogPageTest::backupFailures()
     QCOMPARE(m_pSite->m_toasts.last(), QString("Open file failed!"));
     QCOMPARE(m_pSite->m_rows, QStringList{"Open file failed!"});
     QVERIFY(!QFileInfo::exists(path));
+
+    // A file that opens but cannot be written (a full disk) is not reported as written.
+    CLogWriteThread writer;
+    writer.m_strFileName = "/dev/full";
+    writer.m_iLogType = 2;
+    writer.m_pModel = Table(m_pPage.get())->model();
+    QSignalSpy result(&writer, &CLogWriteThread::SendWriteOver);
+    writer.start();
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result.at(0).at(0).toInt(), int(CLogWriteThread::WriteFailed));
+    m_pPage->OnWriteOver(CLogWriteThread::WriteFailed);
+    QCOMPARE(m_pSite->m_rows.last(), QString("Unknown error."));
 }
 
 void LocalLogPageTest::viewerRefusesAWrongRootAndShowsRemoteLogs()

@@ -91,6 +91,8 @@ void CLogWriteThread::run()
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    const bool flushed = file.flush();
     file.close();
-    emit SendWriteOver(Written);
+    const bool written = flushed && !xml.hasError() && file.error() == QFileDevice::NoError;
+    emit SendWriteOver(written ? Written : WriteFailed);
 }

@@ -21,6 +21,8 @@ public:
     {
         OpenFailed = 0,
         Written = 1,
+        // Opened, but writing or closing failed (a full disk): the file is incomplete.
+        WriteFailed = 2,
     };
 
     CLogWriteThread();
@@ -34,7 +36,8 @@ public:
     const QAbstractItemModel* m_pModel = nullptr;
 
 signals:
-    // Written, or OpenFailed when the file could not be opened for writing.
+    // Written, OpenFailed when the file could not be opened for writing, WriteFailed when it
+    // could not be written completely.
     void SendWriteOver(int result);
 
 protected:
