@@ -362,3 +362,41 @@ void LogSearchTest::filtersReachTheQueries()
     QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
     QCOMPARE(chunks.AllContents().size(), rows);
 }
+
+// 100000 rows of each kind: a month finds the first 10000 and says so, a narrow range finds
+// exactly its rows, and a search stopped during its query hands nothing over.
+void LogSearchTest::searchesAHundredThousandRowsPerKind()
+{
+    CLogSite& site = *m_pSite;
+    const uint32_t root = site.User("root");
+    site.SeedSystem(100000, kJune1, 10, 0, root, "login");
+    site.SeedOperation(100000, kJune1, 10, 300, root, site.m_lobby->GetLSH(), site.m_door->GetLSH(), "ptz");
+    site.SeedAlarm(100000, kJune1, 10, 3, site.m_device->GetLSH(), site.m_door->GetChannelLSH(), root,
+                   "motion");
+    for (unsigned kind : {0u, 1u, 2u})
+    {
+        CLogSearchThread thread;
+        CChunks chunks(thread);
+        thread.SetLogInfo(kind, kNone, {root}, kNone, kNone, kJune1, kJune1 + 2591999);
+        QVERIFY(thread.StartThread());
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 30000);
+        QCOMPARE(chunks.chunks.last().total, 10000);
+        QVERIFY(thread.IsCapped());
+
+        chunks.chunks.clear();
+        thread.SetLogInfo(kind, kNone, {root}, kNone, kNone, kJune1 + 500000, kJune1 + 500000 + 11999);
+        QVERIFY(thread.StartThread());
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 30000);
+        QCOMPARE(chunks.chunks.size(), 3);
+        QCOMPARE(chunks.chunks.last().total, 1200);
+        QVERIFY(!thread.IsCapped());
+
+        chunks.chunks.clear();
+        thread.SetLogInfo(kind, kNone, {root}, kNone, kNone, kJune1, kJune1 + 2591999);
+        QVERIFY(thread.StartThread());
+        thread.stop();
+        QVERIFY(thread.wait(30000));
+        QCoreApplication::processEvents();
+        QVERIFY(chunks.chunks.isEmpty());
+    }
+}

@@ -32,6 +32,7 @@ private slots:
     void endsCleanly();
     void filtersReachTheQueries_data();
     void filtersReachTheQueries();
+    void searchesAHundredThousandRowsPerKind();
 
 private:
     std::unique_ptr<DizidTest::CLogSite> m_pSite;
