@@ -68,6 +68,13 @@ std::vector<unsigned> AllUsers(const CLogSite& site)
 {
     return {site.User("root"), site.User("admin"), site.User("op")};
 }
+
+// Starts a search of the system logs of every user on June 1st.
+bool StartDaySearch(CLogSearchThread& thread, const CLogSite& site)
+{
+    thread.SetLogInfo(2, kNone, AllUsers(site), kNone, kNone, kJune1, kJune1 + 86400);
+    return thread.StartThread();
+}
 } // namespace
 
 LogSearchTest::LogSearchTest() = default;
@@ -226,8 +233,7 @@ void LogSearchTest::handsOverInChunks()
         m_pSite->SeedSystem(rows, kJune1 + rows, -1, 0, m_pSite->User("root"), "login");
     CLogSearchThread thread;
     CChunks chunks(thread);
-    thread.SetLogInfo(2, kNone, AllUsers(*m_pSite), kNone, kNone, kJune1, kJune1 + 86400);
-    QVERIFY(thread.StartThread());
+    QVERIFY(StartDaySearch(thread, *m_pSite));
     QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
     QCoreApplication::processEvents();
     QCOMPARE(chunks.chunks.size(), currents.size());
@@ -274,8 +280,7 @@ void LogSearchTest::stopsWhileWaiting()
     CLogSearchThread thread;
     CChunks chunks(thread);
     chunks.acknowledge = false;
-    thread.SetLogInfo(2, kNone, AllUsers(*m_pSite), kNone, kNone, kJune1, kJune1 + 86400);
-    QVERIFY(thread.StartThread());
+    QVERIFY(StartDaySearch(thread, *m_pSite));
     QTRY_COMPARE(chunks.chunks.size(), 1);
     QVERIFY(!thread.isFinished());
     QVERIFY(!thread.StartThread());
@@ -298,8 +303,7 @@ void LogSearchTest::endsCleanly()
         CLogSearchThread thread;
         CChunks chunks(thread);
         chunks.acknowledge = false;
-        thread.SetLogInfo(2, kNone, AllUsers(*m_pSite), kNone, kNone, kJune1, kJune1 + 86400);
-        QVERIFY(thread.StartThread());
+        QVERIFY(StartDaySearch(thread, *m_pSite));
         QTRY_COMPARE(chunks.chunks.size(), 1);
     }
     CLogSearchThread other;
