@@ -315,9 +315,24 @@ void LocalLogPageTest::backupIsReadBackByTheViewer()
     SetRange(page, kJune1, kJune1 + 60);
     Search(page);
     QCOMPARE(Table(page)->GetRowCount(), 3);
+    // Backup, the file name typed without its extension, confirmed.
     const QString path = QString::fromStdString(site.File("backup"));
-    m_pPage->OnBackUp(path);
+    bool chosen = false;
+    QTimer::singleShot(100,
+                       [&]
+                       {
+                           QWidget* dialog = QApplication::activeModalWidget();
+                           QVERIFY(dialog && dialog->inherits("CLogBackup"));
+                           Child<CPathComboBox>(dialog, "pBackcBox")->addItem(path);
+                           chosen = true;
+                           QTest::mouseClick(Child<QPushButton>(dialog, "m_pConfirmBtn"), Qt::LeftButton);
+                       });
+    QTest::mouseClick(Child<QPushButton>(page, "pBackupBtn"), Qt::LeftButton);
+    QVERIFY(chosen);
     QCOMPARE(site.m_toasts, QStringList{"Backup successful."});
+    Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->ExecuteCmd();
+    QCOMPARE(DizidTest::QueryColumn(site.Path(), "SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 1400"),
+             std::vector<std::string>{"1"});
 
     QFile file(path + ".xml");
     QVERIFY(file.open(QIODevice::ReadOnly));
