@@ -1,6 +1,9 @@
 // The rows of the device and NVR lists: three read-only cells (name, address, serial), the
-// address sort key and the change marker that makes views re-read a row.  UI thread.
+// address sort key (RoleAddressSortKey) and the change marker (RoleChangeMarker) that makes views re-read a
+// row.  UI thread.
 #pragma once
+
+#include "ui/models/ItemRoles.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,11 +19,6 @@ enum ListColumn
     ListColumnAddress = 1,
     ListColumnSerial = 2,
 };
-
-// Column 0: a boolean flipped at every state change of the object.
-constexpr int RoleChangeMarker = 32;
-// Column 1: the address with every part of an IPv4 address three digits wide.
-constexpr int RoleAddressSortKey = 234;
 
 struct tagListRowTexts
 {

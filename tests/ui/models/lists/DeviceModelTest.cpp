@@ -42,7 +42,7 @@ protected:
     }
     static bool Marker(const QAbstractItemModel& model, int row)
     {
-        return model.index(row, 0).data(32).toBool();
+        return model.index(row, 0).data(qDizid::RoleChangeMarker).toBool();
     }
     std::string PictureFolder(const CHandle<CDevice>& device)
     {
@@ -86,7 +86,7 @@ TEST_F(DeviceModelTest, ListsTheCoreDevicesWithAddressSortKeys)
     {
         EXPECT_EQ(Cell(model, row, 0), devices[row].name);
         EXPECT_EQ(Cell(model, row, 1), devices[row].address);
-        EXPECT_EQ(Cell(model, row, 1, 234), devices[row].key);
+        EXPECT_EQ(Cell(model, row, 1, qDizid::RoleAddressSortKey), devices[row].key);
         EXPECT_EQ(Cell(model, row, 2), "") << "no serial before the first log-in";
         EXPECT_FALSE(model.flags(model.index(row, 0)) & Qt::ItemIsEditable);
     }
@@ -109,7 +109,7 @@ TEST_F(DeviceModelTest, ForwardsLogInLogOutAndRefreshFromAWorker)
                        CDevice::DeviceLoggedOut, CDevice::DeviceRefreshed})
         NotifyFromWorker(back, state);
     EXPECT_EQ(watch.m_markerFlips, 0) << "nothing changes before the UI thread takes its events";
-    QTRY_COMPARE(watch.m_markerFlips, 3);
+    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 3; })) << watch.m_markerFlips;
     QCoreApplication::processEvents();
     EXPECT_EQ(watch.m_markerFlips, 3);
     EXPECT_EQ(watch.m_lastFlippedRow, 1);
@@ -131,7 +131,7 @@ TEST_F(DeviceModelTest, ADeviceGoneFromTheCoreDoesNotHideLaterOnes)
     ASSERT_TRUE(model.GetDevice(0).Empty());
 
     NotifyFromWorker(second, CDevice::DeviceLoggedOut);
-    QTRY_COMPARE(watch.m_markerFlips, 1);
+    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 1; })) << watch.m_markerFlips;
     EXPECT_EQ(watch.m_lastFlippedRow, 1);
     tagDevInfo info;
     EXPECT_FALSE(model.GetDeviceInfo(0, &info));
@@ -176,11 +176,11 @@ TEST_F(DeviceModelTest, AddDeviceFromAWorkerNeverWaits)
     worker.join(); // the UI thread took no event meanwhile
     EXPECT_TRUE(answered);
     EXPECT_EQ(model.rowCount(), 0);
-    QTRY_COMPARE(model.rowCount(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return model.rowCount() == 1; })) << model.rowCount();
     EXPECT_EQ(Cell(model, 0, 0), "added");
 
     NotifyFromWorker(device, CDevice::DeviceLoggedOut);
-    QTRY_COMPARE(watch.m_markerFlips, 1);
+    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 1; })) << watch.m_markerFlips;
 }
 
 // The page records hold long texts whole and no password; the camera records of the enabled

@@ -46,7 +46,7 @@ TEST(EventModel, ShowsANoticeOnOneRedLine)
     const QDateTime at(QDate(2026, 3, 4), QTime(5, 6, 7));
     model.OnAddEvent("Camera  lost\nits signal ", at);
     EXPECT_EQ(model.rowCount(), 0) << "posted, not added";
-    QTRY_COMPARE(model.rowCount(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return model.rowCount() == 1; })) << model.rowCount();
     EXPECT_EQ(Cell(model, 0, 0), "2026-03-04 05:06:07");
     EXPECT_EQ(Cell(model, 0, 1), "Camera lost its signal");
     EXPECT_EQ(Cell(model, 0, 1, Qt::ToolTipRole), "Camera  lost\nits signal ");
@@ -71,12 +71,12 @@ TEST(EventModel, KeepsTheNewestThousandInPostingOrder)
                 model.OnAddEvent(QString::number(i), at);
         });
     worker.join();
-    QTRY_COMPARE(model.rowCount(), 1000);
+    ASSERT_TRUE(PumpUntil([&] { return model.rowCount() == 1000; })) << model.rowCount();
     EXPECT_EQ(Cell(model, 0, 1), "999");
     EXPECT_EQ(Cell(model, 998, 1), "1");
     auto checker = CheckModel(model);
     model.OnAddEvent("1000", at);
-    QTRY_COMPARE(Cell(model, 0, 1), QString("1000"));
+    ASSERT_TRUE(PumpUntil([&] { return Cell(model, 0, 1) == QString("1000"); })) << Cell(model, 0, 1);
     EXPECT_EQ(model.rowCount(), 1000);
     EXPECT_EQ(Cell(model, 999, 1), "1");
 }
@@ -88,7 +88,7 @@ TEST(EventModel, IgnoresForeignCustomEvents)
     QCoreApplication::postEvent(&model, new QEvent(QEvent::Type(1000)));
     QCoreApplication::postEvent(&model, new qDizid::CCustomEvent(qDizid::EventSendFlow));
     model.OnAddEvent(QString(), QDateTime::currentDateTime());
-    QTRY_COMPARE(model.rowCount(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return model.rowCount() == 1; })) << model.rowCount();
     QCoreApplication::processEvents();
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(Cell(model, 0, 1), "");
@@ -103,7 +103,7 @@ TEST(EventModel, ArmingFailuresArriveUntilTheModelGoes)
         CEventModel model;
         std::thread arming([&] { Alarms().SendErrorMsg(failure); });
         arming.join();
-        QTRY_COMPARE(model.rowCount(), 1);
+        ASSERT_TRUE(PumpUntil([&] { return model.rowCount() == 1; })) << model.rowCount();
         EXPECT_EQ(Cell(model, 0, 1), QString::fromStdString(failure));
     }
     Alarms().SendErrorMsg(failure); // would reach a deleted model if the callback stayed
@@ -138,15 +138,9 @@ protected:
     static Dizid::CUserMgr& Users() { return *CSingleton<Dizid::CUserMgr>::Instance(); }
     static Dizid::CSyncTimeMgr& SyncTime() { return *CSingleton<Dizid::CSyncTimeMgr>::Instance(); }
 
-    // One daily pass: the clock just before noon, then just after.
-    void RunPass()
-    {
-        m_now = Noon() - 1;
-        SyncTime().CheckOnce();
-        m_now = Noon() + 1;
-        ASSERT_TRUE(SyncTime().CheckOnce());
-    }
-    static std::time_t Noon()
+    // Brings the trigger to just before the next test day's noon; a noon missed since the last
+    // check fires here, before the test's model exists.
+    void BeforeNoon()
     {
         std::tm fields{};
         fields.tm_year = 2025 - 1900;
@@ -154,7 +148,14 @@ protected:
         fields.tm_mday = 10 + s_day++;
         fields.tm_hour = 12;
         fields.tm_isdst = -1;
-        return std::mktime(&fields);
+        m_now = std::mktime(&fields) - 1;
+        SyncTime().CheckOnce();
+    }
+    // One daily pass, just after noon.
+    void RunPass()
+    {
+        m_now += 2;
+        ASSERT_TRUE(SyncTime().CheckOnce());
     }
     int SyncLogRows()
     {
@@ -166,7 +167,7 @@ protected:
     static void Drain(CEventModel& model)
     {
         model.OnAddEvent("fence", QDateTime::currentDateTime());
-        QTRY_COMPARE(Cell(model, 0, 1), QString("fence"));
+        ASSERT_TRUE(PumpUntil([&] { return Cell(model, 0, 1) == QString("fence"); })) << Cell(model, 0, 1);
     }
 
     std::time_t m_now = 0;
@@ -181,6 +182,7 @@ TEST_F(EventModelSyncTest, FailedDevicesGetARowEach)
         DizidTest::Devices().CreateDeviceByIP("first", "127.0.2.1", 8000, "admin", "pw", "").Empty());
     ASSERT_FALSE(
         DizidTest::Devices().CreateDeviceByIP("second", "127.0.2.2", 8000, "admin", "pw", "").Empty());
+    BeforeNoon();
     CEventModel model;
     RunPass();
     Drain(model);
@@ -197,6 +199,7 @@ TEST_F(EventModelSyncTest, NothingWhileNobodyIsLoggedIn)
         DizidTest::Devices().CreateDeviceByIP("first", "127.0.2.1", 8000, "admin", "pw", "").Empty());
     Users().UninitUserMgr(); // registering the super user logged it in
     Users().InitUserMgr();
+    BeforeNoon();
     CEventModel model;
     RunPass();
     Drain(model);

@@ -55,16 +55,16 @@ TEST_F(NVRModelTest, ForwardsLogInAndLogOutFromAWorker)
     auto checker = CheckModel(model);
     CChangeWatch watch(model);
     ASSERT_EQ(model.headerData(2, Qt::Horizontal).toString(), "NVR Serial");
-    EXPECT_EQ(model.index(1, 1).data(234).toString(), "127.000.001.011");
+    EXPECT_EQ(model.index(1, 1).data(qDizid::RoleAddressSortKey).toString(), "127.000.001.011");
     DizidTest::NVRs().Delete(gone);
 
     for (auto state : {CNVR::NVRLoggingOut, CNVR::NVRLoggedIn, CNVR::NVRLoggingOut, CNVR::NVRLoggedOut})
         NotifyFromWorker(nvr, state);
-    QTRY_COMPARE(watch.m_markerFlips, 2);
+    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 2; })) << watch.m_markerFlips;
     QCoreApplication::processEvents();
     EXPECT_EQ(watch.m_markerFlips, 2);
     EXPECT_EQ(watch.m_lastFlippedRow, 1);
-    EXPECT_FALSE(model.index(1, 0).data(32).toBool());
+    EXPECT_FALSE(model.index(1, 0).data(qDizid::RoleChangeMarker).toBool());
 }
 
 // A second copy of a listed NVR is refused; rows outside the list answer false or empty.
@@ -102,7 +102,7 @@ TEST_F(NVRModelTest, AddNVRFromAWorkerNeverWaitsAndDropsTheDuplicate)
     worker.join();
     EXPECT_EQ(accepted, 2) << "neither was listed yet when handed over";
     EXPECT_EQ(model.rowCount(), 0);
-    QTRY_COMPARE(model.rowCount(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return model.rowCount() == 1; })) << model.rowCount();
     QCoreApplication::processEvents();
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(watch.m_inserts, 1);
@@ -124,7 +124,7 @@ TEST_F(NVRModelTest, NVRInfoKeepsLongTexts)
     EXPECT_EQ(info.userName, user);
     EXPECT_EQ(info.port, 8100);
     EXPECT_EQ(info.serial, "");
-    EXPECT_EQ(model.index(0, 1).data(234).toString(), QString::fromStdString(host));
+    EXPECT_EQ(model.index(0, 1).data(qDizid::RoleAddressSortKey).toString(), QString::fromStdString(host));
 }
 
 // RemoveNVR disarms and deletes the NVR before the row goes: views see an NVR already deleted
