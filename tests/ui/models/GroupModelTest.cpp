@@ -420,7 +420,8 @@ void CGroupModelTest::liveViewRows()
         })
         .join();
     QVERIFY(handedOver);
-    QTRY_COMPARE(model.rowCount(model.index(3, 0)), 3);
+    QTRY_COMPARE(model.GroupCount(), 4);
+    QCOMPARE(model.rowCount(model.index(3, 0)), 3);
     QVERIFY(!model.addGroup(d));
     QCOMPARE(model.rowCount(model.index(3, 0)), 3);
     QCOMPARE(model.index(0, 0, model.index(3, 0)).data(qDizid::RoleItemType).toInt(),

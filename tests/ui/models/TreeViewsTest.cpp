@@ -288,6 +288,7 @@ void CTreeViewsTest::rowSignalsInsteadOfStandardHandling()
     CGroupTreeView view;
     view.setModel(&model);
     view.resize(300, 600);
+    view.collapseAll();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QModelIndex rightClicked;
@@ -373,6 +374,7 @@ void CTreeViewsTest::groupMenu()
     CMainviewGroupModel model;
     CMainviewGroupView view;
     view.setModel(&model);
+    view.collapseAll();
 
     bool expanded = false;
     bool collapsed = false;
@@ -412,11 +414,11 @@ void CTreeViewsTest::groupMenu()
     QVERIFY(!main && !sub);
     CMainviewGroupView bare;
     CMainviewGroupModel none;
-    CCoreFixture::AddGroup("unseen", {});
+    while (none.GroupCount() > 0)
+        none.DeleteGroup(none.GetGroup(0));
     bare.setModel(&none);
-    model.DeleteGroup(core.groups[0]);
     bare.GetGroupExpandState(expanded, collapsed);
-    QVERIFY(!expanded && collapsed);
+    QVERIFY(expanded && collapsed);
 }
 
 void CTreeViewsTest::liveViewDrops()
