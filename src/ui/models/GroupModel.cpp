@@ -414,11 +414,10 @@ void CGroupModel::UpdateStream(const StreamHandle& stream)
 
 void CGroupModel::Update()
 {
+    // The walk goes on after a reorder: a group notifying on another thread at the same moment
+    // must not lose its event.
     if (m_groupMgr.GetState() == Dizid::GroupMgrNotice::GroupsReordered)
-    {
         emit SignalGroupMgrEvent();
-        return;
-    }
     std::vector<GroupHandle> groups;
     {
         std::lock_guard<std::mutex> guard(m_groupsMutex);
