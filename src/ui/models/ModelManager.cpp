@@ -2,9 +2,15 @@
 
 #include <QAbstractItemModel>
 #include <QMutexLocker>
+#include <QPointer>
 
 #include "ui/models/GroupModel.h"
 #include "ui/models/MainviewGroupModel.h"
+#include "ui/models/lists/DeviceModel.h"
+#include "ui/models/lists/EmapModel.h"
+#include "ui/models/lists/EventModel.h"
+#include "ui/models/lists/NVRModel.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/views/model/UserModel.h"
 
 namespace
@@ -15,6 +21,20 @@ void Register(CModelManager& registry, int id, QAbstractItemModel* model)
 {
     if (!registry.AddModel(id, model))
         delete model;
+}
+
+// The notice service's event-list rows go to the shared event list while it lives.
+void ConnectEventList(CEventModel* events)
+{
+    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+    if (notices == nullptr || events == nullptr)
+        return;
+    notices->SetEventSink(
+        [events = QPointer<CEventModel>(events)](const QString& text, const QDateTime& time)
+        {
+            if (events)
+                events->OnAddEvent(text, time);
+        });
 }
 
 } // namespace
@@ -31,13 +51,16 @@ CModelManager::~CModelManager()
 
 void CModelManager::Init()
 {
-    // DeviceModelId: the device list model.
+    Register(*this, DeviceModelId, new DeviceModel(nullptr));
     Register(*this, GroupModelId, new CGroupModel(nullptr));
-    // EmapModelId: the e-map tree model.
+    Register(*this, EmapModelId, new EmapModel(nullptr));
     Register(*this, MainviewGroupModelId, new CMainviewGroupModel(nullptr));
     Register(*this, UserModelId, new UserModel(nullptr));
-    // NVRModelId, SMSModelId, EventModelId and PlaybackGroupModelId: the NVR list, media-server
-    // list, event list and playback tree models.
+    Register(*this, NVRModelId, new NVRModel(nullptr));
+    // SMSModelId: the media-server list model.
+    Register(*this, EventModelId, new CEventModel(nullptr));
+    ConnectEventList(GetModelAs<CEventModel>(EventModelId));
+    // PlaybackGroupModelId: the playback tree model.
 }
 
 bool CModelManager::AddModel(int id, QAbstractItemModel* model)
