@@ -416,7 +416,10 @@ void CMainviewGroupView::dragEnterEvent(QDragEnterEvent* event)
 {
     auto* source = qobject_cast<QWidget*>(event->source());
     if (source == this || !IsAcceptableDragInfo(source))
+    {
+        event->ignore();
         return;
+    }
     event->setDropAction(Qt::MoveAction);
     event->accept();
 }
