@@ -341,9 +341,7 @@ bool CPTZControl::GetPTZCruise(long route, DEZ_CRUISE_RET& record)
     return m_pImpl->RunWaited(request, nullptr);
 }
 
-namespace
-{
-bool ReadFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag)
+bool CPTZControl::ChannelFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag)
 {
     try
     {
@@ -355,7 +353,7 @@ bool ReadFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*fla
     }
 }
 
-bool WriteFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag, bool on)
+void CPTZControl::SetChannelFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag, bool on)
 {
     try
     {
@@ -365,6 +363,18 @@ bool WriteFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*fl
     catch (const Dizid::CHandleException&)
     {
     }
+}
+
+namespace
+{
+bool ReadFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag)
+{
+    return CPTZControl::ChannelFlag(channel, flag);
+}
+
+bool WriteFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag, bool on)
+{
+    CPTZControl::SetChannelFlag(channel, flag, on);
     return true;
 }
 } // namespace

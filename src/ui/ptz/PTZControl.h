@@ -14,6 +14,7 @@
 #include "module/Public/Handle.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -116,6 +117,13 @@ public:
     bool SetRecordPattern(bool on);
     bool IsRunPattern() const;
     bool SetRunPattern(bool on);
+
+    // One flag of a channel named directly (an answer arriving after a rebinding): false without
+    // channel; the setter then does nothing.
+    static bool ChannelFlag(const Dizid::CHandle<Dizid::CChannel>& channel,
+                            std::atomic<bool> Dizid::CChannel::*flag);
+    static void SetChannelFlag(const Dizid::CHandle<Dizid::CChannel>& channel,
+                               std::atomic<bool> Dizid::CChannel::*flag, bool on);
 
     // Replaces the device side (tests); an empty sender restores the core's controller.
     void SetSender(Sender sender);
