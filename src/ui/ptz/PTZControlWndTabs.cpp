@@ -64,7 +64,7 @@ void CPTZControlWnd::InitPresetTable()
     table->setStyleSheet(QString::fromLatin1(s_selectionStyle));
     for (unsigned int presetNo = 1; presetNo <= qDizid::kShownPresets; ++presetNo)
     {
-        const int row = table->AddTopLevelItem();
+        const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, QString::asprintf("%02d", presetNo));
         table->SetText(row, 1, DefaultPresetName(presetNo));
     }
@@ -271,16 +271,14 @@ unsigned char CPTZControlWnd::CurrentRoute() const
 void CPTZControlWnd::AppendPatrolAddRow()
 {
     CTableView* table = m_pForm->m_pTreeViewPatrol;
-    const int row = table->AddTopLevelItem();
+    const int row = table->AddBottomLevelItem();
     table->SetButtonState(row, 0, QString(), QIcon(QString::fromLatin1(s_addIcon)));
-    table->SetButtonState(row, 0, true);
 }
 
 void CPTZControlWnd::SetPatrolPointRow(int row, int pointNo, int presetNo, int dwell, int speed)
 {
     CTableView* table = m_pForm->m_pTreeViewPatrol;
     table->SetButtonState(row, 0, QString(), QIcon(QString::fromLatin1(s_removeIcon)));
-    table->SetButtonState(row, 0, true);
     table->SetText(row, 1, QString::asprintf("%d", pointNo));
     table->SetUserDefineData(row, 1, presetNo, Qt::UserRole);
     table->SetText(row, 2, m_pForm->m_pTreeViewPreset->GetText(presetNo - 1, 1));
@@ -300,12 +298,11 @@ void CPTZControlWnd::GetPatrolInfo()
         const std::vector<qDizid::tagPatrolPoint> points = qDizid::PatrolPointsOf(route);
         for (const qDizid::tagPatrolPoint& point : points)
         {
-            const int row = table->AddTopLevelItem();
+            const int row = table->AddBottomLevelItem();
             SetPatrolPointRow(row, point.pointNo, point.presetNo, point.dwell, point.speed);
             // Only the last point can be removed.
             if (point.pointNo != static_cast<int>(points.size()))
-                table->SetButtonState(row, 0, QString(), QIcon());
-            table->SetButtonState(row, 0, point.pointNo == static_cast<int>(points.size()));
+                table->SetButtonState(row, 0, false);
         }
     }
     AppendPatrolAddRow();
@@ -359,7 +356,6 @@ void CPTZControlWnd::AddPatrolPoint(int addRow)
     CTableView* table = m_pForm->m_pTreeViewPatrol;
     if (addRow > 0)
     {
-        table->SetButtonState(addRow - 1, 0, QString(), QIcon());
         table->SetButtonState(addRow - 1, 0, false);
     }
     SetPatrolPointRow(addRow, pointNo, dialog.PresetNo(), dialog.Time(), dialog.Speed());
@@ -380,7 +376,6 @@ void CPTZControlWnd::RemovePatrolPoint(int row)
     if (row > 0)
     {
         table->SetButtonState(row - 1, 0, QString(), QIcon(QString::fromLatin1(s_removeIcon)));
-        table->SetButtonState(row - 1, 0, true);
     }
     StopAutoPattern3DPos(true, true, false);
 }

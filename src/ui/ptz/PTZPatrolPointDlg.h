@@ -31,8 +31,6 @@ public:
     bool HasSpeed() const;
     int Time() const;
     int Speed() const;
-    // Test access to the form's fields.
-    DizidUiForMac::Ui_CPTZAddPatrolPath& Form() { return *m_pForm; }
 
 private:
     std::unique_ptr<DizidUiForMac::Ui_CPTZAddPatrolPath> m_pForm;
