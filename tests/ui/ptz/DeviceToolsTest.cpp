@@ -12,7 +12,9 @@
 #include "ui/devicetools/BroadCastWidget.h"
 #include "ui/devicetools/DeviceBroadCastModel.h"
 #include "ui/devicetools/DeviceSetalarm.h"
+#include "ui/devicetools/DeviceToolHooks.h"
 #include "ui/devicetools/SnapShotDialog.h"
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <QLabel>
@@ -114,6 +116,27 @@ void DeviceToolsTest::pictureViewerScalesEachDimensionAndLogsEveryPicture()
     QCOMPARE(CountRows(m_site, 900), logged + 3);
     viewer->close();
     QTRY_VERIFY(guard.isNull());
+}
+
+// The title bar's snapshot viewer opens on the capture folder: the path, no picture, no row.
+void DeviceToolsTest::titleBarOpensTheToolsOnTheCaptureFolder()
+{
+    qDizid::InstallDeviceToolHooks();
+    QVERIFY(qDizid::CTitleHooks::ShowBroadcast);
+    QVERIFY(qDizid::CTitleHooks::RunDeviceSetalarm);
+    QVERIFY(!qDizid::CTitleHooks::CreateViewer(qDizid::CTitleHooks::FilePlayer, nullptr));
+    DizidTest::CTempDir capture;
+    const size_t logged = CountRows(m_site, 900);
+    QPointer<QWidget> viewer = qDizid::CTitleHooks::CreateViewer(qDizid::CTitleHooks::SnapshotBrowser, nullptr);
+    QVERIFY(qobject_cast<SnapShotDialog*>(viewer));
+    viewer->show();
+    qDizid::CTitleHooks::SetSnapshotFolder(viewer, QString::fromStdString(capture.Path()));
+    auto* snapshot = qobject_cast<SnapShotDialog*>(viewer);
+    QCOMPARE(snapshot->PathField()->currentText(), QString::fromStdString(capture.Path()));
+    QVERIFY(snapshot->PictureArea()->pixmap().isNull());
+    QCOMPARE(CountRows(m_site, 900), logged);
+    viewer->close();
+    QTRY_VERIFY(viewer.isNull());
 }
 
 void DeviceToolsTest::pictureViewerShowsTheLastOfDroppedFiles()

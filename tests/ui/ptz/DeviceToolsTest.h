@@ -19,6 +19,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void pictureViewerScalesEachDimensionAndLogsEveryPicture();
+    void titleBarOpensTheToolsOnTheCaptureFolder();
     void pictureViewerShowsTheLastOfDroppedFiles();
     void armingShowsOnTheArmedLinksAndIsLogged();
     void armingNeedsTheDeviceManagementRight();
