@@ -9,23 +9,27 @@ namespace qDizid
 {
 void InstallDeviceToolHooks()
 {
-    CTitleHooks::ShowBroadcast = [](QWidget* parent) {
+    CTitleHooks::ShowBroadcast = [](QWidget* parent)
+    {
         auto* window = new CBroadCastWidget(parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     };
-    CTitleHooks::RunDeviceSetalarm = [](QWidget* parent) {
+    CTitleHooks::RunDeviceSetalarm = [](QWidget* parent)
+    {
         CDeviceSetalarm dialog(parent);
         dialog.exec();
     };
     // The other viewers belong to other subsystems: keep what they installed.
     const auto others = CTitleHooks::CreateViewer;
-    CTitleHooks::CreateViewer = [others](CTitleHooks::ViewerKind kind, QWidget* parent) -> QWidget* {
+    CTitleHooks::CreateViewer = [others](CTitleHooks::ViewerKind kind, QWidget* parent) -> QWidget*
+    {
         if (kind == CTitleHooks::SnapshotBrowser)
             return new SnapShotDialog(parent);
         return others ? others(kind, parent) : nullptr;
     };
-    CTitleHooks::SetSnapshotFolder = [](QWidget* browser, const QString& folder) {
+    CTitleHooks::SetSnapshotFolder = [](QWidget* browser, const QString& folder)
+    {
         if (auto* viewer = qobject_cast<SnapShotDialog*>(browser))
             viewer->SetSnapFile(folder);
     };

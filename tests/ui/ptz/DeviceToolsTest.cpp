@@ -127,7 +127,8 @@ void DeviceToolsTest::titleBarOpensTheToolsOnTheCaptureFolder()
     QVERIFY(!qDizid::CTitleHooks::CreateViewer(qDizid::CTitleHooks::FilePlayer, nullptr));
     DizidTest::CTempDir capture;
     const size_t logged = CountRows(m_site, 900);
-    QPointer<QWidget> viewer = qDizid::CTitleHooks::CreateViewer(qDizid::CTitleHooks::SnapshotBrowser, nullptr);
+    QPointer<QWidget> viewer =
+        qDizid::CTitleHooks::CreateViewer(qDizid::CTitleHooks::SnapshotBrowser, nullptr);
     QVERIFY(qobject_cast<SnapShotDialog*>(viewer));
     viewer->show();
     qDizid::CTitleHooks::SetSnapshotFolder(viewer, QString::fromStdString(capture.Path()));
