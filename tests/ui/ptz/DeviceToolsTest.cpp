@@ -16,7 +16,9 @@
 #include "ui/devicetools/SnapShotDialog.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
+#include "ui/widgets/views/view/TableView.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -225,6 +227,38 @@ void DeviceToolsTest::armingShowsOnTheArmedLinksAndIsLogged()
     QCOMPARE(CountRows(m_site, 2101), size_t(2));
 }
 
+// NVRs are armed through the header box of their tab, and logged by name as well.
+void DeviceToolsTest::armingNVRsByTheHeaderBoxIsLogged()
+{
+    {
+        CDeviceSetalarm dialog(nullptr);
+        dialog.TabWidget()->setCurrentIndex(1);
+        auto* table = dialog.TabWidget()->currentWidget()->findChild<CTableView*>();
+        QVERIFY(table != nullptr);
+        QCOMPARE(dialog.NVRModel()->rowCount(), 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        table->header()->viewport()->repaint();
+        QTest::mouseClick(table->header()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, table->header()->height() / 2));
+        QCOMPARE(dialog.NVRModel()->item(0)->checkState(), Qt::Checked);
+        dialog.OnClickOk();
+    }
+    QTRY_COMPARE(ArmedLinks(m_site, "nvr1"), 1);
+    {
+        CDeviceSetalarm dialog(nullptr);
+        dialog.NVRModel()->item(0)->setCheckState(Qt::Unchecked);
+        dialog.OnClickOk();
+    }
+    QTRY_COMPARE(ArmedLinks(m_site, "nvr1"), 0);
+    std::vector<std::string> logged;
+    for (const auto& row : m_site.OperationRows())
+        if (row.code == 2100 || row.code == 2101)
+            logged.push_back(row.content);
+    QVERIFY(std::count(logged.begin(), logged.end(), "Set Armed nvr1") == 1);
+    QVERIFY(std::count(logged.begin(), logged.end(), "Set Unarmed nvr1") == 1);
+}
+
 void DeviceToolsTest::armingNeedsTheDeviceManagementRight()
 {
     QVERIFY(m_site.LoginAs("op"));
@@ -304,4 +338,21 @@ void DeviceToolsTest::broadcastRowsActOnTheirOwnDevice()
     model->Clear();
     QVERIFY(model->Participants().isEmpty());
     QTRY_COMPARE(Broadcast(m_site, "dvr1").first, 0);
+}
+
+// A first join that fails leaves no capture running and its row unticked, with the device's
+// name and the catalogue's sentence in the notice.
+void DeviceToolsTest::failedFirstJoinStopsTheCapture()
+{
+    Dizid::Test::CVoiceTestDevices voice;
+    CBroadCastWidget window(nullptr);
+    DeviceBroadCastModel* model = DeviceBroadCastModel::Shared();
+    QVERIFY(m_site.Sim().SendGarbage("ipc1", true));
+    model->item(RowOf(model, "ipc1"))->setCheckState(Qt::Checked);
+    QVERIFY(m_site.Sim().SendGarbage("ipc1", false));
+    QCOMPARE(model->item(RowOf(model, "ipc1"))->checkState(), Qt::Unchecked);
+    QVERIFY(model->Participants().isEmpty());
+    QVERIFY(!Dizid::CSingleton<Dizid::CBroadcastCtrl>::Instance()->IsStarted());
+    QCOMPARE(m_site.m_rows.size(), 1);
+    QVERIFY2(m_site.m_rows[0].startsWith("ipc1 Start broadcast failed! "), qPrintable(m_site.m_rows[0]));
 }

@@ -22,9 +22,11 @@ private slots:
     void titleBarOpensTheToolsOnTheCaptureFolder();
     void pictureViewerShowsTheLastOfDroppedFiles();
     void armingShowsOnTheArmedLinksAndIsLogged();
+    void armingNVRsByTheHeaderBoxIsLogged();
     void armingNeedsTheDeviceManagementRight();
     void broadcastBatchReachesThreeDevicesAndLeaves();
     void broadcastRowsActOnTheirOwnDevice();
+    void failedFirstJoinStopsTheCapture();
 
 private:
     DizidTest::CPtzSite& m_site;

@@ -390,6 +390,35 @@ void PtzPanelTest::patrolIsBuiltRunStoppedAndShortened()
     QCOMPARE(table->GetRowCount(), 2);
 }
 
+// A full route refuses a 33rd point; a point the device does not remove stays in the table.
+void PtzPanelTest::fullRouteAndRefusedRemovalKeepTheTable()
+{
+    CPTZControlWnd panel(nullptr);
+    panel.SetControlStream(m_site.m_other);
+    std::vector<unsigned int> sent;
+    panel.CommandLayer().SetSender(
+        [&sent](const CPTZControl::tagRequest& request, uint64_t& lastError)
+        {
+            sent.push_back(request.cmd);
+            if (request.kind == CPTZControl::tagRequest::GetCruise)
+            {
+                for (auto& point : request.cruise->points)
+                    point = {1, 5, 10, 0};
+                return true;
+            }
+            lastError = (uint64_t((4u << 16) | 1u) << 32) | 23u;
+            return false;
+        });
+    auto* table = Child<CTableView>(panel, "m_pTreeViewPatrol");
+    Child<QTabWidget>(panel, "m_pTabWidget")->setCurrentIndex(2);
+    QCOMPARE(table->GetRowCount(), 33);
+    panel.OnPatrolTableClicked(table->model()->index(32, 0));
+    QVERIFY(m_site.m_toasts.contains("The total patrol path number has already achieved maximum."));
+    panel.OnPatrolTableClicked(table->model()->index(31, 0));
+    QCOMPARE(table->GetRowCount(), 33);
+    QCOMPARE(sent, (std::vector<unsigned int>{0, 33}));
+}
+
 void PtzPanelTest::patternIsRecordedAndRun()
 {
     CPTZControlWnd panel(nullptr);

@@ -24,6 +24,7 @@ private slots:
     void keysAndExternalEntryNeedThePtzRight();
     void presetsAreSetRecalledClearedAndLoggedOnce();
     void patrolIsBuiltRunStoppedAndShortened();
+    void fullRouteAndRefusedRemovalKeepTheTable();
     void patternIsRecordedAndRun();
     void lightBlinksOnEveryPanelOfTheChannel();
     void bindingClearsThreeDAndEscapeUnbinds();

@@ -6,6 +6,7 @@
 #include "module/InfoMgr/EmapMgr/Emap/EmapMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVR.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -90,6 +91,11 @@ bool CPtzSite::Start(std::string& error)
     m_dvr1 = login("dvr1");
     m_dvr2 = login("dvr2");
     m_ipc1 = login("ipc1");
+    const auto& nvr = m_pImpl->sim.Device("nvr1");
+    m_nvr1 = Manager<Dizid::CNVRMgr>().CreateNVRByIPOrDomain("nvr1", nvr.address, nvr.port, "admin",
+                                                             "nvr1-admin", true);
+    if (m_nvr1.Empty() || !m_nvr1->Login())
+        error += "nvr1 did not log in; ";
     if (!error.empty())
         return false;
     m_site = Manager<Dizid::CGroupMgr>().CreateGroup("Site");

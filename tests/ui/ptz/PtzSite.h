@@ -1,5 +1,5 @@
 // The simulator's sample site for the PTZ and device-tool tests: a fresh database, the users
-// root (super user) and op, dvr1, dvr2 and ipc1 logged in, dvr1's channels shown as the group
+// root (super user) and op, dvr1, dvr2, ipc1 and the NVR nvr1 logged in, dvr1's channels shown as the group
 // Site, the notice service with its toasts and event rows recorded, and the operation log read
 // back.  One site per test program (the simulator starts once); UI thread.
 #pragma once
@@ -17,6 +17,7 @@ namespace Dizid
 {
 class CDevice;
 class CGroup;
+class CNVR;
 class CStream;
 namespace Test
 {
@@ -58,6 +59,7 @@ public:
     void ClearNotices();
 
     Dizid::CHandle<Dizid::CDevice> m_dvr1, m_dvr2, m_ipc1;
+    Dizid::CHandle<Dizid::CNVR> m_nvr1;
     Dizid::CHandle<Dizid::CGroup> m_site;
     // dvr1's first two cameras that are no zero channel.
     Dizid::CHandle<Dizid::CStream> m_camera, m_other;
