@@ -17,9 +17,9 @@
 
 #include <memory>
 
+class CPTZPatrolPointDlg;
 class QTimer;
 class QPushButton;
-class QStandardItemModel;
 
 namespace DizidUiForMac
 {
@@ -126,11 +126,13 @@ private:
     int SelectedPresetRow() const;
     void SetPatrolPointRow(int row, int pointNo, int presetNo, int dwell, int speed);
     void AppendPatrolAddRow();
+    bool AskPatrolPoint(CPTZPatrolPointDlg& dialog);
     void AddPatrolPoint(int addRow);
     void RemovePatrolPoint(int row);
     void ModifyPatrolPoint(int row);
     unsigned char CurrentRoute() const;
-    void PatternCommand(unsigned int cmd);
+    // Sends a pattern command; on success sets the channel's flag and redraws the buttons.
+    bool PatternCommand(unsigned int cmd, std::atomic<bool> Dizid::CChannel::*flag, bool on);
 
     std::unique_ptr<DizidUiForMac::Ui_CPTZControlClass> m_pForm;
     QTimer* m_pLightTimer;

@@ -205,21 +205,24 @@ void CPTZControlWnd::UpdateBtnsPattern()
     m_pForm->m_pBtnPatternEnd->setEnabled(buttons.stopRecord);
 }
 
+bool CPTZControlWnd::PatternCommand(unsigned int cmd, std::atomic<bool> CChannel::*flag, bool on)
+{
+    if (!m_pCtrl->IsBound() || !m_pCtrl->PTZTrack(cmd))
+        return false;
+    CPTZControl::SetChannelFlag(GetHChannel(), flag, on);
+    UpdateBtnsPattern();
+    return true;
+}
+
 void CPTZControlWnd::OnClickBtnPatternStart()
 {
-    if (!m_pCtrl->IsBound() || !m_pCtrl->PTZTrack(DEZ_PTZ_TRACK_RECORD))
-        return;
-    m_pCtrl->SetRecordPattern(true);
-    UpdateBtnsPattern();
-    StopAutoPattern3DPos(true, true, false);
+    if (PatternCommand(DEZ_PTZ_TRACK_RECORD, &CChannel::m_recordPattern, true))
+        StopAutoPattern3DPos(true, true, false);
 }
 
 void CPTZControlWnd::OnClickBtnPatternEnd()
 {
-    if (!m_pCtrl->IsBound() || !m_pCtrl->PTZTrack(DEZ_PTZ_TRACK_STOP))
-        return;
-    m_pCtrl->SetRecordPattern(false);
-    UpdateBtnsPattern();
+    PatternCommand(DEZ_PTZ_TRACK_STOP, &CChannel::m_recordPattern, false);
 }
 
 void CPTZControlWnd::OnClickBtnPatternRun()
@@ -232,19 +235,13 @@ void CPTZControlWnd::OnClickBtnPatternRun()
             notices->ShowMessageInfo(tr("Information"), tr("Please stop recording pattern!"), this);
         return;
     }
-    if (!m_pCtrl->PTZTrack(DEZ_PTZ_TRACK_RUN))
-        return;
-    m_pCtrl->SetRunPattern(true);
-    UpdateBtnsPattern();
-    StopAutoPattern3DPos(true, false, false);
+    if (PatternCommand(DEZ_PTZ_TRACK_RUN, &CChannel::m_runPattern, true))
+        StopAutoPattern3DPos(true, false, false);
 }
 
 void CPTZControlWnd::OnStopRunPattern()
 {
-    if (!m_pCtrl->IsBound() || !m_pCtrl->PTZTrack(DEZ_PTZ_TRACK_STOP))
-        return;
-    m_pCtrl->SetRunPattern(false);
-    UpdateBtnsPattern();
+    PatternCommand(DEZ_PTZ_TRACK_STOP, &CChannel::m_runPattern, false);
 }
 
 // ---- patrol -----------------------------------------------------------------------------
@@ -321,6 +318,23 @@ void CPTZControlWnd::OnPatrolTableClicked(const QModelIndex& index)
         RemovePatrolPoint(index.row());
 }
 
+// Runs the dialog until its fields are filled (an empty field is refused, never sent as -1);
+// false when cancelled.
+bool CPTZControlWnd::AskPatrolPoint(CPTZPatrolPointDlg& dialog)
+{
+    for (;;)
+    {
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        if (!dialog.HasTime())
+            Notice(tr("Time can't be empty."), this);
+        else if (!dialog.HasSpeed())
+            Notice(tr("Speed can't be empty."), this);
+        else
+            return true;
+    }
+}
+
 void CPTZControlWnd::AddPatrolPoint(int addRow)
 {
     if (addRow >= qDizid::kMaxPatrolPoints)
@@ -329,18 +343,8 @@ void CPTZControlWnd::AddPatrolPoint(int addRow)
         return;
     }
     CPTZPatrolPointDlg dialog(this, tr("Add patrol point"), m_pForm->m_pTreeViewPreset->model());
-    for (;;)
-    {
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        // An empty field is refused here as when modifying, never sent as -1.
-        if (!dialog.HasTime())
-            Notice(tr("Time can't be empty."), this);
-        else if (!dialog.HasSpeed())
-            Notice(tr("Speed can't be empty."), this);
-        else
-            break;
-    }
+    if (!AskPatrolPoint(dialog))
+        return;
     const int pointNo = addRow + 1;
     const auto preset = static_cast<unsigned short>(dialog.PresetNo());
     const size_t taken =
@@ -389,17 +393,8 @@ void CPTZControlWnd::ModifyPatrolPoint(int row)
     QString time = table->GetText(row, 3);
     time.chop(1);
     dialog.SetValues(table->GetText(row, 2), time.toInt(), table->GetText(row, 4).toInt());
-    for (;;)
-    {
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        if (!dialog.HasTime())
-            Notice(tr("Time can't be empty."), this);
-        else if (!dialog.HasSpeed())
-            Notice(tr("Speed can't be empty."), this);
-        else
-            break;
-    }
+    if (!AskPatrolPoint(dialog))
+        return;
     const auto preset = static_cast<unsigned short>(dialog.PresetNo());
     const size_t taken =
         m_pCtrl->PTZCruiseSteps(CurrentRoute(), static_cast<unsigned char>(row + 1),

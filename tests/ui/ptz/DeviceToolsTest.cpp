@@ -46,14 +46,6 @@ QString Picture(const DizidTest::CTempDir& dir, const char* name, int width, int
     return path;
 }
 
-size_t CountRows(DizidTest::CPtzSite& site, int code)
-{
-    size_t count = 0;
-    for (const auto& row : site.OperationRows())
-        count += row.code == code ? 1 : 0;
-    return count;
-}
-
 int ArmedLinks(DizidTest::CPtzSite& site, const char* device)
 {
     const auto numbers =
@@ -104,7 +96,7 @@ void DeviceToolsTest::pictureViewerScalesEachDimensionAndLogsEveryPicture()
     viewer->show();
     QVERIFY(viewer->testAttribute(Qt::WA_DeleteOnClose));
     const QLabel* area = viewer->PictureArea();
-    const size_t logged = CountRows(m_site, 900);
+    const size_t logged = m_site.CountOperationRows(900);
 
     viewer->SetSnapFile(QString::fromStdString(dir.Path())); // a folder: nothing shown
     QVERIFY(area->pixmap().isNull());
@@ -115,7 +107,7 @@ void DeviceToolsTest::pictureViewerScalesEachDimensionAndLogsEveryPicture()
     QCOMPARE(area->pixmap().size(), QSize(area->width(), 60));
     viewer->SetSnapFile(wide); // the same again is shown and logged again
     QCOMPARE(viewer->PathField()->count(), 1);
-    QCOMPARE(CountRows(m_site, 900), logged + 3);
+    QCOMPARE(m_site.CountOperationRows(900), logged + 3);
     viewer->close();
     QTRY_VERIFY(guard.isNull());
 }
@@ -128,7 +120,7 @@ void DeviceToolsTest::titleBarOpensTheToolsOnTheCaptureFolder()
     QVERIFY(qDizid::CTitleHooks::RunDeviceSetalarm);
     QVERIFY(!qDizid::CTitleHooks::CreateViewer(qDizid::CTitleHooks::FilePlayer, nullptr));
     DizidTest::CTempDir capture;
-    const size_t logged = CountRows(m_site, 900);
+    const size_t logged = m_site.CountOperationRows(900);
     QPointer<QWidget> viewer =
         qDizid::CTitleHooks::CreateViewer(qDizid::CTitleHooks::SnapshotBrowser, nullptr);
     QVERIFY(qobject_cast<SnapShotDialog*>(viewer));
@@ -137,7 +129,7 @@ void DeviceToolsTest::titleBarOpensTheToolsOnTheCaptureFolder()
     auto* snapshot = qobject_cast<SnapShotDialog*>(viewer);
     QCOMPARE(snapshot->PathField()->currentText(), QString::fromStdString(capture.Path()));
     QVERIFY(snapshot->PictureArea()->pixmap().isNull());
-    QCOMPARE(CountRows(m_site, 900), logged);
+    QCOMPARE(m_site.CountOperationRows(900), logged);
     viewer->close();
     QTRY_VERIFY(viewer.isNull());
 }
@@ -151,7 +143,7 @@ void DeviceToolsTest::pictureViewerShowsTheLastOfDroppedFiles()
     SnapShotDialog viewer(nullptr);
     viewer.setAttribute(Qt::WA_DeleteOnClose, false);
     viewer.show();
-    const size_t logged = CountRows(m_site, 900);
+    const size_t logged = m_site.CountOperationRows(900);
     QMimeData files;
     files.setUrls(urls);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
@@ -162,7 +154,7 @@ void DeviceToolsTest::pictureViewerShowsTheLastOfDroppedFiles()
     QVERIFY(drop.isAccepted());
     QCOMPARE(viewer.PathField()->currentText(), urls.last().toLocalFile());
     QCOMPARE(viewer.PictureArea()->pixmap().size(), QSize(70, 40));
-    QCOMPARE(CountRows(m_site, 900), logged + 3);
+    QCOMPARE(m_site.CountOperationRows(900), logged + 3);
 
     QMimeData text;
     text.setText("not a file");
@@ -174,7 +166,7 @@ void DeviceToolsTest::pictureViewerShowsTheLastOfDroppedFiles()
 
 void DeviceToolsTest::armingShowsOnTheArmedLinksAndIsLogged()
 {
-    const size_t armedRows = CountRows(m_site, 2100);
+    const size_t armedRows = m_site.CountOperationRows(2100);
     {
         CDeviceSetalarm dialog(nullptr);
         QCOMPARE(dialog.TabWidget()->tabText(0), QString("DVR"));
@@ -224,7 +216,7 @@ void DeviceToolsTest::armingShowsOnTheArmedLinksAndIsLogged()
     QTRY_COMPARE(ArmedLinks(m_site, "dvr1"), 0);
     QTRY_COMPARE(ArmedLinks(m_site, "dvr2"), 0);
     QVERIFY(!Alarms().IsOnGuardDevice(m_site.m_dvr1->GetLSH()));
-    QCOMPARE(CountRows(m_site, 2101), size_t(2));
+    QCOMPARE(m_site.CountOperationRows(2101), size_t(2));
 }
 
 // NVRs are armed through the header box of their tab, and logged by name as well.
@@ -278,7 +270,7 @@ void DeviceToolsTest::broadcastBatchReachesThreeDevicesAndLeaves()
     CBroadCastWidget window(nullptr);
     DeviceBroadCastModel* model = DeviceBroadCastModel::Shared();
     QCOMPARE(model->rowCount(), 3);
-    const size_t logged = CountRows(m_site, 2000);
+    const size_t logged = m_site.CountOperationRows(2000);
 
     window.OnHeadClicked(Qt::Checked);
     QCOMPARE(model->Participants().size(), 3);
@@ -300,7 +292,7 @@ void DeviceToolsTest::broadcastBatchReachesThreeDevicesAndLeaves()
     QVERIFY(!Dizid::CSingleton<Dizid::CBroadcastCtrl>::Instance()->IsStarted());
     for (const char* device : {"dvr1", "dvr2", "ipc1"})
         QTRY_COMPARE(Broadcast(m_site, device).first, 0);
-    QCOMPARE(CountRows(m_site, 2000), logged + 6);
+    QCOMPARE(m_site.CountOperationRows(2000), logged + 6);
 }
 
 void DeviceToolsTest::broadcastRowsActOnTheirOwnDevice()

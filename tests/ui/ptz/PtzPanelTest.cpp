@@ -84,13 +84,6 @@ int ActiveBlinkTimers(CPTZControlWnd& panel)
     return active;
 }
 
-size_t CountRows(DizidTest::CPtzSite& site, int code)
-{
-    size_t count = 0;
-    for (const auto& row : site.OperationRows())
-        count += row.code == code ? 1 : 0;
-    return count;
-}
 } // namespace
 
 void PtzPanelTest::cleanup()
@@ -227,7 +220,7 @@ void PtzPanelTest::padButtonsMoveAndStopTheHead()
     CPTZControlWnd panel(nullptr);
     panel.SetControlStream(m_site.m_camera);
     QVERIFY(panel.IsEnableControl());
-    const size_t logged = CountRows(m_site, 300);
+    const size_t logged = m_site.CountOperationRows(300);
 
     const int pan = m_site.HeadValue(m_site.m_camera, "pan");
     QTest::mousePress(Button(panel, "m_pBtnRight"), Qt::LeftButton);
@@ -244,7 +237,7 @@ void PtzPanelTest::padButtonsMoveAndStopTheHead()
     QCOMPARE(m_site.HeadValue(m_site.m_camera, "pan"), stoppedAt);
     panel.CommandLayer().WaitForWorker();
     QCoreApplication::processEvents();
-    QCOMPARE(CountRows(m_site, 300), logged + 2); // the two starts
+    QCOMPARE(m_site.CountOperationRows(300), logged + 2); // the two starts
 }
 
 void PtzPanelTest::keysAndExternalEntryNeedThePtzRight()
@@ -282,7 +275,7 @@ void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
     QCOMPARE(table->GetRowCount(), 255);
     QCOMPARE(table->GetText(6, 0), QString("07"));
     QCOMPARE(table->GetText(6, 1), QString("Preset 7"));
-    const size_t logged = CountRows(m_site, 300);
+    const size_t logged = m_site.CountOperationRows(300);
     const int presets = m_site.HeadValue(m_site.m_camera, "presets");
 
     const int zoom = m_site.HeadValue(m_site.m_camera, "zoom");
@@ -313,7 +306,7 @@ void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
         QTest::mouseClick(Button(panel, "m_pBtnPresetEdit"), Qt::LeftButton);
     }
     QCOMPARE(m_site.HeadValue(m_site.m_camera, "presets"), presets + 1);
-    QCOMPARE(CountRows(m_site, 300), logged + 1);
+    QCOMPARE(m_site.CountOperationRows(300), logged + 1);
 
     QVERIFY(panel.PTZControl(11, 0, 0));
     QTRY_VERIFY(m_site.HeadValue(m_site.m_camera, "zoom") > zoom + 5);

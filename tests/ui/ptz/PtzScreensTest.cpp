@@ -180,15 +180,12 @@ void PtzScreensTest::pictureViewer()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    DizidTest::CPtzSite site;
-    std::string error;
-    if (!site.Start(error))
-    {
-        std::fprintf(stderr, "the sample site did not start: %s\n", error.c_str());
-        return 1;
-    }
-    PtzScreensTest test(site);
-    return QTest::qExec(&test, argc, argv);
+    return DizidTest::CPtzSite::Run(
+        [&](DizidTest::CPtzSite& site)
+        {
+            PtzScreensTest test(site);
+            return QTest::qExec(&test, argc, argv);
+        });
 }
 
 #include "PtzScreensTest.moc"

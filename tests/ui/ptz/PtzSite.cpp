@@ -19,6 +19,8 @@
 
 #include <QObject>
 
+#include <cstdio>
+
 namespace DizidTest
 {
 namespace
@@ -172,6 +174,26 @@ std::vector<tagOperationRow> CPtzSite::OperationRows()
                         static_cast<uint32_t>(std::stoll(users[i]))});
     Manager<Dizid::CLocalLogMgr>().InitLocalLogMgr();
     return rows;
+}
+
+size_t CPtzSite::CountOperationRows(int code)
+{
+    size_t count = 0;
+    for (const tagOperationRow& row : OperationRows())
+        count += row.code == code ? 1 : 0;
+    return count;
+}
+
+int CPtzSite::Run(const std::function<int(CPtzSite& site)>& tests)
+{
+    CPtzSite site;
+    std::string error;
+    if (!site.Start(error))
+    {
+        std::fprintf(stderr, "the sample site did not start: %s\n", error.c_str());
+        return 1;
+    }
+    return tests(site);
 }
 
 void CPtzSite::ClearNotices()

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ public:
 
     // Flushes the queued rows and reads the operation log in row order (restarts the log manager).
     std::vector<tagOperationRow> OperationRows();
+    size_t CountOperationRows(int code);
+    // Starts a site and runs the tests made on it; the failures (1 when the site did not start).
+    static int Run(const std::function<int(CPtzSite& site)>& tests);
     void ClearNotices();
 
     Dizid::CHandle<Dizid::CDevice> m_dvr1, m_dvr2, m_ipc1;

@@ -6,21 +6,14 @@
 #include <QApplication>
 #include <QtTest>
 
-#include <cstdio>
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    DizidTest::CPtzSite site;
-    std::string error;
-    if (!site.Start(error))
-    {
-        std::fprintf(stderr, "the sample site did not start: %s\n", error.c_str());
-        return 1;
-    }
-    PtzPanelTest panel(site);
-    DeviceToolsTest tools(site);
-    int failed = QTest::qExec(&panel, argc, argv);
-    failed += QTest::qExec(&tools, argc, argv);
-    return failed;
+    return DizidTest::CPtzSite::Run(
+        [&](DizidTest::CPtzSite& site)
+        {
+            PtzPanelTest panel(site);
+            DeviceToolsTest tools(site);
+            return QTest::qExec(&panel, argc, argv) + QTest::qExec(&tools, argc, argv);
+        });
 }
