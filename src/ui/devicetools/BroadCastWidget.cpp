@@ -21,7 +21,7 @@ CBroadCastWidget::CBroadCastWidget(QWidget* parent)
     SetContentWnd(m_pTable);
     if (QLayout* content = GetSetUpUiWidget()->layout())
         content->setContentsMargins(6, 6, 6, 6);
-    m_pTable->setModel(m_pModel);
+    m_pTable->setModel(m_pModel.data());
     if (auto* header = qobject_cast<CHeaderView*>(m_pTable->header()))
     {
         header->SetAutoChangeCheckbox(false);
@@ -36,12 +36,14 @@ void CBroadCastWidget::OnHeadClicked(int state)
 
 void CBroadCastWidget::OnBeginBroadCastThread(int state)
 {
+    if (!m_pModel)
+        return;
     const QList<DeviceBroadCastModel::tagPending> pending = m_pModel->PendingFor(state);
     if (pending.isEmpty())
         return;
     qRegisterMetaType<QMap<unsigned int, int>>("QMap<unsigned int, int>");
     CBroadCastThread thread(m_pModel->Participants(), pending);
-    connect(&thread, &CBroadCastThread::SignalRowState, m_pModel, &DeviceBroadCastModel::ShowRowState);
+    connect(&thread, &CBroadCastThread::SignalRowState, m_pModel.data(), &DeviceBroadCastModel::ShowRowState);
     connect(&thread, &CBroadCastThread::SignalBroadcastEnd, this, &CBroadCastWidget::OnBroadcastEnd);
     ChaseDialog busy(parentWidget(), CBusyCall::MoviePath(), tr("Processing..."), true);
     connect(&thread, &CBroadCastThread::SignalOver, &busy, &ChaseDialog::SetStopChase);
@@ -51,14 +53,16 @@ void CBroadCastWidget::OnBeginBroadCastThread(int state)
     busy.exec();
     thread.wait();
     // Row states and the end report still queued are delivered before the batch is left.
-    QCoreApplication::sendPostedEvents(m_pModel);
+    if (m_pModel)
+        QCoreApplication::sendPostedEvents(m_pModel.data());
     QCoreApplication::sendPostedEvents(this);
 }
 
 void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& participants,
                                       const QStringList& failures, bool startBatch)
 {
-    m_pModel->SetParticipants(participants);
+    if (m_pModel)
+        m_pModel->SetParticipants(participants);
     const QString text = !failures.isEmpty() ? failures.join(QString())
                          : startBatch        ? tr("Start broadcast succeed.")
                                              : tr("Stop broadcast succeed.");

@@ -2,13 +2,14 @@
 // the header that runs a batch behind the busy dialog.  Non-modal; UI thread only.
 #pragma once
 
+#include "ui/devicetools/DeviceBroadCastModel.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 
 class CTableView;
-class DeviceBroadCastModel;
 
 class CBroadCastWidget : public CBaseDialog
 {
@@ -25,6 +26,7 @@ public slots:
                         bool startBatch);
 
 private:
-    DeviceBroadCastModel* m_pModel;
+    // Released at shut-down, possibly before this window.
+    QPointer<DeviceBroadCastModel> m_pModel;
     CTableView* m_pTable;
 };

@@ -327,9 +327,15 @@ void DeviceToolsTest::broadcastRowsActOnTheirOwnDevice()
     QVERIFY(model->Participants().isEmpty());
     model->item(RowOf(model, "dvr1"))->setCheckState(Qt::Checked);
     QTRY_COMPARE(Broadcast(m_site, "dvr1").first, 1);
-    model->Clear();
-    QVERIFY(model->Participants().isEmpty());
+    // At shut-down every participant leaves, with its row.
+    const size_t stopped = m_site.OperationRows().size();
+    DeviceBroadCastModel::ReleaseShared();
     QTRY_COMPARE(Broadcast(m_site, "dvr1").first, 0);
+    QVERIFY(!Dizid::CSingleton<Dizid::CBroadcastCtrl>::Instance()->IsStarted());
+    const auto rows = m_site.OperationRows();
+    QCOMPARE(rows.size(), stopped + 1);
+    QCOMPARE(rows.back().content, std::string("Stop Broadcast"));
+    QCOMPARE(rows.back().device, m_site.m_dvr1->GetLSH());
 }
 
 // A first join that fails leaves no capture running and its row unticked, with the device's

@@ -5,7 +5,9 @@
 
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/PreviewEx/PreviewStream.h"
 #include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/BusinessRelated/PlaybackStarters.h"
 #include "ui/ptz/PTZControl.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/ptz/PTZPanelRules.h"
@@ -269,8 +271,9 @@ void PtzPanelTest::keysAndExternalEntryNeedThePtzRight()
 
 void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
 {
-    CPTZControlWnd panel(nullptr);
+    CPTZControlWnd panel(nullptr), sameChannel(nullptr);
     panel.SetControlStream(m_site.m_camera);
+    sameChannel.SetControlStream(m_site.m_camera);
     auto* table = Child<CTableView>(panel, "m_pTreeViewPreset");
     QCOMPARE(table->GetRowCount(), 255);
     QCOMPARE(table->GetText(6, 0), QString("07"));
@@ -289,6 +292,7 @@ void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
     QTest::mouseClick(Button(panel, "m_pBtnPresetEdit"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(m_site.m_camera->GetChannel()->GetPresetName(3)), QString("Gate view"));
     QCOMPARE(table->GetText(2, 1), QString("Gate view"));
+    QCOMPARE(Child<CTableView>(sameChannel, "m_pTreeViewPreset")->GetText(2, 1), QString("Gate view"));
     QCOMPARE(m_site.HeadValue(m_site.m_camera, "presets"), presets + 1);
 
     // Another row under a name already shown (stored or default) is refused, nothing sent.
@@ -318,6 +322,7 @@ void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
     OnDialog<CWarningDlg>([](CWarningDlg* dialog) { dialog->OnConfirmBtnClicked(); });
     QTest::mouseClick(Button(panel, "m_pBtnPresetRemove"), Qt::LeftButton);
     QCOMPARE(table->GetText(2, 1), QString("Preset 3"));
+    QCOMPARE(Child<CTableView>(sameChannel, "m_pTreeViewPreset")->GetText(2, 1), QString("Preset 3"));
     QVERIFY(m_site.m_camera->GetChannel()->GetPresetName(3).empty());
     QCOMPARE(m_site.HeadValue(m_site.m_camera, "presets"), presets);
     QVERIFY(m_site.m_toasts.contains("Delete preset success."));
@@ -502,6 +507,29 @@ void PtzPanelTest::bindingClearsThreeDAndEscapeUnbinds()
     QTest::keyClick(&second, Qt::Key_Return);
     QVERIFY(!second.isVisible());
     QVERIFY(second.GetStream() == m_site.m_camera);
+}
+
+// The video window binds its preview: only while it previews; the same one again changes nothing.
+void PtzPanelTest::previewBindsWhileItPreviews()
+{
+    CPTZControlWnd panel(nullptr);
+    Dizid::CPreviewStream preview;
+    panel.SetControlHandle(&preview);
+    QVERIFY(panel.GetStream().Empty());
+    QVERIFY(!panel.IsEnableControl());
+    CHandle<CStream> camera = m_site.m_camera;
+    QVERIFY(g_StartPreview(&preview, camera, nullptr, nullptr));
+    panel.SetControlHandle(&preview);
+    QVERIFY(panel.GetStream() == m_site.m_camera);
+    QVERIFY(panel.IsEnableControl());
+    Child<QTabWidget>(panel, "m_pTabWidget")->setCurrentIndex(1);
+    panel.SetControlHandle(&preview);
+    QCOMPARE(Child<QTabWidget>(panel, "m_pTabWidget")->currentIndex(), 1);
+    preview.StopPreview();
+    panel.SetControlHandle(&preview);
+    QVERIFY(panel.GetStream().Empty());
+    QVERIFY(!panel.IsEnableControl());
+    QCOMPARE(Child<QTabWidget>(panel, "m_pTabWidget")->currentIndex(), 0);
 }
 
 void PtzPanelTest::oneTouchFocusAndLensReset()

@@ -28,6 +28,7 @@ private slots:
     void patternIsRecordedAndRun();
     void lightBlinksOnEveryPanelOfTheChannel();
     void bindingClearsThreeDAndEscapeUnbinds();
+    void previewBindsWhileItPreviews();
     void oneTouchFocusAndLensReset();
 
 private:
