@@ -21,6 +21,7 @@ CBroadCastWidget::CBroadCastWidget(QWidget* parent)
     SetContentWnd(m_pTable);
     if (QLayout* content = GetSetUpUiWidget()->layout())
         content->setContentsMargins(6, 6, 6, 6);
+    m_pModel->SyncWithDevices();
     m_pTable->setModel(m_pModel.data());
     if (auto* header = qobject_cast<CHeaderView*>(m_pTable->header()))
     {

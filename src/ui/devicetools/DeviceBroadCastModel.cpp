@@ -35,10 +35,7 @@ DeviceBroadCastModel::DeviceBroadCastModel(QObject* parent) : QStandardItemModel
     setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
     setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    Dizid::CDeviceAbilityMgr abilities;
-    for (const qDizid::tagListedDevice& device : qDizid::ListedDevices())
-        if (!abilities.IsMatrixEncDev(device.type))
-            AppendRow(device.key, device.name);
+    SyncWithDevices();
     connect(this, &QStandardItemModel::dataChanged, this, &DeviceBroadCastModel::OnSlotDataChanged);
 }
 
@@ -192,6 +189,29 @@ QList<DeviceBroadCastModel::tagPending> DeviceBroadCastModel::PendingFor(int sta
     return pending;
 }
 
+void DeviceBroadCastModel::SyncWithDevices()
+{
+    const std::vector<qDizid::tagListedDevice> devices = qDizid::ListedDevices();
+    QList<unsigned int> listed;
+    Dizid::CDeviceAbilityMgr abilities;
+    for (const qDizid::tagListedDevice& device : devices)
+    {
+        if (abilities.IsMatrixEncDev(device.type))
+            continue;
+        listed << device.key;
+        if (RowOfDevice(device.key) < 0)
+            AppendRow(device.key, device.name);
+        else
+            OnDeviceRenamed(device.key, device.name);
+    }
+    for (int row = rowCount() - 1; row >= 0; --row)
+    {
+        const unsigned int key = item(row)->data(kKeyRole).toUInt();
+        if (!listed.contains(key))
+            OnDeviceRemoved(key);
+    }
+}
+
 void DeviceBroadCastModel::OnDeviceAdded(unsigned int deviceKey)
 {
     const Dizid::CHandle<Dizid::CDevice> device = qDizid::DeviceByKey(deviceKey);
@@ -217,7 +237,7 @@ void DeviceBroadCastModel::OnDeviceRemoved(unsigned int deviceKey)
 void DeviceBroadCastModel::OnDeviceRenamed(unsigned int deviceKey, const QString& name)
 {
     const int row = RowOfDevice(deviceKey);
-    if (row >= 0)
+    if (row >= 0 && item(row)->text() != name)
         item(row)->setText(name);
 }
 

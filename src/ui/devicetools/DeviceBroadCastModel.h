@@ -47,6 +47,10 @@ public:
     // Sets a row's box without acting on it (a batch reports what it did).
     void ShowRowState(unsigned int deviceKey, bool checked);
 
+    // Brings the rows in line with the device manager: rows for new devices, none for deleted
+    // ones (which leave), current names.  Each window does it when it opens.
+    void SyncWithDevices();
+
 public slots:
     // Following the device list: a device added, removed, renamed or logged out.
     void OnDeviceAdded(unsigned int deviceKey);

@@ -6,6 +6,7 @@
 #include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
 #include "module/Audio/Intercom/BroadcastCtrl.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "support/DevSimProcess.h"
 #include "support/TempDir.h"
 #include "support/VoiceTestDevices.h"
@@ -307,6 +308,22 @@ void DeviceToolsTest::broadcastRowsActOnTheirOwnDevice()
     QVERIFY(model->Participants().contains(dvr2));
     QTRY_COMPARE(Broadcast(m_site, "dvr2").first, 1);
     QCOMPARE(Broadcast(m_site, "dvr1").first, 0);
+    // A device added meanwhile gets its row when a window opens, a deleted one loses it.
+    auto& manager = *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance();
+    Dizid::CHandle<Dizid::CDevice> added =
+        manager.CreateDeviceByIP("dvr9", "127.0.0.99", 8000, "admin", "pw", "");
+    QVERIFY(!added.Empty());
+    const uint32_t addedKey = added->GetLSH();
+    {
+        CBroadCastWidget another(nullptr);
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(model->item(model->RowOfDevice(addedKey))->text(), QString("dvr9"));
+    }
+    manager.Delete(added);
+    CBroadCastWidget(nullptr).close();
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->RowOfDevice(addedKey), -1);
+    QVERIFY(model->Participants().contains(dvr2));
     // A rename does not join again.
     model->OnDeviceRenamed(dvr2, "warehouse");
     QCOMPARE(model->item(row)->text(), QString("warehouse"));
