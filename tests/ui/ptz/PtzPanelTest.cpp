@@ -375,6 +375,21 @@ void PtzPanelTest::patrolIsBuiltRunStoppedAndShortened()
     QVERIFY(!table->GetUserDefineData(0, 0, qDizid::RoleButtonEnabled).toBool());
     QVERIFY(table->GetUserDefineData(1, 0, qDizid::RoleButtonEnabled).toBool());
 
+    // Modifying a point opens on its values and rewrites it on the device.
+    OnDialog<CPTZPatrolPointDlg>(
+        [](CPTZPatrolPointDlg* dialog)
+        {
+            QCOMPARE(dialog->PresetName(), QString("Preset 2"));
+            QCOMPARE(dialog->Time(), 7);
+            QCOMPARE(dialog->Speed(), 20);
+            dialog->findChild<QSpinBox*>("m_pEditSpeed")->setValue(33);
+            dialog->accept();
+        });
+    panel.OnDoubleClickedPatrol(table->model()->index(1, 2));
+    QCOMPARE(table->GetText(1, 4), QString("33"));
+    panel.GetPatrolInfo();
+    QCOMPARE(table->GetText(1, 4), QString("33"));
+
     QTest::mouseClick(Button(panel, "m_pBtnPatrolRun"), Qt::LeftButton);
     QCOMPARE(m_site.Head(m_site.m_other)["cruise"], std::string("1"));
     QTest::mouseClick(Button(panel, "m_pBtnPatrolStop"), Qt::LeftButton);
@@ -425,6 +440,17 @@ void PtzPanelTest::patternIsRecordedAndRun()
     QCOMPARE(m_site.Head(m_site.m_other)["pattern"], std::string("recording"));
     QVERIFY(!Button(panel, "m_pBtnPatternRun")->isEnabled());
     QVERIFY(Button(panel, "m_pBtnPatternEnd")->isEnabled());
+    // Run while recording: told to stop recording first, nothing sent.
+    QString told;
+    OnDialog<CWarningDlg>(
+        [&told](CWarningDlg* dialog)
+        {
+            told = dialog->GetTitle();
+            dialog->OnCloseBtnClicked();
+        });
+    panel.OnClickBtnPatternRun();
+    QCOMPARE(told, QString("Information"));
+    QCOMPARE(m_site.Head(m_site.m_other)["pattern"], std::string("recording"));
 
     const int pan = m_site.HeadValue(m_site.m_other, "pan");
     QVERIFY(panel.PTZControl(24, 0, 0));
