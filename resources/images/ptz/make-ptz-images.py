@@ -71,9 +71,11 @@ def tools():
     icon("MainView/PTZ/LightFalse.png", (bulb, k.GREY), (k.rect(9, 19, 15, 22), k.DARK))
     blade = lambda a: k.segment(C, 20, C + 11 * math.cos(math.radians(a)), 20 - 11 * math.sin(math.radians(a)), 2.4)
     arc = lambda x, y: 9 ** 2 <= (x - C) ** 2 + (y - 20) ** 2 <= 11 ** 2 and y < 20
-    icon("MainView/PTZ/WiperLeft.png", (blade(150), k.DARK), (k.circle(C, 20, 2), k.DARK))
-    icon("MainView/PTZ/rain_brush.png", (arc, (58, 148, 214, 140)), (blade(60), k.BLUE),
-         (k.circle(C, 20, 2), k.DARK))
+    glass = lambda x, y: 10.5 ** 2 <= (x - C) ** 2 + (y - 20) ** 2 <= 12 ** 2 and y < 20.5
+    icon("MainView/PTZ/WiperLeft.png", (glass, k.GREY), (blade(165), k.DARK), (k.circle(C, 20, 2), k.DARK))
+    drops = k.union(k.circle(8, 9, 1.3), k.circle(15, 7, 1.3), k.circle(17, 13, 1.3))
+    icon("MainView/PTZ/rain_brush.png", (arc, (58, 148, 214, 120)), (glass, k.GREY), (drops, k.BLUE),
+         (blade(60), k.BLUE), (k.circle(C, 20, 2), k.DARK))
 
 
 def tabs():

@@ -533,6 +533,13 @@ void PtzPanelTest::bindingClearsThreeDAndEscapeUnbinds()
     QTest::keyClick(&second, Qt::Key_Return);
     QVERIFY(!second.isVisible());
     QVERIFY(second.GetStream() == m_site.m_camera);
+
+    // A panel of another kind has no "Patrol" tab nor 3D button and never binds.
+    CPTZControlWnd other(nullptr, PTZTypeOther);
+    QCOMPARE(Child<QTabWidget>(other, "m_pTabWidget")->count(), 2);
+    QVERIFY(Button(other, "m_pBtn3D")->isHidden());
+    other.SetControlStream(m_site.m_camera);
+    QVERIFY(other.GetStream().Empty());
 }
 
 // The video window binds its preview: only while it previews; the same one again changes nothing.
