@@ -136,14 +136,14 @@ struct CPTZControl::tagImpl
         return ok;
     }
 
-    void ShowRefusal(const CHandle<CStream>& camera, uint64_t lastError) const
+    void ShowRefusal(const CHandle<CStream>& target, uint64_t lastError) const
     {
         QString name;
         try
         {
-            if (camera.Empty())
+            if (target.Empty())
                 return;
-            name = qDizid::ConvertToUnicode(camera->GetName().c_str(), false);
+            name = qDizid::ConvertToUnicode(target->GetName().c_str(), false);
         }
         catch (const Dizid::CHandleException&)
         {
@@ -365,67 +365,59 @@ void CPTZControl::SetChannelFlag(const CHandle<CChannel>& channel, std::atomic<b
     }
 }
 
-namespace
-{
-bool ReadFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag)
-{
-    return CPTZControl::ChannelFlag(channel, flag);
-}
-
-bool WriteFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag, bool on)
-{
-    CPTZControl::SetChannelFlag(channel, flag, on);
-    return true;
-}
-} // namespace
-
 bool CPTZControl::Is3DPosition() const
 {
-    return ReadFlag(GetHChannel(), &CChannel::m_3DPosition);
+    return ChannelFlag(GetHChannel(), &CChannel::m_3DPosition);
 }
 bool CPTZControl::Set3DPosition(bool on)
 {
-    return WriteFlag(GetHChannel(), &CChannel::m_3DPosition, on);
+    SetChannelFlag(GetHChannel(), &CChannel::m_3DPosition, on);
+    return true;
 }
 bool CPTZControl::IsLight() const
 {
-    return ReadFlag(GetHChannel(), &CChannel::m_light);
+    return ChannelFlag(GetHChannel(), &CChannel::m_light);
 }
 bool CPTZControl::SetLight(bool on)
 {
-    return WriteFlag(GetHChannel(), &CChannel::m_light, on);
+    SetChannelFlag(GetHChannel(), &CChannel::m_light, on);
+    return true;
 }
 bool CPTZControl::IsWiper() const
 {
-    return ReadFlag(GetHChannel(), &CChannel::m_wiper);
+    return ChannelFlag(GetHChannel(), &CChannel::m_wiper);
 }
 bool CPTZControl::SetWiper(bool on)
 {
-    return WriteFlag(GetHChannel(), &CChannel::m_wiper, on);
+    SetChannelFlag(GetHChannel(), &CChannel::m_wiper, on);
+    return true;
 }
 bool CPTZControl::IsAutoTurn() const
 {
-    return ReadFlag(GetHChannel(), &CChannel::m_autoTurn);
+    return ChannelFlag(GetHChannel(), &CChannel::m_autoTurn);
 }
 bool CPTZControl::SetAutoTurn(bool on, int)
 {
-    return WriteFlag(GetHChannel(), &CChannel::m_autoTurn, on);
+    SetChannelFlag(GetHChannel(), &CChannel::m_autoTurn, on);
+    return true;
 }
 bool CPTZControl::IsRecordPattern() const
 {
-    return ReadFlag(GetHChannel(), &CChannel::m_recordPattern);
+    return ChannelFlag(GetHChannel(), &CChannel::m_recordPattern);
 }
 bool CPTZControl::SetRecordPattern(bool on)
 {
-    return WriteFlag(GetHChannel(), &CChannel::m_recordPattern, on);
+    SetChannelFlag(GetHChannel(), &CChannel::m_recordPattern, on);
+    return true;
 }
 bool CPTZControl::IsRunPattern() const
 {
-    return ReadFlag(GetHChannel(), &CChannel::m_runPattern);
+    return ChannelFlag(GetHChannel(), &CChannel::m_runPattern);
 }
 bool CPTZControl::SetRunPattern(bool on)
 {
-    return WriteFlag(GetHChannel(), &CChannel::m_runPattern, on);
+    SetChannelFlag(GetHChannel(), &CChannel::m_runPattern, on);
+    return true;
 }
 
 void CPTZControl::SetSender(Sender sender)
