@@ -33,6 +33,9 @@
 #include "ui/users/AutoLoginStore.h"
 #include "ui/users/UserLoginDialog.h"
 #include "ui/users/logs/LogPages.h"
+#include "ui/devicetools/DeviceBroadCastModel.h"
+#include "ui/devicetools/DeviceToolHooks.h"
+#include "ui/models/ModelManager.h"
 #include "ui/users/UserLoginLogic.h"
 #include "ui/widgets/base/ClientConfig.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
@@ -179,6 +182,7 @@ void CDizidApplication::InitGuiModel()
     CToolTip::setFont(tipFont);
     CUserSwitchPages::Install(&s_switchPages);
     qDizid::RegisterLogPages();
+    qDizid::InstallDeviceToolHooks();
     qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
     {
         CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);
@@ -317,6 +321,10 @@ void CDizidApplication::ShowCloseSplash()
 
 void CDizidApplication::UnInitGuiModel()
 {
+    // The shared models observe the core: they go before it shuts down.
+    DeviceBroadCastModel::ReleaseShared();
+    if (m_bCoreStarted)
+        CSingleton<CModelManager>::Instance()->Clear();
     CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
     CSingleton<ClientConfigMgr>::Instance()->Clear();
     CSingleton<CViewStoregeManager>::Instance()->Clear();
