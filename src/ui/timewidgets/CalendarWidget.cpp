@@ -195,6 +195,7 @@ void CCalendarWidget::SetSelectedDate(QDate date)
     Update();
     const QDate current = m_pModel->m_date;
     ShowMonth(current.year(), current.month());
+    m_pNavigator->setDate(current);
     emit SelectionChanged();
 }
 
@@ -209,6 +210,7 @@ void CCalendarWidget::SetSelectedDate(const QDate& from, const QDate& to)
     Update();
     const QDate current = m_pModel->m_date;
     ShowMonth(current.year(), current.month());
+    m_pNavigator->setDate(current);
 }
 
 QDate CCalendarWidget::MinimumDate() const
