@@ -15,6 +15,12 @@ ScheduleDayScene::ScheduleDayScene(qreal x, qreal y, qreal width, qreal height, 
     connect(this, &QGraphicsScene::selectionChanged, this, &ScheduleDayScene::OnTimeItemSelectChange);
 }
 
+ScheduleDayScene::~ScheduleDayScene()
+{
+    // The base class removes the periods after this part is gone: no selection report then.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &ScheduleDayScene::OnTimeItemSelectChange);
+}
+
 int ScheduleDayScene::TimeToPos(QTime time) const
 {
     const qreal exact = (time.hour() * 60 + time.minute()) * m_rect.width() / kDayMinutes;

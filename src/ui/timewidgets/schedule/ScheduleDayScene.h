@@ -16,6 +16,7 @@ public:
     static constexpr int s_nMaxItems = 8;
 
     ScheduleDayScene(qreal x, qreal y, qreal width, qreal height, QObject* parent = nullptr);
+    ~ScheduleDayScene() override;
 
     void AddTimeItem(QTime start, QTime stop, ScheduleTimeItem::ScheduleItemType type);
     int TimeToPos(QTime time) const;

@@ -565,6 +565,12 @@ void ScheduleWidget::CancleTemplateEdit()
             m_rows.at(row)->SetText(m_names.at(row));
 }
 
+bool ScheduleWidget::ChangedFromOpening() const
+{
+    // A template editor opens on no schedule: there is no change to ask about.
+    return m_openingId != -1 && m_openingId != m_currentId;
+}
+
 void ScheduleWidget::RestoreOpeningTemplate()
 {
     // A template editor never had a schedule to open with: there is nothing to restore.
@@ -630,13 +636,13 @@ void ScheduleWidget::OnCloseClicked()
             accept();
             return;
         }
-        if (m_openingId != m_currentId &&
+        if (ChangedFromOpening() &&
             CWarningDlg::CheckMessageInfo(title, tr("Do you want to change template?"), this) != 1)
             RestoreOpeningTemplate();
         accept();
         return;
     }
-    if (m_openingId != m_currentId)
+    if (ChangedFromOpening())
     {
         if (CWarningDlg::CheckMessageInfo(title, tr("Do you want to change template?"), this) == 1)
         {

@@ -105,6 +105,7 @@ private:
     void ReturnToSelectionMode();
     void CancleTemplateEdit();
     void RestoreOpeningTemplate();
+    bool ChangedFromOpening() const;
     int SelectedRowId() const;
     bool ShowsCustom() const { return m_currentId - m_base >= 1000; }
     QList<QPushButton*> TypeButtons() const;
