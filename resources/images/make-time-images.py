@@ -109,20 +109,20 @@ def schedule():
         c.draw(rect(x, 9, x + 1, 16), (70, 70, 70, 255))
     c.save("button/Remove.png")
     c = Canvas(12, 12)
-    c.draw(rounded(0, 0, 12, 12, 3), (96, 96, 96, 255))
-    c.draw(rect(4, 4, 8, 8), (52, 52, 52, 255))
+    c.draw(rounded(0, 0, 12, 12, 3), (150, 150, 150, 255))
+    c.draw(rounded(1, 1, 11, 11, 2), (226, 228, 230, 255))
     c.save("public/Schedule/ScheduleFrameBackground.png")
     # A day row: hour ruler (numbers every two hours, ticks every hour) over the day strip at x 10.
     c = Canvas(635, 44)
-    c.draw(rect(0, 0, 635, 44), (52, 52, 52, 255))
+    c.draw(rect(0, 0, 635, 44), (226, 228, 230, 255))
     for hour in range(25):
         x = 10 + hour * 24
         top = 17 if hour % 2 == 0 else 20
-        c.draw(rect(x, top, x + 1, 25), (200, 200, 200, 255))
+        c.draw(rect(x, top, x + 1, 25), (90, 90, 90, 255))
         if hour % 2 == 0:
             label = str(hour)
-            text(c, x - (len(label) * 4 - 1) // 2, 9, label, (230, 230, 230, 255))
-    c.draw(rect(9, 25, 587, 41), (30, 30, 30, 255))
+            text(c, x - (len(label) * 4 - 1) // 2, 9, label, (40, 40, 40, 255))
+    c.draw(rect(9, 25, 587, 41), (110, 110, 110, 255))
     c.save("public/Schedule/ScheduleBackground.png")
     c = Canvas(576, 14)
     c.draw(rect(0, 0, 576, 14), (214, 214, 214, 255))

@@ -3,6 +3,7 @@
 #include "ui/timewidgets/CalendarWidget.h"
 #include "ui/timewidgets/ClientLocale.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
 
@@ -16,6 +17,9 @@ void DrawText(QPainter* painter, const QRect& area, const QString& text, int poi
     QFont font;
     font.setWeight(QFont::Bold);
     font.setPointSize(pointSize);
+    // A text wider than its area (large screen fonts) is drawn smaller rather than cut.
+    while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > area.width())
+        font.setPointSize(font.pointSize() - 1);
     painter->setFont(font);
     painter->setPen(pen);
     painter->drawText(area, Qt::AlignCenter, text);

@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -114,6 +115,9 @@ QToolButton* CCalendarWidget::MakeArrowButton(const char* name, const char* pict
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     button->setIcon(QIcon(picture));
     button->setIconSize(QSize(16, 16));
+    // Just the 16-pixel arrow, so that long month names keep their room in the 183-pixel bar.
+    button->setFixedWidth(16);
+    button->setStyleSheet("QToolButton{border:none;padding:0px;}");
     return button;
 }
 
@@ -139,7 +143,8 @@ void CCalendarWidget::BuildNavigationBar()
     m_pMonthLabel->setFont(bold);
     m_pYearLabel = new QLabel(m_pNavBar);
     m_pYearLabel->setObjectName("qt_calendar_m_yearlabel");
-    m_pYearLabel->setFixedWidth(30);
+    // 30 pixels, or the width of four bold digits where the font is larger.
+    m_pYearLabel->setFixedWidth(qMax(30, QFontMetrics(bold).horizontalAdvance("0000") + 2));
     m_pYearLabel->setAlignment(Qt::AlignCenter);
     m_pYearLabel->setFont(bold);
 
