@@ -1,6 +1,7 @@
 #include "ui/timewidgets/schedule/ScheduleFrame.h"
 
 #include "module/InfoMgr/RecordScheduleMgr/RecordSchedule/RecordScheduleMgr.h"
+#include "module/Public/Error.h"
 #include "ui/timewidgets/ClientLocale.h"
 #include "ui/timewidgets/schedule/GraphicsView.h"
 #include "ui/timewidgets/schedule/ScheduleDayScene.h"
@@ -23,6 +24,18 @@ Dizid::CRecordSchedule* StoredTemplate(int index)
         return nullptr;
     return Dizid::CSingleton<Dizid::CRecordScheduleMgr>::Instance()->GetRecordSchedule(
         static_cast<unsigned long>(index));
+}
+// Writes one day of a template; a store error counts as a failed day (the day keeps its periods).
+bool WriteDay(Dizid::CRecordSchedule* stored, const std::vector<Dizid::CRecordingTime>& periods, int day)
+{
+    try
+    {
+        return stored->SetRecordingTimes(periods, Dizid::tagRecordScheduleData::Week(day));
+    }
+    catch (const Dizid::CError&)
+    {
+        return false;
+    }
 }
 } // namespace
 
@@ -292,7 +305,7 @@ bool ScheduleFrame::SaveTemplate(int n)
         std::vector<Dizid::CRecordingTime> periods;
         for (const ScheduleData& span : m_cache.at(n).value(day))
             periods.push_back(qDizid::ToRecordingTime(span));
-        if (!stored->SetRecordingTimes(periods, Dizid::tagRecordScheduleData::Week(day)))
+        if (!WriteDay(stored, periods, day))
             failed.insert(day);
     }
     m_modifiedDays[n] = failed;

@@ -1,6 +1,7 @@
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 
 #include "module/InfoMgr/RecordScheduleMgr/RecordSchedule/RecordScheduleMgr.h"
+#include "module/Public/Error.h"
 #include "ui/timewidgets/schedule/GraphicsView.h"
 #include "ui/timewidgets/schedule/ScheduleDaySelect.h"
 #include "ui/timewidgets/schedule/ScheduleFrame.h"
@@ -532,9 +533,18 @@ bool ScheduleWidget::SaveTemplateName()
         const QString text = m_rows.at(row)->GetText();
         if (text == m_names.at(row))
             continue;
-        if (Dizid::CRecordSchedule* stored =
-                Store()->GetRecordSchedule(static_cast<unsigned long>(m_base + row)))
+        Dizid::CRecordSchedule* stored = Store()->GetRecordSchedule(static_cast<unsigned long>(m_base + row));
+        if (!stored)
+            continue;
+        try
+        {
             stored->SetTemplateName(qDizid::ConvertFromUnicodeQString(text, false));
+        }
+        catch (const Dizid::CError&)
+        {
+            m_rows.at(row)->ShowTooltip(tr("Template name could not be saved."));
+            return false;
+        }
     }
     m_names = working;
     return true;

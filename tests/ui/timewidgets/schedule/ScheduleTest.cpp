@@ -173,6 +173,8 @@ private slots:
     void templateNamesAreChecked();
     void cancelAndCloseWithoutOpeningTemplate();
     void closeAsksAndSaves();
+    void customWeekConfirmAndCancel();
+    void saveGoesOnPastAFailingTemplate();
 
 private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
@@ -674,6 +676,72 @@ void ScheduleTest::closeAsksAndSaves()
     QCOMPARE(wednesday.size(), size_t(1));
     QCOMPARE(qDizid::FromRecordingTime(wednesday.at(0)), Span(QTime(10, 0), QTime(12, 0)));
     QVERIFY(Store()->GetRecordSchedule(7)->SetRecordingTimes({}, Dizid::tagRecordScheduleData::Week(2)));
+}
+
+// Custom week: a drawn period reaches the caller on Confirm; Cancel after choosing another row
+// goes back to the opening row and rejects.
+void ScheduleTest::customWeekConfirmAndCancel()
+{
+    const ScheduleWeek own = Week({Span(QTime(6, 0), QTime(7, 0))});
+    {
+        ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, nullptr);
+        editor.SetRecordParameters(own);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        DragX(editor.Frame()->Views().at(4), 480, 528); // Friday 20:00-22:00
+        QMetaObject::invokeMethod(&editor, "OnConfirm");
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        const std::vector<ScheduleData> friday = editor.GetRecordParameters().value(4);
+        QCOMPARE(friday.size(), size_t(2));
+        QCOMPARE(friday.at(1), Span(QTime(20, 0), QTime(22, 0)));
+        QCOMPARE(editor.GetTempText(), QString("Custom"));
+    }
+    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, nullptr);
+    editor.SetRecordParameters(own);
+    Choose(editor, 1);
+    QCOMPARE(editor.GetTempText(), QString("Weekday"));
+    QMetaObject::invokeMethod(&editor, "OnCancleClicked");
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(editor.CurrentId(), ScheduleFrame::s_nCustomId);
+    QCOMPARE(editor.GetRecordParameters(), own);
+}
+
+// A template the store refuses to take is reported and keeps its changes; the other modified
+// templates are still written.
+void ScheduleTest::saveGoesOnPastAFailingTemplate()
+{
+    const int refused = 8;
+    const int accepted = 9;
+    DizidTest::RunSql(m_pDb->Path(), "CREATE TRIGGER RefuseTemplate BEFORE INSERT ON TCfg_RecordingTime WHEN "
+                                     "NEW.RecordScheduleLSH = " +
+                                         std::to_string(refused * 8 + 1) +
+                                         " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    ScheduleFrame frame;
+    frame.GetAllTemplateData(0);
+    frame.SetEnableEdit(true);
+    QSignalSpy failed(&frame, &ScheduleFrame::SignalSaveFailed);
+    for (int index : {refused, accepted})
+    {
+        frame.OnLoadTemp(index);
+        frame.Scenes().at(0)->AddTimeItem(QTime(1, 0), QTime(2, 0), ScheduleTimeItem::Continuous);
+        frame.Scenes().at(0)->SetModify(true);
+        QVERIFY(frame.CheckForSave());
+    }
+    frame.OnSave(true);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).value<QList<int>>(), QList<int>({refused}));
+    QVERIFY(StoredDay(refused, 0).empty());
+    QCOMPARE(StoredDay(accepted, 0).size(), size_t(1));
+    QCOMPARE(frame.CachedWeek(refused).value(0).size(), size_t(1));
+
+    DizidTest::RunSql(m_pDb->Path(), "DROP TRIGGER RefuseTemplate;");
+    failed.clear();
+    frame.OnSave(true);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(StoredDay(refused, 0).size(), size_t(1));
+    for (int index : {refused, accepted})
+        QVERIFY(
+            Store()->GetRecordSchedule(index)->SetRecordingTimes({}, Dizid::tagRecordScheduleData::Week(0)));
 }
 
 QTEST_MAIN(ScheduleTest)
