@@ -72,6 +72,27 @@ QString TwoDigits(int value)
 }
 } // namespace
 
+void CCalendarDateSectionValidator::Reset(int value)
+{
+    m_value = m_oldValue = value;
+    m_pos = 0;
+}
+
+QString CCalendarDateSectionValidator::TwoDigitText() const
+{
+    return highlightString(TwoDigits(m_value), m_pos);
+}
+
+QString CCalendarDateSectionValidator::NumberOrName(int number, int repeat, const QString& shortName,
+                                                    const QString& longName)
+{
+    if (repeat <= 1)
+        return QString::number(number);
+    if (repeat == 2)
+        return TwoDigits(number);
+    return repeat == 3 ? shortName : longName;
+}
+
 // ---- day ----
 
 Section CCalendarDayValidator::handleKey(int key)
@@ -88,24 +109,18 @@ QDate CCalendarDayValidator::applyToDate(const QDate& date) const
 
 void CCalendarDayValidator::setDate(const QDate& date)
 {
-    m_value = m_oldValue = date.day();
-    m_pos = 0;
+    Reset(date.day());
 }
 
 QString CCalendarDayValidator::text() const
 {
-    return highlightString(TwoDigits(m_value), m_pos);
+    return TwoDigitText();
 }
 
 QString CCalendarDayValidator::text(const QDate& date, int repeat) const
 {
-    if (repeat <= 1)
-        return QString::number(date.day());
-    if (repeat == 2)
-        return TwoDigits(date.day());
-    if (repeat == 3)
-        return m_locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
-    return m_locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+    return NumberOrName(date.day(), repeat, m_locale.dayName(date.dayOfWeek(), QLocale::ShortFormat),
+                        m_locale.dayName(date.dayOfWeek(), QLocale::LongFormat));
 }
 
 // ---- month ----
@@ -124,24 +139,19 @@ QDate CCalendarMonthValidator::applyToDate(const QDate& date) const
 
 void CCalendarMonthValidator::setDate(const QDate& date)
 {
-    m_value = m_oldValue = date.month();
-    m_pos = 0;
+    Reset(date.month());
 }
 
 QString CCalendarMonthValidator::text() const
 {
-    return highlightString(TwoDigits(m_value), m_pos);
+    return TwoDigitText();
 }
 
 QString CCalendarMonthValidator::text(const QDate& date, int repeat) const
 {
-    if (repeat <= 1)
-        return QString::number(date.month());
-    if (repeat == 2)
-        return TwoDigits(date.month());
-    if (repeat == 3)
-        return m_locale.standaloneMonthName(date.month(), QLocale::ShortFormat);
-    return m_locale.standaloneMonthName(date.month(), QLocale::LongFormat);
+    return NumberOrName(date.month(), repeat,
+                        m_locale.standaloneMonthName(date.month(), QLocale::ShortFormat),
+                        m_locale.standaloneMonthName(date.month(), QLocale::LongFormat));
 }
 
 // ---- year ----
@@ -210,8 +220,7 @@ QDate CCalendarYearValidator::applyToDate(const QDate& date) const
 
 void CCalendarYearValidator::setDate(const QDate& date)
 {
-    m_value = m_oldValue = date.year();
-    m_pos = 0;
+    Reset(date.year());
 }
 
 QString CCalendarYearValidator::text() const

@@ -38,6 +38,10 @@ protected:
     // Keys of a two-digit section (day, month): wrapping arrows, digits capped at max, Backspace.
     Section TwoDigitKey(int key, int max);
     Section BackspaceTwoDigits();
+    void Reset(int value);
+    QString TwoDigitText() const;
+    // Repeat 1: the number, 2: two digits, 3: the short name, 4: the long name.
+    static QString NumberOrName(int number, int repeat, const QString& shortName, const QString& longName);
 
     int m_pos = 0;
     int m_value = 1;

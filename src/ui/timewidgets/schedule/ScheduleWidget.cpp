@@ -385,46 +385,41 @@ void ScheduleWidget::PressTypeButton(int type)
 
 // ---- record types and span buttons ----
 
+void ScheduleWidget::ChooseDrawType(ScheduleTimeItem::ScheduleItemType type)
+{
+    m_drawType = type;
+    emit SignalTypeChange(type);
+    PressTypeButton(type);
+}
+
 void ScheduleWidget::OnBtnContinue()
 {
-    m_drawType = ScheduleTimeItem::Continuous;
-    emit SignalTypeChange(ScheduleTimeItem::Continuous);
-    PressTypeButton(m_drawType);
+    ChooseDrawType(ScheduleTimeItem::Continuous);
 }
 
 void ScheduleWidget::OnBtnEvent()
 {
-    m_drawType = ScheduleTimeItem::Event;
-    emit SignalTypeChange(ScheduleTimeItem::Event);
-    PressTypeButton(m_drawType);
+    ChooseDrawType(ScheduleTimeItem::Event);
 }
 
 void ScheduleWidget::OnBtnCommand()
 {
-    m_drawType = ScheduleTimeItem::Command;
-    emit SignalTypeChange(ScheduleTimeItem::Command);
-    PressTypeButton(m_drawType);
+    ChooseDrawType(ScheduleTimeItem::Command);
 }
 
 void ScheduleWidget::OnBtnEventCommand()
 {
-    m_drawType = ScheduleTimeItem::EventCommand;
-    emit SignalTypeChange(ScheduleTimeItem::EventCommand);
-    PressTypeButton(m_drawType);
+    ChooseDrawType(ScheduleTimeItem::EventCommand);
 }
 
 void ScheduleWidget::OnBtnMotion()
 {
-    m_drawType = ScheduleTimeItem::Motion;
-    emit SignalTypeChange(ScheduleTimeItem::Motion);
-    PressTypeButton(m_drawType);
+    ChooseDrawType(ScheduleTimeItem::Motion);
 }
 
 void ScheduleWidget::OnBtnAlarm()
 {
-    m_drawType = ScheduleTimeItem::Alarm;
-    emit SignalTypeChange(ScheduleTimeItem::Alarm);
-    PressTypeButton(m_drawType);
+    ChooseDrawType(ScheduleTimeItem::Alarm);
 }
 
 void ScheduleWidget::OnBtnOther()

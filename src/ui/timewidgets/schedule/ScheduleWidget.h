@@ -96,6 +96,7 @@ private:
     void InitTempByType(int iType);
     void EnableEditButtons(bool enable);
     void PressTypeButton(int type);
+    void ChooseDrawType(ScheduleTimeItem::ScheduleItemType type);
     void PressOneOf(const QList<QPushButton*>& group, QPushButton* pressed);
     bool IsRecordLikeKind() const;
     int FirstEditableId() const;

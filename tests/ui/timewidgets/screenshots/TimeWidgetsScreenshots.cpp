@@ -22,22 +22,17 @@
 
 namespace
 {
-bool SingleColour(const QImage& image)
+// More than one colour once reduced to a palette: the picture shows something.
+bool ShowsSomething(const QImage& image)
 {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb first = rgb.pixel(0, 0);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != first)
-                return false;
-    return true;
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).colorCount() > 1;
 }
 
 bool Save(QWidget* widget, const QString& name)
 {
     const QImage shot = widget->grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    return !shot.isNull() && shot.save(file) && !SingleColour(shot);
+    return !shot.isNull() && shot.save(file) && ShowsSomething(shot);
 }
 
 ScheduleData Span(int fromHour, int toHour, ScheduleTimeItem::ScheduleItemType type)
