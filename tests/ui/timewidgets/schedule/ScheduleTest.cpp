@@ -174,6 +174,7 @@ private slots:
     void cancelAndCloseWithoutOpeningTemplate();
     void closeAsksAndSaves();
     void customWeekConfirmAndCancel();
+    void removeAndCopyThroughTheDialog();
     void saveGoesOnPastAFailingTemplate();
 
 private:
@@ -704,6 +705,38 @@ void ScheduleTest::customWeekConfirmAndCancel()
     QCOMPARE(editor.result(), int(QDialog::Rejected));
     QCOMPARE(editor.CurrentId(), ScheduleFrame::s_nCustomId);
     QCOMPARE(editor.GetRecordParameters(), own);
+}
+
+// In the Custom row: a click on a period selects its day and enables Remove and Copy to;
+// Remove deletes it; Copy to puts the selected day on the checked days.
+void ScheduleTest::removeAndCopyThroughTheDialog()
+{
+    ScheduleWeek week = Week({});
+    week[0] = {Span(QTime(8, 0), QTime(12, 0)), Span(QTime(14, 0), QTime(16, 0), ScheduleTimeItem::Event)};
+    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, nullptr);
+    editor.SetRecordParameters(week);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(!editor.Form()->m_pBtnRemove->isEnabled());
+    Click(editor.Frame()->Views().at(0), 350); // the 14:00-16:00 period
+    QCOMPARE(editor.Frame()->SelectedDay(), 0);
+    QVERIFY(editor.Form()->m_pBtnRemove->isEnabled());
+    QVERIFY(editor.Form()->m_pBtnCopy->isEnabled());
+    QCOMPARE(editor.Frame()->TimeTip()->text(), QString("14:00-16:00"));
+    QTest::mouseClick(editor.Form()->m_pBtnRemove, Qt::LeftButton);
+    QCOMPARE(editor.GetRecordParameters().value(0), std::vector<ScheduleData>({week[0].at(0)}));
+
+    Click(editor.Frame()->Views().at(0), 250);
+    QTest::mouseClick(editor.Form()->m_pBtnCopy, Qt::LeftButton);
+    ScheduleDaySelect* copy = editor.DaySelect();
+    QVERIFY(copy && copy->isVisible());
+    copy->Form()->pWedChkBox->setChecked(true);
+    copy->Form()->pSunChkBox->setChecked(true);
+    QTest::mouseClick(copy->Form()->pOkBtn, Qt::LeftButton);
+    const ScheduleWeek shown = editor.GetRecordParameters();
+    QCOMPARE(shown.value(2), shown.value(0));
+    QCOMPARE(shown.value(6), shown.value(0));
+    QVERIFY(shown.value(1).empty());
 }
 
 // A template the store refuses to take is reported and keeps its changes; the other modified
