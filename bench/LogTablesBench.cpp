@@ -1,10 +1,13 @@
 // The log searches of the local-log pages: 100000 stored rows of each log kind,
 // searched for 10000 rows (the pages' limit), through the table classes.
 //
-// DIZID_BENCH_KEEP_DIR=<folder> keeps the database there, with the same searches as
-// plain SQL in queries.sql, so that the sqlite3 program can run them on the same file.
+// Each search is measured beside the sqlite3 program running the same statement on the same
+// file (its start-up included, output thrown away): the BM_Sqlite3Program/<kind> lines, when
+// the program is installed.  DIZID_BENCH_KEEP_DIR=<folder> keeps the database there, with the
+// statements in queries.sql (and one per file, <kind>.sql).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,23 +94,36 @@ std::string OrList(const char* column, const std::vector<uint32_t>& keys)
     return text;
 }
 
-// The statements the searches below run, with their values written in.
-void WriteQueries(const std::string& path)
+// The statements the searches below run, with their values written in, by kind.
+std::vector<std::pair<std::string, std::string>> Queries()
 {
-    std::string range = "(HappenTime >= " + Quote(kBase) + " AND HappenTime <= " + Quote(kBase + kRows) + "";
-    std::ofstream out(path);
-    out << "SELECT * FROM TLog_Alarm WHERE " << range << " AND (1 = 0" << OrList("CurrentUserLSH", kUsers)
-        << ") AND (1 = 0" << OrList("DeviceLSH", Keys(20)) << ") AND (ChannelLSH = -1"
-        << OrList("ChannelLSH", Keys(64)) << ")) LIMIT " << kLimit << ";\n";
-    out << "SELECT * FROM TLog_Operation WHERE " << range << " AND (1 = 0";
+    const std::string range =
+        "(HappenTime >= " + Quote(kBase) + " AND HappenTime <= " + Quote(kBase + kRows) + "";
+    std::string alarm = "SELECT * FROM TLog_Alarm WHERE " + range + " AND (1 = 0" +
+                        OrList("CurrentUserLSH", kUsers) + ") AND (1 = 0" + OrList("DeviceLSH", Keys(20)) +
+                        ") AND (ChannelLSH = -1" + OrList("ChannelLSH", Keys(64)) + ")) LIMIT " +
+                        std::to_string(kLimit) + ";\n";
+    std::string operation = "SELECT * FROM TLog_Operation WHERE " + range + " AND (1 = 0";
     for (int code = 200; code <= 206; ++code)
     {
-        out << " OR LogType = " << code;
+        operation += " OR LogType = " + std::to_string(code);
     }
-    out << ")  AND (1 = 0" << OrList("CurrentUserLSH", kUsers) << ")  AND GroupLSH = -1) LIMIT " << kLimit
-        << ";\n";
-    out << "SELECT * FROM TLog_System WHERE " << range << "  AND (1 = 0" << OrList("CurrentUserLSH", kUsers)
-        << ") ) LIMIT " << kLimit << ";\n";
+    operation += ")  AND (1 = 0" + OrList("CurrentUserLSH", kUsers) + ")  AND GroupLSH = -1) LIMIT " +
+                 std::to_string(kLimit) + ";\n";
+    const std::string system = "SELECT * FROM TLog_System WHERE " + range + "  AND (1 = 0" +
+                               OrList("CurrentUserLSH", kUsers) + ") ) LIMIT " + std::to_string(kLimit) +
+                               ";\n";
+    return {{"alarm", alarm}, {"operation", operation}, {"system", system}};
+}
+
+void WriteQueries(const std::string& folder)
+{
+    std::ofstream all(folder + "/queries.sql");
+    for (const auto& [kind, sql] : Queries())
+    {
+        all << sql;
+        std::ofstream(folder + "/" + kind + ".sql") << sql;
+    }
 }
 
 class CLogDatabase
@@ -116,8 +132,10 @@ public:
     CLogDatabase() : m_database(Folder(), Keep())
     {
         FillLogs();
-        WriteQueries(m_database.Dir() + "/queries.sql");
+        WriteQueries(m_database.Dir());
     }
+
+    const std::string& Dir() const { return m_database.Dir(); }
 
 private:
     static bool Keep()
@@ -182,6 +200,39 @@ void BM_SystemLogSearch(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 BENCHMARK(BM_SystemLogSearch)->Unit(benchmark::kMillisecond);
+
+// The sqlite3 program on the same file and statement, start-up included.
+void BM_Sqlite3Program(benchmark::State& state, const std::string& kind)
+{
+    const std::string folder = Database().Dir();
+    if (std::system("command -v sqlite3 >/dev/null 2>&1") != 0)
+    {
+        state.SkipWithError("the sqlite3 program is not installed");
+        return;
+    }
+    const std::string command =
+        "sqlite3 '" + folder + "/ZozAzo.db' < '" + folder + "/" + kind + ".sql' > /dev/null";
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        if (std::system(command.c_str()) != 0)
+        {
+            state.SkipWithError("sqlite3 failed");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK_CAPTURE(BM_Sqlite3Program, alarm, std::string("alarm"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Sqlite3Program, operation, std::string("operation"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Sqlite3Program, system, std::string("system"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

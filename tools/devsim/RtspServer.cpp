@@ -146,8 +146,8 @@ class CRtspConnection
 {
 public:
     CRtspConnection(const std::vector<std::unique_ptr<CSimDevice>>& devices, CSmsServer& sms, int fd,
-                    const std::atomic<bool>& stopping)
-        : m_devices(devices), m_sms(sms), m_fd(fd), m_stopping(stopping)
+                    const std::atomic<bool>& stopping, const CRtspServer::SessionIds& sessionIds)
+        : m_devices(devices), m_sms(sms), m_fd(fd), m_stopping(stopping), m_sessionIds(sessionIds)
     {
     }
     ~CRtspConnection() { StopStreaming(); }
@@ -376,6 +376,17 @@ private:
         return Reply(request, 501);
     }
 
+    std::string NewSessionId() const
+    {
+        if (m_sessionIds)
+        {
+            return m_sessionIds();
+        }
+        uint32_t id = 0;
+        DevWire::RandomBytes(reinterpret_cast<uint8_t*>(&id), sizeof id);
+        return Hex(id, 8);
+    }
+
     std::string SessionHeader() const { return m_session.empty() ? "" : "Session: " + m_session + "\r\n"; }
 
     bool OnDescribe(const tagRequest& request)
@@ -454,9 +465,7 @@ private:
         m_target = target;
         if (m_session.empty())
         {
-            uint32_t id = 0;
-            DevWire::RandomBytes(reinterpret_cast<uint8_t*>(&id), sizeof id);
-            m_session = Hex(id, 8);
+            m_session = NewSessionId();
         }
         return Reply(request, 200,
                      "Transport: RTP/AVP/TCP;unicast;interleaved=" + std::to_string(channel) + "-" +
@@ -571,6 +580,7 @@ private:
     CSmsServer& m_sms;
     const int m_fd;
     const std::atomic<bool>& m_stopping;
+    const CRtspServer::SessionIds& m_sessionIds;
     std::string m_input;
     std::mutex m_sendMutex;
     std::string m_session;
@@ -585,7 +595,7 @@ private:
 
 void CRtspServer::Serve(int fd, const std::atomic<bool>& stopping)
 {
-    CRtspConnection connection(m_devices, m_sms, fd, stopping);
+    CRtspConnection connection(m_devices, m_sms, fd, stopping, m_sessionIds);
     connection.Run();
 }
 } // namespace DevSim

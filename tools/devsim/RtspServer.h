@@ -17,6 +17,7 @@
 #include "SmsServer.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,14 @@ public:
     // Serves one client connection until it closes or the simulator stops.
     void Serve(int fd, const std::atomic<bool>& stopping);
 
+    // Where new session ids come from (default: random); a fixed id lets a replayed request
+    // stream reach PLAY and TEARDOWN.  Set before the first connection.
+    using SessionIds = std::function<std::string()>;
+    void SetSessionIds(SessionIds ids) { m_sessionIds = std::move(ids); }
+
 private:
     const std::vector<std::unique_ptr<CSimDevice>>& m_devices;
     CSmsServer& m_sms;
+    SessionIds m_sessionIds;
 };
 } // namespace DevSim

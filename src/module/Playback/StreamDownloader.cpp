@@ -5,6 +5,7 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Playback/NVRContinuousFile.h"
 #include "module/Playback/PlaybackError.h"
+#include "module/Playback/Private/DownloadSpanGuard.h"
 #include "module/Playback/Private/DownloadWriter.h"
 #include "module/Playback/Private/MediaFileFinisher.h"
 #include "module/Playback/Private/MediaFileName.h"
@@ -12,6 +13,7 @@
 #include "module/Playback/Private/StorageException.h"
 #include "module/Playback/Private/StreamSource.h"
 #include "module/Public/Singleton.h"
+#include "platform/HostKit/HostKit.h"
 
 #include <algorithm>
 
@@ -79,8 +81,10 @@ uint64_t ExpectedBytes(const CPlaybackFile& file, long begin, long end)
 
 CStreamDownloader::CStreamDownloader(std::unique_ptr<CStreamSource> source,
                                      std::unique_ptr<CDownloadWriter> writer)
-    : m_pSource(std::move(source)), m_pWriter(std::move(writer)), m_hFirstData(nullptr)
+    : m_pSource(std::move(source)), m_pWriter(std::move(writer)),
+      m_pSpanGuard(std::make_unique<CDownloadSpanGuard>()), m_hFirstData(nullptr)
 {
+    SetSpaceQuery(nullptr);
     m_pSource->SetCallBack(&CStreamDownloader::DownloadStream, this);
     if (DOD_SemCreate(&m_hFirstData, 0) != 0)
         m_hFirstData = nullptr;
@@ -95,6 +99,23 @@ CStreamDownloader::~CStreamDownloader()
 }
 
 // ---- settings -----------------------------------------------------------------------
+
+void CStreamDownloader::SetSpaceQuery(SpaceQuery query)
+{
+    DOD_MutexGuard lock(m_workMutex);
+    if (query)
+    {
+        m_spaceQuery = std::move(query);
+        return;
+    }
+    m_spaceQuery = [](const std::string& folder) -> int64_t
+    {
+        unsigned long long free = 0;
+        if (GetLocalDriveSpace(folder.c_str(), nullptr, &free) != 0)
+            return -1;
+        return static_cast<int64_t>(free);
+    };
+}
 
 bool CStreamDownloader::SetParams(const CStreamDownloaderParam* param)
 {
@@ -306,6 +327,9 @@ bool CStreamDownloader::StartDownloadFile()
     }
     m_bWriteFailed = false;
     m_bOverLimit = false;
+    m_bOverSpan = false;
+    m_nSpanEnd = static_cast<int64_t>(m_pCurFile->GetStreamEndTime()) + m_nSpanSlack.load();
+    m_nLastSpaceCheck = 0;
     m_nFileSize = m_pCurFile->m_dwFileSize;
     m_nByteLimit = m_nFileSize == 0 ? s_nUnknownSizeLimit : m_nFileSize + m_nSizeAllowance.load();
     m_nResumeClipID = s_nNoValue;
@@ -437,6 +461,7 @@ void CStreamDownloader::CloseWriterQuietly()
 bool CStreamDownloader::StopDownloadFile()
 {
     m_pSource->Stop();
+    m_pSpanGuard->Stop();
     try
     {
         m_pWriter->StopStorage();
@@ -535,8 +560,13 @@ bool CStreamDownloader::Run()
     if (m_bAnnounced)
     {
         DOD_MutexGuard lock(m_workMutex);
-        if (m_bOverLimit)
-            return EndBroken("more data than the file asked for", StateOverLimit);
+        const StateType passed = PassedLimit();
+        if (passed == StateOverLimit)
+            return EndBroken("more data than the file asked for", passed);
+        if (passed == StateOverSpan)
+            return EndBroken("pictures past the span asked for", passed);
+        if (passed == StateDiskLimit)
+            return EndBroken("free space below the limit", passed);
         const char* broken = BrokenReason();
         if (broken != nullptr)
             return EndBroken(broken);
@@ -544,6 +574,34 @@ bool CStreamDownloader::Run()
             return m_bByTime ? TimeRangeStep() : FileListStep();
     }
     DOD_Sleep(s_nPollMs);
+    return true;
+}
+
+CStreamDownloader::StateType CStreamDownloader::PassedLimit()
+{
+    if (m_bOverLimit)
+        return StateOverLimit;
+    if (m_bOverSpan)
+        return StateOverSpan;
+    return SpaceBelowLimit() ? StateDiskLimit : StateNone;
+}
+
+// Looked at once a second: the file system can fill up from anywhere, not only this download.
+bool CStreamDownloader::SpaceBelowLimit()
+{
+    const uint64_t limit = m_nFreeSpaceLimit.load();
+    const int64_t now = DOD_GetTimeTick64();
+    if (limit == 0 || (m_nLastSpaceCheck != 0 && now - m_nLastSpaceCheck < s_nSpaceCheckMs))
+        return false;
+    m_nLastSpaceCheck = now;
+    const std::string::size_type slash = m_strFilePath.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? m_strFilePath : m_strFilePath.substr(0, slash + 1);
+    const int64_t free = m_spaceQuery(folder);
+    if (free < 0 || static_cast<uint64_t>(free) >= limit)
+        return false;
+    DIZID_LOG_ERR("[qa][CStreamDownloader::SpaceBelowLimit]%lld bytes free in %s, the limit is %llu",
+                  static_cast<long long>(free), folder.c_str(), static_cast<unsigned long long>(limit));
     return true;
 }
 
@@ -644,7 +702,8 @@ bool CStreamDownloader::EndJobInThread(const char* failureLogLine)
 void CStreamDownloader::NotifyUnlocked(StateType state, unsigned int value)
 {
     m_workMutex.Unlock();
-    if (state == StateException || state == StateOverLimit)
+    if (state == StateException || state == StateOverLimit || state == StateOverSpan ||
+        state == StateDiskLimit)
         NotifyObservers(state, value);
     else
         NotifyObservers(state);
@@ -691,7 +750,11 @@ void CStreamDownloader::DownloadStream(int, unsigned int type, unsigned char* da
 void CStreamDownloader::InputData(const unsigned char* data, unsigned int length, bool header)
 {
     m_nLastDataTick = DOD_GetTimeTick64();
-    if (!m_bWriteFailed && !m_bOverLimit)
+    if (header && length >= 40)
+        m_pSpanGuard->Start(data, m_nSpanEnd.load());
+    else if (!header && !m_bOverSpan && m_pSpanGuard->Input(data, length))
+        m_bOverSpan = true; // this piece and later ones are past the span: not written
+    if (!m_bWriteFailed && !m_bOverLimit && !m_bOverSpan)
     {
         // A device sending past the file asked for is cut at the limit.
         const uint64_t written = m_pWriter->GetWritten();

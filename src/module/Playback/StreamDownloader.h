@@ -6,18 +6,21 @@
 // to after its last packet, and its catalogue row is updated instead of a new one added.
 //
 // Notifications (CObservableStreamDownloader, with the notifying thread's id; the value is set
-// for StateException and StateOverLimit only):
+// for StateException, StateOverLimit, StateOverSpan and StateDiskLimit only):
 //   StateStarted, StateStopped by request, StateAllDone all files done, StateException (value:
 //   the catalogue id of the row saved for the interrupted file, or s_nNoValue), StateNextFile
 //   next file started (file-list jobs and the first file of one), StateFileDone one file done,
 //   StateOverLimit the device sent more than the file asked for (its size and the allowance):
-//   the file ends at that limit, saved and catalogued (value: its row), and the job ends.
+//   the file ends at that limit, saved and catalogued (value: its row), and the job ends;
+//   StateOverSpan the device sent pictures later than the end of the span asked for (and the
+//   slack), StateDiskLimit the free space of the video folder's file system fell below the
+//   limit: both end the file and the job like StateOverLimit (value: the saved file's row).
 // A file-list job notifies StateNextFile, StateStarted from the caller's thread, then
 // StateFileDone (and StateNextFile for each following file) and finally StateAllDone,
-// StateException or StateOverLimit from the worker thread.  StateAllDone is sent only when every file of the job
-// was saved; a file whose write failed (disk full) or whose stream broke or stalled ends the
-// job with StateException, the part written so far saved and catalogued.  A file counts as stalled when its
-// source sends nothing for s_nDefaultStallMs.
+// StateException or StateOverLimit from the worker thread.  StateAllDone is sent only when every file of the
+// job was saved; a file whose write failed (disk full) or whose stream broke or stalled ends the job with
+// StateException, the part written so far saved and catalogued.  A file counts as stalled when its source
+// sends nothing for s_nDefaultStallMs.
 //
 // Files: a finished file is kept and catalogued even when its times or its thumbnail cannot be
 // made (logged); names are created without replacing any existing file.  Downloads run as fast
@@ -44,6 +47,7 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +58,7 @@ namespace Dizid
 
 class CStreamSource;
 class CDownloadWriter;
+class CDownloadSpanGuard;
 
 // Who and what a downloader fetches for.  Log-in ids and channels are looked up by file kind:
 // an NVR file (kind 5) under kind 5, every other kind under kind 1.
@@ -110,6 +115,8 @@ struct StreamDownloaderNotice
         StateNextFile = 5,
         StateFileDone = 6,
         StateOverLimit = 7,
+        StateOverSpan = 8,
+        StateDiskLimit = 9,
     };
 };
 
@@ -182,6 +189,18 @@ public:
     // The limit of a record whose size the device did not tell.
     static constexpr uint64_t s_nUnknownSizeLimit = 8ull * 1024 * 1024 * 1024;
     void SetSizeAllowance(uint64_t bytes) { m_nSizeAllowance = bytes; }
+    // Seconds a device may send past the end of the asked span before the file is cut
+    // (state 8): devices finish the picture group they are in.
+    static constexpr int64_t s_nDefaultSpanSlack = 60;
+    void SetSpanSlack(int64_t seconds) { m_nSpanSlack = seconds; }
+    // Free bytes the video folder's file system must keep; below it the job ends (state 9).
+    // The same limit as the space check made before a download starts; 0 turns it off.
+    static constexpr uint64_t s_nDefaultFreeSpaceLimit = 2ull * 1024 * 1024 * 1024;
+    static constexpr unsigned int s_nSpaceCheckMs = 1000;
+    // Free bytes of the file system holding a folder, -1 when unknown (tests replace it).
+    using SpaceQuery = std::function<int64_t(const std::string& folder)>;
+    void SetFreeSpaceLimit(uint64_t bytes) { m_nFreeSpaceLimit = bytes; }
+    void SetSpaceQuery(SpaceQuery query);
 
     // Read while a notification is delivered.
     int GetCurIndex() const { return m_nCurIndex.load(); }
@@ -220,6 +239,9 @@ private:
     void AbandonFailedStart();
     void EndJob();
     const char* BrokenReason() const;
+    // The file's own limit it passed (state 7, 8 or 9), StateNone while within them.
+    StateType PassedLimit();
+    bool SpaceBelowLimit();
     bool EndBroken(const char* reason, StateType state = StateException);
     bool FinishCurrentFile();
     bool FileListStep();
@@ -265,6 +287,14 @@ private:
     std::atomic<uint64_t> m_nByteLimit{0};
     std::atomic<uint64_t> m_nSizeAllowance{s_nDefaultSizeAllowance};
     std::atomic<bool> m_bOverLimit{false};
+    // Pictures past the asked span; the guard lives on the data thread while a file runs.
+    std::unique_ptr<CDownloadSpanGuard> m_pSpanGuard;
+    std::atomic<int64_t> m_nSpanSlack{s_nDefaultSpanSlack};
+    std::atomic<int64_t> m_nSpanEnd{0};
+    std::atomic<bool> m_bOverSpan{false};
+    std::atomic<uint64_t> m_nFreeSpaceLimit{s_nDefaultFreeSpaceLimit};
+    SpaceQuery m_spaceQuery;
+    int64_t m_nLastSpaceCheck = 0;
     std::atomic<int64_t> m_nLastDataTick{0};
     mutable DOD_Mutex m_workMutex;
     // Posted once by the first stream header of a start while m_bWaitFirstData is set.

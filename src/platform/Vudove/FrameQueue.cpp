@@ -58,6 +58,7 @@ CFrameQueue::EPush CFrameQueue::Push(const tagQueuedItem& item, bool dropOldest,
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const unsigned limit = item.kind == EQueuedKind::Audio ? kAudioLimit : m_videoLimit;
+    const AVFrame* frontBefore = m_items.empty() ? nullptr : m_items.front().frame;
     if (dropOldest)
     {
         while (m_generation == generation && CountLocked(item.kind) >= limit)
@@ -77,7 +78,14 @@ CFrameQueue::EPush CFrameQueue::Push(const tagQueuedItem& item, bool dropOldest,
     m_items.push_back(item);
     m_videoCount += item.kind == EQueuedKind::Video;
     m_audioCount += item.kind == EQueuedKind::Audio;
-    ChangedLocked();
+    ++m_version;
+    // The consumer decides by the front item alone: an item queued behind it changes nothing it
+    // waits for, so it is not woken (one wake-up less per picture).  It is woken after the lock
+    // is given back, so that it does not wake only to wait for the lock.
+    const bool wake = m_items.front().frame != frontBefore || m_items.size() == 1;
+    lock.unlock();
+    if (wake)
+        m_changed.notify_all();
     return EPush::Queued;
 }
 

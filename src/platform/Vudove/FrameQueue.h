@@ -62,7 +62,8 @@ public:
     bool PopFront(tagQueuedItem& item);        // the consumer owns the shell until Recycle
     void Recycle(AVFrame* shell);
 
-    // Waits until something changed since version (a push, clear, wake) or the deadline.
+    // Waits until something changed since version (a new front item, clear, wake) or the
+    // deadline; a push behind the front item counts as a change but does not wake a waiter.
     std::uint64_t Version() const;
     template <class Clock, class Duration>
     void WaitChange(std::uint64_t version, const std::chrono::time_point<Clock, Duration>& deadline)

@@ -10,11 +10,23 @@ constexpr AVRational kMicroseconds = {1, 1000000};
 
 // Frame threads hold back a picture each until more data or the end of the
 // data comes: only files (which end) use them.  Streams use slice threads,
-// which add no delay.
+// which add no delay, and only for large pictures: waking a crew of threads
+// for a small picture costs more than decoding it (a live view runs dozens).
+constexpr int kSingleThreadPixels = 1280 * 720;
+constexpr int kMostSliceThreads = 4;
+
 void ChooseThreads(AVCodecContext& context, bool file)
 {
-    context.thread_count = 0; // as many as the machine has
-    context.thread_type = file ? FF_THREAD_FRAME | FF_THREAD_SLICE : FF_THREAD_SLICE;
+    if (file)
+    {
+        context.thread_count = 0; // as many as the machine has
+        context.thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+        return;
+    }
+    const bool small =
+        context.width > 0 && context.height > 0 && context.width * context.height <= kSingleThreadPixels;
+    context.thread_count = small ? 1 : kMostSliceThreads;
+    context.thread_type = FF_THREAD_SLICE;
 }
 
 AVDiscard SkipLevel(unsigned throwBFrames)

@@ -32,6 +32,7 @@
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/AutoLoginStore.h"
 #include "ui/users/UserLoginDialog.h"
+#include "ui/users/logs/LogPages.h"
 #include "ui/users/UserLoginLogic.h"
 #include "ui/widgets/base/ClientConfig.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
@@ -177,6 +178,7 @@ void CDizidApplication::InitGuiModel()
     tipFont.setPointSize(13);
     CToolTip::setFont(tipFont);
     CUserSwitchPages::Install(&s_switchPages);
+    qDizid::RegisterLogPages();
     qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
     {
         CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);

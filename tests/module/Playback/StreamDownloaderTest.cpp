@@ -48,10 +48,15 @@ constexpr uint64_t Own(PlaybackError::Number number)
     return PlaybackError::Own(number);
 }
 
-const std::vector<uint8_t>& Stream()
+const DizidTest::tagGeneratedStream& Generated()
 {
     static const auto made = DizidTest::MakeGeneratedStream(10, 120, int64_t(kDay1) * 1000000);
-    return made.stream;
+    return made;
+}
+
+const std::vector<uint8_t>& Stream()
+{
+    return Generated().stream;
 }
 
 // What a source was asked for at one start.
@@ -478,6 +483,86 @@ TEST_F(StreamDownloaderTest, OversizedFileIsCutAtItsLimit)
     const std::string kept = ReadWholeFile(GetText(rows[0].FilePath));
     EXPECT_EQ(kept, std::string(Stream().begin(), Stream().begin() + 10000));
     EXPECT_EQ(m_source->m_starts.Items().size(), 1u); // the second file was not begun
+}
+
+// A device that goes on sending pictures after the end of the record asked for: the file ends
+// with its own state, holding the part up to there, and the job ends.
+TEST_F(StreamDownloaderTest, PicturesPastTheAskedSpanEndTheFileWithItsOwnState)
+{
+    const std::vector<int64_t>& times = Generated().videoWallUs;
+    ASSERT_GT(times.back() - times.front(), 2000000); // at least two whole seconds of pictures
+    auto downloader = Make();
+    downloader->SetSpanSlack(0);
+    CNoticeRecorder notices(*downloader);
+    const long lastSecond = kDay1 + 1; // pictures of the third second are past it
+    CDVRContinuousFile shortRecord{"s", static_cast<unsigned>(Stream().size()), kDay1, lastSecond, 0, false};
+    ASSERT_TRUE(downloader->Download({&shortRecord, &m_second}, {}, {}));
+    ASSERT_TRUE(WaitFor([&] { return !notices.States().empty() && notices.States().back() == 8; }));
+    EXPECT_EQ(notices.States(), (std::vector<int>{5, 1, 8}));
+    const std::vector<tagClipFileData> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(notices.Last().value, rows[0].LSH);
+    const std::string kept = ReadWholeFile(GetText(rows[0].FilePath));
+    EXPECT_GT(kept.size(), kHeader);
+    EXPECT_LT(kept.size(), Stream().size());
+    EXPECT_EQ(kept,
+              std::string(Stream().begin(), Stream().begin() + static_cast<std::ptrdiff_t>(kept.size())));
+    EXPECT_EQ(m_source->m_starts.Items().size(), 1u); // the second file was not begun
+}
+
+// The free space of the video folder's file system is watched while a file comes in: below the
+// limit the job ends with its own state and the part is kept; unknown space or no limit goes on.
+TEST_F(StreamDownloaderTest, FreeSpaceBelowTheLimitEndsTheJob)
+{
+    struct tagCase
+    {
+        int64_t free;
+        uint64_t limit;
+        int lastState;
+    };
+    const tagCase cases[] = {
+        {100, 1000, 9},  // below the limit
+        {1000, 1000, 3}, // equal is enough
+        {-1, 1000, 3},   // unknown: the download goes on
+        {100, 0, 3},     // no limit
+    };
+    for (const tagCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "free " << c.free << " limit " << c.limit);
+        auto downloader = Make();
+        std::atomic<int> queries{0};
+        std::string folder;
+        downloader->SetSpaceQuery(
+            [&](const std::string& asked)
+            {
+                folder = asked;
+                ++queries;
+                return c.free;
+            });
+        downloader->SetFreeSpaceLimit(c.limit);
+        m_source->m_next.holdBeforeEnd = true;
+        CNoticeRecorder notices(*downloader);
+        ASSERT_TRUE(downloader->Download({&m_first}, {}, {}));
+        if (c.limit != 0)
+        {
+            ASSERT_TRUE(WaitFor([&] { return queries.load() > 0 || notices.Ended(); }));
+        }
+        if (c.lastState != 9)
+            m_source->Release();
+        ASSERT_TRUE(WaitFor([&] { return notices.States().size() > 2; }));
+        EXPECT_EQ(notices.States().back(), c.lastState);
+        downloader.reset();
+        m_source = nullptr;
+        if (c.limit != 0)
+        {
+            EXPECT_EQ(folder.rfind(std::string(m_root / "video"), 0), 0u) << folder;
+        }
+        else
+        {
+            EXPECT_EQ(queries.load(), 0);
+        }
+    }
+    EXPECT_EQ(Rows().size(), 4u); // every run kept its file
 }
 
 // A file broken off is saved and its row offered; continuing it reopens the file, appends after

@@ -3,7 +3,12 @@
 #include "DudizavuTestBase.h"
 #include "ExceptionLog.h"
 
+#include "platform/Dudizavu/SdkCore.h"
+#include "platform/Dudizavu/VoiceLink.h"
 #include "support/VoiceTestDevices.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -186,4 +191,81 @@ TEST_F(CVoiceTest, MembersNeedALogInAndAVoiceChannel)
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_CHANNEL));
     EXPECT_TRUE(DEZ_Logout_V30(id));
 }
+// A talk link is cut when neither side sent anything for the SDK's idle time, stays open while
+// either side talks, and is cut within the frame time when a frame stops half-way.
+TEST(CVoiceLinkDeadlines, QuietLinkIsCutAndTalkingKeepsItOpen)
+{
+    ::Dudizavu::CSdkCore& core = ::Dudizavu::CSdkCore::Instance();
+    const unsigned connectTime = core.ConnectTimeMs();
+    core.SetConnectTimeMs(500); // the shortest idle and frame times
+    struct tagRestore
+    {
+        ~tagRestore() { ::Dudizavu::CSdkCore::Instance().SetConnectTimeMs(value); }
+        unsigned value;
+    } restore{connectTime};
+    const auto idle = std::chrono::milliseconds(::Dudizavu::CSdkCore::Instance().IdleLinkMs());
+    const auto frameTime = std::chrono::milliseconds(::Dudizavu::CSdkCore::Instance().FrameMs());
+    enum class EPeer
+    {
+        Quiet,
+        DeviceTalks,
+        ClientTalks,
+        HalfFrame,
+    };
+    for (EPeer peer : {EPeer::Quiet, EPeer::DeviceTalks, EPeer::ClientTalks, EPeer::HalfFrame})
+    {
+        SCOPED_TRACE(static_cast<int>(peer));
+        int fds[2] = {-1, -1};
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        auto link = std::make_shared<::Dudizavu::CVoiceLink>(fds[0], DevWire::kTalkAudio);
+        std::atomic<int> heard{0};
+        link->StartReceiving([&](const uint8_t*, size_t) { ++heard; });
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<uint8_t> block(160, 0x7f);
+        if (peer == EPeer::HalfFrame)
+        {
+            ASSERT_EQ(::write(fds[1], "\x01\x02\x03\x04", 4), 4);
+            ASSERT_TRUE(WaitUntil([&] { return link->IsBroken(); }, idle));
+            EXPECT_LT(std::chrono::steady_clock::now() - start, frameTime + 500ms);
+        }
+        else if (peer == EPeer::Quiet)
+        {
+            ASSERT_TRUE(WaitUntil([&] { return link->IsBroken(); }, idle * 3));
+            EXPECT_GE(std::chrono::steady_clock::now() - start, idle - 100ms);
+        }
+        else
+        {
+            // Talk for one and a half idle times: the link must still stand.
+            std::vector<uint8_t> drain(4096);
+            while (std::chrono::steady_clock::now() - start < idle * 3 / 2)
+            {
+                if (peer == EPeer::DeviceTalks)
+                {
+                    ASSERT_EQ(
+                        DevWire::SendFrame(fds[1], DevWire::kTalkAudio, 0, block, DevWire::DeadlineIn(1000)),
+                        DevWire::IoStatus::Ok);
+                }
+                else
+                {
+                    ASSERT_TRUE(link->SendAudio(block.data(), block.size()));
+                }
+                std::this_thread::sleep_for(idle / 8);
+                while (peer == EPeer::ClientTalks &&
+                       ::recv(fds[1], drain.data(), drain.size(), MSG_DONTWAIT) > 0)
+                {
+                }
+            }
+            EXPECT_FALSE(link->IsBroken());
+            if (peer == EPeer::DeviceTalks)
+            {
+                EXPECT_GT(heard.load(), 0);
+            }
+            // Silence from then on: cut after the idle time.
+            ASSERT_TRUE(WaitUntil([&] { return link->IsBroken(); }, idle * 3));
+        }
+        link->Close();
+        ::close(fds[1]);
+    }
+}
+
 } // namespace Dizid::Test

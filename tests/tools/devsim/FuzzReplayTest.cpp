@@ -48,6 +48,22 @@ TEST(RtspFuzzReplay, SeedsAreAnsweredWhole)
     }
 }
 
+// The play-session seed gets as far as a fuzz run must reach: SETUP, PLAY and TEARDOWN
+// accepted for the simulated recorder.
+TEST(RtspFuzzReplay, PlaySessionSeedReachesPlay)
+{
+    const std::string seed = DizidTest::RtspFuzzSeeds().at(2);
+    ASSERT_EQ(seed.rfind("SETUP ", 0), 0u);
+    const std::string answers =
+        DizidTest::ServeRtspInput(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+    std::vector<std::string> statuses;
+    for (std::size_t at = answers.find("RTSP/1.0 "); at != std::string::npos;
+         at = answers.find("RTSP/1.0 ", at + 1))
+        statuses.push_back(answers.substr(at + 9, 3));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"200", "200", "200"})) << answers.substr(0, 400);
+    EXPECT_NE(answers.find("RTP-Info: "), std::string::npos);
+}
+
 TEST(RtspFuzzReplay, FormerFailuresStayFixed)
 {
     ReplayFolder(DizidTest::RunRtspFuzzInput, DIZID_FIXTURES "/devsim/fuzz-regressions");

@@ -1,6 +1,7 @@
 // The simulated PTZ head with its clock in the test's hand: moves follow speed and
 // time, presets, patrol routes and a recorded pattern drive the position.
 #include "PtzCamera.h"
+#include "platform/DevWire/DevWire.h"
 
 #include <gtest/gtest.h>
 
@@ -155,4 +156,23 @@ TEST_F(PtzCameraTest, ZoomBoxCentresAndZooms)
     EXPECT_EQ(StatusAt(0ms).zoom, 10);
     const DEZ_POINT_FRAME outside{0, 0, 256, 10, 0};
     EXPECT_EQ(m_head.ZoomBox(outside, At(0ms)), DEZ_ERR_PARAMETER);
+}
+
+// One-touch focus settles the focus in the middle and stops a running focus move; a lens reset
+// also brings zoom and iris back; other actions are refused.
+TEST_F(PtzCameraTest, LensFocusesOnceAndResets)
+{
+    StatusAt(0ms);
+    Control(DEZ_PTZ_ZOOM_IN, false, 7, 0ms);
+    Control(DEZ_PTZ_ZOOM_IN, true, 7, 1000ms);
+    Control(DEZ_PTZ_FOCUS_NEAR, false, 7, 1000ms);
+    ASSERT_EQ(m_head.Lens(DevWire::kLensFocusOnePush, At(2000ms)), DEZ_ERR_NONE);
+    const tagPtzStatus focused = StatusAt(4000ms);
+    EXPECT_EQ(focused.focus, 500);
+    EXPECT_GT(focused.zoom, 10);
+    ASSERT_EQ(m_head.Lens(DevWire::kLensReset, At(4000ms)), DEZ_ERR_NONE);
+    const tagPtzStatus reset = StatusAt(5000ms);
+    EXPECT_EQ(reset.zoom, 10);
+    EXPECT_EQ(reset.iris, 500);
+    EXPECT_EQ(m_head.Lens(3, At(5000ms)), DEZ_ERR_PARAMETER);
 }

@@ -69,7 +69,7 @@ bool CAlarmLogDataProcess::Select(std::vector<tagALarmLog>& out, tagALarmLog::Lo
     AppendKeyList(statement, "1 = 0", "DeviceLSH", devices);
     AppendKeyList(statement, "ChannelLSH = -1", "ChannelLSH", channels);
     statement.Sql(") LIMIT ?").Int(limit);
-    return ReadLogRows(statement, out, "CAlarmLogDataProcess::Select", ReadAlarm);
+    return ReadLogRows(statement, out, "CAlarmLogDataProcess::Select", ReadAlarm, limit);
 }
 
 bool CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& out, tagALarmLog::LogTypes type,
@@ -84,7 +84,7 @@ bool CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& out, tagAL
     statement.Sql(" AND DecoderLSH <> -1");
     AppendKeyList(statement, "1 = 0", "CurrentUserLSH", users);
     statement.Sql(") LIMIT ?").Int(limit);
-    return ReadLogRows(statement, out, "CAlarmLogDataProcess::Select", ReadAlarm);
+    return ReadLogRows(statement, out, "CAlarmLogDataProcess::Select", ReadAlarm, limit);
 }
 
 bool CAlarmLogDataProcess::Update(const std::string& comment, uint32_t deviceLSH, uint32_t channelLSH,

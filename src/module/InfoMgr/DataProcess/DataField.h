@@ -29,10 +29,16 @@ std::string GetText(const char (&source)[N])
     return std::string(source, strnlen(source, N - 1));
 }
 
+// As SetText with the cell's text, read in place (log searches read thousands of rows).
 template <size_t N>
 void ReadText(const CSQLite3Recordset& row, int index, char (&target)[N])
 {
-    SetText(target, row.GetString(index));
+    int cellLength = 0;
+    const char* text = row.GetTextBytes(index, cellLength);
+    const size_t length = static_cast<size_t>(cellLength) < N - 1 ? static_cast<size_t>(cellLength) : N - 1;
+    if (length != 0)
+        memcpy(target, text, length);
+    memset(target + length, 0, N - length);
 }
 
 inline uint32_t ReadKey(const CSQLite3Recordset& row, int index)

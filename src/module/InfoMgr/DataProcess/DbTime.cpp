@@ -3,7 +3,9 @@
 #include "platform/DOD/DOD.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace Dizid
 {
@@ -36,6 +38,93 @@ time_t ToSeconds(int year, int month, int day, int hour, int minute, int second)
     return static_cast<time_t>(seconds);
 }
 
+// Two or four plain digits at text; false when any is not a digit.
+bool ReadDigits(const char* text, int count, int& value)
+{
+    value = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+        {
+            return false;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// "YYYY-MM-DD HH:MM:SS" exactly as the tables write it; anything else takes the general path.
+bool ReadStoredFields(const char* text, int (&fields)[6])
+{
+    return text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':' && text[16] == ':' &&
+           ReadDigits(text, 4, fields[0]) && ReadDigits(text + 5, 2, fields[1]) &&
+           ReadDigits(text + 8, 2, fields[2]) && ReadDigits(text + 11, 2, fields[3]) &&
+           ReadDigits(text + 14, 2, fields[4]) && ReadDigits(text + 17, 2, fields[5]);
+}
+
+// The local hour that begins a time, remembered per thread: a log search reads thousands of
+// times of a few hours, and a full local-time conversion per cell costs more than the query.
+// Within a regular hour (it begins at its own start and the next one an hour later) the hour's
+// start plus minutes and seconds equals the full conversion; an hour that a clock change cuts
+// or repeats is converted in full, and the cache is dropped when the zone setting changes.
+class CHourCache
+{
+public:
+    time_t Seconds(const int (&f)[6])
+    {
+        if (f[4] < 0 || f[4] > 59 || f[5] < 0 || f[5] > 59)
+        {
+            return -1;
+        }
+        CheckZone();
+        const long key = ((static_cast<long>(f[0]) * 13 + f[1]) * 32 + f[2]) * 24 + f[3];
+        if (!m_valid || key != m_key)
+        {
+            m_hourStart = ToSeconds(f[0], f[1], f[2], f[3], 0, 0);
+            m_regular = m_hourStart >= 0 && IsRegularHour(m_hourStart, f);
+            m_key = key;
+            m_valid = true;
+        }
+        if (!m_regular)
+        {
+            return m_hourStart < 0 ? -1 : ToSeconds(f[0], f[1], f[2], f[3], f[4], f[5]);
+        }
+        return m_hourStart + f[4] * 60 + f[5];
+    }
+
+private:
+    static bool IsRegularHour(time_t start, const int (&f)[6])
+    {
+        struct tm begins = {};
+        struct tm next = {};
+        const time_t later = start + 3600;
+        if (localtime_r(&start, &begins) == nullptr || localtime_r(&later, &next) == nullptr)
+        {
+            return false;
+        }
+        return begins.tm_year + 1900 == f[0] && begins.tm_mon + 1 == f[1] && begins.tm_mday == f[2] &&
+               begins.tm_hour == f[3] && begins.tm_min == 0 && begins.tm_sec == 0 &&
+               next.tm_hour == (f[3] + 1) % 24 && next.tm_min == 0 && next.tm_sec == 0;
+    }
+
+    void CheckZone()
+    {
+        const char* zone = std::getenv("TZ");
+        const std::string current = zone == nullptr ? std::string("\x01") : std::string(zone);
+        if (current != m_zone)
+        {
+            m_zone = current;
+            m_valid = false;
+        }
+    }
+
+    std::string m_zone = std::string(1, '\0');
+    long m_key = 0;
+    time_t m_hourStart = -1;
+    bool m_regular = false;
+    bool m_valid = false;
+};
+
 } // namespace
 
 std::string DateTimeText(time_t value)
@@ -66,6 +155,12 @@ time_t ParseDateTime(const char* text, int length)
     if (strncmp(text, g_szNoDateTime, 19) == 0)
     {
         return -1;
+    }
+    int fields[6] = {};
+    if (ReadStoredFields(text, fields))
+    {
+        thread_local CHourCache cache;
+        return cache.Seconds(fields);
     }
     std::string copy(text, 19);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -1,6 +1,7 @@
 // Shared pieces of the log searches: key-list conditions and guarded row reading.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -23,19 +24,31 @@ inline void AppendKeyList(CSqlStatement& statement, const char* first, const cha
     statement.Sql(")");
 }
 
-// Runs a log search, appending one record per row; running out of memory ends
-// the reading with a log line and keeps what was read.
+// Runs a log search, appending one record per row (read in place: the records are large);
+// room for expected rows more is made first.  Running out of memory ends the reading with a
+// log line and keeps what was read.
 template <class Record, class Reader>
-bool ReadLogRows(const CSqlStatement& statement, std::vector<Record>& out, const char* who, Reader readRow)
+bool ReadLogRows(const CSqlStatement& statement, std::vector<Record>& out, const char* who, Reader readRow,
+                 size_t expected = 0)
 {
+    // A limit can be far above what a search finds: reserve no more than a page's worth.
+    constexpr size_t kMostReserved = 10000;
     try
     {
+        out.reserve(out.size() + std::min(expected, kMostReserved));
         return CBaseProcess::Select(statement,
                                     [&](const CSQLite3Recordset& row)
                                     {
-                                        Record record;
-                                        readRow(row, record);
-                                        out.push_back(record);
+                                        out.emplace_back();
+                                        try
+                                        {
+                                            readRow(row, out.back());
+                                        }
+                                        catch (...)
+                                        {
+                                            out.pop_back();
+                                            throw;
+                                        }
                                     });
     }
     catch (const std::bad_alloc&)

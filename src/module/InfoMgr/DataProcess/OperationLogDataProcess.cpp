@@ -115,7 +115,7 @@ bool COperationLogDataProcess::Select(std::vector<tagOperationLog>& out,
         }
     }
     statement.Sql(") LIMIT ?").Int(limit);
-    return ReadLogRows(statement, out, "COperationLogDataProcess::Select", ReadOperation);
+    return ReadLogRows(statement, out, "COperationLogDataProcess::Select", ReadOperation, limit);
 }
 
 bool COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLog>& out,
@@ -126,7 +126,7 @@ bool COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLog>& 
     out.clear();
     CSqlStatement statement = SearchHead(category, users, begin, end);
     statement.Sql(" AND GroupLSH = -1) LIMIT ?").Int(limit);
-    return ReadLogRows(statement, out, "COperationLogDataProcess::SelectWithoutGroup", ReadOperation);
+    return ReadLogRows(statement, out, "COperationLogDataProcess::SelectWithoutGroup", ReadOperation, limit);
 }
 
 bool COperationLogDataProcess::DeleteBefor(time_t time)

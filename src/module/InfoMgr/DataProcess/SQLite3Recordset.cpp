@@ -212,6 +212,14 @@ std::string CSQLite3Recordset::GetString(int index) const
     return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(m_pStatement, index));
 }
 
+const char* CSQLite3Recordset::GetTextBytes(int index, int& length) const
+{
+    CheckIndex(index);
+    const unsigned char* text = sqlite3_column_text(m_pStatement, index);
+    length = text == nullptr ? 0 : sqlite3_column_bytes(m_pStatement, index);
+    return reinterpret_cast<const char*>(text);
+}
+
 int CSQLite3Recordset::GetInt(int index) const
 {
     CheckIndex(index);

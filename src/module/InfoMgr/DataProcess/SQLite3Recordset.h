@@ -58,6 +58,9 @@ public:
     sqlite3_value* GetValue(int index) const;
 
     std::string GetString(int index) const;
+    // The cell's text without a copy (not terminated), valid until the next row: null and
+    // length 0 for NULL.
+    const char* GetTextBytes(int index, int& length) const;
     int GetInt(int index) const;
     long long GetInt64(int index) const;
     double GetDouble(int index) const;

@@ -27,15 +27,17 @@ bool CSystemLogDataProcess::Select(std::vector<tagSystemLog>& out, tagSystemLog:
     AppendKeyList(statement, "1 = 0", "CurrentUserLSH", users);
     // The same row limit as the other log searches.
     statement.Sql(" ) LIMIT ?; ").Int(limit);
-    return ReadLogRows(statement, out, "CSystemLogDataProcess::Select",
-                       [](const CSQLite3Recordset& row, tagSystemLog& log)
-                       {
-                           log.LSH = ReadKey(row, 0);
-                           log.HappenTime = row.GetDateTime(1);
-                           log.LogType = tagSystemLog::LogTypes(row.GetInt(2));
-                           ReadText(row, 3, log.Content);
-                           log.CurrentUserLSH = ReadKey(row, 4);
-                       });
+    return ReadLogRows(
+        statement, out, "CSystemLogDataProcess::Select",
+        [](const CSQLite3Recordset& row, tagSystemLog& log)
+        {
+            log.LSH = ReadKey(row, 0);
+            log.HappenTime = row.GetDateTime(1);
+            log.LogType = tagSystemLog::LogTypes(row.GetInt(2));
+            ReadText(row, 3, log.Content);
+            log.CurrentUserLSH = ReadKey(row, 4);
+        },
+        limit);
 }
 
 bool CSystemLogDataProcess::DeleteBefor(time_t time)

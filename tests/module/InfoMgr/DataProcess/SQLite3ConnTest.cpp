@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "module/InfoMgr/DataProcess/SQLite3Conn.h"
 #include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
 #include "module/InfoMgr/DataProcess/SQlite3Error.h"
+#include "platform/DOD/DOD.h"
 #include "support/TestDatabase.h"
 
 using namespace Dizid;
@@ -215,6 +217,46 @@ TEST(DbTime, DateTimeAndClockTexts)
     EXPECT_EQ(ParseClock("8:00:00", 7), 0);
     EXPECT_EQ(ParseClock("ab:cd:ef", 8), -1);
     EXPECT_EQ(ClockText(ParseClock("23:59:59", 8)), "23:59:59");
+}
+
+// Stored times are read through a per-hour shortcut: it must give the full conversion for every
+// text, across the clock changes of zones that move by an hour and by half an hour, and follow a
+// change of zone at once.
+TEST(DbTime, StoredTimesEqualTheFullConversionAcrossClockChanges)
+{
+    struct tagZone
+    {
+        const char* name;
+        int year, month, day; // the first of three days that hold a change
+    };
+    const tagZone zones[] = {
+        {"Europe/Berlin", 2013, 3, 29},       {"Europe/Berlin", 2013, 10, 26},
+        {"America/New_York", 2013, 11, 2},    {"Australia/Lord_Howe", 2013, 4, 6},
+        {"Australia/Lord_Howe", 2013, 10, 5}, {"UTC", 2013, 1, 1},
+    };
+    for (const tagZone& z : zones)
+    {
+        CTimeZone zone(z.name);
+        for (int minutes = 0; minutes < 3 * 24 * 60; minutes += 7)
+        {
+            const int day = z.day + minutes / (24 * 60);
+            const int hour = minutes / 60 % 24;
+            const int minute = minutes % 60;
+            const int second = minutes % 53;
+            char text[32];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", z.year, z.month, day, hour,
+                          minute, second);
+            int64_t expected = -1;
+            ASSERT_EQ(DOD_LocalTimeToSeconds(z.year, z.month, day, hour, minute, second, &expected), 0)
+                << text;
+            ASSERT_EQ(ParseDateTime(text, 19), expected) << z.name << " " << text;
+        }
+    }
+    // The shortcut refuses what the full conversion refuses.
+    CTimeZone zone("Europe/Berlin");
+    for (const char* text : {"2013-02-30 10:00:00", "2013-13-01 10:00:00", "2013-05-06 24:00:00",
+                             "2013-05-06 10:60:00", "2013-05-06 10:00:60", "1969-12-31 23:00:00"})
+        EXPECT_EQ(ParseDateTime(text, 19), -1) << text;
 }
 
 // In UTC, midnight on 4 January 1970 is 259200.

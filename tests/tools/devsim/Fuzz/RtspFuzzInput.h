@@ -13,6 +13,8 @@
 namespace DizidTest
 {
 void RunRtspFuzzInput(const std::uint8_t* data, std::size_t size);
+// What the server answered to the input (answers and media packets), unchecked.
+std::string ServeRtspInput(const std::uint8_t* data, std::size_t size);
 
 // Seeds: the requests of a play session, an interleaved report, an oversized body.
 std::vector<std::string> RtspFuzzSeeds();

@@ -1,0 +1,49 @@
+#include "ui/timewidgets/chart/BufferedChart.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextOption>
+
+CBufferedChart::CBufferedChart(QWidget* parent) : QFrame(parent)
+{
+    setAttribute(Qt::WA_MouseTracking);
+    m_rcText =
+        QFontMetrics(font()).boundingRect(QRect(), Qt::AlignLeft, QStringLiteral("2010-07-29 00:00:00"));
+}
+
+CBufferedChart::~CBufferedChart() = default;
+
+void CBufferedChart::Init()
+{
+    SetPlotArea(PlotRectFor(size()));
+}
+
+void CBufferedChart::RepaintPixmap()
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    m_backBuffer = QPixmap(size());
+    Init();
+    QPainter painter(&m_backBuffer);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setBackground(palette().brush(backgroundRole()));
+    DrawBackground(&painter);
+    Draw(&painter);
+    painter.end();
+    ++m_nRepaints;
+    update();
+}
+
+void CBufferedChart::customEvent(QEvent*)
+{
+    RepaintPixmap();
+}
+
+void CBufferedChart::PaintMidText(QPainter& painter, const QColor& colour)
+{
+    painter.setPen(colour);
+    painter.setFont(font());
+    m_rcText.moveCenter(QPoint(CursorColumn(), 5));
+    painter.drawText(QRectF(m_rcText), m_strMidText, QTextOption());
+}

@@ -1,0 +1,35 @@
+// The tag editor: shows a tag's time and takes its name (at most 40 bytes, not blank).  Confirming
+// a changed name emits SignalSaveInput with the trimmed name; a blank one is refused with a tip and
+// the dialog stays open.  Made on the stack by whoever shows it.
+#pragma once
+
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+class QLineEdit;
+
+class CLineEditDialog : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxNameBytes = 40;
+
+    explicit CLineEditDialog(QWidget* parent = nullptr);
+    ~CLineEditDialog() override;
+
+    void SetTagTime(const QString& text);
+    void SetInputText(const QString& text);
+    QLineEdit* NameField() const { return m_pNameEdit; }
+    QLineEdit* TimeField() const { return m_pTimeEdit; }
+
+public slots:
+    void done(int result) override;
+
+signals:
+    void SignalSaveInput(const QString& text);
+    void SignalClosed();
+
+private:
+    QLineEdit* m_pTimeEdit;
+    QLineEdit* m_pNameEdit;
+    QString m_strInitialName;
+};

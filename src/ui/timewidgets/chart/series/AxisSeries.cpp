@@ -1,0 +1,74 @@
+#include "ui/timewidgets/chart/series/AxisSeries.h"
+
+#include "ui/timewidgets/chart/series/ChartAxis.h"
+
+#include <QPainter>
+#include <QTextOption>
+#include <QTime>
+
+namespace
+{
+constexpr qint64 DaySeconds = 86400;
+constexpr int HourNumberAbove = 21600;
+} // namespace
+
+CAxisSeries::CAxisSeries()
+{
+    m_labelFont.setPointSize(9);
+}
+
+qint64 CAxisSeries::FirstTick(double minimum, int interval)
+{
+    const qint64 m = static_cast<qint64>(minimum);
+    const double g = minimum - double(m % interval);
+    return static_cast<qint64>(minimum > g ? g + interval : g);
+}
+
+QString CAxisSeries::TickLabel(qint64 tick, int interval)
+{
+    const bool endOfDay = tick != 0 && tick % DaySeconds == 0;
+    const QTime clock = QTime(0, 0, 0).addSecs(static_cast<int>(tick % DaySeconds));
+    if (interval > HourNumberAbove)
+        return endOfDay ? QStringLiteral("24") : QString::number(clock.hour());
+    return endOfDay ? QStringLiteral("00:00") : clock.toString(QStringLiteral("hh:mm"));
+}
+
+void CAxisSeries::Draw(QPainter* painter)
+{
+    const int interval = GetInterval();
+    if (interval <= 0)
+        return;
+    painter->setPen(QPen(m_penColor));
+    double minimum = 0;
+    double maximum = 0;
+    HorzAxis().GetMinMax(minimum, maximum);
+    for (qint64 tick = FirstTick(minimum, interval); double(tick) <= maximum; tick += interval)
+        DrawTick(painter, tick, minimum, maximum);
+}
+
+void CAxisSeries::DrawTick(QPainter* painter, qint64 tick, double minimum, double maximum)
+{
+    int x = CalcXPosValue(double(tick));
+    if (double(tick) == maximum)
+        --x;
+    else if (double(tick) == minimum)
+        ++x;
+    painter->fillRect(QRect(x - 1, m_nTickRow - 23, m_nTickWidth, m_nTickHeight), QBrush(m_tickColor));
+
+    const QString label = TickLabel(tick, GetInterval());
+    QRect rect = painter->boundingRect(QRect(QPoint(x, m_nLabelRow), QPoint(x + 14, m_nLabelRow + 7)),
+                                       Qt::AlignLeft, label);
+    rect.moveCenter(QPoint(x, (rect.top() + rect.bottom()) / 2));
+    if (GetStairs())
+    {
+        rect.translate(-rect.width() / 2, 0);
+        rect.setTop(rect.top() - 6);
+    }
+    else
+    {
+        painter->setFont(m_labelFont);
+        painter->setPen(QColor(81, 81, 81));
+    }
+    if (rect.isValid())
+        painter->drawText(QRectF(rect), label, QTextOption());
+}

@@ -1,0 +1,34 @@
+// Ticks and clock-time labels along the horizontal axis, one every `interval` seconds of the axis
+// (interval -1: none).  Labels read as clock times of the axis value (wrapping every 24 hours):
+// hour numbers above 6-hour spacing ("24" at the end of a day), "hh:mm" otherwise.  The stairs
+// flag selects the compact placement: each label ends at its tick, 6 pixels higher.
+#pragma once
+
+#include "ui/timewidgets/chart/series/ChartSeries.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class CAxisSeries : public CChartSeries
+{
+public:
+    CAxisSeries();
+    void Draw(QPainter* painter) override;
+    SeriesType GetSeries() const override { return Axis; }
+
+    // The smallest tick not below `minimum` (for whole-number minimums a multiple of `interval`).
+    static qint64 FirstTick(double minimum, int interval);
+    static QString TickLabel(qint64 tick, int interval);
+
+    QColor m_penColor = QColor(114, 114, 114);
+    int m_nLabelRow = 42;
+    QColor m_tickColor = QColor(114, 114, 114);
+    int m_nTickRow = 42;
+    int m_nTickHeight = 7;
+    int m_nTickWidth = 2;
+    QFont m_labelFont;
+
+private:
+    void DrawTick(QPainter* painter, qint64 tick, double minimum, double maximum);
+};

@@ -1,0 +1,31 @@
+#include "ui/timewidgets/chart/series/BackGroundSeries.h"
+
+#include "ui/timewidgets/chart/series/AxisPanel.h"
+
+#include <QPainter>
+
+void CBackGroundSeries::Draw(QPainter* painter)
+{
+    const int width = Panel() ? Panel()->PlotWidth() : 0;
+    const int height = Panel() ? Panel()->PlotHeight() : 0;
+    const QPen black(QColor(0, 0, 0));
+    painter->setPen(black);
+    for (int i = 0; i < Count(); ++i)
+    {
+        const int y = CalcYPos(i);
+        if (y >= HeaderHeight)
+            painter->drawLine(QPointF(1, y), QPointF(width + 300, y));
+        painter->save();
+        painter->setPen(
+            QPen(QBrush(QColor(114, 114, 114)), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        if (i < m_names.size())
+            painter->drawText(QRect(QPoint(5, y), QPoint(116, y + 23)), Qt::AlignVCenter, m_names.at(i));
+        painter->restore();
+    }
+    painter->setBrush(QBrush(Qt::black));
+    painter->setPen(black);
+    painter->drawRect(QRect(QPoint(0, 0), QPoint(width + 299, HeaderHeight - 1)));
+    painter->setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->drawLine(QPointF(72, 0), QPointF(72, height));
+    painter->drawLine(QPointF(0, 0), QPointF(0, height));
+}

@@ -1,0 +1,39 @@
+#include "ui/timewidgets/chart/series/MouseTextSeries.h"
+
+#include "ui/timewidgets/chart/series/AxisPanel.h"
+
+#include <QPainter>
+#include <QTextOption>
+#include <QTime>
+
+void CMouseTextSeries::Clear()
+{
+    m_text = QStringLiteral(" ");
+    CChartSeries::Clear();
+}
+
+void CMouseTextSeries::Draw(QPainter* painter)
+{
+    if (m_text.isEmpty() || m_dPosition < HorzAxis().Minimum() || m_dPosition > HorzAxis().Maximum())
+        return;
+    painter->setPen(m_color);
+    const int x = CalcXPosValue(m_dPosition);
+    const QRect rect = painter->boundingRect(QRect(QPoint(x, 10), QPoint(x + 14, 17)), Qt::AlignLeft, m_text);
+    if (rect.isValid())
+        painter->drawText(QRectF(rect), m_text, QTextOption());
+}
+
+void CMouseTextSeries::ShowClockAt(const QPoint& pointer)
+{
+    const CAxisPanel* panel = Panel();
+    if (!panel || !panel->PlotRect().contains(pointer) || panel->PlotWidth() <= 0)
+    {
+        Clear();
+        return;
+    }
+    const CChartAxis& axis = panel->HorizontalAxis();
+    m_dPosition = double(pointer.x() - panel->PlotRect().left()) * (axis.Maximum() - axis.Minimum()) /
+                      panel->PlotWidth() +
+                  axis.Minimum();
+    m_text = QTime(0, 0, 0).addSecs(static_cast<int>(m_dPosition)).toString(QStringLiteral("hh:mm:ss"));
+}

@@ -1,0 +1,41 @@
+// The log file viewer: a tool window that shows an XML log file chosen through its path box or
+// dropped on it, without touching the database.  A log back-up file of the search page fills the
+// local table; a device-log export file (first kind element "RemoteLog") the remote table.  Every
+// value is shown as plain text.  In the local table an operation row's action button opens its
+// clip or snapshot while the catalogue still lists it and the file exists.  The viewer deletes
+// itself when closed.  UI thread only.
+#pragma once
+
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <memory>
+
+namespace DizidUiForMac
+{
+class Ui_CLoadLogFileUi;
+}
+class QModelIndex;
+
+class LoadLogFile : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit LoadLogFile(QWidget* parent = nullptr);
+    ~LoadLogFile() override;
+
+public slots:
+    void OnComboBoxChanged(const QString& path);
+    void OnClickAction(const QModelIndex& index);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void InitLocalTable();
+    void InitRemoteTable();
+    void LoadLocalLog(const QString& path);
+    void LoadRemoteLog(const QString& path);
+    void ShowLocalColumns(bool alarm);
+
+    std::unique_ptr<DizidUiForMac::Ui_CLoadLogFileUi> m_pUi;
+};

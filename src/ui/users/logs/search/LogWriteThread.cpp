@@ -1,0 +1,98 @@
+#include "ui/users/logs/search/LogWriteThread.h"
+
+#include <QAbstractItemModel>
+#include <QDebug>
+#include <QFile>
+#include <QXmlStreamWriter>
+
+#include <array>
+
+#include "ui/users/logs/search/LogSearchThread.h"
+
+namespace
+{
+const std::array<const char*, 8> kColumnElements = {"ID",         "OperationTime", "Contents", "UserName",
+                                                    "ServerName", "ChannelName",   "Action",   "Notation"};
+const std::array<const char*, 3> kKindElements = {"AlarmLog", "OperationLog", "SystemLog"};
+
+QString RoleText(const QModelIndex& cell, int role)
+{
+    return cell.data(role).toString();
+}
+
+void WriteRow(QXmlStreamWriter& xml, const QAbstractItemModel& model, int row)
+{
+    xml.writeStartElement("Log");
+    for (int column = 0; column < model.columnCount(); ++column)
+    {
+        const char* element = CLogWriteThread::ColumnElement(column);
+        if (element == nullptr)
+            break;
+        const QModelIndex cell = model.index(row, column);
+        if (qstrcmp(element, "Action") == 0)
+        {
+            xml.writeStartElement(element);
+            xml.writeAttribute("ClipFileLsh", RoleText(cell, CLogSearchThread::RoleClipLSH));
+            xml.writeAttribute("CaptureLsh", RoleText(cell, CLogSearchThread::RoleSnapshotLSH));
+            xml.writeAttribute("Pixmap", RoleText(cell, CLogSearchThread::RoleIconPath));
+            xml.writeEndElement();
+        }
+        else
+        {
+            xml.writeTextElement(element, RoleText(cell, Qt::DisplayRole));
+        }
+    }
+    xml.writeEndElement();
+}
+
+void WriteRows(QXmlStreamWriter& xml, const QAbstractItemModel* model)
+{
+    const int rows = model ? model->rowCount() : 0;
+    if (rows == 0)
+        return;
+    xml.writeStartElement("Logs");
+    for (int row = 0; row < rows; ++row)
+        WriteRow(xml, *model, row);
+    xml.writeEndElement();
+}
+} // namespace
+
+CLogWriteThread::CLogWriteThread() : QThread(nullptr) {}
+
+CLogWriteThread::~CLogWriteThread()
+{
+    wait();
+}
+
+const char* CLogWriteThread::ColumnElement(int column)
+{
+    return column >= 0 && column < int(kColumnElements.size()) ? kColumnElements[column] : nullptr;
+}
+
+void CLogWriteThread::run()
+{
+    QFile file(m_strFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    {
+        qDebug() << "Error: cannot write file";
+        emit SendWriteOver(OpenFailed);
+        return;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement("LogTypes");
+    for (int kind = 0; kind < int(kKindElements.size()); ++kind)
+    {
+        xml.writeStartElement(kKindElements[kind]);
+        if (kind == m_iLogType)
+            WriteRows(xml, m_pModel);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    const bool flushed = file.flush();
+    file.close();
+    const bool written = flushed && !xml.hasError() && file.error() == QFileDevice::NoError;
+    emit SendWriteOver(written ? Written : WriteFailed);
+}

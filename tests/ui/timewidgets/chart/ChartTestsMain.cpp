@@ -1,0 +1,16 @@
+// The chart engine and timeline tests: several Qt Test classes in one program (linking is slow).
+#include <QApplication>
+
+int RunChartEngineTest(int argc, char** argv);
+int RunTimeSliderTest(int argc, char** argv);
+int RunMultiTimeSliderTest(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    failures += RunChartEngineTest(argc, argv);
+    failures += RunTimeSliderTest(argc, argv);
+    failures += RunMultiTimeSliderTest(argc, argv);
+    return failures;
+}
