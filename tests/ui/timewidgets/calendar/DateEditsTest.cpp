@@ -13,6 +13,7 @@
 #include "ui/timewidgets/TimeEditPopup.h"
 #include "ui_ComplexCalendarTimePopup.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -171,6 +172,17 @@ void DateEditsTest::dateTimeEditOpensOnTheArrowOnly()
     edit.Popup()->Form()->m_pCalendarWidget->SetSelectedDate(QDate(2012, 3, 7));
     edit.Popup()->Form()->m_pConfirmBtn->click();
     QCOMPARE(edit.dateTime(), QDateTime(QDate(2012, 3, 7), QTime(12, 15, 40)));
+
+    // Near the bottom of the screen the pop-up opens above the box.
+    const QRect screen = edit.screen()->availableGeometry();
+    CDateTimeEdit low;
+    low.resize(200, 24);
+    low.move(screen.left() + 10, screen.bottom() - 60);
+    low.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&low));
+    QTest::mousePress(&low, Qt::LeftButton, {}, qDizid::DateEditArrowRect(&low).center());
+    QVERIFY(low.Popup() && low.Popup()->isVisible());
+    QVERIFY(low.Popup()->geometry().bottom() <= low.mapToGlobal(QPoint(0, 0)).y() + 2);
 }
 
 // The date box: arrow keys browse (the box follows), Return chooses and closes, Escape after
