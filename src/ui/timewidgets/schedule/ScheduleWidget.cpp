@@ -531,11 +531,16 @@ bool ScheduleWidget::SaveTemplateName()
         Dizid::CRecordSchedule* stored = Store()->GetRecordSchedule(static_cast<unsigned long>(m_base + row));
         if (!stored)
             continue;
+        bool saved = false;
         try
         {
-            stored->SetTemplateName(qDizid::ConvertFromUnicodeQString(text, false));
+            saved = stored->SetTemplateName(qDizid::ConvertFromUnicodeQString(text, false));
         }
         catch (const Dizid::CError&)
+        {
+            saved = false;
+        }
+        if (!saved)
         {
             m_rows.at(row)->ShowTooltip(tr("Template name could not be saved."));
             return false;

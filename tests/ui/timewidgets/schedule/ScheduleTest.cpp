@@ -637,6 +637,14 @@ void ScheduleTest::templateNamesAreChecked()
         DizidTest::QueryColumn(m_pDb->Path(), "SELECT Name FROM TCfg_RecordScheduleTemplate WHERE No = 5")
             .at(0),
         std::string("Night shift"));
+    // Quotes are names like any other.
+    QMetaObject::invokeMethod(&editor, "OnEditTemplate");
+    Row(editor, 4)->SetText("Bob's 'late' shift");
+    QMetaObject::invokeMethod(&editor, "OnConfirm");
+    QCOMPARE(
+        DizidTest::QueryColumn(m_pDb->Path(), "SELECT Name FROM TCfg_RecordScheduleTemplate WHERE No = 5")
+            .at(0),
+        std::string("Bob's 'late' shift"));
     Store()->GetRecordSchedule(4)->SetTemplateName(old.toStdString());
 }
 
