@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class CalendarTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void placesMonthsInTheGrid();
+    void hidesOtherMonthsDays();
+    void rangeDragInBothDirections();
+    void dragEndingInAnotherMonthCountsAsClick();
+    void singleClickSignalOrder();
+    void singleSelectionDragStoresRange();
+    void noSelectionIgnoresPointerAndKeys();
+    void julianDayLimits();
+    void rangeClampsWithoutDateChangedSignal();
+    void dayMarksKindsAndDuplicates();
+    void dayMarkIsPaintedInTheCorner();
+    void wheelStepsMonths();
+    void typedEntryAcceptsAfterDelay();
+    void typedEntryReturnAndEscape();
+    void typedSectionsTable();
+    void typedFormatsWithQuotesAndLongRuns();
+    void navigatorFollowsSelectionMode();
+    void leaveCalendarAfterShowing();
+};

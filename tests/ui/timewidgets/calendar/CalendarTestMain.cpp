@@ -1,0 +1,21 @@
+// Runs the calendar and the date edit tests in one program.
+#include "CalendarTest.h"
+#include "DateEditsTest.h"
+
+#include <QApplication>
+#include <QtTest>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        CalendarTest calendar;
+        status |= QTest::qExec(&calendar, argc, argv);
+    }
+    {
+        DateEditsTest edits;
+        status |= QTest::qExec(&edits, argc, argv);
+    }
+    return status;
+}

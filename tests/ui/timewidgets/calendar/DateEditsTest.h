@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+class DateEditsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quickSelectList_data();
+    void quickSelectList();
+    void quickPickKeepsSeconds();
+    void gridPicksChangeTheSectionUnderTheCursor();
+    void confirmReportsOnlyChanges();
+    void dateTimeEditOpensOnTheArrowOnly();
+    void dateEditPopupBrowsesChoosesAndRestores();
+    void calendarLabelFaceAndHoverCalendar();
+};
