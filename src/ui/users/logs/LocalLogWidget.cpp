@@ -69,9 +69,7 @@ CLocalLogWidget::~CLocalLogWidget()
 
 void CLocalLogWidget::InitFrame()
 {
-    // The two time edits are plain QDateTimeEdit stand-ins (same format, calendar pop-up) for the
-    // kit's date-and-time edit, and the user list is the page's own UserModel until the shared
-    // model registry exists.
+    // The user list is the page's own UserModel: it is reloaded when the user switches.
     const QDate today = QDate::currentDate();
     m_pUi->pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     m_pUi->pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
