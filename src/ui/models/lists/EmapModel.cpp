@@ -307,7 +307,9 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& path, co
     {
         if (!map->SetFilePath(CoreText(path)) || !map->SetName(CoreText(name)))
             return false;
-        setData(index(0, 0, index(groupIndex.row(), 0)), name, Qt::ToolTipRole);
+        const QModelIndex mapRow = index(0, 0, index(groupIndex.row(), 0));
+        if (mapRow.data(qDizid::RoleItemType).toInt() == qDizid::ItemEmap)
+            setData(mapRow, name, Qt::ToolTipRole);
         Log(LogModifyMap, group);
         return true;
     }
@@ -424,43 +426,36 @@ bool EmapModel::GetHotRegionByGroup(const QModelIndex& groupIndex, QList<tagHotR
     }
 }
 
-bool EmapModel::SetEMapPos(const QModelIndex& groupIndex, int x, int y)
+template <typename Change>
+bool EmapModel::ChangeMap(const QModelIndex& groupIndex, const Change& change)
 {
     const EmapHandle map = MapAt(groupIndex);
+    if (map.Empty())
+        return false;
     try
     {
-        return !map.Empty() && (map->SetViewPos(x, y), true);
+        change(*map.CurrentLink());
+        return true;
     }
     catch (const CHandleException&)
     {
         return false;
     }
+}
+
+bool EmapModel::SetEMapPos(const QModelIndex& groupIndex, int x, int y)
+{
+    return ChangeMap(groupIndex, [x, y](Dizid::CEmap& map) { map.SetViewPos(x, y); });
 }
 
 bool EmapModel::SetZoomRatio(const QModelIndex& groupIndex, double scale)
 {
-    const EmapHandle map = MapAt(groupIndex);
-    try
-    {
-        return !map.Empty() && (map->SetScale(scale), true);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    return ChangeMap(groupIndex, [scale](Dizid::CEmap& map) { map.SetScale(scale); });
 }
 
 bool EmapModel::SetIsLockScale(const QModelIndex& groupIndex, bool lock)
 {
-    const EmapHandle map = MapAt(groupIndex);
-    try
-    {
-        return !map.Empty() && (map->SetIsLockScale(lock), true);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    return ChangeMap(groupIndex, [lock](Dizid::CEmap& map) { map.SetIsLockScale(lock); });
 }
 
 bool EmapModel::HasMap(const QModelIndex& groupIndex) const
@@ -550,7 +545,7 @@ bool EmapModel::CreateHotspot(const QModelIndex& cameraIndex, const QString& nam
             return false;
         hotSpot->SetName(CoreText(name));
         hotSpot->SetPosition(x, y);
-        hotSpot->SetColor(color.rgba());
+        hotSpot->SetColor(color.rgb());
         hotSpot->SetPicIndex(picIndex);
         Log(LogAddHotspot, camera);
         return true;
@@ -660,7 +655,7 @@ bool EmapModel::CreateHotRegion(const QModelIndex& groupIndex, const QModelIndex
     try
     {
         const HotZoneHandle zone =
-            map->CreateHotZone(CoreText(name), x, y, color.rgba(), picIndex, target->GetLSH());
+            map->CreateHotZone(CoreText(name), x, y, color.rgb(), picIndex, target->GetLSH());
         if (zone.Empty())
             return false;
         Log(LogAddHotZone, group);
