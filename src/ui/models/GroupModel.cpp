@@ -113,13 +113,14 @@ CGroupModel::~CGroupModel()
 
 void CGroupModel::BuildRows()
 {
+    // Registered before the list is read, so that no reorder in between is missed.
+    RegisterWith(&m_groupMgr);
     std::vector<GroupHandle> groups;
     m_groupMgr.GetAllGroups(groups);
     {
         std::lock_guard<std::mutex> guard(m_groupsMutex);
         m_groups = groups;
     }
-    RegisterWith(&m_groupMgr);
     for (std::size_t i = 0; i < groups.size(); ++i)
     {
         // Registered before the cameras are read, so that no later addition is missed.

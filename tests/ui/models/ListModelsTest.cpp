@@ -11,8 +11,10 @@
 #include "ui/models/GroupModel.h"
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/ModelManager.h"
+#include "ui/models/NVRComboBoxModel.h"
 #include "ui/models/StandardItemModel.h"
 #include "ui/models/StreamComboModel.h"
+#include "ui/models/lists/NVRModel.h"
 #include "ui/widgets/views/combo/FilterViewContainer.h"
 #include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/model/UserModel.h"
@@ -57,6 +59,7 @@ private slots:
     void cameraListFollowsItsGroupOnly();
     void cameraListWithoutGroup();
     void reloadFollowsOnlyTheNewSource();
+    void nvrListFollowsTheNVRModel();
     void plainModelSetData();
     void groupComboBoxOnTheTree();
 };
@@ -204,6 +207,37 @@ void CListModelsTest::reloadFollowsOnlyTheNewSource()
     // Both sources show the new camera; the list lists it once.
     a->CreateStream(channels[1], 1);
     QCOMPARE(cameras.rowCount(), 2);
+}
+
+void CListModelsTest::nvrListFollowsTheNVRModel()
+{
+    CCoreFixture core;
+    Dizid::CNVRMgr& nvrs = *Dizid::CSingleton<Dizid::CNVRMgr>::Instance();
+    const auto first = nvrs.CreateNVRByIP("Store A", "127.0.1.1", 8000, "admin", "pw");
+    QVERIFY(!first.Empty());
+    NVRModel source;
+    CNVRComboBoxModel list;
+    QAbstractItemModelTester tester(&list, kQtTest);
+    QVERIFY(!list.LoadNVRModel(nullptr));
+    QStandardItemModel other;
+    QVERIFY(!list.LoadNVRModel(&other));
+    QVERIFY(list.LoadNVRModel(&source));
+    auto names = [&]
+    {
+        QStringList texts;
+        for (int row = 0; row < list.rowCount(); ++row)
+            texts << list.index(row, 0).data().toString();
+        return texts;
+    };
+    QCOMPARE(names(), QStringList({"Store A"}));
+    const auto second = nvrs.CreateNVRByIP("Store B", "127.0.1.2", 8000, "admin", "pw");
+    QVERIFY(source.AddNVR(second));
+    QCOMPARE(names(), QStringList({"Store A", "Store B"}));
+    QVERIFY(first->ModifyInIPMode("Store A1", "127.0.1.1", 8000, "admin", "pw"));
+    QVERIFY(source.ModifyNVR(first));
+    QCOMPARE(names(), QStringList({"Store A1", "Store B"}));
+    QVERIFY(source.RemoveNVR(0));
+    QCOMPARE(names(), QStringList({"Store B"}));
 }
 
 void CListModelsTest::plainModelSetData()

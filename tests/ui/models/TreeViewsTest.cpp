@@ -59,6 +59,19 @@ QString Hex(const QMimeData* data, const QString& format)
     return data == nullptr ? QStringLiteral("none") : QString::fromLatin1(data->data(format).toHex(' '));
 }
 
+// Sets the model, opens or closes every group and shows the view; false when it never showed.
+bool ShowTree(QTreeView& view, QAbstractItemModel& model, int height, bool expanded)
+{
+    view.setModel(&model);
+    view.resize(300, height);
+    if (expanded)
+        view.expandAll();
+    else
+        view.collapseAll();
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
 // Four groups with five cameras each ("g<group>c<camera>"), channels 0-19 of one device.
 struct tagTreeCore
 {
@@ -176,13 +189,9 @@ void CTreeViewsTest::dropTargets()
     tagTreeCore core;
     CGroupModel model;
     COpenGroupTreeView view;
-    view.setModel(&model);
-    view.resize(300, 900);
-    view.expandAll();
+    QVERIFY(ShowTree(view, model, 900, true));
     if (!targetExpanded)
         view.collapse(model.index(targetGroup, 0));
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
 
     const QModelIndex draggedGroupRow = model.index(draggedGroup, 0);
     const QModelIndex dragged =
@@ -220,12 +229,8 @@ void CTreeViewsTest::selectionRules()
     tagTreeCore core;
     CGroupModel model;
     CGroupTreeView view;
-    view.setModel(&model);
     view.SetMultiSelectEnabled(true);
-    view.resize(300, 900);
-    view.expandAll();
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowTree(view, model, 900, true));
     auto group = [&](int g) { return model.index(g, 0); };
     auto camera = [&](int g, int c) { return model.index(c, 0, model.index(g, 0)); };
     auto click = [&](const QModelIndex& index, Qt::KeyboardModifiers modifiers,
@@ -286,11 +291,7 @@ void CTreeViewsTest::rowSignalsInsteadOfStandardHandling()
     tagTreeCore core;
     CGroupModel model;
     CGroupTreeView view;
-    view.setModel(&model);
-    view.resize(300, 600);
-    view.collapseAll();
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowTree(view, model, 600, false));
     QModelIndex rightClicked;
     QModelIndex doubleClicked;
     connect(&view, &CGroupTreeView::ItemRightClicked, &view,
@@ -426,11 +427,7 @@ void CTreeViewsTest::liveViewDrops()
     tagTreeCore core;
     CMainviewGroupModel model;
     COpenMainviewGroupView view;
-    view.setModel(&model);
-    view.resize(300, 900);
-    view.expandAll();
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowTree(view, model, 900, true));
     CPreviewPlayWnd window;
     QWidget other;
     COpenMainviewGroupView otherTree;

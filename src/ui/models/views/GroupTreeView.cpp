@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "ui/BusinessRelated/DragPayload.h"
+#include "ui/models/DragFormats.h"
 #include "ui/models/TreeIcons.h"
 #include "ui/models/views/MainTreeView.h"
 
@@ -21,7 +22,7 @@ bool IsCamera(const QModelIndex& index)
 } // namespace
 
 CGroupTreeView::CGroupTreeView(QWidget* parent)
-    : CTreeView(parent), m_strMimeType(QStringLiteral("Group/Stream"))
+    : CTreeView(parent), m_strMimeType(qDizid::GroupStreamFormat())
 {
     CMainTreeView::ApplyLook(this);
 }

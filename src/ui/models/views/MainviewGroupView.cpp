@@ -12,6 +12,7 @@
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/DragPayload.h"
+#include "ui/models/DragFormats.h"
 #include "ui/models/GroupItem.h"
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/StreamItem.h"
@@ -21,7 +22,6 @@
 namespace
 {
 
-const char* const kGroupStreamFormat = "Group/Stream";
 const int kZeroChannel = 2;
 
 QIcon Tick(bool on)
@@ -394,7 +394,7 @@ QMimeData* CMainviewGroupView::DragDataFor(const QModelIndex& index) const
     QByteArray payload;
     ConvertIntToArray(camera ? index.parent().row() : index.row(), camera ? index.row() : -1, payload);
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(kGroupStreamFormat), payload);
+    data->setData(qDizid::GroupStreamFormat(), payload);
     return data;
 }
 
@@ -416,7 +416,10 @@ void CMainviewGroupView::dragEnterEvent(QDragEnterEvent* event)
 {
     auto* source = qobject_cast<QWidget*>(event->source());
     if (source == this || !IsAcceptableDragInfo(source))
+    {
+        event->ignore();
         return;
+    }
     event->setDropAction(Qt::MoveAction);
     event->accept();
 }
@@ -448,7 +451,7 @@ bool CMainviewGroupView::HandleDrop(QWidget* source, const QMimeData* data, cons
 {
     if (source == nullptr || source == this)
         return false;
-    if (data != nullptr && data->hasFormat(QString::fromLatin1(kGroupStreamFormat)))
+    if (data != nullptr && data->hasFormat(qDizid::GroupStreamFormat()))
     {
         const QModelIndex row = indexAt(position);
         const int group = model() != nullptr ? row.parent().row() : -1;
