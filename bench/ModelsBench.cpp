@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -134,6 +135,8 @@ class CCountingDeviceModel : public DeviceModel
 public:
     void OnDeviceEvent(const qDizid::CDeviceEvent& event) override
     {
+        QElapsedTimer clock;
+        clock.start();
         const int row = GetDeviceRowIndex(event.GetDevice());
         if (row >= 0)
         {
@@ -142,7 +145,9 @@ public:
             ++m_received;
         }
         DeviceModel::OnDeviceEvent(event);
+        m_longestEventNs = std::max(m_longestEventNs, clock.nsecsElapsed());
     }
+    qint64 m_longestEventNs = 0;
     std::vector<int> m_lastState = std::vector<int>(kDevices, 0);
     std::vector<long> m_perDevice = std::vector<long>(kDevices, 0);
     long m_received = 0;
@@ -234,11 +239,12 @@ void BM_DeviceNotificationStorm(benchmark::State& state)
         state.counters["devices_lost"] = lost;
         state.counters["devices_stale_last"] = staleLast;
         state.counters["ui_longest_stall_ms"] = double(loop.longestGapMs);
+        state.counters["longest_event_ms"] = double(model.m_longestEventNs) / 1e6;
         std::fprintf(stderr,
                      "storm: sent %ld, received %ld, devices short of events %d, with a stale last event %d, "
-                     "longest stall %lld ms\n",
-                     long(sent), model.m_received, lost, staleLast,
-                     static_cast<long long>(loop.longestGapMs));
+                     "longest stall %lld ms, longest event (row change under the sorted view) %.3f ms\n",
+                     long(sent), model.m_received, lost, staleLast, static_cast<long long>(loop.longestGapMs),
+                     double(model.m_longestEventNs) / 1e6);
         if (!loop.done || lost != 0)
             state.SkipWithError("a notification was lost");
     }
