@@ -5,7 +5,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Public/Singleton.h"
-#include "ui/models/lists/ListRows.h"
+#include "ui/models/lists/ListedObjects.h"
 
 #include <QThread>
 #include <QTreeView>
@@ -46,18 +46,7 @@ DeviceModel::~DeviceModel()
 
 void DeviceModel::ListDevice(const DeviceHandle& device)
 {
-    Dizid::tagDeviceData data;
-    try
-    {
-        data = device->GetData();
-    }
-    catch (const Dizid::CHandleException&)
-    {
-        // A device deleted meanwhile keeps an empty row until it is removed.
-    }
-    m_devices.Append(device);
-    RegisterWith(device.GetLink());
-    qDizid::AppendListRow(*this, DeviceRowTexts(data));
+    qDizid::ListObject(*this, m_devices, *this, device, DeviceRowTexts);
 }
 
 void DeviceModel::Update()
@@ -121,18 +110,7 @@ bool DeviceModel::RemoveDevice(int row)
 
 bool DeviceModel::ModifyDevice(const DeviceHandle& device)
 {
-    const int row = GetDeviceRowIndex(device);
-    if (row < 0)
-        return false;
-    try
-    {
-        qDizid::WriteListRow(*this, row, DeviceRowTexts(device->GetData()));
-    }
-    catch (const Dizid::CHandleException&)
-    {
-        return false;
-    }
-    return true;
+    return qDizid::RewriteListRow(*this, m_devices, device, DeviceRowTexts);
 }
 
 DeviceModel::DeviceHandle DeviceModel::GetDevice(const QModelIndex& index) const
@@ -152,22 +130,7 @@ int DeviceModel::GetDeviceRowIndex(const DeviceHandle& device) const
 
 bool DeviceModel::GetDeviceInfo(int row, tagDevInfo* info) const
 {
-    const DeviceHandle device = m_devices.At(row);
-    if (info == nullptr || device.Empty())
-        return false;
-    try
-    {
-        const Dizid::tagDeviceData data = device->GetData();
-        info->name = data.Name;
-        info->userName = data.UserName;
-        info->address = data.Address;
-        info->port = data.Port;
-    }
-    catch (const Dizid::CHandleException&)
-    {
-        return false;
-    }
-    return true;
+    return qDizid::CopyAccount(m_devices, row, info);
 }
 
 bool DeviceModel::GetDeviceInfo(int row, tagDevInfo* info, QList<tagCamraInfo>& cameras) const

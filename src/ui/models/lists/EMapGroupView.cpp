@@ -4,6 +4,7 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/DragPayload.h"
+#include "ui/models/DragFormats.h"
 #include "ui/models/StreamItem.h"
 #include "ui/models/TreeIcons.h"
 #include "ui/models/lists/EmapModel.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-const char kStreamMapFormat[] = "Group/StreamMap";
-
 // The camera's group has a map and the map is not locked.
 bool MapTakesCamera(const Dizid::CHandle<Dizid::CStream>& camera)
 {
@@ -50,7 +49,7 @@ QMimeData* CEMapGroupView::DragDataFor(const QModelIndex& index) const
     QByteArray payload;
     ConvertIntToArray(index.parent().row(), index.row(), payload);
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(kStreamMapFormat), payload);
+    data->setData(qDizid::GroupStreamMapFormat(), payload);
     return data;
 }
 

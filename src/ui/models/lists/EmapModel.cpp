@@ -12,6 +12,9 @@
 
 #include <QIcon>
 
+#include <algorithm>
+#include <vector>
+
 using Dizid::CHandleException;
 using Dizid::CSingleton;
 using Dizid::tagOperationLog;
@@ -53,6 +56,39 @@ QIcon MapIcon()
 {
     static const QIcon icon(QStringLiteral(":/images/eMap/map.png"));
     return icon;
+}
+
+// The map's zones; none when the map went meanwhile.
+std::vector<Dizid::CHandle<Dizid::CHotZone>> ZonesOf(const Dizid::CHandle<Dizid::CEmap>& map)
+{
+    std::vector<Dizid::CHandle<Dizid::CHotZone>> zones;
+    try
+    {
+        if (!map.Empty())
+            map->GetAllHotZones(zones);
+    }
+    catch (const CHandleException&)
+    {
+    }
+    return zones;
+}
+
+// The map's first zone whose record satisfies condition; empty when none does.
+template <typename Condition>
+Dizid::CHandle<Dizid::CHotZone> FindZone(const Dizid::CHandle<Dizid::CEmap>& map, const Condition& condition)
+{
+    for (const auto& zone : ZonesOf(map))
+    {
+        try
+        {
+            if (!zone.Empty() && condition(zone->GetData()))
+                return zone;
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return Dizid::CHandle<Dizid::CHotZone>();
 }
 
 template <typename Record>
@@ -213,11 +249,10 @@ void EmapModel::DeleteDanglingRegions()
     for (int row = 0; row < GroupCount(); ++row)
     {
         const EmapHandle map = MapOf(GetGroup(row));
-        if (map.Empty())
-            continue;
         try
         {
-            listedMaps.push_back(map->GetLSH());
+            if (!map.Empty())
+                listedMaps.push_back(map->GetLSH());
             maps.push_back(map);
         }
         catch (const CHandleException&)
@@ -226,19 +261,17 @@ void EmapModel::DeleteDanglingRegions()
     }
     for (const EmapHandle& map : maps)
     {
-        try
+        for (const HotZoneHandle& zone : ZonesOf(map))
         {
-            std::vector<HotZoneHandle> zones;
-            map->GetAllHotZones(zones);
-            for (const HotZoneHandle& zone : zones)
+            try
             {
                 const unsigned int target = zone->GetData().AssociatedEMapLSH;
                 if (std::find(listedMaps.begin(), listedMaps.end(), target) == listedMaps.end())
                     map->DelHotZone(zone);
             }
-        }
-        catch (const CHandleException&)
-        {
+            catch (const CHandleException&)
+            {
+            }
         }
     }
 }
@@ -249,20 +282,14 @@ bool EmapModel::DelAssociatedHotRegion(unsigned int mapLSH)
     {
         // A group deleted meanwhile is passed over: the region may lie on a later group's map.
         const EmapHandle map = MapOf(GetGroup(row));
-        if (map.Empty())
+        const HotZoneHandle zone = FindZone(map, [mapLSH](const Dizid::tagHotZoneData& data)
+                                            { return data.AssociatedEMapLSH == mapLSH; });
+        if (zone.Empty())
             continue;
         try
         {
-            std::vector<HotZoneHandle> zones;
-            map->GetAllHotZones(zones);
-            for (const HotZoneHandle& zone : zones)
-            {
-                if (zone->GetData().AssociatedEMapLSH == mapLSH)
-                {
-                    map->DelHotZone(zone);
-                    return true;
-                }
-            }
+            map->DelHotZone(zone);
+            return true;
         }
         catch (const CHandleException&)
         {
@@ -307,7 +334,9 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& path, co
     {
         if (!map->SetFilePath(CoreText(path)) || !map->SetName(CoreText(name)))
             return false;
-        setData(index(0, 0, index(groupIndex.row(), 0)), name, Qt::ToolTipRole);
+        const QModelIndex mapRow = index(0, 0, index(groupIndex.row(), 0));
+        if (mapRow.data(qDizid::RoleItemType).toInt() == qDizid::ItemEmap)
+            setData(mapRow, name, Qt::ToolTipRole);
         Log(LogModifyMap, group);
         return true;
     }
@@ -405,17 +434,31 @@ bool EmapModel::GetHotRegionByGroup(const QModelIndex& groupIndex, QList<tagHotR
     const EmapHandle map = MapAt(groupIndex);
     if (map.Empty())
         return false;
-    try
+    for (const HotZoneHandle& zone : ZonesOf(map))
     {
-        std::vector<HotZoneHandle> zones;
-        map->GetAllHotZones(zones);
-        for (const HotZoneHandle& zone : zones)
+        try
         {
             tagHotRegionInfo record;
             CopyMarker(zone->GetData(), record.name, record.x, record.y, record.color, record.picIndex);
             record.hotZone = zone;
             regions.append(record);
         }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return true;
+}
+
+template <typename Change>
+bool EmapModel::ChangeMap(const QModelIndex& groupIndex, const Change& change)
+{
+    const EmapHandle map = MapAt(groupIndex);
+    if (map.Empty())
+        return false;
+    try
+    {
+        change(*map.CurrentLink());
         return true;
     }
     catch (const CHandleException&)
@@ -426,41 +469,17 @@ bool EmapModel::GetHotRegionByGroup(const QModelIndex& groupIndex, QList<tagHotR
 
 bool EmapModel::SetEMapPos(const QModelIndex& groupIndex, int x, int y)
 {
-    const EmapHandle map = MapAt(groupIndex);
-    try
-    {
-        return !map.Empty() && (map->SetViewPos(x, y), true);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    return ChangeMap(groupIndex, [x, y](Dizid::CEmap& map) { map.SetViewPos(x, y); });
 }
 
 bool EmapModel::SetZoomRatio(const QModelIndex& groupIndex, double scale)
 {
-    const EmapHandle map = MapAt(groupIndex);
-    try
-    {
-        return !map.Empty() && (map->SetScale(scale), true);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    return ChangeMap(groupIndex, [scale](Dizid::CEmap& map) { map.SetScale(scale); });
 }
 
 bool EmapModel::SetIsLockScale(const QModelIndex& groupIndex, bool lock)
 {
-    const EmapHandle map = MapAt(groupIndex);
-    try
-    {
-        return !map.Empty() && (map->SetIsLockScale(lock), true);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    return ChangeMap(groupIndex, [lock](Dizid::CEmap& map) { map.SetIsLockScale(lock); });
 }
 
 bool EmapModel::HasMap(const QModelIndex& groupIndex) const
@@ -550,7 +569,7 @@ bool EmapModel::CreateHotspot(const QModelIndex& cameraIndex, const QString& nam
             return false;
         hotSpot->SetName(CoreText(name));
         hotSpot->SetPosition(x, y);
-        hotSpot->SetColor(color.rgba());
+        hotSpot->SetColor(color.rgb());
         hotSpot->SetPicIndex(picIndex);
         Log(LogAddHotspot, camera);
         return true;
@@ -660,7 +679,7 @@ bool EmapModel::CreateHotRegion(const QModelIndex& groupIndex, const QModelIndex
     try
     {
         const HotZoneHandle zone =
-            map->CreateHotZone(CoreText(name), x, y, color.rgba(), picIndex, target->GetLSH());
+            map->CreateHotZone(CoreText(name), x, y, color.rgb(), picIndex, target->GetLSH());
         if (zone.Empty())
             return false;
         Log(LogAddHotZone, group);
@@ -695,48 +714,30 @@ bool EmapModel::DeleteHotRegion(const QModelIndex& groupIndex, const HotZoneHand
 
 bool EmapModel::SetHotRegionPos(const QModelIndex& groupIndex, unsigned int zoneLSH, int x, int y)
 {
-    const EmapHandle map = MapAt(groupIndex);
-    if (map.Empty())
-        return false;
+    const HotZoneHandle zone = FindZone(MapAt(groupIndex), [zoneLSH](const Dizid::tagHotZoneData& data)
+                                        { return data.LSH == zoneLSH; });
     try
     {
-        std::vector<HotZoneHandle> zones;
-        map->GetAllHotZones(zones);
-        for (const HotZoneHandle& zone : zones)
-        {
-            if (!zone.Empty() && zone->GetLSH() == zoneLSH)
-            {
-                zone->SetPosition(x, y);
-                return true;
-            }
-        }
+        return !zone.Empty() && (zone->SetPosition(x, y), true);
     }
     catch (const CHandleException&)
     {
+        return false;
     }
-    return false;
 }
 
 unsigned int EmapModel::FindHotRegionFromGroup(const QModelIndex& groupIndex, unsigned int mapLSH) const
 {
-    const EmapHandle map = MapAt(groupIndex);
-    if (map.Empty())
-        return 0;
+    const HotZoneHandle zone = FindZone(MapAt(groupIndex), [mapLSH](const Dizid::tagHotZoneData& data)
+                                        { return data.AssociatedEMapLSH == mapLSH; });
     try
     {
-        std::vector<HotZoneHandle> zones;
-        map->GetAllHotZones(zones);
-        for (const HotZoneHandle& zone : zones)
-        {
-            const Dizid::tagHotZoneData data = zone->GetData();
-            if (data.AssociatedEMapLSH == mapLSH)
-                return data.LocationEMapLSH;
-        }
+        return zone.Empty() ? 0 : zone->GetData().LocationEMapLSH;
     }
     catch (const CHandleException&)
     {
+        return 0;
     }
-    return 0;
 }
 
 bool EmapModel::HasHotRegion(const QModelIndex& groupIndex, const QModelIndex& targetMapIndex,

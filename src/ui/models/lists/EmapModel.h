@@ -112,6 +112,9 @@ private:
     GroupHandle GroupAt(const QModelIndex& groupIndex) const;
     static EmapHandle MapOf(const GroupHandle& group);
     EmapHandle MapAt(const QModelIndex& groupIndex) const;
+    // Runs change on the group's map; false when there is none.
+    template <typename Change>
+    bool ChangeMap(const QModelIndex& groupIndex, const Change& change);
     CStreamItem* CameraItem(const QModelIndex& cameraIndex) const;
     // The camera of a camera row and its group's map; false when either is missing.
     bool CameraAndMap(const QModelIndex& cameraIndex, StreamHandle& camera, EmapHandle& map) const;

@@ -3,7 +3,7 @@
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/Singleton.h"
-#include "ui/models/lists/ListRows.h"
+#include "ui/models/lists/ListedObjects.h"
 
 #include <QThread>
 #include <QTreeView>
@@ -43,18 +43,7 @@ NVRModel::~NVRModel()
 
 void NVRModel::ListNVR(const NVRHandle& nvr)
 {
-    Dizid::tagNVRData data;
-    try
-    {
-        data = nvr->GetData();
-    }
-    catch (const Dizid::CHandleException&)
-    {
-        // An NVR deleted meanwhile keeps an empty row until it is removed.
-    }
-    m_nvrs.Append(nvr);
-    RegisterWith(nvr.GetLink());
-    qDizid::AppendListRow(*this, NVRRowTexts(data));
+    qDizid::ListObject(*this, m_nvrs, *this, nvr, NVRRowTexts);
 }
 
 void NVRModel::Update()
@@ -113,18 +102,7 @@ bool NVRModel::RemoveNVR(int row)
 
 bool NVRModel::ModifyNVR(const NVRHandle& nvr)
 {
-    const int row = m_nvrs.IndexOf(nvr);
-    if (row < 0)
-        return false;
-    try
-    {
-        qDizid::WriteListRow(*this, row, NVRRowTexts(nvr->GetData()));
-    }
-    catch (const Dizid::CHandleException&)
-    {
-        return false;
-    }
-    return true;
+    return qDizid::RewriteListRow(*this, m_nvrs, nvr, NVRRowTexts);
 }
 
 NVRModel::NVRHandle NVRModel::GetNVR(const QModelIndex& index) const
@@ -139,21 +117,9 @@ NVRModel::NVRHandle NVRModel::GetNVR(int row) const
 
 bool NVRModel::GetNVRInfo(int row, tagNVRInfo* info) const
 {
-    const NVRHandle nvr = m_nvrs.At(row);
-    if (info == nullptr || nvr.Empty())
+    Dizid::tagNVRData data;
+    if (!qDizid::CopyAccount(m_nvrs, row, info, &data))
         return false;
-    try
-    {
-        const Dizid::tagNVRData data = nvr->GetData();
-        info->name = data.Name;
-        info->userName = data.UserName;
-        info->address = data.Address;
-        info->port = data.Port;
-        info->serial = data.Identifier;
-    }
-    catch (const Dizid::CHandleException&)
-    {
-        return false;
-    }
+    info->serial = data.Identifier;
     return true;
 }

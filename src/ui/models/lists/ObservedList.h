@@ -2,7 +2,6 @@
 // alone changes it) and the notifying threads (which walk it from the model's Update()).
 #pragma once
 
-#include "module/Public/GeneralHandleException.h"
 #include "module/Public/Handle.h"
 
 #include <cstddef>
@@ -69,9 +68,10 @@ public:
         return -1;
     }
 
-    // The objects notifying one of the wanted states at this moment, in row order, each with
-    // the state it is notifying.  An object already gone from the core is passed over and the
-    // walk goes on, so that one deleted object never hides the notifications of later ones.
+    // Snapshots (make: handle -> snapshot with GetState()) of the objects notifying one of the
+    // wanted states at this moment, in row order.  Each state is read once, into its snapshot.
+    // An object already gone from the core is passed over and the walk goes on, so that one
+    // deleted object never hides the notifications of later ones.
     template <typename Wanted, typename Make>
     auto Notifying(const Wanted& wanted, const Make& make) const
     {
@@ -79,15 +79,11 @@ public:
         std::shared_lock<std::shared_mutex> lock(m_lock);
         for (const Handle& handle : m_handles)
         {
-            try
-            {
-                if (!handle.Empty() && wanted(static_cast<int>(handle->GetState())))
-                    found.push_back(make(handle));
-            }
-            catch (const Dizid::CGeneralHandleException<T>&)
-            {
-                // Deleted between the test and the read: nothing to report for it.
-            }
+            if (handle.Empty())
+                continue;
+            auto snapshot = make(handle);
+            if (wanted(snapshot.GetState()))
+                found.push_back(std::move(snapshot));
         }
         return found;
     }

@@ -84,6 +84,16 @@ void Send(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton 
     QApplication::sendEvent(target, &event);
 }
 
+// The view over the model, every group open, shown at the size.
+bool ShowTree(CEMapGroupView& view, EmapModel& model, const QSize& size)
+{
+    view.setModel(&model);
+    view.expandAll();
+    view.resize(size);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
 bool SingleColour(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -159,11 +169,7 @@ void CEMapGroupViewTest::dragGesture()
     tagSite site = BuildSite();
     EmapModel model;
     CRecordingView view;
-    view.setModel(&model);
-    view.expandAll();
-    view.resize(300, 500);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowTree(view, model, QSize(300, 500)));
     QWidget* port = view.viewport();
     const QPoint camera = Centre(view, model.index(2, 0, model.index(0, 0)));
     const int far = QApplication::startDragDistance();
@@ -201,11 +207,7 @@ void CEMapGroupViewTest::pressesAndMenuRequests()
     tagSite site = BuildSite();
     EmapModel model;
     CEMapGroupView view;
-    view.setModel(&model);
-    view.expandAll();
-    view.resize(300, 600);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowTree(view, model, QSize(300, 600)));
     QSignalSpy pressed(&view, &CEMapGroupView::PressedSig);
     QSignalSpy menus(&view, &CEMapGroupView::ItemRightClicked);
     const QModelIndex mapRow = model.index(0, 0, model.index(2, 0));
@@ -231,12 +233,8 @@ void CEMapGroupViewTest::screenshot()
     tagSite site = BuildSite();
     EmapModel model;
     CEMapGroupView view;
-    view.setModel(&model);
-    view.expandAll();
-    view.resize(260, 440);
+    QVERIFY(ShowTree(view, model, QSize(260, 440)));
     view.setCurrentIndex(model.index(1, 0, model.index(2, 0)));
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QImage shot = view.grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath("emap-tree.png");
     QVERIFY2(shot.save(file), qPrintable(file));

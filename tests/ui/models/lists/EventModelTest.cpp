@@ -10,7 +10,9 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/SyncTimeMgr/SyncTimeMgr.h"
+#include "ui/models/ModelManager.h"
 #include "ui/models/lists/EventModel.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
 #include <QTest>
@@ -108,6 +110,26 @@ TEST(EventModel, ArmingFailuresArriveUntilTheModelGoes)
     }
     Alarms().SendErrorMsg(failure); // would reach a deleted model if the callback stayed
     QCoreApplication::processEvents();
+}
+
+// The registry's event list receives the notice service's rows, until the registry clears.
+TEST(EventModel, TheSharedListReceivesTheNoticeServicesRows)
+{
+    DizidTest::CTestDatabase database;
+    CBusinessInterfaceMgr notices;
+    {
+        CModelManager registry;
+        auto* events = registry.GetModelAs<CEventModel>(CModelManager::EventModelId);
+        ASSERT_NE(events, nullptr);
+        notices.ShowEventInformation("Recording started on Door.");
+        ASSERT_TRUE(PumpUntil([&] { return events->rowCount() == 1; })) << events->rowCount();
+        EXPECT_EQ(Cell(*events, 0, 1), "Recording started on Door.");
+        registry.Clear();
+        EXPECT_EQ(registry.GetModel(CModelManager::EventModelId), nullptr);
+    }
+    notices.ShowEventInformation("After the registry went."); // must reach no deleted model
+    QCoreApplication::processEvents();
+    DizidTest::Devices().ClearWithoutDB();
 }
 
 namespace
