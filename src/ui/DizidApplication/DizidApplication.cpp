@@ -33,6 +33,7 @@
 #include "ui/users/AutoLoginStore.h"
 #include "ui/users/UserLoginDialog.h"
 #include "ui/users/UserLoginLogic.h"
+#include "ui/users/manage/UserPagesSetup.h"
 #include "ui/widgets/base/ClientConfig.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
 #include "ui/widgets/base/ClientLanguageProperty.h"
@@ -189,6 +190,8 @@ void CDizidApplication::InitGuiModel()
             keyboard.m_bLocked = false;
         return result;
     };
+    // User management page and system options dialog.
+    qDizid::RegisterUserManagePages();
 }
 
 void CDizidApplication::LoadTranslator()

@@ -1,0 +1,104 @@
+#include "ui/users/manage/UserPerTargetModel.h"
+
+#include <QTreeView>
+
+#include <algorithm>
+#include <vector>
+
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/users/manage/UserPerModel.h"
+#include "ui/widgets/base/Helper.h"
+
+namespace
+{
+bool Holds(const std::vector<unsigned int>& held, unsigned int key)
+{
+    return std::find(held.begin(), held.end(), key) != held.end();
+}
+
+Qt::CheckState GroupState(int heldCount, int total)
+{
+    if (heldCount == total)
+        return Qt::Checked;
+    return heldCount == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+} // namespace
+
+CUserPerTargetModel::CUserPerTargetModel(QTreeView* view, bool checkable)
+    : QStandardItemModel(0, 1, view), m_bCheckable(checkable)
+{
+}
+
+QStandardItem* CUserPerTargetModel::MakeItem(const std::string& name, unsigned int key) const
+{
+    // Names come from users and devices: shown as plain text, decoded from the locale encoding.
+    auto* item = new QStandardItem(qDizid::ConvertToUnicode(name.c_str(), false));
+    item->setToolTip(item->text());
+    item->setEditable(false);
+    item->setData(key, RoleTargetLSH);
+    return item;
+}
+
+void CUserPerTargetModel::ReLoadStreams(const CUserPerModel* model,
+                                        Dizid::tagPermissionData::PermissionTypes code)
+{
+    removeRows(0, rowCount());
+    const std::vector<unsigned int> held =
+        model ? model->GetLshByPermissionType(code) : std::vector<unsigned int>();
+    std::vector<Dizid::CHandle<Dizid::CGroup>> groups;
+    Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GetAllGroups(groups);
+    for (auto& group : groups)
+    {
+        if (group.Empty())
+            continue;
+        QStandardItem* groupItem = MakeItem(group->GetName(), 0xFFFFFFFFu);
+        appendRow(groupItem);
+        std::vector<Dizid::CHandle<Dizid::CStream>> cameras;
+        group->GetAllStreams(cameras);
+        int total = 0;
+        int heldCount = 0;
+        for (auto& camera : cameras)
+        {
+            if (camera.Empty())
+                continue;
+            QStandardItem* cameraItem = MakeItem(camera->GetName(), camera->GetLSH());
+            cameraItem->setCheckable(m_bCheckable);
+            const bool isHeld = Holds(held, camera->GetLSH());
+            cameraItem->setCheckState(isHeld ? Qt::Checked : Qt::Unchecked);
+            groupItem->appendRow(cameraItem);
+            ++total;
+            heldCount += isHeld ? 1 : 0;
+        }
+        // A group without cameras gets no check box at all.
+        if (total == 0)
+            continue;
+        groupItem->setCheckable(m_bCheckable);
+        groupItem->setCheckState(GroupState(heldCount, total));
+    }
+}
+
+void CUserPerTargetModel::ReLoadDevices(const CUserPerModel* model,
+                                        Dizid::tagPermissionData::PermissionTypes code)
+{
+    removeRows(0, rowCount());
+    const std::vector<unsigned int> held =
+        model ? model->GetLshByPermissionType(code) : std::vector<unsigned int>();
+    std::vector<Dizid::CHandle<Dizid::CDevice>> devices;
+    Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->GetAllDevices(devices);
+    for (auto& device : devices)
+    {
+        if (device.Empty())
+            continue;
+        QStandardItem* item = MakeItem(device->GetName(), device->GetLSH());
+        item->setCheckable(m_bCheckable);
+        item->setCheckState(Holds(held, device->GetLSH()) ? Qt::Checked : Qt::Unchecked);
+        appendRow(item);
+    }
+}
+
+void CUserPerTargetModel::ReLoadOthers()
+{
+    removeRows(0, rowCount());
+}
