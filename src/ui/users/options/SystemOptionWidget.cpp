@@ -354,7 +354,8 @@ bool CSystemOptionWidget::IsEmailChanged() const
 
 bool CSystemOptionWidget::IsChanged() const
 {
-    return IsSystemChanged() || IsEmailChanged();
+    // Changes whose write failed are still pending in the settings objects: they count too.
+    return IsSystemChanged() || IsEmailChanged() || Settings().IsModified() || Account().IsModified();
 }
 
 void CSystemOptionWidget::RefuseOnEmailPage(QWidget* field, const QString& tip)
