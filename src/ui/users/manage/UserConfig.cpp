@@ -159,6 +159,8 @@ void CUserConfig::InitFrame()
             m_pPerModel->ReLoad(m_pUser);
         }
         m_pUi->pUserName->setText(StoredName());
+        // Passwords are never loaded: an empty field keeps the stored one.
+        m_pUi->pPassword->setPlaceholderText(tr("(unchanged when empty)"));
     }
     else
     {

@@ -74,8 +74,10 @@ void CUserPerTargetModel::ReLoadStreams(const CUserPerModel* model,
         // A group without cameras gets no check box at all.
         if (total == 0)
             continue;
-        groupItem->setCheckable(m_bCheckable);
+        // The state goes first: a check box appearing without a state would read as "unchecked"
+        // to the tree view, which then unchecks every camera of the group.
         groupItem->setCheckState(GroupState(heldCount, total));
+        groupItem->setCheckable(m_bCheckable);
     }
 }
 

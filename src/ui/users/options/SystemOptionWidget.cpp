@@ -275,6 +275,8 @@ void CSystemOptionWidget::LoadEmailCfg()
     m_pUi->m_pEditUserName->setText(FromUtf8(data.SMTPUserName));
     // The stored password is never shown; an empty field keeps it.
     m_pUi->m_pEditPassword->clear();
+    m_pUi->m_pEditPassword->setPlaceholderText(data.SMTPPwd[0] != '\0' ? tr("(stored, type to replace)")
+                                                                       : QString());
     m_pUi->m_pEditEmailFrom->setText(FromUtf8(data.EmailFrom));
     m_pUi->m_pEditEmailTo->setText(FromUtf8(data.EmailTo));
     m_pUi->m_pSslCbox->setChecked(data.IsSSL);

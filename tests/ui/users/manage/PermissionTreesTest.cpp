@@ -8,6 +8,7 @@
 #include "ui/users/UserLevelNames.h"
 #include "ui/users/manage/UserPerModel.h"
 #include "ui/users/manage/UserPerTargetModel.h"
+#include "ui/widgets/views/view/TreeView.h"
 
 using Dizid::tagUserData;
 using Code = CUserPerModel::Code;
@@ -165,7 +166,7 @@ void CPermissionTreesTest::codesWithoutARowSurviveAReloadFromTheUser()
 void CPermissionTreesTest::targetTreeShowsGroupsCamerasAndDevices()
 {
     QTreeView left;
-    QTreeView right;
+    CTreeView right;
     CUserPerModel types(&left, true);
     types.ReLoad(User("otto"));
     const std::vector<uint32_t> cameras = m_pSite->CameraKeys();
@@ -173,6 +174,8 @@ void CPermissionTreesTest::targetTreeShowsGroupsCamerasAndDevices()
     types.OnAddUserPermission(Code(1), cameras[3]);
     types.OnAddUserPermission(Code(1), cameras[4]);
     CUserPerTargetModel targets(&right, true);
+    // The dialog's tree view keeps groups and cameras in step: loading must not disturb it.
+    right.setModel(&targets);
     targets.ReLoadStreams(&types, Code(1));
     QCOMPARE(targets.rowCount(), 3);
     QStandardItem* lobby = targets.item(0);
