@@ -41,6 +41,15 @@ QStandardItem* CUserPerTargetModel::MakeItem(const std::string& name, unsigned i
     return item;
 }
 
+QStandardItem* CUserPerTargetModel::MakeTarget(const std::string& name, unsigned int key, bool held) const
+{
+    // The state is set before the item joins the model: loading is no user action.
+    QStandardItem* item = MakeItem(name, key);
+    item->setCheckable(m_bCheckable);
+    item->setCheckState(held ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
 void CUserPerTargetModel::ReLoadStreams(const CUserPerModel* model,
                                         Dizid::tagPermissionData::PermissionTypes code)
 {
@@ -63,11 +72,8 @@ void CUserPerTargetModel::ReLoadStreams(const CUserPerModel* model,
         {
             if (camera.Empty())
                 continue;
-            QStandardItem* cameraItem = MakeItem(camera->GetName(), camera->GetLSH());
-            cameraItem->setCheckable(m_bCheckable);
             const bool isHeld = Holds(held, camera->GetLSH());
-            cameraItem->setCheckState(isHeld ? Qt::Checked : Qt::Unchecked);
-            groupItem->appendRow(cameraItem);
+            groupItem->appendRow(MakeTarget(camera->GetName(), camera->GetLSH(), isHeld));
             ++total;
             heldCount += isHeld ? 1 : 0;
         }
@@ -93,10 +99,7 @@ void CUserPerTargetModel::ReLoadDevices(const CUserPerModel* model,
     {
         if (device.Empty())
             continue;
-        QStandardItem* item = MakeItem(device->GetName(), device->GetLSH());
-        item->setCheckable(m_bCheckable);
-        item->setCheckState(Holds(held, device->GetLSH()) ? Qt::Checked : Qt::Unchecked);
-        appendRow(item);
+        appendRow(MakeTarget(device->GetName(), device->GetLSH(), Holds(held, device->GetLSH())));
     }
 }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     QStandardItem* MakeItem(const std::string& name, unsigned int key) const;
+    QStandardItem* MakeTarget(const std::string& name, unsigned int key, bool held) const;
 
     bool m_bCheckable;
 };

@@ -22,20 +22,13 @@ using Dizid::tagUserData;
 using UsersTest::tagLogRow;
 using Code = CUserPerModel::Code;
 
+using UsersTest::Child;
+
 namespace
 {
 Dizid::CUserMgr& Users()
 {
     return *Dizid::CSingleton<Dizid::CUserMgr>::Instance();
-}
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(name);
-    if (child == nullptr)
-        qFatal("no child %s", name);
-    return child;
 }
 
 QStringList VisibleNames(CUserManagement& page)

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,6 @@
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
 
 class CBusinessInterfaceMgr;
-class QWidget;
 
 namespace DizidTest
 {
@@ -64,6 +64,16 @@ private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
     std::unique_ptr<CBusinessInterfaceMgr> m_pNotices;
 };
+
+// The named child of a widget; the test stops when there is none.
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(name);
+    if (child == nullptr)
+        qFatal("no child %s", name);
+    return child;
+}
 
 // Runs `act` on the next modal widget once it is up (polled from the event loop), once.
 void WhenModal(std::function<void(QWidget*)> act);

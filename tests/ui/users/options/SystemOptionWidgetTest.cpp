@@ -30,6 +30,8 @@
 using Dizid::tagSystemParamData;
 using UsersTest::tagLogRow;
 
+using UsersTest::Child;
+
 namespace
 {
 Dizid::CSystemCfg& Settings()
@@ -40,15 +42,6 @@ Dizid::CSystemCfg& Settings()
 Dizid::CEmailCfg& Account()
 {
     return *Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmailCfg();
-}
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(name);
-    if (child == nullptr)
-        qFatal("no child %s", name);
-    return child;
 }
 
 void Click(QWidget* dialog, const char* button)
