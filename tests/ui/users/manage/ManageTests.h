@@ -21,6 +21,8 @@ private slots:
     void singleTargetEditsKeepTheTypeRowInStep();
     void codesWithoutARowSurviveAReloadFromTheUser();
     void targetTreeShowsGroupsCamerasAndDevices();
+    void groupStateSumsItsCameras_data();
+    void groupStateSumsItsCameras();
     void modelsPassTheModelTester();
 
 private:

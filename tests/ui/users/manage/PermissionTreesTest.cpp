@@ -221,3 +221,35 @@ void CPermissionTreesTest::modelsPassTheModelTester()
     targets.ReLoadOthers();
     types.ReLoad(User("otto"));
 }
+
+void CPermissionTreesTest::groupStateSumsItsCameras_data()
+{
+    QTest::addColumn<QList<int>>("held"); // indexes of the Lobby's three cameras
+    QTest::addColumn<int>("state");
+    QTest::newRow("none") << QList<int>{} << int(Qt::Unchecked);
+    QTest::newRow("some") << QList<int>{1} << int(Qt::PartiallyChecked);
+    QTest::newRow("all") << QList<int>{0, 1, 2} << int(Qt::Checked);
+}
+
+// The group's box sums up its cameras, also under the dialog's tree view, which must leave the
+// cameras' own states alone while the tree loads.
+void CPermissionTreesTest::groupStateSumsItsCameras()
+{
+    QFETCH(QList<int>, held);
+    QFETCH(int, state);
+    QTreeView left;
+    CTreeView right;
+    CUserPerModel types(&left, true);
+    types.ReLoad(User("otto"));
+    const std::vector<uint32_t> cameras = m_pSite->CameraKeys();
+    for (int camera : held)
+        types.OnAddUserPermission(Code(4), cameras[size_t(camera)]);
+    CUserPerTargetModel targets(&right, true);
+    right.setModel(&targets);
+    targets.ReLoadStreams(&types, Code(4));
+    QStandardItem* lobby = targets.item(0);
+    QCOMPARE(int(lobby->checkState()), state);
+    for (int camera = 0; camera < 3; ++camera)
+        QCOMPARE(lobby->child(camera)->checkState() == Qt::Checked, held.contains(camera));
+    QCOMPARE(int(types.GetLshByPermissionType(Code(4)).size()), int(held.size()));
+}

@@ -277,6 +277,23 @@ void CUserManagementTest::superUserAddsModifiesAndDeletes()
     QVERIFY(Users().FindUserByName("dan")->CheckPassword("dan-pass2"));
     QVERIFY(m_pSite->m_toasts.contains("Save succeed!"));
 
+    // Modify carla: demoted to operator, with the operator defaults (nothing granted).
+    Select(page, {"carla"});
+    UsersTest::WhenModal(
+        [](QWidget* dialog)
+        {
+            auto* levels = Child<QComboBox>(dialog, "pUserComboBox");
+            QCOMPARE(levels->count(), 2);
+            levels->setCurrentIndex(levels->findText("Operator"));
+            QCOMPARE(Child<CTreeView>(dialog, "m_pLeftTreeView")->model()->rowCount(), 14);
+            QTest::mouseClick(Child<QPushButton>(dialog, "pSaveBtn"), Qt::LeftButton);
+            dialog->close();
+        });
+    QTest::mouseClick(Child<QPushButton>(&page, "pModifyBtn"), Qt::LeftButton);
+    QCOMPARE(Users().FindUserByName("carla")->GetUserLevel(), tagUserData::Operator);
+    QVERIFY(StoredTargets("carla", 1).empty());
+    QCOMPARE(table->model()->index(RowOfName(page, "carla"), 2).data().toString(), QString("Operator"));
+
     // Delete both new users in one go.
     Select(page, {"carla", "dan"});
     UsersTest::AnswerQuestion(true);
@@ -285,11 +302,9 @@ void CUserManagementTest::superUserAddsModifiesAndDeletes()
     QVERIFY(Users().FindUserByName("dan") == nullptr);
 
     const uint32_t root = m_pSite->Key("root");
-    const std::vector<tagLogRow> expected = {{1900, "Add User", root},
-                                             {1900, "Add User", root},
-                                             {1902, "Modify User", root},
-                                             {1901, "Delete User", root},
-                                             {1901, "Delete User", root}};
+    const std::vector<tagLogRow> expected = {{1900, "Add User", root},    {1900, "Add User", root},
+                                             {1902, "Modify User", root}, {1902, "Modify User", root},
+                                             {1901, "Delete User", root}, {1901, "Delete User", root}};
     QVERIFY(m_pSite->OperationRows() == expected);
 
     // A cancelled question deletes nothing.
