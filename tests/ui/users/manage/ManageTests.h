@@ -55,6 +55,7 @@ private slots:
     void modifyStartsWithEmptyPasswordsAndSaveDisabled();
     void partlyFailedModifyNamesTheFailureAndShowsNoSuccess();
     void keysNeitherCloseNorSaveWhenDisabled();
+    void registrationWiresThePageAndTheOptions();
 
 private:
     std::unique_ptr<UsersTest::CUserSite> m_pSite;

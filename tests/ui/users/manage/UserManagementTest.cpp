@@ -10,13 +10,18 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/TestDatabase.h"
+#include "ui/shell/title/TitleHooks.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/UserLevelNames.h"
 #include "ui/users/manage/UserConfig.h"
 #include "ui/users/manage/UserManagement.h"
+#include "ui/users/manage/UserPagesSetup.h"
 #include "ui/users/manage/UserPerModel.h"
+#include "ui/users/options/SystemOptionWidget.h"
 #include "ui/widgets/views/model/UserModel.h"
 #include "ui/widgets/views/view/TableView.h"
 #include "ui/widgets/views/view/TreeView.h"
+#include <QStackedWidget>
 
 using Dizid::tagUserData;
 using UsersTest::tagLogRow;
@@ -428,4 +433,31 @@ void CUserManagementTest::keysNeitherCloseNorSaveWhenDisabled()
     QVERIFY(dialog.isVisible());
     QVERIFY(m_pSite->m_toasts.isEmpty());
     QVERIFY(m_pSite->OperationRows().empty());
+}
+
+// The program's start-up call: the registry makes the page for type 8, and the title bar's hook
+// opens the options on the page asked for.
+void CUserManagementTest::registrationWiresThePageAndTheOptions()
+{
+    m_pSite->LoginAs("root");
+    CViewStoregeManager& pages = *Dizid::CSingleton<CViewStoregeManager>::Instance();
+    qDizid::RegisterUserManagePages();
+    QVERIFY(pages.IsViewAvailable(CUserManagement::s_nPageType));
+    CBaseFrame* page = pages.CreatViewByType(CUserManagement::s_nPageType);
+    QVERIFY(qobject_cast<CUserManagement*>(page) != nullptr);
+    QCOMPARE(pages.GetViewByType(CUserManagement::s_nPageType), page);
+
+    int shownPage = -1;
+    UsersTest::WhenModal(
+        [&shownPage](QWidget* modal)
+        {
+            QVERIFY(qobject_cast<CSystemOptionWidget*>(modal) != nullptr);
+            shownPage = Child<QStackedWidget>(modal, "m_pStackedWidget")->currentIndex();
+            modal->close();
+        });
+    QVERIFY(qDizid::CTitleHooks::RunSystemOption);
+    qDizid::CTitleHooks::RunSystemOption(CSystemOptionWidget::EmailPage, nullptr);
+    QCOMPARE(shownPage, int(CSystemOptionWidget::EmailPage));
+    qDizid::CTitleHooks::RunSystemOption = nullptr;
+    pages.Clear();
 }
