@@ -37,6 +37,7 @@
 #include "ui/devicetools/DeviceToolHooks.h"
 #include "ui/models/ModelManager.h"
 #include "ui/users/UserLoginLogic.h"
+#include "ui/users/manage/UserPagesSetup.h"
 #include "ui/widgets/base/ClientConfig.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
 #include "ui/widgets/base/ClientLanguageProperty.h"
@@ -195,6 +196,8 @@ void CDizidApplication::InitGuiModel()
             keyboard.m_bLocked = false;
         return result;
     };
+    // User management page and system options dialog.
+    qDizid::RegisterUserManagePages();
 }
 
 void CDizidApplication::LoadTranslator()

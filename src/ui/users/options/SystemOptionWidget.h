@@ -1,0 +1,98 @@
+// The modal "System Option" dialog: general options, folders, alarm sound files and the SMTP
+// account, read from and written to the core's settings objects (no copy kept here).  The title
+// bar builds a fresh dialog for every opening.  Page 0 General, 1 File, 2 Alarm Sound, 3 Email.
+//
+// What a save or reset needs at once goes through Effects() (the device connect time-out, the
+// daily time synchronisation, the sound preview): the program's real calls by default, tests
+// replace them.  The e-mail password is never shown: its field starts empty and an empty field
+// keeps the stored one.  A save whose database write failed says so; a confirmed save on
+// closing that fails keeps the dialog open.  The test mail runs on a pool thread.  UI thread.
+#pragma once
+
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <functional>
+#include <memory>
+
+namespace DizidUiForMac
+{
+class Ui_CSystemOptionWidget;
+} // namespace DizidUiForMac
+
+class QSoundEffect;
+
+class CSystemOptionWidget : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    enum Page
+    {
+        GeneralPage = 0,
+        FilePage = 1,
+        AlarmSoundPage = 2,
+        EmailPage = 3,
+    };
+
+    struct tagEffects
+    {
+        std::function<void(unsigned int milliseconds)> setConnectTime; // empty: DEZ_SetConnectTime
+        std::function<void(bool on)> switchSyncTime;                   // empty: the sync manager
+        std::function<void(const QString& path)> playSound;            // empty: QSoundEffect
+    };
+    static tagEffects& Effects();
+
+    explicit CSystemOptionWidget(QWidget* parent);
+    ~CSystemOptionWidget() override;
+
+    bool IsChanged() const;
+    bool IsClose();
+
+public slots:
+    void OnClickSytemOption(int page);
+    void OnShowSystemOption(int page);
+    void OnDisplayScaleChanged();
+
+signals:
+    void SignalDisplayScaleChanged();
+    // A test mail ended: true when it was sent.
+    void SignalTestEmailFinished(bool sent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    // False when a check refused the values or the database write failed.
+    bool OnSave();
+    void OnDefault();
+    void OnClose();
+    void OnBtnMotionClicked();
+    void OnBtnVideoClicked();
+    void OnBtnAlarmClicked();
+    void OnBtnDeviceClicked();
+    void OnBtnTestEmailClicked();
+    void OnChkAutoSyncTime();
+
+private:
+    void SetupControls();
+    void ConnectControls();
+    void ConnectDisplayScaleReceivers();
+    void FillInformation();
+    void LoadSystemCfg();
+    void LoadEmailCfg();
+    bool IsSystemChanged() const;
+    bool IsEmailChanged() const;
+    bool CheckPort();
+    bool IsInputWright();
+    void StoreSystemValues(bool& displayScaleChanged, bool& autoSyncChanged);
+    void StoreFolders();
+    void StoreEmailValues();
+    void ApplySavedEffects(const QString& head, bool videoChanged, bool playChanged, bool networkChanged);
+    void PlaySound(class CPathComboBox* field);
+    void RefuseOnEmailPage(QWidget* field, const QString& tip);
+    static void SetConnectTime(int networkPerformance);
+    static void SwitchSyncTime(bool on);
+
+    std::unique_ptr<DizidUiForMac::Ui_CSystemOptionWidget> m_pUi;
+    bool m_bClosing = false;
+    QSoundEffect* m_pSound = nullptr;
+};

@@ -1,0 +1,19 @@
+#include <QApplication>
+#include <QTest>
+
+#include "ManageTests.h"
+
+int main(int argc, char** argv)
+{
+    // Test discovery runs the program without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int failures = 0;
+    CPermissionTreesTest trees;
+    CUserConfigChecksTest checks;
+    CUserManagementTest page;
+    for (QObject* test : std::initializer_list<QObject*>{&trees, &checks, &page})
+        failures += QTest::qExec(test, argc, argv);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,67 @@
+#include <QTest>
+
+#include "ManageTests.h"
+#include "ui/users/manage/UserConfigChecks.h"
+
+using qDizid::tagUserConfigRefusal;
+
+void CUserConfigChecksTest::refusesTheFirstBadField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("verify");
+    QTest::addColumn<bool>("modifying");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("tip");
+    const int none = tagUserConfigRefusal::None;
+    const int name = tagUserConfigRefusal::Name;
+    const int password = tagUserConfigRefusal::Password;
+    const int verify = tagUserConfigRefusal::Verify;
+    QTest::newRow("empty name first") << ""
+                                      << ""
+                                      << "" << false << name << "User name cannot be empty.";
+    QTest::newRow("name taken") << "taken"
+                                << ""
+                                << "" << false << name << "This user name already exist.";
+    QTest::newRow("empty password") << "eve"
+                                    << ""
+                                    << "x" << false << password << "Password cannot be empty.";
+    QTest::newRow("seven characters")
+        << "eve"
+        << "1234567"
+        << "1234567" << false << password << "The length of password cannot be less than 8.";
+    QTest::newRow("mismatch") << "eve"
+                              << "12345678"
+                              << "12345679" << false << verify << "The password you typed do not match.";
+    QTest::newRow("good") << "eve"
+                          << "12345678"
+                          << "12345678" << false << none << "";
+    QTest::newRow("apostrophe allowed") << "o'neil"
+                                        << "it's-mine"
+                                        << "it's-mine" << false << none << "";
+    QTest::newRow("modify keeps password") << "eve"
+                                           << ""
+                                           << "" << true << none << "";
+    QTest::newRow("modify, only verify typed")
+        << "eve"
+        << ""
+        << "12345678" << true << password << "Password cannot be empty.";
+    QTest::newRow("modify, short new one")
+        << "eve"
+        << "short"
+        << "short" << true << password << "The length of password cannot be less than 8.";
+}
+
+void CUserConfigChecksTest::refusesTheFirstBadField()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, verify);
+    QFETCH(bool, modifying);
+    QFETCH(int, field);
+    QFETCH(QString, tip);
+    const tagUserConfigRefusal refusal = qDizid::CheckUserConfig(
+        {name, password, verify, modifying}, [](const QString& typed) { return typed == "taken"; });
+    QCOMPARE(int(refusal.field), field);
+    QCOMPARE(refusal.tip, tip);
+}

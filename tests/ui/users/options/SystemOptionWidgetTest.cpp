@@ -1,0 +1,522 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSoundEffect>
+#include <QStackedWidget>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimeEdit>
+
+#include "OptionsTests.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/Singleton.h"
+#include "platform/MailOut/MailOut.h"
+#include "platform/MailOut/SmtpTestServer.h"
+#include "support/TempDir.h"
+#include "support/TestDatabase.h"
+#include "ui/users/options/SystemOptionWidget.h"
+#include "ui/widgets/dialogs/buttons/RankButton.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/combo/PathComboBox.h"
+
+using Dizid::tagSystemParamData;
+using UsersTest::tagLogRow;
+
+using UsersTest::Child;
+
+namespace
+{
+Dizid::CSystemCfg& Settings()
+{
+    return *Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+}
+
+Dizid::CEmailCfg& Account()
+{
+    return *Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmailCfg();
+}
+
+void Click(QWidget* dialog, const char* button)
+{
+    QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+void SetPath(QWidget* dialog, const char* field, const QString& path)
+{
+    auto* combo = Child<QComboBox>(dialog, field);
+    combo->clear();
+    combo->addItem(path);
+}
+
+std::unique_ptr<CSystemOptionWidget> Open(int page = 0)
+{
+    auto dialog = std::make_unique<CSystemOptionWidget>(nullptr);
+    dialog->OnShowSystemOption(page);
+    dialog->show();
+    return dialog;
+}
+
+// A short silent PCM WAV file.
+void WriteWav(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    const quint32 samples = 800;
+    QByteArray data;
+    auto u32 = [&data](quint32 v) { data.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&data](quint16 v) { data.append(reinterpret_cast<const char*>(&v), 2); };
+    data.append("RIFF");
+    u32(36 + samples * 2);
+    data.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    data.append("data");
+    u32(samples * 2);
+    data.append(QByteArray(int(samples * 2), '\0'));
+    file.write(data);
+}
+
+const tagLogRow SettingsRow(uint32_t user)
+{
+    return {1800, "Local Parameters Settings", user};
+}
+} // namespace
+
+void CSystemOptionWidgetTest::init()
+{
+    m_pSite = std::make_unique<UsersTest::CUserSite>();
+    m_pSite->AddUser("otto", Dizid::tagUserData::Operator);
+    m_pSite->LoginAs("root");
+    m_timeouts.clear();
+    m_syncSwitches.clear();
+    m_played.clear();
+    CSystemOptionWidget::Effects() = {[this](unsigned int ms) { m_timeouts.push_back(ms); },
+                                      [this](bool on) { m_syncSwitches.push_back(on); },
+                                      [this](const QString& path) { m_played << path; }};
+}
+
+void CSystemOptionWidgetTest::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    CSystemOptionWidget::Effects() = {};
+    m_pSite.reset();
+}
+
+void CSystemOptionWidgetTest::formHasItsPagesAndHiddenControls()
+{
+    auto dialog = Open();
+    QCOMPARE(dialog->size(), QSize(800, 600));
+    QCOMPARE(dialog->GetTitle(), QString("System Option"));
+    auto* list = Child<QListWidget>(dialog.get(), "m_pListWidget");
+    QCOMPARE(list->count(), 4);
+    const QStringList pages = {"General", "File", "Alarm Sound", "Email"};
+    for (int row = 0; row < 4; ++row)
+    {
+        QCOMPARE(list->item(row)->text(), pages[row]);
+        QVERIFY(!list->item(row)->icon().isNull());
+    }
+    for (const char* hidden :
+         {"m_pChkAutoStart", "label_3", "m_pRankBtnPicQuality", "m_pChkEnableToolbar", "label_2",
+          "m_pCmbTvwallCycleTime", "m_pCmbCOMJoystick", "m_pLabelCOMJoystick"})
+        QVERIFY2(!Child<QWidget>(dialog.get(), hidden)->isVisible(), hidden);
+    QVERIFY(Child<QLabel>(dialog.get(), "m_pGeneralInfoLabel")
+                ->text()
+                .contains("Configure general settings of Dizid"));
+    QCOMPARE(Child<QComboBox>(dialog.get(), "m_pCmbDisplayScale")->count(), 3);
+    auto* stack = Child<QStackedWidget>(dialog.get(), "m_pStackedWidget");
+    QCOMPARE(stack->currentIndex(), 0);
+    dialog->OnShowSystemOption(CSystemOptionWidget::EmailPage);
+    QCOMPARE(stack->currentIndex(), 3);
+    QVERIFY(!dialog->IsChanged());
+}
+
+// A stored value outside a table shows the nearest entry, counts as a change, and a save
+// stores that entry (never 0: a log retention of 0 would read as "keep nothing").
+void CSystemOptionWidgetTest::offTableValuesShowTheNearestEntryAndNeverSaveZero()
+{
+    Settings().SetLogRetentionTime(45);
+    Settings().SetInstantPlaybackTime(1000);
+    QVERIFY(Settings().Save());
+    auto dialog = Open();
+    QCOMPARE(Child<QComboBox>(dialog.get(), "m_pCmbLogRemainTime")->currentText(), QString("A Month"));
+    QCOMPARE(Child<QComboBox>(dialog.get(), "m_pCmbInstantPlaybackTime")->currentText(), QString("10m"));
+    QVERIFY(dialog->IsChanged());
+    Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(Settings().GetData().LogRetentionTime, 30u);
+    QCOMPARE(Settings().GetData().InstantPlaybackTime, 600u);
+    QVERIFY(!dialog->IsChanged());
+}
+
+void CSystemOptionWidgetTest::savedValuesAreReloadedWithTheirSideEffects()
+{
+    auto dialog = Open();
+    QSignalSpy scale(dialog.get(), &CSystemOptionWidget::SignalDisplayScaleChanged);
+    Child<QComboBox>(dialog.get(), "m_pCmbDisplayScale")->setCurrentIndex(2);
+    Child<QComboBox>(dialog.get(), "m_pCmbLogRemainTime")->setCurrentIndex(0);
+    Child<CRankButton>(dialog.get(), "m_pRankBtnNetworkPerformance")->SetRank(2);
+    Child<QCheckBox>(dialog.get(), "m_pChkAutoLogin")->setChecked(true);
+    QTest::mouseClick(Child<QCheckBox>(dialog.get(), "m_pChkAutoSyncTime"), Qt::LeftButton);
+    auto* syncTime = Child<QTimeEdit>(dialog.get(), "m_pEditSyncTime");
+    QVERIFY(syncTime->isEnabled());
+    syncTime->setTime(QTime(3, 30, 0));
+    SetPath(dialog.get(), "m_pCmbMotionSound", "/opt/sounds/motion.wav");
+    Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->setText("smtp.example.test");
+    Child<QLineEdit>(dialog.get(), "m_pEditSmtpPort")->setText("587");
+    Child<QLineEdit>(dialog.get(), "m_pEditUserName")->setText("Jürgen 李");
+    Child<QLineEdit>(dialog.get(), "m_pEditPassword")->setText("mail-pass");
+    Child<QLineEdit>(dialog.get(), "m_pEditEmailTo")->setText("guard@example.test");
+    QVERIFY(dialog->IsChanged());
+    Click(dialog.get(), "m_pSaveBtn");
+
+    const tagSystemParamData stored = Settings().GetData();
+    QCOMPARE(int(stored.DisplayScale), 2);
+    QCOMPARE(stored.LogRetentionTime, 7u);
+    QCOMPARE(int(stored.NetworkPerformance), 1);
+    QVERIFY(stored.IsAutoLogin && stored.IsAutoSyncTime);
+    QCOMPARE(QString(stored.SyncTime), QString("03:30:00"));
+    QCOMPARE(QString(stored.MotionSoundFile), QString("/opt/sounds/motion.wav"));
+    const Dizid::tagEmailData account = Account().GetData();
+    QCOMPARE(account.SMTPPort, quint16(587));
+    QCOMPARE(QByteArray(account.SMTPUserName), QString("Jürgen 李").toUtf8());
+    QCOMPARE(QString(account.SMTPPwd), QString("mail-pass"));
+    QCOMPARE(scale.count(), 1);
+    QCOMPARE(m_timeouts, std::vector<unsigned int>{15000});
+    QCOMPARE(m_syncSwitches, std::vector<bool>{true});
+    QCOMPARE(m_pSite->m_toasts,
+             QStringList{"Save successful.The network performance modified, please re-preview."});
+    QVERIFY(m_pSite->OperationRows() == std::vector<tagLogRow>{SettingsRow(m_pSite->Key("root"))});
+
+    // A fresh dialog shows what was saved (the password never).
+    dialog.reset();
+    dialog = Open();
+    QCOMPARE(Child<QComboBox>(dialog.get(), "m_pCmbDisplayScale")->currentText(), QString("16:9"));
+    QCOMPARE(Child<CRankButton>(dialog.get(), "m_pRankBtnNetworkPerformance")->GetRank(), 2u);
+    QCOMPARE(Child<QLineEdit>(dialog.get(), "m_pEditUserName")->text(), QString("Jürgen 李"));
+    QVERIFY(Child<QLineEdit>(dialog.get(), "m_pEditPassword")->text().isEmpty());
+    QCOMPARE(Child<QTimeEdit>(dialog.get(), "m_pEditSyncTime")->time(), QTime(3, 30, 0));
+    QVERIFY(!dialog->IsChanged());
+
+    // The sync time alone neither starts nor stops the synchronisation.
+    Child<QTimeEdit>(dialog.get(), "m_pEditSyncTime")->setTime(QTime(4, 0, 0));
+    QVERIFY(dialog->IsChanged());
+    Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(QString(Settings().GetData().SyncTime), QString("04:00:00"));
+    QCOMPARE(m_syncSwitches.size(), size_t(1));
+}
+
+void CSystemOptionWidgetTest::savingWithoutChangesWritesNoLogRow()
+{
+    auto dialog = Open();
+    Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(m_pSite->m_toasts, QStringList{"Save successful."});
+    QVERIFY(m_pSite->OperationRows().empty());
+    QVERIFY(m_timeouts.empty());
+}
+
+void CSystemOptionWidgetTest::emailFieldChecks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    const QString port = "SMTP port No. ranges from 1 to 65535.";
+    QTest::newRow("empty port") << "m_pEditSmtpPort"
+                                << "" << port;
+    QTest::newRow("zero port") << "m_pEditSmtpPort"
+                               << "0" << port;
+    QTest::newRow("port not a number") << "m_pEditSmtpPort"
+                                       << "2x5" << port;
+    QTest::newRow("server quote") << "m_pEditSmtpServer"
+                                  << "smtp'x"
+                                  << "SMTP cannot contain the following symbol (').";
+    QTest::newRow("user quote") << "m_pEditUserName"
+                                << "o'neil"
+                                << "Name cannot contain the following symbol (').";
+    QTest::newRow("password quote") << "m_pEditPassword"
+                                    << "pa'ss"
+                                    << "Password contain the following symbol (').";
+    QTest::newRow("from quote") << "m_pEditEmailFrom"
+                                << "a'b@x"
+                                << "Address cannot contain the following symbol (').";
+    QTest::newRow("to quote") << "m_pEditEmailTo"
+                              << "a'b@x"
+                              << "Address cannot contain the following symbol (').";
+}
+
+// A refused field brings the Email page up with its tip; nothing is written.
+void CSystemOptionWidgetTest::emailFieldChecks()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    auto dialog = Open();
+    Child<QCheckBox>(dialog.get(), "m_pChkAutoLogin")->setChecked(true);
+    Child<QLineEdit>(dialog.get(), qPrintable(field))->setText(text);
+    Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(Child<QStackedWidget>(dialog.get(), "m_pStackedWidget")->currentIndex(), 3);
+    QCOMPARE(CToolTip::text(), tip);
+    QVERIFY(!Settings().GetData().IsAutoLogin);
+    QVERIFY(m_pSite->m_toasts.isEmpty());
+    QVERIFY(m_pSite->OperationRows().empty());
+    CToolTip::HideTipImmediately();
+}
+
+void CSystemOptionWidgetTest::emailPasswordIsNeverShownAndEmptyKeepsIt()
+{
+    Account().SetSMTPPwd("stored-pass");
+    Account().SetSMTPAddr("smtp.example.test");
+    QVERIFY(Account().Save());
+    auto dialog = Open(CSystemOptionWidget::EmailPage);
+    QVERIFY(Child<QLineEdit>(dialog.get(), "m_pEditPassword")->text().isEmpty());
+    QVERIFY(!dialog->IsChanged());
+    Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->setText("mail.example.test");
+    Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(QString(Account().GetData().SMTPPwd), QString("stored-pass"));
+    Child<QLineEdit>(dialog.get(), "m_pEditPassword")->setText("typed-pass");
+    Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(QString(Account().GetData().SMTPPwd), QString("typed-pass"));
+    QVERIFY(Child<QLineEdit>(dialog.get(), "m_pEditPassword")->text().isEmpty());
+    // The row on disk never holds the password in clear.
+    const auto stored = DizidTest::QueryColumn(m_pSite->DatabasePath(), "SELECT SMTPPwd FROM TCfg_Email");
+    QCOMPARE(int(stored.size()), 1);
+    QVERIFY(stored[0].find("typed-pass") == std::string::npos);
+}
+
+// A write the database refuses is reported, never "Save successful."; a confirmed save on
+// closing that fails keeps the dialog open.
+void CSystemOptionWidgetTest::failedDatabaseWriteIsReportedAndClosingStaysOpen()
+{
+    DizidTest::CRecordingSink sink;
+    DizidTest::RunSql(
+        m_pSite->DatabasePath(),
+        "CREATE TRIGGER refuse_insert BEFORE INSERT ON TCfg_SystemParam BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END; CREATE TRIGGER refuse_update BEFORE UPDATE ON TCfg_SystemParam BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END;");
+    auto dialog = Open();
+    Child<QCheckBox>(dialog.get(), "m_pChkAutoLogin")->setChecked(true);
+    Click(dialog.get(), "m_pSaveBtn");
+    QVERIFY(!m_pSite->m_toasts.contains("Save successful."));
+    QCOMPARE(m_pSite->m_rows, QStringList{"Save failed, the settings could not be written to the database."});
+    QVERIFY(m_pSite->OperationRows().empty());
+
+    UsersTest::AnswerQuestion(true);
+    Click(dialog.get(), "m_pCloseBtn");
+    QVERIFY(dialog->isVisible());
+
+    // Declining the question closes without saving.
+    UsersTest::AnswerQuestion(false);
+    Click(dialog.get(), "m_pCloseBtn");
+    QVERIFY(!dialog->isVisible());
+    DizidTest::RunSql(m_pSite->DatabasePath(), "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
+}
+
+void CSystemOptionWidgetTest::folderShortOfSpaceAsksAndDeclineRestores()
+{
+    auto dialog = Open(CSystemOptionWidget::FilePage);
+    // A relative folder has no measurable file system: refused like a full one.
+    SetPath(dialog.get(), "m_pCmbVideoSavePath", "relative/video");
+    Child<QCheckBox>(dialog.get(), "m_pChkResumePreview")->setChecked(true);
+    QString question;
+    UsersTest::WhenModal(
+        [&question](QWidget* modal)
+        {
+            question = modal->metaObject()->className();
+            static_cast<QDialog*>(modal)->reject();
+        });
+    Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(question, QString("CWarningDlg"));
+    QCOMPARE(Child<QComboBox>(dialog.get(), "m_pCmbVideoSavePath")->currentText(), QString("/Share/video/"));
+    QCOMPARE(QString(Settings().GetData().VideoFile), QString("/Share/video/"));
+    QVERIFY(Settings().GetData().IsResumePreview);
+
+    SetPath(dialog.get(), "m_pCmbVideoSavePath", "relative/video");
+    UsersTest::AnswerQuestion(true);
+    Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(QString(Settings().GetData().VideoFile), QString("relative/video"));
+    QVERIFY(m_pSite->m_toasts.last().contains("The video file path modified, please reboot the client."));
+}
+
+void CSystemOptionWidgetTest::permissionsGateThePages()
+{
+    m_pSite->LoginAs("otto");
+    auto dialog = Open();
+    QVERIFY(!Child<QPushButton>(dialog.get(), "m_pSaveBtn")->isEnabled());
+    QVERIFY(!Child<QPushButton>(dialog.get(), "m_pDefaultBtn")->isEnabled());
+    QVERIFY(!Child<QWidget>(dialog.get(), "page")->isEnabled());
+    dialog->OnShowSystemOption(CSystemOptionWidget::EmailPage);
+    QVERIFY(!Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->isEnabled());
+    QVERIFY(!Child<QPushButton>(dialog.get(), "pTestEmailBtn")->isEnabled());
+
+    // An administrator with local parameter settings but no e-mail permission.
+    m_pSite->AddUser("ada", Dizid::tagUserData::Administrator);
+    Dizid::CUser* ada = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->FindUserByName("ada");
+    QVERIFY(ada->SetAssignedPermises({{Dizid::tagPermissionData::PermissionTypes(401), {}}}));
+    m_pSite->LoginAs("ada");
+    dialog = Open(CSystemOptionWidget::EmailPage);
+    QVERIFY(Child<QPushButton>(dialog.get(), "m_pSaveBtn")->isEnabled());
+    QVERIFY(Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->isEnabled());
+    QVERIFY(!Child<QPushButton>(dialog.get(), "pTestEmailBtn")->isEnabled());
+}
+
+void CSystemOptionWidgetTest::resetToDefaults()
+{
+    // Factory settings and no account: nothing to do, nothing shown or written.
+    auto dialog = Open();
+    Click(dialog.get(), "m_pDefaultBtn");
+    QVERIFY(m_pSite->m_toasts.isEmpty());
+    QVERIFY(m_pSite->OperationRows().empty());
+
+    // Factory settings with a stored account: the account goes.
+    Account().SetSMTPAddr("smtp.example.test");
+    Account().SetSMTPPort(465);
+    QVERIFY(Account().Save());
+    dialog = Open();
+    Click(dialog.get(), "m_pDefaultBtn");
+    QCOMPARE(Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->text(), QString());
+    QCOMPARE(Child<QLineEdit>(dialog.get(), "m_pEditSmtpPort")->text(), QString("25"));
+    QCOMPARE(m_pSite->m_toasts, QStringList{"System configuration restore the default configuration."});
+    QCOMPARE(m_pSite->OperationRows().size(), size_t(1));
+    QCOMPARE(DizidTest::QueryColumn(m_pSite->DatabasePath(), "SELECT COUNT(*) FROM TCfg_Email"),
+             std::vector<std::string>{"0"});
+
+    // Customised settings: every side effect of what changed.
+    Settings().SetNetworkPerformance(tagSystemParamData::PicQualityType(2));
+    Settings().SetVideoFile("/srv/video/");
+    Settings().SetIsAutoSyncTime(true);
+    Settings().SetDisplayScale(tagSystemParamData::DisplayScales(1));
+    QVERIFY(Settings().Save());
+    m_pSite->m_toasts.clear();
+    dialog = Open();
+    QSignalSpy scale(dialog.get(), &CSystemOptionWidget::SignalDisplayScaleChanged);
+    Click(dialog.get(), "m_pDefaultBtn");
+    QVERIFY(Settings().IsDefault());
+    QCOMPARE(int(Settings().GetData().NetworkPerformance), 0);
+    QCOMPARE(m_timeouts, std::vector<unsigned int>{3000});
+    QCOMPARE(m_syncSwitches, std::vector<bool>{false});
+    QCOMPARE(scale.count(), 1);
+    QCOMPARE(
+        m_pSite->m_toasts,
+        QStringList{
+            "System configuration restore the default configuration.The video file path modified, please "
+            "reboot the client.The network performance modified, please re-preview."});
+    QCOMPARE(Child<CRankButton>(dialog.get(), "m_pRankBtnNetworkPerformance")->GetRank(), 3u);
+    QCOMPARE(m_pSite->OperationRows().size(), size_t(2));
+}
+
+// Stored settings differ from the factory row while the controls already show the factory
+// values: the reset still applies the new time-out and writes its row.
+void CSystemOptionWidgetTest::resetAppliesEffectsWhenControlsShowFactoryValues()
+{
+    Settings().SetNetworkPerformance(tagSystemParamData::PicQualityType(1));
+    QVERIFY(Settings().Save());
+    auto dialog = Open();
+    Child<CRankButton>(dialog.get(), "m_pRankBtnNetworkPerformance")->SetRank(3);
+    QVERIFY(dialog->IsChanged()); // the controls differ from the stored row, not from the factory one
+    Click(dialog.get(), "m_pDefaultBtn");
+    QCOMPARE(m_timeouts, std::vector<unsigned int>{3000});
+    QVERIFY(m_pSite->OperationRows() == std::vector<tagLogRow>{SettingsRow(m_pSite->Key("root"))});
+}
+
+void CSystemOptionWidgetTest::soundPreview()
+{
+    DizidTest::CTempDir folder;
+    const QString absolute = QString::fromStdString(folder.Path()) + "/motion.wav";
+    WriteWav(absolute);
+    const QString relativeName = "dizid-options-test-sound.wav";
+    const QString inProgramFolder = QCoreApplication::applicationDirPath() + "/" + relativeName;
+    WriteWav(inProgramFolder);
+    auto dialog = Open(CSystemOptionWidget::AlarmSoundPage);
+    SetPath(dialog.get(), "m_pCmbMotionSound", absolute);
+    Click(dialog.get(), "pBtnMotion");
+    SetPath(dialog.get(), "m_pCmbAlarmInputSound", relativeName);
+    Click(dialog.get(), "pBtnAlarm");
+    QFile::remove(inProgramFolder);
+    QCOMPARE(m_played, (QStringList{absolute, inProgramFolder}));
+    Click(dialog.get(), "pBtnAlarm");
+    Click(dialog.get(), "pBtnDevice"); // empty field
+    const QString missing = "Local Parameters Settings File does not exist.";
+    QCOMPARE(m_pSite->m_rows, (QStringList{missing, missing}));
+    QCOMPARE(m_played.size(), 2);
+}
+
+// The real sound effect where the machine has no sound device: no crash, no notice.
+void CSystemOptionWidgetTest::soundPreviewWithoutASoundDevice()
+{
+    CSystemOptionWidget::Effects().playSound = nullptr;
+    DizidTest::CTempDir folder;
+    const QString path = QString::fromStdString(folder.Path()) + "/video.wav";
+    WriteWav(path);
+    auto dialog = Open(CSystemOptionWidget::AlarmSoundPage);
+    SetPath(dialog.get(), "m_pCmbVideoAbnormalSound", path);
+    Click(dialog.get(), "pBtnVideo");
+    auto* effect = dialog->findChild<QSoundEffect*>();
+    QVERIFY(effect != nullptr);
+    QCOMPARE(effect->source(), QUrl::fromLocalFile(path));
+    QTRY_VERIFY(effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error);
+    Click(dialog.get(), "pBtnVideo");
+    QVERIFY(m_pSite->m_rows.isEmpty());
+}
+
+// The test mail goes out with the account as typed; nothing is saved or logged.
+void CSystemOptionWidgetTest::testEmailUsesTheTypedAccount()
+{
+    DizidTest::CSmtpTestServer server("starttls");
+    QVERIFY(server.Port() != 0);
+    MailOut_SetCAFile(server.CaFile().c_str());
+    auto dialog = Open(CSystemOptionWidget::EmailPage);
+    QSignalSpy finished(dialog.get(), &CSystemOptionWidget::SignalTestEmailFinished);
+    auto* port = Child<QLineEdit>(dialog.get(), "m_pEditSmtpPort");
+    port->clear();
+    Click(dialog.get(), "pTestEmailBtn");
+    QCOMPARE(CToolTip::text(), QString("SMTP port No. ranges from 1 to 65535."));
+    QCOMPARE(finished.count(), 0);
+
+    Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->setText("127.0.0.1");
+    port->setText(QString::number(server.Port()));
+    Child<QLineEdit>(dialog.get(), "m_pEditUserName")->setText("sender-account");
+    Child<QLineEdit>(dialog.get(), "m_pEditPassword")->setText("s3cret-pass");
+    Child<QLineEdit>(dialog.get(), "m_pEditEmailFrom")->setText("from@example.test");
+    Child<QLineEdit>(dialog.get(), "m_pEditEmailTo")->setText("to@example.test");
+    const bool changedBefore = dialog->IsChanged();
+    Click(dialog.get(), "pTestEmailBtn");
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(server.HasMessage(0));
+    QCOMPARE(server.Received(0, "subject"), std::string("Email Test"));
+    QVERIFY(m_pSite->m_toasts.contains("Email test send successful."));
+    QCOMPARE(dialog->IsChanged(), changedBefore);
+    QCOMPARE(QString(Account().GetData().SMTPAddr), QString());
+    QVERIFY(m_pSite->OperationRows().empty());
+
+    // A wrong password: the catalogue's send failure, as a notice with an event row.
+    Child<QLineEdit>(dialog.get(), "m_pEditPassword")->setText("wrong-pass");
+    Click(dialog.get(), "pTestEmailBtn");
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.last().first().toBool(), false);
+    QCOMPARE(m_pSite->m_rows.size(), 1);
+    QVERIFY(m_pSite->m_rows.first().startsWith("Local Parameters Settings Error code is 3."));
+    MailOut_SetCAFile(nullptr);
+}
+
+void CSystemOptionWidgetTest::keysNeitherSaveNorClose()
+{
+    auto dialog = Open();
+    Child<QCheckBox>(dialog.get(), "m_pChkAutoLogin")->setChecked(true);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(dialog.get(), key);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!Settings().GetData().IsAutoLogin);
+    QVERIFY(m_pSite->m_toasts.isEmpty());
+}
