@@ -7,6 +7,8 @@
 #include "module/Public/Singleton.h"
 #include "ui/devicetools/BroadcastCalls.h"
 #include "ui/devicetools/DeviceToolLists.h"
+#include "ui/models/ModelManager.h"
+#include "ui/models/lists/DeviceModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
@@ -55,8 +57,71 @@ DeviceBroadCastModel::~DeviceBroadCastModel()
 DeviceBroadCastModel* DeviceBroadCastModel::Shared()
 {
     if (!s_shared)
+    {
         s_shared = new DeviceBroadCastModel();
+        CModelManager& models = *Dizid::CSingleton<CModelManager>::Instance();
+        s_shared->FollowDeviceList(models.GetModelAs<DeviceModel>(CModelManager::DeviceModelId));
+    }
     return s_shared;
+}
+
+namespace
+{
+// The device key of a list row, 0 when the row's device is gone.
+unsigned int KeyOfRow(const DeviceModel& list, int row)
+{
+    try
+    {
+        const DeviceModel::DeviceHandle device = list.GetDevice(row);
+        return device.Empty() ? 0 : device->GetLSH();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return 0;
+    }
+}
+} // namespace
+
+void DeviceBroadCastModel::FollowDeviceList(DeviceModel* list)
+{
+    if (list == nullptr)
+        return;
+    connect(list, &QAbstractItemModel::rowsInserted, this,
+            [this, list](const QModelIndex& parent, int first, int last)
+            {
+                for (int row = first; !parent.isValid() && row <= last; ++row)
+                    if (const unsigned int key = KeyOfRow(*list, row))
+                        OnDeviceAdded(key);
+            });
+    connect(list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this, list](const QModelIndex& parent, int first, int last)
+            {
+                for (int row = first; !parent.isValid() && row <= last; ++row)
+                    if (const unsigned int key = KeyOfRow(*list, row))
+                        OnDeviceRemoved(key);
+            });
+    connect(list, &QAbstractItemModel::dataChanged, this,
+            [this, list](const QModelIndex& first, const QModelIndex& last)
+            {
+                for (int row = first.row(); first.isValid() && row <= last.row(); ++row)
+                    FollowListedDevice(list->GetDevice(row));
+            });
+}
+
+void DeviceBroadCastModel::FollowListedDevice(const Dizid::CHandle<Dizid::CDevice>& device)
+{
+    try
+    {
+        if (device.Empty() || RowOfDevice(device->GetLSH()) < 0)
+            return;
+        const unsigned int key = device->GetLSH();
+        OnDeviceRenamed(key, qDizid::ConvertToUnicode(device->GetName().c_str(), true));
+        if (!device->IsOnline())
+            OnDeviceLoggedOut(key);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
 }
 
 void DeviceBroadCastModel::ReleaseShared()

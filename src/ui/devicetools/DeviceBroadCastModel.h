@@ -11,6 +11,14 @@
 #include <QMap>
 #include <QStandardItemModel>
 
+class DeviceModel;
+namespace Dizid
+{
+class CDevice;
+template <typename T>
+class CHandle;
+} // namespace Dizid
+
 class DeviceBroadCastModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -21,8 +29,8 @@ public:
     // Every participant leaves (with its log row).
     ~DeviceBroadCastModel() override;
 
-    // The process-wide model, made on first use; ReleaseShared() destroys it (the shell's
-    // shut-down, before the core stops).
+    // The process-wide model, made on first use and following the shared device list from then
+    // on; ReleaseShared() destroys it (the shell's shut-down, before the core stops).
     static DeviceBroadCastModel* Shared();
     static void ReleaseShared();
 
@@ -50,6 +58,8 @@ public:
     // Brings the rows in line with the device manager: rows for new devices, none for deleted
     // ones (which leave), current names.  Each window does it when it opens.
     void SyncWithDevices();
+    // Follows the device list's rows: devices listed and removed, renamed, logged out.
+    void FollowDeviceList(DeviceModel* list);
 
 public slots:
     // Following the device list: a device added, removed, renamed or logged out.
@@ -62,6 +72,7 @@ private slots:
     void OnSlotDataChanged(const QModelIndex& first, const QModelIndex& last, const QList<int>& roles);
 
 private:
+    void FollowListedDevice(const Dizid::CHandle<Dizid::CDevice>& device);
     void AppendRow(unsigned int key, const QString& name);
     void Join(int row);
     void SetChecked(int row, bool checked);

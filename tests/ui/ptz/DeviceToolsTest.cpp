@@ -15,6 +15,7 @@
 #include "ui/devicetools/DeviceSetalarm.h"
 #include "ui/devicetools/DeviceToolHooks.h"
 #include "ui/devicetools/SnapShotDialog.h"
+#include "ui/models/lists/DeviceModel.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -370,4 +371,39 @@ void DeviceToolsTest::failedFirstJoinStopsTheCapture()
     QVERIFY(!Dizid::CSingleton<Dizid::CBroadcastCtrl>::Instance()->IsStarted());
     QCOMPARE(m_site.m_rows.size(), 1);
     QVERIFY2(m_site.m_rows[0].startsWith("ipc1 Start broadcast failed! "), qPrintable(m_site.m_rows[0]));
+}
+
+// The broadcast rows follow the shared device list: a listed device gets a row, a device that
+// logs out leaves the broadcast, a removed one loses its row.
+void DeviceToolsTest::broadcastRowsFollowTheDeviceList()
+{
+    Dizid::Test::CVoiceTestDevices voice;
+    DeviceModel list(nullptr);
+    DeviceBroadCastModel model;
+    model.SyncWithDevices();
+    model.FollowDeviceList(&list);
+    const int rowsBefore = model.rowCount();
+
+    auto& manager = *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance();
+    Dizid::CHandle<Dizid::CDevice> added =
+        manager.CreateDeviceByIP("dvr8", "127.0.0.98", 8000, "admin", "pw", "");
+    QVERIFY(!added.Empty());
+    const uint32_t addedKey = added->GetLSH();
+    QVERIFY(list.AddDevice(added));
+    QCOMPARE(model.rowCount(), rowsBefore + 1);
+    QVERIFY(model.RowOfDevice(addedKey) >= 0);
+
+    const uint32_t dvr2 = m_site.m_dvr2->GetLSH();
+    model.item(model.RowOfDevice(dvr2))->setCheckState(Qt::Checked);
+    QVERIFY(model.Participants().contains(dvr2));
+    QTRY_COMPARE(Broadcast(m_site, "dvr2").first, 1);
+    m_site.m_dvr2->Logout();
+    QTRY_VERIFY(!model.Participants().contains(dvr2));
+    QCOMPARE(model.item(model.RowOfDevice(dvr2))->checkState(), Qt::Unchecked);
+    QTRY_COMPARE(Broadcast(m_site, "dvr2").first, 0);
+    QVERIFY(m_site.m_dvr2->Login());
+
+    QVERIFY(list.RemoveDevice(list.GetDeviceRowIndex(added)));
+    QCOMPARE(model.RowOfDevice(addedKey), -1);
+    QCOMPARE(model.rowCount(), rowsBefore);
 }

@@ -27,6 +27,7 @@ private slots:
     void broadcastBatchReachesThreeDevicesAndLeaves();
     void broadcastRowsActOnTheirOwnDevice();
     void failedFirstJoinStopsTheCapture();
+    void broadcastRowsFollowTheDeviceList();
 
 private:
     DizidTest::CPtzSite& m_site;

@@ -15,6 +15,7 @@
 #include "support/DevSimProcess.h"
 #include "support/TestDatabase.h"
 #include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/models/ModelManager.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 
 #include <QObject>
@@ -121,6 +122,9 @@ bool CPtzSite::Start(std::string& error)
         error = "dvr1 has fewer than two cameras";
         return false;
     }
+    // The shared models exist before the notice service, so that the event rows come here rather
+    // than to the shared event list.
+    Dizid::CSingleton<CModelManager>::Instance();
     m_pImpl->notices = std::make_unique<CBusinessInterfaceMgr>();
     m_pImpl->notices->SetEventSink([this](const QString& text, const QDateTime&) { m_rows << text; });
     QObject::connect(m_pImpl->notices.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
@@ -193,7 +197,10 @@ int CPtzSite::Run(const std::function<int(CPtzSite& site)>& tests)
         std::fprintf(stderr, "the sample site did not start: %s\n", error.c_str());
         return 1;
     }
-    return tests(site);
+    const int result = tests(site);
+    // The shared models observe core singletons that exit would destroy first.
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
+    return result;
 }
 
 void CPtzSite::ClearNotices()
