@@ -116,8 +116,6 @@ void CPlayWndBottom::DetachAll()
             if (held)
                 row->removeWidget(held);
     }
-    m_pUi->hlayoutToolBtns->removeWidget(m_pUi->m_pBtnExtend);
-    m_pUi->hlayoutToolBtns->removeItem(m_pUi->horizontalSpacer);
 }
 
 int CPlayWndBottom::GetTurningIndex()
@@ -186,6 +184,9 @@ void CPlayWndBottom::LayoutAll()
     m_pUi->m_pFrameExtendTop->setMaximumWidth(100000);
     setMinimumHeight(28);
     DetachAll();
+    // The row is rebuilt in order; the spacer and the extension button go back in.
+    m_pUi->hlayoutToolBtns->removeWidget(m_pUi->m_pBtnExtend);
+    m_pUi->hlayoutToolBtns->removeItem(m_pUi->horizontalSpacer);
     const int turning = GetTurningIndex();
     if (turning == -1)
         return;
