@@ -55,8 +55,13 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
 
     CTableView* table = Table();
     table->SetColumnCount(7);
-    table->SetHeaderLabels({tr("Time"), tr("Record Status"), tr("Signal Status"), tr("Hardware Status"),
-                            tr("Bitrate(Kbps)"), tr("Connect Number"), tr("Connected IP Camera")});
+    const QStringList headers = {tr("Time"),          tr("Record Status"),  tr("Signal Status"),
+                                 tr("Hardware Status"), tr("Bitrate(Kbps)"), tr("Connect Number"),
+                                 tr("Connected IP Camera")};
+    table->SetHeaderLabels(headers);
+    // The narrow columns cut their captions: the whole caption shows as the header's tip.
+    for (int column = 0; column < headers.size(); ++column)
+        table->model()->setHeaderData(column, Qt::Horizontal, headers[column], Qt::ToolTipRole);
     const int widths[] = {70, 90, 90, 90, 80, 60, 60};
     for (int column = 0; column < 7; ++column)
         table->setColumnWidth(column, widths[column]);

@@ -98,6 +98,7 @@ TEST_F(StateWindow, IntegrationDeletedCameraStopsPollingAndBlanksTheNames)
 
 TEST_F(StateWindow, IntegrationScreenshot)
 {
+    ApplyAppStyle();
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     ASSERT_TRUE(m_window->StartUpdate());

@@ -12,6 +12,9 @@
 #include "support/PinLoadedLibraries.h"
 #include "support/TempDir.h"
 #include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include <QApplication>
 
 #include <memory>
 
@@ -72,6 +75,12 @@ protected:
     Dizid::CHandle<Dizid::CGroup> m_site;
     Dizid::CHandle<Dizid::CStream> m_camera; // the first analog channel
     Dizid::CHandle<Dizid::CStream> m_zero;
+    // The application's style and style sheet, as the program shows its windows.
+    static void ApplyAppStyle()
+    {
+        QApplication::setStyle(new CDizidStyle);
+        qApp->setStyleSheet(DizidStyleSheet());
+    }
     static DizidTest::CTempDir& Media()
     {
         static DizidTest::CTempDir s_media;

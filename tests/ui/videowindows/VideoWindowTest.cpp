@@ -270,13 +270,16 @@ TEST_F(VideoWindow, IntegrationRefusedPreviewLeavesOnlyAnEventRow)
 TEST_F(VideoWindow, IntegrationDroppedStreamShowsTheExceptionAndComesBackByItself)
 {
     StartLive(m_camera);
-    // The device's streams fall silent while their links stay: the watchdog reopens them.
+    // The channel's streams fall silent and new ones are refused: the watchdog's reopen fails.
     const std::string channel = std::to_string(m_camera->GetChannel()->GetChannelNo());
+    ASSERT_EQ(s_sim->Command("stream-refuse dvr1 " + channel + " all 29"), "ok");
     ASSERT_EQ(s_sim->Command("stream-silent dvr1 " + channel + " all").rfind("ok", 0), 0u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Get stream failed, begin reconnect."); }, 45000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Get stream failed, begin reconnect."); }, 30000))
         << m_rows.join("\n").toStdString();
+    EXPECT_FALSE(RowsContain("Reconnect successful."));
+    ASSERT_EQ(s_sim->Command("stream-refuse dvr1 " + channel + " all off"), "ok");
     const quint64 painted = m_window->LiveSurface()->PaintedPictures();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Reconnect successful."); }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Reconnect successful."); }, 30000))
         << m_rows.join("\n").toStdString();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 3; }, 10000));
@@ -297,6 +300,7 @@ TEST_F(VideoWindow, IntegrationZeroChannelKeepsOnlyItsOwnFunctions)
 
 TEST_F(VideoWindow, IntegrationScreenshotOfAWindowWithItsBar)
 {
+    ApplyAppStyle();
     StartLive(m_camera);
     m_window->SetBorderColor(1);
     m_window->ShowToolBar();
