@@ -55,9 +55,9 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
 
     CTableView* table = Table();
     table->SetColumnCount(7);
-    const QStringList headers = {tr("Time"),          tr("Record Status"),  tr("Signal Status"),
-                                 tr("Hardware Status"), tr("Bitrate(Kbps)"), tr("Connect Number"),
-                                 tr("Connected IP Camera")};
+    const QStringList headers = {
+        tr("Time"),          tr("Record Status"),  tr("Signal Status"),      tr("Hardware Status"),
+        tr("Bitrate(Kbps)"), tr("Connect Number"), tr("Connected IP Camera")};
     table->SetHeaderLabels(headers);
     // The narrow columns cut their captions: the whole caption shows as the header's tip.
     for (int column = 0; column < headers.size(); ++column)
