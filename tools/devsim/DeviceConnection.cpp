@@ -54,6 +54,7 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kPtzGetCruise, Stage::LoggedIn, &CDeviceConnection::OnPtzGetCruise},
     {DevWire::kPtzTrack, Stage::LoggedIn, &CDeviceConnection::OnPtzTrack},
     {DevWire::kPtzZoomBox, Stage::LoggedIn, &CDeviceConnection::OnPtzZoomBox},
+    {DevWire::kPtzLens, Stage::LoggedIn, &CDeviceConnection::OnPtzLens},
     {DevWire::kStreamOpen, Stage::Greeted, &CDeviceConnection::OnStreamOpen},
     {DevWire::kPlaybackOpen, Stage::Greeted, &CDeviceConnection::OnPlaybackOpen},
     {DevWire::kMakeKeyFrame, Stage::LoggedIn, &CDeviceConnection::OnMakeKeyFrame},

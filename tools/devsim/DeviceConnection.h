@@ -95,6 +95,7 @@ private:
     int OnPtzGetCruise(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnPtzTrack(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnPtzZoomBox(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnPtzLens(DevWire::CReader& request, DevWire::CWriter& answer);
     // Live streams (DeviceStream.cpp).
     int OnStreamOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnMakeKeyFrame(DevWire::CReader& request, DevWire::CWriter& answer);

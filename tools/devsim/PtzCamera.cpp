@@ -1,6 +1,8 @@
 // The simulated PTZ head.
 #include "PtzCamera.h"
 
+#include "platform/DevWire/DevWire.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -413,6 +415,25 @@ int CPtzCamera::ZoomBox(const DEZ_POINT_FRAME& box, PtzTime now)
     return DEZ_ERR_NONE;
 }
 
+int CPtzCamera::Lens(uint32_t action, PtzTime now)
+{
+    if (action != DevWire::kLensFocusOnePush && action != DevWire::kLensReset)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    Advance(now);
+    const tagPtzAxes start;
+    tagPtzAxes& at = m_motion.position;
+    m_motion.rates.zoom = m_motion.rates.focus = m_motion.rates.iris = 0;
+    at.focus = start.focus;
+    if (action == DevWire::kLensReset)
+    {
+        at.zoom = start.zoom;
+        at.iris = start.iris;
+    }
+    return DEZ_ERR_NONE;
+}
+
 tagPtzStatus CPtzCamera::Status(PtzTime now)
 {
     Advance(now);
@@ -461,6 +482,11 @@ int CPtzCameras::GetCruise(int32_t channel, int32_t route, DEZ_CRUISE_RET& out)
 int CPtzCameras::Track(int32_t channel, uint32_t command)
 {
     return With(channel, [&](CPtzCamera& head, PtzTime now) { return head.Track(command, now); });
+}
+
+int CPtzCameras::Lens(int32_t channel, uint32_t action)
+{
+    return With(channel, [&](CPtzCamera& head, PtzTime now) { return head.Lens(action, now); });
 }
 
 int CPtzCameras::ZoomBox(int32_t channel, const DEZ_POINT_FRAME& box)

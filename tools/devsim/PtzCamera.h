@@ -82,6 +82,9 @@ public:
     int GetCruise(int32_t route, DEZ_CRUISE_RET& out) const;
     int Track(uint32_t command, PtzTime now);
     int ZoomBox(const DEZ_POINT_FRAME& box, PtzTime now);
+    // One-touch focus (focus settles at its sharp middle) or lens reset (zoom, focus and iris
+    // back to their start); a DevWire lens action.
+    int Lens(uint32_t action, PtzTime now);
     tagPtzStatus Status(PtzTime now);
 
 private:
@@ -131,6 +134,7 @@ public:
     int GetCruise(int32_t channel, int32_t route, DEZ_CRUISE_RET& out);
     int Track(int32_t channel, uint32_t command);
     int ZoomBox(int32_t channel, const DEZ_POINT_FRAME& box);
+    int Lens(int32_t channel, uint32_t action);
     tagPtzStatus Status(int32_t channel);
     // "pan=.. tilt=.. zoom=.. focus=.. iris=.. light=0|1 wiper=0|1 autopan=0|1 cruise=<route>
     // pattern=none|recording|recorded|running presets=<n> steps=<n>"

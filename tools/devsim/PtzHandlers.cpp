@@ -113,4 +113,19 @@ int CDeviceConnection::OnPtzZoomBox(DevWire::CReader& request, DevWire::CWriter&
     std::memcpy(&box, bytes, sizeof box);
     return m_device.Ptz().ZoomBox(channel, box);
 }
+
+int CDeviceConnection::OnPtzLens(DevWire::CReader& request, DevWire::CWriter&)
+{
+    int32_t channel = 0;
+    uint32_t action = 0;
+    if (!request.I32(channel) || !request.U32(action) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (!m_device.IsVideoChannel(channel))
+    {
+        return DEZ_ERR_CHANNEL;
+    }
+    return m_device.Ptz().Lens(channel, action);
+}
 } // namespace DevSim

@@ -182,6 +182,13 @@ enum PtzMessageCode : uint16_t
     kPtzGetCruise = 0x0133, // i32 channel, i32 route -> route record (blob)
     kPtzTrack = 0x0134,     // i32 channel, u32 command ->
     kPtzZoomBox = 0x0135,   // i32 channel, box record (blob) ->
+    kPtzLens = 0x0136,      // i32 channel, u32 lens action ->
+};
+// Lens actions of kPtzLens.
+enum PtzLensAction : uint32_t
+{
+    kLensFocusOnePush = 1,
+    kLensReset = 2,
 };
 
 // Every request and push code of every enum above, once.  Codes share one number
@@ -197,6 +204,7 @@ constexpr uint16_t kAllMessageCodes[] = {
     kLabelInsert,  kLabelModify,     kLabelDelete,      kPictureGet,      kAlarmOpen,
     kAlarmPush,    kTalkAudio,       kBroadcastOpen,    kBroadcastAudio,  kPtzControl,
     kPtzPreset,    kPtzCruise,       kPtzGetCruise,     kPtzTrack,        kPtzZoomBox,
+    kPtzLens,
     kPlaybackOpen, kPlaybackControl, kPlaybackProgress,
 };
 

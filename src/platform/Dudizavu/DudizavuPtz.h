@@ -101,6 +101,10 @@ extern "C"
     DEZ_BOOL DEZ_GetPTZCruise(int userID, int channel, int route, DEZ_CRUISE_RET* cruise);
     DEZ_BOOL DEZ_PTZTrack_Other(int userID, int channel, unsigned int command);
     DEZ_BOOL DEZ_PTZSelZoomIn_EX(int userID, int channel, const DEZ_POINT_FRAME* box);
+    // Focuses once on what the picture shows, then leaves the focus there.
+    DEZ_BOOL DEZ_FocusOnePush(int userID, int channel);
+    // Brings zoom, focus and iris back to where the lens starts.
+    DEZ_BOOL DEZ_ResetLens(int userID, int channel);
 
 #ifdef __cplusplus
 } // extern "C"

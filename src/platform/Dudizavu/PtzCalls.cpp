@@ -83,4 +83,18 @@ extern "C"
         return Command(userID, DevWire::kPtzZoomBox, request);
     }
 
+    DEZ_BOOL DEZ_FocusOnePush(int userID, int channel)
+    {
+        DevWire::CWriter request;
+        request.I32(channel).U32(DevWire::kLensFocusOnePush);
+        return Command(userID, DevWire::kPtzLens, request);
+    }
+
+    DEZ_BOOL DEZ_ResetLens(int userID, int channel)
+    {
+        DevWire::CWriter request;
+        request.I32(channel).U32(DevWire::kLensReset);
+        return Command(userID, DevWire::kPtzLens, request);
+    }
+
 } // extern "C"

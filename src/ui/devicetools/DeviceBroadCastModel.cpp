@@ -1,0 +1,229 @@
+#include "ui/devicetools/DeviceBroadCastModel.h"
+
+#include "module/Audio/Intercom/BroadcastCtrl.h"
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+#include "ui/devicetools/BroadcastCalls.h"
+#include "ui/devicetools/DeviceToolLists.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
+
+#include <QPointer>
+
+namespace
+{
+QPointer<DeviceBroadCastModel> s_shared;
+
+void Notify(const QString& text, bool addEvent)
+{
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+    {
+        if (addEvent)
+            notices->ShowEventInformation(text);
+        else
+            notices->ShowInformationAtScreenRightBottom(text, nullptr, false);
+    }
+}
+} // namespace
+
+DeviceBroadCastModel::DeviceBroadCastModel(QObject* parent) : QStandardItemModel(parent)
+{
+    insertColumn(0);
+    setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
+    setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    Dizid::CDeviceAbilityMgr abilities;
+    for (const qDizid::tagListedDevice& device : qDizid::ListedDevices())
+        if (!abilities.IsMatrixEncDev(device.type))
+            AppendRow(device.key, device.name);
+    connect(this, &QStandardItemModel::dataChanged, this, &DeviceBroadCastModel::OnSlotDataChanged);
+}
+
+DeviceBroadCastModel::~DeviceBroadCastModel()
+{
+    // Nothing waits for a window any more: the leaving calls run here.
+    const QList<unsigned int> keys = m_participants.keys();
+    for (unsigned int key : keys)
+    {
+        const int index = m_participants.take(key);
+        uint64_t error = 0;
+        qDizid::LeaveBroadcast(index, m_participants.isEmpty(), error);
+        qDizid::LogBroadcast(key, false);
+    }
+}
+
+DeviceBroadCastModel* DeviceBroadCastModel::Shared()
+{
+    if (!s_shared)
+        s_shared = new DeviceBroadCastModel();
+    return s_shared;
+}
+
+void DeviceBroadCastModel::ReleaseShared()
+{
+    delete s_shared.data();
+}
+
+void DeviceBroadCastModel::AppendRow(unsigned int key, const QString& name)
+{
+    auto* item = new QStandardItem(name);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    item->setData(key, kKeyRole);
+    const bool quiet = m_bQuiet;
+    m_bQuiet = true;
+    appendRow(item);
+    m_bQuiet = quiet;
+}
+
+int DeviceBroadCastModel::RowOfDevice(unsigned int deviceKey) const
+{
+    for (int row = 0; row < rowCount(); ++row)
+        if (item(row)->data(kKeyRole).toUInt() == deviceKey)
+            return row;
+    return -1;
+}
+
+bool DeviceBroadCastModel::IsDeviceBroadcast(unsigned int deviceKey) const
+{
+    return Dizid::CSingleton<Dizid::CBroadcastCtrl>::Instance()->IsStarted() &&
+           m_participants.contains(deviceKey);
+}
+
+void DeviceBroadCastModel::SetChecked(int row, bool checked)
+{
+    const bool quiet = m_bQuiet;
+    m_bQuiet = true;
+    item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    m_bQuiet = quiet;
+}
+
+void DeviceBroadCastModel::ShowRowState(unsigned int deviceKey, bool checked)
+{
+    const int row = RowOfDevice(deviceKey);
+    if (row >= 0)
+        SetChecked(row, checked);
+}
+
+void DeviceBroadCastModel::OnSlotDataChanged(const QModelIndex& first, const QModelIndex&,
+                                             const QList<int>& roles)
+{
+    if (m_bQuiet || !first.isValid() || (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)))
+        return;
+    const unsigned int key = first.data(kKeyRole).toUInt();
+    const bool checked = first.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    if (checked && !m_participants.contains(key))
+        Join(first.row());
+    else if (!checked)
+        DelBroadCast(key);
+}
+
+void DeviceBroadCastModel::Join(int row)
+{
+    const unsigned int key = item(row)->data(kKeyRole).toUInt();
+    const QString name = item(row)->text();
+    const Dizid::CHandle<Dizid::CDevice> device = qDizid::DeviceByKey(key);
+    if (device.Empty())
+    {
+        SetChecked(row, false);
+        return;
+    }
+    if (!qDizid::MayBroadcast(key))
+    {
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowInformationAtScreenRightBottom(name + " " + tr("No broadcast privilege."), nullptr,
+                                                        false);
+        SetChecked(row, false);
+        return;
+    }
+    uint64_t error = 0;
+    const bool noneLeft = m_participants.isEmpty();
+    const int index = CBusyCall::Call<int>(nullptr, tr("Processing..."),
+                                           [&] { return qDizid::JoinBroadcast(device, noneLeft, error); })
+                          .value_or(-1);
+    const int at = RowOfDevice(key);
+    if (index < 0)
+    {
+        if (at >= 0)
+            SetChecked(at, false);
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowLastErrorInfo(static_cast<unsigned int>(error >> 32),
+                                       static_cast<unsigned int>(error & 0xFFFFFFFFu), name,
+                                       tr("Start broadcast failed!"), nullptr);
+        return;
+    }
+    m_participants[key] = index;
+    qDizid::LogBroadcast(key, true);
+}
+
+void DeviceBroadCastModel::DelBroadCast(unsigned int deviceKey)
+{
+    if (!m_participants.contains(deviceKey))
+        return;
+    const int index = m_participants.take(deviceKey);
+    const bool lastOne = m_participants.isEmpty();
+    uint64_t error = 0;
+    const bool ok = CBusyCall::Call<bool>(nullptr, tr("Processing..."),
+                                          [&] { return qDizid::LeaveBroadcast(index, lastOne, error); })
+                        .value_or(false);
+    if (!ok)
+        Notify(qDizid::BroadcastErrorText(error), true);
+    qDizid::LogBroadcast(deviceKey, false);
+}
+
+void DeviceBroadCastModel::Clear()
+{
+    for (int row = 0; row < rowCount(); ++row)
+        item(row)->setCheckState(Qt::Unchecked);
+}
+
+QList<DeviceBroadCastModel::tagPending> DeviceBroadCastModel::PendingFor(int state) const
+{
+    QList<tagPending> pending;
+    for (int row = 0; row < rowCount(); ++row)
+    {
+        const QStandardItem* row0 = item(row);
+        if (row0->data(Qt::CheckStateRole).toInt() != state)
+            pending.append({row0->data(kKeyRole).toUInt(), row0->text(), state == Qt::Checked});
+    }
+    return pending;
+}
+
+void DeviceBroadCastModel::OnDeviceAdded(unsigned int deviceKey)
+{
+    const Dizid::CHandle<Dizid::CDevice> device = qDizid::DeviceByKey(deviceKey);
+    try
+    {
+        if (!device.Empty() && RowOfDevice(device->GetLSH()) < 0)
+            AppendRow(device->GetLSH(), qDizid::ConvertToUnicode(device->GetName().c_str(), true));
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+}
+
+void DeviceBroadCastModel::OnDeviceRemoved(unsigned int deviceKey)
+{
+    const int row = RowOfDevice(deviceKey);
+    if (row < 0)
+        return;
+    removeRow(row);
+    DelBroadCast(deviceKey);
+}
+
+void DeviceBroadCastModel::OnDeviceRenamed(unsigned int deviceKey, const QString& name)
+{
+    const int row = RowOfDevice(deviceKey);
+    if (row >= 0)
+        item(row)->setText(name);
+}
+
+void DeviceBroadCastModel::OnDeviceLoggedOut(unsigned int deviceKey)
+{
+    const int row = RowOfDevice(deviceKey);
+    if (row >= 0)
+        item(row)->setCheckState(Qt::Unchecked);
+}

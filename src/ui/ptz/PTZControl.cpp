@@ -1,0 +1,440 @@
+#include "ui/ptz/PTZControl.h"
+
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/PreviewEx/PTZCtrlStream.h"
+#include "module/Public/HandleException.h"
+#include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/BusinessRelated/UserLogWriters.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+#include <QWidget>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+
+using Dizid::CChannel;
+using Dizid::CHandle;
+using Dizid::CStream;
+
+namespace
+{
+const auto s_ptzRight = static_cast<Dizid::tagPermissionData::PermissionTypes>(2);
+
+bool IsDirection(unsigned int cmd)
+{
+    return cmd >= DEZ_PTZ_UP && cmd <= DEZ_PTZ_DOWN_RIGHT;
+}
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("CPTZControl", text);
+}
+
+// The core's controller as the device side of a command layer.
+bool SendToController(Dizid::CPTZCtrlStream& ctrl, const CPTZControl::tagRequest& r, uint64_t& lastError)
+{
+    using R = CPTZControl::tagRequest;
+    bool ok = false;
+    switch (r.kind)
+    {
+    case R::Control:
+        ok = ctrl.Control(r.cmd, r.stop == 1, r.speed);
+        break;
+    case R::Preset:
+        ok = ctrl.Preset(r.cmd, r.number);
+        break;
+    case R::Track:
+        ok = ctrl.Track(r.cmd);
+        break;
+    case R::Cruise:
+        ok = ctrl.Cruise(r.cmd, static_cast<unsigned char>(r.number), r.point, r.value);
+        break;
+    case R::GetCruise:
+        ok = r.cruise != nullptr && ctrl.GetCruise(*r.cruise, static_cast<int>(r.number));
+        break;
+    case R::SelZoomIn:
+    {
+        DEZ_POINT_FRAME box = r.box;
+        ok = ctrl.SelZoomIn(&box);
+        break;
+    }
+    }
+    if (!ok)
+        lastError = ctrl.GetLastErrorCode();
+    return ok;
+}
+} // namespace
+
+struct CPTZControl::tagImpl
+{
+    tagImpl(QWidget* owner, PTZType kind) : noticeOwner(owner), type(kind)
+    {
+        worker.setMaxThreadCount(1);
+        worker.setExpiryTimeout(-1);
+    }
+    ~tagImpl() { worker.waitForDone(); }
+
+    bool Send(const tagRequest& request, uint64_t& lastError)
+    {
+        Sender replacement;
+        {
+            std::lock_guard<std::mutex> lock(senderMutex);
+            replacement = sender;
+        }
+        return replacement ? replacement(request, lastError) : SendToController(ctrl, request, lastError);
+    }
+
+    // The answer reaches `after` on the UI thread, unless the layer is gone by then.
+    void Post(const tagRequest& request, std::function<void(bool, uint64_t)> after)
+    {
+        worker.start(
+            [this, request, after]
+            {
+                uint64_t lastError = 0;
+                const bool ok = Send(request, lastError);
+                QMetaObject::invokeMethod(
+                    &receiver, [after, ok, lastError] { after(ok, lastError); }, Qt::QueuedConnection);
+            });
+    }
+
+    // Runs the work on the worker (after what is queued before it) behind the busy dialog.
+    bool Wait(const std::function<bool()>& work)
+    {
+        const std::optional<bool> result =
+            CBusyCall::Call<bool>(noticeOwner, Translate("Processing..."),
+                                  [this, &work]
+                                  {
+                                      std::promise<bool> answer;
+                                      std::future<bool> future = answer.get_future();
+                                      worker.start([&answer, &work] { answer.set_value(work()); });
+                                      return future.get();
+                                  });
+        return result.value_or(false);
+    }
+
+    using LogWriter = bool (*)(const CHandle<CStream>&, unsigned int);
+
+    // One waited request: sent, then logged on success or told on refusal.
+    bool RunWaited(const tagRequest& request, LogWriter log)
+    {
+        const CHandle<CStream> bound = camera;
+        uint64_t lastError = 0;
+        const bool ok = Wait([this, &request, &lastError] { return Send(request, lastError); });
+        if (ok && log)
+            log(bound, request.cmd);
+        else if (!ok)
+            ShowRefusal(bound, lastError);
+        return ok;
+    }
+
+    void ShowRefusal(const CHandle<CStream>& camera, uint64_t lastError) const
+    {
+        QString name;
+        try
+        {
+            if (camera.Empty())
+                return;
+            name = qDizid::ConvertToUnicode(camera->GetName().c_str(), false);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            return;
+        }
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowLastErrorInfo(static_cast<unsigned int>(lastError >> 32),
+                                       static_cast<unsigned int>(lastError & 0xFFFFFFFFu), name,
+                                       Translate("controls PTZ failed."), noticeOwner);
+    }
+
+    QPointer<QWidget> noticeOwner;
+    const PTZType type;
+    CHandle<CStream> camera;
+    unsigned int lastDirection = 0;
+    int lastSpeed = -1;
+    Dizid::CPTZCtrlStream ctrl;
+    std::mutex senderMutex;
+    Sender sender;
+    QObject receiver;
+    // Declared last: destroyed first, so nothing runs on the worker once the rest goes.
+    QThreadPool worker;
+};
+
+CPTZControl::CPTZControl(QWidget* noticeOwner, PTZType type)
+    : m_pImpl(std::make_unique<tagImpl>(noticeOwner, type))
+{
+}
+
+CPTZControl::~CPTZControl() = default;
+
+bool CPTZControl::SetControlHandle(const CHandle<CStream>& camera)
+{
+    if (m_pImpl->type != PTZTypeCamera)
+        return false;
+    if (camera == m_pImpl->camera)
+        return true;
+    CHandle<CStream> next = camera;
+    if (!next.Empty() && StreamIsZeroChannel(next))
+        next = CHandle<CStream>();
+    m_pImpl->camera = next;
+    m_pImpl->ctrl.SetStream(next);
+    m_pImpl->lastDirection = 0;
+    m_pImpl->lastSpeed = -1;
+    return true;
+}
+
+CHandle<CStream> CPTZControl::GetHStream() const
+{
+    return m_pImpl->type == PTZTypeCamera ? m_pImpl->camera : CHandle<CStream>();
+}
+
+CHandle<CChannel> CPTZControl::GetHChannel() const
+{
+    try
+    {
+        const CHandle<CStream> camera = GetHStream();
+        return camera.Empty() ? CHandle<CChannel>() : camera->GetChannel();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return CHandle<CChannel>();
+    }
+}
+
+bool CPTZControl::IsBound() const
+{
+    return m_pImpl->type == PTZTypeCamera && !m_pImpl->camera.Empty();
+}
+
+bool CPTZControl::MayControl() const
+{
+    CHandle<CStream> camera = m_pImpl->camera;
+    return IsBound() && g_VerifyPrivilege_NoInfo(s_ptzRight, camera);
+}
+
+bool CPTZControl::PTZControl(unsigned int cmd, unsigned int stop, int speed, Done done)
+{
+    if (!MayControl())
+        return false;
+    if (IsDirection(cmd) && stop != 1)
+    {
+        if (cmd == m_pImpl->lastDirection && speed == m_pImpl->lastSpeed)
+        {
+            if (done)
+                done(true);
+            return true;
+        }
+        m_pImpl->lastDirection = cmd;
+        m_pImpl->lastSpeed = speed;
+    }
+    else
+    {
+        m_pImpl->lastDirection = 0;
+        m_pImpl->lastSpeed = -1;
+    }
+    tagRequest request;
+    request.kind = tagRequest::Control;
+    request.cmd = cmd;
+    request.stop = stop;
+    request.speed = speed;
+    const CHandle<CStream> camera = m_pImpl->camera;
+    tagImpl* impl = m_pImpl.get();
+    impl->Post(request,
+               [impl, camera, cmd, stop, done](bool ok, uint64_t lastError)
+               {
+                   if (ok)
+                       g_WriteUserLog_PTZControl(camera, cmd, stop == 0);
+                   else
+                       impl->ShowRefusal(camera, lastError);
+                   if (done)
+                       done(ok);
+               });
+    return true;
+}
+
+bool CPTZControl::PTZSelZoomIn(const DEZ_POINT_FRAME* box)
+{
+    if (box == nullptr || !MayControl())
+        return false;
+    tagRequest request;
+    request.kind = tagRequest::SelZoomIn;
+    request.box = *box;
+    m_pImpl->Post(request, [](bool, uint64_t) {});
+    return true;
+}
+
+bool CPTZControl::PTZPreset(unsigned int cmd, unsigned int presetNo)
+{
+    if (!MayControl())
+        return false;
+    tagRequest request;
+    request.kind = tagRequest::Preset;
+    request.cmd = cmd;
+    request.number = presetNo;
+    return m_pImpl->RunWaited(request, &g_WriteUserLog_PTZPreset);
+}
+
+bool CPTZControl::PTZTrack(unsigned int cmd)
+{
+    if (!MayControl())
+        return false;
+    tagRequest request;
+    request.kind = tagRequest::Track;
+    request.cmd = cmd;
+    return m_pImpl->RunWaited(request, &g_WriteUserLog_PTZTrack);
+}
+
+bool CPTZControl::PTZCruise(unsigned int cmd, unsigned char route, unsigned char point, unsigned short value)
+{
+    return PTZCruiseSteps(route, point, {{cmd, value}}) == 1;
+}
+
+size_t CPTZControl::PTZCruiseSteps(unsigned char route, unsigned char point,
+                                   const std::vector<tagCruiseStep>& steps)
+{
+    if (steps.empty() || !MayControl())
+        return 0;
+    const CHandle<CStream> camera = m_pImpl->camera;
+    tagImpl& impl = *m_pImpl;
+    size_t taken = 0;
+    uint64_t lastError = 0;
+    impl.Wait(
+        [&]
+        {
+            for (const tagCruiseStep& step : steps)
+            {
+                tagRequest request;
+                request.kind = tagRequest::Cruise;
+                request.cmd = step.cmd;
+                request.number = route;
+                request.point = point;
+                request.value = step.value;
+                if (!impl.Send(request, lastError))
+                    return false;
+                ++taken;
+            }
+            return true;
+        });
+    for (size_t i = 0; i < taken; ++i)
+        g_WriteUserLog_PTZCruise(camera, steps[i].cmd);
+    if (taken < steps.size())
+        impl.ShowRefusal(camera, lastError);
+    return taken;
+}
+
+bool CPTZControl::GetPTZCruise(long route, DEZ_CRUISE_RET& record)
+{
+    if (!MayControl())
+        return false;
+    tagRequest request;
+    request.kind = tagRequest::GetCruise;
+    request.number = static_cast<unsigned int>(route);
+    request.cruise = &record;
+    return m_pImpl->RunWaited(request, nullptr);
+}
+
+bool CPTZControl::ChannelFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag)
+{
+    try
+    {
+        return !channel.Empty() && (channel.operator->()->*flag).load();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
+void CPTZControl::SetChannelFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag, bool on)
+{
+    try
+    {
+        if (!channel.Empty())
+            (channel.operator->()->*flag).store(on);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+}
+
+namespace
+{
+bool ReadFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag)
+{
+    return CPTZControl::ChannelFlag(channel, flag);
+}
+
+bool WriteFlag(const CHandle<CChannel>& channel, std::atomic<bool> CChannel::*flag, bool on)
+{
+    CPTZControl::SetChannelFlag(channel, flag, on);
+    return true;
+}
+} // namespace
+
+bool CPTZControl::Is3DPosition() const
+{
+    return ReadFlag(GetHChannel(), &CChannel::m_3DPosition);
+}
+bool CPTZControl::Set3DPosition(bool on)
+{
+    return WriteFlag(GetHChannel(), &CChannel::m_3DPosition, on);
+}
+bool CPTZControl::IsLight() const
+{
+    return ReadFlag(GetHChannel(), &CChannel::m_light);
+}
+bool CPTZControl::SetLight(bool on)
+{
+    return WriteFlag(GetHChannel(), &CChannel::m_light, on);
+}
+bool CPTZControl::IsWiper() const
+{
+    return ReadFlag(GetHChannel(), &CChannel::m_wiper);
+}
+bool CPTZControl::SetWiper(bool on)
+{
+    return WriteFlag(GetHChannel(), &CChannel::m_wiper, on);
+}
+bool CPTZControl::IsAutoTurn() const
+{
+    return ReadFlag(GetHChannel(), &CChannel::m_autoTurn);
+}
+bool CPTZControl::SetAutoTurn(bool on, int)
+{
+    return WriteFlag(GetHChannel(), &CChannel::m_autoTurn, on);
+}
+bool CPTZControl::IsRecordPattern() const
+{
+    return ReadFlag(GetHChannel(), &CChannel::m_recordPattern);
+}
+bool CPTZControl::SetRecordPattern(bool on)
+{
+    return WriteFlag(GetHChannel(), &CChannel::m_recordPattern, on);
+}
+bool CPTZControl::IsRunPattern() const
+{
+    return ReadFlag(GetHChannel(), &CChannel::m_runPattern);
+}
+bool CPTZControl::SetRunPattern(bool on)
+{
+    return WriteFlag(GetHChannel(), &CChannel::m_runPattern, on);
+}
+
+void CPTZControl::SetSender(Sender sender)
+{
+    std::lock_guard<std::mutex> lock(m_pImpl->senderMutex);
+    m_pImpl->sender = std::move(sender);
+}
+
+void CPTZControl::WaitForWorker()
+{
+    m_pImpl->worker.waitForDone();
+}

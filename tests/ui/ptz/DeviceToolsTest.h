@@ -1,0 +1,33 @@
+// Voice broadcast, arming and the picture viewer against the simulator's sample site.
+#pragma once
+
+#include <QObject>
+
+namespace DizidTest
+{
+class CPtzSite;
+}
+
+class DeviceToolsTest : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DeviceToolsTest(DizidTest::CPtzSite& site) : m_site(site) {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void pictureViewerScalesEachDimensionAndLogsEveryPicture();
+    void titleBarOpensTheToolsOnTheCaptureFolder();
+    void pictureViewerShowsTheLastOfDroppedFiles();
+    void armingShowsOnTheArmedLinksAndIsLogged();
+    void armingNVRsByTheHeaderBoxIsLogged();
+    void armingNeedsTheDeviceManagementRight();
+    void broadcastBatchReachesThreeDevicesAndLeaves();
+    void broadcastRowsActOnTheirOwnDevice();
+    void failedFirstJoinStopsTheCapture();
+
+private:
+    DizidTest::CPtzSite& m_site;
+};

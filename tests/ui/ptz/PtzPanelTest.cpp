@@ -1,0 +1,524 @@
+#include "PtzPanelTest.h"
+
+#include "DialogDriver.h"
+#include "PtzSite.h"
+
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/ptz/PTZControl.h"
+#include "ui/ptz/PTZControlWnd.h"
+#include "ui/ptz/PTZPanelRules.h"
+#include "ui/ptz/PTZPatrolPointDlg.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include "ui/widgets/dialogs/busy/InputInfoDlg.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdlib>
+#include <mutex>
+
+using Dizid::CHandle;
+using Dizid::CStream;
+using DizidTest::OnDialog;
+
+namespace
+{
+// What a command layer handed to the device side, recorded on the worker.
+struct CRecordingSender
+{
+    struct tagSent
+    {
+        unsigned int cmd;
+        unsigned int stop;
+        int speed;
+    };
+    CPTZControl::Sender Sender(bool accept = true, uint64_t error = 0)
+    {
+        return [this, accept, error](const CPTZControl::tagRequest& request, uint64_t& lastError)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            sent.push_back({request.cmd, request.stop, request.speed});
+            lastError = error;
+            return accept;
+        };
+    }
+    QString Text()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        QStringList words;
+        for (const tagSent& one : sent)
+            words << QString("%1%2/%3").arg(one.cmd).arg(one.stop ? "s" : "").arg(one.speed);
+        return words.join(' ');
+    }
+    std::mutex mutex;
+    std::vector<tagSent> sent;
+};
+
+template <typename T>
+T* Child(CPTZControlWnd& panel, const char* name)
+{
+    T* child = panel.findChild<T*>(name);
+    if (child == nullptr)
+        qFatal("no %s in the panel", name);
+    return child;
+}
+
+QPushButton* Button(CPTZControlWnd& panel, const char* name)
+{
+    return Child<QPushButton>(panel, name);
+}
+
+int ActiveBlinkTimers(CPTZControlWnd& panel)
+{
+    int active = 0;
+    for (QTimer* timer : panel.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        active += timer->isActive() && timer->interval() == 500 ? 1 : 0;
+    return active;
+}
+
+} // namespace
+
+void PtzPanelTest::cleanup()
+{
+    QVERIFY(m_site.LoginAs("root"));
+    m_site.ClearNotices();
+}
+
+// Direction starts repeated with the same speed reach the device once; a stop always goes and
+// is forgotten; lens commands are never absorbed; rebinding forgets, binding the same keeps.
+void PtzPanelTest::repeatedDirectionStartsAreAbsorbed()
+{
+    CRecordingSender device;
+    CPTZControl layer(nullptr, PTZTypeCamera);
+    layer.SetSender(device.Sender());
+    QVERIFY(layer.SetControlHandle(m_site.m_camera));
+    bool absorbedDone = false;
+    QVERIFY(layer.PTZControl(24, 0, 4));
+    QVERIFY(layer.PTZControl(24, 0, 4, [&](bool ok) { absorbedDone = ok; }));
+    QVERIFY(absorbedDone);
+    QVERIFY(layer.PTZControl(24, 0, 5));
+    QVERIFY(layer.PTZControl(23, 0, 5));
+    QVERIFY(layer.PTZControl(23, 1, 5));
+    QVERIFY(layer.PTZControl(23, 0, 5));
+    QVERIFY(layer.PTZControl(11, 0, 4));
+    QVERIFY(layer.PTZControl(11, 0, 4));
+    QVERIFY(layer.PTZControl(23, 0, 5));
+    QVERIFY(layer.SetControlHandle(m_site.m_camera));
+    QVERIFY(layer.PTZControl(23, 0, 5));
+    QVERIFY(layer.SetControlHandle(m_site.m_other));
+    QVERIFY(layer.PTZControl(23, 0, 5));
+    layer.WaitForWorker();
+    QCOMPARE(device.Text(), QString("24/4 24/5 23/5 23s/5 23/5 11/4 11/4 23/5 23/5"));
+}
+
+void PtzPanelTest::nothingIsSentUnboundForZeroChannelsOrWithoutTheRight()
+{
+    CRecordingSender device;
+    CPTZControl layer(nullptr, PTZTypeCamera);
+    layer.SetSender(device.Sender());
+    QVERIFY(!layer.PTZControl(21, 0, 4));
+    QVERIFY(!layer.PTZPreset(39, 1));
+    QVERIFY(!layer.Is3DPosition());
+    QVERIFY(layer.Set3DPosition(true));
+    QVERIFY(!layer.Is3DPosition());
+
+    std::vector<CHandle<CStream>> cameras;
+    m_site.m_site->GetAllStreams(cameras);
+    for (const auto& camera : cameras)
+    {
+        if (!StreamIsZeroChannel(camera))
+            continue;
+        QVERIFY(layer.SetControlHandle(camera));
+        QVERIFY(!layer.IsBound());
+        QVERIFY(!layer.PTZControl(21, 0, 4));
+    }
+
+    CPTZControl other(nullptr, PTZTypeOther);
+    QVERIFY(!other.SetControlHandle(m_site.m_camera));
+    QVERIFY(other.GetHStream().Empty());
+
+    QVERIFY(m_site.LoginAs("op"));
+    QVERIFY(m_site.GrantOp(2, {m_site.m_other->GetLSH()}));
+    QVERIFY(layer.SetControlHandle(m_site.m_camera));
+    QVERIFY(!layer.PTZControl(21, 0, 4));
+    QVERIFY(!layer.PTZTrack(36));
+    QVERIFY(layer.SetControlHandle(m_site.m_other));
+    QVERIFY(layer.PTZControl(21, 0, 4));
+    layer.WaitForWorker();
+    QCOMPARE(device.Text(), QString("21/4"));
+    QVERIFY(m_site.m_toasts.isEmpty());
+}
+
+void PtzPanelTest::refusalIsToldWithTheCameraName()
+{
+    CRecordingSender device;
+    CPTZControl layer(nullptr, PTZTypeCamera);
+    const uint64_t sdkRefusal = (uint64_t((4u << 16) | 1u) << 32) | 23u;
+    layer.SetSender(device.Sender(false, sdkRefusal));
+    QVERIFY(layer.SetControlHandle(m_site.m_camera));
+    bool answered = false;
+    bool accepted = true;
+    QVERIFY(layer.PTZControl(2, 0, 4,
+                             [&](bool ok)
+                             {
+                                 answered = true;
+                                 accepted = ok;
+                             }));
+    QTRY_VERIFY(answered);
+    QVERIFY(!accepted);
+    QVERIFY(!layer.PTZPreset(8, 1));
+    const QString name = QString::fromStdString(m_site.m_camera->GetName());
+    QTRY_COMPARE(m_site.m_rows.size(), 2);
+    for (const QString& row : m_site.m_rows)
+        QVERIFY2(row.startsWith(name + " controls PTZ failed. "), qPrintable(row));
+}
+
+void PtzPanelTest::patrolRouteAndPatternButtonRules()
+{
+    DEZ_CRUISE_RET route{};
+    QVERIFY(qDizid::PatrolPointsOf(route).empty());
+    route.points[0] = {3, 5, 10, 0};
+    route.points[1] = {4, 6, 11, 0};
+    route.points[3] = {9, 9, 9, 0}; // after an empty point: ignored
+    const auto points = qDizid::PatrolPointsOf(route);
+    QCOMPARE(points.size(), size_t(2));
+    QCOMPARE(points[1].pointNo, 2);
+    QCOMPARE(points[1].presetNo, 4);
+    for (auto& point : route.points)
+        point = {1, 2, 3, 0};
+    QCOMPARE(qDizid::PatrolPointsOf(route).size(), size_t(32));
+
+    struct
+    {
+        bool recording, running, run, stop, start, end;
+    } table[] = {
+        {true, false, false, false, false, true},
+        {true, true, false, false, false, true},
+        {false, true, false, true, false, false},
+        {false, false, true, false, true, false},
+    };
+    for (const auto& row : table)
+    {
+        const auto buttons = qDizid::PatternButtonsFor(row.recording, row.running);
+        QCOMPARE(buttons.run, row.run);
+        QCOMPARE(buttons.stop, row.stop);
+        QCOMPARE(buttons.startRecord, row.start);
+        QCOMPARE(buttons.stopRecord, row.end);
+    }
+}
+
+void PtzPanelTest::padButtonsMoveAndStopTheHead()
+{
+    CPTZControlWnd panel(nullptr);
+    panel.SetControlStream(m_site.m_camera);
+    QVERIFY(panel.IsEnableControl());
+    const size_t logged = m_site.CountOperationRows(300);
+
+    const int pan = m_site.HeadValue(m_site.m_camera, "pan");
+    QTest::mousePress(Button(panel, "m_pBtnRight"), Qt::LeftButton);
+    QTRY_VERIFY(m_site.HeadValue(m_site.m_camera, "pan") != pan);
+    QTest::mouseRelease(Button(panel, "m_pBtnRight"), Qt::LeftButton);
+    panel.CommandLayer().WaitForWorker();
+    const int stoppedAt = m_site.HeadValue(m_site.m_camera, "pan");
+
+    // The head keeps its pan while the tilt moves: the right move ended.
+    const int tilt = m_site.HeadValue(m_site.m_camera, "tilt");
+    QTest::mousePress(Button(panel, "m_pBtnDown"), Qt::LeftButton);
+    QTRY_VERIFY(m_site.HeadValue(m_site.m_camera, "tilt") > tilt + 20);
+    QTest::mouseRelease(Button(panel, "m_pBtnDown"), Qt::LeftButton);
+    QCOMPARE(m_site.HeadValue(m_site.m_camera, "pan"), stoppedAt);
+    panel.CommandLayer().WaitForWorker();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_site.CountOperationRows(300), logged + 2); // the two starts
+}
+
+void PtzPanelTest::keysAndExternalEntryNeedThePtzRight()
+{
+    QVERIFY(m_site.LoginAs("op"));
+    QVERIFY(m_site.GrantOp(1, {m_site.m_camera->GetLSH()}));
+    CPTZControlWnd panel(nullptr);
+    CRecordingSender device;
+    panel.CommandLayer().SetSender(device.Sender());
+    panel.SetControlStream(m_site.m_camera);
+    QVERIFY(!panel.IsEnableControl());
+    QTest::keyPress(&panel, Qt::Key_Right);
+    QTest::keyRelease(&panel, Qt::Key_Right);
+    QVERIFY(!panel.PTZControl(21, 0, 0));
+    QVERIFY(!panel.PTZControl(39, 1, 0));
+    QVERIFY(m_site.m_toasts.isEmpty());
+
+    QVERIFY(m_site.GrantOp(2, {m_site.m_camera->GetLSH()}));
+    panel.SetControlStream(CHandle<CStream>());
+    panel.SetControlStream(m_site.m_camera);
+    QVERIFY(panel.IsEnableControl());
+    QTest::keyPress(&panel, Qt::Key_Right);
+    QTest::keyRelease(&panel, Qt::Key_Right);
+    QVERIFY(panel.PTZControl(11, 0, 0));
+    QVERIFY(panel.PTZControl(11, 1, 6));
+    panel.CommandLayer().WaitForWorker();
+    QCOMPARE(device.Text(), QString("24/4 24s/4 11/4 11s/6"));
+}
+
+void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
+{
+    CPTZControlWnd panel(nullptr);
+    panel.SetControlStream(m_site.m_camera);
+    auto* table = Child<CTableView>(panel, "m_pTreeViewPreset");
+    QCOMPARE(table->GetRowCount(), 255);
+    QCOMPARE(table->GetText(6, 0), QString("07"));
+    QCOMPARE(table->GetText(6, 1), QString("Preset 7"));
+    const size_t logged = m_site.CountOperationRows(300);
+    const int presets = m_site.HeadValue(m_site.m_camera, "presets");
+
+    const int zoom = m_site.HeadValue(m_site.m_camera, "zoom");
+    table->setCurrentIndex(table->model()->index(2, 0));
+    OnDialog<CInputInfoDlg>(
+        [](CInputInfoDlg* dialog)
+        {
+            dialog->SetName("Gate view");
+            dialog->ClickedOKBtn();
+        });
+    QTest::mouseClick(Button(panel, "m_pBtnPresetEdit"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(m_site.m_camera->GetChannel()->GetPresetName(3)), QString("Gate view"));
+    QCOMPARE(table->GetText(2, 1), QString("Gate view"));
+    QCOMPARE(m_site.HeadValue(m_site.m_camera, "presets"), presets + 1);
+
+    // Another row under a name already shown (stored or default) is refused, nothing sent.
+    for (const char* taken : {"Gate view", "Preset 9"})
+    {
+        table->setCurrentIndex(table->model()->index(3, 0));
+        OnDialog<CInputInfoDlg>(
+            [taken](CInputInfoDlg* dialog)
+            {
+                dialog->SetName(taken);
+                dialog->ClickedOKBtn();
+                QVERIFY(dialog->isVisible());
+                dialog->reject();
+            });
+        QTest::mouseClick(Button(panel, "m_pBtnPresetEdit"), Qt::LeftButton);
+    }
+    QCOMPARE(m_site.HeadValue(m_site.m_camera, "presets"), presets + 1);
+    QCOMPARE(m_site.CountOperationRows(300), logged + 1);
+
+    QVERIFY(panel.PTZControl(11, 0, 0));
+    QTRY_VERIFY(m_site.HeadValue(m_site.m_camera, "zoom") > zoom + 5);
+    QVERIFY(panel.PTZControl(11, 1, 0));
+    panel.OnDoubleClickedPreset(table->model()->index(2, 1));
+    QTRY_COMPARE(m_site.HeadValue(m_site.m_camera, "zoom"), zoom);
+
+    table->setCurrentIndex(table->model()->index(2, 0));
+    OnDialog<CWarningDlg>([](CWarningDlg* dialog) { dialog->OnConfirmBtnClicked(); });
+    QTest::mouseClick(Button(panel, "m_pBtnPresetRemove"), Qt::LeftButton);
+    QCOMPARE(table->GetText(2, 1), QString("Preset 3"));
+    QVERIFY(m_site.m_camera->GetChannel()->GetPresetName(3).empty());
+    QCOMPARE(m_site.HeadValue(m_site.m_camera, "presets"), presets);
+    QVERIFY(m_site.m_toasts.contains("Delete preset success."));
+}
+
+void PtzPanelTest::patrolIsBuiltRunStoppedAndShortened()
+{
+    CPTZControlWnd panel(nullptr);
+    panel.SetControlStream(m_site.m_other);
+    QVERIFY(panel.CommandLayer().PTZPreset(8, 1));
+    QVERIFY(panel.CommandLayer().PTZPreset(8, 2));
+    auto* tabs = Child<QTabWidget>(panel, "m_pTabWidget");
+    auto* table = Child<CTableView>(panel, "m_pTreeViewPatrol");
+    tabs->setCurrentIndex(2);
+    QCOMPARE(table->GetRowCount(), 1); // the add row only
+
+    auto addPoint = [&](int presetIndex, int time, int speed)
+    {
+        OnDialog<CPTZPatrolPointDlg>(
+            [=](CPTZPatrolPointDlg* dialog)
+            {
+                dialog->findChild<QComboBox*>("m_pComboPreset")->setCurrentIndex(presetIndex);
+                dialog->findChild<QSpinBox*>("m_pEditTime")->setValue(time);
+                dialog->findChild<QSpinBox*>("m_pEditSpeed")->setValue(speed);
+                dialog->accept();
+            });
+        panel.OnPatrolTableClicked(table->model()->index(table->GetRowCount() - 1, 0));
+    };
+    addPoint(0, 5, 10);
+    addPoint(1, 7, 20);
+    QCOMPARE(table->GetRowCount(), 3);
+    // An empty time is refused and the dialog asked again; cancelling then changes nothing.
+    OnDialog<CPTZPatrolPointDlg>(
+        [](CPTZPatrolPointDlg* dialog)
+        {
+            dialog->findChild<QSpinBox*>("m_pEditTime")->clear();
+            dialog->accept();
+            DizidTest::OnDialog<CPTZPatrolPointDlg>([](CPTZPatrolPointDlg* again) { again->reject(); });
+        });
+    panel.OnPatrolTableClicked(table->model()->index(2, 0));
+    QCOMPARE(table->GetRowCount(), 3);
+    QVERIFY(m_site.m_toasts.contains("Time can't be empty."));
+
+    panel.GetPatrolInfo(); // read back from the device
+    QCOMPARE(table->GetRowCount(), 3);
+    QCOMPARE(table->GetText(0, 2), QString("Preset 1"));
+    QCOMPARE(table->GetText(1, 3), QString("7s"));
+    QCOMPARE(table->GetText(1, 4), QString("20"));
+    // Only the last point can be removed.
+    QVERIFY(!table->GetUserDefineData(0, 0, qDizid::RoleButtonEnabled).toBool());
+    QVERIFY(table->GetUserDefineData(1, 0, qDizid::RoleButtonEnabled).toBool());
+
+    QTest::mouseClick(Button(panel, "m_pBtnPatrolRun"), Qt::LeftButton);
+    QCOMPARE(m_site.Head(m_site.m_other)["cruise"], std::string("1"));
+    QTest::mouseClick(Button(panel, "m_pBtnPatrolStop"), Qt::LeftButton);
+    QCOMPARE(m_site.Head(m_site.m_other)["cruise"], std::string("0"));
+
+    panel.OnPatrolTableClicked(table->model()->index(0, 0)); // not the last point: nothing
+    QCOMPARE(table->GetRowCount(), 3);
+    panel.OnPatrolTableClicked(table->model()->index(1, 0));
+    QCOMPARE(table->GetRowCount(), 2);
+    panel.GetPatrolInfo();
+    QCOMPARE(table->GetRowCount(), 2);
+}
+
+// A full route refuses a 33rd point; a point the device does not remove stays in the table.
+void PtzPanelTest::fullRouteAndRefusedRemovalKeepTheTable()
+{
+    CPTZControlWnd panel(nullptr);
+    panel.SetControlStream(m_site.m_other);
+    std::vector<unsigned int> sent;
+    panel.CommandLayer().SetSender(
+        [&sent](const CPTZControl::tagRequest& request, uint64_t& lastError)
+        {
+            sent.push_back(request.cmd);
+            if (request.kind == CPTZControl::tagRequest::GetCruise)
+            {
+                for (auto& point : request.cruise->points)
+                    point = {1, 5, 10, 0};
+                return true;
+            }
+            lastError = (uint64_t((4u << 16) | 1u) << 32) | 23u;
+            return false;
+        });
+    auto* table = Child<CTableView>(panel, "m_pTreeViewPatrol");
+    Child<QTabWidget>(panel, "m_pTabWidget")->setCurrentIndex(2);
+    QCOMPARE(table->GetRowCount(), 33);
+    panel.OnPatrolTableClicked(table->model()->index(32, 0));
+    QVERIFY(m_site.m_toasts.contains("The total patrol path number has already achieved maximum."));
+    panel.OnPatrolTableClicked(table->model()->index(31, 0));
+    QCOMPARE(table->GetRowCount(), 33);
+    QCOMPARE(sent, (std::vector<unsigned int>{0, 33}));
+}
+
+void PtzPanelTest::patternIsRecordedAndRun()
+{
+    CPTZControlWnd panel(nullptr);
+    panel.SetControlStream(m_site.m_other);
+    QTest::mouseClick(Button(panel, "m_pBtnPatternStart"), Qt::LeftButton);
+    QCOMPARE(m_site.Head(m_site.m_other)["pattern"], std::string("recording"));
+    QVERIFY(!Button(panel, "m_pBtnPatternRun")->isEnabled());
+    QVERIFY(Button(panel, "m_pBtnPatternEnd")->isEnabled());
+
+    const int pan = m_site.HeadValue(m_site.m_other, "pan");
+    QVERIFY(panel.PTZControl(24, 0, 0));
+    QTRY_VERIFY(m_site.HeadValue(m_site.m_other, "pan") != pan);
+    QVERIFY(panel.PTZControl(24, 1, 0));
+    panel.CommandLayer().WaitForWorker();
+    QTest::mouseClick(Button(panel, "m_pBtnPatternEnd"), Qt::LeftButton);
+    QCOMPARE(m_site.Head(m_site.m_other)["pattern"], std::string("recorded"));
+
+    // Running the pattern clears the auto-pan display, not 3D positioning.
+    panel.CommandLayer().SetAutoTurn(true);
+    panel.CommandLayer().Set3DPosition(true);
+    QTest::mouseClick(Button(panel, "m_pBtnPatternRun"), Qt::LeftButton);
+    QCOMPARE(m_site.Head(m_site.m_other)["pattern"], std::string("running"));
+    QVERIFY(!panel.CommandLayer().IsAutoTurn());
+    QVERIFY(panel.CommandLayer().Is3DPosition());
+    QVERIFY(Button(panel, "m_pBtnPatternStop")->isEnabled());
+    QTest::mouseClick(Button(panel, "m_pBtnPatternStop"), Qt::LeftButton);
+    QCOMPARE(m_site.Head(m_site.m_other)["pattern"], std::string("recorded"));
+    QVERIFY(!panel.CommandLayer().IsRunPattern());
+    panel.CommandLayer().Set3DPosition(false);
+}
+
+void PtzPanelTest::lightBlinksOnEveryPanelOfTheChannel()
+{
+    CPTZControlWnd first(nullptr), second(nullptr), elsewhere(nullptr), unbound(nullptr);
+    first.SetControlStream(m_site.m_camera);
+    second.SetControlStream(m_site.m_camera);
+    elsewhere.SetControlStream(m_site.m_other);
+    QTest::mouseClick(Button(first, "m_pBtnLight"), Qt::LeftButton);
+    QTRY_VERIFY(first.CommandLayer().IsLight());
+    QCOMPARE(m_site.Head(m_site.m_camera)["light"], std::string("1"));
+    QCOMPARE(ActiveBlinkTimers(first), 1);
+    QCOMPARE(ActiveBlinkTimers(second), 1);
+    QCOMPARE(ActiveBlinkTimers(elsewhere), 0);
+    QCOMPARE(ActiveBlinkTimers(unbound), 0);
+    const bool phase = Button(second, "m_pBtnLight")->isCheckable();
+    QTRY_VERIFY(Button(second, "m_pBtnLight")->isCheckable() != phase);
+
+    QTest::mouseClick(Button(second, "m_pBtnLight"), Qt::LeftButton);
+    QTRY_VERIFY(!second.CommandLayer().IsLight());
+    QCOMPARE(m_site.Head(m_site.m_camera)["light"], std::string("0"));
+    QCOMPARE(ActiveBlinkTimers(first), 0);
+    QCOMPARE(ActiveBlinkTimers(second), 0);
+}
+
+void PtzPanelTest::bindingClearsThreeDAndEscapeUnbinds()
+{
+    CPTZControlWnd first(nullptr), second(nullptr);
+    first.SetControlStream(m_site.m_camera);
+    second.SetControlStream(m_site.m_camera);
+    QSignalSpy opened(&first, &CPTZControlWnd::SignalOpen3DPos);
+    QTest::mouseClick(Button(first, "m_pBtn3D"), Qt::LeftButton);
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(second.CommandLayer().Is3DPosition());
+    QVERIFY(Button(second, "m_pBtn3D")->styleSheet().contains("button_hover.png); border: none;}"));
+    QVERIFY(!Button(second, "m_pBtn3D")->styleSheet().contains("QPushButton:hover"));
+
+    // Binding the same camera again changes nothing, not even the tab.
+    Child<QTabWidget>(first, "m_pTabWidget")->setCurrentIndex(1);
+    first.SetControlStream(m_site.m_camera);
+    QCOMPARE(Child<QTabWidget>(first, "m_pTabWidget")->currentIndex(), 1);
+
+    // Another camera: 3D positioning of the one before goes off on every panel.
+    first.SetControlStream(m_site.m_other);
+    QVERIFY(!second.CommandLayer().Is3DPosition());
+    QVERIFY(Button(second, "m_pBtn3D")->styleSheet().contains("QPushButton:hover"));
+    QCOMPARE(Child<QTabWidget>(first, "m_pTabWidget")->currentIndex(), 0);
+
+    QTest::mouseClick(Button(first, "m_pBtn3D"), Qt::LeftButton);
+    QVERIFY(first.CommandLayer().Is3DPosition());
+    first.show();
+    QTest::keyClick(&first, Qt::Key_Escape);
+    QVERIFY(!first.isVisible());
+    QVERIFY(first.GetStream().Empty());
+    QVERIFY(!first.IsEnableControl());
+    QVERIFY(!CPTZControl::ChannelFlag(m_site.m_other->GetChannel(), &Dizid::CChannel::m_3DPosition));
+
+    second.show();
+    QTest::keyClick(&second, Qt::Key_Return);
+    QVERIFY(!second.isVisible());
+    QVERIFY(second.GetStream() == m_site.m_camera);
+}
+
+void PtzPanelTest::oneTouchFocusAndLensReset()
+{
+    CPTZControlWnd panel(nullptr);
+    panel.SetControlStream(m_site.m_camera);
+    QVERIFY(panel.PTZControl(13, 0, 7));
+    QTRY_VERIFY(std::abs(m_site.HeadValue(m_site.m_camera, "focus") - 500) > 50);
+    QVERIFY(panel.PTZControl(13, 1, 7));
+    QVERIFY(panel.PTZControl(11, 0, 7));
+    QTRY_VERIFY(m_site.HeadValue(m_site.m_camera, "zoom") > 15);
+    QVERIFY(panel.PTZControl(11, 1, 7));
+    panel.CommandLayer().WaitForWorker();
+    panel.ClickBtnOneKeyFocus();
+    QCOMPARE(m_site.HeadValue(m_site.m_camera, "focus"), 500);
+    QVERIFY(m_site.HeadValue(m_site.m_camera, "zoom") > 15);
+    panel.ClickBtnResetPosition();
+    QCOMPARE(m_site.HeadValue(m_site.m_camera, "zoom"), 10);
+    QVERIFY(m_site.m_toasts.isEmpty());
+}

@@ -1,0 +1,191 @@
+// The PTZ panel (presets and a patrol), the broadcast and arming windows and the picture viewer
+// with the application style on the simulator's sample site, one screenshot each
+// (screenshots/ptz/ in the build folder); each must show something (not a single colour).
+#include "PtzSite.h"
+
+#include "module/Alarm/Core/Arming/AlarmMgr.h"
+#include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "support/TempDir.h"
+#include "support/VoiceTestDevices.h"
+#include "ui/devicetools/BroadCastWidget.h"
+#include "ui/devicetools/DeviceBroadCastModel.h"
+#include "ui/devicetools/DeviceSetalarm.h"
+#include "ui/devicetools/SnapShotDialog.h"
+#include "ui/ptz/PTZControlWnd.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+bool SingleColour(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+// A picture like a snapshot of a car park at dusk.
+QString MakeSnapshot(const QString& folder)
+{
+    QImage image(704, 576, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 300);
+    sky.setColorAt(0, QColor(52, 74, 110));
+    sky.setColorAt(1, QColor(196, 150, 120));
+    painter.fillRect(0, 0, 704, 300, sky);
+    painter.fillRect(0, 300, 704, 276, QColor(70, 72, 76));
+    painter.fillRect(60, 150, 220, 150, QColor(120, 110, 100));
+    painter.fillRect(420, 120, 200, 180, QColor(96, 98, 110));
+    for (int i = 0; i < 6; ++i)
+        painter.fillRect(90 + i * 100, 420, 70, 36, QColor::fromHsv(i * 50, 120, 200));
+    painter.setPen(QPen(Qt::white, 3));
+    for (int i = 0; i < 7; ++i)
+        painter.drawLine(75 + i * 100, 400, 75 + i * 100, 480);
+    painter.setFont(QFont("Sans", 16));
+    painter.drawText(16, 32, "2026-12-14 18:30:05  Camera 01");
+    painter.end();
+    const QString path = folder + "/Camera01_20261214183005.jpg";
+    image.save(path);
+    return path;
+}
+} // namespace
+
+class PtzScreensTest : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PtzScreensTest(DizidTest::CPtzSite& site) : m_site(site) {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void ptzPanelPresets();
+    void ptzPanelPatrol();
+    void broadcastWindow();
+    void armingDialog();
+    void pictureViewer();
+
+private:
+    void Save(QWidget& widget, const QString& name);
+    DizidTest::CPtzSite& m_site;
+    DizidTest::CTempDir m_pictures;
+};
+
+void PtzScreensTest::initTestCase()
+{
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    QVERIFY(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+    Dizid::CSingleton<Dizid::CAlarmMgr>::Instance()->InitAlarmMgr(Dizid::InfoModelAlarmSources(),
+                                                                  Dizid::InfoModelAlarmSources());
+}
+
+void PtzScreensTest::cleanupTestCase()
+{
+    DeviceBroadCastModel::ReleaseShared();
+    Dizid::CSingleton<Dizid::CAlarmMgr>::Instance()->UninitAlarmMgr();
+}
+
+void PtzScreensTest::Save(QWidget& widget, const QString& name)
+{
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QImage shot = widget.grab().toImage();
+    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
+    QVERIFY2(shot.save(file), qPrintable(file));
+    QVERIFY2(!SingleColour(shot), qPrintable(name + " is blank"));
+}
+
+void PtzScreensTest::ptzPanelPresets()
+{
+    const auto channel = m_site.m_camera->GetChannel();
+    const char* names[] = {"Main gate", "Parking lot", "Loading dock", "Entrance hall"};
+    for (unsigned int i = 0; i < 4; ++i)
+        QVERIFY(channel->SetPresetName(names[i], i + 1));
+    channel->m_light.store(true);
+    CPTZControlWnd panel(nullptr);
+    panel.resize(205, 390);
+    panel.SetControlStream(m_site.m_camera);
+    Save(panel, "ptz-panel");
+    channel->m_light.store(false);
+}
+
+void PtzScreensTest::ptzPanelPatrol()
+{
+    CPTZControlWnd panel(nullptr);
+    panel.resize(205, 390);
+    panel.SetControlStream(m_site.m_camera);
+    CPTZControl& layer = panel.CommandLayer();
+    for (unsigned short preset = 1; preset <= 3; ++preset)
+    {
+        QVERIFY(layer.PTZPreset(8, preset));
+        QCOMPARE(layer.PTZCruiseSteps(1, static_cast<unsigned char>(preset),
+                                      {{41, preset},
+                                       {30, preset},
+                                       {31, static_cast<unsigned short>(5 * preset)},
+                                       {32, static_cast<unsigned short>(10 + preset)},
+                                       {42, preset}}),
+                 size_t(5));
+    }
+    panel.findChild<QTabWidget*>("m_pTabWidget")->setCurrentIndex(2);
+    Save(panel, "ptz-panel-patrol");
+}
+
+void PtzScreensTest::broadcastWindow()
+{
+    Dizid::Test::CVoiceTestDevices voice;
+    CBroadCastWidget window(nullptr);
+    window.resize(320, 260);
+    DeviceBroadCastModel* model = DeviceBroadCastModel::Shared();
+    model->item(model->RowOfDevice(m_site.m_dvr1->GetLSH()))->setCheckState(Qt::Checked);
+    model->item(model->RowOfDevice(m_site.m_ipc1->GetLSH()))->setCheckState(Qt::Checked);
+    QCOMPARE(model->Participants().size(), 2);
+    Save(window, "broadcast");
+    model->Clear();
+}
+
+void PtzScreensTest::armingDialog()
+{
+    auto& alarms = *Dizid::CSingleton<Dizid::CAlarmMgr>::Instance();
+    alarms.OnGuardDevice(Dizid::DeviceGuardTarget(m_site.m_dvr1));
+    CDeviceSetalarm dialog(nullptr);
+    Save(dialog, "arming");
+    alarms.DelGuardDevice(m_site.m_dvr1->GetLSH());
+}
+
+void PtzScreensTest::pictureViewer()
+{
+    SnapShotDialog viewer(nullptr);
+    viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.SetSnapFile(MakeSnapshot(QString::fromStdString(m_pictures.Path())));
+    Save(viewer, "picture-viewer");
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return DizidTest::CPtzSite::Run(
+        [&](DizidTest::CPtzSite& site)
+        {
+            PtzScreensTest test(site);
+            return QTest::qExec(&test, argc, argv);
+        });
+}
+
+#include "PtzScreensTest.moc"
