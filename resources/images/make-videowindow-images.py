@@ -63,8 +63,6 @@ def buttons():
          (union(segment(13, 7, 18, 13, 1.6), segment(18, 7, 13, 13, 1.6)), RED))
     icon("public/Volume/OpenSound.png", (polygon([(2, 7), (6, 7), (11, 3), (11, 17), (6, 13), (2, 13)]), W),
          (minus(union(ring(11, 10, 4.5, 1.4), ring(11, 10, 8, 1.4)), rect(0, 0, 12.5, 20)), W))
-    icon("public/TreeView/camera.png", (rounded(1, 4, 11.5, 12.5, 2), (150, 170, 190, 255)),
-         (polygon([(11, 6), (15, 4), (15, 12.5), (11, 10.5)]), (150, 170, 190, 255)), size=(16, 16))
     icon("MenuBar/FullScreen.png", (union(rect(2, 2, 8, 3.5), rect(2, 2, 3.5, 8), rect(12, 2, 18, 3.5),
                                           rect(16.5, 2, 18, 8), rect(2, 16.5, 8, 18), rect(2, 12, 3.5, 18),
                                           rect(12, 16.5, 18, 18), rect(16.5, 12, 18, 18)), (70, 76, 84, 255)))

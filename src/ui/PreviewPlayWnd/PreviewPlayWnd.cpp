@@ -3,6 +3,7 @@
 #include "PreviewWndContainer.h"
 #include "PreviewWndPage.h"
 #include "PreviewWndPtz.h"
+#include "PreviewWndPtzPanel.h"
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
@@ -258,6 +259,12 @@ void CPreviewPlayWnd::SingleClick()
 void CPreviewPlayWnd::ChildWndClicked()
 {
     SingleClick();
+}
+
+void CPreviewPlayWnd::SetPTZWnd(CPTZControlWnd* panel)
+{
+    m_pPanelLink = panel ? std::make_unique<CPreviewWndPtzPanel>(panel) : nullptr;
+    m_pPtz = m_pPanelLink.get();
 }
 
 void CPreviewPlayWnd::SetMainviewWnd(CPreviewWndPage* page)

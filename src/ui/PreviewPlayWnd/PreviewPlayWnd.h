@@ -24,6 +24,7 @@ class QTimer;
 class CPreviewPlayBottom;
 class CPreviewWndPage;
 class CPreviewWndPtz;
+class CPTZControlWnd;
 class CSpeedLabel;
 
 namespace qDizid
@@ -86,6 +87,8 @@ public:
     void SetMainviewWnd(CPreviewWndPage* page);
     CPreviewWndPage* GetMainviewWnd() const { return m_pPage; }
     void SetPTZWnd(CPreviewWndPtz* panel) { m_pPtz = panel; }
+    // The shared PTZ panel itself (the window keeps a link to it).
+    void SetPTZWnd(CPTZControlWnd* panel);
     void SetBorderColor(int color);
     bool IsSelected() const { return m_bSelected; }
     void SetScaleType(int type);
@@ -255,6 +258,7 @@ private:
     std::array<QAction*, PreviewActionCount> m_previewActions{};
     std::array<QAction*, PlaybackActionCount> m_playbackActions{};
     std::unique_ptr<Dizid::CPreviewStreamCycle> m_pCycle;
+    std::unique_ptr<CPreviewWndPtz> m_pPanelLink; // the link SetPTZWnd(CPTZControlWnd*) made
     QTimer* m_pWheelStop = nullptr;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
 

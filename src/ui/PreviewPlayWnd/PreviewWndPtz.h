@@ -4,6 +4,7 @@
 #pragma once
 
 #include "module/Public/Handle.h"
+#include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuPtz.h"
 
 class QWidget;

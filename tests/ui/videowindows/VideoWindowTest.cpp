@@ -9,6 +9,8 @@
 #include "module/PreviewEx/PreviewStream.h"
 #include "support/VoiceTestDevices.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/ptz/PTZControl.h"
+#include "ui/ptz/PTZControlWnd.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/widgets/controls/SpeedLabel.h"
@@ -315,4 +317,37 @@ TEST_F(VideoWindow, IntegrationScreenshotOfAWindowWithItsBar)
     ASSERT_TRUE(shot.save(QDir(DIZID_SCREENSHOT_DIR).filePath("video-window-with-bar.png")));
     EXPECT_FALSE(SingleColour(shot));
     m_window->StopLocalRecord();
+}
+
+TEST_F(VideoWindow, IntegrationPressAndWheelOnThePictureMoveTheSimulatedHead)
+{
+    CPTZControlWnd panel(nullptr);
+    panel.show();
+    m_window->SetPTZWnd(&panel);
+    StartLive(m_camera);
+    m_window->SetBorderColor(1);
+    auto head = [&](const char* field)
+    {
+        const std::string channel = std::to_string(m_camera->GetChannel()->GetChannelNo());
+        const auto fields = Dizid::Test::CDevSimProcess::AnswerFields(s_sim->Command("ptz dvr1 " + channel));
+        const auto found = fields.find(field);
+        return found == fields.end() ? -1 : std::stoi(found->second);
+    };
+    const int tilt = head("tilt");
+    const QRect view = m_window->ViewRect();
+    const QPoint down(view.center().x(), view.bottom() - 5);
+    SendMouse(m_window.get(), QEvent::MouseButtonPress, down, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return head("tilt") > tilt + 10; }, 5000)) << head("tilt");
+    SendMouse(m_window.get(), QEvent::MouseButtonRelease, down, Qt::LeftButton, Qt::NoButton);
+    panel.CommandLayer().WaitForWorker();
+    const int stopped = head("tilt");
+    QTest::qWait(400);
+    EXPECT_EQ(head("tilt"), stopped); // the release stopped the move
+
+    const int zoom = head("zoom");
+    QWheelEvent wheel(QPointF(50, 50), m_window->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_window.get(), &wheel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return head("zoom") != zoom; }, 5000));
+    m_window->SetPTZWnd(static_cast<CPTZControlWnd*>(nullptr));
 }
