@@ -13,6 +13,7 @@
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/PlaybackStarters.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
@@ -97,6 +98,14 @@ bool Mainview_LoginDevice(CHandle<CStream> camera, QWidget* parent)
     {
         return false;
     }
+}
+
+bool Mainview_StartPreview(Dizid::CPreviewStream* preview, CHandle<CStream>& camera, void* window,
+                           QWidget* parent)
+{
+    CHandle<CStream> shown = camera;
+    return DeviceCall(parent, [preview, shown, window, parent]() mutable
+                      { return g_StartPreview(preview, shown, window, parent); });
 }
 
 bool g_LoginNVR(CHandle<CStream> camera)

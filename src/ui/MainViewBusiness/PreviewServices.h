@@ -21,6 +21,9 @@ class CStream;
 
 // Logs in the device that owns the camera's channel when it is not; "logins failed." on failure.
 bool Mainview_LoginDevice(Dizid::CHandle<Dizid::CStream> camera, QWidget* parent);
+// g_StartPreview on a worker behind the busy box (the engine joins the device's stream there).
+bool Mainview_StartPreview(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream>& camera,
+                           void* window, QWidget* parent);
 // Logs in the NVR the camera's channel is linked to when it is not; silent.
 bool g_LoginNVR(Dizid::CHandle<Dizid::CStream> camera);
 // Permission 3, picture-folder space, then the engine's snapshot; path receives the picture's

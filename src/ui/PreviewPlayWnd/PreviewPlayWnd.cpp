@@ -345,7 +345,7 @@ bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
                                name + " " + qDizid::NoPrivilegeText(qDizid::Right::Preview));
         return false;
     }
-    return g_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
+    return Mainview_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
 }
 
 void CPreviewPlayWnd::EndSideActivities()
