@@ -9,6 +9,7 @@
 #include "module/PreviewEx/PreviewStream.h"
 #include "support/VoiceTestDevices.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/PreviewPlayWnd/PreviewWndContainer.h"
 #include "ui/ptz/PTZControl.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/video/VideoSurface.h"
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
@@ -350,4 +352,65 @@ TEST_F(VideoWindow, IntegrationPressAndWheelOnThePictureMoveTheSimulatedHead)
     QApplication::sendEvent(m_window.get(), &wheel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return head("zoom") != zoom; }, 5000));
     m_window->SetPTZWnd(static_cast<CPTZControlWnd*>(nullptr));
+}
+
+namespace
+{
+// A container that reports every camera as recorded in another window and counts the stops.
+class CRecordingElsewhere : public CPreviewWndContainer
+{
+public:
+    bool IsStreamRecord(const CHandle<CStream>&) const override { return true; }
+    void StopStreamRecord(const CHandle<CStream>&) override { ++stops; }
+    int stops = 0;
+};
+
+// Answers the next modal question box (accept or decline) once it shows.
+void AnswerQuestion(bool accept)
+{
+    QTimer::singleShot(100,
+                       [accept]
+                       {
+                           if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                               accept ? box->accept() : box->reject();
+                       });
+}
+} // namespace
+
+TEST_F(VideoWindow, IntegrationRecordingElsewhereAsksAndDecliningStartsNothing)
+{
+    CRecordingElsewhere container;
+    CPreviewWndContainer::Install(&container);
+    StartLive(m_camera);
+    CHandle<CStream> camera = m_camera;
+    AnswerQuestion(false);
+    EXPECT_FALSE(m_window->UiStartLocalRecord(camera)); // declined: not reported as started
+    EXPECT_FALSE(m_window->IsLocalRecord());
+    EXPECT_EQ(container.stops, 0);
+
+    AnswerQuestion(true);
+    EXPECT_TRUE(m_window->UiStartLocalRecord(camera));
+    EXPECT_EQ(container.stops, 1);
+    EXPECT_TRUE(m_window->IsLocalRecord());
+    EXPECT_TRUE(m_window->StopLocalRecord());
+    CPreviewWndContainer::Install(nullptr);
+}
+
+TEST_F(VideoWindow, IntegrationDoubleClickEnlargesTheZeroChannelPictureUnderThePointer)
+{
+    ASSERT_FALSE(m_zero.Empty());
+    StartLive(m_zero);
+    QSignalSpy doubled(m_window.get(), &CPreviewPlayWnd::DoubleClickedSignal);
+    ASSERT_TRUE(ZeroZoom(m_zero, 0, 0, false)); // the mosaic first
+    ASSERT_FALSE(ZeroIsFullScreen(m_zero));
+    QWidget* live = m_window->LiveSurface();
+    SendMouse(live, QEvent::MouseButtonDblClick, {live->width() / 4, live->height() / 4}, Qt::LeftButton,
+              Qt::LeftButton);
+    EXPECT_TRUE(ZeroIsFullScreen(m_zero));
+    EXPECT_EQ(doubled.size(), 0); // enlarged: the page does not maximise the window
+    // Enlarged already: the double click goes to the page (the picture stays enlarged without a
+    // page that fills its play area with the window).
+    SendMouse(live, QEvent::MouseButtonDblClick, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(doubled.size(), 1);
+    EXPECT_TRUE(ZeroZoom(m_zero, 0, 0, false));
 }
