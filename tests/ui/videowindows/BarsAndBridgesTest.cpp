@@ -4,6 +4,7 @@
 #include "module/PreviewEx/PreviewStream.h"
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/videowindows/MainviewPreviewWndTop.h"
 #include "ui/videowindows/PlayToolBarMgr.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/videowindows/StreamStateWnd.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <vector>
@@ -175,4 +177,18 @@ TEST_F(VideoWindowParts, IdleWindowOffersOnlyFullScreenAndKeepsItsColourForOther
     EXPECT_TRUE(window.IsSelected());
     EXPECT_TRUE(window.GetHStream().Empty());
     EXPECT_FALSE(window.IsOpenVoice());
+}
+
+TEST_F(Bars, TopBarShowsTheRecordIndicatorLiveAndTheSpeedInPlayback)
+{
+    CMainviewPreviewWndTop top;
+    top.SetPlayState(CPreviewPlayBottom::LiveView);
+    EXPECT_EQ(top.size(), QSize(44, 28));
+    EXPECT_FALSE(top.RecordIndicator()->isHidden());
+    EXPECT_TRUE(top.SpeedIndicator()->isHidden());
+    EXPECT_TRUE(top.RecordIndicator()->isDown());
+    top.SetPlayState(CPreviewPlayBottom::InstantPlayback);
+    EXPECT_TRUE(top.RecordIndicator()->isHidden());
+    EXPECT_EQ(top.SpeedIndicator()->text(), "1x");
+    EXPECT_EQ(top.GetState(), CPreviewPlayBottom::InstantPlayback);
 }
