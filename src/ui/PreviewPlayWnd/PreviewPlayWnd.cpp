@@ -528,7 +528,6 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& camera, unsigned int
     else
         hasItem = container.HasStreamItem(camera);
     SetPreviewActionsEnabled(false);
-    emit SignalCloseDownload();
     if (!camera.Empty())
         g_WriteUserLog(qDizid::OpLog::StopPreview, camera);
     if (IsPlaybackMode())
