@@ -3,6 +3,7 @@
 #include "VideoWindowFixture.h"
 #include "module/PreviewEx/PreviewStream.h"
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
+#include "ui/MainViewBusiness/VoiceCtrl.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/videowindows/MainviewPreviewWndTop.h"
 #include "ui/videowindows/PlayToolBarMgr.h"
@@ -191,4 +192,15 @@ TEST_F(Bars, TopBarShowsTheRecordIndicatorLiveAndTheSpeedInPlayback)
     EXPECT_TRUE(top.RecordIndicator()->isHidden());
     EXPECT_EQ(top.SpeedIndicator()->text(), "1x");
     EXPECT_EQ(top.GetState(), CPreviewPlayBottom::InstantPlayback);
+}
+
+TEST(VoiceControl, APortThatDoesNotPlayGetsNoSound)
+{
+    CVoiceCtrl voice;
+    int changes = 0;
+    QObject::connect(&voice, &CVoiceCtrl::SoundStateChangedSig, [&changes] { ++changes; });
+    EXPECT_FALSE(voice.OpenVoice(-1));
+    EXPECT_FALSE(voice.IsVoiceOpened());
+    EXPECT_TRUE(voice.CloseVoice()); // nothing to close
+    EXPECT_EQ(changes, 0);
 }
