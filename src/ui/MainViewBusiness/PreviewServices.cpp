@@ -7,6 +7,8 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVR.h"
+#include "module/Log/logmodule/LogModule.h"
+#include "module/Playback/PlaybackLocal.h"
 #include "module/PreviewEx/PreviewStream.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
@@ -21,6 +23,7 @@
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 #include <ctime>
@@ -192,4 +195,25 @@ bool CheckDeviceTime(CHandle<CStream>& camera, QWidget* parent)
     {
         return false;
     }
+}
+
+bool MainView_RecordEnd_Snapshot(const std::string& recordPath, const std::string& picturePath)
+{
+    Dizid::CPlaybackLocal player;
+    player.StartPlay(recordPath, nullptr);
+    const bool taken = player.Snapshot(picturePath);
+    player.StopPlay();
+    if (!taken)
+        DIZID_LOG_ERR("[qa][CPlayStream::StopClips]Snapshot of the recording's end failed: %s",
+                      picturePath.c_str());
+    return taken;
+}
+
+bool NetSDKdateToQDatetime(const DEZ_TIME* time, QDateTime* out)
+{
+    *out = QDateTime(
+        QDate(static_cast<int>(time->year), static_cast<int>(time->month), static_cast<int>(time->day)),
+        QTime(static_cast<int>(time->hour), static_cast<int>(time->minute), static_cast<int>(time->second),
+              0));
+    return true;
 }

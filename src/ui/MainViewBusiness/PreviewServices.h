@@ -10,6 +10,11 @@
 
 #include "module/Public/Handle.h"
 
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <string>
+
+class QDateTime;
 class QString;
 class QWidget;
 
@@ -32,3 +37,8 @@ bool MainView_Snapshot(Dizid::CPreviewStream* preview, QString& path, QWidget* p
 // Permission 12, then sets the device clock to this computer's time; log row 500.  The caller
 // announces success.
 bool CheckDeviceTime(Dizid::CHandle<Dizid::CStream>& camera, QWidget* parent);
+// A JPEG of the first picture of a recording file, made without a window; an error log line on
+// failure.  Runs the local player synchronously (call it off the UI thread).
+bool MainView_RecordEnd_Snapshot(const std::string& recordPath, const std::string& picturePath);
+// A device time record as a date and time (milliseconds 0); always true.
+bool NetSDKdateToQDatetime(const DEZ_TIME* time, QDateTime* out);

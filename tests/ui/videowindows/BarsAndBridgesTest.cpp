@@ -2,6 +2,7 @@
 // notices, the button bars' layout and registry, the window's geometry, regions and idle menus.
 #include "VideoWindowFixture.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
 #include "ui/MainViewBusiness/VoiceCtrl.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -132,6 +134,10 @@ TEST(VideoWindowTexts, SpeedTextsAndBitRates)
     EXPECT_EQ(CStreamStateWnd::BitRateText(0), "0");
     EXPECT_EQ(CStreamStateWnd::BitRateText(500), "1");
     EXPECT_EQ(CStreamStateWnd::BitRateText(2048), "2");
+    const DEZ_TIME device{2026, 12, 14, 18, 5, 9};
+    QDateTime time;
+    EXPECT_TRUE(NetSDKdateToQDatetime(&device, &time));
+    EXPECT_EQ(time, QDateTime(QDate(2026, 12, 14), QTime(18, 5, 9)));
 }
 
 TEST_F(VideoWindowParts, ScaleTypesFitTheViewAndCentreIt)

@@ -8,6 +8,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/PreviewEx/PreviewStream.h"
 #include "support/VoiceTestDevices.h"
+#include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/PreviewPlayWnd/PreviewWndContainer.h"
 #include "ui/ptz/PTZControl.h"
@@ -153,6 +154,10 @@ TEST_F(VideoWindow, IntegrationSnapshotFromTheBarAndRecordingFromTheMenuLandInTh
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_toasts.filter(".mp4").isEmpty(); }, 10000))
         << m_toasts.join("\n").toStdString();
     EXPECT_TRUE(std::filesystem::exists(m_toasts.filter(".mp4").first().toStdString()));
+    // A picture of the finished recording, made without a window.
+    const std::string picture = Media().Path() + "/record-end.jpg";
+    EXPECT_TRUE(MainView_RecordEnd_Snapshot(m_toasts.filter(".mp4").first().toStdString(), picture));
+    EXPECT_GT(std::filesystem::file_size(picture), 0u);
 
     std::vector<int> codes;
     for (const auto& row : OperationRows())
