@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 
 using Dizid::CHandle;
@@ -418,4 +419,53 @@ TEST_F(VideoWindow, IntegrationDoubleClickEnlargesTheZeroChannelPictureUnderTheP
     SendMouse(live, QEvent::MouseButtonDblClick, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(doubled.size(), 1);
     EXPECT_TRUE(ZeroZoom(m_zero, 0, 0, false));
+}
+
+TEST_F(VideoWindow, IntegrationStartingAnotherCameraEndsTheRecordingAndSoundFirst)
+{
+    std::vector<CHandle<CStream>> analog;
+    for (const auto& stream : StreamsOf(m_site))
+        if (!StreamIsZeroChannel(stream))
+            analog.push_back(stream);
+    ASSERT_GE(analog.size(), 2u);
+    StartLive(analog[0]);
+    m_window->LocalRecord();
+    m_window->VoiceCtrl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->IsLocalRecord() && m_window->IsOpenVoice(); }, 5000));
+    QTest::qWait(1500); // a recording with pictures in it
+
+    QSignalSpy stopped(m_window.get(), &CPreviewPlayWnd::PreviewStopSig);
+    CHandle<CStream> next = analog[1];
+    ASSERT_TRUE(m_window->StartPreview(next));
+    EXPECT_FALSE(m_window->IsLocalRecord());
+    EXPECT_TRUE(m_window->GetHStream() == next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_toasts.filter(".mp4").isEmpty(); }, 10000));
+    ASSERT_TRUE(stopped.wait(5000) || !stopped.isEmpty());
+    EXPECT_EQ(stopped.first().at(0).toUInt(), analog[0]->GetLSH());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_window->GetPreviewAction(CPreviewPlayWnd::ActStopPreview)->isEnabled(); }, 5000));
+    std::vector<int> codes;
+    for (const auto& row : OperationRows())
+        codes.push_back(row.Code);
+    std::sort(codes.begin(), codes.end()); // the stop's rows follow its queued states
+    EXPECT_EQ(codes, (std::vector<int>{200, 200, 201, 205, 206}));
+}
+
+TEST_F(VideoWindow, IntegrationSwitchShowsThePlaybackFrameAndBack)
+{
+    StartLive(m_camera);
+    QSignalSpy switched(m_window.get(), &CPreviewPlayWnd::SwitchToPlayBack);
+    QTest::mouseClick(Button(B::Switch), Qt::LeftButton);
+    EXPECT_EQ(switched.size(), 1);
+    EXPECT_EQ(m_window->GetWndState(), 1);
+    EXPECT_EQ(m_window->ToolBar()->GetState(), B::InstantPlayback);
+    EXPECT_FALSE(m_window->PlaybackSurface()->isHidden());
+    EXPECT_TRUE(m_window->LiveSurface()->isHidden());
+    EXPECT_FALSE(m_window->IsOpenVoice());
+    m_window->GetPlaybackAction(CPreviewPlayWnd::PbPreview)->trigger();
+    EXPECT_EQ(m_window->GetWndState(), 0);
+    EXPECT_FALSE(m_window->LiveSurface()->isHidden());
+    const quint64 painted = m_window->LiveSurface()->PaintedPictures();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 2; }, 5000));
 }
