@@ -43,18 +43,24 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QApplication::sendEvent(widget, &event);
 }
 
-bool HasColourNear(const QImage& image, QRgb wanted, int tolerance)
+// Whether a vertical line of about that colour runs at column x from top to bottom (nine rows in
+// ten; the picture under it changes along the way).
+bool HasVerticalLine(const QImage& image, int x, int top, int bottom, QRgb wanted)
 {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-        {
-            const QRgb p = image.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(wanted)) <= tolerance &&
-                std::abs(qGreen(p) - qGreen(wanted)) <= tolerance &&
-                std::abs(qBlue(p) - qBlue(wanted)) <= tolerance)
-                return true;
-        }
-    return false;
+    auto near = [wanted](QRgb p)
+    {
+        return std::abs(qRed(p) - qRed(wanted)) <= 12 && std::abs(qGreen(p) - qGreen(wanted)) <= 12 &&
+               std::abs(qBlue(p) - qBlue(wanted)) <= 12;
+    };
+    int rows = 0, hits = 0;
+    for (int y = top; y <= bottom; ++y, ++rows)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (near(image.pixel(x + dx, y)))
+            {
+                ++hits;
+                break;
+            }
+    return rows > 0 && hits * 10 >= rows * 9;
 }
 
 bool SingleColour(const QImage& image)
@@ -201,14 +207,19 @@ TEST_F(VideoWindow, IntegrationDigitalZoomDrawsItsRectangleAndShowsThatRegion)
     const int w = live->width(), h = live->height();
     SendMouse(live, QEvent::MouseButtonPress, {w / 4, h / 4}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(live, QEvent::MouseMove, {w * 3 / 4, h * 3 / 4}, Qt::NoButton, Qt::LeftButton);
-    // The draw callback paints the rectangle over the picture in the same pass.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return HasColourNear(m_window->LiveSurface()->GrabImage(), qRgb(172, 168, 168), 6); }, 5000));
+    // The draw callback paints the rectangle over the picture in the same pass: its left edge.
+    auto edgeShown = [&]
+    {
+        const QImage shot = m_window->LiveSurface()->GrabImage().convertToFormat(QImage::Format_RGB32);
+        return HasVerticalLine(shot, w / 4, h / 4 + 4, h * 3 / 4 - 4, qRgb(172, 168, 168));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(edgeShown, 5000));
     SendMouse(live, QEvent::MouseButtonRelease, {w * 3 / 4, h * 3 / 4}, Qt::LeftButton, Qt::NoButton);
     const QRectF region = m_window->LastDisplayRegion();
     EXPECT_NEAR(region.left(), (w / 4) / double(w), 1e-3);
     EXPECT_NEAR(region.bottom(), (h * 3 / 4) / double(h), 1e-3);
     EXPECT_TRUE(m_window->IsZoomOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !edgeShown(); }, 5000)); // released: no rectangle
     m_window->EZoom();
     EXPECT_FALSE(m_window->IsZoomOpen());
 }
