@@ -23,16 +23,5 @@ def search_icon():
     c.save("DeviceConfig/search.png")
 
 
-def snapshot_icon():
-    c = kit.Canvas(20, 20)
-    c.draw(kit.rounded(2, 6, 18, 17, 2), kit.BLUE)
-    c.draw(kit.rounded(6, 3.5, 12, 7, 1), kit.BLUE)
-    c.draw(kit.circle(10, 11.5, 3.8), kit.LIGHT)
-    c.draw(kit.circle(10, 11.5, 2.2), kit.DARK)
-    c.draw(kit.rect(14.5, 7.5, 16.5, 9), kit.LIGHT)
-    c.save("MainView/Preview/snapshot.png")
-
-
 if __name__ == "__main__":
     search_icon()
-    snapshot_icon()
