@@ -100,6 +100,8 @@ CPortPresenter::EAction CPortPresenter::Decide(const tagQueuedItem& front, Clock
     const auto lateness = m_shared.realTime ? kRealTimeLateness : kFileLateness;
     if (due > now + kMaxWait || now - due > lateness)
     {
+        if (due <= now)
+            ++m_shared.lateRestarts;
         m_clock.Rebase(front.mediaUs, now, speed);
         due = now;
     }
@@ -138,6 +140,7 @@ void CPortPresenter::Present(AVFrame& decoded, const tagQueuedItem& item)
     const AVFrame* frame = As420(decoded);
     if (!frame)
         return;
+    ++m_shared.shownPictures;
     m_shared.width = frame->width;
     m_shared.height = frame->height;
     m_shared.shownMediaUs = item.mediaUs;
