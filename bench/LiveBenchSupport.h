@@ -1,7 +1,7 @@
 // Shared by the live-stream benchmarks: a site of 16 recorders with four
 // channels each (64 channels: main 1920x1080 on recorders 0-7 and 1280x720 on
-// recorders 8-15, sub 352x288, all 25 frames a second, a key frame every second), the simulator serving it, log-ins, streams
-// through the SDK into player ports (LiveViewer.h), and CPU and memory readings.
+// recorders 8-15, sub 352x288, all 25 frames a second, a key frame every second), the simulator serving it,
+// log-ins, streams through the SDK into player ports (LiveViewer.h), and CPU and memory readings.
 #pragma once
 
 #include "BenchSimulator.h"
