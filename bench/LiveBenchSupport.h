@@ -1,7 +1,7 @@
 // Shared by the live-stream benchmarks: a site of 16 recorders with four
-// channels each (64 channels: main 1920x1080, sub 352x288, both 25 frames a
-// second, a key frame every second), the simulator serving it, log-ins, streams
-// through the SDK into player ports (LiveViewer.h), and CPU and memory readings.
+// channels each (64 channels: main 1920x1080 on recorders 0-7 and 1280x720 on
+// recorders 8-15, sub 352x288, all 25 frames a second, a key frame every second), the simulator serving it,
+// log-ins, streams through the SDK into player ports (LiveViewer.h), and CPU and memory readings.
 #pragma once
 
 #include "BenchSimulator.h"
@@ -29,6 +29,7 @@ constexpr int kDevices = 16;
 constexpr int kChannels = 4;
 constexpr int kMainWidth = 1920;
 constexpr int kSubWidth = 352;
+constexpr int kFirst720Stream = 32; // streams 32-63 are 1280x720 main streams (recorders 8-15)
 
 inline std::string WriteProfile()
 {
@@ -43,7 +44,8 @@ inline std::string WriteProfile()
     for (int i = 0; i < kDevices; ++i)
     {
         file << "  <device name='dvr" << i << "' type='DVR' serial='DZLIVEBENCH" << i << "' analog='"
-             << kChannels << "' mainStream='1920x1080@25' subStream='352x288@25'>\n"
+             << kChannels << "' mainStream='" << (i < kDevices / 2 ? "1920x1080" : "1280x720")
+             << "@25' subStream='352x288@25'>\n"
              << "    <user name='admin' password='bench-" << i << "'/>\n  </device>\n";
     }
     file << "</site>\n";
@@ -110,12 +112,13 @@ struct tagStreamSlot
     }
 };
 
-// Opens count streams (sub or main) into fresh viewers; slots with handle -1 failed.
-inline std::vector<std::unique_ptr<tagStreamSlot>> OpenStreams(int count, bool sub)
+// Opens count streams (sub or main) from stream first on into fresh viewers; slots with
+// handle -1 failed.
+inline std::vector<std::unique_ptr<tagStreamSlot>> OpenStreams(int count, bool sub, int first = 0)
 {
     std::vector<std::unique_ptr<tagStreamSlot>> slots;
     const auto& ids = LoginAll();
-    for (int n = 0; n < count; ++n)
+    for (int n = first; n < first + count; ++n)
     {
         auto slot = std::make_unique<tagStreamSlot>();
         DEZ_CLIENTINFO info{};
@@ -186,9 +189,9 @@ inline long ResidentKiB(pid_t pid)
 
 // Opens count streams and waits until each shows pictures; none (everything
 // stopped again) when they do not within a minute.
-inline std::vector<std::unique_ptr<tagStreamSlot>> OpenShowing(int count, bool sub)
+inline std::vector<std::unique_ptr<tagStreamSlot>> OpenShowing(int count, bool sub, int first = 0)
 {
-    auto slots = OpenStreams(count, sub);
+    auto slots = OpenStreams(count, sub, first);
     if (!AllShowing(slots))
     {
         StopStreams(slots);
@@ -199,9 +202,9 @@ inline std::vector<std::unique_ptr<tagStreamSlot>> OpenShowing(int count, bool s
 
 // Plays one stream of each channel for a while, so that the simulator has encoded
 // its media loops (it does so on first use) before anything is measured.
-inline void WarmUp(bool sub)
+inline void WarmUp(bool sub, int first = 0)
 {
-    auto slots = OpenStreams(kChannels, sub);
+    auto slots = OpenStreams(kChannels, sub, first);
     AllShowing(slots);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     StopStreams(slots);

@@ -12,8 +12,11 @@
 // Counters: sdk_player_pct, ffmpeg_pct (paced) and ffmpeg_unpaced_pct, % of one
 // core per stream; ratio and ratio_unpaced, CPU per frame of SDK + player over
 // ffmpeg's; received_fps and shown_fps, frames
-// received and pictures shown per stream and second; simulator_pct, % of one
-// core the simulator used for all N streams.
+// received and pictures shown per stream and second, shown_fps_min and
+// shown_fps_max the least and most of one stream (drops spread evenly when they
+// are close); dropped_queue_full, late_restarts, decode_errors and
+// refused_inputs, what the players counted during the window, all streams
+// together; simulator_pct, % of one core the simulator used for all N streams.
 #include "FfmpegCpu.h"
 #include "LiveBenchSupport.h"
 
@@ -48,14 +51,20 @@ std::vector<std::string> WriteCaptures(const std::vector<std::unique_ptr<LiveBen
     return files;
 }
 
-void DecodeStreams(benchmark::State& state, bool sub)
+RDX_PICTURE_STATS Minus(const RDX_PICTURE_STATS& a, const RDX_PICTURE_STATS& b)
+{
+    return {a.shown - b.shown, a.droppedQueueFull - b.droppedQueueFull, a.decodeErrors - b.decodeErrors,
+            a.lateRestarts - b.lateRestarts, a.refusedInputs - b.refusedInputs};
+}
+
+void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
 {
     const int count = static_cast<int>(state.range(0));
     auto& sim = LiveBench::Simulator();
-    LiveBench::WarmUp(sub);
+    LiveBench::WarmUp(sub, first);
     for (auto _ : state)
     {
-        auto slots = LiveBench::OpenShowing(count, sub);
+        auto slots = LiveBench::OpenShowing(count, sub, first);
         if (slots.empty())
         {
             state.SkipWithError("the streams did not start");
@@ -65,8 +74,10 @@ void DecodeStreams(benchmark::State& state, bool sub)
 
         size_t picturesBefore = 0;
         size_t framesBefore = 0;
+        std::vector<RDX_PICTURE_STATS> statsBefore;
         for (auto& slot : slots)
         {
+            statsBefore.push_back(slot->viewer.PictureStats());
             picturesBefore += slot->viewer.Pictures();
             framesBefore += slot->frames;
             slot->capturing = true;
@@ -82,6 +93,19 @@ void DecodeStreams(benchmark::State& state, bool sub)
         size_t pictures = 0;
         size_t frames = 0;
         size_t captured = 0;
+        RDX_PICTURE_STATS drops{};
+        double slowest = 1e9;
+        double fastest = 0;
+        for (size_t i = 0; i < slots.size(); ++i)
+        {
+            const RDX_PICTURE_STATS window = Minus(slots[i]->viewer.PictureStats(), statsBefore[i]);
+            drops.droppedQueueFull += window.droppedQueueFull;
+            drops.decodeErrors += window.decodeErrors;
+            drops.lateRestarts += window.lateRestarts;
+            drops.refusedInputs += window.refusedInputs;
+            slowest = std::min(slowest, static_cast<double>(window.shown) / elapsed);
+            fastest = std::max(fastest, static_cast<double>(window.shown) / elapsed);
+        }
         for (auto& slot : slots)
         {
             slot->capturing = false;
@@ -121,6 +145,12 @@ void DecodeStreams(benchmark::State& state, bool sub)
         state.counters["ratio_unpaced"] = ownPerFrame / unpacedPerFrame;
         state.counters["received_fps"] = static_cast<double>(frames) / elapsed / count;
         state.counters["shown_fps"] = static_cast<double>(pictures) / elapsed / count;
+        state.counters["shown_fps_min"] = slowest;
+        state.counters["shown_fps_max"] = fastest;
+        state.counters["dropped_queue_full"] = static_cast<double>(drops.droppedQueueFull);
+        state.counters["late_restarts"] = static_cast<double>(drops.lateRestarts);
+        state.counters["decode_errors"] = static_cast<double>(drops.decodeErrors);
+        state.counters["refused_inputs"] = static_cast<double>(drops.refusedInputs);
         state.counters["simulator_pct"] = 100.0 * simulator / elapsed;
     }
 }
@@ -134,6 +164,12 @@ void MainStreams(benchmark::State& state)
 {
     DecodeStreams(state, false);
 }
+
+// 1280x720 main streams (recorders 8-15).
+void Main720Streams(benchmark::State& state)
+{
+    DecodeStreams(state, false, LiveBench::kFirst720Stream);
+}
 } // namespace
 
 BENCHMARK(SubStreams)
@@ -145,5 +181,6 @@ BENCHMARK(SubStreams)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 BENCHMARK(MainStreams)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(Main720Streams)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -106,6 +106,17 @@ public:
     uint64_t Bytes() const { return Locked(m_bytes); }
     Clock::time_point LastKeyFrame() const { return Locked(m_lastKeyFrame); }
     size_t Pictures() const { return m_pictures.load(); }
+    // What the port did with its pictures so far (all zero before it opened).
+    RDX_PICTURE_STATS PictureStats() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        RDX_PICTURE_STATS stats{};
+        if (m_port >= 0)
+        {
+            RDX_GetPictureStats(m_port, &stats);
+        }
+        return stats;
+    }
     int Width() const { return m_width.load(); }
     int Height() const { return m_height.load(); }
     unsigned PackedTime() const { return m_packedTime.load(); }

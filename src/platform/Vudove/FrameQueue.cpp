@@ -8,7 +8,8 @@ extern "C"
 namespace Vudove
 {
 
-CFrameQueue::CFrameQueue(unsigned videoLimit) : m_videoLimit(videoLimit)
+CFrameQueue::CFrameQueue(unsigned videoLimit, std::atomic<std::uint64_t>* dropped)
+    : m_videoLimit(videoLimit), m_pDropped(dropped)
 {
     m_items.reserve(videoLimit + kAudioLimit + 2);
 }
@@ -96,6 +97,8 @@ void CFrameQueue::DropOldestLocked(EQueuedKind kind)
         {
             RecycleLocked(it->frame);
             m_items.erase(it);
+            if (kind == EQueuedKind::Video && m_pDropped != nullptr)
+                ++*m_pDropped;
             m_videoCount -= kind == EQueuedKind::Video;
             m_audioCount -= kind == EQueuedKind::Audio;
             return;

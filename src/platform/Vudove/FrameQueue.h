@@ -8,6 +8,7 @@
 // thread); Clear, Wake, SetVideoLimit and Abort from any thread.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -43,7 +44,8 @@ public:
         Cleared, // the queue was cleared or aborted meanwhile: the item was not taken
     };
 
-    explicit CFrameQueue(unsigned videoLimit);
+    // dropped, when given, counts the video pictures dropped to make room (real time).
+    explicit CFrameQueue(unsigned videoLimit, std::atomic<std::uint64_t>* dropped = nullptr);
     ~CFrameQueue();
     CFrameQueue(const CFrameQueue&) = delete;
     CFrameQueue& operator=(const CFrameQueue&) = delete;
@@ -93,6 +95,7 @@ private:
     std::vector<tagQueuedItem> m_items; // oldest first; a few dozen at most
     std::vector<AVFrame*> m_shells;     // free shells
     unsigned m_videoLimit;
+    std::atomic<std::uint64_t>* m_pDropped;
     unsigned m_videoCount = 0;
     unsigned m_audioCount = 0;
     std::uint64_t m_version = 0;

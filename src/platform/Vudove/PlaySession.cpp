@@ -4,7 +4,7 @@ namespace Vudove
 {
 
 CPlaySession::CPlaySession(std::shared_ptr<tagPortShared> shared, tagPlaySource source)
-    : m_shared(std::move(shared)), m_queue(m_shared->displayBuffers),
+    : m_shared(std::move(shared)), m_queue(m_shared->displayBuffers, &m_shared->droppedQueueFull),
       m_decoder(*m_shared, m_queue, std::move(source)), m_presenter(*m_shared, m_queue)
 {
 }

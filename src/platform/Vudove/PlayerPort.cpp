@@ -75,6 +75,7 @@ bool CPlayerPort::OpenStream(const unsigned char* head, unsigned headSize, unsig
     m_header = header;
     m_source = ESource::Stream;
     m_shared->realTime = m_openMode == RDX_STREAM_REALTIME;
+    m_shared->ResetPictureStats();
     return true;
 }
 
@@ -101,7 +102,10 @@ bool CPlayerPort::InputData(const unsigned char* data, unsigned size)
     // More than the whole buffer would never fit: refused for good, not "full".
     if (!data || size == 0 || size > buffer->Capacity())
         return Fail(RDX_ERR_PARAMETER);
-    return buffer->Write(data, size) || Fail(RDX_ERR_BUFFER_FULL);
+    if (buffer->Write(data, size))
+        return true;
+    ++m_shared->refusedInputs;
+    return Fail(RDX_ERR_BUFFER_FULL);
 }
 
 bool CPlayerPort::ResetSourceBuffer()
@@ -139,6 +143,7 @@ bool CPlayerPort::OpenFile(const char* path)
     m_span = span;
     m_source = ESource::File;
     m_shared->realTime = false;
+    m_shared->ResetPictureStats();
     return true;
 }
 
@@ -373,6 +378,18 @@ bool CPlayerPort::GetPictureSize(unsigned* width, unsigned* height)
         return Fail(RDX_ERR_NO_PICTURE);
     *width = static_cast<unsigned>(m_shared->width.load());
     *height = static_cast<unsigned>(m_shared->height.load());
+    return true;
+}
+
+bool CPlayerPort::GetPictureStats(RDX_PICTURE_STATS* stats)
+{
+    if (!stats)
+        return Fail(RDX_ERR_PARAMETER);
+    stats->shown = m_shared->shownPictures;
+    stats->droppedQueueFull = m_shared->droppedQueueFull;
+    stats->decodeErrors = m_shared->decodeErrors;
+    stats->lateRestarts = m_shared->lateRestarts;
+    stats->refusedInputs = m_shared->refusedInputs;
     return true;
 }
 

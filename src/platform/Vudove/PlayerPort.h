@@ -64,6 +64,7 @@ public:
     bool RegisterDrawFun(RDX_DRAW_CB callback, int user);
     bool SetDisplayRegion(unsigned regionNumber, const RDX_RECT* rect, int enable);
     bool GetPictureSize(unsigned* width, unsigned* height);
+    bool GetPictureStats(RDX_PICTURE_STATS* stats);
     unsigned PlayedTime();
     unsigned SpecialData();
 

@@ -239,6 +239,8 @@ bool CPortDecoder::Decode(AVCodecContext* context, const StreamFormat::tagDemuxe
         sent = avcodec_send_packet(context, frame ? m_packet.get() : nullptr);
     }
     av_packet_unref(m_packet.get());
+    if (sent < 0 && sent != AVERROR(EAGAIN) && kind == EQueuedKind::Video)
+        ++m_shared.decodeErrors;
     // A damaged packet is refused or concealed by the decoder; the stream goes on.
     return ReceiveFrames(context, kind) && queued && (sent >= 0 || sent == AVERROR_INVALIDDATA);
 }

@@ -17,6 +17,9 @@ constexpr std::chrono::milliseconds kRealTimeLateness{300};
 constexpr std::chrono::milliseconds kFileLateness{1000};
 // A time stamp this far ahead is a jump in the stream, not a wait.
 constexpr std::chrono::seconds kMaxWait{3};
+// A live picture due this soon is shown at once: a few milliseconds early cannot be seen, and
+// sleeping for them costs a second wake-up per picture.
+constexpr std::chrono::milliseconds kRealTimeEarliness{4};
 
 bool Is420(int format)
 {
@@ -100,10 +103,13 @@ CPortPresenter::EAction CPortPresenter::Decide(const tagQueuedItem& front, Clock
     const auto lateness = m_shared.realTime ? kRealTimeLateness : kFileLateness;
     if (due > now + kMaxWait || now - due > lateness)
     {
+        if (due <= now)
+            ++m_shared.lateRestarts;
         m_clock.Rebase(front.mediaUs, now, speed);
         due = now;
     }
-    return due > now ? EAction::WaitUntil : EAction::Take;
+    const auto earliness = m_shared.realTime ? kRealTimeEarliness : std::chrono::milliseconds(0);
+    return due > now + earliness ? EAction::WaitUntil : EAction::Take;
 }
 
 void CPortPresenter::Take()
@@ -138,6 +144,7 @@ void CPortPresenter::Present(AVFrame& decoded, const tagQueuedItem& item)
     const AVFrame* frame = As420(decoded);
     if (!frame)
         return;
+    ++m_shared.shownPictures;
     m_shared.width = frame->width;
     m_shared.height = frame->height;
     m_shared.shownMediaUs = item.mediaUs;

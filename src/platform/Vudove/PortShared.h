@@ -59,6 +59,19 @@ struct tagPortShared
     std::atomic<std::int64_t> firstShownMediaUs{kNoMediaTime};
     std::atomic<std::uint32_t> packedTime{0xFFFFFFFFu};
     std::atomic<unsigned> lastError{RDX_NOERROR}; // the port's RDX_GetLastError, also set while playing
+
+    // What became of the port's pictures (RDX_GetPictureStats), counted from RDX_OpenStream or
+    // RDX_OpenFile.
+    std::atomic<std::uint64_t> shownPictures{0};
+    std::atomic<std::uint64_t> droppedQueueFull{0}; // the display queue was full (real time)
+    std::atomic<std::uint64_t> decodeErrors{0};     // packets the decoder refused
+    std::atomic<std::uint64_t> lateRestarts{0};     // the clock restarted at a late picture
+    std::atomic<std::uint64_t> refusedInputs{0};    // input refused: the source buffer was full
+
+    void ResetPictureStats()
+    {
+        shownPictures = droppedQueueFull = decodeErrors = lateRestarts = refusedInputs = 0;
+    }
 };
 
 } // namespace Vudove

@@ -160,6 +160,19 @@ extern "C"
     int RDX_SetDisplayRegion(int port, unsigned int regionNumber, const RDX_RECT* rect, void* destWindow,
                              int enable);
     int RDX_GetPictureSize(int port, unsigned int* width, unsigned int* height);
+    // What became of the pictures since the stream or file was opened: shown, dropped because
+    // the display queue was full (real-time streams drop their oldest), packets the decoder
+    // refused, clock restarts at a picture later than the lateness allowed, input refused
+    // because the source buffer was full.
+    typedef struct tagRDX_PICTURE_STATS
+    {
+        unsigned long long shown;
+        unsigned long long droppedQueueFull;
+        unsigned long long decodeErrors;
+        unsigned long long lateRestarts;
+        unsigned long long refusedInputs;
+    } RDX_PICTURE_STATS;
+    int RDX_GetPictureStats(int port, RDX_PICTURE_STATS* stats);
     // Seconds played since the start of the stream or file.
     unsigned int RDX_GetPlayedTime(int port);
     // Packed local wall-clock time of the picture shown: second bits 0-5, minute

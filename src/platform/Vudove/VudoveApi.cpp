@@ -119,6 +119,11 @@ extern "C"
         return WithPort(port, [](CPlayerPort& p) { return p.CloseStream(); });
     }
 
+    int RDX_GetPictureStats(int port, RDX_PICTURE_STATS* stats)
+    {
+        return WithPort(port, [&](CPlayerPort& p) { return p.GetPictureStats(stats); });
+    }
+
     int RDX_InputData(int port, const unsigned char* data, unsigned int size)
     {
         return WithPort(port, [&](CPlayerPort& p) { return p.InputData(data, size); });

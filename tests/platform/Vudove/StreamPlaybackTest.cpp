@@ -93,6 +93,13 @@ TEST(VudoveStream, RealTimeDropsOldestPicturesWhenBehind)
     EXPECT_LE(shown.size(), 5u);
     EXPECT_EQ(shown.back().stamp - shown.front().stamp, 40 * static_cast<int>(shown.size() - 1))
         << "the newest pictures, in order";
+    // Every picture is accounted for: shown or dropped for room, none refused or lost.
+    RDX_PICTURE_STATS stats{};
+    ASSERT_NE(RDX_GetPictureStats(port, &stats), 0);
+    EXPECT_EQ(stats.shown, shown.size());
+    EXPECT_EQ(stats.shown + stats.droppedQueueFull, 50u);
+    EXPECT_EQ(stats.decodeErrors, 0u);
+    EXPECT_EQ(stats.refusedInputs, 0u);
 }
 
 TEST(VudoveStream, PauseHoldsAndSingleFramesStepOneAtATime)
@@ -171,6 +178,10 @@ TEST(VudoveStream, DamagedDataKeepsThePortAlive)
     Feed(port, damaged);
     Feed(port, stream.data); // and a clean copy after it
     EXPECT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= 20; }));
+    RDX_PICTURE_STATS stats{};
+    ASSERT_NE(RDX_GetPictureStats(port, &stats), 0);
+    EXPECT_EQ(stats.shown, CDisplayRecorder::Of(port).Count());
+    EXPECT_EQ(stats.droppedQueueFull, 0u) << "a file drops nothing";
     EXPECT_NE(RDX_ResetSourceBuffer(port), 0);
     const std::size_t before = CDisplayRecorder::Of(port).Count();
     Feed(port, stream.data);
