@@ -105,13 +105,32 @@ bool CSimulator::Start(const tagSiteProfile& site, const tagSimOptions& options,
             return false;
         }
     }
+    StartDiscovery(based ? options.addressBase : options.controlAddress, options.discoveryPort);
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_acceptor = std::thread([this] { AcceptLoop(); });
     return true;
 }
 
+// Discovery is an extra: a site whose port is taken still serves everything else.
+void CSimulator::StartDiscovery(const std::string& address, uint16_t port)
+{
+    m_discovery = std::make_unique<CDiscoveryResponder>(m_devices);
+    if (!m_discovery->Start(address, port))
+    {
+        m_discovery.reset();
+    }
+    else
+    {
+        m_discoveryAddress = address;
+    }
+}
+
 void CSimulator::PrintEndpoints(std::ostream& out) const
 {
+    if (m_discovery)
+    {
+        out << "discovery " << m_discoveryAddress << ' ' << m_discovery->Port() << '\n';
+    }
     for (const auto& listener : m_listeners)
     {
         switch (listener.kind)
@@ -290,6 +309,10 @@ void CSimulator::Stop()
     if (m_stopping.exchange(true))
     {
         return;
+    }
+    if (m_discovery)
+    {
+        m_discovery->Stop();
     }
     if (m_wakeFd >= 0)
     {
