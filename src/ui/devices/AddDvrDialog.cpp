@@ -6,6 +6,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/devices/AddDeviceThread.h"
 #include "ui/devices/BatchAddRun.h"
+#include "ui/devices/DeviceFormWidgets.h"
 #include "ui/devices/DeviceNotices.h"
 #include "ui/devices/logic/DeviceAddSteps.h"
 #include "ui/models/ModelManager.h"
@@ -15,8 +16,6 @@
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
 #include "ui/widgets/views/input/AddressCheck.h"
-#include "ui/widgets/views/input/IntValidator.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui_AddDVRWidget.h"
 
 #include <QKeyEvent>
@@ -78,15 +77,8 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
     SetOKBtnBehavior(false);
     disconnect(this, &CBaseDialog::ClickedOKBtnSig, nullptr, nullptr);
 
-    m_pForm->m_pPortLEdit->setMaxLength(5);
-    m_pForm->m_pPortLEdit->setValidator(new CIntValidator(1, 65535, this));
-    m_pForm->m_pPortLEdit->setToolTip(tr("Port No. ranges from 2000 to 65535."));
-    m_pForm->m_pNickNameLEdit->setValidator(new CRegExpValidator(32, this));
-    m_pForm->m_pIpLEdit->setValidator(new CRegExpValidator(64, this));
-    m_pForm->m_pDSLEdit->setValidator(new CRegExpValidator(255, this));
+    qDizid::SetFormLimits(*m_pForm, this);
     m_pForm->m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
-    m_pForm->m_pUserNameLEdit->setValidator(new CRegExpValidator(32, this));
-    m_pForm->m_pPasswordLEdit->setMaxLength(16);
     // Only the user name is remembered: a password is never offered again.
     m_pForm->m_pUserNameLEdit->setText(
         Dizid::CSingleton<CTemporaryMgr>::Instance()->GetValue(QStringLiteral("Device/UserName")).toString());
@@ -232,35 +224,7 @@ bool CAddDvrDialog::IsImportToGroup() const
 
 qDizid::tagDeviceForm CAddDvrDialog::ReadForm() const
 {
-    qDizid::tagDeviceForm form;
-    form.privateDomain = m_pForm->m_pCheckDNS->isChecked();
-    form.ipServer = m_pForm->m_pRadioBtnIPServer->isChecked();
-    form.nickName = m_pForm->m_pNickNameLEdit->text().trimmed();
-    form.address = m_pForm->m_pIpLEdit->text().trimmed();
-    form.deviceId = m_pForm->m_pDSLEdit->text().trimmed();
-    form.userName = m_pForm->m_pUserNameLEdit->text().trimmed();
-    form.password = m_pForm->m_pPasswordLEdit->text();
-    form.port = qDizid::FormPort(m_pForm->m_pPortLEdit->text());
-    return form;
-}
-
-QWidget* CAddDvrDialog::FieldWidget(EFormField field) const
-{
-    switch (field)
-    {
-    case EFormField::NickName:
-        return m_pForm->m_pNickNameLEdit;
-    case EFormField::Address:
-        return m_pForm->m_pIpLEdit;
-    case EFormField::DeviceId:
-        return m_pForm->m_pDSLEdit;
-    case EFormField::UserName:
-        return m_pForm->m_pUserNameLEdit;
-    case EFormField::Password:
-        return m_pForm->m_pPasswordLEdit;
-    default:
-        return m_pForm->m_pPortLEdit;
-    }
+    return qDizid::ReadDeviceForm(*m_pForm);
 }
 
 bool CAddDvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
@@ -298,7 +262,7 @@ bool CAddDvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
     const qDizid::tagFormRefusal refusal = qDizid::CheckDeviceForm(form, rules);
     if (refusal.field == EFormField::None)
         return true;
-    CDeviceNotices::FieldTip(FieldWidget(refusal.field), refusal.message);
+    CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message);
     return false;
 }
 
@@ -498,17 +462,9 @@ void CAddDvrDialog::OnPdiscSearch()
 
 void CAddDvrDialog::SetBatchMode()
 {
-    for (QWidget* widget :
-         {static_cast<QWidget*>(m_pForm->label_2), static_cast<QWidget*>(m_pForm->labelIP_DNS),
-          static_cast<QWidget*>(m_pForm->labelPort), static_cast<QWidget*>(m_pForm->m_pLabelDevName),
-          static_cast<QWidget*>(m_pForm->m_pCheckDNS), static_cast<QWidget*>(m_pForm->m_pNickNameLEdit),
-          static_cast<QWidget*>(m_pForm->m_pIpLEdit), static_cast<QWidget*>(m_pForm->m_pPortLEdit),
-          static_cast<QWidget*>(m_pForm->m_pDSLEdit), static_cast<QWidget*>(m_pForm->m_pProTypeLabel),
-          static_cast<QWidget*>(m_pForm->m_pRadioBtnIPServer),
-          static_cast<QWidget*>(m_pForm->m_pRadioBtnQYDDNS)})
-        widget->hide();
+    qDizid::HideForBatch(*m_pForm);
+    m_pForm->m_pImportCheck->setVisible(m_hDevice.Empty());
     SetShowLeftBtn(false);
-    m_pForm->m_pUserNameLEdit->setFocus();
     setFixedSize(320, 200);
     m_bBatch = true;
     ConnectConfirm(&CAddDvrDialog::OnBatchAddDVR);
@@ -522,7 +478,7 @@ void CAddDvrDialog::OnBatchAddDVR()
         qDizid::CheckBatchCredentials(userName, password, qDizid::EFormKind::Device);
     if (refusal.field != EFormField::None)
     {
-        CDeviceNotices::FieldTip(FieldWidget(refusal.field), refusal.message);
+        CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message);
         return;
     }
     accept();

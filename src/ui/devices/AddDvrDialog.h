@@ -50,7 +50,6 @@ protected:
 private:
     qDizid::tagDeviceForm ReadForm() const;
     bool CheckForm(const qDizid::tagDeviceForm& form, bool modifying);
-    QWidget* FieldWidget(qDizid::EFormField field) const;
     Dizid::CHandle<Dizid::CDevice> CreateDevice(const qDizid::tagDeviceForm& form) const;
     bool ModifyDevice(const qDizid::tagDeviceForm& form, const std::string& password);
     bool RefuseModifyInUse();
