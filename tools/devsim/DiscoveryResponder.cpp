@@ -27,6 +27,13 @@ std::string VersionText(uint32_t version, uint32_t build)
     return text;
 }
 
+// Discovery announces recorders of the NVR kinds under its own NVR code; every other device under
+// its SDK type.
+uint32_t DiscoveryType(const tagDeviceProfile& profile)
+{
+    return profile.typeName == "NVR" || profile.typeName == "PCNVR" ? 0x9F00u : profile.typeCode;
+}
+
 std::string Now()
 {
     const std::time_t now = std::time(nullptr);
@@ -148,7 +155,7 @@ void CDiscoveryResponder::Announce(size_t index, const sockaddr_in& to, const ch
         hello["mask"] = overlay.mask;
         hello["gateway"] = "127.0.0.1";
         hello["port"] = std::to_string(overlay.port);
-        hello["type"] = std::to_string(profile.typeCode);
+        hello["type"] = std::to_string(DiscoveryType(profile));
         hello["typename"] = profile.typeName;
         hello["software"] = VersionText(profile.softwareVersion, profile.buildDate);
         hello["second"] = "V1.0";
