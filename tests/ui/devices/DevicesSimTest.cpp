@@ -1,0 +1,316 @@
+// The device, NVR and discovery dialogs, the batch add and the device page against the simulator:
+// what is stored, listed and told for each outcome of a log-in.
+#include "DevicesFixture.h"
+
+#include "platform/Pdisc/Pdisc.h"
+#include "platform/Pdisc/PdiscWire.h"
+#include "ui/devices/AddDeviceThread.h"
+#include "ui/devices/AddDvrDialog.h"
+#include "ui/devices/AddNvrDialog.h"
+#include "ui/devices/DeviceManage.h"
+#include "ui/devices/GuideDialog.h"
+#include "ui/pdisc/QtPdisc/QtPdisc.h"
+#include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
+#include "ui_AddDVRWidget.h"
+#include "ui_CDeviceManage.h"
+
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <cstring>
+
+using namespace DevicesTest;
+using Dizid::CHandle;
+
+namespace
+{
+class DevicesSimTest : public CDevicesSimTest
+{
+protected:
+    template <typename Dialog>
+    static void Fill(Dialog& dialog, const QString& name, const QString& address, const QString& port,
+                     const QString& password)
+    {
+        auto& form = dialog.Form();
+        form.m_pNickNameLEdit->setText(name);
+        form.m_pIpLEdit->setText(address);
+        form.m_pPortLEdit->setText(port);
+        form.m_pUserNameLEdit->setText("admin");
+        form.m_pPasswordLEdit->setText(password);
+    }
+    template <typename Dialog>
+    static void Confirm(Dialog& dialog)
+    {
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    }
+    void FillDevice(CAddDvrDialog& dialog, const std::string& name, const QString& nick)
+    {
+        Fill(dialog, nick, QString::fromStdString(Endpoint(name).address),
+             QString::number(Endpoint(name).port), QString::fromStdString(Password(name)));
+    }
+    static UiPDISC_DEVICE_INFO Record(const Dizid::Test::tagSimEndpoint& endpoint, const std::string& serial)
+    {
+        UiPDISC_DEVICE_INFO record;
+        std::memset(&record, 0, sizeof record);
+        std::strncpy(record.szIpv4Addr, endpoint.address.c_str(), sizeof record.szIpv4Addr - 1);
+        std::strncpy(record.szSerialNo, serial.c_str(), sizeof record.szSerialNo - 1);
+        record.iPort = endpoint.port;
+        return record;
+    }
+};
+} // namespace
+
+// An address and port of a device: stored, logged in, armed and listed; only the user name is
+// remembered for the next dialog.
+TEST_F(DevicesSimTest, DeviceDialogAddsAndLogsInADevice)
+{
+    CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(dialog, "dvrA", "front");
+    Confirm(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << m_tips.join("|") << m_notices.join("|");
+    ASSERT_EQ(StoredDevices(), 1u);
+    ASSERT_EQ(DeviceList().rowCount(), 1);
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+    EXPECT_TRUE(device->IsOnline());
+    EXPECT_EQ(dialog.GetDeviceLsh(), device->GetLSH());
+    auto& remembered = *Dizid::CSingleton<CTemporaryMgr>::Instance();
+    EXPECT_EQ(remembered.GetValue("Device/UserName").toString(), "admin");
+    EXPECT_FALSE(remembered.GetValue("Device/Password").isValid());
+    CAddDvrDialog next(CHandle<Dizid::CDevice>(), nullptr);
+    EXPECT_EQ(next.Form().m_pUserNameLEdit->text(), "admin");
+    EXPECT_TRUE(next.Form().m_pPasswordLEdit->text().isEmpty());
+}
+
+// A device that is not an encoder, or whose serial another device has, leaves nothing stored and
+// the dialog open with the reason.
+TEST_F(DevicesSimTest, DeviceDialogStoresNothingForWrongKindOrDuplicate)
+{
+    CAddDvrDialog notEncoder(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(notEncoder, "nvr1", "recorder");
+    Confirm(notEncoder);
+    EXPECT_NE(notEncoder.result(), QDialog::Accepted);
+    EXPECT_TRUE(Noticed("The device is not encoding equipment.")) << m_notices.join("|");
+    EXPECT_EQ(StoredDevices(), 0u);
+    EXPECT_EQ(DeviceList().rowCount(), 0);
+
+    CAddDvrDialog first(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(first, "dvrA", "front");
+    Confirm(first);
+    ASSERT_EQ(first.result(), QDialog::Accepted);
+    m_names.Add("dvra.test", Endpoint("dvrA").address);
+    CAddDvrDialog again(CHandle<Dizid::CDevice>(), nullptr);
+    Fill(again, "front again", "dvra.test", QString::number(Endpoint("dvrA").port), "dvrA-admin");
+    Confirm(again);
+    EXPECT_NE(again.result(), QDialog::Accepted);
+    EXPECT_TRUE(Noticed("The device already exists.")) << m_notices.join("|");
+    EXPECT_EQ(StoredDevices(), 1u);
+    EXPECT_EQ(DeviceList().rowCount(), 1);
+}
+
+// Field checks stop before anything is stored.
+TEST_F(DevicesSimTest, DeviceDialogChecksFieldsFirst)
+{
+    CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(dialog, "dvrA", "");
+    Confirm(dialog);
+    FillDevice(dialog, "dvrA", "front");
+    dialog.Form().m_pPortLEdit->setText("1999");
+    Confirm(dialog);
+    EXPECT_EQ(m_tips, (QStringList{"Nick name cannot be empty.", "Port No. ranges from 2000 to 65535."}));
+    EXPECT_EQ(StoredDevices(), 0u);
+}
+
+// A modify checks first, changes, and leaves the device logged in; a refused name changes nothing.
+TEST_F(DevicesSimTest, ModifyKeepsTheDeviceLoggedIn)
+{
+    CAddDvrDialog add(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(add, "dvrA", "front");
+    Confirm(add);
+    ASSERT_EQ(add.result(), QDialog::Accepted);
+    ASSERT_FALSE(AddDevice("dvrB").Empty());
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+
+    CAddDvrDialog taken(device, nullptr);
+    EXPECT_TRUE(taken.Form().m_pPasswordLEdit->text().isEmpty()) << "a stored password is never shown";
+    taken.Form().m_pNickNameLEdit->setText("dvrB");
+    Confirm(taken);
+    EXPECT_EQ(m_tips, QStringList{"This nick name already exist."});
+    EXPECT_EQ(device->GetName(), "front");
+    EXPECT_TRUE(device->IsOnline());
+
+    CAddDvrDialog rename(device, nullptr);
+    rename.Form().m_pNickNameLEdit->setText("front door");
+    Confirm(rename);
+    ASSERT_EQ(rename.result(), QDialog::Accepted) << m_notices.join("|");
+    EXPECT_EQ(device->GetName(), "front door");
+    EXPECT_TRUE(device->IsOnline()) << "the empty password kept the stored one";
+    EXPECT_EQ(DeviceList().index(0, 0).data().toString(), "front door");
+}
+
+// The batch adds what answers with the announced serial; a device that reports another serial
+// or is of the wrong kind is not stored; one that cannot log in is added and named apart.
+TEST_F(DevicesSimTest, BatchAddsDiscoveredDevicesAndReportsEachOutcome)
+{
+    struct tagRun
+    {
+        int added = 0;
+        QStringList failed;
+        QStringList notConnected;
+    };
+    auto run = [](const QList<UiPDISC_DEVICE_INFO>& records, const QString& password)
+    {
+        CAddDeviceThread worker(records, "admin", password, CAddDeviceThread::KindDevice, false);
+        QSignalSpy ends(&worker, &CAddDeviceThread::SignalAddEnd);
+        QSignalSpy notConnected(&worker, &CAddDeviceThread::SignalAddNotConnected);
+        QSignalSpy over(&worker, &CAddDeviceThread::SignalOver);
+        worker.start();
+        EXPECT_TRUE(over.wait(30000));
+        tagRun result;
+        if (ends.count() == 1 && notConnected.count() == 1)
+        {
+            result.added = ends.first().at(0).value<QList<uint>>().size();
+            result.failed = ends.first().at(1).toStringList();
+            result.notConnected = notConnected.first().at(0).toStringList();
+        }
+        return result;
+    };
+    auto address = [](const char* name) { return QString::fromStdString(Endpoint(name).address); };
+    const tagRun first = run({Record(Endpoint("dvrA"), Endpoint("dvrA").serial),
+                              Record(Endpoint("dvrB"), Endpoint("dvrB").serial),
+                              Record({"gone", "127.0.0.250", 8000, "", 0, 0}, "GONE")},
+                             "dvrA-admin");
+    EXPECT_EQ(first.added, 3);
+    EXPECT_TRUE(first.failed.isEmpty());
+    EXPECT_EQ(first.notConnected, (QStringList{address("dvrB"), "127.0.0.250"}));
+
+    const tagRun mismatch = run({Record(Endpoint("dvrC"), "ANNOUNCED-BY-SOMEONE-ELSE")}, "dvrC-admin");
+    EXPECT_EQ(mismatch.failed, QStringList{address("dvrC")});
+    const tagRun wrongKind = run({Record(Endpoint("nvr1"), Endpoint("nvr1").serial)}, "nvr1-admin");
+    EXPECT_EQ(wrongKind.failed, QStringList{address("nvr1")});
+    EXPECT_EQ(StoredDevices(), 3u);
+    ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 3; }));
+    EXPECT_TRUE(DeviceList().GetDevice(0)->IsOnline());
+}
+
+// Stopping at once and destroying the worker returns; nothing waits for the UI thread.
+TEST_F(DevicesSimTest, CancelledBatchNeverDeadlocks)
+{
+    QList<UiPDISC_DEVICE_INFO> records;
+    for (const char* name : {"dvrA", "dvrB", "dvrC", "ipc1"})
+        records.append(Record(Endpoint(name), Endpoint(name).serial));
+    QStringList failed;
+    {
+        CAddDeviceThread worker(records, "admin", "x", CAddDeviceThread::KindDevice, true);
+        QObject::connect(
+            &worker, &CAddDeviceThread::SignalAddEnd, &worker,
+            [&](const QList<uint>&, const QStringList& list, bool) { failed = list; }, Qt::DirectConnection);
+        worker.start();
+        worker.OnStopThread();
+    }
+    EXPECT_EQ(static_cast<size_t>(failed.size()) + StoredDevices(), 4u);
+}
+
+// An NVR is added and listed; a device of another kind is refused and not stored.
+TEST_F(DevicesSimTest, NVRDialogAddsOnlyNVRs)
+{
+    CAddNvrDialog dialog(CHandle<Dizid::CNVR>(), nullptr);
+    Fill(dialog, "recorder", QString::fromStdString(Endpoint("nvr1").address), "8000", "nvr1-admin");
+    Confirm(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << m_tips.join("|") << m_notices.join("|");
+    EXPECT_EQ(StoredNVRs(), 1u);
+    ASSERT_TRUE(PumpUntil([] { return NVRList().rowCount() == 1; }));
+
+    CAddNvrDialog wrong(CHandle<Dizid::CNVR>(), nullptr);
+    Fill(wrong, "not a recorder", QString::fromStdString(Endpoint("dvrB").address), "8000", "dvrB-admin");
+    Confirm(wrong);
+    EXPECT_NE(wrong.result(), QDialog::Accepted);
+    EXPECT_TRUE(Noticed("The device is not NVR.")) << m_notices.join("|");
+    EXPECT_EQ(StoredNVRs(), 1u);
+}
+
+// The discovery lists each encoder once (repeated announcements refresh their row), marks the
+// registered one, and hands back the picked ones after the question that names them.
+TEST_F(DevicesSimTest, DiscoveryDialogListsEachDeviceOnce)
+{
+    const CHandle<Dizid::CDevice> registered = AddDevice("dvrA");
+    ASSERT_FALSE(registered.Empty());
+    ASSERT_TRUE(registered->Login());
+    Registry().Clear();
+    Registry().Init();
+    PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
+    QtPdisc dialog(QtPdisc::FilterEncoder, nullptr);
+    ASSERT_TRUE(dialog.IsDiscovering());
+    QStandardItemModel& table = *dialog.TableModel();
+    const int encoders = 5; // the site's devices but the NVR kinds
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == encoders; })) << table.rowCount();
+    UiPDISC_DEVICE_INFO repeated;
+    ASSERT_TRUE(dialog.GetPdiscDeviceInfo(repeated, QString::fromStdString(Endpoint("dvrB").serial)));
+    std::strcpy(repeated.szStartTime, "later");
+    CPdiscEvent again(1, repeated);
+    QCoreApplication::sendEvent(&dialog, &again);
+    EXPECT_EQ(table.rowCount(), encoders);
+    EXPECT_EQ(dialog.RecordCount(), encoders);
+    int added = 0;
+    for (int row = 0; row < table.rowCount(); ++row)
+        added += table.item(row, QtPdiscItemModel::ColAdded)->text() == "Yes" ? 1 : 0;
+    EXPECT_EQ(added, 1);
+
+    ASSERT_TRUE(Sim().RestartDevice("dvrC", 1500));
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == encoders - 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == encoders; }));
+    dialog.show();
+    auto* view = dialog.findChild<QTreeView*>("tableWidgetDevice");
+    view->selectAll();
+    dialog.findChild<QPushButton*>("pushButtonSelectDev")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_selectedDevList.size(), encoders - 1);
+    ASSERT_EQ(m_questions.size(), 1);
+    EXPECT_TRUE(m_questions.first().contains(QString::fromStdString(Endpoint("dvrB").serial)));
+}
+
+// The page removes the selected device after its question, and keeps it when cancelled.
+TEST_F(DevicesSimTest, DevicePageRemovesAfterTheQuestion)
+{
+    ASSERT_FALSE(AddDevice("dvrA").Empty());
+    ASSERT_FALSE(AddDevice("dvrB").Empty());
+    Registry().Clear();
+    Registry().Init();
+    CDeviceManage page;
+    auto& form = page.Form();
+    ASSERT_EQ(form.m_pTreeView->model()->rowCount(), 2);
+    form.m_pTreeView->selectionModel()->select(form.m_pTreeView->model()->index(1, 0),
+                                               QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+    EXPECT_TRUE(form.m_pRemoveBtn->isEnabled());
+    EXPECT_TRUE(form.m_pModifyBtn->isEnabled());
+    m_answer = 0;
+    form.m_pRemoveBtn->click();
+    EXPECT_EQ(StoredDevices(), 2u);
+    m_answer = 1;
+    form.m_pRemoveBtn->click();
+    EXPECT_EQ(m_questions.last(), "Are you sure you want to delete selected device?");
+    EXPECT_EQ(StoredDevices(), 1u);
+    EXPECT_EQ(DeviceList().rowCount(), 1);
+}
+
+// Next follows the shared models: a device for step 1, a group for step 2.
+TEST_F(DevicesSimTest, WizardNextFollowsTheModels)
+{
+    CGuideDialog guide(nullptr);
+    auto* next = guide.findChild<QPushButton*>("m_pConfirmBtn");
+    ASSERT_NE(next, nullptr);
+    guide.OnNextGuide();
+    EXPECT_EQ(guide.CurrentStep(), 1);
+    EXPECT_FALSE(next->isEnabled());
+    const CHandle<Dizid::CDevice> device = AddDevice("dvrA");
+    DeviceList().AddDevice(device);
+    EXPECT_TRUE(next->isEnabled());
+    guide.OnNextGuide();
+    EXPECT_EQ(guide.CurrentStep(), 2);
+    EXPECT_FALSE(next->isEnabled()) << "no group yet";
+    guide.OnPreGuide();
+    EXPECT_EQ(guide.CurrentStep(), 1);
+    EXPECT_TRUE(next->isEnabled());
+}
