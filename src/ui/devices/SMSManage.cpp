@@ -62,7 +62,7 @@ CSMSManage::CSMSManage(QWidget* parent)
     : CBaseFrame(parent), m_pForm(new DizidUiForMac::Ui_CSMSManageClass),
       m_pProxy(new QSortFilterProxyModel(this))
 {
-    m_pForm->setupUi(this);
+    m_pForm->setupUi(this); // the buttons reach their on_<name>_clicked slots by name
     CTableView* table = m_pForm->m_pTreeView;
     table->setSortingEnabled(true);
     m_pProxy->setSourceModel(SharedModel());
@@ -79,10 +79,6 @@ CSMSManage::CSMSManage(QWidget* parent)
             &CSMSManage::OnSelectionChanged);
     connect(table, &QAbstractItemView::doubleClicked, this, &CSMSManage::OnDoubleClicked);
     connect(table->header(), &QHeaderView::sectionClicked, this, &CSMSManage::OnSortTable);
-    connect(m_pForm->m_pAddBtn, &QPushButton::clicked, this, &CSMSManage::on_m_pAddBtn_clicked);
-    connect(m_pForm->m_pModifyBtn, &QPushButton::clicked, this, &CSMSManage::on_m_pModifyBtn_clicked);
-    connect(m_pForm->m_pRemoveBtn, &QPushButton::clicked, this, &CSMSManage::on_m_pRemoveBtn_clicked);
-    connect(m_pForm->m_pConfigBtn, &QPushButton::clicked, this, &CSMSManage::on_m_pConfigBtn_clicked);
     m_pForm->m_pModifyBtn->setEnabled(false);
     m_pForm->m_pRemoveBtn->setEnabled(false);
     m_pForm->m_pConfigBtn->setEnabled(false);

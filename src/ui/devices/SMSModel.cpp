@@ -7,6 +7,8 @@
 
 #include <QTreeView>
 
+#include <algorithm>
+
 SMSModel::SMSModel(QTreeView* parent) : QStandardItemModel(0, 2, parent)
 {
     setHeaderData(0, Qt::Horizontal, tr("Nick Name"));
@@ -46,7 +48,7 @@ void SMSModel::FillRow(int row, const SMSHandle& server)
 
 void SMSModel::AddSMS(const SMSHandle& server)
 {
-    if (server.Empty())
+    if (server.Empty() || std::find(m_servers.begin(), m_servers.end(), server) != m_servers.end())
         return;
     RegisterWith(server.GetLink());
     m_servers.push_back(server);

@@ -26,6 +26,7 @@ public:
     explicit SMSModel(QTreeView* parent = nullptr);
     ~SMSModel() override;
     void Update() override {}
+    // A server listed already is not listed twice.
     void AddSMS(const SMSHandle& server);
     bool ModifySMS(const SMSHandle& server);
     // Stops observing the server, deletes it in the core and removes its row.
