@@ -106,6 +106,7 @@ bool CSimulator::Start(const tagSiteProfile& site, const tagSimOptions& options,
         }
     }
     StartDiscovery(based ? options.addressBase : options.controlAddress, options.discoveryPort);
+    StartDdns(based ? options.addressBase : site.ipServer.address);
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_acceptor = std::thread([this] { AcceptLoop(); });
     return true;
@@ -125,6 +126,18 @@ void CSimulator::StartDiscovery(const std::string& address, uint16_t port)
     }
 }
 
+// The dynamic-DNS endpoint: the IP server's answers on port 80 of its address, when that port
+// can be had (it needs the privilege to take a low port); the rest of the site serves without it.
+void CSimulator::StartDdns(const std::string& address)
+{
+    tagListener listener{Kind::IpServer, 1, address, 80};
+    listener.fd = DevWire::ListenTcp(address, 80);
+    if (listener.fd >= 0)
+    {
+        m_listeners.push_back(listener);
+    }
+}
+
 void CSimulator::PrintEndpoints(std::ostream& out) const
 {
     if (m_discovery)
@@ -139,7 +152,8 @@ void CSimulator::PrintEndpoints(std::ostream& out) const
             out << "control " << listener.address << ' ' << listener.port << '\n';
             break;
         case Kind::IpServer:
-            out << "ipserver " << listener.address << ' ' << listener.port << '\n';
+            out << (listener.index == 0 ? "ipserver " : "ddns ") << listener.address << ' ' << listener.port
+                << '\n';
             break;
         case Kind::Sms:
         {

@@ -91,6 +91,7 @@ private:
     void ServeConnection(Kind kind, size_t index, int fd);
     void ReapWorkers();
     void StartDiscovery(const std::string& address, uint16_t port);
+    void StartDdns(const std::string& address);
 
     std::vector<std::unique_ptr<CSimDevice>> m_devices;
     std::vector<std::unique_ptr<CSmsServer>> m_smsServers;

@@ -109,6 +109,44 @@ TEST_F(DevicesSimTest, DeviceDialogStoresNothingForWrongKindOrDuplicate)
     EXPECT_EQ(DeviceList().rowCount(), 1);
 }
 
+// Through the IP server (by serial number) and through dynamic DNS (by the name registered there,
+// the server's host name pre-filled): stored with their ways and logged in.
+TEST_F(DevicesSimTest, DeviceDialogAddsThroughIPServerAndDynamicDNS)
+{
+    const QString server = QString::fromStdString(Sim().IpServer().address);
+    qputenv("DIZID_DDNS_HOST", server.toLatin1());
+    struct Way
+    {
+        bool ipServer;
+        const char* device;
+        QString id;
+        int loginType;
+    };
+    for (const Way& way : {Way{true, "dvrA", QString::fromStdString(Endpoint("dvrA").serial), 2},
+                           Way{false, "dvrB", "dvr-b", 3}})
+    {
+        CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
+        auto& form = dialog.Form();
+        form.m_pCheckDNS->click();
+        (way.ipServer ? form.m_pRadioBtnIPServer : form.m_pRadioBtnQYDDNS)->click();
+        if (way.ipServer)
+            form.m_pIpLEdit->setText(server);
+        EXPECT_EQ(form.m_pIpLEdit->text(), server);
+        EXPECT_TRUE(form.m_pPortLEdit->isHidden());
+        form.m_pNickNameLEdit->setText(way.device);
+        form.m_pDSLEdit->setText(way.id);
+        form.m_pUserNameLEdit->setText("admin");
+        form.m_pPasswordLEdit->setText(QString::fromStdString(Password(way.device)));
+        Confirm(dialog);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << way.device << m_tips.join("|") << m_notices.join("|");
+        const CHandle<Dizid::CDevice> device = DizidTest::Devices().FindDevice(way.device);
+        ASSERT_FALSE(device.Empty());
+        EXPECT_EQ(static_cast<int>(device->GetData().LoginType), way.loginType);
+        EXPECT_TRUE(device->IsOnline()) << way.device;
+    }
+    qunsetenv("DIZID_DDNS_HOST");
+}
+
 // Field checks stop before anything is stored.
 TEST_F(DevicesSimTest, DeviceDialogChecksFieldsFirst)
 {
