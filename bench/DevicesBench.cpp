@@ -105,8 +105,8 @@ void BM_DiscoveryLists256(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         QtPdisc dialog(QtPdisc::FilterEncoder, nullptr);
-        const auto loop = StartupTest::RunLoopUntil([&] { return dialog.TableModel()->rowCount() == kDevices; },
-                                                    std::chrono::seconds(30));
+        const auto loop = StartupTest::RunLoopUntil(
+            [&] { return dialog.TableModel()->rowCount() == kDevices; }, std::chrono::seconds(30));
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         ok = ok && loop.done;
         stall = std::max(stall, loop.longestGapMs);
@@ -146,8 +146,9 @@ void BM_BatchAdd64(benchmark::State& state)
         int online = 0;
         QObject::connect(&worker, &CAddDeviceThread::SignalAddEnd, &worker,
                          [&](const QList<uint>& added, const QStringList&, bool) { online = added.size(); });
-        const auto loop = StartupTest::RunLoopUntil([&] { return worker.isFinished() && list->rowCount() == kBatch; },
-                                                    std::chrono::seconds(60), [&] { worker.start(); });
+        const auto loop =
+            StartupTest::RunLoopUntil([&] { return worker.isFinished() && list->rowCount() == kBatch; },
+                                      std::chrono::seconds(60), [&] { worker.start(); });
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         ok = ok && loop.done && online == kBatch;
         stall = std::max(stall, loop.longestGapMs);

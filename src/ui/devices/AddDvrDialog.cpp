@@ -303,6 +303,15 @@ void CAddDvrDialog::OnAddDVR()
         CDeviceNotices::WithEvent(form.nickName + QLatin1Char(' ') + login->refusal, parentWidget());
         return;
     }
+    // A device typed in by hand is kept only once it answers, so a wrong password or address is
+    // corrected in the dialog rather than stored.
+    if (login->outcome == qDizid::ELoginOutcome::NotConnected)
+    {
+        Devices().Delete(device);
+        CDeviceNotices::Error(login->module, login->number, form.nickName, tr("Login failed!"),
+                              parentWidget());
+        return;
+    }
     try
     {
         m_uDeviceLsh = device->GetLSH();

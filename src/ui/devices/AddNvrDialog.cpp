@@ -208,6 +208,14 @@ void CAddNvrDialog::OnAddNVR()
         CDeviceNotices::WithEvent(form.nickName + QLatin1Char(' ') + login->refusal, parentWidget());
         return;
     }
+    // As the device dialog: an NVR typed in by hand is kept only once it answers.
+    if (login->outcome == qDizid::ELoginOutcome::NotConnected)
+    {
+        NVRs().Delete(nvr);
+        CDeviceNotices::Error(login->module, login->number, form.nickName, tr("Login failed!"),
+                              parentWidget());
+        return;
+    }
     if (NVRModel* model = SharedNVRModel())
         model->AddNVR(nvr);
     qDizid::ArmNVR(nvr);

@@ -83,8 +83,8 @@ TEST_F(DevicesSimTest, DeviceDialogAddsAndLogsInADevice)
     EXPECT_TRUE(next.Form().m_pPasswordLEdit->text().isEmpty());
 }
 
-// A device that is not an encoder, or whose serial another device has, leaves nothing stored and
-// the dialog open with the reason.
+// A device that is not an encoder, whose serial another device has, that refuses the password or
+// does not answer leaves nothing stored and the dialog open with the reason.
 TEST_F(DevicesSimTest, DeviceDialogStoresNothingForWrongKindOrDuplicate)
 {
     CAddDvrDialog notEncoder(CHandle<Dizid::CDevice>(), nullptr);
@@ -94,6 +94,18 @@ TEST_F(DevicesSimTest, DeviceDialogStoresNothingForWrongKindOrDuplicate)
     EXPECT_TRUE(Noticed("The device is not encoding equipment.")) << m_notices.join("|");
     EXPECT_EQ(StoredDevices(), 0u);
     EXPECT_EQ(DeviceList().rowCount(), 0);
+
+    CAddDvrDialog wrongPassword(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(wrongPassword, "dvrA", "front");
+    wrongPassword.Form().m_pPasswordLEdit->setText("not-the-password");
+    Confirm(wrongPassword);
+    EXPECT_NE(wrongPassword.result(), QDialog::Accepted);
+    EXPECT_TRUE(Noticed("front Login failed!")) << m_notices.join("|");
+    CAddDvrDialog unreachable(CHandle<Dizid::CDevice>(), nullptr);
+    Fill(unreachable, "nowhere", "127.0.0.250", "8000", "pw");
+    Confirm(unreachable);
+    EXPECT_NE(unreachable.result(), QDialog::Accepted);
+    EXPECT_EQ(StoredDevices(), 0u);
 
     CAddDvrDialog first(CHandle<Dizid::CDevice>(), nullptr);
     FillDevice(first, "dvrA", "front");
@@ -138,7 +150,8 @@ TEST_F(DevicesSimTest, DeviceDialogAddsThroughIPServerAndDynamicDNS)
         form.m_pUserNameLEdit->setText("admin");
         form.m_pPasswordLEdit->setText(QString::fromStdString(Password(way.device)));
         Confirm(dialog);
-        ASSERT_EQ(dialog.result(), QDialog::Accepted) << way.device << m_tips.join("|") << m_notices.join("|");
+        ASSERT_EQ(dialog.result(), QDialog::Accepted)
+            << way.device << m_tips.join("|") << m_notices.join("|");
         const CHandle<Dizid::CDevice> device = DizidTest::Devices().FindDevice(way.device);
         ASSERT_FALSE(device.Empty());
         EXPECT_EQ(static_cast<int>(device->GetData().LoginType), way.loginType);
