@@ -9,14 +9,17 @@
 #include "ui/devices/AddNvrDialog.h"
 #include "ui/devices/DeviceManage.h"
 #include "ui/devices/GuideDialog.h"
+#include "ui/devices/NVRManage.h"
 #include "ui/pdisc/QtPdisc/QtPdisc.h"
 #include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
 #include "ui_AddDVRWidget.h"
 #include "ui_CDeviceManage.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <cstring>
 
@@ -321,6 +324,64 @@ TEST_F(DevicesSimTest, DiscoveryDialogListsEachDeviceOnce)
     EXPECT_TRUE(m_questions.first().contains(QString::fromStdString(Endpoint("dvrB").serial)));
 }
 
+// As an operator: "Show online devices" on the page, two devices picked in the discovery, one
+// user name and password typed in the batch form; both are stored and listed, and the one whose
+// password differs is named as not connected.
+TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
+{
+    PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
+    const QStringList wanted{QString::fromStdString(Endpoint("dvrA").serial),
+                             QString::fromStdString(Endpoint("dvrB").serial)};
+    bool picked = false;
+    bool typed = false;
+    QTimer driver;
+    QObject::connect(
+        &driver, &QTimer::timeout,
+        [&]
+        {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* discovery = qobject_cast<QtPdisc*>(modal); discovery != nullptr && !picked)
+            {
+                QStandardItemModel& table = *discovery->TableModel();
+                auto* view = discovery->findChild<QTreeView*>("tableWidgetDevice");
+                int found = 0;
+                for (int row = 0; row < table.rowCount(); ++row)
+                {
+                    if (!wanted.contains(table.item(row, QtPdiscItemModel::ColSerial)->text()))
+                        continue;
+                    view->selectionModel()->select(table.index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                    ++found;
+                }
+                if (found == 2)
+                {
+                    picked = true;
+                    discovery->findChild<QPushButton*>("pushButtonSelectDev")->click();
+                }
+                else
+                    view->clearSelection();
+            }
+            else if (auto* batch = qobject_cast<CAddDvrDialog*>(modal); batch != nullptr && !typed)
+            {
+                typed = true;
+                batch->Form().m_pUserNameLEdit->setText("admin");
+                batch->Form().m_pPasswordLEdit->setText("dvrA-admin");
+                batch->Form().m_pImportCheck->setChecked(false);
+                QTest::keyClick(batch, Qt::Key_Return);
+            }
+        });
+    driver.start(20);
+    CDeviceManage page;
+    page.OnShowPDISC();
+    driver.stop();
+    EXPECT_TRUE(picked && typed);
+    EXPECT_EQ(StoredDevices(), 2u);
+    ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 2; }));
+    EXPECT_TRUE(Noticed("Added, but could not connect to the device(s):\n" +
+                        QString::fromStdString(Endpoint("dvrB").address)))
+        << m_notices.join("|");
+}
+
 // The page removes the selected device after its question, and keeps it when cancelled.
 TEST_F(DevicesSimTest, DevicePageRemovesAfterTheQuestion)
 {
@@ -344,6 +405,28 @@ TEST_F(DevicesSimTest, DevicePageRemovesAfterTheQuestion)
     EXPECT_EQ(m_questions.last(), "Are you sure you want to delete selected device?");
     EXPECT_EQ(StoredDevices(), 1u);
     EXPECT_EQ(DeviceList().rowCount(), 1);
+}
+
+// The NVR page: right 303 enables its buttons, Config waits for the NVR configuration dialog, and
+// Remove deletes the selected NVR after its question.
+TEST_F(DevicesSimTest, NVRPageRemovesAfterTheQuestion)
+{
+    ASSERT_FALSE(AddNVR("nvr1").Empty());
+    Registry().Clear();
+    Registry().Init();
+    CNVRManage page;
+    auto& form = page.Form();
+    ASSERT_EQ(form.m_pTreeView->model()->rowCount(), 1);
+    form.m_pTreeView->selectionModel()->select(form.m_pTreeView->model()->index(0, 0),
+                                               QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+    EXPECT_TRUE(form.m_pAddBtn->isEnabled());
+    EXPECT_TRUE(form.m_pModifyBtn->isEnabled());
+    EXPECT_FALSE(form.m_pConfigBtn->isEnabled());
+    form.m_pRemoveBtn->click();
+    EXPECT_EQ(m_questions, QStringList{"Are you sure you want to delete selected NVR?"});
+    EXPECT_EQ(StoredNVRs(), 0u);
+    EXPECT_EQ(NVRList().rowCount(), 0);
 }
 
 // Next follows the shared models: a device for step 1, a group for step 2.
