@@ -2,6 +2,9 @@
 // checks, and the configuration written whole or not at all.
 #include "DevicesFixture.h"
 
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "platform/StreamLink/StreamLink.h"
 #include "ui/devices/AddSMSDlg.h"
 #include "ui/devices/SMSConfigDlg.h"
@@ -38,6 +41,8 @@ protected:
     }
     void TearDown() override
     {
+        Registry().Clear();
+        Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->ClearWithoutDB();
         FiniStreamClientLib();
         CDevicesSimTest::TearDown();
     }
@@ -110,6 +115,41 @@ TEST_F(SMSSimTest, ConfigurationIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(listen, 9554);
     EXPECT_EQ(server->GetData().Port, 9554);
     EXPECT_TRUE(Noticed("Save successful. It will take effect after reconnecting."));
+}
+
+// Camera marks are written only with ports the server took: a port error writes none of them.
+TEST_F(SMSSimTest, CameraMarksWaitForValidPorts)
+{
+    const Dizid::CHandle<Dizid::CDevice> device = AddDevice("dvrA");
+    ASSERT_TRUE(device->Login());
+    std::vector<Dizid::CHandle<Dizid::CChannel>> channels;
+    device->GetEnableChannels(channels);
+    ASSERT_GE(channels.size(), 2u);
+    const auto group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Lobby");
+    ASSERT_FALSE(group.Empty());
+    const auto first = group->CreateStream(channels[0], 0);
+    const auto second = group->CreateStream(channels[1], 1);
+    ASSERT_FALSE(first.Empty() || second.Empty());
+    Registry().Clear();
+    Registry().Init();
+    ASSERT_TRUE(Add("relay", QString::fromStdString(Server().address), "554"));
+    const Dizid::CHandle<Dizid::CSMS> server = CSMSManage::SharedModel()->GetSMS(0);
+
+    CSMSConfigDlg dialog(server, nullptr);
+    dialog.show();
+    CTableView* cameras = dialog.Form().m_ptableCamera;
+    ASSERT_EQ(cameras->model()->rowCount(), 2);
+    cameras->SetCheckState(1, 0, true);
+    dialog.Form().m_pListenLEdit->setText("553");
+    dialog.accept();
+    EXPECT_EQ(m_tips, QStringList{"Port No. ranges from 554 to 65535."});
+    EXPECT_EQ(second->GetData().SMSLSH, Dizid::INVALID_LSH) << "nothing written before the ports pass";
+
+    dialog.Form().m_pListenLEdit->setText("554");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(second->GetData().SMSLSH, server->GetLSH());
+    EXPECT_EQ(first->GetData().SMSLSH, Dizid::INVALID_LSH);
 }
 
 // The page removes after its question and writes no server it could not remove.
