@@ -284,6 +284,32 @@ TEST_F(DevicesSimTest, NVRDialogAddsOnlyNVRs)
     EXPECT_EQ(StoredNVRs(), 1u);
 }
 
+// Through the IP server by serial number, then renamed: the NVR stays logged in.
+TEST_F(DevicesSimTest, NVRDialogAddsThroughIPServerAndModifies)
+{
+    CAddNvrDialog dialog(CHandle<Dizid::CNVR>(), nullptr);
+    auto& form = dialog.Form();
+    form.m_pCheckDNS->click();
+    EXPECT_EQ(form.labelIP_DNS->text(), "DNS Address:");
+    Fill(dialog, "recorder", QString::fromStdString(Sim().IpServer().address), "8000", "nvr1-admin");
+    form.m_pDSLEdit->setText(QString::fromStdString(Endpoint("nvr1").serial));
+    Confirm(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << m_tips.join("|") << m_notices.join("|");
+    const CHandle<Dizid::CNVR> nvr = DizidTest::NVRs().FindNVR(std::string("recorder"));
+    ASSERT_FALSE(nvr.Empty());
+    EXPECT_EQ(static_cast<int>(nvr->GetData().LoginType), 2);
+    EXPECT_TRUE(nvr->IsOnline());
+
+    ASSERT_TRUE(PumpUntil([] { return NVRList().rowCount() == 1; }));
+    CAddNvrDialog modify(nvr, nullptr);
+    EXPECT_TRUE(modify.Form().m_pPasswordLEdit->text().isEmpty());
+    modify.Form().m_pNickNameLEdit->setText("recorder room");
+    Confirm(modify);
+    ASSERT_EQ(modify.result(), QDialog::Accepted) << m_tips.join("|") << m_notices.join("|");
+    EXPECT_STREQ(nvr->GetData().Name, "recorder room");
+    EXPECT_TRUE(nvr->IsOnline());
+}
+
 // The discovery lists each encoder once (repeated announcements refresh their row), marks the
 // registered one, and hands back the picked ones after the question that names them.
 TEST_F(DevicesSimTest, DiscoveryDialogListsEachDeviceOnce)
