@@ -105,13 +105,45 @@ bool CSimulator::Start(const tagSiteProfile& site, const tagSimOptions& options,
             return false;
         }
     }
+    StartDiscovery(based ? options.addressBase : options.controlAddress, options.discoveryPort);
+    StartDdns(based ? options.addressBase : site.ipServer.address);
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_acceptor = std::thread([this] { AcceptLoop(); });
     return true;
 }
 
+// Discovery is an extra: a site whose port is taken still serves everything else.
+void CSimulator::StartDiscovery(const std::string& address, uint16_t port)
+{
+    m_discovery = std::make_unique<CDiscoveryResponder>(m_devices);
+    if (!m_discovery->Start(address, port))
+    {
+        m_discovery.reset();
+    }
+    else
+    {
+        m_discoveryAddress = address;
+    }
+}
+
+// The dynamic-DNS endpoint: the IP server's answers on port 80 of its address, when that port
+// can be had (it needs the privilege to take a low port); the rest of the site serves without it.
+void CSimulator::StartDdns(const std::string& address)
+{
+    tagListener listener{Kind::IpServer, 1, address, 80};
+    listener.fd = DevWire::ListenTcp(address, 80);
+    if (listener.fd >= 0)
+    {
+        m_listeners.push_back(listener);
+    }
+}
+
 void CSimulator::PrintEndpoints(std::ostream& out) const
 {
+    if (m_discovery)
+    {
+        out << "discovery " << m_discoveryAddress << ' ' << m_discovery->Port() << '\n';
+    }
     for (const auto& listener : m_listeners)
     {
         switch (listener.kind)
@@ -120,7 +152,8 @@ void CSimulator::PrintEndpoints(std::ostream& out) const
             out << "control " << listener.address << ' ' << listener.port << '\n';
             break;
         case Kind::IpServer:
-            out << "ipserver " << listener.address << ' ' << listener.port << '\n';
+            out << (listener.index == 0 ? "ipserver " : "ddns ") << listener.address << ' ' << listener.port
+                << '\n';
             break;
         case Kind::Sms:
         {
@@ -290,6 +323,10 @@ void CSimulator::Stop()
     if (m_stopping.exchange(true))
     {
         return;
+    }
+    if (m_discovery)
+    {
+        m_discovery->Stop();
     }
     if (m_wakeFd >= 0)
     {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ControlServer.h"
+#include "DiscoveryResponder.h"
 #include "IpServer.h"
 #include "Profile.h"
 #include "RtspServer.h"
@@ -32,6 +33,7 @@ struct tagSimOptions
     std::string addressBase; // empty: the profile's addresses
     std::string controlAddress = "127.0.0.1";
     uint16_t controlPort = 9000;
+    uint16_t discoveryPort = 37020; // UDP, on the control address
 };
 
 class CSimulator
@@ -88,12 +90,16 @@ private:
     void Dispatch(const tagListener& listener, int fd);
     void ServeConnection(Kind kind, size_t index, int fd);
     void ReapWorkers();
+    void StartDiscovery(const std::string& address, uint16_t port);
+    void StartDdns(const std::string& address);
 
     std::vector<std::unique_ptr<CSimDevice>> m_devices;
     std::vector<std::unique_ptr<CSmsServer>> m_smsServers;
     std::vector<std::unique_ptr<CRtspServer>> m_rtspServers;
     std::unique_ptr<CIpServer> m_ipServer;
     std::unique_ptr<CControlServer> m_control;
+    std::unique_ptr<CDiscoveryResponder> m_discovery;
+    std::string m_discoveryAddress;
     std::vector<tagListener> m_listeners;
 
     std::atomic<bool> m_stopping{false};

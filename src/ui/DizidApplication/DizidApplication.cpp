@@ -25,6 +25,7 @@
 #include "ui/DizidApplication/TestAgent.h"
 #include "ui/Public/DBImportThread/BaseProcessThread.h"
 #include "ui/Public/DBProcess/DBStartup.h"
+#include "ui/devices/DevicePages.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
 #include "ui/shell/startup/KBCmdReceverMgr.h"
@@ -198,6 +199,7 @@ void CDizidApplication::InitGuiModel()
     };
     // User management page and system options dialog.
     qDizid::RegisterUserManagePages();
+    qDizid::RegisterDevicePages();
 }
 
 void CDizidApplication::LoadTranslator()

@@ -1,0 +1,241 @@
+#include "ui/devices/AddDeviceThread.h"
+
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/devices/DeviceHooks.h"
+#include "ui/devices/logic/DeviceAddSteps.h"
+#include "ui/models/ModelManager.h"
+#include "ui/models/lists/DeviceModel.h"
+#include "ui/models/lists/NVRModel.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
+#include "ui/widgets/views/input/AddressCheck.h"
+
+#include <QMutexLocker>
+
+#include <vector>
+
+namespace
+{
+constexpr size_t kMaxDevices = 256;
+constexpr size_t kMaxNVRs = 16;
+
+void AddEventRow(const QString& text)
+{
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowEventInformation(text);
+}
+
+size_t DeviceCount()
+{
+    std::vector<Dizid::CHandle<Dizid::CDevice>> devices;
+    Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->GetAllDevices(devices);
+    return devices.size();
+}
+
+size_t NVRCount()
+{
+    std::vector<Dizid::CHandle<Dizid::CNVR>> nvrs;
+    Dizid::CSingleton<Dizid::CNVRMgr>::Instance()->GetAllNVRs(nvrs);
+    return nvrs.size();
+}
+
+std::string Local(const QString& text)
+{
+    return qDizid::ConvertFromUnicodeQString(text, false);
+}
+} // namespace
+
+CAddDeviceThread::CAddDeviceThread(const QList<UiPDISC_DEVICE_INFO>& records, const QString& userName,
+                                   const QString& password, int kind, bool importToGroup)
+    : m_listDevInfo(records), m_strUserName(userName), m_strPassword(password), m_nType(kind),
+      m_bImportToGroup(importToGroup)
+{
+}
+
+CAddDeviceThread::~CAddDeviceThread()
+{
+    stop();
+    wait();
+}
+
+void CAddDeviceThread::stop()
+{
+    QMutexLocker locker(&m_mutex);
+    m_bStop = true;
+}
+
+void CAddDeviceThread::OnStopThread()
+{
+    stop();
+}
+
+void CAddDeviceThread::run()
+{
+    if (m_nType == KindNVR)
+        AddNVR();
+    else if (m_nType == KindDevice)
+        AddDVR();
+    emit SignalAddNotConnected(m_notConnectedList);
+    emit SignalAddEnd(m_listAddedDevlsh, m_addFailedList, m_bMax);
+    if (m_nType == KindDevice && m_bImportToGroup)
+        emit SignalImportEnd(m_importFailedList);
+    emit SignalOver();
+}
+
+// The limit is counted on the device manager, which holds every device the moment it is made.
+void CAddDeviceThread::AddDVR()
+{
+    m_bMax = false;
+    for (const UiPDISC_DEVICE_INFO& record : m_listDevInfo)
+    {
+        if (DeviceCount() >= kMaxDevices)
+        {
+            m_bMax = true;
+            return;
+        }
+        const QString address = PDISC_TEXT(record, szIpv4Addr);
+        if (AddDev(address, address, static_cast<uint16_t>(record.iPort & 0xFFFF),
+                   PDISC_TEXT(record, szSerialNo).toStdString()))
+        {
+            m_listAddedDevlsh.append(m_dwLastDevLsh);
+            qDizid::WriteDeviceLog(qDizid::LogAddDevice, 0xFFFFFFFFu, tr("Add Device"));
+        }
+        else
+            m_addFailedList.append(address);
+    }
+}
+
+void CAddDeviceThread::AddNVR()
+{
+    m_bMax = false;
+    for (const UiPDISC_DEVICE_INFO& record : m_listDevInfo)
+    {
+        if (NVRCount() >= kMaxNVRs)
+        {
+            m_bMax = true;
+            return;
+        }
+        const QString address = PDISC_TEXT(record, szIpv4Addr);
+        if (AddDev(address, address, static_cast<uint16_t>(record.iPort & 0xFFFF),
+                   PDISC_TEXT(record, szSerialNo).toStdString()))
+            qDizid::WriteDeviceLog(qDizid::LogAddNVR, 0xFFFFFFFFu, tr("Add NVR"));
+        else
+            m_addFailedList.append(address);
+    }
+}
+
+bool CAddDeviceThread::InputRefused(const QString& address, uint16_t port) const
+{
+    const QChar quote = QLatin1Char('\'');
+    return m_bStop || address.isEmpty() || address.contains(quote) || m_strUserName.isEmpty() ||
+           m_strUserName.contains(quote) || m_strPassword.contains(quote) || port == 0;
+}
+
+bool CAddDeviceThread::AddDev(const QString& name, const QString& address, uint16_t port,
+                              const std::string& serial)
+{
+    if (InputRefused(address, port))
+        return false;
+    if (m_nType == KindNVR)
+        return AddOneNVR(Local(name), Local(address), port, address, serial);
+    if (m_nType == KindDevice)
+        return AddOneDevice(Local(name), Local(address), port, address, serial);
+    return false;
+}
+
+bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& address, uint16_t port,
+                                    const QString& shownAddress, const std::string& serial)
+{
+    auto& manager = *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance();
+    if (!manager.FindDevice(name).Empty() || !manager.FindDevice(address, port).Empty())
+        return false;
+    const QString text = QString::fromStdString(address);
+    if (!qDizid::ParseIp4(text) && !qDizid::ParseIpv6(text))
+        return false;
+    Dizid::CHandle<Dizid::CDevice> device = manager.CreateDeviceByIP(
+        name, address, port, Local(m_strUserName), m_strPassword.toStdString(), std::string());
+    if (device.Empty())
+        return false;
+    const qDizid::tagLoginResult login = qDizid::LoginNewDevice(device, serial);
+    if (login.outcome == qDizid::ELoginOutcome::Refused)
+    {
+        AddEventRow(shownAddress + QLatin1Char(' ') + login.refusal);
+        return false;
+    }
+    if (login.outcome == qDizid::ELoginOutcome::Gone)
+        return false;
+    try
+    {
+        if (auto* model = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<DeviceModel>(
+                CModelManager::DeviceModelId))
+            model->AddDevice(device);
+        qDizid::ArmDevice(device);
+        m_dwLastDevLsh = device->GetLSH();
+        Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("Device/UserName"),
+                                                               m_strUserName);
+        const bool online = login.outcome == qDizid::ELoginOutcome::Online;
+        if (!online)
+            m_notConnectedList.append(shownAddress);
+        if (m_bImportToGroup)
+        {
+            m_strFailPrefix = shownAddress + QStringLiteral(": ");
+            ImportDevice(device, online);
+        }
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+    return true;
+}
+
+void CAddDeviceThread::ImportDevice(const Dizid::CHandle<Dizid::CDevice>& device, bool online)
+{
+    if (!online)
+    {
+        m_importFailedList.append(m_strFailPrefix + tr("Failed to connect to the device."));
+        return;
+    }
+    if (!qDizid::CDeviceHooks::Import)
+    {
+        m_importFailedList.append(m_strFailPrefix + tr("Import is not available."));
+        return;
+    }
+    QStringList failures;
+    qDizid::CDeviceHooks::Import(device, &failures, nullptr);
+    for (const QString& reason : failures)
+        m_importFailedList.append(m_strFailPrefix + reason);
+}
+
+bool CAddDeviceThread::AddOneNVR(const std::string& name, const std::string& address, uint16_t port,
+                                 const QString& shownAddress, const std::string& serial)
+{
+    auto& manager = *Dizid::CSingleton<Dizid::CNVRMgr>::Instance();
+    if (!manager.FindNVR(name).Empty() || !manager.FindNVR(address, port).Empty())
+        return false;
+    if (!qDizid::ParseIp4(QString::fromStdString(address)))
+        return false;
+    Dizid::CHandle<Dizid::CNVR> nvr =
+        manager.CreateNVRByIP(name, address, port, Local(m_strUserName), m_strPassword.toStdString());
+    if (nvr.Empty())
+        return false;
+    const qDizid::tagLoginResult login = qDizid::LoginNewNVR(nvr, serial);
+    if (login.outcome == qDizid::ELoginOutcome::Refused)
+    {
+        AddEventRow(shownAddress + QLatin1Char(' ') + login.refusal);
+        return false;
+    }
+    if (login.outcome == qDizid::ELoginOutcome::Gone)
+        return false;
+    if (auto* model =
+            Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<NVRModel>(CModelManager::NVRModelId))
+        model->AddNVR(nvr);
+    qDizid::ArmNVR(nvr);
+    Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("NVR/UserName"), m_strUserName);
+    if (login.outcome != qDizid::ELoginOutcome::Online)
+        m_notConnectedList.append(shownAddress);
+    return true;
+}

@@ -1,0 +1,512 @@
+#include "ui/devices/AddDvrDialog.h"
+
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/PreviewEx/WorkStateMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/devices/AddDeviceThread.h"
+#include "ui/devices/BatchAddRun.h"
+#include "ui/devices/DeviceFormWidgets.h"
+#include "ui/devices/DeviceNotices.h"
+#include "ui/devices/logic/DeviceAddSteps.h"
+#include "ui/models/ModelManager.h"
+#include "ui/models/lists/DeviceModel.h"
+#include "ui/pdisc/QtPdisc/QtPdisc.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
+#include "ui/widgets/views/input/AddressCheck.h"
+#include "ui_AddDVRWidget.h"
+
+#include <QKeyEvent>
+
+using qDizid::CDeviceNotices;
+using qDizid::EFormField;
+
+namespace
+{
+constexpr uint16_t kIpServerPort = 7071;
+constexpr uint16_t kDdnsPort = 80;
+constexpr int kRightGroupManagement = 301;
+
+std::string Local(const QString& text)
+{
+    return qDizid::ConvertFromUnicodeQString(text, false);
+}
+
+QString FromLocal(const char* text)
+{
+    return qDizid::ConvertToUnicode(text, false);
+}
+
+Dizid::CDeviceMgr& Devices()
+{
+    return *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance();
+}
+
+DeviceModel* SharedDeviceModel()
+{
+    return Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<DeviceModel>(
+        CModelManager::DeviceModelId);
+}
+
+bool IsAddress(const QString& address)
+{
+    return qDizid::ParseIp4(address) || qDizid::ParseIpv6(address);
+}
+
+// Whether the running voice broadcast takes this device (model 6, when the broadcast tool made it).
+bool IsDeviceBroadcast(uint32_t lsh)
+{
+    QAbstractItemModel* model =
+        Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::DeviceBroadCastModelId);
+    bool broadcast = false;
+    if (model != nullptr)
+        QMetaObject::invokeMethod(model, "IsDeviceBroadcast", Qt::DirectConnection,
+                                  Q_RETURN_ARG(bool, broadcast), Q_ARG(unsigned int, lsh));
+    return broadcast;
+}
+} // namespace
+
+CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidget* parent)
+    : CBaseDialog(parent, true, true, true, true, true), m_pForm(new DizidUiForMac::Ui_AddDVRWidgetClass),
+      m_hDevice(device)
+{
+    m_pForm->setupUi(GetSetUpUiWidget());
+    SetShowCloseBtn(true);
+    SetOKBtnBehavior(false);
+    disconnect(this, &CBaseDialog::ClickedOKBtnSig, nullptr, nullptr);
+
+    qDizid::SetFormLimits(*m_pForm, this);
+    m_pForm->m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
+    // Only the user name is remembered: a password is never offered again.
+    m_pForm->m_pUserNameLEdit->setText(
+        Dizid::CSingleton<CTemporaryMgr>::Instance()->GetValue(QStringLiteral("Device/UserName")).toString());
+
+    if (m_hDevice.Empty())
+    {
+        m_pForm->m_pDevSerialLabel->hide();
+        m_pForm->m_pDevSerialLEdit->hide();
+        const bool mayImport = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
+            kRightGroupManagement, 0xFFFFFFFFu);
+        m_pForm->m_pImportCheck->setEnabled(mayImport);
+        m_pForm->m_pImportCheck->setChecked(mayImport);
+        DomainStateChanged(0);
+        ConnectConfirm(&CAddDvrDialog::OnAddDVR);
+        m_pForm->m_pCheckDNS->setChecked(false);
+    }
+    else
+    {
+        m_pForm->m_pImportCheck->hide();
+        FillFromDevice();
+        ConnectConfirm(&CAddDvrDialog::OnModifyDVR);
+    }
+    connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CAddDvrDialog::OnPdiscSearch);
+    connect(m_pForm->m_pCheckDNS, &QCheckBox::stateChanged, this, &CAddDvrDialog::DomainStateChanged);
+    connect(m_pForm->m_pRadioBtnIPServer, &QRadioButton::clicked, this,
+            &CAddDvrDialog::OnPrivateDomainChanged);
+    connect(m_pForm->m_pRadioBtnQYDDNS, &QRadioButton::clicked, this, &CAddDvrDialog::OnPrivateDomainChanged);
+    m_pForm->m_pNickNameLEdit->setFocus();
+    setFixedSize(390, 400);
+}
+
+CAddDvrDialog::~CAddDvrDialog()
+{
+    delete m_pForm;
+}
+
+QString CAddDvrDialog::DdnsServerHost()
+{
+    const QByteArray host = qgetenv("DIZID_DDNS_HOST");
+    return host.isEmpty() ? QStringLiteral("ddns.dizid.local") : QString::fromLatin1(host);
+}
+
+void CAddDvrDialog::ConnectConfirm(void (CAddDvrDialog::*slot)())
+{
+    disconnect(this, &CBaseDialog::ClickedOKBtnSig, nullptr, nullptr);
+    connect(this, &CBaseDialog::ClickedOKBtnSig, this, slot);
+}
+
+void CAddDvrDialog::FillFromDevice()
+{
+    try
+    {
+        const Dizid::tagDeviceData data = m_hDevice->GetData();
+        QString address = FromLocal(data.Address);
+        QString port = QString::number(data.Port);
+        const int type = static_cast<int>(data.LoginType);
+        if (type == 2 || type == 3)
+        {
+            (type == 3 ? m_pForm->m_pRadioBtnQYDDNS : m_pForm->m_pRadioBtnIPServer)->setChecked(true);
+            DomainStateChanged(2);
+            m_pForm->m_pCheckDNS->setChecked(true);
+            address = FromLocal(data.IPServerAddr);
+            port = QString::number(data.ServerPort);
+        }
+        else
+        {
+            DomainStateChanged(0);
+            m_pForm->m_pCheckDNS->setChecked(false);
+        }
+        m_pForm->m_pNickNameLEdit->setText(FromLocal(data.Name));
+        m_pForm->m_pIpLEdit->setText(address);
+        m_pForm->m_pPortLEdit->setText(port);
+        m_pForm->m_pUserNameLEdit->setText(FromLocal(data.UserName));
+        m_pForm->m_pPasswordLEdit->clear();
+        m_pForm->m_pPasswordLEdit->setPlaceholderText(tr("Unchanged"));
+        m_pForm->m_pDSLEdit->setText(FromLocal(data.IDForLoginIPServer));
+        m_pForm->m_pDSLEdit->setCursorPosition(0);
+        m_pForm->m_pDevSerialLEdit->setText(FromLocal(data.Identifier));
+        m_pForm->m_pDevSerialLEdit->setCursorPosition(0);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+}
+
+void CAddDvrDialog::DomainStateChanged(int state)
+{
+    if (!m_hDevice.Empty())
+    {
+        m_pForm->m_pDevSerialLabel->show();
+        m_pForm->m_pDevSerialLEdit->show();
+    }
+    m_pForm->m_pPortLEdit->clear();
+    m_pForm->m_pIpLEdit->clear();
+    const bool privateDomain = state == 2;
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_pForm->m_pProTypeLabel),
+          static_cast<QWidget*>(m_pForm->m_pRadioBtnIPServer),
+          static_cast<QWidget*>(m_pForm->m_pRadioBtnQYDDNS), static_cast<QWidget*>(m_pForm->m_pLabelDevName),
+          static_cast<QWidget*>(m_pForm->m_pDSLEdit)})
+        widget->setVisible(privateDomain);
+    m_pForm->labelPort->setVisible(!privateDomain);
+    m_pForm->m_pPortLEdit->setVisible(!privateDomain);
+    if (privateDomain)
+    {
+        m_pForm->labelIP_DNS->setText(tr("Server Address:"));
+        if (m_pForm->m_pRadioBtnIPServer->isChecked())
+        {
+            m_pForm->m_pLabelDevName->setText(tr("Device ID:"));
+            m_pForm->m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
+        }
+        else
+        {
+            m_pForm->m_pLabelDevName->setText(tr("Device Domain Name:"));
+            m_pForm->m_pIpLEdit->setText(DdnsServerHost());
+            m_pForm->m_pDSLEdit->setPlaceholderText(QString());
+        }
+    }
+    else
+    {
+        m_pForm->labelIP_DNS->setText(tr("Address:"));
+        m_pForm->labelPort->setText(tr("Port:"));
+        m_pForm->m_pPortLEdit->setText(QStringLiteral("8000"));
+    }
+    m_pForm->m_pNickNameLEdit->setFocus();
+}
+
+void CAddDvrDialog::OnPrivateDomainChanged(bool)
+{
+    DomainStateChanged(2);
+}
+
+void CAddDvrDialog::ShowIPAndPort(const QString& address, const QString& port)
+{
+    m_pForm->m_pIpLEdit->setText(address);
+    m_pForm->m_pPortLEdit->setText(port);
+}
+
+bool CAddDvrDialog::IsImportToGroup() const
+{
+    return m_pForm->m_pImportCheck->isChecked();
+}
+
+qDizid::tagDeviceForm CAddDvrDialog::ReadForm() const
+{
+    return qDizid::ReadDeviceForm(*m_pForm);
+}
+
+bool CAddDvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
+{
+    uint32_t ownLSH = 0xFFFFFFFFu;
+    std::string ownName;
+    if (modifying)
+    {
+        try
+        {
+            ownLSH = m_hDevice->GetLSH();
+            ownName = m_hDevice->GetName();
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            return false;
+        }
+    }
+    qDizid::tagDeviceFormRules rules;
+    rules.kind = qDizid::EFormKind::Device;
+    rules.nameTaken = [&](const QString& name)
+    { return Local(name) != ownName && !Devices().FindDevice(Local(name)).Empty(); };
+    rules.addressTaken = [&](const QString& address, uint16_t port)
+    {
+        Dizid::CHandle<Dizid::CDevice> other = Devices().FindDevice(Local(address), port);
+        try
+        {
+            return !other.Empty() && other->GetLSH() != ownLSH;
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            return false;
+        }
+    };
+    const qDizid::tagFormRefusal refusal = qDizid::CheckDeviceForm(form, rules);
+    if (refusal.field == EFormField::None)
+        return true;
+    CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message);
+    return false;
+}
+
+Dizid::CHandle<Dizid::CDevice> CAddDvrDialog::CreateDevice(const qDizid::tagDeviceForm& form) const
+{
+    const std::string password = form.password.toStdString();
+    if (form.privateDomain)
+        return Devices().CreateDeviceByPrivateDomain(
+            Local(form.nickName), Local(form.userName), password, Local(form.address),
+            form.ipServer ? kIpServerPort : kDdnsPort, Local(form.deviceId),
+            Dizid::LoginType::Type(form.ipServer ? 2 : 3), std::string());
+    if (IsAddress(form.address))
+        return Devices().CreateDeviceByIP(Local(form.nickName), Local(form.address), form.port,
+                                          Local(form.userName), password, std::string());
+    return Devices().CreateDeviceByCommonDomain(Local(form.nickName), Local(form.address), form.port,
+                                                Local(form.userName), password, std::string());
+}
+
+void CAddDvrDialog::OnAddDVR()
+{
+    const qDizid::tagDeviceForm form = ReadForm();
+    if (!CheckForm(form, false))
+        return;
+    Dizid::CHandle<Dizid::CDevice> device = CreateDevice(form);
+    if (device.Empty())
+    {
+        const uint64_t code = Devices().GetLastErrorCode();
+        CDeviceNotices::Error(static_cast<unsigned>(code >> 32), static_cast<unsigned>(code & 0xFFFFFFFFu),
+                              QString(), QString(), parentWidget());
+        return;
+    }
+    const auto login = CBusyCall::Call<qDizid::tagLoginResult>(
+        this, tr("Logging in..."), [device] { return qDizid::LoginNewDevice(device, std::string()); });
+    if (!login || login->outcome == qDizid::ELoginOutcome::Gone)
+        return;
+    if (login->outcome == qDizid::ELoginOutcome::Refused)
+    {
+        CDeviceNotices::WithEvent(form.nickName + QLatin1Char(' ') + login->refusal, parentWidget());
+        return;
+    }
+    // A device typed in by hand is kept only once it answers, so a wrong password or address is
+    // corrected in the dialog rather than stored.
+    if (login->outcome == qDizid::ELoginOutcome::NotConnected)
+    {
+        Devices().Delete(device);
+        CDeviceNotices::Error(login->module, login->number, form.nickName, tr("Login failed!"),
+                              parentWidget());
+        return;
+    }
+    try
+    {
+        m_uDeviceLsh = device->GetLSH();
+        qDizid::ArmDevice(device);
+        Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("Device/UserName"),
+                                                               form.userName);
+        if (DeviceModel* model = SharedDeviceModel())
+            model->AddDevice(device);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return;
+    }
+    accept();
+}
+
+bool CAddDvrDialog::RefuseModifyInUse()
+{
+    uint32_t lsh = 0;
+    try
+    {
+        lsh = m_hDevice->GetLSH();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return true;
+    }
+    if (Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsDeviceWork(lsh))
+    {
+        CDeviceNotices::Toast(tr("There is some channel at preview or recording in this device, please stop "
+                                 "it before proceeding!"),
+                              parentWidget());
+        return true;
+    }
+    if (IsDeviceBroadcast(lsh))
+    {
+        CDeviceNotices::Toast(tr("The device is proceeding voice talk broadcast, please stop first."),
+                              parentWidget());
+        return true;
+    }
+    return false;
+}
+
+bool CAddDvrDialog::ModifyDevice(const qDizid::tagDeviceForm& form, const std::string& password)
+{
+    if (form.privateDomain)
+        return m_hDevice->ModifyInPrivateDomainMode(
+            Local(form.nickName), Local(form.userName), password, Local(form.address),
+            form.ipServer ? kIpServerPort : kDdnsPort, Local(form.deviceId),
+            Dizid::LoginType::Type(form.ipServer ? 2 : 3), std::string());
+    if (IsAddress(form.address))
+        return m_hDevice->ModifyInIPMode(Local(form.nickName), Local(form.address), form.port,
+                                         Local(form.userName), password, std::string());
+    return m_hDevice->ModifyInCommonDomainMode(Local(form.nickName), Local(form.address), form.port,
+                                               Local(form.userName), password, std::string());
+}
+
+// Checked first; the device is logged out only for the change itself and logged in again whether
+// the change was taken or not.
+void CAddDvrDialog::OnModifyDVR()
+{
+    if (RefuseModifyInUse())
+        return;
+    const qDizid::tagDeviceForm form = ReadForm();
+    if (!CheckForm(form, true))
+        return;
+    struct tagOutcome
+    {
+        bool changed = false;
+        uint64_t error = 0;
+        bool online = false;
+        uint64_t loginError = 0;
+    };
+    Dizid::CHandle<Dizid::CDevice> device = m_hDevice;
+    const auto outcome = CBusyCall::Call<tagOutcome>(this, tr("Modifying..."),
+                                                     [&, device]() mutable
+                                                     {
+                                                         tagOutcome result;
+                                                         try
+                                                         {
+                                                             const std::string password =
+                                                                 form.password.isEmpty()
+                                                                     ? std::string(device->GetData().UserPwd)
+                                                                     : form.password.toStdString();
+                                                             device->Logout();
+                                                             result.changed = ModifyDevice(form, password);
+                                                             if (!result.changed)
+                                                                 result.error = device->GetLastErrorCode();
+                                                             result.online = device->Login();
+                                                             result.loginError = device->GetLastErrorCode();
+                                                         }
+                                                         catch (const Dizid::CHandleException&)
+                                                         {
+                                                         }
+                                                         return result;
+                                                     });
+    if (!outcome || m_hDevice.Empty())
+        return;
+    if (!outcome->changed)
+    {
+        CDeviceNotices::Error(static_cast<unsigned>(outcome->error >> 32),
+                              static_cast<unsigned>(outcome->error & 0xFFFFFFFFu), form.nickName,
+                              tr("Modify device failed!"), parentWidget());
+        return;
+    }
+    const unsigned number = static_cast<unsigned>(outcome->loginError & 0xFFFFFFFFu);
+    if (!outcome->online &&
+        (number == Dizid::CDevice::ErrNotEncoder || number == Dizid::CDevice::ErrSerialExists))
+        CDeviceNotices::Error(static_cast<unsigned>(outcome->loginError >> 32), number, form.nickName,
+                              QString(), parentWidget());
+    DeviceModel* model = SharedDeviceModel();
+    if (model == nullptr || !model->ModifyDevice(m_hDevice))
+    {
+        reject();
+        return;
+    }
+    try
+    {
+        m_uDeviceLsh = m_hDevice->GetLSH();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return;
+    }
+    Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("Device/UserName"), form.userName);
+    accept();
+}
+
+void CAddDvrDialog::OnPdiscSearch()
+{
+    QtPdisc discovery(QtPdisc::FilterEncoder, this);
+    discovery.SetTitle(tr("Online Device"));
+    if (discovery.exec() != QDialog::Accepted)
+        return;
+    const QList<UiPDISC_DEVICE_INFO>& picked = discovery.m_selectedDevList;
+    if (picked.size() == 1)
+    {
+        if (m_pForm->m_pCheckDNS->isChecked())
+        {
+            m_pForm->m_pIpLEdit->clear();
+            m_pForm->m_pDSLEdit->setText(PDISC_TEXT(picked.first(), szSerialNo));
+            m_pForm->m_pDSLEdit->setCursorPosition(0);
+        }
+        else
+        {
+            m_pForm->m_pIpLEdit->setText(PDISC_TEXT(picked.first(), szIpv4Addr));
+            m_pForm->m_pPortLEdit->setText(QString::number(picked.first().iPort));
+        }
+        m_pForm->m_pNickNameLEdit->setFocus();
+    }
+    else if (picked.size() > 1 && m_hDevice.Empty())
+    {
+        SetBatchMode();
+        m_listBatch = picked;
+    }
+}
+
+void CAddDvrDialog::SetBatchMode()
+{
+    qDizid::HideForBatch(*m_pForm);
+    m_pForm->m_pImportCheck->setVisible(m_hDevice.Empty());
+    SetShowLeftBtn(false);
+    setFixedSize(320, 200);
+    m_bBatch = true;
+    ConnectConfirm(&CAddDvrDialog::OnBatchAddDVR);
+}
+
+void CAddDvrDialog::OnBatchAddDVR()
+{
+    const QString userName = m_pForm->m_pUserNameLEdit->text().trimmed();
+    const QString password = m_pForm->m_pPasswordLEdit->text();
+    const qDizid::tagFormRefusal refusal =
+        qDizid::CheckBatchCredentials(userName, password, qDizid::EFormKind::Device);
+    if (refusal.field != EFormField::None)
+    {
+        CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message);
+        return;
+    }
+    accept();
+    qDizid::RunBatchAdd(this, parentWidget(), m_listBatch, userName, password, CAddDeviceThread::KindDevice,
+                        IsImportToGroup());
+}
+
+void CAddDvrDialog::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
+    {
+        if (!m_hDevice.Empty())
+            OnModifyDVR();
+        else if (m_bBatch)
+            OnBatchAddDVR();
+        else
+            OnAddDVR();
+        return;
+    }
+    CBaseDialog::keyPressEvent(event);
+}

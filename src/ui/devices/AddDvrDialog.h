@@ -1,0 +1,64 @@
+// The dialog that adds one encoding device (add mode), changes a device's connection settings
+// (modify mode) or adds several discovered devices in one run (batch mode).  Everything is checked
+// before anything is stored; a device the core refuses, or that answers as the wrong kind or with
+// a serial number already registered, leaves nothing stored and the dialog open with the reason.
+// A modify that fails logs the device in again as before.  Log-ins run behind the busy dialog.
+// Passwords are never shown: in modify mode an empty password keeps the stored one.  UI thread.
+#pragma once
+
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/Public/Handle.h"
+#include "ui/devices/logic/DeviceFormCheck.h"
+#include "ui/pdisc/QtPdisc/PdiscRecords.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <QList>
+
+namespace DizidUiForMac
+{
+class Ui_AddDVRWidgetClass;
+}
+
+class CAddDvrDialog : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidget* parent);
+    ~CAddDvrDialog() override;
+
+    void ShowIPAndPort(const QString& address, const QString& port);
+    void SetBatchMode();
+    void SetBatchDevData(const QList<UiPDISC_DEVICE_INFO>& list) { m_listBatch = list; }
+    bool IsBatchAddMode() const { return m_bBatch; }
+    bool IsImportToGroup() const;
+    unsigned int GetDeviceLsh() const { return m_uDeviceLsh; }
+    // The dynamic-DNS server's host name put into the address field (setting "DIZID_DDNS_HOST").
+    static QString DdnsServerHost();
+    DizidUiForMac::Ui_AddDVRWidgetClass& Form() { return *m_pForm; }
+
+protected slots:
+    void DomainStateChanged(int state);
+    void OnPrivateDomainChanged(bool bchecked);
+    void OnAddDVR();
+    void OnModifyDVR();
+    void OnPdiscSearch();
+    void OnBatchAddDVR();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    qDizid::tagDeviceForm ReadForm() const;
+    bool CheckForm(const qDizid::tagDeviceForm& form, bool modifying);
+    Dizid::CHandle<Dizid::CDevice> CreateDevice(const qDizid::tagDeviceForm& form) const;
+    bool ModifyDevice(const qDizid::tagDeviceForm& form, const std::string& password);
+    bool RefuseModifyInUse();
+    void FillFromDevice();
+    void ConnectConfirm(void (CAddDvrDialog::*slot)());
+
+    DizidUiForMac::Ui_AddDVRWidgetClass* m_pForm;
+    Dizid::CHandle<Dizid::CDevice> m_hDevice;
+    unsigned int m_uDeviceLsh = 0;
+    bool m_bBatch = false;
+    QList<UiPDISC_DEVICE_INFO> m_listBatch;
+};

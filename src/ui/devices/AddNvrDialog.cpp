@@ -1,0 +1,361 @@
+#include "ui/devices/AddNvrDialog.h"
+
+#include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/devices/AddDeviceThread.h"
+#include "ui/devices/BatchAddRun.h"
+#include "ui/devices/DeviceFormWidgets.h"
+#include "ui/devices/DeviceNotices.h"
+#include "ui/devices/logic/DeviceAddSteps.h"
+#include "ui/models/ModelManager.h"
+#include "ui/models/lists/NVRModel.h"
+#include "ui/pdisc/QtPdisc/QtPdisc.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
+#include "ui/widgets/views/input/AddressCheck.h"
+#include "ui_AddDVRWidget.h"
+
+#include <QKeyEvent>
+
+using qDizid::CDeviceNotices;
+using qDizid::EFormField;
+
+namespace
+{
+std::string Local(const QString& text)
+{
+    return qDizid::ConvertFromUnicodeQString(text, false);
+}
+
+QString FromLocal(const char* text)
+{
+    return qDizid::ConvertToUnicode(text, false);
+}
+
+Dizid::CNVRMgr& NVRs()
+{
+    return *Dizid::CSingleton<Dizid::CNVRMgr>::Instance();
+}
+
+NVRModel* SharedNVRModel()
+{
+    return Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<NVRModel>(CModelManager::NVRModelId);
+}
+
+void ReportLoginRefusal(const QString& name, uint64_t code, QWidget* parent)
+{
+    const unsigned number = static_cast<unsigned>(code & 0xFFFFFFFFu);
+    if (number == Dizid::CNVR::ErrNotNVR || number == Dizid::CNVR::ErrSerialExists)
+        CDeviceNotices::Error(static_cast<unsigned>(code >> 32), number, name, QString(), parent);
+}
+} // namespace
+
+CAddNvrDialog::CAddNvrDialog(const Dizid::CHandle<Dizid::CNVR>& nvr, QWidget* parent)
+    : CBaseDialog(parent, true, true, true, true, true), m_pForm(new DizidUiForMac::Ui_AddDVRWidgetClass),
+      m_hNVR(nvr)
+{
+    m_pForm->setupUi(GetSetUpUiWidget());
+    m_pForm->m_pImportCheck->hide();
+    SetShowCloseBtn(true);
+    SetOKBtnBehavior(false);
+    qDizid::SetFormLimits(*m_pForm, this);
+    m_pForm->m_pProTypeLabel->hide();
+    m_pForm->m_pRadioBtnIPServer->hide();
+    m_pForm->m_pRadioBtnQYDDNS->hide();
+    m_pForm->m_pUserNameLEdit->setText(
+        Dizid::CSingleton<CTemporaryMgr>::Instance()->GetValue(QStringLiteral("NVR/UserName")).toString());
+    if (m_hNVR.Empty())
+    {
+        m_pForm->m_pDevSerialLabel->hide();
+        m_pForm->m_pDevSerialLEdit->hide();
+        DomainStateChanged(0);
+        ConnectConfirm(&CAddNvrDialog::OnAddNVR);
+        m_pForm->m_pCheckDNS->setChecked(false);
+    }
+    else
+    {
+        FillFromNVR();
+        ConnectConfirm(&CAddNvrDialog::OnModifyNVR);
+    }
+    connect(m_pForm->m_pCheckDNS, &QCheckBox::stateChanged, this, &CAddNvrDialog::DomainStateChanged);
+    connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CAddNvrDialog::PdiscSearch);
+    m_pForm->m_pNickNameLEdit->setFocus();
+    setFixedSize(355, 355);
+}
+
+CAddNvrDialog::~CAddNvrDialog()
+{
+    delete m_pForm;
+}
+
+void CAddNvrDialog::ConnectConfirm(void (CAddNvrDialog::*slot)())
+{
+    disconnect(this, &CBaseDialog::ClickedOKBtnSig, nullptr, nullptr);
+    connect(this, &CBaseDialog::ClickedOKBtnSig, this, slot);
+}
+
+void CAddNvrDialog::FillFromNVR()
+{
+    try
+    {
+        const Dizid::tagNVRData data = m_hNVR->GetData();
+        const bool ipServer = static_cast<int>(data.LoginType) == 2;
+        DomainStateChanged(ipServer ? 2 : 0);
+        m_pForm->m_pCheckDNS->setChecked(ipServer);
+        m_pForm->m_pIpLEdit->setText(FromLocal(ipServer ? data.IPServerAddr : data.Address));
+        m_pForm->m_pDSLEdit->setText(FromLocal(data.IDForLoginIPServer));
+        m_pForm->m_pDSLEdit->setCursorPosition(0);
+        m_pForm->m_pNickNameLEdit->setText(FromLocal(data.Name));
+        m_pForm->m_pPortLEdit->setText(QString::number(data.Port));
+        m_pForm->m_pUserNameLEdit->setText(FromLocal(data.UserName));
+        m_pForm->m_pPasswordLEdit->setPlaceholderText(tr("Unchanged"));
+        m_pForm->m_pDevSerialLEdit->setText(FromLocal(data.Identifier));
+        m_pForm->m_pDevSerialLEdit->setCursorPosition(0);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+}
+
+void CAddNvrDialog::DomainStateChanged(int state)
+{
+    const bool ipServer = state == 2;
+    m_pForm->labelIP_DNS->setText(ipServer ? tr("DNS Address:") : tr("Address:"));
+    m_pForm->m_pLabelDevName->setVisible(ipServer);
+    m_pForm->m_pDSLEdit->setVisible(ipServer);
+    m_pForm->m_pIpLEdit->clear();
+    m_pForm->m_pPortLEdit->setText(QStringLiteral("8000"));
+}
+
+void CAddNvrDialog::ShowIPAndPort(const QString& address, const QString& port)
+{
+    m_pForm->m_pIpLEdit->setText(address);
+    m_pForm->m_pPortLEdit->setText(port);
+}
+
+bool CAddNvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
+{
+    uint32_t ownLSH = 0xFFFFFFFFu;
+    std::string ownName;
+    try
+    {
+        if (modifying)
+        {
+            ownLSH = m_hNVR->GetData().LSH;
+            ownName = m_hNVR->GetData().Name;
+        }
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+    qDizid::tagDeviceFormRules rules;
+    rules.kind = qDizid::EFormKind::NVR;
+    rules.nameTaken = [&](const QString& name)
+    { return Local(name) != ownName && !NVRs().FindNVR(Local(name)).Empty(); };
+    rules.addressTaken = [&](const QString& address, uint16_t port)
+    {
+        Dizid::CHandle<Dizid::CNVR> other = NVRs().FindNVR(Local(address), port);
+        try
+        {
+            return !other.Empty() && other->GetData().LSH != ownLSH;
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            return false;
+        }
+    };
+    const qDizid::tagFormRefusal refusal = qDizid::CheckDeviceForm(form, rules);
+    if (refusal.field == EFormField::None)
+        return true;
+    CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message,
+                             !(modifying && refusal.field == EFormField::Port));
+    return false;
+}
+
+// An IPv6 address is stored as a domain name.
+Dizid::CHandle<Dizid::CNVR> CAddNvrDialog::CreateNVR(const qDizid::tagDeviceForm& form) const
+{
+    const std::string password = form.password.toStdString();
+    if (form.privateDomain)
+        return NVRs().CreateNVRByPrivateDomain(Local(form.nickName), form.port, Local(form.userName),
+                                               password, Local(form.address), Local(form.deviceId));
+    if (qDizid::ParseIp4(form.address))
+        return NVRs().CreateNVRByIP(Local(form.nickName), Local(form.address), form.port,
+                                    Local(form.userName), password);
+    return NVRs().CreateNVRByCommonDomain(Local(form.nickName), Local(form.address), form.port,
+                                          Local(form.userName), password);
+}
+
+void CAddNvrDialog::OnAddNVR()
+{
+    const qDizid::tagDeviceForm form = qDizid::ReadDeviceForm(*m_pForm);
+    if (!CheckForm(form, false))
+        return;
+    Dizid::CHandle<Dizid::CNVR> nvr = CreateNVR(form);
+    if (nvr.Empty())
+    {
+        CDeviceNotices::WithEvent(form.nickName + QLatin1Char(' ') + tr("Add NVR failed!"), parentWidget());
+        return;
+    }
+    const auto login = CBusyCall::Call<qDizid::tagLoginResult>(
+        this, tr("Logging in..."), [nvr] { return qDizid::LoginNewNVR(nvr, std::string()); });
+    if (!login || login->outcome == qDizid::ELoginOutcome::Gone)
+        return;
+    if (login->outcome == qDizid::ELoginOutcome::Refused)
+    {
+        CDeviceNotices::WithEvent(form.nickName + QLatin1Char(' ') + login->refusal, parentWidget());
+        return;
+    }
+    // As the device dialog: an NVR typed in by hand is kept only once it answers.
+    if (login->outcome == qDizid::ELoginOutcome::NotConnected)
+    {
+        NVRs().Delete(nvr);
+        CDeviceNotices::Error(login->module, login->number, form.nickName, tr("Login failed!"),
+                              parentWidget());
+        return;
+    }
+    if (NVRModel* model = SharedNVRModel())
+        model->AddNVR(nvr);
+    qDizid::ArmNVR(nvr);
+    Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("NVR/UserName"), form.userName);
+    qDizid::WriteDeviceLog(qDizid::LogAddNVR, 0xFFFFFFFFu, tr("Add NVR"));
+    accept();
+}
+
+bool CAddNvrDialog::ModifyNVR(const qDizid::tagDeviceForm& form, const std::string& password)
+{
+    if (form.privateDomain)
+        return m_hNVR->ModifyInPrivateDomainMode(Local(form.nickName), form.port, Local(form.userName),
+                                                 password, Local(form.address), Local(form.deviceId));
+    if (qDizid::ParseIp4(form.address))
+        return m_hNVR->ModifyInIPMode(Local(form.nickName), Local(form.address), form.port,
+                                      Local(form.userName), password);
+    return m_hNVR->ModifyInCommonDomainMode(Local(form.nickName), Local(form.address), form.port,
+                                            Local(form.userName), password);
+}
+
+void CAddNvrDialog::OnModifyNVR()
+{
+    const qDizid::tagDeviceForm form = qDizid::ReadDeviceForm(*m_pForm);
+    if (!CheckForm(form, true))
+        return;
+    struct tagOutcome
+    {
+        bool changed = false;
+        uint64_t error = 0;
+        bool online = false;
+        uint64_t loginError = 0;
+    };
+    Dizid::CHandle<Dizid::CNVR> nvr = m_hNVR;
+    const auto outcome = CBusyCall::Call<tagOutcome>(this, tr("Modifying..."),
+                                                     [&, nvr]() mutable
+                                                     {
+                                                         tagOutcome result;
+                                                         try
+                                                         {
+                                                             const std::string password =
+                                                                 form.password.isEmpty()
+                                                                     ? std::string(nvr->GetData().UserPwd)
+                                                                     : form.password.toStdString();
+                                                             nvr->Logout();
+                                                             result.changed = ModifyNVR(form, password);
+                                                             if (!result.changed)
+                                                                 result.error = nvr->GetLastErrorCode();
+                                                             result.online = nvr->Login();
+                                                             result.loginError = nvr->GetLastErrorCode();
+                                                         }
+                                                         catch (const Dizid::CHandleException&)
+                                                         {
+                                                         }
+                                                         return result;
+                                                     });
+    if (!outcome || m_hNVR.Empty())
+        return;
+    if (!outcome->changed)
+    {
+        CDeviceNotices::Error(static_cast<unsigned>(outcome->error >> 32),
+                              static_cast<unsigned>(outcome->error & 0xFFFFFFFFu), form.nickName,
+                              tr("Modify NVR failed!"), parentWidget());
+        return;
+    }
+    if (!outcome->online)
+        ReportLoginRefusal(form.nickName, outcome->loginError, parentWidget());
+    NVRModel* model = SharedNVRModel();
+    if (model == nullptr || !model->ModifyNVR(m_hNVR))
+    {
+        reject();
+        return;
+    }
+    Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("NVR/UserName"), form.userName);
+    accept();
+}
+
+void CAddNvrDialog::PdiscSearch()
+{
+    QtPdisc discovery(QtPdisc::FilterNvr, this);
+    discovery.SetTitle(tr("Online Device"));
+    if (discovery.exec() != QDialog::Accepted)
+        return;
+    const QList<UiPDISC_DEVICE_INFO>& picked = discovery.m_selectedDevList;
+    if (picked.size() == 1)
+    {
+        if (m_pForm->m_pCheckDNS->isChecked())
+        {
+            m_pForm->m_pIpLEdit->clear();
+            m_pForm->m_pPortLEdit->setText(QStringLiteral("8000"));
+            m_pForm->m_pDSLEdit->setText(PDISC_TEXT(picked.first(), szSerialNo));
+            m_pForm->m_pDSLEdit->setCursorPosition(0);
+        }
+        else
+            ShowIPAndPort(PDISC_TEXT(picked.first(), szIpv4Addr), QString::number(picked.first().iPort));
+        m_pForm->m_pNickNameLEdit->setFocus();
+    }
+    else if (picked.size() > 1 && m_hNVR.Empty())
+    {
+        SetBatchMode();
+        m_listBatch = picked;
+    }
+}
+
+void CAddNvrDialog::SetBatchMode()
+{
+    qDizid::HideForBatch(*m_pForm);
+    SetShowLeftBtn(false);
+    setFixedSize(320, 200);
+    m_bBatch = true;
+    ConnectConfirm(&CAddNvrDialog::OnBatchAddNVR);
+}
+
+void CAddNvrDialog::OnBatchAddNVR()
+{
+    const QString userName = m_pForm->m_pUserNameLEdit->text().trimmed();
+    const QString password = m_pForm->m_pPasswordLEdit->text();
+    const qDizid::tagFormRefusal refusal =
+        qDizid::CheckBatchCredentials(userName, password, qDizid::EFormKind::NVR);
+    if (refusal.field != EFormField::None)
+    {
+        CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message);
+        return;
+    }
+    accept();
+    qDizid::RunBatchAdd(this, parentWidget(), m_listBatch, userName, password, CAddDeviceThread::KindNVR,
+                        false);
+}
+
+void CAddNvrDialog::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
+    {
+        if (!m_hNVR.Empty())
+            OnModifyNVR();
+        else if (m_bBatch)
+            OnBatchAddNVR();
+        else
+            OnAddNVR();
+        return;
+    }
+    CBaseDialog::keyPressEvent(event);
+}

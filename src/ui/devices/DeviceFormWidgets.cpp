@@ -1,0 +1,67 @@
+#include "ui/devices/DeviceFormWidgets.h"
+
+#include "ui/widgets/views/input/IntValidator.h"
+#include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui_AddDVRWidget.h"
+
+#include <QCoreApplication>
+
+namespace qDizid
+{
+QWidget* FormFieldWidget(DizidUiForMac::Ui_AddDVRWidgetClass& form, EFormField field)
+{
+    switch (field)
+    {
+    case EFormField::NickName:
+        return form.m_pNickNameLEdit;
+    case EFormField::Address:
+        return form.m_pIpLEdit;
+    case EFormField::DeviceId:
+        return form.m_pDSLEdit;
+    case EFormField::UserName:
+        return form.m_pUserNameLEdit;
+    case EFormField::Password:
+        return form.m_pPasswordLEdit;
+    default:
+        return form.m_pPortLEdit;
+    }
+}
+
+void HideForBatch(DizidUiForMac::Ui_AddDVRWidgetClass& form)
+{
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             form.label_2, form.labelIP_DNS, form.labelPort, form.m_pLabelDevName, form.m_pCheckDNS,
+             form.m_pNickNameLEdit, form.m_pIpLEdit, form.m_pPortLEdit, form.m_pDSLEdit, form.m_pProTypeLabel,
+             form.m_pRadioBtnIPServer, form.m_pRadioBtnQYDDNS, form.m_pDevSerialLabel,
+             form.m_pDevSerialLEdit})
+        widget->hide();
+    form.m_pUserNameLEdit->setFocus();
+}
+
+void SetFormLimits(DizidUiForMac::Ui_AddDVRWidgetClass& form, QObject* owner)
+{
+    form.m_pPortLEdit->setMaxLength(5);
+    form.m_pPortLEdit->setValidator(new CIntValidator(1, 65535, owner));
+    form.m_pPortLEdit->setToolTip(
+        QCoreApplication::translate("CAddDvrDialog", "Port No. ranges from 2000 to 65535."));
+    form.m_pNickNameLEdit->setValidator(new CRegExpValidator(32, owner));
+    form.m_pIpLEdit->setValidator(new CRegExpValidator(64, owner));
+    form.m_pDSLEdit->setValidator(new CRegExpValidator(255, owner));
+    form.m_pUserNameLEdit->setValidator(new CRegExpValidator(32, owner));
+    form.m_pPasswordLEdit->setMaxLength(16);
+}
+
+tagDeviceForm ReadDeviceForm(DizidUiForMac::Ui_AddDVRWidgetClass& form)
+{
+    tagDeviceForm typed;
+    typed.privateDomain = form.m_pCheckDNS->isChecked();
+    typed.ipServer = form.m_pRadioBtnIPServer->isChecked();
+    typed.nickName = form.m_pNickNameLEdit->text().trimmed();
+    typed.address = form.m_pIpLEdit->text().trimmed();
+    typed.deviceId = form.m_pDSLEdit->text().trimmed();
+    typed.userName = form.m_pUserNameLEdit->text().trimmed();
+    typed.password = form.m_pPasswordLEdit->text();
+    typed.port = FormPort(form.m_pPortLEdit->text());
+    return typed;
+}
+} // namespace qDizid

@@ -1,0 +1,62 @@
+#include "ui/devices/DeviceNotices.h"
+
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include <QWidget>
+
+namespace qDizid
+{
+std::function<void(const QString&, bool)> CDeviceNotices::Observer;
+std::function<void(QWidget*, const QString&)> CDeviceNotices::TipObserver;
+std::function<int(const QString&, const QString&)> CDeviceNotices::AskHook;
+
+int CDeviceNotices::Ask(const QString& title, const QString& text, QWidget* parent)
+{
+    if (AskHook)
+        return AskHook(title, text);
+    return CWarningDlg::CheckMessageInfo(title, text, parent);
+}
+
+void CDeviceNotices::Toast(const QString& text, QWidget* parent)
+{
+    if (Observer)
+        Observer(text, false);
+    NoticeToast(text, parent);
+}
+
+void CDeviceNotices::WithEvent(const QString& text, QWidget* parent)
+{
+    if (Observer)
+        Observer(text, true);
+    NoticeWithEvent(text, parent);
+}
+
+void CDeviceNotices::Error(unsigned int module, unsigned int number, const QString& text1,
+                           const QString& text2, QWidget* parent)
+{
+    if (Observer)
+        Observer(CBusinessInterfaceMgr::GetLastErrorInfo(module, number, text1, text2), true);
+    NoticeError(module, number, text1, text2, parent);
+}
+
+void CDeviceNotices::FieldTip(QWidget* field, const QString& text, bool focus)
+{
+    if (TipObserver)
+        TipObserver(field, text);
+    if (focus)
+        field->setFocus();
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+}
+} // namespace qDizid
+
+#include "ui/devices/DeviceHooks.h"
+
+namespace qDizid
+{
+std::function<bool(const Dizid::CHandle<Dizid::CDevice>&, QStringList*, QWidget*)> CDeviceHooks::Import;
+std::function<void(uint32_t)> CDeviceHooks::StopDeviceWork;
+std::function<void(uint32_t)> CDeviceHooks::StopSMSWork;
+} // namespace qDizid

@@ -1,0 +1,248 @@
+#include "ui/devices/SMSManage.h"
+
+#include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/PreviewEx/WorkStateMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/devices/AddSMSDlg.h"
+#include "ui/devices/DeviceHooks.h"
+#include "ui/devices/DeviceNotices.h"
+#include "ui/devices/SMSConfigDlg.h"
+#include "ui/devices/SMSModel.h"
+#include "ui/devices/logic/DeviceAddSteps.h"
+#include "ui/models/ModelManager.h"
+#include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui_CSMSManage.h"
+
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+
+#include <algorithm>
+
+using qDizid::CDeviceNotices;
+
+namespace
+{
+constexpr int kRightSMS = 302;
+constexpr int kMaxServers = 16;
+
+bool MayManage()
+{
+    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(kRightSMS, 0xFFFFFFFFu);
+}
+
+uint32_t KeyOf(const Dizid::CHandle<Dizid::CSMS>& server)
+{
+    try
+    {
+        return server.Empty() ? 0xFFFFFFFFu : server->GetLSH();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return 0xFFFFFFFFu;
+    }
+}
+} // namespace
+
+SMSModel* CSMSManage::SharedModel()
+{
+    auto* registry = Dizid::CSingleton<CModelManager>::Instance();
+    if (auto* model = registry->GetModelAs<SMSModel>(CModelManager::SMSModelId))
+        return model;
+    auto* model = new SMSModel(nullptr);
+    if (!registry->AddModel(CModelManager::SMSModelId, model))
+    {
+        delete model;
+        return registry->GetModelAs<SMSModel>(CModelManager::SMSModelId);
+    }
+    return model;
+}
+
+CSMSManage::CSMSManage(QWidget* parent)
+    : CBaseFrame(parent), m_pForm(new DizidUiForMac::Ui_CSMSManageClass),
+      m_pProxy(new QSortFilterProxyModel(this))
+{
+    m_pForm->setupUi(this); // the buttons reach their on_<name>_clicked slots by name
+    CTableView* table = m_pForm->m_pTreeView;
+    table->setSortingEnabled(true);
+    m_pProxy->setSourceModel(SharedModel());
+    m_pProxy->setFilterKeyColumn(0);
+    m_pProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    table->setModel(m_pProxy);
+    table->setColumnWidth(0, 120);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pForm->m_pSearchEdit->setPlaceholderText(tr("Search..."));
+    m_pForm->m_pSearchEdit->setValidator(new CRegExpValidator(32, this));
+    connect(m_pForm->m_pSearchEdit, &CFilterLineEdit::SignalFilterChanged, this, &CSMSManage::OnSearchDev);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CSMSManage::OnSelectionChanged);
+    connect(table, &QAbstractItemView::doubleClicked, this, &CSMSManage::OnDoubleClicked);
+    connect(table->header(), &QHeaderView::sectionClicked, this, &CSMSManage::OnSortTable);
+    m_pForm->m_pModifyBtn->setEnabled(false);
+    m_pForm->m_pRemoveBtn->setEnabled(false);
+    m_pForm->m_pConfigBtn->setEnabled(false);
+    SetCurrentProxyRow(0);
+    OnUpdate();
+}
+
+CSMSManage::~CSMSManage()
+{
+    delete m_pForm;
+}
+
+void CSMSManage::OnUpdate()
+{
+    const int selected = SelectedProxyRows().size();
+    const bool manage = MayManage();
+    m_pForm->m_pAddBtn->setEnabled(manage);
+    m_pForm->m_pRemoveBtn->setEnabled(manage && selected >= 1);
+    m_pForm->m_pModifyBtn->setEnabled(manage && selected == 1);
+    m_pForm->m_pConfigBtn->setEnabled(manage && selected == 1);
+}
+
+void CSMSManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    OnUpdate();
+}
+
+void CSMSManage::OnSearchDev(const QString& text)
+{
+    m_pProxy->setFilterFixedString(text.trimmed());
+    SetCurrentProxyRow(0);
+}
+
+void CSMSManage::OnSortTable(int iColumn)
+{
+    m_pProxy->setSortRole(iColumn == 1 ? SMSModel::kSortRole : Qt::DisplayRole);
+}
+
+QList<int> CSMSManage::SelectedProxyRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_pForm->m_pTreeView->selectionModel()->selectedRows(0))
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int CSMSManage::CurrentSourceRow() const
+{
+    const QModelIndex current = m_pForm->m_pTreeView->currentIndex();
+    return current.isValid() ? m_pProxy->mapToSource(current).row() : -1;
+}
+
+void CSMSManage::SetCurrentProxyRow(int row)
+{
+    const QModelIndex index = m_pProxy->index(row, 0);
+    if (index.isValid())
+        m_pForm->m_pTreeView->setCurrentIndex(index);
+}
+
+void CSMSManage::on_m_pAddBtn_clicked()
+{
+    if (!MayManage())
+        return;
+    if (SharedModel()->rowCount() >= kMaxServers)
+    {
+        CDeviceNotices::Toast(tr("Stream Media Servers number already achieved maximum."), this);
+        return;
+    }
+    CAddSMSDlg dialog(Dizid::CHandle<Dizid::CSMS>(), this);
+    dialog.SetTitle(tr("Add Stream Media Server"));
+    dialog.SetConfirmBtnText(tr("Add"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetCurrentProxyRow(m_pProxy->rowCount() - 1);
+    qDizid::WriteDeviceLog(qDizid::LogAddSMS, 0xFFFFFFFFu, tr("Add Stream Media Server"));
+}
+
+void CSMSManage::on_m_pModifyBtn_clicked()
+{
+    if (!MayManage())
+        return;
+    const Dizid::CHandle<Dizid::CSMS> server = SharedModel()->GetSMS(CurrentSourceRow());
+    if (server.Empty())
+        return;
+    if (Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsSMSWork(KeyOf(server)))
+    {
+        CDeviceNotices::Toast(tr("There is some camera at preview by this stream media server."), this);
+        return;
+    }
+    CAddSMSDlg dialog(server, this);
+    dialog.SetTitle(tr("Connection Settings"));
+    dialog.SetConfirmBtnText(tr("Modify"));
+    if (dialog.exec() == QDialog::Accepted)
+        qDizid::WriteDeviceLog(qDizid::LogModifySMS, 0xFFFFFFFFu, tr("Modify Stream Media Server"));
+}
+
+void CSMSManage::OnDoubleClicked(const QModelIndex&)
+{
+    on_m_pModifyBtn_clicked();
+}
+
+// Live views through a server in use are stopped before the server is deleted.
+void CSMSManage::on_m_pRemoveBtn_clicked()
+{
+    if (!MayManage())
+        return;
+    SMSModel* model = SharedModel();
+    const QList<int> proxyRows = SelectedProxyRows();
+    if (proxyRows.isEmpty())
+        return;
+    QList<int> rows;
+    for (int row : proxyRows)
+        rows.append(m_pProxy->mapToSource(m_pProxy->index(row, 0)).row());
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    auto& work = *Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance();
+    bool inUseConfirmed = false;
+    for (int row : rows)
+    {
+        if (!work.IsSMSWork(KeyOf(model->GetSMS(row))))
+            continue;
+        if (CDeviceNotices::Ask(
+                tr("Information"),
+                tr("There are some cameras at preview by Stream Media Server. Are you sure to delete?"),
+                this) != 1)
+            return;
+        inUseConfirmed = true;
+        break;
+    }
+    if (!inUseConfirmed &&
+        CDeviceNotices::Ask(tr("Information"),
+                            tr("Are you sure you want to delete selected Stream Media Server?"), this) != 1)
+        return;
+    bool removed = false;
+    for (int row : rows)
+    {
+        const uint32_t lsh = KeyOf(model->GetSMS(row));
+        if (work.IsSMSWork(lsh) && qDizid::CDeviceHooks::StopSMSWork)
+            qDizid::CDeviceHooks::StopSMSWork(lsh);
+        if (model->RemoveSMS(row))
+        {
+            removed = true;
+            qDizid::WriteDeviceLog(qDizid::LogRemoveSMS, 0xFFFFFFFFu, tr("Remove Stream Media Server"));
+        }
+        else
+        {
+            const uint64_t code = Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->GetLastErrorCode();
+            CDeviceNotices::Error(static_cast<unsigned>(code >> 32),
+                                  static_cast<unsigned>(code & 0xFFFFFFFFu), QString(), QString(), this);
+        }
+    }
+    SetCurrentProxyRow(proxyRows.size() == 1 && proxyRows.first() > 0 ? proxyRows.first() - 1 : 0);
+    if (removed && inUseConfirmed)
+        CDeviceNotices::Toast(tr("Delete successful. It will take effect after reconnecting."), this);
+}
+
+void CSMSManage::on_m_pConfigBtn_clicked()
+{
+    if (!MayManage())
+        return;
+    const Dizid::CHandle<Dizid::CSMS> server = SharedModel()->GetSMS(CurrentSourceRow());
+    if (server.Empty())
+        return;
+    CSMSConfigDlg dialog(server, this);
+    if (dialog.exec() == QDialog::Accepted)
+        emit ConfigFinished();
+}

@@ -1,0 +1,90 @@
+#include "ui/devices/SMSModel.h"
+
+#include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/input/AddressCheck.h"
+
+#include <QTreeView>
+
+#include <algorithm>
+
+SMSModel::SMSModel(QTreeView* parent) : QStandardItemModel(0, 2, parent)
+{
+    setHeaderData(0, Qt::Horizontal, tr("Nick Name"));
+    setHeaderData(1, Qt::Horizontal, tr("IP"));
+    for (int column = 0; column < 2; ++column)
+        setHeaderData(column, Qt::Horizontal, 0x81, Qt::TextAlignmentRole);
+    std::vector<SMSHandle> servers;
+    Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->GetAllSMSs(servers);
+    for (const SMSHandle& server : servers)
+        AddSMS(server);
+}
+
+SMSModel::~SMSModel()
+{
+    UnregisterWithAll();
+}
+
+void SMSModel::FillRow(int row, const SMSHandle& server)
+{
+    try
+    {
+        const Dizid::tagSMSData data = server->GetData();
+        const QString address = qDizid::ConvertToUnicode(data.Address, false);
+        auto* name = new QStandardItem(qDizid::ConvertToUnicode(data.Name, false));
+        name->setData(data.LSH, kLSHRole);
+        name->setEditable(false);
+        auto* ip = new QStandardItem(address);
+        ip->setData(qDizid::ParseIp4(address) ? qDizid::IPToFullString(address) : address, kSortRole);
+        ip->setEditable(false);
+        setItem(row, 0, name);
+        setItem(row, 1, ip);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+}
+
+void SMSModel::AddSMS(const SMSHandle& server)
+{
+    if (server.Empty() || std::find(m_servers.begin(), m_servers.end(), server) != m_servers.end())
+        return;
+    RegisterWith(server.GetLink());
+    m_servers.push_back(server);
+    const int row = rowCount();
+    insertRow(row);
+    FillRow(row, server);
+}
+
+bool SMSModel::ModifySMS(const SMSHandle& server)
+{
+    for (size_t row = 0; row < m_servers.size(); ++row)
+    {
+        if (m_servers[row] == server)
+        {
+            FillRow(static_cast<int>(row), server);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SMSModel::RemoveSMS(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_servers.size()))
+        return false;
+    SMSHandle server = m_servers[static_cast<size_t>(row)];
+    if (!server.Empty())
+        UnregisterWith(server.GetLink());
+    Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->Delete(server);
+    m_servers.erase(m_servers.begin() + row);
+    return removeRows(row, 1);
+}
+
+SMSModel::SMSHandle SMSModel::GetSMS(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_servers.size()))
+        return SMSHandle();
+    return m_servers[static_cast<size_t>(row)];
+}

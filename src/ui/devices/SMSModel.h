@@ -1,0 +1,39 @@
+// The shared list of stream media servers (registry model 8): one row per server, "Nick Name"
+// (with the server's LSH under role 33) and "IP" (with the address sort key under role 234).
+// Rows change only through AddSMS, ModifySMS and RemoveSMS, which the server page and its dialogs
+// call after each change in the core; the observer operation does nothing.  UI thread.
+#pragma once
+
+#include "module/InfoMgr/SMSMgr/SMS/SMS.h"
+#include "module/Public/Handle.h"
+#include "module/Public/Observer.h"
+
+#include <QStandardItemModel>
+
+#include <vector>
+
+class QTreeView;
+
+class SMSModel : public QStandardItemModel, public Dizid::CObserver
+{
+    Q_OBJECT
+public:
+    using SMSHandle = Dizid::CHandle<Dizid::CSMS>;
+    static constexpr int kLSHRole = Qt::UserRole + 1;
+    static constexpr int kSortRole = Qt::UserRole + 202;
+
+    // Lists every server of the server manager, in its order.
+    explicit SMSModel(QTreeView* parent = nullptr);
+    ~SMSModel() override;
+    void Update() override {}
+    // A server listed already is not listed twice.
+    void AddSMS(const SMSHandle& server);
+    bool ModifySMS(const SMSHandle& server);
+    // Stops observing the server, deletes it in the core and removes its row.
+    bool RemoveSMS(int row);
+    SMSHandle GetSMS(int row) const;
+
+private:
+    void FillRow(int row, const SMSHandle& server);
+    std::vector<SMSHandle> m_servers;
+};

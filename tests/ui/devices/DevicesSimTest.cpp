@@ -1,0 +1,476 @@
+// The device, NVR and discovery dialogs, the batch add and the device page against the simulator:
+// what is stored, listed and told for each outcome of a log-in.
+#include "DevicesFixture.h"
+
+#include "platform/Pdisc/Pdisc.h"
+#include "platform/Pdisc/PdiscWire.h"
+#include "ui/devices/AddDeviceThread.h"
+#include "ui/devices/AddDvrDialog.h"
+#include "ui/devices/AddNvrDialog.h"
+#include "ui/devices/DeviceManage.h"
+#include "ui/devices/GuideDialog.h"
+#include "ui/devices/NVRManage.h"
+#include "ui/pdisc/QtPdisc/QtPdisc.h"
+#include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
+#include "ui_AddDVRWidget.h"
+#include "ui_CDeviceManage.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <cstring>
+
+using namespace DevicesTest;
+using Dizid::CHandle;
+
+namespace
+{
+class DevicesSimTest : public CDevicesSimTest
+{
+protected:
+    template <typename Dialog>
+    static void Fill(Dialog& dialog, const QString& name, const QString& address, const QString& port,
+                     const QString& password)
+    {
+        auto& form = dialog.Form();
+        form.m_pNickNameLEdit->setText(name);
+        form.m_pIpLEdit->setText(address);
+        form.m_pPortLEdit->setText(port);
+        form.m_pUserNameLEdit->setText("admin");
+        form.m_pPasswordLEdit->setText(password);
+    }
+    template <typename Dialog>
+    static void Confirm(Dialog& dialog)
+    {
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    }
+    void FillDevice(CAddDvrDialog& dialog, const std::string& name, const QString& nick)
+    {
+        Fill(dialog, nick, QString::fromStdString(Endpoint(name).address),
+             QString::number(Endpoint(name).port), QString::fromStdString(Password(name)));
+    }
+    static UiPDISC_DEVICE_INFO Record(const Dizid::Test::tagSimEndpoint& endpoint, const std::string& serial)
+    {
+        UiPDISC_DEVICE_INFO record;
+        std::memset(&record, 0, sizeof record);
+        std::strncpy(record.szIpv4Addr, endpoint.address.c_str(), sizeof record.szIpv4Addr - 1);
+        std::strncpy(record.szSerialNo, serial.c_str(), sizeof record.szSerialNo - 1);
+        record.iPort = endpoint.port;
+        return record;
+    }
+};
+} // namespace
+
+// An address and port of a device: stored, logged in, armed and listed; only the user name is
+// remembered for the next dialog.
+TEST_F(DevicesSimTest, DeviceDialogAddsAndLogsInADevice)
+{
+    CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(dialog, "dvrA", "front");
+    Confirm(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << m_tips.join("|") << m_notices.join("|");
+    ASSERT_EQ(StoredDevices(), 1u);
+    ASSERT_EQ(DeviceList().rowCount(), 1);
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+    EXPECT_TRUE(device->IsOnline());
+    EXPECT_EQ(dialog.GetDeviceLsh(), device->GetLSH());
+    auto& remembered = *Dizid::CSingleton<CTemporaryMgr>::Instance();
+    EXPECT_EQ(remembered.GetValue("Device/UserName").toString(), "admin");
+    EXPECT_FALSE(remembered.GetValue("Device/Password").isValid());
+    CAddDvrDialog next(CHandle<Dizid::CDevice>(), nullptr);
+    EXPECT_EQ(next.Form().m_pUserNameLEdit->text(), "admin");
+    EXPECT_TRUE(next.Form().m_pPasswordLEdit->text().isEmpty());
+}
+
+// A device that is not an encoder, whose serial another device has, that refuses the password or
+// does not answer leaves nothing stored and the dialog open with the reason.
+TEST_F(DevicesSimTest, DeviceDialogStoresNothingForWrongKindOrDuplicate)
+{
+    CAddDvrDialog notEncoder(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(notEncoder, "nvr1", "recorder");
+    Confirm(notEncoder);
+    EXPECT_NE(notEncoder.result(), QDialog::Accepted);
+    EXPECT_TRUE(Noticed("The device is not encoding equipment.")) << m_notices.join("|");
+    EXPECT_EQ(StoredDevices(), 0u);
+    EXPECT_EQ(DeviceList().rowCount(), 0);
+
+    CAddDvrDialog wrongPassword(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(wrongPassword, "dvrA", "front");
+    wrongPassword.Form().m_pPasswordLEdit->setText("not-the-password");
+    Confirm(wrongPassword);
+    EXPECT_NE(wrongPassword.result(), QDialog::Accepted);
+    EXPECT_TRUE(Noticed("front Login failed!")) << m_notices.join("|");
+    CAddDvrDialog unreachable(CHandle<Dizid::CDevice>(), nullptr);
+    Fill(unreachable, "nowhere", "127.0.0.250", "8000", "pw");
+    Confirm(unreachable);
+    EXPECT_NE(unreachable.result(), QDialog::Accepted);
+    EXPECT_EQ(StoredDevices(), 0u);
+
+    CAddDvrDialog first(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(first, "dvrA", "front");
+    Confirm(first);
+    ASSERT_EQ(first.result(), QDialog::Accepted);
+    m_names.Add("dvra.test", Endpoint("dvrA").address);
+    CAddDvrDialog again(CHandle<Dizid::CDevice>(), nullptr);
+    Fill(again, "front again", "dvra.test", QString::number(Endpoint("dvrA").port), "dvrA-admin");
+    Confirm(again);
+    EXPECT_NE(again.result(), QDialog::Accepted);
+    EXPECT_TRUE(Noticed("The device already exists.")) << m_notices.join("|");
+    EXPECT_EQ(StoredDevices(), 1u);
+    EXPECT_EQ(DeviceList().rowCount(), 1);
+}
+
+// Through the IP server (by serial number) and through dynamic DNS (by the name registered there,
+// the server's host name pre-filled): stored with their ways and logged in.
+TEST_F(DevicesSimTest, DeviceDialogAddsThroughIPServerAndDynamicDNS)
+{
+    const QString server = QString::fromStdString(Sim().IpServer().address);
+    qputenv("DIZID_DDNS_HOST", server.toLatin1());
+    struct Way
+    {
+        bool ipServer;
+        const char* device;
+        QString id;
+        int loginType;
+    };
+    for (const Way& way : {Way{true, "dvrA", QString::fromStdString(Endpoint("dvrA").serial), 2},
+                           Way{false, "dvrB", "dvr-b", 3}})
+    {
+        CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
+        auto& form = dialog.Form();
+        form.m_pCheckDNS->click();
+        (way.ipServer ? form.m_pRadioBtnIPServer : form.m_pRadioBtnQYDDNS)->click();
+        if (way.ipServer)
+            form.m_pIpLEdit->setText(server);
+        EXPECT_EQ(form.m_pIpLEdit->text(), server);
+        EXPECT_TRUE(form.m_pPortLEdit->isHidden());
+        form.m_pNickNameLEdit->setText(way.device);
+        form.m_pDSLEdit->setText(way.id);
+        form.m_pUserNameLEdit->setText("admin");
+        form.m_pPasswordLEdit->setText(QString::fromStdString(Password(way.device)));
+        Confirm(dialog);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted)
+            << way.device << m_tips.join("|") << m_notices.join("|");
+        const CHandle<Dizid::CDevice> device = DizidTest::Devices().FindDevice(way.device);
+        ASSERT_FALSE(device.Empty());
+        EXPECT_EQ(static_cast<int>(device->GetData().LoginType), way.loginType);
+        EXPECT_TRUE(device->IsOnline()) << way.device;
+    }
+    qunsetenv("DIZID_DDNS_HOST");
+}
+
+// Field checks stop before anything is stored.
+TEST_F(DevicesSimTest, DeviceDialogChecksFieldsFirst)
+{
+    CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(dialog, "dvrA", "");
+    Confirm(dialog);
+    FillDevice(dialog, "dvrA", "front");
+    dialog.Form().m_pPortLEdit->setText("1999");
+    Confirm(dialog);
+    EXPECT_EQ(m_tips, (QStringList{"Nick name cannot be empty.", "Port No. ranges from 2000 to 65535."}));
+    EXPECT_EQ(StoredDevices(), 0u);
+}
+
+// A modify checks first, changes, and leaves the device logged in; a refused name changes nothing.
+TEST_F(DevicesSimTest, ModifyKeepsTheDeviceLoggedIn)
+{
+    CAddDvrDialog add(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(add, "dvrA", "front");
+    Confirm(add);
+    ASSERT_EQ(add.result(), QDialog::Accepted);
+    ASSERT_FALSE(AddDevice("dvrB").Empty());
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+
+    CAddDvrDialog taken(device, nullptr);
+    EXPECT_TRUE(taken.Form().m_pPasswordLEdit->text().isEmpty()) << "a stored password is never shown";
+    taken.Form().m_pNickNameLEdit->setText("dvrB");
+    Confirm(taken);
+    EXPECT_EQ(m_tips, QStringList{"This nick name already exist."});
+    EXPECT_EQ(device->GetName(), "front");
+    EXPECT_TRUE(device->IsOnline());
+
+    CAddDvrDialog rename(device, nullptr);
+    rename.Form().m_pNickNameLEdit->setText("front door");
+    Confirm(rename);
+    ASSERT_EQ(rename.result(), QDialog::Accepted) << m_notices.join("|");
+    EXPECT_EQ(device->GetName(), "front door");
+    EXPECT_TRUE(device->IsOnline()) << "the empty password kept the stored one";
+    EXPECT_EQ(DeviceList().index(0, 0).data().toString(), "front door");
+}
+
+// The batch adds what answers with the announced serial; a device that reports another serial
+// or is of the wrong kind is not stored; one that cannot log in is added and named apart.
+TEST_F(DevicesSimTest, BatchAddsDiscoveredDevicesAndReportsEachOutcome)
+{
+    struct tagRun
+    {
+        int added = 0;
+        QStringList failed;
+        QStringList notConnected;
+    };
+    auto run = [](const QList<UiPDISC_DEVICE_INFO>& records, const QString& password)
+    {
+        CAddDeviceThread worker(records, "admin", password, CAddDeviceThread::KindDevice, false);
+        QSignalSpy ends(&worker, &CAddDeviceThread::SignalAddEnd);
+        QSignalSpy notConnected(&worker, &CAddDeviceThread::SignalAddNotConnected);
+        QSignalSpy over(&worker, &CAddDeviceThread::SignalOver);
+        worker.start();
+        EXPECT_TRUE(over.wait(30000));
+        tagRun result;
+        if (ends.count() == 1 && notConnected.count() == 1)
+        {
+            result.added = ends.first().at(0).value<QList<uint>>().size();
+            result.failed = ends.first().at(1).toStringList();
+            result.notConnected = notConnected.first().at(0).toStringList();
+        }
+        return result;
+    };
+    auto address = [](const char* name) { return QString::fromStdString(Endpoint(name).address); };
+    const tagRun first = run({Record(Endpoint("dvrA"), Endpoint("dvrA").serial),
+                              Record(Endpoint("dvrB"), Endpoint("dvrB").serial),
+                              Record({"gone", "127.0.0.250", 8000, "", 0, 0}, "GONE")},
+                             "dvrA-admin");
+    EXPECT_EQ(first.added, 3);
+    EXPECT_TRUE(first.failed.isEmpty());
+    EXPECT_EQ(first.notConnected, (QStringList{address("dvrB"), "127.0.0.250"}));
+
+    const tagRun mismatch = run({Record(Endpoint("dvrC"), "ANNOUNCED-BY-SOMEONE-ELSE")}, "dvrC-admin");
+    EXPECT_EQ(mismatch.failed, QStringList{address("dvrC")});
+    const tagRun wrongKind = run({Record(Endpoint("nvr1"), Endpoint("nvr1").serial)}, "nvr1-admin");
+    EXPECT_EQ(wrongKind.failed, QStringList{address("nvr1")});
+    EXPECT_EQ(StoredDevices(), 3u);
+    ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 3; }));
+    EXPECT_TRUE(DeviceList().GetDevice(0)->IsOnline());
+}
+
+// Stopping at once and destroying the worker returns; nothing waits for the UI thread.
+TEST_F(DevicesSimTest, CancelledBatchNeverDeadlocks)
+{
+    QList<UiPDISC_DEVICE_INFO> records;
+    for (const char* name : {"dvrA", "dvrB", "dvrC", "ipc1"})
+        records.append(Record(Endpoint(name), Endpoint(name).serial));
+    QStringList failed;
+    {
+        CAddDeviceThread worker(records, "admin", "x", CAddDeviceThread::KindDevice, true);
+        QObject::connect(
+            &worker, &CAddDeviceThread::SignalAddEnd, &worker,
+            [&](const QList<uint>&, const QStringList& list, bool) { failed = list; }, Qt::DirectConnection);
+        worker.start();
+        worker.OnStopThread();
+    }
+    EXPECT_EQ(static_cast<size_t>(failed.size()) + StoredDevices(), 4u);
+}
+
+// An NVR is added and listed; a device of another kind is refused and not stored.
+TEST_F(DevicesSimTest, NVRDialogAddsOnlyNVRs)
+{
+    CAddNvrDialog dialog(CHandle<Dizid::CNVR>(), nullptr);
+    Fill(dialog, "recorder", QString::fromStdString(Endpoint("nvr1").address), "8000", "nvr1-admin");
+    Confirm(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << m_tips.join("|") << m_notices.join("|");
+    EXPECT_EQ(StoredNVRs(), 1u);
+    ASSERT_TRUE(PumpUntil([] { return NVRList().rowCount() == 1; }));
+
+    CAddNvrDialog wrong(CHandle<Dizid::CNVR>(), nullptr);
+    Fill(wrong, "not a recorder", QString::fromStdString(Endpoint("dvrB").address), "8000", "dvrB-admin");
+    Confirm(wrong);
+    EXPECT_NE(wrong.result(), QDialog::Accepted);
+    EXPECT_TRUE(Noticed("The device is not NVR.")) << m_notices.join("|");
+    EXPECT_EQ(StoredNVRs(), 1u);
+}
+
+// Through the IP server by serial number, then renamed: the NVR stays logged in.
+TEST_F(DevicesSimTest, NVRDialogAddsThroughIPServerAndModifies)
+{
+    CAddNvrDialog dialog(CHandle<Dizid::CNVR>(), nullptr);
+    auto& form = dialog.Form();
+    form.m_pCheckDNS->click();
+    EXPECT_EQ(form.labelIP_DNS->text(), "DNS Address:");
+    Fill(dialog, "recorder", QString::fromStdString(Sim().IpServer().address), "8000", "nvr1-admin");
+    form.m_pDSLEdit->setText(QString::fromStdString(Endpoint("nvr1").serial));
+    Confirm(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << m_tips.join("|") << m_notices.join("|");
+    const CHandle<Dizid::CNVR> nvr = DizidTest::NVRs().FindNVR(std::string("recorder"));
+    ASSERT_FALSE(nvr.Empty());
+    EXPECT_EQ(static_cast<int>(nvr->GetData().LoginType), 2);
+    EXPECT_TRUE(nvr->IsOnline());
+
+    ASSERT_TRUE(PumpUntil([] { return NVRList().rowCount() == 1; }));
+    CAddNvrDialog modify(nvr, nullptr);
+    EXPECT_TRUE(modify.Form().m_pPasswordLEdit->text().isEmpty());
+    modify.Form().m_pNickNameLEdit->setText("recorder room");
+    Confirm(modify);
+    ASSERT_EQ(modify.result(), QDialog::Accepted) << m_tips.join("|") << m_notices.join("|");
+    EXPECT_STREQ(nvr->GetData().Name, "recorder room");
+    EXPECT_TRUE(nvr->IsOnline());
+}
+
+// The discovery lists each encoder once (repeated announcements refresh their row), marks the
+// registered one, and hands back the picked ones after the question that names them.
+TEST_F(DevicesSimTest, DiscoveryDialogListsEachDeviceOnce)
+{
+    const CHandle<Dizid::CDevice> registered = AddDevice("dvrA");
+    ASSERT_FALSE(registered.Empty());
+    ASSERT_TRUE(registered->Login());
+    Registry().Clear();
+    Registry().Init();
+    PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
+    QtPdisc dialog(QtPdisc::FilterEncoder, nullptr);
+    ASSERT_TRUE(dialog.IsDiscovering());
+    QStandardItemModel& table = *dialog.TableModel();
+    const int encoders = 5; // the site's devices but the NVR kinds
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == encoders; })) << table.rowCount();
+    UiPDISC_DEVICE_INFO repeated;
+    ASSERT_TRUE(dialog.GetPdiscDeviceInfo(repeated, QString::fromStdString(Endpoint("dvrB").serial)));
+    std::strcpy(repeated.szStartTime, "later");
+    CPdiscEvent again(1, repeated);
+    QCoreApplication::sendEvent(&dialog, &again);
+    EXPECT_EQ(table.rowCount(), encoders);
+    EXPECT_EQ(dialog.RecordCount(), encoders);
+    int added = 0;
+    for (int row = 0; row < table.rowCount(); ++row)
+        added += table.item(row, QtPdiscItemModel::ColAdded)->text() == "Yes" ? 1 : 0;
+    EXPECT_EQ(added, 1);
+
+    ASSERT_TRUE(Sim().RestartDevice("dvrC", 1500));
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == encoders - 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == encoders; }));
+    dialog.show();
+    auto* view = dialog.findChild<QTreeView*>("tableWidgetDevice");
+    view->selectAll();
+    dialog.findChild<QPushButton*>("pushButtonSelectDev")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_selectedDevList.size(), encoders - 1);
+    ASSERT_EQ(m_questions.size(), 1);
+    EXPECT_TRUE(m_questions.first().contains(QString::fromStdString(Endpoint("dvrB").serial)));
+}
+
+// As an operator: "Show online devices" on the page, two devices picked in the discovery, one
+// user name and password typed in the batch form; both are stored and listed, and the one whose
+// password differs is named as not connected.
+TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
+{
+    PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
+    const QStringList wanted{QString::fromStdString(Endpoint("dvrA").serial),
+                             QString::fromStdString(Endpoint("dvrB").serial)};
+    bool picked = false;
+    bool typed = false;
+    QTimer driver;
+    QObject::connect(
+        &driver, &QTimer::timeout,
+        [&]
+        {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* discovery = qobject_cast<QtPdisc*>(modal); discovery != nullptr && !picked)
+            {
+                QStandardItemModel& table = *discovery->TableModel();
+                auto* view = discovery->findChild<QTreeView*>("tableWidgetDevice");
+                int found = 0;
+                for (int row = 0; row < table.rowCount(); ++row)
+                {
+                    if (!wanted.contains(table.item(row, QtPdiscItemModel::ColSerial)->text()))
+                        continue;
+                    view->selectionModel()->select(table.index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                    ++found;
+                }
+                if (found == 2)
+                {
+                    picked = true;
+                    discovery->findChild<QPushButton*>("pushButtonSelectDev")->click();
+                }
+                else
+                    view->clearSelection();
+            }
+            else if (auto* batch = qobject_cast<CAddDvrDialog*>(modal); batch != nullptr && !typed)
+            {
+                typed = true;
+                batch->Form().m_pUserNameLEdit->setText("admin");
+                batch->Form().m_pPasswordLEdit->setText("dvrA-admin");
+                batch->Form().m_pImportCheck->setChecked(false);
+                QTest::keyClick(batch, Qt::Key_Return);
+            }
+        });
+    driver.start(20);
+    CDeviceManage page;
+    page.OnShowPDISC();
+    driver.stop();
+    EXPECT_TRUE(picked && typed);
+    EXPECT_EQ(StoredDevices(), 2u);
+    ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 2; }));
+    EXPECT_TRUE(Noticed("Added, but could not connect to the device(s):\n" +
+                        QString::fromStdString(Endpoint("dvrB").address)))
+        << m_notices.join("|");
+}
+
+// The page removes the selected device after its question, and keeps it when cancelled.
+TEST_F(DevicesSimTest, DevicePageRemovesAfterTheQuestion)
+{
+    ASSERT_FALSE(AddDevice("dvrA").Empty());
+    ASSERT_FALSE(AddDevice("dvrB").Empty());
+    Registry().Clear();
+    Registry().Init();
+    CDeviceManage page;
+    auto& form = page.Form();
+    ASSERT_EQ(form.m_pTreeView->model()->rowCount(), 2);
+    form.m_pTreeView->selectionModel()->select(form.m_pTreeView->model()->index(1, 0),
+                                               QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+    EXPECT_TRUE(form.m_pRemoveBtn->isEnabled());
+    EXPECT_TRUE(form.m_pModifyBtn->isEnabled());
+    m_answer = 0;
+    form.m_pRemoveBtn->click();
+    EXPECT_EQ(StoredDevices(), 2u);
+    m_answer = 1;
+    form.m_pRemoveBtn->click();
+    EXPECT_EQ(m_questions.last(), "Are you sure you want to delete selected device?");
+    EXPECT_EQ(StoredDevices(), 1u);
+    EXPECT_EQ(DeviceList().rowCount(), 1);
+}
+
+// The NVR page: right 303 enables its buttons, Config waits for the NVR configuration dialog, and
+// Remove deletes the selected NVR after its question.
+TEST_F(DevicesSimTest, NVRPageRemovesAfterTheQuestion)
+{
+    ASSERT_FALSE(AddNVR("nvr1").Empty());
+    Registry().Clear();
+    Registry().Init();
+    CNVRManage page;
+    auto& form = page.Form();
+    ASSERT_EQ(form.m_pTreeView->model()->rowCount(), 1);
+    form.m_pTreeView->selectionModel()->select(form.m_pTreeView->model()->index(0, 0),
+                                               QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+    EXPECT_TRUE(form.m_pAddBtn->isEnabled());
+    EXPECT_TRUE(form.m_pModifyBtn->isEnabled());
+    EXPECT_FALSE(form.m_pConfigBtn->isEnabled());
+    form.m_pRemoveBtn->click();
+    EXPECT_EQ(m_questions, QStringList{"Are you sure you want to delete selected NVR?"});
+    EXPECT_EQ(StoredNVRs(), 0u);
+    EXPECT_EQ(NVRList().rowCount(), 0);
+}
+
+// Next follows the shared models: a device for step 1, a group for step 2.
+TEST_F(DevicesSimTest, WizardNextFollowsTheModels)
+{
+    CGuideDialog guide(nullptr);
+    auto* next = guide.findChild<QPushButton*>("m_pConfirmBtn");
+    ASSERT_NE(next, nullptr);
+    guide.OnNextGuide();
+    EXPECT_EQ(guide.CurrentStep(), 1);
+    EXPECT_FALSE(next->isEnabled());
+    const CHandle<Dizid::CDevice> device = AddDevice("dvrA");
+    DeviceList().AddDevice(device);
+    EXPECT_TRUE(next->isEnabled());
+    guide.OnNextGuide();
+    EXPECT_EQ(guide.CurrentStep(), 2);
+    EXPECT_FALSE(next->isEnabled()) << "no group yet";
+    guide.OnPreGuide();
+    EXPECT_EQ(guide.CurrentStep(), 1);
+    EXPECT_TRUE(next->isEnabled());
+}

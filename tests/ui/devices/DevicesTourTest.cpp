@@ -1,0 +1,225 @@
+// The device, NVR and stream media server pages, their dialogs, the LAN discovery dialog and the
+// first-use wizard, filled from the simulator's sample site under the application style, each
+// saved as a screenshot (screenshots/devices/) that must show something.
+#include "module/Alarm/Core/Arming/AlarmMgr.h"
+#include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
+#include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/Singleton.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Pdisc/Pdisc.h"
+#include "platform/Pdisc/PdiscWire.h"
+#include "platform/StreamLink/StreamLink.h"
+#include "support/DevSimProcess.h"
+#include "support/TestDatabase.h"
+#include "ui/devices/AddDvrDialog.h"
+#include "ui/devices/AddNvrDialog.h"
+#include "ui/devices/AddSMSDlg.h"
+#include "ui/devices/DeviceManage.h"
+#include "ui/devices/DeviceNotices.h"
+#include "ui/devices/GuideDialog.h"
+#include "ui/devices/NVRManage.h"
+#include "ui/devices/SMSConfigDlg.h"
+#include "ui/devices/SMSManage.h"
+#include "ui/devices/SMSModel.h"
+#include "ui/models/ModelManager.h"
+#include "ui/pdisc/QtPdisc/QtPdisc.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui_AddDVRWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+bool SingleColour(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) != first)
+                return false;
+    return true;
+}
+} // namespace
+
+class CDevicesTourTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pages();
+    void deviceDialogs();
+    void discovery();
+    void serverDialogs();
+    void wizard();
+
+private:
+    bool Shoot(QWidget& widget, const char* name);
+    void AddDevice(const char* name, const char* nick);
+
+    std::unique_ptr<DizidTest::CTestDatabase> m_database;
+    std::unique_ptr<Dizid::Test::CDevSimProcess> m_sim;
+};
+
+bool CDevicesTourTest::Shoot(QWidget& widget, const char* name)
+{
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget))
+        return false;
+    QTest::qWait(50);
+    const QImage image = widget.grab().toImage();
+    return !SingleColour(image) && image.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/%1.png").arg(name));
+}
+
+void CDevicesTourTest::AddDevice(const char* name, const char* nick)
+{
+    const auto& endpoint = m_sim->Device(name);
+    auto device = Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->CreateDeviceByIP(
+        nick, endpoint.address, endpoint.port, "admin", std::string(name) + "-admin", "");
+    QVERIFY(!device.Empty());
+    QVERIFY(device->Login());
+}
+
+void CDevicesTourTest::initTestCase()
+{
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    QVERIFY(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+    m_database = std::make_unique<DizidTest::CTestDatabase>();
+    m_sim = std::make_unique<Dizid::Test::CDevSimProcess>(Dizid::Test::CDevSimProcess::SampleProfile());
+    std::string error;
+    QVERIFY2(m_sim->Start(&error), error.c_str());
+    QVERIFY(DEZ_Init());
+    DEZ_SetConnectTime(3000, 0);
+    QCOMPARE(InitStreamClientLib(), 0);
+    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->InitSystemMgr();
+    Dizid::CSingleton<Dizid::CUserMgr>::Instance()->InitUserMgr();
+    QVERIFY(Dizid::CSingleton<Dizid::CUserMgr>::Instance()->RegisterSuperAdmin("root", "rootpw") != nullptr);
+    Dizid::CSingleton<Dizid::CAlarmMgr>::Instance()->InitAlarmMgr(Dizid::InfoModelAlarmSources(),
+                                                                  Dizid::InfoModelAlarmSources());
+    AddDevice("dvr1", "Front Office DVR");
+    AddDevice("dvr2", "Warehouse DVR");
+    AddDevice("ipc1", "Lobby Camera");
+    AddDevice("enc1", "Loading Dock Encoder");
+    const auto& nvr = m_sim->Device("nvr1");
+    QVERIFY(!Dizid::CSingleton<Dizid::CNVRMgr>::Instance()
+                 ->CreateNVRByIP("Recorder Room NVR", nvr.address, nvr.port, "admin", "nvr1-admin")
+                 .Empty());
+    const auto& sms = m_sim->Sms("sms1");
+    QVERIFY(!Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->CreateSMS("Relay 1", sms.address, 554).Empty());
+    QVERIFY(!Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->CreateSMS("Relay 2", "10.20.0.15", 8554).Empty());
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
+    Dizid::CSingleton<CModelManager>::Instance()->Init();
+    PDISC_SetInquiryTarget(m_sim->Control().address.c_str(), Pdisc::kDefaultPort);
+    qDizid::CDeviceNotices::AskHook = [](const QString&, const QString&) { return 0; };
+}
+
+void CDevicesTourTest::cleanupTestCase()
+{
+    qDizid::CDeviceNotices::AskHook = nullptr;
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
+    Dizid::CSingleton<Dizid::CAlarmMgr>::Instance()->UninitAlarmMgr();
+    Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ClearWithoutDB();
+    Dizid::CSingleton<Dizid::CNVRMgr>::Instance()->ClearWithoutDB();
+    Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->ClearWithoutDB();
+    Dizid::CSingleton<Dizid::CUserMgr>::Instance()->UninitUserMgr();
+    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->UninitSystemMgr();
+    FiniStreamClientLib();
+    DEZ_Cleanup();
+    m_sim.reset();
+    m_database.reset();
+}
+
+void CDevicesTourTest::pages()
+{
+    CDeviceManage devices;
+    devices.resize(900, 420);
+    QTRY_COMPARE(devices.findChild<QTreeView*>("m_pTreeView")->model()->rowCount(), 4);
+    QVERIFY(Shoot(devices, "device-page"));
+    CNVRManage nvrs;
+    nvrs.resize(900, 300);
+    QVERIFY(Shoot(nvrs, "nvr-page"));
+    CSMSManage servers;
+    servers.resize(800, 300);
+    QVERIFY(Shoot(servers, "server-page"));
+}
+
+void CDevicesTourTest::deviceDialogs()
+{
+    CAddDvrDialog add(Dizid::CHandle<Dizid::CDevice>(), nullptr);
+    add.SetTitle(tr("Add DVR"));
+    add.SetConfirmBtnText(tr("Add"));
+    add.ShowIPAndPort("192.168.1.64", "8000");
+    add.Form().m_pNickNameLEdit->setText("Gate Camera");
+    QVERIFY(Shoot(add, "device-add"));
+    CAddDvrDialog server(Dizid::CHandle<Dizid::CDevice>(), nullptr);
+    server.SetTitle(tr("Add DVR"));
+    server.Form().m_pCheckDNS->click();
+    server.Form().m_pRadioBtnIPServer->click();
+    server.Form().m_pIpLEdit->setText("127.0.0.1");
+    server.Form().m_pDSLEdit->setText("front-office");
+    QVERIFY(Shoot(server, "device-add-ip-server"));
+    CAddDvrDialog modify(Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->GetDevice(0), nullptr);
+    modify.SetTitle(tr("Connection Settings"));
+    modify.SetConfirmBtnText(tr("Modify"));
+    QVERIFY(Shoot(modify, "device-modify"));
+    CAddDvrDialog batch(Dizid::CHandle<Dizid::CDevice>(), nullptr);
+    batch.SetTitle(tr("Add DVR"));
+    batch.SetBatchMode();
+    QVERIFY(Shoot(batch, "device-batch"));
+    CAddNvrDialog nvr(Dizid::CHandle<Dizid::CNVR>(), nullptr);
+    nvr.SetTitle(tr("Add NVR"));
+    nvr.SetConfirmBtnText(tr("Add"));
+    nvr.ShowIPAndPort("192.168.1.80", "8000");
+    QVERIFY(Shoot(nvr, "nvr-add"));
+}
+
+void CDevicesTourTest::discovery()
+{
+    QtPdisc dialog(QtPdisc::FilterEncoder, nullptr);
+    dialog.SetTitle(tr("Online Device"));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.TableModel()->rowCount(), 5, 10000);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* view = dialog.findChild<QTreeView*>("tableWidgetDevice");
+    const QRect first = view->visualRect(view->model()->index(1, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    QVERIFY(Shoot(dialog, "discovery"));
+}
+
+void CDevicesTourTest::serverDialogs()
+{
+    CAddSMSDlg add(Dizid::CHandle<Dizid::CSMS>(), nullptr);
+    add.SetTitle(tr("Add Stream Media Server"));
+    add.SetConfirmBtnText(tr("Add"));
+    QVERIFY(Shoot(add, "server-add"));
+    CSMSConfigDlg config(CSMSManage::SharedModel()->GetSMS(0), nullptr);
+    QVERIFY(Shoot(config, "server-config"));
+}
+
+void CDevicesTourTest::wizard()
+{
+    CGuideDialog guide(nullptr);
+    QVERIFY(Shoot(guide, "wizard-welcome"));
+    guide.OnNextGuide();
+    QVERIFY(Shoot(guide, "wizard-devices"));
+    guide.OnNextGuide();
+    QVERIFY(Shoot(guide, "wizard-groups"));
+    guide.OnNextGuide();
+    guide.OnNextGuide();
+    QVERIFY(Shoot(guide, "wizard-done"));
+}
+
+QTEST_MAIN(CDevicesTourTest)
+#include "DevicesTourTest.moc"

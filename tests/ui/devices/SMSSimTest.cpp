@@ -1,0 +1,172 @@
+// The stream media server dialogs and page against the simulator's sample site: the add and modify
+// checks, and the configuration written whole or not at all.
+#include "DevicesFixture.h"
+
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "platform/StreamLink/StreamLink.h"
+#include "ui/devices/AddSMSDlg.h"
+#include "ui/devices/SMSConfigDlg.h"
+#include "ui/devices/SMSManage.h"
+#include "ui/devices/SMSModel.h"
+#include "ui_AddSMSDlg.h"
+#include "ui_SMSConfig.h"
+
+#include <QItemSelectionModel>
+
+using namespace DevicesTest;
+
+namespace
+{
+class SMSSimTest : public CDevicesSimTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        CDevicesSimTest::SetUpTestSuite();
+        s_site = std::make_unique<Dizid::Test::CDevSimProcess>(Dizid::Test::CDevSimProcess::SampleProfile());
+        std::string error;
+        ASSERT_TRUE(s_site->Start(&error)) << error;
+    }
+    static void TearDownTestSuite()
+    {
+        s_site.reset();
+        CDevicesSimTest::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        CDevicesSimTest::SetUp();
+        ASSERT_EQ(InitStreamClientLib(), 0);
+    }
+    void TearDown() override
+    {
+        Registry().Clear();
+        Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->ClearWithoutDB();
+        FiniStreamClientLib();
+        CDevicesSimTest::TearDown();
+    }
+    static const Dizid::Test::tagSimEndpoint& Server() { return s_site->Sms("sms1"); }
+    bool Add(const QString& name, const QString& address, const QString& port)
+    {
+        CAddSMSDlg dialog(Dizid::CHandle<Dizid::CSMS>(), nullptr);
+        dialog.Form().m_pNickLEdit->setText(name);
+        dialog.Form().m_pIpLEdit->setText(address);
+        dialog.Form().m_pPortLEdit->setText(port);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        return dialog.result() == QDialog::Accepted;
+    }
+    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_site;
+};
+} // namespace
+
+TEST_F(SMSSimTest, AddAndModifyCheckEveryField)
+{
+    const QString address = QString::fromStdString(Server().address);
+    SMSModel& model = *CSMSManage::SharedModel();
+    ASSERT_TRUE(Add(" relay ", address, "554"));
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.index(0, 0).data().toString(), "relay");
+    EXPECT_FALSE(Add("relay", "10.0.0.9", "554"));
+    EXPECT_FALSE(Add("other", address, "8554"));
+    EXPECT_FALSE(Add("other", "192.168.1.0", "554"));
+    EXPECT_FALSE(Add("other", "10.0.0.9", "80"));
+    EXPECT_EQ(m_tips, (QStringList{"This nick name already exist.", "This IP already exist.",
+                                   "IP Address is not correct.", "Port No. ranges from 554 to 65535."}));
+    EXPECT_EQ(model.rowCount(), 1);
+
+    CAddSMSDlg modify(model.GetSMS(0), nullptr);
+    modify.Form().m_pPortLEdit->setText("8554");
+    modify.show();
+    QTest::keyClick(&modify, Qt::Key_Return);
+    ASSERT_EQ(modify.result(), QDialog::Accepted);
+    EXPECT_EQ(model.GetSMS(0)->GetData().Port, 8554);
+    EXPECT_TRUE(model.GetSMS(-1).Empty());
+    EXPECT_FALSE(model.RemoveSMS(1));
+}
+
+// Port errors write nothing; accepted ports go to the server, which then answers with them.
+TEST_F(SMSSimTest, ConfigurationIsWrittenWholeOrNotAtAll)
+{
+    ASSERT_TRUE(Add("relay", QString::fromStdString(Server().address), "554"));
+    const Dizid::CHandle<Dizid::CSMS> server = CSMSManage::SharedModel()->GetSMS(0);
+    CSMSConfigDlg dialog(server, nullptr);
+    auto& form = dialog.Form();
+    EXPECT_EQ(form.m_pLPoolLEdit->text(), "30000");
+    EXPECT_EQ(form.m_pUPoolLEdit->text(), "30400");
+    dialog.show();
+    form.m_ptabWidget->setCurrentIndex(1);
+    form.m_pUPoolLEdit->setText("30199");
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(form.m_ptabWidget->currentIndex(), 0);
+    EXPECT_TRUE(Noticed("PortPool interval can not be less than 200."));
+    uint16_t lower = 0, upper = 0, listen = 0;
+    ASSERT_TRUE(server->GetRemoteConfig(lower, upper, listen));
+    EXPECT_EQ(upper, 30400);
+
+    form.m_pUPoolLEdit->setText("31000");
+    form.m_pListenLEdit->setText("9554");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << m_notices.join("|");
+    ASSERT_TRUE(server->GetRemoteConfig(lower, upper, listen));
+    EXPECT_EQ(upper, 31000);
+    EXPECT_EQ(listen, 9554);
+    EXPECT_EQ(server->GetData().Port, 9554);
+    EXPECT_TRUE(Noticed("Save successful. It will take effect after reconnecting."));
+}
+
+// Camera marks are written only with ports the server took: a port error writes none of them.
+TEST_F(SMSSimTest, CameraMarksWaitForValidPorts)
+{
+    const Dizid::CHandle<Dizid::CDevice> device = AddDevice("dvrA");
+    ASSERT_TRUE(device->Login());
+    std::vector<Dizid::CHandle<Dizid::CChannel>> channels;
+    device->GetEnableChannels(channels);
+    ASSERT_GE(channels.size(), 2u);
+    const auto group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Lobby");
+    ASSERT_FALSE(group.Empty());
+    const auto first = group->CreateStream(channels[0], 0);
+    const auto second = group->CreateStream(channels[1], 1);
+    ASSERT_FALSE(first.Empty() || second.Empty());
+    Registry().Clear();
+    Registry().Init();
+    ASSERT_TRUE(Add("relay", QString::fromStdString(Server().address), "554"));
+    const Dizid::CHandle<Dizid::CSMS> server = CSMSManage::SharedModel()->GetSMS(0);
+
+    CSMSConfigDlg dialog(server, nullptr);
+    dialog.show();
+    CTableView* cameras = dialog.Form().m_ptableCamera;
+    ASSERT_EQ(cameras->model()->rowCount(), 2);
+    cameras->SetCheckState(1, 0, true);
+    dialog.Form().m_pListenLEdit->setText("553");
+    dialog.accept();
+    EXPECT_EQ(m_tips, QStringList{"Port No. ranges from 554 to 65535."});
+    EXPECT_EQ(second->GetData().SMSLSH, Dizid::INVALID_LSH) << "nothing written before the ports pass";
+
+    dialog.Form().m_pListenLEdit->setText("554");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(second->GetData().SMSLSH, server->GetLSH());
+    EXPECT_EQ(first->GetData().SMSLSH, Dizid::INVALID_LSH);
+}
+
+// The page removes after its question and writes no server it could not remove.
+TEST_F(SMSSimTest, PageRemovesTheSelectedServer)
+{
+    ASSERT_TRUE(Add("relay", QString::fromStdString(Server().address), "554"));
+    ASSERT_TRUE(Add("spare", "10.0.0.9", "554"));
+    CSMSManage page;
+    auto* view = page.findChild<QTreeView*>("m_pTreeView");
+    view->selectionModel()->select(view->model()->index(1, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    auto* remove = page.findChild<QPushButton*>("m_pRemoveBtn");
+    ASSERT_TRUE(remove->isEnabled());
+    remove->click();
+    EXPECT_EQ(m_questions, QStringList{"Are you sure you want to delete selected Stream Media Server?"});
+    EXPECT_EQ(CSMSManage::SharedModel()->rowCount(), 1);
+    std::vector<Dizid::CHandle<Dizid::CSMS>> servers;
+    Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->GetAllSMSs(servers);
+    EXPECT_EQ(servers.size(), 1u);
+}
