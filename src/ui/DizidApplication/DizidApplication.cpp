@@ -25,6 +25,7 @@
 #include "ui/DizidApplication/TestAgent.h"
 #include "ui/Public/DBImportThread/BaseProcessThread.h"
 #include "ui/Public/DBProcess/DBStartup.h"
+#include "ui/devices/DeviceHooks.h"
 #include "ui/devices/DevicePages.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
@@ -200,6 +201,8 @@ void CDizidApplication::InitGuiModel()
     // User management page and system options dialog.
     qDizid::RegisterUserManagePages();
     qDizid::RegisterDevicePages();
+    qDizid::CDeviceHooks::IsDeviceBroadcast = [](uint32_t device)
+    { return DeviceBroadCastModel::Shared()->IsDeviceBroadcast(device); };
 }
 
 void CDizidApplication::LoadTranslator()

@@ -1,4 +1,5 @@
 #include "ui/devices/AddDvrDialog.h"
+#include "ui/devices/DeviceHooks.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
@@ -55,16 +56,10 @@ bool IsAddress(const QString& address)
     return qDizid::ParseIp4(address) || qDizid::ParseIpv6(address);
 }
 
-// Whether the running voice broadcast takes this device (model 6, when the broadcast tool made it).
+// Whether the running voice broadcast takes this device (the broadcast tool answers).
 bool IsDeviceBroadcast(uint32_t lsh)
 {
-    QAbstractItemModel* model =
-        Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::DeviceBroadCastModelId);
-    bool broadcast = false;
-    if (model != nullptr)
-        QMetaObject::invokeMethod(model, "IsDeviceBroadcast", Qt::DirectConnection,
-                                  Q_RETURN_ARG(bool, broadcast), Q_ARG(unsigned int, lsh));
-    return broadcast;
+    return qDizid::CDeviceHooks::IsDeviceBroadcast && qDizid::CDeviceHooks::IsDeviceBroadcast(lsh);
 }
 } // namespace
 

@@ -29,5 +29,7 @@ struct CDeviceHooks
     static std::function<void(uint32_t deviceLSH)> StopDeviceWork;
     // Stops the live views running through a stream media server before it is deleted.
     static std::function<void(uint32_t smsLSH)> StopSMSWork;
+    // Whether the running voice broadcast takes the device (its address must not change then).
+    static std::function<bool(uint32_t deviceLSH)> IsDeviceBroadcast;
 };
 } // namespace qDizid

@@ -59,4 +59,5 @@ namespace qDizid
 std::function<bool(const Dizid::CHandle<Dizid::CDevice>&, QStringList*, QWidget*)> CDeviceHooks::Import;
 std::function<void(uint32_t)> CDeviceHooks::StopDeviceWork;
 std::function<void(uint32_t)> CDeviceHooks::StopSMSWork;
+std::function<bool(uint32_t)> CDeviceHooks::IsDeviceBroadcast;
 } // namespace qDizid
