@@ -18,7 +18,8 @@ QString TimeText(long t)
 
 } // namespace
 
-CDataDistributionThread::CDataDistributionThread(const std::vector<Dizid::CPlaybackFile*>& files, QObject* parent)
+CDataDistributionThread::CDataDistributionThread(const std::vector<Dizid::CPlaybackFile*>& files,
+                                                 QObject* parent)
     : QThread(parent), m_vecFiles(files)
 {
     qRegisterMetaType<QList<QStandardItem*>>("QList<QStandardItem*>");

@@ -70,7 +70,8 @@ CStandardItemModel* CPlaybackDownLoad::MakeList(CTableView* view, const QStringL
     view->setModel(model);
     for (int column = 0; column < 3; ++column)
         view->setColumnWidth(column, column == 0 ? 60 : 160);
-    connect(view, &CTableView::SignalHeaderCheckStateChanged, this, &CPlaybackDownLoad::OnUpdateDownloadBtnState);
+    connect(view, &CTableView::SignalHeaderCheckStateChanged, this,
+            &CPlaybackDownLoad::OnUpdateDownloadBtnState);
     connect(model, &QStandardItemModel::itemChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
     return model;
 }
@@ -93,16 +94,19 @@ void CPlaybackDownLoad::InitFrame()
     connect(ui->m_pStopBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnStopDonload);
     connect(ui->m_pCancelBtn, &QPushButton::clicked, this, &QWidget::close);
 
-    m_pFileModel = MakeList(ui->m_pFileView, {tr("Index"), tr("Start Time"), tr("End Time"), tr("Size"), tr("Status")});
+    m_pFileModel =
+        MakeList(ui->m_pFileView, {tr("Index"), tr("Start Time"), tr("End Time"), tr("Size"), tr("Status")});
     ui->m_pFileView->setColumnWidth(kStatusColumn, 160);
     for (int period = 0; period < kPeriods; ++period)
     {
-        connect(PeriodBox(period), &QCheckBox::stateChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
+        connect(PeriodBox(period), &QCheckBox::stateChanged, this,
+                &CPlaybackDownLoad::OnSelectFileSizeChanged);
         for (bool end : {false, true})
             connect(PeriodEdit(period, end), &QDateTimeEdit::dateTimeChanged, this,
                     &CPlaybackDownLoad::OnSelectFileSizeChanged);
     }
-    m_pTagModel = MakeList(ui->m_pTagsView, {tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"), tr("Status")});
+    m_pTagModel =
+        MakeList(ui->m_pTagsView, {tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"), tr("Status")});
     ui->m_pDownloadTabWidget->setCurrentIndex(0);
     connect(ui->m_pSetSpeedBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnSetFlowControl);
 }
@@ -302,7 +306,7 @@ void CPlaybackDownLoad::OnSetFlowControl()
     }
     const unsigned int kbps = ui->m_pSpeedLineEdit->text().toUInt();
     ShowNotice(remote->m_downloader.SetDownloadSpeed(kbps) ? tr("Flow control set successful.")
-                                                            : tr("Flow control set failed."));
+                                                           : tr("Flow control set failed."));
 }
 
 void CPlaybackDownLoad::Reset()
@@ -339,7 +343,8 @@ QDateTimeEdit* CPlaybackDownLoad::PeriodEdit(int period, bool end) const
 {
     QDateTimeEdit* begins[] = {ui->m_pFirstBeginTime, ui->m_pSecondBeginTime, ui->m_pThirdBeginTime,
                                ui->m_pFourBeginTime};
-    QDateTimeEdit* ends[] = {ui->m_pFirstEndTime, ui->m_pSecondEndTime, ui->m_pThirdEndTime, ui->m_pFourEndTime};
+    QDateTimeEdit* ends[] = {ui->m_pFirstEndTime, ui->m_pSecondEndTime, ui->m_pThirdEndTime,
+                             ui->m_pFourEndTime};
     return end ? ends[period] : begins[period];
 }
 

@@ -10,12 +10,12 @@
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/models/StandardItemModel.h"
 #include "ui/playback/download/DataDistributionThread.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
-#include "ui/models/StandardItemModel.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
 #include "ui_PlaybackDownLoad.h"
@@ -190,7 +190,8 @@ void CPlaybackDownLoad::DownloadRows(Mode mode, QStandardItemModel* model,
     for (int row = 0; row < model->rowCount(); ++row)
     {
         // A row without an entry (the list replaced without a reset) is stale and skipped.
-        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked || size_t(row) >= files.size())
+        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked ||
+            size_t(row) >= files.size())
             continue;
         QStandardItem* status = model->item(row, kStatusColumn);
         const QVariant resume = status->data(CDataDistributionThread::kResumeRole);

@@ -7,6 +7,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
 #include <QMutexLocker>
 
@@ -123,4 +124,19 @@ void CPlayBackWidgetPrivate::ShowErrorCode(int index) const
         return;
     notices->ShowLastErrorInfo(remote, GetGroupStreamName(remote->GetStream(), " "), QString(),
                                m_pPlayBackWidget);
+}
+
+qDizid::CPlaybackRemoteEvent CPlayBackWidgetPrivate::GetPlaybackRemoteEvent(int index, unsigned int a,
+                                                                            unsigned int b) const
+{
+    QMutexLocker locker(&m_mutexRemote);
+    const Dizid::CPlaybackRemote* remote = m_mapPlaybackRemote.value(index, nullptr);
+    if (remote == nullptr || remote->GetState() == 0)
+        return qDizid::CPlaybackRemoteEvent();
+    qDizid::CPlaybackRemoteEvent event(*remote, a, b);
+    event.SetStream(remote->GetStream());
+    const Dizid::CStreamDownloader& downloader = remote->m_downloader;
+    event.SetDownload(downloader.GetClipFile(), downloader.GetCurIndex(), downloader.GetLastIndex(),
+                      downloader.GetTotalDownloadPos());
+    return event;
 }

@@ -26,6 +26,11 @@ class QCheckBox;
 class QFrame;
 class QWidget;
 
+namespace qDizid
+{
+class CPlaybackRemoteEvent;
+} // namespace qDizid
+
 namespace Dizid
 {
 class CPlaybackFile;
@@ -57,6 +62,10 @@ public:
     bool IsSupportSmart(int id) const;
     // The controller's last error as a notice named after its camera; nothing without controller.
     void ShowErrorCode(int index) const;
+
+    // On the thread that notifies: a copy of window index's controller state (with its downloader's
+    // file, indexes and position) while it notifies, else an empty event.  a, b pass through.
+    qDizid::CPlaybackRemoteEvent GetPlaybackRemoteEvent(int index, unsigned int a, unsigned int b) const;
 
     // The window's controller or null (UI thread: no lock needed).
     Dizid::CPlaybackRemote* Remote(int id) const { return m_mapPlaybackRemote.value(id, nullptr); }

@@ -1,0 +1,327 @@
+// The record download dialog: period checks, reactions to the controller's download states, and
+// downloads by file and by time in one press against the simulator (playback site: one-minute
+// recordings).
+#include "../BusinessRelated/BusinessFixture.h"
+
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/Playback/DVRContinuousFile.h"
+#include "module/Playback/ObservablePlaybackRemote.h"
+#include "module/Playback/PlaybackRemote.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "support/DevSimProcess.h"
+#include "support/MediaProbe.h"
+#include "support/TempDir.h"
+#include "support/WaitFor.h"
+#include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/playback/download/PlaybackDownLoad.h"
+#include "ui/playback/logic/PlaybackWidgetPrivate.h"
+#include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include <filesystem>
+
+using Dizid::CHandle;
+using Dizid::CPlaybackFile;
+using Dizid::CStream;
+using State = Dizid::CObservablePlaybackRemote::StateType;
+
+namespace
+{
+
+constexpr int kResumeRole = 143;
+
+// A controller's notification as the window hands it on.
+class CEventMaker : public Dizid::CObserver
+{
+public:
+    CEventMaker() { RegisterWith(&m_source); }
+    ~CEventMaker() override { UnregisterWithAll(); }
+    qDizid::CPlaybackRemoteEvent Make(State state, uint32_t value, int current, int last, const char* path)
+    {
+        Dizid::tagClipFileData file;
+        file.LSH = 31;
+        std::snprintf(file.FilePath, sizeof file.FilePath, "%s", path);
+        m_file = file;
+        m_current = current;
+        m_last = last;
+        m_source.NotifyObservers(state, value, nullptr);
+        return m_event;
+    }
+    void Update() override
+    {
+        m_event = qDizid::CPlaybackRemoteEvent(m_source, 1, 2);
+        m_event.SetDownload(m_file, m_current, m_last, 100);
+    }
+
+private:
+    struct CSource : Dizid::CObservablePlaybackRemote
+    {
+    };
+    CSource m_source;
+    qDizid::CPlaybackRemoteEvent m_event;
+    Dizid::tagClipFileData m_file;
+    int m_current = -1, m_last = -1;
+};
+
+} // namespace
+
+// The dialog of window 2 over three record files and no device.
+class DownloadDialog : public DizidTest::CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        CBusinessTest::SetUp();
+        auto* remote = new Dizid::CPlaybackRemote;
+        remote->SetStream(m_door);
+        m_state.SetPlaybackRemote(2, remote);
+        m_state.m_mapRecordFiles[2] = {&m_files[0], &m_files[1], &m_files[2]};
+        m_dialog = std::make_unique<CPlaybackDownLoad>(&m_state, 2);
+        m_dialog->SetDownLoadTitle("Hall Door");
+        m_dialog->InitDownloadFiles();
+    }
+    void TearDown() override
+    {
+        m_dialog.reset();
+        m_state.ClearResults();
+        CBusinessTest::TearDown();
+    }
+    void SetPeriod(int period, const QDateTime& begin, const QDateTime& end)
+    {
+        m_dialog->PeriodBox(period)->setChecked(true);
+        m_dialog->PeriodEdit(period, false)->setDateTime(begin);
+        m_dialog->PeriodEdit(period, true)->setDateTime(end);
+    }
+    QString Status(int row) const { return m_dialog->FileModel()->index(row, 4).data().toString(); }
+    QVariant Resume(int row) const { return m_dialog->FileModel()->index(row, 4).data(kResumeRole); }
+    void Tick(int row) { m_dialog->FileModel()->item(row, 0)->setCheckState(Qt::Checked); }
+
+    const QDateTime m_ten = QDateTime(QDate(2024, 3, 4), QTime(10, 0, 0));
+    Dizid::CDVRContinuousFile m_files[3] = {
+        {"a", 1000, 100, 200, 0, false}, {"b", 2000, 300, 400, 0, false}, {"c", 4000, 500, 600, 0, false}};
+    CPlayBackWidgetPrivate m_state;
+    std::unique_ptr<CPlaybackDownLoad> m_dialog;
+};
+
+TEST_F(DownloadDialog, RowsSizesAndButton)
+{
+    QStandardItemModel* files = m_dialog->FileModel();
+    ASSERT_EQ(files->rowCount(), 3);
+    EXPECT_EQ(files->index(2, 0).data().toString(), "3");
+    EXPECT_EQ(Status(0), "Wait");
+    QWidget* download = m_dialog->Button("m_pDownloadBtn");
+    EXPECT_FALSE(download->isEnabled());
+    Tick(1);
+    EXPECT_TRUE(download->isEnabled());
+    EXPECT_EQ(m_dialog->GetFileSizeByFile(), 2000u);
+    Tick(2);
+    EXPECT_EQ(m_dialog->GetFileSizeByFile(), 6000u);
+    // A period ending before it begins adds nothing.
+    SetPeriod(0, m_ten, m_ten.addSecs(-60));
+    EXPECT_EQ(m_dialog->GetFileSizeByTime(), 0u);
+}
+
+TEST_F(DownloadDialog, PeriodChecks)
+{
+    struct Case
+    {
+        int beginB, endB; // period 2, minutes after 10:00 (period 1 is 10:00-11:00)
+        bool refused;
+    };
+    for (const Case& c : {Case{60, 120, true}, Case{61, 120, false}, Case{10, 20, true}, Case{-60, 0, true},
+                          Case{-60, -1, false}})
+    {
+        SetPeriod(0, m_ten, m_ten.addSecs(3600));
+        SetPeriod(1, m_ten.addSecs(c.beginB * 60), m_ten.addSecs(c.endB * 60));
+        m_toasts.clear();
+        EXPECT_EQ(m_dialog->CheckTimeOverlap(), c.refused) << c.beginB;
+        EXPECT_EQ(m_toasts, c.refused ? QStringList{"The time cross."} : QStringList()) << c.beginB;
+    }
+    SetPeriod(0, m_ten, m_ten);
+    m_toasts.clear();
+    EXPECT_TRUE(m_dialog->CheckTimeOverlap());
+    EXPECT_EQ(m_toasts, QStringList{"The segment 1 the start time should be earlier than end time."});
+    // The file overlap test, bounds included.
+    EXPECT_TRUE(m_dialog->IsHasFile(QDateTime::fromSecsSinceEpoch(200), QDateTime::fromSecsSinceEpoch(250)));
+    EXPECT_TRUE(m_dialog->IsHasFile(QDateTime::fromSecsSinceEpoch(50), QDateTime::fromSecsSinceEpoch(700)));
+    EXPECT_FALSE(m_dialog->IsHasFile(QDateTime::fromSecsSinceEpoch(201), QDateTime::fromSecsSinceEpoch(299)));
+}
+
+TEST_F(DownloadDialog, StatesMarkRowsAndKeepResumeIds)
+{
+    // The download list of rows 0 and 2, as a start by file makes it (no device: the start fails).
+    Tick(0);
+    Tick(2);
+    LoginAs("op"); // no download permission
+    m_dialog->OnDownLoad();
+    EXPECT_EQ(m_toasts, QStringList{"Door No remote download privilege."});
+    LoginAs("root");
+    m_dialog->OnDownLoad();
+    EXPECT_EQ(m_dialog->DownloadMode(), CPlaybackDownLoad::ModeFile);
+    EXPECT_TRUE(m_toasts.last().startsWith("Start remote download failed!"))
+        << m_toasts.join("|").toStdString();
+
+    CEventMaker events;
+    m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadNextFile, 0, 0, -1, ""));
+    EXPECT_EQ(Status(0), "Downloading");
+    m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadFileDone, 0, 0, -1, "/v/a.mp4"));
+    EXPECT_EQ(Status(0), "Download Completed");
+    EXPECT_EQ(m_dialog->FileModel()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_EQ(m_toasts.last(), "/v/a.mp4");
+
+    m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadException, 77, 1, 1, "/v/c.mp4"));
+    EXPECT_EQ(Status(2), "Download Exception");
+    EXPECT_EQ(Resume(2).toUInt(), 77u);
+    EXPECT_EQ(m_toasts.last(), "Hall DoorDownload Exception.");
+
+    m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadStopped, 0, -1, 1, "/v/c.mp4"));
+    EXPECT_EQ(Status(2), "Manual Stop");
+    EXPECT_EQ(Resume(2).toUInt(), CPlaybackDownLoad::kNoResume);
+    // Indexes outside the list change nothing.
+    m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadFileDone, 0, 5, -1, "/v/x.mp4"));
+    EXPECT_EQ(Status(1), "Wait");
+}
+
+TEST_F(DownloadDialog, ResetReloadsAndClearsPeriods)
+{
+    SetPeriod(2, m_ten, m_ten.addSecs(60));
+    Tick(0);
+    m_dialog->InitDownloadFiles(); // no reset: the ticks stay
+    EXPECT_EQ(m_dialog->FileModel()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    m_dialog->Reset();
+    EXPECT_FALSE(m_dialog->PeriodBox(2)->isChecked());
+    EXPECT_EQ(m_dialog->PeriodEdit(2, true)->dateTime(), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+    m_dialog->InitDownloadFiles();
+    EXPECT_EQ(m_dialog->FileModel()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+}
+
+// One press downloads two ticked files and then a ticked period, each into the video folder.
+class DownloadOnSimulator : public DizidTest::CBusinessTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(DIZID_PLAYBACK_SITE);
+        std::string error;
+        ASSERT_TRUE(s_sim->Start(&error)) << error;
+    }
+    static void TearDownTestSuite() { s_sim.reset(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(DEZ_Init());
+        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
+        CBusinessTest::SetUp();
+        const auto& endpoint = s_sim->Device("dvr1");
+        m_live = DizidTest::Devices().CreateDeviceByIP("dvr1", endpoint.address, endpoint.port, "admin",
+                                                       "dvr1-admin", "");
+        ASSERT_TRUE(m_live->Login());
+        m_site = AddGroup("Site", ChannelsOf(m_live));
+        m_camera = StreamsOf(m_site).front();
+        LoginAs("root");
+        std::filesystem::create_directories(m_video.Path() + "/video");
+        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(m_video.Path() +
+                                                                                          "/video/");
+    }
+    void TearDown() override
+    {
+        m_state.ClearResults();
+        CBusinessTest::TearDown();
+        DEZ_Cleanup();
+    }
+    std::vector<std::string> Videos() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_video.Path()))
+            if (entry.path().extension() == ".mp4")
+                found.push_back(entry.path().string());
+        return found;
+    }
+
+    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
+    CHandle<Dizid::CDevice> m_live;
+    CHandle<Dizid::CGroup> m_site;
+    CHandle<CStream> m_camera;
+    DizidTest::CTempDir m_video;
+    CPlayBackWidgetPrivate m_state;
+};
+
+TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
+{
+    auto* remote = new Dizid::CPlaybackRemote;
+    remote->SetStream(m_camera);
+    m_state.SetPlaybackRemote(0, remote);
+    const long now = static_cast<long>(std::time(nullptr));
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(remote->FindRocordFiles(files, now - 1800, now - 300, 255, Dizid::LockedType::All, ""));
+    ASSERT_GE(files.size(), 2u);
+    m_state.m_mapRecordFiles[0] = files;
+
+    CPlaybackDownLoad dialog(&m_state, 0);
+    // The window's part: every notification of its controller, queued to the dialog.
+    class CRelay : public Dizid::CObserver
+    {
+    public:
+        CRelay(CPlayBackWidgetPrivate& state, CPlaybackDownLoad& dialog) : m_state(state), m_dialog(&dialog)
+        {
+        }
+        void Update() override
+        {
+            const qDizid::CPlaybackRemoteEvent event = m_state.GetPlaybackRemoteEvent(0, 1, 2);
+            QPointer<CPlaybackDownLoad> target = m_dialog;
+            QMetaObject::invokeMethod(target,
+                                      [target, event]
+                                      {
+                                          if (target)
+                                              target->OnPlaybackRemoteEvent(event);
+                                      });
+        }
+        CPlayBackWidgetPrivate& m_state;
+        QPointer<CPlaybackDownLoad> m_dialog;
+    } relay(m_state, dialog);
+    relay.RegisterWith(remote);
+
+    dialog.SetDownLoadTitle("Site Cam");
+    dialog.InitDownloadFiles();
+    ASSERT_EQ(dialog.FileModel()->rowCount(), static_cast<int>(files.size()));
+    dialog.FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    dialog.FileModel()->item(1, 0)->setCheckState(Qt::Checked);
+    const long from = files.back()->m_tBeginTime + 5;
+    dialog.PeriodBox(1)->setChecked(true);
+    dialog.PeriodEdit(1, false)->setDateTime(QDateTime::fromSecsSinceEpoch(from));
+    dialog.PeriodEdit(1, true)->setDateTime(QDateTime::fromSecsSinceEpoch(from + 20));
+    static_cast<QPushButton*>(dialog.Button("m_pDownloadBtn"))->click();
+
+    ASSERT_TRUE(DizidTest::WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return m_toasts.contains("Site CamDownload Completed.");
+        },
+        std::chrono::minutes(3)))
+        << m_toasts.join("|").toStdString();
+    relay.UnregisterWithAll();
+    EXPECT_EQ(dialog.FileModel()->index(0, 4).data().toString(), "Download Completed");
+    EXPECT_EQ(dialog.FileModel()->index(1, 4).data().toString(), "Download Completed");
+    EXPECT_FALSE(dialog.PeriodBox(1)->isChecked());
+    const std::vector<std::string> videos = Videos();
+    ASSERT_EQ(videos.size(), 3u);
+    if (DizidTest::HaveFFmpegTools())
+    {
+        std::vector<double> lengths;
+        for (const std::string& path : videos)
+            lengths.push_back(DizidTest::ProbeDuration(path));
+        std::sort(lengths.begin(), lengths.end());
+        EXPECT_NEAR(lengths[0], 20.0, 3.0);
+        EXPECT_NEAR(lengths[1], double(files[0]->m_tEndTime - files[0]->m_tBeginTime), 3.0);
+    }
+    const std::vector<DizidTest::tagLogRow> rows = OperationRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().Code, 804);
+    EXPECT_EQ(rows.front().Content, "Start Remote Files Download");
+}
