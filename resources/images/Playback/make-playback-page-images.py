@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures of the playback page: record-type marks, tag-list buttons, the side tools' close
-button and the tool bars' hover frame.
+button.
 
 Our own simple drawings; reuses the canvas and shapes of ../make-control-images.py.
 Run from anywhere: python3 make-playback-page-images.py
@@ -31,9 +31,6 @@ def tag_list_buttons():
     c = k.Canvas(20, 20)
     c.draw(k.union(k.segment(5, 5, 15, 15, 3), k.segment(15, 5, 5, 15, 3)), k.RED)
     c.save("Playback/Delete.png")
-    c = k.Canvas(20, 20)
-    c.draw(k.polygon([(6, 4), (16, 10), (6, 16)]), k.GREEN)
-    c.save("MainView/Preview/playback.png")
 
 
 def side_tools():
@@ -41,9 +38,6 @@ def side_tools():
     c.draw(k.ring(11, 11, 9, 2), k.GREY)
     c.draw(k.union(k.segment(7, 7, 15, 15, 2.2), k.segment(15, 7, 7, 15, 2.2)), k.WHITE)
     c.save("Playback/CloseDynamicAnalysis.png")
-    c = k.Canvas(24, 24)
-    c.draw(k.rounded(0, 0, 24, 24, 3), (255, 255, 255, 50))
-    c.save("MainView/Preview/hover.png")
 
 
 if __name__ == "__main__":
