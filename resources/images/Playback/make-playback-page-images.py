@@ -40,7 +40,51 @@ def side_tools():
     c.save("Playback/CloseDynamicAnalysis.png")
 
 
+def player_buttons():
+    """The stand-alone players' button bar: a light glyph on a grey key, brighter when hovered."""
+    def key(name, glyph, hover):
+        c = k.Canvas(35, 24)
+        c.draw(k.rounded(1, 1, 34, 23, 3), (232, 234, 238, 255) if hover else (214, 216, 220, 255))
+        c.draw(k.rounded(1, 1, 34, 23, 3), (0, 0, 0, 0))
+        for shape, colour in glyph:
+            c.draw(shape, colour)
+        c.save("Player/" + name + ("Hover" if hover else "") + ".png")
+
+    ink = (52, 58, 66, 255)
+    glyphs = {
+        "Play": [(k.polygon([(13, 6), (24, 12), (13, 18)]), ink)],
+        "Pause": [(k.rect(12, 6, 15, 18), ink), (k.rect(20, 6, 23, 18), ink)],
+        "Stop": [(k.rect(12, 6, 23, 18), ink)],
+        "SlowlyForward": [(k.polygon([(18, 6), (10, 12), (18, 18)]), ink), (k.polygon([(26, 6), (18, 12), (26, 18)]), ink)],
+        "NextForward": [(k.polygon([(9, 6), (17, 12), (9, 18)]), ink), (k.polygon([(17, 6), (25, 12), (17, 18)]), ink)],
+        "Frame": [(k.polygon([(11, 6), (20, 12), (11, 18)]), ink), (k.rect(21, 6, 24, 18), ink)],
+        "Zoom": [(k.ring(16, 11, 5, 1.8), ink), (k.segment(20, 15, 25, 20, 2.2), ink)],
+        "SoundClose": [(k.polygon([(10, 9), (14, 9), (19, 5), (19, 19), (14, 15), (10, 15)]), ink),
+                       (k.union(k.segment(21, 9, 26, 15, 1.6), k.segment(26, 9, 21, 15, 1.6)), k.RED)],
+        "Sound": [(k.polygon([(10, 9), (14, 9), (19, 5), (19, 19), (14, 15), (10, 15)]), ink),
+                  (k.ring(19, 12, 6, 1.4), ink)],
+        "Snapshot": [(k.rounded(9, 8, 26, 19, 2), ink), (k.rect(14, 5, 21, 8), ink), (k.circle(17.5, 13.5, 3), (214, 216, 220, 255))],
+        "Video": [(k.rounded(8, 7, 22, 18, 2), ink), (k.polygon([(22, 12), (28, 8), (28, 17)]), ink)],
+    }
+    for name, glyph in glyphs.items():
+        key(name, glyph, False)
+        key(name, glyph, True)
+    for name, text_w, hover in (("CifHover", 3, True), ("4cifHover", 4, True)):
+        c = k.Canvas(24, 18)
+        c.draw(k.rounded(0, 0, 24, 18, 3), k.BLUE if hover else k.GREY)
+        c.draw(k.rect(12 - text_w * 2, 7, 12 + text_w * 2, 11), k.WHITE)
+        c.save("Player/" + name + ".png")
+    groove = k.Canvas(8, 6)
+    groove.draw(k.rounded(0, 1, 8, 5, 2), (90, 94, 100, 255))
+    groove.save("Player/Scrobar.png")
+    for name, colour in (("Thumb", k.LIGHT), ("ThumbDown", k.BLUE)):
+        c = k.Canvas(9, 14)
+        c.draw(k.rounded(0, 0, 9, 14, 3), colour)
+        c.save("Player/" + name + ".png")
+
+
 if __name__ == "__main__":
     record_marks()
     tag_list_buttons()
     side_tools()
+    player_buttons()
