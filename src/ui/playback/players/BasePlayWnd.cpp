@@ -51,6 +51,13 @@ QMutex g_drawMutex;
 QHash<int, CBasePlayWnd*> g_drawWindows;
 int g_nextDrawId = 1;
 
+// The client settings record; defaults before the settings are loaded.
+Dizid::tagSystemParamData Settings()
+{
+    const Dizid::CSystemCfg* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    return settings != nullptr ? settings->GetData() : Dizid::tagSystemParamData();
+}
+
 QString Clock(const QTime& time)
 {
     return time.toString("hh:mm:ss");
@@ -189,7 +196,7 @@ int CBasePlayWnd::OnStartPlay()
 {
     if (m_strFileName.empty())
         return -1;
-    int skip = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetData().PlayPerformance;
+    int skip = Settings().PlayPerformance;
     if (skip != 1 && skip != 2)
         skip = 0;
     if (m_playbackLocal.StartPlay(m_strFileName, m_pSurface->Handle()))
@@ -452,11 +459,7 @@ void CBasePlayWnd::ZoomOff()
 void CBasePlayWnd::OpenFile()
 {
     const QString start = m_strFileName.empty()
-                              ? qDizid::ConvertToUnicode(Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()
-                                                             ->GetSystemCfg()
-                                                             ->GetData()
-                                                             .VideoFile,
-                                                         false)
+                              ? qDizid::ConvertToUnicode(Settings().VideoFile, false)
                               : qDizid::ConvertToUnicode(m_strFileName.c_str(), false);
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Select Video File"), start,
                                                         tr("Video Files") + " (*.mp4)", nullptr,
