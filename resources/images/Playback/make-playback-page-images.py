@@ -7,6 +7,7 @@ Run from anywhere: python3 make-playback-page-images.py
 """
 import importlib.util
 import os
+import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 _found = importlib.util.spec_from_file_location("controls", os.path.join(HERE, "..", "make-control-images.py"))
@@ -69,11 +70,9 @@ def player_buttons():
     for name, glyph in glyphs.items():
         key(name, glyph, False)
         key(name, glyph, True)
-    for name, text_w, hover in (("CifHover", 3, True), ("4cifHover", 4, True)):
-        c = k.Canvas(24, 18)
-        c.draw(k.rounded(0, 0, 24, 18, 3), k.BLUE if hover else k.GREY)
-        c.draw(k.rect(12 - text_w * 2, 7, 12 + text_w * 2, 11), k.WHITE)
-        c.save("Player/" + name + ".png")
+    # The size button of the size shown: the same picture as the plain one (it is shown disabled).
+    for name in ("Cif", "4cif"):
+        shutil.copyfile(os.path.join(HERE, "..", "Player", name + ".png"), os.path.join(HERE, "..", "Player", name + "Hover.png"))
     groove = k.Canvas(8, 6)
     groove.draw(k.rounded(0, 1, 8, 5, 2), (90, 94, 100, 255))
     groove.save("Player/Scrobar.png")

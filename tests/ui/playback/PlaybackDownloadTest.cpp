@@ -6,6 +6,8 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/ObservablePlaybackRemote.h"
+#include "module/Playback/PictureFile.h"
+#include "module/Playback/PlaybackPicture.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
@@ -15,6 +17,7 @@
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
+#include "ui/playback/players/PicturePlayWnd.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
 #include <QApplication>
@@ -324,4 +327,39 @@ TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().Code, 804);
     EXPECT_EQ(rows.front().Content, "Start Remote Files Download");
+}
+
+// The picture player over a device picture search: Next and Previous wrap at both ends, the size
+// buttons switch between CIF and 4CIF, and closing returns to CIF.
+TEST_F(DownloadOnSimulator, IntegrationPicturePlayerStepsThroughTheSearch)
+{
+    Dizid::CPlaybackPicture pictures(m_video.Path() + "/");
+    pictures.SetParams(m_live->GetUserID(), 1);
+    std::vector<Dizid::CPictureFile*> found;
+    const long now = static_cast<long>(std::time(nullptr));
+    ASSERT_TRUE(pictures.FindPicFiles(found, now - 1800, now - 300, 0xff, "")) << pictures.GetLastErrorCode();
+    ASSERT_GE(found.size(), 3u);
+    const int last = static_cast<int>(found.size()) - 1;
+
+    CPicturePlayWnd player;
+    player.SetParams(&pictures, static_cast<int>(found.size()));
+    EXPECT_FALSE(player.StartPlayByIndex(last + 1));
+    ASSERT_TRUE(player.StartPlayByIndex(last));
+    EXPECT_FALSE(player.Picture().isNull());
+    int forward = 0, backward = 0;
+    QObject::connect(&player, &CPicturePlayWnd::SignalNextPicture, [&] { ++forward; });
+    QObject::connect(&player, &CPicturePlayWnd::SignalBeforePicture, [&] { ++backward; });
+    player.OnNext();
+    EXPECT_EQ(player.CurrentIndex(), 0);
+    player.OnBefore();
+    EXPECT_EQ(player.CurrentIndex(), last);
+    EXPECT_EQ(forward, 1);
+    EXPECT_EQ(backward, 1);
+
+    player.show();
+    player.On4CifBtnClicked();
+    EXPECT_EQ(player.size(), QSize(712, 667));
+    EXPECT_GE(player.Picture().width(), 704);
+    player.close();
+    EXPECT_EQ(player.size(), QSize(360, 359));
 }

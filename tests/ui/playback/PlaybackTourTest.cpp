@@ -11,6 +11,7 @@
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/players/BasePlayWnd.h"
+#include "ui/playback/players/PicturePlayWnd.h"
 #include "ui/playback/tags/PlaybackEditTag.h"
 #include "ui/playback/tags/PlaybackTagToolBar.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
@@ -41,10 +42,14 @@ private slots:
     void playerRefusesLongPathsAndForeignDrops();
     void downloadDialogShot();
     void tagListShot();
+    void picturePlayerShot();
 
 private:
     void Save(QWidget& widget, const QString& name);
-    static long At(int hour, int minute) { return QDateTime(QDate(2026, 12, 13), QTime(hour, minute)).toSecsSinceEpoch(); }
+    static long At(int hour, int minute)
+    {
+        return QDateTime(QDate(2026, 12, 13), QTime(hour, minute)).toSecsSinceEpoch();
+    }
 
     std::unique_ptr<CBusinessInterfaceMgr> m_notices;
     QStringList m_toasts;
@@ -136,7 +141,8 @@ void PlaybackTourTest::playerRefusesLongPathsAndForeignDrops()
     QCOMPARE(player.PlayFileName().size(), size_t(255));
     QCOMPARE(m_toasts, QStringList{"The file path is too long."});
 
-    auto accepts = [&](const QList<QUrl>& urls) {
+    auto accepts = [&](const QList<QUrl>& urls)
+    {
         QMimeData data;
         data.setUrls(urls);
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -159,8 +165,8 @@ void PlaybackTourTest::downloadDialogShot()
     state.SetPlaybackRemote(0, new Dizid::CPlaybackRemote);
     std::vector<std::unique_ptr<Dizid::CDVRContinuousFile>> files;
     for (int i = 0; i < 8; ++i)
-        files.push_back(std::make_unique<Dizid::CDVRContinuousFile>("ch01_" + std::to_string(i), 60000000u + 731u * i,
-                                                                    At(9 + i, 0), At(9 + i, 59), 0, false));
+        files.push_back(std::make_unique<Dizid::CDVRContinuousFile>(
+            "ch01_" + std::to_string(i), 60000000u + 731u * i, At(9 + i, 0), At(9 + i, 59), 0, false));
     for (const auto& file : files)
         state.m_mapRecordFiles[0].push_back(file.get());
     CPlaybackDownLoad dialog(&state, 0);
@@ -186,6 +192,19 @@ void PlaybackTourTest::tagListShot()
     Save(list, "tag-list");
     CPlaybackTagToolBar bar;
     Save(bar, "tag-toolbar");
+}
+
+void PlaybackTourTest::picturePlayerShot()
+{
+    const std::string picture = m_dir / "0003_ch01_20261213101500.jpg";
+    const auto made = DizidTest::RunTool({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                          "testsrc2=size=704x576:duration=1", "-frames:v", "1", picture});
+    QVERIFY2(made.exitCode == 0, made.output.c_str());
+    CPicturePlayWnd player;
+    player.show();
+    player.ShowImage(picture);
+    QVERIFY(!player.Picture().isNull());
+    Save(player, "picture-player");
 }
 
 QTEST_MAIN(PlaybackTourTest)

@@ -18,9 +18,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QMimeData>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QMimeData>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -66,8 +66,8 @@ QString Clock(const QTime& time)
 } // namespace
 
 CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool standAlone)
-    : CBaseDialog(parent, false, true, true, false, true), ui(std::make_unique<DizidUiForMac::Ui_CBasePlayWndClass>()),
-      m_bStandAlone(standAlone)
+    : CBaseDialog(parent, false, true, true, false, true),
+      ui(std::make_unique<DizidUiForMac::Ui_CBasePlayWndClass>()), m_bStandAlone(standAlone)
 {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     ui->setupUi(GetSetUpUiWidget());
@@ -93,11 +93,18 @@ CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool standAlone)
     ui->m_pBtnToCloseSound->SetPopupIcon(QIcon(":/images/public/Volume/OpenSound.png"));
     ui->m_pBtnToOpenSound->SetVoiceOpened(false);
     ui->m_pBtnToCloseSound->SetVoiceOpened(true);
-    const std::pair<QWidget*, QString> tips[] = {
-        {ui->m_pBtnPlay, tr("Play")},     {ui->m_pBtnNormal, tr("Play")},     {ui->m_pBtnPause, tr("Pause")},
-        {ui->m_pBtnStop, tr("Stop")},     {ui->m_pBtnSlow, tr("Slow")},       {ui->m_pBtnFast, tr("Fast")},
-        {ui->m_pBtnFrame, tr("Frame")},   {ui->m_pBtnZoom, tr("Digital Zoom")}, {ui->m_pBtnToOpenSound, tr("Open Sound")},
-        {ui->m_pBtnToCloseSound, tr("Close Sound")}, {ui->m_pBtnSnapshot, tr("Snapshot")}, {ui->m_pBtnPath, tr("Open file")}};
+    const std::pair<QWidget*, QString> tips[] = {{ui->m_pBtnPlay, tr("Play")},
+                                                 {ui->m_pBtnNormal, tr("Play")},
+                                                 {ui->m_pBtnPause, tr("Pause")},
+                                                 {ui->m_pBtnStop, tr("Stop")},
+                                                 {ui->m_pBtnSlow, tr("Slow")},
+                                                 {ui->m_pBtnFast, tr("Fast")},
+                                                 {ui->m_pBtnFrame, tr("Frame")},
+                                                 {ui->m_pBtnZoom, tr("Digital Zoom")},
+                                                 {ui->m_pBtnToOpenSound, tr("Open Sound")},
+                                                 {ui->m_pBtnToCloseSound, tr("Close Sound")},
+                                                 {ui->m_pBtnSnapshot, tr("Snapshot")},
+                                                 {ui->m_pBtnPath, tr("Open file")}};
     for (const auto& [widget, tip] : tips)
         widget->setToolTip(tip);
     SetImages(ui->m_pBtnPlay, "Play.png", "PlayHover.png");
@@ -115,10 +122,11 @@ CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool standAlone)
     ui->m_pBtnNormal->hide();
     ui->m_pBtnPause->hide();
     ui->m_pBtnToCloseSound->hide();
-    for (QWidget* button : {static_cast<QWidget*>(ui->m_pBtnStop), static_cast<QWidget*>(ui->m_pBtnSlow),
-                            static_cast<QWidget*>(ui->m_pBtnFast), static_cast<QWidget*>(ui->m_pBtnFrame),
-                            static_cast<QWidget*>(ui->m_pBtnZoom), static_cast<QWidget*>(ui->m_pBtnToOpenSound),
-                            static_cast<QWidget*>(ui->m_pBtnToCloseSound), static_cast<QWidget*>(ui->m_pBtnSnapshot)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(ui->m_pBtnStop), static_cast<QWidget*>(ui->m_pBtnSlow),
+          static_cast<QWidget*>(ui->m_pBtnFast), static_cast<QWidget*>(ui->m_pBtnFrame),
+          static_cast<QWidget*>(ui->m_pBtnZoom), static_cast<QWidget*>(ui->m_pBtnToOpenSound),
+          static_cast<QWidget*>(ui->m_pBtnToCloseSound), static_cast<QWidget*>(ui->m_pBtnSnapshot)})
         button->setEnabled(false);
     ui->m_pBtnToOpenSound->SetVolumeValue(m_playbackLocal.GetVolume());
     // After the video area's own filter, so the window sees a release before the area clears it.
@@ -164,9 +172,12 @@ void CBasePlayWnd::ConnectControls()
     connect(m_pTimer, &QTimer::timeout, this, &CBasePlayWnd::OnTimer);
     connect(ui->m_pSlider, &CPlaySlider::SliderMousePress, this, &CBasePlayWnd::OnMousePressSlider);
     connect(ui->m_pSlider, &CPlaySlider::SliderMouseRelease, this, &CBasePlayWnd::SliderChanged);
-    connect(ui->m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this, &CBasePlayWnd::OnVolumeChanged);
-    connect(ui->m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this, &CBasePlayWnd::OnOpenVoiceClicked);
-    connect(ui->m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this, &CBasePlayWnd::OnCloseVoiceClicked);
+    connect(ui->m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
+            &CBasePlayWnd::OnVolumeChanged);
+    connect(ui->m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this,
+            &CBasePlayWnd::OnOpenVoiceClicked);
+    connect(ui->m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this,
+            &CBasePlayWnd::OnCloseVoiceClicked);
 }
 
 void CBasePlayWnd::SetImages(QToolButton* button, const QString& normal, const QString& hover)
@@ -284,8 +295,9 @@ void CBasePlayWnd::OnEngineState(int state)
 void CBasePlayWnd::OnStarted()
 {
     PlayingLook();
-    for (QWidget* button : {static_cast<QWidget*>(ui->m_pBtnToOpenSound), static_cast<QWidget*>(ui->m_pBtnToCloseSound),
-                            static_cast<QWidget*>(ui->m_pBtnZoom)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(ui->m_pBtnToOpenSound), static_cast<QWidget*>(ui->m_pBtnToCloseSound),
+          static_cast<QWidget*>(ui->m_pBtnZoom)})
         button->setEnabled(true);
     ui->m_pBtnToCloseSound->SetVolumeValue(m_playbackLocal.GetVolume());
     m_pTimer->start(1000);
@@ -310,7 +322,8 @@ void CBasePlayWnd::PlayingLook()
     ui->m_pBtnPlay->hide();
     ui->m_pBtnNormal->hide();
     ui->m_pBtnPause->show();
-    for (QWidget* button : {ui->m_pBtnStop, ui->m_pBtnSlow, ui->m_pBtnFast, ui->m_pBtnFrame, ui->m_pBtnSnapshot})
+    for (QWidget* button :
+         {ui->m_pBtnStop, ui->m_pBtnSlow, ui->m_pBtnFast, ui->m_pBtnFrame, ui->m_pBtnSnapshot})
         button->setEnabled(true);
 }
 
@@ -328,10 +341,11 @@ void CBasePlayWnd::OnStateStopPlayEvent()
     ui->m_pBtnNormal->hide();
     ui->m_pBtnToCloseSound->hide();
     ui->m_pLabelSpeed->hide();
-    for (QWidget* button : {static_cast<QWidget*>(ui->m_pBtnStop), static_cast<QWidget*>(ui->m_pBtnFast),
-                            static_cast<QWidget*>(ui->m_pBtnSlow), static_cast<QWidget*>(ui->m_pBtnFrame),
-                            static_cast<QWidget*>(ui->m_pBtnSnapshot), static_cast<QWidget*>(ui->m_pBtnToOpenSound),
-                            static_cast<QWidget*>(ui->m_pBtnToCloseSound), static_cast<QWidget*>(ui->m_pBtnZoom)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(ui->m_pBtnStop), static_cast<QWidget*>(ui->m_pBtnFast),
+          static_cast<QWidget*>(ui->m_pBtnSlow), static_cast<QWidget*>(ui->m_pBtnFrame),
+          static_cast<QWidget*>(ui->m_pBtnSnapshot), static_cast<QWidget*>(ui->m_pBtnToOpenSound),
+          static_cast<QWidget*>(ui->m_pBtnToCloseSound), static_cast<QWidget*>(ui->m_pBtnZoom)})
         button->setEnabled(false);
     ui->m_pBtnPlay->show();
     ui->m_pBtnToOpenSound->show();
@@ -344,10 +358,10 @@ void CBasePlayWnd::OnStateStopPlayEvent()
 void CBasePlayWnd::WriteLog(int type, const QString& text)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        static_cast<uint32_t>(m_iDeviceLSH), static_cast<uint32_t>(m_iGroupLSH), static_cast<uint32_t>(m_iStreamLSH),
-        time(nullptr), static_cast<Dizid::tagOperationLog::LogTypes>(type),
-        qDizid::ConvertFromUnicodeQString(text, false), qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false,
-        0xFFFFFFFFu);
+        static_cast<uint32_t>(m_iDeviceLSH), static_cast<uint32_t>(m_iGroupLSH),
+        static_cast<uint32_t>(m_iStreamLSH), time(nullptr),
+        static_cast<Dizid::tagOperationLog::LogTypes>(type), qDizid::ConvertFromUnicodeQString(text, false),
+        qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
 }
 
 void CBasePlayWnd::OnStopPlay()
@@ -458,12 +472,11 @@ void CBasePlayWnd::ZoomOff()
 
 void CBasePlayWnd::OpenFile()
 {
-    const QString start = m_strFileName.empty()
-                              ? qDizid::ConvertToUnicode(Settings().VideoFile, false)
-                              : qDizid::ConvertToUnicode(m_strFileName.c_str(), false);
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Select Video File"), start,
-                                                        tr("Video Files") + " (*.mp4)", nullptr,
-                                                        QFileDialog::DontUseNativeDialog);
+    const QString start = m_strFileName.empty() ? qDizid::ConvertToUnicode(Settings().VideoFile, false)
+                                                : qDizid::ConvertToUnicode(m_strFileName.c_str(), false);
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("Select Video File"), start, tr("Video Files") + " (*.mp4)",
+                                     nullptr, QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())
         return;
     const std::string before = m_strFileName;
@@ -514,7 +527,8 @@ void CBasePlayWnd::OnOpenVoiceClicked(bool open)
     if (m_playbackLocal.OpenSound())
         ui->m_pBtnToCloseSound->ShowVolumeWidget();
     else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
-        notices->ShowInformationAtScreenRightBottom(tr("The video file does not support voice."), this, false);
+        notices->ShowInformationAtScreenRightBottom(tr("The video file does not support voice."), this,
+                                                    false);
 }
 
 void CBasePlayWnd::OnCloseVoiceClicked(bool close)
