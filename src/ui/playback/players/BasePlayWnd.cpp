@@ -7,49 +7,25 @@
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
-#include "ui/video/VideoSurface.h"
 #include "ui/widgets/base/Helper.h"
 
 #include "ui_BasePlayWnd.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHash>
 #include <QMimeData>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
-#include <cmath>
 #include <ctime>
 
 namespace
 {
 
 using LocalState = Dizid::PlaybackLocalNotice;
-
-QString ButtonSheet(const QString& normal, const QString& hover)
-{
-    return QString("QToolButton{border: none; border-image: url(:/images/Player/%1);}"
-                   "QToolButton:hover{border-image: url(:/images/Player/%2);}")
-        .arg(normal, hover);
-}
-
-QString SizeSheet(const QString& image)
-{
-    return QString("QPushButton{border: none;margin:0px;border-image:url(:/images/Player/%1);}").arg(image);
-}
-
-// The draw callback's user value is an int: windows are found through their number.
-QMutex g_drawMutex;
-QHash<int, CBasePlayWnd*> g_drawWindows;
-int g_nextDrawId = 1;
 
 // The client settings record; defaults before the settings are loaded.
 Dizid::tagSystemParamData Settings()
@@ -58,100 +34,23 @@ Dizid::tagSystemParamData Settings()
     return settings != nullptr ? settings->GetData() : Dizid::tagSystemParamData();
 }
 
-QString Clock(const QTime& time)
-{
-    return time.toString("hh:mm:ss");
-}
-
 } // namespace
 
-CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool standAlone)
-    : CBaseDialog(parent, false, true, true, false, true),
-      ui(std::make_unique<DizidUiForMac::Ui_CBasePlayWndClass>()), m_bStandAlone(standAlone)
+CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool standAlone) : CPlayerWndBase(parent), m_bStandAlone(standAlone)
 {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    ui->setupUi(GetSetUpUiWidget());
-    SetTitle(tr("Player"));
-    SetShowCloseBtn(true);
-    CBaseDialog::ui.m_pCifBtn->show();
-    CBaseDialog::ui.m_p4CifBtn->show();
-    connect(CBaseDialog::ui.m_pCifBtn, &QPushButton::clicked, this, &CBasePlayWnd::OnCifBtnClicked);
-    connect(CBaseDialog::ui.m_p4CifBtn, &QPushButton::clicked, this, &CBasePlayWnd::On4CifBtnClicked);
     setAcceptDrops(true);
-
-    // The picture area fills the video frame and leaves the mouse to it (zoom rectangle).
-    m_pSurface = new qDizid::CVideoSurface(ui->m_pFramePlayWnd);
-    m_pSurface->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* layout = new QVBoxLayout(ui->m_pFramePlayWnd);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pSurface);
-
-    OnCifBtnClicked();
-    m_pTimer = new QTimer(this);
     ConnectControls();
-    ui->m_pBtnToOpenSound->SetPopupIcon(QIcon(":/images/public/Volume/CloseSound.png"));
-    ui->m_pBtnToCloseSound->SetPopupIcon(QIcon(":/images/public/Volume/OpenSound.png"));
-    ui->m_pBtnToOpenSound->SetVoiceOpened(false);
-    ui->m_pBtnToCloseSound->SetVoiceOpened(true);
-    const std::pair<QWidget*, QString> tips[] = {{ui->m_pBtnPlay, tr("Play")},
-                                                 {ui->m_pBtnNormal, tr("Play")},
-                                                 {ui->m_pBtnPause, tr("Pause")},
-                                                 {ui->m_pBtnStop, tr("Stop")},
-                                                 {ui->m_pBtnSlow, tr("Slow")},
-                                                 {ui->m_pBtnFast, tr("Fast")},
-                                                 {ui->m_pBtnFrame, tr("Frame")},
-                                                 {ui->m_pBtnZoom, tr("Digital Zoom")},
-                                                 {ui->m_pBtnToOpenSound, tr("Open Sound")},
-                                                 {ui->m_pBtnToCloseSound, tr("Close Sound")},
-                                                 {ui->m_pBtnSnapshot, tr("Snapshot")},
-                                                 {ui->m_pBtnPath, tr("Open file")}};
-    for (const auto& [widget, tip] : tips)
-        widget->setToolTip(tip);
-    SetImages(ui->m_pBtnPlay, "Play.png", "PlayHover.png");
-    SetImages(ui->m_pBtnNormal, "Play.png", "PlayHover.png");
-    SetImages(ui->m_pBtnPause, "Pause.png", "PauseHover.png");
-    SetImages(ui->m_pBtnStop, "Stop.png", "StopHover.png");
-    SetImages(ui->m_pBtnSlow, "SlowlyForward.png", "SlowlyForwardHover.png");
-    SetImages(ui->m_pBtnFast, "NextForward.png", "NextForwardHover.png");
-    SetImages(ui->m_pBtnFrame, "Frame.png", "FrameHover.png");
-    SetImages(ui->m_pBtnZoom, "Zoom.png", "ZoomHover.png");
-    SetImages(ui->m_pBtnToOpenSound, "SoundClose.png", "SoundCloseHover.png");
-    SetImages(ui->m_pBtnToCloseSound, "Sound.png", "SoundHover.png");
-    SetImages(ui->m_pBtnSnapshot, "Snapshot.png", "SnapshotHover.png");
-    SetImages(ui->m_pBtnPath, "Video.png", "VideoHover.png");
-    ui->m_pBtnNormal->hide();
-    ui->m_pBtnPause->hide();
-    ui->m_pBtnToCloseSound->hide();
-    for (QWidget* button :
-         {static_cast<QWidget*>(ui->m_pBtnStop), static_cast<QWidget*>(ui->m_pBtnSlow),
-          static_cast<QWidget*>(ui->m_pBtnFast), static_cast<QWidget*>(ui->m_pBtnFrame),
-          static_cast<QWidget*>(ui->m_pBtnZoom), static_cast<QWidget*>(ui->m_pBtnToOpenSound),
-          static_cast<QWidget*>(ui->m_pBtnToCloseSound), static_cast<QWidget*>(ui->m_pBtnSnapshot)})
-        button->setEnabled(false);
     ui->m_pBtnToOpenSound->SetVolumeValue(m_playbackLocal.GetVolume());
-    // After the video area's own filter, so the window sees a release before the area clears it.
-    ui->m_pFramePlayWnd->installEventFilter(this);
-    installEventFilter(this);
     if (m_bStandAlone)
         connect(ui->m_pBtnPath, &QToolButton::clicked, this, &CBasePlayWnd::OpenFile);
     else
         ui->m_pBtnPath->hide();
-    ui->m_pLabelSpeed->setParent(ui->m_pFramePlayWnd->parentWidget());
-    ui->m_pLabelSpeed->raise();
-    ui->m_pLabelSpeed->hide();
-    ui->m_pLabelState->setText("00:00:00/00:00:00");
     RegisterWith(&m_playbackLocal);
-    QMutexLocker locker(&g_drawMutex);
-    m_iDrawId = g_nextDrawId++;
-    g_drawWindows.insert(m_iDrawId, this);
 }
 
 CBasePlayWnd::~CBasePlayWnd()
 {
-    {
-        QMutexLocker locker(&g_drawMutex);
-        g_drawWindows.remove(m_iDrawId);
-    }
     UnregisterWithAll();
 }
 
@@ -162,27 +61,19 @@ void CBasePlayWnd::ConnectControls()
     connect(this, &CBasePlayWnd::SignalFilePlayEnd, this, &CBasePlayWnd::OnStopPlay, Qt::QueuedConnection);
     connect(this, &CBasePlayWnd::SignalEngineState, this, &CBasePlayWnd::OnEngineState, Qt::QueuedConnection);
     connect(this, &CBasePlayWnd::StateStopPlaySignal, this, &CBasePlayWnd::OnStateStopPlayEvent);
-    connect(ui->m_pBtnSlow, &QToolButton::clicked, this, &CBasePlayWnd::OnSlow);
-    connect(ui->m_pBtnFast, &QToolButton::clicked, this, &CBasePlayWnd::OnFast);
-    connect(ui->m_pBtnFrame, &QToolButton::clicked, this, &CBasePlayWnd::OnFrame);
-    connect(ui->m_pBtnNormal, &QToolButton::clicked, this, &CBasePlayWnd::OnNormal);
-    connect(ui->m_pBtnPause, &QToolButton::clicked, this, &CBasePlayWnd::OnPause);
+    connect(ui->m_pBtnSlow, &QToolButton::clicked, this, [this] { m_playbackLocal.Slow(); });
+    connect(ui->m_pBtnFast, &QToolButton::clicked, this, [this] { m_playbackLocal.Fast(); });
+    connect(ui->m_pBtnFrame, &QToolButton::clicked, this, [this] { m_playbackLocal.Frame(); });
+    connect(ui->m_pBtnNormal, &QToolButton::clicked, this, [this] { m_playbackLocal.Normal(); });
+    connect(ui->m_pBtnPause, &QToolButton::clicked, this, [this] { m_playbackLocal.Pause(true); });
     connect(ui->m_pBtnSnapshot, &QToolButton::clicked, this, &CBasePlayWnd::OnSnapshot);
-    connect(ui->m_pBtnZoom, &QToolButton::clicked, this, &CBasePlayWnd::OnEnableZoom);
     connect(m_pTimer, &QTimer::timeout, this, &CBasePlayWnd::OnTimer);
-    connect(ui->m_pSlider, &CPlaySlider::SliderMousePress, this, &CBasePlayWnd::OnMousePressSlider);
     connect(ui->m_pSlider, &CPlaySlider::SliderMouseRelease, this, &CBasePlayWnd::SliderChanged);
-    connect(ui->m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
-            &CBasePlayWnd::OnVolumeChanged);
-    connect(ui->m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this,
-            &CBasePlayWnd::OnOpenVoiceClicked);
-    connect(ui->m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this,
-            &CBasePlayWnd::OnCloseVoiceClicked);
 }
 
-void CBasePlayWnd::SetImages(QToolButton* button, const QString& normal, const QString& hover)
+bool CBasePlayWnd::SetRegion(float left, float top, float right, float bottom)
 {
-    button->setStyleSheet(ButtonSheet(normal, hover));
+    return m_playbackLocal.SetDisplayRegion(left, top, right, bottom);
 }
 
 void CBasePlayWnd::SetPlayFileName(const std::string& path)
@@ -210,31 +101,16 @@ int CBasePlayWnd::OnStartPlay()
     int skip = Settings().PlayPerformance;
     if (skip != 1 && skip != 2)
         skip = 0;
-    if (m_playbackLocal.StartPlay(m_strFileName, m_pSurface->Handle()))
+    if (m_playbackLocal.StartPlay(m_strFileName, PlayWindow()))
     {
         m_playbackLocal.ThrowBFrame(static_cast<unsigned int>(skip));
-        m_playbackLocal.RegisterDrawFun(&CBasePlayWnd::DrawFun, m_iDrawId);
+        m_playbackLocal.RegisterDrawFun(&CPlayerWndBase::DrawFun, DrawId());
     }
     else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
     {
         notices->ShowLastErrorInfo(&m_playbackLocal, QString(), tr("Start playback failed!"), this);
     }
     return 0;
-}
-
-void CBasePlayWnd::DrawFun(int, void* dc, int user)
-{
-    QMutexLocker locker(&g_drawMutex);
-    CBasePlayWnd* window = g_drawWindows.value(user, nullptr);
-    if (window != nullptr && window->m_bZoomEnabled.load())
-        window->ui->m_pFramePlayWnd->DrawRectWithOpenGL(dc);
-}
-
-QString CBasePlayWnd::SpeedText(int level)
-{
-    if (level >= 0)
-        return QString("X%1").arg(1 << level);
-    return QString("X1/%1").arg(1 << -level);
 }
 
 void CBasePlayWnd::Update()
@@ -253,7 +129,8 @@ void CBasePlayWnd::OnEngineState(int state)
     switch (state)
     {
     case LocalState::PlayStarted:
-        OnStarted();
+        StartedLook(QTime(0, 0, 0).addSecs(static_cast<int>(m_playbackLocal.GetFileTime())));
+        WriteLog(1000, tr("Start Local Playback"));
         break;
     case LocalState::PlayStopped:
         ui->m_pLabelState->setText("00:00:00/00:00:00");
@@ -292,67 +169,9 @@ void CBasePlayWnd::OnEngineState(int state)
     }
 }
 
-void CBasePlayWnd::OnStarted()
-{
-    PlayingLook();
-    for (QWidget* button :
-         {static_cast<QWidget*>(ui->m_pBtnToOpenSound), static_cast<QWidget*>(ui->m_pBtnToCloseSound),
-          static_cast<QWidget*>(ui->m_pBtnZoom)})
-        button->setEnabled(true);
-    ui->m_pBtnToCloseSound->SetVolumeValue(m_playbackLocal.GetVolume());
-    m_pTimer->start(1000);
-    ui->m_pSlider->setValue(0);
-    ui->m_pSlider->setEnabled(true);
-    ui->m_pLabelSpeed->setText(SpeedText(0));
-    m_tmTotal = QTime(0, 0, 0).addSecs(static_cast<int>(m_playbackLocal.GetFileTime()));
-    ui->m_pLabelState->setText("00:00:00/" + Clock(m_tmTotal));
-    WriteLog(1000, tr("Start Local Playback"));
-    ui->m_pLabelSpeed->show();
-}
-
-void CBasePlayWnd::ShowSound(bool open)
-{
-    ui->m_pBtnToOpenSound->setVisible(!open);
-    ui->m_pBtnToCloseSound->setVisible(open);
-    (open ? ui->m_pBtnToCloseSound : ui->m_pBtnToOpenSound)->SetVolumeValue(m_playbackLocal.GetVolume());
-}
-
-void CBasePlayWnd::PlayingLook()
-{
-    ui->m_pBtnPlay->hide();
-    ui->m_pBtnNormal->hide();
-    ui->m_pBtnPause->show();
-    for (QWidget* button :
-         {ui->m_pBtnStop, ui->m_pBtnSlow, ui->m_pBtnFast, ui->m_pBtnFrame, ui->m_pBtnSnapshot})
-        button->setEnabled(true);
-}
-
-void CBasePlayWnd::PausedLook()
-{
-    ui->m_pBtnPlay->hide();
-    ui->m_pBtnPause->hide();
-    ui->m_pBtnNormal->show();
-    ui->m_pBtnStop->setEnabled(true);
-}
-
 void CBasePlayWnd::OnStateStopPlayEvent()
 {
-    ui->m_pBtnPause->hide();
-    ui->m_pBtnNormal->hide();
-    ui->m_pBtnToCloseSound->hide();
-    ui->m_pLabelSpeed->hide();
-    for (QWidget* button :
-         {static_cast<QWidget*>(ui->m_pBtnStop), static_cast<QWidget*>(ui->m_pBtnFast),
-          static_cast<QWidget*>(ui->m_pBtnSlow), static_cast<QWidget*>(ui->m_pBtnFrame),
-          static_cast<QWidget*>(ui->m_pBtnSnapshot), static_cast<QWidget*>(ui->m_pBtnToOpenSound),
-          static_cast<QWidget*>(ui->m_pBtnToCloseSound), static_cast<QWidget*>(ui->m_pBtnZoom)})
-        button->setEnabled(false);
-    ui->m_pBtnPlay->show();
-    ui->m_pBtnToOpenSound->show();
-    ui->m_pBtnToOpenSound->SetVolumeValue(m_playbackLocal.GetVolume());
-    m_pTimer->stop();
-    ui->m_pSlider->setValue(0);
-    ui->m_pSlider->setEnabled(false);
+    StoppedLook();
 }
 
 void CBasePlayWnd::WriteLog(int type, const QString& text)
@@ -370,35 +189,9 @@ void CBasePlayWnd::OnStopPlay()
     ZoomOff();
 }
 
-void CBasePlayWnd::OnSlow()
+void CBasePlayWnd::ShowPlayedTime()
 {
-    m_playbackLocal.Slow();
-}
-
-void CBasePlayWnd::OnFast()
-{
-    m_playbackLocal.Fast();
-}
-
-void CBasePlayWnd::OnFrame()
-{
-    m_playbackLocal.Frame();
-}
-
-void CBasePlayWnd::OnNormal()
-{
-    m_playbackLocal.Normal();
-}
-
-void CBasePlayWnd::OnPause()
-{
-    m_playbackLocal.Pause(true);
-}
-
-void CBasePlayWnd::ShowTime()
-{
-    const QTime elapsed = QTime(0, 0, 0).addSecs(static_cast<int>(m_playbackLocal.GetPlayedTime()));
-    ui->m_pLabelState->setText(Clock(elapsed) + "/" + Clock(m_tmTotal));
+    ShowTime(QTime(0, 0, 0).addSecs(static_cast<int>(m_playbackLocal.GetPlayedTime())));
 }
 
 void CBasePlayWnd::OnTimer()
@@ -408,19 +201,14 @@ void CBasePlayWnd::OnTimer()
     if (!m_playbackLocal.IsPaused() && !m_playbackLocal.IsOneByOne())
         ui->m_pSlider->setValue(m_playbackLocal.GetPlayPos()); // 100 shows as 99, the range's end
     if (m_playbackLocal.IsPlaying())
-        ShowTime();
-}
-
-void CBasePlayWnd::OnMousePressSlider(int)
-{
-    m_bSliderPressed = 1;
+        ShowPlayedTime();
 }
 
 void CBasePlayWnd::SliderChanged(int position)
 {
-    m_bSliderPressed = 0;
+    m_bSliderPressed = false;
     if (m_playbackLocal.IsPlaying() && m_playbackLocal.SetPlayPos(position))
-        ShowTime();
+        ShowPlayedTime();
 }
 
 void CBasePlayWnd::OnSnapshot()
@@ -448,28 +236,6 @@ void CBasePlayWnd::OnSnapshot()
         file.exists() ? static_cast<uint32_t>(file.size()) : 0u);
 }
 
-void CBasePlayWnd::OnEnableZoom()
-{
-    if (m_bZoomEnabled.load())
-    {
-        ZoomOff();
-        return;
-    }
-    ui->m_pBtnZoom->setStyleSheet(ButtonSheet("ZoomHover.png", "ZoomHover.png"));
-    ui->m_pFramePlayWnd->SetZoomCursor(true);
-    m_bZoomEnabled.store(true);
-}
-
-void CBasePlayWnd::ZoomOff()
-{
-    if (!m_bZoomEnabled.load())
-        return;
-    SetImages(ui->m_pBtnZoom, "Zoom.png", "ZoomHover.png");
-    m_bZoomEnabled.store(false);
-    m_playbackLocal.SetDisplayRegion(0, 0, 0, 0);
-    ui->m_pFramePlayWnd->SetZoomCursor(false);
-}
-
 void CBasePlayWnd::OpenFile()
 {
     const QString start = m_strFileName.empty() ? qDizid::ConvertToUnicode(Settings().VideoFile, false)
@@ -485,59 +251,6 @@ void CBasePlayWnd::OpenFile()
         OnStartPlay();
 }
 
-void CBasePlayWnd::OnCifBtnClicked()
-{
-    AdjustPlayWndSize(SizeCIF);
-    CBaseDialog::ui.m_pCifBtn->setEnabled(false);
-    CBaseDialog::ui.m_pCifBtn->setStyleSheet(SizeSheet("CifHover.png"));
-    CBaseDialog::ui.m_p4CifBtn->setEnabled(true);
-    CBaseDialog::ui.m_p4CifBtn->setStyleSheet(SizeSheet("4cif.png"));
-}
-
-void CBasePlayWnd::On4CifBtnClicked()
-{
-    AdjustPlayWndSize(Size4CIF);
-    CBaseDialog::ui.m_pCifBtn->setEnabled(true);
-    CBaseDialog::ui.m_pCifBtn->setStyleSheet(SizeSheet("Cif.png"));
-    CBaseDialog::ui.m_p4CifBtn->setEnabled(false);
-    CBaseDialog::ui.m_p4CifBtn->setStyleSheet(SizeSheet("4cifHover.png"));
-}
-
-void CBasePlayWnd::AdjustPlayWndSize(PlayWndSizeLevel level)
-{
-    const QSize video = level == SizeCIF ? QSize(352, 288) : level == Size4CIF ? QSize(704, 576) : QSize();
-    if (!video.isValid())
-        return;
-    ui->m_pFramePlayWnd->setMinimumSize(video);
-    resize(video.width() + 8, video.height() + 120);
-}
-
-void CBasePlayWnd::OnVolumeChanged(int value)
-{
-    qDebug("[qa]CBasePlayWnd::OnVolumeChanged %d", value);
-    m_playbackLocal.SetVolume(static_cast<unsigned short>(value));
-    const QSignalBlocker blocker(ui->m_pBtnToCloseSound);
-    ui->m_pBtnToCloseSound->SetVolumeValue(value);
-}
-
-void CBasePlayWnd::OnOpenVoiceClicked(bool open)
-{
-    if (!open)
-        return;
-    if (m_playbackLocal.OpenSound())
-        ui->m_pBtnToCloseSound->ShowVolumeWidget();
-    else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
-        notices->ShowInformationAtScreenRightBottom(tr("The video file does not support voice."), this,
-                                                    false);
-}
-
-void CBasePlayWnd::OnCloseVoiceClicked(bool close)
-{
-    if (!close)
-        m_playbackLocal.CloseSound();
-    ui->m_pBtnToOpenSound->ShowVolumeWidget();
-}
-
 bool CBasePlayWnd::AcceptsDrag(const QMimeData* data) const
 {
     return data != nullptr && data->urls().size() == 1 && data->urls().front().toLocalFile().endsWith(".mp4");
@@ -545,59 +258,27 @@ bool CBasePlayWnd::AcceptsDrag(const QMimeData* data) const
 
 bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == this)
+    if (watched == this && event->type() == QEvent::DragEnter)
     {
-        switch (event->type())
-        {
-        case QEvent::DragEnter:
-        {
-            auto* drag = static_cast<QDragEnterEvent*>(event);
-            if (AcceptsDrag(drag->mimeData()))
-                drag->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop:
-        {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (drop->mimeData()->urls().size() == 1)
-            {
-                m_playbackLocal.StopPlay();
-                ZoomOff();
-                SetPlayFileNameQStr(drop->mimeData()->urls().front().toLocalFile());
-                OnStartPlay();
-            }
-            drop->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Enter:
-            if (m_playbackLocal.IsPlaying())
-                ui->m_pLabelSpeed->show();
-            break;
-        case QEvent::Leave:
-            ui->m_pLabelSpeed->hide();
-            break;
-        default:
-            break;
-        }
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (AcceptsDrag(drag->mimeData()))
+            drag->acceptProposedAction();
+        return true;
     }
-    else if (watched == ui->m_pFramePlayWnd)
+    if (watched == this && event->type() == QEvent::Drop)
     {
-        if (event->type() == QEvent::MouseButtonRelease && m_bZoomEnabled.load())
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->urls().size() == 1)
         {
-            const QRectF zoom = ui->m_pFramePlayWnd->ZoomFractions();
-            // left, top, right, bottom; a reversed or empty rectangle shows the whole picture.
-            if (zoom.right() > zoom.left() && zoom.bottom() > zoom.top())
-                m_playbackLocal.SetDisplayRegion(float(zoom.left()), float(zoom.top()), float(zoom.right()),
-                                                 float(zoom.bottom()));
-            else
-                m_playbackLocal.SetDisplayRegion(0, 0, 0, 0);
+            m_playbackLocal.StopPlay();
+            ZoomOff();
+            SetPlayFileNameQStr(drop->mimeData()->urls().front().toLocalFile());
+            OnStartPlay();
         }
-        else if (event->type() == QEvent::Resize)
-        {
-            ui->m_pLabelSpeed->move(ui->m_pFramePlayWnd->width() - ui->m_pLabelSpeed->width(), 0);
-        }
+        drop->acceptProposedAction();
+        return true;
     }
-    return CBaseDialog::eventFilter(watched, event);
+    return CPlayerWndBase::eventFilter(watched, event);
 }
 
 void CBasePlayWnd::paintEvent(QPaintEvent* event)
@@ -615,22 +296,3 @@ void CBasePlayWnd::closeEvent(QCloseEvent* event)
     CBaseDialog::closeEvent(event);
 }
 
-QToolButton* CBasePlayWnd::Button(const char* name) const
-{
-    return findChild<QToolButton*>(name);
-}
-
-QString CBasePlayWnd::StateText() const
-{
-    return ui->m_pLabelState->text();
-}
-
-QString CBasePlayWnd::SpeedLabelText() const
-{
-    return ui->m_pLabelSpeed->text();
-}
-
-int CBasePlayWnd::SliderValue() const
-{
-    return ui->m_pSlider->value();
-}
