@@ -3,7 +3,12 @@
 // screenshot.
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/DVRLabelFile.h"
+#include "module/Playback/PlaybackFile.h"
 #include "module/Playback/PlaybackRemote.h"
+#include "module/Playback/Private/DezTime.h"
+#include "module/Playback/RemoteFindFile.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "support/DevSimProcess.h"
 #include "support/MediaProbe.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/ScreenshotCheck.h"
@@ -12,6 +17,7 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/players/BasePlayWnd.h"
 #include "ui/playback/players/PicturePlayWnd.h"
+#include "ui/playback/players/RemotePlayWnd.h"
 #include "ui/playback/tags/PlaybackEditTag.h"
 #include "ui/playback/tags/PlaybackTagToolBar.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
@@ -28,6 +34,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <cstring>
+#include <ctime>
 #include <memory>
 
 class PlaybackTourTest : public QObject
@@ -43,6 +51,7 @@ private slots:
     void downloadDialogShot();
     void tagListShot();
     void picturePlayerShot();
+    void remotePlayerPlaysADeviceFile();
 
 private:
     void Save(QWidget& widget, const QString& name);
@@ -205,6 +214,64 @@ void PlaybackTourTest::picturePlayerShot()
     player.ShowImage(picture);
     QVERIFY(!player.Picture().isNull());
     Save(player, "picture-player");
+}
+
+// A recording of the simulator's device, as a device record-file search lists it, played by the
+// device record-file player.
+void PlaybackTourTest::remotePlayerPlaysADeviceFile()
+{
+    Dizid::Test::CDevSimProcess sim(DIZID_PLAYBACK_SITE);
+    std::string error;
+    QVERIFY2(sim.Start(&error), error.c_str());
+    QVERIFY(DEZ_Init());
+    const auto& endpoint = sim.Device("dvr1");
+    const int login = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", "dvr1-admin", nullptr);
+    QVERIFY(login >= 0);
+    const long now = static_cast<long>(std::time(nullptr));
+    Dizid::CRemoteFindFile search;
+    std::vector<Dizid::CPlaybackFile*> found;
+    QVERIFY(search.FindRocordFiles(found, login, 1, {}, false, now - 1800, now - 300, DEZ_RECTYPE_ALL,
+                                   Dizid::LockedType::All, ""));
+    QVERIFY(!found.empty());
+    DEZ_FINDDATA_V30 record{};
+    std::memcpy(record.fileName, found.front()->m_strFileName.data(),
+                std::min(found.front()->m_strFileName.size(), sizeof record.fileName));
+    record.start = Dizid::ToDezTime(found.front()->m_tBeginTime);
+    record.stop = Dizid::ToDezTime(found.front()->m_tEndTime);
+    record.fileSize = found.front()->m_dwFileSize;
+    const int duration = static_cast<int>(found.front()->m_tEndTime - found.front()->m_tBeginTime);
+    {
+        CRemotePlayWnd player;
+        DEZ_FINDDATA_V30 reversed = record;
+        reversed.stop = reversed.start;
+        QVERIFY(!player.SetPlaybackFile(reversed));
+        QVERIFY(player.SetParams(login, "", 0xFFFFFFFFu, 0xFFFFFFFFu, 1));
+        QVERIFY(player.SetPlaybackFile(record));
+        QCOMPARE(player.Duration(), duration);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        player.OnStartPlay();
+        QTRY_VERIFY_WITH_TIMEOUT(player.IsPlaying(), 10000);
+        QVERIFY(!player.SetParams(login, "", 0xFFFFFFFFu, 0xFFFFFFFFu, 1)); // refused while playing
+        QCOMPARE(player.StateText(),
+                 QString("00:00:00/") + QTime(0, 0).addSecs(duration).toString("hh:mm:ss"));
+        QTRY_VERIFY_WITH_TIMEOUT(player.StateText().left(8) != "00:00:00", 10000);
+        player.Button("m_pBtnFast")->click();
+        QTRY_COMPARE(player.SpeedLabelText(), QString("X2"));
+        Save(player, "device-file-player");
+        player.Button("m_pBtnStop")->click();
+        QTRY_COMPARE(player.StateText(), QString("00:00:00/00:00:00"));
+        QVERIFY(!player.IsPlaying());
+    }
+    // A name filling the whole field without a closing zero is read to its 100 bytes.
+    {
+        CRemotePlayWnd player;
+        std::memset(record.fileName, 'a', sizeof record.fileName);
+        QVERIFY(player.SetParams(login, "", 0xFFFFFFFFu, 0xFFFFFFFFu, 1));
+        QVERIFY(player.SetPlaybackFile(record));
+    }
+    DEZ_Logout_V30(login);
+    DEZ_Cleanup();
 }
 
 QTEST_MAIN(PlaybackTourTest)

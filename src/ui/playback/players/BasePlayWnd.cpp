@@ -36,7 +36,8 @@ Dizid::tagSystemParamData Settings()
 
 } // namespace
 
-CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool standAlone) : CPlayerWndBase(parent), m_bStandAlone(standAlone)
+CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool standAlone)
+    : CPlayerWndBase(parent), m_bStandAlone(standAlone)
 {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setAcceptDrops(true);
@@ -295,4 +296,3 @@ void CBasePlayWnd::closeEvent(QCloseEvent* event)
     OnCifBtnClicked();
     CBaseDialog::closeEvent(event);
 }
-

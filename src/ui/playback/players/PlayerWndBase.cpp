@@ -35,7 +35,8 @@ QString SizeSheet(const QString& image)
 } // namespace
 
 CPlayerWndBase::CPlayerWndBase(QWidget* parent)
-    : CBaseDialog(parent, false, true, true, false, true), ui(std::make_unique<DizidUiForMac::Ui_CBasePlayWndClass>())
+    : CBaseDialog(parent, false, true, true, false, true),
+      ui(std::make_unique<DizidUiForMac::Ui_CBasePlayWndClass>())
 {
     ui->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Player"));
@@ -58,8 +59,10 @@ CPlayerWndBase::CPlayerWndBase(QWidget* parent)
     connect(ui->m_pSlider, &CPlaySlider::SliderMousePress, this, &CPlayerWndBase::OnMousePressSlider);
     connect(ui->m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
             &CPlayerWndBase::OnVolumeChanged);
-    connect(ui->m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this, &CPlayerWndBase::OnOpenVoiceClicked);
-    connect(ui->m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this, &CPlayerWndBase::OnCloseVoiceClicked);
+    connect(ui->m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this,
+            &CPlayerWndBase::OnOpenVoiceClicked);
+    connect(ui->m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this,
+            &CPlayerWndBase::OnCloseVoiceClicked);
     ui->m_pBtnToOpenSound->SetPopupIcon(QIcon(":/images/public/Volume/CloseSound.png"));
     ui->m_pBtnToCloseSound->SetPopupIcon(QIcon(":/images/public/Volume/OpenSound.png"));
     ui->m_pBtnToOpenSound->SetVoiceOpened(false);
@@ -143,7 +146,8 @@ void CPlayerWndBase::PlayingLook()
     ui->m_pBtnPlay->hide();
     ui->m_pBtnNormal->hide();
     ui->m_pBtnPause->show();
-    for (QWidget* button : {ui->m_pBtnStop, ui->m_pBtnSlow, ui->m_pBtnFast, ui->m_pBtnFrame, ui->m_pBtnSnapshot})
+    for (QWidget* button :
+         {ui->m_pBtnStop, ui->m_pBtnSlow, ui->m_pBtnFast, ui->m_pBtnFrame, ui->m_pBtnSnapshot})
         button->setEnabled(true);
 }
 
@@ -183,8 +187,9 @@ void CPlayerWndBase::StoppedControls()
 void CPlayerWndBase::StartedLook(const QTime& total)
 {
     PlayingLook();
-    for (QWidget* button : {static_cast<QWidget*>(ui->m_pBtnToOpenSound),
-                            static_cast<QWidget*>(ui->m_pBtnToCloseSound), static_cast<QWidget*>(ui->m_pBtnZoom)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(ui->m_pBtnToOpenSound), static_cast<QWidget*>(ui->m_pBtnToCloseSound),
+          static_cast<QWidget*>(ui->m_pBtnZoom)})
         button->setEnabled(true);
     ui->m_pBtnToCloseSound->SetVolumeValue(Volume());
     m_pTimer->start(1000);
@@ -272,7 +277,8 @@ void CPlayerWndBase::OnOpenVoiceClicked(bool open)
     if (OpenEngineSound())
         ui->m_pBtnToCloseSound->ShowVolumeWidget();
     else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
-        notices->ShowInformationAtScreenRightBottom(tr("The video file does not support voice."), this, false);
+        notices->ShowInformationAtScreenRightBottom(tr("The video file does not support voice."), this,
+                                                    false);
 }
 
 void CPlayerWndBase::OnCloseVoiceClicked(bool close)
@@ -293,7 +299,8 @@ bool CPlayerWndBase::eventFilter(QObject* watched, QEvent* event)
         ui->m_pLabelSpeed->show();
     else if (watched == this && event->type() == QEvent::Leave)
         ui->m_pLabelSpeed->hide();
-    else if (watched == ui->m_pFramePlayWnd && event->type() == QEvent::MouseButtonRelease && m_bZoomEnabled.load())
+    else if (watched == ui->m_pFramePlayWnd && event->type() == QEvent::MouseButtonRelease &&
+             m_bZoomEnabled.load())
     {
         const QRectF zoom = ui->m_pFramePlayWnd->ZoomFractions();
         // left, top, right, bottom; a reversed or empty rectangle shows the whole picture.
