@@ -363,3 +363,78 @@ TEST_F(DownloadOnSimulator, IntegrationPicturePlayerStepsThroughTheSearch)
     player.close();
     EXPECT_EQ(player.size(), QSize(360, 359));
 }
+
+// A broken link ends the download with an exception that keeps the saved part; the next press
+// continues that part instead of starting a new file.
+TEST_F(DownloadOnSimulator, IntegrationExceptionThenResumeContinuesThePartialFile)
+{
+    auto* remote = new Dizid::CPlaybackRemote;
+    remote->SetStream(m_camera);
+    m_state.SetPlaybackRemote(0, remote);
+    const long now = static_cast<long>(std::time(nullptr));
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(remote->FindRocordFiles(files, now - 3600, now - 300, 255, Dizid::LockedType::All, ""));
+    size_t whole = files.size();
+    for (size_t i = 0; i < files.size() && whole == files.size(); ++i)
+        if (files[i]->m_tEndTime - files[i]->m_tBeginTime >= 50)
+            whole = i;
+    ASSERT_LT(whole, files.size()) << "a recording of most of a minute";
+    m_state.m_mapRecordFiles[0] = files;
+
+    CPlaybackDownLoad dialog(&m_state, 0);
+    class CRelay : public Dizid::CObserver
+    {
+    public:
+        CRelay(CPlayBackWidgetPrivate& state, CPlaybackDownLoad& dialog) : m_state(state), m_dialog(&dialog)
+        {
+        }
+        void Update() override
+        {
+            const qDizid::CPlaybackRemoteEvent event = m_state.GetPlaybackRemoteEvent(0, 1, 2);
+            QPointer<CPlaybackDownLoad> target = m_dialog;
+            QMetaObject::invokeMethod(target,
+                                      [target, event]
+                                      {
+                                          if (target)
+                                              target->OnPlaybackRemoteEvent(event);
+                                      });
+        }
+        CPlayBackWidgetPrivate& m_state;
+        QPointer<CPlaybackDownLoad> m_dialog;
+    } relay(m_state, dialog);
+    relay.RegisterWith(remote);
+    dialog.SetDownLoadTitle("Site Cam");
+    dialog.InitDownloadFiles();
+    dialog.FileModel()->item(int(whole), 0)->setCheckState(Qt::Checked);
+    auto pressAndWaitFor = [&](const QString& toast)
+    {
+        m_toasts.clear();
+        static_cast<QPushButton*>(dialog.Button("m_pDownloadBtn"))->click();
+        return DizidTest::WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                return m_toasts.contains(toast);
+            },
+            std::chrono::minutes(2));
+    };
+
+    ASSERT_TRUE(s_sim->SetPlaybackFault("dvr1", Dizid::Test::EPlaybackFault::Break));
+    ASSERT_TRUE(pressAndWaitFor("Site CamDownload Exception.")) << m_toasts.join("|").toStdString();
+    ASSERT_TRUE(s_sim->SetPlaybackFault("dvr1", Dizid::Test::EPlaybackFault::Normal));
+    EXPECT_EQ(dialog.FileModel()->index(int(whole), 4).data().toString(), "Download Exception");
+    const unsigned int resume = dialog.FileModel()->index(int(whole), 4).data(kResumeRole).toUInt();
+    EXPECT_NE(resume, CPlaybackDownLoad::kNoResume);
+    ASSERT_EQ(Videos().size(), 1u);
+
+    ASSERT_TRUE(pressAndWaitFor("Site CamDownload Completed.")) << m_toasts.join("|").toStdString();
+    relay.UnregisterWithAll();
+    EXPECT_EQ(dialog.FileModel()->index(int(whole), 4).data().toString(), "Download Completed");
+    const std::vector<std::string> videos = Videos();
+    ASSERT_EQ(videos.size(), 1u) << "the saved part was continued";
+    if (DizidTest::HaveFFmpegTools())
+    {
+        EXPECT_NEAR(DizidTest::ProbeDuration(videos.front()),
+                    double(files[whole]->m_tEndTime - files[whole]->m_tBeginTime), 3.0);
+    }
+}
