@@ -1,7 +1,7 @@
 // The record download dialog: period checks, reactions to the controller's download states, and
 // downloads by file and by time in one press against the simulator (playback site: one-minute
 // recordings).
-#include "../BusinessRelated/BusinessFixture.h"
+#include "PlaybackSimFixture.h"
 
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/DVRContinuousFile.h"
@@ -205,37 +205,17 @@ TEST_F(DownloadDialog, ResetReloadsAndClearsPeriods)
 }
 
 // One press downloads two ticked files and then a ticked period, each into the video folder.
-class DownloadOnSimulator : public DizidTest::CBusinessTest
+class DownloadOnSimulator : public DizidTest::CPlaybackSimTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(DIZID_PLAYBACK_SITE);
-        std::string error;
-        ASSERT_TRUE(s_sim->Start(&error)) << error;
-    }
-    static void TearDownTestSuite() { s_sim.reset(); }
+    static void SetUpTestSuite() { StartSite(DIZID_PLAYBACK_SITE); }
     void SetUp() override
     {
-        ASSERT_TRUE(DEZ_Init());
-        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
-        CBusinessTest::SetUp();
-        const auto& endpoint = s_sim->Device("dvr1");
-        m_live = DizidTest::Devices().CreateDeviceByIP("dvr1", endpoint.address, endpoint.port, "admin",
-                                                       "dvr1-admin", "");
-        ASSERT_TRUE(m_live->Login());
-        m_site = AddGroup("Site", ChannelsOf(m_live));
-        m_camera = StreamsOf(m_site).front();
+        CPlaybackSimTest::SetUp();
         LoginAs("root");
         std::filesystem::create_directories(m_video.Path() + "/video");
         Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(m_video.Path() +
                                                                                           "/video/");
-    }
-    void TearDown() override
-    {
-        m_state.ClearResults();
-        CBusinessTest::TearDown();
-        DEZ_Cleanup();
     }
     std::vector<std::string> Videos() const
     {
@@ -246,12 +226,7 @@ protected:
         return found;
     }
 
-    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
-    CHandle<Dizid::CDevice> m_live;
-    CHandle<Dizid::CGroup> m_site;
-    CHandle<CStream> m_camera;
     DizidTest::CTempDir m_video;
-    CPlayBackWidgetPrivate m_state;
 };
 
 TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
@@ -266,27 +241,7 @@ TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
     m_state.m_mapRecordFiles[0] = files;
 
     CPlaybackDownLoad dialog(&m_state, 0);
-    // The window's part: every notification of its controller, queued to the dialog.
-    class CRelay : public Dizid::CObserver
-    {
-    public:
-        CRelay(CPlayBackWidgetPrivate& state, CPlaybackDownLoad& dialog) : m_state(state), m_dialog(&dialog)
-        {
-        }
-        void Update() override
-        {
-            const qDizid::CPlaybackRemoteEvent event = m_state.GetPlaybackRemoteEvent(0, 1, 2);
-            QPointer<CPlaybackDownLoad> target = m_dialog;
-            QMetaObject::invokeMethod(target,
-                                      [target, event]
-                                      {
-                                          if (target)
-                                              target->OnPlaybackRemoteEvent(event);
-                                      });
-        }
-        CPlayBackWidgetPrivate& m_state;
-        QPointer<CPlaybackDownLoad> m_dialog;
-    } relay(m_state, dialog);
+    DizidTest::CDownloadRelay relay(m_state, 0, dialog);
     relay.RegisterWith(remote);
 
     dialog.SetDownLoadTitle("Site Cam");
@@ -382,26 +337,7 @@ TEST_F(DownloadOnSimulator, IntegrationExceptionThenResumeContinuesThePartialFil
     m_state.m_mapRecordFiles[0] = files;
 
     CPlaybackDownLoad dialog(&m_state, 0);
-    class CRelay : public Dizid::CObserver
-    {
-    public:
-        CRelay(CPlayBackWidgetPrivate& state, CPlaybackDownLoad& dialog) : m_state(state), m_dialog(&dialog)
-        {
-        }
-        void Update() override
-        {
-            const qDizid::CPlaybackRemoteEvent event = m_state.GetPlaybackRemoteEvent(0, 1, 2);
-            QPointer<CPlaybackDownLoad> target = m_dialog;
-            QMetaObject::invokeMethod(target,
-                                      [target, event]
-                                      {
-                                          if (target)
-                                              target->OnPlaybackRemoteEvent(event);
-                                      });
-        }
-        CPlayBackWidgetPrivate& m_state;
-        QPointer<CPlaybackDownLoad> m_dialog;
-    } relay(m_state, dialog);
+    DizidTest::CDownloadRelay relay(m_state, 0, dialog);
     relay.RegisterWith(remote);
     dialog.SetDownLoadTitle("Site Cam");
     dialog.InitDownloadFiles();

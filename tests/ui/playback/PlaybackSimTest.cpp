@@ -1,6 +1,6 @@
 // The record search thread and the tag list against the simulator's sample site: dvr1 logged in,
 // its channels shown as the group Site; the fixture's own device is offline.
-#include "../BusinessRelated/BusinessFixture.h"
+#include "PlaybackSimFixture.h"
 
 #include "ProfileLoader.h"
 #include "RecordingPlan.h"
@@ -69,7 +69,7 @@ void AnswerNextModal(const std::function<void(QWidget*)>& act)
 
 } // namespace
 
-class PlaybackOnSimulator : public DizidTest::CBusinessTest
+class PlaybackOnSimulator : public DizidTest::CPlaybackSimTest
 {
 protected:
     static void SetUpTestSuite()
@@ -78,32 +78,13 @@ protected:
         ASSERT_TRUE(
             DevSim::CProfileLoader::LoadFile(Dizid::Test::CDevSimProcess::SampleProfile(), s_site, error))
             << error;
-        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(Dizid::Test::CDevSimProcess::SampleProfile());
-        ASSERT_TRUE(s_sim->Start(&error)) << error;
+        StartSite(Dizid::Test::CDevSimProcess::SampleProfile());
     }
-    static void TearDownTestSuite() { s_sim.reset(); }
     void SetUp() override
     {
-        ASSERT_TRUE(DEZ_Init());
-        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
-        CBusinessTest::SetUp();
-        const auto& endpoint = s_sim->Device("dvr1");
-        m_live = DizidTest::Devices().CreateDeviceByIP("dvr1", endpoint.address, endpoint.port, "admin",
-                                                       "dvr1-admin", "");
-        ASSERT_TRUE(m_live->Login());
-        m_site = AddGroup("Site", ChannelsOf(m_live));
-        for (const auto& stream : StreamsOf(m_site))
-            if (m_camera.Empty() && !StreamIsZeroChannel(stream))
-                m_camera = stream;
-        ASSERT_FALSE(m_camera.Empty());
+        CPlaybackSimTest::SetUp();
         m_state.m_tmSearchStart = DayBegin();
         m_state.m_tmSearchStop = DayEnd();
-    }
-    void TearDown() override
-    {
-        m_state.ClearResults();
-        CBusinessTest::TearDown();
-        DEZ_Cleanup();
     }
     Dizid::CPlaybackRemote* Bind(int window, const CHandle<CStream>& camera)
     {
@@ -124,11 +105,6 @@ protected:
     }
 
     static inline DevSim::tagSiteProfile s_site;
-    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
-    CHandle<Dizid::CDevice> m_live;
-    CHandle<Dizid::CGroup> m_site;
-    CHandle<CStream> m_camera;
-    CPlayBackWidgetPrivate m_state;
 };
 
 // Window 0 finds the plan with tags searched, window 1 has no camera and keeps what it had,

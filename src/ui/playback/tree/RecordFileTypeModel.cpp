@@ -16,60 +16,27 @@ CRecordFileTypeModel::CRecordFileTypeModel(QObject* parent) : QStandardItemModel
 
 QString CRecordFileTypeModel::GetRecordFileName(int code) const
 {
-    switch (code)
-    {
-    case kAll:
+    // Codes 0..7; 255 is "All".
+    static const char* const texts[] = {QT_TR_NOOP("Schedule"),       QT_TR_NOOP("Motion Detection"),
+                                        QT_TR_NOOP("Alarm"),          QT_TR_NOOP("Alarm | Motion"),
+                                        QT_TR_NOOP("Alarm & Motion"), QT_TR_NOOP("Command"),
+                                        QT_TR_NOOP("Manual Record"),  QT_TR_NOOP("Intelligent Record")};
+    if (code == kAll)
         return tr("All");
-    case 0:
-        return tr("Schedule");
-    case 1:
-        return tr("Motion Detection");
-    case 2:
-        return tr("Alarm");
-    case 3:
-        return tr("Alarm | Motion");
-    case 4:
-        return tr("Alarm & Motion");
-    case 5:
-        return tr("Command");
-    case 6:
-        return tr("Manual Record");
-    case 7:
-        return tr("Intelligent Record");
-    default:
-        return QString();
-    }
+    return code >= 0 && code <= kLastOrdinary ? tr(texts[code]) : QString();
 }
 
 QString CRecordFileTypeModel::GetRecordFlieNameWithCard(int code) const
 {
-    switch (code)
-    {
-    case kAll:
+    // Codes 0..9 of the card list; 255 is "All".
+    static const char* const texts[] = {QT_TR_NOOP("Schedule"),          QT_TR_NOOP("Motion Detection"),
+                                        QT_TR_NOOP("Approach Alarm"),    QT_TR_NOOP("CashOut Alarm"),
+                                        QT_TR_NOOP("CashIn Alarm"),      QT_TR_NOOP("Command"),
+                                        QT_TR_NOOP("Manual Record"),     QT_TR_NOOP("Vibration Alarm"),
+                                        QT_TR_NOOP("Environment Alarm"), QT_TR_NOOP("Intelligent Alarm")};
+    if (code == kAll)
         return tr("All");
-    case 0:
-        return tr("Schedule");
-    case 1:
-        return tr("Motion Detection");
-    case 2:
-        return tr("Approach Alarm");
-    case 3:
-        return tr("CashOut Alarm");
-    case 4:
-        return tr("CashIn Alarm");
-    case 5:
-        return tr("Command");
-    case 6:
-        return tr("Manual Record");
-    case 7:
-        return tr("Vibration Alarm");
-    case 8:
-        return tr("Environment Alarm");
-    case 9:
-        return tr("Intelligent Alarm");
-    default:
-        return QString();
-    }
+    return code >= 0 && code <= kLastCard ? tr(texts[code]) : QString();
 }
 
 QIcon CRecordFileTypeModel::GetRecordIcon(int code) const
