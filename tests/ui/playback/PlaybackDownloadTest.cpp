@@ -226,19 +226,28 @@ protected:
         return found;
     }
 
+    // Window 0's controller on the camera, with the recordings of the last minutes searched.
+    std::vector<CPlaybackFile*> SearchWindow0(long minutes, Dizid::CPlaybackRemote*& remote)
+    {
+        remote = new Dizid::CPlaybackRemote;
+        remote->SetStream(m_camera);
+        m_state.SetPlaybackRemote(0, remote);
+        const long now = static_cast<long>(std::time(nullptr));
+        std::vector<CPlaybackFile*> files;
+        EXPECT_TRUE(
+            remote->FindRocordFiles(files, now - minutes * 60, now - 300, 255, Dizid::LockedType::All, ""));
+        m_state.m_mapRecordFiles[0] = files;
+        return files;
+    }
+
     DizidTest::CTempDir m_video;
 };
 
 TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
 {
-    auto* remote = new Dizid::CPlaybackRemote;
-    remote->SetStream(m_camera);
-    m_state.SetPlaybackRemote(0, remote);
-    const long now = static_cast<long>(std::time(nullptr));
-    std::vector<CPlaybackFile*> files;
-    ASSERT_TRUE(remote->FindRocordFiles(files, now - 1800, now - 300, 255, Dizid::LockedType::All, ""));
+    Dizid::CPlaybackRemote* remote = nullptr;
+    const std::vector<CPlaybackFile*> files = SearchWindow0(30, remote);
     ASSERT_GE(files.size(), 2u);
-    m_state.m_mapRecordFiles[0] = files;
 
     CPlaybackDownLoad dialog(&m_state, 0);
     DizidTest::CDownloadRelay relay(m_state, 0, dialog);
@@ -323,18 +332,13 @@ TEST_F(DownloadOnSimulator, IntegrationPicturePlayerStepsThroughTheSearch)
 // continues that part instead of starting a new file.
 TEST_F(DownloadOnSimulator, IntegrationExceptionThenResumeContinuesThePartialFile)
 {
-    auto* remote = new Dizid::CPlaybackRemote;
-    remote->SetStream(m_camera);
-    m_state.SetPlaybackRemote(0, remote);
-    const long now = static_cast<long>(std::time(nullptr));
-    std::vector<CPlaybackFile*> files;
-    ASSERT_TRUE(remote->FindRocordFiles(files, now - 3600, now - 300, 255, Dizid::LockedType::All, ""));
+    Dizid::CPlaybackRemote* remote = nullptr;
+    const std::vector<CPlaybackFile*> files = SearchWindow0(60, remote);
     size_t whole = files.size();
     for (size_t i = 0; i < files.size() && whole == files.size(); ++i)
         if (files[i]->m_tEndTime - files[i]->m_tBeginTime >= 50)
             whole = i;
     ASSERT_LT(whole, files.size()) << "a recording of most of a minute";
-    m_state.m_mapRecordFiles[0] = files;
 
     CPlaybackDownLoad dialog(&m_state, 0);
     DizidTest::CDownloadRelay relay(m_state, 0, dialog);

@@ -1,6 +1,7 @@
 #include "ui/playback/players/PicturePlayWnd.h"
 
 #include "module/Playback/PlaybackPicture.h"
+#include "ui/playback/players/PlayerWndBase.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 
@@ -8,16 +9,6 @@
 
 #include <QCloseEvent>
 #include <QPixmap>
-
-namespace
-{
-
-QString SizeSheet(const QString& image)
-{
-    return QString("QPushButton{border: none;margin:0px;border-image:url(:/images/Player/%1);}").arg(image);
-}
-
-} // namespace
 
 CPicturePlayWnd::CPicturePlayWnd(QWidget* parent)
     : CBaseDialog(parent, false, true, true, false, true),
@@ -127,19 +118,13 @@ void CPicturePlayWnd::OnBefore()
 
 void CPicturePlayWnd::OnCifBtnClicked()
 {
-    CBaseDialog::ui.m_pCifBtn->setEnabled(false);
-    CBaseDialog::ui.m_pCifBtn->setStyleSheet(SizeSheet("CifHover.png"));
-    CBaseDialog::ui.m_p4CifBtn->setEnabled(true);
-    CBaseDialog::ui.m_p4CifBtn->setStyleSheet(SizeSheet("4cif.png"));
+    ShowSizeButtons(CBaseDialog::ui.m_pCifBtn, CBaseDialog::ui.m_p4CifBtn, true);
     AdjustPlayWndSize(SizeCIF);
 }
 
 void CPicturePlayWnd::On4CifBtnClicked()
 {
-    CBaseDialog::ui.m_pCifBtn->setEnabled(true);
-    CBaseDialog::ui.m_pCifBtn->setStyleSheet(SizeSheet("Cif.png"));
-    CBaseDialog::ui.m_p4CifBtn->setEnabled(false);
-    CBaseDialog::ui.m_p4CifBtn->setStyleSheet(SizeSheet("4cifHover.png"));
+    ShowSizeButtons(CBaseDialog::ui.m_pCifBtn, CBaseDialog::ui.m_p4CifBtn, false);
     AdjustPlayWndSize(Size4CIF);
 }
 

@@ -34,6 +34,14 @@ QString SizeSheet(const QString& image)
 
 } // namespace
 
+void ShowSizeButtons(QPushButton* cif, QPushButton* fourCif, bool cifShown)
+{
+    cif->setEnabled(!cifShown);
+    cif->setStyleSheet(SizeSheet(cifShown ? "CifHover.png" : "Cif.png"));
+    fourCif->setEnabled(cifShown);
+    fourCif->setStyleSheet(SizeSheet(cifShown ? "4cif.png" : "4cifHover.png"));
+}
+
 CPlayerWndBase::CPlayerWndBase(QWidget* parent)
     : CBaseDialog(parent, false, true, true, false, true),
       ui(std::make_unique<DizidUiForMac::Ui_CBasePlayWndClass>())
@@ -238,19 +246,13 @@ void CPlayerWndBase::ZoomOff()
 void CPlayerWndBase::OnCifBtnClicked()
 {
     AdjustPlayWndSize(SizeCIF);
-    CBaseDialog::ui.m_pCifBtn->setEnabled(false);
-    CBaseDialog::ui.m_pCifBtn->setStyleSheet(SizeSheet("CifHover.png"));
-    CBaseDialog::ui.m_p4CifBtn->setEnabled(true);
-    CBaseDialog::ui.m_p4CifBtn->setStyleSheet(SizeSheet("4cif.png"));
+    ShowSizeButtons(CBaseDialog::ui.m_pCifBtn, CBaseDialog::ui.m_p4CifBtn, true);
 }
 
 void CPlayerWndBase::On4CifBtnClicked()
 {
     AdjustPlayWndSize(Size4CIF);
-    CBaseDialog::ui.m_pCifBtn->setEnabled(true);
-    CBaseDialog::ui.m_pCifBtn->setStyleSheet(SizeSheet("Cif.png"));
-    CBaseDialog::ui.m_p4CifBtn->setEnabled(false);
-    CBaseDialog::ui.m_p4CifBtn->setStyleSheet(SizeSheet("4cifHover.png"));
+    ShowSizeButtons(CBaseDialog::ui.m_pCifBtn, CBaseDialog::ui.m_p4CifBtn, false);
 }
 
 void CPlayerWndBase::AdjustPlayWndSize(PlayWndSizeLevel level)

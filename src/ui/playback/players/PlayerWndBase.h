@@ -14,8 +14,12 @@
 #include <atomic>
 #include <memory>
 
+class QPushButton;
 class QTimer;
 class QToolButton;
+
+// The players' title-bar size buttons: the one of the size shown disabled, in its pressed picture.
+void ShowSizeButtons(QPushButton* cif, QPushButton* fourCif, bool cifShown);
 
 namespace DizidUiForMac
 {
