@@ -5,6 +5,7 @@
 
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/DVRContinuousFile.h"
+#include "module/Playback/DVRLabelFile.h"
 #include "module/Playback/ObservablePlaybackRemote.h"
 #include "module/Playback/PictureFile.h"
 #include "module/Playback/PlaybackPicture.h"
@@ -23,9 +24,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QValidator>
 
 #include <filesystem>
 
@@ -202,6 +205,39 @@ TEST_F(DownloadDialog, ResetReloadsAndClearsPeriods)
     EXPECT_EQ(m_dialog->PeriodEdit(2, true)->dateTime(), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
     m_dialog->InitDownloadFiles();
     EXPECT_EQ(m_dialog->FileModel()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+}
+
+TEST_F(DownloadDialog, TagRowsFollowTheWindowAndFlowControlRange)
+{
+    Dizid::CDVRLabelFile first("door", "1", 150), second("gate", "2", 350), third("yard", "3", 550);
+    m_state.m_mapTagFiles[2] = {&first, &third};
+    m_dialog->Reset();
+    m_dialog->InitDownloadFiles();
+    QStandardItemModel* tags = m_dialog->TagModel();
+    ASSERT_EQ(tags->rowCount(), 2);
+    m_state.m_mapTagFiles[2] = {&second, &first, &third};
+    m_dialog->InsertLabelFile(&second);
+    ASSERT_EQ(tags->rowCount(), 3);
+    EXPECT_EQ(tags->index(0, 1).data().toString(), "gate");
+    EXPECT_EQ(tags->index(2, 0).data().toString(), "3");
+    m_dialog->DeleteLabelFiles(1);
+    ASSERT_EQ(tags->rowCount(), 2);
+    EXPECT_EQ(tags->index(1, 0).data().toString(), "2");
+    EXPECT_EQ(tags->index(1, 1).data().toString(), "yard");
+
+    auto* speed = m_dialog->findChild<QLineEdit*>("m_pSpeedLineEdit");
+    ASSERT_NE(speed, nullptr);
+    for (const auto& [text, accepted] :
+         {std::pair<QString, bool>{"0", true}, {"32768", true}, {"32769", false}})
+    {
+        QString value = text;
+        int position = 0;
+        EXPECT_EQ(speed->validator()->validate(value, position) == QValidator::Acceptable, accepted)
+            << text.toStdString();
+    }
+    m_toasts.clear();
+    m_dialog->OnSetFlowControl(); // nothing runs
+    EXPECT_EQ(m_toasts, QStringList{"Flow control set when downloading."});
 }
 
 // One press downloads two ticked files and then a ticked period, each into the video folder.
