@@ -30,6 +30,7 @@
 #include <QStandardItemModel>
 #include <QValidator>
 
+#include <algorithm>
 #include <filesystem>
 
 using Dizid::CHandle;
@@ -294,7 +295,11 @@ TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
     ASSERT_EQ(dialog.FileModel()->rowCount(), static_cast<int>(files.size()));
     dialog.FileModel()->item(0, 0)->setCheckState(Qt::Checked);
     dialog.FileModel()->item(1, 0)->setCheckState(Qt::Checked);
-    const long from = files.back()->m_tBeginTime + 5;
+    const CPlaybackFile* longest = *std::max_element(
+        files.begin(), files.end(),
+        [](auto* a, auto* b) { return a->m_tEndTime - a->m_tBeginTime < b->m_tEndTime - b->m_tBeginTime; });
+    ASSERT_GE(longest->m_tEndTime - longest->m_tBeginTime, 30);
+    const long from = longest->m_tBeginTime + 5;
     dialog.PeriodBox(1)->setChecked(true);
     dialog.PeriodEdit(1, false)->setDateTime(QDateTime::fromSecsSinceEpoch(from));
     dialog.PeriodEdit(1, true)->setDateTime(QDateTime::fromSecsSinceEpoch(from + 20));
@@ -316,12 +321,15 @@ TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
     ASSERT_EQ(videos.size(), 3u);
     if (DizidTest::HaveFFmpegTools())
     {
-        std::vector<double> lengths;
+        std::vector<double> lengths, expected{20.0};
         for (const std::string& path : videos)
             lengths.push_back(DizidTest::ProbeDuration(path));
+        for (int i : {0, 1})
+            expected.push_back(double(files[size_t(i)]->m_tEndTime - files[size_t(i)]->m_tBeginTime));
         std::sort(lengths.begin(), lengths.end());
-        EXPECT_NEAR(lengths[0], 20.0, 3.0);
-        EXPECT_NEAR(lengths[1], double(files[0]->m_tEndTime - files[0]->m_tBeginTime), 3.0);
+        std::sort(expected.begin(), expected.end());
+        for (size_t i = 0; i < lengths.size(); ++i)
+            EXPECT_NEAR(lengths[i], expected[i], 3.0) << i;
     }
     const std::vector<DizidTest::tagLogRow> rows = OperationRows();
     ASSERT_FALSE(rows.empty());
