@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
 
 #include <cstring>
@@ -153,6 +154,33 @@ TEST_F(PlaybackOnSimulator, IntegrationSearchFindsThePlanAndSummarisesFailures)
         << m_rows[0].toStdString();
     EXPECT_TRUE(m_rows[0].endsWith("\n"));
     EXPECT_EQ(m_rows[0].count('\n'), 2);
+}
+
+// A stop while the first of three windows is searched: that window is finished and stored, the
+// others are not searched, no summary is shown and the end is signalled once.
+TEST_F(PlaybackOnSimulator, IntegrationStopEndsAtTheNextWindow)
+{
+    int window = 0;
+    for (const auto& stream : StreamsOf(m_site))
+        if (window < 3 && !StreamIsZeroChannel(stream))
+            Bind(window++, stream);
+    ASSERT_EQ(window, 3);
+    m_state.m_iSearchStartWnd = 0;
+    m_state.m_iSearchCount = 3;
+    ASSERT_TRUE(s_sim->Stall("dvr1", 1500));
+    CPlaybackSearchThread thread(&m_state, CPlaybackSearchThread::SearchAll);
+    QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
+    thread.StartThread();
+    QTest::qWait(300); // the first window's search waits for the stalled device
+    thread.OnStopThread();
+    ASSERT_TRUE(over.wait(30000));
+    QTest::qWait(100);
+    EXPECT_EQ(over.count(), 1);
+    EXPECT_TRUE(m_state.m_mapRecordFiles.contains(0));
+    EXPECT_FALSE(m_state.m_mapRecordFiles.contains(1));
+    EXPECT_FALSE(m_state.m_mapRecordFiles.contains(2));
+    EXPECT_TRUE(m_rows.isEmpty()) << m_rows.join("|").toStdString();
+    EXPECT_FALSE(m_toasts.contains("Searching completed."));
 }
 
 TEST_F(PlaybackOnSimulator, IntegrationSmartSearchOverTheWholeAreaFindsMotion)
