@@ -10,6 +10,7 @@
 #include "ui/models/lists/EmapModel.h"
 #include "ui/models/lists/EventModel.h"
 #include "ui/models/lists/NVRModel.h"
+#include "ui/playback/tree/PlaybackGroupModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/views/model/UserModel.h"
 
@@ -60,7 +61,7 @@ void CModelManager::Init()
     // SMSModelId: the media-server list model.
     Register(*this, EventModelId, new CEventModel(nullptr));
     ConnectEventList(GetModelAs<CEventModel>(EventModelId));
-    // PlaybackGroupModelId: the playback tree model.
+    Register(*this, PlaybackGroupModelId, new CPlaybackGroupModel(nullptr));
 }
 
 bool CModelManager::AddModel(int id, QAbstractItemModel* model)

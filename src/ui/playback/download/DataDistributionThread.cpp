@@ -1,0 +1,88 @@
+#include "ui/playback/download/DataDistributionThread.h"
+
+#include "module/Playback/PlaybackFile.h"
+#include "ui/widgets/base/Helper.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QMutexLocker>
+#include <QStandardItem>
+
+namespace
+{
+
+QString TimeText(long t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).toString("yyyy-MM-dd hh:mm:ss");
+}
+
+} // namespace
+
+CDataDistributionThread::CDataDistributionThread(const std::vector<Dizid::CPlaybackFile*>& files,
+                                                 QObject* parent)
+    : QThread(parent), m_vecFiles(files)
+{
+    qRegisterMetaType<QList<QStandardItem*>>("QList<QStandardItem*>");
+}
+
+CDataDistributionThread::~CDataDistributionThread()
+{
+    StopThread();
+    wait();
+}
+
+void CDataDistributionThread::StartThread()
+{
+    if (isRunning())
+        return;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_bStop = false;
+    }
+    start(QThread::InheritPriority);
+}
+
+void CDataDistributionThread::StopThread()
+{
+    QMutexLocker locker(&m_mutex);
+    m_bStop = true;
+    m_waitCondition.wakeOne();
+}
+
+void CDataDistributionThread::OnStartNow()
+{
+    QMutexLocker locker(&m_mutex);
+    m_waitCondition.wakeOne();
+}
+
+QList<QStandardItem*> CDataDistributionThread::FileRow(int index, const Dizid::CPlaybackFile& file)
+{
+    auto* number = new QStandardItem(QString::number(index + 1));
+    number->setCheckable(true);
+    number->setCheckState(Qt::Unchecked);
+    number->setData(file.m_dwFileSize, kSizeRole);
+    auto* status = new QStandardItem(tr("Wait"));
+    QList<QStandardItem*> cells{number, new QStandardItem(TimeText(file.m_tBeginTime)),
+                                new QStandardItem(TimeText(file.m_tEndTime)),
+                                new QStandardItem(qDizid::GetFileSize(file.m_dwFileSize)), status};
+    for (QStandardItem* cell : cells)
+        cell->setEditable(false);
+    return cells;
+}
+
+void CDataDistributionThread::run()
+{
+    const int total = static_cast<int>(m_vecFiles.size());
+    for (int i = 0; i < total; ++i)
+    {
+        const QList<QStandardItem*> cells = FileRow(i, *m_vecFiles[size_t(i)]);
+        QMutexLocker locker(&m_mutex);
+        emit SignalProgressChanged(i, total);
+        emit SignalSendItems(cells);
+        if (!m_bStop)
+            m_waitCondition.wait(&m_mutex);
+    }
+    emit SendFinished();
+    QMutexLocker locker(&m_mutex);
+    m_bStop = false;
+}

@@ -1,0 +1,416 @@
+// The running side of the download dialog: the checks of "DownLoad", the mode chain file -> time
+// -> tag, statuses, progress, stops and the controller's download states.
+#include "ui/playback/download/PlaybackDownLoad.h"
+
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Playback/ObservablePlaybackRemote.h"
+#include "module/Playback/PlaybackRemote.h"
+#include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/CurrentUser.h"
+#include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/models/StandardItemModel.h"
+#include "ui/playback/download/DataDistributionThread.h"
+#include "ui/playback/logic/PlaybackWidgetPrivate.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
+
+#include "ui_PlaybackDownLoad.h"
+
+#include <QTimer>
+
+#include <ctime>
+
+namespace
+{
+
+using State = Dizid::CObservablePlaybackRemote::StateType;
+constexpr int kCheckMs = 1000;
+constexpr auto kDownloadPermission = Dizid::tagPermissionData::PermissionTypes(8);
+
+bool AnyTicked(const QStandardItemModel* model)
+{
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() != Qt::Unchecked)
+            return true;
+    return false;
+}
+
+// The camera's name, empty when it is gone.
+QString CameraName(const Dizid::CHandle<Dizid::CStream>& camera)
+{
+    try
+    {
+        return camera.Empty() ? QString() : qDizid::ConvertToUnicode(camera->GetName().c_str(), true);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return QString();
+    }
+}
+
+bool Within(const QDateTime& t, const QDateTime& begin, const QDateTime& end)
+{
+    return begin <= t && t <= end;
+}
+
+} // namespace
+
+void CPlaybackDownLoad::ShowNotice(const QString& text, bool isPath)
+{
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowInformationAtScreenRightBottom(text, this, isPath);
+}
+
+void CPlaybackDownLoad::ShowNoticeAndEvent(const QString& text)
+{
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowInfoAtRightBottomANDAddEvent(text, this);
+}
+
+void CPlaybackDownLoad::OnDownLoad()
+{
+    if (!IsEnableDownLoad())
+        return;
+    Dizid::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+        return;
+    if (!g_VerifyPrivilege(kDownloadPermission, remote->GetStream(), this, qDizid::NoPrivilegeSilent))
+    {
+        ShowNotice(CameraName(remote->GetStream()) + " " + tr("No remote download privilege."));
+        return;
+    }
+    if (IsDownloading())
+        return;
+    emit SignalBeginDownLoad();
+    for (int period = 0; period < kPeriods; ++period)
+        PeriodBar(period)->setValue(0);
+    if (CheckTimeOverlap())
+        return;
+    DownloadSwitch();
+}
+
+bool CPlaybackDownLoad::IsEnableDownLoad()
+{
+    if (Remote() == nullptr)
+        return false;
+    if (!IsDownloading())
+        return true;
+    m_uDiskError = static_cast<unsigned int>(CheckVedioSpace(QString()));
+    if (m_uDiskError == 0)
+        return true;
+    OnStopDonload();
+    ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(m_uDiskError));
+    return false;
+}
+
+bool CPlaybackDownLoad::CheckTimeOverlap()
+{
+    QList<QPair<QDateTime, QDateTime>> periods;
+    for (int period = 0; period < kPeriods; ++period)
+    {
+        if (!PeriodBox(period)->isChecked())
+            continue;
+        if (!(Begin(period) < End(period)))
+        {
+            ShowNotice(tr("The segment") + QString(" %1 ").arg(period + 1) +
+                       tr("the start time should be earlier than end time."));
+            return true;
+        }
+        periods.append({Begin(period), End(period)});
+    }
+    for (int a = 0; a < periods.size(); ++a)
+    {
+        for (int b = 0; b < periods.size(); ++b)
+        {
+            if (a != b && (Within(periods[b].first, periods[a].first, periods[a].second) ||
+                           Within(periods[b].second, periods[a].first, periods[a].second)))
+            {
+                ShowNotice(tr("The time cross."));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CPlaybackDownLoad::IsHasFile() const
+{
+    bool period = false;
+    for (int i = 0; i < kPeriods; ++i)
+        period = period || PeriodBox(i)->isChecked();
+    return AnyTicked(m_pFileModel) || period || AnyTicked(m_pTagModel);
+}
+
+bool CPlaybackDownLoad::IsHasFile(const QDateTime& begin, const QDateTime& end) const
+{
+    for (const Dizid::CPlaybackFile* file : m_pPrivate->m_mapRecordFiles.value(m_iWndID))
+    {
+        const QDateTime fileBegin = QDateTime::fromSecsSinceEpoch(file->m_tBeginTime);
+        const QDateTime fileEnd = QDateTime::fromSecsSinceEpoch(file->m_tEndTime);
+        if (Within(begin, fileBegin, fileEnd) || Within(end, fileBegin, fileEnd) ||
+            (begin <= fileBegin && fileEnd <= end))
+            return true;
+    }
+    return false;
+}
+
+void CPlaybackDownLoad::DownloadSwitch()
+{
+    if (AnyTicked(m_pFileModel))
+        DownloadByFile();
+    else if (PeriodBox(0)->isChecked() || PeriodBox(1)->isChecked() || PeriodBox(2)->isChecked() ||
+             PeriodBox(3)->isChecked())
+        DownloadByTime();
+    else if (AnyTicked(m_pTagModel))
+        DownloadByTag();
+}
+
+void CPlaybackDownLoad::DownloadByFile()
+{
+    DownloadRows(ModeFile, m_pFileModel, m_pPrivate->m_mapRecordFiles.value(m_iWndID));
+}
+
+void CPlaybackDownLoad::DownloadByTag()
+{
+    DownloadRows(ModeTag, m_pTagModel, m_pPrivate->m_mapTagFiles.value(m_iWndID));
+}
+
+void CPlaybackDownLoad::DownloadRows(Mode mode, QStandardItemModel* model,
+                                     const std::vector<Dizid::CPlaybackFile*>& files)
+{
+    m_iDownloadMode = mode;
+    m_vecStatusItems.clear();
+    std::vector<Dizid::CPlaybackFile*> list;
+    std::vector<unsigned long> resumeIndexes;
+    std::vector<unsigned int> resumeIds;
+    for (int row = 0; row < model->rowCount(); ++row)
+    {
+        // A row without an entry (the list replaced without a reset) is stale and skipped.
+        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked ||
+            size_t(row) >= files.size())
+            continue;
+        QStandardItem* status = model->item(row, kStatusColumn);
+        const QVariant resume = status->data(CDataDistributionThread::kResumeRole);
+        if (resume.isValid() && resume.toUInt() != kNoResume)
+        {
+            resumeIndexes.push_back(static_cast<unsigned long>(list.size()));
+            resumeIds.push_back(resume.toUInt());
+        }
+        list.push_back(files[size_t(row)]);
+        m_vecStatusItems.append(status);
+    }
+    Dizid::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+        return;
+    if (remote->StartDownload(list, resumeIndexes, resumeIds))
+        StartCheckTimer();
+    else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowLastErrorInfo(remote, QString(), tr("Start remote download failed!"), this);
+}
+
+void CPlaybackDownLoad::DownloadByTime()
+{
+    Dizid::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+        return;
+    m_iDownloadMode = ModeTime;
+    for (int period = 0; period < kPeriods; ++period)
+    {
+        if (!PeriodBox(period)->isChecked())
+            continue;
+        if (!IsHasFile(Begin(period), End(period)))
+        {
+            PeriodBox(period)->setChecked(false);
+            continue;
+        }
+        if (remote->StartDownloadByTime(static_cast<long>(Begin(period).toSecsSinceEpoch()),
+                                        static_cast<long>(End(period).toSecsSinceEpoch())))
+            StartCheckTimer();
+        else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowLastErrorInfo(remote, QString(), tr("Start remote download failed!"), this);
+        return;
+    }
+}
+
+void CPlaybackDownLoad::StartCheckTimer()
+{
+    m_pCheckTimer->start(kCheckMs);
+}
+
+void CPlaybackDownLoad::OnStopDonload()
+{
+    Dizid::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+        return;
+    remote->StopDownload();
+    m_pCheckTimer->stop();
+}
+
+void CPlaybackDownLoad::OnDownLoadCheck()
+{
+    IsEnableDownLoad();
+    CheckTimeDownLoadProgress(kNoResume);
+    CheckHDFreeSpace();
+}
+
+void CPlaybackDownLoad::CheckTimeDownLoadProgress(unsigned int position)
+{
+    if (m_iDownloadMode != ModeTime)
+        return;
+    if (position == kNoResume)
+    {
+        if (!IsDownloading())
+            return;
+        position = static_cast<unsigned int>(Remote()->m_downloader.GetTotalDownloadPos());
+    }
+    for (int period = 0; period < kPeriods; ++period)
+    {
+        if (PeriodBox(period)->isChecked())
+        {
+            PeriodBar(period)->setValue(static_cast<int>(position));
+            return;
+        }
+    }
+}
+
+void CPlaybackDownLoad::UpdateState(bool running)
+{
+    ui->m_pFileView->setEnabled(!running);
+    ui->m_pTagsView->setEnabled(!running);
+    for (int period = 0; period < kPeriods; ++period)
+    {
+        PeriodBox(period)->setEnabled(!running);
+        for (bool end : {false, true})
+            PeriodEdit(period, end)->setEnabled(!running && PeriodBox(period)->isChecked());
+    }
+    ui->m_pStopBtn->setEnabled(running);
+    ui->m_pSetSpeedBtn->setEnabled(running);
+}
+
+QStandardItem* CPlaybackDownLoad::StatusAt(int index) const
+{
+    return index >= 0 && index < m_vecStatusItems.size() ? m_vecStatusItems[index] : nullptr;
+}
+
+void CPlaybackDownLoad::SetStatus(QStandardItem* status, const QString& text, unsigned int resume)
+{
+    status->setText(text);
+    status->setData(resume, CDataDistributionThread::kResumeRole);
+}
+
+void CPlaybackDownLoad::WriteLog(const qDizid::CPlaybackRemoteEvent& event, int type, const QString& text)
+{
+    Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
+        0xFFFFFFFFu, event.GetFirst(), event.GetSecond(), time(nullptr),
+        static_cast<Dizid::tagOperationLog::LogTypes>(type), qDizid::ConvertFromUnicodeQString(text, true),
+        qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
+}
+
+void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent& event)
+{
+    const bool rows = m_iDownloadMode != ModeTime;
+    switch (event.GetState())
+    {
+    case State::DownloadStarted:
+        UpdateState(true);
+        OnUpdateDownloadBtnState();
+        WriteLog(event, 804, tr("Start Remote Files Download"));
+        break;
+    case State::DownloadStopped:
+        OnStopped(event);
+        break;
+    case State::DownloadAllDone:
+        OnAllDone(event);
+        break;
+    case State::DownloadException:
+        OnException(event);
+        break;
+    case State::DownloadNextFile:
+        if (QStandardItem* status = rows ? StatusAt(event.GetCurrentDownloadIndex()) : nullptr)
+            status->setText(tr("Downloading"));
+        break;
+    case State::DownloadFileDone:
+        OnFileDone(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
+{
+    m_pCheckTimer->stop();
+    UpdateState(false);
+    OnUpdateDownloadBtnState();
+    const unsigned int diskError = m_uDiskError;
+    m_uDiskError = 0;
+    if (m_iDownloadMode == ModeTime)
+        CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
+    else if (QStandardItem* status = StatusAt(event.GetLastDownloadIndex()))
+    {
+        // A stop forced by the disk check keeps the saved part for a resume.
+        if (diskError != 0)
+            SetStatus(status, tr("Disk Full"), event.GetDownloadFile().LSH);
+        else
+            SetStatus(status, tr("Manual Stop"), kNoResume);
+    }
+    ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
+    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    if (diskError != 0)
+        ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
+}
+
+void CPlaybackDownLoad::OnAllDone(const qDizid::CPlaybackRemoteEvent& event)
+{
+    m_pCheckTimer->stop();
+    UpdateState(false);
+    OnUpdateDownloadBtnState();
+    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    if (m_iDownloadMode == ModeTime)
+    {
+        CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
+        for (int period = 0; period < kPeriods; ++period)
+        {
+            if (PeriodBox(period)->isChecked())
+            {
+                PeriodBox(period)->setChecked(false);
+                break;
+            }
+        }
+    }
+    if (IsHasFile())
+        DownloadSwitch();
+    else
+        ShowNotice(m_strTitleText + tr("Download Completed."));
+}
+
+void CPlaybackDownLoad::OnException(const qDizid::CPlaybackRemoteEvent& event)
+{
+    m_pCheckTimer->stop();
+    UpdateState(false);
+    OnUpdateDownloadBtnState();
+    ShowNotice(m_strTitleText + tr("Download Exception."));
+    if (m_iDownloadMode == ModeTime)
+        CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
+    else if (QStandardItem* status = StatusAt(event.GetLastDownloadIndex()))
+        SetStatus(status, tr("Download Exception"), static_cast<unsigned int>(event.GetValue()));
+}
+
+void CPlaybackDownLoad::OnFileDone(const qDizid::CPlaybackRemoteEvent& event)
+{
+    if (m_iDownloadMode != ModeTime)
+    {
+        QStandardItem* status = StatusAt(event.GetCurrentDownloadIndex());
+        if (status == nullptr)
+            return;
+        SetStatus(status, tr("Download Completed"), kNoResume);
+        const QStandardItemModel* model = status->model();
+        if (QStandardItem* tick = model != nullptr ? model->item(status->row(), 0) : nullptr)
+            tick->setCheckState(Qt::Unchecked);
+    }
+    ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
+}

@@ -1,0 +1,264 @@
+// The record search thread and the tag list against the simulator's sample site: dvr1 logged in,
+// its channels shown as the group Site; the fixture's own device is offline.
+#include "PlaybackSimFixture.h"
+
+#include "ProfileLoader.h"
+#include "RecordingPlan.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/Playback/DVRLabelFile.h"
+#include "module/Playback/PlaybackRemote.h"
+#include "module/Playback/Private/DezTime.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Vudove/Vudove.h"
+#include "support/DevSimProcess.h"
+#include "support/WaitFor.h"
+#include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/playback/logic/PlaybackWidgetPrivate.h"
+#include "ui/playback/search/PlaybackSearchThread.h"
+#include "ui/playback/tags/PlaybackEditTag.h"
+#include "ui/timewidgets/chart/LineEditDialog.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <ctime>
+#include <functional>
+
+using Dizid::CHandle;
+using Dizid::CPlaybackFile;
+using Dizid::CStream;
+
+namespace
+{
+
+long Now()
+{
+    return static_cast<long>(std::time(nullptr));
+}
+long DayBegin()
+{
+    return Dizid::LocalMidnight(Dizid::LocalMidnight(Now()) - 1);
+}
+long DayEnd()
+{
+    return Dizid::LocalMidnight(Now()) - 1;
+}
+
+// Answers the next modal dialog that opens with act, once.
+void AnswerNextModal(const std::function<void(QWidget*)>& act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, act]
+                     {
+                         if (QWidget* modal = QApplication::activeModalWidget())
+                         {
+                             timer->stop();
+                             timer->deleteLater();
+                             act(modal);
+                         }
+                     });
+    timer->start();
+}
+
+} // namespace
+
+class PlaybackOnSimulator : public DizidTest::CPlaybackSimTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string error;
+        ASSERT_TRUE(
+            DevSim::CProfileLoader::LoadFile(Dizid::Test::CDevSimProcess::SampleProfile(), s_site, error))
+            << error;
+        StartSite(Dizid::Test::CDevSimProcess::SampleProfile());
+    }
+    void SetUp() override
+    {
+        CPlaybackSimTest::SetUp();
+        m_state.m_tmSearchStart = DayBegin();
+        m_state.m_tmSearchStop = DayEnd();
+    }
+    Dizid::CPlaybackRemote* Bind(int window, const CHandle<CStream>& camera)
+    {
+        auto* remote = new Dizid::CPlaybackRemote;
+        if (!camera.Empty())
+            remote->SetStream(camera);
+        m_state.SetPlaybackRemote(window, remote);
+        return remote;
+    }
+    std::vector<DevSim::tagPlanSegment> PlanOf(const CHandle<CStream>& camera) const
+    {
+        const uint32_t channel = static_cast<uint32_t>(camera->GetChannel()->GetData().ChannelNo);
+        for (const auto& device : s_site.devices)
+            if (device.name == "dvr1")
+                return DevSim::CRecordingPlan::ForDevice(device).Segments(channel, DayBegin(), DayEnd(),
+                                                                          Now());
+        return {};
+    }
+
+    static inline DevSim::tagSiteProfile s_site;
+};
+
+// Window 0 finds the plan with tags searched, window 1 has no camera and keeps what it had,
+// window 2's camera is offline and is named in the one summary.
+TEST_F(PlaybackOnSimulator, IntegrationSearchFindsThePlanAndSummarisesFailures)
+{
+    Bind(0, m_camera);
+    Bind(1, CHandle<CStream>());
+    Bind(2, m_door);
+    m_state.m_mapRecordSegments[1] = {CDateTimePair()};
+    m_state.m_iSearchStartWnd = 0;
+    m_state.m_iSearchCount = 3;
+
+    CPlaybackSearchThread thread(&m_state, CPlaybackSearchThread::SearchAll);
+    QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
+    ASSERT_TRUE(thread.ExecWithBusyBox(nullptr));
+    EXPECT_EQ(over.count(), 1);
+
+    std::vector<DevSim::tagPlanSegment> plan = PlanOf(m_camera);
+    while (!plan.empty() && plan.front().end <= DayBegin())
+        plan.erase(plan.begin());
+    const auto files = m_state.m_mapRecordFiles.value(0);
+    const auto spans = m_state.m_mapRecordSegments.value(0);
+    ASSERT_FALSE(plan.empty());
+    ASSERT_EQ(files.size(), plan.size());
+    ASSERT_EQ(spans.size(), static_cast<int>(plan.size()));
+    for (size_t i = 0; i < plan.size(); ++i)
+    {
+        EXPECT_EQ(files[i]->m_tEndTime, plan[i].end) << i;
+        EXPECT_EQ(spans[int(i)].EndTime().toSecsSinceEpoch(), plan[i].end) << i;
+        EXPECT_EQ(spans[int(i)].GetData(132).toInt(), static_cast<int>(plan[i].kind)) << i;
+    }
+    EXPECT_TRUE(m_state.m_mapTagFiles.contains(0)); // dvr1 keeps tags: searched
+    EXPECT_EQ(m_state.m_mapRecordSegments.value(1).size(), 1);
+    EXPECT_TRUE(m_state.m_mapRecordFiles.contains(2));
+    EXPECT_TRUE(m_state.m_mapRecordFiles.value(2).empty());
+
+    ASSERT_TRUE(DizidTest::WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return !m_rows.isEmpty();
+        }));
+    ASSERT_EQ(m_rows.size(), 1) << m_rows.join("|").toStdString();
+    EXPECT_TRUE(m_rows[0].startsWith("Failed to find file camera(s) are:\nHall: Door "))
+        << m_rows[0].toStdString();
+    EXPECT_TRUE(m_rows[0].endsWith("\n"));
+    EXPECT_EQ(m_rows[0].count('\n'), 2);
+}
+
+// A stop while the first of three windows is searched: that window is finished and stored, the
+// others are not searched, no summary is shown and the end is signalled once.
+TEST_F(PlaybackOnSimulator, IntegrationStopEndsAtTheNextWindow)
+{
+    int window = 0;
+    for (const auto& stream : StreamsOf(m_site))
+        if (window < 3 && !StreamIsZeroChannel(stream))
+            Bind(window++, stream);
+    ASSERT_EQ(window, 3);
+    m_state.m_iSearchStartWnd = 0;
+    m_state.m_iSearchCount = 3;
+    ASSERT_TRUE(s_sim->Stall("dvr1", 1500));
+    CPlaybackSearchThread thread(&m_state, CPlaybackSearchThread::SearchAll);
+    QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
+    thread.StartThread();
+    QTest::qWait(300); // the first window's search waits for the stalled device
+    thread.OnStopThread();
+    ASSERT_TRUE(over.wait(30000));
+    QTest::qWait(100);
+    EXPECT_EQ(over.count(), 1);
+    EXPECT_TRUE(m_state.m_mapRecordFiles.contains(0));
+    EXPECT_FALSE(m_state.m_mapRecordFiles.contains(1));
+    EXPECT_FALSE(m_state.m_mapRecordFiles.contains(2));
+    EXPECT_TRUE(m_rows.isEmpty()) << m_rows.join("|").toStdString();
+    EXPECT_FALSE(m_toasts.contains("Searching completed."));
+}
+
+TEST_F(PlaybackOnSimulator, IntegrationSmartSearchOverTheWholeAreaFindsMotion)
+{
+    Bind(4, m_camera);
+    m_state.m_iSearchStartWnd = 4;
+    m_state.m_iSearchCount = 1;
+    {
+        CPlaybackSearchThread records(&m_state, CPlaybackSearchThread::SearchAll);
+        ASSERT_TRUE(records.ExecWithBusyBox(nullptr));
+    }
+    ASSERT_FALSE(m_state.m_mapRecordFiles.value(4).empty());
+    m_state.m_iSensitivity = 3;
+    CPlaybackSearchThread::SmartArea area;
+    std::memset(area, 1, sizeof area);
+    CPlaybackSearchThread smart(&m_state, CPlaybackSearchThread::SearchSmart);
+    smart.SetSmartArea(area);
+    ASSERT_TRUE(smart.ExecWithBusyBox(nullptr));
+    const auto spans = m_state.m_mapSmartSegments.value(4);
+    ASSERT_FALSE(spans.isEmpty());
+    EXPECT_EQ(spans.size(), static_cast<int>(m_state.m_mapSmartFiles.value(4).size()));
+    EXPECT_EQ(spans[0].GetData(132).toInt(), 100);
+}
+
+// A tag set at the picture shown is renamed and deleted through the tag list; the device keeps
+// each change.
+TEST_F(PlaybackOnSimulator, IntegrationTagRenamedAndDeletedThroughTheList)
+{
+    Dizid::CPlaybackRemote* remote = Bind(0, m_camera);
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(remote->FindRocordFiles(files, DayBegin(), DayEnd(), 255, Dizid::LockedType::All, ""));
+    ASSERT_FALSE(files.empty());
+    int window = 0;
+    ASSERT_NE(RDX_RegisterSurface(&window, nullptr, nullptr), 0);
+    ASSERT_TRUE(remote->StartPlayback(&window, files.front()->m_tBeginTime + 10))
+        << remote->GetLastErrorCode();
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return remote->m_player.GetOSDTime() > 0; }));
+    CPlaybackFile* tag = remote->InsertLabelFile("door");
+    ASSERT_NE(tag, nullptr) << remote->GetLastErrorCode();
+    const long time = tag->m_tBeginTime;
+    remote->StopPlayback();
+    RDX_UnregisterSurface(&window);
+
+    auto deviceTags = [&]
+    {
+        Dizid::CPlaybackRemote probe;
+        probe.SetStream(m_camera);
+        std::vector<CPlaybackFile*> tags;
+        EXPECT_TRUE(probe.FindLabelFiles(tags, time - 5, time + 5, ""));
+        std::vector<std::string> names;
+        for (const CPlaybackFile* found : tags)
+            names.push_back(found->m_strFileName);
+        return names;
+    };
+    ASSERT_EQ(deviceTags(), std::vector<std::string>{"door"});
+
+    m_state.m_mapTagFiles[0] = {tag};
+    CPlaybackEditTag list(&m_state, 0);
+    QStandardItemModel* model = list.Model();
+    ASSERT_EQ(model->rowCount(), 1);
+
+    AnswerNextModal(
+        [](QWidget* modal)
+        {
+            auto* dialog = qobject_cast<CLineEditDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->NameField()->setText("gate");
+            dialog->accept();
+        });
+    list.OnClickAction(model->index(0, CPlaybackEditTag::ColumnEdit));
+    EXPECT_EQ(model->index(0, CPlaybackEditTag::ColumnName).data().toString(), "gate");
+    EXPECT_EQ(deviceTags(), std::vector<std::string>{"gate"});
+
+    QSignalSpy deleted(&list, &CPlaybackEditTag::SignalDeleteTag);
+    AnswerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    list.OnClickAction(model->index(0, CPlaybackEditTag::ColumnDelete));
+    EXPECT_EQ(model->rowCount(), 0);
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.at(0).at(0).toInt(), 0);
+    EXPECT_TRUE(deviceTags().empty());
+}
