@@ -43,6 +43,12 @@ struct PlaybackRemoteNotice
         DownloadNextFile = 25,
         DownloadFileDone = 26,
         Disabled = 28, // the controller forgot its search results
+        // The downloader ended the job itself, the part received saved (GetValue(): its
+        // catalogue id, or all bits set): more bytes than the record's size allows, pictures past
+        // the asked span, free space below the limit.
+        DownloadOverLimit = 29,
+        DownloadOverSpan = 30,
+        DownloadDiskLimit = 31,
     };
 };
 

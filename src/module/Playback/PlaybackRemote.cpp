@@ -152,7 +152,17 @@ CPlaybackRemote::StateType CPlaybackRemote::MapDownloaderState(int downloaderSta
 {
     if (downloaderState >= 1 && downloaderState <= 6)
         return static_cast<StateType>(DownloadStarted - 1 + downloaderState);
-    return StateNone;
+    switch (downloaderState)
+    {
+    case StreamDownloaderNotice::StateOverLimit:
+        return DownloadOverLimit;
+    case StreamDownloaderNotice::StateOverSpan:
+        return DownloadOverSpan;
+    case StreamDownloaderNotice::StateDiskLimit:
+        return DownloadDiskLimit;
+    default:
+        return StateNone;
+    }
 }
 
 void CPlaybackRemote::Update()
@@ -176,7 +186,8 @@ void CPlaybackRemote::UpdateFromPlayer()
 void CPlaybackRemote::UpdateFromDownloader()
 {
     const StateType state = MapDownloaderState(m_downloader.GetState());
-    if (state == DownloadException)
+    if (state == DownloadException || state == DownloadOverLimit || state == DownloadOverSpan ||
+        state == DownloadDiskLimit)
         NotifyObservers(state, m_downloader.GetValue(), ThreadIdAsData());
     else if (state != StateNone)
         NotifyState(state);

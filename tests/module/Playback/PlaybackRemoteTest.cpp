@@ -174,7 +174,14 @@ TEST(CPlaybackRemoteStateTest, MapsPlayerAndDownloaderStates)
               CPlaybackRemote::MapDownloaderState(StreamDownloaderNotice::StateNextFile));
     EXPECT_EQ(CPlaybackRemote::DownloadFileDone,
               CPlaybackRemote::MapDownloaderState(StreamDownloaderNotice::StateFileDone));
-    EXPECT_EQ(CPlaybackRemote::StateNone, CPlaybackRemote::MapDownloaderState(7));
+    // A job the downloader ends itself reaches the pages with its own state.
+    EXPECT_EQ(CPlaybackRemote::DownloadOverLimit,
+              CPlaybackRemote::MapDownloaderState(StreamDownloaderNotice::StateOverLimit));
+    EXPECT_EQ(CPlaybackRemote::DownloadOverSpan,
+              CPlaybackRemote::MapDownloaderState(StreamDownloaderNotice::StateOverSpan));
+    EXPECT_EQ(CPlaybackRemote::DownloadDiskLimit,
+              CPlaybackRemote::MapDownloaderState(StreamDownloaderNotice::StateDiskLimit));
+    EXPECT_EQ(CPlaybackRemote::StateNone, CPlaybackRemote::MapDownloaderState(10));
 }
 
 CPlaybackRemote::tagCameraRead SomeCamera()

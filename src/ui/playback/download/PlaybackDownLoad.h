@@ -128,6 +128,8 @@ private:
     void OnStopped(const qDizid::CPlaybackRemoteEvent& event);
     void OnAllDone(const qDizid::CPlaybackRemoteEvent& event);
     void OnException(const qDizid::CPlaybackRemoteEvent& event);
+    void OnOverSpan(const qDizid::CPlaybackRemoteEvent& event);
+    void OnDiskLimit(const qDizid::CPlaybackRemoteEvent& event);
     void OnFileDone(const qDizid::CPlaybackRemoteEvent& event);
     QDateTime Begin(int period) const;
     QDateTime End(int period) const;

@@ -327,7 +327,15 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent
         OnAllDone(event);
         break;
     case State::DownloadException:
+    case State::DownloadOverLimit:
         OnException(event);
+        break;
+    case State::DownloadOverSpan:
+        OnOverSpan(event);
+        break;
+    case State::DownloadDiskLimit:
+        m_uDiskError = static_cast<unsigned int>(qDizid::SpaceNotEnough);
+        OnDiskLimit(event);
         break;
     case State::DownloadNextFile:
         if (QStandardItem* status = rows ? StatusAt(event.GetCurrentDownloadIndex()) : nullptr)
@@ -398,6 +406,38 @@ void CPlaybackDownLoad::OnException(const qDizid::CPlaybackRemoteEvent& event)
         CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
     else if (QStandardItem* status = StatusAt(event.GetLastDownloadIndex()))
         SetStatus(status, tr("Download Exception"), static_cast<unsigned int>(event.GetValue()));
+}
+
+// The device went on sending past the asked span and the downloader ended the job there: the
+// file holds what was asked.
+void CPlaybackDownLoad::OnOverSpan(const qDizid::CPlaybackRemoteEvent& event)
+{
+    m_pCheckTimer->stop();
+    UpdateState(false);
+    OnUpdateDownloadBtnState();
+    if (m_iDownloadMode == ModeTime)
+        CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
+    else if (QStandardItem* status = StatusAt(event.GetLastDownloadIndex()))
+        SetStatus(status, tr("Download Completed"), kNoResume);
+    ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
+    WriteLog(event, 805, tr("Stop Remote Files Download"));
+}
+
+// The downloader ended the job when the free space fell below the limit: the part is saved
+// and a later press continues it.
+void CPlaybackDownLoad::OnDiskLimit(const qDizid::CPlaybackRemoteEvent& event)
+{
+    m_pCheckTimer->stop();
+    UpdateState(false);
+    OnUpdateDownloadBtnState();
+    const unsigned int diskError = m_uDiskError;
+    m_uDiskError = 0;
+    if (m_iDownloadMode == ModeTime)
+        CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
+    else if (QStandardItem* status = StatusAt(event.GetLastDownloadIndex()))
+        SetStatus(status, tr("Disk Full"), static_cast<unsigned int>(event.GetValue()));
+    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
 }
 
 void CPlaybackDownLoad::OnFileDone(const qDizid::CPlaybackRemoteEvent& event)
