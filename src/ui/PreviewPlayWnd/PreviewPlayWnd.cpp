@@ -1,5 +1,6 @@
 #include "PreviewPlayWnd.h"
 
+#include "InstantPlayback.h"
 #include "PreviewWndContainer.h"
 #include "PreviewWndPage.h"
 #include "PreviewWndPtz.h"
@@ -87,6 +88,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
     InitUi();
     setFocusPolicy(Qt::StrongFocus);
     ConnectBar();
+    m_pInstant = new CInstantPlayback(this);
     connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
             &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
@@ -819,6 +821,8 @@ void CPreviewPlayWnd::PlayStateChanged(int state)
     else
     {
         m_pPreview->Display(true);
+        if (m_pInstant)
+            m_pInstant->LeavePlayback();
         emit SignalCloseDownload();
         m_pPlaybackFrame->hide();
         m_pLiveFrame->show();
