@@ -1,0 +1,388 @@
+// A video window's instant playback against the simulator, driven as a user would: the switch to
+// playback searches today and plays its last minutes; pause, normal speed and faster from the bar;
+// tags added quickly and by name, renamed and deleted; the checked tags downloaded through the
+// download dialog; back to live.  Beside it: where instant playback starts (also on another day),
+// the search object's finish reports (a burst, a re-search, a failure that leaves it usable), the
+// relay's text limit, and the screenshot of instant playback with its tags.
+#include "../VideoWindowFixture.h"
+
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/Playback/DVRContinuousFile.h"
+#include "ui/MainViewBusiness/PlayBackSearch.h"
+#include "ui/PreviewPlayWnd/InstantPlayback.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/PreviewPlayWnd/PreviewWndPage.h"
+#include "ui/PreviewPlayWnd/RemoteSearchDownLoad.h"
+#include "ui/timewidgets/chart/LineEditDialog.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/videowindows/PreviewPlayBottom.h"
+#include "ui/widgets/controls/SpeedLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+using Dizid::CHandle;
+using Dizid::CStream;
+using B = CPreviewPlayBottom;
+
+namespace
+{
+// The page's share of instant playback as the live-view page does it: a switch searches the
+// calendar's day, the window's finish starts the playback, and the time bar follows.
+class CInstantPage : public CPreviewWndPage
+{
+public:
+    explicit CInstantPage(CPreviewPlayWnd* window) : m_window(window)
+    {
+        QObject::connect(window, &CPreviewPlayWnd::SwitchToPlayBack, &m_widget,
+                         [this] { m_window->InstantPlayback()->SearchDay(m_day); });
+        QObject::connect(window->InstantPlayback()->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish, &m_widget,
+                         [this](int id)
+                         {
+                             ++m_finishes;
+                             if (id == m_window->GetWndNOInMaiview())
+                                 m_window->InstantPlayback()->OnSearchFinished();
+                         });
+    }
+    QWidget* PageWidget() override { return &m_widget; }
+    void StopPlayWndPreview(CPreviewPlayWnd*) override {}
+    void SetSelectedPlayWnd(CPreviewPlayWnd*, bool) override {}
+    CPreviewPlayWnd* GetSelectedPlayWnd() const override { return m_window; }
+    void UpdateBottomState() override { ++m_bottomUpdates; }
+    void ShowStreamState(const CHandle<CStream>&) override {}
+    void ShowSnapshotWnd(const QString& path) override { m_snapshots << path; }
+    void FullScreenCtrl() override {}
+    bool IsFullScreen() const override { return false; }
+    bool IsFullPlayArea(const CPreviewPlayWnd*) const override { return false; }
+    bool IsMultiCyclePreview() const override { return false; }
+    bool IsMainViewAndStreamConfigInSameFrame() const override { return false; }
+    bool UiStartStreamPreview(CHandle<CStream>&, CPreviewPlayWnd*) override { return false; }
+    CHandle<Dizid::CGroup> GetGroup(int) const override { return {}; }
+    CHandle<CStream> GetStream(int, int) const override { return {}; }
+    void SetTimeSlider(long time) override { m_sliderTimes.push_back(time); }
+
+    CPreviewPlayWnd* m_window;
+    QWidget m_widget;
+    QDate m_day = QDate::currentDate();
+    int m_finishes = 0;
+    int m_bottomUpdates = 0;
+    QStringList m_snapshots;
+    std::vector<long> m_sliderTimes;
+};
+
+std::shared_ptr<Dizid::CPlaybackFile> Recording(long begin, long end)
+{
+    return std::make_shared<Dizid::CDVRContinuousFile>("rec", 0u, begin, end, 0, false);
+}
+} // namespace
+
+// ---- where instant playback starts ----------------------------------------------------------
+
+TEST(InstantStartTime, StaysInsideTheSearchedDay)
+{
+    const long day = 1700000000L - 1700000000L % 86400; // a day's begin, as a plain number
+    const long end = day + 86399;
+    const PlaybackFileList wholeDay = {Recording(day, end)};
+    const PlaybackFileList morning = {Recording(day + 3600, day + 7200), Recording(day + 7200, day + 9000)};
+    struct tagCase
+    {
+        const char* what;
+        long now;
+        const PlaybackFileList* records;
+        long expected;
+    } cases[] = {
+        {"today: now minus the offset", day + 36000, &wholeDay, day + 36000 - 300},
+        {"an earlier day: the offset before its end", end + 86400 * 3, &wholeDay, end + 1 - 300},
+        {"just after midnight: not before the day", day + 100, &wholeDay, day},
+        {"a later day: its begin", day - 5000, &wholeDay, day},
+        {"nothing recorded from there on: the last recording's last minutes", day + 36000, &morning, day + 9000 - 300},
+        {"no recordings at all: the plain time", day + 36000, nullptr, day + 36000 - 300},
+    };
+    const PlaybackFileList none;
+    for (const tagCase& c : cases)
+        EXPECT_EQ(CInstantPlayback::InstantStartTime(c.now, 300, day, end, c.records ? *c.records : none), c.expected)
+            << c.what;
+}
+
+TEST(RemotePlaybackData, KeepsAtMost256BytesOfAPathAndEndsWithZero)
+{
+    tagRemotePlaybackData data;
+    EXPECT_EQ(sizeof(data), 264u);
+    EXPECT_EQ(data.iFileIndex, -1);
+    const std::string longPath(300, 'p');
+    data.SetText(longPath.c_str());
+    EXPECT_EQ(std::strlen(data.szText), 256u);
+    data.SetText("/v/a.mp4");
+    EXPECT_STREQ(data.szText, "/v/a.mp4");
+}
+
+// ---- against the simulator ------------------------------------------------------------------
+
+class InstantPlayback : public VideoWindowsOnSimulator
+{
+protected:
+    void SetUp() override
+    {
+        VideoWindowsOnSimulator::SetUp();
+        std::vector<uint32_t> keys;
+        for (const auto& stream : StreamsOf(m_site))
+            keys.push_back(stream->GetLSH());
+        std::vector<Dizid::tagPermissionWrap> rights;
+        for (int code : {1, 2, 3, 4, 5, 7, 8, 9, 10, 12})
+            rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
+        Grant("op", rights);
+        LoginAs("op");
+        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetInstantPlaybackTime(300);
+        m_window = std::make_unique<CPreviewPlayWnd>(7);
+        m_page = std::make_unique<CInstantPage>(m_window.get());
+        m_window->SetMainviewWnd(m_page.get());
+        m_window->resize(482, 362);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        m_page.reset();
+        VideoWindowsOnSimulator::TearDown();
+    }
+
+    CInstantPlayback* Instant() const { return m_window->InstantPlayback(); }
+    QToolButton* Button(B::Button button) const { return m_window->ToolBar()->GetButton(button); }
+
+    void StartLive()
+    {
+        ASSERT_TRUE(m_window->StartPreview(m_camera)) << m_rows.join("\n").toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > 3; }, 10000));
+    }
+    // Switches to instant playback from the bar and waits for pictures.
+    void SwitchToPlayback()
+    {
+        StartLive();
+        Button(B::Switch)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->PlaybackState() == 1; }, 20000))
+            << m_rows.join("\n").toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->PlaybackSurface()->PaintedPictures() > 3; }, 10000));
+    }
+    // Tags of the day after a re-search (the finish reported as -1).
+    PlaybackFileList TagsAfterResearch(int finishesBefore)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_page->m_finishes > finishesBefore; }, 10000));
+        PlaybackFileList tags;
+        Instant()->GetPlaybackPtr()->GetTagFiles(tags);
+        return tags;
+    }
+    // Waits until the time shown moved on from what it was, so the next tag gets a time of its own.
+    void WaitForNextSecond()
+    {
+        const long shown = Instant()->Engine()->m_player.GetOSDTime();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->Engine()->m_player.GetOSDTime() > shown + 1; }, 10000));
+    }
+    static QStringList Names(const PlaybackFileList& tags)
+    {
+        QStringList names;
+        for (const auto& tag : tags)
+            names << QString::fromStdString(tag->m_strFileName);
+        return names;
+    }
+    // Confirms the next named-tag dialog with a name.
+    static void AnswerTagDialog(const QString& name)
+    {
+        QTimer::singleShot(300,
+                           [name]
+                           {
+                               auto* dialog = qobject_cast<CLineEditDialog*>(QApplication::activeModalWidget());
+                               ASSERT_NE(dialog, nullptr);
+                               dialog->NameField()->setText(name);
+                               dialog->accept();
+                           });
+    }
+    void SaveShot(QWidget* widget, const char* file)
+    {
+        const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                .toImage();
+        ASSERT_TRUE(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+        ASSERT_TRUE(shot.save(QDir(DIZID_SCREENSHOT_DIR).filePath(file)));
+    }
+
+    std::unique_ptr<CPreviewPlayWnd> m_window;
+    std::unique_ptr<CInstantPage> m_page;
+};
+
+TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDeletedAndDownloaded)
+{
+    ApplyAppStyle();
+    SwitchToPlayback();
+    const long now = long(std::time(nullptr));
+    long dayBegin = 0, dayEnd = 0;
+    CPlayBackSearch::DaySpan(QDate::currentDate(), dayBegin, dayEnd);
+    EXPECT_GE(long(Instant()->PlaybackStartTime()), dayBegin);
+    EXPECT_LE(long(Instant()->PlaybackStartTime()), now - 300);
+    EXPECT_EQ(m_page->m_sliderTimes.front(), long(Instant()->PlaybackStartTime()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->m_sliderTimes.size() > 2; }, 5000));
+    EXPECT_GE(m_page->m_sliderTimes.back(), long(Instant()->PlaybackStartTime()));
+    EXPECT_TRUE(Button(B::Stop)->isEnabled());
+    EXPECT_EQ(Button(B::Play)->toolTip(), "Pause");
+
+    // Pause, back to normal speed, then one step faster.
+    Button(B::Play)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->PlaybackState() == 8; }, 5000));
+    EXPECT_FALSE(Button(B::Fast)->isEnabled());
+    EXPECT_FALSE(m_window->GetPlaybackAction(CPreviewPlayWnd::PbSnapshot)->isEnabled());
+    EXPECT_EQ(Button(B::Play)->toolTip(), "Normal Play");
+    Button(B::Play)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->PlaybackState() == 13; }, 5000));
+    EXPECT_TRUE(Button(B::Fast)->isEnabled());
+    EXPECT_EQ(m_window->SpeedLabel()->text(), "1x");
+    Button(B::Fast)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->SpeedLabel()->text() == "2x"; }, 5000));
+    Button(B::Slow)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->SpeedLabel()->text() == "1x"; }, 5000));
+
+    // Tags: quick, named (the playback keeps running after the dialog), quick again.
+    ASSERT_TRUE(Button(B::QuickTag)->isEnabled());
+    int finishes = m_page->m_finishes;
+    Button(B::QuickTag)->click();
+    ASSERT_EQ(TagsAfterResearch(finishes).size(), 1u) << m_rows.join("\n").toStdString();
+    EXPECT_EQ(Instant()->PlaybackState(), 13) << "a re-search starts no playback";
+    WaitForNextSecond();
+    finishes = m_page->m_finishes;
+    AnswerTagDialog("Gate opened");
+    Button(B::CustomTag)->click();
+    EXPECT_FALSE(Instant()->Engine()->m_player.Port().IsPaused());
+    EXPECT_TRUE(Names(TagsAfterResearch(finishes)).contains("Gate opened"));
+    WaitForNextSecond();
+    finishes = m_page->m_finishes;
+    m_window->GetPlaybackAction(CPreviewPlayWnd::PbQuickTag)->trigger();
+    PlaybackFileList tags = TagsAfterResearch(finishes);
+    ASSERT_EQ(tags.size(), 3u);
+
+    // Renamed and deleted as the page's time bar does it, then searched again.
+    const long first = tags.front()->m_tBeginTime;
+    const long last = tags.back()->m_tBeginTime;
+    ASSERT_TRUE(Instant()->Engine()->ModifyLabelFile("Door left open", last));
+    ASSERT_TRUE(Instant()->Engine()->DeleteLabelFiles(first));
+    finishes = m_page->m_finishes;
+    Instant()->GetPlaybackPtr()->ReStartSearch();
+    tags = TagsAfterResearch(finishes);
+    EXPECT_EQ(Names(tags), QStringList({"Gate opened", "Door left open"}));
+
+    // The download dialog lists the day's tags; the second one is downloaded.
+    Button(B::TagDownload)->click();
+    CRemoteSearchDownLoad* dialog = Instant()->DownloadDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QStandardItemModel* model = dialog->Model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->item(1, CRemoteSearchDownLoad::ColumnName)->text(), "Door left open");
+    EXPECT_EQ(model->item(0, CRemoteSearchDownLoad::ColumnStatus)->text(), "Wait");
+    EXPECT_FALSE(dialog->DownloadButton()->isEnabled());
+    model->item(1, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(dialog->DownloadButton()->isEnabled());
+    dialog->DownloadButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return model->item(1, CRemoteSearchDownLoad::ColumnStatus)->text() == "Download Completed"; }, 30000))
+        << model->item(1, CRemoteSearchDownLoad::ColumnStatus)->text().toStdString() << "\n"
+        << m_rows.join("\n").toStdString();
+    EXPECT_EQ(model->item(0, CRemoteSearchDownLoad::ColumnStatus)->text(), "Wait");
+    EXPECT_EQ(model->item(1, CRemoteSearchDownLoad::ColumnId)->checkState(), Qt::Unchecked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_toasts.contains("Download complete!"); }, 10000));
+    EXPECT_FALSE(dialog->StopButton()->isEnabled());
+    bool downloaded = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Media().Path()))
+        downloaded = downloaded || (entry.is_regular_file() && entry.file_size() > 0);
+    EXPECT_TRUE(downloaded);
+
+    // Back to live: playback stopped, the dialog gone with it.
+    Button(B::Switch)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->PlaybackState() == 5; }, 5000));
+    EXPECT_FALSE(Instant()->IsPlaybacking());
+    EXPECT_EQ(Instant()->DownloadDialog(), nullptr);
+    EXPECT_EQ(m_window->GetWndState(), 0);
+}
+
+TEST_F(InstantPlayback, IntegrationScreenshotOfInstantPlaybackWithTags)
+{
+    ApplyAppStyle();
+    SwitchToPlayback();
+    m_window->SetBorderColor(1);
+    m_window->ShowToolBar();
+    m_window->SpeedLabel()->show();
+    int finishes = m_page->m_finishes;
+    AnswerTagDialog("Delivery van");
+    Button(B::CustomTag)->click();
+    ASSERT_EQ(TagsAfterResearch(finishes).size(), 1u);
+    WaitForNextSecond();
+    finishes = m_page->m_finishes;
+    AnswerTagDialog("Gate left open");
+    Button(B::CustomTag)->click();
+    ASSERT_EQ(TagsAfterResearch(finishes).size(), 2u);
+    QTest::qWait(300);
+    SaveShot(m_window.get(), "instant-playback-window.png");
+    Button(B::TagDownload)->click();
+    CRemoteSearchDownLoad* dialog = Instant()->DownloadDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->move(m_window->mapToGlobal(QPoint(m_window->width() + 10, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->Model()->item(0, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    QTest::qWait(300);
+    SaveShot(dialog, "instant-playback-tag-download.png");
+    EXPECT_TRUE(dialog->DownloadButton()->isEnabled());
+}
+
+TEST_F(InstantPlayback, IntegrationSearchReportsOnceForABurstAndMinusOneForARefresh)
+{
+    CPlayBackSearch* search = Instant()->GetPlaybackPtr();
+    QSignalSpy finished(search, &CPlayBackSearch::SearchFinish);
+    QDate today = QDate::currentDate();
+    QDate yesterday = today.addDays(-1);
+    ASSERT_TRUE(search->StartSearch(m_camera, yesterday));
+    ASSERT_TRUE(search->StartSearch(m_camera, today));
+    ASSERT_TRUE(finished.wait(20000));
+    QTest::qWait(300);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 7);
+    EXPECT_EQ(search->GetSearchDate(), today) << "the latest request wins";
+    PlaybackFileList records;
+    search->GetResult(records);
+    EXPECT_FALSE(records.empty());
+    ASSERT_TRUE(search->ReStartSearch());
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished.at(1).at(0).toInt(), -1);
+    CHandle<CStream> none;
+    EXPECT_FALSE(search->StartSearch(none, today));
+}
+
+TEST_F(InstantPlayback, IntegrationAFailedSearchIsReportedAndTheNextOneRuns)
+{
+    CPlayBackSearch* search = Instant()->GetPlaybackPtr();
+    QSignalSpy finished(search, &CPlayBackSearch::SearchFinish);
+    QSignalSpy failed(search, &CPlayBackSearch::SearchFailed);
+    QDate today = QDate::currentDate();
+    m_live->Logout();
+    ASSERT_TRUE(search->StartSearch(m_camera, today));
+    ASSERT_TRUE(failed.wait(20000));
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(search->IsSearching());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_rows.isEmpty(); }, 5000)) << "the error has an event row";
+    ASSERT_TRUE(m_live->Login());
+    ASSERT_TRUE(search->StartSearch(m_camera, today));
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 7);
+}
