@@ -79,8 +79,6 @@ CInstantPlayback::CInstantPlayback(CPreviewPlayWnd* window)
     connect(m_pTimeTimer, &QTimer::timeout, this, &CInstantPlayback::UpdatePlaybackTime);
     connect(m_pRecordSpaceTimer, &QTimer::timeout, this, &CInstantPlayback::CheckPlaybackVedioSpace);
     connect(window, &CPreviewPlayWnd::SignalCloseDownload, this, &CInstantPlayback::OnCloseDownload);
-    connect(window, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
-            &CInstantPlayback::OnPlaybackWndEnableUpdate);
     ConnectControls();
 }
 
@@ -390,9 +388,10 @@ void CInstantPlayback::GetPlaySpeed()
     m_pWnd->SpeedLabel()->setText(CPreviewPlayWnd::GetSpeedSting(Engine()->m_player.GetSpeedStep()));
 }
 
-void CInstantPlayback::OnPlaybackWndEnableUpdate(int bEnable)
+void CInstantPlayback::OnPlaybackWndEnableUpdate(int)
 {
-    m_pWnd->PlaybackSurface()->setUpdatesEnabled(bEnable != 0);
+    // The playback surface paints the player's pictures itself through Qt, so its repainting
+    // stays on while a playback runs; nothing to switch.
 }
 
 // ---- looks ------------------------------------------------------------------------------------

@@ -192,6 +192,13 @@ protected:
         const long shown = Instant()->Engine()->m_player.GetOSDTime();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->Engine()->m_player.GetOSDTime() > shown + 1; }, 10000));
     }
+    // The tags the simulator keeps from earlier tests of the run.
+    PlaybackFileList ExistingTags() const
+    {
+        PlaybackFileList tags;
+        Instant()->GetPlaybackPtr()->GetTagFiles(tags);
+        return tags;
+    }
     static QStringList Names(const PlaybackFileList& tags)
     {
         QStringList names;
@@ -257,10 +264,11 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
 
     // Tags: quick, named (the playback keeps running after the dialog), quick again.
     ASSERT_TRUE(Button(B::QuickTag)->isEnabled());
+    const size_t before = ExistingTags().size();
     int finishes = m_page->m_finishes;
     Button(B::QuickTag)->click();
-    ASSERT_EQ(TagsAfterResearch(finishes).size(), 1u) << m_rows.join("\n").toStdString();
-    EXPECT_EQ(Instant()->PlaybackState(), 13) << "a re-search starts no playback";
+    ASSERT_EQ(TagsAfterResearch(finishes).size(), before + 1) << m_rows.join("\n").toStdString();
+    EXPECT_EQ(Instant()->PlaybackState(), 11) << "a re-search starts no playback";
     WaitForNextSecond();
     finishes = m_page->m_finishes;
     AnswerTagDialog("Gate opened");
@@ -271,17 +279,18 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
     finishes = m_page->m_finishes;
     m_window->GetPlaybackAction(CPreviewPlayWnd::PbQuickTag)->trigger();
     PlaybackFileList tags = TagsAfterResearch(finishes);
-    ASSERT_EQ(tags.size(), 3u);
+    ASSERT_EQ(tags.size(), before + 3);
 
     // Renamed and deleted as the page's time bar does it, then searched again.
-    const long first = tags.front()->m_tBeginTime;
+    const long first = tags[before]->m_tBeginTime;
     const long last = tags.back()->m_tBeginTime;
     ASSERT_TRUE(Instant()->Engine()->ModifyLabelFile("Door left open", last));
     ASSERT_TRUE(Instant()->Engine()->DeleteLabelFiles(first));
     finishes = m_page->m_finishes;
     Instant()->GetPlaybackPtr()->ReStartSearch();
     tags = TagsAfterResearch(finishes);
-    EXPECT_EQ(Names(tags), QStringList({"Gate opened", "Door left open"}));
+    ASSERT_EQ(tags.size(), before + 2);
+    EXPECT_EQ(Names(tags).mid(int(before)), QStringList({"Gate opened", "Door left open"}));
 
     // The download dialog lists the day's tags; the second one is downloaded.
     Button(B::TagDownload)->click();
@@ -289,19 +298,22 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     QStandardItemModel* model = dialog->Model();
-    ASSERT_EQ(model->rowCount(), 2);
-    EXPECT_EQ(model->item(1, CRemoteSearchDownLoad::ColumnName)->text(), "Door left open");
-    EXPECT_EQ(model->item(0, CRemoteSearchDownLoad::ColumnStatus)->text(), "Wait");
+    ASSERT_EQ(model->rowCount(), int(before) + 2);
+    const int gate = int(before);
+    const int door = gate + 1;
+    EXPECT_EQ(model->item(door, CRemoteSearchDownLoad::ColumnName)->text(), "Door left open");
+    EXPECT_EQ(model->item(gate, CRemoteSearchDownLoad::ColumnStatus)->text(), "Wait");
     EXPECT_FALSE(dialog->DownloadButton()->isEnabled());
-    model->item(1, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    model->item(door, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
     ASSERT_TRUE(dialog->DownloadButton()->isEnabled());
     dialog->DownloadButton()->click();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return model->item(1, CRemoteSearchDownLoad::ColumnStatus)->text() == "Download Completed"; }, 30000))
-        << model->item(1, CRemoteSearchDownLoad::ColumnStatus)->text().toStdString() << "\n"
+        [&] { return model->item(door, CRemoteSearchDownLoad::ColumnStatus)->text() == "Download Completed"; },
+        30000))
+        << model->item(door, CRemoteSearchDownLoad::ColumnStatus)->text().toStdString() << "\n"
         << m_rows.join("\n").toStdString();
-    EXPECT_EQ(model->item(0, CRemoteSearchDownLoad::ColumnStatus)->text(), "Wait");
-    EXPECT_EQ(model->item(1, CRemoteSearchDownLoad::ColumnId)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(model->item(gate, CRemoteSearchDownLoad::ColumnStatus)->text(), "Wait");
+    EXPECT_EQ(model->item(door, CRemoteSearchDownLoad::ColumnId)->checkState(), Qt::Unchecked);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_toasts.contains("Download complete!"); }, 10000));
     EXPECT_FALSE(dialog->StopButton()->isEnabled());
     bool downloaded = false;
@@ -324,15 +336,16 @@ TEST_F(InstantPlayback, IntegrationScreenshotOfInstantPlaybackWithTags)
     m_window->SetBorderColor(1);
     m_window->ShowToolBar();
     m_window->SpeedLabel()->show();
+    const size_t before = ExistingTags().size();
     int finishes = m_page->m_finishes;
     AnswerTagDialog("Delivery van");
     Button(B::CustomTag)->click();
-    ASSERT_EQ(TagsAfterResearch(finishes).size(), 1u);
+    ASSERT_EQ(TagsAfterResearch(finishes).size(), before + 1);
     WaitForNextSecond();
     finishes = m_page->m_finishes;
     AnswerTagDialog("Gate left open");
     Button(B::CustomTag)->click();
-    ASSERT_EQ(TagsAfterResearch(finishes).size(), 2u);
+    ASSERT_EQ(TagsAfterResearch(finishes).size(), before + 2);
     QTest::qWait(300);
     SaveShot(m_window.get(), "instant-playback-window.png");
     Button(B::TagDownload)->click();
@@ -340,7 +353,7 @@ TEST_F(InstantPlayback, IntegrationScreenshotOfInstantPlaybackWithTags)
     ASSERT_NE(dialog, nullptr);
     dialog->move(m_window->mapToGlobal(QPoint(m_window->width() + 10, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    dialog->Model()->item(0, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    dialog->Model()->item(int(before), CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
     QTest::qWait(300);
     SaveShot(dialog, "instant-playback-tag-download.png");
     EXPECT_TRUE(dialog->DownloadButton()->isEnabled());
