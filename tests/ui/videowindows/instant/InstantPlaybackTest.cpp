@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -262,6 +264,30 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
     Button(B::Slow)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->SpeedLabel()->text() == "1x"; }, 5000));
 
+    // A picture for the page's list, and a clip of the playback with its two log rows.
+    Button(B::PlaybackSnapshot)->click();
+    ASSERT_EQ(m_page->m_snapshots.size(), 1) << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_page->m_snapshots.front()));
+    Button(B::PlaybackClip)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Stop Recording"; }, 5000))
+        << m_rows.join("\n").toStdString();
+    QTest::qWait(1500);
+    m_window->GetPlaybackAction(CPreviewPlayWnd::PbRecord)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Start Recording"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return std::any_of(m_toasts.begin(), m_toasts.end(),
+                               [](const QString& toast) { return QFileInfo(toast).isFile(); });
+        },
+        10000))
+        << m_toasts.join("\n").toStdString();
+    int clipRows = 0;
+    for (const DizidTest::tagLogRow& row : OperationRows())
+        clipRows += (row.Code == 800 && row.Content == "Start Remote Playback Record") ||
+                    (row.Code == 801 && row.Content == "Stop Remote Playback Record");
+    EXPECT_EQ(clipRows, 2);
+
     // Tags: quick, named (the playback keeps running after the dialog), quick again.
     ASSERT_TRUE(Button(B::QuickTag)->isEnabled());
     const size_t before = ExistingTags().size();
@@ -320,6 +346,17 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Media().Path()))
         downloaded = downloaded || (entry.is_regular_file() && entry.file_size() > 0);
     EXPECT_TRUE(downloaded);
+
+    // Stopped, Play starts again from the instant-playback start time.
+    Button(B::Stop)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->PlaybackState() == 5; }, 5000));
+    EXPECT_FALSE(Button(B::QuickTag)->isEnabled());
+    EXPECT_EQ(Button(B::Play)->toolTip(), "Play");
+    m_page->m_sliderTimes.clear();
+    Button(B::Play)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->PlaybackState() == 1; }, 10000));
+    ASSERT_FALSE(m_page->m_sliderTimes.empty());
+    EXPECT_EQ(m_page->m_sliderTimes.front(), long(Instant()->PlaybackStartTime()));
 
     // Back to live: playback stopped, the dialog gone with it.
     Button(B::Switch)->click();
