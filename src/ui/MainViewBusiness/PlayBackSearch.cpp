@@ -308,8 +308,7 @@ void CPlayBackSearch::LogClipSaved(const CHandle<CStream>& camera, const Dizid::
         GetLSHByStream(group, cameraLsh, channel, camera);
     auto* logs = Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance();
     const uint32_t user = qDizid::CurrentUserLSH();
-    const std::string started =
-        qDizid::ConvertFromUnicodeQString(tr("Start Remote Playback Record"), true);
+    const std::string started = qDizid::ConvertFromUnicodeQString(tr("Start Remote Playback Record"), true);
     const std::string stopped = qDizid::ConvertFromUnicodeQString(tr("Stop Remote Playback Record"), true);
     logs->AddOperationLog(uint32_t(-1), uint32_t(group), camera->GetLSH(), m_tClipStart,
                           Dizid::tagOperationLog::LogTypes(800), started, user, false, 0, false, 0);

@@ -75,7 +75,8 @@ CInstantPlayback::CInstantPlayback(CPreviewPlayWnd* window)
 {
     connect(m_pSearch, &CPlayBackSearch::UpdatePlayStateSig, this, &CInstantPlayback::UpdatePlaybackState,
             Qt::QueuedConnection);
-    connect(m_pSearch, &CPlayBackSearch::SignalUpdateSwitchFile, this, &CInstantPlayback::OnSlotUpdateSwitchFile);
+    connect(m_pSearch, &CPlayBackSearch::SignalUpdateSwitchFile, this,
+            &CInstantPlayback::OnSlotUpdateSwitchFile);
     connect(m_pTimeTimer, &QTimer::timeout, this, &CInstantPlayback::UpdatePlaybackTime);
     connect(m_pRecordSpaceTimer, &QTimer::timeout, this, &CInstantPlayback::CheckPlaybackVedioSpace);
     connect(window, &CPreviewPlayWnd::SignalCloseDownload, this, &CInstantPlayback::OnCloseDownload);
@@ -201,12 +202,13 @@ long CInstantPlayback::InstantStartTime(long now, long offset, long dayBegin, lo
     if (start > dayEnd)
         start = dayEnd + 1 - offset;
     start = std::max(start, dayBegin);
-    const bool recordedLater =
-        std::any_of(records.begin(), records.end(), [start](const auto& file) { return file->m_tEndTime > start; });
+    const bool recordedLater = std::any_of(records.begin(), records.end(),
+                                           [start](const auto& file) { return file->m_tEndTime > start; });
     if (!records.empty() && !recordedLater)
     {
-        const auto last = std::max_element(records.begin(), records.end(), [](const auto& a, const auto& b)
-                                           { return a->m_tEndTime < b->m_tEndTime; });
+        const auto last =
+            std::max_element(records.begin(), records.end(),
+                             [](const auto& a, const auto& b) { return a->m_tEndTime < b->m_tEndTime; });
         start = std::max((*last)->m_tBeginTime, (*last)->m_tEndTime - offset);
     }
     return std::max(start, dayBegin);
@@ -214,8 +216,8 @@ long CInstantPlayback::InstantStartTime(long now, long offset, long dayBegin, lo
 
 void CInstantPlayback::RecordPlaybackStartTime()
 {
-    const long offset =
-        long(Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetData().InstantPlaybackTime);
+    const long offset = long(
+        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetData().InstantPlaybackTime);
     long dayBegin = 0;
     long dayEnd = 0;
     QDate day = m_pSearch->GetSearchDate();
@@ -345,14 +347,15 @@ void CInstantPlayback::PlaybackRecord()
     }
     if (const int space = CheckVedioSpace(QString()))
     {
-        qDizid::NoticeWithEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(space), PageWidget());
+        qDizid::NoticeWithEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(space),
+                                PageWidget());
         return;
     }
     if (Engine()->StartClips())
         m_pRecordSpaceTimer->start(3000);
     else
-        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(Engine(), NameOf(camera), tr("start recording failed."),
-                                                            m_pWnd);
+        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(Engine(), NameOf(camera),
+                                                             tr("start recording failed."), m_pWnd);
 }
 
 void CInstantPlayback::CheckPlaybackVedioSpace()
@@ -506,7 +509,8 @@ void CInstantPlayback::UpdatePlaybackState(Dizid::CPlaybackRemote::StateType sta
         qDebug() << "==qb== CPreviewPlayWnd::UpdatePlayState in hStream is Empty -- " << uStreamLsh << " -- "
                  << int(statePlay);
     else
-        qDebug() << "==qb== CPreviewPlayWnd::UpdatePlayState in -- " << NameOf(camera) << " -- " << int(statePlay);
+        qDebug() << "==qb== CPreviewPlayWnd::UpdatePlayState in -- " << NameOf(camera) << " -- "
+                 << int(statePlay);
     CPreviewWndPage* page = m_pWnd->GetMainviewWnd();
     switch (statePlay)
     {
@@ -593,8 +597,8 @@ void CInstantPlayback::UpdatePlaybackState(Dizid::CPlaybackRemote::StateType sta
         page->UpdateBottomState();
 }
 
-void CInstantPlayback::HandleDownloadState(Dizid::CPlaybackRemote::StateType state, const REMOTE_PLAYBACK_DATA& data,
-                                           CHandle<CStream>& camera)
+void CInstantPlayback::HandleDownloadState(Dizid::CPlaybackRemote::StateType state,
+                                           const REMOTE_PLAYBACK_DATA& data, CHandle<CStream>& camera)
 {
     CPreviewWndPage* page = m_pWnd->GetMainviewWnd();
     if (page)

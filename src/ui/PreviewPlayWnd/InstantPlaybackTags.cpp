@@ -32,7 +32,7 @@ void CInstantPlayback::InsertTag(const std::string& name)
     if (!Engine()->InsertLabelFile(name))
     {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(Engine(), QString(), tr("Add tag failed!"),
-                                                            PageWidget());
+                                                             PageWidget());
         return;
     }
     m_pSearch->ReStartSearch();
@@ -74,13 +74,15 @@ void CInstantPlayback::OnSlotDownLoadTag()
     if (!m_pDownload)
     {
         const bool flowControl =
-            Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(GetPreviewStreamDeviceType());
+            Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(
+                GetPreviewStreamDeviceType());
         m_pDownload = new CRemoteSearchDownLoad(PageWidget(), flowControl);
     }
     if (!Engine()->m_downloader.IsDownloading())
     {
         m_bTagListShown = true;
-        m_pDownload->SetTitle(tr("Files download") + "(" + GetGroupStreamName(Camera(), QStringLiteral(" ")) + ")");
+        m_pDownload->SetTitle(tr("Files download") + "(" + GetGroupStreamName(Camera(), QStringLiteral(" ")) +
+                              ")");
         m_pDownload->SetDownloadFiles(tags, Engine());
     }
     m_pDownload->show();

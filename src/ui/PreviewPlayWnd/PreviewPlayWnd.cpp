@@ -639,8 +639,8 @@ bool CPreviewPlayWnd::IsLocalRecord() const
 
 bool CPreviewPlayWnd::IsRecord() const
 {
-    // Instant playback clips belong to the playback share; in live mode the recorder decides.
-    return IsPlaybackMode() ? false : IsLocalRecord();
+    // In playback mode the clip of the playback counts; in live mode the recorder decides.
+    return IsPlaybackMode() ? m_pInstant && m_pInstant->IsPlaybackRecord() : IsLocalRecord();
 }
 
 bool CPreviewPlayWnd::IsEnableSnapshot() const

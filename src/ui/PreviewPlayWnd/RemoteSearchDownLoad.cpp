@@ -111,7 +111,8 @@ void CRemoteSearchDownLoad::BuildForm(bool showFlowControl)
             &CRemoteSearchDownLoad::OnHearderCheckStateChanged);
 }
 
-void CRemoteSearchDownLoad::SetDownloadFiles(const PlaybackFileList& files, Dizid::CPlaybackRemote* engine, bool)
+void CRemoteSearchDownLoad::SetDownloadFiles(const PlaybackFileList& files, Dizid::CPlaybackRemote* engine,
+                                             bool)
 {
     m_pEngine = engine;
     m_files = files;
@@ -176,7 +177,8 @@ void CRemoteSearchDownLoad::SetStatus(int index, const QString& text)
     m_statusCells[index]->setText(text);
 }
 
-void CRemoteSearchDownLoad::SetState(Dizid::CPlaybackRemote::StateType state, const REMOTE_PLAYBACK_DATA& data)
+void CRemoteSearchDownLoad::SetState(Dizid::CPlaybackRemote::StateType state,
+                                     const REMOTE_PLAYBACK_DATA& data)
 {
     using S = Dizid::PlaybackRemoteNotice;
     switch (state)
@@ -191,7 +193,8 @@ void CRemoteSearchDownLoad::SetState(Dizid::CPlaybackRemote::StateType state, co
         SetDownloadStopState();
         SetStatus(data.iFileIndex, tr("Manual Stop"));
         if (const unsigned int error = TakeDiskError())
-            qDizid::NoticeWithEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(error), this);
+            qDizid::NoticeWithEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(error),
+                                    this);
         break;
     case S::DownloadAllDone:
         SetDownloadStopState();
@@ -236,7 +239,8 @@ void CRemoteSearchDownLoad::OnDownLoad()
         qDizid::NoticeToast(tr("Please select download file."), this);
         return;
     }
-    Dizid::CHandle<Dizid::CStream> camera = m_pEngine ? m_pEngine->GetStream() : Dizid::CHandle<Dizid::CStream>();
+    Dizid::CHandle<Dizid::CStream> camera =
+        m_pEngine ? m_pEngine->GetStream() : Dizid::CHandle<Dizid::CStream>();
     if (!m_pEngine || !g_VerifyPrivilege_NoInfo(s_remoteDownloadRight, camera))
     {
         QString name;
@@ -257,8 +261,8 @@ void CRemoteSearchDownLoad::OnDownLoad()
     m_downloading = chosen;
     if (!m_pEngine->StartDownload(list, {}, {}))
     {
-        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(m_pEngine, QString(), tr("Start remote download failed!"),
-                                                            this);
+        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(m_pEngine, QString(),
+                                                             tr("Start remote download failed!"), this);
         return;
     }
     m_pCheckTimer->start(1000);

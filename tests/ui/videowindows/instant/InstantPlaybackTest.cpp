@@ -52,7 +52,8 @@ public:
     {
         QObject::connect(window, &CPreviewPlayWnd::SwitchToPlayBack, &m_widget,
                          [this] { m_window->InstantPlayback()->SearchDay(m_day); });
-        QObject::connect(window->InstantPlayback()->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish, &m_widget,
+        QObject::connect(window->InstantPlayback()->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish,
+                         &m_widget,
                          [this](int id)
                          {
                              ++m_finishes;
@@ -111,12 +112,14 @@ TEST(InstantStartTime, StaysInsideTheSearchedDay)
         {"an earlier day: the offset before its end", end + 86400 * 3, &wholeDay, end + 1 - 300},
         {"just after midnight: not before the day", day + 100, &wholeDay, day},
         {"a later day: its begin", day - 5000, &wholeDay, day},
-        {"nothing recorded from there on: the last recording's last minutes", day + 36000, &morning, day + 9000 - 300},
+        {"nothing recorded from there on: the last recording's last minutes", day + 36000, &morning,
+         day + 9000 - 300},
         {"no recordings at all: the plain time", day + 36000, nullptr, day + 36000 - 300},
     };
     const PlaybackFileList none;
     for (const tagCase& c : cases)
-        EXPECT_EQ(CInstantPlayback::InstantStartTime(c.now, 300, day, end, c.records ? *c.records : none), c.expected)
+        EXPECT_EQ(CInstantPlayback::InstantStartTime(c.now, 300, day, end, c.records ? *c.records : none),
+                  c.expected)
             << c.what;
 }
 
@@ -178,7 +181,8 @@ protected:
         Button(B::Switch)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->PlaybackState() == 1; }, 20000))
             << m_rows.join("\n").toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->PlaybackSurface()->PaintedPictures() > 3; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return m_window->PlaybackSurface()->PaintedPictures() > 3; }, 10000));
     }
     // Tags of the day after a re-search (the finish reported as -1).
     PlaybackFileList TagsAfterResearch(int finishesBefore)
@@ -192,7 +196,8 @@ protected:
     void WaitForNextSecond()
     {
         const long shown = Instant()->Engine()->m_player.GetOSDTime();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->Engine()->m_player.GetOSDTime() > shown + 1; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Instant()->Engine()->m_player.GetOSDTime() > shown + 1; }, 10000));
     }
     // The tags the simulator keeps from earlier tests of the run.
     PlaybackFileList ExistingTags() const
@@ -214,7 +219,8 @@ protected:
         QTimer::singleShot(300,
                            [name]
                            {
-                               auto* dialog = qobject_cast<CLineEditDialog*>(QApplication::activeModalWidget());
+                               auto* dialog =
+                                   qobject_cast<CLineEditDialog*>(QApplication::activeModalWidget());
                                ASSERT_NE(dialog, nullptr);
                                dialog->NameField()->setText(name);
                                dialog->accept();
@@ -273,7 +279,8 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
         << m_rows.join("\n").toStdString();
     QTest::qWait(1500);
     m_window->GetPlaybackAction(CPreviewPlayWnd::PbRecord)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Start Recording"; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Start Recording"; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
         {
@@ -334,7 +341,8 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
     ASSERT_TRUE(dialog->DownloadButton()->isEnabled());
     dialog->DownloadButton()->click();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return model->item(door, CRemoteSearchDownLoad::ColumnStatus)->text() == "Download Completed"; },
+        [&]
+        { return model->item(door, CRemoteSearchDownLoad::ColumnStatus)->text() == "Download Completed"; },
         30000))
         << model->item(door, CRemoteSearchDownLoad::ColumnStatus)->text().toStdString() << "\n"
         << m_rows.join("\n").toStdString();
@@ -435,4 +443,72 @@ TEST_F(InstantPlayback, IntegrationAFailedSearchIsReportedAndTheNextOneRuns)
     ASSERT_TRUE(search->StartSearch(m_camera, today));
     ASSERT_TRUE(finished.wait(20000));
     EXPECT_EQ(finished.at(0).at(0).toInt(), 7);
+}
+
+TEST_F(InstantPlayback, IntegrationTagDownloadRefusalsAndAStopMarkOnlyTheFileInProgress)
+{
+    // Nothing plays yet: a quick tag does nothing and says nothing.
+    StartLive();
+    m_window->GetPlaybackAction(CPreviewPlayWnd::PbQuickTag)->trigger();
+    QTest::qWait(200);
+    EXPECT_TRUE(m_toasts.isEmpty());
+    EXPECT_EQ(m_page->m_finishes, 0);
+    Button(B::Switch)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->PlaybackState() == 1; }, 20000));
+    for (int i = 0; i < 3; ++i)
+    {
+        WaitForNextSecond();
+        const int finishes = m_page->m_finishes;
+        Button(B::QuickTag)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->m_finishes > finishes; }, 10000));
+    }
+    Button(B::TagDownload)->click();
+    CRemoteSearchDownLoad* dialog = Instant()->DownloadDialog();
+    ASSERT_NE(dialog, nullptr);
+    QStandardItemModel* model = dialog->Model();
+    const int rows = model->rowCount();
+    ASSERT_GE(rows, 3);
+
+    dialog->OnDownLoad();
+    EXPECT_TRUE(m_toasts.contains("Please select download file."));
+
+    std::vector<Dizid::tagPermissionWrap> rights;
+    std::vector<uint32_t> keys;
+    for (const auto& stream : StreamsOf(m_site))
+        keys.push_back(stream->GetLSH());
+    for (int code : {1, 7, 9})
+        rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
+    Grant("op", rights);
+    LoginAs("op");
+    model->item(rows - 1, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    dialog->DownloadButton()->click();
+    EXPECT_TRUE(std::any_of(m_toasts.begin(), m_toasts.end(),
+                            [](const QString& t) { return t.endsWith(" No remote download privilege."); }))
+        << m_toasts.join("\n").toStdString();
+    EXPECT_FALSE(Instant()->Engine()->m_downloader.IsDownloading());
+
+    // Allowed again: every row downloads, slowly; a tag is refused meanwhile; Stop ends it.
+    for (int code : {8})
+        rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
+    Grant("op", rights);
+    LoginAs("op");
+    for (int row = 0; row < rows; ++row)
+        model->item(row, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    dialog->DownloadButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->StopButton()->isEnabled(); }, 10000))
+        << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(Instant()->IsDownloadTag());
+    dialog->SpeedEdit()->setText("8");
+    dialog->SetButton()->click();
+    EXPECT_TRUE(m_toasts.contains("Flow control set successful.")) << m_toasts.join("\n").toStdString();
+    Button(B::QuickTag)->click();
+    EXPECT_TRUE(m_toasts.contains("Please stop download first."));
+    dialog->StopButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->StopButton()->isEnabled(); }, 10000));
+    QStringList statuses;
+    for (int row = 0; row < rows; ++row)
+        statuses << model->item(row, CRemoteSearchDownLoad::ColumnStatus)->text();
+    EXPECT_EQ(statuses.count("Manual Stop"), 1) << statuses.join(",").toStdString();
+    EXPECT_EQ(statuses.last(), "Wait") << statuses.join(",").toStdString();
+    EXPECT_TRUE(dialog->DownloadButton()->isEnabled()) << "the rows not downloaded stay checked";
 }
