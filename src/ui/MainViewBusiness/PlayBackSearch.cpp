@@ -151,7 +151,13 @@ bool CPlayBackSearch::ReStartSearch()
         camera = m_hStream;
         date = m_date;
     }
-    return StartSearch(camera, date);
+    if (StartSearch(camera, date))
+        return true;
+    // Nothing runs: the next search of the page reports the window again.
+    DOD_MutexGuard guard(m_lock);
+    if (!m_bRunning)
+        m_bTagRefresh = false;
+    return false;
 }
 
 bool CPlayBackSearch::GetResult(PlaybackFileList& files) const

@@ -58,7 +58,7 @@ public:
     // False when the camera handle is empty or no thread can be made.
     bool StartSearch(Dizid::CHandle<Dizid::CStream>& camera, QDate& date);
     bool StopSearch();
-    // The same camera and day again; the finish is reported as -1.
+    // The same camera and day again; the finish is reported as -1.  False before any search.
     bool ReStartSearch();
     bool GetResult(PlaybackFileList& files) const;
     // True when there is at least one tag.

@@ -410,6 +410,7 @@ TEST_F(InstantPlayback, IntegrationSearchReportsOnceForABurstAndMinusOneForARefr
     QSignalSpy finished(search, &CPlayBackSearch::SearchFinish);
     QDate today = QDate::currentDate();
     QDate yesterday = today.addDays(-1);
+    EXPECT_FALSE(search->ReStartSearch()) << "nothing searched yet";
     ASSERT_TRUE(search->StartSearch(m_camera, yesterday));
     ASSERT_TRUE(search->StartSearch(m_camera, today));
     ASSERT_TRUE(finished.wait(20000));
@@ -511,4 +512,50 @@ TEST_F(InstantPlayback, IntegrationTagDownloadRefusalsAndAStopMarkOnlyTheFileInP
     EXPECT_EQ(statuses.count("Manual Stop"), 1) << statuses.join(",").toStdString();
     EXPECT_EQ(statuses.last(), "Wait") << statuses.join(",").toStdString();
     EXPECT_TRUE(dialog->DownloadButton()->isEnabled()) << "the rows not downloaded stay checked";
+}
+
+TEST_F(InstantPlayback, NotificationCodesSetTheBarAndMenu)
+{
+    using S = Dizid::PlaybackRemoteNotice;
+    struct tagRow
+    {
+        S::StateType code;
+        int state;
+        const char* playTip;
+        bool stop, fast, frame, snapshot;
+    } rows[] = {
+        {S::PlaybackStarted, 1, "Pause", true, true, true, true},
+        {S::PlaybackPaused, 8, "Normal Play", true, false, false, false},
+        {S::PlaybackResumed, 9, "Pause", true, true, true, true},
+        {S::PlaybackFrame, 12, "Normal Play", true, false, true, false},
+        {S::PlaybackNormal, 13, "Pause", true, true, true, true},
+        {S::PlaybackState3, 13, "Pause", true, true, true, true},
+        {S::VolumeChanged, 13, "Pause", true, true, true, true},
+        {S::PlaybackStopped, 5, "Play", false, false, false, false},
+    };
+    REMOTE_PLAYBACK_DATA data;
+    for (const tagRow& row : rows)
+    {
+        Instant()->UpdatePlaybackState(row.code, data, 0xFFFFFFFFu);
+        const std::string at = "code " + std::to_string(int(row.code));
+        EXPECT_EQ(Instant()->PlaybackState(), row.state) << at;
+        EXPECT_EQ(Button(B::Play)->toolTip(), row.playTip) << at;
+        EXPECT_EQ(Button(B::Stop)->isEnabled(), row.stop) << at;
+        EXPECT_EQ(Button(B::Fast)->isEnabled(), row.fast) << at;
+        EXPECT_EQ(m_window->GetPlaybackAction(CPreviewPlayWnd::PbSlow)->isEnabled(), row.fast) << at;
+        EXPECT_EQ(Button(B::SingleFrame)->isEnabled(), row.frame) << at;
+        EXPECT_EQ(m_window->GetPlaybackAction(CPreviewPlayWnd::PbSnapshot)->isEnabled(), row.snapshot) << at;
+    }
+    EXPECT_FALSE(Button(B::QuickTag)->isEnabled()) << "no tags while stopped";
+    Instant()->UpdatePlaybackState(S::ClipStarted, data, 0xFFFFFFFFu);
+    EXPECT_EQ(m_window->GetPlaybackAction(CPreviewPlayWnd::PbRecord)->text(), "Stop Recording");
+    Instant()->UpdatePlaybackState(S::ClipStopped, data, 0xFFFFFFFFu);
+    EXPECT_EQ(Button(B::PlaybackClip)->toolTip(), "Start Recording");
+    Instant()->UpdatePlaybackState(S::SoundOpened, data, 0xFFFFFFFFu);
+    EXPECT_EQ(Button(B::PlaybackSound)->toolTip(), "Close Voice");
+    Instant()->UpdatePlaybackState(S::SoundClosed, data, 0xFFFFFFFFu);
+    EXPECT_EQ(m_window->GetPlaybackAction(CPreviewPlayWnd::PbSound)->text(), "Open Sound");
+    Instant()->UpdatePlaybackState(S::PlaybackEnded, data, 0xFFFFFFFFu);
+    EXPECT_TRUE(m_toasts.contains("Playback finished."));
+    EXPECT_EQ(m_window->SpeedLabel()->text(), "1x");
 }
