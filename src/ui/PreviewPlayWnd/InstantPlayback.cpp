@@ -85,6 +85,8 @@ CInstantPlayback::CInstantPlayback(CPreviewPlayWnd* window)
 
 CInstantPlayback::~CInstantPlayback()
 {
+    // The downloader borrows the dialog's tag records: it stops before they go.
+    Engine()->StopDownload();
     if (m_pDownload)
         m_pDownload->SetDownloadFiles({}, nullptr);
     delete m_pDownload;
