@@ -4,6 +4,7 @@
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Log/logmodule/LogModule.h"
+#include "module/Playback/PlaybackRemote.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
@@ -71,7 +72,7 @@ void tagRemotePlaybackData::SetText(const char* text)
 CPlayBackSearch::CPlayBackSearch(int iWndID, QObject* parent)
     : QObject(parent), m_pEngine(std::make_unique<CPlaybackRemote>()), m_iWndID(iWndID)
 {
-    qRegisterMetaType<Dizid::CPlaybackRemote::StateType>("CPlaybackRemote::StateType");
+    qRegisterMetaType<Dizid::PlaybackRemoteNotice::StateType>("CPlaybackRemote::StateType");
     qRegisterMetaType<REMOTE_PLAYBACK_DATA>("REMOTE_PLAYBACK_DATA");
     m_pEngine->SetStream(CHandle<CStream>());
     RegisterWith(m_pEngine.get());

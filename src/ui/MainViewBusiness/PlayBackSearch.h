@@ -13,7 +13,7 @@
 // notifies from.  StopSearch and the destructor wait for the search thread.
 #pragma once
 
-#include "module/Playback/PlaybackRemote.h"
+#include "module/Playback/ObservablePlaybackRemote.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
 #include "platform/DOD/DOD.h"
@@ -28,8 +28,11 @@
 
 namespace Dizid
 {
+class CPlaybackFile;
+class CPlaybackRemote;
 class CStream;
-}
+struct tagClipFileData;
+} // namespace Dizid
 
 // What travels with every remote-playback notification (264 bytes, copied by value): the file
 // index of download notifications (-1 otherwise) and a local path in the device code page.
@@ -43,7 +46,7 @@ struct tagRemotePlaybackData
 };
 using REMOTE_PLAYBACK_DATA = tagRemotePlaybackData;
 Q_DECLARE_METATYPE(REMOTE_PLAYBACK_DATA)
-Q_DECLARE_METATYPE(Dizid::CPlaybackRemote::StateType)
+Q_DECLARE_METATYPE(Dizid::PlaybackRemoteNotice::StateType)
 
 // A search result: copies of the engine's records, shared by whoever copied the list.
 using PlaybackFileList = std::vector<std::shared_ptr<Dizid::CPlaybackFile>>;
@@ -81,7 +84,7 @@ signals:
     void SearchFinish(int iWndID);
     // The search could not be made (the error was shown); iWndID as in SearchFinish.
     void SearchFailed(int iWndID);
-    void UpdatePlayStateSig(Dizid::CPlaybackRemote::StateType statePlay, REMOTE_PLAYBACK_DATA struData,
+    void UpdatePlayStateSig(Dizid::PlaybackRemoteNotice::StateType statePlay, REMOTE_PLAYBACK_DATA struData,
                             unsigned int uStreamLsh);
     void SignalUpdateSwitchFile();
     // An error text for the notice service, raised on the search thread (shown on the UI thread).

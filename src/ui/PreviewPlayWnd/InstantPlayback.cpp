@@ -9,6 +9,7 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Log/logmodule/LogModule.h"
+#include "module/Playback/PlaybackRemote.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
@@ -192,6 +193,9 @@ bool CInstantPlayback::SearchDay(const QDate& date)
 
 void CInstantPlayback::OnSearchFinished()
 {
+    // The user may have gone back to live view while the search ran.
+    if (m_pWnd->GetWndState() != 1)
+        return;
     OnUpdateDownLoadTag();
     RecordPlaybackStartTime();
     PlaybackFromStartTime();
@@ -500,7 +504,7 @@ void CInstantPlayback::SetStopPlaybackState(CHandle<CStream> camera)
 
 // ---- the engine's notifications ---------------------------------------------------------------
 
-void CInstantPlayback::UpdatePlaybackState(Dizid::CPlaybackRemote::StateType statePlay,
+void CInstantPlayback::UpdatePlaybackState(Dizid::PlaybackRemoteNotice::StateType statePlay,
                                            REMOTE_PLAYBACK_DATA struData, unsigned int uStreamLsh)
 {
     CHandle<Dizid::CGroup> group;
@@ -599,7 +603,7 @@ void CInstantPlayback::UpdatePlaybackState(Dizid::CPlaybackRemote::StateType sta
         page->UpdateBottomState();
 }
 
-void CInstantPlayback::HandleDownloadState(Dizid::CPlaybackRemote::StateType state,
+void CInstantPlayback::HandleDownloadState(Dizid::PlaybackRemoteNotice::StateType state,
                                            const REMOTE_PLAYBACK_DATA& data, CHandle<CStream>& camera)
 {
     CPreviewWndPage* page = m_pWnd->GetMainviewWnd();

@@ -74,7 +74,7 @@ public slots:
     void CheckPlaybackVedioSpace();
     void UpdatePlaybackTime();
     void OnSlotUpdateSwitchFile();
-    void UpdatePlaybackState(Dizid::CPlaybackRemote::StateType statePlay, REMOTE_PLAYBACK_DATA struData,
+    void UpdatePlaybackState(Dizid::PlaybackRemoteNotice::StateType statePlay, REMOTE_PLAYBACK_DATA struData,
                              unsigned int uStreamLsh);
     void OnPlaybackWndEnableUpdate(int bEnable);
     // Tags.
@@ -94,7 +94,7 @@ private:
     void SetTagControlsEnabled(bool enabled);
     void SetRecordLook(bool recording);
     void SetSoundLook(bool open);
-    void HandleDownloadState(Dizid::CPlaybackRemote::StateType state, const REMOTE_PLAYBACK_DATA& data,
+    void HandleDownloadState(Dizid::PlaybackRemoteNotice::StateType state, const REMOTE_PLAYBACK_DATA& data,
                              Dizid::CHandle<Dizid::CStream>& camera);
     bool CanAddTag();
     void InsertTag(const std::string& name);

@@ -6,6 +6,7 @@
 #include "PreviewWndPage.h"
 #include "RemoteSearchDownLoad.h"
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Playback/PlaybackRemote.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/Notices.h"

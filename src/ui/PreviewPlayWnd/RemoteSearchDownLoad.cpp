@@ -1,6 +1,7 @@
 #include "RemoteSearchDownLoad.h"
 
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/Playback/PlaybackRemote.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/DiskSpace.h"
@@ -177,7 +178,7 @@ void CRemoteSearchDownLoad::SetStatus(int index, const QString& text)
     m_statusCells[index]->setText(text);
 }
 
-void CRemoteSearchDownLoad::SetState(Dizid::CPlaybackRemote::StateType state,
+void CRemoteSearchDownLoad::SetState(Dizid::PlaybackRemoteNotice::StateType state,
                                      const REMOTE_PLAYBACK_DATA& data)
 {
     using S = Dizid::PlaybackRemoteNotice;

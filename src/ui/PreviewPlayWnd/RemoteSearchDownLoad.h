@@ -36,7 +36,7 @@ public:
 
     // Refills the list (statuses and checks lost); without an engine only forgets the old one.
     void SetDownloadFiles(const PlaybackFileList& files, Dizid::CPlaybackRemote* engine, bool unused = false);
-    void SetState(Dizid::CPlaybackRemote::StateType state, const REMOTE_PLAYBACK_DATA& data);
+    void SetState(Dizid::PlaybackRemoteNotice::StateType state, const REMOTE_PLAYBACK_DATA& data);
     void SetDownloadStopState();
     void ClearFiles();
     bool IsDownloading() const;

@@ -8,6 +8,7 @@
 
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/DVRContinuousFile.h"
+#include "module/Playback/PlaybackRemote.h"
 #include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/PreviewPlayWnd/InstantPlayback.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
