@@ -109,10 +109,13 @@ bool CPlayBackSearch::StartSearch(CHandle<CStream>& camera, QDate& date)
         return true;
     }
     WaitThread();
+    // Another camera or day drops the old tags; the same one keeps them for a pass that may
+    // not search tags (a download running).
+    if (!(camera == m_hStream && date == m_date))
+        m_tags.clear();
     m_hStream = camera;
     m_date = date;
     m_bRestart = false;
-    m_tags.clear();
     m_hThread = DOD_Thread_Create(&CPlayBackSearch::SearchThread, this, 0);
     if (!m_hThread)
     {

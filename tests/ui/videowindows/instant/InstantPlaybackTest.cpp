@@ -505,6 +505,12 @@ TEST_F(InstantPlayback, IntegrationTagDownloadRefusalsAndAStopMarkOnlyTheFileInP
     EXPECT_TRUE(m_toasts.contains("Flow control set successful.")) << m_toasts.join("\n").toStdString();
     Button(B::QuickTag)->click();
     EXPECT_TRUE(m_toasts.contains("Please stop download first."));
+    // A search meanwhile leaves the engine's lists alone and still reports.
+    const size_t tagsBefore = ExistingTags().size();
+    const int finishes = m_page->m_finishes;
+    ASSERT_TRUE(Instant()->GetPlaybackPtr()->ReStartSearch());
+    EXPECT_EQ(TagsAfterResearch(finishes).size(), tagsBefore);
+    EXPECT_TRUE(Instant()->Engine()->m_downloader.IsDownloading());
     dialog->StopButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->StopButton()->isEnabled(); }, 10000));
     QStringList statuses;
