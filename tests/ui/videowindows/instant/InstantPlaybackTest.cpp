@@ -3,7 +3,8 @@
 // tags added quickly and by name, renamed and deleted; the checked tags downloaded through the
 // download dialog; back to live.  Beside it: where instant playback starts (also on another day),
 // the search object's finish reports (a burst, a re-search, a failure that leaves it usable), the
-// relay's text limit, and the screenshot of instant playback with its tags.
+// relay's text limit, the controls for each notification code, download refusals and stops, a
+// disk shortage during a download and a clip, and the screenshots of instant playback with tags.
 #include "../VideoWindowFixture.h"
 
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -14,6 +15,7 @@
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/PreviewPlayWnd/PreviewWndPage.h"
 #include "ui/PreviewPlayWnd/RemoteSearchDownLoad.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/timewidgets/chart/LineEditDialog.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
@@ -569,4 +571,66 @@ TEST_F(InstantPlayback, NotificationCodesSetTheBarAndMenu)
     Instant()->UpdatePlaybackState(S::PlaybackEnded, data, 0xFFFFFFFFu);
     EXPECT_TRUE(m_toasts.contains("Playback finished."));
     EXPECT_EQ(m_window->SpeedLabel()->text(), "1x");
+}
+
+// A video folder whose free space cannot be read counts as a shortage (a relative folder).
+TEST_F(InstantPlayback, IntegrationDiskShortageStopsDownloadAndClip)
+{
+    SwitchToPlayback();
+    auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    const QString shortage = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(3);
+    ASSERT_FALSE(shortage.isEmpty());
+
+    // A download stops at the next check; its file in progress reads "Manual Stop".
+    for (int i = 0; i < 2; ++i)
+    {
+        WaitForNextSecond();
+        const int finishes = m_page->m_finishes;
+        Button(B::QuickTag)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->m_finishes > finishes; }, 10000));
+    }
+    Button(B::TagDownload)->click();
+    CRemoteSearchDownLoad* dialog = Instant()->DownloadDialog();
+    ASSERT_NE(dialog, nullptr);
+    QStandardItemModel* model = dialog->Model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        model->item(row, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    dialog->DownloadButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->StopButton()->isEnabled(); }, 10000));
+    dialog->SpeedEdit()->setText("8");
+    dialog->SetButton()->click();
+    ASSERT_TRUE(config->SetVideoFile("relative-video/"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->StopButton()->isEnabled(); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rows.contains(shortage); }, 5000))
+        << m_rows.join("\n").toStdString();
+    QStringList statuses;
+    for (int row = 0; row < model->rowCount(); ++row)
+        statuses << model->item(row, CRemoteSearchDownLoad::ColumnStatus)->text();
+    EXPECT_EQ(statuses.count("Manual Stop"), 1) << statuses.join(",").toStdString();
+    m_rows.clear();
+    m_toasts.clear();
+    ASSERT_TRUE(config->SetVideoFile(Media().Path() + "/"));
+
+    // A clip of the playback stops at its next check; the shortage is told after its file.
+    Button(B::PlaybackClip)->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Stop Recording"; }, 5000));
+    ASSERT_TRUE(config->SetVideoFile("relative-video/"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Start Recording"; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rows.contains(shortage); }, 10000))
+        << m_rows.join("\n").toStdString();
+    const auto path = std::find_if(m_toasts.begin(), m_toasts.end(),
+                                   [](const QString& toast) { return QFileInfo(toast).isFile(); });
+    ASSERT_NE(path, m_toasts.end()) << m_toasts.join("\n").toStdString();
+    EXPECT_LT(path - m_toasts.begin(), m_toasts.indexOf(shortage)) << "the file first, then the shortage";
+    EXPECT_EQ(m_rows.count(shortage), 1);
+
+    // Still short: a new clip is refused with the same text.
+    Button(B::PlaybackClip)->click();
+    EXPECT_EQ(m_rows.count(shortage), 2);
+    QTest::qWait(300);
+    EXPECT_EQ(Button(B::PlaybackClip)->toolTip(), "Start Recording");
+    EXPECT_FALSE(Instant()->IsPlaybackRecord());
+    config->SetVideoFile(Media().Path() + "/");
 }
