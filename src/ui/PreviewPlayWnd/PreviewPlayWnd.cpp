@@ -1,5 +1,6 @@
 #include "PreviewPlayWnd.h"
 
+#include "InstantPlayback.h"
 #include "PreviewWndContainer.h"
 #include "PreviewWndPage.h"
 #include "PreviewWndPtz.h"
@@ -87,6 +88,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
     InitUi();
     setFocusPolicy(Qt::StrongFocus);
     ConnectBar();
+    m_pInstant = new CInstantPlayback(this);
     connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
             &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
@@ -637,8 +639,8 @@ bool CPreviewPlayWnd::IsLocalRecord() const
 
 bool CPreviewPlayWnd::IsRecord() const
 {
-    // Instant playback clips belong to the playback share; in live mode the recorder decides.
-    return IsPlaybackMode() ? false : IsLocalRecord();
+    // In playback mode the clip of the playback counts; in live mode the recorder decides.
+    return IsPlaybackMode() ? m_pInstant && m_pInstant->IsPlaybackRecord() : IsLocalRecord();
 }
 
 bool CPreviewPlayWnd::IsEnableSnapshot() const
@@ -819,6 +821,8 @@ void CPreviewPlayWnd::PlayStateChanged(int state)
     else
     {
         m_pPreview->Display(true);
+        if (m_pInstant)
+            m_pInstant->LeavePlayback();
         emit SignalCloseDownload();
         m_pPlaybackFrame->hide();
         m_pLiveFrame->show();

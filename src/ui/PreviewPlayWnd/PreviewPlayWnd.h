@@ -21,6 +21,7 @@
 class QAction;
 class QMenu;
 class QTimer;
+class CInstantPlayback;
 class CPreviewPlayBottom;
 class CPreviewWndPage;
 class CPreviewWndPtz;
@@ -158,6 +159,8 @@ public:
     void ShowToolBar();
     // The display region the last rectangle applied (fractions; left >= right: whole picture).
     QRectF LastDisplayRegion() const { return m_lastRegion; }
+    // The window's instant playback (search, engine, controls, tags).
+    CInstantPlayback* InstantPlayback() const { return m_pInstant; }
 
 public slots:
     void StopPreviewSlot();
@@ -247,6 +250,7 @@ private:
     void RegisterRectangleDrawing(bool on);
 
     CPreviewPlayBottom* m_pBottom = nullptr; // a child window, deleted first
+    CInstantPlayback* m_pInstant = nullptr;  // a child object
     CSpeedLabel* m_pSpeedLabel = nullptr;
     qDizid::CVideoSurface* m_pLiveFrame = nullptr;
     qDizid::CVideoSurface* m_pPlaybackFrame = nullptr;

@@ -27,6 +27,8 @@ public:
     virtual void UpdateBottomState() = 0;
     virtual void ShowStreamState(const Dizid::CHandle<Dizid::CStream>& camera) = 0;
     virtual void ShowSnapshotWnd(const QString& path) = 0;
+    // Moves the page's instant-playback time bar to a time (calendar seconds).
+    virtual void SetTimeSlider(long) {}
     virtual void FullScreenCtrl() = 0;
     virtual bool IsFullScreen() const = 0;
     virtual bool IsFullPlayArea(const CPreviewPlayWnd* window) const = 0;

@@ -1,0 +1,307 @@
+#include "RemoteSearchDownLoad.h"
+
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/Playback/PlaybackRemote.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/views/input/IntValidator.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpacerItem>
+#include <QStandardItemModel>
+#include <QTimer>
+
+namespace
+{
+constexpr Dizid::tagPermissionData::PermissionTypes s_remoteDownloadRight{8};
+constexpr int s_nButtonWidth = 80;
+constexpr int s_nMaxSpeedKbps = 32768;
+
+QStandardItem* ReadOnlyItem(const QString& text)
+{
+    auto* item = new QStandardItem(text);
+    item->setEditable(false);
+    return item;
+}
+} // namespace
+
+CRemoteSearchDownLoad::CRemoteSearchDownLoad(QWidget* parent, bool showFlowControl)
+    : CBaseDialog(parent, false, false, false, false, true), m_pCheckTimer(new QTimer(this)),
+      m_pModel(new QStandardItemModel(0, ColumnCount, this))
+{
+    setWindowFlags(windowFlags() | Qt::WindowFlags(0x9));
+    SetShowCloseBtn(true);
+    SetCloseBtnBehavior(false);
+    BuildForm(showFlowControl);
+    resize(650, 600);
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CRemoteSearchDownLoad::OnClickedCloseBtn);
+    connect(m_pCheckTimer, &QTimer::timeout, this, &CRemoteSearchDownLoad::OnDownLoadCheck);
+}
+
+CRemoteSearchDownLoad::~CRemoteSearchDownLoad()
+{
+    m_pCheckTimer->stop();
+    if (m_pEngine)
+        m_pEngine->StopDownload();
+}
+
+void CRemoteSearchDownLoad::BuildForm(bool showFlowControl)
+{
+    auto* content = new QWidget(this);
+    auto* grid = new QGridLayout(content);
+    grid->setObjectName(QStringLiteral("pGridLayout"));
+    m_pView = new CTableView(content);
+    m_pView->setModel(m_pModel);
+    m_pModel->setHorizontalHeaderLabels({tr("ID"), tr("Tag Name"), tr("Tag Time"), tr("Status")});
+    m_pModel->setHeaderData(ColumnId, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    const int widths[ColumnCount] = {60, 160, 160, 160};
+    for (int column = 0; column < ColumnCount; ++column)
+        m_pView->setColumnWidth(column, widths[column]);
+    grid->addWidget(m_pView, 0, 0);
+
+    auto* row = new QHBoxLayout();
+    row->setObjectName(QStringLiteral("pHLayout"));
+    m_pSpeedLabel = new QLabel(tr("Flow Control(kbps):"), content);
+    m_pSpeedEdit = new QLineEdit(content);
+    m_pSpeedEdit->setValidator(new CIntValidator(0, s_nMaxSpeedKbps, m_pSpeedEdit));
+    m_pBtnSet = new CPushButton(tr("Set"), content);
+    m_pBtnSet->setFixedWidth(s_nButtonWidth);
+    m_pBtnSet->setEnabled(false);
+    m_pBtnDown = new CPushButton(tr("DownLoad"), content);
+    m_pBtnDown->setObjectName(QStringLiteral("m_pBtnDown"));
+    m_pBtnStop = new CPushButton(tr("Stop"), content);
+    m_pBtnStop->setObjectName(QStringLiteral("m_pBtnStop"));
+    m_pBtnCancel = new CPushButton(tr("Cancel"), content);
+    m_pBtnCancel->setObjectName(QStringLiteral("m_pBtnCancel"));
+    for (QPushButton* button : {m_pBtnDown, m_pBtnStop, m_pBtnCancel})
+        button->setFixedWidth(s_nButtonWidth);
+    m_pBtnDown->setEnabled(false);
+    m_pBtnStop->setEnabled(false);
+    row->addWidget(m_pSpeedLabel);
+    row->addWidget(m_pSpeedEdit);
+    row->addWidget(m_pBtnSet);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    row->addWidget(m_pBtnDown);
+    row->addWidget(m_pBtnStop);
+    row->addWidget(m_pBtnCancel);
+    grid->addLayout(row, 1, 0);
+    for (QWidget* widget : {static_cast<QWidget*>(m_pSpeedLabel), static_cast<QWidget*>(m_pSpeedEdit),
+                            static_cast<QWidget*>(m_pBtnSet)})
+        widget->setVisible(showFlowControl);
+    SetContentWnd(content);
+
+    connect(m_pBtnDown, &QPushButton::clicked, this, &CRemoteSearchDownLoad::OnDownLoad);
+    connect(m_pBtnStop, &QPushButton::clicked, this, &CRemoteSearchDownLoad::OnStop);
+    connect(m_pBtnSet, &QPushButton::clicked, this, &CRemoteSearchDownLoad::OnSlotSetSpeedControl);
+    connect(m_pBtnCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_pView, &CTableView::SignalHeaderCheckStateChanged, this,
+            &CRemoteSearchDownLoad::OnHearderCheckStateChanged);
+    connect(m_pModel, &QStandardItemModel::itemChanged, this,
+            &CRemoteSearchDownLoad::OnHearderCheckStateChanged);
+}
+
+void CRemoteSearchDownLoad::SetDownloadFiles(const PlaybackFileList& files, Dizid::CPlaybackRemote* engine,
+                                             bool)
+{
+    m_pEngine = engine;
+    m_files = files;
+    if (!engine)
+        return;
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_statusCells.clear();
+    int number = 1;
+    for (const auto& file : m_files)
+    {
+        QStandardItem* id = ReadOnlyItem(QString::number(number++));
+        id->setCheckable(true);
+        id->setCheckState(Qt::Unchecked);
+        const QString name = qDizid::ConvertToUnicode(file->m_strFileName.c_str(), true);
+        const QString time =
+            QDateTime::fromSecsSinceEpoch(file->m_tBeginTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        m_pModel->appendRow({id, ReadOnlyItem(name), ReadOnlyItem(time), ReadOnlyItem(tr("Wait"))});
+    }
+    m_pModel->setHeaderData(ColumnId, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    SetDownloadStopState();
+}
+
+bool CRemoteSearchDownLoad::IsDownloading() const
+{
+    return m_pEngine && m_pEngine->m_downloader.IsDownloading();
+}
+
+bool CRemoteSearchDownLoad::AnyRowChecked() const
+{
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        if (m_pModel->item(row, ColumnId)->checkState() == Qt::Checked)
+            return true;
+    return false;
+}
+
+void CRemoteSearchDownLoad::SetDownloadStopState()
+{
+    m_pView->setEnabled(true);
+    if (!IsDownloading())
+        m_pBtnDown->setEnabled(AnyRowChecked());
+    m_pBtnStop->setEnabled(false);
+    m_pBtnSet->setEnabled(false);
+    m_pCheckTimer->stop();
+}
+
+void CRemoteSearchDownLoad::ClearFiles()
+{
+    m_pBtnDown->setEnabled(false);
+    m_files.clear();
+    m_pModel->removeRows(0, m_pModel->rowCount());
+}
+
+unsigned int CRemoteSearchDownLoad::TakeDiskError()
+{
+    return std::exchange(m_nDiskError, 0u);
+}
+
+void CRemoteSearchDownLoad::SetStatus(int index, const QString& text)
+{
+    if (index < 0 || index >= m_statusCells.size())
+        return;
+    m_statusCells[index]->setText(text);
+}
+
+void CRemoteSearchDownLoad::SetState(Dizid::PlaybackRemoteNotice::StateType state,
+                                     const REMOTE_PLAYBACK_DATA& data)
+{
+    using S = Dizid::PlaybackRemoteNotice;
+    switch (state)
+    {
+    case S::DownloadStarted:
+        m_pView->setEnabled(false);
+        m_pBtnDown->setEnabled(false);
+        m_pBtnStop->setEnabled(true);
+        m_pBtnSet->setEnabled(true);
+        break;
+    case S::DownloadStopped:
+        SetDownloadStopState();
+        SetStatus(data.iFileIndex, tr("Manual Stop"));
+        if (const unsigned int error = TakeDiskError())
+            qDizid::NoticeWithEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(error),
+                                    this);
+        break;
+    case S::DownloadAllDone:
+        SetDownloadStopState();
+        break;
+    case S::DownloadException:
+        SetDownloadStopState();
+        SetStatus(data.iFileIndex, tr("Download Exception"));
+        break;
+    case S::DownloadNextFile:
+        SetStatus(data.iFileIndex, tr("Downloading"));
+        break;
+    case S::DownloadFileDone:
+        if (data.iFileIndex >= 0 && data.iFileIndex < m_statusCells.size())
+        {
+            SetStatus(data.iFileIndex, tr("Download Completed"));
+            m_pModel->item(m_statusCells[data.iFileIndex]->row(), ColumnId)->setCheckState(Qt::Unchecked);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CRemoteSearchDownLoad::OnDownLoad()
+{
+    if (const int space = CheckVedioSpace(QString()))
+    {
+        qDizid::NoticeWithEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(space), this);
+        return;
+    }
+    m_statusCells.clear();
+    PlaybackFileList chosen;
+    for (int row = 0; row < m_pModel->rowCount() && row < int(m_files.size()); ++row)
+    {
+        if (m_pModel->item(row, ColumnId)->checkState() != Qt::Checked)
+            continue;
+        chosen.push_back(m_files[row]);
+        m_statusCells.push_back(m_pModel->item(row, ColumnStatus));
+    }
+    if (chosen.empty())
+    {
+        qDizid::NoticeToast(tr("Please select download file."), this);
+        return;
+    }
+    Dizid::CHandle<Dizid::CStream> camera =
+        m_pEngine ? m_pEngine->GetStream() : Dizid::CHandle<Dizid::CStream>();
+    if (!m_pEngine || !g_VerifyPrivilege_NoInfo(s_remoteDownloadRight, camera))
+    {
+        QString name;
+        try
+        {
+            if (!camera.Empty())
+                name = qDizid::ConvertToUnicode(camera->GetData().Name, true);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+        qDizid::NoticeToast(name + " " + tr("No remote download privilege."), this);
+        return;
+    }
+    std::vector<Dizid::CPlaybackFile*> list;
+    for (const auto& file : chosen)
+        list.push_back(file.get());
+    m_downloading = chosen;
+    if (!m_pEngine->StartDownload(list, {}, {}))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(m_pEngine, QString(),
+                                                             tr("Start remote download failed!"), this);
+        return;
+    }
+    m_pCheckTimer->start(1000);
+}
+
+void CRemoteSearchDownLoad::OnStop()
+{
+    if (m_pEngine)
+        m_pEngine->StopDownload();
+    m_pCheckTimer->stop();
+}
+
+void CRemoteSearchDownLoad::OnDownLoadCheck()
+{
+    m_nDiskError = static_cast<unsigned int>(CheckVedioSpace(QString()));
+    if (m_nDiskError != 0)
+    {
+        if (m_pEngine)
+            m_pEngine->StopDownload();
+        m_pCheckTimer->stop();
+    }
+}
+
+void CRemoteSearchDownLoad::OnClickedCloseBtn()
+{
+    hide();
+}
+
+void CRemoteSearchDownLoad::OnSlotSetSpeedControl()
+{
+    const unsigned int speed = m_pSpeedEdit->text().toUInt();
+    const bool ok = m_pEngine && m_pEngine->m_downloader.SetDownloadSpeed(speed);
+    qDizid::NoticeToast(ok ? tr("Flow control set successful.") : tr("Flow control set failed."), this);
+}
+
+void CRemoteSearchDownLoad::OnHearderCheckStateChanged()
+{
+    if (IsDownloading())
+        return;
+    m_pBtnDown->setEnabled(AnyRowChecked());
+}
