@@ -1,0 +1,136 @@
+// The device, NVR and event models against the simulator: log-ins on worker threads refresh the
+// serial shown, and a real daily time synchronisation fills the event list and the operation log.
+#include "ListsFixture.h"
+
+#include "module/InfoMgr/DeviceMgr/SimInfoModelTest.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/SyncTimeMgr/SyncTimeMgr.h"
+#include "ui/models/lists/DeviceModel.h"
+#include "ui/models/lists/EventModel.h"
+#include "ui/models/lists/NVRModel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ListsTest;
+using Dizid::CHandle;
+using Dizid::CSingleton;
+
+namespace
+{
+class ListsSimTest : public DizidTest::CSimInfoModelTest
+{
+protected:
+    static QString Cell(const QAbstractItemModel& model, int row, int column)
+    {
+        return model.index(row, column).data().toString();
+    }
+    template <typename Call>
+    static void OnWorker(const Call& call)
+    {
+        std::thread worker(call);
+        worker.join();
+    }
+};
+} // namespace
+
+// The log-in made by a log-in worker stores the serial the device reports; the row shows it,
+// DeviceLogin is emitted and the marker flips, all on the UI thread; the enabled channels are
+// then offered to pages.  The log-out flips the marker again.
+TEST_F(ListsSimTest, DeviceLogInOnAWorkerRefreshesTheSerial)
+{
+    const CHandle<Dizid::CDevice> device = AddDevice("dvrA");
+    ASSERT_FALSE(device.Empty());
+    DeviceModel model;
+    auto checker = CheckModel(model);
+    CChangeWatch watch(model);
+    QSignalSpy logins(&model, &DeviceModel::DeviceLogin);
+    ASSERT_EQ(Cell(model, 0, 2), "");
+
+    bool loggedIn = false;
+    OnWorker([&] { loggedIn = device->Login(); });
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(
+        PumpUntil([&] { return Cell(model, 0, 2) == QString::fromStdString(Endpoint("dvrA").serial); }))
+        << Cell(model, 0, 2);
+    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 1; })) << watch.m_markerFlips;
+    EXPECT_EQ(logins.count(), 1);
+    tagDevInfo info;
+    QList<tagCamraInfo> cameras;
+    ASSERT_TRUE(model.GetDeviceInfo(0, &info, cameras));
+    EXPECT_FALSE(cameras.isEmpty());
+    EXPECT_EQ(info.address, Endpoint("dvrA").address);
+
+    OnWorker([&] { device->Logout(); });
+    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 2; })) << watch.m_markerFlips;
+    EXPECT_EQ(logins.count(), 1);
+}
+
+// The same for an NVR.
+TEST_F(ListsSimTest, NVRLogInOnAWorkerRefreshesTheSerial)
+{
+    const CHandle<Dizid::CNVR> nvr = AddNVR("nvr1");
+    ASSERT_FALSE(nvr.Empty());
+    NVRModel model;
+    auto checker = CheckModel(model);
+    CChangeWatch watch(model);
+    bool loggedIn = false;
+    OnWorker([&] { loggedIn = nvr->Login(); });
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(
+        PumpUntil([&] { return Cell(model, 0, 2) == QString::fromStdString(Endpoint("nvr1").serial); }))
+        << Cell(model, 0, 2);
+    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 1; })) << watch.m_markerFlips;
+    tagNVRInfo info;
+    ASSERT_TRUE(model.GetNVRInfo(0, &info));
+    EXPECT_EQ(info.serial, Endpoint("nvr1").serial);
+    OnWorker([&] { nvr->Logout(); });
+    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 2; })) << watch.m_markerFlips;
+}
+
+// A pass that sets two devices' clocks and fails on a third: three rows, the successes first in
+// list order, and one operation-log row of type 500 per success, for the logged-in user.
+TEST_F(ListsSimTest, TimeSynchronisationFillsTheEventList)
+{
+    auto& settings = *CSingleton<Dizid::CSystemCfgMgr>::Instance();
+    auto& users = *CSingleton<Dizid::CUserMgr>::Instance();
+    auto& sync = *CSingleton<Dizid::CSyncTimeMgr>::Instance();
+    settings.InitSystemMgr();
+    users.InitUserMgr();
+    ASSERT_NE(users.RegisterSuperAdmin("root", "rootpw"), nullptr); // and logged in
+    const CHandle<Dizid::CDevice> first = AddDevice("dvrA");
+    const CHandle<Dizid::CDevice> second = AddDevice("dvrB");
+    ASSERT_FALSE(AddDevice("dvrC").Empty());
+    ASSERT_TRUE(first->Login() && second->Login());
+    ASSERT_TRUE(settings.GetSystemCfg()->SetSyncTime("12:00:00"));
+    std::time_t now = 0;
+    sync.SetClock([&now] { return now; });
+    std::tm noon{};
+    noon.tm_year = 2025 - 1900;
+    noon.tm_mon = 6;
+    noon.tm_mday = 1;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    now = std::mktime(&noon) - 1;
+    sync.CheckOnce(); // a noon missed since an earlier test fires here, before the model exists
+
+    CEventModel model;
+    now += 2;
+    EXPECT_TRUE(sync.CheckOnce());
+    ASSERT_TRUE(PumpUntil([&] { return model.rowCount() == 3; })) << model.rowCount();
+    EXPECT_EQ(Cell(model, 2, 1), "Device dvrA synchronize time Successful.");
+    EXPECT_EQ(Cell(model, 1, 1), "Device dvrB synchronize time Successful.");
+    EXPECT_EQ(Cell(model, 0, 1), "Device dvrC synchronize time failed.");
+
+    sync.SetClock(nullptr);
+    CSingleton<Dizid::CLocalLogMgr>::Instance()->UninitLocalLogMgr();
+    const std::string rootKey = std::to_string(users.FindUserByName("root")->GetLSH());
+    EXPECT_EQ(DizidTest::Column(Database(), "SELECT DeviceLSH FROM TLog_Operation WHERE LogType = 500 "
+                                            "AND CurrentUserLSH = " +
+                                                rootKey + " ORDER BY LSH"),
+              (std::vector<std::string>{std::to_string(first->GetLSH()), std::to_string(second->GetLSH())}));
+    users.UninitUserMgr();
+    settings.UninitSystemMgr();
+}
