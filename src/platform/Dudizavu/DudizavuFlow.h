@@ -25,7 +25,7 @@ extern "C"
     } tagDEZ_FLOW_TEST_PARAM;
 
     // One reading (32 bytes): the interface's rates in kbps.
-    typedef struct
+    typedef struct tagDEZ_FLOW_INFO
     {
         uint32_t size;          // 0
         uint32_t sentKbps;      // 4

@@ -1,0 +1,61 @@
+#include "ui/ImportView/PicLabel.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+
+CPicLabel::CPicLabel(unsigned id, QWidget* parent) : QLabel(parent), m_uId(id)
+{
+    setFrameShape(QFrame::Box);
+    setAlignment(Qt::AlignCenter);
+}
+
+void CPicLabel::PutPicture(unsigned id, QString path)
+{
+    m_uId = id;
+    if (!QFileInfo::exists(path))
+        return;
+    m_strPath = path;
+    m_picture.load(path);
+    update();
+}
+
+void CPicLabel::SetAnimationState(int n)
+{
+    m_iAnimation = n;
+    update();
+}
+
+void CPicLabel::SetSelected(bool selected)
+{
+    m_bSelected = selected;
+    update();
+}
+
+void CPicLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit SignalClicked(this, event->modifiers());
+}
+
+void CPicLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit SignalDoubleClicked(this);
+}
+
+void CPicLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = rect().adjusted(2, 2, -2, -2);
+    painter.fillRect(rect(), QColor(40, 44, 52));
+    if (!m_picture.isNull())
+        painter.drawPixmap(area, m_picture);
+    if (m_iAnimation != 0)
+    {
+        const QPixmap frame(QStringLiteral(":/images/Import/Animation%1.png").arg(8 - m_iAnimation % 8));
+        painter.drawPixmap(QRect(QPoint(), frame.size()).translated(rect().center() - frame.rect().center()), frame);
+    }
+    painter.setPen(QPen(m_bSelected ? QColor(45, 123, 224) : QColor(120, 126, 134), m_bSelected ? 3 : 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
