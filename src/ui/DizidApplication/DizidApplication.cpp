@@ -33,6 +33,7 @@
 #include "ui/users/AutoLoginStore.h"
 #include "ui/users/UserLoginDialog.h"
 #include "ui/users/logs/LogPages.h"
+#include "ui/import/ImportPages.h"
 #include "ui/users/UserLoginLogic.h"
 #include "ui/widgets/base/ClientConfig.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
@@ -179,6 +180,7 @@ void CDizidApplication::InitGuiModel()
     CToolTip::setFont(tipFont);
     CUserSwitchPages::Install(&s_switchPages);
     qDizid::RegisterLogPages();
+    qDizid::RegisterImportPage();
     qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
     {
         CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);

@@ -33,23 +33,6 @@ bool HasRight(int code, uint32_t target)
     return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(code, target);
 }
 
-QList<uint32_t> ChannelKeys(const QList<tagCamraInfo>& cameras)
-{
-    QList<uint32_t> keys;
-    for (const tagCamraInfo& camera : cameras)
-    {
-        try
-        {
-            keys << (camera.channel.Empty() ? 0u : camera.channel->GetLSH());
-        }
-        catch (const Dizid::CHandleException&)
-        {
-            keys << 0u;
-        }
-    }
-    return keys;
-}
-
 // The picture of a camera whose capture failed, drawn once into the thumbnail folder.
 QString ExamplePicture()
 {
@@ -165,8 +148,6 @@ void CImportDevTree::RefreshRow(int row, Fetch fetch)
     if (!ReadRow(row, info))
         return;
     tagEntry& entry = m_entries[row];
-    if (fetch == Fetch::Missing && ChannelKeys(info.cameras) != ChannelKeys(entry.info.cameras))
-        fetch = Fetch::All;
     entry.info = info;
     SetPicGroupInfo(entry, fetch);
 }

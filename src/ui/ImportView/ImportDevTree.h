@@ -7,9 +7,9 @@
 //
 // Entries follow the list's rows one for one (a row that cannot be read keeps a placeholder),
 // and title-bar actions reach the device through the entry of the clicked group, never through
-// a row position read again.  Thumbnails are fetched for a new device, for cameras without a
-// picture file and on UpdateOneDevice; a change of a device's row (a log-in, a rename) fetches
-// only when its set of channels changed.
+// a row position read again.  Thumbnails are fetched on UpdateOneDevice (all of the device's) and
+// otherwise only for cameras without a picture file: a change of a device's row (a log-in, a
+// log-out, a rename) captures nothing that is already there.
 //
 // Threads: UI thread; the loader captures on its own thread.
 #pragma once

@@ -689,6 +689,8 @@ void CImportGroupWidget::MoveStreams(const GroupHandle& target, int iChild, int 
             source->Delete(stream);
             ++placed;
         }
+        // Cameras placed between others: the order is stored at once.
+        target->OrderIntoDB();
     }
     catch (const Dizid::CHandleException&)
     {

@@ -243,6 +243,8 @@ void CImportStream::OnImportSelectBtnClicked()
                 GroupWidget()->SetCurrentGroupViewIndex(model->GetStreamIndex(stream));
             qDizid::WriteGroupLog(103, tr("Import Camera"), qDizid::LshOf(group), qDizid::LshOf(stream));
         }
+        if (after >= 0 && m_run.created > 0)
+            group->OrderIntoDB(); // placed between cameras: stored at once
     }
     catch (const Dizid::CHandleException&)
     {
