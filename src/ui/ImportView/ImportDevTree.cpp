@@ -164,6 +164,7 @@ void CImportDevTree::SetPicGroupInfo(tagEntry& entry, Fetch fetch)
         entry.groupId = m_pPicGroup->AddPicGroup(title, paths);
     if (entry.groupId == 0)
         return;
+    ShowCaptions(entry);
     QList<tagChannelSnapshot> pending;
     for (const tagCamraInfo& camera : entry.info.cameras)
     {
@@ -186,6 +187,26 @@ void CImportDevTree::SetPicGroupInfo(tagEntry& entry, Fetch fetch)
         m_pending.insert(entry.groupId, pending);
         if (!m_pPicTimer->isActive())
             m_pPicTimer->start(kPollMs);
+    }
+}
+
+void CImportDevTree::ShowCaptions(const tagEntry& entry)
+{
+    CPicLabelList* list = nullptr;
+    if (!m_pPicGroup->GetPicListbyLsh(entry.groupId, &list))
+        return;
+    const QList<CPicLabel*>& labels = list->Labels();
+    for (int i = 0; i < labels.size() && i < entry.info.cameras.size(); ++i)
+    {
+        try
+        {
+            const auto& channel = entry.info.cameras[i].channel;
+            if (!channel.Empty())
+                labels[i]->SetCaption(qDizid::ConvertToUnicode(channel->GetName().c_str(), true));
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
     }
 }
 

@@ -117,6 +117,7 @@ private:
     void InsertRow(int row);
     void RefreshRow(int row, Fetch fetch);
     void SetPicGroupInfo(tagEntry& entry, Fetch fetch);
+    void ShowCaptions(const tagEntry& entry);
     int FindEntry(unsigned groupId) const;
     // The label states of one pending group; true while a picture is still awaited.
     bool LoadGroupPictures(unsigned groupId, const QList<tagChannelSnapshot>& pending);

@@ -32,6 +32,13 @@ void CPicLabel::SetSelected(bool selected)
     update();
 }
 
+void CPicLabel::SetCaption(const QString& caption)
+{
+    m_strCaption = caption;
+    setToolTip(caption.toHtmlEscaped());
+    update();
+}
+
 void CPicLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
@@ -55,6 +62,14 @@ void CPicLabel::paintEvent(QPaintEvent*)
     {
         const QPixmap frame(QStringLiteral(":/images/Import/Animation%1.png").arg(8 - m_iAnimation % 8));
         painter.drawPixmap(QRect(QPoint(), frame.size()).translated(rect().center() - frame.rect().center()), frame);
+    }
+    if (!m_strCaption.isEmpty())
+    {
+        const QRect band(area.left(), area.bottom() - 15, area.width(), 16);
+        painter.fillRect(band, QColor(0, 0, 0, 150));
+        painter.setPen(Qt::white);
+        painter.drawText(band.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         painter.fontMetrics().elidedText(m_strCaption, Qt::ElideRight, band.width() - 6));
     }
     painter.setPen(QPen(m_bSelected ? QColor(45, 123, 224) : QColor(120, 126, 134), m_bSelected ? 3 : 1));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

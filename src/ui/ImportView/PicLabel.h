@@ -18,6 +18,8 @@ public:
     void SetAnimationState(int n);
     int AnimationState() const { return m_iAnimation; }
     void SetSelected(bool selected);
+    // The channel's name, drawn as plain text along the bottom and kept as the tool tip.
+    void SetCaption(const QString& caption);
     bool IsSelected() const { return m_bSelected; }
 
 signals:
@@ -33,6 +35,7 @@ private:
     unsigned m_uId;
     QString m_strPath;
     QPixmap m_picture;
+    QString m_strCaption;
     int m_iAnimation = 0;
     bool m_bSelected = false;
 };
