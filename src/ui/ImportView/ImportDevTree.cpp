@@ -13,6 +13,7 @@
 #include "ui/ImportView/PicLabel.h"
 #include "ui/ImportView/PicLabelList.h"
 #include "ui/ImportView/PictureGroup.h"
+#include "ui/import/GroupImport.h"
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -27,6 +28,7 @@
 namespace
 {
 constexpr int kPollMs = 500;
+constexpr int kPicturesPerPass = 16;
 
 bool HasRight(int code, uint32_t target)
 {
@@ -264,8 +266,7 @@ void CImportDevTree::UpdateOneDevice(Dizid::CHandle<Dizid::CDevice> device)
     try
     {
         const QString name = qDizid::ConvertToUnicode(device->GetName().c_str(), true);
-        if (!device->IsOnline())
-            device->Login();
+        qDizid::LoginDevice(this, device);
         if (device->GetUserID() < 0)
         {
             const uint64_t code = device->GetLastErrorCode();
@@ -282,6 +283,7 @@ void CImportDevTree::UpdateOneDevice(Dizid::CHandle<Dizid::CDevice> device)
 
 void CImportDevTree::LoadPicture()
 {
+    m_iLoadBudget = kPicturesPerPass;
     bool stillLoading = false;
     for (auto it = m_pending.begin(); it != m_pending.end();)
     {
@@ -326,8 +328,15 @@ bool CImportDevTree::LoadGroupPictures(unsigned groupId, const QList<tagChannelS
         if (pending[i].channel.Empty())
             continue;
         const QString path = PicturePath(pending[i].channel);
+        if (m_iLoadBudget <= 0)
+        {
+            // The rest on a later pass: a pass never holds the UI thread long.
+            waiting = true;
+            break;
+        }
         if (!path.isEmpty() && QFileInfo::exists(path))
         {
+            --m_iLoadBudget;
             label->SetAnimationState(0);
             label->PutPicture(label->GetPicLsh(), path);
         }

@@ -129,6 +129,7 @@ private:
     CLoadPicThread* m_pLoader = nullptr;
     QTimer* m_pPicTimer;
     int m_iAnimation = 0;
+    int m_iLoadBudget = 0; // pictures a poll may still decode
     int m_iShownDevice = -1;
     QMap<unsigned, QList<tagChannelSnapshot>> m_pending;
     CDevinfoMoreWidget* m_pDevInfo;

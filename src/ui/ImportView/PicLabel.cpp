@@ -1,6 +1,7 @@
 #include "ui/ImportView/PicLabel.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,7 +17,12 @@ void CPicLabel::PutPicture(unsigned id, QString path)
     if (!QFileInfo::exists(path))
         return;
     m_strPath = path;
-    m_picture.load(path);
+    // Decoded straight at the thumbnail's size: a JPEG decodes far faster scaled.
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (full.isValid() && !size().isEmpty())
+        reader.setScaledSize(full.scaled(size(), Qt::KeepAspectRatio));
+    m_picture = QPixmap::fromImage(reader.read());
     update();
 }
 

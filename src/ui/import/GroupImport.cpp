@@ -12,6 +12,7 @@
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QCoreApplication>
 
@@ -138,6 +139,33 @@ bool ImportChannels(const Dizid::CHandle<Dizid::CGroup>& group,
         WriteGroupLog(103, content, LshOf(group), LshOf(stream));
     }
     return true;
+}
+
+bool LoginDevice(QWidget* page, const Dizid::CHandle<Dizid::CDevice>& device)
+{
+    auto login = [device]
+    {
+        try
+        {
+            return !device.Empty() && device->Login();
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            return false;
+        }
+    };
+    try
+    {
+        if (device.Empty())
+            return false;
+        if (device->IsOnline())
+            return true;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+    return CBusyCall::Call<bool>(page, Tr("Logging in..."), login).value_or(false);
 }
 
 QString ImportReport(const tagImportRun& run, int total, const Dizid::CHandle<Dizid::CGroup>& group,

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace Dizid
 {
 class CChannel;
@@ -59,6 +61,10 @@ bool ImportChannels(const Dizid::CHandle<Dizid::CGroup>& group,
                     const std::vector<Dizid::CHandle<Dizid::CChannel>>& channels, long position,
                     tagImportRun& run, std::vector<Dizid::CHandle<Dizid::CStream>>* created = nullptr);
 std::vector<Dizid::CHandle<Dizid::CChannel>> EnabledChannels(const Dizid::CHandle<Dizid::CDevice>& device);
+
+// Logs the device in on a worker while the busy dialog shows over page (at once when it is
+// logged in already); false when it is not logged in afterwards or is gone.  UI thread.
+bool LoginDevice(QWidget* page, const Dizid::CHandle<Dizid::CDevice>& device);
 
 // The result text of a run over total channels: "Import succeed!", the all-existed text, the
 // nothing-to-import text, or "Import failed!" with the reason and the failed entries.

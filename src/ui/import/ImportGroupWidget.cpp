@@ -182,20 +182,33 @@ Dizid::CHandle<Dizid::CGroup> CImportGroupWidget::CreatDeviceGroup(const QString
     GroupHandle group = qDizid::CreateGroupInCore(name, reason);
     if (group.Empty())
     {
-        if (qDizid::GroupCount() >= qDizid::kMaxGroups)
-            qDizid::NoticeToast(reason, this);
-        else
-            qDizid::NoticeWithEvent(reason, this);
+        ReportGroupRefusal(reason);
         return group;
     }
     qDizid::AddGroupToModels(group);
-    if (CGroupModel* model = Model())
-    {
-        const QModelIndex last = model->index(model->rowCount() - 1, 0);
-        SetCurrentGroupViewIndex(last);
-        SetExpanded(last, true);
-    }
+    ShowNewGroup(group);
     return group;
+}
+
+void CImportGroupWidget::ReportGroupRefusal(const QString& reason)
+{
+    if (qDizid::GroupCount() >= qDizid::kMaxGroups)
+        qDizid::NoticeToast(reason, this);
+    else
+        qDizid::NoticeWithEvent(reason, this);
+}
+
+void CImportGroupWidget::ShowNewGroup(const Dizid::CHandle<Dizid::CGroup>& group)
+{
+    CGroupModel* model = Model();
+    if (model == nullptr)
+        return;
+    // A group made on a worker reaches the model queued.
+    if (!model->GetGroupIndex(group).isValid())
+        QCoreApplication::sendPostedEvents(model);
+    const QModelIndex last = model->index(model->rowCount() - 1, 0);
+    SetCurrentGroupViewIndex(last);
+    SetExpanded(last, true);
 }
 
 void CImportGroupWidget::OnSlotModifyGroup()

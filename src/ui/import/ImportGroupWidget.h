@@ -50,6 +50,11 @@ public:
     // Makes a group from a name (256 at most) and shows it current and expanded; empty when
     // refused (the reason shown as a notice).
     Dizid::CHandle<Dizid::CGroup> CreatDeviceGroup(const QString& name);
+    // The notice of a refused group ("Group number already achieved maximum." alone, any other
+    // reason with an event row).
+    void ReportGroupRefusal(const QString& reason);
+    // The last group row (a group just made, also on a worker) current and expanded.
+    void ShowNewGroup(const Dizid::CHandle<Dizid::CGroup>& group);
 
     CGroupTreeView* GroupView() const;
     QMenu* CameraMenu() const { return m_pStreamMenu; }

@@ -23,6 +23,7 @@
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui_ImportStream.h"
 
@@ -314,21 +315,44 @@ void CImportStream::ImportDeviceToGroup(Dizid::CHandle<Dizid::CDevice> device)
         return;
     try
     {
-        if (!device->Login())
+        if (!qDizid::LoginDevice(this, device))
             return Report(tr("Import failed!") + " " + tr("Failed to connect to the device."), true);
         const std::string name = device->GetName();
         GroupHandle group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup(name);
-        if (group.Empty())
-            group = GroupWidget()->CreatDeviceGroup(qDizid::ConvertToUnicode(name.c_str(), false));
-        if (group.Empty())
+        if (!group.Empty() && g_IsGroupCyclePreview(group) &&
+            !Ask(tr("This Group is cycle previewing. Are you sure to stop?")))
             return;
-        if (g_IsGroupCyclePreview(group) && !Ask(tr("This Group is cycle previewing. Are you sure to stop?")))
-            return;
-        m_run = qDizid::tagImportRun();
+        const bool madeGroup = group.Empty();
         const auto channels = qDizid::EnabledChannels(device);
+        m_run = qDizid::tagImportRun();
+        QString refusal;
+        // The rows of a new group and of the cameras are written on a worker, so the window keeps
+        // painting; the group models take both queued.
+        CBusyCall::Run(this, tr("Importing..."),
+                       [&](const CBusyToken&)
+                       {
+                           try
+                           {
+                               if (madeGroup)
+                               {
+                                   group = qDizid::CreateGroupInCore(qDizid::ConvertToUnicode(name.c_str(), false),
+                                                                     refusal);
+                                   if (group.Empty())
+                                       return;
+                                   qDizid::AddGroupToModels(group);
+                               }
+                               ImportOneDeviceToGroup(group, device);
+                           }
+                           catch (const Dizid::CHandleException&)
+                           {
+                           }
+                       });
+        if (group.Empty())
+            return GroupWidget()->ReportGroupRefusal(refusal);
+        if (madeGroup)
+            GroupWidget()->ShowNewGroup(group);
         if (channels.empty())
             return;
-        ImportOneDeviceToGroup(group, device);
         Report(qDizid::ImportReport(m_run, int(channels.size()), group,
                                     tr("All channel(s) of this device are already existed in the group.")),
                !m_run.failed.isEmpty());
@@ -438,8 +462,7 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint uLsh)
         return;
     try
     {
-        if (!device->IsOnline())
-            device->Login();
+        qDizid::LoginDevice(this, device);
         const int userID = device->GetUserID();
         if (userID < 0)
             return Report(tr("Login failed!"), true);

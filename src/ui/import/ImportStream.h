@@ -42,9 +42,11 @@ public:
     void OnUpdate() override;
     void OnClose() override;
 
-    // Imports the device's enabled channels into the group named after it (made when missing).
+    // Imports the device's enabled channels into the group named after it (made when missing);
+    // the cameras are made on a worker under the busy dialog.
     void ImportDeviceToGroup(Dizid::CHandle<Dizid::CDevice> device);
-    // The channel loop of one device into the group; false when a limit stopped it.
+    // The channel loop of one device into the group; false when a limit stopped it.  Any thread
+    // (the group models take the new cameras queued from a worker).
     bool ImportOneDeviceToGroup(Dizid::CHandle<Dizid::CGroup> group, Dizid::CHandle<Dizid::CDevice> device);
     // True when the group, or all groups together, are full.
     static bool CheckMaxStreamNum(Dizid::CHandle<Dizid::CGroup> group);

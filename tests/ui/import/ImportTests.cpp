@@ -141,7 +141,7 @@ void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
     QVERIFY(enabled >= 4);
     QCOMPARE(int(CImportWorld::Streams(group).size()), enabled);
     QCOMPARE(page.GroupWidget()->CurrentGroupViewIndex(), GroupModel().GetGroupIndex(group));
-    QCOMPARE(GroupModel().rowCount(GroupModel().GetGroupIndex(group)), enabled);
+    QTRY_COMPARE(GroupModel().rowCount(GroupModel().GetGroupIndex(group)), enabled);
 
     // Again, with a camera renamed meanwhile: nothing added, the user's name stays.
     QVERIFY(CImportWorld::Streams(group).front()->SetName("Door"));
