@@ -57,8 +57,8 @@ std::string WriteProfile()
     std::ofstream file(path);
     file << "<site>\n";
     for (int i = 0; i < kDevices; ++i)
-        file << "  <device name='" << Name(i) << "' type='DVR' serial='DZIMPORTB" << i << "' analog='" << kChannels
-             << "'>\n    <user name='admin' password='" << Name(i) << "-admin'/>\n  </device>\n";
+        file << "  <device name='" << Name(i) << "' type='DVR' serial='DZIMPORTB" << i << "' analog='"
+             << kChannels << "'>\n    <user name='admin' password='" << Name(i) << "-admin'/>\n  </device>\n";
     file << "</site>\n";
     return path;
 }
@@ -76,8 +76,8 @@ std::vector<Dizid::CHandle<Dizid::CDevice>> AddDevices(Dizid::Test::CDevSimProce
     for (int i = 0; i < kDevices; ++i)
     {
         const auto& end = sim.Device(Name(i));
-        devices.push_back(
-            Get<Dizid::CDeviceMgr>().CreateDeviceByIP(Name(i), end.address, end.port, "admin", Name(i) + "-admin", ""));
+        devices.push_back(Get<Dizid::CDeviceMgr>().CreateDeviceByIP(Name(i), end.address, end.port, "admin",
+                                                                    Name(i) + "-admin", ""));
     }
     std::vector<std::thread> workers;
     for (int w = 0; w < 8; ++w)

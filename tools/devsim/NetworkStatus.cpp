@@ -54,7 +54,8 @@ std::vector<tagCommandEntry> NetworkStatusEntries()
     tagCommandEntry bonding{DEZ_GET_NETWORK_BONDING, DEZ_SET_NETWORK_BONDING, sizeof(tagDEZ_NETWORK_BONDING),
                             ChannelScope::Device, BuildBonding};
     bonding.kinds = kNetworkStatusKinds;
-    tagCommandEntry flow{DevWire::kRecordNetworkFlow, 0, sizeof(tagDEZ_FLOW_INFO), ChannelScope::Device, nullptr};
+    tagCommandEntry flow{DevWire::kRecordNetworkFlow, 0, sizeof(tagDEZ_FLOW_INFO), ChannelScope::Device,
+                         nullptr};
     flow.read = ReadFlow;
     flow.kinds = kNetworkStatusKinds;
     return {bonding, flow};

@@ -18,19 +18,19 @@ extern "C"
     // What a test measures (20 bytes).
     typedef struct
     {
-        uint32_t size;        // 0: 0 or the record's size
-        int32_t cardIndex;    // 4: DEZ_FLOW_CARD_BONDING, or the card's index from 0
-        uint32_t interval;    // 8: time between readings in tenths of a second (0: 10)
-        uint8_t reserved[8];  // 12
+        uint32_t size;       // 0: 0 or the record's size
+        int32_t cardIndex;   // 4: DEZ_FLOW_CARD_BONDING, or the card's index from 0
+        uint32_t interval;   // 8: time between readings in tenths of a second (0: 10)
+        uint8_t reserved[8]; // 12
     } tagDEZ_FLOW_TEST_PARAM;
 
     // One reading (32 bytes): the interface's rates in kbps.
     typedef struct tagDEZ_FLOW_INFO
     {
-        uint32_t size;          // 0
-        uint32_t sentKbps;      // 4
-        uint32_t receivedKbps;  // 8
-        uint8_t reserved[20];   // 12
+        uint32_t size;         // 0
+        uint32_t sentKbps;     // 4
+        uint32_t receivedKbps; // 8
+        uint8_t reserved[20];  // 12
     } tagDEZ_FLOW_INFO;
 
     // Runs on a thread of the SDK, one per test, once per reading; the record is valid

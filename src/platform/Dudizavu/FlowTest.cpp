@@ -40,7 +40,10 @@ public:
     {
     }
 
-    void Start() { m_thread = std::thread([this] { Run(); }); }
+    void Start()
+    {
+        m_thread = std::thread([this] { Run(); });
+    }
 
     bool IsOwnThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
 
@@ -150,8 +153,8 @@ using namespace Dudizavu;
 
 extern "C"
 {
-    int DEZ_StartNetworkFlowTest(int userID, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback,
-                                 void* user)
+    int DEZ_StartNetworkFlowTest(int userID, const tagDEZ_FLOW_TEST_PARAM* param,
+                                 DEZ_FLOW_TEST_CALLBACK callback, void* user)
     {
         if (param == nullptr || callback == nullptr)
         {

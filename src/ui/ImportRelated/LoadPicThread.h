@@ -38,7 +38,8 @@ public:
     ~CLoadPicThread() override;
 
     // Queues the thumbnail and starts the thread when it is not running; always true.
-    bool ApplyPicture(const Dizid::CHandle<Dizid::CDevice>& device, const Dizid::CHandle<Dizid::CChannel>& channel);
+    bool ApplyPicture(const Dizid::CHandle<Dizid::CDevice>& device,
+                      const Dizid::CHandle<Dizid::CChannel>& channel);
     // The thread ends after the thumbnail in hand; the queue is dropped.
     CLoadPicThread* stop();
     // Whether thumbnails are still being fetched.

@@ -64,7 +64,8 @@ void CDevinfoMoreWidget::InitUi()
         auto* label = new QLabel(this);
         label->setFont(QFont("Arial", 12));
         label->setTextFormat(Qt::PlainText);
-        label->setStyleSheet("color: rgb(0, 0, 0); border: none; border-image: none; background: transparent");
+        label->setStyleSheet(
+            "color: rgb(0, 0, 0); border: none; border-image: none; background: transparent");
         m_pLayout->setWidget(row, QFormLayout::LabelRole, label);
         *labels[row] = label;
     }

@@ -90,13 +90,14 @@ void CImportDevTree::SetMyTitle()
         {BtnModify, QT_TRANSLATE_NOOP("CDeviceTitleClass", "Modify"), ":/images/button/ModifySmall.png"},
         {BtnRemove, QT_TRANSLATE_NOOP("CDeviceTitleClass", "Remove"), ":/images/public/Schedule/Remove.png"},
         {BtnRefresh, QT_TRANSLATE_NOOP("CDeviceTitleClass", "Refresh"), ":/images/button/Fresh.png"},
-        {BtnImport, QT_TRANSLATE_NOOP("CDeviceTitleClass", "Import to Group"), ":/images/Import/GroupList/group.png"},
+        {BtnImport, QT_TRANSLATE_NOOP("CDeviceTitleClass", "Import to Group"),
+         ":/images/Import/GroupList/group.png"},
         {BtnConfig, QT_TRANSLATE_NOOP("CDeviceTitleClass", "Config"), ":/images/button/config.png"},
     };
     QList<tagTitleBtnInfo> list;
     for (const auto& button : buttons)
-        list.append({unsigned(button.id), QString(), QCoreApplication::translate("CDeviceTitleClass", button.tip),
-                     QIcon(button.icon), true});
+        list.append({unsigned(button.id), QString(),
+                     QCoreApplication::translate("CDeviceTitleClass", button.tip), QIcon(button.icon), true});
     m_pPicGroup->AddButtoninTitle(&list);
 }
 
@@ -216,8 +217,7 @@ QString CImportDevTree::PicturePath(const Dizid::CHandle<Dizid::CChannel>& chann
 {
     try
     {
-        return channel.Empty() ? QString()
-                               : qDizid::ConvertToUnicode(channel->GetData().PicturePath, false);
+        return channel.Empty() ? QString() : qDizid::ConvertToUnicode(channel->GetData().PicturePath, false);
     }
     catch (const Dizid::CHandleException&)
     {
@@ -270,7 +270,8 @@ void CImportDevTree::UpdateOneDevice(Dizid::CHandle<Dizid::CDevice> device)
         if (device->GetUserID() < 0)
         {
             const uint64_t code = device->GetLastErrorCode();
-            qDizid::NoticeError(unsigned(code >> 32), unsigned(code & 0xFFFFFFFFu), name, tr("Login failed!"), this);
+            qDizid::NoticeError(unsigned(code >> 32), unsigned(code & 0xFFFFFFFFu), name, tr("Login failed!"),
+                                this);
             return;
         }
     }
@@ -381,7 +382,8 @@ void CImportDevTree::UpdateStatus()
         try
         {
             if (entry.groupId != 0 && !entry.info.device.Empty())
-                m_pPicGroup->UpdateTitleBtn(BtnConfig, HasRight(100, entry.info.device->GetLSH()), entry.groupId);
+                m_pPicGroup->UpdateTitleBtn(BtnConfig, HasRight(100, entry.info.device->GetLSH()),
+                                            entry.groupId);
         }
         catch (const Dizid::CHandleException&)
         {

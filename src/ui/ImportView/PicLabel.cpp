@@ -67,7 +67,8 @@ void CPicLabel::paintEvent(QPaintEvent*)
     if (m_iAnimation != 0)
     {
         const QPixmap frame(QStringLiteral(":/images/Import/Animation%1.png").arg(8 - m_iAnimation % 8));
-        painter.drawPixmap(QRect(QPoint(), frame.size()).translated(rect().center() - frame.rect().center()), frame);
+        painter.drawPixmap(QRect(QPoint(), frame.size()).translated(rect().center() - frame.rect().center()),
+                           frame);
     }
     if (!m_strCaption.isEmpty())
     {

@@ -13,7 +13,8 @@ CPicTitleBar::CPicTitleBar(unsigned groupId, const QString& title, int height, Q
 {
     setObjectName("PicTitleBar");
     setFixedHeight(height);
-    setStyleSheet("#PicTitleBar{background-color: rgb(214, 222, 232); border: 1px solid rgb(176, 186, 198);}");
+    setStyleSheet(
+        "#PicTitleBar{background-color: rgb(214, 222, 232); border: 1px solid rgb(176, 186, 198);}");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(2);
@@ -54,7 +55,8 @@ void CPicTitleBar::AddButtons(const QList<tagTitleBtnInfo>& buttons)
         button->setToolTip(info.toolTip);
         button->setAutoRaise(true);
         const int id = int(info.id);
-        connect(button, &QToolButton::clicked, this, [this, id] { emit SignalButtonClicked(id, m_uGroupId); });
+        connect(button, &QToolButton::clicked, this,
+                [this, id] { emit SignalButtonClicked(id, m_uGroupId); });
         layout()->addWidget(button);
         m_buttons.insert(id, button);
     }

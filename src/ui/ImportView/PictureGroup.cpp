@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 CPictureGroup::CPictureGroup(QWidget* parent)
-    : QFrame(parent), m_pScroll(new QScrollArea(this)), m_pColumn(new QWidget), m_pColumnLayout(new QVBoxLayout)
+    : QFrame(parent), m_pScroll(new QScrollArea(this)), m_pColumn(new QWidget),
+      m_pColumnLayout(new QVBoxLayout)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

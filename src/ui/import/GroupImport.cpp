@@ -83,7 +83,8 @@ QString FailedEntry(const Dizid::CHandle<Dizid::CChannel>& channel)
         if (channel.Empty())
             return QString();
         const Dizid::tagDeviceData device = channel->GetHostDeviceData();
-        return ConvertToUnicode(device.Name, false) + ": " + ConvertToUnicode(channel->GetName().c_str(), true);
+        return ConvertToUnicode(device.Name, false) + ": " +
+               ConvertToUnicode(channel->GetName().c_str(), true);
     }
     catch (const Dizid::CHandleException&)
     {
@@ -126,7 +127,8 @@ bool ImportChannels(const Dizid::CHandle<Dizid::CGroup>& group,
             ++run.existing;
             continue;
         }
-        const unsigned long at = position < 0 ? 0xFFFFFFFFul : static_cast<unsigned long>(position + run.created);
+        const unsigned long at =
+            position < 0 ? 0xFFFFFFFFul : static_cast<unsigned long>(position + run.created);
         Dizid::CHandle<Dizid::CStream> stream = group->CreateStream(channel, at);
         if (stream.Empty())
         {
@@ -211,7 +213,8 @@ void AddGroupToModels(const Dizid::CHandle<Dizid::CGroup>& group)
             model->addGroup(group);
 }
 
-void WriteGroupLog(int type, const QString& content, uint32_t groupLSH, uint32_t streamLSH, uint32_t deviceLSH)
+void WriteGroupLog(int type, const QString& content, uint32_t groupLSH, uint32_t streamLSH,
+                   uint32_t deviceLSH)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
         deviceLSH, groupLSH, streamLSH, std::time(nullptr), Dizid::tagOperationLog::LogTypes(type),

@@ -46,10 +46,10 @@ int GroupCount();
 // What one import run gathers.
 struct tagImportRun
 {
-    QStringList failed;    // "<device name>: <channel name>" per channel not made a camera
-    int existing = 0;      // channels the group held already
-    int created = 0;       // cameras made
-    bool stopped = false;  // a limit stopped the run
+    QStringList failed;   // "<device name>: <channel name>" per channel not made a camera
+    int existing = 0;     // channels the group held already
+    int created = 0;      // cameras made
+    bool stopped = false; // a limit stopped the run
 };
 
 // "<device name>: <channel name>"; empty for a channel gone.

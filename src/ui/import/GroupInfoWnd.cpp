@@ -36,8 +36,9 @@ void CGroupInfoWnd::OnSaveData()
     }
     if (name == m_strInitialName)
         return reject();
-    if (m_type == Group &&
-        !Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup(qDizid::ConvertFromUnicodeQString(name, false)).Empty())
+    if (m_type == Group && !Dizid::CSingleton<Dizid::CGroupMgr>::Instance()
+                                ->FindGroup(qDizid::ConvertFromUnicodeQString(name, false))
+                                .Empty())
     {
         if (edit != nullptr)
             edit->setFocus();

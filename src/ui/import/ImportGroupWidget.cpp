@@ -51,8 +51,8 @@ QString Name(const StreamHandle& stream)
 
 bool Confirm(const QString& text, QWidget* parent)
 {
-    return CWarningDlg::CheckMessageInfo(QCoreApplication::translate("CImportGroupWidget", "Information"), text,
-                                         parent) == 1;
+    return CWarningDlg::CheckMessageInfo(QCoreApplication::translate("CImportGroupWidget", "Information"),
+                                         text, parent) == 1;
 }
 
 // The position p that puts the moved item right before target in a list (target -1: at the end).
@@ -109,7 +109,8 @@ CGroupTreeView* CImportGroupWidget::GroupView() const
 
 bool CImportGroupWidget::HasRight() const
 {
-    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(301, Dizid::CUser::s_uNoneParam);
+    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(301,
+                                                                               Dizid::CUser::s_uNoneParam);
 }
 
 void CImportGroupWidget::SetViewDragEnable(bool enable)
@@ -150,8 +151,7 @@ void CImportGroupWidget::OnSlotSelectionChanged(const QItemSelection&, const QIt
 {
     if (!HasRight())
         return;
-    auto* selection = m_pForm->m_pGroupView->selectionModel();
-    const int rows = selection != nullptr ? int(selection->selectedRows(0).size()) : 0;
+    const int rows = SelectedRowCount();
     m_pForm->m_pModifyGroupBtn->setEnabled(rows == 1);
     m_pForm->m_pRemoveGroupBtn->setEnabled(rows >= 1);
 }
@@ -224,8 +224,7 @@ void CImportGroupWidget::OnSlotModifyGroup()
 
 void CImportGroupWidget::GroupDoubleClicked(QModelIndex& index)
 {
-    auto* selection = m_pForm->m_pGroupView->selectionModel();
-    if (selection == nullptr || selection->selectedRows(0).size() != 1)
+    if (SelectedRowCount() != 1)
         return;
     if (index.parent().isValid())
         ModifyStream(index);
@@ -283,6 +282,12 @@ void CImportGroupWidget::ModifyStream(const QModelIndex& index)
     catch (const Dizid::CHandleException&)
     {
     }
+}
+
+int CImportGroupWidget::SelectedRowCount() const
+{
+    auto* selection = m_pForm->m_pGroupView->selectionModel();
+    return selection != nullptr ? int(selection->selectedRows(0).size()) : 0;
 }
 
 QModelIndexList CImportGroupWidget::SortedSelection() const
@@ -351,9 +356,11 @@ void CImportGroupWidget::DeleteGroups(const QModelIndexList& indexes)
     if (model->GetGroup(indexes.last().row()).Empty())
         return;
     // Any group of the selection in use asks the in-use question.
-    const bool inUse = std::any_of(indexes.begin(), indexes.end(), [model](const QModelIndex& index)
+    const bool inUse = std::any_of(indexes.begin(), indexes.end(),
+                                   [model](const QModelIndex& index)
                                    { return model->IsGroupWorking(model->GetGroup(index.row())); });
-    if (!Confirm(inUse ? tr("There is some camera at preview or playback in this group. Are you sure want to delete?")
+    if (!Confirm(inUse ? tr("There is some camera at preview or playback in this group. Are you sure want to "
+                            "delete?")
                        : tr("Are you sure want to delete?"),
                  this))
         return;
@@ -443,8 +450,7 @@ void CImportGroupWidget::ItemRightClicked(QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    auto* selection = m_pForm->m_pGroupView->selectionModel();
-    EnableItemActions(selection != nullptr ? int(selection->selectedRows(0).size()) : 0);
+    EnableItemActions(SelectedRowCount());
     if (index.parent().isValid())
         return (void)m_pStreamMenu->popup(QCursor::pos());
     bool allExpanded = true;
@@ -606,7 +612,8 @@ void CImportGroupWidget::ReorderGroups(int iChild, const QModelIndexList& dragge
             continue;
         const GroupHandle group = model->GetGroup(index.row());
         if (model->IsGroupWorking(group))
-            return qDizid::NoticeToast(tr("There is some camera at preview or playback in this group."), this);
+            return qDizid::NoticeToast(tr("There is some camera at preview or playback in this group."),
+                                       this);
         moved.push_back(group);
     }
     const GroupHandle target = model->GetGroup(iChild);
@@ -661,7 +668,8 @@ void CImportGroupWidget::ReorderStreams(const GroupHandle& group, int iChild, in
     SetCurrentGroupViewIndex(model->index(std::max(0, iChild - 1), 0, groupIndex));
 }
 
-void CImportGroupWidget::MoveStreams(const GroupHandle& target, int iChild, int iParent, const QModelIndexList& dragged)
+void CImportGroupWidget::MoveStreams(const GroupHandle& target, int iChild, int iParent,
+                                     const QModelIndexList& dragged)
 {
     CGroupModel* model = Model();
     const GroupHandle source = model->GetGroup(dragged.first().parent().row());

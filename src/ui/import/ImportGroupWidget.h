@@ -80,9 +80,11 @@ private:
     void DeleteGroups(const QModelIndexList& indexes);
     void SetCurrentSelItem(const QModelIndexList& sorted);
     QModelIndexList SortedSelection() const;
+    int SelectedRowCount() const;
     void EnableItemActions(int selectedRows);
     void UpdateCameraNames(bool fromGroupMenu);
-    void UpdateCameraName(const Dizid::CHandle<Dizid::CGroup>& group, const Dizid::CHandle<Dizid::CStream>& stream);
+    void UpdateCameraName(const Dizid::CHandle<Dizid::CGroup>& group,
+                          const Dizid::CHandle<Dizid::CStream>& stream);
     void ReorderGroups(int iChild, const QModelIndexList& dragged);
     void ReorderStreams(const Dizid::CHandle<Dizid::CGroup>& group, int iChild, int iParent,
                         const QModelIndexList& dragged);

@@ -29,17 +29,17 @@ namespace qDizid
 struct tagDeviceDialogResult
 {
     bool accepted = false;
-    bool batch = false;         // discovered devices were added by the batch worker (it imported)
-    bool importToGroup = false; // single mode: "Import to Group" was ticked
+    bool batch = false;                    // discovered devices were added by the batch worker (it imported)
+    bool importToGroup = false;            // single mode: "Import to Group" was ticked
     Dizid::CHandle<Dizid::CDevice> device; // single mode: the added or modified device
 };
 
 struct CImportHooks
 {
     // device empty: add.  title and confirm: the dialog's title and confirm text.
-    using DeviceDialogFn = std::function<tagDeviceDialogResult(const Dizid::CHandle<Dizid::CDevice>& device,
-                                                               const QString& title, const QString& confirm,
-                                                               QWidget* parent)>;
+    using DeviceDialogFn =
+        std::function<tagDeviceDialogResult(const Dizid::CHandle<Dizid::CDevice>& device,
+                                            const QString& title, const QString& confirm, QWidget* parent)>;
     static DeviceDialogFn DeviceDialog;
 };
 

@@ -53,7 +53,8 @@ CGroupModel* GroupModel()
 
 DeviceModel* Devicelist()
 {
-    return Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<DeviceModel>(CModelManager::DeviceModelId);
+    return Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<DeviceModel>(
+        CModelManager::DeviceModelId);
 }
 
 int DeviceCount()
@@ -90,7 +91,8 @@ CImportStream::CImportStream(QWidget* parent)
     connect(tree, &CImportDevTree::SignalDeviceTreeConfig, this, &CImportStream::OnDeviceTreeRemoteConfig);
     connect(this, &CImportStream::SignalImportOneSucceed, tree, &CImportDevTree::SignalMoveToNextChannel);
     connect(m_pForm->m_pAddDeviceBtn, &QPushButton::clicked, this, &CImportStream::OnAddDeviceBtnClicked);
-    connect(m_pForm->m_pImportSelectBtn, &QPushButton::clicked, this, &CImportStream::OnImportSelectBtnClicked);
+    connect(m_pForm->m_pImportSelectBtn, &QPushButton::clicked, this,
+            &CImportStream::OnImportSelectBtnClicked);
     connect(m_pForm->m_pImportAllBtn, &QPushButton::clicked, this, &CImportStream::OnImportAllBtnClicked);
 
     setStyleSheet("CImportStream{border-image:url(:/images/public/background_gray.png);}");
@@ -116,10 +118,12 @@ CImportGroupWidget* CImportStream::GroupWidget() const
 
 void CImportStream::StyleFoldButton(QWidget* button, const QString& image)
 {
-    button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/Import/%1.png) 4 4 4 4; border-width:4px;}"
-                                         "QPushButton:hover,QPushButton:focus{border-image:url(:/images/Import/%1_hover.png) 4 4 4 4;}"
-                                         "QPushButton:pressed{border-image:url(:/images/Import/%1_down.png) 4 4 4 4;}")
-                              .arg(image));
+    button->setStyleSheet(
+        QStringLiteral(
+            "QPushButton{border-image:url(:/images/Import/%1.png) 4 4 4 4; border-width:4px;}"
+            "QPushButton:hover,QPushButton:focus{border-image:url(:/images/Import/%1_hover.png) 4 4 4 4;}"
+            "QPushButton:pressed{border-image:url(:/images/Import/%1_down.png) 4 4 4 4;}")
+            .arg(image));
 }
 
 void CImportStream::showEvent(QShowEvent* event)
@@ -232,7 +236,8 @@ void CImportStream::OnImportSelectBtnClicked()
             if (g_IsGroupCyclePreview(cycling) &&
                 !Ask(tr("Some camera under this group is being previewed. Are you sure to stop?")))
                 return;
-            const unsigned long position = after < 0 ? 0xFFFFFFFFul : static_cast<unsigned long>(after + m_run.created);
+            const unsigned long position =
+                after < 0 ? 0xFFFFFFFFul : static_cast<unsigned long>(after + m_run.created);
             const auto stream = group->CreateStream(channel, position);
             if (stream.Empty())
             {
@@ -271,7 +276,8 @@ void CImportStream::OnImportAllBtnClicked()
     std::vector<DeviceHandle> devices;
     if (filterRow <= 0)
         Devices().GetAllDevices(devices);
-    else if (const DeviceHandle device = Devices().GetDevice(static_cast<unsigned long>(filterRow - 1)); !device.Empty())
+    else if (const DeviceHandle device = Devices().GetDevice(static_cast<unsigned long>(filterRow - 1));
+             !device.Empty())
         devices.push_back(device);
     int total = 0;
     try
@@ -300,11 +306,13 @@ void CImportStream::OnImportAllBtnClicked()
     }
     if (CGroupModel* model = GroupModel())
         GroupWidget()->SetExpanded(model->GetGroupIndex(group), true);
-    Report(qDizid::ImportReport(m_run, total, group, tr("The selected channel(s) are already existed in the group.")),
+    Report(qDizid::ImportReport(m_run, total, group,
+                                tr("The selected channel(s) are already existed in the group.")),
            !m_run.failed.isEmpty());
 }
 
-bool CImportStream::ImportOneDeviceToGroup(Dizid::CHandle<Dizid::CGroup> group, Dizid::CHandle<Dizid::CDevice> device)
+bool CImportStream::ImportOneDeviceToGroup(Dizid::CHandle<Dizid::CGroup> group,
+                                           Dizid::CHandle<Dizid::CDevice> device)
 {
     return qDizid::ImportChannels(group, qDizid::EnabledChannels(device), -1, m_run);
 }
@@ -335,8 +343,8 @@ void CImportStream::ImportDeviceToGroup(Dizid::CHandle<Dizid::CDevice> device)
                            {
                                if (madeGroup)
                                {
-                                   group = qDizid::CreateGroupInCore(qDizid::ConvertToUnicode(name.c_str(), false),
-                                                                     refusal);
+                                   group = qDizid::CreateGroupInCore(
+                                       qDizid::ConvertToUnicode(name.c_str(), false), refusal);
                                    if (group.Empty())
                                        return;
                                    qDizid::AddGroupToModels(group);
@@ -424,8 +432,9 @@ void CImportStream::OnDeviceTreeRemove(uint uLsh)
     if (!HasRight(300))
         return Report(tr("No remove device privilege."), false);
     const bool working = Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsDeviceWork(uLsh);
-    if (!Ask(working ? tr("There is some channel at preview or playback in this device. Are you sure to delete?")
-                     : tr("Are you sure you want to delete selected device?")))
+    if (!Ask(working
+                 ? tr("There is some channel at preview or playback in this device. Are you sure to delete?")
+                 : tr("Are you sure you want to delete selected device?")))
         return;
     DeviceModel* list = Devicelist();
     const DeviceHandle device = Devices().FindDevice(uLsh);

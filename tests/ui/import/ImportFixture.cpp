@@ -1,5 +1,7 @@
 #include "ImportFixture.h"
 
+#include "ui/models/CoreFixture.h"
+
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
@@ -69,7 +71,8 @@ CImportWorld::CImportWorld(bool sim) : m_database(std::make_unique<DizidTest::CT
     m_notices = std::make_unique<CBusinessInterfaceMgr>();
     m_notices->SetEventSink([this](const QString& text, const QDateTime&) { m_rows << text; });
     QObject::connect(m_notices.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                     m_notices.get(), [this](const QString& text, QPointer<QWidget>, bool) { m_toasts << text; });
+                     m_notices.get(),
+                     [this](const QString& text, QPointer<QWidget>, bool) { m_toasts << text; });
     RebuildModels();
 }
 
@@ -127,36 +130,22 @@ std::vector<ChannelHandle> CImportWorld::Channels(const DeviceHandle& device)
 
 GroupHandle CImportWorld::AddGroup(const std::string& name, const std::vector<ChannelHandle>& channels)
 {
-    GroupHandle group = Groups().CreateGroup(name);
-    if (!group.Empty())
-        for (const auto& channel : channels)
-            group->CreateStream(channel, 0xFFFFFFFFul);
-    return group;
+    return ModelsTest::CCoreFixture::AddGroup(name, channels);
 }
 
 std::vector<StreamHandle> CImportWorld::Streams(const GroupHandle& group)
 {
-    std::vector<StreamHandle> streams;
-    group->GetAllStreams(streams);
-    return streams;
+    return ModelsTest::CCoreFixture::Streams(group);
 }
 
 QStringList CImportWorld::StreamNames(const GroupHandle& group)
 {
-    QStringList names;
-    for (const auto& stream : Streams(group))
-        names << QString::fromStdString(stream->GetName());
-    return names;
+    return ModelsTest::CCoreFixture::CoreCameraNames(group);
 }
 
 QStringList CImportWorld::GroupNames()
 {
-    std::vector<GroupHandle> groups;
-    Groups().GetAllGroups(groups);
-    QStringList names;
-    for (const auto& group : groups)
-        names << QString::fromStdString(group->GetName());
-    return names;
+    return ModelsTest::CCoreFixture::CoreGroupNames();
 }
 
 void CImportWorld::ReloadGroups()

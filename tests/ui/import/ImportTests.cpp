@@ -44,7 +44,8 @@ CGroupModel& GroupModel()
 
 DeviceModel& Devicelist()
 {
-    return *Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<DeviceModel>(CModelManager::DeviceModelId);
+    return *Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<DeviceModel>(
+        CModelManager::DeviceModelId);
 }
 
 // Clicks a row of the editor's tree (Ctrl adds it to the selection).
@@ -87,8 +88,8 @@ private slots:
 
 void ImportTests::importLimitsAndReports_data()
 {
-    QTest::addColumn<int>("inGroup");      // cameras the target group holds already
-    QTest::addColumn<int>("otherGroups");  // further full groups of 64 cameras
+    QTest::addColumn<int>("inGroup");     // cameras the target group holds already
+    QTest::addColumn<int>("otherGroups"); // further full groups of 64 cameras
     QTest::addColumn<int>("newChannels");
     QTest::addColumn<int>("created");
     QTest::addColumn<QString>("report");
@@ -110,8 +111,9 @@ void ImportTests::importLimitsAndReports()
     QFETCH(QString, report);
     CImportWorld world(false);
     for (int i = 0; i < otherGroups; ++i)
-        QVERIFY(!CImportWorld::AddGroup("full" + std::to_string(i),
-                                        CImportWorld::Channels(world.AddOfflineDevice("full" + std::to_string(i), 64)))
+        QVERIFY(!CImportWorld::AddGroup(
+                     "full" + std::to_string(i),
+                     CImportWorld::Channels(world.AddOfflineDevice("full" + std::to_string(i), 64)))
                      .Empty());
     const GroupHandle group =
         CImportWorld::AddGroup("target", CImportWorld::Channels(world.AddOfflineDevice("old", inGroup)));
@@ -146,7 +148,8 @@ void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
     // Again, with a camera renamed meanwhile: nothing added, the user's name stays.
     QVERIFY(CImportWorld::Streams(group).front()->SetName("Door"));
     page.ImportDeviceToGroup(device);
-    QCOMPARE(world.m_toasts.last(), QString("All channel(s) of this device are already existed in the group."));
+    QCOMPARE(world.m_toasts.last(),
+             QString("All channel(s) of this device are already existed in the group."));
     QCOMPARE(int(CImportWorld::Streams(group).size()), enabled);
     QCOMPARE(CImportWorld::StreamNames(group).first(), QString("Door"));
 
@@ -265,8 +268,9 @@ void ImportTests::groupEditorCreatesRenamesAndDeletes()
     AnswerName("Back door");
     QTest::mouseDClick(editor.GroupView()->viewport(), Qt::LeftButton, Qt::NoModifier,
                        editor.GroupView()->visualRect(camera).center());
-    QTRY_COMPARE(CImportWorld::StreamNames(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GetGroup(0)).last(),
-                 QString("Back door"));
+    QTRY_COMPARE(
+        CImportWorld::StreamNames(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GetGroup(0)).last(),
+        QString("Back door"));
 
     // Delete the selected cameras of Lobby: its group becomes current.
     ClickRow(editor, GroupModel().index(0, 0, lobby));
@@ -296,8 +300,10 @@ void ImportTests::groupDropsReorderAndStoreAtOnce_data()
     QTest::addColumn<QList<int>>("dragged");
     QTest::addColumn<int>("iChild");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("A and C on the upper half of D") << QList<int>{0, 2} << 3 << QStringList{"B", "A", "C", "D"};
-    QTest::newRow("A and C on the lower half of D") << QList<int>{0, 2} << 4 << QStringList{"B", "D", "A", "C"};
+    QTest::newRow("A and C on the upper half of D")
+        << QList<int>{0, 2} << 3 << QStringList{"B", "A", "C", "D"};
+    QTest::newRow("A and C on the lower half of D")
+        << QList<int>{0, 2} << 4 << QStringList{"B", "D", "A", "C"};
     QTest::newRow("B onto itself") << QList<int>{1} << 1 << QStringList{"A", "B", "C", "D"};
     QTest::newRow("B and D onto B") << QList<int>{1, 3} << 1 << QStringList{"A", "D", "B", "C"};
 }
@@ -319,7 +325,8 @@ void ImportTests::groupDropsReorderAndStoreAtOnce()
         ClickRow(editor, GroupModel().index(dragged[i], 0), i > 0);
     emit editor.GroupView()->SignalDrop(iChild, -1);
     QCOMPARE(CImportWorld::GroupNames(), order);
-    QCOMPARE(editor.CurrentGroupViewIndex().data().toString(), order[order.indexOf(QString(QChar('A' + dragged[0])))]);
+    QCOMPARE(editor.CurrentGroupViewIndex().data().toString(),
+             order[order.indexOf(QString(QChar('A' + dragged[0])))]);
     // Stored at the change: a start that reads the database sees the same order.
     CImportWorld::ReloadGroups();
     QCOMPARE(CImportWorld::GroupNames(), order);
@@ -351,8 +358,10 @@ void ImportTests::cameraMovesKeepTheCameraAndReportAFullGroup()
     QCOMPARE(int(CImportWorld::Streams(target).size()), 64);
     QCOMPARE(CImportWorld::StreamNames(source), QStringList({"dvr_Camera03"}));
     QCOMPARE(int(CImportWorld::Streams(target).front()->GetData().StreamType), 1);
-    QCOMPARE(Flat(world.m_toasts.last()),
-             QString("Move cameras failed! This group has maximum cameras. The failed cameras(s) are:|dvr_Camera03"));
+    QCOMPARE(
+        Flat(world.m_toasts.last()),
+        QString(
+            "Move cameras failed! This group has maximum cameras. The failed cameras(s) are:|dvr_Camera03"));
 
     // The database agrees after a reload.
     CImportWorld::ReloadGroups();
@@ -377,7 +386,8 @@ void ImportTests::cameraReorderWithinAGroupIsStored()
     const QStringList order = {"hall_Camera03", "hall_Camera04", "hall_Camera01", "hall_Camera02"};
     QCOMPARE(CImportWorld::StreamNames(group), order);
     CImportWorld::ReloadGroups();
-    QCOMPARE(CImportWorld::StreamNames(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("hall")), order);
+    QCOMPARE(CImportWorld::StreamNames(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("hall")),
+             order);
 }
 
 // ---- device picture tree, filter and information pop-up ----------------------------------------
@@ -497,8 +507,10 @@ void ImportTests::bondedDeviceRunsOneTestOnTheBond()
     QCOMPARE(info.ToolTipText(), QString("Total Disk Capacity(GB):0\nTotal Free Space(GB):0\n"));
     QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
     QTRY_VERIFY(!tips.isEmpty());
-    QCOMPARE(tips.last().at(1).toString(),
-             QString("Total Disk Capacity(GB):0\nTotal Free Space(GB):0\n\nbonding:\nSend:1000kbps\nRev:1000kbps"));
+    QCOMPARE(
+        tips.last().at(1).toString(),
+        QString(
+            "Total Disk Capacity(GB):0\nTotal Free Space(GB):0\n\nbonding:\nSend:1000kbps\nRev:1000kbps"));
     info.StopUpdate();
     QVERIFY(!info.IsFlowTestRunning());
 }
