@@ -35,7 +35,7 @@ struct tagFlowProfile
 struct tagNetworkProfile
 {
     bool bonding = false;
-    uint32_t cards = 1;
+    uint32_t cards = 2;
     std::vector<tagFlowProfile> flows; // per card; a card without an entry: 1000 * (card + 1) / 500
 
     tagFlowProfile Rates(uint32_t card) const

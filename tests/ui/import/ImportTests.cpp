@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,6 +79,7 @@ private slots:
     void groupDropsReorderAndStoreAtOnce();
     void cameraMovesKeepTheCameraAndReportAFullGroup();
     void cameraReorderWithinAGroupIsStored();
+    void contextMenusFollowSelectionAndExpansion();
     void filterModelFollowsTheDeviceList();
     void pictureTreeShowsCapturesAndTheExampleOnFailure();
     void flowTestShowsTheRatesAndStopsOnLeave();
@@ -388,6 +390,51 @@ void ImportTests::cameraReorderWithinAGroupIsStored()
     CImportWorld::ReloadGroups();
     QCOMPARE(CImportWorld::StreamNames(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("hall")),
              order);
+}
+
+void ImportTests::contextMenusFollowSelectionAndExpansion()
+{
+    CImportWorld world(false);
+    const GroupHandle hall =
+        CImportWorld::AddGroup("hall", CImportWorld::Channels(world.AddOfflineDevice("hall", 2)));
+    CImportWorld::AddGroup("yard", {});
+    CImportWorld::RebuildModels();
+    CImportGroupWidget editor(nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QModelIndex hallRow = GroupModel().GetGroupIndex(hall);
+    auto enabled = [](QMenu* menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                texts << action->text();
+        return texts;
+    };
+
+    // Two cameras selected: the camera menu offers no Modify.
+    editor.SetExpanded(hallRow, true);
+    ClickRow(editor, GroupModel().index(0, 0, hallRow));
+    ClickRow(editor, GroupModel().index(1, 0, hallRow), true);
+    QModelIndex camera = GroupModel().index(1, 0, hallRow);
+    editor.ItemRightClicked(camera);
+    QCOMPARE(enabled(editor.CameraMenu()), QStringList({"Delete", "Update Camera Name"}));
+    editor.CameraMenu()->hide();
+
+    // Some groups expanded: neither tick; after All Shrink, All Shrink is ticked.
+    bool allExpanded = false, allCollapsed = false;
+    editor.SetExpanded(GroupModel().index(1, 0), false);
+    editor.GetGroupExpandState(allExpanded, allCollapsed);
+    QVERIFY(!allExpanded && !allCollapsed);
+    editor.SetAllExpand(false);
+    editor.GetGroupExpandState(allExpanded, allCollapsed);
+    QVERIFY(!allExpanded && allCollapsed);
+    ClickRow(editor, hallRow);
+    QModelIndex group = hallRow;
+    editor.ItemRightClicked(group);
+    QCOMPARE(enabled(editor.GroupMenu()),
+             QStringList({"All Expand", "All Shrink", "Modify", "Delete", "Update Camera Name"}));
+    editor.GroupMenu()->hide();
 }
 
 // ---- device picture tree, filter and information pop-up ----------------------------------------
