@@ -164,6 +164,22 @@ void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
         QCOMPARE(rows[i][0], std::string("103"));
         QCOMPARE(rows[i][1], std::to_string(group->GetLSH()));
     }
+
+    // "Update Camera Name" on the group asks the device for every channel's name.
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ClickRow(*page.GroupWidget(), GroupModel().GetGroupIndex(group));
+    QModelIndex groupRow = GroupModel().GetGroupIndex(group);
+    page.GroupWidget()->ItemRightClicked(groupRow);
+    QMenu* menu = page.GroupWidget()->GroupMenu();
+    menu->actions().last()->trigger();
+    menu->hide();
+    // The name the device gave its first channel, after the device's name.
+    const ChannelHandle first = CImportWorld::Streams(group).front()->GetChannel();
+    QCOMPARE(CImportWorld::StreamNames(group).first(),
+             QString::fromStdString("front-dvr_" + first->GetName()));
+    QVERIFY(CImportWorld::StreamNames(group).first() != "Door");
+    QCOMPARE(int(world.OperationRows().size()), 1 + 2 * enabled);
     page.OnClose();
 }
 
