@@ -44,7 +44,7 @@ public:
     CLoadPicThread* stop();
     // Whether thumbnails are still being fetched.
     bool IsLoading() const { return m_bRunning.load(); }
-    // Thumbnails captured since construction (tests, statistics).
+    // Captures asked of devices since construction, failed ones included (tests, statistics).
     int CapturedCount() const { return m_nCaptured.load(); }
 
 protected:

@@ -81,6 +81,7 @@ private slots:
     void cameraReorderWithinAGroupIsStored();
     void contextMenusFollowSelectionAndExpansion();
     void filterModelFollowsTheDeviceList();
+    void loaderStartsAgainAfterAGoneDevice();
     void pictureTreeShowsCapturesAndTheExampleOnFailure();
     void flowTestShowsTheRatesAndStopsOnLeave();
     void bondedDeviceRunsOneTestOnTheBond();
@@ -475,6 +476,23 @@ void ImportTests::filterModelFollowsTheDeviceList()
     QCOMPARE(texts(), QStringList({"All", "one", "two"}));
     QVERIFY(Devicelist().RemoveDevice(0));
     QCOMPARE(texts(), QStringList({"All", "two"}));
+}
+
+void ImportTests::loaderStartsAgainAfterAGoneDevice()
+{
+    CImportWorld world(false);
+    const DeviceHandle device = world.AddOfflineDevice("gone", 1);
+    const ChannelHandle channel = CImportWorld::Channels(device).front();
+    CLoadPicThread loader;
+    // Handles emptied by a deletion are skipped; the thread still ends and starts again.
+    QVERIFY(loader.ApplyPicture(DeviceHandle(), ChannelHandle()));
+    QVERIFY(loader.IsLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!loader.IsLoading(), 5000);
+    QCOMPARE(loader.CapturedCount(), 0);
+    QVERIFY(loader.ApplyPicture(device, channel));
+    QVERIFY(loader.IsLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!loader.IsLoading(), 10000);
+    QCOMPARE(loader.CapturedCount(), 1);
 }
 
 void ImportTests::pictureTreeShowsCapturesAndTheExampleOnFailure()
