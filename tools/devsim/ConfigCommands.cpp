@@ -1,5 +1,6 @@
 // Entries, queries and remote actions of the configuration pages' device parameters.
 #include "ConfigCommands.h"
+#include "NetworkStatus.h"
 
 #include "DeviceTypes.h"
 #include "RecordBytes.h"
@@ -130,7 +131,7 @@ void BuildNetCfg(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
 void BuildMultiNet(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
 {
     auto record = Blank<DEZ_NETCFG_MULTI>();
-    record.cardCount = 2;
+    record.cardCount = static_cast<uint8_t>(device.Profile().network.cards);
     FillCard(device, record.cards[0]);
     Put(record, bytes);
 }
@@ -497,8 +498,8 @@ std::vector<tagCommandEntry> DeviceEntries()
                kAllKinds),
         Sized<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, device, kAllKinds, BuildNetCfg),
         Sized<DEZ_RTSPCFG>(DevWire::kRecordRtsp, DevWire::kRecordRtsp, device, kEncoding, BuildRtsp),
-        Sized<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, DEZ_SET_NETWORK_BONDING, device, kKindNvr),
-        Sized<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, device, kKindNvr, BuildMultiNet),
+        Sized<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, device, kNetworkStatusKinds,
+                                BuildMultiNet),
         Sized<DEZ_DDNSPARA_V30>(DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, device, kEncoding),
         Plain<DEZ_NTPPARA>(DEZ_GET_NTPCFG, DEZ_SET_NTPCFG, device, kAllKinds, BuildNtp),
         Sized<DEZ_EMAILCFG_V30>(DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, device, kEncoding),
@@ -636,7 +637,7 @@ const std::vector<tagCommandEntry>& ConfigCommandEntries()
     static const std::vector<tagCommandEntry> entries = []
     {
         std::vector<tagCommandEntry> all = ChannelEntries();
-        for (const auto& part : {AlarmAndStorageEntries(), DeviceEntries()})
+        for (const auto& part : {AlarmAndStorageEntries(), DeviceEntries(), NetworkStatusEntries()})
         {
             all.insert(all.end(), part.begin(), part.end());
         }

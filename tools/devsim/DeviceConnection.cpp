@@ -401,7 +401,8 @@ int CDeviceConnection::OnCaptureJpeg(DevWire::CReader& request, DevWire::CWriter
     {
         return DEZ_ERR_UNSUPPORTED;
     }
-    const std::vector<uint8_t> jpeg = CJpegMaker::Make(sizeCode, channel, quality);
+    const std::vector<uint8_t> jpeg =
+        m_device.Profile().jpegFails ? std::vector<uint8_t>() : CJpegMaker::Make(sizeCode, channel, quality);
     if (jpeg.empty())
     {
         return DEZ_ERR_OPERATION;

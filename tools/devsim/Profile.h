@@ -24,6 +24,26 @@ struct tagDiskProfile
     uint32_t status = 0; // 0 normal, 1 unformatted, 2 error
 };
 
+// The data rates one network card reports in a flow test.
+struct tagFlowProfile
+{
+    uint32_t sentKbps = 0;
+    uint32_t receivedKbps = 0;
+};
+
+// The device's network interfaces: bonded or not, how many cards, their rates.
+struct tagNetworkProfile
+{
+    bool bonding = false;
+    uint32_t cards = 2;
+    std::vector<tagFlowProfile> flows; // per card; a card without an entry: 1000 * (card + 1) / 500
+
+    tagFlowProfile Rates(uint32_t card) const
+    {
+        return card < flows.size() ? flows[card] : tagFlowProfile{1000 * (card + 1), 500 * (card + 1)};
+    }
+};
+
 // One live stream a channel serves: picture size and frame rate.
 struct tagVideoProfile
 {
@@ -91,6 +111,8 @@ struct tagDeviceProfile
     std::string model;
     std::shared_ptr<const CModelDocuments> documents;
     std::vector<tagAlarmScheduleProfile> alarms;
+    tagNetworkProfile network;
+    bool jpegFails = false; // every JPEG capture fails (DEZ_ERR_OPERATION)
 
     uint32_t FirstIpChannel() const { return firstIpChannel != 0 ? firstIpChannel : firstChannel + 32; }
 };

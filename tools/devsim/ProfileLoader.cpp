@@ -233,6 +233,26 @@ void LoadUser(const pugi::xml_node& node, tagDeviceProfile& device)
     device.users.push_back(user);
 }
 
+// <network bonding="0|1" cards="1-4"> with one <card sentKbps receivedKbps/> per card.
+void LoadNetwork(const pugi::xml_node& node, tagDeviceProfile& device)
+{
+    tagNetworkProfile& network = device.network;
+    ForEachAttribute(node, {{"bonding", [&network](const pugi::xml_node& n, const pugi::xml_attribute& a)
+                             { network.bonding = ParseUint(n, a, 0, 1) != 0; }},
+                            {"cards", UintInto(network.cards, 1, 4)}});
+    for (const auto& child : node.children("card"))
+    {
+        tagFlowProfile flow;
+        ForEachAttribute(child, {{"sentKbps", UintInto(flow.sentKbps, 0, 10000000)},
+                                 {"receivedKbps", UintInto(flow.receivedKbps, 0, 10000000)}});
+        network.flows.push_back(flow);
+    }
+    if (network.flows.size() > network.cards)
+    {
+        Fail(node, "more <card> elements than cards");
+    }
+}
+
 void LoadDisk(const pugi::xml_node& node, tagDeviceProfile& device)
 {
     tagDiskProfile disk;
@@ -350,6 +370,8 @@ std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
         {"zeroStream", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
          { d.zeroStream = ParseVideo(node, a); }},
         {"keyFrameSeconds", UintInto(d.keyFrameSeconds, 1, 10)},
+        {"jpegFails", [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         { d.jpegFails = ParseUint(node, a, 0, 1) != 0; }},
         {"model",
          [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
          {
@@ -437,6 +459,10 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
         {
             LoadDisk(child, device);
         }
+        else if (kind == "network")
+        {
+            LoadNetwork(child, device);
+        }
         else if (kind == "recording")
         {
             LoadRecording(child, device);
@@ -447,7 +473,7 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
         }
         else
         {
-            Fail(child, "unknown element <" + kind + "> in a device (user, disk, recording, alarm)");
+            Fail(child, "unknown element <" + kind + "> in a device (user, disk, network, recording, alarm)");
         }
     }
     CheckDevice(node, device);

@@ -684,3 +684,5 @@ static_assert(offsetof(DEZ_PUSH_REQUEST, pushFlags) == 151, "");
 #include "platform/Dudizavu/DudizavuVoice.h"
 // PTZ: moves, presets, patrols, patterns and the zoom to a box.
 #include "platform/Dudizavu/DudizavuPtz.h"
+// The network flow test.
+#include "platform/Dudizavu/DudizavuFlow.h"

@@ -38,6 +38,7 @@
 #include "ui/devicetools/DeviceBroadCastModel.h"
 #include "ui/devicetools/DeviceToolHooks.h"
 #include "ui/models/ModelManager.h"
+#include "ui/import/ImportPages.h"
 #include "ui/users/UserLoginLogic.h"
 #include "ui/users/manage/UserPagesSetup.h"
 #include "ui/widgets/base/ClientConfig.h"
@@ -186,6 +187,7 @@ void CDizidApplication::InitGuiModel()
     CUserSwitchPages::Install(&s_switchPages);
     qDizid::RegisterLogPages();
     qDizid::InstallDeviceToolHooks();
+    qDizid::RegisterImportPage();
     qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
     {
         CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);

@@ -1,0 +1,75 @@
+// The device information pop-up of the device picture tree: a device's total disk capacity and
+// free space, and the live data rates of its network interfaces (the bonded interface or the
+// first card, and the second card on a device with exactly two), composed into the tool-tip
+// text of the device's title bar.  The rates come from the SDK's flow tests, which run from
+// UpdateDevInfo until the pointer leaves any widget, any window is activated or deactivated,
+// StopUpdate or destruction.
+//
+// Threads: everything on the UI thread except the two flow callbacks, which run on SDK threads
+// and only post an event to the widget.  DEZ_StopNetworkFlowTest waits for a callback in
+// progress, so no callback runs after StopUpdate returns; events already posted are delivered
+// to a live widget or dropped with it.
+#pragma once
+
+#include "module/Public/Handle.h"
+
+#include <QFrame>
+
+class QFormLayout;
+class QLabel;
+
+namespace Dizid
+{
+class CDevice;
+} // namespace Dizid
+
+struct tagDEZ_FLOW_INFO;
+
+class CDevinfoMoreWidget : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit CDevinfoMoreWidget(QWidget* parent);
+    ~CDevinfoMoreWidget() override;
+
+    // Reads the disk figures of the device, composes the tool-tip text and starts the flow tests
+    // of a device type that reports network status; false when the device cannot be asked (no
+    // device, deleted, not logged in).
+    bool UpdateDevInfo(unsigned uLsh, Dizid::CHandle<Dizid::CDevice> device);
+    CDevinfoMoreWidget* StopUpdate();
+
+    // The text the tree shows at the title bar, read right after UpdateDevInfo.
+    QString ToolTipText() const { return m_strToolTip; }
+    bool IsFlowTestRunning() const { return m_iFirstHandle != -1 || m_iSecondHandle != -1; }
+
+    static void FlowTestCallback(int handle, tagDEZ_FLOW_INFO* info, void* user);
+    static void FlowTestCallback2(int handle, tagDEZ_FLOW_INFO* info, void* user);
+
+signals:
+    void SignalUpdateExinfoBtnTips(unsigned uLsh, const QString& strTips);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private:
+    void InitUi();
+    // Capacity and free space in MB summed over the device's disks; false when unknown.
+    static bool ReadDiskFigures(int userID, qint64& capacityMB, qint64& freeMB);
+    void ShowDiskFigures(qint64 capacityMB, qint64 freeMB);
+    void StartFlowTests(int userID);
+    static void PostFlow(int type, const tagDEZ_FLOW_INFO* info, void* user);
+    QString FlowText(const QString& prefix, const QEvent* event) const;
+
+    QFormLayout* m_pLayout = nullptr;
+    QLabel* m_pCapacityLabel = nullptr;
+    QLabel* m_pFreeLabel = nullptr;
+    QLabel* m_pFirstNetLabel = nullptr;
+    QLabel* m_pSecondNetLabel = nullptr;
+    int m_iFirstHandle = -1;
+    int m_iSecondHandle = -1;
+    QString m_strToolTip;
+    QString m_strFirstPrefix;
+    QString m_strSecondPrefix;
+    unsigned m_uCurrentLsh = ~0u;
+};

@@ -1,0 +1,63 @@
+#include "ui/import/GroupInfoWnd.h"
+
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+CGroupInfoWnd::CGroupInfoWnd(QWidget* parent, ItemType type) : CInputInfoDlg(parent), m_type(type)
+{
+    disconnect(this, &CBaseDialog::ClickedOKBtnSig, this, &CInputInfoDlg::ClickedOKBtn);
+    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CGroupInfoWnd::OnSaveData);
+}
+
+CGroupInfoWnd::~CGroupInfoWnd() = default;
+
+void CGroupInfoWnd::SetName(QString name)
+{
+    CInputInfoDlg::SetName(name);
+    m_strInitialName = name;
+}
+
+void CGroupInfoWnd::OnSaveData()
+{
+    auto* edit = findChild<QLineEdit*>();
+    const QString name = GetName();
+    const QPoint corner = edit != nullptr ? edit->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
+    if (name.isEmpty())
+    {
+        if (edit != nullptr)
+            edit->setFocus();
+        CToolTip::showText(corner, tr("Name cannot be empty."), edit);
+        return;
+    }
+    if (name == m_strInitialName)
+        return reject();
+    if (m_type == Group && !Dizid::CSingleton<Dizid::CGroupMgr>::Instance()
+                                ->FindGroup(qDizid::ConvertFromUnicodeQString(name, false))
+                                .Empty())
+    {
+        if (edit != nullptr)
+            edit->setFocus();
+        CToolTip::showText(corner, tr("This group name already exist."), edit);
+        return;
+    }
+    accept();
+}
+
+void CGroupInfoWnd::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        OnSaveData();
+        return;
+    default:
+        CInputInfoDlg::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,608 @@
+// The camera import page, the import into groups, the group tree editor with its drops and
+// menus, the device picture tree and the information pop-up with the flow test, against the real
+// core on a fresh database and, where devices are logged in, the simulator.
+#include "ImportFixture.h"
+
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/Public/Singleton.h"
+#include "ui/ImportRelated/ImportComboBoxModel.h"
+#include "ui/ImportRelated/LoadPicThread.h"
+#include "ui/ImportView/DevinfoMoreWidget.h"
+#include "ui/ImportView/ImportDevTree.h"
+#include "ui/ImportView/PicLabel.h"
+#include "ui/ImportView/PicLabelList.h"
+#include "ui/ImportView/PictureGroup.h"
+#include "ui/import/GroupImport.h"
+#include "ui/import/ImportGroupWidget.h"
+#include "ui/import/ImportStream.h"
+#include "ui/models/GroupModel.h"
+#include "ui/models/ModelManager.h"
+#include "ui/models/lists/DeviceModel.h"
+#include "ui/models/views/GroupTreeView.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ImportTest;
+
+namespace
+{
+CGroupModel& GroupModel()
+{
+    return *Dizid::CSingleton<CModelManager>::Instance()->GetGroupModel();
+}
+
+DeviceModel& Devicelist()
+{
+    return *Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<DeviceModel>(
+        CModelManager::DeviceModelId);
+}
+
+// Clicks a row of the editor's tree (Ctrl adds it to the selection).
+void ClickRow(CImportGroupWidget& editor, const QModelIndex& index, bool add = false)
+{
+    CGroupTreeView* view = editor.GroupView();
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, add ? Qt::ControlModifier : Qt::NoModifier,
+                      view->visualRect(index).center());
+}
+
+QString Flat(const QString& text)
+{
+    return QString(text).replace('\n', '|');
+}
+} // namespace
+
+class ImportTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void importLimitsAndReports_data();
+    void importLimitsAndReports();
+    void importOfTheSimulatorsDeviceMakesItsGroupOnce();
+    void importSelectPlacesCamerasAfterTheCurrentOne();
+    void importAllWithNothingToImportSaysSo();
+    void groupEditorCreatesRenamesAndDeletes();
+    void groupDropsReorderAndStoreAtOnce_data();
+    void groupDropsReorderAndStoreAtOnce();
+    void cameraMovesKeepTheCameraAndReportAFullGroup();
+    void cameraReorderWithinAGroupIsStored();
+    void contextMenusFollowSelectionAndExpansion();
+    void filterModelFollowsTheDeviceList();
+    void loaderStartsAgainAfterAGoneDevice();
+    void pictureTreeShowsCapturesAndTheExampleOnFailure();
+    void flowTestShowsTheRatesAndStopsOnLeave();
+    void bondedDeviceRunsOneTestOnTheBond();
+};
+
+// ---- import into groups -----------------------------------------------------------------------
+
+void ImportTests::importLimitsAndReports_data()
+{
+    QTest::addColumn<int>("inGroup");     // cameras the target group holds already
+    QTest::addColumn<int>("otherGroups"); // further full groups of 64 cameras
+    QTest::addColumn<int>("newChannels");
+    QTest::addColumn<int>("created");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("room for all") << 10 << 0 << 3 << 3 << "Import succeed!";
+    QTest::newRow("group fills up") << 63 << 0 << 3 << 1
+                                    << "Import failed! This group has maximum cameras. The failed channel(s) "
+                                       "are:|new: Camera02|new: Camera03";
+    QTest::newRow("total reached") << 0 << 16 << 2 << 0
+                                   << "Import failed! Already has maximum cameras. The failed channel(s) "
+                                      "are:|new: Camera01|new: Camera02";
+}
+
+void ImportTests::importLimitsAndReports()
+{
+    QFETCH(int, inGroup);
+    QFETCH(int, otherGroups);
+    QFETCH(int, newChannels);
+    QFETCH(int, created);
+    QFETCH(QString, report);
+    CImportWorld world(false);
+    for (int i = 0; i < otherGroups; ++i)
+        QVERIFY(!CImportWorld::AddGroup(
+                     "full" + std::to_string(i),
+                     CImportWorld::Channels(world.AddOfflineDevice("full" + std::to_string(i), 64)))
+                     .Empty());
+    const GroupHandle group =
+        CImportWorld::AddGroup("target", CImportWorld::Channels(world.AddOfflineDevice("old", inGroup)));
+    QVERIFY(!group.Empty());
+    const DeviceHandle device = world.AddOfflineDevice("new", newChannels);
+    qDizid::tagImportRun run;
+    const auto channels = CImportWorld::Channels(device);
+    const bool complete = qDizid::ImportChannels(group, channels, -1, run);
+    QCOMPARE(complete, created == newChannels);
+    QCOMPARE(run.created, created);
+    QCOMPARE(Flat(qDizid::ImportReport(run, newChannels, group, "all there")), report);
+}
+
+void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
+{
+    CImportWorld world(true);
+    const DeviceHandle device = world.AddSimDevice("front-dvr");
+    QVERIFY(!device.Empty());
+    Devicelist().AddDevice(device);
+    CImportStream page(nullptr);
+
+    page.ImportDeviceToGroup(device);
+    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    const GroupHandle group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("front-dvr");
+    QVERIFY(!group.Empty());
+    const int enabled = int(CImportWorld::Channels(device).size());
+    QVERIFY(enabled >= 4);
+    QCOMPARE(int(CImportWorld::Streams(group).size()), enabled);
+    QCOMPARE(page.GroupWidget()->CurrentGroupViewIndex(), GroupModel().GetGroupIndex(group));
+    QTRY_COMPARE(GroupModel().rowCount(GroupModel().GetGroupIndex(group)), enabled);
+
+    // Again, with a camera renamed meanwhile: nothing added, the user's name stays.
+    QVERIFY(CImportWorld::Streams(group).front()->SetName("Door"));
+    page.ImportDeviceToGroup(device);
+    QCOMPARE(world.m_toasts.last(),
+             QString("All channel(s) of this device are already existed in the group."));
+    QCOMPARE(int(CImportWorld::Streams(group).size()), enabled);
+    QCOMPARE(CImportWorld::StreamNames(group).first(), QString("Door"));
+
+    // One "Add Group" row, then one "Import Camera" row per camera, all of that group.
+    const auto rows = world.OperationRows();
+    QCOMPARE(int(rows.size()), 1 + enabled);
+    QCOMPARE(rows[0][0], std::string("100"));
+    for (int i = 1; i <= enabled; ++i)
+    {
+        QCOMPARE(rows[i][0], std::string("103"));
+        QCOMPARE(rows[i][1], std::to_string(group->GetLSH()));
+    }
+
+    // "Update Camera Name" on the group asks the device for every channel's name.
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ClickRow(*page.GroupWidget(), GroupModel().GetGroupIndex(group));
+    QModelIndex groupRow = GroupModel().GetGroupIndex(group);
+    page.GroupWidget()->ItemRightClicked(groupRow);
+    QMenu* menu = page.GroupWidget()->GroupMenu();
+    menu->actions().last()->trigger();
+    menu->hide();
+    // The name the device gave its first channel, after the device's name.
+    const ChannelHandle first = CImportWorld::Streams(group).front()->GetChannel();
+    QCOMPARE(CImportWorld::StreamNames(group).first(),
+             QString::fromStdString("front-dvr_" + first->GetName()));
+    QVERIFY(CImportWorld::StreamNames(group).first() != "Door");
+    QCOMPARE(int(world.OperationRows().size()), 1 + 2 * enabled);
+    page.OnClose();
+}
+
+void ImportTests::importSelectPlacesCamerasAfterTheCurrentOne()
+{
+    CImportWorld world(false);
+    const GroupHandle group =
+        CImportWorld::AddGroup("hall", CImportWorld::Channels(world.AddOfflineDevice("hall-dvr", 3)));
+    const DeviceHandle extra = world.AddOfflineDevice("extra", 3);
+    CImportWorld::RebuildModels();
+    CImportStream page(nullptr);
+    page.resize(1062, 749);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    CImportGroupWidget& editor = *page.GroupWidget();
+    const QModelIndex hall = GroupModel().GetGroupIndex(group);
+    editor.SetExpanded(hall, true);
+    ClickRow(editor, GroupModel().index(1, 0, hall)); // the second camera
+    CPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
+    const unsigned extraGroup = page.DeviceTree()->GroupIdOfRow(Devicelist().GetDeviceRowIndex(extra));
+    for (unsigned id = 1; id <= 3; ++id)
+        pictures.SelectPicture(extraGroup, id, id > 1);
+    QTest::mouseClick(page.findChild<QPushButton*>("m_pImportSelectBtn"), Qt::LeftButton);
+
+    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    const QStringList names = CImportWorld::StreamNames(group);
+    QCOMPARE(names.size(), 6);
+    QCOMPARE(names.mid(2, 3), QStringList({"extra_Camera01", "extra_Camera02", "extra_Camera03"}));
+    // The last camera made is the current row.
+    QCOMPARE(editor.CurrentGroupViewIndex(), GroupModel().index(4, 0, hall));
+
+    // One thumbnail imported alone moves the selection on to the next one.
+    pictures.SelectPicture(page.DeviceTree()->GroupIdOfRow(0), 1);
+    ClickRow(editor, hall);
+    QTest::mouseClick(page.findChild<QPushButton*>("m_pImportSelectBtn"), Qt::LeftButton);
+    QCOMPARE(world.m_toasts.last(), QString("The selected channel(s) are already existed in the group."));
+    QMap<unsigned, QList<unsigned>> selected;
+    pictures.GetSelectedPics(&selected);
+    QCOMPARE(selected.value(page.DeviceTree()->GroupIdOfRow(0)), QList<unsigned>({2}));
+
+    // No group current: nothing happens but the notice.
+    editor.SetCurrentGroupViewIndex(QModelIndex());
+    QTest::mouseClick(page.findChild<QPushButton*>("m_pImportAllBtn"), Qt::LeftButton);
+    QCOMPARE(world.m_toasts.last(), QString("Please select a group."));
+    page.OnClose();
+}
+
+void ImportTests::importAllWithNothingToImportSaysSo()
+{
+    CImportWorld world(false);
+    CImportWorld::AddGroup("empty", {});
+    CImportWorld::RebuildModels();
+    CImportStream page(nullptr);
+    page.GroupWidget()->SetCurrentGroupViewIndex(GroupModel().index(0, 0));
+    QTest::mouseClick(page.findChild<QPushButton*>("m_pImportAllBtn"), Qt::LeftButton);
+    QCOMPARE(world.m_toasts.last(), QString("There is nothing to import."));
+}
+
+// ---- group tree editor ---------------------------------------------------------------------------
+
+void ImportTests::groupEditorCreatesRenamesAndDeletes()
+{
+    CImportWorld world(false);
+    CImportWorld::AddGroup("Lobby", CImportWorld::Channels(world.AddOfflineDevice("lobby-dvr", 2)));
+    CImportWorld::RebuildModels();
+    CImportGroupWidget editor(nullptr);
+    editor.resize(282, 563);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto* add = editor.findChild<QPushButton*>("m_pAddGroupBtn");
+    auto* modify = editor.findChild<QPushButton*>("m_pModifyGroupBtn");
+    auto* remove = editor.findChild<QPushButton*>("m_pRemoveGroupBtn");
+
+    // Add: the new group is the last row, current and expanded.
+    AnswerName("Parking");
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(CImportWorld::GroupNames(), QStringList({"Lobby", "Parking"}));
+    QCOMPARE(editor.CurrentGroupViewIndex(), GroupModel().index(1, 0));
+
+    // Rename: a name in use stays refused (the dialog stays open), another letter case is a new name.
+    ClickRow(editor, GroupModel().index(1, 0));
+    QVERIFY(modify->isEnabled());
+    AnswerNextModal(
+        [](QDialog* dialog)
+        {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClicks(edit, "Lobby");
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QVERIFY(dialog->isVisible());
+            edit->selectAll();
+            QTest::keyClicks(edit, "  lobby  ");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+    QTest::mouseClick(modify, Qt::LeftButton);
+    QTRY_COMPARE(CImportWorld::GroupNames(), QStringList({"Lobby", "lobby"}));
+
+    // Rename a camera through a double click.
+    const QModelIndex lobby = GroupModel().index(0, 0);
+    editor.SetExpanded(lobby, true);
+    const QModelIndex camera = GroupModel().index(1, 0, lobby);
+    ClickRow(editor, camera);
+    AnswerName("Back door");
+    QTest::mouseDClick(editor.GroupView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       editor.GroupView()->visualRect(camera).center());
+    QTRY_COMPARE(
+        CImportWorld::StreamNames(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GetGroup(0)).last(),
+        QString("Back door"));
+
+    // Delete the selected cameras of Lobby: its group becomes current.
+    ClickRow(editor, GroupModel().index(0, 0, lobby));
+    ClickRow(editor, GroupModel().index(1, 0, lobby), true);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(GroupModel().rowCount(lobby), 0);
+    QCOMPARE(editor.CurrentGroupViewIndex(), lobby);
+
+    // Delete both groups after the question: nothing current is left.
+    ClickRow(editor, GroupModel().index(0, 0));
+    ClickRow(editor, GroupModel().index(1, 0), true);
+    AnswerQuestion(true);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QTRY_COMPARE(CImportWorld::GroupNames(), QStringList());
+
+    // The database agrees after a reload; the log rows tell the story.
+    CImportWorld::ReloadGroups();
+    QCOMPARE(CImportWorld::GroupNames(), QStringList());
+    QStringList types;
+    for (const auto& row : world.OperationRows())
+        types << QString::fromStdString(row[0]);
+    QCOMPARE(types, QStringList({"100", "101", "104", "105", "105", "102", "102"}));
+}
+
+void ImportTests::groupDropsReorderAndStoreAtOnce_data()
+{
+    QTest::addColumn<QList<int>>("dragged");
+    QTest::addColumn<int>("iChild");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("A and C on the upper half of D")
+        << QList<int>{0, 2} << 3 << QStringList{"B", "A", "C", "D"};
+    QTest::newRow("A and C on the lower half of D")
+        << QList<int>{0, 2} << 4 << QStringList{"B", "D", "A", "C"};
+    QTest::newRow("B onto itself") << QList<int>{1} << 1 << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("B and D onto B") << QList<int>{1, 3} << 1 << QStringList{"A", "D", "B", "C"};
+}
+
+void ImportTests::groupDropsReorderAndStoreAtOnce()
+{
+    QFETCH(QList<int>, dragged);
+    QFETCH(int, iChild);
+    QFETCH(QStringList, order);
+    CImportWorld world(false);
+    for (const char* name : {"A", "B", "C", "D"})
+        CImportWorld::AddGroup(name, {});
+    Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GroupOrderIntoDB();
+    CImportWorld::RebuildModels();
+    CImportGroupWidget editor(nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    for (int i = 0; i < dragged.size(); ++i)
+        ClickRow(editor, GroupModel().index(dragged[i], 0), i > 0);
+    emit editor.GroupView()->SignalDrop(iChild, -1);
+    QCOMPARE(CImportWorld::GroupNames(), order);
+    QCOMPARE(editor.CurrentGroupViewIndex().data().toString(),
+             order[order.indexOf(QString(QChar('A' + dragged[0])))]);
+    // Stored at the change: a start that reads the database sees the same order.
+    CImportWorld::ReloadGroups();
+    QCOMPARE(CImportWorld::GroupNames(), order);
+}
+
+void ImportTests::cameraMovesKeepTheCameraAndReportAFullGroup()
+{
+    CImportWorld world(false);
+    const DeviceHandle device = world.AddOfflineDevice("dvr", 3);
+    const GroupHandle source = CImportWorld::AddGroup("source", CImportWorld::Channels(device));
+    const GroupHandle target =
+        CImportWorld::AddGroup("target", CImportWorld::Channels(world.AddOfflineDevice("busy", 62)));
+    const StreamHandle first = CImportWorld::Streams(source).front();
+    QVERIFY(first->SetName("Entrance"));
+    first->SetStreamType(Dizid::tagStreamData::StreamTypes(1));
+    CImportWorld::RebuildModels();
+    CImportGroupWidget editor(nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QModelIndex sourceRow = GroupModel().GetGroupIndex(source);
+    editor.SetExpanded(sourceRow, true);
+    for (int row = 0; row < 3; ++row)
+        ClickRow(editor, GroupModel().index(row, 0, sourceRow), row > 0);
+
+    // Dropped on the top of the target: two fit (at its top, in order), the third stays behind.
+    emit editor.GroupView()->SignalDrop(0, GroupModel().GetGroupIndex(target).row());
+    const QStringList moved = CImportWorld::StreamNames(target).mid(0, 2);
+    QCOMPARE(moved, QStringList({"Entrance", "dvr_Camera02"}));
+    QCOMPARE(int(CImportWorld::Streams(target).size()), 64);
+    QCOMPARE(CImportWorld::StreamNames(source), QStringList({"dvr_Camera03"}));
+    QCOMPARE(int(CImportWorld::Streams(target).front()->GetData().StreamType), 1);
+    QCOMPARE(
+        Flat(world.m_toasts.last()),
+        QString(
+            "Move cameras failed! This group has maximum cameras. The failed cameras(s) are:|dvr_Camera03"));
+
+    // The database agrees after a reload.
+    CImportWorld::ReloadGroups();
+    const GroupHandle reloaded = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("target");
+    QCOMPARE(CImportWorld::StreamNames(reloaded).mid(0, 2), moved);
+}
+
+void ImportTests::cameraReorderWithinAGroupIsStored()
+{
+    CImportWorld world(false);
+    const GroupHandle group =
+        CImportWorld::AddGroup("hall", CImportWorld::Channels(world.AddOfflineDevice("hall", 4)));
+    CImportWorld::RebuildModels();
+    CImportGroupWidget editor(nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QModelIndex hall = GroupModel().GetGroupIndex(group);
+    editor.SetExpanded(hall, true);
+    ClickRow(editor, GroupModel().index(0, 0, hall));
+    ClickRow(editor, GroupModel().index(1, 0, hall), true);
+    emit editor.GroupView()->SignalDrop(4, hall.row()); // below the last camera
+    const QStringList order = {"hall_Camera03", "hall_Camera04", "hall_Camera01", "hall_Camera02"};
+    QCOMPARE(CImportWorld::StreamNames(group), order);
+    CImportWorld::ReloadGroups();
+    QCOMPARE(CImportWorld::StreamNames(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("hall")),
+             order);
+}
+
+void ImportTests::contextMenusFollowSelectionAndExpansion()
+{
+    CImportWorld world(false);
+    const GroupHandle hall =
+        CImportWorld::AddGroup("hall", CImportWorld::Channels(world.AddOfflineDevice("hall", 2)));
+    CImportWorld::AddGroup("yard", {});
+    CImportWorld::RebuildModels();
+    CImportGroupWidget editor(nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QModelIndex hallRow = GroupModel().GetGroupIndex(hall);
+    auto enabled = [](QMenu* menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                texts << action->text();
+        return texts;
+    };
+
+    // Two cameras selected: the camera menu offers no Modify.
+    editor.SetExpanded(hallRow, true);
+    ClickRow(editor, GroupModel().index(0, 0, hallRow));
+    ClickRow(editor, GroupModel().index(1, 0, hallRow), true);
+    QModelIndex camera = GroupModel().index(1, 0, hallRow);
+    editor.ItemRightClicked(camera);
+    QCOMPARE(enabled(editor.CameraMenu()), QStringList({"Delete", "Update Camera Name"}));
+    editor.CameraMenu()->hide();
+
+    // Some groups expanded: neither tick; after All Shrink, All Shrink is ticked.
+    bool allExpanded = false, allCollapsed = false;
+    editor.SetExpanded(GroupModel().index(1, 0), false);
+    editor.GetGroupExpandState(allExpanded, allCollapsed);
+    QVERIFY(!allExpanded && !allCollapsed);
+    editor.SetAllExpand(false);
+    editor.GetGroupExpandState(allExpanded, allCollapsed);
+    QVERIFY(!allExpanded && allCollapsed);
+    ClickRow(editor, hallRow);
+    QModelIndex group = hallRow;
+    editor.ItemRightClicked(group);
+    QCOMPARE(enabled(editor.GroupMenu()),
+             QStringList({"All Expand", "All Shrink", "Modify", "Delete", "Update Camera Name"}));
+    editor.GroupMenu()->hide();
+}
+
+// ---- device picture tree, filter and information pop-up ----------------------------------------
+
+void ImportTests::filterModelFollowsTheDeviceList()
+{
+    CImportWorld world(false);
+    world.AddOfflineDevice("one", 1);
+    CImportWorld::RebuildModels();
+    CImportComboBoxModel filter;
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(filter.LoadDeviceModel(&Devicelist()));
+    QVERIFY(!filter.LoadDeviceModel(nullptr));
+    Devicelist().AddDevice(world.AddOfflineDevice("two", 1));
+    auto texts = [&filter]
+    {
+        QStringList rows;
+        for (int row = 0; row < filter.rowCount(); ++row)
+            rows << filter.index(row, 0).data().toString();
+        return rows;
+    };
+    QCOMPARE(texts(), QStringList({"All", "one", "two"}));
+    QVERIFY(Devicelist().RemoveDevice(0));
+    QCOMPARE(texts(), QStringList({"All", "two"}));
+}
+
+void ImportTests::loaderStartsAgainAfterAGoneDevice()
+{
+    CImportWorld world(false);
+    const DeviceHandle device = world.AddOfflineDevice("gone", 1);
+    const ChannelHandle channel = CImportWorld::Channels(device).front();
+    CLoadPicThread loader;
+    // Handles emptied by a deletion are skipped; the thread still ends and starts again.
+    QVERIFY(loader.ApplyPicture(DeviceHandle(), ChannelHandle()));
+    QVERIFY(loader.IsLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!loader.IsLoading(), 5000);
+    QCOMPARE(loader.CapturedCount(), 0);
+    QVERIFY(loader.ApplyPicture(device, channel));
+    QVERIFY(loader.IsLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!loader.IsLoading(), 10000);
+    QCOMPARE(loader.CapturedCount(), 1);
+}
+
+void ImportTests::pictureTreeShowsCapturesAndTheExampleOnFailure()
+{
+    CImportWorld world(true);
+    const DeviceHandle dvr = world.AddSimDevice("front-dvr");
+    const DeviceHandle ipc = world.AddSimDevice("gate-ipc");
+    QVERIFY(dvr->Login() && ipc->Login());
+    CImportWorld::RebuildModels();
+    CImportDevTree tree(nullptr);
+    tree.resize(700, 500);
+    tree.show();
+    QCOMPARE(tree.SetModel(&Devicelist()), 0);
+    CPicLabelList* dvrList = nullptr;
+    CPicLabelList* ipcList = nullptr;
+    QVERIFY(tree.PictureGroup()->GetPicListbyLsh(tree.GroupIdOfRow(0), &dvrList));
+    QVERIFY(tree.PictureGroup()->GetPicListbyLsh(tree.GroupIdOfRow(1), &ipcList));
+    QTRY_VERIFY_WITH_TIMEOUT(!tree.IsLoadingPictures(), 20000);
+    // Four analog channels captured; the zero channel shows the example picture.
+    QStringList kinds;
+    for (CPicLabel* label : dvrList->Labels())
+        kinds << QFileInfo(label->GetPicPath()).suffix();
+    QCOMPARE(kinds, QStringList({"jpg", "jpg", "jpg", "jpg", "png"}));
+    QCOMPARE(ipcList->Labels().size(), 1);
+    QVERIFY(ipcList->Labels().front()->GetPicPath().endsWith("example_pic.png"));
+
+    // A log-out and a new log-in change the row but fetch nothing again.
+    const int captured = tree.Loader()->CapturedCount();
+    dvr->Logout();
+    QVERIFY(dvr->Login());
+    QTest::qWait(300);
+    QCOMPARE(tree.Loader()->CapturedCount(), captured);
+
+    // The title buttons raise the device's key; an index past the end shows nothing else.
+    QSignalSpy removes(&tree, &CImportDevTree::SignalDeviceTreeRemove);
+    QTest::mouseClick(tree.PictureGroup()->TitleBar(tree.GroupIdOfRow(1))->Button(CImportDevTree::BtnRemove),
+                      Qt::LeftButton);
+    QCOMPARE(removes.count(), 1);
+    QCOMPARE(removes.first().first().toUInt(), ipc->GetLSH());
+    QVERIFY(!tree.ShowDeviceAllOrOnlyOne(2));
+    QVERIFY(tree.ShowDeviceAllOrOnlyOne(1));
+    QVERIFY(tree.PictureGroup()->TitleBar(tree.GroupIdOfRow(0))->parentWidget()->isHidden());
+    tree.StopAll();
+}
+
+void ImportTests::flowTestShowsTheRatesAndStopsOnLeave()
+{
+    CImportWorld world(true);
+    const DeviceHandle dvr = world.AddSimDevice("front-dvr");
+    QVERIFY(dvr->Login());
+    CDevinfoMoreWidget info(nullptr);
+    QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
+    QVERIFY(info.UpdateDevInfo(7, dvr));
+    // 2048000 + 1023 MB and 1024000 + 1023 MB, in whole gigabytes.
+    QCOMPARE(info.ToolTipText(), QString("Total Disk Capacity(GB):2000\nTotal Free Space(GB):1000\n"));
+    QVERIFY(info.IsFlowTestRunning());
+    auto labelTexts = [&info]
+    {
+        QStringList texts;
+        for (QLabel* label : info.findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    QTRY_VERIFY(labelTexts().contains("LAN1:\nSend:2048kbps\nRev:512kbps"));
+    QTRY_VERIFY(labelTexts().contains("LAN2:\nSend:4096kbps\nRev:1024kbps"));
+    QVERIFY(!tips.isEmpty());
+    QCOMPARE(tips.last().at(0).toUInt(), 7u);
+    QVERIFY(tips.last().at(1).toString().startsWith("Total Disk Capacity(GB):2000\n"));
+
+    // The pointer leaving any widget stops both tests; no reading changes a label afterwards.
+    QWidget elsewhere;
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&elsewhere, &leave);
+    QVERIFY(!info.IsFlowTestRunning());
+    QCoreApplication::processEvents();
+    const int raised = int(tips.size());
+    QTest::qWait(1500);
+    QCOMPARE(int(tips.size()), raised);
+
+    // A device that cannot be asked.
+    QVERIFY(!info.UpdateDevInfo(8, DeviceHandle()));
+    QCOMPARE(info.ToolTipText(), QString("Get Device information failed.\n"));
+}
+
+void ImportTests::bondedDeviceRunsOneTestOnTheBond()
+{
+    CImportWorld world(true);
+    const DeviceHandle dvr = world.AddSimDevice("yard-dvr");
+    QVERIFY(dvr->Login());
+    CDevinfoMoreWidget info(nullptr);
+    QVERIFY(info.UpdateDevInfo(1, dvr));
+    // 1023 MB of disk are 0 GB.
+    QCOMPARE(info.ToolTipText(), QString("Total Disk Capacity(GB):0\nTotal Free Space(GB):0\n"));
+    QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
+    QTRY_VERIFY(!tips.isEmpty());
+    QCOMPARE(
+        tips.last().at(1).toString(),
+        QString(
+            "Total Disk Capacity(GB):0\nTotal Free Space(GB):0\n\nbonding:\nSend:1000kbps\nRev:1000kbps"));
+    info.StopUpdate();
+    QVERIFY(!info.IsFlowTestRunning());
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ImportTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "ImportTests.moc"
