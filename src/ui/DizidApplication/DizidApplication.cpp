@@ -19,6 +19,7 @@
 #include "module/Public/Singleton.h"
 #include "module/Public/StringResource.h"
 #include "ui/DizidApplication/FatalErrorReport.h"
+#include "ui/DizidApplication/PageHooks.h"
 #include "ui/DizidApplication/ShellSwitchPages.h"
 #include "ui/DizidApplication/SingleInstanceGuard.h"
 #include "ui/DizidApplication/StartupRules.h"
@@ -27,6 +28,10 @@
 #include "ui/Public/DBProcess/DBStartup.h"
 #include "ui/devices/DeviceHooks.h"
 #include "ui/devices/DevicePages.h"
+#include "ui/devicetools/DeviceBroadCastModel.h"
+#include "ui/devicetools/DeviceToolHooks.h"
+#include "ui/import/ImportPages.h"
+#include "ui/models/ModelManager.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
 #include "ui/shell/startup/KBCmdReceverMgr.h"
@@ -34,12 +39,8 @@
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/AutoLoginStore.h"
 #include "ui/users/UserLoginDialog.h"
-#include "ui/users/logs/LogPages.h"
-#include "ui/devicetools/DeviceBroadCastModel.h"
-#include "ui/devicetools/DeviceToolHooks.h"
-#include "ui/models/ModelManager.h"
-#include "ui/import/ImportPages.h"
 #include "ui/users/UserLoginLogic.h"
+#include "ui/users/logs/LogPages.h"
 #include "ui/users/manage/UserPagesSetup.h"
 #include "ui/widgets/base/ClientConfig.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
@@ -203,6 +204,7 @@ void CDizidApplication::InitGuiModel()
     // User management page and system options dialog.
     qDizid::RegisterUserManagePages();
     qDizid::RegisterDevicePages();
+    InstallPageHooks();
     qDizid::CDeviceHooks::IsDeviceBroadcast = [](uint32_t device)
     { return DeviceBroadCastModel::Shared()->IsDeviceBroadcast(device); };
 }

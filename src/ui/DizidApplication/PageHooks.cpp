@@ -1,0 +1,80 @@
+#include "ui/DizidApplication/PageHooks.h"
+
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+#include "ui/devices/AddDvrDialog.h"
+#include "ui/devices/DeviceHooks.h"
+#include "ui/devices/GuideDialog.h"
+#include "ui/import/GroupImport.h"
+#include "ui/import/ImportGroupWidget.h"
+#include "ui/import/ImportPages.h"
+#include "ui/shell/window/pages/BaseFrame.h"
+#include "ui/widgets/base/Helper.h"
+
+namespace
+{
+using DeviceHandle = Dizid::CHandle<Dizid::CDevice>;
+
+// The device's enabled channels into the group named after it (made when missing).
+bool ImportDeviceIntoItsGroup(const DeviceHandle& device, QStringList* failures, QWidget*)
+{
+    try
+    {
+        const std::string name = device->GetName();
+        Dizid::CHandle<Dizid::CGroup> group =
+            Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup(name);
+        if (group.Empty())
+        {
+            QString refusal;
+            group = qDizid::CreateGroupInCore(qDizid::ConvertToUnicode(name.c_str(), false), refusal);
+            if (group.Empty())
+            {
+                if (failures != nullptr)
+                    *failures << refusal;
+                return false;
+            }
+            qDizid::AddGroupToModels(group);
+        }
+        qDizid::tagImportRun run;
+        qDizid::ImportChannels(group, qDizid::EnabledChannels(device), -1, run);
+        if (failures != nullptr)
+            *failures << run.failed;
+        return run.failed.isEmpty() && !run.stopped;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
+qDizid::tagDeviceDialogResult RunDeviceDialog(const DeviceHandle& device, const QString& title,
+                                              const QString& confirm, QWidget* parent)
+{
+    CAddDvrDialog dialog(device, parent);
+    dialog.SetTitle(title);
+    dialog.SetConfirmBtnText(confirm);
+    qDizid::tagDeviceDialogResult result;
+    result.accepted = dialog.exec() == QDialog::Accepted;
+    if (!result.accepted)
+        return result;
+    result.batch = dialog.IsBatchAddMode();
+    result.importToGroup = dialog.IsImportToGroup();
+    result.device = device.Empty()
+                        ? Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(dialog.GetDeviceLsh())
+                        : device;
+    return result;
+}
+} // namespace
+
+void InstallPageHooks()
+{
+    qDizid::CDeviceHooks::Import = &ImportDeviceIntoItsGroup;
+    qDizid::CImportHooks::DeviceDialog = &RunDeviceDialog;
+    CGuideDialog::CreateGroupEditor = [](QWidget* parent) -> QWidget*
+    { return new CImportGroupWidget(parent); };
+    CGuideDialog::CreateImportPage = [](QWidget* parent) -> QWidget*
+    { return qDizid::CreateImportPage(parent); };
+}
