@@ -25,6 +25,7 @@
 #include "ui/DizidApplication/TestAgent.h"
 #include "ui/Public/DBImportThread/BaseProcessThread.h"
 #include "ui/Public/DBProcess/DBStartup.h"
+#include "ui/alarms/AlarmPages.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
 #include "ui/shell/startup/KBCmdReceverMgr.h"
@@ -179,6 +180,7 @@ void CDizidApplication::InitGuiModel()
     CToolTip::setFont(tipFont);
     CUserSwitchPages::Install(&s_switchPages);
     qDizid::RegisterLogPages();
+    qDizid::RegisterAlarmPages();
     qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
     {
         CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);
