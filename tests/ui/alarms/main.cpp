@@ -1,7 +1,8 @@
-// The alarm list model and the alarm and event panel, on one fresh core.
+// The alarm list model, the alarm and event panel and the event search worker, on one fresh core.
 #include "AlarmCoreFixture.h"
 #include "AlarmListTest.h"
 #include "AlarmPanelTest.h"
+#include "EventSearchThreadTest.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -12,5 +13,7 @@ int main(int argc, char** argv)
     DizidTest::CAlarmCoreFixture core;
     AlarmListTest list(core);
     AlarmPanelTest panel(core);
-    return QTest::qExec(&list, argc, argv) + QTest::qExec(&panel, argc, argv);
+    EventSearchThreadTest worker;
+    return QTest::qExec(&list, argc, argv) + QTest::qExec(&panel, argc, argv) +
+           QTest::qExec(&worker, argc, argv);
 }
