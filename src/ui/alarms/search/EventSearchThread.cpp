@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/Playback/PlaybackEvent.h"
 #include "module/Public/Singleton.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
@@ -55,6 +56,11 @@ void CEventSearchThread::SetEventInfo(const Dizid::CHandle<Dizid::CAlarmIn>& ala
     m_lEnd = end;
 }
 
+void CEventSearchThread::SetDeviceToLogin(const Dizid::CHandle<Dizid::CDevice>& device)
+{
+    m_loginDevice = device;
+}
+
 QString CEventSearchThread::KindText(bool byChannel)
 {
     return byChannel ? tr("Motion Detection") : tr("Alarm Input");
@@ -106,6 +112,16 @@ bool CEventSearchThread::EngineSearch(bool byChannel, std::vector<Span>& found, 
 
 void CEventSearchThread::run()
 {
+    try
+    {
+        // The device's log-in may take the SDK's whole connect time: never on the UI thread.
+        if (!m_loginDevice.Empty() && !m_loginDevice->IsOnline())
+            m_loginDevice->Login();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        // the device went away: the search below reports it
+    }
     std::vector<Span> found;
     uint64_t error = 0;
     if (!m_finder(m_bByChannel, found, error))

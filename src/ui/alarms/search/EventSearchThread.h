@@ -27,6 +27,7 @@ namespace Dizid
 {
 class CAlarmIn;
 class CChannel;
+class CDevice;
 class CPlaybackEvent;
 } // namespace Dizid
 
@@ -49,6 +50,8 @@ public:
     void SetEventInfo(const Dizid::CHandle<Dizid::CChannel>& channel, long begin, long end);
     void SetEventInfo(const Dizid::CHandle<Dizid::CAlarmIn>& alarmIn, long begin, long end);
     bool IsByChannel() const { return m_bByChannel; }
+    // A device to log in first (on the worker's thread) when it is not logged in; empty for none.
+    void SetDeviceToLogin(const Dizid::CHandle<Dizid::CDevice>& device);
 
     void StartThread();
     // The page has shown a batch: the next one may come.
@@ -75,6 +78,7 @@ private:
 
     Dizid::CHandle<Dizid::CChannel> m_channel;
     Dizid::CHandle<Dizid::CAlarmIn> m_alarmIn;
+    Dizid::CHandle<Dizid::CDevice> m_loginDevice;
     long m_lBegin = 0;
     long m_lEnd = 0;
     QWaitCondition m_wake;
