@@ -8,6 +8,7 @@
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "support/DevSimProcess.h"
 #include "support/PinLoadedLibraries.h"
@@ -16,13 +17,20 @@
 #include "ui/alarms/panel/AlarmModel.h"
 #include "ui/alarms/panel/AlarmPreview.h"
 #include "ui/alarms/panel/AlarmRoles.h"
+#include "ui/alarms/search/AlarmInputModel.h"
+#include "ui/alarms/search/EventSearch.h"
+#include "ui/timewidgets/chart/TimeSlider.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace Role = qDizid::AlarmRole;
@@ -62,6 +70,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void alarmsOfTheDeviceBecomeRowsAndEnd();
+    void eventSearchOverADay();
 
 private:
     void Save(QWidget& widget, const QString& name);
@@ -153,6 +162,52 @@ void AlarmSiteTest::alarmsOfTheDeviceBecomeRowsAndEnd()
     panel.on_btnShowHideContent_clicked();
     panel.setFixedHeight(30);
     Save(panel, "alarm-panel-docked");
+}
+
+void AlarmSiteTest::eventSearchOverADay()
+{
+    CEventSearch page;
+    page.resize(1200, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    std::vector<Dizid::CHandle<Dizid::CStream>> cameras;
+    m_site.m_site->GetAllStreams(cameras);
+    const int cameraRow = int(std::find(cameras.begin(), cameras.end(), m_site.m_camera) - cameras.begin());
+    auto* group = page.findChild<QComboBox*>("m_pCmbGroup");
+    group->setCurrentIndex(group->findText("Site"));
+    page.findChild<QComboBox*>("m_pCmbStream")->setCurrentIndex(cameraRow);
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    page.findChild<QDateTimeEdit*>("m_pTimeStart")->setDateTime(QDateTime(yesterday, QTime(0, 0)));
+    page.findChild<QDateTimeEdit*>("m_pTimeStop")->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
+
+    // Without the remote playback right nothing is searched.
+    QVERIFY(m_site.LoginAs("op"));
+    m_site.ClearNotices();
+    page.OnSearchEvent();
+    QCOMPARE(page.ResultsKind(), 0);
+    QTRY_VERIFY(!m_site.m_toasts.isEmpty());
+    QVERIFY(m_site.LoginAs("root"));
+
+    page.OnSearchEvent();
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::MotionDetection));
+    const size_t found = page.Engine().m_vecEventFiles.size();
+    QVERIFY(found > 0);
+    QTRY_COMPARE(size_t(page.ResultTable()->GetRowCount()), found);
+    QCOMPARE(page.ResultTable()->GetText(0, 1), QString("Motion Detection"));
+    const unsigned int channel = m_site.m_camera->GetChannel()->GetChannelNo();
+    QCOMPARE(page.PlayChannels(), std::vector<unsigned int>{channel});
+    QVERIFY(page.WindowCameras().front() == m_site.m_camera);
+    QVERIFY(page.ChannelsFound());
+    Save(page, "event-search");
+
+    // Alarm inputs of the group's device, searched by input.
+    page.findChild<QRadioButton*>("m_pRBtnInput")->setChecked(true);
+    QTRY_VERIFY(page.AlarmInputModel()->rowCount() > 0);
+    QCOMPARE(page.ResultTable()->GetRowCount(), int(found)); // switching keeps the results
+    page.OnSearchEvent();
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
+    for (int row = 0; row < page.ResultTable()->GetRowCount(); ++row)
+        QCOMPARE(page.ResultTable()->GetText(row, 1), QString("Alarm Input"));
 }
 
 int main(int argc, char** argv)

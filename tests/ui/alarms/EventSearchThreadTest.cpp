@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "ui/alarms/search/EventChannelMap.h"
 #include "ui/alarms/search/EventSearchThread.h"
 
 #include <QSignalSpy>
@@ -135,4 +136,57 @@ void EventSearchThreadTest::searchErrorIsReportedWithoutWriteOver()
     QCOMPARE(failed.count(), 1);
     QVERIFY(!text.first().at(0).toString().isEmpty());
     QCOMPARE(over.count(), 0);
+}
+
+void EventSearchThreadTest::oneDaySpan_data()
+{
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<QString>("error");
+    const QDate day(2013, 5, 6);
+    QTest::newRow("whole day") << QDateTime(day, QTime(23, 59, 59)) << QString();
+    QTest::newRow("equal") << QDateTime(day, QTime(0, 0)) << QString();
+    QTest::newRow("a second more")
+        << QDateTime(day.addDays(1), QTime(0, 0))
+        << QString("Only support the Remote Recording Files query within one day period.");
+    QTest::newRow("before start") << QDateTime(day.addDays(-1), QTime(23, 59, 59))
+                                  << QString("The start time should be earlier than  end time.");
+}
+
+void EventSearchThreadTest::oneDaySpan()
+{
+    QFETCH(QDateTime, end);
+    QFETCH(QString, error);
+    QCOMPARE(qDizid::EventSearchSpanError(QDateTime(QDate(2013, 5, 6), QTime(0, 0)), end), error);
+}
+
+void EventSearchThreadTest::foundChannelsMapToPermittedCameras()
+{
+    using qDizid::tagMapCamera;
+    constexpr uint32_t device = 5;
+    // Cameras of channels 1, 3 and 5 of the device, one of another device on channel 7, a zero channel.
+    const std::vector<tagMapCamera> cameras = {{5, device, false, true},
+                                               {3, device, false, true},
+                                               {7, 9, false, true},
+                                               {1, device, false, true},
+                                               {7, device, true, true}};
+    qDizid::tagChannelMap map = qDizid::MapEventChannels({3, 1, 7}, cameras, device);
+    QVERIFY(map.found);
+    QCOMPARE(map.playChannels, (std::vector<unsigned int>{1, 3})); // ascending, channel 7 dropped
+    QCOMPARE(map.windowCameras, (std::vector<int>{3, 1}));
+
+    // Five permitted channels: four windows, five permitted.
+    std::vector<tagMapCamera> five;
+    for (unsigned int channel = 1; channel <= 5; ++channel)
+        five.push_back({channel, device, false, true});
+    map = qDizid::MapEventChannels({1, 2, 3, 4, 5}, five, device);
+    QCOMPARE(map.windowCameras.size(), size_t(4));
+    QCOMPARE(map.permittedChannels.size(), size_t(5));
+
+    // No right for any: nothing bound, but channels were found.
+    for (auto& camera : five)
+        camera.permitted = false;
+    map = qDizid::MapEventChannels({1, 2}, five, device);
+    QVERIFY(map.found);
+    QVERIFY(map.windowCameras.empty() && map.permittedChannels.empty());
+    QVERIFY(!qDizid::MapEventChannels({9}, five, device).found);
 }

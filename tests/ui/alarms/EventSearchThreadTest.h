@@ -1,4 +1,5 @@
-// The event search worker: batches of 500 with a wait for the page after each, stopping, errors.
+// The event search worker (batches of 500 with a wait for the page after each, stopping, errors)
+// and the page's rules: the one-day span and the mapping of found channels to windows.
 #pragma once
 
 #include <QObject>
@@ -12,4 +13,7 @@ private slots:
     void batchesOfFiveHundred();
     void stopWhileWaitingEndsTheSearch();
     void searchErrorIsReportedWithoutWriteOver();
+    void oneDaySpan_data();
+    void oneDaySpan();
+    void foundChannelsMapToPermittedCameras();
 };

@@ -172,7 +172,6 @@ void CEventSearch::Clear()
     m_iLogGroupLSH = -1;
     m_iLogCameraLSH = -1;
     ResultTable()->Clear();
-    ResultTable()->SetHeaderLabels({tr("Time"), tr("Type")});
     TimeBar()->Reset();
     TimeBar()->OnSetCurTime(m_pUi->m_pTimeStart->date());
     for (CBasePlayFrame* window : m_windows)
