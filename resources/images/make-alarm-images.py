@@ -49,6 +49,15 @@ def buttons():
     c.save("AlarmEvent/AlarmPreview.png")
 
 
+def playback_buttons():
+    c = k.Canvas(40, 32)
+    c.draw(k.union(k.rounded(11, 6, 17, 26, 1.5), k.rounded(23, 6, 29, 26, 1.5)), (235, 235, 235, 255))
+    c.save("MainView/ButtonIcon/PauseViewing.png")
+    c = k.Canvas(40, 32)
+    c.draw(k.union(k.polygon([(10, 6), (10, 26), (24, 16)]), k.rounded(25, 6, 30, 26, 1.5)), (235, 235, 235, 255))
+    c.save("MainView/ButtonIcon/StepPlay.png")
+
+
 def pin(name, colour, released):
     c = k.Canvas(20, 20)
     if released:  # lying down: the panel hides by itself
@@ -71,6 +80,7 @@ def chevron(name, colour, up):
 
 if __name__ == "__main__":
     bar_and_video()
+    playback_buttons()
     buttons()
     pin("ding.png", GREY, False)
     pin("ding_hover.png", WHITE, False)

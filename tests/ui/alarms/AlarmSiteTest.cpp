@@ -21,6 +21,7 @@
 #include "ui/alarms/search/EventSearch.h"
 #include "ui/timewidgets/chart/TimeSlider.h"
 #include "ui/video/VideoSurface.h"
+#include "ui/videowindows/BasePlayFrame.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/view/TableView.h"
 
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 namespace Role = qDizid::AlarmRole;
@@ -198,7 +200,26 @@ void AlarmSiteTest::eventSearchOverADay()
     QCOMPARE(page.PlayChannels(), std::vector<unsigned int>{channel});
     QVERIFY(page.WindowCameras().front() == m_site.m_camera);
     QVERIFY(page.ChannelsFound());
+
+    // Plays from the first event's second; pause, resume, stop.
+    auto* play = page.findChild<QToolButton*>("m_pBtnPlay");
+    auto* pause = page.findChild<QToolButton*>("m_pBtnPause");
+    QVERIFY(play->isEnabled());
+    play->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page.Engine().IsPlaying(), 10000);
+    QVERIFY(!play->isEnabled() && pause->isEnabled());
+    const long first =
+        QDateTime::fromString(page.ResultTable()->GetText(0, 0), "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch();
+    QTRY_VERIFY_WITH_TIMEOUT(page.Engine().GetOSDTime() >= first, 10000);
+    QVERIFY(page.Engine().GetOSDTime() < first + 60);
     Save(page, "event-search");
+    pause->click();
+    QVERIFY(play->isEnabled() && !pause->isEnabled());
+    play->click();
+    QVERIFY(!play->isEnabled());
+    page.findChild<QToolButton*>("m_pBtnStop")->click();
+    QVERIFY(!page.Engine().IsPlaying());
+    QVERIFY(play->isEnabled() && !pause->isEnabled());
 
     // Alarm inputs of the group's device, searched by input.
     page.findChild<QRadioButton*>("m_pRBtnInput")->setChecked(true);

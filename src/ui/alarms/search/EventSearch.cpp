@@ -86,6 +86,7 @@ CEventSearch::CEventSearch(QWidget* parent)
     m_windows = {m_pUi->framePlayArea1, m_pUi->framePlayArea2, m_pUi->framePlayArea3, m_pUi->framePlayArea4};
     m_windowCameras.resize(m_windows.size());
     m_worker.SetEngine(&m_engine);
+    SetupPlayback();
     Reset();
     connect(m_pUi->m_pRBtnMotion, &QRadioButton::toggled, this, &CEventSearch::OnEventSearchTypeChanged);
     connect(m_pUi->m_pRBtnInput, &QRadioButton::toggled, this, &CEventSearch::OnEventSearchTypeChanged);
@@ -104,6 +105,7 @@ CEventSearch::~CEventSearch()
 {
     m_worker.StopThread();
     m_worker.wait(); // the engine must outlive the search
+    m_pTimer->stop();
     m_engine.StopPlayback();
     UnregisterWithAll();
 }
@@ -168,7 +170,10 @@ void CEventSearch::Reset()
 
 void CEventSearch::Clear()
 {
-    m_engine.StopPlayback();
+    SetButtons(true, false, false, false, false);
+    m_pUi->m_pSlider->Reset();
+    m_pTimer->stop();
+    StopPlayback();
     m_iLogGroupLSH = -1;
     m_iLogCameraLSH = -1;
     ResultTable()->Clear();
@@ -177,6 +182,7 @@ void CEventSearch::Clear()
     for (CBasePlayFrame* window : m_windows)
         window->setToolTip(QString());
     std::fill(m_windowCameras.begin(), m_windowCameras.end(), CHandle<Dizid::CStream>());
+    SetButtons(false, false, false, false, false);
     m_pSearchedItem = nullptr;
     m_iResultsKind = NoResults;
 }
@@ -424,6 +430,7 @@ void CEventSearch::ReParseChannelPermisson()
         m_engine.SetPlayChannels(m_playChannels, windows, names,
                                  qDizid::ConvertFromUnicodeQString(m_pUi->m_pCmbGroup->currentText(), false));
         ResultTable()->setCurrentIndex(ResultTable()->model()->index(0, 0));
+        m_pUi->m_pBtnPlay->setEnabled(true);
     }
     catch (const Dizid::CHandleException&)
     {
@@ -520,10 +527,11 @@ void CEventSearch::StopWorking()
         if (Dizid::CStreamDownloader* downloader = m_engine.GetStreamDownloader(window))
             downloader->StopDownload(false);
     }
-    m_engine.StopPlayback();
+    StopPlayback();
 }
 
 void CEventSearch::OnClose()
 {
-    m_engine.StopPlayback();
+    SetStopState();
+    StopPlayback();
 }

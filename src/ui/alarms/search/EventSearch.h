@@ -1,7 +1,8 @@
 // The event search page (view type 4): finds within one day the motion-detection recordings of a
 // camera of a group, or the recordings an alarm input of a device triggered, on the page's worker
 // behind a busy box; lists them, marks their spans on the day time bar, maps the found channels to
-// the group's cameras the user may play back and binds up to four of them to the engine's windows.
+// the group's cameras the user may play back, binds up to four of them to the engine's windows and
+// plays them in step (start at an event or a clicked time, pause, step, speed, stop, 500 ms tick).
 // UI thread, except Update (the searched device's notifying thread), which only posts.
 #pragma once
 
@@ -24,6 +25,7 @@ class CTableView;
 class CTimeSlider;
 class GroupComboModel;
 class QStandardItem;
+class QTimer;
 class StreamComboModel;
 
 namespace Dizid
@@ -90,6 +92,18 @@ public slots:
     void OnAlarmRemoved();
     void OnRowsRemoved(const QModelIndex& parent, int first, int last);
 
+    // Playback of the bound windows in step.
+    void OnStartPlayback(time_t time);
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnPlay();
+    void OnPause();
+    void OnStepPlay();
+    void OnStopAll();
+    void OnMultiple(int tick);
+    void OnUpdateTime();
+    void EnterTimeSliderArea();
+    void LeaveTimeSliderArea();
+
 protected:
     void customEvent(QEvent* event) override;
 
@@ -102,6 +116,13 @@ private:
     void RunSearch();
     void OnDeviceChanged();
     void Notice(const QString& text);
+    void SetupPlayback();
+    // Play, Pause, Stop, Step and the speed slider enabled or not.
+    void SetButtons(bool play, bool pause, bool stop, bool step, bool speed);
+    void SetStopState();
+    int StopPlayback();
+    void ShowErrorCode();
+    void WritePlaybackLog(bool start);
 
     std::unique_ptr<DizidUiForMac::Ui_CEventSearchClass> m_pUi;
     int m_iResultsKind = NoResults;
@@ -123,4 +144,5 @@ private:
     Dizid::CHandle<Dizid::CDevice> m_device;
     Dizid::CHandle<Dizid::CGroup> m_group;
     bool m_bChannelsFound = false;
+    QTimer* m_pTimer = nullptr;
 };
