@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -158,8 +159,12 @@ void BM_AlarmFlood64Devices(benchmark::State& state)
     alarms.RegisterListener(&counter);
 
     const int seconds = Seconds();
-    const int perStream = std::max(1, kMessagesPerSecond / (kDevices * kKindCount));
-    long sent = 0;
+    // kMessagesPerSecond spread over the streams: the first ones one message a second faster.
+    const int streams = kDevices * kKindCount;
+    const int base = kMessagesPerSecond / streams;
+    const int faster = kMessagesPerSecond - base * streams;
+    std::atomic<long> sent{0};
+    std::thread raiser;
     qint64 stall = 0;
     int rows = 0;
     for (auto _ : state)
@@ -173,15 +178,22 @@ void BM_AlarmFlood64Devices(benchmark::State& state)
             [&] { return clock.elapsed() > (seconds + 2) * 1000; }, std::chrono::seconds(seconds + 30),
             [&]
             {
-                for (int i = 0; i < kDevices; ++i)
-                    for (const char* kind : kKinds)
+                // The control port is driven from a thread of its own: only the client is measured.
+                raiser = std::thread(
+                    [&]
                     {
-                        sim.Command("alarm " + Name(i) + " " + kind +
-                                    " count=" + std::to_string(perStream * seconds) +
-                                    " rate=" + std::to_string(perStream));
-                        sent += long(perStream) * seconds;
-                    }
+                        int stream = 0;
+                        for (int i = 0; i < kDevices; ++i)
+                            for (const char* kind : kKinds)
+                            {
+                                const int rate = base + (stream++ < faster ? 1 : 0);
+                                sim.Command("alarm " + Name(i) + " " + kind + " count=" +
+                                            std::to_string(rate * seconds) + " rate=" + std::to_string(rate));
+                                sent += long(rate) * seconds;
+                            }
+                    });
             });
+        raiser.join();
         stall = loop.longestGapMs;
         rows = panel.GetAlarmModel()->rowCount();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
@@ -197,7 +209,7 @@ void BM_AlarmFlood64Devices(benchmark::State& state)
     Manager<Dizid::CUserMgr>().UninitUserMgr();
     Manager<Dizid::CSystemCfgMgr>().UninitSystemMgr();
     DEZ_Cleanup();
-    state.counters["messages_sent"] = double(sent);
+    state.counters["messages_sent"] = double(sent.load());
     state.counters["alarms_started"] = double(counter.started.load());
     state.counters["alarm_log_rows"] = double(logged);
     state.counters["lost_from_log"] = double(counter.started.load() - logged);
