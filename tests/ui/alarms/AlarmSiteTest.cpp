@@ -10,6 +10,10 @@
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/EmailCfg.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "platform/MailOut/MailOut.h"
+#include "platform/MailOut/SmtpTestServer.h"
 #include "support/DevSimProcess.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/ScreenshotCheck.h"
@@ -32,6 +36,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 
@@ -149,6 +154,31 @@ void AlarmSiteTest::alarmsOfTheDeviceBecomeRowsAndEnd()
     emit panel.Table()->SignalEditingFinished(static_cast<QSortFilterProxyModel*>(panel.Table()->model())
                                                   ->mapFromSource(model.index(motion, qDizid::ColNotation)));
     Save(panel, "alarm-panel-raised");
+
+    // The row by e-mail to a server on loopback.
+    DizidTest::CSmtpTestServer server("starttls");
+    QVERIFY(server.Port() != 0);
+    Dizid::CEmailCfg* account = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmailCfg();
+    account->SetSMTPAddr("127.0.0.1");
+    account->SetSMTPPort(server.Port());
+    account->SetSMTPUserName("sender-account");
+    account->SetSMTPPwd("s3cret-pass");
+    account->SetEmailFrom("desk@example.test");
+    account->SetEmailTo("guard@example.test");
+    MailOut_SetCAFile(server.CaFile().c_str());
+    const QModelIndex email = static_cast<QSortFilterProxyModel*>(panel.Table()->model())
+                                  ->mapFromSource(model.index(motion, qDizid::ColEmail));
+    panel.Table()->setCurrentIndex(email);
+    emit panel.Table()->ClickedBtn(email);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        server.HasMessage(0),
+        qPrintable(m_site.m_toasts.join("; ") + " / " + QString::fromStdString(server.Events())), 15000);
+    QCOMPARE(QString::fromStdString(server.Received(0, "subject")), QString("Alarm"));
+    const QString body = QString::fromStdString(server.Received(0, "body"));
+    QVERIFY2(body.contains("Motion detection alarm Start") && body.contains("Delivery van at the gate"),
+             qPrintable(body));
+    QThreadPool::globalInstance()->waitForDone();
+    MailOut_SetCAFile(nullptr);
     Save(*preview, "alarm-preview");
 
     // No repeat comes: the centre ends each alarm after about ten seconds.
