@@ -345,7 +345,7 @@ bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
                                name + " " + qDizid::NoPrivilegeText(qDizid::Right::Preview));
         return false;
     }
-    return g_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
+    return Mainview_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
 }
 
 void CPreviewPlayWnd::EndSideActivities()
@@ -528,7 +528,6 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& camera, unsigned int
     else
         hasItem = container.HasStreamItem(camera);
     SetPreviewActionsEnabled(false);
-    emit SignalCloseDownload();
     if (!camera.Empty())
         g_WriteUserLog(qDizid::OpLog::StopPreview, camera);
     if (IsPlaybackMode())
