@@ -32,6 +32,7 @@
 #include "ui/devicetools/DeviceToolHooks.h"
 #include "ui/import/ImportPages.h"
 #include "ui/models/ModelManager.h"
+#include "ui/alarms/AlarmPages.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
 #include "ui/shell/startup/KBCmdReceverMgr.h"
@@ -189,6 +190,7 @@ void CDizidApplication::InitGuiModel()
     qDizid::RegisterLogPages();
     qDizid::InstallDeviceToolHooks();
     qDizid::RegisterImportPage();
+    qDizid::RegisterAlarmPages();
     qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
     {
         CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);

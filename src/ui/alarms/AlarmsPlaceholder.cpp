@@ -1,1 +1,0 @@
-// Replaced by the first alarm-page source.

@@ -1,0 +1,19 @@
+#include "ui/alarms/panel/AlarmInfoEvent.h"
+
+#include "module/Alarm/Core/Records/AlarmInfo.h"
+
+CAlarmInfoEvent::CAlarmInfoEvent(QEvent::Type type, Dizid::CAlarmInfo* copy) : QEvent(type), m_pInfo(copy) {}
+
+CAlarmInfoEvent::~CAlarmInfoEvent()
+{
+    Dizid::CAlarmInfo::Destruct(m_pInfo);
+    m_pInfo = nullptr;
+}
+
+const CAlarmInfoEvent* CAlarmInfoEvent::From(const QEvent* event)
+{
+    if (event == nullptr || (event->type() != kStarted && event->type() != kFinished))
+        return nullptr;
+    const auto* alarm = dynamic_cast<const CAlarmInfoEvent*>(event);
+    return alarm != nullptr && alarm->m_pInfo != nullptr ? alarm : nullptr;
+}

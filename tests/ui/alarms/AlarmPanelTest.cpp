@@ -1,0 +1,355 @@
+#include "AlarmPanelTest.h"
+
+#include "AlarmCoreFixture.h"
+#include "module/Alarm/Core/Records/AlarmType.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Public/Singleton.h"
+#include "support/TestDatabase.h"
+#include "ui/alarms/panel/AlarmDataBackup.h"
+#include "ui/alarms/panel/AlarmEvent.h"
+#include "ui/alarms/panel/AlarmModel.h"
+#include "ui/alarms/panel/AlarmRoles.h"
+#include "ui/alarms/panel/AlarmSound.h"
+#include "ui/ptz/DialogDriver.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QToolButton>
+#include <QtTest>
+
+using DizidTest::CAlarmCoreFixture;
+using DizidTest::OnDialog;
+namespace Role = qDizid::AlarmRole;
+
+namespace
+{
+constexpr uint32_t kDevice = 7;
+constexpr uint32_t kNoChannel = 0xFFFFFFFFu;
+
+template <typename T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr)
+        qFatal("no child %s", name);
+    return child;
+}
+
+int Shown(CAlarmEvent& panel)
+{
+    return panel.Table()->model()->rowCount();
+}
+
+// The proxy row of the source row of the alarm list.
+QModelIndex ShownCell(CAlarmEvent& panel, int sourceRow, int column)
+{
+    auto* proxy = static_cast<QSortFilterProxyModel*>(panel.Table()->model());
+    return proxy->mapFromSource(panel.GetAlarmModel()->index(sourceRow, column));
+}
+
+// Types a comment into a row's "Alarm Notation" cell as the table's editor commits it.
+void Comment(CAlarmEvent& panel, int sourceRow, const QString& text)
+{
+    panel.GetAlarmModel()->item(sourceRow, qDizid::ColNotation)->setText(text);
+    emit panel.Table()->SignalEditingFinished(ShownCell(panel, sourceRow, qDizid::ColNotation));
+}
+
+QString Notation(CAlarmEvent& panel, int sourceRow)
+{
+    return panel.GetAlarmModel()->item(sourceRow, qDizid::ColNotation)->text();
+}
+
+// Answers the next question box and records its text.
+void Answer(bool confirm, QString* text = nullptr)
+{
+    OnDialog<CWarningDlg>(
+        [confirm, text](CWarningDlg* box)
+        {
+            if (text != nullptr)
+                *text = box->findChild<QLabel*>("m_pInfoLabel")->text();
+            if (confirm)
+                box->OnConfirmBtnClicked();
+            else
+                box->reject();
+        });
+}
+} // namespace
+
+void AlarmPanelTest::init()
+{
+    CAlarmCoreFixture::ClearLive();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(m_core.LoginAs("root"));
+    m_core.m_toasts.clear();
+}
+
+void AlarmPanelTest::cleanup()
+{
+    CAlarmCoreFixture::ClearLive();
+    QCoreApplication::sendPostedEvents();
+}
+
+void AlarmPanelTest::groupBoxesFilterRowsAndUnknownKindsShowWithAllTicked()
+{
+    CAlarmEvent panel;
+    QAbstractItemModelTester tester(panel.Table()->model());
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "motion");
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::SignalLoss, kDevice, 21, "video lost");
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::Semaphore, kDevice, 21, "input 1");
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::HDDFull, kDevice, kNoChannel, "disk 1");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 4);
+    QCOMPARE(Shown(panel), 4);
+    const char* boxes[] = {"pMotionChBox", "pVideoChBox", "pInputChBox", "pDeviceChBox"};
+    for (const char* name : boxes)
+    {
+        Child<QCheckBox>(&panel, name)->setChecked(false);
+        QCOMPARE(Shown(panel), 3);
+        Child<QCheckBox>(&panel, name)->setChecked(true);
+    }
+    for (const char* name : boxes)
+        Child<QCheckBox>(&panel, name)->setChecked(false);
+    QCOMPARE(Shown(panel), 0);
+    QCOMPARE(panel.GetAlarmModel()->rowCount(), 4); // rows are kept, only hidden
+    Child<QCheckBox>(&panel, "pDeviceChBox")->setChecked(true);
+    QCOMPARE(Shown(panel), 1);
+    QCOMPARE(panel.Table()->model()->index(0, qDizid::ColDetail).data().toString(), QString("disk 1"));
+
+    // A kind of no group (as a device might send) shows only with every box ticked.
+    auto* model = panel.GetAlarmModel();
+    model->item(0, qDizid::ColContent)->setData(qDizid::AlarmKindTag(11), Role::KindTag);
+    for (const char* name : boxes)
+        Child<QCheckBox>(&panel, name)->setChecked(true);
+    QCOMPARE(Shown(panel), 4);
+    Child<QCheckBox>(&panel, "pVideoChBox")->setChecked(false);
+    QCOMPARE(Shown(panel), 2);
+}
+
+void AlarmPanelTest::commentOfALiveAlarmReachesItsStopRowAfterClearing()
+{
+    CAlarmEvent panel;
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "Gate");
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::HDDFull, kDevice, kNoChannel, "disk 1");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2);
+    Comment(panel, 1, "it's the cat");
+    QCOMPARE(panel.Backup().Count(), 1);
+
+    QString question;
+    Answer(true, &question);
+    panel.OnClear();
+    QCOMPARE(question, QString("Are you sure you want to clear alarm information?"));
+    // The list empties, then one stop row per live alarm comes back, numbered from 1.
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2);
+    QCOMPARE(CAlarmCoreFixture::LiveCount(), size_t(0));
+    QStringList ids;
+    for (int row = 0; row < 2; ++row)
+    {
+        QVERIFY(!panel.GetAlarmModel()->item(row, qDizid::ColPreview)->data(Role::StartRow).toBool());
+        ids << panel.GetAlarmModel()->item(row, qDizid::ColId)->text();
+    }
+    ids.sort();
+    QCOMPARE(ids, QStringList({"1", "2"}));
+    const int gateRow = panel.GetAlarmModel()->item(0, qDizid::ColDetail)->text() == "Gate" ? 0 : 1;
+    QCOMPARE(Notation(panel, gateRow), QString("it's the cat"));
+    QCOMPARE(Notation(panel, 1 - gateRow), QString());
+    QCOMPARE(panel.Backup().Count(), 0); // consumed
+
+    // An empty list asks nothing.
+    panel.GetAlarmModel()->ClearAlarm();
+    panel.OnClear();
+    QTest::qWait(50);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(qobject_cast<CWarningDlg*>(widget) == nullptr || !widget->isVisible());
+}
+
+void AlarmPanelTest::commentEditsCopyToThePartnerRow()
+{
+    CAlarmEvent panel;
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "Gate");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 1);
+    CAlarmCoreFixture::ClearLive();
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2); // row 0 stop, row 1 start
+    Comment(panel, 0, "false alarm");
+    QCOMPARE(Notation(panel, 1), QString("false alarm"));
+    Comment(panel, 1, "a fox");
+    QCOMPARE(Notation(panel, 0), QString("a fox"));
+    QCOMPARE(panel.Backup().Count(), 0);
+}
+
+void AlarmPanelTest::emptiedCommentIsForgotten()
+{
+    CAlarmEvent panel;
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "Gate");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 1);
+    Comment(panel, 0, "x");
+    QCOMPARE(panel.Backup().Count(), 1);
+    Comment(panel, 0, "");
+    QCOMPARE(panel.Backup().Count(), 0);
+    panel.GetAlarmModel()->ClearAlarm();
+    CAlarmCoreFixture::ClearLive();
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 1);
+    QCOMPARE(Notation(panel, 0), QString());
+}
+
+void AlarmPanelTest::selectedRowsTurnBlackAndStayBlack()
+{
+    CAlarmEvent panel;
+    for (int i = 0; i < 3; ++i)
+        CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21,
+                                 "alarm " + std::to_string(i));
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 3);
+    QItemSelectionModel* selection = panel.Table()->selectionModel();
+    selection->select(QItemSelection(ShownCell(panel, 0, 0), ShownCell(panel, 1, 0)),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->clearSelection();
+    const auto colour = [&](int row, int column)
+    { return panel.GetAlarmModel()->item(row, column)->data(Qt::ForegroundRole).value<QColor>(); };
+    for (int column = 0; column < qDizid::AlarmColumnCount; ++column)
+    {
+        QCOMPARE(colour(0, column), QColor(0, 0, 0));
+        QCOMPARE(colour(1, column), QColor(0, 0, 0));
+        QCOMPARE(colour(2, column), QColor(255, 0, 0));
+    }
+}
+
+void AlarmPanelTest::emailNeedsTheRightAndSettings()
+{
+    CAlarmEvent panel;
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "Gate");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 1);
+    const QModelIndex email = ShownCell(panel, 0, qDizid::ColEmail);
+    panel.Table()->setCurrentIndex(email);
+
+    QVERIFY(m_core.LoginAs("op"));
+    const int events = panel.GetEventModel()->rowCount();
+    emit panel.Table()->ClickedBtn(email);
+    QTRY_COMPARE(m_core.m_toasts, QStringList({"No email privilege."}));
+    // The panel's event list took the notice's row.
+    QTRY_COMPARE(panel.GetEventModel()->rowCount(), events + 1);
+    QCOMPARE(panel.GetEventModel()->index(0, 1).data().toString(), QString("No email privilege."));
+
+    // With the right but no account: the settings are offered, nothing is sent.
+    QVERIFY(m_core.LoginAs("root"));
+    QString question;
+    Answer(false, &question);
+    emit panel.Table()->ClickedBtn(email);
+    QCOMPARE(question, QString("Do you want to configure email?"));
+}
+
+void AlarmPanelTest::labelShowsTheNewestRowWhateverTheSort()
+{
+    CAlarmEvent panel;
+    auto* label = Child<QLabel>(&panel, "m_pInformationLabel");
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "first");
+    QTRY_VERIFY(label->text().endsWith(" Start"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    // Sorted by detail text, the new row lands wherever the sort puts it.
+    panel.Table()->header()->setSortIndicator(qDizid::ColDetail, Qt::AscendingOrder);
+    panel.OnSortTable(qDizid::ColDetail);
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::HDDFull, kDevice, kNoChannel, "zz disk");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2);
+    QCOMPARE(label->text(), panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
+    QCOMPARE(panel.Table()->model()->index(1, qDizid::ColDetail).data().toString(), QString("zz disk"));
+    // ID sorts by number: 10 after 9.
+    panel.Table()->header()->setSortIndicator(qDizid::ColId, Qt::AscendingOrder);
+    panel.OnSortTable(qDizid::ColId);
+    for (int i = 0; i < 9; ++i)
+        CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "more " + std::to_string(i));
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 11);
+    QCOMPARE(panel.Table()->model()->index(10, qDizid::ColId).data().toString(), QString("11"));
+    QCOMPARE(label->text(), panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
+}
+
+void AlarmPanelTest::eventListClearAsksTheEventQuestion()
+{
+    CAlarmEvent panel;
+    Child<QToolButton>(&panel, "m_pBtnEvents")->click();
+    QVERIFY(!panel.IsAlarmListShown());
+    QVERIFY(panel.IsRaise());
+    auto* events = panel.GetEventModel();
+    events->removeRows(0, events->rowCount()); // rows of earlier tests may share the second
+    CBusinessInterfaceMgr::Instance()->ShowEventInformation("device offline");
+    QTRY_COMPARE(Child<QLabel>(&panel, "m_pInformationLabel")->text(), QString("device offline"));
+    QString question;
+    Answer(true, &question);
+    OnDialog<QMenu>([](QMenu* menu) { menu->actions().first()->trigger(); });
+    panel.RightMouseResponse(QPoint());
+    QTRY_COMPARE(question, QString("Are you sure you want to clear event information?"));
+    QCOMPARE(events->rowCount(), 0);
+}
+
+void AlarmPanelTest::raiseTabModeAndAutoHide()
+{
+    CAlarmEvent panel;
+    panel.move(400, 400); // away from the pointer: no enter event of its own stops the timer
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QSignalSpy raised(&panel, &CAlarmEvent::Raise);
+    QSignalSpy toTab(&panel, &CAlarmEvent::ShowAlarmToTab);
+    auto* showHide = Child<QPushButton>(&panel, "btnShowHideContent");
+    auto* lock = Child<QPushButton>(&panel, "m_pLockBtn");
+    showHide->click();
+    QVERIFY(panel.IsRaise());
+    QCOMPARE(panel.height(), CAlarmEvent::kRaisedHeight);
+    QCOMPARE(raised.takeFirst().at(0).toBool(), true);
+    QCOMPARE(showHide->toolTip(), QString("Hide"));
+
+    // Auto-hide: leaving lowers the list after a second.
+    lock->click();
+    QVERIFY(panel.IsAutoHide());
+    QCOMPARE(lock->toolTip(), QString("Lock"));
+    QCoreApplication::processEvents();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&panel, &leave);
+    QVERIFY(panel.IsRaise());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRaise(), 3000);
+    QCOMPARE(raised.takeFirst().at(0).toBool(), false);
+    lock->click();
+    QVERIFY(!panel.IsAutoHide());
+
+    // Maximised: the window buttons go, the list shows; the list buttons then only switch lists.
+    Child<QPushButton>(&panel, "btnMaxsize")->click();
+    QVERIFY(panel.IsTabMode());
+    QCOMPARE(toTab.count(), 1);
+    QCOMPARE(toTab.first().at(0).toInt(), 15);
+    QVERIFY(showHide->isHidden() && lock->isHidden());
+    QVERIFY(panel.Table()->isVisible());
+    raised.clear();
+    Child<QToolButton>(&panel, "m_pBtnEvents")->click();
+    QVERIFY(!panel.IsAlarmListShown());
+    QCOMPARE(raised.count(), 0);
+    panel.OnLock();
+    QVERIFY(!panel.IsAutoHide());
+
+    panel.OnCloseTab();
+    QVERIFY(!panel.IsTabMode());
+    QVERIFY(!panel.IsRaise());
+    QVERIFY(!showHide->isHidden() && !lock->isHidden());
+    QCOMPARE(raised.takeFirst().at(0).toBool(), false);
+}
+
+void AlarmPanelTest::soundAndAutoPreviewButtons()
+{
+    CAlarmEvent panel;
+    auto* voice = Child<QToolButton>(&panel, "m_pVoiceBtn");
+    auto* autoPreview = Child<QToolButton>(&panel, "m_pAlarmAutoPreviewBtn");
+    QCOMPARE(voice->toolTip(), QString("Open Sound"));
+    voice->click();
+    QVERIFY(panel.GetAlarmModel()->IsVoiceOpened());
+    QCOMPARE(voice->toolTip(), QString("Close Sound"));
+    autoPreview->click();
+    QVERIFY(panel.GetAlarmModel()->IsAutoPreview());
+    QCOMPARE(autoPreview->toolTip(), QString("Close AutoPreview"));
+    voice->click();
+    autoPreview->click();
+    QVERIFY(!panel.GetAlarmModel()->IsVoiceOpened());
+    QVERIFY(!panel.GetAlarmModel()->IsAutoPreview());
+}

@@ -1,0 +1,275 @@
+// The alarm panel against the simulator's sample site under the application style: alarms raised
+// through the control port of an armed device become rows with their kinds and group filters;
+// the centre ends them and their stop rows keep the operator's comment; the alarm preview opens
+// by itself on the alarm's camera.  Screenshots of the docked and raised panel and of the preview
+// (screenshots/alarms/ in the build folder).
+#include "ui/ptz/PtzSite.h"
+
+#include "module/Alarm/Core/Arming/AlarmMgr.h"
+#include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/EmailCfg.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "platform/MailOut/MailOut.h"
+#include "platform/MailOut/SmtpTestServer.h"
+#include "support/DevSimProcess.h"
+#include "support/PinLoadedLibraries.h"
+#include "support/ScreenshotCheck.h"
+#include "ui/alarms/panel/AlarmEvent.h"
+#include "ui/alarms/panel/AlarmModel.h"
+#include "ui/alarms/panel/AlarmPreview.h"
+#include "ui/alarms/panel/AlarmRoles.h"
+#include "ui/alarms/search/AlarmInputModel.h"
+#include "ui/alarms/search/EventSearch.h"
+#include "ui/timewidgets/chart/TimeSlider.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/videowindows/BasePlayFrame.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThreadPool>
+#include <QToolButton>
+#include <QtTest>
+
+namespace Role = qDizid::AlarmRole;
+
+namespace
+{
+Dizid::CAlarmMgr& Alarms()
+{
+    return *Dizid::CSingleton<Dizid::CAlarmMgr>::Instance();
+}
+
+std::string ChannelArg(const Dizid::CHandle<Dizid::CStream>& camera)
+{
+    return "channel=" + std::to_string(camera->GetChannel()->GetChannelNo());
+}
+
+// The source row whose kind tag and detail name the alarm; -1 when none.
+int FindRow(CAlarmModel& model, int kind, bool start)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+    {
+        const QStandardItem* keys = model.item(row, qDizid::ColPreview);
+        if (keys->data(Role::Kind).toInt() == kind && keys->data(Role::StartRow).toBool() == start)
+            return row;
+    }
+    return -1;
+}
+} // namespace
+
+class AlarmSiteTest : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AlarmSiteTest(DizidTest::CPtzSite& site) : m_site(site) {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void alarmsOfTheDeviceBecomeRowsAndEnd();
+    void eventSearchOverADay();
+
+private:
+    void Save(QWidget& widget, const QString& name);
+    void Raise(const std::string& what);
+    DizidTest::CPtzSite& m_site;
+};
+
+void AlarmSiteTest::initTestCase()
+{
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    QVERIFY(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+    Alarms().InitAlarmMgr(Dizid::InfoModelAlarmSources(), Dizid::InfoModelAlarmSources());
+    QVERIFY(!Alarms().OnGuardDevice(Dizid::DeviceGuardTarget(m_site.m_dvr1)).Empty());
+    QTRY_COMPARE(QString::fromStdString(m_site.Sim().Command("armed dvr1")), QString("ok 1"));
+}
+
+void AlarmSiteTest::cleanupTestCase()
+{
+    DizidTest::PinLoadedLibraries();
+    Alarms().UninitAlarmMgr();
+}
+
+void AlarmSiteTest::Save(QWidget& widget, const QString& name)
+{
+    const QImage shot = widget.grab().toImage();
+    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
+    QVERIFY2(shot.save(file), qPrintable(file));
+    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+}
+
+void AlarmSiteTest::Raise(const std::string& what)
+{
+    QCOMPARE(QString::fromStdString(m_site.Sim().Command("alarm dvr1 " + what)).left(2), QString("ok"));
+}
+
+void AlarmSiteTest::alarmsOfTheDeviceBecomeRowsAndEnd()
+{
+    CAlarmEvent panel;
+    panel.resize(1000, 30);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    CAlarmModel& model = *panel.GetAlarmModel();
+    panel.OnAutoPreviewBtnClicked();
+    panel.OnVoiceBtnClicked(); // no sound device here: silent, and nothing fails
+
+    Raise("motion " + ChannelArg(m_site.m_camera));
+    Raise("videoloss " + ChannelArg(m_site.m_other));
+    Raise("alarmin input=1");
+    Raise("hddfull disk=1");
+    QTRY_COMPARE_WITH_TIMEOUT(model.rowCount(), 4, 10000);
+    for (int kind : {3, 2, 0, 1})
+        QVERIFY2(FindRow(model, kind, true) >= 0, qPrintable(QString::number(kind)));
+    const int motion = FindRow(model, 3, true);
+    QCOMPARE(model.item(motion, qDizid::ColPreview)->data(Role::ChannelLSH).toUInt(),
+             m_site.m_camera->GetChannelLSH());
+    QCOMPARE(model.item(motion, qDizid::ColSource)->text(), QString("DVR"));
+
+    // The motion alarm opened the preview by itself, on its camera.
+    QTRY_VERIFY(panel.Preview() != nullptr);
+    CAlarmPreview* preview = panel.Preview();
+    QVERIFY(preview->GetStream() == m_site.m_camera);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->Surface()->PaintedPictures() > 2, 10000);
+
+    // Filters by group.
+    panel.OnAlarmbtnClicked();
+    QCOMPARE(panel.Table()->model()->rowCount(), 4);
+    panel.findChild<QCheckBox*>("pMotionChBox")->setChecked(false);
+    QCOMPARE(panel.Table()->model()->rowCount(), 3);
+    panel.findChild<QCheckBox*>("pMotionChBox")->setChecked(true);
+
+    // The operator's comment on the live motion alarm.
+    model.item(motion, qDizid::ColNotation)->setText("Delivery van at the gate");
+    emit panel.Table()->SignalEditingFinished(static_cast<QSortFilterProxyModel*>(panel.Table()->model())
+                                                  ->mapFromSource(model.index(motion, qDizid::ColNotation)));
+    Save(panel, "alarm-panel-raised");
+
+    // The row by e-mail to a server on loopback.
+    DizidTest::CSmtpTestServer server("starttls");
+    QVERIFY(server.Port() != 0);
+    Dizid::CEmailCfg* account = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmailCfg();
+    account->SetSMTPAddr("127.0.0.1");
+    account->SetSMTPPort(server.Port());
+    account->SetSMTPUserName("sender-account");
+    account->SetSMTPPwd("s3cret-pass");
+    account->SetEmailFrom("desk@example.test");
+    account->SetEmailTo("guard@example.test");
+    MailOut_SetCAFile(server.CaFile().c_str());
+    const QModelIndex email = static_cast<QSortFilterProxyModel*>(panel.Table()->model())
+                                  ->mapFromSource(model.index(motion, qDizid::ColEmail));
+    panel.Table()->setCurrentIndex(email);
+    emit panel.Table()->ClickedBtn(email);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        server.HasMessage(0),
+        qPrintable(m_site.m_toasts.join("; ") + " / " + QString::fromStdString(server.Events())), 15000);
+    QCOMPARE(QString::fromStdString(server.Received(0, "subject")), QString("Alarm"));
+    const QString body = QString::fromStdString(server.Received(0, "body"));
+    QVERIFY2(body.contains("Motion detection alarm Start") && body.contains("Delivery van at the gate"),
+             qPrintable(body));
+    QThreadPool::globalInstance()->waitForDone();
+    MailOut_SetCAFile(nullptr);
+    Save(*preview, "alarm-preview");
+
+    // No repeat comes: the centre ends each alarm after about ten seconds.
+    QTRY_COMPARE_WITH_TIMEOUT(model.rowCount(), 8, 20000);
+    const int motionStop = FindRow(model, 3, false);
+    QVERIFY(motionStop >= 0);
+    QCOMPARE(model.item(motionStop, qDizid::ColId)->text(),
+             model.item(FindRow(model, 3, true), qDizid::ColId)->text());
+    QCOMPARE(model.item(motionStop, qDizid::ColNotation)->text(), QString("Delivery van at the gate"));
+
+    preview->close();
+    QTRY_VERIFY(panel.Preview() == nullptr);
+    panel.on_btnShowHideContent_clicked();
+    panel.setFixedHeight(30);
+    Save(panel, "alarm-panel-docked");
+}
+
+void AlarmSiteTest::eventSearchOverADay()
+{
+    CEventSearch page;
+    page.resize(1200, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    std::vector<Dizid::CHandle<Dizid::CStream>> cameras;
+    m_site.m_site->GetAllStreams(cameras);
+    const int cameraRow = int(std::find(cameras.begin(), cameras.end(), m_site.m_camera) - cameras.begin());
+    auto* group = page.findChild<QComboBox*>("m_pCmbGroup");
+    group->setCurrentIndex(group->findText("Site"));
+    page.findChild<QComboBox*>("m_pCmbStream")->setCurrentIndex(cameraRow);
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    page.findChild<QDateTimeEdit*>("m_pTimeStart")->setDateTime(QDateTime(yesterday, QTime(0, 0)));
+    page.findChild<QDateTimeEdit*>("m_pTimeStop")->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
+
+    // Without the remote playback right nothing is searched.
+    QVERIFY(m_site.LoginAs("op"));
+    m_site.ClearNotices();
+    page.OnSearchEvent();
+    QCOMPARE(page.ResultsKind(), 0);
+    QTRY_VERIFY(!m_site.m_toasts.isEmpty());
+    QVERIFY(m_site.LoginAs("root"));
+
+    page.OnSearchEvent();
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::MotionDetection));
+    const size_t found = page.Engine().m_vecEventFiles.size();
+    QVERIFY(found > 0);
+    QTRY_COMPARE(size_t(page.ResultTable()->GetRowCount()), found);
+    QCOMPARE(page.ResultTable()->GetText(0, 1), QString("Motion Detection"));
+    const unsigned int channel = m_site.m_camera->GetChannel()->GetChannelNo();
+    QCOMPARE(page.PlayChannels(), std::vector<unsigned int>{channel});
+    QVERIFY(page.WindowCameras().front() == m_site.m_camera);
+    QVERIFY(page.ChannelsFound());
+
+    // Plays from the first event's second; pause, resume, stop.
+    auto* play = page.findChild<QToolButton*>("m_pBtnPlay");
+    auto* pause = page.findChild<QToolButton*>("m_pBtnPause");
+    QVERIFY(play->isEnabled());
+    play->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page.Engine().IsPlaying(), 10000);
+    QVERIFY(!play->isEnabled() && pause->isEnabled());
+    const long first =
+        QDateTime::fromString(page.ResultTable()->GetText(0, 0), "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch();
+    QTRY_VERIFY_WITH_TIMEOUT(page.Engine().GetOSDTime() >= first, 10000);
+    QVERIFY(page.Engine().GetOSDTime() < first + 60);
+    Save(page, "event-search");
+    pause->click();
+    QVERIFY(play->isEnabled() && !pause->isEnabled());
+    play->click();
+    QVERIFY(!play->isEnabled());
+    page.findChild<QToolButton*>("m_pBtnStop")->click();
+    QVERIFY(!page.Engine().IsPlaying());
+    QVERIFY(play->isEnabled() && !pause->isEnabled());
+
+    // Alarm inputs of the group's device, searched by input.
+    page.findChild<QRadioButton*>("m_pRBtnInput")->setChecked(true);
+    QTRY_VERIFY(page.AlarmInputModel()->rowCount() > 0);
+    QCOMPARE(page.ResultTable()->GetRowCount(), int(found)); // switching keeps the results
+    page.OnSearchEvent();
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
+    for (int row = 0; row < page.ResultTable()->GetRowCount(); ++row)
+        QCOMPARE(page.ResultTable()->GetText(row, 1), QString("Alarm Input"));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return DizidTest::CPtzSite::Run(
+        [&](DizidTest::CPtzSite& site)
+        {
+            AlarmSiteTest test(site);
+            return QTest::qExec(&test, argc, argv);
+        });
+}
+
+#include "AlarmSiteTest.moc"

@@ -1,0 +1,19 @@
+// The alarm list model, the alarm and event panel and the event search worker, on one fresh core.
+#include "AlarmCoreFixture.h"
+#include "AlarmListTest.h"
+#include "AlarmPanelTest.h"
+#include "EventSearchThreadTest.h"
+
+#include <QApplication>
+#include <QtTest>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    DizidTest::CAlarmCoreFixture core;
+    AlarmListTest list(core);
+    AlarmPanelTest panel(core);
+    EventSearchThreadTest worker;
+    return QTest::qExec(&list, argc, argv) + QTest::qExec(&panel, argc, argv) +
+           QTest::qExec(&worker, argc, argv);
+}
