@@ -23,8 +23,12 @@
 #include "ui/DizidApplication/SingleInstanceGuard.h"
 #include "ui/DizidApplication/StartupRules.h"
 #include "ui/DizidApplication/TestAgent.h"
+#include "ui/ElectronicMap/EmapPageSetup.h"
 #include "ui/Public/DBImportThread/BaseProcessThread.h"
 #include "ui/Public/DBProcess/DBStartup.h"
+#include "ui/devicetools/DeviceBroadCastModel.h"
+#include "ui/devicetools/DeviceToolHooks.h"
+#include "ui/models/ModelManager.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
 #include "ui/shell/startup/KBCmdReceverMgr.h"
@@ -32,11 +36,8 @@
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/AutoLoginStore.h"
 #include "ui/users/UserLoginDialog.h"
-#include "ui/users/logs/LogPages.h"
-#include "ui/devicetools/DeviceBroadCastModel.h"
-#include "ui/devicetools/DeviceToolHooks.h"
-#include "ui/models/ModelManager.h"
 #include "ui/users/UserLoginLogic.h"
+#include "ui/users/logs/LogPages.h"
 #include "ui/users/manage/UserPagesSetup.h"
 #include "ui/widgets/base/ClientConfig.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
@@ -198,6 +199,8 @@ void CDizidApplication::InitGuiModel()
     };
     // User management page and system options dialog.
     qDizid::RegisterUserManagePages();
+    // The e-map page.
+    qDizid::RegisterEmapPage();
 }
 
 void CDizidApplication::LoadTranslator()
