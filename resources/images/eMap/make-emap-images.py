@@ -133,7 +133,43 @@ def editing_icons():
     alarm_blink()
 
 
+def pad_and_mode_images():
+    """The direction pad and zoom buttons, the mode buttons and the navigation handle."""
+    dark = (60, 66, 78, 255)
+    for name, top, bottom in (("btn_background", (236, 238, 242, 255), (200, 204, 212, 255)),
+                              ("btn_hover", (214, 230, 250, 255), (170, 200, 240, 255))):
+        c = draw.Canvas(23, 24)
+        c.draw(draw.rounded(0, 0, 23, 24, 4), (120, 126, 138, 255))
+        c.gradient(top, bottom, draw.rounded(1, 1, 22, 23, 3))
+        c.save("eMap/OperateButton/%s.png" % name)
+    arrows = {"up": [(11.5, 5), (18, 15), (5, 15)], "down": [(11.5, 19), (18, 9), (5, 9)],
+              "left": [(5, 12), (15, 5.5), (15, 18.5)], "right": [(18, 12), (8, 5.5), (8, 18.5)]}
+    for name, points in arrows.items():
+        c = draw.Canvas(23, 24)
+        c.draw(draw.polygon(points), dark)
+        c.save("eMap/OperateButton/%s.png" % name)
+    c = draw.Canvas(23, 24)
+    c.draw(draw.union(draw.rect(5, 10.5, 18, 13.5), draw.rect(10, 5.5, 13, 18.5)), dark)
+    c.save("eMap/OperateButton/enlarge.png")
+    c = draw.Canvas(23, 24)
+    c.draw(draw.rect(5, 10.5, 18, 13.5), dark)
+    c.save("eMap/OperateButton/decrease.png")
+    for name, top, bottom in (("Button", (92, 100, 116, 255), (58, 64, 78, 255)),
+                              ("ButtonSelected", (66, 132, 220, 255), (36, 88, 170, 255)),
+                              ("ButtonDisabled", (210, 210, 210, 255), (186, 186, 186, 255))):
+        c = draw.Canvas(90, 28)
+        c.gradient(top, bottom, draw.rounded(0, 0, 90, 28, 5))
+        c.save("eMap/%s.png" % name)
+    for name, tip in (("HideNavigation", 8.5), ("ShowNavigation", 2.5)):
+        c = draw.Canvas(11, 60)
+        c.draw(draw.rounded(0, 0, 11, 60, 3), (110, 116, 128, 255))
+        back = 2.5 if tip > 5 else 8.5
+        c.draw(draw.polygon([(tip, 30), (back, 24), (back, 36)]), WHITE)
+        c.save("eMap/%s.png" % name)
+
+
 if __name__ == "__main__":
+    pad_and_mode_images()
     editing_icons()
     folded_map()
     map_pin()
