@@ -1,5 +1,7 @@
 #include "ui/ElectronicMap/CameraNode.h"
 
+#include "ui/ElectronicMap/EMapStreamAlarm.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -67,11 +69,24 @@ void CCameraNode::InsertAlarmInfo(const QString& text)
     update();
 }
 
+void CCameraNode::SetAlarmCenterPtr(CEMapStreamAlarm* store)
+{
+    m_pStore = store;
+    if (store == nullptr)
+        return;
+    QList<QString> texts;
+    store->GetAlarmInfo(m_stream, texts);
+    if (!texts.isEmpty())
+        SetAlarmInfo(texts);
+}
+
 void CCameraNode::ClearAlarm()
 {
     SetAlarmFlag(false);
     StopAlarm();
     m_alarmTexts.clear();
+    if (m_pStore != nullptr)
+        m_pStore->ClearAlarm(m_stream);
     update();
 }
 

@@ -12,6 +12,8 @@
 
 #include <QList>
 
+class CEMapStreamAlarm;
+
 class CCameraNode : public CMarkerNode
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
         GetMarkerRect(point, width, height);
     }
 
+    // Takes the camera's stored alarm texts from the store, which ClearAlarm also empties.
+    void SetAlarmCenterPtr(CEMapStreamAlarm* store);
     // The camera's alarm texts, oldest first (at most three are shown, newest on top).
     void SetAlarmInfo(const QList<QString>& texts);
     // Pushes one text on top of the alarm history; the alarm starts blinking.
@@ -76,6 +80,7 @@ private:
     Dizid::CHandle<Dizid::CStream> m_stream;
     Dizid::CHandle<Dizid::CHotSpot> m_hotSpot;
     QList<QString> m_alarmTexts;
+    CEMapStreamAlarm* m_pStore = nullptr;
     QMenu* m_pRunMenu = nullptr;
     QAction* m_pActShowAlarm = nullptr;
     QAction* m_pActClearAlarm = nullptr;

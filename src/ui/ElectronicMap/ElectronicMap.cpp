@@ -5,6 +5,8 @@
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/ElectronicMap/CameraNode.h"
 #include "ui/ElectronicMap/EMapAddMap.h"
+#include "ui/ElectronicMap/EMapAlarm.h"
+#include "ui/ElectronicMap/EMapStreamAlarm.h"
 #include "ui/ElectronicMap/HotRegionNode.h"
 #include "ui/ElectronicMap/MapNode.h"
 #include "ui/ElectronicMap/MapRect.h"
@@ -90,6 +92,12 @@ CElectronicMap::CElectronicMap(QWidget* parent, EmapModel* model) : CBaseFrame(p
     m_ui.m_pViewMap->setScene(m_pScene);
     m_pNavScene = new QGraphicsScene(m_ui.m_pViewNavigationMap);
     m_ui.m_pViewNavigationMap->setScene(m_pNavScene);
+    m_pEMapAlarm = new CEMapAlarm;
+    m_pStreamAlarm = new CEMapStreamAlarm;
+    connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);
+    connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pStreamAlarm,
+            &CEMapStreamAlarm::OnCleanHotspotAlarm);
+    m_pEMapAlarm->Register();
     Init();
     for (QObject* watched : {static_cast<QObject*>(m_ui.m_pFrameMap), static_cast<QObject*>(m_ui.m_pViewMap),
                              static_cast<QObject*>(m_ui.m_pViewMap->viewport())})
@@ -105,7 +113,13 @@ CElectronicMap::CElectronicMap(QWidget* parent, EmapModel* model) : CBaseFrame(p
     ConnectWidgets();
 }
 
-CElectronicMap::~CElectronicMap() = default;
+CElectronicMap::~CElectronicMap()
+{
+    delete m_pStreamAlarm;
+    m_pStreamAlarm = nullptr;
+    delete m_pEMapAlarm;
+    m_pEMapAlarm = nullptr;
+}
 
 void CElectronicMap::Init()
 {
@@ -484,6 +498,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& records)
     if (!m_lstHotspotNode.isEmpty())
         m_iSelectedHotspot = -1;
     m_iHotspotCount = 0;
+    m_pStreamAlarm->ClearNotifyList();
     for (int i = 0; i < records.size(); ++i)
     {
         CCameraNode* node = HotspotNode(i);
@@ -498,6 +513,8 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& records)
         node->SetHotspotIcon(record.picIndex);
         node->SetSelected(m_mapSelectedHotspot.count(i) != 0);
         node->setVisible(true);
+        m_pStreamAlarm->InsertToNotifyList(node);
+        node->SetAlarmCenterPtr(m_pStreamAlarm);
         ++m_iHotspotCount;
     }
     return true;
@@ -525,6 +542,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& records)
     if (!m_lstHotRegionNode.isEmpty())
         m_iSelectedHotRegion = -1;
     m_iHotRegionCount = 0;
+    m_pStreamAlarm->ClearHotRegionList();
     for (int i = 0; i < records.size(); ++i)
     {
         CHotRegionNode* node = HotRegionNode(i);
@@ -536,6 +554,10 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& records)
         node->SetBkColor(OpaqueColor(record.color));
         node->SetHotRegionIcon(record.picIndex);
         node->setVisible(true);
+        m_pStreamAlarm->InsertHotRegionToList(node);
+        QMap<unsigned int, QString> alarmed;
+        m_pStreamAlarm->GetAlarmInfoHotRegion(node->GetAssociatedEMapLSH(), alarmed);
+        node->SetAlarmedHotSpots(alarmed);
         ++m_iHotRegionCount;
     }
     return true;

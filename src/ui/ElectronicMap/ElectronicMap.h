@@ -25,6 +25,8 @@ class QMenu;
 class QAction;
 class QDialog;
 class CEMapMarkerDialog;
+class CEMapAlarm;
+class CEMapStreamAlarm;
 class QToolButton;
 struct tagEmapInfo;
 struct tagHotSpotInfo;
@@ -95,6 +97,8 @@ public:
     int MapWidth() const { return m_iMapWidth; }
     int MapHeight() const { return m_iMapHeight; }
     bool IsPictureBroken() const { return m_bPictureBroken; }
+    CEMapAlarm* Alarm() const { return m_pEMapAlarm; }
+    CEMapStreamAlarm* StreamAlarm() const { return m_pStreamAlarm; }
 
 public slots:
     void MapPosChanged(double dX, double dY);
@@ -190,6 +194,8 @@ private:
     bool m_bReloadPicture = true;
     bool m_bFirstShow = true;
     bool m_bPictureBroken = false;
+    CEMapAlarm* m_pEMapAlarm = nullptr;
+    CEMapStreamAlarm* m_pStreamAlarm = nullptr;
     std::map<int, QModelIndex> m_mapSelectedHotspot;
     std::map<int, unsigned int> m_mapSelectedHotRegion;
 };

@@ -5,6 +5,7 @@
 #include "ui/ElectronicMap/CameraNode.h"
 #include "ui/ElectronicMap/EMapAddMap.h"
 #include "ui/ElectronicMap/EMapMarkerDialog.h"
+#include "ui/ElectronicMap/EMapStreamAlarm.h"
 #include "ui/ElectronicMap/ElectronicMap.h"
 #include "ui/ElectronicMap/HotRegionNode.h"
 #include "ui/ElectronicMap/MapNode.h"
@@ -331,6 +332,7 @@ void CElectronicMap::ClearHotspotAlarm()
 
 void CElectronicMap::ClearHotRegionAlarm(unsigned int mapLSH)
 {
+    m_pStreamAlarm->ClearAlarm(m_pEmapModel->GetGroupByMapLSH(mapLSH));
     for (int i = 0; i < m_iHotRegionCount; ++i)
     {
         if (m_lstHotRegionNode[i]->GetAssociatedEMapLSH() == mapLSH)

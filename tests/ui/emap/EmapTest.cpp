@@ -8,9 +8,12 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/StringResource.h"
 #include "support/TestDatabase.h"
+#include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/ElectronicMap/CameraNode.h"
 #include "ui/ElectronicMap/EMapAddMap.h"
+#include "ui/ElectronicMap/EMapAlarm.h"
 #include "ui/ElectronicMap/EMapMarkerDialog.h"
+#include "ui/ElectronicMap/EMapStreamAlarm.h"
 #include "ui/ElectronicMap/ElectronicMap.h"
 #include "ui/ElectronicMap/HotRegionNode.h"
 #include "ui/ElectronicMap/MapNode.h"
@@ -39,6 +42,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace ModelsTest;
 
@@ -157,6 +161,7 @@ private slots:
     void BrokenAndMissingPictures();
     void EditingByDropAndDialogsMatchesDatabase();
     void ViewModeAndMissingRightRefuseEdits();
+    void AlarmsBlinkHotSpotsAndRegions();
     void Screenshots();
 
 private:
@@ -768,6 +773,73 @@ void CEmapTest::ViewModeAndMissingRightRefuseEdits()
     QCOMPARE(Query("SELECT IsLockScale FROM TInfo_Emap ORDER BY LSH"), (std::vector<std::string>{"1", "0"}));
 }
 
+void CEmapTest::AlarmsBlinkHotSpotsAndRegions()
+{
+    std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
+    Emaps().GetAllEmaps(maps);
+    const auto office = CCoreFixture::Streams(m_groups[0]);
+    const auto warehouse = CCoreFixture::Streams(m_groups[1]);
+    QVERIFY(!maps[0]->CreateHotSpot(office[0]).Empty());
+    const auto dock = maps[1]->CreateHotSpot(warehouse[0]);
+    QVERIFY(dock->SetName("Dock spot"));
+    maps[0]->CreateHotZone("To warehouse", 700, 400, 0xFF3755F0u, 0, maps[1]->GetLSH());
+    maps[1]->SetIsLockScale(true);
+    m_model = std::make_unique<EmapModel>();
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QCOMPARE(page->HotspotCount(), 1);
+    QCOMPARE(page->HotRegionCount(), 1);
+
+    const auto record = [](const StreamHandle& camera, const char* text)
+    {
+        tagEmapAlarmInfo info;
+        StreamHandle copy = camera;
+        GetDeviceInfoByHStream(info.iDeviceLSH, info.iChannelLSH, copy);
+        info.strAlarmInfo = QString::fromLatin1(text);
+        return info;
+    };
+    // From the alarm centre's thread, queued to the page.
+    CEMapAlarmReceiver* receiver = page->Alarm()->Receiver();
+    std::thread centre(
+        [&]
+        {
+            for (const char* text :
+                 {"19:00:01 Motion", "19:00:02 Video lost", "19:00:03 Tampering", "19:00:04 Motion"})
+                emit receiver->AlarmSignal(record(office[0], text));
+            emit receiver->AlarmSignal(record(warehouse[0], "19:00:05 Line crossing"));
+        });
+    centre.join();
+    CCameraNode* spot = page->HotspotNodes()[0];
+    QTRY_VERIFY(page->HotRegionNodes()[0]->IsAlarm());
+    QVERIFY(spot->IsBlinking());
+    QCOMPARE(spot->GetAlarmEntries(),
+             (QStringList{"19:00:04 Motion", "19:00:03 Tampering", "19:00:02 Video lost"}));
+    QCOMPARE(page->HotRegionNodes()[0]->GetAlarmEntries().value(0), QStringLiteral("Dock spot  Alarm"));
+
+    // A device-level alarm (no channel) changes nothing.
+    tagEmapAlarmInfo device = record(office[0], "19:00:06 HDD full");
+    device.iChannelLSH = -1;
+    page->StreamAlarm()->ProcessAlarm(device);
+    QCOMPARE(spot->GetAlarmEntries().value(0), QStringLiteral("19:00:04 Motion"));
+
+    // A reload shows the stored texts again; a finished alarm removes its text; the last one stops
+    // the region.
+    page->ShowCurrentGroupMap();
+    QCOMPARE(page->HotspotNodes()[0]->GetAlarmEntries().value(0), QStringLiteral("19:00:04 Motion"));
+    QVERIFY(page->HotRegionNodes()[0]->IsAlarm());
+    page->StreamAlarm()->OnCleanHotspotAlarm(record(warehouse[0], "19:00:05 Line crossing"));
+    QVERIFY(!page->HotRegionNodes()[0]->IsAlarm());
+    page->StreamAlarm()->OnCleanHotspotAlarm(record(office[0], "19:00:03 Tampering"));
+    QCOMPARE(spot->GetAlarmEntries(), (QStringList{"19:00:04 Motion", "19:00:02 Video lost", ""}));
+
+    // "Clear Alarm" empties the store for the shown cameras.
+    page->Ui().m_pBtnClearAlarm->click();
+    QVERIFY(!spot->IsAlarm());
+    QList<QString> left;
+    page->StreamAlarm()->GetAlarmInfo(office[0], left);
+    QVERIFY(left.isEmpty());
+}
+
 void CEmapTest::Screenshots()
 {
     std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
@@ -792,7 +864,7 @@ void CEmapTest::Screenshots()
     QCOMPARE(page->HotspotCount(), 4);
     QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
 
-    page->HotspotNodes()[2]->InsertAlarmInfo(QStringLiteral("2026-12-14 19:02:11 Motion detection"));
+    page->HotspotNodes()[2]->InsertAlarmInfo(QStringLiteral("19:02:11 Motion detection"));
     page->HotRegionNodes()[0]->SetAlarm(7, QStringLiteral("Loading Dock"));
     QTest::qWait(100);
     QVERIFY(page->grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-view-mode.png")));
