@@ -165,6 +165,11 @@ void CElectronicMap::ConnectWidgets()
     connect(m_ui.m_BtnParentViewMap, &QToolButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(m_ui.m_pGroupsTree, &CEMapGroupView::PressedSig, this, &CElectronicMap::ClickedGroup);
     connect(m_ui.m_pGroupsTree, &QTreeView::doubleClicked, this, &CElectronicMap::GroupDoubleClicked);
+    connect(m_ui.m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
+    connect(m_ui.m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this,
+            &CElectronicMap::OnClickSearch);
+    connect(m_ui.m_pLocationViewWidget, &CLocationViewWidget::SignalSearchFinished, this,
+            &CElectronicMap::OnCameraSearch);
     if (m_pEmapModel != nullptr)
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
 }

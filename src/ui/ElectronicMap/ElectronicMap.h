@@ -134,6 +134,10 @@ public slots:
     void GroupDoubleClicked(const QModelIndex& miIndex);
     void rowsRemoved(const QModelIndex& parent, int first, int last);
     void on_m_pBtnShrink_clicked();
+    void OnClickSearch();
+    // Every blank-separated part of the search text occurs in the name (case-sensitive).
+    static bool CheckSearchString(const QString& strSearchName, const QString& strHotspotName);
+    void OnCameraSearch(const QModelIndex& miIndex) { ClickedGroup(miIndex); }
 
 protected:
     // Runs an editing dialog modally; the tests answer it instead.
@@ -142,6 +146,7 @@ protected:
     virtual bool Confirm(const QString& question);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Init();

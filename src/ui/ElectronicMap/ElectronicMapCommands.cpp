@@ -14,8 +14,10 @@
 #include "ui/models/lists/EmapModel.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/edit/SearchLineEdit.h"
 
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -449,6 +451,76 @@ void CElectronicMap::on_m_pBtnShrink_clicked()
 {
     m_bGroupTreeHidden = !m_bGroupTreeHidden;
     m_ui.m_pFrameGroupTree->setVisible(!m_bGroupTreeHidden);
+}
+
+// ---- search ----
+
+bool CElectronicMap::CheckSearchString(const QString& strSearchName, const QString& strHotspotName)
+{
+    const QStringList parts = strSearchName.split(QLatin1Char(' '));
+    for (const QString& part : parts)
+    {
+        if (strHotspotName.indexOf(part) < 0)
+            return false;
+    }
+    return true;
+}
+
+void CElectronicMap::OnClickSearch()
+{
+    const QString text = m_ui.m_pSearchLineEdit->GetCurrentFilterText();
+    if (text.isEmpty())
+    {
+        m_ui.m_pSearchLineEdit->SetFocusToLineEdit();
+        return;
+    }
+    QTreeView* tree = m_ui.m_pGroupsTree;
+    const QModelIndex first = m_pEmapModel->index(0, 0);
+    QModelIndex start = tree->currentIndex().isValid() ? tree->currentIndex() : first;
+    // One full pass over the rows the tree shows, even when the start row is hidden in a
+    // collapsed group and the walk never meets it again.
+    int shown = 0;
+    for (QModelIndex row = first; row.isValid(); row = tree->indexBelow(row))
+        ++shown;
+    QModelIndex row = start;
+    for (int step = 0; step <= shown; ++step)
+    {
+        row = tree->indexBelow(row);
+        if (!row.isValid())
+            row = first;
+        if (row.data(qDizid::RoleItemType).toInt() == qDizid::ItemCamera &&
+            m_pEmapModel->HasHotspotByStreamIndex(row))
+        {
+            const QString name = m_pEmapModel->GetHotspotNameByIndex(row);
+            if (CheckSearchString(text, name))
+            {
+                tree->setCurrentIndex(row);
+                ClickedGroup(row);
+                for (int i = 0; i < m_iHotspotCount; ++i)
+                {
+                    if (m_lstHotspotNode[i]->GetCameraText() == name)
+                        HotspotClicked(i, false);
+                }
+                return;
+            }
+        }
+        if (row == start)
+            break;
+    }
+    if (HasCurrentGroup())
+        ClickedGroup(m_miGroup);
+    m_ui.m_pSearchLineEdit->SetFocusToLineEdit();
+}
+
+void CElectronicMap::keyPressEvent(QKeyEvent* event)
+{
+    if (m_ui.m_pSearchLineEdit->LineEditHasFocus() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    {
+        OnClickSearch();
+        return;
+    }
+    CBaseFrame::keyPressEvent(event);
 }
 
 // ---- events ----

@@ -23,6 +23,7 @@
 #include "ui/models/lists/EmapModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui/widgets/views/edit/SearchLineEdit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
@@ -162,6 +164,7 @@ private slots:
     void EditingByDropAndDialogsMatchesDatabase();
     void ViewModeAndMissingRightRefuseEdits();
     void AlarmsBlinkHotSpotsAndRegions();
+    void HotSpotSearchStepsThroughMatchesAndEnds();
     void Screenshots();
 
 private:
@@ -838,6 +841,48 @@ void CEmapTest::AlarmsBlinkHotSpotsAndRegions()
     QList<QString> left;
     page->StreamAlarm()->GetAlarmInfo(office[0], left);
     QVERIFY(left.isEmpty());
+}
+
+void CEmapTest::HotSpotSearchStepsThroughMatchesAndEnds()
+{
+    QVERIFY(CElectronicMap::CheckSearchString(QStringLiteral("cam 1"), QStringLiteral("cam 12")));
+    QVERIFY(CElectronicMap::CheckSearchString(QStringLiteral("cam 1"), QStringLiteral("1 cam")));
+    QVERIFY(!CElectronicMap::CheckSearchString(QStringLiteral("cam 1"), QStringLiteral("Cam 1")));
+    QVERIFY(CElectronicMap::CheckSearchString(QStringLiteral("  "), QStringLiteral("anything")));
+
+    std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
+    Emaps().GetAllEmaps(maps);
+    const auto office = CCoreFixture::Streams(m_groups[0]);
+    const char* const names[] = {"cam 12", "Cam 1", "1 cam"};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(maps[0]->CreateHotSpot(office[std::size_t(i)])->SetName(names[i]));
+    m_model = std::make_unique<EmapModel>();
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->Ui().m_pGroupsTree->expandAll();
+    CSearchLineEdit* field = page->Ui().m_pSearchLineEdit;
+    QLineEdit* edit = field->findChild<QLineEdit*>();
+    QVERIFY(edit != nullptr);
+    // Typing searches already; each further search steps to the next match, wrapping around.
+    const auto selected = [&page]
+    { return page->HotspotNodes()[page->SelectedHotspots().begin()->first]->GetCameraText(); };
+    edit->setText(QStringLiteral("cam 1"));
+    QStringList found{selected()};
+    for (int i = 0; i < 2; ++i)
+    {
+        page->OnClickSearch();
+        found << selected();
+    }
+    QCOMPARE(found, (QStringList{"cam 12", "1 cam", "cam 12"}));
+    QCOMPARE(page->Ui().m_pGroupsTree->currentIndex().data().toString(), QStringLiteral("Main Entrance"));
+    QCOMPARE(page->SelectedHotspots().size(), std::size_t(1));
+
+    // No match, starting from a row hidden in a collapsed group: the search ends.
+    page->Ui().m_pGroupsTree->collapseAll();
+    page->Ui().m_pGroupsTree->setCurrentIndex(m_model->index(2, 0, m_model->index(0, 0)));
+    edit->setText(QStringLiteral("nowhere"));
+    page->OnClickSearch();
+    QCOMPARE(page->CurrentGroup(), m_model->index(0, 0));
 }
 
 void CEmapTest::Screenshots()
