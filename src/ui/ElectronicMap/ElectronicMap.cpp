@@ -164,6 +164,7 @@ void CElectronicMap::ConnectWidgets()
     connect(m_ui.m_BtnParentMap, &QToolButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(m_ui.m_BtnParentViewMap, &QToolButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(m_ui.m_pGroupsTree, &CEMapGroupView::PressedSig, this, &CElectronicMap::ClickedGroup);
+    connect(m_ui.m_pGroupsTree, &CEMapGroupView::ItemRightClicked, this, &CElectronicMap::ItemRightClicked);
     connect(m_ui.m_pGroupsTree, &QTreeView::doubleClicked, this, &CElectronicMap::GroupDoubleClicked);
     connect(m_ui.m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
     connect(m_ui.m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this,

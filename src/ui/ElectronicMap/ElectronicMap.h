@@ -77,6 +77,12 @@ public:
     void ResizeMap();
     void SetMapItemPos(bool notify, double x, double y);
     void ZoomEMap(bool zoomIn);
+    void SetAllExpand(bool expand);
+    // Whether every group row is expanded, and whether none is.
+    void GetGroupExpandState(bool& allExpanded, bool& noneExpanded) const;
+    QMenu* GroupMenu() const { return m_pGroupMenu; }
+    // Prepares the menu's marks for the row; false (no menu) for a row that is not a group.
+    bool PrepareGroupMenu(const QModelIndex& miItem);
 
     // For the tests and the screenshot tour.
     DizidUiForMac::Ui_CElectronicMapClass& Ui() { return m_ui; }
@@ -138,6 +144,9 @@ public slots:
     // Every blank-separated part of the search text occurs in the name (case-sensitive).
     static bool CheckSearchString(const QString& strSearchName, const QString& strHotspotName);
     void OnCameraSearch(const QModelIndex& miIndex) { ClickedGroup(miIndex); }
+    // The group tree's menu ("All Expand", "All Shrink"), for group rows only.
+    void ItemRightClicked(const QModelIndex& miItem);
+    void OnMenuTriggered();
 
 protected:
     // Runs an editing dialog modally; the tests answer it instead.
@@ -201,6 +210,9 @@ private:
     bool m_bPictureBroken = false;
     CEMapAlarm* m_pEMapAlarm = nullptr;
     CEMapStreamAlarm* m_pStreamAlarm = nullptr;
+    QMenu* m_pGroupMenu = nullptr;
+    QAction* m_pActAllExpand = nullptr;
+    QAction* m_pActAllShrink = nullptr;
     std::map<int, QModelIndex> m_mapSelectedHotspot;
     std::map<int, unsigned int> m_mapSelectedHotRegion;
 };

@@ -16,8 +16,10 @@
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/edit/SearchLineEdit.h"
 
+#include <QCursor>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -451,6 +453,60 @@ void CElectronicMap::on_m_pBtnShrink_clicked()
 {
     m_bGroupTreeHidden = !m_bGroupTreeHidden;
     m_ui.m_pFrameGroupTree->setVisible(!m_bGroupTreeHidden);
+}
+
+// ---- group tree menu ----
+
+void CElectronicMap::GetGroupExpandState(bool& allExpanded, bool& noneExpanded) const
+{
+    allExpanded = true;
+    noneExpanded = true;
+    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
+    {
+        if (m_ui.m_pGroupsTree->isExpanded(m_pEmapModel->index(row, 0)))
+            noneExpanded = false;
+        else
+            allExpanded = false;
+    }
+}
+
+void CElectronicMap::SetAllExpand(bool expand)
+{
+    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
+        m_ui.m_pGroupsTree->setExpanded(m_pEmapModel->index(row, 0), expand);
+}
+
+bool CElectronicMap::PrepareGroupMenu(const QModelIndex& miItem)
+{
+    if (!miItem.isValid() || miItem.parent().isValid())
+        return false;
+    if (m_pGroupMenu == nullptr)
+    {
+        m_pGroupMenu = new QMenu(this);
+        m_pActAllExpand = m_pGroupMenu->addAction(tr("All Expand"), this, &CElectronicMap::OnMenuTriggered);
+        m_pActAllShrink = m_pGroupMenu->addAction(tr("All Shrink"), this, &CElectronicMap::OnMenuTriggered);
+    }
+    bool all = false, none = false;
+    GetGroupExpandState(all, none);
+    const QIcon ticked(QStringLiteral(":/images/public/CheckBox/checkbox.png"));
+    const QIcon empty(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
+    m_pActAllExpand->setIcon(all ? ticked : empty);
+    m_pActAllShrink->setIcon(!all && none ? ticked : empty);
+    return true;
+}
+
+void CElectronicMap::ItemRightClicked(const QModelIndex& miItem)
+{
+    if (PrepareGroupMenu(miItem))
+        m_pGroupMenu->exec(QCursor::pos());
+}
+
+void CElectronicMap::OnMenuTriggered()
+{
+    if (sender() == m_pActAllExpand)
+        SetAllExpand(true);
+    else if (sender() == m_pActAllShrink)
+        SetAllExpand(false);
 }
 
 // ---- search ----

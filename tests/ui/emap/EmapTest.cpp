@@ -165,6 +165,7 @@ private slots:
     void ViewModeAndMissingRightRefuseEdits();
     void AlarmsBlinkHotSpotsAndRegions();
     void HotSpotSearchStepsThroughMatchesAndEnds();
+    void GroupMenuFollowsExpandState();
     void Screenshots();
 
 private:
@@ -883,6 +884,28 @@ void CEmapTest::HotSpotSearchStepsThroughMatchesAndEnds()
     edit->setText(QStringLiteral("nowhere"));
     page->OnClickSearch();
     QCOMPARE(page->CurrentGroup(), m_model->index(0, 0));
+}
+
+void CEmapTest::GroupMenuFollowsExpandState()
+{
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    const QModelIndex office = m_model->index(0, 0);
+    QVERIFY(!page->PrepareGroupMenu(m_model->index(1, 0, office)));
+    QVERIFY(!page->PrepareGroupMenu(QModelIndex()));
+    bool all = false, none = false;
+    page->SetAllExpand(true);
+    page->GetGroupExpandState(all, none);
+    QVERIFY(all && !none);
+    QVERIFY(page->PrepareGroupMenu(office));
+    const QList<QAction*> actions = page->GroupMenu()->actions();
+    QCOMPARE(actions.size(), 2);
+    actions[1]->trigger();
+    page->GetGroupExpandState(all, none);
+    QVERIFY(!all && none);
+    page->Ui().m_pGroupsTree->expand(office);
+    page->GetGroupExpandState(all, none);
+    QVERIFY(!all && !none);
 }
 
 void CEmapTest::Screenshots()
