@@ -13,6 +13,7 @@
 #include <QList>
 
 class CEMapStreamAlarm;
+class QAction;
 
 class CCameraNode : public CMarkerNode
 {

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QMap>
 
+class QAction;
+
 class CHotRegionNode : public CMarkerNode
 {
     Q_OBJECT

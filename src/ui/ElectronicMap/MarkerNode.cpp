@@ -33,12 +33,7 @@ CMarkerNode::CMarkerNode(QWidget* view, QGraphicsItem* parent, const QString& te
     m_pSaveTimer->setSingleShot(true);
     connect(m_pSaveTimer, &QTimer::timeout, this, &CMarkerNode::SavePos);
     m_pBlinkTimer = new QTimer(this);
-    connect(m_pBlinkTimer, &QTimer::timeout, this,
-            [this]
-            {
-                m_bBlinkPhase = !m_bBlinkPhase;
-                update();
-            });
+    connect(m_pBlinkTimer, &QTimer::timeout, this, &CMarkerNode::AlarmOnTimer);
     m_strText = text;
     SetIcon(iconPath);
     setFlag(ItemIsMovable, true);
@@ -154,6 +149,12 @@ QStringList CMarkerNode::GetAlarmEntries() const
             entries << action->text();
     }
     return entries;
+}
+
+void CMarkerNode::AlarmOnTimer()
+{
+    m_bBlinkPhase = !m_bBlinkPhase;
+    update();
 }
 
 void CMarkerNode::SavePos()

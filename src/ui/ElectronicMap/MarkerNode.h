@@ -55,6 +55,8 @@ public:
     bool m_bAllowSavePos = false;
 
 public slots:
+    // Toggles the badge picture (every 500 ms while in alarm).
+    void AlarmOnTimer();
     void SavePos();
     void ParentItemSizeChanged(double dZoomRatio);
 
