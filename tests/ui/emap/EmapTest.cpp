@@ -15,13 +15,16 @@
 #include "ui/ElectronicMap/EMapMarkerDialog.h"
 #include "ui/ElectronicMap/EMapStreamAlarm.h"
 #include "ui/ElectronicMap/ElectronicMap.h"
+#include "ui/ElectronicMap/EmapPageSetup.h"
 #include "ui/ElectronicMap/HotRegionNode.h"
 #include "ui/ElectronicMap/MapNode.h"
 #include "ui/ElectronicMap/MapRect.h"
 #include "ui/models/CoreFixture.h"
+#include "ui/models/ModelManager.h"
 #include "ui/models/lists/EMapGroupView.h"
 #include "ui/models/lists/EmapModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/edit/SearchLineEdit.h"
 
@@ -166,6 +169,7 @@ private slots:
     void AlarmsBlinkHotSpotsAndRegions();
     void HotSpotSearchStepsThroughMatchesAndEnds();
     void GroupMenuFollowsExpandState();
+    void StartUpRegistersThePage();
     void Screenshots();
 
 private:
@@ -906,6 +910,20 @@ void CEmapTest::GroupMenuFollowsExpandState()
     page->Ui().m_pGroupsTree->expand(office);
     page->GetGroupExpandState(all, none);
     QVERIFY(!all && !none);
+}
+
+void CEmapTest::StartUpRegistersThePage()
+{
+    auto& registry = *Dizid::CSingleton<CViewStoregeManager>::Instance();
+    qDizid::RegisterEmapPage();
+    QVERIFY(registry.IsViewAvailable(CElectronicMap::s_nPageType));
+    CBaseFrame* page = registry.CreatViewByType(CElectronicMap::s_nPageType);
+    QVERIFY(qobject_cast<CElectronicMap*>(page) != nullptr);
+    QCOMPARE(page->GetType(), 3);
+    QVERIFY(qobject_cast<CElectronicMap*>(page)->Ui().m_pGroupsTree->model() ==
+            Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::EmapModelId));
+    registry.Clear();
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
 }
 
 void CEmapTest::Screenshots()
