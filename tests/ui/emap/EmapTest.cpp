@@ -726,6 +726,22 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     };
     ui.m_pBtnAddHotRegion->click();
     QCOMPARE(page->HotRegionCount(), 1);
+    // Its link changed to the yard's map: the new region is made before the old one goes.
+    page->HotRegionClicked(0, false);
+    page->m_answer = [](QDialog& dialog)
+    {
+        auto& region = dynamic_cast<CEMapMarkerDialog&>(dialog);
+        for (int i = 0; i < region.RowList()->count(); ++i)
+            if (region.RowList()->item(i)->text() == QStringLiteral("Yard"))
+                region.RowList()->item(i)->setCheckState(Qt::Checked);
+        region.SetName(QStringLiteral("To yard"));
+        return int(QDialog::Accepted);
+    };
+    ui.m_pBtnModifyRegion->click();
+    QCOMPARE(page->HotRegionCount(), 1);
+    const auto yardMap = Emaps().FindEmap(m_groups[2]);
+    QCOMPARE(Query("SELECT Name || '>' || AssociatedEMapLSH FROM TInfo_HotZone"),
+             std::vector<std::string>{"To yard>" + std::to_string(yardMap->GetLSH())});
     const QString regionName = page->HotRegionNodes()[0]->GetHotRegionText();
     const QPointF spotPos = page->HotspotNodes()[0]->pos();
     QTest::qWait(700);
