@@ -46,6 +46,130 @@ def map_pin():
     c.save("eMap/mark.png")
 
 
+CAMERA_BODY = {"camera": (70, 80, 92, 255), "camera_bg": (30, 120, 60, 255), "camera_red": (200, 50, 44, 255),
+               "camera_blue": (50, 84, 210, 255), "camera_yellow": (214, 170, 30, 255),
+               "camera_gray": (128, 128, 128, 255)}
+
+
+def hot_spot_cameras():
+    """32 x 32 camera icons of the hot spots, one per body colour."""
+    for name, body in CAMERA_BODY.items():
+        c = draw.Canvas(32, 32)
+        c.draw(draw.rounded(3, 9, 22, 23, 3), PIN_EDGE if name == "camera_red" else EDGE)
+        c.draw(draw.rounded(4, 10, 21, 22, 2.5), body)
+        c.draw(draw.polygon([(21, 13), (29, 9), (29, 24), (21, 20)]), body)
+        c.draw(draw.circle(12.5, 16, 4), WHITE)
+        c.draw(draw.circle(12.5, 16, 2.3), (30, 30, 30, 255))
+        c.draw(draw.rect(8, 26, 17, 29), body)
+        c.save("eMap/%s.png" % name)
+
+
+def map_icon(name, badge=None):
+    """32 x 32 folded map, with a badge: plus, minus, pen, arrow or link."""
+    c = draw.Canvas(32, 32)
+    panels = [[(2, 7), (11, 3), (11, 26), (2, 30)], [(11, 3), (20, 7), (20, 30), (11, 26)],
+              [(20, 7), (29, 3), (29, 26), (20, 30)]]
+    for i, shape in enumerate(panels):
+        c.draw(draw.polygon(shape), FOLD if i == 1 else PAPER)
+    c.draw(draw.union(draw.segment(4, 22, 10, 14, 2), draw.segment(10, 14, 16, 19, 2),
+                      draw.segment(16, 19, 26, 10, 2)), ROUTE)
+    green, red, blue = (40, 160, 70, 255), (210, 50, 40, 255), (40, 90, 210, 255)
+    if badge == "plus":
+        c.draw(draw.circle(24, 24, 7), green)
+        c.draw(draw.union(draw.rect(20, 23, 28, 25), draw.rect(23, 20, 25, 28)), WHITE)
+    elif badge == "minus":
+        c.draw(draw.circle(24, 24, 7), red)
+        c.draw(draw.rect(20, 23, 28, 25), WHITE)
+    elif badge == "pen":
+        c.draw(draw.segment(16, 29, 28, 17, 4), blue)
+        c.draw(draw.polygon([(13, 31), (15, 26), (18, 29)]), EDGE)
+    elif badge == "back":
+        c.draw(draw.circle(22, 22, 9), blue)
+        c.draw(draw.polygon([(16, 22), (22, 16), (22, 28)]), WHITE)
+        c.draw(draw.rect(21, 20, 28, 24), WHITE)
+    elif badge == "link":
+        c.draw(draw.ring(20, 24, 5, 2.2), blue)
+        c.draw(draw.ring(26, 20, 5, 2.2), blue)
+    c.save("eMap/%s.png" % name)
+
+
+def camera_badge(name, badge):
+    c = draw.Canvas(32, 32)
+    c.draw(draw.rounded(2, 9, 19, 21, 2.5), (70, 80, 92, 255))
+    c.draw(draw.polygon([(19, 12), (25, 9), (25, 22), (19, 19)]), (70, 80, 92, 255))
+    c.draw(draw.circle(10.5, 15, 3), WHITE)
+    colour = {"plus": (40, 160, 70, 255), "minus": (210, 50, 40, 255), "pen": (40, 90, 210, 255)}[badge]
+    c.draw(draw.circle(24, 24, 7), colour)
+    if badge == "plus":
+        c.draw(draw.union(draw.rect(20, 23, 28, 25), draw.rect(23, 20, 25, 28)), WHITE)
+    elif badge == "minus":
+        c.draw(draw.rect(20, 23, 28, 25), WHITE)
+    else:
+        c.draw(draw.segment(20, 28, 28, 20, 2.5), WHITE)
+    c.save("eMap/%s.png" % name)
+
+
+def alarm_blink():
+    """The second picture of the blinking alarm badge: a bright bell on red."""
+    c = draw.Canvas(26, 22)
+    c.draw(draw.rounded(0, 0, 26, 22, 4), (250, 220, 40, 255))
+    c.draw(draw.union(draw.circle(13, 10, 6), draw.rect(6, 10, 20, 16)), (220, 40, 30, 255))
+    c.draw(draw.circle(13, 18, 2), (220, 40, 30, 255))
+    c.save("ControlPanel/AlarmEventBlink.png")
+
+
+def editing_icons():
+    hot_spot_cameras()
+    map_icon("map-link", "link")
+    map_icon("map_add", "plus")
+    map_icon("map_delete", "minus")
+    map_icon("map_edit", "pen")
+    map_icon("modify_map", "pen")
+    map_icon("Remove_Map", "minus")
+    map_icon("map_back to", "back")
+    camera_badge("add_camera", "plus")
+    camera_badge("edit", "pen")
+    camera_badge("delete", "minus")
+    alarm_blink()
+
+
+def pad_and_mode_images():
+    """The direction pad and zoom buttons, the mode buttons and the navigation handle."""
+    dark = (60, 66, 78, 255)
+    for name, top, bottom in (("btn_background", (236, 238, 242, 255), (200, 204, 212, 255)),
+                              ("btn_hover", (214, 230, 250, 255), (170, 200, 240, 255))):
+        c = draw.Canvas(23, 24)
+        c.draw(draw.rounded(0, 0, 23, 24, 4), (120, 126, 138, 255))
+        c.gradient(top, bottom, draw.rounded(1, 1, 22, 23, 3))
+        c.save("eMap/OperateButton/%s.png" % name)
+    arrows = {"up": [(11.5, 5), (18, 15), (5, 15)], "down": [(11.5, 19), (18, 9), (5, 9)],
+              "left": [(5, 12), (15, 5.5), (15, 18.5)], "right": [(18, 12), (8, 5.5), (8, 18.5)]}
+    for name, points in arrows.items():
+        c = draw.Canvas(23, 24)
+        c.draw(draw.polygon(points), dark)
+        c.save("eMap/OperateButton/%s.png" % name)
+    c = draw.Canvas(23, 24)
+    c.draw(draw.union(draw.rect(5, 10.5, 18, 13.5), draw.rect(10, 5.5, 13, 18.5)), dark)
+    c.save("eMap/OperateButton/enlarge.png")
+    c = draw.Canvas(23, 24)
+    c.draw(draw.rect(5, 10.5, 18, 13.5), dark)
+    c.save("eMap/OperateButton/decrease.png")
+    for name, top, bottom in (("Button", (92, 100, 116, 255), (58, 64, 78, 255)),
+                              ("ButtonSelected", (66, 132, 220, 255), (36, 88, 170, 255)),
+                              ("ButtonDisabled", (210, 210, 210, 255), (186, 186, 186, 255))):
+        c = draw.Canvas(90, 28)
+        c.gradient(top, bottom, draw.rounded(0, 0, 90, 28, 5))
+        c.save("eMap/%s.png" % name)
+    for name, tip in (("HideNavigation", 8.5), ("ShowNavigation", 2.5)):
+        c = draw.Canvas(11, 60)
+        c.draw(draw.rounded(0, 0, 11, 60, 3), (110, 116, 128, 255))
+        back = 2.5 if tip > 5 else 8.5
+        c.draw(draw.polygon([(tip, 30), (back, 24), (back, 36)]), WHITE)
+        c.save("eMap/%s.png" % name)
+
+
 if __name__ == "__main__":
+    pad_and_mode_images()
+    editing_icons()
     folded_map()
     map_pin()

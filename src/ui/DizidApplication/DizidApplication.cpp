@@ -24,6 +24,7 @@
 #include "ui/DizidApplication/SingleInstanceGuard.h"
 #include "ui/DizidApplication/StartupRules.h"
 #include "ui/DizidApplication/TestAgent.h"
+#include "ui/ElectronicMap/EmapPageSetup.h"
 #include "ui/Public/DBImportThread/BaseProcessThread.h"
 #include "ui/Public/DBProcess/DBStartup.h"
 #include "ui/devices/DeviceHooks.h"
@@ -33,6 +34,9 @@
 #include "ui/import/ImportPages.h"
 #include "ui/models/ModelManager.h"
 #include "ui/alarms/AlarmPages.h"
+#include "ui/devicetools/DeviceBroadCastModel.h"
+#include "ui/devicetools/DeviceToolHooks.h"
+#include "ui/models/ModelManager.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
 #include "ui/shell/startup/KBCmdReceverMgr.h"
@@ -209,6 +213,8 @@ void CDizidApplication::InitGuiModel()
     InstallPageHooks();
     qDizid::CDeviceHooks::IsDeviceBroadcast = [](uint32_t device)
     { return DeviceBroadCastModel::Shared()->IsDeviceBroadcast(device); };
+    // The e-map page.
+    qDizid::RegisterEmapPage();
 }
 
 void CDizidApplication::LoadTranslator()

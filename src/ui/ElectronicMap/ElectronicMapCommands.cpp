@@ -1,0 +1,611 @@
+// The editing commands, navigation between maps, the tree's clicks and the page's events.
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/BusinessRelated/UserLogWriters.h"
+#include "ui/ElectronicMap/CameraNode.h"
+#include "ui/ElectronicMap/EMapAddMap.h"
+#include "ui/ElectronicMap/EMapMarkerDialog.h"
+#include "ui/ElectronicMap/EMapStreamAlarm.h"
+#include "ui/ElectronicMap/ElectronicMap.h"
+#include "ui/ElectronicMap/HotRegionNode.h"
+#include "ui/ElectronicMap/MapNode.h"
+#include "ui/models/ItemRoles.h"
+#include "ui/models/lists/EMapGroupView.h"
+#include "ui/models/lists/EmapModel.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/edit/SearchLineEdit.h"
+
+#include <QCursor>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace
+{
+using LogTypes = Dizid::tagOperationLog::LogTypes;
+constexpr LogTypes kLogModifyHotspot = LogTypes(1504);
+constexpr LogTypes kLogModifyHotZone = LogTypes(1507);
+
+std::string CoreText(const QString& text)
+{
+    return qDizid::ConvertFromUnicodeQString(text, false);
+}
+} // namespace
+
+int CElectronicMap::RunDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+bool CElectronicMap::Confirm(const QString& question)
+{
+    return CWarningDlg::CheckMessageInfo(tr("Warning"), question, this) == 1;
+}
+
+// ---- map commands ----
+
+void CElectronicMap::on_m_pBtnAddMap_clicked()
+{
+    if (!MayEdit() || !HasCurrentGroup())
+        return;
+    CEMapAddMap dialog(this);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    m_pEmapModel->addMap(m_miGroup, dialog.GetMapFilePath(), dialog.GetMapName());
+    m_bEditMode = true;
+    m_bReloadPicture = true;
+    ShowCurrentGroupMap();
+    m_ui.m_pGroupsTree->setExpanded(m_miGroup, true);
+}
+
+void CElectronicMap::on_m_pBtnModifyMap_clicked()
+{
+    if (!MayEdit() || !HasCurrentGroup())
+        return;
+    tagEmapInfo record;
+    if (!m_pEmapModel->GetMapByGroup(m_miGroup, &record))
+        return;
+    CEMapAddMap dialog(this);
+    dialog.SetMapName(qDizid::ConvertToUnicode(record.name, false));
+    dialog.SetMapFilePath(qDizid::ConvertToUnicode(record.path, false));
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    m_pEmapModel->ModifyMap(m_miGroup, dialog.GetMapFilePath(), dialog.GetMapName());
+    m_bReloadPicture = true;
+    ShowCurrentGroupMap();
+}
+
+void CElectronicMap::on_m_pBtnRemoveMap_clicked()
+{
+    if (!MayEdit() || !HasCurrentGroup())
+        return;
+    if (!Confirm(tr("It will delete the hotspots and hotregions on this map.Are you sure you want to delete "
+                    "this map?")))
+        return;
+    m_pEmapModel->delMap(m_miGroup);
+    m_mapSelectedHotspot.clear();
+    m_mapSelectedHotRegion.clear();
+    m_bReloadPicture = true;
+    ShowCurrentGroupMap();
+}
+
+// ---- hot spot commands ----
+
+QPoint CElectronicMap::VisibleCentre() const
+{
+    const QPointF centre =
+        m_pMapNode->mapFromScene(m_ui.m_pViewMap->mapToScene(m_ui.m_pViewMap->viewport()->rect().center()));
+    return QPoint(qBound(0, int(centre.x()), qMax(0, m_iMapWidth - 1)),
+                  qBound(0, int(centre.y()), qMax(0, m_iMapHeight - 1)));
+}
+
+void CElectronicMap::FillCameraRows(CEMapMarkerDialog& dialog, const QModelIndex& keep)
+{
+    for (int row = 0; row < m_pEmapModel->rowCount(m_miGroup); ++row)
+    {
+        const QModelIndex camera = m_pEmapModel->index(row, 0, m_miGroup);
+        if (camera.data(qDizid::RoleItemType).toInt() != qDizid::ItemCamera)
+            continue;
+        if (camera != keep && m_pEmapModel->HasHotspotByStreamIndex(camera))
+            continue;
+        dialog.AddRow({camera.data().toString(), camera, 0}, camera == keep);
+    }
+}
+
+void CElectronicMap::on_m_pBtnAddCamera_clicked()
+{
+    if (!MayEdit() || !HasCurrentGroup())
+        return;
+    CEMapMarkerDialog dialog(this, tr("Add Hotspot"), false);
+    FillCameraRows(dialog, QModelIndex());
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    QPoint at = VisibleCentre();
+    const QList<CEMapMarkerDialog::tagRow> rows = dialog.CheckedRows();
+    for (const CEMapMarkerDialog::tagRow& row : rows)
+    {
+        // One name for one camera; several keep their own names.
+        const QString name = rows.size() == 1 ? dialog.GetName() : row.text;
+        m_pEmapModel->CreateHotspot(row.index, name, at.x(), at.y(), dialog.GetColor(), 0);
+        at += QPoint(20, 20);
+    }
+    m_bReloadPicture = false;
+    ShowCurrentGroupMap();
+}
+
+void CElectronicMap::on_m_pBtnModifyCamera_clicked()
+{
+    if (!MayEdit() || !HasCurrentGroup())
+        return;
+    if (m_mapSelectedHotspot.size() != 1)
+        return;
+    const int listNO = m_mapSelectedHotspot.begin()->first;
+    if (listNO < 0 || listNO >= m_iHotspotCount)
+        return;
+    CCameraNode* node = m_lstHotspotNode[listNO];
+    const QModelIndex oldCamera = m_pEmapModel->index(node->GetCameraRow(), 0, m_miGroup);
+    CEMapMarkerDialog dialog(this, tr("Modify Hotspot"), true);
+    FillCameraRows(dialog, oldCamera);
+    dialog.SetName(node->GetCameraText());
+    dialog.SetColor(node->GetBkColor());
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    const QModelIndex newCamera = dialog.CheckedRows().value(0).index;
+    Dizid::CHandle<Dizid::CStream> oldStream = node->GetHStream();
+    const QPoint at(int(node->pos().x()), int(node->pos().y()));
+    if (newCamera.isValid() && newCamera != oldCamera)
+    {
+        // The new hot spot first: when it cannot be made, the old one stays.
+        if (!m_pEmapModel->CreateHotspot(newCamera, dialog.GetName(), at.x(), at.y(), dialog.GetColor(),
+                                         node->GetHotspotIcon()))
+        {
+            qDizid::NoticeWithEvent(tr("Modify hotspot failed."), this);
+            return;
+        }
+        m_pEmapModel->DeleteHotspot(oldCamera);
+    }
+    else
+    {
+        Dizid::CHandle<Dizid::CHotSpot> hotSpot = node->GetHHotspot();
+        try
+        {
+            if (hotSpot.Empty() || !hotSpot->SetName(CoreText(dialog.GetName())))
+            {
+                qDizid::NoticeWithEvent(tr("Modify hotspot failed."), this);
+                return;
+            }
+            hotSpot->SetColor(dialog.GetColor().rgb());
+        }
+        catch (...)
+        {
+            return;
+        }
+    }
+    g_WriteUserLog_Emap(kLogModifyHotspot, oldStream);
+    m_mapSelectedHotspot.clear();
+    m_bReloadPicture = false;
+    ShowCurrentGroupMap();
+}
+
+void CElectronicMap::on_m_pRemoveHotspot_clicked()
+{
+    if (!MayEdit() || !HasCurrentGroup() || m_mapSelectedHotspot.empty())
+        return;
+    if (!Confirm(tr("Are you sure you want to delete the selected hotspots?")))
+        return;
+    QList<QPersistentModelIndex> cameras;
+    for (const auto& entry : m_mapSelectedHotspot)
+    {
+        if (entry.first < m_iHotspotCount)
+            cameras << QPersistentModelIndex(
+                m_pEmapModel->index(m_lstHotspotNode[entry.first]->GetCameraRow(), 0, m_miGroup));
+    }
+    for (const QPersistentModelIndex& camera : cameras)
+        m_pEmapModel->DeleteHotspot(camera);
+    m_mapSelectedHotspot.clear();
+    m_bReloadPicture = false;
+    ShowCurrentGroupMap();
+}
+
+// ---- hot region commands ----
+
+void CElectronicMap::FillMapRows(CEMapMarkerDialog& dialog, unsigned int keep)
+{
+    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
+    {
+        const QModelIndex group = m_pEmapModel->index(row, 0);
+        if (group == QModelIndex(m_miGroup))
+            continue;
+        const QModelIndex map = m_pEmapModel->index(0, 0, group);
+        if (!map.isValid() || map.data(qDizid::RoleItemType).toInt() != qDizid::ItemEmap)
+            continue;
+        const unsigned int lsh = m_pEmapModel->GetMapLSHByIndex(map);
+        unsigned int holder = 0;
+        if (lsh != keep && m_pEmapModel->HasHotRegion(group, map, holder))
+            continue;
+        dialog.AddRow({group.data().toString(), map, lsh}, lsh == keep);
+    }
+}
+
+CHotRegionNode* CElectronicMap::SelectedHotRegion() const
+{
+    if (m_mapSelectedHotRegion.size() != 1)
+        return nullptr;
+    const int listNO = m_mapSelectedHotRegion.begin()->first;
+    return listNO >= 0 && listNO < m_iHotRegionCount ? m_lstHotRegionNode[listNO] : nullptr;
+}
+
+void CElectronicMap::OnClickAddHotRegion()
+{
+    if (!MayEdit() || !HasCurrentGroup())
+        return;
+    CEMapMarkerDialog dialog(this, tr("Add HotRegion"), true);
+    FillMapRows(dialog, 0);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    const QPoint at = VisibleCentre();
+    if (!m_pEmapModel->CreateHotRegion(m_miGroup, dialog.CheckedRows().value(0).index, dialog.GetName(),
+                                       at.x(), at.y(), dialog.GetColor(), 0))
+        qDizid::NoticeWithEvent(tr("Add hotregion failed."), this);
+    m_bReloadPicture = false;
+    ShowCurrentGroupMap();
+}
+
+void CElectronicMap::OnClickModHotRegion()
+{
+    if (!MayEdit() || !HasCurrentGroup())
+        return;
+    CHotRegionNode* node = SelectedHotRegion();
+    if (node == nullptr)
+        return;
+    const unsigned int oldTarget = node->GetAssociatedEMapLSH();
+    CEMapMarkerDialog dialog(this, tr("Modify HotRegion"), true);
+    FillMapRows(dialog, oldTarget);
+    dialog.SetName(node->GetHotRegionText());
+    dialog.SetColor(node->GetBkColor());
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    const CEMapMarkerDialog::tagRow target = dialog.CheckedRows().value(0);
+    Dizid::CHandle<Dizid::CHotZone> zone = node->GetHHotRegion();
+    Dizid::CHandle<Dizid::CGroup> oldGroup = m_pEmapModel->GetGroupByMapLSH(oldTarget);
+    if (target.key != oldTarget)
+    {
+        // The new region first: when it cannot be made, the old one stays.
+        if (!m_pEmapModel->CreateHotRegion(m_miGroup, target.index, dialog.GetName(), int(node->pos().x()),
+                                           int(node->pos().y()), dialog.GetColor(), node->GetHotRegionIcon()))
+        {
+            qDizid::NoticeWithEvent(tr("Modify hotregion failed."), this);
+            return;
+        }
+        m_pEmapModel->DeleteHotRegion(m_miGroup, zone);
+    }
+    else
+    {
+        try
+        {
+            if (zone.Empty() || !zone->SetName(CoreText(dialog.GetName())))
+            {
+                qDizid::NoticeWithEvent(tr("Modify hotregion failed."), this);
+                return;
+            }
+            zone->SetColor(dialog.GetColor().rgb());
+        }
+        catch (...)
+        {
+            return;
+        }
+    }
+    g_WriteUserLog_Emap(kLogModifyHotZone, oldGroup);
+    m_mapSelectedHotRegion.clear();
+    m_bReloadPicture = false;
+    ShowCurrentGroupMap();
+}
+
+void CElectronicMap::OnClickDeleteHotRegion()
+{
+    if (!MayEdit() || !HasCurrentGroup() || m_mapSelectedHotRegion.empty())
+        return;
+    if (!Confirm(tr("Are you sure you want to delete the selected hotregions?")))
+        return;
+    QList<Dizid::CHandle<Dizid::CHotZone>> zones;
+    for (const auto& entry : m_mapSelectedHotRegion)
+    {
+        if (entry.first < m_iHotRegionCount)
+            zones << m_lstHotRegionNode[entry.first]->GetHHotRegion();
+    }
+    // The current group by its index, never by its (possibly shared) name.
+    for (const auto& zone : zones)
+        m_pEmapModel->DeleteHotRegion(m_miGroup, zone);
+    m_mapSelectedHotRegion.clear();
+    m_bReloadPicture = false;
+    ShowCurrentGroupMap();
+}
+
+// ---- alarms shown on the items ----
+
+void CElectronicMap::ClearHotspotAlarm()
+{
+    if (m_iSelectedHotspot >= 0 && m_iSelectedHotspot < m_iHotspotCount)
+        m_lstHotspotNode[m_iSelectedHotspot]->ClearAlarm();
+}
+
+void CElectronicMap::ClearHotRegionAlarm(unsigned int mapLSH)
+{
+    m_pStreamAlarm->ClearAlarm(m_pEmapModel->GetGroupByMapLSH(mapLSH));
+    for (int i = 0; i < m_iHotRegionCount; ++i)
+    {
+        if (m_lstHotRegionNode[i]->GetAssociatedEMapLSH() == mapLSH)
+            m_lstHotRegionNode[i]->SetAlarmedHotSpots({});
+    }
+}
+
+void CElectronicMap::OnClearAllHotspotAlarm()
+{
+    for (int i = 0; i < m_iHotspotCount; ++i)
+        m_lstHotspotNode[i]->ClearAlarm();
+    for (int i = 0; i < m_iHotRegionCount; ++i)
+        m_lstHotRegionNode[i]->SetAlarmedHotSpots({});
+}
+
+// ---- navigation ----
+
+void CElectronicMap::GotoMap(unsigned int mapLSH)
+{
+    const QModelIndex mapRow = m_pEmapModel->GetMapModelIndex(mapLSH);
+    if (!mapRow.isValid())
+        return;
+    SelectGroup(mapRow.parent());
+    if (m_bEditMode)
+        EnterEditMode();
+    else
+        EnterViewMode();
+}
+
+void CElectronicMap::OnGotoLinkMap()
+{
+    auto* node = qobject_cast<CHotRegionNode*>(sender());
+    if (node == nullptr)
+        node = SelectedHotRegion();
+    if (node == nullptr)
+        return;
+    const unsigned int here = m_pEmapModel->GetMapLSHByIndex(m_pEmapModel->index(0, 0, m_miGroup));
+    const unsigned int target = node->GetAssociatedEMapLSH();
+    GotoMap(target);
+    if (here != 0)
+        m_uiParentMapLSH = here;
+}
+
+void CElectronicMap::OnGotoParentMap()
+{
+    if (m_uiParentMapLSH != 0)
+        GotoMap(m_uiParentMapLSH);
+}
+
+void CElectronicMap::ClickedGroup(const QModelIndex& miCurrent)
+{
+    if (!miCurrent.isValid())
+        return;
+    const QModelIndex group = miCurrent.parent().isValid() ? miCurrent.parent() : miCurrent;
+    if (group != QModelIndex(m_miGroup))
+    {
+        SelectGroup(group);
+        m_ui.m_pGroupsTree->setCurrentIndex(miCurrent);
+        if (m_bEditMode && g_VerifyPrivilege_NoInfo(Dizid::tagPermissionData::PermissionTypes(402)))
+            EnterEditMode();
+        else if (HasCurrentGroup())
+            EnterViewMode();
+        return;
+    }
+    UpdateBottom(0);
+}
+
+void CElectronicMap::GroupDoubleClicked(const QModelIndex& miIndex)
+{
+    const int kind = miIndex.data(qDizid::RoleItemType).toInt();
+    if (!miIndex.parent().isValid() || !m_bEditMode)
+        return;
+    if (miIndex.parent() != QModelIndex(m_miGroup))
+        ClickedGroup(miIndex);
+    tagEmapInfo record;
+    if (!m_pEmapModel->GetMapByGroup(m_miGroup, &record) || record.lockScale)
+        return;
+    if (kind == qDizid::ItemEmap)
+    {
+        on_m_pBtnModifyMap_clicked();
+        return;
+    }
+    if (kind != qDizid::ItemCamera)
+        return;
+    if (!m_pEmapModel->HasHotspotByStreamIndex(miIndex))
+    {
+        on_m_pBtnAddCamera_clicked();
+        return;
+    }
+    for (int i = 0; i < m_iHotspotCount; ++i)
+    {
+        if (m_lstHotspotNode[i]->GetCameraRow() == miIndex.row())
+        {
+            HotspotClicked(i, false);
+            on_m_pBtnModifyCamera_clicked();
+            return;
+        }
+    }
+}
+
+void CElectronicMap::rowsRemoved(const QModelIndex&, int, int)
+{
+    // The persistent index of the current group is cleared when its row went away.
+    if (!m_miGroup.isValid())
+    {
+        m_mapSelectedHotspot.clear();
+        m_mapSelectedHotRegion.clear();
+    }
+    m_bReloadPicture = !m_miGroup.isValid();
+    ShowCurrentGroupMap();
+}
+
+void CElectronicMap::on_m_pBtnShrink_clicked()
+{
+    m_bGroupTreeHidden = !m_bGroupTreeHidden;
+    m_ui.m_pFrameGroupTree->setVisible(!m_bGroupTreeHidden);
+}
+
+// ---- group tree menu ----
+
+void CElectronicMap::GetGroupExpandState(bool& allExpanded, bool& noneExpanded) const
+{
+    allExpanded = true;
+    noneExpanded = true;
+    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
+    {
+        if (m_ui.m_pGroupsTree->isExpanded(m_pEmapModel->index(row, 0)))
+            noneExpanded = false;
+        else
+            allExpanded = false;
+    }
+}
+
+void CElectronicMap::SetAllExpand(bool expand)
+{
+    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
+        m_ui.m_pGroupsTree->setExpanded(m_pEmapModel->index(row, 0), expand);
+}
+
+bool CElectronicMap::PrepareGroupMenu(const QModelIndex& miItem)
+{
+    if (!miItem.isValid() || miItem.parent().isValid())
+        return false;
+    if (m_pGroupMenu == nullptr)
+    {
+        m_pGroupMenu = new QMenu(this);
+        m_pActAllExpand = m_pGroupMenu->addAction(tr("All Expand"), this, &CElectronicMap::OnMenuTriggered);
+        m_pActAllShrink = m_pGroupMenu->addAction(tr("All Shrink"), this, &CElectronicMap::OnMenuTriggered);
+    }
+    bool all = false, none = false;
+    GetGroupExpandState(all, none);
+    const QIcon ticked(QStringLiteral(":/images/public/CheckBox/checkbox.png"));
+    const QIcon empty(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
+    m_pActAllExpand->setIcon(all ? ticked : empty);
+    m_pActAllShrink->setIcon(!all && none ? ticked : empty);
+    return true;
+}
+
+void CElectronicMap::ItemRightClicked(const QModelIndex& miItem)
+{
+    if (PrepareGroupMenu(miItem))
+        m_pGroupMenu->exec(QCursor::pos());
+}
+
+void CElectronicMap::OnMenuTriggered()
+{
+    if (sender() == m_pActAllExpand)
+        SetAllExpand(true);
+    else if (sender() == m_pActAllShrink)
+        SetAllExpand(false);
+}
+
+// ---- search ----
+
+bool CElectronicMap::CheckSearchString(const QString& strSearchName, const QString& strHotspotName)
+{
+    const QStringList parts = strSearchName.split(QLatin1Char(' '));
+    for (const QString& part : parts)
+    {
+        if (strHotspotName.indexOf(part) < 0)
+            return false;
+    }
+    return true;
+}
+
+void CElectronicMap::OnClickSearch()
+{
+    const QString text = m_ui.m_pSearchLineEdit->GetCurrentFilterText();
+    if (text.isEmpty())
+    {
+        m_ui.m_pSearchLineEdit->SetFocusToLineEdit();
+        return;
+    }
+    QTreeView* tree = m_ui.m_pGroupsTree;
+    const QModelIndex first = m_pEmapModel->index(0, 0);
+    QModelIndex start = tree->currentIndex().isValid() ? tree->currentIndex() : first;
+    // One full pass over the rows the tree shows, even when the start row is hidden in a
+    // collapsed group and the walk never meets it again.
+    int shown = 0;
+    for (QModelIndex row = first; row.isValid(); row = tree->indexBelow(row))
+        ++shown;
+    QModelIndex row = start;
+    for (int step = 0; step <= shown; ++step)
+    {
+        row = tree->indexBelow(row);
+        if (!row.isValid())
+            row = first;
+        if (row.data(qDizid::RoleItemType).toInt() == qDizid::ItemCamera &&
+            m_pEmapModel->HasHotspotByStreamIndex(row))
+        {
+            const QString name = m_pEmapModel->GetHotspotNameByIndex(row);
+            if (CheckSearchString(text, name))
+            {
+                tree->setCurrentIndex(row);
+                ClickedGroup(row);
+                for (int i = 0; i < m_iHotspotCount; ++i)
+                {
+                    if (m_lstHotspotNode[i]->GetCameraText() == name)
+                        HotspotClicked(i, false);
+                }
+                return;
+            }
+        }
+        if (row == start)
+            break;
+    }
+    if (HasCurrentGroup())
+        ClickedGroup(m_miGroup);
+    m_ui.m_pSearchLineEdit->SetFocusToLineEdit();
+}
+
+void CElectronicMap::keyPressEvent(QKeyEvent* event)
+{
+    if (m_ui.m_pSearchLineEdit->LineEditHasFocus() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    {
+        OnClickSearch();
+        return;
+    }
+    CBaseFrame::keyPressEvent(event);
+}
+
+// ---- events ----
+
+bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.m_pFrameMap && event->type() == QEvent::Resize)
+    {
+        PlaceOverlays();
+        ResizeMap();
+    }
+    else if (watched == m_ui.m_pViewMap->viewport() && event->type() == QEvent::Wheel)
+    {
+        ZoomEMap(static_cast<QWheelEvent*>(event)->angleDelta().y() >= 120);
+        return true;
+    }
+    return CBaseFrame::eventFilter(watched, event);
+}
+
+void CElectronicMap::showEvent(QShowEvent* event)
+{
+    CBaseFrame::showEvent(event);
+    if (!m_bFirstShow)
+        return;
+    m_bFirstShow = false;
+    if (m_pEmapModel != nullptr && m_pEmapModel->rowCount() > 0 && !HasCurrentGroup())
+    {
+        SelectGroup(m_pEmapModel->index(0, 0));
+        if (m_ui.m_pStackedWidget->currentWidget() == m_ui.m_pPageMap)
+            EnterViewMode();
+    }
+}

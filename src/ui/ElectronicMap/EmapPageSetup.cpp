@@ -1,0 +1,14 @@
+#include "ui/ElectronicMap/EmapPageSetup.h"
+
+#include "module/Public/Singleton.h"
+#include "ui/ElectronicMap/ElectronicMap.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
+
+namespace qDizid
+{
+void RegisterEmapPage()
+{
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->RegisterView(CElectronicMap::s_nPageType, []
+                                                                     { return new CElectronicMap(nullptr); });
+}
+} // namespace qDizid

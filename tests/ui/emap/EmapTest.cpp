@@ -1,0 +1,981 @@
+// The electronic map over the real core on a fresh database, under Xvfb: the map picture item and
+// navigation rectangle, the hot spot and hot region items (limits, delayed saving, alarm texts),
+// the page's zoom, pan and thumbnail, editing by drag and drop and through the dialogs with right
+// 402, view mode, the stored zoom, broken pictures, the database after a reload, and screenshots of
+// a map in view and edit mode (screenshots/emap/).
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/StringResource.h"
+#include "support/TestDatabase.h"
+#include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/ElectronicMap/CameraNode.h"
+#include "ui/ElectronicMap/EMapAddMap.h"
+#include "ui/ElectronicMap/EMapAlarm.h"
+#include "ui/ElectronicMap/EMapMarkerDialog.h"
+#include "ui/ElectronicMap/EMapStreamAlarm.h"
+#include "ui/ElectronicMap/ElectronicMap.h"
+#include "ui/ElectronicMap/EmapPageSetup.h"
+#include "ui/ElectronicMap/HotRegionNode.h"
+#include "ui/ElectronicMap/MapNode.h"
+#include "ui/ElectronicMap/MapRect.h"
+#include "ui/models/CoreFixture.h"
+#include "ui/models/ModelManager.h"
+#include "ui/models/lists/EMapGroupView.h"
+#include "ui/models/lists/EmapModel.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui/widgets/views/edit/SearchLineEdit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+using namespace ModelsTest;
+
+namespace
+{
+using PermissionTypes = Dizid::tagPermissionData::PermissionTypes;
+
+Dizid::CUserMgr& Users()
+{
+    return *Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+}
+
+std::vector<std::string> Query(const std::string& sql)
+{
+    return DizidTest::QueryColumn(Dizid::g_struStrResource.strDBPath + "ZozAzo.db", sql);
+}
+
+// A floor plan: rooms, corridors and labels, size w x h.
+QString DrawFloorPlan(const QString& path, int w, int h)
+{
+    QImage plan(w, h, QImage::Format_RGB32);
+    plan.fill(QColor(245, 242, 232));
+    QPainter painter(&plan);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(70, 70, 80), 6));
+    painter.drawRect(20, 20, w - 40, h - 40);
+    painter.setPen(QPen(QColor(90, 90, 100), 3));
+    const int cols = 4, rows = 2;
+    for (int c = 1; c < cols; ++c)
+        painter.drawLine(20 + c * (w - 40) / cols, 20, 20 + c * (w - 40) / cols, h / 2 - 60);
+    for (int c = 1; c < cols; ++c)
+        painter.drawLine(20 + c * (w - 40) / cols, h / 2 + 60, 20 + c * (w - 40) / cols, h - 20);
+    painter.drawLine(20, h / 2 - 60, w - 20, h / 2 - 60);
+    painter.drawLine(20, h / 2 + 60, w - 20, h / 2 + 60);
+    painter.fillRect(QRect(20, h / 2 - 57, w - 40, 114), QColor(225, 230, 238));
+    QFont font;
+    font.setPointSize(18);
+    painter.setFont(font);
+    painter.setPen(QColor(110, 110, 120));
+    const char* const rooms[] = {"Office 101", "Office 102", "Server Room", "Store",
+                                 "Lobby",      "Meeting",    "Kitchen",     "Archive"};
+    for (int r = 0; r < rows; ++r)
+    {
+        for (int c = 0; c < cols; ++c)
+        {
+            const QRect room(20 + c * (w - 40) / cols, r == 0 ? 20 : h / 2 + 60, (w - 40) / cols, h / 2 - 80);
+            painter.drawText(room, Qt::AlignCenter, QString::fromLatin1(rooms[r * cols + c]));
+        }
+    }
+    painter.drawText(QRect(20, h / 2 - 57, w - 40, 114), Qt::AlignCenter, QStringLiteral("Corridor"));
+    painter.end();
+    plan.save(path);
+    return path;
+}
+
+// The page with its dialogs and questions answered by the test.
+class CTestPage : public CElectronicMap
+{
+public:
+    explicit CTestPage(EmapModel* model) : CElectronicMap(nullptr, model) {}
+    std::function<int(QDialog&)> m_answer = [](QDialog&) { return int(QDialog::Rejected); };
+    bool m_bConfirm = true;
+    int m_nDialogs = 0;
+
+protected:
+    int RunDialog(QDialog& dialog) override
+    {
+        ++m_nDialogs;
+        return m_answer(dialog);
+    }
+    bool Confirm(const QString&) override { return m_bConfirm; }
+};
+
+void SendDrop(QGraphicsScene& scene, QGraphicsItem* item, const QPointF& at, QWidget* source,
+              const QByteArray& data, const QString& format = QStringLiteral("Group/StreamMap"))
+{
+    QMimeData mime;
+    mime.setData(format, data);
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setMimeData(&mime);
+    drop.setPos(at);
+    drop.setSource(source);
+    drop.setProposedAction(Qt::MoveAction);
+    drop.setPossibleActions(Qt::MoveAction);
+    scene.sendEvent(item, &drop);
+}
+
+QByteArray Payload(int group, int camera)
+{
+    QByteArray bytes;
+    for (int value : {group, camera})
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((value >> (8 * i)) & 0xFF));
+    return bytes;
+}
+} // namespace
+
+class CEmapTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void MapNodeRangeZoomAndDrop();
+    void NavRectInsetAndLimit();
+    void MarkerLimitsSavingAndIcons();
+    void HotSpotAlarmTexts();
+    void HotRegionAlarms();
+    void MarkerDialogConfirmRules();
+    void MapDialogRefusesUnreadablePictures();
+    void ZoomPanAndThumbnail();
+    void StoredZoomIsShownAsStoredAndKept();
+    void BrokenAndMissingPictures();
+    void EditingByDropAndDialogsMatchesDatabase();
+    void ViewModeAndMissingRightRefuseEdits();
+    void AlarmsBlinkHotSpotsAndRegions();
+    void HotSpotSearchStepsThroughMatchesAndEnds();
+    void GroupMenuFollowsExpandState();
+    void StartUpRegistersThePage();
+    void Screenshots();
+
+private:
+    // Groups: 0 "Office" (4 cameras) with a map, 1 "Warehouse" (2 cameras) with a map, 2 "Yard"
+    // (1 camera) without one.
+    void BuildSite();
+    void LoginAs(const std::string& name);
+    std::unique_ptr<CTestPage> OpenPage();
+    void ReloadCore();
+
+    QTemporaryDir m_dir;
+    QString m_officePlan;
+    QString m_warehousePlan;
+    std::unique_ptr<CCoreFixture> m_core;
+    std::unique_ptr<EmapModel> m_model;
+    std::unique_ptr<CBusinessInterfaceMgr> m_notices;
+    QStringList m_toasts;
+    std::vector<GroupHandle> m_groups;
+};
+
+void CEmapTest::initTestCase()
+{
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    m_officePlan = DrawFloorPlan(m_dir.filePath("office.png"), 1600, 1000);
+    m_warehousePlan = DrawFloorPlan(m_dir.filePath("warehouse.png"), 500, 300);
+}
+
+void CEmapTest::init()
+{
+    m_core = std::make_unique<CCoreFixture>();
+    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->InitSystemMgr();
+    Users().InitUserMgr();
+    QVERIFY(Users().RegisterSuperAdmin("root", "rootpw") != nullptr);
+    QVERIFY(Users().RegisterUser("op", "oppw12", Dizid::tagUserData::Operator) != nullptr);
+    QVERIFY(Users().RegisterUser("admin", "adminpw", Dizid::tagUserData::Administrator) != nullptr);
+    m_notices = std::make_unique<CBusinessInterfaceMgr>();
+    m_toasts.clear();
+    connect(m_notices.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
+            [this](const QString& text, QPointer<QWidget>, bool) { m_toasts << text; });
+    BuildSite();
+    LoginAs("root");
+}
+
+void CEmapTest::cleanup()
+{
+    m_model.reset();
+    m_notices.reset();
+    Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->UninitLocalLogMgr();
+    Users().UninitUserMgr();
+    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->UninitSystemMgr();
+    m_groups.clear();
+    m_core.reset();
+}
+
+void CEmapTest::BuildSite()
+{
+    const auto channels = m_core->AddDevice("NVR-Building-A", 8);
+    const std::vector<std::pair<const char*, QStringList>> layout = {
+        {"Office", {"Main Entrance", "Reception", "Server Room", "Back Door"}},
+        {"Warehouse", {"Loading Dock", "Aisle 4"}},
+        {"Yard", {"Gate"}}};
+    std::size_t next = 0;
+    for (const auto& [name, cameras] : layout)
+    {
+        const GroupHandle group = CCoreFixture::AddGroup(name, {});
+        for (const QString& camera : cameras)
+            group->CreateStream(channels[next++], 1000)->SetName(camera.toStdString());
+        m_groups.push_back(group);
+    }
+    Emaps().CreateEmap(m_groups[0], m_officePlan.toStdString())->SetName("Office floor");
+    Emaps().CreateEmap(m_groups[1], m_warehousePlan.toStdString())->SetName("Warehouse floor");
+    m_model = std::make_unique<EmapModel>();
+}
+
+void CEmapTest::LoginAs(const std::string& name)
+{
+    QVERIFY(Users().Login(name, name == "root" ? "rootpw" : name == "admin" ? "adminpw" : "oppw12"));
+}
+
+std::unique_ptr<CTestPage> CEmapTest::OpenPage()
+{
+    auto page = std::make_unique<CTestPage>(m_model.get());
+    page->resize(1280, 800);
+    page->show();
+    return page;
+}
+
+// Forgets the core's maps and groups and reads them again from the database.
+void CEmapTest::ReloadCore()
+{
+    m_model.reset();
+    Emaps().ClearWithoutDB();
+    Groups().ClearWithoutDB();
+    Groups().InitGroupMgr();
+    Emaps().InitEmapMgr();
+    m_model = std::make_unique<EmapModel>();
+}
+
+// ---- scene items ----
+
+void CEmapTest::MapNodeRangeZoomAndDrop()
+{
+    QPixmap picture(400, 300);
+    picture.fill(Qt::white);
+    QGraphicsScene scene;
+    auto* node = new CEMapNode(picture);
+    scene.addItem(node);
+    QCOMPARE(node->boundingRect(), QRectF(0, 0, 400, 300));
+    QVERIFY(!node->SetMoveRange(10, 0, 5, 100));
+    node->setPos(500, 500);
+    QCOMPARE(node->pos(), QPointF(500, 500));
+    QVERIFY(node->SetMoveRange(-200, -100, 0, 0));
+    QSignalSpy moved(node, &CEMapNode::PosChanged);
+    node->setPos(50, -300);
+    QCOMPARE(node->pos(), QPointF(0, -100));
+    QCOMPARE(moved.count(), 1);
+    node->SetNewPos(false, -20, -20);
+    QCOMPARE(moved.count(), 1);
+
+    QSignalSpy sized(node, &CEMapNode::SizeChanged);
+    QVERIFY(!node->SetZoomRatio(0));
+    QCOMPARE(sized.count(), 0);
+    QVERIFY(node->SetZoomRatio(1.5));
+    QCOMPARE(node->scale(), 1.5);
+
+    QSignalSpy dropped(node, &CEMapNode::DropSig);
+    CEMapGroupView tree;
+    QLabel stranger;
+    SendDrop(scene, node, QPointF(10.9, 20.7), &tree, Payload(1, 3));
+    SendDrop(scene, node, QPointF(5, 5), nullptr, Payload(1, 3));
+    SendDrop(scene, node, QPointF(5, 5), &stranger, Payload(1, 3));
+    SendDrop(scene, node, QPointF(5, 5), &tree, Payload(1, 3), QStringLiteral("text/plain"));
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(dropped[0], (QVariantList{1, 3, 10, 20}));
+    SendDrop(scene, node, QPointF(7, 8), &tree, QByteArray("\x02\x00\x00\x00\x05", 5));
+    QCOMPARE(dropped.last(), (QVariantList{2, -1, 7, 8}));
+
+    // Written 500 ms after the last move, only while allowed.
+    QSignalSpy written(node, &CEMapNode::WriteMapPosToDB);
+    node->setPos(-30, -30);
+    QTest::qWait(650);
+    QCOMPARE(written.count(), 0);
+    node->m_bAllowSavePos = true;
+    node->setPos(-40, -50);
+    QTRY_COMPARE(written.count(), 1);
+    QCOMPARE(written[0], (QVariantList{-40.0, -50.0}));
+}
+
+void CEmapTest::NavRectInsetAndLimit()
+{
+    QPixmap picture(206, 170);
+    QGraphicsScene scene;
+    auto* thumb = new CEMapNode(picture);
+    scene.addItem(thumb);
+    auto* rect = new CEMapRect(thumb);
+    rect->SetNewRect(0, 0, 3, 50);
+    QCOMPARE(rect->rect(), QRectF(2, 2, 4, 46));
+    QVERIFY(!rect->SetMoveRange(5, 0, 1, 0));
+    rect->SetNewRect(0, 0, 100, 80);
+    QCOMPARE(rect->boundingRect(), QRectF(0, 0, 100, 80));
+    rect->setPos(500, -40);
+    QCOMPARE(rect->pos(), QPointF(106, 0));
+}
+
+void CEmapTest::MarkerLimitsSavingAndIcons()
+{
+    QPixmap picture(1000, 800);
+    QGraphicsScene scene;
+    auto* map = new CEMapNode(picture);
+    scene.addItem(map);
+    auto* spot = new CCameraNode(nullptr, map);
+    spot->SetHotspotListNO(4);
+    spot->SetHotspotListNO(-5);
+    QCOMPARE(spot->GetHotspotListNO(), 4);
+    QCOMPARE(CCameraNode::GetIconPath(6), QStringLiteral(":/images/eMap/camera.png"));
+    QCOMPARE(CCameraNode::GetIconPath(-1), QStringLiteral(":/images/eMap/camera.png"));
+    QCOMPARE(CCameraNode::GetIconPath(3), QStringLiteral(":/images/eMap/camera_blue.png"));
+    QCOMPARE(CHotRegionNode::GetIconPath(7), QStringLiteral(":/images/eMap/map-link.png"));
+    for (int i = 0; i < 6; ++i)
+    {
+        QVERIFY2(!QPixmap(CCameraNode::GetIconPath(i)).isNull(), qPrintable(CCameraNode::GetIconPath(i)));
+        QVERIFY2(!QPixmap(CHotRegionNode::GetIconPath(i)).isNull(),
+                 qPrintable(CHotRegionNode::GetIconPath(i)));
+    }
+
+    // The centre stays on the picture at any zoom.
+    spot->setPos(5000, -5000);
+    QCOMPARE(spot->pos(), QPointF(1000 - 45, -40));
+    map->SetZoomRatio(0.5);
+    spot->setPos(-1000, 5000);
+    QCOMPARE(spot->pos(), QPointF(-90, 800 - 80));
+
+    // The centre keeps its place on the picture across a zoom.
+    connect(map, &CEMapNode::SizeChanged, spot, &CMarkerNode::ParentItemSizeChanged);
+    map->SetZoomRatio(1.0);
+    spot->setPos(455, 360);
+    map->SetZoomRatio(2.0);
+    QCOMPARE(spot->pos(), QPointF(500 - 22.5, 400 - 20));
+
+    // Three moves 200 ms apart: one write, 500 ms after the last; nothing while not allowed.
+    QSignalSpy written(spot, &CCameraNode::WriteCameraPosToDB);
+    spot->m_bAllowSavePos = true;
+    for (int x : {100, 110, 120})
+    {
+        spot->setPos(x, 50);
+        QTest::qWait(200);
+    }
+    QCOMPARE(written.count(), 0);
+    QTRY_COMPARE(written.count(), 1);
+    QCOMPARE(written[0], (QVariantList{4, 120.0, 50.0}));
+    spot->m_bAllowSavePos = false;
+    spot->setPos(130, 50);
+    QTest::qWait(650);
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(spot->GetAlarmEntries().size(), 0);
+}
+
+void CEmapTest::HotSpotAlarmTexts()
+{
+    QGraphicsScene scene;
+    auto* map = new CEMapNode(QPixmap(300, 300));
+    scene.addItem(map);
+    auto* spot = new CCameraNode(nullptr, map);
+    for (const char* text : {"Motion 1", "Motion 2", "Video loss", "Motion 3"})
+        spot->InsertAlarmInfo(QString::fromLatin1(text));
+    QCOMPARE(spot->GetAlarmEntries(), (QStringList{"Motion 3", "Video loss", "Motion 2"}));
+    QVERIFY(spot->IsAlarm());
+    QVERIFY(spot->IsBlinking());
+    spot->SetAlarmInfo({"A", "B"});
+    QCOMPARE(spot->GetAlarmEntries(), (QStringList{"B", "A", ""}));
+    spot->SetAlarmInfo({});
+    QVERIFY(!spot->IsAlarm());
+    QVERIFY(!spot->IsBlinking());
+    QVERIFY(spot->ClickInAlarmArea(QPointF(67, 0)));
+    QVERIFY(spot->ClickInAlarmArea(QPointF(88.9, 19.5)));
+    QVERIFY(!spot->ClickInAlarmArea(QPointF(89, 10)));
+    QVERIFY(!spot->ClickInAlarmArea(QPointF(66.9, 10)));
+    spot->InsertAlarmInfo(QStringLiteral("Alarm input 2"));
+    spot->Clear();
+    QVERIFY(!spot->IsAlarm());
+    QVERIFY(!spot->isVisible());
+    QCOMPARE(spot->GetAlarmEntries(), (QStringList{"", "", ""}));
+}
+
+void CEmapTest::HotRegionAlarms()
+{
+    QGraphicsScene scene;
+    auto* map = new CEMapNode(QPixmap(300, 300));
+    scene.addItem(map);
+    auto* region = new CHotRegionNode(nullptr, map);
+    QCOMPARE(region->GetHotRegionText(), QStringLiteral("HotRegion 01"));
+    QCOMPARE(region->GetAssociatedEMapLSH(), 0u);
+    region->SetAlarm(11, QStringLiteral("Dock"));
+    region->SetAlarm(12, QStringLiteral("Aisle"));
+    region->SetAlarm(11, QStringLiteral("Dock again"));
+    QCOMPARE(region->GetAlarmEntries(), (QStringList{"Aisle  Alarm", "Dock  Alarm", ""}));
+    region->SetAlarm(13, QStringLiteral("Gate"));
+    region->SetAlarm(14, QStringLiteral("Roof"));
+    QCOMPARE(region->GetAlarmEntries(), (QStringList{"Roof  Alarm", "Gate  Alarm", "Aisle  Alarm"}));
+    QVERIFY(region->IsBlinking());
+    for (unsigned int key : {11u, 12u, 13u})
+        region->StopAlarm(key, QString());
+    QVERIFY(region->IsAlarm());
+    region->StopAlarm(14, QString());
+    QVERIFY(!region->IsAlarm());
+    QVERIFY(!region->IsBlinking());
+    region->SetAlarmedHotSpots({{7u, QStringLiteral("B")}, {3u, QStringLiteral("A")}});
+    QCOMPARE(region->GetAlarmEntries(), (QStringList{"A  Alarm", "B  Alarm", "               "}));
+    QVERIFY(region->IsBlinking());
+}
+
+// ---- dialogs ----
+
+void CEmapTest::MarkerDialogConfirmRules()
+{
+    CEMapMarkerDialog one(nullptr, QStringLiteral("Modify Hotspot"), true);
+    one.AddRow({QStringLiteral("Gate"), QModelIndex(), 1}, true);
+    one.AddRow({QStringLiteral("Dock"), QModelIndex(), 2}, false);
+    QCOMPARE(one.GetName(), QStringLiteral("Gate"));
+    QVERIFY(one.CheckFields().isEmpty());
+    // Checking a second row unchecks the first; unchecking the last leaves none, which Confirm refuses.
+    one.RowList()->item(1)->setCheckState(Qt::Checked);
+    QCOMPARE(one.CheckedRows().size(), 1);
+    QCOMPARE(one.CheckedRows()[0].key, 2u);
+    QCOMPARE(one.GetName(), QStringLiteral("Dock"));
+    one.RowList()->item(1)->setCheckState(Qt::Unchecked);
+    QVERIFY(!one.CheckFields().isEmpty());
+    one.ClickedOKBtn();
+    QCOMPARE(one.result(), int(QDialog::Rejected));
+
+    CEMapMarkerDialog many(nullptr, QStringLiteral("Add Hotspot"), false);
+    many.AddRow({QStringLiteral("Gate"), QModelIndex(), 1}, false);
+    many.AddRow({QStringLiteral("Dock"), QModelIndex(), 2}, false);
+    QVERIFY(!many.CheckFields().isEmpty());
+    many.RowList()->item(0)->setCheckState(Qt::Checked);
+    many.RowList()->item(1)->setCheckState(Qt::Checked);
+    QCOMPARE(many.CheckedRows().size(), 2);
+    QVERIFY(many.CheckFields().isEmpty());
+    many.SetColor(QColor(240, 60, 60));
+    QCOMPARE(many.GetColor(), QColor(240, 60, 60));
+    QCOMPARE(CEMapMarkerDialog::Colors().size(), 7);
+}
+
+void CEmapTest::MapDialogRefusesUnreadablePictures()
+{
+    QFile broken(m_dir.filePath("broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a picture");
+    broken.close();
+    CEMapAddMap dialog;
+    QCOMPARE(dialog.CheckFields(), QStringLiteral("Name cannot be empty."));
+    dialog.SetMapName(QStringLiteral("  Roof  "));
+    QCOMPARE(dialog.GetMapName(), QStringLiteral("Roof"));
+    QCOMPARE(dialog.CheckFields(), QStringLiteral("File path cannot be empty."));
+    dialog.SetMapFilePath(m_dir.filePath("absent.png"));
+    QCOMPARE(dialog.CheckFields(), QStringLiteral("This file is not exist."));
+    dialog.SetMapFilePath(broken.fileName());
+    QCOMPARE(dialog.CheckFields(), QStringLiteral("Load map file failed."));
+    dialog.ClickedOKBtn();
+    QCOMPARE(m_toasts, QStringList{"Load map file failed."});
+    dialog.SetMapFilePath(m_officePlan);
+    QVERIFY(dialog.CheckFields().isEmpty());
+}
+
+// ---- page ----
+
+void CEmapTest::ZoomPanAndThumbnail()
+{
+    auto page = OpenPage();
+    auto& ui = page->Ui();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QCOMPARE(page->CurrentGroup(), m_model->index(0, 0));
+    QCOMPARE(ui.m_pStackedWidget->currentWidget(), ui.m_pPageMap);
+    QVERIFY(!page->IsEditMode()); // the first show is in view mode
+    QCOMPARE(page->MapWidth(), 1600);
+
+    for (const auto& [value, ratio] :
+         std::vector<std::pair<int, double>>{{10, 0.2}, {55, 1.0}, {100, 2.0}, {37, 0.6}})
+    {
+        ui.m_pSliderMapSize->setValue(value);
+        QCOMPARE(page->Scale(), ratio);
+        QCOMPARE(page->MapNode()->scale(), ratio);
+    }
+    for (const auto& [from, zoomIn, to] : std::vector<std::tuple<int, bool, int>>{
+             {55, true, 60}, {55, false, 50}, {50, false, 40}, {10, false, 10}, {100, true, 100}})
+    {
+        ui.m_pSliderMapSize->setValue(from);
+        page->ZoomEMap(zoomIn);
+        QCOMPARE(ui.m_pSliderMapSize->value(), to);
+    }
+
+    // At 1.0 the 1600 x 1000 plan is larger than the view: it pans, and the thumbnail follows.
+    ui.m_pSliderMapSize->setValue(50);
+    const QSize view = ui.m_pViewMap->size();
+    QVERIFY(view.width() < 1600 && view.height() < 1000);
+    page->SetMapItemPos(true, 0, 0);
+    ui.m_pBtnMapRight->click();
+    QCOMPARE(page->MapNode()->pos(), QPointF(-10, 0));
+    QCOMPARE(page->NavRect()->pos().x(), 206.0 * 10 / 1600);
+    ui.m_pBtnMapLeft->click();
+    ui.m_pBtnMapLeft->click();
+    QCOMPARE(page->MapNode()->pos().x(), 0.0); // the move range stops the picture at its edge
+    QCOMPARE(page->NavRect()->boundingRect().width(), double(view.width() * 206) / 1600);
+
+    // Dragging the thumbnail rectangle to its right end shows the picture's right end.
+    page->NavRect()->setPos(500, 0);
+    QCOMPARE(page->NavRect()->pos().x(), 206 - page->NavRect()->boundingRect().width());
+    QCOMPARE(qRound(page->MapNode()->pos().x()), view.width() - 1600);
+
+    // At 0.2 the picture fits: centred, not pannable, the rectangle covers the thumbnail.
+    ui.m_pSliderMapSize->setValue(10);
+    QCOMPARE(page->MapNode()->pos().x(), (view.width() - 320) * 0.5);
+    ui.m_pBtnMapRight->click();
+    QCOMPARE(page->MapNode()->pos().x(), (view.width() - 320) * 0.5);
+    QCOMPARE(page->NavRect()->boundingRect(), QRectF(0, 0, 206, 170));
+
+    // The wheel zooms in steps of 10.
+    QWheelEvent wheel(QPointF(50, 50), ui.m_pViewMap->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui.m_pViewMap->viewport(), &wheel);
+    QCOMPARE(ui.m_pSliderMapSize->value(), 20);
+
+    // Hiding the thumbnail and showing it again.
+    page->ShowOrHideOperate();
+    QVERIFY(ui.m_pFrameOperate->isHidden());
+    QCOMPARE(ui.m_pBtnHideShow->x(), ui.m_pFrameMap->width() - ui.m_pBtnHideShow->width());
+    page->ShowOrHideOperate();
+    QVERIFY(!ui.m_pFrameOperate->isHidden());
+    QCOMPARE(ui.m_pBtnHideShow->x(), ui.m_pFrameOperate->x() - ui.m_pBtnHideShow->width());
+}
+
+void CEmapTest::StoredZoomIsShownAsStoredAndKept()
+{
+    std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
+    Emaps().GetAllEmaps(maps);
+    for (const auto& map : maps)
+        map->SetScale(1.1);
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QCOMPARE(page->Scale(), 1.1);
+    page->Ui().m_pSliderMapSize->blockSignals(true);
+    page->Ui().m_pSliderMapSize->setValue(55);
+    page->Ui().m_pSliderMapSize->blockSignals(false);
+    page->SelectGroup(m_model->index(1, 0));
+    QCOMPARE(page->Scale(), 1.1); // the slider's earlier position does not change the stored zoom
+    QCOMPARE(page->MapNode()->scale(), 1.1);
+    QCOMPARE(Query("SELECT Scale FROM TInfo_Emap ORDER BY LSH"), (std::vector<std::string>{"1.1", "1.1"}));
+    // A stored ratio below 0.2 shows at 0.2.
+    maps[0]->SetScale(0.05);
+    page->SelectGroup(m_model->index(0, 0));
+    QCOMPARE(page->Scale(), 0.2);
+}
+
+void CEmapTest::BrokenAndMissingPictures()
+{
+    QFile broken(m_dir.filePath("torn.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(300, 'x'));
+    broken.close();
+    std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
+    Emaps().GetAllEmaps(maps);
+    QVERIFY(maps[0]->SetFilePath(broken.fileName().toStdString()));
+    QVERIFY(maps[1]->SetFilePath(m_dir.filePath("gone.png").toStdString()));
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto& ui = page->Ui();
+    QCOMPARE(ui.m_pStackedWidget->currentWidget(), ui.m_pPageMap);
+    QVERIFY(page->IsPictureBroken());
+    QCOMPARE(page->MapWidth(), 800); // a placeholder sheet stands in for the picture
+    QCOMPARE(m_toasts.size(), 1);
+    QVERIFY(m_toasts[0].contains(QStringLiteral("cannot be read")));
+
+    page->SelectGroup(m_model->index(1, 0));
+    QCOMPARE(ui.m_pStackedWidget->currentWidget(), ui.m_pPageAddMap);
+    QVERIFY(!ui.m_pLabelWarnInfo->isHidden());
+    QVERIFY(ui.m_pBtnAddMap->isHidden());
+    page->SelectGroup(m_model->index(2, 0));
+    QVERIFY(ui.m_pLabelWarnInfo->isHidden());
+    QVERIFY(!ui.m_pBtnAddMap->isHidden());
+    QVERIFY(!ui.m_pBtnViewMap->isEnabled());
+}
+
+void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
+{
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto& ui = page->Ui();
+
+    // A map picture for the yard.
+    page->SelectGroup(m_model->index(2, 0));
+    page->m_answer = [this](QDialog& dialog)
+    {
+        auto& map = dynamic_cast<CEMapAddMap&>(dialog);
+        map.SetMapName(QStringLiteral("Yard plan"));
+        map.SetMapFilePath(m_warehousePlan);
+        return map.CheckFields().isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    ui.m_pBtnAddMap->click();
+    QCOMPARE(ui.m_pStackedWidget->currentWidget(), ui.m_pPageMap);
+    QVERIFY(page->IsEditMode());
+    QCOMPARE(Query("SELECT Name FROM TInfo_Emap WHERE GroupLSH=" + std::to_string(m_groups[2]->GetLSH())),
+             std::vector<std::string>{"Yard plan"});
+
+    // Cameras dragged from the tree onto the office map in edit mode.
+    page->SelectGroup(m_model->index(0, 0));
+    ui.m_pBtnEditEMap->click();
+    QVERIFY(page->IsEditMode());
+    QCOMPARE(page->HotspotCount(), 0);
+    SendDrop(*page->Scene(), page->MapNode(), QPointF(300.7, 200.2), ui.m_pGroupsTree, Payload(0, 1));
+    SendDrop(*page->Scene(), page->MapNode(), QPointF(900, 600), ui.m_pGroupsTree, Payload(0, 3));
+    QCOMPARE(page->HotspotCount(), 2);
+    QCOMPARE(page->HotspotNodes()[0]->GetCameraText(), QStringLiteral("Main Entrance"));
+    QVERIFY(page->HotspotNodes()[1]->IsMarkerSelected()); // the dropped camera is selected
+    QCOMPARE(page->HotspotNodes()[0]->GetBkColor(), QColor(146, 189, 86));
+    // A camera of another group is not placed on this map.
+    SendDrop(*page->Scene(), page->MapNode(), QPointF(50, 50), ui.m_pGroupsTree, Payload(1, 1));
+    QCOMPARE(page->HotspotCount(), 2);
+
+    // A hot region leading to the warehouse map.
+    page->m_answer = [](QDialog& dialog)
+    {
+        auto& region = dynamic_cast<CEMapMarkerDialog&>(dialog);
+        region.RowList()->item(0)->setCheckState(Qt::Checked);
+        region.SetName(QStringLiteral("To warehouse"));
+        region.SetColor(QColor(55, 85, 240));
+        return int(QDialog::Accepted);
+    };
+    ui.m_pBtnAddHotRegion->click();
+    QCOMPARE(page->HotRegionCount(), 1);
+    QCOMPARE(page->HotRegionNodes()[0]->GetHotRegionText(), QStringLiteral("To warehouse"));
+    std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
+    Emaps().GetAllEmaps(maps);
+    QCOMPARE(page->HotRegionNodes()[0]->GetAssociatedEMapLSH(), maps[1]->GetLSH());
+
+    // Moved: written once the drag has rested, as integers.
+    page->HotspotNodes()[0]->setPos(120.9, 340.4);
+    page->HotRegionNodes()[0]->setPos(700, 150);
+    QTRY_COMPARE(Query("SELECT XPos || ',' || YPos FROM TInfo_HotSpot WHERE Name='Main Entrance'"),
+                 std::vector<std::string>{"120,340"});
+    QTRY_COMPARE(Query("SELECT XPos || ',' || YPos FROM TInfo_HotZone"), std::vector<std::string>{"700,150"});
+
+    // Renamed through the modify dialog; another camera chosen keeps the old one until the new exists.
+    page->HotspotClicked(0, false);
+    page->m_answer = [](QDialog& dialog)
+    {
+        dynamic_cast<CEMapMarkerDialog&>(dialog).SetName(QStringLiteral("Front door"));
+        return int(QDialog::Accepted);
+    };
+    ui.m_pBtnModifyCamera->click();
+    QCOMPARE(page->HotspotNodes()[0]->GetCameraText(), QStringLiteral("Front door"));
+    page->HotspotClicked(0, false);
+    page->m_answer = [](QDialog& dialog)
+    {
+        auto& spot = dynamic_cast<CEMapMarkerDialog&>(dialog);
+        for (int i = 0; i < spot.RowList()->count(); ++i)
+            if (spot.RowList()->item(i)->text() == QStringLiteral("Reception"))
+                spot.RowList()->item(i)->setCheckState(Qt::Checked);
+        spot.SetName(QStringLiteral("Reception desk"));
+        return int(QDialog::Accepted);
+    };
+    ui.m_pBtnModifyCamera->click();
+    QCOMPARE(Query("SELECT Name || '@' || XPos FROM TInfo_HotSpot ORDER BY Name"),
+             (std::vector<std::string>{"Reception desk@120", "Server Room@900"}));
+
+    // Navigation: the region leads to the warehouse map, and back.
+    page->on_m_pBtnViewMap_clicked();
+    page->HotRegionClicked(0, false);
+    page->OnGotoLinkMap();
+    QCOMPARE(page->CurrentGroup(), m_model->index(1, 0));
+    QVERIFY(ui.m_BtnParentViewMap->isEnabled());
+    ui.m_BtnParentViewMap->click();
+    QCOMPARE(page->CurrentGroup(), m_model->index(0, 0));
+    ui.m_pBtnEditEMap->click();
+
+    // Deleted: one hot spot (after the question) and the region.
+    page->HotspotClicked(1, false);
+    page->m_bConfirm = false;
+    ui.m_pRemoveHotspot->click();
+    QCOMPARE(page->HotspotCount(), 2);
+    page->m_bConfirm = true;
+    page->HotspotClicked(1, false);
+    ui.m_pRemoveHotspot->click();
+    QCOMPARE(page->HotspotCount(), 1);
+    page->HotRegionClicked(0, false);
+    ui.m_pBtnRemoveRegion->click();
+    QCOMPARE(page->HotRegionCount(), 0);
+
+    // A region again, then a restart: the database gives back what was shown.
+    page->m_answer = [](QDialog& dialog)
+    {
+        dynamic_cast<CEMapMarkerDialog&>(dialog).RowList()->item(0)->setCheckState(Qt::Checked);
+        return int(QDialog::Accepted);
+    };
+    ui.m_pBtnAddHotRegion->click();
+    QCOMPARE(page->HotRegionCount(), 1);
+    // Its link changed to the yard's map: the new region is made before the old one goes.
+    page->HotRegionClicked(0, false);
+    page->m_answer = [](QDialog& dialog)
+    {
+        auto& region = dynamic_cast<CEMapMarkerDialog&>(dialog);
+        for (int i = 0; i < region.RowList()->count(); ++i)
+            if (region.RowList()->item(i)->text() == QStringLiteral("Yard"))
+                region.RowList()->item(i)->setCheckState(Qt::Checked);
+        region.SetName(QStringLiteral("To yard"));
+        return int(QDialog::Accepted);
+    };
+    ui.m_pBtnModifyRegion->click();
+    QCOMPARE(page->HotRegionCount(), 1);
+    const auto yardMap = Emaps().FindEmap(m_groups[2]);
+    QCOMPARE(Query("SELECT Name || '>' || AssociatedEMapLSH FROM TInfo_HotZone"),
+             std::vector<std::string>{"To yard>" + std::to_string(yardMap->GetLSH())});
+    const QString regionName = page->HotRegionNodes()[0]->GetHotRegionText();
+    const QPointF spotPos = page->HotspotNodes()[0]->pos();
+    QTest::qWait(700);
+    page.reset();
+    ReloadCore();
+    auto again = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+    QCOMPARE(again->HotspotCount(), 1);
+    QCOMPARE(again->HotspotNodes()[0]->GetCameraText(), QStringLiteral("Reception desk"));
+    QCOMPARE(again->HotspotNodes()[0]->pos(), spotPos);
+    QCOMPARE(again->HotRegionCount(), 1);
+    QCOMPARE(again->HotRegionNodes()[0]->GetHotRegionText(), regionName);
+}
+
+void CEmapTest::ViewModeAndMissingRightRefuseEdits()
+{
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto& ui = page->Ui();
+    // View mode: drops place nothing, items do not move with the mouse, the edit bar is hidden.
+    QVERIFY(!page->IsEditMode());
+    QVERIFY(ui.m_pFrameMapEditBtns->isHidden());
+    SendDrop(*page->Scene(), page->MapNode(), QPointF(300, 200), ui.m_pGroupsTree, Payload(0, 1));
+    QCOMPARE(page->HotspotCount(), 0);
+    QCOMPARE(Query("SELECT COUNT(*) FROM TInfo_HotSpot"), std::vector<std::string>{"0"});
+
+    // A user without right 402: "Edit Map" and every command refuse with the notice.
+    LoginAs("op");
+    page->OnUpdate();
+    ui.m_pBtnEditEMap->click();
+    QVERIFY(!page->IsEditMode());
+    QCOMPARE(m_toasts.value(0), QStringLiteral("No Emap config privilege."));
+    page->DropHotspot(0, 1, 10, 10);
+    page->on_m_pBtnRemoveMap_clicked();
+    page->OnClickAddHotRegion();
+    QCOMPARE(page->m_nDialogs, 0);
+    QCOMPARE(page->HotspotCount(), 0);
+    QCOMPARE(Query("SELECT COUNT(*) FROM TInfo_Emap"), std::vector<std::string>{"2"});
+
+    // An administrator granted the right may edit; losing it on a user change forces view mode.
+    Dizid::CUser* op = Users().FindUserByName("admin");
+    Dizid::tagPermissionWrap wrap;
+    wrap.PermissionType = PermissionTypes(402);
+    QVERIFY(op->SetAssignedPermises({wrap}));
+    LoginAs("admin");
+    ui.m_pBtnEditEMap->click();
+    QVERIFY(page->IsEditMode());
+    QCOMPARE(Query("SELECT IsLockScale FROM TInfo_Emap ORDER BY LSH"), (std::vector<std::string>{"0", "0"}));
+    QVERIFY(op->SetAssignedPermises({}));
+    LoginAs("admin");
+    page->OnUpdate();
+    QVERIFY(!page->IsEditMode());
+    QCOMPARE(Query("SELECT IsLockScale FROM TInfo_Emap ORDER BY LSH"), (std::vector<std::string>{"1", "0"}));
+}
+
+void CEmapTest::AlarmsBlinkHotSpotsAndRegions()
+{
+    std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
+    Emaps().GetAllEmaps(maps);
+    const auto office = CCoreFixture::Streams(m_groups[0]);
+    const auto warehouse = CCoreFixture::Streams(m_groups[1]);
+    QVERIFY(!maps[0]->CreateHotSpot(office[0]).Empty());
+    const auto dock = maps[1]->CreateHotSpot(warehouse[0]);
+    QVERIFY(dock->SetName("Dock spot"));
+    maps[0]->CreateHotZone("To warehouse", 700, 400, 0xFF3755F0u, 0, maps[1]->GetLSH());
+    maps[1]->SetIsLockScale(true);
+    m_model = std::make_unique<EmapModel>();
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QCOMPARE(page->HotspotCount(), 1);
+    QCOMPARE(page->HotRegionCount(), 1);
+
+    const auto record = [](const StreamHandle& camera, const char* text)
+    {
+        tagEmapAlarmInfo info;
+        StreamHandle copy = camera;
+        GetDeviceInfoByHStream(info.iDeviceLSH, info.iChannelLSH, copy);
+        info.strAlarmInfo = QString::fromLatin1(text);
+        return info;
+    };
+    // From the alarm centre's thread, queued to the page.
+    CEMapAlarmReceiver* receiver = page->Alarm()->Receiver();
+    std::thread centre(
+        [&]
+        {
+            for (const char* text :
+                 {"19:00:01 Motion", "19:00:02 Video lost", "19:00:03 Tampering", "19:00:04 Motion"})
+                emit receiver->AlarmSignal(record(office[0], text));
+            emit receiver->AlarmSignal(record(warehouse[0], "19:00:05 Line crossing"));
+        });
+    centre.join();
+    CCameraNode* spot = page->HotspotNodes()[0];
+    QTRY_VERIFY(page->HotRegionNodes()[0]->IsAlarm());
+    QVERIFY(spot->IsBlinking());
+    QCOMPARE(spot->GetAlarmEntries(),
+             (QStringList{"19:00:04 Motion", "19:00:03 Tampering", "19:00:02 Video lost"}));
+    QCOMPARE(page->HotRegionNodes()[0]->GetAlarmEntries().value(0), QStringLiteral("Dock spot  Alarm"));
+
+    // A device-level alarm (no channel) changes nothing.
+    tagEmapAlarmInfo device = record(office[0], "19:00:06 HDD full");
+    device.iChannelLSH = -1;
+    page->StreamAlarm()->ProcessAlarm(device);
+    QCOMPARE(spot->GetAlarmEntries().value(0), QStringLiteral("19:00:04 Motion"));
+
+    // A reload shows the stored texts again; a finished alarm removes its text; the last one stops
+    // the region.
+    page->ShowCurrentGroupMap();
+    QCOMPARE(page->HotspotNodes()[0]->GetAlarmEntries().value(0), QStringLiteral("19:00:04 Motion"));
+    QVERIFY(page->HotRegionNodes()[0]->IsAlarm());
+    page->StreamAlarm()->OnCleanHotspotAlarm(record(warehouse[0], "19:00:05 Line crossing"));
+    QVERIFY(!page->HotRegionNodes()[0]->IsAlarm());
+    page->StreamAlarm()->OnCleanHotspotAlarm(record(office[0], "19:00:03 Tampering"));
+    QCOMPARE(spot->GetAlarmEntries(), (QStringList{"19:00:04 Motion", "19:00:02 Video lost", ""}));
+
+    // "Clear Alarm" empties the store for the shown cameras.
+    page->Ui().m_pBtnClearAlarm->click();
+    QVERIFY(!spot->IsAlarm());
+    QList<QString> left;
+    page->StreamAlarm()->GetAlarmInfo(office[0], left);
+    QVERIFY(left.isEmpty());
+}
+
+void CEmapTest::HotSpotSearchStepsThroughMatchesAndEnds()
+{
+    QVERIFY(CElectronicMap::CheckSearchString(QStringLiteral("cam 1"), QStringLiteral("cam 12")));
+    QVERIFY(CElectronicMap::CheckSearchString(QStringLiteral("cam 1"), QStringLiteral("1 cam")));
+    QVERIFY(!CElectronicMap::CheckSearchString(QStringLiteral("cam 1"), QStringLiteral("Cam 1")));
+    QVERIFY(CElectronicMap::CheckSearchString(QStringLiteral("  "), QStringLiteral("anything")));
+
+    std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
+    Emaps().GetAllEmaps(maps);
+    const auto office = CCoreFixture::Streams(m_groups[0]);
+    const char* const names[] = {"cam 12", "Cam 1", "1 cam"};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(maps[0]->CreateHotSpot(office[std::size_t(i)])->SetName(names[i]));
+    m_model = std::make_unique<EmapModel>();
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->Ui().m_pGroupsTree->expandAll();
+    CSearchLineEdit* field = page->Ui().m_pSearchLineEdit;
+    QLineEdit* edit = field->findChild<QLineEdit*>();
+    QVERIFY(edit != nullptr);
+    // Typing searches already; each further search steps to the next match, wrapping around.
+    const auto selected = [&page]
+    { return page->HotspotNodes()[page->SelectedHotspots().begin()->first]->GetCameraText(); };
+    edit->setText(QStringLiteral("cam 1"));
+    QStringList found{selected()};
+    for (int i = 0; i < 2; ++i)
+    {
+        page->OnClickSearch();
+        found << selected();
+    }
+    QCOMPARE(found, (QStringList{"cam 12", "1 cam", "cam 12"}));
+    QCOMPARE(page->Ui().m_pGroupsTree->currentIndex().data().toString(), QStringLiteral("Main Entrance"));
+    QCOMPARE(page->SelectedHotspots().size(), std::size_t(1));
+
+    // No match, starting from a row hidden in a collapsed group: the search ends.
+    page->Ui().m_pGroupsTree->collapseAll();
+    page->Ui().m_pGroupsTree->setCurrentIndex(m_model->index(2, 0, m_model->index(0, 0)));
+    edit->setText(QStringLiteral("nowhere"));
+    page->OnClickSearch();
+    QCOMPARE(page->CurrentGroup(), m_model->index(0, 0));
+}
+
+void CEmapTest::GroupMenuFollowsExpandState()
+{
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    const QModelIndex office = m_model->index(0, 0);
+    QVERIFY(!page->PrepareGroupMenu(m_model->index(1, 0, office)));
+    QVERIFY(!page->PrepareGroupMenu(QModelIndex()));
+    bool all = false, none = false;
+    page->SetAllExpand(true);
+    page->GetGroupExpandState(all, none);
+    QVERIFY(all && !none);
+    QVERIFY(page->PrepareGroupMenu(office));
+    const QList<QAction*> actions = page->GroupMenu()->actions();
+    QCOMPARE(actions.size(), 2);
+    actions[1]->trigger();
+    page->GetGroupExpandState(all, none);
+    QVERIFY(!all && none);
+    page->Ui().m_pGroupsTree->expand(office);
+    page->GetGroupExpandState(all, none);
+    QVERIFY(!all && !none);
+}
+
+void CEmapTest::StartUpRegistersThePage()
+{
+    auto& registry = *Dizid::CSingleton<CViewStoregeManager>::Instance();
+    qDizid::RegisterEmapPage();
+    QVERIFY(registry.IsViewAvailable(CElectronicMap::s_nPageType));
+    CBaseFrame* page = registry.CreatViewByType(CElectronicMap::s_nPageType);
+    QVERIFY(qobject_cast<CElectronicMap*>(page) != nullptr);
+    QCOMPARE(page->GetType(), 3);
+    QVERIFY(qobject_cast<CElectronicMap*>(page)->Ui().m_pGroupsTree->model() ==
+            Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::EmapModelId));
+    registry.Clear();
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
+}
+
+void CEmapTest::Screenshots()
+{
+    std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
+    Emaps().GetAllEmaps(maps);
+    const auto office = CCoreFixture::Streams(m_groups[0]);
+    const std::vector<std::pair<int, QPoint>> placed = {
+        {0, {130, 560}}, {1, {420, 610}}, {2, {930, 160}}, {3, {1380, 540}}};
+    for (const auto& [camera, at] : placed)
+    {
+        auto spot = maps[0]->CreateHotSpot(office[std::size_t(camera)]);
+        spot->SetName(office[std::size_t(camera)]->GetName());
+        spot->SetPosition(at.x(), at.y());
+        spot->SetColor(0xFF92BD56u);
+    }
+    maps[0]->CreateHotZone("To warehouse", 1150, 820, 0xFF3755F0u, 0, maps[1]->GetLSH());
+    maps[0]->SetScale(0.6);
+    m_model = std::make_unique<EmapModel>();
+    auto page = OpenPage();
+    page->resize(1280, 760);
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->Ui().m_pGroupsTree->expandAll();
+    QCOMPARE(page->HotspotCount(), 4);
+    QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
+
+    page->HotspotNodes()[2]->InsertAlarmInfo(QStringLiteral("19:02:11 Motion detection"));
+    page->HotRegionNodes()[0]->SetAlarm(7, QStringLiteral("Loading Dock"));
+    QTest::qWait(100);
+    QVERIFY(page->grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-view-mode.png")));
+
+    page->Ui().m_pBtnEditEMap->click();
+    page->HotspotClicked(1, false);
+    QTest::qWait(100);
+    QVERIFY(page->grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-edit-mode.png")));
+}
+
+QTEST_MAIN(CEmapTest)
+#include "EmapTest.moc"
