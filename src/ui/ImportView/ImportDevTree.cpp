@@ -1,4 +1,5 @@
 #include "ui/ImportView/ImportDevTree.h"
+#include "ui/videowindows/PreviewPlayDlg.h"
 
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -65,6 +66,7 @@ CImportDevTree::CImportDevTree(QWidget* parent)
     connect(m_pPicGroup, &CPictureGroup::SignalPicClicked, this, &CImportDevTree::SignalPicSigleClicked);
     connect(m_pPicGroup, &CPictureGroup::SignalShowTitleExInfo, this, &CImportDevTree::OnShowDevInfo);
     connect(m_pPicGroup, &CPictureGroup::SignalTitleBtnClicked, this, &CImportDevTree::OnTitleBtnClicked);
+    connect(m_pPicGroup, &CPictureGroup::SignalPicDbClicked, this, &CImportDevTree::OnLabelDbClicked);
     connect(this, &CImportDevTree::SignalMoveToNextChannel, m_pPicGroup, &CPictureGroup::OnMoveToNext);
     connect(m_pPicTimer, &QTimer::timeout, this, &CImportDevTree::LoadPicture);
     connect(m_pDevInfo, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips, m_pPicGroup,
@@ -433,6 +435,19 @@ void CImportDevTree::OnTitleBtnClicked(int iRole, unsigned uLsh)
     default:
         break;
     }
+}
+
+void CImportDevTree::OnLabelDbClicked(unsigned)
+{
+    QList<Dizid::CHandle<Dizid::CChannel>> channels;
+    if (!GetSelPicHChannel(&channels) || channels.isEmpty())
+        return;
+    if (m_pPreviewDlg == nullptr)
+        m_pPreviewDlg = new CPreviewPlayDlg(this);
+    Dizid::CHandle<Dizid::CChannel> first = channels.first();
+    // A preview that cannot start was reported by the pop-up itself; it stays hidden then.
+    if (m_pPreviewDlg->StartPreview(first))
+        m_pPreviewDlg->exec();
 }
 
 bool CImportDevTree::GetSelPicHChannel(QList<Dizid::CHandle<Dizid::CChannel>>* channels)

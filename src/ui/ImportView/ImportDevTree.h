@@ -36,6 +36,8 @@ struct tagImportDeviceInfo
     QList<tagCamraInfo> cameras;
 };
 
+class CPreviewPlayDlg;
+
 class CImportDevTree : public QFrame
 {
     Q_OBJECT
@@ -95,6 +97,8 @@ public slots:
 private slots:
     void LoadPicture();
     void OnTitleBtnClicked(int iRole, unsigned uLsh);
+    // The selected cameras' first channel live in the preview pop-up (made on first use).
+    void OnLabelDbClicked(unsigned uPicLsh);
     void OnShowDevInfo(unsigned uLsh, QPoint ptTitlePos, bool bShow);
 
 protected:
@@ -126,6 +130,7 @@ private:
     QList<tagEntry> m_entries;
     QPointer<DeviceModel> m_pModel;
     CPictureGroup* m_pPicGroup;
+    CPreviewPlayDlg* m_pPreviewDlg = nullptr;
     CLoadPicThread* m_pLoader = nullptr;
     QTimer* m_pPicTimer;
     int m_iAnimation = 0;

@@ -23,6 +23,7 @@
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/models/views/GroupTreeView.h"
+#include "ui/videowindows/PreviewPlayDlg.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -74,6 +75,7 @@ private slots:
     void importOfTheSimulatorsDeviceMakesItsGroupOnce();
     void importSelectPlacesCamerasAfterTheCurrentOne();
     void importAllWithNothingToImportSaysSo();
+    void pictureDoubleClickPreviewsTheSelectedChannel();
     void groupEditorCreatesRenamesAndDeletes();
     void groupDropsReorderAndStoreAtOnce_data();
     void groupDropsReorderAndStoreAtOnce();
@@ -226,6 +228,35 @@ void ImportTests::importSelectPlacesCamerasAfterTheCurrentOne()
     editor.SetCurrentGroupViewIndex(QModelIndex());
     QTest::mouseClick(page.findChild<QPushButton*>("m_pImportAllBtn"), Qt::LeftButton);
     QCOMPARE(world.m_toasts.last(), QString("Please select a group."));
+    page.OnClose();
+}
+
+// A double click previews the first selected camera in the pop-up; with nothing selected nothing
+// opens, and a channel that cannot be previewed (its device is offline) leaves the pop-up hidden
+// with the reason told.
+void ImportTests::pictureDoubleClickPreviewsTheSelectedChannel()
+{
+    CImportWorld world(false);
+    const DeviceHandle device = world.AddOfflineDevice("door", 2);
+    CImportWorld::RebuildModels();
+    CImportStream page(nullptr);
+    page.resize(1062, 749);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    CPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
+    const unsigned group = page.DeviceTree()->GroupIdOfRow(Devicelist().GetDeviceRowIndex(device));
+    const int toasts = world.m_toasts.size();
+
+    emit pictures.SignalPicDbClicked(1);
+    QVERIFY(page.findChild<CPreviewPlayDlg*>() == nullptr);
+    QCOMPARE(world.m_toasts.size(), toasts);
+
+    pictures.SelectPicture(group, 1);
+    emit pictures.SignalPicDbClicked(1);
+    auto* popUp = page.findChild<CPreviewPlayDlg*>();
+    QVERIFY(popUp != nullptr);
+    QVERIFY(!popUp->isVisible());
+    QTRY_VERIFY(world.m_toasts.size() > toasts);
     page.OnClose();
 }
 
