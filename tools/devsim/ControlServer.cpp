@@ -150,6 +150,19 @@ std::string Ability(CSimDevice& device, const std::vector<std::string>& args)
     return "ok";
 }
 
+// chanstate <device> <channel index> <bit rate> <links> <IP links>: the channel's work state.
+std::string ChannelState(CSimDevice& device, const std::vector<std::string>& args)
+{
+    unsigned long values[4] = {};
+    const unsigned long limits[4] = {DEZ_MAX_CHANNELS - 1, 0xFFFFFFFFul, 0xFFFFFFFFul, 0xFFFFFFFFul};
+    for (size_t i = 0; i < 4; ++i)
+        if (!ParseNumber(args[i], limits[i], values[i]))
+            return "error chanstate takes a channel index, a bit rate and two link counts";
+    device.SetChannelState(static_cast<int>(values[0]), static_cast<uint32_t>(values[1]),
+                           static_cast<uint32_t>(values[2]), static_cast<uint32_t>(values[3]));
+    return "ok";
+}
+
 std::string Links(CSimDevice& device, const std::vector<std::string>&)
 {
     return "ok " + std::to_string(device.LinkCount());
@@ -226,6 +239,7 @@ constexpr tagControlCommand kCommands[] = {
     {"serial", 1, 1, Serial},
     {"restart", 0, 1, Restart},
     {"links", 0, 0, Links},
+    {"chanstate", 4, 4, ChannelState},
     {"ability", 1, 20, Ability},
     {"search", 1, 1, Search},
     {"playback", 1, 1, Playback},

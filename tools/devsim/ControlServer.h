@@ -35,6 +35,8 @@
 //   droptalk <device>                 cuts the talk link only
 //   broadcast <device>                "ok <broadcast links open> <bytes in>"
 //   ptz <device> <channel>            "ok pan=.. tilt=.. zoom=.. ..." (PtzCamera.h)
+//   chanstate <device> <index> <bit rate> <links> <IP links>   what the work state reports
+//                                     for the channel of that index (from the first channel)
 // and the live-stream commands of StreamControl.h.
 //
 // Devices are named as in the profile.  Thread-safe: each connection is served on

@@ -136,12 +136,24 @@ void CSimDevice::FillWorkState(DEZ_WORKSTATE_V30& state) const
         state.disks[i].freeMB = m_profile.disks[i].freeMB;
         state.disks[i].status = m_profile.disks[i].status;
     }
-    auto fill = [&state](int64_t index)
+    std::map<int, std::array<uint32_t, 3>> overrides;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        overrides = m_channelStates;
+    }
+    auto fill = [&state, &overrides](int64_t index)
     {
         if (index >= 0 && index < DEZ_MAX_CHANNELS)
         {
             state.channels[index].recording = 1;
             state.channels[index].bitRate = 2000000;
+            const auto set = overrides.find(static_cast<int>(index));
+            if (set != overrides.end())
+            {
+                state.channels[index].bitRate = set->second[0];
+                state.channels[index].linkCount = set->second[1];
+                state.channels[index].ipLinkCount = set->second[2];
+            }
         }
     };
     for (uint32_t i = 0; i < live.analogChannels; ++i)
@@ -153,6 +165,12 @@ void CSimDevice::FillWorkState(DEZ_WORKSTATE_V30& state) const
     {
         fill(ipOffset + i);
     }
+}
+
+void CSimDevice::SetChannelState(int index, uint32_t bitRate, uint32_t linkCount, uint32_t ipLinkCount)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_channelStates[index] = {bitRate, linkCount, ipLinkCount};
 }
 
 void CSimDevice::AddLink(int fd)

@@ -102,6 +102,9 @@ public:
 
     DEZ_DEVICEINFO_V30 Info() const;
     void FillWorkState(DEZ_WORKSTATE_V30& state) const;
+    // What the work state reports for one channel (index as ChannelIndex) instead of the
+    // defaults (recording, 2 Mbit/s, no links): bit rate, link count, IP link count.
+    void SetChannelState(int index, uint32_t bitRate, uint32_t linkCount, uint32_t ipLinkCount);
 
     // Links: every connection of this device registers while it runs, so that
     // DropLinks can cut them (the connection thread then ends and unregisters).
@@ -153,6 +156,7 @@ private:
     int m_talkFd = -1;
     tagVoiceCounters m_voice;
     CPtzCameras m_ptz;
+    std::map<int, std::array<uint32_t, 3>> m_channelStates; // index -> bit rate, links, IP links
     std::chrono::steady_clock::time_point m_downUntil{};
     bool m_restarting = false;
 

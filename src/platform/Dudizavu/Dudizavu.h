@@ -352,7 +352,9 @@ extern "C"
         uint8_t reserved1;      // 3
         uint32_t bitRate;       // 4: bit/s
         uint32_t linkCount;     // 8: clients taking the channel's stream
-        uint8_t reserved2[880]; // 12
+        char clientIP[6][24];   // 12: addresses of the first six of them (text)
+        uint32_t ipLinkCount;   // 156: IP cameras connected to the channel
+        uint8_t reserved2[732]; // 160
     } DEZ_CHANNELSTATE_V30;
 
     // Work state of a device (57760 bytes), DEZ_GetDVRWorkState_V30.
@@ -657,6 +659,7 @@ static_assert(offsetof(tagDEZ_ZEROCHANCFG, enabled) == 4, "");
 static_assert(offsetof(DEZ_ZERO_ZOOMCFG, x) == 4, "");
 static_assert(offsetof(DEZ_ZERO_ZOOMCFG, y) == 8, "");
 static_assert(offsetof(DEZ_ZERO_ZOOMCFG, fullScreen) == 12, "");
+static_assert(offsetof(DEZ_CHANNELSTATE_V30, ipLinkCount) == 156, "");
 static_assert(offsetof(DEZ_WORKSTATE_V30, channels) == 400, "");
 static_assert(offsetof(tagDEZ_COMPRESSIONCFG_ABILITY, listCount) == 4, "");
 static_assert(offsetof(tagDEZ_COMPRESSIONCFG_ABILITY, lists) == 8, "");

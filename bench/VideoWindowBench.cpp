@@ -1,0 +1,248 @@
+// The live-view video window against the simulator's 64-channel site (LiveBenchSupport.h: key
+// frame every second, sub streams 352x288 at 25 frames a second):
+//
+// - FirstPicture: from "start preview" on a shown window (device already logged in) to the first
+//   picture painted on its display surface; counter first_picture_ms (target: under the
+//   key-frame interval plus 200 ms, 1200 ms here).
+// - SixteenWindows: CPU of 16 windows showing sub streams (the whole client path: engine, player,
+//   surface painting) against the engine alone (SDK and player without a window, as
+//   LiveDecodeCpu measures it) for 16 sub streams of the same site in the same run; counters
+//   engine_pct and windows_pct (% of one core per stream), ratio (target at most 1.3) and
+//   shown_fps (pictures painted per window and second).
+//
+// Run under a virtual X server (xvfb-run) from a release build.
+#include "LiveBenchSupport.h"
+#include "support/TestDatabase.h"
+
+#include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/video/VideoSurface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+namespace
+{
+using Dizid::CHandle;
+using Dizid::CStream;
+constexpr int kSubStream = 1;
+constexpr int kWindowSeconds = 10;
+constexpr int kSettleMs = 2500;
+
+// The core on a fresh database: the site's recorders logged in and shown as one group of cameras
+// on their sub streams; the super user logged in.
+struct tagBenchCore
+{
+    DizidTest::CTestDatabase database;
+    CBusinessInterfaceMgr notices;
+    std::vector<CHandle<CStream>> cameras;
+
+    tagBenchCore()
+    {
+        Dizid::CChanelPicture::SetPictureDir(database.Dir() + "ChannelPicture/");
+        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->InitSystemMgr();
+        auto* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+        users->InitUserMgr();
+        users->RegisterSuperAdmin("root", "rootpw");
+        users->Login("root", "rootpw");
+        LiveBench::LoginAll(); // the SDK started and the engine-only sessions open
+        auto& devices = *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance();
+        CHandle<Dizid::CGroup> group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Bench");
+        for (int i = 0; i < LiveBench::kDevices; ++i)
+        {
+            const std::string name = "dvr" + std::to_string(i);
+            const auto& endpoint = LiveBench::Simulator().Device(name);
+            CHandle<Dizid::CDevice> device = devices.CreateDeviceByIP(
+                name, endpoint.address, endpoint.port, "admin", "bench-" + std::to_string(i), "");
+            if (device.Empty() || !device->Login())
+                continue;
+            std::vector<CHandle<Dizid::CChannel>> channels;
+            device->GetAllChannels(channels);
+            for (const auto& channel : channels)
+            {
+                CHandle<CStream> camera = group->CreateStream(channel, 1000);
+                if (camera.Empty())
+                    continue;
+                camera->SetStreamType(Dizid::tagStreamData::StreamTypes(kSubStream));
+                cameras.push_back(camera);
+            }
+        }
+    }
+};
+
+tagBenchCore& Core()
+{
+    static tagBenchCore core;
+    return core;
+}
+
+// Runs the event loop (the windows paint) for a time.
+void RunEvents(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool RunUntil(const std::function<bool()>& done, int limitMs)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void FirstPicture(benchmark::State& state)
+{
+    auto& cameras = Core().cameras;
+    if (cameras.size() < 4)
+    {
+        state.SkipWithError("the site did not log in");
+        return;
+    }
+    LiveBench::WarmUp(true);
+    size_t next = 0;
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state)
+    {
+        CPreviewPlayWnd window(0);
+        window.resize(354, 290);
+        window.show();
+        RunEvents(200);
+        CHandle<CStream> camera = cameras[next++ % cameras.size()];
+        const auto start = std::chrono::steady_clock::now();
+        if (!window.StartPreview(camera) ||
+            !RunUntil([&] { return window.LiveSurface()->PaintedPictures() > 0; }, 10000))
+        {
+            state.SkipWithError("no picture");
+            break;
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        ++runs;
+        window.StopPreview();
+        RunEvents(100);
+    }
+    if (runs > 0)
+        state.counters["first_picture_ms"] = 1000.0 * total / runs;
+}
+
+double EngineOnlyCpuPerStream(int count)
+{
+    auto slots = LiveBench::OpenShowing(count, true);
+    if (slots.empty())
+        return -1;
+    RunEvents(kSettleMs);
+    const double before = LiveBench::OwnCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    RunEvents(kWindowSeconds * 1000);
+    const double cpu = LiveBench::OwnCpuSeconds() - before;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    LiveBench::StopStreams(slots);
+    return 100.0 * cpu / elapsed / count;
+}
+
+void SixteenWindows(benchmark::State& state)
+{
+    constexpr int kWindows = 16;
+    auto& cameras = Core().cameras;
+    if (cameras.size() < kWindows)
+    {
+        state.SkipWithError("the site did not log in");
+        return;
+    }
+    LiveBench::WarmUp(true);
+    for (auto _ : state)
+    {
+        const double engine = EngineOnlyCpuPerStream(kWindows);
+
+        QWidget area;
+        auto* grid = new QGridLayout(&area);
+        grid->setSpacing(0);
+        grid->setContentsMargins(0, 0, 0, 0);
+        std::vector<std::unique_ptr<CPreviewPlayWnd>> windows;
+        for (int i = 0; i < kWindows; ++i)
+        {
+            windows.push_back(std::make_unique<CPreviewPlayWnd>(i, &area));
+            grid->addWidget(windows.back().get(), i / 4, i % 4);
+        }
+        area.resize(4 * 354, 4 * 290);
+        area.show();
+        RunEvents(300);
+        for (int i = 0; i < kWindows; ++i)
+        {
+            CHandle<CStream> camera = cameras[static_cast<size_t>(i) * 4 % cameras.size()];
+            windows[i]->StartPreview(camera);
+        }
+        const bool showing = RunUntil(
+            [&]
+            {
+                for (const auto& window : windows)
+                    if (window->LiveSurface()->PaintedPictures() == 0)
+                        return false;
+                return true;
+            },
+            60000);
+        if (!showing || engine < 0)
+        {
+            state.SkipWithError("the streams did not show");
+            break;
+        }
+        RunEvents(kSettleMs);
+        quint64 paintedBefore = 0;
+        for (const auto& window : windows)
+            paintedBefore += window->LiveSurface()->PaintedPictures();
+        const double before = LiveBench::OwnCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        RunEvents(kWindowSeconds * 1000);
+        const double cpu = LiveBench::OwnCpuSeconds() - before;
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        quint64 painted = 0;
+        for (const auto& window : windows)
+            painted += window->LiveSurface()->PaintedPictures();
+        for (const auto& window : windows)
+            window->StopPreview();
+        RunEvents(300);
+
+        const double perWindow = 100.0 * cpu / elapsed / kWindows;
+        state.counters["engine_pct"] = engine;
+        state.counters["windows_pct"] = perWindow;
+        state.counters["ratio"] = perWindow / engine;
+        state.counters["shown_fps"] = static_cast<double>(painted - paintedBefore) / elapsed / kWindows;
+    }
+}
+} // namespace
+
+BENCHMARK(FirstPicture)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(SixteenWindows)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The services every page that shows live video uses around a preview: logging a camera's
+// device or NVR in, a preview snapshot with its catalogue row and log row, setting a device's
+// clock.  Each reports its own failure once (notice and event-list row) and returns false;
+// callers do not report again.  A deleted camera, channel, device or group met on the way ends
+// the function with false and no message.
+//
+// Threads: called on the UI thread.  Device requests (log-in, clock) run on a worker through
+// CBusyCall, so the window keeps painting while a device answers slowly.
+#pragma once
+
+#include "module/Public/Handle.h"
+
+class QString;
+class QWidget;
+
+namespace Dizid
+{
+class CPreviewStream;
+class CStream;
+} // namespace Dizid
+
+// Logs in the device that owns the camera's channel when it is not; "logins failed." on failure.
+bool Mainview_LoginDevice(Dizid::CHandle<Dizid::CStream> camera, QWidget* parent);
+// Logs in the NVR the camera's channel is linked to when it is not; silent.
+bool g_LoginNVR(Dizid::CHandle<Dizid::CStream> camera);
+// Permission 3, picture-folder space, then the engine's snapshot; path receives the picture's
+// file; log row 204 with the snapshot link.  The caller shows the picture notice.
+bool MainView_Snapshot(Dizid::CPreviewStream* preview, QString& path, QWidget* parent);
+// Permission 12, then sets the device clock to this computer's time; log row 500.  The caller
+// announces success.
+bool CheckDeviceTime(Dizid::CHandle<Dizid::CStream>& camera, QWidget* parent);

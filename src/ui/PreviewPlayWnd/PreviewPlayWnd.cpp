@@ -1,0 +1,913 @@
+#include "PreviewPlayWnd.h"
+
+#include "PreviewWndContainer.h"
+#include "PreviewWndPage.h"
+#include "PreviewWndPtz.h"
+#include "PreviewWndPtzPanel.h"
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/Log/logmodule/LogModule.h"
+#include "module/PreviewEx/PreviewStreamCycle.h"
+#include "module/PreviewEx/WorkStateMgr.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/BusinessRelated/PlaybackStarters.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/BusinessRelated/UserLogWriters.h"
+#include "ui/MainViewBusiness/PreviewServices.h"
+#include "ui/MainViewBusiness/PreviewStreamMgr.h"
+#include "ui/MainViewBusiness/SoundTalkMgr.h"
+#include "ui/MainViewBusiness/VideoWindowCodes.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/videowindows/PreviewPlayBottom.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/controls/SpeedLabel.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QIcon>
+#include <QTimer>
+#include <QToolButton>
+
+using Dizid::CHandle;
+using Dizid::CPreviewStream;
+using Dizid::CStream;
+
+namespace
+{
+constexpr int s_nBarHeight = 27;
+constexpr unsigned int s_uNoCamera = 0xFFFFFFFFu;
+
+const char* const s_selectedStyle =
+    "CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}";
+const char* const s_normalStyle =
+    "CPreviewPlayWnd{border: 1px solid black; background-color: rgb(77,82 ,86);}";
+
+int NextDrawKey()
+{
+    static int s_next = 0;
+    return ++s_next;
+}
+} // namespace
+
+// ---- construction ---------------------------------------------------------------------------
+
+CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
+    : CBasePreviewPlayFrame(parent), m_pPreview(PreviewEngine()), m_nWndId(id), m_nDrawKey(NextDrawKey())
+{
+    setObjectName(QStringLiteral("CPreviewPlayWnd"));
+    m_pCycle = std::make_unique<Dizid::CPreviewStreamCycle>();
+    CreateMenu();
+    setAcceptDrops(true);
+    connect(PreviewBridge(), &CPreviewStreamMgr::UpdatePlayStateSig, this,
+            &CPreviewPlayWnd::UpdatePreviewState, Qt::QueuedConnection);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
+    setMouseTracking(true);
+    BuildFrames();
+    BuildBars();
+    m_pWheelStop = new QTimer(this);
+    m_pWheelStop->setSingleShot(true);
+    m_pWheelStop->setInterval(100);
+    connect(m_pWheelStop, &QTimer::timeout, this,
+            [this]
+            {
+                if (m_nWheelCmd >= 0)
+                    PTZControl(m_nWheelCmd, 1, 0);
+                m_nWheelCmd = -1;
+            });
+    SetBorderColor(0);
+    InitUi();
+    setFocusPolicy(Qt::StrongFocus);
+    ConnectBar();
+    connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
+            &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
+    connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
+}
+
+CPreviewPlayWnd::~CPreviewPlayWnd()
+{
+    RegisterRectangleDrawing(false);
+    m_pCycle.reset();
+    delete m_pBottom;
+    m_pBottom = nullptr;
+}
+
+void CPreviewPlayWnd::BuildFrames()
+{
+    for (qDizid::CVideoSurface** frame : {&m_pPlaybackFrame, &m_pLiveFrame})
+    {
+        *frame = new qDizid::CVideoSurface(this);
+        (*frame)->move(m_nHBorder, m_nVBorder);
+        (*frame)->setStyleSheet(QStringLiteral("border: none;"));
+        (*frame)->installEventFilter(this);
+        (*frame)->setMouseTracking(true);
+        (*frame)->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    m_pLiveFrame->raise();
+    m_pPlaybackFrame->hide();
+}
+
+void CPreviewPlayWnd::BuildBars()
+{
+    m_pSpeedLabel = new CSpeedLabel(this, Qt::Dialog | Qt::FramelessWindowHint);
+    m_pSpeedLabel->setAlignment(Qt::AlignCenter);
+    m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
+    m_pSpeedLabel->setStyleSheet(
+        QStringLiteral("QLabel{background-color:rgb(0,0,0);color:rgb(255,255,255);font-size:14px;}"));
+    m_pSpeedLabel->hide();
+    m_pBottom = new CPreviewPlayBottom(this, Qt::Dialog | Qt::FramelessWindowHint);
+    m_pBottom->setStyleSheet(QStringLiteral("border: none;"));
+    m_pBottom->installEventFilter(this);
+    m_pBottom->setMouseTracking(true);
+    m_pBottom->hide();
+}
+
+void CPreviewPlayWnd::ConnectBar()
+{
+    using B = CPreviewPlayBottom;
+    const std::pair<B::Button, void (CPreviewPlayWnd::*)()> links[] = {
+        {B::Snapshot, &CPreviewPlayWnd::Snapshot},
+        {B::Record, &CPreviewPlayWnd::LocalRecord},
+        {B::Ptz, &CPreviewPlayWnd::ShowPTZ},
+        {B::DigitalZoom, &CPreviewPlayWnd::EZoom},
+        {B::CameraState, &CPreviewPlayWnd::ShowStreamState},
+        {B::CameraConfigure, &CPreviewPlayWnd::ShowStreamConfig},
+        {B::StopPreview, &CPreviewPlayWnd::StopPreviewSlot},
+        {B::Switch, &CPreviewPlayWnd::SwitchState},
+        {B::Sound, &CPreviewPlayWnd::VoiceCtrl},
+    };
+    for (const auto& link : links)
+        connect(m_pBottom->GetButton(link.first), &QToolButton::clicked, this, link.second);
+    connect(m_pBottom, &CPlayWndBottom::SignalWndClicked, this, &CPreviewPlayWnd::ChildWndClicked);
+}
+
+void CPreviewPlayWnd::SetPreviewActionsEnabled(bool enabled)
+{
+    for (int action = ActSnapshot; action <= ActPlayback; ++action)
+        m_previewActions[action]->setEnabled(enabled);
+    m_pBottom->GetButton(CPreviewPlayBottom::StopPreview)->setEnabled(enabled);
+}
+
+void CPreviewPlayWnd::InitUi()
+{
+    SetPreviewActionsEnabled(false);
+    m_pBottom->SetPlayState(CPreviewPlayBottom::LiveView, false);
+    HideBars();
+    emit SignalPreviewWndEnableUpdate(1);
+    if (IsPlaybackMode())
+        PlayStateChanged(0);
+    SetPTZOpen(false);
+    if (m_bSelected)
+        emit SignalResetCalenderStatus();
+    using B = CPreviewPlayBottom;
+    m_pBottom->GetButton(B::Play)->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    m_pBottom->GetButton(B::Play)->setToolTip(tr("Play"));
+    for (B::Button button : {B::Stop, B::Fast, B::Slow, B::SingleFrame, B::PlaybackSound, B::PlaybackClip,
+                             B::PlaybackSnapshot, B::QuickTag, B::CustomTag})
+        m_pBottom->GetButton(button)->setEnabled(false);
+    m_playbackActions[PbStart]->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    m_playbackActions[PbStart]->setText(tr("Play"));
+    for (PlaybackAction action :
+         {PbStop, PbFast, PbSlow, PbFrame, PbSound, PbRecord, PbSnapshot, PbQuickTag, PbCustomTag})
+        m_playbackActions[action]->setEnabled(false);
+    m_nInstantPlaybackState = 5;
+}
+
+// ---- layout and selection ---------------------------------------------------------------------
+
+void CPreviewPlayWnd::SetBorderColor(int color)
+{
+    if (color != 0 && color != 1)
+        return;
+    m_bSelected = color == 1;
+    setStyleSheet(QString::fromLatin1(m_bSelected ? s_selectedStyle : s_normalStyle));
+}
+
+void CPreviewPlayWnd::SetScaleType(int type)
+{
+    m_nScaleType = type;
+    SetViewWindowSize(width() - 2 * m_nHBorder, height() - 2 * m_nVBorder);
+}
+
+void CPreviewPlayWnd::GetStreamSize(int& width, int& height) const
+{
+    width = m_nScaleType == 2 ? 16 : m_nScaleType == 1 ? 4 : -1;
+    height = m_nScaleType == 2 ? 9 : m_nScaleType == 1 ? 3 : -1;
+}
+
+void CPreviewPlayWnd::SetViewWindowSize(int width, int height)
+{
+    int a = 0, b = 0;
+    GetStreamSize(a, b);
+    qDizid::GetShowWindowsSize(a, b, width, height, m_nViewWidth, m_nViewHeight);
+    m_nViewLeft = (width - m_nViewWidth) / 2 + m_nHBorder;
+    m_nViewTop = (height - m_nViewHeight) / 2 + m_nVBorder;
+    for (QWidget* frame : {static_cast<QWidget*>(m_pLiveFrame), static_cast<QWidget*>(m_pPlaybackFrame)})
+        frame->setGeometry(m_nViewLeft, m_nViewTop, m_nViewWidth, m_nViewHeight);
+}
+
+void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
+{
+    CBasePreviewPlayFrame::resizeEvent(event);
+    const int w = width(), h = height();
+    SetViewWindowSize(w - 2 * m_nHBorder, h - 2 * m_nVBorder);
+    m_pBottom->setFixedSize(w - 2 * m_nHBorder, s_nBarHeight);
+    m_pBottom->move(mapToGlobal(QPoint(m_nHBorder, h - 1 - m_nVBorder - s_nBarHeight)));
+    m_pBottom->LayoutAll();
+    m_pSpeedLabel->setGeometry(
+        QRect(mapToGlobal(QPoint(w - 2 * m_nHBorder - 44, m_nVBorder)), QSize(44, 28)));
+}
+
+void CPreviewPlayWnd::ShowToolBar()
+{
+    const int h = height();
+    m_pBottom->move(mapToGlobal(QPoint(m_nHBorder, h - 1 - m_nVBorder - s_nBarHeight)));
+    m_pBottom->show();
+    m_pBottom->raise();
+}
+
+void CPreviewPlayWnd::HideBars()
+{
+    m_pBottom->hide();
+    m_pSpeedLabel->hide();
+}
+
+void CPreviewPlayWnd::SingleClick()
+{
+    if (m_pPage)
+    {
+        ConnectPtzControl(true);
+        CHandle<CStream> camera = GetHStream();
+        const bool panelShown = m_pPtz && m_pPtz->PanelWidget()->isVisible();
+        const bool allowed =
+            !camera.Empty() &&
+            g_VerifyPrivilege(qDizid::Right::PtzControl, camera, this,
+                              panelShown ? qDizid::NoPrivilegeAtRightBottom : qDizid::NoPrivilegeSilent);
+        if (m_pPtz)
+            m_pPtz->SetEnableControl(allowed);
+        m_pPage->SetSelectedPlayWnd(this, false);
+    }
+    setFocus();
+}
+
+void CPreviewPlayWnd::ChildWndClicked()
+{
+    SingleClick();
+}
+
+void CPreviewPlayWnd::SetPTZWnd(CPTZControlWnd* panel)
+{
+    m_pPanelLink = panel ? std::make_unique<CPreviewWndPtzPanel>(panel) : nullptr;
+    m_pPtz = m_pPanelLink.get();
+}
+
+void CPreviewPlayWnd::SetMainviewWnd(CPreviewWndPage* page)
+{
+    m_pPage = page;
+}
+
+void* CPreviewPlayWnd::GetPreviewWindowHandle() const
+{
+    return m_pLiveFrame->Handle();
+}
+
+bool CPreviewPlayWnd::IsPlaybackMode() const
+{
+    return m_pCurrentFrame != nullptr && m_pCurrentFrame == m_pPlaybackFrame;
+}
+
+void CPreviewPlayWnd::SetPreviewWindowUpdateEnabled(bool enabled)
+{
+    emit SignalPreviewWndEnableUpdate(enabled ? 1 : 0);
+}
+
+void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int)
+{
+    // The display surface paints the player's pictures itself through Qt, so its repainting
+    // must stay on while a preview runs; nothing to switch.
+}
+
+void CPreviewPlayWnd::OnShowMessage(const QString&, const QString& text)
+{
+    CBusinessInterfaceMgr::Instance()->ShowEventInformation(text);
+}
+
+QString CPreviewPlayWnd::CameraName() const
+{
+    try
+    {
+        const CHandle<CStream> camera = m_pPreview->GetStream();
+        return camera.Empty() ? QString() : qDizid::ConvertToUnicode(camera->GetName().c_str(), false);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return QString();
+    }
+}
+
+void CPreviewPlayWnd::ShowPreviewError(const QString& message)
+{
+    CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(m_pPreview, CameraName(), message, this);
+}
+
+// ---- start and stop ---------------------------------------------------------------------------
+
+bool CPreviewPlayWnd::IsPreviewing() const
+{
+    return m_pPreview && m_pPreview->IsPreviewing();
+}
+
+bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
+{
+    if (IsPreviewing())
+        StopPreview();
+    if (!Mainview_LoginDevice(camera, this))
+        return false;
+    if (!g_VerifyPrivilege_NoInfo(qDizid::Right::Preview, camera))
+    {
+        QString name;
+        try
+        {
+            name = qDizid::ConvertToUnicode(camera->GetName().c_str(), false);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+        emit SignalShowMessage(tr("Information"),
+                               name + " " + qDizid::NoPrivilegeText(qDizid::Right::Preview));
+        return false;
+    }
+    return g_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
+}
+
+void CPreviewPlayWnd::EndSideActivities()
+{
+    if (m_pPtz && m_pPtz->PanelWidget()->isVisible())
+    {
+        m_pPtz->StopAutoPattern3DPos(false, false, true);
+        ConnectPtzControl(false);
+    }
+    emit SignalCloseDownload();
+    if (m_pPreview->m_record.IsRecording())
+        m_pPreview->m_record.StopRecord();
+    if (m_pPreview->m_playStream.HasSound())
+        m_pPreview->m_playStream.CloseSound();
+}
+
+void CPreviewPlayWnd::StopPreview()
+{
+    EndSideActivities();
+    if (IsPreviewing())
+        m_pPreview->StopPreview();
+}
+
+void CPreviewPlayWnd::StopPreviewSlot()
+{
+    if (m_pPage)
+        m_pPage->StopPlayWndPreview(this);
+    else
+        StopPreview();
+    SingleClick();
+}
+
+void CPreviewPlayWnd::ConnectPtzControl(bool bind)
+{
+    if (!m_pPreview || !m_pPtz)
+        return;
+    if (bind)
+    {
+        m_pPtz->SetControlHandle(m_pPreview);
+        return;
+    }
+    const CHandle<CStream> bound = m_pPtz->GetControlStream();
+    if (bound.Empty())
+        return;
+    const CHandle<CStream> mine = m_pPreview->GetStream();
+    if (mine.Empty() || bound == mine)
+        m_pPtz->SetControlHandle(nullptr);
+}
+
+// ---- preview states ---------------------------------------------------------------------------
+
+void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, unsigned int streamId)
+{
+    CHandle<CStream> camera;
+    if (streamId != s_uNoCamera)
+    {
+        CHandle<Dizid::CGroup> group;
+        Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroupAndStream(group, camera, streamId);
+    }
+    const QString name = camera.Empty() ? QString() : CameraName();
+    auto* notices = CBusinessInterfaceMgr::Instance();
+    switch (state)
+    {
+    case CPreviewStream::PreviewStarted:
+        SetStartPreviewState(camera);
+        break;
+    case CPreviewStream::PreviewStopped:
+        SetStopPreivewState(camera, streamId);
+        break;
+    case CPreviewStream::RecordStarted:
+    case CPreviewStream::RecordStopped:
+        m_pSpeedLabel->hide();
+        SetRecordLook(state == CPreviewStream::RecordStarted);
+        CPreviewWndContainer::Instance().SetStreamRecordState(state == CPreviewStream::RecordStarted ? 1 : 0,
+                                                              streamId);
+        break;
+    case CPreviewStream::ClipCatalogued:
+        SetPreviewRecordFinishFile();
+        break;
+    case CPreviewStream::RecordDiskFull:
+        notices->ShowInformationAtScreenRightBottom(tr("The disk free space is not enough for recording."),
+                                                    this, false);
+        break;
+    case CPreviewStream::StreamConnected:
+        if (!camera.Empty())
+            notices->ShowInfoAtRightBottomANDAddEvent(name + " " + tr("Reconnect successful."), this);
+        break;
+    case CPreviewStream::StreamFailed:
+        if (!camera.Empty())
+            ShowPreviewError(tr("Get stream failed, begin reconnect."));
+        break;
+    case CPreviewStream::SoundOpened:
+    case CPreviewStream::SoundClosed:
+        SetSoundLook(state == CPreviewStream::SoundOpened);
+        break;
+    default:
+        break;
+    }
+    if (m_pPage)
+        m_pPage->UpdateBottomState();
+}
+
+void CPreviewPlayWnd::SetRecordLook(bool recording)
+{
+    QToolButton* button = m_pBottom->GetButton(CPreviewPlayBottom::Record);
+    button->setIcon(QIcon(recording ? QStringLiteral(":/images/MainView/Preview/Recording.png")
+                                    : QStringLiteral(":/images/MainView/Preview/record.png")));
+    button->setToolTip(recording ? tr("Stop recording") : tr("Start recording"));
+}
+
+void CPreviewPlayWnd::SetSoundLook(bool open)
+{
+    const QIcon icon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
+                          : QStringLiteral(":/images/public/Volume/CloseSound.png"));
+    const QString text = open ? tr("Close Sound") : tr("Open Sound");
+    QToolButton* button = m_pBottom->GetButton(CPreviewPlayBottom::Sound);
+    button->setIcon(icon);
+    button->setToolTip(text);
+    m_previewActions[ActSound]->setIcon(icon);
+    m_previewActions[ActSound]->setText(text);
+}
+
+void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream>& camera)
+{
+    CPreviewWndContainer& container = CPreviewWndContainer::Instance();
+    if (camera.Empty() || !container.HasStreamItem(camera))
+        return;
+    SetPreviewActionsEnabled(true);
+    FilterFunctionByChannelType(camera);
+    emit SignalPreviewWndEnableUpdate(0);
+    if (m_pPage && m_pPage->IsMultiCyclePreview())
+    {
+        m_previewActions[ActStopPreview]->setEnabled(false);
+        m_pBottom->GetButton(CPreviewPlayBottom::StopPreview)->setEnabled(false);
+    }
+    unsigned int id = s_uNoCamera;
+    try
+    {
+        id = camera->GetLSH();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return;
+    }
+    emit PreviewStartSig(id);
+    if (m_pPage)
+        container.UpdateStreamIcon(camera);
+    if (m_bSelected)
+        emit SignalStartCheckRemoteFile();
+    if (m_pPtz &&
+        ((m_pPreview->GetStream() == m_pPtz->GetControlStream() && !m_pPtz->GetControlStream().Empty()) ||
+         (m_pPage && container.GetShowPtzMainView() == m_pPage->PageWidget())))
+        ConnectPtzControl(true);
+    if (!container.IsStateSaved())
+    {
+        Dizid::CPreviewWorkState& work =
+            Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->m_previewWorkState;
+        work.DelStreamPreview(id);
+        try
+        {
+            const CHandle<Dizid::CDevice> device = GetHDeviceByHStream(camera);
+            Dizid::tagWorkCamera entry;
+            entry.StreamLSH = id;
+            entry.GroupLSH = camera->GetHostGroupData().LSH;
+            entry.DeviceLSH = device.Empty() ? 0 : device->GetLSH();
+            work.AddStreamPreview(entry, m_nWndId);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+    }
+}
+
+void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& camera, unsigned int streamId)
+{
+    CPreviewWndContainer& container = CPreviewWndContainer::Instance();
+    bool hasItem = false;
+    if (camera.Empty())
+        DIZID_LOG_DBG("==qb== CPreviewPlayWnd::SetStopPreivewState in Handle Empty");
+    else
+        hasItem = container.HasStreamItem(camera);
+    SetPreviewActionsEnabled(false);
+    emit SignalCloseDownload();
+    if (!camera.Empty())
+        g_WriteUserLog(qDizid::OpLog::StopPreview, camera);
+    if (IsPlaybackMode())
+        m_pBottom->SetPlayState(CPreviewPlayBottom::LiveView, false);
+    HideBars();
+    if (!container.IsPlayWndInCyclePreview(m_nWndId))
+        emit SignalPreviewWndEnableUpdate(1);
+    if (IsPlaybackMode())
+        PlayStateChanged(0);
+    emit PreviewStopSig(streamId);
+    update();
+    ConnectPtzControl(false);
+    SetPTZOpen(false);
+    SetZoomOpen(false);
+    if (m_pPage && hasItem)
+        container.UpdateStreamIcon(camera);
+    if (m_bSelected)
+        emit SignalResetCalenderStatus();
+    if (streamId != s_uNoCamera && !container.IsStreamPreview(camera) && !container.IsStateSaved())
+        Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->m_previewWorkState.DelStreamPreview(streamId);
+}
+
+void CPreviewPlayWnd::FilterFunctionByChannelType(CHandle<CStream>& camera)
+{
+    const bool zero = StreamIsZeroChannel(camera);
+    using B = CPreviewPlayBottom;
+    for (B::Button button : {B::Snapshot, B::Ptz, B::CameraState, B::Switch, B::Sound})
+        m_pBottom->GetButton(button)->setEnabled(!zero);
+    for (PreviewAction action : {ActSnapshot, ActPtz, ActCameraState, ActPlayback, ActSound})
+        m_previewActions[action]->setEnabled(!zero);
+}
+
+void CPreviewPlayWnd::SetVoiceTalkState(Dizid::CStreamVoiceIntercom::StateType state, unsigned int streamId)
+{
+    const CHandle<CStream> camera = GetHStream();
+    try
+    {
+        if (streamId == s_uNoCamera || camera.Empty() || camera->GetLSH() != streamId)
+            return;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return;
+    }
+    DIZID_LOG_DBG("[qc][CPreviewPlayWnd::SetVoiceTalkState]StateType:%d", static_cast<int>(state));
+    CBasePreviewPlayFrame::SetVoiceTalkState(state, streamId);
+}
+
+// ---- actions ----------------------------------------------------------------------------------
+
+void CPreviewPlayWnd::LocalRecord()
+{
+    SingleClick();
+    if (!m_pPreview->m_record.IsRecording())
+    {
+        CHandle<CStream> camera = GetHStream();
+        UiStartLocalRecord(camera);
+    }
+    else if (IsPreviewing())
+    {
+        m_pPreview->m_record.StopRecord();
+        emit LocalRecordSignal();
+    }
+}
+
+bool CPreviewPlayWnd::UiStartLocalRecord(CHandle<CStream>& camera)
+{
+    if (!IsPreviewing())
+        return false;
+    if (!g_VerifyPrivilege(qDizid::Right::Record, m_pPreview->GetStream(), this,
+                           qDizid::NoPrivilegeAtRightBottom))
+        return false;
+    CPreviewWndContainer& container = CPreviewWndContainer::Instance();
+    if (container.IsStreamRecord(camera))
+    {
+        const int answer =
+            CWarningDlg::CheckMessageInfo(tr("Start Record"),
+                                          tr("This camera is recording, continue will stop recording first. "
+                                             "Are you sure you want to continue?"),
+                                          this);
+        if (answer != 1)
+            return false; // declined: nothing started
+        container.StopStreamRecord(camera);
+    }
+    if (!m_pPreview->StartRecord())
+    {
+        ShowPreviewError(tr("start recording failed."));
+        return false;
+    }
+    emit LocalRecordSignal();
+    return true;
+}
+
+bool CPreviewPlayWnd::StopLocalRecord()
+{
+    if (!IsPreviewing())
+        return false;
+    m_pPreview->m_record.StopRecord();
+    emit LocalRecordSignal();
+    return true;
+}
+
+bool CPreviewPlayWnd::IsLocalRecord() const
+{
+    return m_pPreview->m_record.IsRecording();
+}
+
+bool CPreviewPlayWnd::IsRecord() const
+{
+    // Instant playback clips belong to the playback share; in live mode the recorder decides.
+    return IsPlaybackMode() ? false : IsLocalRecord();
+}
+
+bool CPreviewPlayWnd::IsEnableSnapshot() const
+{
+    return m_pBottom
+        ->GetButton(IsPlaybackMode() ? CPreviewPlayBottom::PlaybackSnapshot : CPreviewPlayBottom::Snapshot)
+        ->isEnabled();
+}
+
+bool CPreviewPlayWnd::IsEnableRecord() const
+{
+    return m_pBottom
+        ->GetButton(IsPlaybackMode() ? CPreviewPlayBottom::PlaybackClip : CPreviewPlayBottom::Record)
+        ->isEnabled();
+}
+
+void CPreviewPlayWnd::Record()
+{
+    if (!IsPlaybackMode())
+        LocalRecord();
+}
+
+void CPreviewPlayWnd::Snapshot()
+{
+    SingleClick();
+    if (!IsPreviewing() || IsPlaybackMode())
+        return;
+    QString path;
+    if (MainView_Snapshot(m_pPreview, path, this))
+    {
+        if (m_pPage)
+            m_pPage->ShowSnapshotWnd(path);
+        else
+            CBusinessInterfaceMgr::Instance()->ShowSnapshotAtScreenRightBottom(path, this);
+    }
+}
+
+void CPreviewPlayWnd::CheckTime()
+{
+    SingleClick();
+    if (!IsPreviewing())
+        return;
+    CHandle<CStream> camera = GetHStream();
+    if (CheckDeviceTime(camera, this) && m_pPage)
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Synchronize time successful."), this, false);
+}
+
+void CPreviewPlayWnd::VoiceCtrl()
+{
+    if (m_pPreview->m_playStream.HasSound())
+    {
+        m_pPreview->m_playStream.CloseSound();
+    }
+    else if (!m_pPreview->m_playStream.OpenSound())
+    {
+        if (!m_pPreview->GetStream().Empty())
+            ShowPreviewError(tr("Open sound failed."));
+    }
+    SingleClick();
+}
+
+void CPreviewPlayWnd::OpenVoice()
+{
+    if (!IsPlaybackMode())
+        m_pPreview->m_playStream.OpenSound();
+}
+
+void CPreviewPlayWnd::CloseVoice()
+{
+    if (!IsPlaybackMode())
+        m_pPreview->m_playStream.CloseSound();
+}
+
+bool CPreviewPlayWnd::IsOpenVoice() const
+{
+    return IsPreviewing() && !IsPlaybackMode() && m_pPreview->m_playStream.HasSound();
+}
+
+void CPreviewPlayWnd::SetVolume(unsigned short volume)
+{
+    if (!IsPlaybackMode())
+        m_pPreview->m_playStream.SetVolume(volume);
+}
+
+unsigned short CPreviewPlayWnd::GetVolume() const
+{
+    return m_pPreview->m_playStream.GetVolume();
+}
+
+void CPreviewPlayWnd::VoiceTalk()
+{
+    SingleClick();
+    CHandle<CStream> camera = GetHStream();
+    if (camera.Empty() ||
+        !g_VerifyPrivilege(qDizid::Right::VoiceTalk, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        return;
+    if (TalkBridge()->IsVoiceTalk(camera))
+    {
+        TalkBridge()->StopVoiceTalk(camera);
+        g_WriteUserLog(qDizid::OpLog::StopVoiceTalk, camera);
+    }
+    else if (TalkBridge()->StartVoiceTalk(camera))
+    {
+        g_WriteUserLog(qDizid::OpLog::StartVoiceTalk, camera);
+    }
+}
+
+void CPreviewPlayWnd::ShowStreamState()
+{
+    SingleClick();
+    if (m_pPage)
+        m_pPage->ShowStreamState(GetHStream());
+}
+
+void CPreviewPlayWnd::ShowStreamConfig()
+{
+    SingleClick();
+    CHandle<CStream> camera = GetHStream();
+    if (camera.Empty() ||
+        !g_VerifyPrivilege(qDizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom) ||
+        !IsPreviewing())
+        return;
+    // The camera configuration page (view type 13) comes with its own share; until it exists
+    // the registry shows nothing for it.
+    if (m_pPage && m_pPage->IsMainViewAndStreamConfigInSameFrame() && m_pPage->IsFullScreen())
+        m_pPage->FullScreenCtrl();
+}
+
+void CPreviewPlayWnd::FullScreenCtrl()
+{
+    if (m_pPage)
+        m_pPage->FullScreenCtrl();
+}
+
+void CPreviewPlayWnd::SwitchState()
+{
+    SingleClick();
+    if (m_pBottom->GetState() != CPreviewPlayBottom::LiveView)
+    {
+        m_pSpeedLabel->hide();
+        m_pBottom->SetPlayState(CPreviewPlayBottom::LiveView, false);
+    }
+    else
+    {
+        CHandle<CStream> camera = GetHStream();
+        if (!g_VerifyPrivilege(qDizid::Right::RemotePlayback, camera, this, qDizid::NoPrivilegeAtRightBottom))
+            return;
+        bool tags = false;
+        try
+        {
+            const CHandle<Dizid::CDevice> device = GetHDeviceByHStream(camera);
+            tags = !device.Empty() &&
+                   Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(
+                       device->GetData().DVRType);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+        m_pBottom->SetPlayState(CPreviewPlayBottom::InstantPlayback, tags);
+        for (PlaybackAction action : {PbQuickTag, PbCustomTag, PbDownloadTag})
+            m_playbackActions[action]->setVisible(tags);
+    }
+    PlayStateChanged(m_pBottom->GetState());
+}
+
+void CPreviewPlayWnd::PlayStateChanged(int state)
+{
+    if (state == 1)
+    {
+        m_pPreview->Display(false);
+        m_pLiveFrame->hide();
+        m_pPlaybackFrame->show();
+        m_pCurrentFrame = m_pPlaybackFrame;
+        emit SwitchToPlayBack();
+    }
+    else
+    {
+        m_pPreview->Display(true);
+        emit SignalCloseDownload();
+        m_pPlaybackFrame->hide();
+        m_pLiveFrame->show();
+        m_pCurrentFrame = m_pLiveFrame;
+    }
+    if (m_pPage && m_pPage->GetSelectedPlayWnd() == this)
+        m_pPage->SetSelectedPlayWnd(this, true);
+}
+
+QString CPreviewPlayWnd::GetSpeedSting(int step)
+{
+    static const char* const s_numbers[] = {"1", "2", "4", "8"};
+    const int magnitude = step < 0 ? -step : step;
+    QString text = step < 0 ? QStringLiteral("1/") : QString();
+    if (magnitude <= 3)
+        text += QLatin1String(s_numbers[magnitude]);
+    return text + QLatin1Char('x');
+}
+
+// ---- single-window cycle ----------------------------------------------------------------------
+
+bool CPreviewPlayWnd::StartGroupCyclePreview(CHandle<Dizid::CGroup> group, int interval)
+{
+    if (!g_VerifyPrivilege_GroupPreview(group, this) || group.Empty())
+        return false;
+    std::vector<CHandle<CStream>> cameras;
+    try
+    {
+        group->GetAllStreams(cameras);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+    return StartMultiStreamPreview(cameras, interval);
+}
+
+bool CPreviewPlayWnd::StartMultiStreamPreview(const std::vector<CHandle<CStream>>& cameras, int interval)
+{
+    if (interval < 0)
+        return false;
+    const std::vector<void*> windows{GetPreviewWindowHandle()};
+    const std::vector<Dizid::CCyclePreview*> previews{m_pPreview};
+    if (!m_pCycle->SetParams(windows, previews, cameras, static_cast<unsigned int>(interval)))
+        return false;
+    return m_pCycle->StartCycle();
+}
+
+void CPreviewPlayWnd::StopCyclePreview()
+{
+    if (!m_pCycle->IsCycling())
+        return;
+    m_pCycle->StopCycle();
+    emit SignalPreviewWndEnableUpdate(1);
+}
+
+bool CPreviewPlayWnd::IsSingalCyclePreview() const
+{
+    return m_pCycle->IsCycling();
+}
+
+bool CPreviewPlayWnd::IsStreamSingalCyclePreview(CHandle<CStream>& camera) const
+{
+    return m_pCycle->IsCycling() && m_pCycle->IsStreamInCycle(camera);
+}
+
+bool CPreviewPlayWnd::PrevCycle()
+{
+    return m_pCycle->IsCycling() && m_pCycle->PrevCycle();
+}
+
+bool CPreviewPlayWnd::NextCycle()
+{
+    return m_pCycle->IsCycling() && m_pCycle->NextCycle();
+}
+
+int CPreviewPlayWnd::GetCycleGroupLsh() const
+{
+    if (!m_pCycle->IsCycling())
+        return -1;
+    const std::vector<CHandle<CStream>> cameras = m_pCycle->GetAllStreams();
+    if (cameras.empty() || cameras.front().Empty())
+        return -1;
+    try
+    {
+        const CHandle<Dizid::CGroup> group =
+            Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup(cameras.front());
+        return group.Empty() ? -1 : static_cast<int>(group->GetLSH());
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return -1;
+    }
+}

@@ -1,0 +1,285 @@
+// The video window of the live view (one of the container's 64, ids 0-63): the live picture of
+// one camera with its button bar, context menus, pointer and keyboard control (PTZ by regions,
+// keys and wheel, digital zoom and 3D positioning by a drawn rectangle) and the switch to the
+// camera's instant playback.  The picture is a display surface (a widget, not a native handle),
+// so full screen and re-parenting keep pictures coming; the zoom and 3D rectangles are drawn by
+// the player's draw callback in the same painting pass.
+//
+// Links: the page that holds the window (CPreviewWndPage, may be none), the container
+// (CPreviewWndContainer) and the shared PTZ panel (CPreviewWndPtz, may be none).
+// Threads: UI thread only.  Core preview states arrive queued through the base's bridge; the
+// draw callback runs inside the surface's painting on the UI thread.
+#pragma once
+
+#include "module/PreviewEx/PreviewStream.h"
+#include "ui/videowindows/BasePreviewPlayFrame.h"
+
+#include <QPoint>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QTimer;
+class CPreviewPlayBottom;
+class CPreviewWndPage;
+class CPreviewWndPtz;
+class CPTZControlWnd;
+class CSpeedLabel;
+
+namespace qDizid
+{
+class CVideoSurface;
+}
+
+namespace Dizid
+{
+class CGroup;
+class CPreviewStreamCycle;
+} // namespace Dizid
+
+class CPreviewPlayWnd : public CBasePreviewPlayFrame
+{
+    Q_OBJECT
+public:
+    // The preview menu's entries, in menu order.
+    enum PreviewAction
+    {
+        ActSnapshot,
+        ActRecord,
+        ActPtz,
+        ActZoom,
+        ActCameraState,
+        ActCameraConfigure,
+        ActSyncTime,
+        ActSound,
+        ActStopPreview,
+        ActPlayback,
+        ActFullScreen,
+        PreviewActionCount
+    };
+    // The playback menu's own entries (the full-screen entry is shared).
+    enum PlaybackAction
+    {
+        PbStart,
+        PbStop,
+        PbFast,
+        PbSlow,
+        PbFrame,
+        PbQuickTag,
+        PbCustomTag,
+        PbDownloadTag,
+        PbSnapshot,
+        PbRecord,
+        PbSound,
+        PbPreview,
+        PlaybackActionCount
+    };
+
+    CPreviewPlayWnd(int id, QWidget* parent = nullptr);
+    ~CPreviewPlayWnd() override;
+
+    // ---- wiring ---------------------------------------------------------------------------
+    int GetWndNOInMaiview() const { return m_nWndId; }
+    void* GetPreviewWindowHandle() const;
+    void* GetPlayWndId() const { return GetPreviewWindowHandle(); }
+    // Takes a page (null: leaves the page).  The page must outlive the link or clear it.
+    void SetMainviewWnd(CPreviewWndPage* page);
+    CPreviewWndPage* GetMainviewWnd() const { return m_pPage; }
+    void SetPTZWnd(CPreviewWndPtz* panel) { m_pPtz = panel; }
+    // The shared PTZ panel itself (the window keeps a link to it).
+    void SetPTZWnd(CPTZControlWnd* panel);
+    void SetBorderColor(int color);
+    bool IsSelected() const { return m_bSelected; }
+    void SetScaleType(int type);
+    void SetViewWindowSize(int width, int height);
+    void GetStreamSize(int& width, int& height) const;
+    QRect ViewRect() const { return {m_nViewLeft, m_nViewTop, m_nViewWidth, m_nViewHeight}; }
+
+    // ---- live preview ---------------------------------------------------------------------
+    bool StartPreview(Dizid::CHandle<Dizid::CStream>& camera);
+    void StopPreview();
+    bool IsPreviewing() const;
+    Dizid::CHandle<Dizid::CStream> GetPreviewStream() const { return GetHStream(); }
+    int GetWndState() const { return IsPlaybackMode() ? 1 : 0; }
+    void SetPreviewWindowUpdateEnabled(bool enabled);
+
+    // ---- actions and queries --------------------------------------------------------------
+    bool UiStartLocalRecord(Dizid::CHandle<Dizid::CStream>& camera);
+    bool StopLocalRecord();
+    bool IsLocalRecord() const;
+    bool IsRecord() const;
+    bool IsEnableSnapshot() const;
+    bool IsEnableRecord() const;
+    void OpenVoice();
+    void CloseVoice();
+    bool IsOpenVoice() const;
+    void SetVolume(unsigned short volume);
+    unsigned short GetVolume() const;
+    void PTZControl(int command, int stop, int speed);
+
+    // ---- single-window cycle --------------------------------------------------------------
+    bool StartGroupCyclePreview(Dizid::CHandle<Dizid::CGroup> group, int interval);
+    bool StartMultiStreamPreview(const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras, int interval);
+    void StopCyclePreview();
+    bool IsSingalCyclePreview() const;
+    bool IsStreamSingalCyclePreview(Dizid::CHandle<Dizid::CStream>& camera) const;
+    bool PrevCycle();
+    bool NextCycle();
+    int GetCycleGroupLsh() const;
+
+    // ---- pointer control ------------------------------------------------------------------
+    int MouseEventToPtzCommand(const QPoint& position) const;
+    bool PTZControlByMouse(int command);
+    void SetPTZMouse(int command);
+    void SetZoomOpen(bool on);
+    void CloseEZoom() { SetZoomOpen(false); }
+    bool IsZoomOpen() const { return m_bZoomOpen; }
+    void SetPTZOpen(bool open);
+    // Called by the player for every picture shown, with a QPainter* as context; user is the
+    // window's draw key.
+    static void DrawFun3D(int port, void* context, int user);
+    void DrawRectWithOpenGL(void* context);
+
+    // The text of an instant-playback speed step: -3 "1/8x" ... 0 "1x" ... 3 "8x".
+    static QString GetSpeedSting(int step);
+
+    // ---- parts, for the page and for tests --------------------------------------------------
+    CPreviewPlayBottom* ToolBar() const { return m_pBottom; }
+    CSpeedLabel* SpeedLabel() const { return m_pSpeedLabel; }
+    qDizid::CVideoSurface* LiveSurface() const { return m_pLiveFrame; }
+    qDizid::CVideoSurface* PlaybackSurface() const { return m_pPlaybackFrame; }
+    QAction* GetPreviewAction(PreviewAction action) const { return m_previewActions[action]; }
+    QAction* GetPlaybackAction(PlaybackAction action) const { return m_playbackActions[action]; }
+    QMenu* PreviewMenu() const { return m_pPreviewMenu; }
+    QMenu* PlaybackMenu() const { return m_pPlaybackMenu; }
+    // Shows the button bar over the window's lower edge (the client-wide switch keeps it hidden
+    // otherwise).
+    void ShowToolBar();
+    // The display region the last rectangle applied (fractions; left >= right: whole picture).
+    QRectF LastDisplayRegion() const { return m_lastRegion; }
+
+public slots:
+    void StopPreviewSlot();
+    void UpdatePreviewState(Dizid::CPreviewStream::StateType state, unsigned int streamId);
+    void OnPreviewWndEnableUpdate(int enable);
+    void OnShowMessage(const QString& title, const QString& text);
+    void ChildWndClicked();
+    void SingleClick();
+    void LocalRecord();
+    void Record();
+    void Snapshot();
+    void CheckTime();
+    void VoiceCtrl();
+    void VoiceTalk();
+    void ShowStreamState();
+    void ShowStreamConfig();
+    void SwitchState();
+    void FullScreenCtrl();
+    void EZoom();
+    void ShowPTZ();
+    void ShowMenu(const QPoint& position);
+    void SetVoiceTalkState(Dizid::CStreamVoiceIntercom::StateType state, unsigned int streamId) override;
+    void FilterFunctionByChannelType() override {}
+    virtual void FilterFunctionByChannelType(Dizid::CHandle<Dizid::CStream>& camera);
+
+signals:
+    void PreviewStartSig(uint streamId);
+    void PreviewStopSig(uint streamId);
+    void LocalRecordSignal();
+    void DoubleClickedSignal();
+    void SwitchToPlayBack();
+    void SignalOpenEZoom();
+    void SignalStartCheckRemoteFile();
+    void SignalResetCalenderStatus();
+    void SignalDragGroupPreview(uint groupId);
+    void SignalPreviewWndEnableUpdate(int enable);
+    void SignalShowMessage(const QString& title, const QString& text);
+    void SignalCloseDownload();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Construction and reset.
+    void BuildFrames();
+    void BuildBars();
+    void ConnectBar();
+    void CreateMenu();
+    void InitUi();
+    void SetPreviewActionsEnabled(bool enabled);
+    bool IsPlaybackMode() const;
+    void PlayStateChanged(int state);
+
+    // States.
+    void SetStartPreviewState(Dizid::CHandle<Dizid::CStream>& camera);
+    void SetStopPreivewState(Dizid::CHandle<Dizid::CStream>& camera, unsigned int streamId);
+    void SetSoundLook(bool open);
+    void SetRecordLook(bool recording);
+    void EndSideActivities();
+    void ConnectPtzControl(bool bind);
+    void ShowPreviewError(const QString& message);
+    QString CameraName() const;
+
+    // Pointer control.
+    bool IsRectangleMode() const;
+    bool FilterLiveFrameEvent(QEvent* event);
+    bool FilterToolBarEvent(QEvent* event);
+    bool IsOutsideInner(const QPoint& position) const;
+    void HideBars();
+    void ApplyRectangle();
+    void StartWindowDrag();
+    bool ZeroChannelDoubleClick(QMouseEvent* event);
+    // The window the draw callback's key names (null: none).
+    static void SetDrawTarget(int key, CPreviewPlayWnd* window);
+    void RegisterRectangleDrawing(bool on);
+
+    CPreviewPlayBottom* m_pBottom = nullptr; // a child window, deleted first
+    CSpeedLabel* m_pSpeedLabel = nullptr;
+    qDizid::CVideoSurface* m_pLiveFrame = nullptr;
+    qDizid::CVideoSurface* m_pPlaybackFrame = nullptr;
+    QWidget* m_pCurrentFrame = nullptr;
+    CPreviewWndPage* m_pPage = nullptr;
+    CPreviewWndPtz* m_pPtz = nullptr;
+    QMenu* m_pPreviewMenu = nullptr;
+    QMenu* m_pPlaybackMenu = nullptr;
+    std::array<QAction*, PreviewActionCount> m_previewActions{};
+    std::array<QAction*, PlaybackActionCount> m_playbackActions{};
+    std::unique_ptr<Dizid::CPreviewStreamCycle> m_pCycle;
+    std::unique_ptr<CPreviewWndPtz> m_pPanelLink; // the link SetPTZWnd(CPTZControlWnd*) made
+    QTimer* m_pWheelStop = nullptr;
+    Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
+
+    const int m_nWndId;
+    const int m_nDrawKey;
+    int m_nLastMousePtzCmd = -1;
+    int m_nWheelCmd = -1;
+    bool m_bMousePtzHeld = false;
+    int m_nHBorder = 1;
+    int m_nVBorder = 1;
+    int m_nViewWidth = 0;
+    int m_nViewHeight = 0;
+    int m_nViewLeft = 0;
+    int m_nViewTop = 0;
+    bool m_bSelected = false;
+    int m_nScaleType = -1;
+    bool m_bZoomOpen = false;
+    bool m_bMouseInToolBar = false;
+    int m_nInstantPlaybackState = 5;
+    QPoint m_rectStart;
+    QPoint m_pressPoint;
+    QPoint m_rectEnd;
+    QRectF m_lastRegion;
+};

@@ -1,0 +1,619 @@
+// Pointer and keyboard control of the video window: PTZ by the nine regions of the picture, the
+// arrow keys and the wheel; digital zoom and 3D positioning by a rectangle drawn over the live
+// picture; the zero channel's enlarge by double click; dragging the window onto another; the
+// cursors; hiding the bars when the pointer leaves.
+#include "PreviewPlayWnd.h"
+
+#include "PreviewWndContainer.h"
+#include "PreviewWndPage.h"
+#include "PreviewWndPtz.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/Log/logmodule/LogModule.h"
+#include "module/PreviewEx/PreviewStream.h"
+#include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/BusinessRelated/DragPayload.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/MainViewBusiness/VideoWindowCodes.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/videowindows/PreviewPlayBottom.h"
+#include "ui/widgets/controls/DrawWithOpenGL.h"
+#include "ui/widgets/controls/SpeedLabel.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <map>
+
+using Dizid::CHandle;
+using Dizid::CStream;
+
+namespace
+{
+const char* const s_dragFormat = "PreviewWndIndex/0";
+const char* const s_treeFormat = "Group/Stream";
+
+enum PtzCommand
+{
+    ZoomIn = 11,
+    ZoomOut = 12,
+    Up = 21,
+    Down = 22,
+    Left = 23,
+    Right = 24,
+    UpLeft = 25,
+    UpRight = 26,
+    DownLeft = 27,
+    DownRight = 28,
+    AutoPan = 29,
+};
+
+std::map<int, CPreviewPlayWnd*>& DrawTargets()
+{
+    static std::map<int, CPreviewPlayWnd*> s_targets;
+    return s_targets;
+}
+
+int Clamp255(int value)
+{
+    return std::clamp(value, 0, 255);
+}
+
+QCursor RegionCursor(int command)
+{
+    static const std::map<int, const char*> s_pictures = {{Up, ":/images/cursor/PTZ_Up.png"},
+                                                          {Down, ":/images/cursor/Ptz_Down.png"},
+                                                          {Left, ":/images/cursor/Ptz_Left.png"},
+                                                          {Right, ":/images/cursor/Ptz_Right.png"},
+                                                          {UpLeft, ":/images/cursor/Ptz_UpLeft.png"},
+                                                          {UpRight, ":/images/cursor/Ptz_UpRight.png"},
+                                                          {DownLeft, ":/images/cursor/Ptz_DownLeft.png"},
+                                                          {DownRight, ":/images/cursor/Ptz_DownRight.png"},
+                                                          {AutoPan, ":/images/cursor/Ptz_Auto.png"}};
+    const auto found = s_pictures.find(command);
+    const QPixmap picture(
+        QString::fromLatin1(found == s_pictures.end() ? ":/images/cursor/Ptz_UpLeft.png" : found->second));
+    return QCursor(picture, picture.width() / 2, picture.height() / 2);
+}
+} // namespace
+
+// ---- PTZ by regions ---------------------------------------------------------------------------
+
+int CPreviewPlayWnd::MouseEventToPtzCommand(const QPoint& position) const
+{
+    const int third = m_nViewWidth / 3, rowThird = m_nViewHeight / 3;
+    const int column = position.x() < m_nViewLeft + third       ? 0
+                       : position.x() > m_nViewLeft + 2 * third ? 2
+                                                                : 1;
+    const int row = position.y() < m_nViewTop + rowThird       ? 0
+                    : position.y() > m_nViewTop + 2 * rowThird ? 2
+                                                               : 1;
+    static const int s_commands[3][3] = {
+        {UpLeft, Up, UpRight}, {Left, AutoPan, Right}, {DownLeft, Down, DownRight}};
+    return s_commands[row][column];
+}
+
+bool CPreviewPlayWnd::PTZControlByMouse(int command)
+{
+    if (m_bZoomOpen || PTZ_Is3DPosition(m_pPreview) || command < 0)
+        return true;
+    if (command == AutoPan)
+    {
+        PTZControl(AutoPan, PTZ_IsAutoTurn(m_pPreview) ? 1 : 0, 0);
+        return true;
+    }
+    if (command == m_nLastMousePtzCmd)
+        return true; // the command layer absorbs repeated starts; nothing new to send
+    // A new direction ends the previous one first, so the head never keeps moving after the
+    // release on devices that treat directions separately.
+    if (m_nLastMousePtzCmd >= 0 && m_nLastMousePtzCmd != AutoPan)
+        PTZControl(m_nLastMousePtzCmd, 1, 0);
+    PTZControl(command, 0, 0);
+    m_nLastMousePtzCmd = command;
+    return true;
+}
+
+void CPreviewPlayWnd::PTZControl(int command, int stop, int speed)
+{
+    if (!m_pPtz)
+        return;
+    ConnectPtzControl(true);
+    CHandle<CStream> camera = GetHStream();
+    const bool allowed = !camera.Empty() && g_VerifyPrivilege(qDizid::Right::PtzControl, camera, this,
+                                                              stop == 0 ? qDizid::NoPrivilegeAtRightBottom
+                                                                        : qDizid::NoPrivilegeSilent);
+    m_pPtz->SetEnableControl(allowed);
+    if (allowed)
+        m_pPtz->PTZControl(command, stop, speed);
+    DIZID_LOG_DBG("CPreviewPlayWnd::PreviewWndPTZControl %d %d", command, stop);
+}
+
+void CPreviewPlayWnd::SetPTZMouse(int command)
+{
+    const bool live = !IsPlaybackMode();
+    QCursor cursor(Qt::ArrowCursor);
+    if (PTZ_Is3DPosition(m_pPreview) && live)
+        cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/3DPosition.png")), 14, 14);
+    else if (m_bZoomOpen && live)
+        cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11);
+    else if (command >= 0)
+        cursor = RegionCursor(command);
+    setCursor(m_bMouseInToolBar ? QCursor(Qt::ArrowCursor) : cursor);
+}
+
+// ---- mouse ------------------------------------------------------------------------------------
+
+void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
+{
+    const bool wasSelected = m_bSelected;
+    SingleClick();
+    if (event->button() == Qt::LeftButton)
+    {
+        if (m_pPtz && m_pPtz->PanelWidget()->isVisible())
+        {
+            if (m_pPage)
+                m_pPtz->PanelWidget()->move(
+                    CPreviewWndContainer::Instance().GetPTZPos(m_pPage->PageWidget()));
+            if (!m_bZoomOpen && !PTZ_Is3DPosition(m_pPreview) && wasSelected)
+            {
+                PTZControlByMouse(MouseEventToPtzCommand(event->position().toPoint()));
+                m_bMousePtzHeld = true;
+            }
+        }
+        else
+        {
+            m_pressPoint = event->position().toPoint();
+        }
+    }
+    CBasePreviewPlayFrame::mousePressEvent(event);
+}
+
+void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pPtz && m_pPreview)
+    {
+        const QPoint position = event->position().toPoint();
+        if (m_pPtz->PanelWidget()->isVisible() && m_pPtz->IsEnableControl() && m_bSelected &&
+            IsPreviewing() && !IsPlaybackMode())
+        {
+            const int region = MouseEventToPtzCommand(position);
+            SetPTZMouse(region);
+            if (!PTZ_Is3DPosition(m_pPreview) && !m_bZoomOpen && m_bMousePtzHeld)
+                PTZControlByMouse(region);
+        }
+        else
+        {
+            SetPTZMouse(-1);
+            if ((event->buttons() & Qt::LeftButton) && !PTZ_Is3DPosition(m_pPreview) && IsPreviewing() &&
+                !m_bZoomOpen &&
+                (position - m_pressPoint).manhattanLength() >= QApplication::startDragDistance() && m_pPage)
+                StartWindowDrag();
+        }
+    }
+    CBasePreviewPlayFrame::mouseMoveEvent(event);
+}
+
+void CPreviewPlayWnd::StartWindowDrag()
+{
+    auto* data = new QMimeData;
+    QByteArray payload;
+    ConvertIntToArray(m_nWndId, 0, payload);
+    data->setData(QString::fromLatin1(s_dragFormat), payload);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(QPixmap(QStringLiteral(":/images/public/TreeView/camera.png")));
+    drag->exec(Qt::MoveAction);
+}
+
+void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !m_bZoomOpen && !PTZ_Is3DPosition(m_pPreview))
+    {
+        if (m_nLastMousePtzCmd >= 0 && m_nLastMousePtzCmd != AutoPan)
+        {
+            PTZControl(m_nLastMousePtzCmd, 1, 0);
+        }
+        m_nLastMousePtzCmd = -1;
+        m_bMousePtzHeld = false;
+    }
+    CBasePreviewPlayFrame::mouseReleaseEvent(event);
+}
+
+void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DoubleClickedSignal();
+    CBasePreviewPlayFrame::mouseDoubleClickEvent(event);
+}
+
+// ---- keys and wheel ---------------------------------------------------------------------------
+
+namespace
+{
+int ArrowCommand(int key)
+{
+    switch (key)
+    {
+    case Qt::Key_Left:
+        return Left;
+    case Qt::Key_Up:
+        return Up;
+    case Qt::Key_Right:
+        return Right;
+    case Qt::Key_Down:
+        return Down;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+void CPreviewPlayWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return;
+    const int command = ArrowCommand(event->key());
+    if (command >= 0)
+        PTZControl(command, 0, 0);
+    CBasePreviewPlayFrame::keyPressEvent(event);
+}
+
+void CPreviewPlayWnd::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return;
+    const int command = ArrowCommand(event->key());
+    if (command >= 0)
+        PTZControl(command, 1, 0);
+}
+
+void CPreviewPlayWnd::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta != 0 || event->angleDelta().x() == 0)
+    {
+        const int command = delta > 0 ? ZoomOut : ZoomIn;
+        // A start, then a stop 100 ms later from a timer: the UI thread never sleeps, and a
+        // burst of wheel steps keeps one move going until the last step's stop.
+        if (m_nWheelCmd >= 0 && m_nWheelCmd != command)
+            PTZControl(m_nWheelCmd, 1, 0);
+        if (m_nWheelCmd != command)
+            PTZControl(command, 0, 0);
+        m_nWheelCmd = command;
+        m_pWheelStop->start();
+    }
+    CBasePreviewPlayFrame::wheelEvent(event);
+}
+
+// ---- digital zoom, 3D positioning and the rectangle ---------------------------------------------
+
+void CPreviewPlayWnd::EZoom()
+{
+    SingleClick();
+    SetZoomOpen(!m_bZoomOpen);
+    if (m_bZoomOpen)
+        SetPTZOpen(false);
+}
+
+void CPreviewPlayWnd::SetZoomOpen(bool on)
+{
+    m_bZoomOpen = on;
+    QToolButton* button = m_pBottom->GetButton(CPreviewPlayBottom::DigitalZoom);
+    if (on)
+    {
+        button->setStyleSheet(
+            QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"));
+        emit SignalOpenEZoom();
+    }
+    else
+    {
+        if (m_pPreview)
+            m_pPreview->SetDisplayRegion(2, 2, 1, 1);
+        button->setStyleSheet(CPreviewPlayBottom::NormalButtonStyle());
+    }
+    SetPTZMouse(-1);
+}
+
+void CPreviewPlayWnd::SetPTZOpen(bool)
+{
+    m_pBottom->GetButton(CPreviewPlayBottom::Ptz)->setStyleSheet(CPreviewPlayBottom::NormalButtonStyle());
+}
+
+void CPreviewPlayWnd::ShowPTZ()
+{
+    if (m_pPtz)
+    {
+        QWidget* panel = m_pPtz->PanelWidget();
+        if (m_pPage)
+            panel->move(CPreviewWndContainer::Instance().GetPTZPos(m_pPage->PageWidget()));
+        if (panel->isHidden())
+            panel->show();
+    }
+    SetZoomOpen(false);
+    SingleClick();
+}
+
+bool CPreviewPlayWnd::IsRectangleMode() const
+{
+    return m_bZoomOpen || PTZ_Is3DPosition(m_pPreview);
+}
+
+void CPreviewPlayWnd::SetDrawTarget(int key, CPreviewPlayWnd* window)
+{
+    if (window)
+        DrawTargets()[key] = window;
+    else
+        DrawTargets().erase(key);
+}
+
+void CPreviewPlayWnd::RegisterRectangleDrawing(bool on)
+{
+    SetDrawTarget(m_nDrawKey, on ? this : nullptr);
+    if (!m_pPreview)
+        return;
+    if (!on)
+    {
+        m_pPreview->RegisterDrawFun(nullptr, m_nDrawKey);
+        return;
+    }
+    if (!m_pPreview->RegisterDrawFun(&CPreviewPlayWnd::DrawFun3D, m_nDrawKey))
+        ShowPreviewError(tr("start 3D position failed."));
+}
+
+void CPreviewPlayWnd::DrawFun3D(int, void* context, int user)
+{
+    const auto found = DrawTargets().find(user);
+    if (found != DrawTargets().end())
+        found->second->DrawRectWithOpenGL(context);
+}
+
+void CPreviewPlayWnd::DrawRectWithOpenGL(void* context)
+{
+    if (m_rectStart == m_rectEnd)
+        return;
+    const int w = m_pLiveFrame->width(), h = m_pLiveFrame->height();
+    const QPoint a = m_rectStart, b = m_rectEnd;
+    CDrawWithOpenGL first;
+    first.SetContext(context);
+    first.SetColor(172, 168, 168);
+    first.DrawLine(a, QPoint(a.x(), b.y()), w, h);
+    first.DrawLine(a, QPoint(b.x(), a.y()), w, h);
+    CDrawWithOpenGL second;
+    second.SetContext(context);
+    second.SetColor(169, 172, 172);
+    second.SetLineWidth(2);
+    second.DrawLine(b, QPoint(a.x(), b.y()), w, h);
+    second.DrawLine(b, QPoint(b.x(), a.y()), w, h);
+}
+
+void CPreviewPlayWnd::ApplyRectangle()
+{
+    const double ws = m_pLiveFrame->width(), hs = m_pLiveFrame->height();
+    const QPoint a = m_rectStart, b = m_rectEnd;
+    if (m_bZoomOpen)
+    {
+        if (a.x() == b.x())
+        {
+            m_pPreview->SetDisplayRegion(1, 1, 0, 0);
+            m_lastRegion = QRectF();
+        }
+        else
+        {
+            const float l = static_cast<float>(a.x() / ws), t = static_cast<float>(a.y() / hs);
+            const float r = static_cast<float>(b.x() / ws), btm = static_cast<float>(b.y() / hs);
+            m_pPreview->SetDisplayRegion(l, t, r, btm);
+            m_lastRegion = QRectF(QPointF(l, t), QPointF(r, btm));
+        }
+        return;
+    }
+    if (!m_pPtz || ws <= 0 || hs <= 0)
+        return;
+    m_pPtz->StopAutoPattern3DPos(true, true, false);
+    // Clamped to the device's 0-255 scale: a box dragged past the picture's edge stays valid.
+    DEZ_POINT_FRAME box{};
+    box.xTop = Clamp255((a.x() - m_nHBorder) * 255 / static_cast<int>(ws));
+    box.yTop = Clamp255((a.y() - m_nVBorder) * 255 / static_cast<int>(hs));
+    box.xBottom = Clamp255((b.x() - m_nHBorder) * 255 / static_cast<int>(ws));
+    box.yBottom = Clamp255((b.y() - m_nVBorder) * 255 / static_cast<int>(hs));
+    box.counter = 0;
+    m_pPtz->PTZSelZoomIn(box);
+}
+
+bool CPreviewPlayWnd::FilterLiveFrameEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick)
+        return ZeroChannelDoubleClick(static_cast<QMouseEvent*>(event));
+    if (!IsPreviewing() || !IsRectangleMode())
+        return false;
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+        {
+            m_rectStart = m_rectEnd = mouse->position().toPoint();
+            RegisterRectangleDrawing(true);
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+    {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() & Qt::LeftButton)
+        {
+            m_rectEnd = mouse->position().toPoint();
+            m_pLiveFrame->update();
+            update();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        {
+            ApplyRectangle();
+            RegisterRectangleDrawing(false);
+            m_rectStart = m_rectEnd;
+            m_pLiveFrame->update();
+            update();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool CPreviewPlayWnd::ZeroChannelDoubleClick(QMouseEvent* event)
+{
+    CHandle<CStream> camera = GetHStream();
+    if (!IsPreviewing() || !StreamIsZeroChannel(camera))
+        return false;
+    auto deviceCall = [this](const std::function<bool()>& call)
+    { return CBusyCall::Call<bool>(this, tr("Please wait..."), call).value_or(false); };
+    if (deviceCall([camera] { return ZeroIsFullScreen(camera); }))
+    {
+        if (m_pPage && m_pPage->IsFullPlayArea(this))
+            deviceCall([camera] { return ZeroZoom(camera, 0, 0, false); });
+        emit DoubleClickedSignal();
+        return true;
+    }
+    if (event->button() != Qt::LeftButton)
+        return true;
+    const float x = static_cast<float>(event->position().x() / m_pLiveFrame->width());
+    const float y = static_cast<float>(event->position().y() / m_pLiveFrame->height());
+    if (!deviceCall([camera, x, y] { return ZeroZoom(camera, x, y, true); }))
+        emit DoubleClickedSignal();
+    return true;
+}
+
+// ---- bars and filter --------------------------------------------------------------------------
+
+bool CPreviewPlayWnd::IsOutsideInner(const QPoint& position) const
+{
+    return position.x() < 1 || position.x() >= width() - 1 || position.y() < 1 ||
+           position.y() >= height() - 1;
+}
+
+bool CPreviewPlayWnd::FilterToolBarEvent(QEvent* event)
+{
+    switch (event->type())
+    {
+    case QEvent::Enter:
+        m_bMouseInToolBar = true;
+        setCursor(Qt::ArrowCursor);
+        break;
+    case QEvent::Leave:
+        m_bMouseInToolBar = false;
+        if (IsOutsideInner(mapFromGlobal(QCursor::pos())) && !m_pBottom->IsMouseEnterExtend())
+            HideBars();
+        break;
+    case QEvent::Hide:
+        m_pSpeedLabel->hide();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool CPreviewPlayWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pLiveFrame && FilterLiveFrameEvent(event))
+        return true;
+    if (m_pBottom && watched == m_pBottom && FilterToolBarEvent(event))
+        return true;
+    return CBasePreviewPlayFrame::eventFilter(watched, event);
+}
+
+bool CPreviewPlayWnd::event(QEvent* event)
+{
+    if (!m_pBottom)
+        return CBasePreviewPlayFrame::event(event);
+    if (event->type() == QEvent::Hide ||
+        (event->type() == QEvent::Leave && IsOutsideInner(mapFromGlobal(QCursor::pos())) &&
+         !m_pBottom->IsMouseEnterExtend()))
+        HideBars();
+    return CBasePreviewPlayFrame::event(event);
+}
+
+// ---- drag and drop ----------------------------------------------------------------------------
+
+void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    auto* source = qobject_cast<QWidget*>(event->source());
+    const bool otherWindow = qobject_cast<CPreviewPlayWnd*>(source) != nullptr && source != this;
+    const bool ownTree = source && m_pPage && m_pPage->PageWidget() &&
+                         m_pPage->PageWidget()->isAncestorOf(source) &&
+                         qobject_cast<CPreviewPlayWnd*>(source) == nullptr;
+    if (otherWindow || ownTree)
+    {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+    else
+    {
+        event->ignore();
+    }
+}
+
+void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() && event->source() != this)
+    {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+}
+
+void CPreviewPlayWnd::dropEvent(QDropEvent* event)
+{
+    if (!event->source() || event->source() == this)
+        return;
+    const QMimeData* data = event->mimeData();
+    if (data->hasFormat(QString::fromLatin1(s_dragFormat)))
+    {
+        QByteArray payload = data->data(QString::fromLatin1(s_dragFormat));
+        int from = -1, unused = -1;
+        ConvertArrayToInt(payload, from, unused);
+        CPreviewWndContainer::Instance().ExchangePreview(from, m_nWndId);
+    }
+    else if (data->hasFormat(QString::fromLatin1(s_treeFormat)) && m_pPage)
+    {
+        QByteArray payload = data->data(QString::fromLatin1(s_treeFormat));
+        int groupRow = -1, cameraRow = -1;
+        ConvertArrayToInt(payload, groupRow, cameraRow);
+        if (groupRow >= 0 && cameraRow < 0)
+        {
+            const CHandle<Dizid::CGroup> group = m_pPage->GetGroup(groupRow);
+            if (!group.Empty())
+            {
+                try
+                {
+                    emit SignalDragGroupPreview(group->GetLSH());
+                }
+                catch (const Dizid::CHandleException&)
+                {
+                }
+            }
+        }
+        else if (groupRow >= 0)
+        {
+            CHandle<CStream> camera = m_pPage->GetStream(groupRow, cameraRow);
+            if (!camera.Empty())
+            {
+                m_pPage->UiStartStreamPreview(camera, this);
+                SingleClick();
+            }
+        }
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}

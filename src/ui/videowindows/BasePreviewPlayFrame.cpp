@@ -1,0 +1,87 @@
+#include "BasePreviewPlayFrame.h"
+
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/CurrentUser.h"
+#include "ui/MainViewBusiness/PreviewStreamMgr.h"
+#include "ui/MainViewBusiness/SoundTalkMgr.h"
+#include "ui/MainViewBusiness/VideoWindowCodes.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/Helper.h"
+
+#include <QCursor>
+
+using Dizid::CHandle;
+using Dizid::CStream;
+
+CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* parent)
+    : QFrame(parent), m_pPreviewMgr(std::make_unique<CPreviewStreamMgr>()),
+      m_pTalkMgr(std::make_unique<CSoundTalkMgr>(this))
+{
+}
+
+CBasePreviewPlayFrame::~CBasePreviewPlayFrame()
+{
+    m_pTalkMgr->StopVoiceTalk(GetHStream());
+    m_pPreviewMgr.reset();
+    m_pTalkMgr.reset();
+}
+
+Dizid::CPreviewStream* CBasePreviewPlayFrame::PreviewEngine() const
+{
+    return m_pPreviewMgr ? m_pPreviewMgr->GetPreviewStream() : nullptr;
+}
+
+CHandle<CStream> CBasePreviewPlayFrame::GetHStream() const
+{
+    Dizid::CPreviewStream* engine = PreviewEngine();
+    if (!engine || !engine->IsPreviewing())
+        return {};
+    return engine->GetStream();
+}
+
+bool CBasePreviewPlayFrame::IsMouseInWnd() const
+{
+    return rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void CBasePreviewPlayFrame::SetVoiceTalkState(Dizid::CStreamVoiceIntercom::StateType state,
+                                              unsigned int streamId)
+{
+    emit SignalUpdateTalkState(state, streamId);
+}
+
+void CBasePreviewPlayFrame::SetPreviewRecordFinishFile()
+{
+    Dizid::CPreviewStream* engine = PreviewEngine();
+    if (!engine)
+        return;
+    const Dizid::tagClipFileData clip = engine->m_lastClip;
+    if (clip.LSH == Dizid::INVALID_LSH)
+        return;
+    CHandle<Dizid::CGroup> group;
+    CHandle<CStream> camera;
+    if (!Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroupAndStream(group, camera, clip.StreamLSH))
+        return;
+    try
+    {
+        auto* log = Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance();
+        const uint32_t user = qDizid::CurrentUserLSH();
+        const uint32_t groupKey = group->GetLSH();
+        const uint32_t cameraKey = camera->GetLSH();
+        log->AddOperationLog(Dizid::INVALID_LSH, groupKey, cameraKey, clip.FileStartTime,
+                             qDizid::OpLog::StartPreviewRecord, tr("Start Preview Record").toStdString(),
+                             user, false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
+        log->AddOperationLog(Dizid::INVALID_LSH, groupKey, cameraKey, clip.FileStopTime,
+                             qDizid::OpLog::StopPreviewRecord, tr("Stop Preview Record").toStdString(), user,
+                             false, Dizid::INVALID_LSH, true, clip.LSH);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return;
+    }
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+        qDizid::ConvertToUnicode(clip.FilePath, false), this, true);
+}

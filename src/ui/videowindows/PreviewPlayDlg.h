@@ -1,0 +1,49 @@
+// The one-camera pop-up (300 x 275, "Preview"): the live picture of a camera of a group, or of a
+// device channel before any camera shows it (the camera import page).  Closing it stops what it
+// shows.  UI thread only.
+#pragma once
+
+#include "module/Public/Handle.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <memory>
+
+class CPreviewPlayFrame;
+
+namespace Dizid
+{
+class CChannel;
+class CPreviewChannel;
+class CStream;
+} // namespace Dizid
+
+class CPreviewPlayDlg : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit CPreviewPlayDlg(QWidget* parent = nullptr);
+    ~CPreviewPlayDlg() override;
+
+    // Log-in, preview right 1, then the camera's live view; each failure reported once.
+    bool StartPreview(Dizid::CHandle<Dizid::CStream>& camera);
+    // The channel's live view; needs preview right 1 on a camera that shows the channel (a
+    // channel no camera shows yet: a super user or an administrator).
+    bool StartPreview(Dizid::CHandle<Dizid::CChannel>& channel);
+    void StopPreview();
+    void ShowWnd();
+    void* GetPlayWndId() const;
+    CPreviewPlayFrame* Frame() const { return m_pFrame; }
+
+signals:
+    void ClosedSignal();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool MayPreviewChannel(const Dizid::CHandle<Dizid::CChannel>& channel);
+    void SetVideoUpdates(bool enabled);
+
+    CPreviewPlayFrame* m_pFrame = nullptr;
+    std::unique_ptr<Dizid::CPreviewChannel> m_pChannelPreview;
+};

@@ -1,0 +1,353 @@
+// The live-view video window against the simulator, driven as a user would: the live picture
+// with its bar; snapshot, recording, sound and talk from the bar and the menu; digital zoom and
+// 3D positioning by a drawn rectangle; PTZ by pointer, wheel and keys; a dropped stream that
+// comes back by itself; and the screenshot of a window with its bar.
+#include "FakePtzPanel.h"
+#include "VideoWindowFixture.h"
+
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/PreviewEx/PreviewStream.h"
+#include "support/VoiceTestDevices.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/ptz/PTZControl.h"
+#include "ui/ptz/PTZControlWnd.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/videowindows/PreviewPlayBottom.h"
+#include "ui/widgets/controls/SpeedLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+using Dizid::CHandle;
+using Dizid::CStream;
+using B = CPreviewPlayBottom;
+
+namespace
+{
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+bool HasColourNear(const QImage& image, QRgb wanted, int tolerance)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(wanted)) <= tolerance &&
+                std::abs(qGreen(p) - qGreen(wanted)) <= tolerance &&
+                std::abs(qBlue(p) - qBlue(wanted)) <= tolerance)
+                return true;
+        }
+    return false;
+}
+
+bool SingleColour(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) != rgb.pixel(0, 0))
+                return false;
+    return true;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == extension)
+            found.push_back(entry.path().string());
+    return found;
+}
+} // namespace
+
+class VideoWindow : public VideoWindowsOnSimulator
+{
+protected:
+    void SetUp() override
+    {
+        VideoWindowsOnSimulator::SetUp();
+        m_window = std::make_unique<CPreviewPlayWnd>(0);
+        m_window->resize(402, 322);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        VideoWindowsOnSimulator::TearDown();
+    }
+
+    // Starts the camera and waits for state 1 and for pictures on the surface.
+    void StartLive(CHandle<CStream> camera)
+    {
+        ASSERT_TRUE(m_window->StartPreview(camera)) << m_rows.join("\n").toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_window->GetPreviewAction(CPreviewPlayWnd::ActStopPreview)->isEnabled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > 3; }, 10000));
+    }
+    QToolButton* Button(B::Button button) const { return m_window->ToolBar()->GetButton(button); }
+    bool RowsContain(const QString& text) const
+    {
+        for (const QString& row : m_rows)
+            if (row.contains(text))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<CPreviewPlayWnd> m_window;
+};
+
+TEST_F(VideoWindow, IntegrationShowsTheLivePictureWithItsBarAndStopsBack)
+{
+    StartLive(m_camera);
+    EXPECT_FALSE(SingleColour(m_window->LiveSurface()->GrabImage()));
+    EXPECT_TRUE(m_window->IsPreviewing());
+    EXPECT_TRUE(m_window->GetHStream() == m_camera);
+    for (B::Button button :
+         {B::Snapshot, B::Record, B::Ptz, B::CameraState, B::StopPreview, B::Switch, B::Sound})
+        EXPECT_TRUE(Button(button)->isEnabled()) << button;
+    m_window->ShowToolBar();
+    EXPECT_TRUE(m_window->ToolBar()->isVisible());
+
+    QSignalSpy stopped(m_window.get(), &CPreviewPlayWnd::PreviewStopSig);
+    QTest::mouseClick(Button(B::StopPreview), Qt::LeftButton);
+    ASSERT_TRUE(stopped.wait(5000));
+    EXPECT_FALSE(m_window->GetPreviewAction(CPreviewPlayWnd::ActSnapshot)->isEnabled());
+    EXPECT_FALSE(m_window->ToolBar()->isVisible());
+    const auto rows = OperationRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Code, 200);
+    EXPECT_EQ(rows[1].Code, 201);
+}
+
+TEST_F(VideoWindow, IntegrationSnapshotFromTheBarAndRecordingFromTheMenuLandInTheMediaFolder)
+{
+    StartLive(m_camera);
+    m_window->ShowToolBar();
+    QTest::mouseClick(Button(B::Snapshot), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FilesIn(Media().Path(), ".jpg").empty(); }, 5000));
+
+    m_window->GetPreviewAction(CPreviewPlayWnd::ActRecord)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::Record)->toolTip() == "Stop recording"; }, 5000))
+        << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(m_window->IsLocalRecord());
+    QTest::qWait(1500);
+    m_window->GetPreviewAction(CPreviewPlayWnd::ActRecord)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::Record)->toolTip() == "Start recording"; }, 5000));
+    // The finished file is announced with its path (a folder link) and logged.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_toasts.filter(".mp4").isEmpty(); }, 10000))
+        << m_toasts.join("\n").toStdString();
+    EXPECT_TRUE(std::filesystem::exists(m_toasts.filter(".mp4").first().toStdString()));
+
+    std::vector<int> codes;
+    for (const auto& row : OperationRows())
+        codes.push_back(row.Code);
+    EXPECT_EQ(codes, (std::vector<int>{200, 204, 205, 206}));
+}
+
+TEST_F(VideoWindow, IntegrationSoundFromTheBarAndTalkFromTheWindow)
+{
+    Dizid::Test::CVoiceTestDevices voice;
+    StartLive(m_camera);
+    m_window->ShowToolBar();
+    QTest::mouseClick(Button(B::Sound), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::Sound)->toolTip() == "Close Sound"; }, 5000));
+    EXPECT_EQ(m_window->GetPreviewAction(CPreviewPlayWnd::ActSound)->text(), "Close Sound");
+    EXPECT_TRUE(m_window->IsOpenVoice());
+    m_window->GetPreviewAction(CPreviewPlayWnd::ActSound)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::Sound)->toolTip() == "Open Sound"; }, 5000));
+
+    QSignalSpy talk(m_window.get(), &CBasePreviewPlayFrame::SignalUpdateTalkState);
+    m_window->VoiceTalk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s_sim->Command("talk dvr1").rfind("ok 1", 0) == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !talk.isEmpty(); }, 5000));
+    EXPECT_EQ(talk.first().at(0).value<Dizid::CStreamVoiceIntercom::StateType>(),
+              Dizid::CStreamVoiceIntercom::StreamVoiceStarted);
+    m_window->VoiceTalk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s_sim->Command("talk dvr1").rfind("ok 0", 0) == 0; }, 5000));
+    std::vector<int> codes;
+    for (const auto& row : OperationRows())
+        codes.push_back(row.Code);
+    EXPECT_EQ(codes, (std::vector<int>{200, 400, 401}));
+}
+
+TEST_F(VideoWindow, IntegrationDigitalZoomDrawsItsRectangleAndShowsThatRegion)
+{
+    StartLive(m_camera);
+    m_window->EZoom();
+    ASSERT_TRUE(m_window->IsZoomOpen());
+    QWidget* live = m_window->LiveSurface();
+    const int w = live->width(), h = live->height();
+    SendMouse(live, QEvent::MouseButtonPress, {w / 4, h / 4}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(live, QEvent::MouseMove, {w * 3 / 4, h * 3 / 4}, Qt::NoButton, Qt::LeftButton);
+    // The draw callback paints the rectangle over the picture in the same pass.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return HasColourNear(m_window->LiveSurface()->GrabImage(), qRgb(172, 168, 168), 6); }, 5000));
+    SendMouse(live, QEvent::MouseButtonRelease, {w * 3 / 4, h * 3 / 4}, Qt::LeftButton, Qt::NoButton);
+    const QRectF region = m_window->LastDisplayRegion();
+    EXPECT_NEAR(region.left(), (w / 4) / double(w), 1e-3);
+    EXPECT_NEAR(region.bottom(), (h * 3 / 4) / double(h), 1e-3);
+    EXPECT_TRUE(m_window->IsZoomOpen());
+    m_window->EZoom();
+    EXPECT_FALSE(m_window->IsZoomOpen());
+}
+
+TEST_F(VideoWindow, IntegrationThreeDimensionalBoxIsSentClampedToTheDeviceScale)
+{
+    CFakePtzPanel panel;
+    m_window->SetPTZWnd(&panel);
+    StartLive(m_camera);
+    m_camera->GetChannel()->m_3DPosition = true;
+    QWidget* live = m_window->LiveSurface();
+    const int w = live->width(), h = live->height();
+    SendMouse(live, QEvent::MouseButtonPress, {w / 2, h / 2}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(live, QEvent::MouseMove, {w + 60, h + 40}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(live, QEvent::MouseButtonRelease, {w + 60, h + 40}, Qt::LeftButton, Qt::NoButton);
+    m_camera->GetChannel()->m_3DPosition = false;
+    ASSERT_EQ(panel.boxes.size(), 1u);
+    EXPECT_EQ(panel.boxes[0].xTop, (w / 2 - 1) * 255 / w);
+    EXPECT_EQ(panel.boxes[0].xBottom, 255);
+    EXPECT_EQ(panel.boxes[0].yBottom, 255);
+    EXPECT_TRUE(panel.calls.empty()); // no direction moved the head meanwhile
+}
+
+TEST_F(VideoWindow, IntegrationPointerWheelAndKeysSteerThroughThePanel)
+{
+    CFakePtzPanel panel;
+    panel.PanelWidget()->show();
+    m_window->SetPTZWnd(&panel);
+    StartLive(m_camera);
+    m_window->SetBorderColor(1); // already selected: a press steers
+    const QRect view = m_window->ViewRect();
+    const QPoint topLeft = view.topLeft() + QPoint(5, 5);
+    const QPoint top(view.center().x(), view.top() + 5);
+    SendMouse(m_window.get(), QEvent::MouseButtonPress, topLeft, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(m_window.get(), QEvent::MouseMove, top, Qt::NoButton, Qt::LeftButton);
+    SendMouse(m_window.get(), QEvent::MouseButtonRelease, top, Qt::LeftButton, Qt::NoButton);
+    // Crossing into another region stops the previous direction first.
+    EXPECT_EQ(panel.calls, (std::vector<tagPtzCall>{{25, 0}, {25, 1}, {21, 0}, {21, 1}}));
+
+    panel.calls.clear();
+    QWheelEvent wheel(QPointF(50, 50), m_window->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_window.get(), &wheel);
+    EXPECT_EQ(panel.calls, (std::vector<tagPtzCall>{{12, 0}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.calls.size() == 2; }, 2000));
+    EXPECT_EQ(panel.calls.back(), (tagPtzCall{12, 1}));
+
+    panel.calls.clear();
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(m_window.get(), &repeated);
+    EXPECT_TRUE(panel.calls.empty());
+    QTest::keyPress(m_window.get(), Qt::Key_Left);
+    QTest::keyRelease(m_window.get(), Qt::Key_Left);
+    EXPECT_EQ(panel.calls, (std::vector<tagPtzCall>{{23, 0}, {23, 1}}));
+}
+
+TEST_F(VideoWindow, IntegrationRefusedPreviewLeavesOnlyAnEventRow)
+{
+    Grant("op", {});
+    LoginAs("op");
+    CHandle<CStream> camera = m_camera;
+    m_toasts.clear();
+    EXPECT_FALSE(m_window->StartPreview(camera));
+    EXPECT_TRUE(RowsContain("No preview privilege."));
+    EXPECT_TRUE(m_toasts.filter("No preview privilege.").isEmpty());
+    EXPECT_FALSE(m_window->IsPreviewing());
+}
+
+TEST_F(VideoWindow, IntegrationDroppedStreamShowsTheExceptionAndComesBackByItself)
+{
+    StartLive(m_camera);
+    // The channel's streams fall silent and new ones are refused: the watchdog's reopen fails.
+    const std::string channel = std::to_string(m_camera->GetChannel()->GetChannelNo());
+    ASSERT_EQ(s_sim->Command("stream-refuse dvr1 " + channel + " all 29"), "ok");
+    ASSERT_EQ(s_sim->Command("stream-silent dvr1 " + channel + " all").rfind("ok", 0), 0u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Get stream failed, begin reconnect."); }, 30000))
+        << m_rows.join("\n").toStdString();
+    EXPECT_FALSE(RowsContain("Reconnect successful."));
+    ASSERT_EQ(s_sim->Command("stream-refuse dvr1 " + channel + " all off"), "ok");
+    const quint64 painted = m_window->LiveSurface()->PaintedPictures();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Reconnect successful."); }, 30000))
+        << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 3; }, 10000));
+    EXPECT_TRUE(m_window->IsPreviewing());
+}
+
+TEST_F(VideoWindow, IntegrationZeroChannelKeepsOnlyItsOwnFunctions)
+{
+    ASSERT_FALSE(m_zero.Empty());
+    StartLive(m_zero);
+    for (B::Button button : {B::Snapshot, B::Ptz, B::CameraState, B::Switch, B::Sound})
+        EXPECT_FALSE(Button(button)->isEnabled()) << button;
+    EXPECT_TRUE(Button(B::Record)->isEnabled());
+    EXPECT_TRUE(m_window->GetPreviewAction(CPreviewPlayWnd::ActZoom)->isEnabled());
+    EXPECT_TRUE(m_window->GetPreviewAction(CPreviewPlayWnd::ActCameraConfigure)->isEnabled());
+    EXPECT_FALSE(m_window->GetPreviewAction(CPreviewPlayWnd::ActSnapshot)->isEnabled());
+}
+
+TEST_F(VideoWindow, IntegrationScreenshotOfAWindowWithItsBar)
+{
+    ApplyAppStyle();
+    StartLive(m_camera);
+    m_window->SetBorderColor(1);
+    m_window->ShowToolBar();
+    m_window->LocalRecord();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::Record)->toolTip() == "Stop recording"; }, 5000));
+    QTest::qWait(500);
+    const QRect area(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                            .toImage();
+    ASSERT_TRUE(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+    ASSERT_TRUE(shot.save(QDir(DIZID_SCREENSHOT_DIR).filePath("video-window-with-bar.png")));
+    EXPECT_FALSE(SingleColour(shot));
+    m_window->StopLocalRecord();
+}
+
+TEST_F(VideoWindow, IntegrationPressAndWheelOnThePictureMoveTheSimulatedHead)
+{
+    CPTZControlWnd panel(nullptr);
+    panel.show();
+    m_window->SetPTZWnd(&panel);
+    StartLive(m_camera);
+    m_window->SetBorderColor(1);
+    auto head = [&](const char* field)
+    {
+        const std::string channel = std::to_string(m_camera->GetChannel()->GetChannelNo());
+        const auto fields = Dizid::Test::CDevSimProcess::AnswerFields(s_sim->Command("ptz dvr1 " + channel));
+        const auto found = fields.find(field);
+        return found == fields.end() ? -1 : std::stoi(found->second);
+    };
+    const int tilt = head("tilt");
+    const QRect view = m_window->ViewRect();
+    const QPoint down(view.center().x(), view.bottom() - 5);
+    SendMouse(m_window.get(), QEvent::MouseButtonPress, down, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return head("tilt") > tilt + 10; }, 5000)) << head("tilt");
+    SendMouse(m_window.get(), QEvent::MouseButtonRelease, down, Qt::LeftButton, Qt::NoButton);
+    panel.CommandLayer().WaitForWorker();
+    const int stopped = head("tilt");
+    QTest::qWait(400);
+    EXPECT_EQ(head("tilt"), stopped); // the release stopped the move
+
+    const int zoom = head("zoom");
+    QWheelEvent wheel(QPointF(50, 50), m_window->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_window.get(), &wheel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return head("zoom") != zoom; }, 5000));
+    m_window->SetPTZWnd(static_cast<CPTZControlWnd*>(nullptr));
+}
