@@ -44,9 +44,10 @@ CInterfaceSplitManager::Direction ToSplitDirection(int direction)
 }
 } // namespace
 
-CMainViewContainer::CMainViewContainer()
+CMainViewContainer::CMainViewContainer(CMainviewGroupModel* model) : m_pModel(model)
 {
-    m_pModel = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CMainviewGroupModel>(2);
+    if (m_pModel == nullptr)
+        m_pModel = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CMainviewGroupModel>(2);
     for (int i = 0; i < s_pageCount; ++i)
     {
         m_pages[i] = new CMainViewMulit(nullptr);
@@ -73,8 +74,14 @@ CMainViewContainer::CMainViewContainer()
 
 CMainViewContainer::~CMainViewContainer()
 {
-    // The pages and windows live to the end of the process; only the link goes.
     CPreviewWndContainer::Install(nullptr);
+    StopAllWorking();
+    for (CMainViewMulit* page : m_pages)
+        page->SetAvaliablePlayWnd({});
+    for (CPreviewPlayWnd* window : m_windows)
+        delete window;
+    for (CMainViewMulit* page : m_pages)
+        delete page;
 }
 
 // ---- pages -------------------------------------------------------------------------------------

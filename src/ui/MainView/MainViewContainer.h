@@ -38,7 +38,10 @@ public:
     static constexpr int s_pageCount = 4;
     static constexpr int s_windowCount = 64;
 
-    CMainViewContainer();
+    // Takes the live-view tree model of the model registry (id 2) unless given one.
+    explicit CMainViewContainer(CMainviewGroupModel* model = nullptr);
+    // The program keeps its container to the end; a container that is deleted (tests) takes its
+    // pages and windows with it.
     ~CMainViewContainer() override;
     CMainViewContainer(const CMainViewContainer&) = delete;
     CMainViewContainer& operator=(const CMainViewContainer&) = delete;
