@@ -191,12 +191,16 @@ QWidget* CMainViewMulit::BuildBottomBar()
     m_pBtnCyclePreviewCtrl = AddToolButton(bar, 10, "m_pBtnCyclePreviewCtrl", QString(), QString());
     m_pBtnCyclePreviewCtrl->setFixedSize(16, 35);
     m_pBtnCyclePreviewCtrl->setStyleSheet(
-        QStringLiteral("border-image: url(:/images/MainView/ButtonIcon/cycle_ctrl.png);"));
+        // Scoped to the button: its pop-up is its child and must not take the image.
+        QStringLiteral("QToolButton#m_pBtnCyclePreviewCtrl{border-image: "
+                       "url(:/images/MainView/ButtonIcon/cycle_ctrl.png);}"));
     bar->setColumnMinimumWidth(11, 12);
     m_pVolumeBtn = new CVolumeButton(m_pFramePreViewCtrl);
     m_pVolumeBtn->setObjectName(QStringLiteral("m_pVolumeBtn"));
     m_pVolumeBtn->setFixedSize(46, 46);
     m_pVolumeBtn->setToolTip(tr("Volume"));
+    m_pVolumeBtn->setIconSize(QSize(32, 32));
+    m_pVolumeBtn->setStyleSheet(QStringLiteral("border:none; background:transparent;"));
     m_pVolumeBtn->setIcon(QIcon(QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
     m_pVolumeBtn->setEnabled(false);
     bar->addWidget(m_pVolumeBtn, 0, 12);
@@ -526,7 +530,6 @@ void CMainViewMulit::TogglePopup(QWidget* popup, QToolButton* opener, bool centr
         return;
     }
     popup->setFocusPolicy(Qt::StrongFocus);
-    popup->adjustSize();
     const QPoint corner = opener->mapToGlobal(QPoint(0, 0));
     const int x = centred ? corner.x() - popup->width() / 2 : corner.x();
     popup->move(x, corner.y() - popup->height());

@@ -61,7 +61,10 @@ Dizid::CPreviewWorkState& Work()
 void SaveShot(QWidget* widget, const QString& name)
 {
     QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
-    const QImage image = widget->grab().toImage();
+    // Top-level pop-ups as the screen shows them; everything else as the widget paints itself.
+    const QImage image = widget->isWindow() && widget->screen()
+                             ? widget->screen()->grabWindow(widget->winId()).toImage()
+                             : widget->grab().toImage();
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); y += 7)
         for (int x = 0; x < image.width(); x += 7)
@@ -98,7 +101,14 @@ TEST_F(LiveViewOnSimulator, PagesShareTheSixtyFourWindows)
     c.CloseMainView(16); // 16 freed windows to page 0, 16 to page 2
     EXPECT_EQ(page(0)->GetPlayWndCount(), 32);
     EXPECT_EQ(page(2)->GetPlayWndCount(), 32);
-    EXPECT_EQ(Numbers(page(0)), [] { auto n = Range(0, 16); auto m = Range(32, 16); n.insert(n.end(), m.begin(), m.end()); return n; }());
+    EXPECT_EQ(Numbers(page(0)),
+              []
+              {
+                  auto n = Range(0, 16);
+                  auto m = Range(32, 16);
+                  n.insert(n.end(), m.begin(), m.end());
+                  return n;
+              }());
     // Position ids name a window by page and place.
     EXPECT_EQ(c.PlayWndPosIndexToID(2000), 16);
     EXPECT_EQ(c.PlayWndPosIndexToID(2031), page(2)->PlayWnds().back()->GetWndNOInMaiview());
@@ -124,13 +134,21 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
 {
     CMainViewMulit* page = ShowPage0();
     EXPECT_EQ(page->GetLayoutType(), S::Split2x2_4);
-    for (int type : {S::Split1x1_1, S::Split2x2_4, S::Split3x3_9, S::Split4x4_16, S::Split5x5_25, S::Split7x7_32,
-                     S::Split8x8_64})
+    for (int type : {S::Split1x1_1, S::Split2x2_4, S::Split3x3_9, S::Split4x4_16, S::Split5x5_25,
+                     S::Split7x7_32, S::Split8x8_64})
     {
         ClickDivision(page, type);
         EXPECT_EQ(page->GetLayoutType(), type);
         EXPECT_EQ(VisibleWindows(page), S::GetWndCountByType(type));
     }
+    // The picker offers every division to a page of 64 windows.
+    QTest::mouseClick(page->ToolButton("m_pBtnCutMore"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->DivisionPopup()));
+    for (int type = 1; type <= 17; ++type)
+        EXPECT_TRUE(page->DivisionPopup()->Button(type)->isVisible());
+    SaveShot(page->DivisionPopup(), QStringLiteral("liveview-division-popup.png"));
+    QTest::mouseClick(page->ToolButton("m_pBtnCutMore"), Qt::LeftButton);
+    EXPECT_FALSE(page->DivisionPopup()->isVisible());
     SaveShot(m_shell.get(), QStringLiteral("liveview-64-windows.png"));
 
     // A double click on the group of four lays out "2x2-4" and starts the four cameras.
@@ -142,6 +160,7 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     EXPECT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStopAll);
     EXPECT_FALSE(page->IsMultiCyclePreview());
     tree->setCurrentIndex(four);
+    tree->scrollTo(four, QAbstractItemView::PositionAtTop);
     SaveShot(m_shell.get(), QStringLiteral("liveview-4-pictures.png"));
 
     // The start button now stops everything.
@@ -164,7 +183,7 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
 
     // The cycle settings pop-up shows the running cycle, read-only.
     QTest::mouseClick(page->ToolButton("m_pBtnCyclePreviewCtrl"), Qt::LeftButton);
-    ASSERT_TRUE(page->CyclePopup()->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->CyclePopup()));
     EXPECT_TRUE(page->CyclePopup()->IsMultiWindowCycle());
     EXPECT_EQ(page->CyclePopup()->GetCycleTime(), 20u);
     SaveShot(page->CyclePopup(), QStringLiteral("liveview-cycle-popup.png"));
@@ -236,7 +255,8 @@ TEST_F(LiveViewOnSimulator, CameraMovesMaximiseAndFullScreen)
     EXPECT_TRUE(area->isWindow());
     EXPECT_FALSE(m_shell->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area->width() >= area->screen()->geometry().width() - 2; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return area->width() >= area->screen()->geometry().width() - 2; }, 5000));
     const quint64 painted = w2->LiveSurface()->PaintedPictures();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w2->LiveSurface()->PaintedPictures() > painted + 2; }, 10000));
     SaveShot(area, QStringLiteral("liveview-full-screen.png"));
@@ -281,7 +301,8 @@ TEST_F(LiveViewOnSimulator, SavesAndRestoresTheLiveView)
     EXPECT_EQ(page->GetLayoutType(), S::Split3x3_9);
     EXPECT_TRUE(page->PlayWnds()[0]->GetPreviewStream() == seven);
     EXPECT_TRUE(page->PlayWnds()[4]->GetPreviewStream() == twelve);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->PlayWnds()[4]->LiveSurface()->PaintedPictures() > 2; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page->PlayWnds()[4]->LiveSurface()->PaintedPictures() > 2; }, 20000));
     int w = 0, h = 0;
     page->PlayWnds()[0]->GetStreamSize(w, h);
     EXPECT_EQ(w, 16);

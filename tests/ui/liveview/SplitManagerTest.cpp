@@ -3,6 +3,7 @@
 #include "ui/MainView/ElementConfigManager.h"
 #include "ui/MainView/InterfaceSplitManager.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QTemporaryDir>
 #include <QTest>
@@ -262,5 +263,14 @@ void SplitManagerTest::MoreCellsThanWindowsStopsPlacing()
     QCOMPARE(CInterfaceSplitManager::GetWndCountByType(0), 0);
 }
 
-QTEST_MAIN(SplitManagerTest)
+int RunToolBarControlsTest(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    SplitManagerTest layout;
+    const int failed = QTest::qExec(&layout, argc, argv);
+    return failed + RunToolBarControlsTest(argc, argv);
+}
+
 #include "SplitManagerTest.moc"
