@@ -58,6 +58,14 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
 
     connect(m_pGroupTree, &QAbstractItemView::doubleClicked, this, &CMainViewMulit::OnGroupDoubleClicked);
     connect(m_pGroupTree, &CMainviewGroupView::DropSig, this, &CMainViewMulit::OnGetDropSigFromGroup);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuVoiceTalk, this,
+            &CMainViewMulit::OnGroupMenuVoiceTalk);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuShowState, this,
+            &CMainViewMulit::OnGroupMenuShowState);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuShowConfig, this,
+            &CMainViewMulit::OnGroupMenuShowConfig);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuCheckTime, this,
+            &CMainViewMulit::OnGroupMenuCheckTime);
     connect(m_pBtnStartPreview, &QToolButton::clicked, this, &CMainViewMulit::OnStartPreviewBtnClicked);
     connect(m_pBtnSnapshot, &QToolButton::clicked, this, &CMainViewMulit::OnSnapshotBtnClicked);
     connect(m_pBtnLocalRecord, &QToolButton::clicked, this, &CMainViewMulit::OnLocalRecordBtnClicked);
@@ -267,7 +275,7 @@ void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* window, bool on)
     }
     connect(window, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped);
     connect(window, &CPreviewPlayWnd::PreviewStartSig, this, &CMainViewMulit::OnPlayBeStarted);
-    connect(window, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::UpdateBottomState);
+    connect(window, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);
     connect(window, &CPreviewPlayWnd::DoubleClickedSignal, this, &CMainViewMulit::OnDoubleClickedPlayWnd);
     connect(window, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewMulit::UpdateBottomState);
     connect(window, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview);
@@ -480,6 +488,13 @@ void CMainViewMulit::UpdateVolumeButton()
                                      : QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
 }
 
+void CMainViewMulit::OnReceiveLocalRecord()
+{
+    auto* window = qobject_cast<CPreviewPlayWnd*>(sender());
+    if (window && !window->GetPreviewStream().Empty())
+        UpdateBottomState();
+}
+
 void CMainViewMulit::OnSnapshotBtnClicked()
 {
     if (m_pSelected)
@@ -495,7 +510,7 @@ void CMainViewMulit::OnLocalRecordBtnClicked()
 
 void CMainViewMulit::OnVolumeChanged(int value)
 {
-    if (m_pSelected)
+    if (m_pSelected && m_pSelected->GetVolume() != value)
         m_pSelected->SetVolume(static_cast<unsigned short>(value));
 }
 
@@ -638,25 +653,6 @@ QPoint CMainViewMulit::GetPTZPos() const
 {
     const QPoint corner = m_pFramePlayState->mapToGlobal(QPoint(0, 0));
     return {corner.x() + 2, corner.y() - (m_pPTZWnd ? m_pPTZWnd->height() : 0)};
-}
-
-void CMainViewMulit::ShowStreamState(const CHandle<CStream>& camera)
-{
-    if (m_pStateWnd == nullptr || camera.Empty())
-        return;
-    m_pStateWnd->SetHStream(camera);
-    const QPoint corner = m_pFramePlayArea->mapToGlobal(QPoint(0, 0));
-    m_pStateWnd->move(corner.x() + (m_pFramePlayArea->width() - m_pStateWnd->width()) / 2,
-                      corner.y() + (m_pFramePlayArea->height() - m_pStateWnd->height()) / 2);
-    m_pStateWnd->show();
-    m_pStateWnd->StartUpdate();
-}
-
-void CMainViewMulit::ShowSnapshotWnd(const QString&) {}
-
-bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const
-{
-    return false;
 }
 
 // ---- page base -----------------------------------------------------------------------------------------

@@ -127,6 +127,11 @@ public:
     Dizid::CHandle<Dizid::CGroup> GetGroup(int groupRow) const override;
     Dizid::CHandle<Dizid::CStream> GetStream(int groupRow, int cameraRow) const override;
 
+    // ---- tree menu actions (MainViewMulitActions.cpp) -------------------------------------------
+    // Starts or stops voice talk with the camera (logged only when it started or stopped).
+    void VoiceTalk(Dizid::CHandle<Dizid::CStream>& camera);
+    void SetGroupMenuTalkState(bool talking, unsigned int uStreamLsh);
+
     // ---- page base -----------------------------------------------------------------------------
     bool IsClose() override;
     bool IsEnableSwitch() override { return !IsAnyWindowWorking(); }
@@ -162,6 +167,11 @@ public slots:
     void OnLocalRecordBtnClicked();
     void OnVolumeChanged(int value);
     void OnOpenVoice(bool open);
+    void OnReceiveLocalRecord();
+    void OnGroupMenuVoiceTalk(unsigned int uStreamLsh);
+    void OnGroupMenuShowState(unsigned int uStreamLsh);
+    void OnGroupMenuShowConfig(unsigned int uStreamLsh);
+    void OnGroupMenuCheckTime(unsigned int uStreamLsh);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

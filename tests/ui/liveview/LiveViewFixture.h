@@ -61,6 +61,7 @@ protected:
             keys.push_back(stream->GetLSH());
         for (const auto& stream : StreamsOf(m_four))
             keys.push_back(stream->GetLSH());
+        keys.push_back(m_door->GetLSH()); // a camera of a device that never answers
         std::vector<Dizid::tagPermissionWrap> rights;
         for (int code : {1, 2, 3, 4, 5, 7, 10, 12})
             rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});

@@ -322,3 +322,28 @@ TEST_F(LiveViewOnSimulator, SavesAndRestoresTheLiveView)
     EXPECT_EQ(w, 4);
     EXPECT_EQ(h, 3);
 }
+
+// Voice talk from the tree's menu is logged as started only when it started; a second choice
+// stops it.
+TEST_F(LiveViewOnSimulator, TreeMenuVoiceTalkLogsWhatHappened)
+{
+    CMainViewMulit* page = ShowPage0();
+    auto codes = [this]
+    {
+        std::vector<int> found;
+        for (const auto& row : OperationRows())
+        {
+            if (row.Code == 400 || row.Code == 401)
+                found.push_back(row.Code);
+        }
+        return found;
+    };
+    page->OnGroupMenuVoiceTalk(m_door->GetLSH());
+    EXPECT_TRUE(codes().empty());
+    EXPECT_FALSE(m_toasts.filter(QStringLiteral("Start voice talking failed.")).isEmpty());
+
+    const unsigned int camera = StreamsOf(m_site)[0]->GetLSH();
+    page->OnGroupMenuVoiceTalk(camera);
+    page->OnGroupMenuVoiceTalk(camera);
+    EXPECT_EQ(codes(), (std::vector<int>{400, 401}));
+}

@@ -1,0 +1,126 @@
+// The live-view page's actions on media and sound of the selected window, the camera tree's
+// context-menu actions and the rule that keeps electronic zoom and 3D positioning apart.
+#include "ui/MainView/MainViewMulit.h"
+
+#include "module/Audio/Intercom/StreamVoiceIntercom.h"
+#include "module/Audio/VoiceIntercom.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/BusinessRelated/UserLogWriters.h"
+#include "ui/MainViewBusiness/PreviewServices.h"
+#include "ui/MainViewBusiness/VideoWindowCodes.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/models/views/MainviewGroupView.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
+#include "ui/videowindows/StreamStateWnd.h"
+#include "ui/widgets/base/ClientRestoreMgr.h"
+#include "ui/widgets/base/UiSingleton.h"
+
+using Dizid::CHandle;
+using Dizid::CStream;
+
+namespace
+{
+CHandle<CStream> CameraByLsh(unsigned int lsh)
+{
+    CHandle<Dizid::CGroup> group;
+    CHandle<CStream> camera;
+    Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroupAndStream(group, camera, lsh);
+    return camera;
+}
+
+Dizid::CStreamVoiceIntercom& Talk()
+{
+    return *Dizid::CSingleton<Dizid::CStreamVoiceIntercom>::Instance();
+}
+} // namespace
+
+void CMainViewMulit::OnGroupMenuVoiceTalk(unsigned int uStreamLsh)
+{
+    CHandle<CStream> camera = CameraByLsh(uStreamLsh);
+    VoiceTalk(camera);
+}
+
+void CMainViewMulit::VoiceTalk(CHandle<CStream>& camera)
+{
+    if (camera.Empty() ||
+        !g_VerifyPrivilege(qDizid::Right::VoiceTalk, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        return;
+    if (Talk().IsVoice(camera))
+    {
+        Talk().StopVoice(camera, false);
+        g_WriteUserLog(qDizid::OpLog::StopVoiceTalk, camera);
+        return;
+    }
+    if (!Talk().StartVoice(camera))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(
+            Dizid::CSingleton<Dizid::CVoiceIntercom>::Instance(), QString(),
+            tr("Start voice talking failed."), this);
+        return; // a talk that did not start is not logged as started
+    }
+    g_WriteUserLog(qDizid::OpLog::StartVoiceTalk, camera);
+}
+
+void CMainViewMulit::OnGroupMenuShowState(unsigned int uStreamLsh)
+{
+    ShowStreamState(CameraByLsh(uStreamLsh));
+}
+
+void CMainViewMulit::ShowStreamState(const CHandle<CStream>& camera)
+{
+    if (m_pStateWnd == nullptr || camera.Empty())
+        return;
+    m_pStateWnd->SetHStream(camera);
+    if (!m_pStateWnd->StartUpdate())
+    {
+        unsigned int module = 0, number = 0;
+        m_pStateWnd->GetLastError(module, number);
+        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(module, number, QString(),
+                                                             tr("Get stream state failed."), this);
+    }
+    const QPoint corner = m_pFramePlayArea->mapToGlobal(QPoint(0, 0));
+    m_pStateWnd->move(corner.x() + (m_pFramePlayArea->width() - m_pStateWnd->width()) / 2,
+                      corner.y() + (m_pFramePlayArea->height() - m_pStateWnd->height()) / 2);
+    m_pStateWnd->raise();
+    m_pStateWnd->show();
+}
+
+void CMainViewMulit::OnGroupMenuShowConfig(unsigned int uStreamLsh)
+{
+    CHandle<CStream> camera = CameraByLsh(uStreamLsh);
+    if (camera.Empty() ||
+        !g_VerifyPrivilege(qDizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        return;
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(13);
+    if (IsMainViewAndStreamConfigInSameFrame() && m_bFullScreen)
+        ExitFullScreen();
+}
+
+bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const
+{
+    const ClientRestoreMgr& layout = *CUiSingleton<ClientRestoreMgr>::Instance();
+    const int config = layout.FindValue(ClientRestoreMgr::FrameType(13));
+    const int page = layout.FindValue(ClientRestoreMgr::FrameType(m_iType));
+    return (config >= 0 && config == page) || (config == -1 && page == 0);
+}
+
+void CMainViewMulit::OnGroupMenuCheckTime(unsigned int uStreamLsh)
+{
+    CHandle<CStream> camera = CameraByLsh(uStreamLsh);
+    if (!camera.Empty() && CheckDeviceTime(camera, this))
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Synchronize time successful."), this, false);
+}
+
+void CMainViewMulit::ShowSnapshotWnd(const QString& path)
+{
+    CBusinessInterfaceMgr::Instance()->ShowSnapshotAtScreenRightBottom(path, this);
+}
+
+void CMainViewMulit::SetGroupMenuTalkState(bool talking, unsigned int uStreamLsh)
+{
+    m_pGroupTree->SetTalkState(talking, uStreamLsh);
+}
