@@ -8,7 +8,9 @@
 //   surface painting) against the engine alone (SDK and player without a window, as
 //   LiveDecodeCpu measures it) for 16 sub streams of the same site in the same run; counters
 //   engine_pct and windows_pct (% of one core per stream), ratio (target at most 1.3) and
-//   shown_fps (pictures painted per window and second).
+//   shown_fps (pictures painted per window and second); surfaces_pct is the same cameras through
+//   the core preview into bare display surfaces, window_share the windows over that (what the
+//   window around the surface costs).
 //
 // Run under a virtual X server (xvfb-run) from a release build.
 #include "LiveBenchSupport.h"
@@ -150,8 +152,8 @@ void FirstPicture(benchmark::State& state)
 
 double EngineOnlyCpuPerStream(int count)
 {
-    auto slots = LiveBench::OpenShowing(count, true);
-    if (slots.empty())
+    auto streams = LiveBench::OpenShowing(count, true);
+    if (streams.empty())
         return -1;
     RunEvents(kSettleMs);
     const double before = LiveBench::OwnCpuSeconds();
@@ -159,8 +161,51 @@ double EngineOnlyCpuPerStream(int count)
     RunEvents(kWindowSeconds * 1000);
     const double cpu = LiveBench::OwnCpuSeconds() - before;
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    LiveBench::StopStreams(slots);
+    LiveBench::StopStreams(streams);
     return 100.0 * cpu / elapsed / count;
+}
+
+// The same cameras through the core preview into bare display surfaces (no window around them):
+// what the surface itself costs, to tell the window's own share.
+double SurfacesCpuPerStream(const std::vector<CHandle<CStream>>& cameras, int count)
+{
+    QWidget area;
+    auto* grid = new QGridLayout(&area);
+    std::vector<qDizid::CVideoSurface*> surfaces;
+    std::vector<std::unique_ptr<Dizid::CPreviewStream>> previews;
+    for (int i = 0; i < count; ++i)
+    {
+        surfaces.push_back(new qDizid::CVideoSurface(&area));
+        grid->addWidget(surfaces.back(), i / 4, i % 4);
+    }
+    area.resize(4 * 352, 4 * 288);
+    area.show();
+    RunEvents(300);
+    for (int i = 0; i < count; ++i)
+    {
+        previews.push_back(std::make_unique<Dizid::CPreviewStream>());
+        previews.back()->SetParem(cameras[static_cast<size_t>(i) * 4 % cameras.size()]);
+        previews.back()->StartPreview(surfaces[static_cast<size_t>(i)]->Handle());
+    }
+    const bool showing = RunUntil(
+        [&]
+        {
+            for (auto* surface : surfaces)
+                if (surface->PaintedPictures() == 0)
+                    return false;
+            return true;
+        },
+        60000);
+    RunEvents(kSettleMs);
+    const double before = LiveBench::OwnCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    RunEvents(kWindowSeconds * 1000);
+    const double cpu = LiveBench::OwnCpuSeconds() - before;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (auto& preview : previews)
+        preview->StopPreview();
+    RunEvents(300);
+    return showing ? 100.0 * cpu / elapsed / count : -1;
 }
 
 void SixteenWindows(benchmark::State& state)
@@ -176,6 +221,7 @@ void SixteenWindows(benchmark::State& state)
     for (auto _ : state)
     {
         const double engine = EngineOnlyCpuPerStream(kWindows);
+        const double surfaces = SurfacesCpuPerStream(cameras, kWindows);
 
         QWidget area;
         auto* grid = new QGridLayout(&area);
@@ -230,6 +276,8 @@ void SixteenWindows(benchmark::State& state)
         state.counters["engine_pct"] = engine;
         state.counters["windows_pct"] = perWindow;
         state.counters["ratio"] = perWindow / engine;
+        state.counters["surfaces_pct"] = surfaces;
+        state.counters["window_share"] = perWindow / surfaces;
         state.counters["shown_fps"] = static_cast<double>(painted - paintedBefore) / elapsed / kWindows;
     }
 }

@@ -7,12 +7,15 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVR.h"
+#include "module/Log/logmodule/LogModule.h"
+#include "module/Playback/PlaybackLocal.h"
 #include "module/PreviewEx/PreviewStream.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/PlaybackStarters.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
@@ -20,6 +23,7 @@
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 #include <ctime>
@@ -97,6 +101,14 @@ bool Mainview_LoginDevice(CHandle<CStream> camera, QWidget* parent)
     {
         return false;
     }
+}
+
+bool Mainview_StartPreview(Dizid::CPreviewStream* preview, CHandle<CStream>& camera, void* window,
+                           QWidget* parent)
+{
+    CHandle<CStream> shown = camera;
+    return DeviceCall(parent, [preview, shown, window, parent]() mutable
+                      { return g_StartPreview(preview, shown, window, parent); });
 }
 
 bool g_LoginNVR(CHandle<CStream> camera)
@@ -183,4 +195,25 @@ bool CheckDeviceTime(CHandle<CStream>& camera, QWidget* parent)
     {
         return false;
     }
+}
+
+bool MainView_RecordEnd_Snapshot(const std::string& recordPath, const std::string& picturePath)
+{
+    Dizid::CPlaybackLocal player;
+    player.StartPlay(recordPath, nullptr);
+    const bool taken = player.Snapshot(picturePath);
+    player.StopPlay();
+    if (!taken)
+        DIZID_LOG_ERR("[qa][CPlayStream::StopClips]Snapshot of the recording's end failed: %s",
+                      picturePath.c_str());
+    return taken;
+}
+
+bool NetSDKdateToQDatetime(const DEZ_TIME* time, QDateTime* out)
+{
+    *out = QDateTime(
+        QDate(static_cast<int>(time->year), static_cast<int>(time->month), static_cast<int>(time->day)),
+        QTime(static_cast<int>(time->hour), static_cast<int>(time->minute), static_cast<int>(time->second),
+              0));
+    return true;
 }

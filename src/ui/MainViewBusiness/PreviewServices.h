@@ -10,6 +10,11 @@
 
 #include "module/Public/Handle.h"
 
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <string>
+
+class QDateTime;
 class QString;
 class QWidget;
 
@@ -21,6 +26,9 @@ class CStream;
 
 // Logs in the device that owns the camera's channel when it is not; "logins failed." on failure.
 bool Mainview_LoginDevice(Dizid::CHandle<Dizid::CStream> camera, QWidget* parent);
+// g_StartPreview on a worker behind the busy box (the engine joins the device's stream there).
+bool Mainview_StartPreview(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream>& camera,
+                           void* window, QWidget* parent);
 // Logs in the NVR the camera's channel is linked to when it is not; silent.
 bool g_LoginNVR(Dizid::CHandle<Dizid::CStream> camera);
 // Permission 3, picture-folder space, then the engine's snapshot; path receives the picture's
@@ -29,3 +37,8 @@ bool MainView_Snapshot(Dizid::CPreviewStream* preview, QString& path, QWidget* p
 // Permission 12, then sets the device clock to this computer's time; log row 500.  The caller
 // announces success.
 bool CheckDeviceTime(Dizid::CHandle<Dizid::CStream>& camera, QWidget* parent);
+// A JPEG of the first picture of a recording file, made without a window; an error log line on
+// failure.  Runs the local player synchronously (call it off the UI thread).
+bool MainView_RecordEnd_Snapshot(const std::string& recordPath, const std::string& picturePath);
+// A device time record as a date and time (milliseconds 0); always true.
+bool NetSDKdateToQDatetime(const DEZ_TIME* time, QDateTime* out);

@@ -22,6 +22,7 @@
 #include "ui/MainViewBusiness/SoundTalkMgr.h"
 #include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/widgets/base/Helper.h"
@@ -42,6 +43,7 @@ namespace
 {
 constexpr int s_nBarHeight = 27;
 constexpr unsigned int s_uNoCamera = 0xFFFFFFFFu;
+constexpr int s_nCameraConfigView = 13;
 
 const char* const s_selectedStyle =
     "CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}";
@@ -343,7 +345,7 @@ bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
                                name + " " + qDizid::NoPrivilegeText(qDizid::Right::Preview));
         return false;
     }
-    return g_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
+    return Mainview_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
 }
 
 void CPreviewPlayWnd::EndSideActivities()
@@ -526,7 +528,6 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& camera, unsigned int
     else
         hasItem = container.HasStreamItem(camera);
     SetPreviewActionsEnabled(false);
-    emit SignalCloseDownload();
     if (!camera.Empty())
         g_WriteUserLog(qDizid::OpLog::StopPreview, camera);
     if (IsPlaybackMode())
@@ -761,8 +762,9 @@ void CPreviewPlayWnd::ShowStreamConfig()
         !g_VerifyPrivilege(qDizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom) ||
         !IsPreviewing())
         return;
-    // The camera configuration page (view type 13) comes with its own share; until it exists
-    // the registry shows nothing for it.
+    // The camera configuration page (view type 13); switching it to the camera belongs to that
+    // page, which registers itself with the registry.
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(s_nCameraConfigView);
     if (m_pPage && m_pPage->IsMainViewAndStreamConfigInSameFrame() && m_pPage->IsFullScreen())
         m_pPage->FullScreenCtrl();
 }

@@ -429,7 +429,13 @@ void CPreviewPlayWnd::ApplyRectangle()
 bool CPreviewPlayWnd::FilterLiveFrameEvent(QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick)
-        return ZeroChannelDoubleClick(static_cast<QMouseEvent*>(event));
+    {
+        // Handled here, the double click must not go on to the window (which would tell the page).
+        const bool handled = ZeroChannelDoubleClick(static_cast<QMouseEvent*>(event));
+        if (handled)
+            event->accept();
+        return handled;
+    }
     if (!IsPreviewing() || !IsRectangleMode())
         return false;
     switch (event->type())

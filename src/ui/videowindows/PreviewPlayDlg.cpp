@@ -15,6 +15,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -71,7 +72,7 @@ bool CPreviewPlayDlg::StartPreview(CHandle<CStream>& camera)
         return false;
     const bool started =
         g_VerifyPrivilege(qDizid::Right::Preview, camera, this, qDizid::NoPrivilegeAtRightBottom) &&
-        g_StartPreview(m_pFrame->PreviewEngine(), camera, GetPlayWndId(), this);
+        Mainview_StartPreview(m_pFrame->PreviewEngine(), camera, GetPlayWndId(), this);
     SetVideoUpdates(started);
     return started;
 }
@@ -105,7 +106,12 @@ bool CPreviewPlayDlg::StartPreview(CHandle<CChannel>& channel)
         m_pChannelPreview->SetParams(channel->GetHostDeviceUserID(), channel->GetChannelNo(),
                                      channel->GetChannelType() == s_nZeroChannelType);
         const QString name = qDizid::ConvertToUnicode(channel->GetName().c_str(), false);
-        if (m_pChannelPreview->StartPreview(GetPlayWndId()))
+        Dizid::CPreviewChannel* engine = m_pChannelPreview.get();
+        void* window = GetPlayWndId();
+        const bool started = CBusyCall::Call<bool>(this, tr("Please wait..."),
+                                                   [engine, window] { return engine->StartPreview(window); })
+                                 .value_or(false);
+        if (started)
         {
             SetVideoUpdates(true);
             return true;

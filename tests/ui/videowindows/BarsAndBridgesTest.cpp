@@ -2,8 +2,11 @@
 // notices, the button bars' layout and registry, the window's geometry, regions and idle menus.
 #include "VideoWindowFixture.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
+#include "ui/MainViewBusiness/VoiceCtrl.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/videowindows/MainviewPreviewWndTop.h"
 #include "ui/videowindows/PlayToolBarMgr.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/videowindows/StreamStateWnd.h"
@@ -11,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <vector>
@@ -129,6 +134,10 @@ TEST(VideoWindowTexts, SpeedTextsAndBitRates)
     EXPECT_EQ(CStreamStateWnd::BitRateText(0), "0");
     EXPECT_EQ(CStreamStateWnd::BitRateText(500), "1");
     EXPECT_EQ(CStreamStateWnd::BitRateText(2048), "2");
+    const DEZ_TIME device{2026, 12, 14, 18, 5, 9};
+    QDateTime time;
+    EXPECT_TRUE(NetSDKdateToQDatetime(&device, &time));
+    EXPECT_EQ(time, QDateTime(QDate(2026, 12, 14), QTime(18, 5, 9)));
 }
 
 TEST_F(VideoWindowParts, ScaleTypesFitTheViewAndCentreIt)
@@ -175,4 +184,29 @@ TEST_F(VideoWindowParts, IdleWindowOffersOnlyFullScreenAndKeepsItsColourForOther
     EXPECT_TRUE(window.IsSelected());
     EXPECT_TRUE(window.GetHStream().Empty());
     EXPECT_FALSE(window.IsOpenVoice());
+}
+
+TEST_F(Bars, TopBarShowsTheRecordIndicatorLiveAndTheSpeedInPlayback)
+{
+    CMainviewPreviewWndTop top;
+    top.SetPlayState(CPreviewPlayBottom::LiveView);
+    EXPECT_EQ(top.size(), QSize(44, 28));
+    EXPECT_FALSE(top.RecordIndicator()->isHidden());
+    EXPECT_TRUE(top.SpeedIndicator()->isHidden());
+    EXPECT_TRUE(top.RecordIndicator()->isDown());
+    top.SetPlayState(CPreviewPlayBottom::InstantPlayback);
+    EXPECT_TRUE(top.RecordIndicator()->isHidden());
+    EXPECT_EQ(top.SpeedIndicator()->text(), "1x");
+    EXPECT_EQ(top.GetState(), CPreviewPlayBottom::InstantPlayback);
+}
+
+TEST(VoiceControl, APortThatDoesNotPlayGetsNoSound)
+{
+    CVoiceCtrl voice;
+    int changes = 0;
+    QObject::connect(&voice, &CVoiceCtrl::SoundStateChangedSig, [&changes] { ++changes; });
+    EXPECT_FALSE(voice.OpenVoice(-1));
+    EXPECT_FALSE(voice.IsVoiceOpened());
+    EXPECT_TRUE(voice.CloseVoice()); // nothing to close
+    EXPECT_EQ(changes, 0);
 }

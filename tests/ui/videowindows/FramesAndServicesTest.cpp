@@ -10,6 +10,8 @@
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PlaySlider.h"
 #include "ui/videowindows/PlayWndFrame.h"
+#include "ui/videowindows/PlayWndGroup.h"
+#include "ui/videowindows/PlayWndGroupMember.h"
 #include "ui/videowindows/PreviewPlayDlg.h"
 #include "ui/videowindows/PreviewPlayFrame.h"
 
@@ -54,6 +56,45 @@ TEST(PlayFrames, ZoomDragThatLeavesTheFrameKeepsItsEndOnTheEdgeAndReleaseClearsI
     Mouse(&frame, QEvent::MouseButtonRelease, {300, -40}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(frame.ZoomFractions(), QRectF(QPointF(-1, -1), QPointF(-1, -1)));
     EXPECT_EQ(frame.ZoomAction()->text(), "Digital Zoom");
+}
+
+namespace
+{
+struct tagMember : CPlayWndGroupMember
+{
+    void SetPlayWndGroup(CPlayWndGroup* linked) override { group = linked; }
+    void SetId(unsigned int index) override { id = static_cast<int>(index); }
+    void SetBorderColor(int color) override { border = color; }
+    CPlayWndGroup* group = nullptr;
+    int id = -1;
+    int border = 0;
+};
+} // namespace
+
+TEST(PlayFrames, WindowGroupNumbersItsWindowsAndMovesTheFocusBorder)
+{
+    tagMember a, b, c;
+    {
+        CPlayWndGroup group;
+        group.AddPlay({&a, &b, &c});
+        EXPECT_EQ(c.id, 2);
+        EXPECT_EQ(a.group, &group);
+        EXPECT_EQ(group.GetFocusId(), -1);
+        QSignalSpy clicked(&group, &CPlayWndGroup::Clicked);
+        group.NextSelectState(&b);
+        group.NextSelectState(&b); // already the focus: nothing
+        group.NextSelectState(&c);
+        ASSERT_EQ(clicked.size(), 2);
+        EXPECT_EQ(clicked.at(1).at(0).toInt(), 2);
+        EXPECT_EQ(b.border, 0);
+        EXPECT_EQ(c.border, 1);
+        EXPECT_EQ(group.GetFocusId(), 2);
+        group.AddPlay({&c});
+        EXPECT_EQ(a.group, nullptr);
+        EXPECT_EQ(group.GetId(&c), 0);
+        EXPECT_EQ(group.GetFocusId(), -1);
+    }
+    EXPECT_EQ(c.group, nullptr);
 }
 
 using PreviewServices = VideoWindowsOnSimulator;

@@ -8,7 +8,9 @@
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/PreviewEx/PreviewStream.h"
 #include "support/VoiceTestDevices.h"
+#include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/PreviewPlayWnd/PreviewWndContainer.h"
 #include "ui/ptz/PTZControl.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/video/VideoSurface.h"
@@ -23,8 +25,10 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 
 using Dizid::CHandle;
@@ -39,18 +43,24 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QApplication::sendEvent(widget, &event);
 }
 
-bool HasColourNear(const QImage& image, QRgb wanted, int tolerance)
+// Whether a vertical line of about that colour runs at column x from top to bottom (nine rows in
+// ten; the picture under it changes along the way).
+bool HasVerticalLine(const QImage& image, int x, int top, int bottom, QRgb wanted)
 {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-        {
-            const QRgb p = image.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(wanted)) <= tolerance &&
-                std::abs(qGreen(p) - qGreen(wanted)) <= tolerance &&
-                std::abs(qBlue(p) - qBlue(wanted)) <= tolerance)
-                return true;
-        }
-    return false;
+    auto near = [wanted](QRgb p)
+    {
+        return std::abs(qRed(p) - qRed(wanted)) <= 12 && std::abs(qGreen(p) - qGreen(wanted)) <= 12 &&
+               std::abs(qBlue(p) - qBlue(wanted)) <= 12;
+    };
+    int rows = 0, hits = 0;
+    for (int y = top; y <= bottom; ++y, ++rows)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (near(image.pixel(x + dx, y)))
+            {
+                ++hits;
+                break;
+            }
+    return rows > 0 && hits * 10 >= rows * 9;
 }
 
 bool SingleColour(const QImage& image)
@@ -151,6 +161,10 @@ TEST_F(VideoWindow, IntegrationSnapshotFromTheBarAndRecordingFromTheMenuLandInTh
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_toasts.filter(".mp4").isEmpty(); }, 10000))
         << m_toasts.join("\n").toStdString();
     EXPECT_TRUE(std::filesystem::exists(m_toasts.filter(".mp4").first().toStdString()));
+    // A picture of the finished recording, made without a window.
+    const std::string picture = Media().Path() + "/record-end.jpg";
+    EXPECT_TRUE(MainView_RecordEnd_Snapshot(m_toasts.filter(".mp4").first().toStdString(), picture));
+    EXPECT_GT(std::filesystem::file_size(picture), 0u);
 
     std::vector<int> codes;
     for (const auto& row : OperationRows())
@@ -193,14 +207,19 @@ TEST_F(VideoWindow, IntegrationDigitalZoomDrawsItsRectangleAndShowsThatRegion)
     const int w = live->width(), h = live->height();
     SendMouse(live, QEvent::MouseButtonPress, {w / 4, h / 4}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(live, QEvent::MouseMove, {w * 3 / 4, h * 3 / 4}, Qt::NoButton, Qt::LeftButton);
-    // The draw callback paints the rectangle over the picture in the same pass.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return HasColourNear(m_window->LiveSurface()->GrabImage(), qRgb(172, 168, 168), 6); }, 5000));
+    // The draw callback paints the rectangle over the picture in the same pass: its left edge.
+    auto edgeShown = [&]
+    {
+        const QImage shot = m_window->LiveSurface()->GrabImage().convertToFormat(QImage::Format_RGB32);
+        return HasVerticalLine(shot, w / 4, h / 4 + 4, h * 3 / 4 - 4, qRgb(172, 168, 168));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(edgeShown, 5000));
     SendMouse(live, QEvent::MouseButtonRelease, {w * 3 / 4, h * 3 / 4}, Qt::LeftButton, Qt::NoButton);
     const QRectF region = m_window->LastDisplayRegion();
     EXPECT_NEAR(region.left(), (w / 4) / double(w), 1e-3);
     EXPECT_NEAR(region.bottom(), (h * 3 / 4) / double(h), 1e-3);
     EXPECT_TRUE(m_window->IsZoomOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !edgeShown(); }, 5000)); // released: no rectangle
     m_window->EZoom();
     EXPECT_FALSE(m_window->IsZoomOpen());
 }
@@ -350,4 +369,114 @@ TEST_F(VideoWindow, IntegrationPressAndWheelOnThePictureMoveTheSimulatedHead)
     QApplication::sendEvent(m_window.get(), &wheel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return head("zoom") != zoom; }, 5000));
     m_window->SetPTZWnd(static_cast<CPTZControlWnd*>(nullptr));
+}
+
+namespace
+{
+// A container that reports every camera as recorded in another window and counts the stops.
+class CRecordingElsewhere : public CPreviewWndContainer
+{
+public:
+    bool IsStreamRecord(const CHandle<CStream>&) const override { return true; }
+    void StopStreamRecord(const CHandle<CStream>&) override { ++stops; }
+    int stops = 0;
+};
+
+// Answers the next modal question box (accept or decline) once it shows.
+void AnswerQuestion(bool accept)
+{
+    QTimer::singleShot(100,
+                       [accept]
+                       {
+                           if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                               accept ? box->accept() : box->reject();
+                       });
+}
+} // namespace
+
+TEST_F(VideoWindow, IntegrationRecordingElsewhereAsksAndDecliningStartsNothing)
+{
+    CRecordingElsewhere container;
+    CPreviewWndContainer::Install(&container);
+    StartLive(m_camera);
+    CHandle<CStream> camera = m_camera;
+    AnswerQuestion(false);
+    EXPECT_FALSE(m_window->UiStartLocalRecord(camera)); // declined: not reported as started
+    EXPECT_FALSE(m_window->IsLocalRecord());
+    EXPECT_EQ(container.stops, 0);
+
+    AnswerQuestion(true);
+    EXPECT_TRUE(m_window->UiStartLocalRecord(camera));
+    EXPECT_EQ(container.stops, 1);
+    EXPECT_TRUE(m_window->IsLocalRecord());
+    EXPECT_TRUE(m_window->StopLocalRecord());
+    CPreviewWndContainer::Install(nullptr);
+}
+
+TEST_F(VideoWindow, IntegrationDoubleClickEnlargesTheZeroChannelPictureUnderThePointer)
+{
+    ASSERT_FALSE(m_zero.Empty());
+    StartLive(m_zero);
+    QSignalSpy doubled(m_window.get(), &CPreviewPlayWnd::DoubleClickedSignal);
+    ASSERT_TRUE(ZeroZoom(m_zero, 0, 0, false)); // the mosaic first
+    ASSERT_FALSE(ZeroIsFullScreen(m_zero));
+    QWidget* live = m_window->LiveSurface();
+    SendMouse(live, QEvent::MouseButtonDblClick, {live->width() / 4, live->height() / 4}, Qt::LeftButton,
+              Qt::LeftButton);
+    EXPECT_TRUE(ZeroIsFullScreen(m_zero));
+    EXPECT_EQ(doubled.size(), 0); // enlarged: the page does not maximise the window
+    // Enlarged already: the double click goes to the page (the picture stays enlarged without a
+    // page that fills its play area with the window).
+    SendMouse(live, QEvent::MouseButtonDblClick, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(doubled.size(), 1);
+    EXPECT_TRUE(ZeroZoom(m_zero, 0, 0, false));
+}
+
+TEST_F(VideoWindow, IntegrationStartingAnotherCameraEndsTheRecordingAndSoundFirst)
+{
+    std::vector<CHandle<CStream>> analog;
+    for (const auto& stream : StreamsOf(m_site))
+        if (!StreamIsZeroChannel(stream))
+            analog.push_back(stream);
+    ASSERT_GE(analog.size(), 2u);
+    StartLive(analog[0]);
+    m_window->LocalRecord();
+    m_window->VoiceCtrl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->IsLocalRecord() && m_window->IsOpenVoice(); }, 5000));
+    QTest::qWait(1500); // a recording with pictures in it
+
+    QSignalSpy stopped(m_window.get(), &CPreviewPlayWnd::PreviewStopSig);
+    CHandle<CStream> next = analog[1];
+    ASSERT_TRUE(m_window->StartPreview(next));
+    EXPECT_FALSE(m_window->IsLocalRecord());
+    EXPECT_TRUE(m_window->GetHStream() == next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_toasts.filter(".mp4").isEmpty(); }, 10000));
+    ASSERT_TRUE(stopped.wait(5000) || !stopped.isEmpty());
+    EXPECT_EQ(stopped.first().at(0).toUInt(), analog[0]->GetLSH());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_window->GetPreviewAction(CPreviewPlayWnd::ActStopPreview)->isEnabled(); }, 5000));
+    std::vector<int> codes;
+    for (const auto& row : OperationRows())
+        codes.push_back(row.Code);
+    std::sort(codes.begin(), codes.end()); // the stop's rows follow its queued states
+    EXPECT_EQ(codes, (std::vector<int>{200, 200, 201, 205, 206}));
+}
+
+TEST_F(VideoWindow, IntegrationSwitchShowsThePlaybackFrameAndBack)
+{
+    StartLive(m_camera);
+    QSignalSpy switched(m_window.get(), &CPreviewPlayWnd::SwitchToPlayBack);
+    QTest::mouseClick(Button(B::Switch), Qt::LeftButton);
+    EXPECT_EQ(switched.size(), 1);
+    EXPECT_EQ(m_window->GetWndState(), 1);
+    EXPECT_EQ(m_window->ToolBar()->GetState(), B::InstantPlayback);
+    EXPECT_FALSE(m_window->PlaybackSurface()->isHidden());
+    EXPECT_TRUE(m_window->LiveSurface()->isHidden());
+    EXPECT_FALSE(m_window->IsOpenVoice());
+    m_window->GetPlaybackAction(CPreviewPlayWnd::PbPreview)->trigger();
+    EXPECT_EQ(m_window->GetWndState(), 0);
+    EXPECT_FALSE(m_window->LiveSurface()->isHidden());
+    const quint64 painted = m_window->LiveSurface()->PaintedPictures();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 2; }, 5000));
 }
