@@ -93,7 +93,21 @@ def frames():
         c.save("public/separate/%s.png" % name)
 
 
+def loading_frames():
+    """Eight frames of a turning ring of dots for a thumbnail that is still loading."""
+    import math
+    for n in range(1, 9):
+        c = Canvas(44, 44)
+        for dot in range(8):
+            angle = math.pi * 2 * dot / 8
+            shade = 70 + 185 * ((dot + n) % 8) / 7
+            c.draw(circle(22 + 13 * math.cos(angle), 22 + 13 * math.sin(angle), 3.6),
+                   (round(shade), round(shade), round(shade), 255))
+        c.save("Import/Animation%d.png" % n)
+
+
 if __name__ == "__main__":
     division_icons()
     tool_buttons()
     frames()
+    loading_frames()
