@@ -93,6 +93,14 @@ def frames():
         c.save("public/separate/%s.png" % name)
 
 
+def group_status():
+    """The information button of a picture group's title bar: an "i" in a circle."""
+    c = Canvas(24, 24)
+    c.draw(circle(12, 12, 10.5), (70, 120, 180, 255))
+    c.draw(union(circle(12, 7, 1.8), rect(10.4, 10, 13.6, 18.5)), W)
+    c.save("Import/Status.png")
+
+
 def loading_frames():
     """Eight frames of a turning ring of dots for a thumbnail that is still loading."""
     import math
@@ -111,3 +119,4 @@ if __name__ == "__main__":
     tool_buttons()
     frames()
     loading_frames()
+    group_status()

@@ -265,13 +265,15 @@ void SplitManagerTest::MoreCellsThanWindowsStopsPlacing()
 
 int RunToolBarControlsTest(int argc, char** argv);
 int RunPictureListTest(int argc, char** argv);
+int RunPictureGroupTest(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     SplitManagerTest layout;
     const int failed = QTest::qExec(&layout, argc, argv);
-    return failed + RunToolBarControlsTest(argc, argv) + RunPictureListTest(argc, argv);
+    return failed + RunToolBarControlsTest(argc, argv) + RunPictureListTest(argc, argv) +
+           RunPictureGroupTest(argc, argv);
 }
 
 #include "SplitManagerTest.moc"
