@@ -7,6 +7,7 @@
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/MainView/SelectCutNum.h"
+#include "ui/MainView/browser/DisplayPlayBackVideo.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/models/ItemRoles.h"
 #include "ui/models/MainviewGroupModel.h"
@@ -137,6 +138,7 @@ void CMainViewMulit::BuildForm()
         "QFrame#m_pFramePlayArea{border-image: url(:/images/MainView/PlayArea_Background.png);}"));
     playColumn->addWidget(m_pFramePlayArea);
     m_pStackedWidget->addWidget(m_pPagePlayArea);
+    m_pStackedWidget->addWidget(BuildPicturePage());
     grid->addWidget(m_pStackedWidget, 0, 2);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(0, 1);
@@ -213,10 +215,59 @@ QWidget* CMainViewMulit::BuildBottomBar()
     m_pVolumeBtn->setEnabled(false);
     bar->addWidget(m_pVolumeBtn, 0, 12);
     bar->setColumnStretch(13, 1);
+    BuildFileToolBar(bottom);
     bottom->addWidget(m_pFramePreViewCtrl, 0, 4);
     bottom->setColumnStretch(4, 1);
     m_pBtnFullScreen->hide();
     return m_pFrameBottom;
+}
+
+QWidget* CMainViewMulit::BuildPicturePage()
+{
+    m_pPagePicture = new QWidget(m_pStackedWidget);
+    m_pPagePicture->setObjectName(QStringLiteral("m_pPagePicture"));
+    m_pPagePicture->setStyleSheet(
+        QStringLiteral("QWidget#m_pPagePicture{background-color: rgb(180, 180, 180);}"));
+    m_pPagePicture->setAttribute(Qt::WA_StyledBackground);
+    m_pDisplayPic = new CDisplayPicture(m_pPagePicture);
+    m_pDisplayPic->setObjectName(QStringLiteral("m_pDisplayPic"));
+    m_pDisplayVideo = new CDisplayPlayBackVideo(m_pPagePicture);
+    m_pDisplayVideo->setObjectName(QStringLiteral("m_pDisplayVideo"));
+    m_pDisplayPic->hide();
+    m_pDisplayVideo->hide();
+    return m_pPagePicture;
+}
+
+void CMainViewMulit::BuildFileToolBar(QGridLayout* bottom)
+{
+    m_pFrameSnapshot = NamedFrame(m_pFrameBottom, "m_pFrameSnapshot");
+    auto* bar = new QGridLayout(m_pFrameSnapshot);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(2);
+    QFrame* previewBar = m_pFramePreViewCtrl;
+    m_pFramePreViewCtrl = m_pFrameSnapshot; // AddToolButton places into this frame
+    m_pBtnSave = AddToolButton(bar, 0, "m_pBtnSave", tr("Save as"), QStringLiteral("snapshot_save.png"));
+    m_pBtnRemove = AddToolButton(bar, 1, "m_pBtnRemove", tr("Remove"), QStringLiteral("snapshot_remove.png"));
+    m_pBtnSendEmail =
+        AddToolButton(bar, 2, "m_pBtnSendEmail", tr("Email(less 5M)"), QStringLiteral("snapshot_email.png"));
+    m_pFramePreViewCtrl = previewBar;
+    bottom->addWidget(m_pFrameSnapshot, 0, 3);
+    m_pFrameSnapshot->hide();
+    connect(m_pBtnSave, &QToolButton::clicked, this, &CMainViewMulit::OnSaveBtnClicked);
+    connect(m_pBtnRemove, &QToolButton::clicked, this, &CMainViewMulit::OnRemoveBtnClicked);
+    connect(m_pBtnSendEmail, &QToolButton::clicked, this, &CMainViewMulit::OnSendEmailBtnClicked);
+}
+
+CDisplayPicture* CMainViewMulit::SnapshotBrowser() const
+{
+    return m_pDisplayPic;
+}
+
+CDisplayPicture* CMainViewMulit::ShownBrowser() const
+{
+    if (m_pDisplayPic->isVisible())
+        return m_pDisplayPic;
+    return m_pDisplayVideo;
 }
 
 QToolButton* CMainViewMulit::ToolButton(const char* objectName) const
@@ -459,6 +510,15 @@ void CMainViewMulit::UpdateBottomState()
 void CMainViewMulit::SetBottomToolbarState(int state)
 {
     m_eBottomState = state;
+    if (IsFileViewRow())
+    {
+        m_eBottomState = StateFileView;
+        m_pFramePreViewCtrl->hide();
+        m_pFrameSnapshot->show();
+        return;
+    }
+    m_pFrameSnapshot->hide();
+    m_pFramePreViewCtrl->show();
     if (m_pSelected == nullptr)
         return;
     if (state == StateInstantPlayback)
@@ -525,13 +585,50 @@ void CMainViewMulit::OnOpenVoice(bool open)
     UpdateVolumeButton();
 }
 
+bool CMainViewMulit::IsFileViewRow() const
+{
+    const QModelIndex current = m_pGroupTree->currentIndex();
+    if (!current.isValid())
+        return false;
+    bool known = false;
+    const int kind = current.data(qDizid::RoleItemType).toInt(&known);
+    return known && (kind == qDizid::ItemLocalClips || kind == qDizid::ItemSnapShots);
+}
+
 void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& current, const QModelIndex&)
 {
     if (!current.isValid())
         return;
+    bool known = false;
+    const int kind = current.data(qDizid::RoleItemType).toInt(&known);
+    if (!known)
+        return;
+    if (kind == qDizid::ItemLocalClips || kind == qDizid::ItemSnapShots)
+    {
+        ShowBrowser(kind == qDizid::ItemSnapShots ? m_pDisplayPic : m_pDisplayVideo, current.parent());
+        return;
+    }
     m_pStackedWidget->setCurrentWidget(m_pPagePlayArea);
+    m_pFrameSnapshot->hide();
     m_pFramePreViewCtrl->show();
     UpdateBottomState();
+}
+
+void CMainViewMulit::ShowBrowser(CDisplayPicture* browser, const QModelIndex& groupIndex)
+{
+    CDisplayPicture* other =
+        browser == m_pDisplayPic ? static_cast<CDisplayPicture*>(m_pDisplayVideo) : m_pDisplayPic;
+    browser->SetStreamComboBoxModel(groupIndex);
+    m_pStackedWidget->setCurrentWidget(m_pPagePicture);
+    other->hide();
+    browser->show();
+    m_pFramePreViewCtrl->hide();
+    m_pFrameSnapshot->show();
+    m_eBottomState = StateFileView;
+    browser->resize(m_pStackedWidget->size());
+    CHandle<Dizid::CGroup> group = GetGroup(groupIndex.row());
+    browser->SetPictureGroup(group);
+    browser->setFocus();
 }
 
 // ---- pop-ups, maximising, full screen ------------------------------------------------------------------

@@ -23,6 +23,8 @@ class QStackedWidget;
 class QToolButton;
 class QWidget;
 class CCyclePreviewParams;
+class CDisplayPicture;
+class CDisplayPlayBackVideo;
 class CInterfaceSplitManager;
 class CLocationViewWidget;
 class CMainViewContainer;
@@ -144,6 +146,10 @@ public:
     CCyclePreviewParams* CyclePopup() const { return m_pCycleParams; }
     CMainviewStartButton* StartButton() const { return m_pBtnStartPreview; }
     QToolButton* ToolButton(const char* objectName) const;
+    CDisplayPicture* SnapshotBrowser() const;
+    CDisplayPlayBackVideo* ClipBrowser() const { return m_pDisplayVideo; }
+    // The browser the file tool bar acts on: the snapshot browser when shown, else the clips'.
+    CDisplayPicture* ShownBrowser() const;
 
 public slots:
     void OnGroupDoubleClicked(const QModelIndex& index);
@@ -172,6 +178,9 @@ public slots:
     void OnGroupMenuShowState(unsigned int uStreamLsh);
     void OnGroupMenuShowConfig(unsigned int uStreamLsh);
     void OnGroupMenuCheckTime(unsigned int uStreamLsh);
+    void OnSaveBtnClicked();
+    void OnRemoveBtnClicked();
+    void OnSendEmailBtnClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -179,6 +188,10 @@ protected:
 private:
     void BuildForm();
     QWidget* BuildBottomBar();
+    QWidget* BuildPicturePage();
+    void BuildFileToolBar(class QGridLayout* bottom);
+    void ShowBrowser(CDisplayPicture* browser, const QModelIndex& groupIndex);
+    bool IsFileViewRow() const;
     QToolButton* AddToolButton(QGridLayout* bar, int column, const char* name, const QString& tip,
                                const QString& icon);
     void ConnectWindow(CPreviewPlayWnd* window, bool on);
@@ -223,6 +236,13 @@ private:
     QFrame* m_pFramePlayState = nullptr;
     QFrame* m_pFrameBottom = nullptr;
     QFrame* m_pFramePreViewCtrl = nullptr;
+    QWidget* m_pPagePicture = nullptr;
+    CDisplayPicture* m_pDisplayPic = nullptr;
+    CDisplayPlayBackVideo* m_pDisplayVideo = nullptr;
+    QFrame* m_pFrameSnapshot = nullptr;
+    QToolButton* m_pBtnSave = nullptr;
+    QToolButton* m_pBtnRemove = nullptr;
+    QToolButton* m_pBtnSendEmail = nullptr;
     QToolButton* m_pBtnFullScreen = nullptr;
     QToolButton* m_pBtnCutMore = nullptr;
     CMainviewStartButton* m_pBtnStartPreview = nullptr;

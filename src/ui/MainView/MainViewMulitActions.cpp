@@ -5,9 +5,12 @@
 #include "module/Audio/Intercom/StreamVoiceIntercom.h"
 #include "module/Audio/VoiceIntercom.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/BusinessRelated/UserLogWriters.h"
+#include "ui/MainView/browser/DisplayPlayBackVideo.h"
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
@@ -17,6 +20,7 @@
 #include "ui/videowindows/StreamStateWnd.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
 #include "ui/widgets/base/UiSingleton.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
 
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -123,4 +127,44 @@ void CMainViewMulit::ShowSnapshotWnd(const QString& path)
 void CMainViewMulit::SetGroupMenuTalkState(bool talking, unsigned int uStreamLsh)
 {
     m_pGroupTree->SetTalkState(talking, uStreamLsh);
+}
+
+// ---- the file tool bar ---------------------------------------------------------------------------
+
+namespace
+{
+// E-mail counts as set up unless every setting is still at its default.
+bool IsEmailConfigured()
+{
+    Dizid::tagEmailData mail;
+    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmail(mail);
+    return mail.SMTPAddr[0] != 0 || mail.SMTPUserName[0] != 0 || mail.SMTPPwd[0] != 0 ||
+           mail.EmailFrom[0] != 0 || mail.EmailTo[0] != 0 || mail.SMTPPort != 25 || mail.IsSSL;
+}
+} // namespace
+
+void CMainViewMulit::OnSaveBtnClicked()
+{
+    ShownBrowser()->SaveAs();
+}
+
+void CMainViewMulit::OnRemoveBtnClicked()
+{
+    ShownBrowser()->RemovePicture();
+}
+
+void CMainViewMulit::OnSendEmailBtnClicked()
+{
+    if (!Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(200, 0))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(tr("No email privilege."), this);
+        return;
+    }
+    if (IsEmailConfigured())
+    {
+        ShownBrowser()->SendEmailWithFile();
+        return;
+    }
+    if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"), this) == 1)
+        Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowSystemOptionWidget(3);
 }
