@@ -189,6 +189,8 @@ QWidget* CMainViewMulit::BuildBottomBar()
     m_pBtnStartPreview->setFixedSize(46, 46);
     m_pBtnStartPreview->setIconSize(QSize(32, 32));
     m_pBtnStartPreview->setAutoRaise(true);
+    // The form's tool tip until the button's first change of state.
+    m_pBtnStartPreview->setToolTip(tr("Start Viewing"));
     bar->addWidget(m_pBtnStartPreview, 0, 3);
     m_pBtnSnapshot = AddToolButton(bar, 4, "m_pBtnSnapshot", tr("Snapshot"), QStringLiteral("snapshot.png"));
     m_pBtnLocalRecord =

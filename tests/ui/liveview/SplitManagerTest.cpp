@@ -266,6 +266,7 @@ void SplitManagerTest::MoreCellsThanWindowsStopsPlacing()
 int RunToolBarControlsTest(int argc, char** argv);
 int RunPictureListTest(int argc, char** argv);
 int RunPictureGroupTest(int argc, char** argv);
+int RunRecordDayFinderTest(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -273,7 +274,7 @@ int main(int argc, char** argv)
     SplitManagerTest layout;
     const int failed = QTest::qExec(&layout, argc, argv);
     return failed + RunToolBarControlsTest(argc, argv) + RunPictureListTest(argc, argv) +
-           RunPictureGroupTest(argc, argv);
+           RunPictureGroupTest(argc, argv) + RunRecordDayFinderTest(argc, argv);
 }
 
 #include "SplitManagerTest.moc"
