@@ -7,20 +7,14 @@
 #include "ui/MainView/pictures/TitleBar.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 
+#include "PicturePaths.h"
+
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace
 {
-QList<QString> Paths(int count)
-{
-    QList<QString> paths;
-    for (int i = 0; i < count; ++i)
-        paths << QStringLiteral("/nowhere/%1.jpg").arg(i);
-    return paths;
-}
-
 // The import page's settings in a widget of 600 x 500.
 struct Groups
 {
@@ -63,8 +57,8 @@ void PictureGroupTest::TwoGroupsOnOnePage()
 {
     Groups g;
     QCOMPARE(g.widget.GroupBox()->size(), QSize(600, 469));
-    const unsigned int first = g.widget.AddPicGroup(QStringLiteral("dvr1"), Paths(12));
-    const unsigned int second = g.widget.AddPicGroup(QStringLiteral("dvr2"), Paths(3));
+    const unsigned int first = g.widget.AddPicGroup(QStringLiteral("dvr1"), PicturePaths(12));
+    const unsigned int second = g.widget.AddPicGroup(QStringLiteral("dvr2"), PicturePaths(3));
     QCOMPARE(g.widget.PageCount(), 1u);
     const QList<CTitleBar*> bars = g.widget.TitleBarsOnShow();
     QCOMPARE(bars.size(), 2);
@@ -79,7 +73,7 @@ void PictureGroupTest::TwoGroupsOnOnePage()
 void PictureGroupTest::LongGroupContinuesOnTheNextPage()
 {
     Groups g;
-    const unsigned int id = g.widget.AddPicGroup(QStringLiteral("nvr"), Paths(30));
+    const unsigned int id = g.widget.AddPicGroup(QStringLiteral("nvr"), PicturePaths(30));
     QCOMPARE(g.widget.PageCount(), 2u);
     QCOMPARE(g.ListOf(id)->geometry(), QRect(22, 38, 575, 420));
     QCOMPARE(g.Labels(id).size(), 25);
@@ -97,8 +91,8 @@ void PictureGroupTest::LongGroupContinuesOnTheNextPage()
 void PictureGroupTest::FoldingAndOneGroupMode()
 {
     Groups g;
-    const unsigned int first = g.widget.AddPicGroup(QStringLiteral("a"), Paths(30));
-    const unsigned int second = g.widget.AddPicGroup(QStringLiteral("b"), Paths(3));
+    const unsigned int first = g.widget.AddPicGroup(QStringLiteral("a"), PicturePaths(30));
+    const unsigned int second = g.widget.AddPicGroup(QStringLiteral("b"), PicturePaths(3));
     QCOMPARE(g.widget.PageCount(), 2u);
     g.widget.TitleBarsOnShow()[0]->ExpandButton()->click();
     QCOMPARE(g.widget.PageCount(), 1u);
@@ -124,7 +118,7 @@ void PictureGroupTest::SmallHeightsEnd()
     {
         Groups g;
         g.widget.resize(600, height);
-        g.widget.AddPicGroup(QStringLiteral("a"), Paths(40));
+        g.widget.AddPicGroup(QStringLiteral("a"), PicturePaths(40));
         QVERIFY(g.widget.PageCount() >= 1);
     }
 }
@@ -132,8 +126,8 @@ void PictureGroupTest::SmallHeightsEnd()
 void PictureGroupTest::SelectionAcrossGroups()
 {
     Groups g;
-    const unsigned int first = g.widget.AddPicGroup(QStringLiteral("a"), Paths(3));
-    const unsigned int second = g.widget.AddPicGroup(QStringLiteral("b"), Paths(2));
+    const unsigned int first = g.widget.AddPicGroup(QStringLiteral("a"), PicturePaths(3));
+    const unsigned int second = g.widget.AddPicGroup(QStringLiteral("b"), PicturePaths(2));
     QVERIFY(QTest::qWaitForWindowExposed(&g.widget));
     QTest::mouseClick(g.Labels(first)[2], Qt::LeftButton);
     QTest::mouseClick(g.Labels(second)[0], Qt::LeftButton, Qt::ControlModifier);
@@ -165,9 +159,9 @@ void PictureGroupTest::NamesIdsAndButtons()
     Groups g;
     const QList<tagTitleBtnInfo> buttons{{4, QStringLiteral("Add"), QString(), QIcon(), true}};
     g.widget.AddButtoninTitle(&buttons);
-    QCOMPARE(g.widget.AddPicGroup(QStringLiteral("a"), Paths(2)), 1u);
-    const unsigned int last = g.widget.AddPicGroup(QStringLiteral("b"), Paths(2));
-    QCOMPARE(g.widget.AddPicGroup(QStringLiteral("a"), Paths(1)), 0u);
+    QCOMPARE(g.widget.AddPicGroup(QStringLiteral("a"), PicturePaths(2)), 1u);
+    const unsigned int last = g.widget.AddPicGroup(QStringLiteral("b"), PicturePaths(2));
+    QCOMPARE(g.widget.AddPicGroup(QStringLiteral("a"), PicturePaths(1)), 0u);
     g.widget.UpdateTitleBtn(4, false, last);
     g.widget.UpdateTitleBtn(4, false, last);
     g.widget.UpdateTitleBtn(4, true, last);
@@ -183,7 +177,7 @@ void PictureGroupTest::NamesIdsAndButtons()
     // A deleted group's id given out again starts unfolded with its buttons enabled.
     QVERIFY(g.widget.DelPicGroup(last));
     QVERIFY(!g.widget.DelPicGroup(last));
-    QCOMPARE(g.widget.AddPicGroup(QStringLiteral("c"), Paths(2)), last);
+    QCOMPARE(g.widget.AddPicGroup(QStringLiteral("c"), PicturePaths(2)), last);
     QCOMPARE(g.Labels(last).size(), 2);
     QVERIFY(g.widget.TitleBarsOnShow()[1]->Button(4)->isEnabled());
 }

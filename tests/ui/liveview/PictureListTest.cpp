@@ -5,6 +5,8 @@
 #include "ui/MainView/pictures/PicLabelList.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 
+#include "PicturePaths.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
@@ -13,14 +15,6 @@
 
 namespace
 {
-QList<QString> Paths(int count)
-{
-    QList<QString> paths;
-    for (int i = 0; i < count; ++i)
-        paths << QStringLiteral("/nowhere/picture-%1.jpg").arg(i);
-    return paths;
-}
-
 // A list of 400 x 300 with 172 x 120 thumbnails wired to a pager as the browsers wire them.
 struct Wired
 {
@@ -78,7 +72,7 @@ void PictureListTest::PagesFollowTheListSize()
 {
     Wired w;
     QSignalSpy paged(&w.list, &CPicLabelList::SignalSetPageInfo);
-    const QList<unsigned int> ids = w.list.AddPics(Paths(9));
+    const QList<unsigned int> ids = w.list.AddPics(PicturePaths(9));
     QCOMPARE(ids, (QList<unsigned int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     QCOMPARE(w.list.PageCount(), 3u);
     QCOMPARE(w.list.PageTable()[0].PicCount, 4u);
@@ -92,7 +86,7 @@ void PictureListTest::PagesFollowTheListSize()
     CPicLabelList small(172, 120);
     small.resize(181, 124);
     QSignalSpy none(&small, &CPicLabelList::SignalSetPageInfo);
-    small.AddPics(Paths(3));
+    small.AddPics(PicturePaths(3));
     QCOMPARE(none.size(), 0);
     QCOMPARE(small.PageCount(), 0u);
 }
@@ -100,7 +94,7 @@ void PictureListTest::PagesFollowTheListSize()
 void PictureListTest::RemovingLowersThePageAndEmptyingForgetsThePages()
 {
     Wired w;
-    w.list.AddPics(Paths(9));
+    w.list.AddPics(PicturePaths(9));
     w.pager.ShowSelectedPage(3);
     QCOMPARE(w.list.CurrentPage(), 3u);
     QSignalSpy paged(&w.list, &CPicLabelList::SignalSetPageInfo);
@@ -116,7 +110,7 @@ void PictureListTest::RemovingLowersThePageAndEmptyingForgetsThePages()
     QVERIFY(w.list.PageTable().isEmpty()); // no page names a removed id any more
     w.list.ShowPage(1);
     QVERIFY(w.Labels().isEmpty());
-    QCOMPARE(w.list.AddPics(Paths(2)), (QList<unsigned int>{1, 2}));
+    QCOMPARE(w.list.AddPics(PicturePaths(2)), (QList<unsigned int>{1, 2}));
     QCOMPARE(w.Labels().size(), 2);
 }
 
@@ -149,7 +143,7 @@ void PictureListTest::PagerBlocks()
 void PictureListTest::ClickControlClickAndBand()
 {
     Wired w;
-    w.list.AddPics(Paths(4));
+    w.list.AddPics(PicturePaths(4));
     QVERIFY(QTest::qWaitForWindowExposed(&w.list));
     const QList<CPicLabel*> labels = w.Labels();
     QCOMPARE(labels.size(), 4);

@@ -107,8 +107,9 @@ protected:
     // The selected ids, their items in the selection model; a notice when none is selected.
     QList<unsigned int> SelectedOrNotice();
     QStringList SelectedPaths(const QList<unsigned int>& ids) const;
-    // Every selected item's camera may be backed up (the right of this browser's media).
-    bool MayBackUpAll(const QList<unsigned int>& ids) const;
+    // Every selected item's camera may be backed up (the right of this browser's media); a
+    // notice with an event row when one may not.
+    bool MayBackUpAll(const QList<unsigned int>& ids);
     void ClearList();
 
     QLabel* m_pLabelTitle = nullptr;

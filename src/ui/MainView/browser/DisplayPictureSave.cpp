@@ -36,7 +36,7 @@ CBusinessInterfaceMgr& Notices()
 }
 } // namespace
 
-bool CDisplayPicture::MayBackUpAll(const QList<unsigned int>& ids) const
+bool CDisplayPicture::MayBackUpAll(const QList<unsigned int>& ids)
 {
     // Every selected item's camera is checked, not only the first one's.
     const int right = IsClipBrowser() ? 14 : 13;
@@ -44,8 +44,13 @@ bool CDisplayPicture::MayBackUpAll(const QList<unsigned int>& ids) const
     for (unsigned int id : ids)
     {
         CDataItem* item = m_pSelectedDataModel->GetItem(id);
-        if (item == nullptr || !users.VerifyCurUserPermis(right, item->GetData(KeyCamera).toUInt()))
-            return false;
+        if (item != nullptr && users.VerifyCurUserPermis(right, item->GetData(KeyCamera).toUInt()))
+            continue;
+        Notices().ShowInfoAtRightBottomANDAddEvent(
+            IsClipBrowser() ? QCoreApplication::translate("QObject", "No backup record file privilege.")
+                            : QCoreApplication::translate("QObject", "No backup capture file privilege."),
+            this);
+        return false;
     }
     return true;
 }
@@ -56,13 +61,7 @@ bool CDisplayPicture::SaveAs()
     if (ids.isEmpty())
         return false;
     if (!MayBackUpAll(ids))
-    {
-        Notices().ShowInfoAtRightBottomANDAddEvent(
-            IsClipBrowser() ? QCoreApplication::translate("QObject", "No backup record file privilege.")
-                            : QCoreApplication::translate("QObject", "No backup capture file privilege."),
-            this);
         return false;
-    }
     return SaveAsFiles(SelectedPaths(ids), !IsClipBrowser(), true);
 }
 
@@ -165,13 +164,7 @@ bool CDisplayPicture::SendEmailWithFile()
     if (ids.isEmpty())
         return false;
     if (!MayBackUpAll(ids))
-    {
-        Notices().ShowInfoAtRightBottomANDAddEvent(
-            IsClipBrowser() ? QCoreApplication::translate("QObject", "No backup record file privilege.")
-                            : QCoreApplication::translate("QObject", "No backup capture file privilege."),
-            this);
         return false;
-    }
     const QStringList paths = SelectedPaths(ids);
     if (TotalSize(paths) > s_mailLimit)
     {
