@@ -150,19 +150,29 @@ void FirstPicture(benchmark::State& state)
         state.counters["first_picture_ms"] = 1000.0 * total / runs;
 }
 
+// This process's CPU over the measuring window with the event loop running, in % of one core per
+// stream; elapsed receives the window's length in seconds.
+double MeasuredCpuPct(int count, double* elapsed = nullptr)
+{
+    const double before = LiveBench::OwnCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    RunEvents(kWindowSeconds * 1000);
+    const double cpu = LiveBench::OwnCpuSeconds() - before;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (elapsed)
+        *elapsed = seconds;
+    return 100.0 * cpu / seconds / count;
+}
+
 double EngineOnlyCpuPerStream(int count)
 {
     auto streams = LiveBench::OpenShowing(count, true);
     if (streams.empty())
         return -1;
     RunEvents(kSettleMs);
-    const double before = LiveBench::OwnCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    RunEvents(kWindowSeconds * 1000);
-    const double cpu = LiveBench::OwnCpuSeconds() - before;
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double pct = MeasuredCpuPct(count);
     LiveBench::StopStreams(streams);
-    return 100.0 * cpu / elapsed / count;
+    return pct;
 }
 
 // The same cameras through the core preview into bare display surfaces (no window around them):
@@ -197,15 +207,11 @@ double SurfacesCpuPerStream(const std::vector<CHandle<CStream>>& cameras, int co
         },
         60000);
     RunEvents(kSettleMs);
-    const double before = LiveBench::OwnCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    RunEvents(kWindowSeconds * 1000);
-    const double cpu = LiveBench::OwnCpuSeconds() - before;
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double pct = MeasuredCpuPct(count);
     for (auto& preview : previews)
         preview->StopPreview();
     RunEvents(300);
-    return showing ? 100.0 * cpu / elapsed / count : -1;
+    return showing ? pct : -1;
 }
 
 void SixteenWindows(benchmark::State& state)
@@ -259,12 +265,8 @@ void SixteenWindows(benchmark::State& state)
         quint64 paintedBefore = 0;
         for (const auto& window : windows)
             paintedBefore += window->LiveSurface()->PaintedPictures();
-        const double before = LiveBench::OwnCpuSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        RunEvents(kWindowSeconds * 1000);
-        const double cpu = LiveBench::OwnCpuSeconds() - before;
-        const double elapsed =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double elapsed = 0;
+        const double perWindow = MeasuredCpuPct(kWindows, &elapsed);
         quint64 painted = 0;
         for (const auto& window : windows)
             painted += window->LiveSurface()->PaintedPictures();
@@ -272,7 +274,6 @@ void SixteenWindows(benchmark::State& state)
             window->StopPreview();
         RunEvents(300);
 
-        const double perWindow = 100.0 * cpu / elapsed / kWindows;
         state.counters["engine_pct"] = engine;
         state.counters["windows_pct"] = perWindow;
         state.counters["ratio"] = perWindow / engine;

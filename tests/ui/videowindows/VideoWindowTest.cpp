@@ -480,3 +480,26 @@ TEST_F(VideoWindow, IntegrationSwitchShowsThePlaybackFrameAndBack)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 2; }, 5000));
 }
+
+TEST_F(VideoWindow, IntegrationPicturesKeepComingAfterReparentingAndFullScreen)
+{
+    StartLive(m_camera);
+    QWidget page;
+    page.resize(500, 400);
+    m_window->setParent(&page);
+    m_window->move(10, 10);
+    m_window->show();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    quint64 painted = m_window->LiveSurface()->PaintedPictures();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 5; }, 5000));
+
+    m_window->setParent(nullptr);
+    m_window->showFullScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    painted = m_window->LiveSurface()->PaintedPictures();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 5; }, 5000));
+    EXPECT_FALSE(SingleColour(m_window->LiveSurface()->GrabImage()));
+}
