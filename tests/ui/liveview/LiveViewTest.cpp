@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -346,4 +347,32 @@ TEST_F(LiveViewOnSimulator, TreeMenuVoiceTalkLogsWhatHappened)
     page->OnGroupMenuVoiceTalk(camera);
     page->OnGroupMenuVoiceTalk(camera);
     EXPECT_EQ(codes(), (std::vector<int>{400, 401}));
+}
+
+// A camera dragged from the tree with the pointer onto a window starts there.
+TEST_F(LiveViewOnSimulator, CameraDraggedFromTheTree)
+{
+    CMainViewMulit* page = ShowPage0();
+    CMainviewGroupView* tree = page->Tree();
+    const QModelIndex site = m_registry->GetMainviewGroupModel()->GetGroupIndex(m_site);
+    tree->expand(site);
+    const QModelIndex camera = m_registry->GetMainviewGroupModel()->index(2, 0, site);
+    tree->scrollTo(camera);
+    const QPoint from = tree->visualRect(camera).center();
+    CPreviewPlayWnd* target = page->PlayWnds()[3];
+    QWidget* surface = target->LiveSurface();
+    // The drag runs its own loop: the pointer's way to the window is played from a timer.
+    QTimer::singleShot(300, surface,
+                       [surface]
+                       {
+                           const QPoint centre = surface->rect().center();
+                           QTest::mouseMove(surface, centre - QPoint(5, 5));
+                           QTest::mouseMove(surface, centre);
+                           QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, centre);
+                       });
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(tree->viewport(), from + QPoint(QApplication::startDragDistance() + 4, 0));
+    QTest::mouseMove(tree->viewport(), from + QPoint(QApplication::startDragDistance() + 12, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return target->IsPreviewing(); }, 10000));
+    EXPECT_TRUE(target->GetPreviewStream() == StreamsOf(m_site)[2]);
 }
