@@ -349,8 +349,9 @@ TEST_F(LiveViewOnSimulator, TreeMenuVoiceTalkLogsWhatHappened)
     EXPECT_EQ(codes(), (std::vector<int>{400, 401}));
 }
 
-// A camera dragged from the tree with the pointer onto a window starts there.
-TEST_F(LiveViewOnSimulator, CameraDraggedFromTheTree)
+// A camera dragged with the pointer from the tree onto a window starts there; dragged on to an
+// empty window it moves.
+TEST_F(LiveViewOnSimulator, CamerasDraggedWithThePointer)
 {
     CMainViewMulit* page = ShowPage0();
     CMainviewGroupView* tree = page->Tree();
@@ -375,4 +376,23 @@ TEST_F(LiveViewOnSimulator, CameraDraggedFromTheTree)
     QTest::mouseMove(tree->viewport(), from + QPoint(QApplication::startDragDistance() + 12, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return target->IsPreviewing(); }, 10000));
     EXPECT_TRUE(target->GetPreviewStream() == StreamsOf(m_site)[2]);
+
+    // Then from that window onto an empty one: the camera moves.
+    CPreviewPlayWnd* empty = page->PlayWnds()[0];
+    QWidget* emptySurface = empty->LiveSurface();
+    QTimer::singleShot(300, emptySurface,
+                       [emptySurface]
+                       {
+                           const QPoint centre = emptySurface->rect().center();
+                           QTest::mouseMove(emptySurface, centre - QPoint(5, 5));
+                           QTest::mouseMove(emptySurface, centre);
+                           QTest::mouseRelease(emptySurface, Qt::LeftButton, Qt::NoModifier, centre);
+                       });
+    const QPoint start = surface->rect().center();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(surface, start + QPoint(QApplication::startDragDistance() + 4, 0));
+    QTest::mouseMove(surface, start + QPoint(QApplication::startDragDistance() + 12, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return empty->IsPreviewing(); }, 10000));
+    EXPECT_TRUE(empty->GetPreviewStream() == StreamsOf(m_site)[2]);
+    EXPECT_FALSE(target->IsPreviewing());
 }
