@@ -305,6 +305,15 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
             });
 }
 
+void CMainViewMulit::SetPTZWnd(CPTZControlWnd* panel)
+{
+    if (m_pPTZWnd)
+        disconnect(m_pPTZWnd, &CPTZControlWnd::SignalOpen3DPos, this, &CMainViewMulit::OnOpen3DPos);
+    m_pPTZWnd = panel;
+    if (panel)
+        connect(panel, &CPTZControlWnd::SignalOpen3DPos, this, &CMainViewMulit::OnOpen3DPos);
+}
+
 CMainViewMulit* CMainViewMulit::OpenView()
 {
     m_bOpened = true;
@@ -332,6 +341,7 @@ void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* window, bool on)
     connect(window, &CPreviewPlayWnd::DoubleClickedSignal, this, &CMainViewMulit::OnDoubleClickedPlayWnd);
     connect(window, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewMulit::UpdateBottomState);
     connect(window, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview);
+    connect(window, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom);
 }
 
 void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& windows)
@@ -358,6 +368,7 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& window
         window->setParent(m_pFramePlayArea);
     }
     m_playWnds = windows;
+    m_pendingStarts.clear();
     m_pSelectCutNum->SetMaxWndNum(GetPlayWndCount());
     int type = 0;
     if (!m_playWnds.isEmpty())
@@ -461,7 +472,7 @@ bool CMainViewMulit::IsWindowWorking(const CPreviewPlayWnd* window) const
 
 bool CMainViewMulit::IsAnyWindowWorking() const
 {
-    if (m_pGroupCycle->IsCycling())
+    if (m_pGroupCycle->IsCycling() || !m_pendingStarts.empty())
         return true;
     for (CPreviewPlayWnd* window : m_playWnds)
     {
@@ -775,7 +786,7 @@ void CMainViewMulit::OnClose()
         window->SetPTZWnd(static_cast<CPTZControlWnd*>(nullptr));
         ConnectWindow(window, false);
     }
-    m_pPTZWnd = nullptr;
+    SetPTZWnd(nullptr);
     if (m_pSelected)
         m_pSelected->SetBorderColor(0);
     m_pSelected = nullptr;

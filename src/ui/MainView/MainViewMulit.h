@@ -20,6 +20,7 @@
 class QFrame;
 class QGridLayout;
 class QStackedWidget;
+class QTimer;
 class QToolButton;
 class QWidget;
 class CCyclePreviewParams;
@@ -61,7 +62,8 @@ public:
     void SetIndex(int index);
     void SetGroupModel(CMainviewGroupModel* model);
     QFrame* GetPlayArea() const { return m_pFramePlayArea; }
-    void SetPTZWnd(CPTZControlWnd* panel) { m_pPTZWnd = panel; }
+    // Binds the shared PTZ panel (null: none); its 3D positioning closes the selected window's zoom.
+    void SetPTZWnd(CPTZControlWnd* panel);
     void SetStreamStateWnd(CStreamStateWnd* window) { m_pStateWnd = window; }
     CMainViewMulit* OpenView();
     void CloseView();
@@ -93,6 +95,8 @@ public:
     // ---- previews and cycles (MainViewMulitPreview.cpp) ----------------------------------------
     bool UiStartGroupPreview(Dizid::CHandle<Dizid::CGroup>& group, bool autoLayout);
     bool StartGroupPreview(Dizid::CHandle<Dizid::CGroup>& group);
+    // Group previews still waiting to start in their windows.
+    int PendingStarts() const { return static_cast<int>(m_pendingStarts.size()); }
     bool StartMultiStreamPreview(const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras,
                                  unsigned int interval, bool forceCycle);
     bool StartGroupCyclePreview(Dizid::CHandle<Dizid::CGroup> group, unsigned int interval, bool multiWindow);
@@ -179,6 +183,8 @@ public slots:
     void OnGroupMenuShowConfig(unsigned int uStreamLsh);
     void OnGroupMenuCheckTime(unsigned int uStreamLsh);
     void OnSaveBtnClicked();
+    void OnOpen3DPos();
+    void OnOpenEZoom();
     void OnRemoveBtnClicked();
     void OnSendEmailBtnClicked();
 
@@ -225,6 +231,17 @@ private:
     std::unique_ptr<Dizid::CPreviewStreamCycle> m_pGroupCycle;
     CStreamStateWnd* m_pStateWnd = nullptr;
     int m_eBottomState = StateNone;
+    // Direct group previews waiting for their turn: one window starts per event-loop turn, so
+    // the UI thread never stalls for a whole group.
+    struct tagPendingStart
+    {
+        QPointer<CPreviewPlayWnd> window;
+        Dizid::CHandle<Dizid::CStream> camera;
+    };
+    std::vector<tagPendingStart> m_pendingStarts;
+    QTimer* m_pStartTimer = nullptr;
+    void StartNextPending();
+    void DropPendingStart(const CPreviewPlayWnd* window);
     unsigned int m_groupCycleInterval = 0;
     std::vector<Dizid::CHandle<Dizid::CStream>> m_groupCycleCameras;
 

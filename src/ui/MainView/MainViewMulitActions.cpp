@@ -15,6 +15,7 @@
 #include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/models/views/MainviewGroupView.h"
+#include "ui/ptz/PTZControlWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/videowindows/StreamStateWnd.h"
@@ -117,6 +118,21 @@ void CMainViewMulit::OnGroupMenuCheckTime(unsigned int uStreamLsh)
     if (!camera.Empty() && CheckDeviceTime(camera, this))
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             tr("Synchronize time successful."), this, false);
+}
+
+// Electronic zoom and 3D positioning exclude each other.
+void CMainViewMulit::OnOpen3DPos()
+{
+    if (m_pSelected == nullptr)
+        return;
+    m_pSelected->CloseEZoom();
+    m_pSelected->SetPTZOpen(false);
+}
+
+void CMainViewMulit::OnOpenEZoom()
+{
+    if (m_pPTZWnd && m_pPTZWnd->isVisible())
+        m_pPTZWnd->StopAutoPattern3DPos(false, false, true);
 }
 
 void CMainViewMulit::ShowSnapshotWnd(const QString& path)

@@ -17,6 +17,8 @@
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -81,6 +83,7 @@ bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream>& camera, CPreviewPlay
     const int number = m_pContainer ? m_pContainer->GetPlayWndIndex(window) : -1;
     if (number < 0)
         return false;
+    DropPendingStart(window);
     m_pContainer->StopStreamNormalPreview(camera);
     bool started = false;
     if (m_pContainer->IsPlayWndInCyclePreview(number))
@@ -217,12 +220,13 @@ bool CMainViewMulit::StartMultiStreamPreview(const std::vector<CHandle<CStream>>
     const int shown = std::min(CInterfaceSplitManager::GetWndCountByType(m_typeSplite), GetPlayWndCount());
     if (!forceCycle && shown >= static_cast<int>(cameras.size()))
     {
-        // Each window starts its camera itself: log-in, right and operation log included.
+        // Each window starts its camera itself (log-in, right and operation log included), one
+        // window per event-loop turn.
+        m_pendingStarts.clear();
         for (size_t i = 0; i < cameras.size(); ++i)
-        {
-            CHandle<CStream> camera = cameras[i];
-            m_playWnds[static_cast<int>(i)]->StartPreview(camera);
-        }
+            m_pendingStarts.push_back({m_playWnds[static_cast<int>(i)], cameras[i]});
+        std::reverse(m_pendingStarts.begin(), m_pendingStarts.end());
+        StartNextPending();
         return true;
     }
     std::vector<void*> windows;
@@ -237,6 +241,34 @@ bool CMainViewMulit::StartMultiStreamPreview(const std::vector<CHandle<CStream>>
     m_groupCycleInterval = interval;
     m_groupCycleCameras = cameras;
     return true;
+}
+
+void CMainViewMulit::StartNextPending()
+{
+    if (m_pendingStarts.empty())
+        return;
+    tagPendingStart next = m_pendingStarts.back();
+    m_pendingStarts.pop_back();
+    if (next.window && IsContainWindow(next.window))
+        next.window->StartPreview(next.camera);
+    if (m_pendingStarts.empty())
+        return;
+    if (m_pStartTimer == nullptr)
+    {
+        m_pStartTimer = new QTimer(this);
+        m_pStartTimer->setSingleShot(true);
+        m_pStartTimer->setInterval(0);
+        connect(m_pStartTimer, &QTimer::timeout, this, &CMainViewMulit::StartNextPending);
+    }
+    m_pStartTimer->start();
+}
+
+void CMainViewMulit::DropPendingStart(const CPreviewPlayWnd* window)
+{
+    m_pendingStarts.erase(std::remove_if(m_pendingStarts.begin(), m_pendingStarts.end(),
+                                         [window](const tagPendingStart& pending)
+                                         { return pending.window == window; }),
+                          m_pendingStarts.end());
 }
 
 bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, unsigned int interval, bool multiWindow)
@@ -256,6 +288,7 @@ bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, unsigned int 
 
 void CMainViewMulit::StopAllPreview()
 {
+    m_pendingStarts.clear();
     StopCyclePreview();
     for (CPreviewPlayWnd* window : m_playWnds)
         StopPlayWndPreview(window);
@@ -282,6 +315,7 @@ void CMainViewMulit::StopPlayWndPreview(CPreviewPlayWnd* window)
 {
     if (window == nullptr)
         return;
+    DropPendingStart(window);
     if (window->IsSingalCyclePreview())
         window->StopCyclePreview();
     else
