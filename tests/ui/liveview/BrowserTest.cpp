@@ -4,6 +4,8 @@
 
 #include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "platform/MailOut/MailOut.h"
+#include "platform/MailOut/SmtpTestServer.h"
 #include "support/TempDir.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
@@ -92,6 +95,8 @@ protected:
     }
     void TearDown() override
     {
+        QThreadPool::globalInstance()->waitForDone(); // mail senders end before the core does
+        MailOut_SetCAFile(nullptr);
         m_container.reset();
         m_registry.reset();
         CBusinessTest::TearDown();
@@ -200,6 +205,47 @@ TEST_F(LiveViewBrowser, SaveAsNeedsTheRightOnEveryCamera)
     EXPECT_EQ(std::filesystem::file_size(target.Path() + "/copy.jpg"),
               std::filesystem::file_size(m_media.Path() + "/capture/door-1.jpg"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_toasts.filter("Save as successed.").isEmpty(); }, 3000));
+}
+
+// The page's e-mail button: unconfigured e-mail asks first; configured, the selected pictures
+// reach the SMTP server on loopback as attachments.
+TEST_F(LiveViewBrowser, EmailOfTheSelectedPictures)
+{
+    Grant("op", {{Dizid::tagPermissionData::PermissionTypes(13), {m_door->GetLSH()}},
+                 {Dizid::tagPermissionData::PermissionTypes(200), {}}});
+    LoginAs("op");
+    AddPicture(m_door, "door-1.jpg", Qt::darkBlue);
+    OpenMediaRow(qDizid::ItemSnapShots);
+    CDisplayPicture* browser = m_page->SnapshotBrowser();
+    ASSERT_EQ(Thumbnails(browser).size(), 1);
+    SelectAll(browser);
+
+    bool asked = false;
+    WhenModal(
+        [&asked](QWidget* modal)
+        {
+            asked = true;
+            static_cast<QDialog*>(modal)->reject(); // "Do you want to configure email?": no
+        });
+    QTest::mouseClick(m_page->ToolButton("m_pBtnSendEmail"), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+
+    DizidTest::CSmtpTestServer server("starttls");
+    ASSERT_NE(server.Port(), 0);
+    Dizid::CEmailCfg* account = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmailCfg();
+    account->SetSMTPAddr("127.0.0.1");
+    account->SetSMTPPort(server.Port());
+    account->SetSMTPUserName("sender-account");
+    account->SetSMTPPwd("s3cret-pass");
+    account->SetEmailFrom("from@example.test");
+    account->SetEmailTo("to@example.test");
+    account->SetSSL(false);
+    MailOut_SetCAFile(server.CaFile().c_str());
+    QTest::mouseClick(m_page->ToolButton("m_pBtnSendEmail"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&server] { return server.HasMessage(0); }, 15000));
+    EXPECT_EQ(server.Received(0, "subject"), "Snapshot");
+    EXPECT_EQ(server.Received(0, "attachment-0").size(),
+              std::filesystem::file_size(m_media.Path() + "/capture/door-1.jpg"));
 }
 
 // The copy worker reports every file not copied, a missing source or a stop request.
