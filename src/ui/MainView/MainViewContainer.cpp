@@ -464,8 +464,24 @@ QPoint CMainViewContainer::GetPTZPos(QWidget* page) const
     auto* livePage = qobject_cast<CMainViewMulit*>(page);
     if (livePage == nullptr)
         return {};
+    // The panel stays where the user left it while it shows for the same page.
+    if (livePage == m_pPtzPage && m_pPtz && m_pPtz->isVisible())
+        return m_pPtz->pos();
     const_cast<CMainViewContainer*>(this)->m_pPtzPage = livePage;
     return livePage->GetPTZPos();
+}
+
+QPoint CMainViewContainer::GetStreamStatePos(QWidget* page)
+{
+    auto* livePage = qobject_cast<CMainViewMulit*>(page);
+    if (livePage == nullptr)
+        return {};
+    if (livePage == m_pStatePage && m_pStateWnd->isVisible())
+        return m_pStateWnd->pos();
+    m_pStatePage = livePage;
+    const QPoint centred(livePage->x() + (livePage->width() - m_pStateWnd->width()) / 2,
+                         livePage->y() + (livePage->height() - m_pStateWnd->height()) / 2);
+    return livePage->mapToGlobal(centred);
 }
 
 QWidget* CMainViewContainer::GetShowPtzMainView() const

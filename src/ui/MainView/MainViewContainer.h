@@ -94,7 +94,10 @@ public:
     void SetPlayWndScale(int scale);
     QPoint GetPTZPos(QWidget* page) const override;
     QWidget* GetShowPtzMainView() const override;
+    // Where the state window shows for the page (it stays where the user left it on that page).
+    QPoint GetStreamStatePos(QWidget* page);
     CPTZControlWnd* PtzPanel() const { return m_pPtz; }
+    CStreamStateWnd* StateWindow() const { return m_pStateWnd; }
 
     // ---- keyboard ------------------------------------------------------------------------------
     void SetPlayWndSelected(int pageIndex, int poolIndex);
@@ -128,6 +131,7 @@ private:
     CPTZControlWnd* m_pPtz = nullptr;
     CStreamStateWnd* m_pStateWnd = nullptr;
     CMainViewMulit* m_pPtzPage = nullptr;
+    CMainViewMulit* m_pStatePage = nullptr;
     bool m_bSaved = false;
     std::array<int, s_windowCount> m_singleCycleInterval{};
 };

@@ -10,6 +10,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/BusinessRelated/UserLogWriters.h"
+#include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/browser/DisplayPlayBackVideo.h"
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/MainViewBusiness/VideoWindowCodes.h"
@@ -86,9 +87,8 @@ void CMainViewMulit::ShowStreamState(const CHandle<CStream>& camera)
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(module, number, QString(),
                                                              tr("Get stream state failed."), this);
     }
-    const QPoint corner = m_pFramePlayArea->mapToGlobal(QPoint(0, 0));
-    m_pStateWnd->move(corner.x() + (m_pFramePlayArea->width() - m_pStateWnd->width()) / 2,
-                      corner.y() + (m_pFramePlayArea->height() - m_pStateWnd->height()) / 2);
+    if (m_pContainer)
+        m_pStateWnd->move(m_pContainer->GetStreamStatePos(this));
     m_pStateWnd->raise();
     m_pStateWnd->show();
 }

@@ -9,6 +9,7 @@
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/MainView/SelectCutNum.h"
 #include "ui/models/views/MainviewGroupView.h"
+#include "ui/videowindows/StreamStateWnd.h"
 
 #include <QDir>
 #include <QImage>
@@ -326,7 +327,7 @@ TEST_F(LiveViewOnSimulator, SavesAndRestoresTheLiveView)
 
 // Voice talk from the tree's menu is logged as started only when it started; a second choice
 // stops it.
-TEST_F(LiveViewOnSimulator, TreeMenuVoiceTalkLogsWhatHappened)
+TEST_F(LiveViewOnSimulator, TreeMenuVoiceTalkAndCameraState)
 {
     CMainViewMulit* page = ShowPage0();
     auto codes = [this]
@@ -347,6 +348,16 @@ TEST_F(LiveViewOnSimulator, TreeMenuVoiceTalkLogsWhatHappened)
     page->OnGroupMenuVoiceTalk(camera);
     page->OnGroupMenuVoiceTalk(camera);
     EXPECT_EQ(codes(), (std::vector<int>{400, 401}));
+
+    // The camera state from the menu: shown centred on the page, then where the user left it.
+    QWidget* state = m_container->StateWindow();
+    page->OnGroupMenuShowState(camera);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(state));
+    state->move(state->pos() + QPoint(40, 30));
+    const QPoint moved = state->pos();
+    page->OnGroupMenuShowState(camera);
+    EXPECT_EQ(state->pos(), moved);
+    state->hide();
 }
 
 // A camera dragged with the pointer from the tree onto a window starts there; dragged on to an
