@@ -207,6 +207,18 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     QTest::mouseClick(page->ToolButton("m_pBtnCycle"), Qt::LeftButton);
     EXPECT_FALSE(page->IsMultiCyclePreview());
     EXPECT_TRUE(page->ToolButton("m_pBtnCutMore")->isEnabled());
+
+    // The next start resumes the cycle over the same windows with its dwell time.
+    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetIsResumePreview(true);
+    m_container.reset(); // its pages first: the shell is their parent
+    m_shell.reset();
+    m_container = std::make_unique<CMainViewContainer>(m_registry->GetMainviewGroupModel());
+    page = ShowPage0();
+    m_container->RestoreState();
+    EXPECT_EQ(page->GetLayoutType(), S::Split4x4_16);
+    ASSERT_TRUE(page->IsMultiCyclePreview());
+    EXPECT_EQ(page->GroupCycleInterval(), 20u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 16); }, 30000));
 }
 
 // A camera put on a window leaves the window that showed it; two windows swap; double click
