@@ -12,6 +12,7 @@
 #include "ui/Public/DBProcess/ZozAzoProcess.h"
 #include "ui/shell/startup/LoginAllDevice.h"
 #include "ui/shell/startup/SerialKB.h"
+#include "ui/MainView/LiveViewInstall.h"
 #include "ui/shell/window/MainWindow.h"
 #include "ui/widgets/base/SplashScreen.h"
 
@@ -60,6 +61,8 @@ int CMainSequence::Run()
 
 void CMainSequence::ShowMainWindow(CSplashScreen* splash)
 {
+    // The live view first: the main window opens its pages and restores them at construction.
+    qDizid::InstallLiveView();
     auto* window = new CMainWindow(nullptr);
     m_pMainWindow = window;
     QObject::connect(&m_app, &CDizidApplication::SignalCloseWindow, window, &CMainWindow::OnCloseWindow);

@@ -101,8 +101,7 @@ TEST_F(FileMgr, DeleteClipWithFileAndThumbnail)
     EXPECT_FALSE(HasClip(kept.LSH));
 }
 
-// A file that stays keeps its clip row and sets the catalogue's error code; a picture
-// row goes all the same.
+// A file that stays keeps its row, clip or picture, and sets the catalogue's error code.
 TEST_F(FileMgr, FilesThatStay)
 {
     // A folder named like the media file: unlink fails for every user.
@@ -116,7 +115,7 @@ TEST_F(FileMgr, FilesThatStay)
     tagSnapshotFileData picture = Snapshot(m_root / "capture/stuck.jpg");
     EXPECT_FALSE(m_files.DelSnapshotFile(picture.LSH, true));
     tagSnapshotFileData read;
-    EXPECT_FALSE(m_files.FindSnapshotFileByLSH(read, picture.LSH));
+    EXPECT_TRUE(m_files.FindSnapshotFileByLSH(read, picture.LSH));
     EXPECT_EQ(m_files.GetLastErrorCode(), kSnapshotFailed);
 
     tagSnapshotFileData fine = Snapshot(File("capture/fine.jpg"));

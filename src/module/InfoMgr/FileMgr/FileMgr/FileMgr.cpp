@@ -270,8 +270,12 @@ bool CFileMgr::DelSnapshotFile(uint32_t lsh, bool deleteFile)
     {
         return true;
     }
-    bool removed = CSnapshotFileDataProcess::DeleteByLSH(lsh);
-    return DeleteMediaFile(GetText(snapshot.FilePath), s_nDeleteSnapshotFailed, "DelSnapshotFile") && removed;
+    // The file first: a picture that stays keeps its row, so nothing is left that no one can see.
+    if (!DeleteMediaFile(GetText(snapshot.FilePath), s_nDeleteSnapshotFailed, "DelSnapshotFile"))
+    {
+        return false;
+    }
+    return CSnapshotFileDataProcess::DeleteByLSH(lsh);
 }
 
 } // namespace Dizid

@@ -79,7 +79,8 @@ public:
     // Removes the rows of that path first, then (with deleteFile) the file and its
     // thumbnail; false for an empty path or a file that stays.
     bool DelClipFileByPath(const std::string& path, bool deleteFile);
-    // With deleteFile the row goes first, then the file; a file that stays gives false.
+    // With deleteFile the file goes first, then the row; a file that stays keeps its row
+    // and gives false.
     bool DelSnapshotFile(uint32_t lsh, bool deleteFile);
 
 private:

@@ -1,0 +1,169 @@
+// The live view against the simulator's 64-channel site (LiveBenchSupport.h: sub streams 352x288
+// at 25 frames a second, a key frame every second):
+//
+// - GroupPreview64: from the double click on a group of 64 cameras (sub streams) in the page's
+//   tree until every one of the 64 windows has painted a picture; counters all_pictures_ms
+//   (target under 3000) and longest_stall_ms, the longest time the UI thread was kept from its
+//   events meanwhile, after the first run (target under 100); first_run_stall_ms is the first
+//   run's, which also lays the 64 windows out and makes their surfaces.  Between runs the page
+//   stops every window.
+//
+// Run under a virtual X server (xvfb-run) from a release build.
+#include "LiveBenchSupport.h"
+#include "support/TestDatabase.h"
+#include "ui/shell/startup/EventLoopStall.h"
+
+#include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/models/MainviewGroupModel.h"
+#include "ui/models/ModelManager.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/video/VideoSurface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QGridLayout>
+
+#include <memory>
+
+namespace
+{
+using Dizid::CHandle;
+
+// The site's 64 channels as the group "Site" on their sub streams; the super user logged in; the
+// live-view container over its own model registry, page 0 shown at 1280 x 1024.
+struct tagLiveView
+{
+    DizidTest::CTestDatabase database;
+    CBusinessInterfaceMgr notices;
+    CHandle<Dizid::CGroup> site;
+    std::unique_ptr<CModelManager> registry;
+    std::unique_ptr<QWidget> shell; // the page's parent: destroyed after the container
+    std::unique_ptr<CMainViewContainer> container;
+    CMainViewMulit* page = nullptr;
+
+    tagLiveView()
+    {
+        Dizid::CChanelPicture::SetPictureDir(database.Dir() + "ChannelPicture/");
+        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->InitSystemMgr();
+        auto* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+        users->InitUserMgr();
+        users->RegisterSuperAdmin("root", "rootpw");
+        users->Login("root", "rootpw");
+        LiveBench::LoginAll();
+        site = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Site");
+        for (int i = 0; i < LiveBench::kDevices; ++i)
+            AddRecorder(i);
+        registry = std::make_unique<CModelManager>();
+        container = std::make_unique<CMainViewContainer>(registry->GetMainviewGroupModel());
+        page = static_cast<CMainViewMulit*>(container->OpenMainView(2));
+        shell = std::make_unique<QWidget>();
+        (new QGridLayout(shell.get()))->addWidget(page);
+        shell->resize(1280, 1024);
+        shell->show();
+    }
+
+    void AddRecorder(int i)
+    {
+        const std::string name = "dvr" + std::to_string(i);
+        const auto& endpoint = LiveBench::Simulator().Device(name);
+        CHandle<Dizid::CDevice> recorder = Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->CreateDeviceByIP(
+            name, endpoint.address, endpoint.port, "admin", "bench-" + std::to_string(i), "");
+        if (recorder.Empty() || !recorder->Login())
+            return;
+        std::vector<CHandle<Dizid::CChannel>> channels;
+        recorder->GetAllChannels(channels);
+        for (const auto& channel : channels)
+        {
+            CHandle<Dizid::CStream> camera = site->CreateStream(channel, 1000);
+            if (!camera.Empty())
+                camera->SetStreamType(Dizid::tagStreamData::StreamTypes(1)); // sub stream
+        }
+    }
+
+    bool AllPainted() const
+    {
+        for (CPreviewPlayWnd* window : page->PlayWnds())
+        {
+            if (window->LiveSurface()->PaintedPictures() == 0)
+                return false;
+        }
+        return true;
+    }
+};
+
+// Made on first use and destroyed before the application object (its widgets need it).
+std::unique_ptr<tagLiveView> s_view;
+
+tagLiveView& LiveView()
+{
+    if (!s_view)
+        s_view = std::make_unique<tagLiveView>();
+    return *s_view;
+}
+
+void GroupPreview64(benchmark::State& state)
+{
+    tagLiveView& view = LiveView();
+    const QModelIndex group = view.registry->GetMainviewGroupModel()->GetGroupIndex(view.site);
+    if (view.page->GetPlayWndCount() != 64 ||
+        view.registry->GetMainviewGroupModel()->rowCount(group) < 64 + 2)
+    {
+        state.SkipWithError("the site did not log in");
+        return;
+    }
+    LiveBench::WarmUp(true);
+    double total = 0;
+    qint64 stall = 0;
+    qint64 firstStall = 0;
+    int runs = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const StartupTest::tagLoopResult result =
+            StartupTest::RunLoopUntil([&view] { return view.AllPainted(); }, std::chrono::seconds(30),
+                                      [&view, group] { view.page->OnGroupDoubleClicked(group); });
+        if (!result.done)
+        {
+            state.SkipWithError("not every window showed a picture");
+            break;
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        // The first run also lays the 64 windows out and makes their surfaces.
+        (runs == 0 ? firstStall : stall) = std::max(runs == 0 ? firstStall : stall, result.longestGapMs);
+        ++runs;
+        view.page->StopAllPreview();
+        StartupTest::RunLoopUntil([] { return false; }, std::chrono::milliseconds(1500));
+    }
+    if (runs > 0)
+    {
+        state.counters["all_pictures_ms"] = 1000.0 * total / runs;
+        state.counters["longest_stall_ms"] = static_cast<double>(stall);
+        state.counters["first_run_stall_ms"] = static_cast<double>(firstStall);
+    }
+}
+} // namespace
+
+BENCHMARK(GroupPreview64)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    s_view.reset();
+    return 0;
+}

@@ -1,0 +1,137 @@
+// The process-wide owner of the live view: the four live-view pages (view types 2, 16, 17, 18),
+// the 64 video windows (pool index 0-63), the one PTZ panel and the one camera state window.
+// Shares the windows among the open pages, answers questions about a camera across all windows,
+// stops a camera everywhere, keeps the tree's camera icons in step, swaps two windows, moves the
+// keyboard selection, and saves and restores the live view (MainViewContainerState.cpp).
+//
+// Created once with the application (InstallLiveView) and kept to the end of the process: it
+// never deletes its pages or windows.  UI thread only.
+#pragma once
+
+#include "module/Public/Handle.h"
+#include "ui/PreviewPlayWnd/PreviewWndContainer.h"
+#include "ui/shell/startup/KeyboardLiveView.h"
+#include "ui/shell/window/pages/MainViewAccess.h"
+
+#include <QVector>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QStandardItem;
+class CMainViewMulit;
+class CMainviewGroupModel;
+class CPreviewPlayWnd;
+class CPTZControlWnd;
+class CStreamStateWnd;
+
+namespace Dizid
+{
+class CGroup;
+class CStream;
+} // namespace Dizid
+
+class CMainViewContainer : public CMainViewAccess, public CPreviewWndContainer, public CKeyboardLiveView
+{
+public:
+    static constexpr int s_pageCount = 4;
+    static constexpr int s_windowCount = 64;
+
+    // Takes the live-view tree model of the model registry (id 2) unless given one.
+    explicit CMainViewContainer(CMainviewGroupModel* model = nullptr);
+    // The program keeps its container to the end; a container that is deleted (tests) takes its
+    // pages and windows with it.
+    ~CMainViewContainer() override;
+    CMainViewContainer(const CMainViewContainer&) = delete;
+    CMainViewContainer& operator=(const CMainViewContainer&) = delete;
+
+    // ---- pages -------------------------------------------------------------------------------
+    CBaseFrame* OpenMainView(int type) override;
+    void CloseMainView(int type) override;
+    bool CanOpenMainView(int type, bool& cycling) override;
+    CBaseFrame* GetMainView(int type) override;
+    CMainViewMulit* Page(int index) const;
+    int GetOpenedMainViewCount() const;
+    int GetMaxPlayWndMainViewIndex() const;
+    int GetMinPlayWndMainViewIndex() const;
+    static int GetMainViewIndex(int type);
+    static int GetMinPlayWndCount(int opened);
+    static int GetMaxPlayWndCount(int opened);
+    int GetMainViewIndexByPlayWndID(int poolIndex) const;
+
+    // ---- windows and cameras ------------------------------------------------------------------
+    CPreviewPlayWnd* Window(int poolIndex) const;
+    int GetPlayWndIndex(const CPreviewPlayWnd* window) const;
+    bool IsStreamPreview(const Dizid::CHandle<Dizid::CStream>& camera) const override;
+    bool IsStreamRecord(const Dizid::CHandle<Dizid::CStream>& camera) const override;
+    bool IsStreamCyclePreview(const Dizid::CHandle<Dizid::CStream>& camera) const;
+    bool IsStreamNormalPreview(const Dizid::CHandle<Dizid::CStream>& camera) const;
+    bool IsPlayWndInCyclePreview(int poolIndex) const override;
+    bool IsCyclePreview() const;
+    void StopStreamPreview(const Dizid::CHandle<Dizid::CStream>& camera, bool stopCycles);
+    void StopStreamCyclePreview(const Dizid::CHandle<Dizid::CStream>& camera);
+    void StopStreamNormalPreview(const Dizid::CHandle<Dizid::CStream>& camera);
+    void StopStreamRecord(const Dizid::CHandle<Dizid::CStream>& camera) override;
+    void UpdateStreamIcon(const Dizid::CHandle<Dizid::CStream>& camera) override;
+    bool HasStreamItem(const Dizid::CHandle<Dizid::CStream>& camera) const override;
+    QStandardItem* GetStreamItem(const Dizid::CHandle<Dizid::CStream>& camera) const;
+    void SetStreamRecordState(int recording, unsigned int cameraId) override;
+    void SetStreamStopPreviewState(unsigned int id);
+    bool ExchangePreview(int a, int b) override;
+    bool IsStateSaved() const override { return m_bSaved; }
+    // Starts a group cycling inside one window and keeps its dwell time for the saved record.
+    bool StartWindowCycle(CPreviewPlayWnd* window, Dizid::CHandle<Dizid::CGroup> group, int interval);
+    int WindowCycleInterval(int poolIndex) const
+    {
+        return poolIndex >= 0 && poolIndex < s_windowCount ? m_singleCycleInterval[poolIndex] : 0;
+    }
+
+    // ---- fan-outs and panels -----------------------------------------------------------------
+    void StopAllCycle() override;
+    void StopAllWorking();
+    void SetCurrentDate(QDate date) override;
+    void SetPlayWndScale(int scale);
+    QPoint GetPTZPos(QWidget* page) const override;
+    QWidget* GetShowPtzMainView() const override;
+    // Where the state window shows for the page (it stays where the user left it on that page).
+    QPoint GetStreamStatePos(QWidget* page);
+    CPTZControlWnd* PtzPanel() const { return m_pPtz; }
+    CStreamStateWnd* StateWindow() const { return m_pStateWnd; }
+
+    // ---- keyboard ------------------------------------------------------------------------------
+    void SetPlayWndSelected(int pageIndex, int poolIndex);
+    void SetPtzControl(int poolIndex, int command, int stop, int speed) override;
+    int MoveSelectPlayWndToNext(int poolIndex, SelectWindowMoveDirection direction) override;
+
+    // ---- memory, save and restore (MainViewContainerState.cpp) ---------------------------------
+    void SetMemNotEnoughStopPlay() override;
+    void SaveState() override;
+    void RestoreState() override;
+    void SaveLayoutState();
+    void SavePreviewState();
+    bool CheckRestoreInfo() const;
+    void RestoreLayoutState();
+    void RestorePreviewState();
+    void RestorePlayWndScaleType();
+    void SavePreviewStateToLog() const;
+    int PlayWndIDToPosIndex(int poolIndex) const;
+    int PlayWndPosIndexToID(int positionId) const;
+    // The layout string of the four pages, "p-t_" each.
+    std::string LayoutString() const;
+
+private:
+    template <typename Visit>
+    void ForWindowsShowing(const Dizid::CHandle<Dizid::CStream>& camera, Visit visit) const;
+    CMainViewMulit* PageHolding(int poolIndex) const;
+
+    CMainviewGroupModel* m_pModel = nullptr;
+    std::array<CMainViewMulit*, s_pageCount> m_pages{};
+    std::array<CPreviewPlayWnd*, s_windowCount> m_windows{};
+    CPTZControlWnd* m_pPtz = nullptr;
+    CStreamStateWnd* m_pStateWnd = nullptr;
+    CMainViewMulit* m_pPtzPage = nullptr;
+    CMainViewMulit* m_pStatePage = nullptr;
+    bool m_bSaved = false;
+    std::array<int, s_windowCount> m_singleCycleInterval{};
+};

@@ -1,0 +1,26 @@
+#include "ui/MainView/MainviewStartButton.h"
+
+CMainviewStartButton::CMainviewStartButton(QWidget* parent) : QToolButton(parent)
+{
+    m_eState = StateStopAll; // so that the first SetState applies the look
+    SetState(StateStart);
+}
+
+void CMainviewStartButton::SetState(int state)
+{
+    if (state == StateStart)
+    {
+        setIcon(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png")));
+        setToolTip(tr("Start Playing"));
+    }
+    else if (state == StateStopAll)
+    {
+        setIcon(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png")));
+        setToolTip(tr("Stop Playing"));
+    }
+    else
+    {
+        return;
+    }
+    m_eState = static_cast<StateType>(state);
+}

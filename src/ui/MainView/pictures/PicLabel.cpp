@@ -1,0 +1,75 @@
+#include "ui/MainView/pictures/PicLabel.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+CPicLabel::CPicLabel(QWidget* parent)
+    : QLabel(parent), m_picture(QStringLiteral(":/images/Import/importStream.png"))
+{
+}
+
+void CPicLabel::PutPicture(unsigned int id, QString path)
+{
+    m_uId = id;
+    // Paths written with backslash separators are looked up and loaded with "/".
+    const QString local = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.isEmpty() && QFileInfo(local).isFile())
+    {
+        m_strPath = path;
+        QPixmap loaded(local);
+        if (!loaded.isNull())
+            m_picture = loaded;
+    }
+    update();
+}
+
+void CPicLabel::SetSelected(bool selected)
+{
+    if (selected == m_bSelected)
+        return;
+    m_bSelected = selected;
+    update();
+}
+
+void CPicLabel::SetAnimationState(int n)
+{
+    m_bAnimating = n != 0;
+    m_nFrame = m_bAnimating ? 8 - (n % 8) : 0;
+    if (m_bAnimating)
+        m_animation = QPixmap(QStringLiteral(":/images/Import/Animation%1.png").arg(m_nFrame));
+    update();
+}
+
+void CPicLabel::mousePressEvent(QMouseEvent* event)
+{
+    emit SignalPicLabelClicked();
+    QLabel::mousePressEvent(event); // ignored by QLabel: the press reaches the list underneath
+}
+
+void CPicLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit SignalDoubleClicked(m_uId);
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+void CPicLabel::paintEvent(QPaintEvent* event)
+{
+    const int w = width();
+    const int h = height();
+    {
+        QPainter painter(this);
+        if (m_bSelected)
+            painter.setPen(QPen(QColor(255, 255, 0, 255), 2.5));
+        else
+            painter.setPen(Qt::NoPen);
+        painter.drawRect(QRectF(0, 0, w - 1.2, h - 1.5));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPixmap(2, 2,
+                           m_picture.scaled(w - 4, h - 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (m_bAnimating && !m_animation.isNull())
+            painter.drawPixmap(w - 44, h - 44,
+                               m_animation.scaled(44, 44, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    QLabel::paintEvent(event);
+}

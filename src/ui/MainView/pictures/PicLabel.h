@@ -1,0 +1,44 @@
+// One thumbnail of a paged picture list: a picture with an id and a path, a yellow selection
+// frame and an optional loading animation in its bottom-right corner.  UI thread only.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+class CPicLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit CPicLabel(QWidget* parent = nullptr);
+
+    // A path with no file behind it keeps the picture and path as they were.
+    void PutPicture(unsigned int id, QString path);
+    void SetSelected(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+    unsigned int GetPicLsh() const { return m_uId; }
+    QString GetPicPath() const { return m_strPath; }
+    void SetTips(const QString& tips) { setToolTip(tips); }
+    // n counting up from 1 shows frames 7, 6, ... 1, 8, 7 ...; 0 stops the animation.
+    void SetAnimationState(int n);
+    bool IsAnimating() const { return m_bAnimating; }
+    // The animation frame's number on show (1 to 8), 0 when not animating.
+    int AnimationFrame() const { return m_nFrame; }
+
+signals:
+    void SignalPicLabelClicked();
+    void SignalDoubleClicked(uint uLsh);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    unsigned int m_uId = 0;
+    QString m_strPath;
+    bool m_bSelected = false;
+    bool m_bAnimating = false;
+    int m_nFrame = 0;
+    QPixmap m_picture;
+    QPixmap m_animation;
+};

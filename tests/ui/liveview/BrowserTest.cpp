@@ -1,0 +1,281 @@
+// The snapshot and clip browsers on a live-view page: listing from the catalogue, removal with a
+// file that will not go, save as into a folder, the back-up right per camera, the mail limit.
+#include "../BusinessRelated/BusinessFixture.h"
+
+#include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "platform/MailOut/MailOut.h"
+#include "platform/MailOut/SmtpTestServer.h"
+#include "support/TempDir.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/MainView/browser/CopyFileThread.h"
+#include "ui/MainView/browser/DisplayPlayBackVideo.h"
+#include "ui/MainView/pictures/PicLabel.h"
+#include "ui/MainView/pictures/PicLabelList.h"
+#include "ui/models/ItemRoles.h"
+#include "ui/models/MainviewGroupModel.h"
+#include "ui/models/ModelManager.h"
+#include "ui/models/views/MainviewGroupView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace
+{
+// Answers the next modal dialog as the user would, once it shows.
+void WhenModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, answer]
+                     {
+                         if (QWidget* modal = QApplication::activeModalWidget())
+                         {
+                             timer->stop();
+                             timer->deleteLater();
+                             answer(modal);
+                         }
+                     });
+    timer->start();
+}
+
+void Confirm(QWidget* dialog)
+{
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+// A picture of a camera's view with its name on it.
+void DrawPicture(const QString& path, const QString& caption, QColor colour)
+{
+    QImage image(352, 288, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPointSize(28);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, caption);
+    painter.end();
+    ASSERT_TRUE(image.save(path));
+}
+} // namespace
+
+class LiveViewBrowser : public DizidTest::CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        CBusinessTest::SetUp();
+        auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+        config->SetCaptureFile(m_media.Path() + "/capture/");
+        config->SetVideoFile(m_media.Path() + "/video/");
+        QDir().mkpath(QString::fromStdString(m_media.Path() + "/capture"));
+        QDir().mkpath(QString::fromStdString(m_media.Path() + "/video"));
+        m_registry = std::make_unique<CModelManager>();
+        m_container = std::make_unique<CMainViewContainer>(m_registry->GetMainviewGroupModel());
+        m_page = static_cast<CMainViewMulit*>(m_container->OpenMainView(2));
+        m_page->resize(1200, 760);
+        m_page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page));
+    }
+    void TearDown() override
+    {
+        QThreadPool::globalInstance()->waitForDone(); // mail senders end before the core does
+        MailOut_SetCAFile(nullptr);
+        m_container.reset();
+        m_registry.reset();
+        CBusinessTest::TearDown();
+    }
+
+    Dizid::tagSnapshotFileData AddPicture(const Dizid::CHandle<Dizid::CStream>& camera,
+                                          const std::string& name, QColor colour)
+    {
+        const std::string path = m_media.Path() + "/capture/" + name;
+        DrawPicture(QString::fromStdString(path), QString::fromStdString(camera->GetName()), colour);
+        return Dizid::CSingleton<Dizid::CFileMgr>::Instance()->AddSnapshotFile(
+            camera->GetChannelLSH(), camera->GetLSH(), time(nullptr) - 60, name, path,
+            static_cast<uint32_t>(std::filesystem::file_size(path)));
+    }
+    // Selects the group's "SnapShots" (or "Local Clips") row in the page's tree.
+    void OpenMediaRow(int kind)
+    {
+        CMainviewGroupModel* model = m_registry->GetMainviewGroupModel();
+        const QModelIndex group = model->GetGroupIndex(m_hall);
+        for (int row = 0; row < model->rowCount(group); ++row)
+        {
+            const QModelIndex child = model->index(row, 0, group);
+            if (child.data(qDizid::RoleItemType).toInt() == kind)
+                m_page->Tree()->setCurrentIndex(child);
+        }
+    }
+    QList<CPicLabel*> Thumbnails(CDisplayPicture* browser) const
+    {
+        QList<CPicLabel*> labels;
+        browser->PicList()->GetPicLabels(&labels);
+        return labels;
+    }
+    void SelectAll(CDisplayPicture* browser) { browser->PicList()->SelectAllPics(); }
+
+    DizidTest::CTempDir m_media;
+    std::unique_ptr<CModelManager> m_registry;
+    std::unique_ptr<CMainViewContainer> m_container;
+    CMainViewMulit* m_page = nullptr;
+};
+
+// The "SnapShots" row lists the group's pictures; a removal that fails for one file drops the
+// others and keeps that one listed, with its catalogue row.
+TEST_F(LiveViewBrowser, SnapshotsListedAndRemoved)
+{
+    Grant("op", {{Dizid::tagPermissionData::PermissionTypes(13), {m_door->GetLSH(), m_gate->GetLSH()}}});
+    LoginAs("op");
+    AddPicture(m_door, "door-1.jpg", QColor(40, 90, 150));
+    AddPicture(m_gate, "gate-1.jpg", QColor(150, 90, 40));
+    // A folder named like the picture: its file cannot be deleted.
+    const Dizid::tagSnapshotFileData stuck = AddPicture(m_yard, "yard-1.jpg", QColor(60, 140, 60));
+    OpenMediaRow(qDizid::ItemSnapShots);
+    CDisplayPicture* browser = m_page->SnapshotBrowser();
+    ASSERT_TRUE(browser->isVisible());
+    EXPECT_EQ(m_page->GetBottomState(), CMainViewMulit::StateFileView);
+    EXPECT_TRUE(m_page->ToolButton("m_pBtnSave")->isVisible());
+    EXPECT_FALSE(m_page->ToolButton("m_pBtnCutMore")->isVisible());
+    ASSERT_EQ(Thumbnails(browser).size(), 3);
+    EXPECT_TRUE(Thumbnails(browser)[0]->toolTip().startsWith("Name: door-1.jpg\nPath: "));
+    std::filesystem::remove(m_media.Path() + "/capture/yard-1.jpg");
+    std::filesystem::create_directories(m_media.Path() + "/capture/yard-1.jpg/inner");
+    QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
+    EXPECT_TRUE(m_page->grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/liveview-snapshot-browser.png")));
+
+    SelectAll(browser);
+    WhenModal(Confirm);
+    EXPECT_FALSE(browser->RemovePicture());
+    ASSERT_EQ(Thumbnails(browser).size(), 1);
+    EXPECT_TRUE(Thumbnails(browser)[0]->toolTip().contains("yard-1.jpg"));
+    Dizid::tagSnapshotFileData row;
+    EXPECT_TRUE(Dizid::CSingleton<Dizid::CFileMgr>::Instance()->FindSnapshotFileByLSH(row, stuck.LSH));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_toasts.filter("Remove file failed!").isEmpty(); }, 3000));
+    EXPECT_FALSE(std::filesystem::exists(m_media.Path() + "/capture/door-1.jpg"));
+}
+
+// Save as copies the selected pictures into a folder; a camera without the back-up right on any
+// selected picture refuses the whole save.
+TEST_F(LiveViewBrowser, SaveAsNeedsTheRightOnEveryCamera)
+{
+    Grant("op", {{Dizid::tagPermissionData::PermissionTypes(13), {m_door->GetLSH()}}});
+    LoginAs("op");
+    AddPicture(m_door, "door-1.jpg", Qt::darkBlue);
+    AddPicture(m_gate, "gate-1.jpg", Qt::darkRed);
+    OpenMediaRow(qDizid::ItemSnapShots);
+    CDisplayPicture* browser = m_page->SnapshotBrowser();
+    ASSERT_EQ(Thumbnails(browser).size(), 2);
+    SelectAll(browser);
+    EXPECT_FALSE(browser->SaveAs());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !m_toasts.filter("No backup capture file privilege.").isEmpty(); }, 3000));
+
+    DizidTest::CTempDir target;
+    Thumbnails(browser)[1]->SetSelected(false);
+    Thumbnails(browser)[0]->SetSelected(true);
+    // One picture: the file dialog proposes its own path; a name without suffix gets ".jpg".
+    WhenModal(
+        [&target](QWidget* modal)
+        {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith("door-1.jpg"));
+            dialog->selectFile(QString::fromStdString(target.Path() + "/copy"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    EXPECT_TRUE(browser->SaveAs());
+    EXPECT_TRUE(std::filesystem::exists(target.Path() + "/copy.jpg"));
+    EXPECT_EQ(std::filesystem::file_size(target.Path() + "/copy.jpg"),
+              std::filesystem::file_size(m_media.Path() + "/capture/door-1.jpg"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_toasts.filter("Save as successed.").isEmpty(); }, 3000));
+}
+
+// The page's e-mail button: unconfigured e-mail asks first; configured, the selected pictures
+// reach the SMTP server on loopback as attachments.
+TEST_F(LiveViewBrowser, EmailOfTheSelectedPictures)
+{
+    Grant("op", {{Dizid::tagPermissionData::PermissionTypes(13), {m_door->GetLSH()}},
+                 {Dizid::tagPermissionData::PermissionTypes(200), {}}});
+    LoginAs("op");
+    AddPicture(m_door, "door-1.jpg", Qt::darkBlue);
+    OpenMediaRow(qDizid::ItemSnapShots);
+    CDisplayPicture* browser = m_page->SnapshotBrowser();
+    ASSERT_EQ(Thumbnails(browser).size(), 1);
+    SelectAll(browser);
+
+    bool asked = false;
+    WhenModal(
+        [&asked](QWidget* modal)
+        {
+            asked = true;
+            static_cast<QDialog*>(modal)->reject(); // "Do you want to configure email?": no
+        });
+    QTest::mouseClick(m_page->ToolButton("m_pBtnSendEmail"), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+
+    DizidTest::CSmtpTestServer server("starttls");
+    ASSERT_NE(server.Port(), 0);
+    Dizid::CEmailCfg* account = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmailCfg();
+    account->SetSMTPAddr("127.0.0.1");
+    account->SetSMTPPort(server.Port());
+    account->SetSMTPUserName("sender-account");
+    account->SetSMTPPwd("s3cret-pass");
+    account->SetEmailFrom("from@example.test");
+    account->SetEmailTo("to@example.test");
+    account->SetSSL(false);
+    MailOut_SetCAFile(server.CaFile().c_str());
+    QTest::mouseClick(m_page->ToolButton("m_pBtnSendEmail"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&server] { return server.HasMessage(0); }, 15000));
+    EXPECT_EQ(server.Received(0, "subject"), "Snapshot");
+    EXPECT_EQ(server.Received(0, "attachment-0").size(),
+              std::filesystem::file_size(m_media.Path() + "/capture/door-1.jpg"));
+}
+
+// The copy worker reports every file not copied, a missing source or a stop request.
+TEST(LiveViewCopy, FailedAndStoppedFilesAreListed)
+{
+    DizidTest::CTempDir dir;
+    const QString folder = QString::fromStdString(dir.Path());
+    QFile a(folder + "/a.jpg");
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write("picture");
+    a.close();
+    CCopyFileThread copier;
+    QStringList failed;
+    EXPECT_FALSE(copier.CopyAllFiles({folder + "/a.jpg", folder + "/gone.jpg"},
+                                     {folder + "/b.jpg", folder + "/c.jpg"}, failed, true));
+    EXPECT_EQ(failed, QStringList{folder + "/gone.jpg"});
+    EXPECT_TRUE(QFile::exists(folder + "/b.jpg"));
+    EXPECT_FALSE(copier.CopyAllFiles({folder + "/a.jpg"}, {}, failed, true));
+    EXPECT_TRUE(failed.isEmpty());
+    copier.OnStopCopyFileThread();
+    EXPECT_FALSE(copier.CopyAllFiles({folder + "/a.jpg", folder + "/b.jpg"},
+                                     {folder + "/d.jpg", folder + "/e.jpg"}, failed, true));
+    EXPECT_EQ(failed.size(), 2);
+    EXPECT_EQ(CDisplayPicture::GetFailedFileInfo({"/x/one.jpg", "/y/two.jpg"}), "Files:\none.jpg\ntwo.jpg");
+}
+
+// A clip's picture is the ".jpg" beside its ".mp4": only the suffix changes.
+TEST(LiveViewCopy, ClipThumbnailChangesOnlyTheSuffix)
+{
+    EXPECT_EQ(CDisplayPlayBackVideo::ThumbnailPath("/v/cam.mp4"), "/v/cam.jpg");
+    EXPECT_EQ(CDisplayPlayBackVideo::ThumbnailPath("/v/a.mp4.dir/cam.mp4"), "/v/a.mp4.dir/cam.jpg");
+    EXPECT_EQ(CDisplayPlayBackVideo::ThumbnailPath("/v/cam.avi"), "/v/cam.avi");
+}

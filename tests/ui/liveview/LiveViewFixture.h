@@ -1,0 +1,124 @@
+// The simulator's twenty-channel recorder logged in and shown as the group Site (20 cameras) and
+// the group Four (its first four cameras); op holds every camera right the live view asks for; a
+// live-view container over the live-view tree of a model registry of the test's own, its page 0
+// shown in a window of 1200 x 800 under the application style.
+#pragma once
+
+#include "../BusinessRelated/BusinessFixture.h"
+
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "support/DevSimProcess.h"
+#include "support/PinLoadedLibraries.h"
+#include "support/TempDir.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/models/MainviewGroupModel.h"
+#include "ui/models/ModelManager.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QTest>
+
+#include <memory>
+
+class LiveViewOnSimulator : public DizidTest::CBusinessTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QApplication::setStyle(new CDizidStyle);
+        qApp->setStyleSheet(DizidStyleSheet());
+        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(DIZID_LIVEVIEW_PROFILE);
+        std::string error;
+        ASSERT_TRUE(s_sim->Start(&error)) << error;
+    }
+    static void TearDownTestSuite()
+    {
+        s_sim.reset();
+        DizidTest::PinLoadedLibraries();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(DEZ_Init());
+        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
+        CBusinessTest::SetUp();
+        const auto& endpoint = s_sim->Device("dvr20");
+        m_dvr = DizidTest::Devices().CreateDeviceByIP("dvr20", endpoint.address, endpoint.port, "admin",
+                                                      "dvr20-admin", "");
+        ASSERT_FALSE(m_dvr.Empty());
+        ASSERT_TRUE(m_dvr->Login());
+        const auto channels = ChannelsOf(m_dvr);
+        ASSERT_EQ(channels.size(), 20u);
+        m_site = AddGroup("Site", channels);
+        m_four = AddGroup("Four", {channels.begin(), channels.begin() + 4});
+        std::vector<uint32_t> keys;
+        for (const auto& stream : StreamsOf(m_site))
+            keys.push_back(stream->GetLSH());
+        for (const auto& stream : StreamsOf(m_four))
+            keys.push_back(stream->GetLSH());
+        keys.push_back(m_door->GetLSH()); // a camera of a device that never answers
+        std::vector<Dizid::tagPermissionWrap> rights;
+        for (int code : {1, 2, 3, 4, 5, 7, 10, 12})
+            rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
+        Grant("op", rights);
+        LoginAs("op");
+        auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+        config->SetCaptureFile(Media().Path() + "/");
+        config->SetVideoFile(Media().Path() + "/");
+        m_registry = std::make_unique<CModelManager>();
+        m_container = std::make_unique<CMainViewContainer>(m_registry->GetMainviewGroupModel());
+    }
+    void TearDown() override
+    {
+        m_container.reset(); // its pages first: the shell is their parent
+        m_shell.reset();
+        m_registry.reset();
+        CBusinessTest::TearDown();
+        DEZ_Cleanup();
+    }
+
+    // Opens page 0 in a top-level window, as the main window's tab would.
+    CMainViewMulit* ShowPage0()
+    {
+        auto* page = static_cast<CMainViewMulit*>(m_container->OpenMainView(2));
+        m_shell = std::make_unique<QWidget>();
+        m_shell->setWindowTitle(QStringLiteral("Main View"));
+        auto* layout = new QGridLayout(m_shell.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+        m_shell->resize(1200, 800);
+        m_shell->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_shell.get()));
+        return page;
+    }
+
+    // Every one of the first n windows of the page paints pictures.
+    static bool ShowPictures(CMainViewMulit* page, int n, quint64 pictures = 2)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            if (page->PlayWnds()[i]->LiveSurface()->PaintedPictures() < pictures)
+                return false;
+        }
+        return true;
+    }
+
+    static DizidTest::CTempDir& Media()
+    {
+        static DizidTest::CTempDir s_media;
+        return s_media;
+    }
+
+    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
+    Dizid::CHandle<Dizid::CDevice> m_dvr;
+    Dizid::CHandle<Dizid::CGroup> m_site;
+    Dizid::CHandle<Dizid::CGroup> m_four;
+    std::unique_ptr<CModelManager> m_registry;
+    std::unique_ptr<CMainViewContainer> m_container;
+    std::unique_ptr<QWidget> m_shell;
+};

@@ -1,0 +1,421 @@
+// The live view driven as a user would: pages sharing the 64 windows, every division, a group
+// previewed and cycled, a camera moved between windows, full screen and back, the live view saved
+// and restored; with the screenshots of the live view.
+#include "LiveViewFixture.h"
+
+#include "module/PreviewEx/WorkStateMgr.h"
+#include "ui/MainView/CyclePreviewParams.h"
+#include "ui/MainView/InterfaceSplitManager.h"
+#include "ui/MainView/MainviewStartButton.h"
+#include "ui/MainView/SelectCutNum.h"
+#include "ui/models/views/MainviewGroupView.h"
+#include "ui/videowindows/StreamStateWnd.h"
+
+#include <QDir>
+#include <QImage>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
+
+using Dizid::CHandle;
+using Dizid::CStream;
+
+namespace
+{
+using S = CInterfaceSplitManager;
+
+// Pool indexes of a page's windows, in page order.
+std::vector<int> Numbers(const CMainViewMulit* page)
+{
+    std::vector<int> numbers;
+    for (const CPreviewPlayWnd* window : page->PlayWnds())
+        numbers.push_back(window->GetWndNOInMaiview());
+    return numbers;
+}
+
+std::vector<int> Range(int first, int count)
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i)
+        numbers.push_back(first + i);
+    return numbers;
+}
+
+int VisibleWindows(const CMainViewMulit* page)
+{
+    int visible = 0;
+    for (const CPreviewPlayWnd* window : page->PlayWnds())
+        visible += window->isVisible() ? 1 : 0;
+    return visible;
+}
+
+Dizid::CPreviewWorkState& Work()
+{
+    return Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->m_previewWorkState;
+}
+
+// Saves the widget's picture and checks that it is neither blank nor of one colour.
+void SaveShot(QWidget* widget, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
+    // Top-level pop-ups as the screen shows them; everything else as the widget paints itself.
+    const QImage image = widget->isWindow() && widget->screen()
+                             ? widget->screen()->grabWindow(widget->winId()).toImage()
+                             : widget->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 20u) << name.toStdString();
+    EXPECT_TRUE(image.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/") + name));
+}
+
+void ClickDivision(CMainViewMulit* page, int type)
+{
+    QTest::mouseClick(page->ToolButton("m_pBtnCutMore"), Qt::LeftButton);
+    ASSERT_TRUE(page->DivisionPopup()->isVisible());
+    QTest::mouseClick(page->DivisionPopup()->Button(type), Qt::LeftButton);
+    QTest::mouseClick(page->ToolButton("m_pBtnCutMore"), Qt::LeftButton); // the opener closes it
+}
+} // namespace
+
+// Pages take their share of the 64 windows as they open, and give them back as they close.
+TEST_F(LiveViewOnSimulator, PagesShareTheSixtyFourWindows)
+{
+    CMainViewContainer& c = *m_container;
+    auto page = [&c](int i) { return c.Page(i); };
+    c.OpenMainView(2);
+    EXPECT_EQ(Numbers(page(0)), Range(0, 64));
+    c.OpenMainView(16);
+    EXPECT_EQ(Numbers(page(0)), Range(0, 32));
+    EXPECT_EQ(Numbers(page(1)), Range(32, 32));
+    c.OpenMainView(17); // page 0 gives its last 16
+    EXPECT_EQ(Numbers(page(0)), Range(0, 16));
+    EXPECT_EQ(Numbers(page(2)), Range(16, 16));
+    EXPECT_EQ(page(1)->GetPlayWndCount(), 32);
+    EXPECT_EQ(c.OpenMainView(17), page(2)); // already open: nothing moves
+    EXPECT_EQ(Numbers(page(2)), Range(16, 16));
+    c.CloseMainView(16); // 16 freed windows to page 0, 16 to page 2
+    EXPECT_EQ(page(0)->GetPlayWndCount(), 32);
+    EXPECT_EQ(page(2)->GetPlayWndCount(), 32);
+    EXPECT_EQ(Numbers(page(0)),
+              []
+              {
+                  auto n = Range(0, 16);
+                  auto m = Range(32, 16);
+                  n.insert(n.end(), m.begin(), m.end());
+                  return n;
+              }());
+    // Position ids name a window by page and place.
+    EXPECT_EQ(c.PlayWndPosIndexToID(2000), 16);
+    EXPECT_EQ(c.PlayWndPosIndexToID(2031), page(2)->PlayWnds().back()->GetWndNOInMaiview());
+    EXPECT_EQ(c.PlayWndPosIndexToID(1000), -1);
+    EXPECT_EQ(c.PlayWndPosIndexToID(4000), -1);
+    EXPECT_EQ(c.PlayWndIDToPosIndex(33), 17);
+    EXPECT_EQ(c.LayoutString(), "0-2_1-0_2-2_3-0_");
+    c.CloseMainView(2);
+    c.CloseMainView(17);
+    EXPECT_EQ(c.GetOpenedMainViewCount(), 0);
+    EXPECT_EQ(page(2)->GetLayoutType(), 0);
+    c.OpenMainView(18);
+    EXPECT_EQ(Numbers(page(3)), Range(0, 64));
+    bool cycling = true;
+    EXPECT_TRUE(c.CanOpenMainView(2, cycling));
+    EXPECT_FALSE(cycling);
+    EXPECT_FALSE(c.CanOpenMainView(3, cycling));
+}
+
+// Every division from the pop-up, then the group of four in "2x2-4" and the group of twenty
+// cycling over the sixteen windows of "4x4-16"; what runs is saved as the cycle it is.
+TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
+{
+    CMainViewMulit* page = ShowPage0();
+    EXPECT_EQ(page->GetLayoutType(), S::Split2x2_4);
+    for (int type : {S::Split1x1_1, S::Split2x2_4, S::Split3x3_9, S::Split4x4_16, S::Split5x5_25,
+                     S::Split7x7_32, S::Split8x8_64})
+    {
+        ClickDivision(page, type);
+        EXPECT_EQ(page->GetLayoutType(), type);
+        EXPECT_EQ(VisibleWindows(page), S::GetWndCountByType(type));
+    }
+    // The picker offers every division to a page of 64 windows.
+    QTest::mouseClick(page->ToolButton("m_pBtnCutMore"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->DivisionPopup()));
+    for (int type = 1; type <= 17; ++type)
+        EXPECT_TRUE(page->DivisionPopup()->Button(type)->isVisible());
+    SaveShot(page->DivisionPopup(), QStringLiteral("liveview-division-popup.png"));
+    QTest::mouseClick(page->ToolButton("m_pBtnCutMore"), Qt::LeftButton);
+    EXPECT_FALSE(page->DivisionPopup()->isVisible());
+    SaveShot(m_shell.get(), QStringLiteral("liveview-64-windows.png"));
+
+    // A double click on the group of four lays out "2x2-4" and starts the four cameras.
+    CMainviewGroupView* tree = page->Tree();
+    const QModelIndex four = m_registry->GetMainviewGroupModel()->GetGroupIndex(m_four);
+    page->OnGroupDoubleClicked(four);
+    EXPECT_EQ(page->GetLayoutType(), S::Split2x2_4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 4); }, 20000));
+    EXPECT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStopAll);
+    EXPECT_FALSE(page->IsMultiCyclePreview());
+    tree->setCurrentIndex(four);
+    tree->scrollTo(four, QAbstractItemView::PositionAtTop);
+    SaveShot(m_shell.get(), QStringLiteral("liveview-4-pictures.png"));
+
+    // The start button now stops everything.
+    QTest::mouseClick(page->StartButton(), Qt::LeftButton);
+    EXPECT_FALSE(page->IsAnyWindowWorking());
+    EXPECT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStart);
+
+    // Twenty cameras with "4x4-16" shown and the multi-window cycle type: a cycle over 16 windows.
+    ClickDivision(page, S::Split4x4_16);
+    tree->setCurrentIndex(m_registry->GetMainviewGroupModel()->GetGroupIndex(m_site));
+    QTest::mouseClick(page->ToolButton("m_pBtnCycle"), Qt::LeftButton);
+    ASSERT_TRUE(page->IsMultiCyclePreview());
+    EXPECT_FALSE(page->ToolButton("m_pBtnCutMore")->isEnabled());
+    EXPECT_TRUE(m_container->IsStreamCyclePreview(StreamsOf(m_site)[3]));
+    bool cycling = false;
+    EXPECT_FALSE(m_container->CanOpenMainView(16, cycling));
+    EXPECT_TRUE(cycling);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 16); }, 30000));
+    SaveShot(m_shell.get(), QStringLiteral("liveview-16-pictures.png"));
+
+    // The cycle settings pop-up shows the running cycle, read-only.
+    QTest::mouseClick(page->ToolButton("m_pBtnCyclePreviewCtrl"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->CyclePopup()));
+    EXPECT_TRUE(page->CyclePopup()->IsMultiWindowCycle());
+    EXPECT_EQ(page->CyclePopup()->GetCycleTime(), 20u);
+    SaveShot(page->CyclePopup(), QStringLiteral("liveview-cycle-popup.png"));
+    QTest::mouseClick(page->ToolButton("m_pBtnCyclePreviewCtrl"), Qt::LeftButton);
+    EXPECT_FALSE(page->CyclePopup()->isVisible());
+
+    m_container->SaveState();
+    {
+        std::lock_guard<DOD_Mutex> lock(Work().m_mutex);
+        EXPECT_EQ(Work().m_strParam, "0-8_1-0_2-0_3-0_");
+        EXPECT_TRUE(Work().m_lstStreamPreview.empty());
+        ASSERT_EQ(Work().m_lstGroupCycling.size(), 1u);
+        EXPECT_EQ(Work().m_lstGroupCycling.front().GroupLSH, m_site->GetLSH());
+        std::vector<int> expected{20};
+        auto positions = Range(0, 16);
+        expected.insert(expected.end(), positions.begin(), positions.end());
+        EXPECT_EQ(Work().m_lstGroupCycling.front().Params, expected);
+    }
+    QTest::mouseClick(page->ToolButton("m_pBtnCycle"), Qt::LeftButton);
+    EXPECT_FALSE(page->IsMultiCyclePreview());
+    EXPECT_TRUE(page->ToolButton("m_pBtnCutMore")->isEnabled());
+
+    // The next start resumes the cycle over the same windows with its dwell time.
+    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetIsResumePreview(true);
+    m_container.reset(); // its pages first: the shell is their parent
+    m_shell.reset();
+    m_container = std::make_unique<CMainViewContainer>(m_registry->GetMainviewGroupModel());
+    page = ShowPage0();
+    m_container->RestoreState();
+    EXPECT_EQ(page->GetLayoutType(), S::Split4x4_16);
+    ASSERT_TRUE(page->IsMultiCyclePreview());
+    EXPECT_EQ(page->GroupCycleInterval(), 20u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 16); }, 30000));
+}
+
+// A camera put on a window leaves the window that showed it; two windows swap; double click
+// maximises; full screen and Escape back.
+TEST_F(LiveViewOnSimulator, CameraMovesMaximiseAndFullScreen)
+{
+    CMainViewMulit* page = ShowPage0();
+    const auto cameras = StreamsOf(m_site);
+    CPreviewPlayWnd* w0 = page->PlayWnds()[0];
+    CPreviewPlayWnd* w2 = page->PlayWnds()[2];
+    CPreviewPlayWnd* w3 = page->PlayWnds()[3];
+    CHandle<CStream> first = cameras[0];
+    CHandle<CStream> second = cameras[1];
+    ASSERT_TRUE(page->UiStartStreamPreview(first, w2));
+    ASSERT_TRUE(page->UiStartStreamPreview(second, w0));
+    ASSERT_TRUE(page->UiStartStreamPreview(first, w3)); // one camera, one window
+    EXPECT_FALSE(w2->IsPreviewing());
+    EXPECT_TRUE(w3->GetPreviewStream() == first);
+    EXPECT_TRUE(m_container->IsStreamNormalPreview(first));
+
+    EXPECT_TRUE(m_container->ExchangePreview(0, 3));
+    EXPECT_TRUE(w0->GetPreviewStream() == first);
+    EXPECT_TRUE(w3->GetPreviewStream() == second);
+    // Onto an empty window: a move, reported as false since the empty side starts nothing.
+    EXPECT_FALSE(m_container->ExchangePreview(3, 2));
+    EXPECT_TRUE(w2->GetPreviewStream() == second);
+    EXPECT_FALSE(w3->IsPreviewing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w2->LiveSurface()->PaintedPictures() > 2; }, 20000));
+
+    // Keyboard moves: right from the last window wraps to the first, up from the top row stays.
+    EXPECT_EQ(m_container->MoveSelectPlayWndToNext(3, CKeyboardLiveView::MoveRight), 0);
+    EXPECT_EQ(m_container->MoveSelectPlayWndToNext(1, CKeyboardLiveView::MoveUp), 1);
+    EXPECT_EQ(page->GetSelectedPlayWnd(), page->PlayWnds()[1]);
+
+    // A double click maximises a working window and restores the grid; an idle window stays.
+    QTest::mouseDClick(w3->LiveSurface(), Qt::LeftButton);
+    EXPECT_TRUE(page->PlayWnds()[0]->isVisible());
+    emit w2->DoubleClickedSignal();
+    EXPECT_FALSE(w0->isVisible());
+    EXPECT_TRUE(page->SplitManager().Maximized(w2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w2->width() == page->GetPlayArea()->width(); }, 5000));
+    emit w2->DoubleClickedSignal();
+    EXPECT_TRUE(w0->isVisible());
+
+    page->FullScreenCtrl();
+    ASSERT_TRUE(page->IsFullScreen());
+    QWidget* area = page->GetPlayArea();
+    EXPECT_TRUE(area->isWindow());
+    EXPECT_FALSE(m_shell->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return area->width() >= area->screen()->geometry().width() - 2; }, 5000));
+    const quint64 painted = w2->LiveSurface()->PaintedPictures();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w2->LiveSurface()->PaintedPictures() > painted + 2; }, 10000));
+    SaveShot(area, QStringLiteral("liveview-full-screen.png"));
+    QTest::keyClick(area, Qt::Key_Escape);
+    EXPECT_FALSE(page->IsFullScreen());
+    EXPECT_FALSE(area->isWindow());
+    EXPECT_TRUE(m_shell->isVisible());
+}
+
+// The live view saved at exit comes back at the next start: layout, cameras in their places and
+// the display scale; a record that does not fit the open pages still gives the scale.
+TEST_F(LiveViewOnSimulator, SavesAndRestoresTheLiveView)
+{
+    auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    config->SetIsResumePreview(true);
+    CMainViewMulit* page = ShowPage0();
+    ClickDivision(page, S::Split3x3_9);
+    const auto cameras = StreamsOf(m_site);
+    CHandle<CStream> seven = cameras[7];
+    CHandle<CStream> twelve = cameras[12];
+    ASSERT_TRUE(page->UiStartStreamPreview(seven, page->PlayWnds()[0]));
+    ASSERT_TRUE(page->UiStartStreamPreview(twelve, page->PlayWnds()[4]));
+    m_container->SaveState();
+    {
+        std::lock_guard<DOD_Mutex> lock(Work().m_mutex);
+        EXPECT_EQ(Work().m_strParam, "0-4_1-0_2-0_3-0_");
+        ASSERT_EQ(Work().m_lstStreamPreview.size(), 2u);
+        EXPECT_EQ(Work().m_lstStreamPreview.front().StreamLSH, seven->GetLSH());
+        EXPECT_EQ(Work().m_lstStreamPreview.front().Position, 0);
+        EXPECT_EQ(Work().m_lstStreamPreview.back().StreamLSH, twelve->GetLSH());
+        EXPECT_EQ(Work().m_lstStreamPreview.back().Position, 4);
+    }
+
+    // The next start: a fresh container, page 0 open again.
+    m_container.reset(); // its pages first: the shell is their parent
+    m_shell.reset();
+    config->SetDisplayScale(Dizid::tagSystemParamData::DisplayScales(2));
+    m_container = std::make_unique<CMainViewContainer>(m_registry->GetMainviewGroupModel());
+    page = ShowPage0();
+    EXPECT_EQ(page->GetLayoutType(), S::Split2x2_4);
+    m_container->RestoreState();
+    EXPECT_EQ(page->GetLayoutType(), S::Split3x3_9);
+    EXPECT_TRUE(page->PlayWnds()[0]->GetPreviewStream() == seven);
+    EXPECT_TRUE(page->PlayWnds()[4]->GetPreviewStream() == twelve);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page->PlayWnds()[4]->LiveSurface()->PaintedPictures() > 2; }, 20000));
+    int w = 0, h = 0;
+    page->PlayWnds()[0]->GetStreamSize(w, h);
+    EXPECT_EQ(w, 16);
+
+    // Saved with page 0 alone, restored with pages 0 and 1 open: only the scale comes back.
+    m_container->SaveState();
+    m_container.reset(); // its pages first: the shell is their parent
+    m_shell.reset();
+    config->SetDisplayScale(Dizid::tagSystemParamData::DisplayScales(1));
+    m_container = std::make_unique<CMainViewContainer>(m_registry->GetMainviewGroupModel());
+    page = ShowPage0();
+    m_container->OpenMainView(16);
+    m_container->RestoreState();
+    EXPECT_EQ(page->GetLayoutType(), S::Split2x2_4);
+    EXPECT_FALSE(page->IsAnyWindowWorking());
+    page->PlayWnds()[0]->GetStreamSize(w, h);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(h, 3);
+}
+
+// Voice talk from the tree's menu is logged as started only when it started; a second choice
+// stops it.
+TEST_F(LiveViewOnSimulator, TreeMenuVoiceTalkAndCameraState)
+{
+    CMainViewMulit* page = ShowPage0();
+    auto codes = [this]
+    {
+        std::vector<int> found;
+        for (const auto& row : OperationRows())
+        {
+            if (row.Code == 400 || row.Code == 401)
+                found.push_back(row.Code);
+        }
+        return found;
+    };
+    page->OnGroupMenuVoiceTalk(m_door->GetLSH());
+    EXPECT_TRUE(codes().empty());
+    EXPECT_FALSE(m_toasts.filter(QStringLiteral("Start voice talking failed.")).isEmpty());
+
+    const unsigned int camera = StreamsOf(m_site)[0]->GetLSH();
+    page->OnGroupMenuVoiceTalk(camera);
+    page->OnGroupMenuVoiceTalk(camera);
+    EXPECT_EQ(codes(), (std::vector<int>{400, 401}));
+
+    // The camera state from the menu: shown centred on the page, then where the user left it.
+    QWidget* state = m_container->StateWindow();
+    page->OnGroupMenuShowState(camera);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(state));
+    state->move(state->pos() + QPoint(40, 30));
+    const QPoint moved = state->pos();
+    page->OnGroupMenuShowState(camera);
+    EXPECT_EQ(state->pos(), moved);
+    state->hide();
+}
+
+// A camera dragged with the pointer from the tree onto a window starts there; dragged on to an
+// empty window it moves.
+TEST_F(LiveViewOnSimulator, CamerasDraggedWithThePointer)
+{
+    CMainViewMulit* page = ShowPage0();
+    CMainviewGroupView* tree = page->Tree();
+    const QModelIndex site = m_registry->GetMainviewGroupModel()->GetGroupIndex(m_site);
+    tree->expand(site);
+    const QModelIndex camera = m_registry->GetMainviewGroupModel()->index(2, 0, site);
+    tree->scrollTo(camera);
+    const QPoint from = tree->visualRect(camera).center();
+    CPreviewPlayWnd* target = page->PlayWnds()[3];
+    QWidget* surface = target->LiveSurface();
+    // The drag runs its own loop: the pointer's way to the window is played from a timer.
+    QTimer::singleShot(300, surface,
+                       [surface]
+                       {
+                           const QPoint centre = surface->rect().center();
+                           QTest::mouseMove(surface, centre - QPoint(5, 5));
+                           QTest::mouseMove(surface, centre);
+                           QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, centre);
+                       });
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(tree->viewport(), from + QPoint(QApplication::startDragDistance() + 4, 0));
+    QTest::mouseMove(tree->viewport(), from + QPoint(QApplication::startDragDistance() + 12, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return target->IsPreviewing(); }, 10000));
+    EXPECT_TRUE(target->GetPreviewStream() == StreamsOf(m_site)[2]);
+
+    // Then from that window onto an empty one: the camera moves.
+    CPreviewPlayWnd* empty = page->PlayWnds()[0];
+    QWidget* emptySurface = empty->LiveSurface();
+    QTimer::singleShot(300, emptySurface,
+                       [emptySurface]
+                       {
+                           const QPoint centre = emptySurface->rect().center();
+                           QTest::mouseMove(emptySurface, centre - QPoint(5, 5));
+                           QTest::mouseMove(emptySurface, centre);
+                           QTest::mouseRelease(emptySurface, Qt::LeftButton, Qt::NoModifier, centre);
+                       });
+    const QPoint start = surface->rect().center();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(surface, start + QPoint(QApplication::startDragDistance() + 4, 0));
+    QTest::mouseMove(surface, start + QPoint(QApplication::startDragDistance() + 12, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return empty->IsPreviewing(); }, 10000));
+    EXPECT_TRUE(empty->GetPreviewStream() == StreamsOf(m_site)[2]);
+    EXPECT_FALSE(target->IsPreviewing());
+}
