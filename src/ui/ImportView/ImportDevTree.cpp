@@ -11,9 +11,9 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/ImportRelated/LoadPicThread.h"
 #include "ui/ImportView/DevinfoMoreWidget.h"
-#include "ui/ImportView/PicLabel.h"
-#include "ui/ImportView/PicLabelList.h"
-#include "ui/ImportView/PictureGroup.h"
+#include "ui/ImportView/ImportPicLabel.h"
+#include "ui/ImportView/ImportPicLabelList.h"
+#include "ui/ImportView/ImportPictureGroup.h"
 #include "ui/import/GroupImport.h"
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/widgets/base/Helper.h"
@@ -58,21 +58,23 @@ QString ExamplePicture()
 } // namespace
 
 CImportDevTree::CImportDevTree(QWidget* parent)
-    : QFrame(parent), m_pPicGroup(new CPictureGroup(this)), m_pPicTimer(new QTimer(this)),
+    : QFrame(parent), m_pPicGroup(new CImportPictureGroup(this)), m_pPicTimer(new QTimer(this)),
       m_pDevInfo(new CDevinfoMoreWidget(this))
 {
     m_pPicGroup->Init(28, 96, 75, 25);
     SetMyTitle();
-    connect(m_pPicGroup, &CPictureGroup::SignalPicClicked, this, &CImportDevTree::SignalPicSigleClicked);
-    connect(m_pPicGroup, &CPictureGroup::SignalShowTitleExInfo, this, &CImportDevTree::OnShowDevInfo);
-    connect(m_pPicGroup, &CPictureGroup::SignalTitleBtnClicked, this, &CImportDevTree::OnTitleBtnClicked);
-    connect(m_pPicGroup, &CPictureGroup::SignalPicDbClicked, this, &CImportDevTree::OnLabelDbClicked);
-    connect(this, &CImportDevTree::SignalMoveToNextChannel, m_pPicGroup, &CPictureGroup::OnMoveToNext);
+    connect(m_pPicGroup, &CImportPictureGroup::SignalPicClicked, this,
+            &CImportDevTree::SignalPicSigleClicked);
+    connect(m_pPicGroup, &CImportPictureGroup::SignalShowTitleExInfo, this, &CImportDevTree::OnShowDevInfo);
+    connect(m_pPicGroup, &CImportPictureGroup::SignalTitleBtnClicked, this,
+            &CImportDevTree::OnTitleBtnClicked);
+    connect(m_pPicGroup, &CImportPictureGroup::SignalPicDbClicked, this, &CImportDevTree::OnLabelDbClicked);
+    connect(this, &CImportDevTree::SignalMoveToNextChannel, m_pPicGroup, &CImportPictureGroup::OnMoveToNext);
     connect(m_pPicTimer, &QTimer::timeout, this, &CImportDevTree::LoadPicture);
     connect(m_pDevInfo, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips, m_pPicGroup,
-            &CPictureGroup::SignalUpdateExinfoBtnTips);
+            &CImportPictureGroup::SignalUpdateExinfoBtnTips);
     connect(this, &CImportDevTree::SignalUpdateExinfoBtnTips, m_pPicGroup,
-            &CPictureGroup::SignalUpdateExinfoBtnTips);
+            &CImportPictureGroup::SignalUpdateExinfoBtnTips);
     m_pDevInfo->hide();
 }
 
@@ -197,10 +199,10 @@ void CImportDevTree::SetPicGroupInfo(tagEntry& entry, Fetch fetch)
 
 void CImportDevTree::ShowCaptions(const tagEntry& entry)
 {
-    CPicLabelList* list = nullptr;
+    CImportPicLabelList* list = nullptr;
     if (!m_pPicGroup->GetPicListbyLsh(entry.groupId, &list))
         return;
-    const QList<CPicLabel*>& labels = list->Labels();
+    const QList<CImportPicLabel*>& labels = list->Labels();
     for (int i = 0; i < labels.size() && i < entry.info.cameras.size(); ++i)
     {
         try
@@ -317,15 +319,15 @@ void CImportDevTree::LoadPicture()
 
 bool CImportDevTree::LoadGroupPictures(unsigned groupId, const QList<tagChannelSnapshot>& pending)
 {
-    CPicLabelList* list = nullptr;
+    CImportPicLabelList* list = nullptr;
     if (!m_pPicGroup->GetPicListbyLsh(groupId, &list))
         return false;
     const bool loading = m_pLoader != nullptr && m_pLoader->IsLoading();
     bool waiting = false;
-    const QList<CPicLabel*>& labels = list->Labels();
+    const QList<CImportPicLabel*>& labels = list->Labels();
     for (int i = 0; i < labels.size() && i < pending.size(); ++i)
     {
-        CPicLabel* label = labels[i];
+        CImportPicLabel* label = labels[i];
         if (!label->GetPicPath().isEmpty())
             continue;
         if (pending[i].channel.Empty())

@@ -24,7 +24,7 @@
 class QTimer;
 class CDevinfoMoreWidget;
 class CLoadPicThread;
-class CPictureGroup;
+class CImportPictureGroup;
 class DeviceModel;
 struct tagChannelSnapshot;
 
@@ -70,7 +70,7 @@ public:
     void UpdateCurrentPage();
     int GetPageCtrlHeiht() const;
 
-    CPictureGroup* PictureGroup() const { return m_pPicGroup; }
+    CImportPictureGroup* PictureGroup() const { return m_pPicGroup; }
     CDevinfoMoreWidget* InfoWidget() const { return m_pDevInfo; }
     CLoadPicThread* Loader() const { return m_pLoader; }
     // The picture-group id of a row, 0 when it has none.
@@ -129,7 +129,7 @@ private:
 
     QList<tagEntry> m_entries;
     QPointer<DeviceModel> m_pModel;
-    CPictureGroup* m_pPicGroup;
+    CImportPictureGroup* m_pPicGroup;
     CPreviewPlayDlg* m_pPreviewDlg = nullptr;
     CLoadPicThread* m_pLoader = nullptr;
     QTimer* m_pPicTimer;

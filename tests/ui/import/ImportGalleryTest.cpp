@@ -10,7 +10,7 @@
 #include "support/ScreenshotCheck.h"
 #include "ui/ImportView/DevinfoMoreWidget.h"
 #include "ui/ImportView/ImportDevTree.h"
-#include "ui/ImportView/PictureGroup.h"
+#include "ui/ImportView/ImportPictureGroup.h"
 #include "ui/import/GroupInfoWnd.h"
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportStream.h"

@@ -13,9 +13,9 @@
 #include "ui/ImportRelated/LoadPicThread.h"
 #include "ui/ImportView/DevinfoMoreWidget.h"
 #include "ui/ImportView/ImportDevTree.h"
-#include "ui/ImportView/PicLabel.h"
-#include "ui/ImportView/PicLabelList.h"
-#include "ui/ImportView/PictureGroup.h"
+#include "ui/ImportView/ImportPicLabel.h"
+#include "ui/ImportView/ImportPicLabelList.h"
+#include "ui/ImportView/ImportPictureGroup.h"
 #include "ui/import/GroupImport.h"
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportStream.h"
@@ -202,7 +202,7 @@ void ImportTests::importSelectPlacesCamerasAfterTheCurrentOne()
     const QModelIndex hall = GroupModel().GetGroupIndex(group);
     editor.SetExpanded(hall, true);
     ClickRow(editor, GroupModel().index(1, 0, hall)); // the second camera
-    CPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
+    CImportPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
     const unsigned extraGroup = page.DeviceTree()->GroupIdOfRow(Devicelist().GetDeviceRowIndex(extra));
     for (unsigned id = 1; id <= 3; ++id)
         pictures.SelectPicture(extraGroup, id, id > 1);
@@ -243,7 +243,7 @@ void ImportTests::pictureDoubleClickPreviewsTheSelectedChannel()
     page.resize(1062, 749);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    CPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
+    CImportPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
     const unsigned group = page.DeviceTree()->GroupIdOfRow(Devicelist().GetDeviceRowIndex(device));
     const int toasts = world.m_toasts.size();
 
@@ -537,14 +537,14 @@ void ImportTests::pictureTreeShowsCapturesAndTheExampleOnFailure()
     tree.resize(700, 500);
     tree.show();
     QCOMPARE(tree.SetModel(&Devicelist()), 0);
-    CPicLabelList* dvrList = nullptr;
-    CPicLabelList* ipcList = nullptr;
+    CImportPicLabelList* dvrList = nullptr;
+    CImportPicLabelList* ipcList = nullptr;
     QVERIFY(tree.PictureGroup()->GetPicListbyLsh(tree.GroupIdOfRow(0), &dvrList));
     QVERIFY(tree.PictureGroup()->GetPicListbyLsh(tree.GroupIdOfRow(1), &ipcList));
     QTRY_VERIFY_WITH_TIMEOUT(!tree.IsLoadingPictures(), 20000);
     // Four analog channels captured; the zero channel shows the example picture.
     QStringList kinds;
-    for (CPicLabel* label : dvrList->Labels())
+    for (CImportPicLabel* label : dvrList->Labels())
         kinds << QFileInfo(label->GetPicPath()).suffix();
     QCOMPARE(kinds, QStringList({"jpg", "jpg", "jpg", "jpg", "png"}));
     QCOMPARE(ipcList->Labels().size(), 1);

@@ -1,5 +1,5 @@
 // A column of titled picture groups: each a title bar (CPicTitleBar) over the thumbnails of the
-// group (CPicLabelList), in the order they were added, in a scrolled area.  Thumbnails are
+// group (CImportPicLabelList), in the order they were added, in a scrolled area.  Thumbnails are
 // selected by clicks (Ctrl adds or removes one); ids of groups run from 1, ids of thumbnails from
 // 1 within their group (thumbnail n shows path n - 1).  Groups are shown one under the other
 // and scrolled rather than paged: the page number stays 0 and the paging control has no height.
@@ -16,14 +16,14 @@
 
 class QScrollArea;
 class QVBoxLayout;
-class CPicLabel;
-class CPicLabelList;
+class CImportPicLabel;
+class CImportPicLabelList;
 
-class CPictureGroup : public QFrame
+class CImportPictureGroup : public QFrame
 {
     Q_OBJECT
 public:
-    explicit CPictureGroup(QWidget* parent);
+    explicit CImportPictureGroup(QWidget* parent);
 
     // Title-bar height, thumbnail width and height, indent of the thumbnails.
     void Init(unsigned titleHeight, unsigned width, unsigned height, unsigned indent);
@@ -33,7 +33,7 @@ public:
     unsigned AddPicGroup(const QString& title, const QList<QString>& paths);
     bool ModifyPicGroup(unsigned id, const QString& title, const QList<QString>& paths);
     void DelPicGroup(unsigned id);
-    bool GetPicListbyLsh(unsigned id, CPicLabelList** list) const;
+    bool GetPicListbyLsh(unsigned id, CImportPicLabelList** list) const;
     // Per group id, the ids of its selected thumbnails.
     bool GetSelectedPics(QMap<unsigned, QList<unsigned>>* selected) const;
     // 0 shows every group, another id only that group.
@@ -66,13 +66,13 @@ private:
     {
         unsigned id = 0;
         CPicTitleBar* title = nullptr;
-        CPicLabelList* list = nullptr;
+        CImportPicLabelList* list = nullptr;
         QWidget* box = nullptr;
         bool folded = false;
     };
 
     int FindGroup(unsigned id) const;
-    void OnLabelClicked(CPicLabel* label, Qt::KeyboardModifiers modifiers);
+    void OnLabelClicked(CImportPicLabel* label, Qt::KeyboardModifiers modifiers);
     void ClearSelection();
     void SetGroupFolded(tagGroup& group, bool folded);
 

@@ -1,17 +1,17 @@
-#include "ui/ImportView/PicLabel.h"
+#include "ui/ImportView/ImportPicLabel.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
-CPicLabel::CPicLabel(unsigned id, QWidget* parent) : QLabel(parent), m_uId(id)
+CImportPicLabel::CImportPicLabel(unsigned id, QWidget* parent) : QLabel(parent), m_uId(id)
 {
     setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);
 }
 
-void CPicLabel::PutPicture(unsigned id, QString path)
+void CImportPicLabel::PutPicture(unsigned id, QString path)
 {
     m_uId = id;
     if (!QFileInfo::exists(path))
@@ -26,38 +26,38 @@ void CPicLabel::PutPicture(unsigned id, QString path)
     update();
 }
 
-void CPicLabel::SetAnimationState(int n)
+void CImportPicLabel::SetAnimationState(int n)
 {
     m_iAnimation = n;
     update();
 }
 
-void CPicLabel::SetSelected(bool selected)
+void CImportPicLabel::SetSelected(bool selected)
 {
     m_bSelected = selected;
     update();
 }
 
-void CPicLabel::SetCaption(const QString& caption)
+void CImportPicLabel::SetCaption(const QString& caption)
 {
     m_strCaption = caption;
     setToolTip(caption.toHtmlEscaped());
     update();
 }
 
-void CPicLabel::mousePressEvent(QMouseEvent* event)
+void CImportPicLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         emit SignalClicked(this, event->modifiers());
 }
 
-void CPicLabel::mouseDoubleClickEvent(QMouseEvent* event)
+void CImportPicLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         emit SignalDoubleClicked(this);
 }
 
-void CPicLabel::paintEvent(QPaintEvent*)
+void CImportPicLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = rect().adjusted(2, 2, -2, -2);

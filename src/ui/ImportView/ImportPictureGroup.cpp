@@ -1,13 +1,13 @@
-#include "ui/ImportView/PictureGroup.h"
+#include "ui/ImportView/ImportPictureGroup.h"
 
-#include "ui/ImportView/PicLabel.h"
-#include "ui/ImportView/PicLabelList.h"
+#include "ui/ImportView/ImportPicLabel.h"
+#include "ui/ImportView/ImportPicLabelList.h"
 
 #include <QDebug>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-CPictureGroup::CPictureGroup(QWidget* parent)
+CImportPictureGroup::CImportPictureGroup(QWidget* parent)
     : QFrame(parent), m_pScroll(new QScrollArea(this)), m_pColumn(new QWidget),
       m_pColumnLayout(new QVBoxLayout)
 {
@@ -21,7 +21,7 @@ CPictureGroup::CPictureGroup(QWidget* parent)
     m_pScroll->setWidget(m_pColumn);
     m_pScroll->setWidgetResizable(true);
     m_pScroll->setFrameShape(QFrame::NoFrame);
-    connect(this, &CPictureGroup::SignalUpdateExinfoBtnTips, this,
+    connect(this, &CImportPictureGroup::SignalUpdateExinfoBtnTips, this,
             [this](unsigned id, const QString& tips)
             {
                 if (CPicTitleBar* title = TitleBar(id))
@@ -29,20 +29,20 @@ CPictureGroup::CPictureGroup(QWidget* parent)
             });
 }
 
-void CPictureGroup::Init(unsigned titleHeight, unsigned width, unsigned height, unsigned indent)
+void CImportPictureGroup::Init(unsigned titleHeight, unsigned width, unsigned height, unsigned indent)
 {
     m_iTitleHeight = int(titleHeight);
     m_thumbnail = QSize(int(width) + 2, int(height) + 2);
     m_iIndent = int(indent);
 }
 
-void CPictureGroup::AddButtoninTitle(QList<tagTitleBtnInfo>* buttons)
+void CImportPictureGroup::AddButtoninTitle(QList<tagTitleBtnInfo>* buttons)
 {
     if (buttons != nullptr)
         m_titleButtons = *buttons;
 }
 
-int CPictureGroup::FindGroup(unsigned id) const
+int CImportPictureGroup::FindGroup(unsigned id) const
 {
     for (int i = 0; i < m_groups.size(); ++i)
         if (m_groups[i].id == id)
@@ -50,13 +50,13 @@ int CPictureGroup::FindGroup(unsigned id) const
     return -1;
 }
 
-CPicTitleBar* CPictureGroup::TitleBar(unsigned id) const
+CPicTitleBar* CImportPictureGroup::TitleBar(unsigned id) const
 {
     const int index = FindGroup(id);
     return index < 0 ? nullptr : m_groups[index].title;
 }
 
-QList<unsigned> CPictureGroup::GroupIds() const
+QList<unsigned> CImportPictureGroup::GroupIds() const
 {
     QList<unsigned> ids;
     for (const tagGroup& group : m_groups)
@@ -64,7 +64,7 @@ QList<unsigned> CPictureGroup::GroupIds() const
     return ids;
 }
 
-unsigned CPictureGroup::AddPicGroup(const QString& title, const QList<QString>& paths)
+unsigned CImportPictureGroup::AddPicGroup(const QString& title, const QList<QString>& paths)
 {
     for (const tagGroup& group : m_groups)
         if (group.title->Title() == title)
@@ -80,12 +80,14 @@ unsigned CPictureGroup::AddPicGroup(const QString& title, const QList<QString>& 
     boxLayout->setSpacing(0);
     group.title = new CPicTitleBar(group.id, title, m_iTitleHeight, group.box);
     group.title->AddButtons(m_titleButtons);
-    group.list = new CPicLabelList(m_thumbnail, m_iIndent, group.box);
+    group.list = new CImportPicLabelList(m_thumbnail, m_iIndent, group.box);
     group.list->SetPictures(paths);
     boxLayout->addWidget(group.title);
     boxLayout->addWidget(group.list);
-    connect(group.title, &CPicTitleBar::SignalButtonClicked, this, &CPictureGroup::SignalTitleBtnClicked);
-    connect(group.title, &CPicTitleBar::SignalStatusEntered, this, &CPictureGroup::SignalShowTitleExInfo);
+    connect(group.title, &CPicTitleBar::SignalButtonClicked, this,
+            &CImportPictureGroup::SignalTitleBtnClicked);
+    connect(group.title, &CPicTitleBar::SignalStatusEntered, this,
+            &CImportPictureGroup::SignalShowTitleExInfo);
     connect(group.title, &CPicTitleBar::SignalFoldClicked, this,
             [this](unsigned id)
             {
@@ -93,16 +95,16 @@ unsigned CPictureGroup::AddPicGroup(const QString& title, const QList<QString>& 
                 if (index >= 0)
                     SetGroupFolded(m_groups[index], !m_groups[index].folded);
             });
-    connect(group.list, &CPicLabelList::SignalLabelClicked, this, &CPictureGroup::OnLabelClicked);
-    connect(group.list, &CPicLabelList::SignalLabelDoubleClicked, this,
-            [this](CPicLabel* label) { emit SignalPicDbClicked(label->GetPicLsh()); });
+    connect(group.list, &CImportPicLabelList::SignalLabelClicked, this, &CImportPictureGroup::OnLabelClicked);
+    connect(group.list, &CImportPicLabelList::SignalLabelDoubleClicked, this,
+            [this](CImportPicLabel* label) { emit SignalPicDbClicked(label->GetPicLsh()); });
     m_pColumnLayout->insertWidget(m_pColumnLayout->count() - 1, group.box);
     group.box->setVisible(m_uShown == 0);
     m_groups.append(group);
     return group.id;
 }
 
-bool CPictureGroup::ModifyPicGroup(unsigned id, const QString& title, const QList<QString>& paths)
+bool CImportPictureGroup::ModifyPicGroup(unsigned id, const QString& title, const QList<QString>& paths)
 {
     const int index = FindGroup(id);
     if (index < 0)
@@ -115,7 +117,7 @@ bool CPictureGroup::ModifyPicGroup(unsigned id, const QString& title, const QLis
     return true;
 }
 
-void CPictureGroup::DelPicGroup(unsigned id)
+void CImportPictureGroup::DelPicGroup(unsigned id)
 {
     const int index = FindGroup(id);
     if (index < 0)
@@ -126,7 +128,7 @@ void CPictureGroup::DelPicGroup(unsigned id)
     delete m_groups.takeAt(index).box;
 }
 
-bool CPictureGroup::GetPicListbyLsh(unsigned id, CPicLabelList** list) const
+bool CImportPictureGroup::GetPicListbyLsh(unsigned id, CImportPicLabelList** list) const
 {
     const int index = FindGroup(id);
     if (index < 0 || list == nullptr)
@@ -138,18 +140,18 @@ bool CPictureGroup::GetPicListbyLsh(unsigned id, CPicLabelList** list) const
     return true;
 }
 
-bool CPictureGroup::GetSelectedPics(QMap<unsigned, QList<unsigned>>* selected) const
+bool CImportPictureGroup::GetSelectedPics(QMap<unsigned, QList<unsigned>>* selected) const
 {
     if (selected == nullptr)
         return false;
     for (const tagGroup& group : m_groups)
-        for (CPicLabel* label : group.list->Labels())
+        for (CImportPicLabel* label : group.list->Labels())
             if (label->IsSelected())
                 (*selected)[group.id].append(label->GetPicLsh());
     return true;
 }
 
-bool CPictureGroup::ShowCurGroup(unsigned id)
+bool CImportPictureGroup::ShowCurGroup(unsigned id)
 {
     if (id != 0 && FindGroup(id) < 0)
         return false;
@@ -159,57 +161,57 @@ bool CPictureGroup::ShowCurGroup(unsigned id)
     return true;
 }
 
-void CPictureGroup::ShowGroupPage(unsigned)
+void CImportPictureGroup::ShowGroupPage(unsigned)
 {
     m_pColumn->updateGeometry();
 }
 
-void CPictureGroup::UpdateTitleBtn(int buttonId, bool show, unsigned groupId)
+void CImportPictureGroup::UpdateTitleBtn(int buttonId, bool show, unsigned groupId)
 {
     for (const tagGroup& group : m_groups)
         if (groupId == 0 || group.id == groupId)
             group.title->ShowButton(buttonId, show);
 }
 
-void CPictureGroup::SetGroupFolded(tagGroup& group, bool folded)
+void CImportPictureGroup::SetGroupFolded(tagGroup& group, bool folded)
 {
     group.folded = folded;
     group.list->setVisible(!folded);
     group.title->SetFolded(folded);
 }
 
-void CPictureGroup::ExpandAllPicList()
+void CImportPictureGroup::ExpandAllPicList()
 {
     for (tagGroup& group : m_groups)
         SetGroupFolded(group, false);
 }
 
-void CPictureGroup::FoldAllPicList()
+void CImportPictureGroup::FoldAllPicList()
 {
     for (tagGroup& group : m_groups)
         SetGroupFolded(group, true);
 }
 
-void CPictureGroup::ClearSelection()
+void CImportPictureGroup::ClearSelection()
 {
     for (const tagGroup& group : m_groups)
-        for (CPicLabel* label : group.list->Labels())
+        for (CImportPicLabel* label : group.list->Labels())
             label->SetSelected(false);
 }
 
-void CPictureGroup::SelectPicture(unsigned groupId, unsigned picId, bool add)
+void CImportPictureGroup::SelectPicture(unsigned groupId, unsigned picId, bool add)
 {
     if (!add)
         ClearSelection();
     const int index = FindGroup(groupId);
     if (index < 0)
         return;
-    for (CPicLabel* label : m_groups[index].list->Labels())
+    for (CImportPicLabel* label : m_groups[index].list->Labels())
         if (label->GetPicLsh() == picId)
             label->SetSelected(!add || !label->IsSelected());
 }
 
-void CPictureGroup::OnLabelClicked(CPicLabel* label, Qt::KeyboardModifiers modifiers)
+void CImportPictureGroup::OnLabelClicked(CImportPicLabel* label, Qt::KeyboardModifiers modifiers)
 {
     const bool add = modifiers.testFlag(Qt::ControlModifier);
     if (!add)
@@ -218,9 +220,9 @@ void CPictureGroup::OnLabelClicked(CPicLabel* label, Qt::KeyboardModifiers modif
     emit SignalPicClicked();
 }
 
-void CPictureGroup::OnMoveToNext()
+void CImportPictureGroup::OnMoveToNext()
 {
-    QList<CPicLabel*> shown;
+    QList<CImportPicLabel*> shown;
     for (const tagGroup& group : m_groups)
         if (!group.box->isHidden())
             shown += group.list->Labels();

@@ -4,11 +4,11 @@
 
 #include <QLabel>
 
-class CPicLabel : public QLabel
+class CImportPicLabel : public QLabel
 {
     Q_OBJECT
 public:
-    CPicLabel(unsigned id, QWidget* parent);
+    CImportPicLabel(unsigned id, QWidget* parent);
 
     // Sets the id; when the file exists, shows it and remembers the path.
     void PutPicture(unsigned id, QString path);
@@ -23,8 +23,8 @@ public:
     bool IsSelected() const { return m_bSelected; }
 
 signals:
-    void SignalClicked(CPicLabel* label, Qt::KeyboardModifiers modifiers);
-    void SignalDoubleClicked(CPicLabel* label);
+    void SignalClicked(CImportPicLabel* label, Qt::KeyboardModifiers modifiers);
+    void SignalDoubleClicked(CImportPicLabel* label);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

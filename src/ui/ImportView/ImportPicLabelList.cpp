@@ -1,13 +1,13 @@
-#include "ui/ImportView/PicLabelList.h"
+#include "ui/ImportView/ImportPicLabelList.h"
 
-#include "ui/ImportView/PicLabel.h"
+#include "ui/ImportView/ImportPicLabel.h"
 
 namespace
 {
 constexpr int kGap = 6;
 }
 
-CPicLabelList::CPicLabelList(const QSize& thumbnail, int indent, QWidget* parent)
+CImportPicLabelList::CImportPicLabelList(const QSize& thumbnail, int indent, QWidget* parent)
     : QWidget(parent), m_thumbnail(thumbnail), m_iIndent(indent)
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -15,18 +15,19 @@ CPicLabelList::CPicLabelList(const QSize& thumbnail, int indent, QWidget* parent
     setSizePolicy(policy);
 }
 
-void CPicLabelList::SetPictures(const QList<QString>& paths)
+void CImportPicLabelList::SetPictures(const QList<QString>& paths)
 {
     qDeleteAll(m_labels);
     m_labels.clear();
     unsigned id = 1;
     for (const QString& path : paths)
     {
-        auto* label = new CPicLabel(id, this);
+        auto* label = new CImportPicLabel(id, this);
         label->setFixedSize(m_thumbnail);
         label->PutPicture(id++, path);
-        connect(label, &CPicLabel::SignalClicked, this, &CPicLabelList::SignalLabelClicked);
-        connect(label, &CPicLabel::SignalDoubleClicked, this, &CPicLabelList::SignalLabelDoubleClicked);
+        connect(label, &CImportPicLabel::SignalClicked, this, &CImportPicLabelList::SignalLabelClicked);
+        connect(label, &CImportPicLabel::SignalDoubleClicked, this,
+                &CImportPicLabelList::SignalLabelDoubleClicked);
         label->show();
         m_labels.append(label);
     }
@@ -34,7 +35,7 @@ void CPicLabelList::SetPictures(const QList<QString>& paths)
     updateGeometry();
 }
 
-bool CPicLabelList::GetPicLabels(QList<CPicLabel*>* labels) const
+bool CImportPicLabelList::GetPicLabels(QList<CImportPicLabel*>* labels) const
 {
     if (labels == nullptr)
         return false;
@@ -42,28 +43,28 @@ bool CPicLabelList::GetPicLabels(QList<CPicLabel*>* labels) const
     return true;
 }
 
-int CPicLabelList::Columns(int width) const
+int CImportPicLabelList::Columns(int width) const
 {
     return std::max(1, (width - m_iIndent) / (m_thumbnail.width() + kGap));
 }
 
-int CPicLabelList::heightForWidth(int width) const
+int CImportPicLabelList::heightForWidth(int width) const
 {
     const int rows = (int(m_labels.size()) + Columns(width) - 1) / Columns(width);
     return rows == 0 ? 0 : rows * (m_thumbnail.height() + kGap) + kGap;
 }
 
-QSize CPicLabelList::sizeHint() const
+QSize CImportPicLabelList::sizeHint() const
 {
     return QSize(m_iIndent + 4 * (m_thumbnail.width() + kGap), heightForWidth(width()));
 }
 
-void CPicLabelList::resizeEvent(QResizeEvent*)
+void CImportPicLabelList::resizeEvent(QResizeEvent*)
 {
     Place();
 }
 
-void CPicLabelList::Place()
+void CImportPicLabelList::Place()
 {
     const int columns = Columns(width());
     for (int i = 0; i < m_labels.size(); ++i)

@@ -6,25 +6,25 @@
 #include <QSize>
 #include <QWidget>
 
-class CPicLabel;
+class CImportPicLabel;
 
-class CPicLabelList : public QWidget
+class CImportPicLabelList : public QWidget
 {
     Q_OBJECT
 public:
-    CPicLabelList(const QSize& thumbnail, int indent, QWidget* parent);
+    CImportPicLabelList(const QSize& thumbnail, int indent, QWidget* parent);
 
     // One label per path, ids from 1 in path order.
     void SetPictures(const QList<QString>& paths);
-    bool GetPicLabels(QList<CPicLabel*>* labels) const;
-    const QList<CPicLabel*>& Labels() const { return m_labels; }
+    bool GetPicLabels(QList<CImportPicLabel*>* labels) const;
+    const QList<CImportPicLabel*>& Labels() const { return m_labels; }
     int heightForWidth(int width) const override;
     bool hasHeightForWidth() const override { return true; }
     QSize sizeHint() const override;
 
 signals:
-    void SignalLabelClicked(CPicLabel* label, Qt::KeyboardModifiers modifiers);
-    void SignalLabelDoubleClicked(CPicLabel* label);
+    void SignalLabelClicked(CImportPicLabel* label, Qt::KeyboardModifiers modifiers);
+    void SignalLabelDoubleClicked(CImportPicLabel* label);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,5 +35,5 @@ private:
 
     QSize m_thumbnail;
     int m_iIndent;
-    QList<CPicLabel*> m_labels;
+    QList<CImportPicLabel*> m_labels;
 };
