@@ -341,13 +341,13 @@ void CDizidApplication::ShowCloseSplash()
 
 void CDizidApplication::UnInitGuiModel()
 {
-    // The shared models observe the core: they go before it shuts down.
+    CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
+    CSingleton<ClientConfigMgr>::Instance()->Clear();
+    // The pages use the shared models; the models observe the core and go before it shuts down.
+    CSingleton<CViewStoregeManager>::Instance()->Clear();
     DeviceBroadCastModel::ReleaseShared();
     if (m_bCoreStarted)
         CSingleton<CModelManager>::Instance()->Clear();
-    CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
-    CSingleton<ClientConfigMgr>::Instance()->Clear();
-    CSingleton<CViewStoregeManager>::Instance()->Clear();
     CUserSwitchPages::Install(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <ctime>
@@ -228,6 +229,13 @@ void CMainWindow::OnCloseAlarmFromTab()
 
 void CMainWindow::OnOpenGuide()
 {
+    // The wizard is modal: it waits for the main loop, so that start-up (still processing events
+    // outside it) has finished and an exit asked meanwhile ends the program.
+    if (QThread::currentThread()->loopLevel() == 0)
+    {
+        QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
+        return;
+    }
     std::vector<Dizid::CHandle<Dizid::CGroup>> groups;
     Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GetAllGroups(groups);
     for (const Dizid::CHandle<Dizid::CGroup>& group : groups)
