@@ -98,7 +98,7 @@ void CImportDevTree::SetMyTitle()
          ":/images/Import/GroupList/group.png"},
         {BtnConfig, QT_TRANSLATE_NOOP("CDeviceTitleClass", "Config"), ":/images/button/config.png"},
     };
-    QList<tagTitleBtnInfo> list;
+    QList<tagImportTitleBtnInfo> list;
     for (const auto& button : buttons)
         list.append({unsigned(button.id), QString(),
                      QCoreApplication::translate("CDeviceTitleClass", button.tip), QIcon(button.icon), true});

@@ -36,7 +36,7 @@ void CImportPictureGroup::Init(unsigned titleHeight, unsigned width, unsigned he
     m_iIndent = int(indent);
 }
 
-void CImportPictureGroup::AddButtoninTitle(QList<tagTitleBtnInfo>* buttons)
+void CImportPictureGroup::AddButtoninTitle(QList<tagImportTitleBtnInfo>* buttons)
 {
     if (buttons != nullptr)
         m_titleButtons = *buttons;

@@ -27,7 +27,7 @@ public:
 
     // Title-bar height, thumbnail width and height, indent of the thumbnails.
     void Init(unsigned titleHeight, unsigned width, unsigned height, unsigned indent);
-    void AddButtoninTitle(QList<tagTitleBtnInfo>* buttons);
+    void AddButtoninTitle(QList<tagImportTitleBtnInfo>* buttons);
 
     // The new group's id, or 0 when a group has that title.
     unsigned AddPicGroup(const QString& title, const QList<QString>& paths);
@@ -80,7 +80,7 @@ private:
     QWidget* m_pColumn;
     QVBoxLayout* m_pColumnLayout;
     QList<tagGroup> m_groups;
-    QList<tagTitleBtnInfo> m_titleButtons;
+    QList<tagImportTitleBtnInfo> m_titleButtons;
     unsigned m_uLastId = 0;
     unsigned m_uShown = 0;
     int m_iTitleHeight = 28;

@@ -44,9 +44,9 @@ QString CPicTitleBar::Title() const
     return m_pTitle->text();
 }
 
-void CPicTitleBar::AddButtons(const QList<tagTitleBtnInfo>& buttons)
+void CPicTitleBar::AddButtons(const QList<tagImportTitleBtnInfo>& buttons)
 {
-    for (const tagTitleBtnInfo& info : buttons)
+    for (const tagImportTitleBtnInfo& info : buttons)
     {
         auto* button = new QToolButton(this);
         button->setFixedSize(32, 24);

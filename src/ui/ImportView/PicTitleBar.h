@@ -11,7 +11,7 @@ class QLabel;
 class QToolButton;
 
 // One button of every title bar.
-struct tagTitleBtnInfo
+struct tagImportTitleBtnInfo
 {
     unsigned id = 0;
     QString caption;
@@ -28,7 +28,7 @@ public:
 
     void SetTitle(const QString& title);
     QString Title() const;
-    void AddButtons(const QList<tagTitleBtnInfo>& buttons);
+    void AddButtons(const QList<tagImportTitleBtnInfo>& buttons);
     void ShowButton(int buttonId, bool show);
     bool IsButtonShown(int buttonId) const;
     QToolButton* Button(int buttonId) const { return m_buttons.value(buttonId); }
