@@ -1,0 +1,133 @@
+#include "ui/video/PictureScaler.h"
+
+#include "ui/video/PictureImage.h"
+
+extern "C"
+{
+#include <libavutil/mem.h>
+#include <libavutil/pixfmt.h>
+#include <libswscale/swscale.h>
+}
+
+namespace qDizid
+{
+
+namespace
+{
+// libswscale's vector code wants rows starting on 16 bytes at least.
+constexpr int kRowAlignment = 64;
+
+void FreeBuffer(void* buffer)
+{
+    av_free(buffer);
+}
+} // namespace
+
+bool CPictureScaler::tagKey::operator==(const tagKey& other) const
+{
+    return planes[0] == other.planes[0] && planes[1] == other.planes[1] && planes[2] == other.planes[2] &&
+           region == other.region && size == other.size && fullRange == other.fullRange;
+}
+
+CPictureScaler::~CPictureScaler()
+{
+    sws_freeContext(m_pContext);
+}
+
+CPictureScaler::tagKey CPictureScaler::KeyOf(const RDX_PICTURE& picture, const QRect& region,
+                                             const QSize& size)
+{
+    tagKey key;
+    for (int plane = 0; plane < 3; ++plane)
+        key.planes[plane] = picture.planes[plane];
+    key.region = region;
+    key.size = size;
+    key.fullRange = picture.fullRange != 0;
+    return key;
+}
+
+const QImage& CPictureScaler::Scale(const RDX_PICTURE& picture, const QSize& size)
+{
+    static const QImage none;
+    if (picture.width <= 0 || picture.height <= 0 || !picture.planes[0] || !picture.planes[1] ||
+        !picture.planes[2] || size.isEmpty())
+        return none;
+    const QRect region = PictureRegion(picture);
+    const tagKey key = KeyOf(picture, region, size);
+    if (key == m_last && m_image.size() == size)
+        return m_image;
+    if (!Convert(picture, region, size))
+    {
+        Forget();
+        return none;
+    }
+    m_last = key;
+    ++m_nConversions;
+    return m_image;
+}
+
+void CPictureScaler::Forget()
+{
+    m_last = tagKey();
+}
+
+bool CPictureScaler::Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size)
+{
+    if (!PrepareContext(region, size, picture.fullRange != 0))
+        return false;
+    PrepareImage(size);
+    if (m_image.isNull())
+        return false;
+    // The region's top left corner in each plane (chroma at half resolution).
+    const uint8_t* source[4] = {
+        picture.planes[0] + static_cast<long>(region.top()) * picture.strides[0] + region.left(),
+        picture.planes[1] + static_cast<long>(region.top() / 2) * picture.strides[1] + region.left() / 2,
+        picture.planes[2] + static_cast<long>(region.top() / 2) * picture.strides[2] + region.left() / 2,
+        nullptr};
+    const int sourceStrides[4] = {picture.strides[0], picture.strides[1], picture.strides[2], 0};
+    uint8_t* target[4] = {m_image.bits(), nullptr, nullptr, nullptr};
+    const int targetStrides[4] = {static_cast<int>(m_image.bytesPerLine()), 0, 0, 0};
+    return sws_scale(m_pContext, source, sourceStrides, 0, region.height(), target, targetStrides) ==
+           size.height();
+}
+
+bool CPictureScaler::PrepareContext(const QRect& region, const QSize& size, int fullRange)
+{
+    SwsContext* const previous = m_pContext;
+    // Format_RGB32 is B, G, R, 0xff in memory on little-endian machines.
+    const AVPixelFormat rgb = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB;
+    m_pContext =
+        sws_getCachedContext(m_pContext, region.width(), region.height(), AV_PIX_FMT_YUV420P, size.width(),
+                             size.height(), rgb, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_pContext)
+    {
+        m_nContextRange = -1;
+        return false;
+    }
+    if (m_pContext != previous || m_nContextRange != fullRange)
+    {
+        const int* bt601 = sws_getCoefficients(SWS_CS_ITU601);
+        sws_setColorspaceDetails(m_pContext, bt601, fullRange, bt601, 1, 0, 1 << 16, 1 << 16);
+        m_nContextRange = fullRange;
+    }
+    return true;
+}
+
+void CPictureScaler::PrepareImage(const QSize& size)
+{
+    // A copy of the image handed out earlier keeps its own pixels: write into a new buffer then.
+    if (m_image.size() == size && m_image.isDetached())
+        return;
+    const qsizetype stride =
+        (static_cast<qsizetype>(size.width()) * 4 + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
+    void* buffer = av_malloc(static_cast<std::size_t>(stride) * static_cast<std::size_t>(size.height()));
+    if (!buffer)
+    {
+        m_image = QImage();
+        return;
+    }
+    m_image = QImage(static_cast<uchar*>(buffer), size.width(), size.height(), stride, QImage::Format_RGB32,
+                     &FreeBuffer, buffer);
+}
+
+} // namespace qDizid
