@@ -1,7 +1,8 @@
-// A player picture converted to RGB at the size it is shown, in one pass
-// (libswscale: scaling and YUV to RGB together), into a buffer kept from one
-// picture to the next.  Painting then only copies pixels: no full-size image,
-// no second scaling in the painter.
+// A player picture converted to RGB at the size it is shown (libswscale), into a
+// buffer kept from one picture to the next.  Painting then only copies pixels:
+// no full-size RGB image, no second scaling in the painter.  The planes are
+// scaled first and converted at the size shown: libswscale's vector code does
+// both steps together in about half the time of its one-pass scaling to RGB.
 //
 // A picture is recognised by its planes: given the same picture again (the same
 // planes, region and range) for the same size, nothing is converted.  This holds
@@ -17,6 +18,9 @@
 
 #include <QImage>
 #include <QRect>
+
+#include <cstdint>
+#include <memory>
 
 struct SwsContext;
 
@@ -49,11 +53,22 @@ private:
     };
     static tagKey KeyOf(const RDX_PICTURE& picture, const QRect& region, const QSize& size);
     bool Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size);
-    bool PrepareContext(const QRect& region, const QSize& size, int fullRange);
+    // Planes of size from scaled to size, into m_planes (false when libswscale fails).
+    bool ScalePlanes(const uint8_t* const planes[3], const int strides[3], const QSize& from,
+                     const QSize& size);
+    bool ToRgb(const uint8_t* const planes[3], const int strides[3], const QSize& size, int fullRange);
     void PrepareImage(const QSize& size);
 
-    SwsContext* m_pContext = nullptr;
-    int m_nContextRange = -1; // the source range the context's tables are set for
+    SwsContext* m_pScale = nullptr; // 4:2:0 region to 4:2:0 at the size shown
+    SwsContext* m_pToRgb = nullptr; // 4:2:0 to RGB, same size
+    int m_nRgbRange = -1;           // the source range m_pToRgb's tables are set for
+    struct tagPlanes
+    {
+        std::unique_ptr<uint8_t, void (*)(void*)> buffer{nullptr, nullptr};
+        uint8_t* data[3] = {nullptr, nullptr, nullptr};
+        int strides[3] = {0, 0, 0};
+        QSize size;
+    } m_planes;
     QImage m_image;
     tagKey m_last;
     quint64 m_nConversions = 0;
