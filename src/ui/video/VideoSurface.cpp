@@ -70,4 +70,9 @@ quint64 CVideoSurface::PaintedPictures() const
     return m_pGLView ? m_pGLView->PaintedPictures() : m_pPaintView->PaintedPictures();
 }
 
+quint64 CVideoSurface::PreparedPictures() const
+{
+    return m_pGLView ? m_pGLView->UploadedPictures() : m_pPaintView->ConvertedPictures();
+}
+
 } // namespace qDizid

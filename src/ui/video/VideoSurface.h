@@ -50,6 +50,9 @@ public:
     QImage GrabImage();
     // Pictures drawn so far.
     quint64 PaintedPictures() const;
+    // Pictures made ready for drawing so far (converted to RGB at the size shown, or uploaded to
+    // the GPU): once per picture, however often it is repainted.
+    quint64 PreparedPictures() const;
 
 private:
     // On a player display thread: a new picture, or none (the port stopped).
