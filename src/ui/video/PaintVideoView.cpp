@@ -2,6 +2,7 @@
 
 #include "ui/video/SurfacePicture.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace qDizid
@@ -13,6 +14,19 @@ CPaintVideoView::CPaintVideoView(void* window, QWidget* parent) : QWidget(parent
 }
 
 CPaintVideoView::~CPaintVideoView() = default;
+
+bool CPaintVideoView::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A style sheet's polish clears the opaque paint and asks for a styled background: every
+    // picture would then repaint what lies below the view, which it covers whole.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+    {
+        setAttribute(Qt::WA_StyledBackground, false);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    return handled;
+}
 
 void CPaintVideoView::paintEvent(QPaintEvent*)
 {

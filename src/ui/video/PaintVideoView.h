@@ -4,7 +4,9 @@
 // Thread contract: UI thread only.  Each paint takes the surface's latest picture
 // from the player and converts it to RGB at the size shown, once: a repaint
 // without a new picture (overlay, expose) converts nothing.  It keeps that
-// picture until the next paint.
+// picture until the next paint.  It stays opaque whatever style sheet reaches it
+// (one on a video window would otherwise have each picture repaint the window
+// below it first).
 #pragma once
 
 #include "ui/video/PictureScaler.h"
@@ -31,6 +33,7 @@ public:
     quint64 ConvertedPictures() const { return m_scaler.Conversions(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
