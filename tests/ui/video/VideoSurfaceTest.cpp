@@ -208,6 +208,20 @@ bool Opaque(const QImage& image)
     return true;
 }
 
+// Counts the paint events of the widget it watches.
+class CPaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // Waits, without running the event loop, until the surface's latest picture is a second of media
 // time past the one it holds now.
 bool WaitForASecondOfPictures(void* surface)
@@ -246,6 +260,8 @@ private slots:
     void scaledPictureIsThePictureAtTheSizeShown_data();
     void scaledPictureIsThePictureAtTheSizeShown();
     void aPictureIsConvertedOncePerSize();
+    void picturesDoNotRepaintTheWindowBelow_data();
+    void picturesDoNotRepaintTheWindowBelow();
 };
 
 void VideoSurfaceTest::showsTheStreamItIsFed_data()
@@ -465,6 +481,37 @@ void VideoSurfaceTest::aPictureIsConvertedOncePerSize()
     scaler.Forget();
     scaler.Scale(ramp.picture, QSize(90, 80));
     QCOMPARE(scaler.Conversions(), 5u);
+}
+
+void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow_data()
+{
+    picturesFasterThanPaintsDoNotQueueUp_data();
+}
+
+// In a window with a style sheet on the surface (as the video windows have), a new picture repaints
+// the picture only, not the window around and below it.
+void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow()
+{
+    QFETCH(bool, painter);
+    QWidget window;
+    auto* surface = new CVideoSurface(&window, painter ? CVideoSurface::ERenderer::Painter
+                                                       : CVideoSurface::ERenderer::Auto);
+    surface->setStyleSheet(QStringLiteral("border: none;"));
+    surface->setGeometry(10, 10, 160, 120);
+    window.resize(180, 140);
+    CPaintCounter windowPaints;
+    window.installEventFilter(&windowPaints);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CPlayStream port;
+    QVERIFY(port.Play(TestStream().header.data(), 40, surface->Handle(), false, false));
+    CFeeder feeder(port);
+    QTRY_VERIFY_WITH_TIMEOUT(surface->PaintedPictures() > 0, 10000);
+    const int paintsBefore = windowPaints.paints;
+    const quint64 painted = surface->PaintedPictures();
+    QTRY_VERIFY_WITH_TIMEOUT(surface->PaintedPictures() > painted + 10, 10000);
+    QCOMPARE(windowPaints.paints, paintsBefore);
+    port.Stop();
 }
 
 QTEST_MAIN(VideoSurfaceTest)
