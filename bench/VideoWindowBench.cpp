@@ -10,7 +10,8 @@
 //   engine_pct and windows_pct (% of one core per stream), ratio (target at most 1.3) and
 //   shown_fps (pictures painted per window and second); surfaces_pct is the same cameras through
 //   the core preview into bare display surfaces, window_share the windows over that (what the
-//   window around the surface costs).
+//   window around the surface costs); below_px_per_picture the pixels of the area under the
+//   windows repainted per picture shown (0 when each picture repaints only itself).
 //
 // Run under a virtual X server (xvfb-run) from a release build.
 #include "LiveBenchSupport.h"
@@ -32,8 +33,10 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QPaintEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -91,6 +94,22 @@ tagBenchCore& Core()
     static tagBenchCore core;
     return core;
 }
+
+// Counts the pixels a widget repaints.
+class CRepaintedPixels : public QObject
+{
+public:
+    qint64 pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<qint64>(rect.width()) * rect.height();
+        return false;
+    }
+};
 
 // Runs the event loop (the windows paint) for a time.
 void RunEvents(int milliseconds)
@@ -240,6 +259,8 @@ void SixteenWindows(benchmark::State& state)
             grid->addWidget(windows.back().get(), i / 4, i % 4);
         }
         area.resize(4 * 354, 4 * 290);
+        CRepaintedPixels below;
+        area.installEventFilter(&below);
         area.show();
         RunEvents(300);
         for (int i = 0; i < kWindows; ++i)
@@ -266,7 +287,9 @@ void SixteenWindows(benchmark::State& state)
         for (const auto& window : windows)
             paintedBefore += window->LiveSurface()->PaintedPictures();
         double elapsed = 0;
+        below.pixels = 0;
         const double perWindow = MeasuredCpuPct(kWindows, &elapsed);
+        const qint64 belowPixels = below.pixels;
         quint64 painted = 0;
         for (const auto& window : windows)
             painted += window->LiveSurface()->PaintedPictures();
@@ -280,6 +303,9 @@ void SixteenWindows(benchmark::State& state)
         state.counters["surfaces_pct"] = surfaces;
         state.counters["window_share"] = perWindow / surfaces;
         state.counters["shown_fps"] = static_cast<double>(painted - paintedBefore) / elapsed / kWindows;
+        state.counters["below_px_per_picture"] =
+            static_cast<double>(belowPixels) /
+            static_cast<double>(std::max<quint64>(painted - paintedBefore, 1));
     }
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cstring>
 
 namespace qDizid
@@ -80,6 +81,7 @@ void CGLVideoView::ReleaseGL()
     std::memset(m_textures, 0, sizeof(m_textures));
     m_nTextureWidth = 0;
     m_nTextureHeight = 0;
+    m_pUploaded.reset();
     m_quad.destroy();
     m_pProgram.reset();
     doneCurrent();
@@ -132,21 +134,37 @@ void CGLVideoView::paintGL()
     glClear(GL_COLOR_BUFFER_BIT);
     if (m_pProgram)
     {
-        const CSurfacePicture picture(m_window);
-        if (picture && picture->width > 0 && picture->height > 0)
+        auto picture = std::make_unique<CSurfacePicture>(m_window);
+        if (*picture && (*picture)->width > 0 && (*picture)->height > 0)
         {
-            UploadPlanes(*picture.Get());
-            DrawPicture(*picture.Get());
+            if (!IsUploaded(*picture->Get()))
+                UploadPlanes(*picture->Get());
+            DrawPicture(*picture->Get());
             ++m_nPainted;
+            // Held so that its planes cannot carry another picture while they are on the GPU.
+            m_pUploaded = std::move(picture);
         }
+        else
+            m_pUploaded.reset();
     }
     // The playing port's overlay (its draw callback gets a painter on this view).
     QPainter painter(this);
     RDX_DrawSurfaceOverlay(m_window, &painter);
 }
 
+bool CGLVideoView::IsUploaded(const RDX_PICTURE& picture) const
+{
+    if (!m_pUploaded)
+        return false;
+    const RDX_PICTURE& uploaded = *m_pUploaded->Get();
+    return picture.width == m_nTextureWidth && picture.height == m_nTextureHeight &&
+           std::equal(picture.planes, picture.planes + 3, uploaded.planes) &&
+           std::equal(picture.strides, picture.strides + 3, uploaded.strides);
+}
+
 void CGLVideoView::UploadPlanes(const RDX_PICTURE& picture)
 {
+    ++m_nUploads;
     const bool resized = picture.width != m_nTextureWidth || picture.height != m_nTextureHeight;
     m_nTextureWidth = picture.width;
     m_nTextureHeight = picture.height;

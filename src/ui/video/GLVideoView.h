@@ -2,8 +2,9 @@
 // are uploaded as three one-channel textures and converted to RGB by a shader.
 //
 // Thread contract: UI thread only (it owns the GL context).  Each paint takes
-// the surface's latest picture from the player for the upload and gives it back
-// at once.  Create it only where OpenGLWidgetsAvailable() says so.
+// the surface's latest picture from the player and uploads it unless it is the
+// one already uploaded (a repaint for the overlay or an expose uploads nothing);
+// it keeps that picture until the next paint.  Create it only where OpenGLWidgetsAvailable() says so.
 // Errors: a shader that does not build is logged once; the view then shows black.
 #pragma once
 
@@ -20,6 +21,8 @@ struct tagRDX_PICTURE;
 namespace qDizid
 {
 
+class CSurfacePicture;
+
 class CGLVideoView : public QOpenGLWidget, protected QOpenGLFunctions
 {
 public:
@@ -28,6 +31,8 @@ public:
     ~CGLVideoView() override;
 
     quint64 PaintedPictures() const { return m_nPainted; }
+    // Pictures uploaded to the GPU so far (at most one per picture and context).
+    quint64 UploadedPictures() const { return m_nUploads; }
 
 protected:
     void initializeGL() override;
@@ -35,6 +40,7 @@ protected:
 
 private:
     bool BuildProgram();
+    bool IsUploaded(const tagRDX_PICTURE& picture) const;
     void UploadPlanes(const tagRDX_PICTURE& picture);
     void UploadPlane(const unsigned char* data, int stride, int width, int height);
     void DrawPicture(const tagRDX_PICTURE& picture);
@@ -42,6 +48,8 @@ private:
 
     void* const m_window;
     quint64 m_nPainted = 0;
+    quint64 m_nUploads = 0;
+    std::unique_ptr<CSurfacePicture> m_pUploaded; // what the textures hold
     std::unique_ptr<QOpenGLShaderProgram> m_pProgram;
     QOpenGLBuffer m_quad;
     GLuint m_textures[3] = {0, 0, 0};

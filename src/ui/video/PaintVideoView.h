@@ -2,29 +2,47 @@
 // where no GL context can be made (and forced with DIZID_VIDEO_RENDERER=painter).
 //
 // Thread contract: UI thread only.  Each paint takes the surface's latest picture
-// from the player, converts it to RGB and scales it to the widget.
+// from the player and converts it to RGB at the size shown, once: a repaint
+// without a new picture (overlay, expose) converts nothing.  It keeps that
+// picture until the next paint.  It stays opaque whatever style sheet reaches it
+// (one on a video window would otherwise have each picture repaint the window
+// below it first).
 #pragma once
+
+#include "ui/video/PictureScaler.h"
 
 #include <QWidget>
 
+#include <memory>
+
 namespace qDizid
 {
+
+class CSurfacePicture;
 
 class CPaintVideoView : public QWidget
 {
 public:
     // window: the display surface handle registered with the player.
     CPaintVideoView(void* window, QWidget* parent);
+    ~CPaintVideoView() override;
 
     // Pictures painted so far.
     quint64 PaintedPictures() const { return m_nPainted; }
+    // Pictures converted to RGB so far (at most one per picture and size).
+    quint64 ConvertedPictures() const { return m_scaler.Conversions(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool PaintPicture(QPainter& painter);
+
     void* const m_window;
     quint64 m_nPainted = 0;
+    CPictureScaler m_scaler;
+    std::unique_ptr<CSurfacePicture> m_pShown; // what m_scaler converted last
 };
 
 } // namespace qDizid

@@ -4,6 +4,7 @@
 #include "ui/video/GLVideoView.h"
 #include "ui/video/PaintVideoView.h"
 #include "ui/video/RendererChoice.h"
+#include "ui/video/RepaintPacer.h"
 
 #include <QMetaObject>
 #include <QVBoxLayout>
@@ -46,16 +47,16 @@ void CVideoSurface::RepaintSoon()
         return; // one repaint per event-loop turn is enough
     // Queued to this object: dropped by Qt if the surface is deleted first.
     QMetaObject::invokeMethod(
-        this,
-        [this]
-        {
-            m_bRepaintPending = false;
-            if (m_pGLView)
-                m_pGLView->update();
-            else
-                m_pPaintView->update();
-        },
-        Qt::QueuedConnection);
+        this, [this] { CRepaintPacer::Instance().Request(this); }, Qt::QueuedConnection);
+}
+
+void CVideoSurface::Repaint()
+{
+    m_bRepaintPending = false;
+    if (m_pGLView)
+        m_pGLView->update();
+    else
+        m_pPaintView->update();
 }
 
 QImage CVideoSurface::GrabImage()
@@ -68,6 +69,11 @@ QImage CVideoSurface::GrabImage()
 quint64 CVideoSurface::PaintedPictures() const
 {
     return m_pGLView ? m_pGLView->PaintedPictures() : m_pPaintView->PaintedPictures();
+}
+
+quint64 CVideoSurface::PreparedPictures() const
+{
+    return m_pGLView ? m_pGLView->UploadedPictures() : m_pPaintView->ConvertedPictures();
 }
 
 } // namespace qDizid

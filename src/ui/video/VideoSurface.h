@@ -11,7 +11,8 @@
 //
 // Threads: create, use and delete on the UI thread.  The player's display
 // threads only announce a new picture; the surface then schedules one repaint on
-// the UI thread (announcements in between are merged).  Painting takes the
+// the UI thread (announcements in between are merged), run together with those
+// of the other surfaces at most once per display refresh (CRepaintPacer).  Painting takes the
 // latest picture from the player and takes no lock of an engine.
 // Lifetime: the destructor first unregisters from the player, which waits for an
 // announcement in progress, so no picture is in flight once it goes on; a repaint
@@ -50,11 +51,18 @@ public:
     QImage GrabImage();
     // Pictures drawn so far.
     quint64 PaintedPictures() const;
+    // Pictures made ready for drawing so far (converted to RGB at the size shown, or uploaded to
+    // the GPU): once per picture, however often it is repainted.
+    quint64 PreparedPictures() const;
 
 private:
+    friend class CRepaintPacer;
+
     // On a player display thread: a new picture, or none (the port stopped).
     static void OnFrameReady(void* window, void* user);
     void RepaintSoon();
+    // On the UI thread, when the pacer's turn comes.
+    void Repaint();
 
     CGLVideoView* m_pGLView = nullptr;
     CPaintVideoView* m_pPaintView = nullptr;

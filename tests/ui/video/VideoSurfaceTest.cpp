@@ -9,12 +9,14 @@
 #include "platform/StreamFormat/TestSourceEncoder.h"
 #include "support/PinLoadedLibraries.h"
 #include "ui/video/PictureImage.h"
+#include "ui/video/PictureScaler.h"
 #include "ui/video/SurfacePicture.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -103,6 +105,20 @@ int DifferingPixels(const QImage& a, const QImage& b)
     return count;
 }
 
+// Waits until two grabs in a row show the same; shown receives the last.
+bool WaitUntilStill(CVideoSurface& surface, QImage* shown)
+{
+    *shown = surface.GrabImage();
+    const auto still = [&]
+    {
+        const QImage now = surface.GrabImage();
+        const bool same = DifferingPixels(now, *shown) == 0;
+        *shown = now;
+        return same;
+    };
+    return QTest::qWaitFor(still, 5000);
+}
+
 // Mean colour outside the overlay mark.
 QColor MeanColour(const QImage& image)
 {
@@ -132,6 +148,99 @@ bool OnOffscreenPlatform()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
+
+// A 4:2:0 picture of smooth ramps (luma across, blue difference down, red difference across), with
+// padded rows as a decoder leaves them.
+struct tagRampPicture
+{
+    std::vector<uint8_t> planes[3];
+    RDX_PICTURE picture{};
+
+    tagRampPicture(int width, int height, bool fullRange)
+    {
+        const int chromaWidth = (width + 1) / 2, chromaHeight = (height + 1) / 2;
+        const int strides[3] = {width + 32, chromaWidth + 16, chromaWidth + 16};
+        const int rows[3] = {height, chromaHeight, chromaHeight};
+        for (int plane = 0; plane < 3; ++plane)
+        {
+            planes[plane].assign(static_cast<std::size_t>(strides[plane]) * rows[plane], 0);
+            for (int y = 0; y < rows[plane]; ++y)
+                for (int x = 0; x < (plane == 0 ? width : chromaWidth); ++x)
+                    planes[plane][static_cast<std::size_t>(y) * strides[plane] + x] =
+                        static_cast<uint8_t>(plane == 0   ? 30 + 190 * x / width
+                                             : plane == 1 ? 60 + 140 * y / chromaHeight
+                                                          : 200 - 140 * x / chromaWidth);
+            picture.planes[plane] = planes[plane].data();
+            picture.strides[plane] = strides[plane];
+        }
+        picture.width = width;
+        picture.height = height;
+        picture.fullRange = fullRange;
+    }
+};
+
+// Mean difference per channel and the share of pixels off by more than 16 in a channel.
+void Compare(const QImage& a, const QImage& b, double* mean, double* farShare)
+{
+    const QImage first = Rgb(a), second = Rgb(b);
+    qint64 sum = 0, far = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+        {
+            const QRgb p = first.pixel(x, y), q = second.pixel(x, y);
+            const int d[3] = {qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                              qAbs(qBlue(p) - qBlue(q))};
+            sum += d[0] + d[1] + d[2];
+            far += *std::max_element(d, d + 3) > 16;
+        }
+    const double pixels = static_cast<double>(first.width()) * first.height();
+    *mean = sum / pixels / 3;
+    *farShare = far / pixels;
+}
+
+// Every pixel's fourth byte is 0xff, as QImage::Format_RGB32 requires.
+bool Opaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 0xff)
+                return false;
+    return true;
+}
+
+// Counts the paint events of the widget it watches.
+class CPaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Waits, without running the event loop, until the surface's latest picture is a second of media
+// time past the one it holds now.
+bool WaitForASecondOfPictures(void* surface)
+{
+    const auto mediaTime = [surface]() -> long long
+    {
+        const qDizid::CSurfacePicture picture(surface);
+        return picture ? picture->mediaTimeMs : -1;
+    };
+    const long long start = mediaTime();
+    QDeadlineTimer deadline(10000);
+    while (start >= 0 && mediaTime() < start + 1000)
+    {
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::yield();
+    }
+    return start >= 0;
+}
 } // namespace
 
 class VideoSurfaceTest : public QObject
@@ -146,6 +255,13 @@ private slots:
     void showsTheStreamItIsFed();
     void keepsShowingWhenMovedToAnotherWindow();
     void deletingWhilePicturesArriveIsSafe();
+    void picturesFasterThanPaintsDoNotQueueUp_data();
+    void picturesFasterThanPaintsDoNotQueueUp();
+    void scaledPictureIsThePictureAtTheSizeShown_data();
+    void scaledPictureIsThePictureAtTheSizeShown();
+    void aPictureIsConvertedOncePerSize();
+    void picturesDoNotRepaintTheWindowBelow_data();
+    void picturesDoNotRepaintTheWindowBelow();
 };
 
 void VideoSurfaceTest::showsTheStreamItIsFed_data()
@@ -190,15 +306,8 @@ void VideoSurfaceTest::showsTheStreamItIsFed()
 
     // Held still, the window shows the player's picture in its colours.
     QVERIFY(port.Pause(true));
-    QImage shown = surface.GrabImage();
-    const auto stable = [&]
-    {
-        const QImage now = surface.GrabImage();
-        const bool same = DifferingPixels(now, shown) == 0;
-        shown = now;
-        return same;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(stable(), 5000);
+    QImage shown;
+    QVERIFY(WaitUntilStill(surface, &shown));
     QImage expected;
     {
         const qDizid::CSurfacePicture picture(surface.Handle());
@@ -263,6 +372,146 @@ void VideoSurfaceTest::deletingWhilePicturesArriveIsSafe()
     QCoreApplication::sendPostedEvents();
     QVERIFY(port.IsPlaying());
     port.Stop(); // ends the feeder's wait
+}
+
+void VideoSurfaceTest::picturesFasterThanPaintsDoNotQueueUp_data()
+{
+    QTest::addColumn<bool>("painter");
+    QTest::newRow("auto") << false;
+    QTest::newRow("painter") << true;
+}
+
+// Pictures that come while the UI thread is busy end in one repaint of the latest, and a repaint
+// without a new picture (an expose, the overlay) does not convert or upload it again.
+void VideoSurfaceTest::picturesFasterThanPaintsDoNotQueueUp()
+{
+    QFETCH(bool, painter);
+    CVideoSurface surface(nullptr,
+                          painter ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::Auto);
+    surface.resize(200, 150);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    CPlayStream port;
+    QVERIFY(port.Play(TestStream().header.data(), 40, surface.Handle(), false, false));
+    CFeeder feeder(port);
+    QTRY_VERIFY_WITH_TIMEOUT(surface.PaintedPictures() > 0, 10000);
+
+    QVERIFY(WaitForASecondOfPictures(surface.Handle())); // some 25 pictures, the UI thread held
+    const quint64 painted = surface.PaintedPictures();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(
+        surface.PaintedPictures() <= painted + 2,
+        qPrintable(QString("%1 paints for a second of pictures").arg(surface.PaintedPictures() - painted)));
+
+    QVERIFY(port.Pause(true));
+    QImage shown;
+    QVERIFY(WaitUntilStill(surface, &shown));
+    const quint64 prepared = surface.PreparedPictures(), paintedStill = surface.PaintedPictures();
+    for (int i = 0; i < 3; ++i)
+        surface.GrabImage();
+    QVERIFY(surface.PaintedPictures() >= paintedStill + 3);
+    QCOMPARE(surface.PreparedPictures(), prepared);
+    QCOMPARE(DifferingPixels(surface.GrabImage(), shown), 0);
+    port.Stop();
+}
+
+void VideoSurfaceTest::scaledPictureIsThePictureAtTheSizeShown_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<QRect>("region"); // empty: the whole picture
+    QTest::addColumn<bool>("fullRange");
+    QTest::addColumn<QSize>("shownSize");
+    QTest::newRow("same size") << QSize(176, 144) << QRect() << false << QSize(176, 144);
+    QTest::newRow("smaller") << QSize(176, 144) << QRect() << false << QSize(120, 90);
+    QTest::newRow("larger, odd") << QSize(176, 144) << QRect() << false << QSize(301, 237);
+    QTest::newRow("full range") << QSize(176, 144) << QRect() << true << QSize(150, 150);
+    QTest::newRow("odd picture") << QSize(99, 75) << QRect() << false << QSize(160, 120);
+    QTest::newRow("region (digital zoom)")
+        << QSize(176, 144) << QRect(40, 30, 88, 72) << false << QSize(176, 144);
+    QTest::newRow("region, odd corner") << QSize(176, 144) << QRect(33, 21, 61, 45) << true << QSize(128, 96);
+}
+
+// The converted picture is the picture's shown part, scaled to exactly the size shown, in the same
+// colours as the reference conversion scaled by Qt.
+void VideoSurfaceTest::scaledPictureIsThePictureAtTheSizeShown()
+{
+    QFETCH(QSize, pictureSize);
+    QFETCH(QRect, region);
+    QFETCH(bool, fullRange);
+    QFETCH(QSize, shownSize);
+    tagRampPicture ramp(pictureSize.width(), pictureSize.height(), fullRange);
+    if (!region.isEmpty())
+        ramp.picture.region = {region.left(), region.top(), region.right() + 1, region.bottom() + 1};
+    const QImage expected = qDizid::PictureToImage(ramp.picture)
+                                .copy(qDizid::PictureRegion(ramp.picture))
+                                .scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    qDizid::CPictureScaler scaler;
+    const QImage scaled = scaler.Scale(ramp.picture, shownSize);
+    QCOMPARE(scaled.size(), shownSize);
+    QCOMPARE(scaled.format(), QImage::Format_RGB32);
+    QVERIFY(Opaque(scaled));
+    double mean = 0, farShare = 0;
+    Compare(scaled, expected, &mean, &farShare);
+    QVERIFY2(mean < 3 && farShare < 0.01, qPrintable(QString("mean %1, far %2").arg(mean).arg(farShare)));
+}
+
+// Given the same picture again the scaler converts nothing; another size or picture is converted.
+void VideoSurfaceTest::aPictureIsConvertedOncePerSize()
+{
+    tagRampPicture ramp(176, 144, false), other(176, 144, false);
+    qDizid::CPictureScaler scaler;
+    QVERIFY(scaler.Scale(ramp.picture, QSize()).isNull());
+    QVERIFY(!scaler.Scale(ramp.picture, QSize(100, 80)).isNull());
+    QVERIFY(!scaler.Scale(ramp.picture, QSize(100, 80)).isNull());
+    QCOMPARE(scaler.Conversions(), 1u);
+    scaler.Scale(ramp.picture, QSize(90, 80));
+    QCOMPARE(scaler.Conversions(), 2u);
+    // A white picture.
+    std::fill(other.planes[0].begin(), other.planes[0].end(), 235);
+    std::fill(other.planes[1].begin(), other.planes[1].end(), 128);
+    std::fill(other.planes[2].begin(), other.planes[2].end(), 128);
+    const QImage white = scaler.Scale(other.picture, QSize(90, 80));
+    QCOMPARE(scaler.Conversions(), 3u);
+    QCOMPARE(Rgb(white).pixelColor(45, 40).lightness(), 255);
+    // An image kept by a caller keeps its pixels when the next picture is converted.
+    scaler.Scale(ramp.picture, QSize(90, 80));
+    QCOMPARE(Rgb(white).pixelColor(45, 40).lightness(), 255);
+    scaler.Forget();
+    scaler.Scale(ramp.picture, QSize(90, 80));
+    QCOMPARE(scaler.Conversions(), 5u);
+}
+
+void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow_data()
+{
+    picturesFasterThanPaintsDoNotQueueUp_data();
+}
+
+// In a window with a style sheet on the surface (as the video windows have), a new picture repaints
+// the picture only, not the window around and below it.
+void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow()
+{
+    QFETCH(bool, painter);
+    QWidget window;
+    auto* surface = new CVideoSurface(&window, painter ? CVideoSurface::ERenderer::Painter
+                                                       : CVideoSurface::ERenderer::Auto);
+    surface->setStyleSheet(QStringLiteral("border: none;"));
+    surface->setGeometry(10, 10, 160, 120);
+    window.resize(180, 140);
+    CPaintCounter windowPaints;
+    window.installEventFilter(&windowPaints);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CPlayStream port;
+    QVERIFY(port.Play(TestStream().header.data(), 40, surface->Handle(), false, false));
+    CFeeder feeder(port);
+    QTRY_VERIFY_WITH_TIMEOUT(surface->PaintedPictures() > 0, 10000);
+    const int paintsBefore = windowPaints.paints;
+    const quint64 painted = surface->PaintedPictures();
+    QTRY_VERIFY_WITH_TIMEOUT(surface->PaintedPictures() > painted + 10, 10000);
+    QCOMPARE(windowPaints.paints, paintsBefore);
+    port.Stop();
 }
 
 QTEST_MAIN(VideoSurfaceTest)

@@ -1,0 +1,77 @@
+// A player picture converted to RGB at the size it is shown (libswscale), into a
+// buffer kept from one picture to the next.  Painting then only copies pixels:
+// no full-size RGB image, no second scaling in the painter.  The planes are
+// scaled first and converted at the size shown: libswscale's vector code does
+// both steps together in about half the time of its one-pass scaling to RGB.
+//
+// A picture is recognised by its planes: given the same picture again (the same
+// planes, region and range) for the same size, nothing is converted.  This holds
+// only while the caller keeps the last picture it gave (CSurfacePicture), so its
+// buffer cannot carry another picture meanwhile.
+//
+// Thread contract: one thread at a time (the UI thread of its view).
+// Errors: an empty picture or size, or a conversion libswscale refuses, gives a
+// null image.
+#pragma once
+
+#include "platform/Vudove/Vudove.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <cstdint>
+#include <memory>
+
+struct SwsContext;
+
+namespace qDizid
+{
+
+class CPictureScaler
+{
+public:
+    CPictureScaler() = default;
+    ~CPictureScaler();
+    CPictureScaler(const CPictureScaler&) = delete;
+    CPictureScaler& operator=(const CPictureScaler&) = delete;
+
+    // The picture's region (PictureRegion) as QImage::Format_RGB32 of exactly size.
+    const QImage& Scale(const RDX_PICTURE& picture, const QSize& size);
+    // Forgets the last picture (the next one is converted whatever it is).
+    void Forget();
+    // Pictures converted so far.
+    quint64 Conversions() const { return m_nConversions; }
+
+private:
+    struct tagKey
+    {
+        const unsigned char* planes[3] = {nullptr, nullptr, nullptr};
+        QRect region;
+        QSize size;
+        int fullRange = -1;
+        bool operator==(const tagKey& other) const;
+    };
+    static tagKey KeyOf(const RDX_PICTURE& picture, const QRect& region, const QSize& size);
+    bool Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size);
+    // Planes of size from scaled to size, into m_planes (false when libswscale fails).
+    bool ScalePlanes(const uint8_t* const planes[3], const int strides[3], const QSize& from,
+                     const QSize& size);
+    bool ToRgb(const uint8_t* const planes[3], const int strides[3], const QSize& size, int fullRange);
+    void PrepareImage(const QSize& size);
+
+    SwsContext* m_pScale = nullptr; // 4:2:0 region to 4:2:0 at the size shown
+    SwsContext* m_pToRgb = nullptr; // 4:2:0 to RGB, same size
+    int m_nRgbRange = -1;           // the source range m_pToRgb's tables are set for
+    struct tagPlanes
+    {
+        std::unique_ptr<uint8_t, void (*)(void*)> buffer{nullptr, nullptr};
+        uint8_t* data[3] = {nullptr, nullptr, nullptr};
+        int strides[3] = {0, 0, 0};
+        QSize size;
+    } m_planes;
+    QImage m_image;
+    tagKey m_last;
+    quint64 m_nConversions = 0;
+};
+
+} // namespace qDizid
