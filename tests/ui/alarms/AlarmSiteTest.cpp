@@ -12,17 +12,21 @@
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/EmailCfg.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/Playback/StreamDownloader.h"
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
 #include "support/DevSimProcess.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/ScreenshotCheck.h"
+#include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/alarms/panel/AlarmEvent.h"
 #include "ui/alarms/panel/AlarmModel.h"
 #include "ui/alarms/panel/AlarmPreview.h"
 #include "ui/alarms/panel/AlarmRoles.h"
+#include "ui/alarms/playwnd/EventSearchDownLoad.h"
 #include "ui/alarms/search/AlarmInputModel.h"
 #include "ui/alarms/search/EventSearch.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/timewidgets/chart/TimeSlider.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/BasePlayFrame.h"
@@ -36,6 +40,8 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
@@ -78,6 +84,7 @@ private slots:
     void cleanupTestCase();
     void alarmsOfTheDeviceBecomeRowsAndEnd();
     void eventSearchOverADay();
+    void DownloadEvents(CEventSearch& page);
 
 private:
     void Save(QWidget& widget, const QString& name);
@@ -251,6 +258,8 @@ void AlarmSiteTest::eventSearchOverADay()
     QVERIFY(!page.Engine().IsPlaying());
     QVERIFY(play->isEnabled() && !pause->isEnabled());
 
+    DownloadEvents(page);
+
     // Alarm inputs of the group's device, searched by input.
     page.findChild<QRadioButton*>("m_pRBtnInput")->setChecked(true);
     QTRY_VERIFY(page.AlarmInputModel()->rowCount() > 0);
@@ -259,6 +268,72 @@ void AlarmSiteTest::eventSearchOverADay()
     QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
     for (int row = 0; row < page.ResultTable()->GetRowCount(); ++row)
         QCOMPARE(page.ResultTable()->GetText(row, 1), QString("Alarm Input"));
+}
+
+// The download dialog of window 0: ticked events are saved one after another and unticked; a
+// video folder whose space cannot be confirmed stops the next download with "Disk Full".
+void AlarmSiteTest::DownloadEvents(CEventSearch& page)
+{
+    QTemporaryDir media;
+    auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    QVERIFY(config->SetVideoFile(media.path().toStdString() + "/"));
+    const unsigned int channel = m_site.m_camera->GetChannel()->GetChannelNo();
+    const std::vector<Dizid::CPlaybackFile*> files = page.Engine().m_mapChannelFiles.at(channel);
+    QVERIFY(files.size() >= 3);
+    Dizid::CStreamDownloader* downloader = page.Engine().GetStreamDownloader(0);
+    QVERIFY(downloader != nullptr);
+    CEventSearchDownLoad dialog(files, downloader, "Site Camera");
+    dialog.SetGroupAndStream(m_site.m_site->GetLSH(), m_site.m_camera);
+    QSignalSpy switching(&dialog, &CEventSearchDownLoad::SignalSwitchChannelEnabled);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStandardItemModel* model = dialog.Model();
+    QCOMPARE(model->rowCount(), int(files.size()));
+    QCOMPARE(model->item(0, CEventSearchDownLoad::ColumnStatus)->text(), QString("Wait"));
+    auto* download = qobject_cast<QPushButton*>(dialog.Button("m_pDownloadBtn"));
+    auto* stop = qobject_cast<QPushButton*>(dialog.Button("m_pStopBtn"));
+    QVERIFY(!download->isEnabled() && !stop->isEnabled());
+
+    m_site.ClearNotices();
+    dialog.OnDownLoad();
+    QCOMPARE(m_site.m_toasts, QStringList{"Please select download file."});
+
+    // Rows 1 and 3 (of the first three) download, in order, and end unticked.
+    for (int row : {0, 2})
+        model->item(row, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    QTRY_VERIFY(download->isEnabled());
+    m_site.ClearNotices();
+    download->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_site.m_toasts.contains("Site Camera" + QString("Download Completed.")), 30000);
+    for (int row : {0, 2})
+    {
+        QCOMPARE(model->item(row, CEventSearchDownLoad::ColumnStatus)->text(), QString("Download Completed"));
+        QCOMPARE(model->item(row, CEventSearchDownLoad::ColumnId)->checkState(), Qt::Unchecked);
+    }
+    QCOMPARE(model->item(1, CEventSearchDownLoad::ColumnStatus)->text(), QString("Wait"));
+    QVERIFY(switching.count() >= 2);
+    QCOMPARE(switching.first().first().toBool(), false);
+    QCOMPARE(switching.last().first().toBool(), true);
+    QVERIFY(dialog.View()->isEnabled() && !stop->isEnabled());
+    QVERIFY(!QDir(media.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+    // A slow download whose video folder becomes unreadable is stopped by the check: the file
+    // shows "Disk Full", and the reason goes to the notices.
+    downloader->SetDownloadSpeed(8);
+    model->item(1, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    m_site.ClearNotices();
+    download->click();
+    QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), 10000);
+    QVERIFY(dialog.CheckTimer()->isActive());
+    QVERIFY(config->SetVideoFile("relative-video/"));
+    QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 5000);
+    QCOMPARE(model->item(1, CEventSearchDownLoad::ColumnStatus)->text(), QString("Disk Full"));
+    const QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(qDizid::SpaceUnknown);
+    QTRY_VERIFY(m_site.m_toasts.contains(reason));
+    QVERIFY(m_site.m_toasts.size() >= 2); // the partial file's path too
+    QVERIFY(!dialog.CheckTimer()->isActive());
+    downloader->SetDownloadSpeed(0);
+    QVERIFY(config->SetVideoFile(media.path().toStdString() + "/"));
 }
 
 int main(int argc, char** argv)
