@@ -27,6 +27,7 @@
 #include "ui/alarms/search/AlarmInputModel.h"
 #include "ui/alarms/search/EventSearch.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/timewidgets/DateTimeEdit.h"
 #include "ui/timewidgets/chart/TimeSlider.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/BasePlayFrame.h"
@@ -216,6 +217,7 @@ void AlarmSiteTest::eventSearchOverADay()
     group->setCurrentIndex(group->findText("Site"));
     page.findChild<QComboBox*>("m_pCmbStream")->setCurrentIndex(cameraRow);
     const QDate yesterday = QDate::currentDate().addDays(-1);
+    QVERIFY(qobject_cast<CDateTimeEdit*>(page.findChild<QDateTimeEdit*>("m_pTimeStart")));
     page.findChild<QDateTimeEdit*>("m_pTimeStart")->setDateTime(QDateTime(yesterday, QTime(0, 0)));
     page.findChild<QDateTimeEdit*>("m_pTimeStop")->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
 
