@@ -23,6 +23,7 @@
 #include "ui/alarms/panel/AlarmModel.h"
 #include "ui/alarms/panel/AlarmPreview.h"
 #include "ui/alarms/panel/AlarmRoles.h"
+#include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
 #include "ui/alarms/playwnd/EventSearchDownLoad.h"
 #include "ui/alarms/search/AlarmInputModel.h"
 #include "ui/alarms/search/EventSearch.h"
@@ -284,10 +285,14 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QVERIFY(files.size() >= 3);
     Dizid::CStreamDownloader* downloader = page.Engine().GetStreamDownloader(0);
     QVERIFY(downloader != nullptr);
-    CEventSearchDownLoad dialog(files, downloader, "Site Camera");
-    dialog.SetGroupAndStream(m_site.m_site->GetLSH(), m_site.m_camera);
+    CEventPlaybackPlayWnd* window = page.Window(0);
+    QVERIFY(window->Title().startsWith(" Window01:Site "));
+    window->OnDownLoad();
+    QVERIFY(window->DownloadDialog() != nullptr);
+    window->OnDownLoad(); // the same dialog again
+    CEventSearchDownLoad& dialog = *window->DownloadDialog();
+    QCOMPARE(window->findChildren<CEventSearchDownLoad*>().size(), 1);
     QSignalSpy switching(&dialog, &CEventSearchDownLoad::SignalSwitchChannelEnabled);
-    dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QStandardItemModel* model = dialog.Model();
     QCOMPARE(model->rowCount(), int(files.size()));
@@ -306,13 +311,15 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QTRY_VERIFY(download->isEnabled());
     m_site.ClearNotices();
     download->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_site.m_toasts.contains("Site Camera" + QString("Download Completed.")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_site.m_toasts.contains(window->Title() + QString("Download Completed.")),
+                             30000);
     for (int row : {0, 2})
     {
         QCOMPARE(model->item(row, CEventSearchDownLoad::ColumnStatus)->text(), QString("Download Completed"));
         QCOMPARE(model->item(row, CEventSearchDownLoad::ColumnId)->checkState(), Qt::Unchecked);
     }
     QCOMPARE(model->item(1, CEventSearchDownLoad::ColumnStatus)->text(), QString("Wait"));
+    QVERIFY(window->Button("m_pBtnSwitch")->isEnabled());
     QVERIFY(switching.count() >= 2);
     QCOMPARE(switching.first().first().toBool(), false);
     QCOMPARE(switching.last().first().toBool(), true);
@@ -336,6 +343,8 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QVERIFY(!dialog.CheckTimer()->isActive());
     downloader->SetDownloadSpeed(0);
     QVERIFY(config->SetVideoFile(media.path().toStdString() + "/"));
+    window->Reset(); // as a new search does: the dialog goes
+    QVERIFY(window->DownloadDialog() == nullptr);
 }
 
 int main(int argc, char** argv)

@@ -122,11 +122,16 @@ void CEventPlaybackPlayWnd::SetId(unsigned int index)
 void CEventPlaybackPlayWnd::SetPlayBackEvent(Dizid::CPlaybackEvent* engine)
 {
     Dizid::CStreamPlayer* player = engine != nullptr ? engine->GetStreamPlayer(m_uIndex) : nullptr;
+    Dizid::CStreamPlayer* old = nullptr;
     {
         QMutexLocker lock(&m_playerMutex);
         m_pEngine = engine;
+        old = m_pPlayer;
         m_pPlayer = player;
     }
+    if (player == old)
+        return;
+    UnregisterWith(old);
     RegisterWith(player);
 }
 

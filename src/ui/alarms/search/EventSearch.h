@@ -19,6 +19,7 @@
 #include <vector>
 
 class CAlarmInputModel;
+class CEventPlaybackPlayWnd;
 class CBasePlayFrame;
 class CGroupModel;
 class CTableView;
@@ -76,6 +77,7 @@ public:
     Dizid::CPlaybackEvent& Engine() { return m_engine; }
     CEventSearchThread& Worker() { return m_worker; }
     CTableView* ResultTable() const;
+    CEventPlaybackPlayWnd* Window(size_t i) const { return EventWindow(i); }
     CTimeSlider* TimeBar() const;
     CAlarmInputModel* AlarmInputModel() const { return m_pAlarmInputModel; }
     // The camera bound to each window (empty for none), window order.
@@ -117,6 +119,9 @@ private:
     void OnDeviceChanged();
     void Notice(const QString& text);
     void SetupPlayback();
+    CEventPlaybackPlayWnd* EventWindow(size_t i) const;
+    void BindWindows(size_t count, const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras,
+                     const QString& groupName);
     // Play, Pause, Stop, Step and the speed slider enabled or not.
     void SetButtons(bool play, bool pause, bool stop, bool step, bool speed);
     void SetStopState();

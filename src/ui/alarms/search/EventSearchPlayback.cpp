@@ -1,6 +1,9 @@
 // The playback side of the event search page: the bound windows played in step.
 #include "ui/alarms/search/EventSearch.h"
 
+#include "module/Playback/StreamPlayer.h"
+#include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
+
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
@@ -124,6 +127,9 @@ void CEventSearch::OnPlay()
 
 void CEventSearch::OnPause()
 {
+    // The windows' coming pause notices are the user's, not a wait for the others.
+    for (size_t i = 0; i < m_windows.size(); ++i)
+        EventWindow(i)->OnPause();
     if (!m_engine.Pause(true))
     {
         ShowErrorCode();
@@ -170,6 +176,9 @@ void CEventSearch::OnUpdateTime()
     const long osd = m_engine.GetOSDTime();
     if (osd != -1)
         TimeBar()->OnPlayTime(unsigned(osd));
+    for (size_t i = 0; i < m_windows.size(); ++i)
+        if (Dizid::CStreamPlayer* player = m_engine.GetStreamPlayer(i))
+            EventWindow(i)->SetOSDTime(player->GetOSDTime());
     if (!m_engine.IsPlaying())
         SetStopState();
 }
