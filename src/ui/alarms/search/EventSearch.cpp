@@ -1,5 +1,6 @@
 #include "ui/alarms/search/EventSearch.h"
 #include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
+#include "ui/widgets/dialogs/events/CustomEvent.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -382,6 +383,9 @@ void CEventSearch::customEvent(QEvent* event)
     }
     if (event->type() == s_nDeviceChanged && dynamic_cast<qDizid::CUpdateEvent*>(event) != nullptr)
         OnDeviceChanged();
+    if (event->type() == s_nClipDiskNotice)
+        if (auto* notice = dynamic_cast<qDizid::CCustomEvent*>(event))
+            ShowClipDiskNotice(*notice);
 }
 
 // ---- channel mapping ----
