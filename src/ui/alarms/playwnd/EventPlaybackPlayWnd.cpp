@@ -244,6 +244,11 @@ void CEventPlaybackPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
     CPlayerFrame::mouseDoubleClickEvent(event);
 }
 
+CEventSearchDownLoad* CEventPlaybackPlayWnd::DownloadDialog() const
+{
+    return m_pDownload;
+}
+
 QString CEventPlaybackPlayWnd::Title() const
 {
     return m_pTitleLabel->text();

@@ -61,7 +61,7 @@ public:
     QString Title() const;
     QString TimeText() const;
     QToolButton* Button(const char* name) const;
-    CEventSearchDownLoad* DownloadDialog() const { return m_pDownload; }
+    CEventSearchDownLoad* DownloadDialog() const;
     const Dizid::CHandle<Dizid::CStream>& Camera() const { return m_camera; }
     // Linked channels not shown in any window.
     std::vector<unsigned int> OfferedChannels() const;

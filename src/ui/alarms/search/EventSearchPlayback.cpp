@@ -6,6 +6,7 @@
 #include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
+#include "ui/widgets/base/UiSingleton.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
