@@ -253,6 +253,26 @@ void AlarmSiteTest::eventSearchOverADay()
     QTRY_VERIFY_WITH_TIMEOUT(page.Engine().GetOSDTime() >= first, 10000);
     QVERIFY(page.Engine().GetOSDTime() < first + 60);
     Save(page, "event-search");
+    QTRY_VERIFY(page.Window(0)->TimeText() != QString("0000-00-00 00:00:00"));
+
+    // One window alone while playing, then all four again.
+    page.OnDoubleClicked(0);
+    QVERIFY(page.Window(0)->isVisible() && page.Window(1)->isHidden());
+    page.OnDoubleClicked(0);
+    QVERIFY(page.Window(1)->isVisible());
+
+    // A clip whose video folder cannot be confirmed is stopped by the tick, with the reason.
+    QTemporaryDir clips;
+    auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    QVERIFY(config->SetVideoFile(clips.path().toStdString() + "/"));
+    page.Window(0)->OnRecord();
+    QTRY_VERIFY_WITH_TIMEOUT(page.Engine().IsClips(0), 5000);
+    m_site.ClearNotices();
+    QVERIFY(config->SetVideoFile("relative-video/"));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.Engine().IsClips(0), 5000);
+    QTRY_VERIFY(m_site.m_toasts.contains(
+        Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(qDizid::SpaceUnknown)));
+    QVERIFY(config->SetVideoFile(clips.path().toStdString() + "/"));
     pause->click();
     QVERIFY(play->isEnabled() && !pause->isEnabled());
     play->click();
@@ -325,6 +345,7 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QCOMPARE(switching.last().first().toBool(), true);
     QVERIFY(dialog.View()->isEnabled() && !stop->isEnabled());
     QVERIFY(!QDir(media.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    Save(dialog, "event-download");
 
     // A slow download whose video folder becomes unreadable is stopped by the check: the file
     // shows "Disk Full", and the reason goes to the notices.
