@@ -506,7 +506,6 @@ void CEventPlaybackPlayWnd::SetPlayState()
     m_pBtnRecord->setEnabled(true);
     m_pActRecord->setEnabled(true);
     emit SignalVoiceEnableChanded(int(m_uIndex), true);
-    VideoArea()->setUpdatesEnabled(false);
 }
 
 void CEventPlaybackPlayWnd::SetStopState()
@@ -516,7 +515,6 @@ void CEventPlaybackPlayWnd::SetStopState()
     m_pBtnRecord->setEnabled(false);
     m_pActRecord->setEnabled(false);
     emit SignalVoiceEnableChanded(int(m_uIndex), false);
-    VideoArea()->setUpdatesEnabled(true);
     VideoArea()->update();
 }
 
