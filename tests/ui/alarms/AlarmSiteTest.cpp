@@ -304,7 +304,7 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QVERIFY(config->SetVideoFile(media.path().toStdString() + "/"));
     const unsigned int channel = m_site.m_camera->GetChannel()->GetChannelNo();
     const std::vector<Dizid::CPlaybackFile*> files = page.Engine().m_mapChannelFiles.at(channel);
-    QVERIFY(files.size() >= 3);
+    QVERIFY(files.size() >= 4);
     Dizid::CStreamDownloader* downloader = page.Engine().GetStreamDownloader(0);
     QVERIFY(downloader != nullptr);
     CEventPlaybackPlayWnd* window = page.Window(0);
@@ -364,8 +364,22 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QTRY_VERIFY(m_site.m_toasts.contains(reason));
     QVERIFY(m_site.m_toasts.size() >= 2); // the partial file's path too
     QVERIFY(!dialog.CheckTimer()->isActive());
-    downloader->SetDownloadSpeed(0);
     QVERIFY(config->SetVideoFile(media.path().toStdString() + "/"));
+
+    // The downloader's own free-space limit ends the job the same way.
+    downloader->SetFreeSpaceLimit(~0ull >> 1);
+    model->item(1, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Unchecked); // still ticked
+    model->item(3, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    m_site.ClearNotices();
+    download->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_site.m_toasts.contains(
+            Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(qDizid::SpaceNotEnough)),
+        10000);
+    QCOMPARE(model->item(3, CEventSearchDownLoad::ColumnStatus)->text(), QString("Disk Full"));
+    QVERIFY(!stop->isEnabled() && dialog.View()->isEnabled());
+    downloader->SetFreeSpaceLimit(Dizid::CStreamDownloader::s_nDefaultFreeSpaceLimit);
+    downloader->SetDownloadSpeed(0);
     window->Reset(); // as a new search does: the dialog goes
     QVERIFY(window->DownloadDialog() == nullptr);
 }
