@@ -293,6 +293,14 @@ void AlarmSiteTest::eventSearchOverADay()
     QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
     for (int row = 0; row < page.ResultTable()->GetRowCount(); ++row)
         QCOMPARE(page.ResultTable()->GetText(row, 1), QString("Alarm Input"));
+
+    // Full screen needs the page's recorded main window (none here); Escape is swallowed.
+    page.OnFullScreenCtrl();
+    QVERIFY(!page.IsFullScreen());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(QCoreApplication::sendEvent(page.findChild<QFrame*>("framePlayArea"), &escape));
+    // The page goes with a window's download dialog open: the dialog leaves the engine first.
+    page.Window(0)->OnDownLoad();
 }
 
 // The download dialog of window 0: ticked events are saved one after another and unticked; a

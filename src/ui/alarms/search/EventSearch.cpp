@@ -111,6 +111,12 @@ CEventSearch::~CEventSearch()
     m_worker.wait(); // the engine must outlive the search
     m_pTimer->stop();
     m_engine.StopPlayback();
+    // The windows and their download dialogs are children that outlive the engine.
+    for (size_t i = 0; i < m_windows.size(); ++i)
+    {
+        EventWindow(i)->Reset();
+        EventWindow(i)->SetPlayBackEvent(nullptr);
+    }
     UnregisterWithAll();
 }
 
