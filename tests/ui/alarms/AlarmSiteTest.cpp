@@ -300,7 +300,11 @@ void AlarmSiteTest::eventSearchOverADay()
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QVERIFY(QCoreApplication::sendEvent(page.findChild<QFrame*>("framePlayArea"), &escape));
     // The page goes with a window's download dialog open: the dialog leaves the engine first.
+    page.findChild<QRadioButton*>("m_pRBtnMotion")->setChecked(true);
+    page.OnSearchEvent();
+    QTRY_COMPARE(size_t(page.ResultTable()->GetRowCount()), found);
     page.Window(0)->OnDownLoad();
+    QVERIFY(page.Window(0)->DownloadDialog() != nullptr);
 }
 
 // The download dialog of window 0: ticked events are saved one after another and unticked; a
