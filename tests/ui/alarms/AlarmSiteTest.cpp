@@ -391,9 +391,16 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QCOMPARE(model->item(3, CEventSearchDownLoad::ColumnStatus)->text(), QString("Disk Full"));
     QVERIFY(!stop->isEnabled() && dialog.View()->isEnabled());
     downloader->SetFreeSpaceLimit(Dizid::CStreamDownloader::s_nDefaultFreeSpaceLimit);
-    downloader->SetDownloadSpeed(0);
-    window->Reset(); // as a new search does: the dialog goes
+
+    // Resetting the window (as a new search does) during a download stops it with the dialog.
+    download->click();
+    QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), 10000);
+    QVERIFY(!window->Button("m_pBtnSwitch")->isEnabled());
+    window->Reset();
     QVERIFY(window->DownloadDialog() == nullptr);
+    QVERIFY(!downloader->IsDownloading());
+    QVERIFY(window->Button("m_pBtnSwitch")->isEnabled());
+    downloader->SetDownloadSpeed(0);
 }
 
 int main(int argc, char** argv)

@@ -179,7 +179,7 @@ void CEventPlaybackPlayWnd::Reset()
     m_strCameraName.clear();
     m_strSuffix.clear();
     m_pTitleLabel->setText(m_strPrefix);
-    delete m_pDownload;
+    DeleteDownloadDialog();
     m_camera = Dizid::CHandle<Dizid::CStream>();
 }
 
@@ -242,6 +242,13 @@ void CEventPlaybackPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
     if (!m_camera.Empty())
         emit DoubleClicked(int(m_uIndex));
     CPlayerFrame::mouseDoubleClickEvent(event);
+}
+
+// A running download stops with the dialog, which then tells nobody: switching is free again.
+void CEventPlaybackPlayWnd::DeleteDownloadDialog()
+{
+    delete m_pDownload;
+    m_pBtnSwitch->setEnabled(true);
 }
 
 CEventSearchDownLoad* CEventPlaybackPlayWnd::DownloadDialog() const
@@ -436,7 +443,8 @@ void CEventPlaybackPlayWnd::OnSelectAct(QAction* action)
                 m_pendingCamera = camera;
                 m_strCameraName = qDizid::ConvertToUnicode(channelName.c_str(), false);
                 UpdateTitleName();
-                delete m_pDownload;
+                DeleteDownloadDialog();
+                m_pChannelMenu->setEnabled(true);
             }
         }
         catch (const Dizid::CHandleException&)

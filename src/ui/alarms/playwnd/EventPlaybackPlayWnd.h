@@ -101,6 +101,7 @@ private:
     void SetRecordLook(bool recording);
     void FillChannelMenu(QMenu* menu) const;
     bool InChannelList() const;
+    void DeleteDownloadDialog();
     Dizid::CStreamPlayer* Player() const;
     QString CameraName() const;
     void Notice(const QString& text, bool withRow = false);
