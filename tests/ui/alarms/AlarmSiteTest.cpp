@@ -12,17 +12,23 @@
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/EmailCfg.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/Playback/StreamDownloader.h"
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
 #include "support/DevSimProcess.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/ScreenshotCheck.h"
+#include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/alarms/panel/AlarmEvent.h"
 #include "ui/alarms/panel/AlarmModel.h"
 #include "ui/alarms/panel/AlarmPreview.h"
 #include "ui/alarms/panel/AlarmRoles.h"
+#include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
+#include "ui/alarms/playwnd/EventSearchDownLoad.h"
 #include "ui/alarms/search/AlarmInputModel.h"
 #include "ui/alarms/search/EventSearch.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/timewidgets/DateTimeEdit.h"
 #include "ui/timewidgets/chart/TimeSlider.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/BasePlayFrame.h"
@@ -36,6 +42,8 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
@@ -78,6 +86,7 @@ private slots:
     void cleanupTestCase();
     void alarmsOfTheDeviceBecomeRowsAndEnd();
     void eventSearchOverADay();
+    void DownloadEvents(CEventSearch& page);
 
 private:
     void Save(QWidget& widget, const QString& name);
@@ -209,6 +218,7 @@ void AlarmSiteTest::eventSearchOverADay()
     group->setCurrentIndex(group->findText("Site"));
     page.findChild<QComboBox*>("m_pCmbStream")->setCurrentIndex(cameraRow);
     const QDate yesterday = QDate::currentDate().addDays(-1);
+    QVERIFY(qobject_cast<CDateTimeEdit*>(page.findChild<QDateTimeEdit*>("m_pTimeStart")));
     page.findChild<QDateTimeEdit*>("m_pTimeStart")->setDateTime(QDateTime(yesterday, QTime(0, 0)));
     page.findChild<QDateTimeEdit*>("m_pTimeStop")->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
 
@@ -242,7 +252,29 @@ void AlarmSiteTest::eventSearchOverADay()
         QDateTime::fromString(page.ResultTable()->GetText(0, 0), "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch();
     QTRY_VERIFY_WITH_TIMEOUT(page.Engine().GetOSDTime() >= first, 10000);
     QVERIFY(page.Engine().GetOSDTime() < first + 60);
+    QTRY_VERIFY(page.Window(0)->TimeText() != QString("0000-00-00 00:00:00"));
+    const QString firstClock = page.Window(0)->TimeText();
+    QTRY_VERIFY(page.Window(0)->TimeText() != firstClock); // pictures keep coming
     Save(page, "event-search");
+
+    // One window alone while playing, then all four again.
+    page.OnDoubleClicked(0);
+    QVERIFY(page.Window(0)->isVisible() && page.Window(1)->isHidden());
+    page.OnDoubleClicked(0);
+    QVERIFY(page.Window(1)->isVisible());
+
+    // A clip whose video folder cannot be confirmed is stopped by the tick, with the reason.
+    QTemporaryDir clips;
+    auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    QVERIFY(config->SetVideoFile(clips.path().toStdString() + "/"));
+    page.Window(0)->OnRecord();
+    QTRY_VERIFY_WITH_TIMEOUT(page.Engine().IsClips(0), 5000);
+    m_site.ClearNotices();
+    QVERIFY(config->SetVideoFile("relative-video/"));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.Engine().IsClips(0), 5000);
+    QTRY_VERIFY(m_site.m_toasts.contains(
+        Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(qDizid::SpaceUnknown)));
+    QVERIFY(config->SetVideoFile(clips.path().toStdString() + "/"));
     pause->click();
     QVERIFY(play->isEnabled() && !pause->isEnabled());
     play->click();
@@ -250,6 +282,8 @@ void AlarmSiteTest::eventSearchOverADay()
     page.findChild<QToolButton*>("m_pBtnStop")->click();
     QVERIFY(!page.Engine().IsPlaying());
     QVERIFY(play->isEnabled() && !pause->isEnabled());
+
+    DownloadEvents(page);
 
     // Alarm inputs of the group's device, searched by input.
     page.findChild<QRadioButton*>("m_pRBtnInput")->setChecked(true);
@@ -259,6 +293,114 @@ void AlarmSiteTest::eventSearchOverADay()
     QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
     for (int row = 0; row < page.ResultTable()->GetRowCount(); ++row)
         QCOMPARE(page.ResultTable()->GetText(row, 1), QString("Alarm Input"));
+
+    // Full screen needs the page's recorded main window (none here); Escape is swallowed.
+    page.OnFullScreenCtrl();
+    QVERIFY(!page.IsFullScreen());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(QCoreApplication::sendEvent(page.findChild<QFrame*>("framePlayArea"), &escape));
+    // The page goes with a window's download dialog open: the dialog leaves the engine first.
+    page.findChild<QRadioButton*>("m_pRBtnMotion")->setChecked(true);
+    page.OnSearchEvent();
+    QTRY_COMPARE(size_t(page.ResultTable()->GetRowCount()), found);
+    page.Window(0)->OnDownLoad();
+    QVERIFY(page.Window(0)->DownloadDialog() != nullptr);
+}
+
+// The download dialog of window 0: ticked events are saved one after another and unticked; a
+// video folder whose space cannot be confirmed stops the next download with "Disk Full".
+void AlarmSiteTest::DownloadEvents(CEventSearch& page)
+{
+    QTemporaryDir media;
+    auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    QVERIFY(config->SetVideoFile(media.path().toStdString() + "/"));
+    const unsigned int channel = m_site.m_camera->GetChannel()->GetChannelNo();
+    const std::vector<Dizid::CPlaybackFile*> files = page.Engine().m_mapChannelFiles.at(channel);
+    QVERIFY(files.size() >= 4);
+    Dizid::CStreamDownloader* downloader = page.Engine().GetStreamDownloader(0);
+    QVERIFY(downloader != nullptr);
+    CEventPlaybackPlayWnd* window = page.Window(0);
+    QVERIFY(window->Title().startsWith(" Window01:Site "));
+    window->OnDownLoad();
+    QVERIFY(window->DownloadDialog() != nullptr);
+    window->OnDownLoad(); // the same dialog again
+    CEventSearchDownLoad& dialog = *window->DownloadDialog();
+    QCOMPARE(window->findChildren<CEventSearchDownLoad*>().size(), 1);
+    QSignalSpy switching(&dialog, &CEventSearchDownLoad::SignalSwitchChannelEnabled);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStandardItemModel* model = dialog.Model();
+    QCOMPARE(model->rowCount(), int(files.size()));
+    QCOMPARE(model->item(0, CEventSearchDownLoad::ColumnStatus)->text(), QString("Wait"));
+    auto* download = qobject_cast<QPushButton*>(dialog.Button("m_pDownloadBtn"));
+    auto* stop = qobject_cast<QPushButton*>(dialog.Button("m_pStopBtn"));
+    QVERIFY(!download->isEnabled() && !stop->isEnabled());
+
+    m_site.ClearNotices();
+    dialog.OnDownLoad();
+    QCOMPARE(m_site.m_toasts, QStringList{"Please select download file."});
+
+    // Rows 1 and 3 (of the first three) download, in order, and end unticked.
+    for (int row : {0, 2})
+        model->item(row, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    QTRY_VERIFY(download->isEnabled());
+    m_site.ClearNotices();
+    download->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_site.m_toasts.contains(window->Title() + QString("Download Completed.")),
+                             30000);
+    for (int row : {0, 2})
+    {
+        QCOMPARE(model->item(row, CEventSearchDownLoad::ColumnStatus)->text(), QString("Download Completed"));
+        QCOMPARE(model->item(row, CEventSearchDownLoad::ColumnId)->checkState(), Qt::Unchecked);
+    }
+    QCOMPARE(model->item(1, CEventSearchDownLoad::ColumnStatus)->text(), QString("Wait"));
+    QVERIFY(window->Button("m_pBtnSwitch")->isEnabled());
+    QVERIFY(switching.count() >= 2);
+    QCOMPARE(switching.first().first().toBool(), false);
+    QCOMPARE(switching.last().first().toBool(), true);
+    QVERIFY(dialog.View()->isEnabled() && !stop->isEnabled());
+    QVERIFY(!QDir(media.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    Save(dialog, "event-download");
+
+    // A slow download whose video folder becomes unreadable is stopped by the check: the file
+    // shows "Disk Full", and the reason goes to the notices.
+    downloader->SetDownloadSpeed(8);
+    model->item(1, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    m_site.ClearNotices();
+    download->click();
+    QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), 10000);
+    QVERIFY(dialog.CheckTimer()->isActive());
+    QVERIFY(config->SetVideoFile("relative-video/"));
+    QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 5000);
+    QCOMPARE(model->item(1, CEventSearchDownLoad::ColumnStatus)->text(), QString("Disk Full"));
+    const QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(qDizid::SpaceUnknown);
+    QTRY_VERIFY(m_site.m_toasts.contains(reason));
+    QVERIFY(m_site.m_toasts.size() >= 2); // the partial file's path too
+    QVERIFY(!dialog.CheckTimer()->isActive());
+    QVERIFY(config->SetVideoFile(media.path().toStdString() + "/"));
+
+    // The downloader's own free-space limit ends the job the same way.
+    downloader->SetFreeSpaceLimit(~0ull >> 1);
+    model->item(1, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Unchecked); // still ticked
+    model->item(3, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    m_site.ClearNotices();
+    download->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_site.m_toasts.contains(
+            Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(qDizid::SpaceNotEnough)),
+        10000);
+    QCOMPARE(model->item(3, CEventSearchDownLoad::ColumnStatus)->text(), QString("Disk Full"));
+    QVERIFY(!stop->isEnabled() && dialog.View()->isEnabled());
+    downloader->SetFreeSpaceLimit(Dizid::CStreamDownloader::s_nDefaultFreeSpaceLimit);
+
+    // Resetting the window (as a new search does) during a download stops it with the dialog.
+    download->click();
+    QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), 10000);
+    QVERIFY(!window->Button("m_pBtnSwitch")->isEnabled());
+    window->Reset();
+    QVERIFY(window->DownloadDialog() == nullptr);
+    QVERIFY(!downloader->IsDownloading());
+    QVERIFY(window->Button("m_pBtnSwitch")->isEnabled());
+    downloader->SetDownloadSpeed(0);
 }
 
 int main(int argc, char** argv)

@@ -3,6 +3,7 @@
 #include "AlarmListTest.h"
 #include "AlarmPanelTest.h"
 #include "EventSearchThreadTest.h"
+#include "EventWindowTest.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     AlarmListTest list(core);
     AlarmPanelTest panel(core);
     EventSearchThreadTest worker;
+    EventWindowTest window;
     return QTest::qExec(&list, argc, argv) + QTest::qExec(&panel, argc, argv) +
-           QTest::qExec(&worker, argc, argv);
+           QTest::qExec(&worker, argc, argv) + QTest::qExec(&window, argc, argv);
 }

@@ -1,4 +1,6 @@
 #include "ui/alarms/search/EventSearch.h"
+#include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
+#include "ui/widgets/dialogs/events/CustomEvent.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -85,6 +87,8 @@ CEventSearch::CEventSearch(QWidget* parent)
     m_pUi->m_pCmbIO->hide();
     m_windows = {m_pUi->framePlayArea1, m_pUi->framePlayArea2, m_pUi->framePlayArea3, m_pUi->framePlayArea4};
     m_windowCameras.resize(m_windows.size());
+    for (size_t i = 0; i < m_windows.size(); ++i)
+        EventWindow(i)->SetId(unsigned(i));
     m_worker.SetEngine(&m_engine);
     SetupPlayback();
     Reset();
@@ -107,6 +111,12 @@ CEventSearch::~CEventSearch()
     m_worker.wait(); // the engine must outlive the search
     m_pTimer->stop();
     m_engine.StopPlayback();
+    // The windows and their download dialogs are children that outlive the engine.
+    for (size_t i = 0; i < m_windows.size(); ++i)
+    {
+        EventWindow(i)->Reset();
+        EventWindow(i)->SetPlayBackEvent(nullptr);
+    }
     UnregisterWithAll();
 }
 
@@ -179,8 +189,11 @@ void CEventSearch::Clear()
     ResultTable()->Clear();
     TimeBar()->Reset();
     TimeBar()->OnSetCurTime(m_pUi->m_pTimeStart->date());
-    for (CBasePlayFrame* window : m_windows)
-        window->setToolTip(QString());
+    for (size_t i = 0; i < m_windows.size(); ++i)
+    {
+        m_windows[i]->setToolTip(QString());
+        EventWindow(i)->Reset();
+    }
     std::fill(m_windowCameras.begin(), m_windowCameras.end(), CHandle<Dizid::CStream>());
     SetButtons(false, false, false, false, false);
     m_pSearchedItem = nullptr;
@@ -376,6 +389,9 @@ void CEventSearch::customEvent(QEvent* event)
     }
     if (event->type() == s_nDeviceChanged && dynamic_cast<qDizid::CUpdateEvent*>(event) != nullptr)
         OnDeviceChanged();
+    if (event->type() == s_nClipDiskNotice)
+        if (auto* notice = dynamic_cast<qDizid::CCustomEvent*>(event))
+            ShowClipDiskNotice(*notice);
 }
 
 // ---- channel mapping ----
@@ -429,12 +445,38 @@ void CEventSearch::ReParseChannelPermisson()
         }
         m_engine.SetPlayChannels(m_playChannels, windows, names,
                                  qDizid::ConvertFromUnicodeQString(m_pUi->m_pCmbGroup->currentText(), false));
+        BindWindows(map.windowCameras.size(), cameras, groupName);
         ResultTable()->setCurrentIndex(ResultTable()->model()->index(0, 0));
         m_pUi->m_pBtnPlay->setEnabled(true);
     }
     catch (const Dizid::CHandleException&)
     {
         // the group or a camera went away meanwhile: the next search maps again
+    }
+}
+
+CEventPlaybackPlayWnd* CEventSearch::EventWindow(size_t i) const
+{
+    return static_cast<CEventPlaybackPlayWnd*>(m_windows[i]);
+}
+
+// The first count windows show their cameras; the others are reset.
+void CEventSearch::BindWindows(size_t count, const std::vector<CHandle<Dizid::CStream>>& cameras,
+                               const QString& groupName)
+{
+    for (size_t i = 0; i < m_windows.size(); ++i)
+    {
+        CEventPlaybackPlayWnd* window = EventWindow(i);
+        window->SetPlayBackEvent(&m_engine);
+        if (i >= count)
+        {
+            window->Reset();
+            continue;
+        }
+        window->SetStream(m_windowCameras[i]);
+        window->SetGroupAndStreamName(groupName,
+                                      qDizid::ConvertToUnicode(m_windowCameras[i]->GetName().c_str(), false));
+        window->SetLinkedChannels(m_permittedChannels, cameras);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CAlarmInputModel;
+class CEventPlaybackPlayWnd;
 class CBasePlayFrame;
 class CGroupModel;
 class CTableView;
@@ -36,6 +37,11 @@ class CGroup;
 class CStream;
 } // namespace Dizid
 
+namespace qDizid
+{
+class CCustomEvent;
+} // namespace qDizid
+
 namespace DizidUiForMac
 {
 class Ui_CEventSearchClass;
@@ -46,6 +52,8 @@ class CEventSearch : public CBaseFrame, public Dizid::CObserver
     Q_OBJECT
 public:
     static constexpr int kViewType = 4;
+    // The notice of the clip disk guard (key 32: the text).
+    static constexpr int s_nClipDiskNotice = 1107;
     enum EventSearchType
     {
         NoResults = 0,
@@ -76,6 +84,7 @@ public:
     Dizid::CPlaybackEvent& Engine() { return m_engine; }
     CEventSearchThread& Worker() { return m_worker; }
     CTableView* ResultTable() const;
+    CEventPlaybackPlayWnd* Window(size_t i) const { return EventWindow(i); }
     CTimeSlider* TimeBar() const;
     CAlarmInputModel* AlarmInputModel() const { return m_pAlarmInputModel; }
     // The camera bound to each window (empty for none), window order.
@@ -101,11 +110,20 @@ public slots:
     void OnStopAll();
     void OnMultiple(int tick);
     void OnUpdateTime();
+    // One window alone while playing, or all four again.
+    void OnDoubleClicked(int index);
+    void OnFullScreenCtrl();
+    void OnFullScreen();
+    void ExitFullScreen();
     void EnterTimeSliderArea();
     void LeaveTimeSliderArea();
 
+public:
+    bool IsFullScreen() const { return m_bFullScreen; }
+
 protected:
     void customEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool PrepareMotionSearch(long begin, long end);
@@ -117,6 +135,11 @@ private:
     void OnDeviceChanged();
     void Notice(const QString& text);
     void SetupPlayback();
+    void GuardClipSpace();
+    void ShowClipDiskNotice(const qDizid::CCustomEvent& event);
+    CEventPlaybackPlayWnd* EventWindow(size_t i) const;
+    void BindWindows(size_t count, const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras,
+                     const QString& groupName);
     // Play, Pause, Stop, Step and the speed slider enabled or not.
     void SetButtons(bool play, bool pause, bool stop, bool step, bool speed);
     void SetStopState();
@@ -145,4 +168,6 @@ private:
     Dizid::CHandle<Dizid::CGroup> m_group;
     bool m_bChannelsFound = false;
     QTimer* m_pTimer = nullptr;
+    QPointer<QWidget> m_pFullScreenParent;
+    bool m_bFullScreen = false;
 };

@@ -1,6 +1,14 @@
 // The playback side of the event search page: the bound windows played in step.
 #include "ui/alarms/search/EventSearch.h"
 
+#include "module/Playback/StreamPlayer.h"
+#include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/base/ClientRestoreMgr.h"
+#include "ui/widgets/base/UiSingleton.h"
+#include "ui/widgets/dialogs/events/CustomEvent.h"
+
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
@@ -12,7 +20,12 @@
 
 #include "ui_EventSearch.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <ctime>
 
@@ -23,6 +36,7 @@ constexpr int s_nSpeedMiddle = 3;
 constexpr uint32_t s_uNoRecordingAtTime = 16;
 constexpr uint32_t s_uNone = 0xFFFFFFFFu;
 const char* const s_szTimeFormat = "yyyy-MM-dd hh:mm:ss";
+constexpr int s_nNoticeKey = 32;
 } // namespace
 
 void CEventSearch::SetupPlayback()
@@ -39,6 +53,14 @@ void CEventSearch::SetupPlayback()
     connect(TimeBar(), &CTimeSlider::MouseEnter, this, &CEventSearch::EnterTimeSliderArea);
     connect(TimeBar(), &CTimeSlider::MouseLeave, this, &CEventSearch::LeaveTimeSliderArea);
     connect(TimeBar(), qOverload<time_t>(&CTimeSlider::MouseClick), this, &CEventSearch::OnStartPlayback);
+    m_pUi->framePlayArea->installEventFilter(this);
+    for (size_t i = 0; i < m_windows.size(); ++i)
+    {
+        connect(EventWindow(i), &CEventPlaybackPlayWnd::DoubleClicked, this,
+                qOverload<int>(&CEventSearch::OnDoubleClicked));
+        connect(EventWindow(i), &CEventPlaybackPlayWnd::FullScreenCtrl, this,
+                &CEventSearch::OnFullScreenCtrl);
+    }
 }
 
 void CEventSearch::SetButtons(bool play, bool pause, bool stop, bool step, bool speed)
@@ -124,6 +146,9 @@ void CEventSearch::OnPlay()
 
 void CEventSearch::OnPause()
 {
+    // The windows' coming pause notices are the user's, not a wait for the others.
+    for (size_t i = 0; i < m_windows.size(); ++i)
+        EventWindow(i)->OnPause();
     if (!m_engine.Pause(true))
     {
         ShowErrorCode();
@@ -170,8 +195,110 @@ void CEventSearch::OnUpdateTime()
     const long osd = m_engine.GetOSDTime();
     if (osd != -1)
         TimeBar()->OnPlayTime(unsigned(osd));
-    if (!m_engine.IsPlaying())
+    if (m_engine.IsPlaying())
+    {
+        for (size_t i = 0; i < m_windows.size(); ++i)
+        {
+            Dizid::CStreamPlayer* player = m_engine.GetStreamPlayer(i);
+            if (player != nullptr && player->IsPlayback())
+                EventWindow(i)->SetOSDTime(player->GetOSDTime());
+        }
+    }
+    else
+    {
         SetStopState();
+    }
+    GuardClipSpace();
+}
+
+// Clips stop on every window when the video folder's space runs short or cannot be read.
+void CEventSearch::GuardClipSpace()
+{
+    bool clipping = false;
+    for (unsigned long i = 0; i < m_windows.size(); ++i)
+        clipping = clipping || m_engine.IsClips(i);
+    if (!clipping)
+        return;
+    const int code = CheckVedioSpace(QString());
+    if (code == qDizid::SpaceEnough)
+        return;
+    for (unsigned long i = 0; i < m_windows.size(); ++i)
+        m_engine.StopClips(i);
+    auto* notice = new qDizid::CCustomEvent(s_nClipDiskNotice);
+    notice->SetData(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(unsigned(code)),
+                    s_nNoticeKey);
+    QCoreApplication::postEvent(this, notice);
+}
+
+void CEventSearch::ShowClipDiskNotice(const qDizid::CCustomEvent& event)
+{
+    if (auto* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowInfoAtRightBottomANDAddEvent(event.GetData(s_nNoticeKey).toString(), this);
+}
+
+void CEventSearch::OnDoubleClicked(int index)
+{
+    const bool anyHidden = std::any_of(m_windows.begin(), m_windows.end(),
+                                       [](const CBasePlayFrame* window) { return window->isHidden(); });
+    if (anyHidden)
+    {
+        for (CBasePlayFrame* window : m_windows)
+            window->show();
+        return;
+    }
+    if (!m_engine.IsPlaying() || index < 0 || size_t(index) >= m_windows.size())
+        return;
+    for (size_t i = 0; i < m_windows.size(); ++i)
+        m_windows[i]->setVisible(int(i) == index);
+}
+
+// ---- full screen of the play area ----
+
+void CEventSearch::OnFullScreenCtrl()
+{
+    if (!m_bFullScreen)
+        OnFullScreen();
+    else if (m_pFullScreenParent != nullptr)
+        ExitFullScreen();
+}
+
+void CEventSearch::OnFullScreen()
+{
+    m_pFullScreenParent = CUiSingleton<ClientRestoreMgr>::Instance()->GetParentWndByValue(
+        ClientRestoreMgr::FrameType(kViewType));
+    if (m_pFullScreenParent == nullptr)
+        return;
+    QWidget* area = m_pUi->framePlayArea;
+    area->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    const QScreen* screen = this->screen();
+    if (screen != nullptr)
+        area->move(screen->geometry().topLeft());
+    area->showMaximized();
+    m_pFullScreenParent->hide();
+    m_bFullScreen = true;
+}
+
+void CEventSearch::ExitFullScreen()
+{
+    if (m_pFullScreenParent == nullptr)
+        return;
+    QWidget* area = m_pUi->framePlayArea;
+    area->setWindowFlags(Qt::SubWindow);
+    area->showNormal();
+    m_pFullScreenParent->show();
+    m_bFullScreen = false;
+}
+
+bool CEventSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pUi->framePlayArea && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    {
+        if (m_bFullScreen)
+            ExitFullScreen();
+        return true;
+    }
+    return CBaseFrame::eventFilter(watched, event);
 }
 
 void CEventSearch::ShowErrorCode()

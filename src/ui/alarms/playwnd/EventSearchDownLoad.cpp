@@ -1,0 +1,362 @@
+#include "ui/alarms/playwnd/EventSearchDownLoad.h"
+
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Playback/StreamDownloader.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/CurrentUser.h"
+#include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include "ui_EventSearchDownLoad.h"
+
+#include <QDateTime>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <ctime>
+
+namespace
+{
+
+using State = Dizid::CObservableStreamDownloader::StateType;
+constexpr int kCheckMs = 1000;
+constexpr auto kDownloadPermission = Dizid::tagPermissionData::PermissionTypes(8);
+constexpr int kLogStart = 804;
+constexpr int kLogStop = 805;
+const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+QStandardItem* ReadOnlyItem(const QString& text)
+{
+    auto* item = new QStandardItem(text);
+    item->setEditable(false);
+    return item;
+}
+
+QString LocalTime(long time)
+{
+    return QDateTime::fromSecsSinceEpoch(time).toString(kTimeFormat);
+}
+
+} // namespace
+
+CEventSearchDownLoad::CEventSearchDownLoad(std::vector<Dizid::CPlaybackFile*> files,
+                                           Dizid::CStreamDownloader* downloader, const QString& title,
+                                           QWidget* parent)
+    : CBaseDialog(parent, false, false, false, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_CEventSearchDownLoadClass>()), m_strTitle(title)
+{
+    InitFrame();
+    SetTitle(tr("Files download") + "(" + title + ")");
+    SetDownloadFiles(files, downloader);
+}
+
+CEventSearchDownLoad::~CEventSearchDownLoad()
+{
+    // No Update() may run on the downloader's thread once this returns.
+    UnregisterWithAll();
+    if (Dizid::CStreamDownloader* downloader = m_pDownloader.exchange(nullptr))
+        downloader->StopDownload(false);
+    m_pCheckTimer->stop();
+    m_uGroupLSH = ~0u;
+    m_camera = Dizid::CHandle<Dizid::CStream>();
+}
+
+void CEventSearchDownLoad::InitFrame()
+{
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    m_pCheckTimer = new QTimer(this);
+    connect(m_pCheckTimer, &QTimer::timeout, this, &CEventSearchDownLoad::OnDownLoadCheck);
+    SetShowCloseBtn(true);
+    m_pUi->setupUi(GetSetUpUiWidget());
+    resize(650, 600);
+    connect(m_pUi->m_pDownloadBtn, &QPushButton::clicked, this, &CEventSearchDownLoad::OnDownLoad);
+    connect(m_pUi->m_pStopBtn, &QPushButton::clicked, this, &CEventSearchDownLoad::OnStop);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QWidget::close);
+
+    m_pModel = new QStandardItemModel(m_pUi->m_pViewLog);
+    m_pModel->setColumnCount(4);
+    m_pModel->setHorizontalHeaderLabels({tr("ID"), tr("Start Time"), tr("End Time"), tr("Status")});
+    m_pModel->setHeaderData(ColumnId, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    m_pUi->m_pViewLog->setModel(m_pModel);
+    const int widths[] = {50, 200, 200, 90};
+    for (int column = 0; column < 4; ++column)
+        m_pUi->m_pViewLog->setColumnWidth(column, widths[column]);
+    connect(m_pUi->m_pViewLog, &CTableView::SignalHeaderCheckStateChanged, this,
+            &CEventSearchDownLoad::OnHearderCheckStateChanged);
+    connect(this, &CEventSearchDownLoad::SignalStreamDownloaderEvent, this,
+            &CEventSearchDownLoad::OnStreamDownloaderEvent, Qt::QueuedConnection);
+}
+
+void CEventSearchDownLoad::SetDownLoadTitle(const QString& text)
+{
+    SetTitle(tr("Files download") + "(" + text + ")");
+}
+
+void CEventSearchDownLoad::SetGroupAndStream(unsigned int groupLSH,
+                                             const Dizid::CHandle<Dizid::CStream>& camera)
+{
+    m_uGroupLSH = groupLSH;
+    m_camera = camera;
+}
+
+void CEventSearchDownLoad::SetDownloadFiles(const std::vector<Dizid::CPlaybackFile*>& files,
+                                            Dizid::CStreamDownloader* downloader)
+{
+    m_files = files;
+    Dizid::CStreamDownloader* old = m_pDownloader.load();
+    if (downloader != old)
+    {
+        UnregisterWith(old);
+        m_pDownloader = downloader;
+        RegisterWith(downloader);
+    }
+    if (m_files.empty())
+        m_pUi->m_pDownloadBtn->setEnabled(false);
+    m_statusItems.clear();
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_pModel->setRowCount(int(m_files.size()));
+    for (int row = 0; row < int(m_files.size()); ++row)
+    {
+        QStandardItem* id = ReadOnlyItem(QString::number(row + 1));
+        id->setCheckable(true);
+        id->setCheckState(Qt::Unchecked);
+        m_pModel->setItem(row, ColumnId, id);
+        m_pModel->setItem(row, ColumnBegin, ReadOnlyItem(LocalTime(m_files[row]->GetStreamBegTime())));
+        m_pModel->setItem(row, ColumnEnd, ReadOnlyItem(LocalTime(m_files[row]->GetStreamEndTime())));
+        m_pModel->setItem(row, ColumnStatus, ReadOnlyItem(tr("Wait")));
+    }
+}
+
+QWidget* CEventSearchDownLoad::Button(const char* name) const
+{
+    return findChild<QWidget*>(QLatin1String(name));
+}
+
+QWidget* CEventSearchDownLoad::View() const
+{
+    return m_pUi->m_pViewLog;
+}
+
+bool CEventSearchDownLoad::IsDownloading() const
+{
+    const Dizid::CStreamDownloader* downloader = m_pDownloader.load();
+    return downloader != nullptr && downloader->IsDownloading();
+}
+
+void CEventSearchDownLoad::OnHearderCheckStateChanged()
+{
+    if (IsDownloading())
+        return;
+    m_pUi->m_pDownloadBtn->setEnabled(
+        m_pModel->headerData(ColumnId, Qt::Horizontal, Qt::CheckStateRole).toInt() != Qt::Unchecked);
+}
+
+bool CEventSearchDownLoad::IsEnableDownLoad()
+{
+    Dizid::CStreamDownloader* downloader = m_pDownloader.load();
+    if (downloader == nullptr)
+        return false;
+    m_uDiskError = static_cast<unsigned int>(CheckVedioSpace(QString()));
+    if (m_uDiskError == 0)
+        return true;
+    // The stop notification marks the interrupted file and names the reason; without a
+    // running download the reason is told here.
+    const bool running = downloader->IsDownloading();
+    downloader->StopDownload(false);
+    m_pCheckTimer->stop();
+    if (!running)
+    {
+        ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(m_uDiskError));
+        m_uDiskError = 0;
+    }
+    return false;
+}
+
+void CEventSearchDownLoad::OnDownLoad()
+{
+    if (!IsEnableDownLoad())
+        return;
+    m_statusItems.clear();
+    std::vector<Dizid::CPlaybackFile*> selected;
+    for (int row = 0; row < m_pModel->rowCount() && row < int(m_files.size()); ++row)
+    {
+        if (m_pModel->item(row, ColumnId)->checkState() == Qt::Unchecked)
+            continue;
+        selected.push_back(m_files[row]);
+        m_statusItems.append(m_pModel->item(row, ColumnStatus));
+    }
+    if (selected.empty())
+    {
+        ShowNotice(tr("Please select download file."));
+        return;
+    }
+    if (m_camera.Empty() ||
+        !g_VerifyPrivilege(kDownloadPermission, m_camera, this, qDizid::NoPrivilegeSilent))
+    {
+        ShowNotice(tr("No remote download privilege."));
+        return;
+    }
+    Dizid::CStreamDownloader* downloader = m_pDownloader.load();
+    if (downloader->Download(selected, {}, {}))
+    {
+        m_pCheckTimer->start(kCheckMs);
+        return;
+    }
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowLastErrorInfo(downloader, QString(), tr("Start remote download failed!"), this);
+}
+
+void CEventSearchDownLoad::OnStop()
+{
+    if (Dizid::CStreamDownloader* downloader = m_pDownloader.load())
+        downloader->StopDownload(false);
+    m_pCheckTimer->stop();
+}
+
+void CEventSearchDownLoad::OnDownLoadCheck()
+{
+    IsEnableDownLoad();
+}
+
+void CEventSearchDownLoad::Update()
+{
+    if (const Dizid::CStreamDownloader* downloader = m_pDownloader.load())
+        emit SignalStreamDownloaderEvent(qDizid::CStreamDownloaderEvent(*downloader));
+}
+
+void CEventSearchDownLoad::OnStreamDownloaderEvent(const qDizid::CStreamDownloaderEvent& event)
+{
+    ApplyDownloaderState(event.GetState(), event.GetCurrentIndex(), event.GetLastIndex(),
+                         qDizid::ConvertToUnicode(event.GetFile().FilePath, false));
+}
+
+QStandardItem* CEventSearchDownLoad::StatusAt(int index) const
+{
+    return index >= 0 && index < m_statusItems.size() ? m_statusItems[index] : nullptr;
+}
+
+void CEventSearchDownLoad::SetDownloading()
+{
+    emit SignalSwitchChannelEnabled(false);
+    m_pUi->m_pViewLog->setEnabled(false);
+    m_pUi->m_pDownloadBtn->setEnabled(false);
+    m_pUi->m_pStopBtn->setEnabled(true);
+}
+
+void CEventSearchDownLoad::SetIdle()
+{
+    m_pCheckTimer->stop();
+    m_pUi->m_pViewLog->setEnabled(true);
+    OnHearderCheckStateChanged();
+    m_pUi->m_pStopBtn->setEnabled(false);
+    emit SignalSwitchChannelEnabled(true);
+}
+
+void CEventSearchDownLoad::ApplyDownloaderState(int state, int currentIndex, int lastIndex,
+                                                const QString& filePath)
+{
+    switch (State(state))
+    {
+    case State::StateStarted:
+        SetDownloading();
+        WriteLog(kLogStart, tr("Start Remote Files Download"));
+        break;
+    case State::StateStopped:
+    {
+        SetIdle();
+        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        const unsigned int diskError = m_uDiskError;
+        m_uDiskError = 0;
+        if (QStandardItem* status = StatusAt(lastIndex))
+        {
+            // A stop forced by the space check is no operator's stop.
+            status->setText(diskError != 0 ? tr("Disk Full") : tr("Manual Stop"));
+            ShowNotice(filePath, true);
+        }
+        if (diskError != 0)
+            ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
+        break;
+    }
+    case State::StateAllDone:
+        SetIdle();
+        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        ShowNotice(m_strTitle + tr("Download Completed."));
+        break;
+    case State::StateException:
+    case State::StateOverLimit:
+        SetIdle();
+        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        ShowNotice(m_strTitle + tr("Download Exception"));
+        if (QStandardItem* status = StatusAt(lastIndex))
+            status->setText(tr("Download Exception"));
+        break;
+    case State::StateOverSpan:
+        // The device went on past the asked span: the file holds what was asked.
+        SetIdle();
+        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        if (QStandardItem* status = StatusAt(lastIndex))
+            status->setText(tr("Download Completed"));
+        ShowNotice(filePath, true);
+        break;
+    case State::StateDiskLimit:
+        SetIdle();
+        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        m_uDiskError = 0;
+        if (QStandardItem* status = StatusAt(lastIndex))
+            status->setText(tr("Disk Full"));
+        ShowNotice(filePath, true);
+        ShowNoticeAndEvent(
+            Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(qDizid::SpaceNotEnough));
+        break;
+    case State::StateNextFile:
+        if (QStandardItem* status = StatusAt(currentIndex))
+            status->setText(tr("Downloading"));
+        break;
+    case State::StateFileDone:
+        if (QStandardItem* status = StatusAt(currentIndex))
+        {
+            status->setText(tr("Download Completed"));
+            m_pModel->item(status->row(), ColumnId)->setCheckState(Qt::Unchecked);
+            ShowNotice(filePath, true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CEventSearchDownLoad::WriteLog(int type, const QString& text)
+{
+    const uint32_t streamLSH = [this]() -> uint32_t
+    {
+        try
+        {
+            return m_camera.Empty() ? ~0u : m_camera->GetLSH();
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            return ~0u;
+        }
+    }();
+    Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
+        ~0u, m_uGroupLSH, streamLSH, time(nullptr), static_cast<Dizid::tagOperationLog::LogTypes>(type),
+        qDizid::ConvertFromUnicodeQString(text, false), qDizid::CurrentUserLSH(), false, ~0u, false, ~0u);
+}
+
+void CEventSearchDownLoad::ShowNotice(const QString& text, bool isPath)
+{
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowInformationAtScreenRightBottom(text, this, isPath);
+}
+
+void CEventSearchDownLoad::ShowNoticeAndEvent(const QString& text)
+{
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowInfoAtRightBottomANDAddEvent(text, this);
+}
