@@ -168,7 +168,18 @@ def pad_and_mode_images():
         c.save("eMap/%s.png" % name)
 
 
+def talk_icons():
+    """The live pop-up's voice-talk button: a microphone, white at rest and green while talking."""
+    for name, colour in (("speech", WHITE), ("Talking", (80, 210, 96, 255))):
+        c = draw.Canvas(16, 16)
+        c.draw(draw.union(draw.rounded(5.5, 1, 10.5, 10, 2.5), draw.segment(3.5, 7, 3.5, 8, 1.3), draw.segment(12.5, 7, 12.5, 8, 1.3),
+                          draw.segment(3.5, 8, 8, 12, 1.3), draw.segment(12.5, 8, 8, 12, 1.3),
+                          draw.segment(8, 12, 8, 14.5, 1.3), draw.segment(5, 14.5, 11, 14.5, 1.3)), colour)
+        c.save("MainView/Preview/%s.png" % name)
+
+
 if __name__ == "__main__":
+    talk_icons()
     pad_and_mode_images()
     editing_icons()
     folded_map()
