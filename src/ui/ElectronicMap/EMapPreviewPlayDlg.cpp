@@ -113,6 +113,11 @@ CEMapPreviewPlayDlg::CEMapPreviewPlayDlg(QWidget* parent) : CPreviewPlayDlg(pare
 CEMapPreviewPlayDlg::~CEMapPreviewPlayDlg()
 {
     RegisterDrawing(false);
+    // The base stops the preview after this part is gone: nothing may call back into it then.
+    for (QObject* sender : {static_cast<QObject*>(Frame()), static_cast<QObject*>(Frame()->PreviewBridge()),
+                            static_cast<QObject*>(m_pPTZWnd), static_cast<QObject*>(m_pBottom)})
+        disconnect(sender, nullptr, this, nullptr);
+    VideoArea()->removeEventFilter(this);
 }
 
 qDizid::CVideoSurface* CEMapPreviewPlayDlg::VideoArea() const

@@ -9,6 +9,7 @@
 #include "ui/ElectronicMap/EMapPreviewGeometry.h"
 #include "ui/ElectronicMap/EMapPreviewMgr.h"
 #include "ui/ElectronicMap/EMapPreviewPlayDlg.h"
+#include "ui/ptz/PTZControlWnd.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayFrame.h"
 
