@@ -178,7 +178,19 @@ def talk_icons():
         c.save("MainView/Preview/%s.png" % name)
 
 
+def icon_picker_images():
+    """The icon picker's hover and press frame and its dark background."""
+    c = draw.Canvas(40, 40)
+    c.draw(draw.rounded(0, 0, 40, 40, 4), (90, 150, 230, 255))
+    c.gradient((56, 72, 96, 255), (34, 44, 60, 255), draw.rounded(2, 2, 38, 38, 3))
+    c.save("eMap/AddHotspotBtn.png")
+    c = draw.Canvas(64, 64)
+    c.gradient((34, 36, 40, 255), (12, 12, 12, 255), draw.rect(0, 0, 64, 64))
+    c.save("MainView/PlayArea_Background.png")
+
+
 if __name__ == "__main__":
+    icon_picker_images()
     talk_icons()
     pad_and_mode_images()
     editing_icons()
