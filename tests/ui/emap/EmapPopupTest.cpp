@@ -14,8 +14,10 @@
 #include "ui/videowindows/PreviewPlayFrame.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -258,6 +260,29 @@ TEST_F(EMapPopups, IntegrationZeroChannelDisablesItsButtonsAndTalkOfOthersIsIgno
     EXPECT_TRUE(m_toasts.isEmpty());
     window.VoidTalkChanged(Dizid::CStreamVoiceIntercom::StreamVoiceFailed, zero->GetLSH());
     EXPECT_FALSE(m_toasts.filter("Voice talk exception.").isEmpty());
+}
+
+TEST_F(EMapPopups, IntegrationSnapshotAndRecordingFromTheBar)
+{
+    CEMapPreviewPlayDlg window(&m_page);
+    window.show();
+    CHandle<CStream> camera = m_cameras[0];
+    ASSERT_TRUE(window.StartPreview(camera));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Frame()->VideoArea()->PaintedPictures() > 2; }, 10000));
+
+    QSignalSpy snapshots(&window, &CEMapPreviewPlayDlg::SnapshotSig);
+    window.Bottom()->GetButton(CEMapPreviewBottom::Snapshot)->click();
+    ASSERT_EQ(snapshots.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(snapshots[0].value(0).toString()));
+
+    QToolButton* record = window.Bottom()->GetButton(CEMapPreviewBottom::Record);
+    const qint64 idle = record->icon().cacheKey();
+    record->click();
+    EXPECT_TRUE(window.Frame()->PreviewEngine()->m_record.IsRecording());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return record->icon().cacheKey() != idle; }, 5000));
+    record->click();
+    EXPECT_FALSE(window.Frame()->PreviewEngine()->m_record.IsRecording());
+    window.close();
 }
 
 TEST_F(EMapPopups, IntegrationScreenshotOfALivePopup)
