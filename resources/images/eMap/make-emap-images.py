@@ -168,7 +168,28 @@ def pad_and_mode_images():
         c.save("eMap/%s.png" % name)
 
 
+def talk_icons():
+    """The live pop-up's voice-talk button: a microphone, white at rest and green while talking."""
+    for name, colour in (("speech", WHITE), ("Talking", (80, 210, 96, 255))):
+        c = draw.Canvas(16, 16)
+        c.draw(draw.union(draw.rounded(5.5, 1, 10.5, 10, 2.5), draw.segment(3.5, 7, 3.5, 8, 1.3), draw.segment(12.5, 7, 12.5, 8, 1.3),
+                          draw.segment(3.5, 8, 8, 12, 1.3), draw.segment(12.5, 8, 8, 12, 1.3),
+                          draw.segment(8, 12, 8, 14.5, 1.3), draw.segment(5, 14.5, 11, 14.5, 1.3)), colour)
+        c.save("MainView/Preview/%s.png" % name)
+
+
+def icon_picker_images():
+    """The icon picker's hover and press frame."""
+    c = draw.Canvas(40, 40)
+    c.draw(draw.rounded(0, 0, 40, 40, 4), (90, 150, 230, 255))
+    c.gradient((56, 72, 96, 255), (34, 44, 60, 255), draw.rounded(2, 2, 38, 38, 3))
+    c.save("eMap/AddHotspotBtn.png")
+    # MainView/PlayArea_Background.png is the live view's drawing.
+
+
 if __name__ == "__main__":
+    icon_picker_images()
+    talk_icons()
     pad_and_mode_images()
     editing_icons()
     folded_map()

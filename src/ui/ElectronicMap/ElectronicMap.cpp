@@ -6,6 +6,7 @@
 #include "ui/ElectronicMap/CameraNode.h"
 #include "ui/ElectronicMap/EMapAddMap.h"
 #include "ui/ElectronicMap/EMapAlarm.h"
+#include "ui/ElectronicMap/EMapPreviewMgr.h"
 #include "ui/ElectronicMap/EMapStreamAlarm.h"
 #include "ui/ElectronicMap/HotRegionNode.h"
 #include "ui/ElectronicMap/MapNode.h"
@@ -98,6 +99,8 @@ CElectronicMap::CElectronicMap(QWidget* parent, EmapModel* model) : CBaseFrame(p
     connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pStreamAlarm,
             &CEMapStreamAlarm::OnCleanHotspotAlarm);
     m_pEMapAlarm->Register();
+    m_pPreviewMgr = new CEMapPreviewMgr(this);
+    m_pPreviewMgr->SetEMapWnd(this);
     Init();
     for (QObject* watched : {static_cast<QObject*>(m_ui.m_pFrameMap), static_cast<QObject*>(m_ui.m_pViewMap),
                              static_cast<QObject*>(m_ui.m_pViewMap->viewport())})
@@ -535,6 +538,7 @@ CCameraNode* CElectronicMap::HotspotNode(int index)
         connect(node, &CCameraNode::SingleClicked, this, &CElectronicMap::HotspotClicked);
         connect(node, &CCameraNode::SignalDBClicked, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
         connect(node, &CCameraNode::WriteCameraPosToDB, this, &CElectronicMap::WriteHotspotPosToDB);
+        connect(node, &CCameraNode::ShowVideoSignal, m_pPreviewMgr, &CEMapPreviewMgr::StartToPreview);
         connect(m_pMapNode, &CEMapNode::SizeChanged, node, &CMarkerNode::ParentItemSizeChanged);
         m_lstHotspotNode.append(node);
     }

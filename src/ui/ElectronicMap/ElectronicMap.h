@@ -27,6 +27,7 @@ class QDialog;
 class CEMapMarkerDialog;
 class CEMapAlarm;
 class CEMapStreamAlarm;
+class CEMapPreviewMgr;
 class QToolButton;
 struct tagEmapInfo;
 struct tagHotSpotInfo;
@@ -57,7 +58,10 @@ public:
     ~CElectronicMap() override;
 
     int GetType() override { return s_nPageType; }
-    bool IsClose() override { return true; }
+    // Closes the live pop-ups first.
+    bool IsClose() override;
+    void OnClose() override;
+    void OnUpdateBeforeSwitchUser() override;
     void OnUpdate() override;
 
     // Shows the map of the current group (or the add-map page), with its hot spots and regions.
@@ -105,8 +109,11 @@ public:
     bool IsPictureBroken() const { return m_bPictureBroken; }
     CEMapAlarm* Alarm() const { return m_pEMapAlarm; }
     CEMapStreamAlarm* StreamAlarm() const { return m_pStreamAlarm; }
+    CEMapPreviewMgr* PreviewMgr() const { return m_pPreviewMgr; }
 
 public slots:
+    // A live pop-up's snapshot: the notice with the file's path.
+    void ShowSnapshotWndInfo(QString path);
     void MapPosChanged(double dX, double dY);
     void WriteMapPosToDB(double dX, double dY);
     void WriteHotspotPosToDB(int iNO, double dX, double dY);
@@ -155,6 +162,7 @@ protected:
     virtual bool Confirm(const QString& question);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -210,6 +218,7 @@ private:
     bool m_bPictureBroken = false;
     CEMapAlarm* m_pEMapAlarm = nullptr;
     CEMapStreamAlarm* m_pStreamAlarm = nullptr;
+    CEMapPreviewMgr* m_pPreviewMgr = nullptr;
     QMenu* m_pGroupMenu = nullptr;
     QAction* m_pActAllExpand = nullptr;
     QAction* m_pActAllShrink = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/ElectronicMap/CameraNode.h"
 #include "ui/ElectronicMap/EMapAddMap.h"
 #include "ui/ElectronicMap/EMapMarkerDialog.h"
+#include "ui/ElectronicMap/EMapPreviewMgr.h"
 #include "ui/ElectronicMap/EMapStreamAlarm.h"
 #include "ui/ElectronicMap/ElectronicMap.h"
 #include "ui/ElectronicMap/HotRegionNode.h"
@@ -12,12 +13,14 @@
 #include "ui/models/ItemRoles.h"
 #include "ui/models/lists/EMapGroupView.h"
 #include "ui/models/lists/EmapModel.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/edit/SearchLineEdit.h"
 
 #include <QCursor>
 #include <QGraphicsView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
@@ -168,6 +171,12 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
             return;
         }
         m_pEmapModel->DeleteHotspot(oldCamera);
+        if (m_pPreviewMgr->IsHotspotPreview(node))
+        {
+            Dizid::CHandle<Dizid::CStream> shown;
+            m_pEmapModel->GetStreamByIndex(newCamera, shown);
+            m_pPreviewMgr->UpdatePreivewStream(oldStream, shown, dialog.GetName());
+        }
     }
     else
     {
@@ -185,6 +194,8 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
         {
             return;
         }
+        if (m_pPreviewMgr->IsHotspotPreview(node))
+            m_pPreviewMgr->UpdatePreviewTitle(oldStream, dialog.GetName());
     }
     g_WriteUserLog_Emap(kLogModifyHotspot, oldStream);
     m_mapSelectedHotspot.clear();
@@ -205,6 +216,9 @@ void CElectronicMap::on_m_pRemoveHotspot_clicked()
             cameras << QPersistentModelIndex(
                 m_pEmapModel->index(m_lstHotspotNode[entry.first]->GetCameraRow(), 0, m_miGroup));
     }
+    for (const auto& entry : m_mapSelectedHotspot)
+        if (entry.first < m_iHotspotCount)
+            m_pPreviewMgr->CloseRemovedCamera(m_lstHotspotNode[entry.first]->GetHStream());
     for (const QPersistentModelIndex& camera : cameras)
         m_pEmapModel->DeleteHotspot(camera);
     m_mapSelectedHotspot.clear();
@@ -596,9 +610,37 @@ bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
     return CBaseFrame::eventFilter(watched, event);
 }
 
+bool CElectronicMap::IsClose()
+{
+    m_pPreviewMgr->CloseAllWnd();
+    return true;
+}
+
+void CElectronicMap::OnClose()
+{
+    m_pPreviewMgr->CloseAllWnd();
+}
+
+void CElectronicMap::OnUpdateBeforeSwitchUser()
+{
+    m_pPreviewMgr->CloseAllWnd();
+}
+
+void CElectronicMap::ShowSnapshotWndInfo(QString path)
+{
+    CBusinessInterfaceMgr::Instance()->ShowSnapshotAtScreenRightBottom(path, this);
+}
+
+void CElectronicMap::hideEvent(QHideEvent* event)
+{
+    m_pPreviewMgr->HideAllWnd();
+    CBaseFrame::hideEvent(event);
+}
+
 void CElectronicMap::showEvent(QShowEvent* event)
 {
     CBaseFrame::showEvent(event);
+    m_pPreviewMgr->ShowAllPlayingWnd();
     if (!m_bFirstShow)
         return;
     m_bFirstShow = false;

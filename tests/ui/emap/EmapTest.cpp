@@ -12,6 +12,7 @@
 #include "ui/ElectronicMap/CameraNode.h"
 #include "ui/ElectronicMap/EMapAddMap.h"
 #include "ui/ElectronicMap/EMapAlarm.h"
+#include "ui/ElectronicMap/EMapIcon.h"
 #include "ui/ElectronicMap/EMapMarkerDialog.h"
 #include "ui/ElectronicMap/EMapStreamAlarm.h"
 #include "ui/ElectronicMap/ElectronicMap.h"
@@ -170,6 +171,7 @@ private slots:
     void HotSpotSearchStepsThroughMatchesAndEnds();
     void GroupMenuFollowsExpandState();
     void StartUpRegistersThePage();
+    void IconPickerReportsButtonsAndHidesOutsideItsDialog();
     void Screenshots();
 
 private:
@@ -189,6 +191,40 @@ private:
     QStringList m_toasts;
     std::vector<GroupHandle> m_groups;
 };
+
+void CEmapTest::IconPickerReportsButtonsAndHidesOutsideItsDialog()
+{
+    QWidget dialog;
+    dialog.setGeometry(100, 100, 300, 200);
+    dialog.show();
+    CEMapIcon picker(&dialog);
+    picker.SetBtnStyle(false);
+    QCOMPARE(picker.Button(0)->icon().pixmap(32).toImage(),
+             QIcon(CEMapIcon::IconPath(false, 0)).pixmap(32).toImage());
+    picker.SetBtnStyle(true);
+    QCOMPARE(picker.Button(5)->icon().pixmap(32).toImage(),
+             QIcon(QStringLiteral(":/images/eMap/camera_gray.png")).pixmap(32).toImage());
+    QVERIFY(!picker.Button(5)->icon().isNull());
+    QSignalSpy clicked(&picker, &CEMapIcon::SignalClickedBtn);
+    picker.Button(4)->click();
+    picker.Button(0)->click();
+    QCOMPARE(clicked.size(), 2);
+    QCOMPARE(clicked[0].value(0).toInt(), 4);
+    QCOMPARE(clicked[1].value(0).toInt(), 0);
+    QVERIFY(picker.windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    // Losing activation with the pointer over the dialog keeps it open; elsewhere it hides.
+    picker.move(420, 100);
+    picker.show();
+    QCursor::setPos(dialog.mapToGlobal(QPoint(10, 10)));
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(&picker, &change);
+    QVERIFY(picker.isVisible());
+    QCursor::setPos(QPoint(900, 700));
+    QTRY_COMPARE(QCursor::pos(), QPoint(900, 700));
+    QApplication::sendEvent(&picker, &change);
+    QVERIFY(!picker.isVisible());
+}
 
 void CEmapTest::initTestCase()
 {

@@ -1,0 +1,299 @@
+// The hot spots' live pop-ups against the simulator's live site: the pool of at most four
+// windows, the window's pointer geometry, rectangle drags, rights and the zero-channel filter,
+// and the screenshot of a live pop-up.
+#include "../videowindows/VideoWindowFixture.h"
+
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "ui/ElectronicMap/CameraNode.h"
+#include "ui/ElectronicMap/EMapPreviewBottom.h"
+#include "ui/ElectronicMap/EMapPreviewGeometry.h"
+#include "ui/ElectronicMap/EMapPreviewMgr.h"
+#include "ui/ElectronicMap/EMapPreviewPlayDlg.h"
+#include "ui/ptz/PTZControlWnd.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/videowindows/PreviewPlayFrame.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using Dizid::CHandle;
+using Dizid::CStream;
+
+namespace
+{
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+} // namespace
+
+TEST(EMapPreviewGeometry, CellsZoomRegionsAndBoxes)
+{
+    using namespace qDizid;
+    const QSize area(300, 240); // thirds at 100 and 80
+    const struct
+    {
+        QPoint at;
+        int command;
+    } cells[] = {{{0, 0}, EMapPtzUpLeft},       {{100, 80}, EMapPtzUpLeft},  {{150, 10}, EMapPtzUp},
+                 {{299, 0}, EMapPtzUpRight},    {{10, 120}, EMapPtzLeft},    {{150, 120}, EMapPtzAutoPan},
+                 {{200, 120}, EMapPtzRight},    {{0, 160}, EMapPtzDownLeft}, {{150, 239}, EMapPtzDown},
+                 {{250, 300}, EMapPtzDownRight}};
+    for (const auto& cell : cells)
+        EXPECT_EQ(EMapPtzCellCommand(cell.at, area), cell.command) << cell.at.x() << "," << cell.at.y();
+    EXPECT_STREQ(EMapPtzCellCursor(EMapPtzAutoPan), ":/images/cursor/Ptz_Auto.png");
+    EXPECT_STREQ(EMapPtzCellCursor(EMapPtzUp), ":/images/cursor/PTZ_Up.png");
+
+    // No horizontal extent: the whole picture.
+    EXPECT_TRUE(EMapZoomRegion({50, 10}, {50, 200}, area).isNull());
+    const QRectF region = EMapZoomRegion({75, 60}, {225, 180}, area);
+    EXPECT_DOUBLE_EQ(region.left(), 0.25);
+    EXPECT_DOUBLE_EQ(region.top(), 0.25);
+    EXPECT_DOUBLE_EQ(region.right(), 0.75);
+    EXPECT_DOUBLE_EQ(region.bottom(), 0.75);
+    // Towards the top left the region stays inverted, which the player shows as the whole picture.
+    const QRectF inverted = EMapZoomRegion({225, 180}, {75, 60}, area);
+    EXPECT_GT(inverted.left(), inverted.right());
+
+    const tagEMapBox box = EMap3DBox({30, 24}, {150, 120}, area);
+    EXPECT_EQ(box.xTop, 25);
+    EXPECT_EQ(box.yTop, 25);
+    EXPECT_EQ(box.xBottom, 127);
+    EXPECT_EQ(box.yBottom, 127);
+    const tagEMapBox past = EMap3DBox({-20, -5}, {400, 260}, area);
+    EXPECT_EQ(past.xTop, 0);
+    EXPECT_EQ(past.yTop, 0);
+    EXPECT_EQ(past.xBottom, 255);
+    EXPECT_EQ(past.yBottom, 255);
+}
+
+class EMapPopups : public VideoWindowsOnSimulator
+{
+protected:
+    void SetUp() override
+    {
+        VideoWindowsOnSimulator::SetUp();
+        ApplyAppStyle();
+        for (const auto& camera : StreamsOf(m_site))
+            if (!StreamIsZeroChannel(camera))
+                m_cameras.push_back(camera);
+        // More cameras on the same channels, in groups of their own, so five can be open.
+        for (const char* name : {"Lobby", "Stairs"})
+            for (const auto& camera : StreamsOf(AddGroup(name, ChannelsOf(m_live))))
+                if (!StreamIsZeroChannel(camera))
+                    m_cameras.push_back(camera);
+        std::vector<uint32_t> keys;
+        for (const auto& camera : m_cameras)
+            keys.push_back(camera->GetLSH());
+        keys.push_back(m_zero->GetLSH());
+        std::vector<Dizid::tagPermissionWrap> rights;
+        for (int code : {1, 3, 4, 5, 10})
+            rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
+        Grant("op", rights);
+        LoginAs("op");
+        m_page.resize(1000, 700);
+        m_view = new QGraphicsView(&m_page);
+        m_page.show();
+    }
+    void TearDown() override
+    {
+        m_nodes.clear();
+        m_pool.reset();
+        VideoWindowsOnSimulator::TearDown();
+    }
+
+    CCameraNode* Node(const CHandle<CStream>& camera, const QString& name)
+    {
+        m_nodes.push_back(std::make_unique<CCameraNode>(m_view, nullptr));
+        m_nodes.back()->SetHStream(camera);
+        m_nodes.back()->SetCameraText(name);
+        return m_nodes.back().get();
+    }
+
+    QWidget m_page;
+    QGraphicsView* m_view = nullptr;
+    std::unique_ptr<CEMapPreviewMgr> m_pool = std::make_unique<CEMapPreviewMgr>(&m_page);
+    std::vector<std::unique_ptr<CCameraNode>> m_nodes;
+    std::vector<CHandle<CStream>> m_cameras;
+};
+
+TEST_F(EMapPopups, IntegrationAtMostFourWindowsReusedOldestReplaced)
+{
+    ASSERT_GE(m_cameras.size(), 5u);
+    std::vector<CCameraNode*> nodes;
+    for (int i = 0; i < 5; ++i)
+        nodes.push_back(Node(m_cameras[i], QStringLiteral("Camera %1").arg(i + 1)));
+    for (int i = 0; i < 4; ++i)
+        m_pool->StartToPreview(nodes[i], QPoint(40 + 60 * i, 40));
+    ASSERT_EQ(m_pool->ShownCameras().size(), 4);
+    EXPECT_EQ(m_pool->Windows().size(), 4);
+    CEMapPreviewPlayDlg* first = m_pool->WindowOf(m_cameras[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->Frame()->VideoArea()->PaintedPictures() > 2; }, 10000));
+
+    // Already shown: moved and restarted in its own window, nothing new.
+    m_pool->StartToPreview(nodes[2], QPoint(500, 300));
+    EXPECT_EQ(m_pool->Windows().size(), 4);
+    EXPECT_EQ(m_pool->WindowOf(m_cameras[2])->pos(), QPoint(500, 300));
+
+    // A fifth: the first one's window closes and is reused for it.
+    m_pool->StartToPreview(nodes[4], QPoint(100, 400));
+    EXPECT_EQ(m_pool->Windows().size(), 4);
+    EXPECT_EQ(m_pool->ShownCameras().size(), 4);
+    EXPECT_FALSE(m_pool->IsHotspotPreview(nodes[0]));
+    EXPECT_EQ(m_pool->WindowOf(m_cameras[4]), first);
+    EXPECT_TRUE(m_pool->ShownCameras().last() == m_cameras[4]);
+
+    // Closed by the user: forgotten, and the next camera reuses the window.
+    CEMapPreviewPlayDlg* second = m_pool->WindowOf(m_cameras[1]);
+    second->close();
+    EXPECT_FALSE(m_pool->IsHotspotPreview(nodes[1]));
+    EXPECT_FALSE(m_pool->IsHotspotPreview(nullptr));
+    m_pool->StartToPreview(nodes[0], QPoint(10, 10));
+    EXPECT_EQ(m_pool->WindowOf(m_cameras[0]), second);
+    EXPECT_EQ(m_pool->Windows().size(), 4);
+
+    // Hidden with the page, shown again while they run.
+    m_pool->HideAllWnd();
+    EXPECT_FALSE(second->isVisible());
+    m_pool->ShowAllPlayingWnd();
+    EXPECT_TRUE(second->isVisible());
+
+    // A removed hot spot whose channel is disabled keeps its window.
+    m_cameras[0]->GetChannel()->Disable();
+    m_pool->CloseRemovedCamera(m_cameras[0]);
+    EXPECT_TRUE(m_pool->IsHotspotPreview(nodes[0]));
+    m_cameras[0]->GetChannel()->Enable();
+    m_pool->CloseRemovedCamera(m_cameras[0]);
+    EXPECT_FALSE(m_pool->IsHotspotPreview(nodes[0]));
+    EXPECT_FALSE(second->isVisible());
+
+    m_pool->UpdatePreviewTitle(m_cameras[2], QStringLiteral("Renamed"));
+    m_pool->CloseAllWnd();
+    EXPECT_TRUE(m_pool->ShownCameras().isEmpty());
+    for (CEMapPreviewPlayDlg* window : m_pool->Windows())
+        EXPECT_FALSE(window->IsPreviewing());
+}
+
+TEST_F(EMapPopups, IntegrationNoPreviewRightOpensNothing)
+{
+    Grant("op", {});
+    LoginAs("op");
+    m_pool->StartToPreview(Node(m_cameras[0], QStringLiteral("Door")), QPoint(20, 20));
+    EXPECT_TRUE(m_pool->ShownCameras().isEmpty());
+    EXPECT_TRUE(m_pool->Windows().isEmpty());
+    EXPECT_FALSE(m_rows.filter("No preview privilege.").isEmpty());
+}
+
+TEST_F(EMapPopups, IntegrationRectangleDragsNeedPtzRightForThreeD)
+{
+    CEMapPreviewPlayDlg window(&m_page);
+    window.show();
+    CHandle<CStream> camera = m_cameras[0];
+    ASSERT_TRUE(window.StartPreview(camera));
+    QWidget* area = window.Frame()->VideoArea();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->width() > 100; }, 5000));
+
+    // Digital zoom: the callback's copy follows the drag and is cleared on release.
+    window.SetZoomOpen(true);
+    SendMouse(area, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
+    SendMouse(area, QEvent::MouseMove, {120, 90}, Qt::LeftButton);
+    EXPECT_EQ(window.DrawnRect(), std::make_pair(QPoint(20, 20), QPoint(120, 90)));
+    SendMouse(area, QEvent::MouseButtonRelease, {120, 90}, Qt::NoButton);
+    EXPECT_EQ(window.DrawnRect().first, window.DrawnRect().second);
+    window.SetZoomOpen(false);
+
+    // 3D positioning without PTZ right 2: refused and reported, nothing drawn.
+    camera->GetChannel()->m_3DPosition = true;
+    m_rows.clear();
+    SendMouse(area, QEvent::MouseButtonPress, {30, 30}, Qt::LeftButton);
+    EXPECT_FALSE(m_rows.filter("No PTZ control privilege.").isEmpty());
+    SendMouse(area, QEvent::MouseButtonRelease, {150, 120}, Qt::NoButton);
+    camera->GetChannel()->m_3DPosition = false;
+
+    // The PTZ button is refused as well; with the right the panel opens beside the window.
+    window.Bottom()->GetButton(CEMapPreviewBottom::Ptz)->click();
+    EXPECT_FALSE(window.IsPTZOpen());
+    std::vector<uint32_t> keys = {camera->GetLSH()};
+    Grant("op", {{Dizid::tagPermissionData::PermissionTypes(1), keys},
+                 {Dizid::tagPermissionData::PermissionTypes(2), keys}});
+    LoginAs("op");
+    window.Bottom()->GetButton(CEMapPreviewBottom::Ptz)->click();
+    EXPECT_TRUE(window.IsPTZOpen());
+    EXPECT_TRUE(window.PtzPanel()->isVisible());
+    // Zoom on clears PTZ by mouse; the panel goes with the window.
+    window.Bottom()->GetButton(CEMapPreviewBottom::DigitalZoom)->click();
+    EXPECT_TRUE(window.IsZoomOpen());
+    EXPECT_FALSE(window.IsPTZOpen());
+    window.hide();
+    EXPECT_FALSE(window.PtzPanel()->isVisible());
+}
+
+TEST_F(EMapPopups, IntegrationZeroChannelDisablesItsButtonsAndTalkOfOthersIsIgnored)
+{
+    CEMapPreviewPlayDlg window(&m_page);
+    window.show();
+    CHandle<CStream> zero = m_zero;
+    ASSERT_TRUE(window.StartPreview(zero));
+    using B = CEMapPreviewBottom;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !window.Bottom()->GetButton(B::Snapshot)->isEnabled(); }, 10000));
+    for (B::Button button : {B::VoiceTalk, B::DigitalZoom, B::Ptz, B::CameraState, B::CameraConfigure})
+        EXPECT_FALSE(window.Bottom()->GetButton(button)->isEnabled()) << button;
+    EXPECT_TRUE(window.Bottom()->GetButton(B::Record)->isEnabled());
+    EXPECT_TRUE(window.Bottom()->GetButton(B::Voice)->isEnabled());
+
+    m_toasts.clear();
+    window.VoidTalkChanged(Dizid::CStreamVoiceIntercom::StreamVoiceFailed, m_cameras[0]->GetLSH());
+    EXPECT_TRUE(m_toasts.isEmpty());
+    window.VoidTalkChanged(Dizid::CStreamVoiceIntercom::StreamVoiceFailed, zero->GetLSH());
+    EXPECT_FALSE(m_toasts.filter("Voice talk exception.").isEmpty());
+}
+
+TEST_F(EMapPopups, IntegrationSnapshotAndRecordingFromTheBar)
+{
+    CEMapPreviewPlayDlg window(&m_page);
+    window.show();
+    CHandle<CStream> camera = m_cameras[0];
+    ASSERT_TRUE(window.StartPreview(camera));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Frame()->VideoArea()->PaintedPictures() > 2; }, 10000));
+
+    QSignalSpy snapshots(&window, &CEMapPreviewPlayDlg::SnapshotSig);
+    window.Bottom()->GetButton(CEMapPreviewBottom::Snapshot)->click();
+    ASSERT_EQ(snapshots.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(snapshots[0].value(0).toString()));
+
+    QToolButton* record = window.Bottom()->GetButton(CEMapPreviewBottom::Record);
+    const qint64 idle = record->icon().cacheKey();
+    record->click();
+    EXPECT_TRUE(window.Frame()->PreviewEngine()->m_record.IsRecording());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return record->icon().cacheKey() != idle; }, 5000));
+    record->click();
+    EXPECT_FALSE(window.Frame()->PreviewEngine()->m_record.IsRecording());
+    window.close();
+}
+
+TEST_F(EMapPopups, IntegrationScreenshotOfALivePopup)
+{
+    CCameraNode* node = Node(m_cameras[0], QStringLiteral("Main Entrance"));
+    m_pool->StartToPreview(node, QPoint(60, 60));
+    CEMapPreviewPlayDlg* window = m_pool->WindowOf(m_cameras[0]);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Frame()->VideoArea()->PaintedPictures() > 5; }, 10000));
+    window->Bottom()->show();
+    window->Bottom()->raise();
+    QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
+    EXPECT_TRUE(window->grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-live-popup.png")));
+}
