@@ -1,8 +1,10 @@
 // The main window's exit: the close permission checked through the core's user manager,
 // the question, then live views saved, the layout written, every page told, the loop ended.
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include "ShellFixture.h"
 #include "WindowTests.h"
@@ -192,7 +194,21 @@ void CAlarmDockTest::GuideOpensWhenNoGroupHoldsACamera()
     Registry().ShowView(3);
     QVERIFY(!Log().contains(QStringLiteral("guide")));
 
-    QTRY_VERIFY(Log().contains(QStringLiteral("guide")));
+    // The guide waits for a running event loop (start-up processes events outside one).
+    QTest::qWait(300);
+    QVERIFY(!Log().contains(QStringLiteral("guide")));
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop,
+            [&loop]
+            {
+                if (Log().contains(QStringLiteral("guide")))
+                    loop.quit();
+            });
+    poll.start(10);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY(Log().contains(QStringLiteral("guide")));
     // Accepting the guide brings the control panel forward.
     QCOMPARE(
         window->MainFrame()->TabScene()->TabData(window->MainFrame()->TabScene()->CurrentIndex()).toInt(), 1);
