@@ -791,3 +791,9 @@ void CMainViewMulit::OnClose()
         m_pSelected->SetBorderColor(0);
     m_pSelected = nullptr;
 }
+
+void CMainViewMulit::OnDisplayScaleChanged()
+{
+    if (m_pContainer != nullptr)
+        m_pContainer->RestorePlayWndScaleType();
+}

@@ -156,6 +156,8 @@ public:
     CDisplayPicture* ShownBrowser() const;
 
 public slots:
+    // The display scale of the system options changed: every window takes the stored one.
+    void OnDisplayScaleChanged();
     void OnGroupDoubleClicked(const QModelIndex& index);
     void OnStartPreviewBtnClicked();
     void OnGetDropSigFromGroup(int iGroup, int iStream, void* pPlayWnd);

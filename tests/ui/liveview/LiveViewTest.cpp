@@ -335,6 +335,13 @@ TEST_F(LiveViewOnSimulator, SavesAndRestoresTheLiveView)
     page->PlayWnds()[0]->GetStreamSize(w, h);
     EXPECT_EQ(w, 4);
     EXPECT_EQ(h, 3);
+
+    // A scale changed in the system options reaches the windows through the page's slot, the way
+    // the options dialog calls it.
+    config->SetDisplayScale(Dizid::tagSystemParamData::DisplayScales(2));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page, "OnDisplayScaleChanged"));
+    page->PlayWnds()[0]->GetStreamSize(w, h);
+    EXPECT_EQ(w, 16);
 }
 
 // Voice talk from the tree's menu is logged as started only when it started; a second choice
