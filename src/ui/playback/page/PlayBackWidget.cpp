@@ -1,0 +1,1 @@
+#include "ui/playback/page/PlayBackWidget.h"
