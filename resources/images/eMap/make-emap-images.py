@@ -48,7 +48,8 @@ def map_pin():
 
 CAMERA_BODY = {"camera": (70, 80, 92, 255), "camera_bg": (30, 120, 60, 255), "camera_red": (200, 50, 44, 255),
                "camera_blue": (50, 84, 210, 255), "camera_yellow": (214, 170, 30, 255),
-               "camera_gray": (128, 128, 128, 255)}
+               "camera_gray": (128, 128, 128, 255), "camera_white": (236, 236, 236, 255),
+               "camera_black": (40, 40, 40, 255)}
 
 
 def hot_spot_cameras():
@@ -168,6 +169,26 @@ def pad_and_mode_images():
         c.save("eMap/%s.png" % name)
 
 
+def page_form_images():
+    """The page form's zoom groove and handle, the thumbnail's frame and the bottom bar's separator."""
+    c = draw.Canvas(23, 132)
+    c.draw(draw.rounded(9, 0, 14, 132, 2.5), (120, 126, 138, 255))
+    c.draw(draw.rounded(10, 1, 13, 131, 1.5), (214, 218, 226, 255))
+    c.save("eMap/slider_background.png")
+    c = draw.Canvas(15, 16)
+    c.draw(draw.rounded(0, 0, 15, 16, 3), (60, 66, 78, 255))
+    c.gradient((236, 238, 242, 255), (190, 196, 206, 255), draw.rounded(1, 1, 14, 15, 2.5))
+    c.save("eMap/SliderHandle.png")
+    c = draw.Canvas(206, 170)
+    c.draw(draw.rect(0, 0, 206, 170), (120, 126, 138, 255))
+    c.draw(draw.rect(2, 2, 204, 168), (232, 234, 238, 255))
+    c.save("eMap/email_background.png")
+    c = draw.Canvas(5, 51)
+    c.draw(draw.rect(1, 4, 2, 47), (40, 44, 52, 255))
+    c.draw(draw.rect(2, 4, 3, 47), (120, 126, 138, 255))
+    c.save("MainView/MainView_gap.png")
+
+
 def talk_icons():
     """The live pop-up's voice-talk button: a microphone, white at rest and green while talking."""
     for name, colour in (("speech", WHITE), ("Talking", (80, 210, 96, 255))):
@@ -189,6 +210,7 @@ def icon_picker_images():
 
 if __name__ == "__main__":
     icon_picker_images()
+    page_form_images()
     talk_icons()
     pad_and_mode_images()
     editing_icons()

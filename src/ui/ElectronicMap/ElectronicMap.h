@@ -5,8 +5,8 @@
 // Threads: UI thread.  Edits reach the core only through the e-map model, which logs them.
 #pragma once
 
-#include "ui/ElectronicMap/ElectronicMapForm.h"
 #include "ui/shell/window/pages/BaseFrame.h"
+#include "ui_ElectronicMapForm.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -24,7 +24,6 @@ class QGraphicsScene;
 class QMenu;
 class QAction;
 class QDialog;
-class CEMapMarkerDialog;
 class CEMapAlarm;
 class CEMapStreamAlarm;
 class CEMapPreviewMgr;
@@ -141,6 +140,13 @@ public slots:
     void OnClickAddHotRegion();
     void OnClickModHotRegion();
     void OnClickDeleteHotRegion();
+    // Live preview on the selected item while its modify dialog is open; nothing reaches the core.
+    void OnHotspotNameChange(const QString& strHotspotName);
+    void OnHotspotColorChange(QColor HotspotColor);
+    void OnHotspotIconChange(int iIconIndex);
+    void OnHotRegionNameChange(const QString& strHotRegiontName);
+    void OnHotRegionColorChange(QColor HotRegionColor);
+    void OnHotRegionIconChange(int iIconIndex);
     void OnGotoLinkMap();
     void OnGotoParentMap();
     void ClickedGroup(const QModelIndex& miCurrent);
@@ -181,10 +187,9 @@ private:
     QPixmap ReadMapPicture(const QString& path);
     // The centre of the visible part of the map, in picture coordinates.
     QPoint VisibleCentre() const;
-    // The cameras of the current group without a hot spot (plus `keep`), as dialog rows.
-    void FillCameraRows(CEMapMarkerDialog& dialog, const QModelIndex& keep);
-    // The maps of other groups that no region leads to yet (plus `keep`), as dialog rows.
-    void FillMapRows(CEMapMarkerDialog& dialog, unsigned int keep);
+    // The hot spot or hot region being modified, the one the dialogs' previews change.
+    CCameraNode* PreviewedHotspot() const;
+    CHotRegionNode* PreviewedHotRegion() const;
     CHotRegionNode* SelectedHotRegion() const;
 
     DizidUiForMac::Ui_CElectronicMapClass m_ui;

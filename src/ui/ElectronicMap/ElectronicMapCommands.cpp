@@ -3,8 +3,9 @@
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/BusinessRelated/UserLogWriters.h"
 #include "ui/ElectronicMap/CameraNode.h"
+#include "ui/ElectronicMap/EMapAddHotspot.h"
 #include "ui/ElectronicMap/EMapAddMap.h"
-#include "ui/ElectronicMap/EMapMarkerDialog.h"
+#include "ui/ElectronicMap/EMapAddRegion.h"
 #include "ui/ElectronicMap/EMapPreviewMgr.h"
 #include "ui/ElectronicMap/EMapStreamAlarm.h"
 #include "ui/ElectronicMap/ElectronicMap.h"
@@ -107,34 +108,26 @@ QPoint CElectronicMap::VisibleCentre() const
                   qBound(0, int(centre.y()), qMax(0, m_iMapHeight - 1)));
 }
 
-void CElectronicMap::FillCameraRows(CEMapMarkerDialog& dialog, const QModelIndex& keep)
-{
-    for (int row = 0; row < m_pEmapModel->rowCount(m_miGroup); ++row)
-    {
-        const QModelIndex camera = m_pEmapModel->index(row, 0, m_miGroup);
-        if (camera.data(qDizid::RoleItemType).toInt() != qDizid::ItemCamera)
-            continue;
-        if (camera != keep && m_pEmapModel->HasHotspotByStreamIndex(camera))
-            continue;
-        dialog.AddRow({camera.data().toString(), camera, 0}, camera == keep);
-    }
-}
-
 void CElectronicMap::on_m_pBtnAddCamera_clicked()
 {
     if (!MayEdit() || !HasCurrentGroup())
         return;
-    CEMapMarkerDialog dialog(this, tr("Add Hotspot"), false);
-    FillCameraRows(dialog, QModelIndex());
+    CEMapAddHotspot dialog(this);
+    dialog.SetTitle(tr("Add Hotspot"));
+    QModelIndex group = m_miGroup;
+    if (!dialog.AddCamerasToTable(m_pEmapModel, group, group))
+    {
+        qDizid::NoticeWithEvent(
+            QObject::tr("There is no camera, or all cameras connected with the hotspots."), this);
+        return;
+    }
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
     QPoint at = VisibleCentre();
-    const QList<CEMapMarkerDialog::tagRow> rows = dialog.CheckedRows();
-    for (const CEMapMarkerDialog::tagRow& row : rows)
+    for (const auto& [key, record] : dialog.m_mapAddHotspot)
     {
-        // One name for one camera; several keep their own names.
-        const QString name = rows.size() == 1 ? dialog.GetName() : row.text;
-        m_pEmapModel->CreateHotspot(row.index, name, at.x(), at.y(), dialog.GetColor(), 0);
+        m_pEmapModel->CreateHotspot(record.miIndex, record.strName, at.x(), at.y(), record.color,
+                                    record.iIconIndex);
         at += QPoint(20, 20);
     }
     m_bReloadPicture = false;
@@ -151,21 +144,37 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     if (listNO < 0 || listNO >= m_iHotspotCount)
         return;
     CCameraNode* node = m_lstHotspotNode[listNO];
-    const QModelIndex oldCamera = m_pEmapModel->index(node->GetCameraRow(), 0, m_miGroup);
-    CEMapMarkerDialog dialog(this, tr("Modify Hotspot"), true);
-    FillCameraRows(dialog, oldCamera);
-    dialog.SetName(node->GetCameraText());
-    dialog.SetColor(node->GetBkColor());
-    if (RunDialog(dialog) != QDialog::Accepted)
+    m_iSelectedHotspot = listNO;
+    QModelIndex oldCamera = m_pEmapModel->index(node->GetCameraRow(), 0, m_miGroup);
+    CEMapAddHotspot dialog(this);
+    dialog.SetTitle(tr("Modify Hotspot"));
+    QModelIndex group = m_miGroup;
+    if (!dialog.AddCamerasToTable(m_pEmapModel, group, oldCamera))
         return;
-    const QModelIndex newCamera = dialog.CheckedRows().value(0).index;
+    const QColor oldColor = node->GetBkColor();
+    const int oldIcon = node->GetHotspotIcon();
+    const QString oldName = node->GetCameraText();
+    dialog.SetColorAndIcon(oldColor, oldIcon);
+    dialog.ModifyHotspotName(m_pEmapModel, oldCamera, oldName);
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.m_mapAddHotspot.size() != 1)
+    {
+        // Undo the live preview.
+        node->SetBkColor(oldColor);
+        node->SetHotspotIcon(oldIcon);
+        node->SetCameraText(oldName);
+        node->update();
+        return;
+    }
+    const QModelIndex newCamera = dialog.m_mapAddHotspot.begin()->second.miIndex;
+    const QString newName = dialog.GetHotspotName();
+    const QColor newColor = dialog.GetHotspotColor();
     Dizid::CHandle<Dizid::CStream> oldStream = node->GetHStream();
     const QPoint at(int(node->pos().x()), int(node->pos().y()));
     if (newCamera.isValid() && newCamera != oldCamera)
     {
         // The new hot spot first: when it cannot be made, the old one stays.
-        if (!m_pEmapModel->CreateHotspot(newCamera, dialog.GetName(), at.x(), at.y(), dialog.GetColor(),
-                                         node->GetHotspotIcon()))
+        if (!m_pEmapModel->CreateHotspot(newCamera, newName, at.x(), at.y(), newColor,
+                                         dialog.GetHotspotIcon()))
         {
             qDizid::NoticeWithEvent(tr("Modify hotspot failed."), this);
             return;
@@ -175,7 +184,7 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
         {
             Dizid::CHandle<Dizid::CStream> shown;
             m_pEmapModel->GetStreamByIndex(newCamera, shown);
-            m_pPreviewMgr->UpdatePreivewStream(oldStream, shown, dialog.GetName());
+            m_pPreviewMgr->UpdatePreivewStream(oldStream, shown, newName);
         }
     }
     else
@@ -183,19 +192,20 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
         Dizid::CHandle<Dizid::CHotSpot> hotSpot = node->GetHHotspot();
         try
         {
-            if (hotSpot.Empty() || !hotSpot->SetName(CoreText(dialog.GetName())))
+            if (hotSpot.Empty() || !hotSpot->SetName(CoreText(newName)))
             {
                 qDizid::NoticeWithEvent(tr("Modify hotspot failed."), this);
                 return;
             }
-            hotSpot->SetColor(dialog.GetColor().rgb());
+            hotSpot->SetColor(newColor.rgb());
+            hotSpot->SetPicIndex(dialog.GetHotspotIcon());
         }
         catch (...)
         {
             return;
         }
         if (m_pPreviewMgr->IsHotspotPreview(node))
-            m_pPreviewMgr->UpdatePreviewTitle(oldStream, dialog.GetName());
+            m_pPreviewMgr->UpdatePreviewTitle(oldStream, newName);
     }
     g_WriteUserLog_Emap(kLogModifyHotspot, oldStream);
     m_mapSelectedHotspot.clear();
@@ -228,24 +238,6 @@ void CElectronicMap::on_m_pRemoveHotspot_clicked()
 
 // ---- hot region commands ----
 
-void CElectronicMap::FillMapRows(CEMapMarkerDialog& dialog, unsigned int keep)
-{
-    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
-    {
-        const QModelIndex group = m_pEmapModel->index(row, 0);
-        if (group == QModelIndex(m_miGroup))
-            continue;
-        const QModelIndex map = m_pEmapModel->index(0, 0, group);
-        if (!map.isValid() || map.data(qDizid::RoleItemType).toInt() != qDizid::ItemEmap)
-            continue;
-        const unsigned int lsh = m_pEmapModel->GetMapLSHByIndex(map);
-        unsigned int holder = 0;
-        if (lsh != keep && m_pEmapModel->HasHotRegion(group, map, holder))
-            continue;
-        dialog.AddRow({group.data().toString(), map, lsh}, lsh == keep);
-    }
-}
-
 CHotRegionNode* CElectronicMap::SelectedHotRegion() const
 {
     if (m_mapSelectedHotRegion.size() != 1)
@@ -258,14 +250,25 @@ void CElectronicMap::OnClickAddHotRegion()
 {
     if (!MayEdit() || !HasCurrentGroup())
         return;
-    CEMapMarkerDialog dialog(this, tr("Add HotRegion"), true);
-    FillMapRows(dialog, 0);
+    CEMapAddRegion dialog(this);
+    dialog.SetTitle(tr("Add HotRegion"));
+    QModelIndex group = m_miGroup;
+    if (!dialog.AddMapsToTable(m_pEmapModel, group, QString()))
+    {
+        qDizid::NoticeWithEvent(QObject::tr("There is no map, or all maps connected with the hotregions."),
+                                this);
+        return;
+    }
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
-    const QPoint at = VisibleCentre();
-    if (!m_pEmapModel->CreateHotRegion(m_miGroup, dialog.CheckedRows().value(0).index, dialog.GetName(),
-                                       at.x(), at.y(), dialog.GetColor(), 0))
-        qDizid::NoticeWithEvent(tr("Add hotregion failed."), this);
+    QPoint at = VisibleCentre();
+    for (const auto& [key, record] : dialog.m_mapAddHotregion)
+    {
+        if (!m_pEmapModel->CreateHotRegion(m_miGroup, record.miIndex, record.strName, at.x(), at.y(),
+                                           record.color, record.iIconIndex))
+            qDizid::NoticeWithEvent(tr("Add hotregion failed."), this);
+        at += QPoint(20, 20);
+    }
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
 }
@@ -277,21 +280,39 @@ void CElectronicMap::OnClickModHotRegion()
     CHotRegionNode* node = SelectedHotRegion();
     if (node == nullptr)
         return;
+    m_iSelectedHotRegion = m_mapSelectedHotRegion.begin()->first;
     const unsigned int oldTarget = node->GetAssociatedEMapLSH();
-    CEMapMarkerDialog dialog(this, tr("Modify HotRegion"), true);
-    FillMapRows(dialog, oldTarget);
-    dialog.SetName(node->GetHotRegionText());
-    dialog.SetColor(node->GetBkColor());
-    if (RunDialog(dialog) != QDialog::Accepted)
+    const QString linkedMap = m_pEmapModel->GetMapModelIndex(oldTarget).data().toString();
+    CEMapAddRegion dialog(this);
+    dialog.SetTitle(tr("Modify HotRegion"));
+    QModelIndex group = m_miGroup;
+    if (!dialog.AddMapsToTable(m_pEmapModel, group, linkedMap))
         return;
-    const CEMapMarkerDialog::tagRow target = dialog.CheckedRows().value(0);
+    const QColor oldColor = node->GetBkColor();
+    const int oldIcon = node->GetHotRegionIcon();
+    const QString oldName = node->GetHotRegionText();
+    dialog.SetColorAndIcon(oldColor, oldIcon);
+    dialog.SetModifyHotRegion(linkedMap, oldName);
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.m_mapAddHotregion.size() != 1)
+    {
+        // Undo the live preview.
+        node->SetBkColor(oldColor);
+        node->SetHotRegionIcon(oldIcon);
+        node->SetHotRegionText(oldName);
+        node->update();
+        return;
+    }
+    const QModelIndex newMap = dialog.m_mapAddHotregion.begin()->second.miIndex;
+    const unsigned int newTarget = dialog.m_mapAddHotregion.begin()->first;
+    const QString newName = dialog.GetHotRegionName();
+    const QColor newColor = dialog.GetHotRegionColor();
     Dizid::CHandle<Dizid::CHotZone> zone = node->GetHHotRegion();
     Dizid::CHandle<Dizid::CGroup> oldGroup = m_pEmapModel->GetGroupByMapLSH(oldTarget);
-    if (target.key != oldTarget)
+    if (newTarget != oldTarget)
     {
         // The new region first: when it cannot be made, the old one stays.
-        if (!m_pEmapModel->CreateHotRegion(m_miGroup, target.index, dialog.GetName(), int(node->pos().x()),
-                                           int(node->pos().y()), dialog.GetColor(), node->GetHotRegionIcon()))
+        if (!m_pEmapModel->CreateHotRegion(m_miGroup, newMap, newName, int(node->pos().x()),
+                                           int(node->pos().y()), newColor, dialog.GetHotRegionIcon()))
         {
             qDizid::NoticeWithEvent(tr("Modify hotregion failed."), this);
             return;
@@ -302,12 +323,13 @@ void CElectronicMap::OnClickModHotRegion()
     {
         try
         {
-            if (zone.Empty() || !zone->SetName(CoreText(dialog.GetName())))
+            if (zone.Empty() || !zone->SetName(CoreText(newName)))
             {
                 qDizid::NoticeWithEvent(tr("Modify hotregion failed."), this);
                 return;
             }
-            zone->SetColor(dialog.GetColor().rgb());
+            zone->SetColor(newColor.rgb());
+            zone->SetPicIndex(dialog.GetHotRegionIcon());
         }
         catch (...)
         {
@@ -649,5 +671,75 @@ void CElectronicMap::showEvent(QShowEvent* event)
         SelectGroup(m_pEmapModel->index(0, 0));
         if (m_ui.m_pStackedWidget->currentWidget() == m_ui.m_pPageMap)
             EnterViewMode();
+    }
+}
+
+// ---- live preview of the modify dialogs ----
+
+CCameraNode* CElectronicMap::PreviewedHotspot() const
+{
+    return m_iSelectedHotspot >= 0 && m_iSelectedHotspot < m_iHotspotCount
+               ? m_lstHotspotNode[m_iSelectedHotspot]
+               : nullptr;
+}
+
+CHotRegionNode* CElectronicMap::PreviewedHotRegion() const
+{
+    return m_iSelectedHotRegion >= 0 && m_iSelectedHotRegion < m_iHotRegionCount
+               ? m_lstHotRegionNode[m_iSelectedHotRegion]
+               : nullptr;
+}
+
+void CElectronicMap::OnHotspotNameChange(const QString& strHotspotName)
+{
+    if (CCameraNode* node = PreviewedHotspot())
+    {
+        node->SetCameraText(strHotspotName);
+        node->update();
+    }
+}
+
+void CElectronicMap::OnHotspotColorChange(QColor HotspotColor)
+{
+    if (CCameraNode* node = PreviewedHotspot())
+    {
+        node->SetBkColor(HotspotColor);
+        node->update();
+    }
+}
+
+void CElectronicMap::OnHotspotIconChange(int iIconIndex)
+{
+    if (CCameraNode* node = PreviewedHotspot())
+    {
+        node->SetHotspotIcon(iIconIndex);
+        node->update();
+    }
+}
+
+void CElectronicMap::OnHotRegionNameChange(const QString& strHotRegiontName)
+{
+    if (CHotRegionNode* node = PreviewedHotRegion())
+    {
+        node->SetHotRegionText(strHotRegiontName);
+        node->update();
+    }
+}
+
+void CElectronicMap::OnHotRegionColorChange(QColor HotRegionColor)
+{
+    if (CHotRegionNode* node = PreviewedHotRegion())
+    {
+        node->SetBkColor(HotRegionColor);
+        node->update();
+    }
+}
+
+void CElectronicMap::OnHotRegionIconChange(int iIconIndex)
+{
+    if (CHotRegionNode* node = PreviewedHotRegion())
+    {
+        node->SetHotRegionIcon(iIconIndex);
+        node->update();
     }
 }

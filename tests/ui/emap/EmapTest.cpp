@@ -10,10 +10,12 @@
 #include "support/TestDatabase.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/ElectronicMap/CameraNode.h"
+#include "ui/ElectronicMap/EMapAddHotspot.h"
 #include "ui/ElectronicMap/EMapAddMap.h"
+#include "ui/ElectronicMap/EMapAddRegion.h"
 #include "ui/ElectronicMap/EMapAlarm.h"
 #include "ui/ElectronicMap/EMapIcon.h"
-#include "ui/ElectronicMap/EMapMarkerDialog.h"
+#include "ui/ElectronicMap/EMapMarkerRules.h"
 #include "ui/ElectronicMap/EMapStreamAlarm.h"
 #include "ui/ElectronicMap/ElectronicMap.h"
 #include "ui/ElectronicMap/EmapPageSetup.h"
@@ -27,9 +29,15 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/edit/SearchLineEdit.h"
+#include "ui/widgets/views/edit/ValidateLineEdit.h"
+#include "ui/widgets/views/view/TableView.h"
+#include "ui_EMapAddHotspot.h"
+#include "ui_EMapAddRegion.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
@@ -42,6 +50,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -144,6 +153,71 @@ QByteArray Payload(int group, int camera)
             bytes.append(char((value >> (8 * i)) & 0xFF));
     return bytes;
 }
+
+// ---- driving the hot spot and hot region dialogs as a user would ----
+
+int RowOf(const CEMapAddMarker& dialog, const QString& text)
+{
+    const QStandardItemModel* model = dialog.Model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data().toString() == text)
+            return row;
+    return -1;
+}
+
+QStringList RowTexts(const CEMapAddMarker& dialog)
+{
+    QStringList texts;
+    for (int row = 0; row < dialog.Model()->rowCount(); ++row)
+        texts << dialog.Model()->index(row, 0).data().toString();
+    return texts;
+}
+
+// A check box toggled without the mouse (the Space key on the current row).
+void SetChecked(CEMapAddMarker& dialog, int row, bool checked)
+{
+    dialog.Model()->setData(dialog.Model()->index(row, 0), int(checked ? Qt::Checked : Qt::Unchecked),
+                            Qt::CheckStateRole);
+}
+
+int CheckedCount(const CEMapAddMarker& dialog)
+{
+    int checked = 0;
+    for (int row = 0; row < dialog.Model()->rowCount(); ++row)
+        checked += dialog.Model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
+    return checked;
+}
+
+// Opens the cell's editor in the table, lets `change` work on it and commits it.
+template <typename Editor>
+void EditCell(CTableView* table, int row, int column, const std::function<void(Editor*)>& change)
+{
+    const QModelIndex cell = table->model()->index(row, column);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    auto* editor = table->viewport()->findChild<Editor*>();
+    QVERIFY(editor != nullptr);
+    change(editor);
+    emit table->itemDelegate()->commitData(editor);
+    emit table->itemDelegate()->closeEditor(editor);
+}
+
+void TypeName(CTableView* table, int row, const QString& name)
+{
+    EditCell<QLineEdit>(table, row, 1, [&](QLineEdit* editor) { editor->setText(name); });
+}
+
+void PickColor(CTableView* table, int row, int entry)
+{
+    EditCell<QComboBox>(table, row, 2, [&](QComboBox* editor) { editor->setCurrentIndex(entry); });
+}
+
+// A left click on the row's name in column 0.
+void ClickRow(CTableView* table, int row)
+{
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center() + QPoint(cell.width() / 4, 0));
+}
 } // namespace
 
 class CEmapTest : public QObject
@@ -160,7 +234,11 @@ private slots:
     void MarkerLimitsSavingAndIcons();
     void HotSpotAlarmTexts();
     void HotRegionAlarms();
-    void MarkerDialogConfirmRules();
+    void MarkerColorsAndNamePattern();
+    void MarkerConfirmRules_data();
+    void MarkerConfirmRules();
+    void HotspotDialogAddsSeveralAndModifiesOne();
+    void HotRegionDialogOffersOtherGroupsMaps();
     void MapDialogRefusesUnreadablePictures();
     void ZoomPanAndThumbnail();
     void StoredZoomIsShownAsStoredAndKept();
@@ -480,34 +558,253 @@ void CEmapTest::HotRegionAlarms()
 
 // ---- dialogs ----
 
-void CEmapTest::MarkerDialogConfirmRules()
+void CEmapTest::MarkerColorsAndNamePattern()
 {
-    CEMapMarkerDialog one(nullptr, QStringLiteral("Modify Hotspot"), true);
-    one.AddRow({QStringLiteral("Gate"), QModelIndex(), 1}, true);
-    one.AddRow({QStringLiteral("Dock"), QModelIndex(), 2}, false);
-    QCOMPARE(one.GetName(), QStringLiteral("Gate"));
-    QVERIFY(one.CheckFields().isEmpty());
-    // Checking a second row unchecks the first; unchecking the last leaves none, which Confirm refuses.
-    one.RowList()->item(1)->setCheckState(Qt::Checked);
-    QCOMPARE(one.CheckedRows().size(), 1);
-    QCOMPARE(one.CheckedRows()[0].key, 2u);
-    QCOMPARE(one.GetName(), QStringLiteral("Dock"));
-    one.RowList()->item(1)->setCheckState(Qt::Unchecked);
-    QVERIFY(!one.CheckFields().isEmpty());
-    one.ClickedOKBtn();
-    QCOMPARE(one.result(), int(QDialog::Rejected));
+    const std::vector<std::pair<const char*, QColor>> expected = {
+        {"Green", {146, 189, 86}},  {"White", {240, 240, 240}}, {"Red", {240, 60, 60}},
+        {"Yellow", {250, 250, 70}}, {"Gray", {140, 140, 140}},  {"Blue", {55, 85, 240}},
+        {"Black", {50, 50, 50}}};
+    for (int index = 0; index < qDizid::kEmapColorCount; ++index)
+    {
+        const qDizid::tagEmapColorEntry& entry = qDizid::EmapColorEntry(index);
+        QCOMPARE(QString::fromLatin1(entry.name), QString::fromLatin1(expected[std::size_t(index)].first));
+        QCOMPARE(entry.color, expected[std::size_t(index)].second);
+        QVERIFY2(!QPixmap(QString::fromLatin1(entry.image)).isNull(), entry.image);
+        // Both ways of the conversion agree.
+        QColor color;
+        int back = -1;
+        qDizid::SelectColor(index, color, true);
+        qDizid::SelectColor(back, color, false);
+        QCOMPARE(back, index);
+    }
+    // Outside the list: Green both ways; the alpha counts.
+    for (int outside : {-1, 7, 100})
+    {
+        QColor color;
+        qDizid::SelectColor(outside, color, true);
+        QCOMPARE(color, QColor(146, 189, 86));
+    }
+    for (const QColor& unknown : {QColor(1, 2, 3), QColor(240, 60, 60, 128), QColor()})
+    {
+        int index = -1;
+        QColor copy = unknown;
+        qDizid::SelectColor(index, copy, false);
+        QCOMPARE(index, 0);
+    }
 
-    CEMapMarkerDialog many(nullptr, QStringLiteral("Add Hotspot"), false);
-    many.AddRow({QStringLiteral("Gate"), QModelIndex(), 1}, false);
-    many.AddRow({QStringLiteral("Dock"), QModelIndex(), 2}, false);
-    QVERIFY(!many.CheckFields().isEmpty());
-    many.RowList()->item(0)->setCheckState(Qt::Checked);
-    many.RowList()->item(1)->setCheckState(Qt::Checked);
-    QCOMPARE(many.CheckedRows().size(), 2);
-    QVERIFY(many.CheckFields().isEmpty());
-    many.SetColor(QColor(240, 60, 60));
-    QCOMPARE(many.GetColor(), QColor(240, 60, 60));
-    QCOMPARE(CEMapMarkerDialog::Colors().size(), 7);
+    const QRegularExpression refused = qDizid::EmapNameRefusedPattern();
+    for (const char* bad : {"a\\b", "a/b", "c:", "*", "what?", "say \"hi\"", "<", ">", "a|b"})
+        QVERIFY2(refused.match(QString::fromUtf8(bad)).hasMatch(), bad);
+    for (const char* good : {"Front door", "Lobby-2 (east)", "Caf\u00e9 #1", "O'Brien"})
+        QVERIFY2(!refused.match(QString::fromUtf8(good)).hasMatch(), good);
+}
+
+void CEmapTest::MarkerConfirmRules_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<int>("verdict");
+    using V = qDizid::EmapConfirm;
+    QTest::newRow("add, none checked") << false << QString() << 0 << int(V::Accept);
+    QTest::newRow("add, several checked") << false << QString() << 3 << int(V::Accept);
+    QTest::newRow("modify, one row") << true << "Gate" << 1 << int(V::Accept);
+    QTest::newRow("modify, blanks around the name") << true << "  Gate " << 1 << int(V::Accept);
+    QTest::newRow("modify, blank name") << true << "   " << 1 << int(V::NameEmpty);
+    QTest::newRow("modify, no row") << true << "Gate" << 0 << int(V::NeedOneRow);
+    QTest::newRow("modify, two rows") << true << "Gate" << 2 << int(V::NeedOneRow);
+}
+
+void CEmapTest::MarkerConfirmRules()
+{
+    QFETCH(bool, modify);
+    QFETCH(QString, name);
+    QFETCH(int, checked);
+    QFETCH(int, verdict);
+    QCOMPARE(int(qDizid::CheckEmapConfirm(modify, name, checked)), verdict);
+}
+
+void CEmapTest::HotspotDialogAddsSeveralAndModifiesOne()
+{
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->SelectGroup(m_model->index(0, 0));
+    page->Ui().m_pBtnEditEMap->click();
+
+    // Add: three of the four office cameras, each with its own name and colour.
+    page->m_answer = [](QDialog& shown)
+    {
+        auto& dialog = dynamic_cast<CEMapAddHotspot&>(shown);
+        auto& form = dialog.Form();
+        [&]
+        {
+            QCOMPARE(dialog.GetTitle(), QStringLiteral("Add Hotspot"));
+            QCOMPARE(RowTexts(dialog),
+                     (QStringList{"Main Entrance", "Reception", "Server Room", "Back Door"}));
+            QVERIFY(!form.m_pEditHotspotName->isVisibleTo(&dialog));
+            QVERIFY(!form.m_pcomboBoxColor->isVisibleTo(&dialog));
+            QVERIFY(!form.m_pBtnHotspotIcon->isVisibleTo(&dialog));
+            QCOMPARE(dialog.Model()->index(2, 2).data().toString(), QStringLiteral("  Green"));
+            CTableView* table = form.m_pTableCameras;
+            TypeName(table, 0, QStringLiteral("  Lobby  "));
+            PickColor(table, 0, 5);
+            TypeName(table, 2, QStringLiteral("   ")); // blanks only: the cell takes its old name back
+            PickColor(table, 2, 2);
+            PickColor(table, 3, 6);
+            QCOMPARE(dialog.Model()->index(2, 1).data().toString(), QStringLiteral("Server Room"));
+            QCOMPARE(dialog.Model()->index(0, 2).data().toString(), QStringLiteral("  Blue"));
+            for (int row : {0, 2, 3})
+                SetChecked(dialog, row, true);
+        }();
+        dialog.OnClickedOKBtn();
+        return dialog.result();
+    };
+    page->Ui().m_pBtnAddCamera->click();
+    QCOMPARE(page->HotspotCount(), 3);
+    QCOMPARE(
+        Query("SELECT Name || '/' || (Color & 16777215) FROM TInfo_HotSpot ORDER BY Name"),
+        (std::vector<std::string>{"  Lobby  /" + std::to_string(QColor(55, 85, 240).rgb() & 0xFFFFFFu),
+                                  "Back Door/" + std::to_string(QColor(50, 50, 50).rgb() & 0xFFFFFFu),
+                                  "Server Room/" + std::to_string(QColor(240, 60, 60).rgb() & 0xFFFFFFu)}));
+
+    // Another add offers only the camera left; with none left the page does not run the dialog.
+    page->m_answer = [](QDialog& shown)
+    {
+        auto& dialog = dynamic_cast<CEMapAddHotspot&>(shown);
+        [&] { QCOMPARE(RowTexts(dialog), QStringList{"Reception"}); }();
+        dialog.OnClickedOKBtn(); // nothing checked: accepted, nothing made
+        return dialog.result();
+    };
+    page->m_nDialogs = 0;
+    page->Ui().m_pBtnAddCamera->click();
+    QCOMPARE(page->m_nDialogs, 1);
+    QCOMPARE(page->HotspotCount(), 3);
+
+    // Modify the red one: one column, its camera checked alone, the fields shown; the colour and
+    // name previewed on the map at once, and refused counts and names keep the dialog open.
+    int red = -1;
+    for (int i = 0; i < page->HotspotCount(); ++i)
+        if (page->HotspotNodes()[i]->GetCameraText() == QStringLiteral("Server Room"))
+            red = i;
+    QVERIFY(red >= 0);
+    CCameraNode* node = page->HotspotNodes()[red];
+    page->HotspotClicked(red, false);
+    page->m_answer = [node](QDialog& shown)
+    {
+        auto& dialog = dynamic_cast<CEMapAddHotspot&>(shown);
+        auto& form = dialog.Form();
+        [&]
+        {
+            QVERIFY(dialog.IsModify());
+            QCOMPARE(RowTexts(dialog), (QStringList{"Reception", "Server Room"}));
+            QVERIFY(form.m_pTableCameras->isColumnHidden(1));
+            QVERIFY(form.m_pTableCameras->isColumnHidden(2));
+            QVERIFY(form.m_pTableCameras->header()->isHidden());
+            QVERIFY(form.m_pEditHotspotName->isVisibleTo(&dialog));
+            QVERIFY(!form.m_pBtnHotspotIcon->isVisibleTo(&dialog));
+            QCOMPARE(form.m_pEditHotspotName->text(), QStringLiteral("Server Room"));
+            QCOMPARE(form.m_pcomboBoxColor->currentIndex(), 2);
+            QCOMPARE(CheckedCount(dialog), 1);
+            QCOMPARE(dialog.Model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+            form.m_pcomboBoxColor->setCurrentIndex(3);
+            QCOMPARE(node->GetBkColor(), QColor(250, 250, 70));
+            form.m_pEditHotspotName->setText(QStringLiteral("Racks"));
+            QCOMPARE(node->GetCameraText(), QStringLiteral("Racks"));
+
+            // A click moves the check and the camera's name into the field.
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            ClickRow(form.m_pTableCameras, 0);
+            QCOMPARE(CheckedCount(dialog), 1);
+            QCOMPARE(form.m_pEditHotspotName->text(), QStringLiteral("Reception"));
+            // The keyboard too keeps one row checked; none checked is refused.
+            SetChecked(dialog, 1, true);
+            QCOMPARE(CheckedCount(dialog), 1);
+            QCOMPARE(dialog.Model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+            SetChecked(dialog, 1, false);
+            QCOMPARE(CheckedCount(dialog), 0);
+            dialog.OnClickedOKBtn();
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            SetChecked(dialog, 1, true);
+            form.m_pEditHotspotName->setText(QStringLiteral("   "));
+            dialog.OnClickedOKBtn();
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        }();
+        return int(QDialog::Rejected);
+    };
+    page->Ui().m_pBtnModifyCamera->click();
+    // Cancelled: the preview is undone and nothing is written.
+    QCOMPARE(node->GetBkColor(), QColor(240, 60, 60));
+    QCOMPARE(node->GetCameraText(), QStringLiteral("Server Room"));
+    QCOMPARE(Query("SELECT COUNT(*) FROM TInfo_HotSpot WHERE Name='Server Room'"),
+             std::vector<std::string>{"1"});
+
+    page->HotspotClicked(red, false);
+    page->m_answer = [](QDialog& shown)
+    {
+        auto& dialog = dynamic_cast<CEMapAddHotspot&>(shown);
+        dialog.Form().m_pcomboBoxColor->setCurrentIndex(1);
+        dialog.Form().m_pEditHotspotName->setText(QStringLiteral(" Racks "));
+        dialog.OnClickedOKBtn();
+        [&] { QCOMPARE(dialog.GetHotspotName(), QStringLiteral(" Racks ")); }();
+        return dialog.result();
+    };
+    page->Ui().m_pBtnModifyCamera->click();
+    QCOMPARE(Query("SELECT Name || '/' || (Color & 16777215) FROM TInfo_HotSpot WHERE Name LIKE '%Racks%'"),
+             std::vector<std::string>{" Racks /" + std::to_string(QColor(240, 240, 240).rgb() & 0xFFFFFFu)});
+}
+
+void CEmapTest::HotRegionDialogOffersOtherGroupsMaps()
+{
+    QModelIndex office = m_model->index(0, 0);
+    QModelIndex warehouse = m_model->index(1, 0);
+    {
+        // The own map and a group without a map are never offered.
+        CEMapAddRegion dialog(nullptr);
+        QVERIFY(dialog.AddMapsToTable(m_model.get(), office, QString()));
+        QCOMPARE(RowTexts(dialog), QStringList{"Warehouse floor"});
+        QCOMPARE(dialog.Model()->index(0, 0).data(33).toUInt(),
+                 m_model->GetMapLSHByIndex(m_model->index(0, 0, warehouse)));
+        QCOMPARE(dialog.Model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("HotRegion Color"));
+        dialog.OnClickedOKBtn();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.m_mapAddHotregion.empty());
+    }
+    QVERIFY(m_model->CreateHotRegion(office, m_model->index(0, 0, warehouse), QStringLiteral("To warehouse"),
+                                     10, 10, QColor(55, 85, 240), 0));
+    {
+        CEMapAddRegion dialog(nullptr);
+        QVERIFY(!dialog.AddMapsToTable(m_model.get(), office, QString()));
+        QVERIFY(!dialog.AddMapsToTable(m_model.get(), office, QStringLiteral("Another map")));
+    }
+    CEMapAddRegion dialog(nullptr);
+    QVERIFY(dialog.AddMapsToTable(m_model.get(), office, QStringLiteral("Warehouse floor")));
+    QVERIFY(dialog.AddMapsToTable(m_model.get(), warehouse, QString()));
+    QCOMPARE(RowTexts(dialog), (QStringList{"Warehouse floor", "Office floor"}));
+    dialog.SetModifyHotRegion(QStringLiteral("No such map"), QStringLiteral("x"));
+    QVERIFY(!dialog.IsModify());
+    QSignalSpy colours(&dialog, &CEMapAddRegion::SignalHotRegionColorChange);
+    dialog.Form().m_pComboBoxColor->setCurrentIndex(4); // add mode: no preview
+    QCOMPARE(colours.count(), 0);
+    dialog.SetColorAndIcon(QColor(1, 2, 3), 0);
+    QCOMPARE(dialog.Form().m_pComboBoxColor->currentIndex(), 0);
+    QCOMPARE(dialog.GetHotRegionColor(), QColor(146, 189, 86)); // the box moved from Gray to Green
+    dialog.SetColorAndIcon(QColor(7, 8, 9), 0);
+    QCOMPARE(dialog.GetHotRegionColor(), QColor(7, 8, 9)); // box already at Green: the colour is kept
+    dialog.SetModifyHotRegion(QStringLiteral("Warehouse floor"), QStringLiteral("To warehouse"));
+    QVERIFY(dialog.IsModify());
+    QCOMPARE(dialog.GetHotRegionName(), QStringLiteral("To warehouse"));
+    QCOMPARE(CheckedCount(dialog), 1);
+    dialog.Form().m_pComboBoxColor->setCurrentIndex(5);
+    QCOMPARE(colours.count(), 1);
+    QCOMPARE(colours[0][0].value<QColor>(), QColor(55, 85, 240));
+    SetChecked(dialog, 1, true);
+    dialog.ClickedOKBtn();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.m_mapAddHotregion.size(), std::size_t(1));
+    QCOMPARE(dialog.m_mapAddHotregion.begin()->second.strName, QStringLiteral("Office floor"));
+    QCOMPARE(dialog.m_mapAddHotregion.begin()->second.iIconIndex, 0);
 }
 
 void CEmapTest::MapDialogRefusesUnreadablePictures()
@@ -688,11 +985,12 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     // A hot region leading to the warehouse map.
     page->m_answer = [](QDialog& dialog)
     {
-        auto& region = dynamic_cast<CEMapMarkerDialog&>(dialog);
-        region.RowList()->item(0)->setCheckState(Qt::Checked);
-        region.SetName(QStringLiteral("To warehouse"));
-        region.SetColor(QColor(55, 85, 240));
-        return int(QDialog::Accepted);
+        auto& region = dynamic_cast<CEMapAddRegion&>(dialog);
+        SetChecked(region, 0, true);
+        TypeName(region.Form().m_pTableMaps, 0, QStringLiteral("To warehouse"));
+        PickColor(region.Form().m_pTableMaps, 0, 5);
+        region.ClickedOKBtn();
+        return region.result();
     };
     ui.m_pBtnAddHotRegion->click();
     QCOMPARE(page->HotRegionCount(), 1);
@@ -712,20 +1010,21 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     page->HotspotClicked(0, false);
     page->m_answer = [](QDialog& dialog)
     {
-        dynamic_cast<CEMapMarkerDialog&>(dialog).SetName(QStringLiteral("Front door"));
-        return int(QDialog::Accepted);
+        auto& spot = dynamic_cast<CEMapAddHotspot&>(dialog);
+        spot.Form().m_pEditHotspotName->setText(QStringLiteral("Front door"));
+        spot.OnClickedOKBtn();
+        return spot.result();
     };
     ui.m_pBtnModifyCamera->click();
     QCOMPARE(page->HotspotNodes()[0]->GetCameraText(), QStringLiteral("Front door"));
     page->HotspotClicked(0, false);
     page->m_answer = [](QDialog& dialog)
     {
-        auto& spot = dynamic_cast<CEMapMarkerDialog&>(dialog);
-        for (int i = 0; i < spot.RowList()->count(); ++i)
-            if (spot.RowList()->item(i)->text() == QStringLiteral("Reception"))
-                spot.RowList()->item(i)->setCheckState(Qt::Checked);
-        spot.SetName(QStringLiteral("Reception desk"));
-        return int(QDialog::Accepted);
+        auto& spot = dynamic_cast<CEMapAddHotspot&>(dialog);
+        SetChecked(spot, RowOf(spot, QStringLiteral("Reception")), true);
+        spot.Form().m_pEditHotspotName->setText(QStringLiteral("Reception desk"));
+        spot.OnClickedOKBtn();
+        return spot.result();
     };
     ui.m_pBtnModifyCamera->click();
     QCOMPARE(Query("SELECT Name || '@' || XPos FROM TInfo_HotSpot ORDER BY Name"),
@@ -757,8 +1056,10 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     // A region again, then a restart: the database gives back what was shown.
     page->m_answer = [](QDialog& dialog)
     {
-        dynamic_cast<CEMapMarkerDialog&>(dialog).RowList()->item(0)->setCheckState(Qt::Checked);
-        return int(QDialog::Accepted);
+        auto& region = dynamic_cast<CEMapAddRegion&>(dialog);
+        SetChecked(region, 0, true);
+        region.ClickedOKBtn();
+        return region.result();
     };
     ui.m_pBtnAddHotRegion->click();
     QCOMPARE(page->HotRegionCount(), 1);
@@ -766,12 +1067,11 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     page->HotRegionClicked(0, false);
     page->m_answer = [](QDialog& dialog)
     {
-        auto& region = dynamic_cast<CEMapMarkerDialog&>(dialog);
-        for (int i = 0; i < region.RowList()->count(); ++i)
-            if (region.RowList()->item(i)->text() == QStringLiteral("Yard"))
-                region.RowList()->item(i)->setCheckState(Qt::Checked);
-        region.SetName(QStringLiteral("To yard"));
-        return int(QDialog::Accepted);
+        auto& region = dynamic_cast<CEMapAddRegion&>(dialog);
+        SetChecked(region, RowOf(region, QStringLiteral("Yard plan")), true);
+        region.Form().m_pEditHotRegionName->setText(QStringLiteral("To yard"));
+        region.ClickedOKBtn();
+        return region.result();
     };
     ui.m_pBtnModifyRegion->click();
     QCOMPARE(page->HotRegionCount(), 1);
@@ -980,6 +1280,33 @@ void CEmapTest::StartUpRegistersThePage()
 
 void CEmapTest::Screenshots()
 {
+    QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
+    Emaps().CreateEmap(m_groups[2], m_warehousePlan.toStdString())->SetName("Yard plan");
+    m_model = std::make_unique<EmapModel>();
+    QModelIndex officeGroup = m_model->index(0, 0);
+    {
+        // Adding hot spots: two cameras checked, one renamed and one given another colour.
+        CEMapAddHotspot spots(nullptr);
+        spots.SetTitle(QStringLiteral("Add Hotspot"));
+        QVERIFY(spots.AddCamerasToTable(m_model.get(), officeGroup, officeGroup));
+        spots.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&spots));
+        TypeName(spots.Form().m_pTableCameras, 0, QStringLiteral("Lobby entrance"));
+        PickColor(spots.Form().m_pTableCameras, 2, 2);
+        SetChecked(spots, 0, true);
+        SetChecked(spots, 2, true);
+        QVERIFY(spots.grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-hotspot-add.png")));
+
+        CEMapAddRegion regions(nullptr);
+        regions.SetTitle(QStringLiteral("Add HotRegion"));
+        QVERIFY(regions.AddMapsToTable(m_model.get(), officeGroup, QString()));
+        regions.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&regions));
+        TypeName(regions.Form().m_pTableMaps, 0, QStringLiteral("To warehouse"));
+        PickColor(regions.Form().m_pTableMaps, 0, 5);
+        SetChecked(regions, 0, true);
+        QVERIFY(regions.grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-hotregion-add.png")));
+    }
     std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
     Emaps().GetAllEmaps(maps);
     const auto office = CCoreFixture::Streams(m_groups[0]);
@@ -1000,7 +1327,6 @@ void CEmapTest::Screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     page->Ui().m_pGroupsTree->expandAll();
     QCOMPARE(page->HotspotCount(), 4);
-    QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
 
     page->HotspotNodes()[2]->InsertAlarmInfo(QStringLiteral("19:02:11 Motion detection"));
     page->HotRegionNodes()[0]->SetAlarm(7, QStringLiteral("Loading Dock"));
@@ -1011,6 +1337,32 @@ void CEmapTest::Screenshots()
     page->HotspotClicked(1, false);
     QTest::qWait(100);
     QVERIFY(page->grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-edit-mode.png")));
+
+    // Modifying: the dialogs in modify mode, their colour already previewed on the map.
+    page->m_answer = [](QDialog& shown)
+    {
+        auto& dialog = dynamic_cast<CEMapAddHotspot&>(shown);
+        dialog.Form().m_pcomboBoxColor->setCurrentIndex(3);
+        dialog.show();
+        if (QTest::qWaitForWindowExposed(&dialog))
+            dialog.grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-hotspot-modify.png"));
+        return int(QDialog::Rejected);
+    };
+    page->Ui().m_pBtnModifyCamera->click();
+    page->HotRegionClicked(0, false);
+    page->m_answer = [](QDialog& shown)
+    {
+        auto& dialog = dynamic_cast<CEMapAddRegion&>(shown);
+        dialog.Form().m_pComboBoxColor->setCurrentIndex(2);
+        dialog.show();
+        if (QTest::qWaitForWindowExposed(&dialog))
+            dialog.grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-hotregion-modify.png"));
+        return int(QDialog::Rejected);
+    };
+    page->Ui().m_pBtnModifyRegion->click();
+    for (const char* name : {"hotspot-add", "hotregion-add", "hotspot-modify", "hotregion-modify"})
+        QVERIFY2(QFile::exists(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-%1.png").arg(QLatin1String(name))),
+                 name);
 }
 
 QTEST_MAIN(CEmapTest)
