@@ -195,7 +195,7 @@ void EditCell(CTableView* table, int row, int column, const std::function<void(E
     const QModelIndex cell = table->model()->index(row, column);
     table->setCurrentIndex(cell);
     table->edit(cell);
-    auto* editor = table->viewport()->findChild<Editor*>();
+    auto* editor = qobject_cast<Editor*>(table->indexWidget(cell));
     QVERIFY(editor != nullptr);
     change(editor);
     emit table->itemDelegate()->commitData(editor);
