@@ -112,6 +112,11 @@ void CElectronicMap::on_m_pBtnAddCamera_clicked()
 {
     if (!MayEdit() || !HasCurrentGroup())
         return;
+    if (!m_pEmapModel->HasChannel(m_miGroup))
+    {
+        qDizid::NoticeWithEvent(QObject::tr("There is no camera."), this);
+        return;
+    }
     CEMapAddHotspot dialog(this);
     dialog.SetTitle(tr("Add Hotspot"));
     QModelIndex group = m_miGroup;
@@ -150,7 +155,11 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     dialog.SetTitle(tr("Modify Hotspot"));
     QModelIndex group = m_miGroup;
     if (!dialog.AddCamerasToTable(m_pEmapModel, group, oldCamera))
+    {
+        qDizid::NoticeWithEvent(
+            QObject::tr("There is no camera, or all cameras connected with the hotspots."), this);
         return;
+    }
     const QColor oldColor = node->GetBkColor();
     const int oldIcon = node->GetHotspotIcon();
     const QString oldName = node->GetCameraText();
@@ -287,7 +296,11 @@ void CElectronicMap::OnClickModHotRegion()
     dialog.SetTitle(tr("Modify HotRegion"));
     QModelIndex group = m_miGroup;
     if (!dialog.AddMapsToTable(m_pEmapModel, group, linkedMap))
+    {
+        qDizid::NoticeWithEvent(QObject::tr("There is no map, or all maps connected with the hotregions."),
+                                this);
         return;
+    }
     const QColor oldColor = node->GetBkColor();
     const int oldIcon = node->GetHotRegionIcon();
     const QString oldName = node->GetHotRegionText();

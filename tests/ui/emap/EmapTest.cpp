@@ -753,6 +753,15 @@ void CEmapTest::HotspotDialogAddsSeveralAndModifiesOne()
     page->Ui().m_pBtnModifyCamera->click();
     QCOMPARE(Query("SELECT Name || '/' || (Color & 16777215) FROM TInfo_HotSpot WHERE Name LIKE '%Racks%'"),
              std::vector<std::string>{" Racks /" + std::to_string(QColor(240, 240, 240).rgb() & 0xFFFFFFu)});
+
+    // Every camera placed: the page tells so and runs no dialog.
+    page->m_nDialogs = 0;
+    QVERIFY(m_model->CreateHotspot(m_model->index(2, 0, m_model->index(0, 0)), QStringLiteral("Reception"), 5,
+                                   5, QColor(146, 189, 86), 0));
+    page->Ui().m_pBtnAddCamera->click();
+    QCOMPARE(page->m_nDialogs, 0);
+    QVERIFY(
+        m_toasts.contains(QStringLiteral("There is no camera, or all cameras connected with the hotspots.")));
 }
 
 void CEmapTest::HotRegionDialogOffersOtherGroupsMaps()
