@@ -34,7 +34,7 @@ bool CEMapAddHotspot::AddCamerasToTable(QAbstractItemModel* model, QModelIndex& 
     {
         const QModelIndex camera = emap->index(row, 0, group);
         if (emap->itemFromIndex(camera) == nullptr)
-            return added;
+            return false;
         if (camera.data(qDizid::RoleItemType).toInt() != qDizid::ItemCamera)
             continue;
         // The hot spot being modified keeps its own camera on offer.

@@ -703,56 +703,45 @@ CHotRegionNode* CElectronicMap::PreviewedHotRegion() const
                : nullptr;
 }
 
+namespace
+{
+// Changes the item being modified, if any, and repaints it.
+template <typename Node, typename Change>
+void Preview(Node* node, Change change)
+{
+    if (node == nullptr)
+        return;
+    change(*node);
+    node->update();
+}
+} // namespace
+
 void CElectronicMap::OnHotspotNameChange(const QString& strHotspotName)
 {
-    if (CCameraNode* node = PreviewedHotspot())
-    {
-        node->SetCameraText(strHotspotName);
-        node->update();
-    }
+    Preview(PreviewedHotspot(), [&](CCameraNode& node) { node.SetCameraText(strHotspotName); });
 }
 
 void CElectronicMap::OnHotspotColorChange(QColor HotspotColor)
 {
-    if (CCameraNode* node = PreviewedHotspot())
-    {
-        node->SetBkColor(HotspotColor);
-        node->update();
-    }
+    Preview(PreviewedHotspot(), [&](CCameraNode& node) { node.SetBkColor(HotspotColor); });
 }
 
 void CElectronicMap::OnHotspotIconChange(int iIconIndex)
 {
-    if (CCameraNode* node = PreviewedHotspot())
-    {
-        node->SetHotspotIcon(iIconIndex);
-        node->update();
-    }
+    Preview(PreviewedHotspot(), [&](CCameraNode& node) { node.SetHotspotIcon(iIconIndex); });
 }
 
 void CElectronicMap::OnHotRegionNameChange(const QString& strHotRegiontName)
 {
-    if (CHotRegionNode* node = PreviewedHotRegion())
-    {
-        node->SetHotRegionText(strHotRegiontName);
-        node->update();
-    }
+    Preview(PreviewedHotRegion(), [&](CHotRegionNode& node) { node.SetHotRegionText(strHotRegiontName); });
 }
 
 void CElectronicMap::OnHotRegionColorChange(QColor HotRegionColor)
 {
-    if (CHotRegionNode* node = PreviewedHotRegion())
-    {
-        node->SetBkColor(HotRegionColor);
-        node->update();
-    }
+    Preview(PreviewedHotRegion(), [&](CHotRegionNode& node) { node.SetBkColor(HotRegionColor); });
 }
 
 void CElectronicMap::OnHotRegionIconChange(int iIconIndex)
 {
-    if (CHotRegionNode* node = PreviewedHotRegion())
-    {
-        node->SetHotRegionIcon(iIconIndex);
-        node->update();
-    }
+    Preview(PreviewedHotRegion(), [&](CHotRegionNode& node) { node.SetHotRegionIcon(iIconIndex); });
 }
