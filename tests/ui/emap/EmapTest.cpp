@@ -234,6 +234,7 @@ private slots:
     void MarkerLimitsSavingAndIcons();
     void HotSpotAlarmTexts();
     void HotRegionAlarms();
+    void PageFormNamesTextsAndStartPage();
     void MarkerColorsAndNamePattern();
     void MarkerConfirmRules_data();
     void MarkerConfirmRules();
@@ -557,6 +558,55 @@ void CEmapTest::HotRegionAlarms()
 }
 
 // ---- dialogs ----
+
+void CEmapTest::PageFormNamesTextsAndStartPage()
+{
+    QFrame frame;
+    DizidUiForMac::Ui_CElectronicMapClass form;
+    form.setupUi(&frame);
+    QCOMPARE(frame.objectName(), QStringLiteral("DizidUiForMac__CElectronicMapClass"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("CElectronicMap"));
+    QCOMPARE(form.m_pStackedWidget->currentWidget(), form.m_pPageAddMap);
+    QVERIFY(form.m_pBtnAddMap->isVisibleTo(&frame));
+    QVERIFY(form.m_pLabelWarnInfo->isVisibleTo(&frame));
+    QCOMPARE(form.m_pBtnAddMap->text(), QStringLiteral("Add a map"));
+    QCOMPARE(form.m_pBtnViewMap->text(), QStringLiteral("Map View"));
+    QCOMPARE(form.m_pBtnEditEMap->text(), QStringLiteral("Edit Map"));
+    const std::vector<std::pair<QToolButton*, const char*>> tips = {
+        {form.m_pBtnModifyMap, "Modify Emap"},
+        {form.m_pBtnRemoveMap, "Remove Emap"},
+        {form.m_pBtnAddCamera, "Add Camera"},
+        {form.m_pBtnModifyCamera, "Modify Camera"},
+        {form.m_pRemoveHotspot, "Remove Camera"},
+        {form.m_pBtnAddHotRegion, "Add HotRegion"},
+        {form.m_pBtnModifyRegion, "Modify HotRegion"},
+        {form.m_pBtnRemoveRegion, "Remove HotRegion"},
+        {form.m_BtnParentMap, "Return to Parent Map"},
+        {form.m_pBtnClearAlarm, "Clear Alarm"},
+        {form.m_BtnParentViewMap, "Return to Parent Map"}};
+    for (const auto& [button, tip] : tips)
+    {
+        QCOMPARE(button->toolTip(), QString::fromLatin1(tip));
+        QVERIFY(button->text().isEmpty());
+        QVERIFY2(!button->icon().isNull(), tip);
+        QCOMPARE(button->iconSize(), QSize(32, 32));
+        QCOMPARE(button->objectName().isEmpty(), false);
+    }
+    // Every widget carries its member name; the pad's centre has the pad's look and no icon.
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             form.m_pGroupsTree, form.m_pViewMap, form.m_pSliderMapSize, form.m_pFrameMapBottom,
+             form.m_pSearchLineEdit, form.m_pBtnMiddle, form.m_pViewNavigationMap})
+        QVERIFY(frame.findChild<QWidget*>(widget->objectName()) == widget);
+    QVERIFY(form.m_pBtnMiddle->icon().isNull());
+    QCOMPARE(form.m_pBtnMiddle->styleSheet(), form.m_pBtnMapUp->styleSheet());
+    QVERIFY(form.m_pBtnMapUp->autoRepeat());
+    QCOMPARE(form.m_pBtnMapUp->autoRepeatDelay(), 300);
+    QCOMPARE(form.m_pBtnMapUp->autoRepeatInterval(), 25);
+    QCOMPARE(form.m_pBtnMapReduce->geometry(), QRect(53, 262, 23, 24));
+    QCOMPARE(form.m_pViewNavigationMap->size(), QSize(206, 170));
+    QCOMPARE(form.frameBottom->maximumHeight(), 56);
+    QCOMPARE(form.m_pFrameAlarm->parentWidget(), form.m_pFrameAddMap); // until the page moves it
+}
 
 void CEmapTest::MarkerColorsAndNamePattern()
 {
