@@ -140,6 +140,9 @@ public slots:
     void OnClickAddHotRegion();
     void OnClickModHotRegion();
     void OnClickDeleteHotRegion();
+    // Where a modify dialog of that size opens: beside the selected hot spot or hot region, moved
+    // to its left or raised when the screen would cut it.
+    QPoint GetShowPos(int width, int height, bool bHotspot) const;
     // Live preview on the selected item while its modify dialog is open; nothing reaches the core.
     void OnHotspotNameChange(const QString& strHotspotName);
     void OnHotspotColorChange(QColor HotspotColor);

@@ -21,10 +21,12 @@
 
 #include <QCursor>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -165,6 +167,7 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     const QString oldName = node->GetCameraText();
     dialog.SetColorAndIcon(oldColor, oldIcon);
     dialog.ModifyHotspotName(m_pEmapModel, oldCamera, oldName);
+    dialog.move(GetShowPos(dialog.width(), dialog.height(), true));
     if (RunDialog(dialog) != QDialog::Accepted || dialog.m_mapAddHotspot.size() != 1)
     {
         // Undo the live preview.
@@ -306,6 +309,7 @@ void CElectronicMap::OnClickModHotRegion()
     const QString oldName = node->GetHotRegionText();
     dialog.SetColorAndIcon(oldColor, oldIcon);
     dialog.SetModifyHotRegion(linkedMap, oldName);
+    dialog.move(GetShowPos(dialog.width(), dialog.height(), false));
     if (RunDialog(dialog) != QDialog::Accepted || dialog.m_mapAddHotregion.size() != 1)
     {
         // Undo the live preview.
@@ -701,6 +705,26 @@ CHotRegionNode* CElectronicMap::PreviewedHotRegion() const
     return m_iSelectedHotRegion >= 0 && m_iSelectedHotRegion < m_iHotRegionCount
                ? m_lstHotRegionNode[m_iSelectedHotRegion]
                : nullptr;
+}
+
+QPoint CElectronicMap::GetShowPos(int width, int height, bool bHotspot) const
+{
+    QPointF corner;
+    int itemWidth = 0;
+    int itemHeight = 0;
+    if (bHotspot && PreviewedHotspot() != nullptr)
+        PreviewedHotspot()->GetHotspotRect(corner, itemWidth, itemHeight);
+    else if (!bHotspot && PreviewedHotRegion() != nullptr)
+        PreviewedHotRegion()->GetHotRegionRect(corner, itemWidth, itemHeight);
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = shown != nullptr ? shown->geometry() : QRect();
+    double x = corner.x();
+    double y = corner.y();
+    if (area.width() - width < corner.x())
+        x = corner.x() - itemWidth - width;
+    if (area.height() - height < corner.y())
+        y = corner.y() + itemHeight - height;
+    return QPoint(int(x), int(y));
 }
 
 namespace

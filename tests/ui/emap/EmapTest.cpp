@@ -747,6 +747,14 @@ void CEmapTest::HotspotDialogAddsSeveralAndModifiesOne()
         {
             QVERIFY(dialog.IsModify());
             QCOMPARE(RowTexts(dialog), (QStringList{"Reception", "Server Room"}));
+            // Beside the item: at its right edge, or left of it when the screen would cut it.
+            QPointF corner;
+            int itemWidth = 0, itemHeight = 0;
+            node->GetHotspotRect(corner, itemWidth, itemHeight);
+            const QRect screen = dialog.screen()->geometry();
+            const bool fitsRight = corner.x() + dialog.width() <= screen.width();
+            QCOMPARE(dialog.x(), fitsRight ? int(corner.x()) : int(corner.x() - itemWidth - dialog.width()));
+            QVERIFY(dialog.x() + dialog.width() <= screen.width());
             QVERIFY(form.m_pTableCameras->isColumnHidden(1));
             QVERIFY(form.m_pTableCameras->isColumnHidden(2));
             QVERIFY(form.m_pTableCameras->header()->isHidden());
