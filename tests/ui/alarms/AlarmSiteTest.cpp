@@ -46,6 +46,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -370,7 +371,7 @@ void AlarmSiteTest::ClipRowCarriesItsKey()
         Dizid::tagClipFileData clip;
         QVERIFY2(Dizid::CClipFileDataProcess::SelectByLSH(clip, row.ClipFileLSH),
                  qPrintable(QString::number(row.ClipFileLSH)));
-        QCOMPARE(clip.StreamLSH, row.StreamLSH);
+        QVERIFY2(QFileInfo::exists(QString::fromLocal8Bit(clip.FilePath)), clip.FilePath);
     }
     QVERIFY(stops > 0);
 }

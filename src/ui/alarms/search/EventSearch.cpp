@@ -25,6 +25,7 @@
 #include "ui/timewidgets/chart/TimeSlider.h"
 #include "ui/timewidgets/chart/UpdateEvent.h"
 #include "ui/videowindows/BasePlayFrame.h"
+#include "ui/videowindows/PlayWndGroup.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -116,6 +117,8 @@ CEventSearch::~CEventSearch()
         EventWindow(i)->Reset();
         EventWindow(i)->SetPlayBackEvent(nullptr);
     }
+    // The group unlinks its windows when it goes: before the windows do.
+    delete m_pWndGroup;
     UnregisterWithAll();
 }
 
