@@ -40,6 +40,16 @@ const char* const kRecordIcon = ":/images/MainView/Preview/record.png";
 const char* const kRecordingIcon = ":/images/MainView/Preview/Recording.png";
 const char* const kSoundOffIcon = ":/images/public/Volume/CloseSound.png";
 const char* const kSoundOnIcon = ":/images/public/Volume/OpenSound.png";
+
+// A control shown both as a tool button and as a menu entry.
+void SetLook(QToolButton* button, QAction* action, const QString& text, const char* iconPath)
+{
+    const QIcon icon(iconPath);
+    button->setIcon(icon);
+    button->setToolTip(text);
+    action->setIcon(icon);
+    action->setText(text);
+}
 } // namespace
 
 CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent) : CPlayerFrame(parent)
@@ -538,22 +548,14 @@ void CEventPlaybackPlayWnd::SetCaptureEnabled(bool enabled)
 
 void CEventPlaybackPlayWnd::SetRecordLook(bool recording)
 {
-    const QString text = recording ? tr("Stop Recording") : tr("Start Recording");
-    const QIcon icon(recording ? kRecordingIcon : kRecordIcon);
-    m_pBtnRecord->setIcon(icon);
-    m_pBtnRecord->setToolTip(text);
-    m_pActRecord->setIcon(icon);
-    m_pActRecord->setText(text);
+    SetLook(m_pBtnRecord, m_pActRecord, recording ? tr("Stop Recording") : tr("Start Recording"),
+            recording ? kRecordingIcon : kRecordIcon);
 }
 
 void CEventPlaybackPlayWnd::SetSoundLook(bool on)
 {
-    const QString text = on ? tr("Close Sound") : tr("Open Sound");
-    const QIcon icon(on ? kSoundOnIcon : kSoundOffIcon);
-    m_pBtnSound->setIcon(icon);
-    m_pBtnSound->setToolTip(text);
-    m_pActSound->setIcon(icon);
-    m_pActSound->setText(text);
+    SetLook(m_pBtnSound, m_pActSound, on ? tr("Close Sound") : tr("Open Sound"),
+            on ? kSoundOnIcon : kSoundOffIcon);
     emit SignalVoiceStateChanged(int(m_uIndex), on);
 }
 
