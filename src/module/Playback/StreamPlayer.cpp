@@ -509,13 +509,7 @@ void CStreamPlayer::Update()
     switch (m_player.GetState())
     {
     case PlayStreamNotice::ClipFileCompleted:
-        if (m_bSaveToCatalogue)
-        {
-            const tagClipFileData row = m_player.GetClipFile();
-            CSingleton<CFileMgr>::Instance()->AddClipFile(
-                m_clipParam.iChannelLSH, m_clipParam.iStreamLSH, row.FileType, row.CreateTime, row.FileName,
-                row.Picture, row.FilePath, row.FileStartTime, row.FileStopTime, row.FileSize);
-        }
+        KeepClipFile();
         Notify(ClipSaved);
         break;
     case PlayStreamNotice::ClipFailed:
@@ -535,6 +529,55 @@ void CStreamPlayer::Update()
     default:
         break;
     }
+}
+
+void CStreamPlayer::KeepClipFile()
+{
+    tagClipFileData row = m_player.GetClipFile();
+    if (m_bSaveToCatalogue)
+        row = CSingleton<CFileMgr>::Instance()->AddClipFile(
+            m_clipParam.iChannelLSH, m_clipParam.iStreamLSH, row.FileType, row.CreateTime, row.FileName,
+            row.Picture, row.FilePath, row.FileStartTime, row.FileStopTime, row.FileSize);
+    DOD_MutexGuard guard(m_clipFileMutex);
+    m_lastClip = row;
+}
+
+tagClipFileData CStreamPlayer::GetClipFile() const
+{
+    DOD_MutexGuard guard(m_clipFileMutex);
+    return m_lastClip;
+}
+
+// ---- sound: the port holds it, so that it follows the port across files and seeks ----
+
+bool CStreamPlayer::OpenSound()
+{
+    return FromPort(m_player.OpenSound());
+}
+
+bool CStreamPlayer::CloseSound()
+{
+    return m_player.CloseSound();
+}
+
+bool CStreamPlayer::SetVolume(unsigned short volume)
+{
+    return FromPort(m_player.SetVolume(volume));
+}
+
+unsigned short CStreamPlayer::GetVolume() const
+{
+    return m_player.GetVolume();
+}
+
+bool CStreamPlayer::HasSound() const
+{
+    return m_player.HasSound();
+}
+
+bool CStreamPlayer::FromPort(bool result)
+{
+    return result || FailWith(m_player.GetLastErrorCode());
 }
 
 } // namespace Dizid

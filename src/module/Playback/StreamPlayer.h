@@ -141,6 +141,21 @@ public:
     bool StartClips();
     void StopClips();
     bool IsClipping() const { return m_bClipping; }
+    // The record of the last saved clip part, set before ClipSaved is notified: with its
+    // catalogue key on a catalogue-saving player, LSH -1 otherwise and before any.
+    tagClipFileData GetClipFile() const;
+
+    // ---- sound of the player's port (any thread; not from Update() of this player's
+    // observers).  The sound goes with the port across files and seeks; a stop closes it
+    // (SoundClosed), as does another port taking it.  OpenSound fails with (SubOwn, 0) when
+    // not playing, SetVolume also when the port has no sound; else the sound controller's error.
+    bool OpenSound();
+    // False when the port did not play or have the sound.
+    bool CloseSound();
+    bool SetVolume(unsigned short volume);
+    // The shared volume of the sound output.
+    unsigned short GetVolume() const;
+    bool HasSound() const;
 
     // The list element being played; the mixed player gives the duplicate cut where it
     // started.  Null when not playing.
@@ -242,6 +257,10 @@ protected:
     bool StartAt(long t);
     bool Fail(uint32_t number);
     bool FailWith(uint64_t code);
+    // result, keeping the port's error when it is false.
+    bool FromPort(bool result);
+    // Catalogues the port's finished clip part (when saving) and keeps its record.
+    void KeepClipFile();
 
     // The worker's step once the stream was sent and taken: false ends the worker.
     bool NextFile(uint64_t generation);
@@ -267,6 +286,9 @@ protected:
     ClipParam m_clipParam;
     SnapshotParam m_snapshotParam;
     tagSnapshotFileData m_lastSnapshot;
+    // The last saved clip part; a leaf lock, taken while the port notifies with its clip lock.
+    mutable DOD_Mutex m_clipFileMutex;
+    tagClipFileData m_lastClip;
     unsigned int m_iPerformance = 0;
     std::vector<CPlaybackFile*> m_vecFiles;
     std::atomic<int> m_iCurFileIndex{-1};

@@ -311,6 +311,7 @@ public:
     {
         if (m_player.GetState() != StreamPlayerNotice::ClipSaved)
             return;
+        m_saved.push_back(m_player.GetClipFile());
         auto asked = std::async(std::launch::async, [this] { return m_player.GetOSDTime(); });
         if (asked.wait_for(std::chrono::seconds(2)) != std::future_status::ready)
         {
@@ -319,6 +320,8 @@ public:
         }
     }
     std::atomic<bool> m_blocked{false};
+    // The clip record read at each ClipSaved.
+    std::vector<tagClipFileData> m_saved;
 
 private:
     CStreamPlayer& m_player;
@@ -337,6 +340,7 @@ TEST_F(StreamPlayerTest, ClipGoesOnIntoTheNextFileAndIsCatalogued)
     settings->GetSystemCfg()->SetVideoFile(dir / "video/");
     settings->GetSystemCfg()->SetCaptureFile(dir / "capture/");
     CMediaFileProbe::SetFactory([] { return std::make_unique<CClipProbe>(); });
+    std::vector<tagClipFileData> saved;
     {
         CFakeStreamSource* source = nullptr;
         CTestStreamPlayer player(source, true);
@@ -363,14 +367,76 @@ TEST_F(StreamPlayerTest, ClipGoesOnIntoTheNextFileAndIsCatalogued)
         EXPECT_EQ(recorder.Count(StreamPlayerNotice::ClipSaved), 2) << "one part per file";
         EXPECT_FALSE(callBack.m_blocked) << "notified while a player lock was held";
         player.StopPlayback(false);
+        saved = callBack.m_saved;
     }
     std::vector<tagClipFileData> rows;
     CSingleton<CFileMgr>::Instance()->FindClipFilesByStream(rows, 0, 4000000000, 10);
     EXPECT_EQ(rows.size(), 2u);
     for (const tagClipFileData& row : rows)
         EXPECT_EQ(row.ChannelLSH, 20u);
+    // Each notification hands over the row just catalogued, with its key.
+    ASSERT_EQ(saved.size(), rows.size());
+    std::vector<uint32_t> notified;
+    std::vector<uint32_t> stored;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_NE(saved[i].LSH, INVALID_LSH);
+        EXPECT_STRNE(saved[i].FilePath, "");
+        notified.push_back(saved[i].LSH);
+        stored.push_back(rows[i].LSH);
+    }
+    std::sort(notified.begin(), notified.end());
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(notified, stored);
     CMediaFileProbe::SetFactory(nullptr);
     settings->UninitSystemMgr();
+}
+
+// The sound goes with the player that took it last, stays across a seek, and closes with a
+// stop; a player that does not play or lost the sound is refused.
+TEST_F(StreamPlayerTest, SoundFollowsThePlayerThatTookItLast)
+{
+    CFakeStreamSource* firstSource = nullptr;
+    CFakeStreamSource* secondSource = nullptr;
+    CTestStreamPlayer first(firstSource);
+    CTestStreamPlayer second(secondSource);
+    CPlayerRecorder notices(first);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    files.push_back(Device(10, 20));
+    for (CTestStreamPlayer* player : {&first, &second})
+    {
+        ASSERT_TRUE(player->SetParams(Param()));
+        ASSERT_TRUE(player->SetPlaybackFiles(List(files)));
+    }
+    EXPECT_FALSE(first.OpenSound()) << "not playing";
+    EXPECT_EQ(first.GetLastErrorCode(), Own(PlaybackError::Refused));
+    firstSource->Script({Step::SendAndHold, Step::SendAndHold});
+    secondSource->Script({Step::SendAndHold});
+    ASSERT_TRUE(first.StartPlayback(10)) << first.GetLastErrorCode();
+    ASSERT_TRUE(second.StartPlayback(10)) << second.GetLastErrorCode();
+
+    ASSERT_TRUE(first.OpenSound()) << first.GetLastErrorCode();
+    EXPECT_TRUE(first.HasSound());
+    ASSERT_TRUE(first.SetVolume(0x4321));
+    EXPECT_EQ(first.GetVolume(), 0x4321);
+    ASSERT_TRUE(first.SetPlaybackTime(15));
+    EXPECT_TRUE(first.HasSound()) << "kept across the seek";
+
+    ASSERT_TRUE(second.OpenSound());
+    EXPECT_FALSE(first.HasSound()) << "taken by the other player";
+    EXPECT_FALSE(first.SetVolume(1));
+    EXPECT_EQ(second.GetVolume(), 0x4321) << "one volume for the one sound output";
+    EXPECT_TRUE(notices.Saw(StreamPlayerNotice::SoundOpened));
+    EXPECT_TRUE(notices.Saw(StreamPlayerNotice::VolumeChanged));
+    EXPECT_EQ(notices.States().back(), StreamPlayerNotice::SoundClosed);
+
+    CPlayerRecorder secondNotices(second);
+    second.StopPlayback(false);
+    EXPECT_FALSE(second.HasSound());
+    EXPECT_TRUE(secondNotices.Saw(StreamPlayerNotice::SoundClosed)) << "a stop closes the sound";
+    EXPECT_EQ(RDX_GetSoundPort(), -1);
+    EXPECT_FALSE(second.CloseSound());
+    first.StopPlayback(false);
 }
 
 // ---- the mixed player ----

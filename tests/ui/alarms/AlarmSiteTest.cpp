@@ -1,12 +1,16 @@
 // The alarm panel against the simulator's sample site under the application style: alarms raised
 // through the control port of an armed device become rows with their kinds and group filters;
 // the centre ends them and their stop rows keep the operator's comment; the alarm preview opens
-// by itself on the alarm's camera.  Screenshots of the docked and raised panel and of the preview
-// (screenshots/alarms/ in the build folder).
+// by itself on the alarm's camera; the event search page plays, records, downloads and switches
+// the sound of its windows.  Screenshots of the docked and raised panel, of the preview and of
+// the event search page (screenshots/alarms/ in the build folder).
 #include "ui/ptz/PtzSite.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
+#include "module/Audio/SoundControler.h"
+#include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
@@ -32,6 +36,8 @@
 #include "ui/timewidgets/chart/TimeSlider.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/BasePlayFrame.h"
+#include "ui/videowindows/PlayWndGroup.h"
+#include "ui/widgets/controls/VolumeButton.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/view/TableView.h"
 
@@ -40,6 +46,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -89,6 +96,8 @@ private slots:
     void DownloadEvents(CEventSearch& page);
 
 private:
+    void SoundOfTheFocusedWindow(CEventSearch& page);
+    void ClipRowCarriesItsKey();
     void Save(QWidget& widget, const QString& name);
     void Raise(const std::string& what);
     DizidTest::CPtzSite& m_site;
@@ -255,6 +264,7 @@ void AlarmSiteTest::eventSearchOverADay()
     QTRY_VERIFY(page.Window(0)->TimeText() != QString("0000-00-00 00:00:00"));
     const QString firstClock = page.Window(0)->TimeText();
     QTRY_VERIFY(page.Window(0)->TimeText() != firstClock); // pictures keep coming
+    SoundOfTheFocusedWindow(page);
     Save(page, "event-search");
 
     // One window alone while playing, then all four again.
@@ -274,6 +284,7 @@ void AlarmSiteTest::eventSearchOverADay()
     QTRY_VERIFY_WITH_TIMEOUT(!page.Engine().IsClips(0), 5000);
     QTRY_VERIFY(m_site.m_toasts.contains(
         Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(qDizid::SpaceUnknown)));
+    ClipRowCarriesItsKey();
     QVERIFY(config->SetVideoFile(clips.path().toStdString() + "/"));
     pause->click();
     QVERIFY(play->isEnabled() && !pause->isEnabled());
@@ -282,6 +293,12 @@ void AlarmSiteTest::eventSearchOverADay()
     page.findChild<QToolButton*>("m_pBtnStop")->click();
     QVERIFY(!page.Engine().IsPlaying());
     QVERIFY(play->isEnabled() && !pause->isEnabled());
+    // The stop closed the sound: the window's Sound button and the volume button are off.
+    auto* volume = page.findChild<CVolumeButton*>("m_pVolumeBtn");
+    QToolButton* sound = page.Window(0)->Button("m_pBtnSound");
+    QTRY_VERIFY(!volume->isEnabled() && !volume->VoiceIsOpened());
+    QVERIFY(!sound->isEnabled());
+    QCOMPARE(sound->toolTip(), QString("Open Sound"));
 
     DownloadEvents(page);
 
@@ -305,6 +322,58 @@ void AlarmSiteTest::eventSearchOverADay()
     QTRY_COMPARE(size_t(page.ResultTable()->GetRowCount()), found);
     page.Window(0)->OnDownLoad();
     QVERIFY(page.Window(0)->DownloadDialog() != nullptr);
+}
+
+// The volume button serves the window last selected in the window group (window 0 at first): its
+// sound on and off, its volume; a window that plays nothing leaves it disabled.
+void AlarmSiteTest::SoundOfTheFocusedWindow(CEventSearch& page)
+{
+    auto* volume = page.findChild<CVolumeButton*>("m_pVolumeBtn");
+    QToolButton* sound = page.Window(0)->Button("m_pBtnSound");
+    QCOMPARE(page.WindowGroup()->GetFocusId(), 0);
+    QVERIFY(page.Window(0)->IsSelected());
+    QTRY_VERIFY(volume->isEnabled() && sound->isEnabled());
+    sound->click();
+    QTRY_VERIFY(volume->VoiceIsOpened());
+    QCOMPARE(sound->toolTip(), QString("Close Sound"));
+    emit volume->SignalVolumeValueChanged(0x2000);
+    QCOMPARE(Dizid::CSoundControler::Instance()->GetVolume(), 0x2000);
+    emit volume->SignalVoiceOpened(false); // the pop-up's sound button
+    QTRY_VERIFY(!volume->VoiceIsOpened());
+    QCOMPARE(sound->toolTip(), QString("Open Sound"));
+    emit volume->SignalVoiceOpened(true);
+    QTRY_VERIFY(volume->VoiceIsOpened());
+    QCOMPARE(volume->GetVolumeValue(), 0x2000);
+
+    QTest::mouseClick(page.Window(1), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QCOMPARE(page.WindowGroup()->GetFocusId(), 1);
+    QVERIFY(page.Window(1)->IsSelected() && !page.Window(0)->IsSelected());
+    QVERIFY(!volume->isEnabled() && !volume->VoiceIsOpened());
+    QTest::mouseClick(page.Window(0), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QVERIFY(volume->isEnabled() && volume->VoiceIsOpened());
+}
+
+// The stop log row of a saved clip names the clip's catalogue row.
+void AlarmSiteTest::ClipRowCarriesItsKey()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_site.CountOperationRows(803) > 0, 10000);
+    std::vector<Dizid::tagOperationLog> rows;
+    QVERIFY(Dizid::COperationLogDataProcess::Select(rows, Dizid::tagOperationLog::AllCategories,
+                                                    {m_site.UserKey("root")}, ~0u, ~0u, 0,
+                                                    time(nullptr) + 3600, 1000));
+    size_t stops = 0;
+    for (const Dizid::tagOperationLog& row : rows)
+    {
+        if (row.LogType != 803)
+            continue;
+        ++stops;
+        QVERIFY(row.IsClip);
+        Dizid::tagClipFileData clip;
+        QVERIFY2(Dizid::CClipFileDataProcess::SelectByLSH(clip, row.ClipFileLSH),
+                 qPrintable(QString::number(row.ClipFileLSH)));
+        QVERIFY2(QFileInfo::exists(QString::fromLocal8Bit(clip.FilePath)), clip.FilePath);
+    }
+    QVERIFY(stops > 0);
 }
 
 // The download dialog of window 0: ticked events are saved one after another and unticked; a

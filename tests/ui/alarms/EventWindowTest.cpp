@@ -1,12 +1,21 @@
 #include "EventWindowTest.h"
+#include "AlarmCoreFixture.h"
 
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/StreamPlayer.h"
+#include "module/Public/Singleton.h"
+#include "support/TestDatabase.h"
 #include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
 #include "ui/video/VideoSurface.h"
+#include "ui/videowindows/PlayWndGroup.h"
 
 #include <QDateTime>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+
+#include <array>
+#include <cstring>
 
 namespace
 {
@@ -75,4 +84,70 @@ void EventWindowTest::pictureKeepsTheScaleAspect()
     window.resize(662, 420); // a 660 x 400 video area under the title strip
     window.SetScaleType(type);
     QCOMPARE(window.VideoArea()->geometry(), picture);
+}
+
+// The Sound button follows the player's notices and tells the page; a stop disables it.
+void EventWindowTest::soundLookFollowsThePlayer()
+{
+    CEventPlaybackPlayWnd window;
+    window.SetId(1);
+    QToolButton* sound = window.Button("m_pBtnSound");
+    QVERIFY(sound != nullptr && !sound->isEnabled());
+    QSignalSpy enabled(&window, &CEventPlaybackPlayWnd::SignalVoiceEnableChanded);
+    QSignalSpy voice(&window, &CEventPlaybackPlayWnd::SignalVoiceStateChanged);
+    window.ApplyPlayerState(State::PlaybackStarted);
+    QVERIFY(sound->isEnabled());
+    QCOMPARE(enabled.takeLast(), (QList<QVariant>{1, true}));
+    window.ApplyPlayerState(State::SoundOpened);
+    QCOMPARE(sound->toolTip(), QString("Close Sound"));
+    QCOMPARE(voice.takeLast(), (QList<QVariant>{1, true}));
+    window.ApplyPlayerState(State::SoundClosed); // taken by another window
+    QCOMPARE(sound->toolTip(), QString("Open Sound"));
+    QCOMPARE(voice.takeLast(), (QList<QVariant>{1, false}));
+    window.ApplyPlayerState(State::PlaybackStopped);
+    QVERIFY(!sound->isEnabled());
+    QCOMPARE(enabled.takeLast(), (QList<QVariant>{1, false}));
+    window.OnOpenVoice(); // no player: nothing
+    QVERIFY(voice.isEmpty());
+}
+
+// The group numbers its windows, moves the yellow border to the window pressed or used, and
+// holds the linked channels the windows offer.
+void EventWindowTest::groupSelectsAndOffersChannels()
+{
+    std::array<CEventPlaybackPlayWnd, 4> windows;
+    CPlayWndGroup group;
+    group.AddPlay({&windows[0], &windows[1], &windows[2], &windows[3]});
+    QCOMPARE(windows[3].Title(), QString(" Window04:"));
+    QCOMPARE(group.GetFocusId(), -1);
+    QSignalSpy clicked(&group, &CPlayWndGroup::Clicked);
+    group.NextSelectState(&windows[0]);
+    QTest::mousePress(&windows[2], Qt::LeftButton);
+    QCOMPARE(group.GetFocusId(), 2);
+    QVERIFY(windows[2].IsSelected() && !windows[0].IsSelected());
+    windows[1].OnDownLoad(); // no camera: nothing but the selection
+    QCOMPARE(group.GetFocusId(), 1);
+    QCOMPARE(clicked.size(), 3);
+    QCOMPARE(clicked.last().first().toInt(), 1);
+
+    QVERIFY(windows[0].OfferedChannels().empty());
+    group.SetAllPerIndex({3, 5}, {});
+    QCOMPARE(windows[0].OfferedChannels(), (std::vector<unsigned int>{3, 5}));
+}
+
+// Log 803 of a saved clip carries the catalogue key that came with the notice; its path is shown.
+void EventWindowTest::savedClipIsLoggedWithItsKey()
+{
+    CEventPlaybackPlayWnd window;
+    window.SetId(0);
+    Dizid::tagClipFileData clip;
+    clip.LSH = 4321;
+    std::strcpy(clip.FilePath, "/clips/20261213/G_Cam_clip.mp4");
+    m_core.m_toasts.clear();
+    window.ApplyPlayerState(State::ClipSaved, &clip);
+    QVERIFY(m_core.m_toasts.contains(QString(clip.FilePath)));
+    Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->ExecuteCmd();
+    const auto keys = DizidTest::QueryColumn(
+        m_core.DatabasePath(), "SELECT IsClip || ':' || ClipFileLSH FROM TLog_Operation WHERE LogType = 803");
+    QCOMPARE(keys, std::vector<std::string>{"1:4321"});
 }

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     AlarmListTest list(core);
     AlarmPanelTest panel(core);
     EventSearchThreadTest worker;
-    EventWindowTest window;
+    EventWindowTest window(core);
     return QTest::qExec(&list, argc, argv) + QTest::qExec(&panel, argc, argv) +
            QTest::qExec(&worker, argc, argv) + QTest::qExec(&window, argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PlayWndBottom.h"
+#include "ui/videowindows/PlayWndGroup.h"
 #include "ui/widgets/base/Helper.h"
 
 #include <QCursor>
@@ -37,6 +38,18 @@ const char* const kButtonStyle = " QToolButton{border: transparent;color: rgb(25
                                  "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
 const char* const kRecordIcon = ":/images/MainView/Preview/record.png";
 const char* const kRecordingIcon = ":/images/MainView/Preview/Recording.png";
+const char* const kSoundOffIcon = ":/images/public/Volume/CloseSound.png";
+const char* const kSoundOnIcon = ":/images/public/Volume/OpenSound.png";
+
+// A control shown both as a tool button and as a menu entry.
+void SetLook(QToolButton* button, QAction* action, const QString& text, const char* iconPath)
+{
+    const QIcon icon(iconPath);
+    button->setIcon(icon);
+    button->setToolTip(text);
+    action->setIcon(icon);
+    action->setText(text);
+}
 } // namespace
 
 CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent) : CPlayerFrame(parent)
@@ -61,22 +74,27 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent) : CPlayerFrame(par
     m_pBtnCapture =
         MakeButton("m_pBtnCapture", tr("Capture"), ":/images/MainView/Preview/snapshot.png", false);
     m_pBtnRecord = MakeButton("m_pBtnRecord", tr("Start Recording"), kRecordIcon, false);
+    m_pBtnSound = MakeButton("m_pBtnSound", tr("Open Sound"), kSoundOffIcon, false);
     m_pBtnSwitch = MakeButton("m_pBtnSwitch", tr("Switch a channel"),
                               ":/images/MainView/Preview/Switchcamera.png", true);
     connect(m_pBtnDownload, &QToolButton::clicked, this, &CEventPlaybackPlayWnd::OnDownLoad);
     connect(m_pBtnCapture, &QToolButton::clicked, this, &CEventPlaybackPlayWnd::OnSnapshot);
     connect(m_pBtnRecord, &QToolButton::clicked, this, &CEventPlaybackPlayWnd::OnRecord);
+    connect(m_pBtnSound, &QToolButton::clicked, this, &CEventPlaybackPlayWnd::OnOpenVoice);
     connect(m_pBtnSwitch, &QToolButton::clicked, this, &CEventPlaybackPlayWnd::OnSelectChannel);
-    Bottom()->AddButtons(QList<QAbstractButton*>(),
-                         QList<QAbstractButton*>{m_pBtnCapture, m_pBtnRecord, m_pBtnSwitch, m_pBtnDownload});
+    Bottom()->AddButtons(
+        QList<QAbstractButton*>(),
+        QList<QAbstractButton*>{m_pBtnCapture, m_pBtnRecord, m_pBtnSwitch, m_pBtnDownload, m_pBtnSound});
 
     m_pActDownload = MakeAction(tr("DownLoad"), ":/images/MainView/Preview/DownLoad.png", false);
     m_pActSnapshot = MakeAction(tr("Snapshot"), ":/images/MainView/Preview/snapshot.png", false);
     m_pActRecord = MakeAction(tr("Start Recording"), kRecordIcon, false);
+    m_pActSound = MakeAction(tr("Open Sound"), kSoundOffIcon, false);
     m_pActFullScreen = MakeAction(tr("Full Screen"), ":/images/MenuBar/FullScreen.png", true);
     connect(m_pActDownload, &QAction::triggered, this, &CEventPlaybackPlayWnd::OnDownLoad);
     connect(m_pActSnapshot, &QAction::triggered, this, &CEventPlaybackPlayWnd::OnSnapshot);
     connect(m_pActRecord, &QAction::triggered, this, &CEventPlaybackPlayWnd::OnRecord);
+    connect(m_pActSound, &QAction::triggered, this, &CEventPlaybackPlayWnd::OnOpenVoice);
     connect(m_pActFullScreen, &QAction::triggered, this, &CEventPlaybackPlayWnd::FullScreenCtrl);
     m_pChannelMenu = new QMenu(tr("Select a channel"), this);
     m_pChannelMenu->setIcon(QIcon(":/images/MainView/Preview/Switchcamera.png"));
@@ -90,6 +108,7 @@ CEventPlaybackPlayWnd::~CEventPlaybackPlayWnd()
 {
     // No Update() may run once this returns.
     UnregisterWithAll();
+    m_pGroup = nullptr;
 }
 
 QToolButton* CEventPlaybackPlayWnd::MakeButton(const char* name, const QString& tip, const char* icon,
@@ -110,6 +129,22 @@ QAction* CEventPlaybackPlayWnd::MakeAction(const QString& text, const char* icon
     auto* action = new QAction(QIcon(icon), text, this);
     action->setEnabled(enabled);
     return action;
+}
+
+void CEventPlaybackPlayWnd::SetPlayWndGroup(CPlayWndGroup* group)
+{
+    m_pGroup = group;
+}
+
+void CEventPlaybackPlayWnd::SetBorderColor(int color)
+{
+    CPlayerFrame::SetBorderColor(color);
+}
+
+void CEventPlaybackPlayWnd::Select()
+{
+    if (m_pGroup != nullptr)
+        m_pGroup->NextSelectState(this);
 }
 
 void CEventPlaybackPlayWnd::SetId(unsigned int index)
@@ -162,13 +197,6 @@ void CEventPlaybackPlayWnd::SetGroupAndStreamName(const QString& group, const QS
     m_strGroupName = group;
     m_strCameraName = camera;
     UpdateTitleName();
-}
-
-void CEventPlaybackPlayWnd::SetLinkedChannels(const std::vector<unsigned int>& channels,
-                                              const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras)
-{
-    m_linkedChannels = channels;
-    m_groupCameras = cameras;
 }
 
 void CEventPlaybackPlayWnd::Reset()
@@ -233,7 +261,9 @@ void CEventPlaybackPlayWnd::paintEvent(QPaintEvent* event)
 
 void CEventPlaybackPlayWnd::mousePressEvent(QMouseEvent* event)
 {
-    emit SignalSelected(int(m_uIndex));
+    Select();
+    if (Dizid::CStreamPlayer* player = Player())
+        emit SignalVoiceStateChanged(int(m_uIndex), player->HasSound());
     CPlayerFrame::mousePressEvent(event);
 }
 
@@ -302,7 +332,7 @@ bool CEventPlaybackPlayWnd::InChannelList() const
 
 void CEventPlaybackPlayWnd::OnDownLoad()
 {
-    emit SignalSelected(int(m_uIndex));
+    Select();
     if (m_camera.Empty())
         return;
     if (!g_VerifyPrivilege(Permission(8), m_camera, this, qDizid::NoPrivilegeSilent))
@@ -334,7 +364,7 @@ void CEventPlaybackPlayWnd::OnDownLoad()
 
 void CEventPlaybackPlayWnd::OnSnapshot()
 {
-    emit SignalSelected(int(m_uIndex));
+    Select();
     Dizid::CStreamPlayer* player = Player();
     if (player == nullptr || m_camera.Empty())
         return;
@@ -365,7 +395,7 @@ void CEventPlaybackPlayWnd::OnSnapshot()
 
 void CEventPlaybackPlayWnd::OnRecord()
 {
-    emit SignalSelected(int(m_uIndex));
+    Select();
     Dizid::CStreamPlayer* player = Player();
     if (player == nullptr || m_camera.Empty())
         return;
@@ -390,10 +420,25 @@ void CEventPlaybackPlayWnd::OnRecord()
     }
 }
 
+void CEventPlaybackPlayWnd::OnOpenVoice()
+{
+    Select();
+    Dizid::CStreamPlayer* player = Player();
+    if (player == nullptr)
+        return;
+    if (player->HasSound())
+        player->CloseSound();
+    else if (!player->OpenSound())
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowLastErrorInfo(player, QString(), tr("Open sound failed."), this);
+}
+
 std::vector<unsigned int> CEventPlaybackPlayWnd::OfferedChannels() const
 {
     std::vector<unsigned int> offered;
-    for (unsigned int channel : m_linkedChannels)
+    if (m_pGroup == nullptr)
+        return offered;
+    for (unsigned int channel : m_pGroup->PerIndexValues())
     {
         const bool shown = m_pEngine != nullptr &&
                            std::find(m_pEngine->m_vecChannels.begin(), m_pEngine->m_vecChannels.end(),
@@ -417,7 +462,7 @@ void CEventPlaybackPlayWnd::FillChannelMenu(QMenu* menu) const
 
 void CEventPlaybackPlayWnd::OnSelectChannel()
 {
-    emit SignalSelected(int(m_uIndex));
+    Select();
     if (!InChannelList())
         return;
     QMenu menu(this);
@@ -430,8 +475,10 @@ void CEventPlaybackPlayWnd::OnSelectAct(QAction* action)
 {
     if (action == nullptr || !InChannelList())
         return;
+    if (m_pGroup == nullptr)
+        return;
     const unsigned int channel = action->data().toUInt();
-    for (const Dizid::CHandle<Dizid::CStream>& camera : m_groupCameras)
+    for (const Dizid::CHandle<Dizid::CStream>& camera : m_pGroup->PerIndexCameras())
     {
         try
         {
@@ -461,6 +508,7 @@ void CEventPlaybackPlayWnd::RightMouseResponse(const QPoint&)
     menu.addAction(m_pActSnapshot);
     menu.addAction(m_pActRecord);
     menu.addAction(m_pActDownload);
+    menu.addAction(m_pActSound);
     FillChannelMenu(m_pChannelMenu);
     menu.addMenu(m_pChannelMenu);
     menu.addSeparator();
@@ -478,16 +526,18 @@ void CEventPlaybackPlayWnd::OnPause()
 void CEventPlaybackPlayWnd::Update()
 {
     QMutexLocker lock(&m_playerMutex);
-    if (m_pPlayer != nullptr)
-        emit SignalStreamPlayerEvent(qDizid::CStreamPlayerEvent(*m_pPlayer, m_uStreamLSH));
+    if (m_pPlayer == nullptr)
+        return;
+    qDizid::CStreamPlayerEvent event(*m_pPlayer, m_uStreamLSH);
+    // The row of this very clip part: a later part may be saved before the event arrives.
+    if (event.GetState() == State::ClipSaved)
+        event.SetClip(m_pPlayer->GetClipFile());
+    emit SignalStreamPlayerEvent(event);
 }
 
 void CEventPlaybackPlayWnd::OnStreamPlayerEvent(const qDizid::CStreamPlayerEvent& event)
 {
-    QString clipPath;
-    if (event.GetState() == State::ClipSaved && InChannelList())
-        clipPath = QString::fromStdString(m_pEngine->GetLastClipsPath(m_uIndex));
-    ApplyPlayerState(event.GetState(), clipPath);
+    ApplyPlayerState(event.GetState(), &event.GetClipFile());
 }
 
 void CEventPlaybackPlayWnd::SetCaptureEnabled(bool enabled)
@@ -498,12 +548,21 @@ void CEventPlaybackPlayWnd::SetCaptureEnabled(bool enabled)
 
 void CEventPlaybackPlayWnd::SetRecordLook(bool recording)
 {
-    const QString text = recording ? tr("Stop Recording") : tr("Start Recording");
-    const QIcon icon(recording ? kRecordingIcon : kRecordIcon);
-    m_pBtnRecord->setIcon(icon);
-    m_pBtnRecord->setToolTip(text);
-    m_pActRecord->setIcon(icon);
-    m_pActRecord->setText(text);
+    SetLook(m_pBtnRecord, m_pActRecord, recording ? tr("Stop Recording") : tr("Start Recording"),
+            recording ? kRecordingIcon : kRecordIcon);
+}
+
+void CEventPlaybackPlayWnd::SetSoundLook(bool on)
+{
+    SetLook(m_pBtnSound, m_pActSound, on ? tr("Close Sound") : tr("Open Sound"),
+            on ? kSoundOnIcon : kSoundOffIcon);
+    emit SignalVoiceStateChanged(int(m_uIndex), on);
+}
+
+void CEventPlaybackPlayWnd::SetSoundEnabled(bool enabled)
+{
+    m_pBtnSound->setEnabled(enabled);
+    m_pActSound->setEnabled(enabled);
 }
 
 void CEventPlaybackPlayWnd::SetPlayState()
@@ -513,6 +572,7 @@ void CEventPlaybackPlayWnd::SetPlayState()
     SetCaptureEnabled(true);
     m_pBtnRecord->setEnabled(true);
     m_pActRecord->setEnabled(true);
+    SetSoundEnabled(true);
     emit SignalVoiceEnableChanded(int(m_uIndex), true);
 }
 
@@ -522,11 +582,12 @@ void CEventPlaybackPlayWnd::SetStopState()
     SetCaptureEnabled(false);
     m_pBtnRecord->setEnabled(false);
     m_pActRecord->setEnabled(false);
+    SetSoundEnabled(false);
     emit SignalVoiceEnableChanded(int(m_uIndex), false);
     VideoArea()->update();
 }
 
-void CEventPlaybackPlayWnd::ApplyPlayerState(int state, const QString& clipPath, unsigned int clipLSH)
+void CEventPlaybackPlayWnd::ApplyPlayerState(int state, const Dizid::tagClipFileData* clip)
 {
     switch (State(state))
     {
@@ -589,17 +650,29 @@ void CEventPlaybackPlayWnd::ApplyPlayerState(int state, const QString& clipPath,
         SetRecordLook(false);
         break;
     case State::ClipSaved:
-        WriteLog(803, tr("Remote Stop Recording"), false, ~0u, true, clipLSH, time(nullptr));
-        if (!clipPath.isEmpty())
-            if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
-                notices->ShowInformationAtScreenRightBottom(clipPath, this, true);
+        ShowClipSaved(clip != nullptr ? *clip : Dizid::tagClipFileData());
         break;
     case State::HeaderTimeout:
         Notice(m_strPrefix + tr("get stream timeout."), true);
         break;
+    case State::SoundOpened:
+        SetSoundLook(true);
+        break;
+    case State::SoundClosed:
+        SetSoundLook(false);
+        break;
     default:
         break;
     }
+}
+
+void CEventPlaybackPlayWnd::ShowClipSaved(const Dizid::tagClipFileData& clip)
+{
+    WriteLog(803, tr("Remote Stop Recording"), false, ~0u, true, clip.LSH, time(nullptr));
+    const QString path = qDizid::ConvertToUnicode(clip.FilePath, false);
+    if (!path.isEmpty())
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowInformationAtScreenRightBottom(path, this, true);
 }
 
 void CEventPlaybackPlayWnd::WriteLog(int type, const QString& text, bool snapshot, unsigned int snapshotLSH,

@@ -1,8 +1,10 @@
 // One of the four video windows of the event search page: the picture of the window's channel
 // played by the page's event playback controller, a title strip (window number, group, camera,
 // "Synchronizing" while held for the others) with the playback clock, and per window capture,
-// clip recording, download of the found files and switching to another linked channel.  It
-// observes its stream player and turns the player's notifications into window states.
+// clip recording, sound, download of the found files and switching to another linked channel.
+// It belongs to the page's window group (index, selection border, the event's linked channels and
+// the group's cameras) and observes its stream player, turning its notifications into window
+// states.
 //
 // Threads: UI thread, except Update (the player's notifying thread), which only copies the
 // player's state and emits it queued.
@@ -10,6 +12,7 @@
 
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
+#include "ui/videowindows/PlayWndGroupMember.h"
 #include "ui/videowindows/PlayerFrame.h"
 #include "ui/widgets/dialogs/events/StreamPlayerEvent.h"
 
@@ -29,9 +32,10 @@ namespace Dizid
 class CPlaybackEvent;
 class CStream;
 class CStreamPlayer;
+struct tagClipFileData;
 } // namespace Dizid
 
-class CEventPlaybackPlayWnd : public CPlayerFrame, public Dizid::CObserver
+class CEventPlaybackPlayWnd : public CPlayerFrame, public Dizid::CObserver, public CPlayWndGroupMember
 {
     Q_OBJECT
 public:
@@ -40,15 +44,14 @@ public:
     explicit CEventPlaybackPlayWnd(QWidget* parent = nullptr);
     ~CEventPlaybackPlayWnd() override;
 
-    void SetId(unsigned int index);
+    // As a member of the page's window group (CPlayWndGroup::AddPlay and NextSelectState).
+    void SetPlayWndGroup(CPlayWndGroup* group) override;
+    void SetId(unsigned int index) override;
+    void SetBorderColor(int color) override;
     unsigned int Id() const { return m_uIndex; }
     void SetPlayBackEvent(Dizid::CPlaybackEvent* engine);
     void SetStream(const Dizid::CHandle<Dizid::CStream>& camera);
     void SetGroupAndStreamName(const QString& group, const QString& camera);
-    // Channels linked to the event that the user may play back, and the group's cameras (in the
-    // group's order) among which a switched-to channel's camera is found.
-    void SetLinkedChannels(const std::vector<unsigned int>& channels,
-                           const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras);
     void Reset();
     void SetOSDTime(long time);
     // 0 fills the area, 1 keeps 4:3, 2 keeps 16:9.
@@ -63,27 +66,30 @@ public:
     QToolButton* Button(const char* name) const;
     CEventSearchDownLoad* DownloadDialog() const;
     const Dizid::CHandle<Dizid::CStream>& Camera() const { return m_camera; }
-    // Linked channels not shown in any window.
+    // Linked channels (the window group's) not shown in any window.
     std::vector<unsigned int> OfferedChannels() const;
 
 public slots:
     void OnDownLoad();
     void OnSnapshot();
     void OnRecord();
+    void OnOpenVoice();
     void OnSelectChannel();
     void RightMouseResponse(const QPoint& point);
     void OnSelectAct(QAction* action);
     void OnPause();
     void OnStreamPlayerEvent(const qDizid::CStreamPlayerEvent& event);
     // The window's reaction to one player state (StateType of the stream player).
-    void ApplyPlayerState(int state, const QString& clipPath = QString(), unsigned int clipLSH = ~0u);
+    // A saved clip (ClipSaved) comes with its catalogue row.
+    void ApplyPlayerState(int state, const Dizid::tagClipFileData* clip = nullptr);
 
 signals:
     void DoubleClicked(int index);
     void SignalVoiceEnableChanded(int index, bool enabled);
+    // Sound opened or closed; also on every mouse press with the player's sound state.
+    void SignalVoiceStateChanged(int index, bool on);
     void FullScreenCtrl();
     void SignalStreamPlayerEvent(const qDizid::CStreamPlayerEvent& event);
-    void SignalSelected(int index);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -99,6 +105,12 @@ private:
     void UpdateTitleName();
     void SetCaptureEnabled(bool enabled);
     void SetRecordLook(bool recording);
+    void SetSoundLook(bool on);
+    // Log 803 with the clip's catalogue key, and the clip's path as a folder link.
+    void ShowClipSaved(const Dizid::tagClipFileData& clip);
+    void SetSoundEnabled(bool enabled);
+    // Asks the window group to select this window.
+    void Select();
     void FillChannelMenu(QMenu* menu) const;
     bool InChannelList() const;
     void DeleteDownloadDialog();
@@ -112,6 +124,8 @@ private:
     QToolButton* m_pBtnCapture = nullptr;
     QToolButton* m_pBtnRecord = nullptr;
     QToolButton* m_pBtnSwitch = nullptr;
+    QToolButton* m_pBtnSound = nullptr;
+    CPlayWndGroup* m_pGroup = nullptr;
     unsigned int m_uIndex = 0;
     Dizid::CPlaybackEvent* m_pEngine = nullptr;
     QPointer<CEventSearchDownLoad> m_pDownload;
@@ -124,12 +138,11 @@ private:
     QAction* m_pActDownload = nullptr;
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;
+    QAction* m_pActSound = nullptr;
     QAction* m_pActFullScreen = nullptr;
     QMenu* m_pChannelMenu = nullptr;
     Dizid::CHandle<Dizid::CStream> m_camera;
     Dizid::CHandle<Dizid::CStream> m_pendingCamera;
-    std::vector<unsigned int> m_linkedChannels;
-    std::vector<Dizid::CHandle<Dizid::CStream>> m_groupCameras;
     QLabel* m_pTitleLabel = nullptr;
     QLabel* m_pTimeLabel = nullptr;
     unsigned int m_uGroupLSH = ~0u;

@@ -25,6 +25,7 @@
 #include "ui/timewidgets/chart/TimeSlider.h"
 #include "ui/timewidgets/chart/UpdateEvent.h"
 #include "ui/videowindows/BasePlayFrame.h"
+#include "ui/videowindows/PlayWndGroup.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -87,8 +88,7 @@ CEventSearch::CEventSearch(QWidget* parent)
     m_pUi->m_pCmbIO->hide();
     m_windows = {m_pUi->framePlayArea1, m_pUi->framePlayArea2, m_pUi->framePlayArea3, m_pUi->framePlayArea4};
     m_windowCameras.resize(m_windows.size());
-    for (size_t i = 0; i < m_windows.size(); ++i)
-        EventWindow(i)->SetId(unsigned(i));
+    SetupWindowGroup();
     m_worker.SetEngine(&m_engine);
     SetupPlayback();
     Reset();
@@ -117,6 +117,8 @@ CEventSearch::~CEventSearch()
         EventWindow(i)->Reset();
         EventWindow(i)->SetPlayBackEvent(nullptr);
     }
+    // The group unlinks its windows when it goes: before the windows do.
+    delete m_pWndGroup;
     UnregisterWithAll();
 }
 
@@ -445,7 +447,8 @@ void CEventSearch::ReParseChannelPermisson()
         }
         m_engine.SetPlayChannels(m_playChannels, windows, names,
                                  qDizid::ConvertFromUnicodeQString(m_pUi->m_pCmbGroup->currentText(), false));
-        BindWindows(map.windowCameras.size(), cameras, groupName);
+        m_pWndGroup->SetAllPerIndex(m_permittedChannels, cameras);
+        BindWindows(map.windowCameras.size(), groupName);
         ResultTable()->setCurrentIndex(ResultTable()->model()->index(0, 0));
         m_pUi->m_pBtnPlay->setEnabled(true);
     }
@@ -461,8 +464,7 @@ CEventPlaybackPlayWnd* CEventSearch::EventWindow(size_t i) const
 }
 
 // The first count windows show their cameras; the others are reset.
-void CEventSearch::BindWindows(size_t count, const std::vector<CHandle<Dizid::CStream>>& cameras,
-                               const QString& groupName)
+void CEventSearch::BindWindows(size_t count, const QString& groupName)
 {
     for (size_t i = 0; i < m_windows.size(); ++i)
     {
@@ -476,7 +478,6 @@ void CEventSearch::BindWindows(size_t count, const std::vector<CHandle<Dizid::CS
         window->SetStream(m_windowCameras[i]);
         window->SetGroupAndStreamName(groupName,
                                       qDizid::ConvertToUnicode(m_windowCameras[i]->GetName().c_str(), false));
-        window->SetLinkedChannels(m_permittedChannels, cameras);
     }
 }
 

@@ -2,7 +2,8 @@
 // camera of a group, or the recordings an alarm input of a device triggered, on the page's worker
 // behind a busy box; lists them, marks their spans on the day time bar, maps the found channels to
 // the group's cameras the user may play back, binds up to four of them to the engine's windows and
-// plays them in step (start at an event or a clicked time, pause, step, speed, stop, 500 ms tick).
+// plays them in step (start at an event or a clicked time, pause, step, speed, stop, 500 ms tick),
+// with the sound of the window last selected in its window group behind the volume button.
 // UI thread, except Update (the searched device's notifying thread), which only posts.
 #pragma once
 
@@ -21,6 +22,7 @@
 class CAlarmInputModel;
 class CEventPlaybackPlayWnd;
 class CBasePlayFrame;
+class CPlayWndGroup;
 class CGroupModel;
 class CTableView;
 class CTimeSlider;
@@ -86,6 +88,7 @@ public:
     CTableView* ResultTable() const;
     CEventPlaybackPlayWnd* Window(size_t i) const { return EventWindow(i); }
     CTimeSlider* TimeBar() const;
+    CPlayWndGroup* WindowGroup() const { return m_pWndGroup; }
     CAlarmInputModel* AlarmInputModel() const { return m_pAlarmInputModel; }
     // The camera bound to each window (empty for none), window order.
     const std::vector<Dizid::CHandle<Dizid::CStream>>& WindowCameras() const { return m_windowCameras; }
@@ -117,6 +120,12 @@ public slots:
     void ExitFullScreen();
     void EnterTimeSliderArea();
     void LeaveTimeSliderArea();
+    // Sound of the focused window (the one last selected in the window group).
+    void OnClickPlayWnd(int index);
+    void OnVoiceEnableChanded(int index, bool enable);
+    void OnVoiceStateChanged(int index, bool on);
+    void OnOpenVoice(bool on);
+    void OnVolumeChanged(int value);
 
 public:
     bool IsFullScreen() const { return m_bFullScreen; }
@@ -135,11 +144,12 @@ private:
     void OnDeviceChanged();
     void Notice(const QString& text);
     void SetupPlayback();
+    void SetupWindowGroup();
+    Dizid::CStreamPlayer* FocusedPlayer();
     void GuardClipSpace();
     void ShowClipDiskNotice(const qDizid::CCustomEvent& event);
     CEventPlaybackPlayWnd* EventWindow(size_t i) const;
-    void BindWindows(size_t count, const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras,
-                     const QString& groupName);
+    void BindWindows(size_t count, const QString& groupName);
     // Play, Pause, Stop, Step and the speed slider enabled or not.
     void SetButtons(bool play, bool pause, bool stop, bool step, bool speed);
     void SetStopState();
@@ -156,6 +166,8 @@ private:
     Dizid::CPlaybackEvent m_engine;
     CEventSearchThread m_worker;
     std::vector<CBasePlayFrame*> m_windows;
+    CPlayWndGroup* m_pWndGroup = nullptr;
+    int m_iFocusIndex = 0;
     std::vector<unsigned int> m_playChannels;
     std::vector<unsigned int> m_permittedChannels;
     std::vector<Dizid::CHandle<Dizid::CStream>> m_windowCameras;

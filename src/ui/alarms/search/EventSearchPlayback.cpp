@@ -14,8 +14,10 @@
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/timewidgets/chart/TimeSlider.h"
+#include "ui/videowindows/PlayWndGroup.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/IntervalSlider.h"
+#include "ui/widgets/controls/VolumeButton.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "ui_EventSearch.h"
@@ -37,7 +39,22 @@ constexpr uint32_t s_uNoRecordingAtTime = 16;
 constexpr uint32_t s_uNone = 0xFFFFFFFFu;
 const char* const s_szTimeFormat = "yyyy-MM-dd hh:mm:ss";
 constexpr int s_nNoticeKey = 32;
+const char* const s_szSoundOnIcon = ":/images/public/Volume/BigOpenSound.png";
+const char* const s_szSoundOffIcon = ":/images/public/Volume/BigCloseSound.png";
 } // namespace
+
+// Window 0 is selected before the page listens to the group, so no slot runs for it.
+void CEventSearch::SetupWindowGroup()
+{
+    m_pWndGroup = new CPlayWndGroup(this);
+    std::vector<CPlayWndGroupMember*> members;
+    for (size_t i = 0; i < m_windows.size(); ++i)
+        members.push_back(EventWindow(i));
+    m_pWndGroup->AddPlay(members);
+    m_pWndGroup->NextSelectState(EventWindow(0));
+    m_iFocusIndex = 0;
+    connect(m_pWndGroup, &CPlayWndGroup::Clicked, this, &CEventSearch::OnClickPlayWnd);
+}
 
 void CEventSearch::SetupPlayback()
 {
@@ -54,8 +71,16 @@ void CEventSearch::SetupPlayback()
     connect(TimeBar(), &CTimeSlider::MouseLeave, this, &CEventSearch::LeaveTimeSliderArea);
     connect(TimeBar(), qOverload<time_t>(&CTimeSlider::MouseClick), this, &CEventSearch::OnStartPlayback);
     m_pUi->framePlayArea->installEventFilter(this);
+    m_pUi->m_pVolumeBtn->setEnabled(false);
+    connect(m_pUi->m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this,
+            &CEventSearch::OnVolumeChanged);
+    connect(m_pUi->m_pVolumeBtn, &CVolumeButton::SignalVoiceOpened, this, &CEventSearch::OnOpenVoice);
     for (size_t i = 0; i < m_windows.size(); ++i)
     {
+        connect(EventWindow(i), &CEventPlaybackPlayWnd::SignalVoiceEnableChanded, this,
+                &CEventSearch::OnVoiceEnableChanded);
+        connect(EventWindow(i), &CEventPlaybackPlayWnd::SignalVoiceStateChanged, this,
+                &CEventSearch::OnVoiceStateChanged);
         connect(EventWindow(i), &CEventPlaybackPlayWnd::DoubleClicked, this,
                 qOverload<int>(&CEventSearch::OnDoubleClicked));
         connect(EventWindow(i), &CEventPlaybackPlayWnd::FullScreenCtrl, this,
@@ -315,6 +340,57 @@ void CEventSearch::WritePlaybackLog(bool start)
         qDizid::ConvertFromUnicodeQString(start ? tr("Start Remote Playback") : tr("Stop Remote Playback"),
                                           false),
         qDizid::CurrentUserLSH(), false, s_uNone, false, s_uNone);
+}
+
+// ---- sound of the focused window ----
+
+Dizid::CStreamPlayer* CEventSearch::FocusedPlayer()
+{
+    const int focus = m_pWndGroup->GetFocusId();
+    return focus < 0 ? nullptr : m_engine.GetStreamPlayer(static_cast<unsigned long>(focus));
+}
+
+void CEventSearch::OnClickPlayWnd(int index)
+{
+    m_iFocusIndex = index;
+    Dizid::CStreamPlayer* player =
+        index < 0 ? nullptr : m_engine.GetStreamPlayer(static_cast<unsigned long>(index));
+    m_pUi->m_pVolumeBtn->setEnabled(player != nullptr && player->IsPlayback());
+}
+
+void CEventSearch::OnVoiceEnableChanded(int index, bool enable)
+{
+    if (index == m_pWndGroup->GetFocusId())
+        m_pUi->m_pVolumeBtn->setEnabled(enable);
+}
+
+void CEventSearch::OnVoiceStateChanged(int index, bool on)
+{
+    if (index != m_pWndGroup->GetFocusId())
+        return;
+    m_pUi->m_pVolumeBtn->SetVoiceOpened(on);
+    m_pUi->m_pVolumeBtn->setIcon(QIcon(on ? s_szSoundOnIcon : s_szSoundOffIcon));
+    // The slider shows the volume of the one sound output.
+    if (Dizid::CStreamPlayer* player = on ? FocusedPlayer() : nullptr)
+        m_pUi->m_pVolumeBtn->SetVolumeValue(player->GetVolume());
+}
+
+void CEventSearch::OnOpenVoice(bool on)
+{
+    Dizid::CStreamPlayer* player = FocusedPlayer();
+    if (player == nullptr)
+        return;
+    if (!on)
+        player->CloseSound();
+    else if (!player->OpenSound())
+        if (auto* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowLastErrorInfo(player, QString(), tr("Open sound failed."), this);
+}
+
+void CEventSearch::OnVolumeChanged(int value)
+{
+    if (Dizid::CStreamPlayer* player = FocusedPlayer())
+        player->SetVolume(static_cast<unsigned short>(value));
 }
 
 void CEventSearch::EnterTimeSliderArea()
