@@ -1,6 +1,7 @@
 #include "ui/playback/window/PlaybackWnd.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/PreviewEx/OtherWorkState.h"
@@ -424,7 +425,6 @@ void CPlaybackWnd::SetStream(const Dizid::CHandle<Dizid::CStream>& stream)
     m_pTagMenu->setEnabled(false);
     if (m_pWidgetPrivate->m_pTagToolBar != nullptr)
         m_pWidgetPrivate->m_pTagToolBar->hide();
-    VideoArea()->setUpdatesEnabled(true);
     VideoArea()->update();
     UpdateTitleName();
 }
@@ -558,7 +558,6 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
 {
     const int w = width();
     const int h = height();
-    SetViewWindowSize(w - 2 * m_nHBorder, h - 2 * m_nVBorder - kTitleHeight);
     m_pTitlelabel->setGeometry(
         QRect(QPoint(m_nHBorder, m_nVBorder), QPoint(w - m_nHBorder - 126, m_nVBorder + 17)));
     m_pTimeLabel->setGeometry(
@@ -707,8 +706,8 @@ void CPlaybackWnd::Update()
     {
         // The port keeps the finished clip (its lock held by this very notification).
         QMutexLocker lock(&m_pWidgetPrivate->m_mutexRemote);
-        if (const Dizid::CPlaybackRemote* remote = m_pWidgetPrivate->m_mapPlaybackRemote.value(id, nullptr))
-            event.SetClip(const_cast<Dizid::CPlaybackRemote*>(remote)->m_player.Port().GetClipFile());
+        if (Dizid::CPlaybackRemote* remote = m_pWidgetPrivate->m_mapPlaybackRemote.value(id, nullptr))
+            event.SetClip(remote->m_player.Port().GetClipFile());
     }
     QMetaObject::invokeMethod(
         this,
@@ -762,7 +761,7 @@ void CPlaybackWnd::SetPlayState()
     m_pPlayAction->setEnabled(false);
     UpdateTagToolBar();
     EnablePair(d.m_pZoomBtn, m_pZoomAction, true);
-    VideoArea()->setUpdatesEnabled(false);
+    // The display surface paints the player's pictures itself: its updates stay on.
     const bool smart = m_pWidgetPrivate->IsSupportSmart(int(m_uWndId));
     d.m_pSmartBtn->setEnabled(smart);
     m_pSmartMenu->setEnabled(smart);
@@ -794,9 +793,10 @@ void CPlaybackWnd::SetStopState()
     m_pSmartMenu->setEnabled(false);
     if (m_pWidgetPrivate->m_pDynamicFrame != nullptr)
         m_pWidgetPrivate->m_pDynamicFrame->hide();
-    VideoArea()->setUpdatesEnabled(true);
     VideoArea()->update();
-    Dizid::COtherWorkState::DelStreamWorkState(m_uStreamLSH);
+    if (m_bCameraInUse)
+        Dizid::COtherWorkState::DelStreamWorkState(m_uStreamLSH);
+    m_bCameraInUse = false;
     ClearArea();
     m_bAllArea = false;
     SyncOverlay();
@@ -811,12 +811,26 @@ void CPlaybackWnd::OnPlaybackStarted()
     emit SignalPlay(int(m_uWndId));
     SetPlayState();
     WriteOperationLog(800, tr("Start Remote Playback"), time(nullptr));
-    Dizid::tagWorkCamera camera;
-    camera.StreamLSH = m_uStreamLSH;
-    camera.GroupLSH = m_uGroupLSH;
-    Dizid::COtherWorkState::AddStreamWorkState(camera);
-    if (Dizid::CPlaybackRemote* remote = Remote())
-        remote->m_player.RegisterDrawFun(&CPlaybackWnd::DrawCallback, m_nDrawKey);
+    Dizid::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+        return;
+    // Counted once per playback, however often the controller reports a start.
+    if (!m_bCameraInUse)
+    {
+        try
+        {
+            const Dizid::CHandle<Dizid::CStream> stream = remote->GetStream();
+            Dizid::tagWorkCamera camera;
+            camera.StreamLSH = m_uStreamLSH;
+            camera.GroupLSH = m_uGroupLSH;
+            camera.DeviceLSH = stream.Empty() ? ~0u : stream->GetChannel()->GetData().DeviceLSH;
+            m_bCameraInUse = Dizid::COtherWorkState::AddStreamWorkState(camera);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+    }
+    remote->m_player.RegisterDrawFun(&CPlaybackWnd::DrawCallback, m_nDrawKey);
 }
 
 void CPlaybackWnd::OnPaused()

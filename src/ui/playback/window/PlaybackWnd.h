@@ -269,6 +269,7 @@ private:
     bool m_bUserPause = false;
     unsigned int m_uClipDiskError = 0;
     bool m_bHasContent = false;
+    bool m_bCameraInUse = false;
     int m_iScaleType = 0;
     const int m_nDrawKey;
 };

@@ -55,15 +55,13 @@ void CPlaybackWndPrivate::SelectWindow(int id)
 {
     CPlayBackWidgetPrivate* page = m_pWidgetPrivate;
     const int count = page->m_vecPlaybackWnd.size();
-    if (id < 0 || id == page->m_iSelectWnd)
+    if (id < 0 || id >= count || id == page->m_iSelectWnd)
         return;
-    // A window that is not among the page's windows (tests, a page still being built) selects
-    // only itself.
-    CPlaybackWnd* target = id < count ? page->m_vecPlaybackWnd[id] : m_pOwner;
-    if (page->m_iSelectWnd >= 0 && page->m_iSelectWnd < count)
+    if (page->m_iSelectWnd >= 0 && page->m_iSelectWnd < count && page->m_vecPlaybackWnd[page->m_iSelectWnd])
         page->m_vecPlaybackWnd[page->m_iSelectWnd]->SetBorderColor(0);
     page->m_iSelectWnd = id;
-    target->SetBorderColor(1);
+    if (CPlaybackWnd* target = page->m_vecPlaybackWnd[id])
+        target->SetBorderColor(1);
     CVolumeButton* volume = VolumeButton();
     if (IsPlaying(id))
     {
