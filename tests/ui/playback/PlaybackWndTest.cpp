@@ -4,23 +4,29 @@
 // and zooms into a drawn rectangle.
 #include "PlaybackSimFixture.h"
 
-#include "module/InfoMgr/SystemCfgMgr/SystemCfgMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/Public/Singleton.h"
+#include "support/ScreenshotCheck.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/playback/window/PlaybackWndMath.h"
 #include "ui/video/VideoSurface.h"
+#include "ui/videowindows/PlayWndBottom.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QToolButton>
 
 #include <cstring>
@@ -158,6 +164,7 @@ protected:
         m_remote = new Dizid::CPlaybackRemote;
         m_state.SetPlaybackRemote(3, m_remote);
         m_window = std::make_unique<CPlaybackWnd>(&m_state);
+        m_window->setObjectName("pPlaybackWnd3");
         m_window->SetId(3);
         m_state.m_vecPlaybackWnd = {nullptr, nullptr, nullptr, m_window.get()};
         m_window->RegisterWith(m_remote);
@@ -302,6 +309,7 @@ protected:
         ASSERT_FALSE(files.empty());
         m_state.m_mapRecordFiles[0] = files;
         m_window = std::make_unique<CPlaybackWnd>(&m_state);
+        m_window->setObjectName("pPlaybackWnd0");
         m_window->SetId(0);
         m_state.m_vecPlaybackWnd = {m_window.get()};
         m_window->resize(400, 320);
@@ -448,6 +456,39 @@ TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
     EXPECT_EQ(onDevice.size(), 1u);
 }
 
+// A smart search needs an area; over All Area it runs under the busy box, puts its hits on the
+// window's row and clears the area.  The download dialog is made once and shown again.
+TEST_F(PlaybackWndOnSimulator, IntegrationSmartSearchAndDownloadDialog)
+{
+    m_window->OnAnalysis();
+    EXPECT_EQ(m_toasts, QStringList{"Draw the search area first."});
+    EXPECT_FALSE(m_state.m_mapSmartFiles.contains(0));
+
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    m_window->OnDrawFullScreen();
+    ASSERT_TRUE(m_window->IsAllArea());
+    m_state.m_iSensitivity = 3;
+    m_window->OnAnalysis();
+    EXPECT_TRUE(m_state.m_mapSmartFiles.contains(0));
+    EXPECT_EQ(m_state.m_iSearchStartWnd, 0);
+    EXPECT_EQ(m_state.m_iSearchCount, 1);
+    EXPECT_FALSE(m_window->IsAllArea());
+    EXPECT_EQ(MarkedCells(m_window->GetAnalysisScope()), 0);
+
+    Click("m_pDownLoadBtn");
+    CPlaybackDownLoad* dialog = m_window->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->hide();
+    Click("m_pDownLoadBtn");
+    EXPECT_EQ(m_window->DownLoadDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    m_window->Reset();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(m_window->Button("m_pDownLoadBtn")->isEnabled());
+}
+
 TEST_F(PlaybackWndOnSimulator, IntegrationRefusedWithoutThePlaybackRight)
 {
     LoginAs("op");
@@ -456,4 +497,36 @@ TEST_F(PlaybackWndOnSimulator, IntegrationRefusedWithoutThePlaybackRight)
     EXPECT_FALSE(m_remote->m_player.IsPlayback());
     ASSERT_EQ(m_toasts.size(), 1);
     EXPECT_TRUE(m_toasts[0].endsWith(" No remote playback privilege.")) << m_toasts[0].toStdString();
+}
+
+// Under the application style: a window playing a recording with its bar shown, saved for the
+// screenshot tour.
+TEST_F(PlaybackWndOnSimulator, IntegrationScreenshotOfAPlayingWindow)
+{
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    m_window->resize(480, 360);
+    m_window->SetScaleType(1);
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    Click("m_pFastBtn");
+    ASSERT_TRUE(Pump([&] { return m_window->VideoArea()->PaintedPictures() > 3; }));
+
+    // The bar floats over the frame's lower edge as a window of its own: drawn in its place.
+    CPlayWndBottom* bar = m_window->Bottom();
+    bar->setFixedSize(m_window->width() - 2, 28);
+    bar->show();
+    QCoreApplication::processEvents();
+    QImage shot = m_window->grab().toImage();
+    {
+        QPainter painter(&shot);
+        painter.drawImage(QPoint(1, m_window->height() - 1 - 28), bar->grab().toImage());
+    }
+    bar->hide();
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(style);
+    ASSERT_TRUE(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+    EXPECT_TRUE(shot.save(QDir(DIZID_SCREENSHOT_DIR).filePath("playback-window.png")));
+    EXPECT_FALSE(DizidTest::IsSingleColour(shot));
 }

@@ -1,13 +1,14 @@
 #include "ui/playback/window/PlaybackWnd.h"
 
-#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/PreviewEx/OtherWorkState.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
+#include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/MainView/InterfaceSplitManager.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
@@ -313,6 +314,16 @@ QAction* CPlaybackWnd::Action(const char* objectName) const
 const PlaybackWndMath::AnalysisScope& CPlaybackWnd::GetAnalysisScope() const
 {
     return m_pPrivate->m_byAnalysisScope;
+}
+
+CPlaybackDownLoad* CPlaybackWnd::DownLoadDialog() const
+{
+    return m_pDownLoadDlg;
+}
+
+CPlaybackEditTag* CPlaybackWnd::EditTagDialog() const
+{
+    return m_pEditTagDlg;
 }
 
 Dizid::CPlaybackRemote* CPlaybackWnd::Remote() const

@@ -99,8 +99,8 @@ public:
     bool IsAllArea() const { return m_bAllArea; }
     bool IsDigitalZoom() const { return m_bDigitalZoom; }
     const PlaybackWndMath::AnalysisScope& GetAnalysisScope() const;
-    CPlaybackDownLoad* DownLoadDialog() const { return m_pDownLoadDlg; }
-    CPlaybackEditTag* EditTagDialog() const { return m_pEditTagDlg; }
+    CPlaybackDownLoad* DownLoadDialog() const;
+    CPlaybackEditTag* EditTagDialog() const;
     unsigned int StreamLSH() const { return m_uStreamLSH; }
     unsigned int GroupLSH() const { return m_uGroupLSH; }
 

@@ -55,8 +55,12 @@ void FillAnalysisScope(AnalysisScope& scope, const tagArea& area, bool allArea, 
         return;
     const int cellW = width / kGridColumns;
     const int cellH = height / kGridRows;
-    const QRect drawn(QPoint(int(area.left * width), int(area.top * height)),
-                      QPoint(int(area.right * width), int(area.bottom * height)));
+    // Corners in pixels (truncated), ordered so that a drag in any direction covers the same cells.
+    const int x1 = int(area.left * width);
+    const int y1 = int(area.top * height);
+    const int x2 = int(area.right * width);
+    const int y2 = int(area.bottom * height);
+    const QRect drawn(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     for (int row = 0; row < kGridRows; ++row)
     {
         for (int column = 0; column < kGridColumns; ++column)

@@ -7,6 +7,7 @@
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
+#include "ui/playback/tags/PlaybackEditTag.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/playback/window/PlaybackWndPrivate.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"

@@ -2,7 +2,9 @@
 
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
+#include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
+#include "ui/playback/tags/PlaybackEditTag.h"
 #include "ui/widgets/controls/VolumeButton.h"
 
 #include <QIcon>
