@@ -15,6 +15,7 @@
 #include "ui/playback/window/PlaybackWndMath.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PlayWndBottom.h"
+#include "ui/widgets/controls/VolumeButton.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
@@ -264,6 +265,46 @@ TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
     for (const auto& row : OperationRows())
         codes.push_back(row.Code);
     EXPECT_EQ(codes, (std::vector<int>{800, 802, 801}));
+}
+
+// The page's volume button serves the selected window only; the borders follow the selection.
+TEST_F(PlaybackWndStates, PageVolumeButtonFollowsTheSelectedWindow)
+{
+    auto* other = new Dizid::CPlaybackRemote;
+    m_state.SetPlaybackRemote(1, other);
+    CPlaybackWnd second(&m_state);
+    second.setObjectName("pPlaybackWnd1");
+    second.SetId(1);
+    m_state.m_vecPlaybackWnd[1] = &second;
+    second.RegisterWith(other);
+    CVolumeButton volume;
+    QToolButton drawArea;
+    CPlaybackWnd::tagPageControls controls;
+    controls.volume = &volume;
+    controls.drawArea = &drawArea;
+    m_window->SetPageControls(controls);
+    second.SetPageControls(controls);
+
+    m_window->OnSelectedThis();
+    EXPECT_EQ(m_state.m_iSelectWnd, 3);
+    EXPECT_TRUE(m_window->IsSelected());
+    EXPECT_FALSE(volume.isEnabled());
+    Tell(State::PlaybackStarted);
+    EXPECT_TRUE(volume.isEnabled());
+    Tell(State::SoundOpened);
+    EXPECT_TRUE(volume.VoiceIsOpened());
+
+    // Window 1 does not play: choosing it disables the button and shows its sound as off.
+    second.OnSelectedThis();
+    EXPECT_EQ(m_state.m_iSelectWnd, 1);
+    EXPECT_FALSE(m_window->IsSelected());
+    EXPECT_TRUE(second.IsSelected());
+    EXPECT_FALSE(volume.isEnabled());
+    EXPECT_FALSE(volume.VoiceIsOpened());
+    // Window 3's later notifications leave the button to window 1.
+    Tell(State::PlaybackNextFile);
+    EXPECT_FALSE(volume.isEnabled());
+    second.UnregisterWith(other);
 }
 
 TEST_F(PlaybackWndStates, DropsOnlyCamerasDraggedInsideTheProgram)

@@ -21,6 +21,7 @@
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PlayWndBottom.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/controls/SmartMenu.h"
 #include "ui/widgets/controls/SpeedLabel.h"
 #include "ui/widgets/controls/TagMenu.h"
@@ -88,7 +89,6 @@ CPlaybackWnd::~CPlaybackWnd()
     // No Update() runs once this returns; a queued event dies with the window.
     UnregisterWithAll();
     SetDrawTarget(m_nDrawKey, nullptr);
-    delete m_pSpeedLabel;
 }
 
 void CPlaybackWnd::CreateLabels()
@@ -102,8 +102,8 @@ void CPlaybackWnd::CreateLabels()
     m_pTimeLabel->setObjectName("m_pTimeLabel");
     m_pTimeLabel->setStyleSheet("QLabel#m_pTimeLabel{border-image:url(:/images/title/title_bg.png);"
                                 "color:rgb(0,255,0);font-size:11px;}");
-    // A top-level label (so it floats over the picture); deleted with the window.
-    m_pSpeedLabel = new CSpeedLabel(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    // A window of its own (so it floats over the picture), owned by this window.
+    m_pSpeedLabel = new CSpeedLabel(this, Qt::Dialog | Qt::FramelessWindowHint);
     m_pSpeedLabel->setAlignment(Qt::AlignCenter);
     m_pSpeedLabel->setObjectName("m_pSpeedLabel");
     m_pSpeedLabel->setStyleSheet(
@@ -186,9 +186,9 @@ void CPlaybackWnd::CreateButtons()
     connect(m_pSmartMenu, &CSmartMenu::SignalSensitivityChanged, this,
             [this](int level)
             {
-                QWidget* page = m_pWidgetPrivate->m_pPlayBackWidget;
-                QObject* slider = page ? page->findChild<QObject*>("m_pSensitivitySlider") : nullptr;
-                if (slider == nullptr || !QMetaObject::invokeMethod(slider, "OnSetLevel", Q_ARG(int, level)))
+                if (CSlider* slider = m_pPrivate->SensitivitySlider())
+                    slider->OnSetLevel(level);
+                else
                     m_pWidgetPrivate->m_iSensitivity = level + 1;
             });
 
@@ -342,7 +342,7 @@ bool CPlaybackWnd::IsPlaying() const
     return m_pPrivate->IsPlaying(int(m_uWndId));
 }
 
-bool CPlaybackWnd::IsSelected() const
+bool CPlaybackWnd::IsSelectedWindow() const
 {
     return m_pWidgetPrivate->m_iSelectWnd == int(m_uWndId);
 }
@@ -463,7 +463,7 @@ void CPlaybackWnd::Reset()
 
 void CPlaybackWnd::OnSelectedThis()
 {
-    if (m_pWidgetPrivate == nullptr || IsSelected())
+    if (m_pWidgetPrivate == nullptr || IsSelectedWindow())
         return;
     m_pPrivate->SelectWindow(int(m_uWndId));
     emit SignalSelected(int(m_uWndId));
@@ -577,7 +577,7 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
     CPlayerFrame::resizeEvent(event);
     // CPlayerFrame stretches the video area over the frame: put it back in its place.
     SetViewWindowSize(w - 2 * m_nHBorder, h - 2 * m_nVBorder - kTitleHeight);
-    if (!IsSelected())
+    if (!IsSelectedWindow())
         return;
     const int state = m_pWidgetPrivate->m_mapToolBarState.value(int(m_uWndId), 0);
     if (state == 1)
@@ -974,7 +974,7 @@ void CPlaybackWnd::OnUpdateOSDTime()
             remote->m_player.StopClips();
     }
     const long shown = remote->m_player.GetOSDTime();
-    if (IsSelected())
+    if (IsSelectedWindow())
     {
         if (QWidget* previous = m_pPrivate->PrevEventButton())
             previous->setEnabled(remote->HasPrevSmartFile(shown));

@@ -24,6 +24,7 @@ class CPlayBackWidgetPrivate;
 class CPlaybackDownLoad;
 class CPlaybackEditTag;
 class CPlaybackWndPrivate;
+class CSlider;
 class CSmartMenu;
 class CSpeedLabel;
 class CTagMenu;
@@ -66,16 +67,18 @@ public:
     void Update() override;
 
     // The page's controls the window drives besides the shared state: the volume button, the
-    // smart-search frame's Draw Area, Previous Event and Next Event buttons, and the layout
-    // manager that shows a window alone.  A control not given is looked up among the page's
-    // children by its member name (m_pVolumeBtn, m_pDrawAreaBtn, m_pPrevEventBtn,
-    // m_pNextEventBtn); without it the window leaves that part out.
+    // smart-search frame's Draw Area, Previous Event and Next Event buttons and sensitivity
+    // slider, and the layout manager that shows a window alone.  A control not given is looked
+    // up among the page's children by its member name (m_pVolumeBtn, m_pDrawAreaBtn,
+    // m_pPrevEventBtn, m_pNextEventBtn, m_pSensitivitySlider); without it the window leaves that
+    // part out (the sensitivity then goes straight to the page state).
     struct tagPageControls
     {
         CVolumeButton* volume = nullptr;
         QToolButton* drawArea = nullptr;
         QWidget* prevEvent = nullptr;
         QWidget* nextEvent = nullptr;
+        CSlider* sensitivity = nullptr;
         CInterfaceSplitManager* splitManager = nullptr;
     };
     void SetPageControls(const tagPageControls& controls);
@@ -180,7 +183,7 @@ private:
     // The controller when it holds a camera.
     Dizid::CPlaybackRemote* RemoteWithCamera() const;
     bool IsPlaying() const;
-    bool IsSelected() const;
+    bool IsSelectedWindow() const;
     bool IsSyncPlayback() const;
     QString CameraName() const;
     void Notice(const QString& text, bool withEventRow = false);

@@ -178,6 +178,6 @@ void CPlaybackWnd::SetSoundLook(bool open)
     m_pPrivate->SetVoiceState(int(m_uWndId), open);
     if (!open)
         return;
-    if (CVolumeButton* volume = m_pPrivate->VolumeButton(); volume != nullptr && IsSelected())
+    if (CVolumeButton* volume = m_pPrivate->VolumeButton(); volume != nullptr && IsSelectedWindow())
         volume->SetVolumeValue(Dizid::CSingleton<Dizid::CSoundControler>::Instance()->GetVolume());
 }

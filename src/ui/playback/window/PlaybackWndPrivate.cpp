@@ -5,6 +5,7 @@
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/tags/PlaybackEditTag.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/controls/VolumeButton.h"
 
 #include <QIcon>
@@ -45,6 +46,11 @@ QWidget* CPlaybackWndPrivate::PrevEventButton() const
 QWidget* CPlaybackWndPrivate::NextEventButton() const
 {
     return PageChild(m_controls.nextEvent, "m_pNextEventBtn");
+}
+
+CSlider* CPlaybackWndPrivate::SensitivitySlider() const
+{
+    return PageChild(m_controls.sensitivity, "m_pSensitivitySlider");
 }
 
 bool CPlaybackWndPrivate::IsPlaying(int id) const

@@ -41,6 +41,7 @@ public:
     QToolButton* DrawAreaButton() const;
     QWidget* PrevEventButton() const;
     QWidget* NextEventButton() const;
+    CSlider* SensitivitySlider() const;
     CInterfaceSplitManager* SplitManager() const { return m_controls.splitManager; }
 
     void SetOverlay(const tagOverlay& overlay);

@@ -64,7 +64,7 @@ void CPlaybackWnd::UpdateTagToolBar()
     const bool tags = m_pWidgetPrivate->IsSupportTag(id);
     m_pPrivate->m_pTagBtn->setEnabled(tags);
     m_pTagMenu->setEnabled(tags);
-    if (!IsSelected() || !tags)
+    if (!IsSelectedWindow() || !tags)
         return;
     const std::shared_ptr<Dizid::CPlaybackFile> file = remote->m_player.GetCurPlayFile();
     emit SignalEnableAddTag(file != nullptr &&
@@ -75,7 +75,7 @@ void CPlaybackWnd::ToggleSideTool(int state)
 {
     const int id = int(m_uWndId);
     int& current = m_pWidgetPrivate->m_mapToolBarState[id];
-    if (current == state && IsSelected())
+    if (current == state && IsSelectedWindow())
     {
         QWidget* tool = state == 2 ? static_cast<QWidget*>(m_pWidgetPrivate->m_pTagToolBar)
                                    : static_cast<QWidget*>(m_pWidgetPrivate->m_pDynamicFrame);
@@ -284,7 +284,7 @@ void CPlaybackWnd::OnClearScreen()
 
 void CPlaybackWnd::OnCloseDynamic()
 {
-    if (!IsSelected())
+    if (!IsSelectedWindow())
         return;
     ClearArea();
     m_bAllArea = false;
