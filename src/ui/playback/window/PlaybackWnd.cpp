@@ -510,38 +510,33 @@ bool CPlaybackWnd::IsCameraDrag(const QObject* source, const QWidget* self, cons
     return source != nullptr && source != self && data != nullptr && data->hasFormat(kDragFormat);
 }
 
-void CPlaybackWnd::dragEnterEvent(QDragEnterEvent* event)
+// Takes a drag of cameras as a move; refuses any other.
+bool CPlaybackWnd::AcceptCameraDrag(QDropEvent* event)
 {
     if (!IsCameraDrag(event->source(), this, event->mimeData()))
     {
         event->ignore();
-        return;
+        return false;
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
+    return true;
+}
+
+void CPlaybackWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptCameraDrag(event);
 }
 
 void CPlaybackWnd::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!IsCameraDrag(event->source(), this, event->mimeData()))
-    {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
+    AcceptCameraDrag(event);
 }
 
 void CPlaybackWnd::dropEvent(QDropEvent* event)
 {
-    if (!IsCameraDrag(event->source(), this, event->mimeData()))
-    {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
-    emit SignalSearchSelected(int(m_uWndId));
+    if (AcceptCameraDrag(event))
+        emit SignalSearchSelected(int(m_uWndId));
 }
 
 // ---- geometry ----------------------------------------------------------------------------------
@@ -604,14 +599,9 @@ void CPlaybackWnd::HideEvent()
 
 void CPlaybackWnd::OnPlay()
 {
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    Dizid::CPlaybackRemote* remote = PermittedRemote(7, tr("No remote playback privilege."));
     if (remote == nullptr)
         return;
-    if (!g_VerifyPrivilege(Permission(7), remote->GetStream(), this, qDizid::NoPrivilegeSilent))
-    {
-        Notice(CameraName() + " " + tr("No remote playback privilege."));
-        return;
-    }
     const bool sync = IsSyncPlayback();
     if (IsPlaying())
     {

@@ -19,6 +19,7 @@
 #include <ctime>
 #include <memory>
 
+class CDateTimePair;
 class CInterfaceSplitManager;
 class CPlayBackWidgetPrivate;
 class CPlaybackDownLoad;
@@ -183,6 +184,10 @@ private:
     // The controller when it holds a camera.
     Dizid::CPlaybackRemote* RemoteWithCamera() const;
     bool IsPlaying() const;
+    // The controller with its camera when the user holds permission on the camera; else null,
+    // the refusal shown after the camera's name.
+    Dizid::CPlaybackRemote* PermittedRemote(int permission, const QString& refusal);
+    bool AcceptCameraDrag(QDropEvent* event);
     bool IsSelectedWindow() const;
     bool IsSyncPlayback() const;
     QString CameraName() const;
@@ -220,6 +225,8 @@ private:
     void ClearArea();
     void TransRectAreaToAnalysisScope();
     void SyncOverlay();
+    void StepSmartHit(bool next);
+    void ShowSpansOnBar(int level, QList<CDateTimePair>& spans);
     bool FilterVideoAreaEvent(QEvent* event);
     // The window the draw function reaches by key (null: none any more); any thread.
     static void SetDrawTarget(int key, CPlaybackWnd* window);
@@ -227,6 +234,8 @@ private:
     // Clips and sound.
     void OnClipSaved(const qDizid::CPlaybackRemoteEvent& event);
     void ReportDiskCode(int code);
+    // Reports a failed free-space check; true when there is room.
+    bool HasSpace(int code);
     unsigned int ClipCatalogueKey(const qDizid::CPlaybackRemoteEvent& event) const;
 
     std::unique_ptr<CPlaybackWndPrivate> m_pPrivate;

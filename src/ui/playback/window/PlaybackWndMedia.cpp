@@ -32,22 +32,29 @@ void CPlaybackWnd::ReportDiskCode(int code)
         Notice(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(unsigned(code)), true);
 }
 
+bool CPlaybackWnd::HasSpace(int code)
+{
+    ReportDiskCode(code);
+    return code == 0;
+}
+
+Dizid::CPlaybackRemote* CPlaybackWnd::PermittedRemote(int permission, const QString& refusal)
+{
+    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    if (remote == nullptr)
+        return nullptr;
+    if (g_VerifyPrivilege(Permission(permission), remote->GetStream(), this, qDizid::NoPrivilegeSilent))
+        return remote;
+    Notice(CameraName() + " " + refusal);
+    return nullptr;
+}
+
 void CPlaybackWnd::OnSnapshot()
 {
     OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
-    if (remote == nullptr)
+    Dizid::CPlaybackRemote* remote = PermittedRemote(3, tr("No remote snapshot privilege."));
+    if (remote == nullptr || !HasSpace(CheckSnapshotSpace(QString())))
         return;
-    if (!g_VerifyPrivilege(Permission(3), remote->GetStream(), this, qDizid::NoPrivilegeSilent))
-    {
-        Notice(CameraName() + " " + tr("No remote snapshot privilege."));
-        return;
-    }
-    if (const int code = CheckSnapshotSpace(QString()); code != 0)
-    {
-        ReportDiskCode(code);
-        return;
-    }
     if (!remote->Snapshot())
     {
         if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
@@ -63,19 +70,9 @@ void CPlaybackWnd::OnSnapshot()
 void CPlaybackWnd::OnRecord()
 {
     OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
-    if (remote == nullptr)
+    Dizid::CPlaybackRemote* remote = PermittedRemote(9, tr("No remote record privilege."));
+    if (remote == nullptr || !HasSpace(CheckVedioSpace(QString())))
         return;
-    if (!g_VerifyPrivilege(Permission(9), remote->GetStream(), this, qDizid::NoPrivilegeSilent))
-    {
-        Notice(CameraName() + " " + tr("No remote record privilege."));
-        return;
-    }
-    if (const int code = CheckVedioSpace(QString()); code != 0)
-    {
-        ReportDiskCode(code);
-        return;
-    }
     if (remote->m_player.IsClipping())
     {
         remote->m_player.StopClips();
@@ -127,14 +124,9 @@ void CPlaybackWnd::OnClipSaved(const qDizid::CPlaybackRemoteEvent& event)
 void CPlaybackWnd::OnDownLoad()
 {
     OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    Dizid::CPlaybackRemote* remote = PermittedRemote(8, tr("No remote download privilege."));
     if (remote == nullptr)
         return;
-    if (!g_VerifyPrivilege(Permission(8), remote->GetStream(), this, qDizid::NoPrivilegeSilent))
-    {
-        Notice(CameraName() + " " + tr("No remote download privilege."));
-        return;
-    }
     if (m_pDownLoadDlg == nullptr)
     {
         m_pDownLoadDlg = new CPlaybackDownLoad(m_pWidgetPrivate, int(m_uWndId), this);

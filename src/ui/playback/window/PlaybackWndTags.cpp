@@ -177,12 +177,17 @@ void CPlaybackWnd::OnReLoadTag()
 
 void CPlaybackWnd::OnSearchTagFinished()
 {
+    ShowSpansOnBar(CPlaybackSearchThread::kTagLevel, m_pWidgetPrivate->m_mapTagSegments[m_uWndId]);
+}
+
+void CPlaybackWnd::ShowSpansOnBar(int level, QList<CDateTimePair>& spans)
+{
     CMultiTimeSlider* bars = m_pWidgetPrivate->m_pTimeSlider;
     if (bars == nullptr)
         return;
     const int id = int(m_uWndId);
-    bars->RemoveTimeByTimeLevel(qDizid::TimeLevel(CPlaybackSearchThread::kTagLevel), id);
-    bars->AddTime(m_pWidgetPrivate->m_mapTagSegments[unsigned(id)], id);
+    bars->RemoveTimeByTimeLevel(qDizid::TimeLevel(level), id);
+    bars->AddTime(spans, id);
 }
 
 void CPlaybackWnd::OnEditTag()
@@ -324,41 +329,32 @@ void CPlaybackWnd::OnAnalysis()
 
 void CPlaybackWnd::OnSearchAnalysisFinished()
 {
-    CMultiTimeSlider* bars = m_pWidgetPrivate->m_pTimeSlider;
-    if (bars == nullptr)
-        return;
-    const int id = int(m_uWndId);
-    bars->RemoveTimeByTimeLevel(qDizid::TimeLevel(CPlaybackSearchThread::kSmartLevel), id);
-    bars->AddTime(m_pWidgetPrivate->m_mapSmartSegments[unsigned(id)], id);
+    ShowSpansOnBar(CPlaybackSearchThread::kSmartLevel, m_pWidgetPrivate->m_mapSmartSegments[m_uWndId]);
 }
 
 void CPlaybackWnd::OnDynamicPrevious()
 {
-    OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
-    if (remote == nullptr)
-        return;
-    const long t = remote->PlaybackToPrevSmartFile();
-    if (t == -1)
-        ShowError();
-    else if (IsSyncPlayback())
-        m_pWidgetPrivate->m_pSynPlayback->SetSyncPlaybackTime(t);
-    if (QWidget* button = m_pPrivate->PrevEventButton())
-        button->setEnabled(false);
+    StepSmartHit(false);
 }
 
 void CPlaybackWnd::OnDynamicNext()
+{
+    StepSmartHit(true);
+}
+
+void CPlaybackWnd::StepSmartHit(bool next)
 {
     OnSelectedThis();
     Dizid::CPlaybackRemote* remote = RemoteWithCamera();
     if (remote == nullptr)
         return;
-    const long t = remote->PlaybackToNextSmartFile();
+    const long t = next ? remote->PlaybackToNextSmartFile() : remote->PlaybackToPrevSmartFile();
     if (t == -1)
         ShowError();
     else if (IsSyncPlayback())
         m_pWidgetPrivate->m_pSynPlayback->SetSyncPlaybackTime(t);
-    if (QWidget* button = m_pPrivate->NextEventButton())
+    // The tick enables it again while a hit lies that way.
+    if (QWidget* button = next ? m_pPrivate->NextEventButton() : m_pPrivate->PrevEventButton())
         button->setEnabled(false);
 }
 
