@@ -331,6 +331,12 @@ Dizid::CPlaybackRemote* CPlaybackWnd::Remote() const
     return m_pWidgetPrivate ? m_pWidgetPrivate->Remote(int(m_uWndId)) : nullptr;
 }
 
+Dizid::CPlaybackRemote* CPlaybackWnd::SelectedRemote()
+{
+    OnSelectedThis();
+    return RemoteWithCamera();
+}
+
 Dizid::CPlaybackRemote* CPlaybackWnd::RemoteWithCamera() const
 {
     Dizid::CPlaybackRemote* remote = Remote();
@@ -632,8 +638,7 @@ void CPlaybackWnd::OnPlay()
 
 void CPlaybackWnd::OnPause()
 {
-    OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    Dizid::CPlaybackRemote* remote = SelectedRemote();
     if (remote == nullptr)
         return;
     m_bUserPause = true;
@@ -645,8 +650,7 @@ void CPlaybackWnd::OnPause()
 
 void CPlaybackWnd::OnStop()
 {
-    OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    Dizid::CPlaybackRemote* remote = SelectedRemote();
     if (remote == nullptr)
         return;
     remote->StopPlayback();
@@ -656,28 +660,30 @@ void CPlaybackWnd::OnStop()
 
 void CPlaybackWnd::OnFastPlay()
 {
-    OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
-    if (remote == nullptr)
-        return;
-    if (IsSyncPlayback() ? m_pWidgetPrivate->m_pSynPlayback->SyncFast() : remote->Fast())
-        ShowSpeedText();
+    ChangeSpeed(true);
 }
 
 void CPlaybackWnd::OnSlowPlay()
 {
-    OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    ChangeSpeed(false);
+}
+
+// A refused step shows nothing.
+void CPlaybackWnd::ChangeSpeed(bool faster)
+{
+    Dizid::CPlaybackRemote* remote = SelectedRemote();
     if (remote == nullptr)
         return;
-    if (IsSyncPlayback() ? m_pWidgetPrivate->m_pSynPlayback->SyncSlow() : remote->Slow())
+    Dizid::SynPlaybackRemote* sync = IsSyncPlayback() ? m_pWidgetPrivate->m_pSynPlayback : nullptr;
+    const bool done = sync != nullptr ? (faster ? sync->SyncFast() : sync->SyncSlow())
+                                      : (faster ? remote->Fast() : remote->Slow());
+    if (done)
         ShowSpeedText();
 }
 
 void CPlaybackWnd::OnSingleFrame()
 {
-    OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    Dizid::CPlaybackRemote* remote = SelectedRemote();
     if (remote == nullptr)
         return;
     if (IsSyncPlayback())

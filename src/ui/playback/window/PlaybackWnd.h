@@ -183,6 +183,9 @@ private:
     Dizid::CPlaybackRemote* Remote() const;
     // The controller when it holds a camera.
     Dizid::CPlaybackRemote* RemoteWithCamera() const;
+    // The same after selecting the window (what every control does first).
+    Dizid::CPlaybackRemote* SelectedRemote();
+    void ChangeSpeed(bool faster);
     bool IsPlaying() const;
     // The controller with its camera when the user holds permission on the camera; else null,
     // the refusal shown after the camera's name.

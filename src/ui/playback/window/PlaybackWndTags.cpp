@@ -344,8 +344,7 @@ void CPlaybackWnd::OnDynamicNext()
 
 void CPlaybackWnd::StepSmartHit(bool next)
 {
-    OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    Dizid::CPlaybackRemote* remote = SelectedRemote();
     if (remote == nullptr)
         return;
     const long t = next ? remote->PlaybackToNextSmartFile() : remote->PlaybackToPrevSmartFile();
