@@ -28,11 +28,13 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QThread>
 #include <QToolButton>
 
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -305,6 +307,32 @@ TEST_F(PlaybackWndStates, PageVolumeButtonFollowsTheSelectedWindow)
     Tell(State::PlaybackNextFile);
     EXPECT_FALSE(volume.isEnabled());
     second.UnregisterWith(other);
+}
+
+// A notification from a core thread reaches the window's slot on the UI thread; a window deleted
+// with one pending runs nothing.
+TEST_F(PlaybackWndStates, NotificationsCrossToTheUiThread)
+{
+    QThread* ranOn = nullptr;
+    int state = 0;
+    QObject::connect(m_window.get(), &CPlaybackWnd::SignalPlaybackRemoteEvent, m_window.get(),
+                     [&](const qDizid::CPlaybackRemoteEvent& event)
+                     {
+                         ranOn = QThread::currentThread();
+                         state = event.GetState();
+                     });
+    std::thread([this] { m_remote->NotifyObservers(State::PlaybackStarted, nullptr); }).join();
+    EXPECT_EQ(ranOn, nullptr);
+    ASSERT_TRUE(Pump([&] { return ranOn != nullptr; }));
+    EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
+    EXPECT_EQ(state, int(State::PlaybackStarted));
+    EXPECT_TRUE(m_window->Button("m_pStopBtn")->isEnabled());
+
+    std::thread([this] { m_remote->NotifyObservers(State::PlaybackStopped, nullptr); }).join();
+    m_window.reset();
+    QCoreApplication::processEvents();
+    m_remote->NotifyObservers(State::PlaybackStopped, nullptr); // no observer left
+    QCoreApplication::processEvents();
 }
 
 TEST_F(PlaybackWndStates, DropsOnlyCamerasDraggedInsideTheProgram)
