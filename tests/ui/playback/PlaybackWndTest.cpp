@@ -204,7 +204,16 @@ TEST_F(PlaybackWndStates, CameraTitleAndEmptyState)
         EXPECT_FALSE(Enabled(button)) << button;
     EXPECT_EQ(m_window->StreamLSH(), m_door->GetLSH());
 
+    // Reset while playing (the page drops the controller next): back to the empty state.
+    Tell(State::PlaybackStarted);
+    ASSERT_TRUE(Enabled("m_pStopBtn"));
     m_window->Reset();
+    EXPECT_TRUE(Shown("m_pPlayBtn"));
+    EXPECT_FALSE(Shown("m_pPauseBtn"));
+    for (const char* button : {"m_pStopBtn", "m_pFastBtn", "m_pCaptureBtn", "m_pRecordBtn", "m_pZoomBtn"})
+        EXPECT_FALSE(Enabled(button)) << button;
+    EXPECT_FALSE(m_window->Action("m_pPlayAction")->isEnabled());
+    EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
     EXPECT_EQ(m_window->Title().toStdString(), " Window04: ");
     EXPECT_FALSE(Enabled("m_pDownLoadBtn"));
     EXPECT_EQ(m_window->StreamLSH(), ~0u);

@@ -89,6 +89,7 @@ CPlaybackWnd::~CPlaybackWnd()
     // No Update() runs once this returns; a queued event dies with the window.
     UnregisterWithAll();
     SetDrawTarget(m_nDrawKey, nullptr);
+    ReleaseCameraUse();
 }
 
 void CPlaybackWnd::CreateLabels()
@@ -393,10 +394,12 @@ void CPlaybackWnd::ShowError() const
 void CPlaybackWnd::WriteOperationLog(int type, const QString& text, time_t when, unsigned int snapshotLSH,
                                      unsigned int clipLSH)
 {
+    const bool fromEvent = m_uEventStreamLSH != ~0u;
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        ~0u, m_uGroupLSH, m_uStreamLSH, when, static_cast<Dizid::tagOperationLog::LogTypes>(type),
-        qDizid::ConvertFromUnicodeQString(text, true), qDizid::CurrentUserLSH(), snapshotLSH != ~0u,
-        snapshotLSH, clipLSH != ~0u, clipLSH);
+        ~0u, fromEvent ? m_uEventGroupLSH : m_uGroupLSH.load(),
+        fromEvent ? m_uEventStreamLSH : m_uStreamLSH.load(), when,
+        static_cast<Dizid::tagOperationLog::LogTypes>(type), qDizid::ConvertFromUnicodeQString(text, true),
+        qDizid::CurrentUserLSH(), snapshotLSH != ~0u, snapshotLSH, clipLSH != ~0u, clipLSH);
 }
 
 // ---- camera ------------------------------------------------------------------------------------
@@ -462,6 +465,8 @@ void CPlaybackWnd::Reset()
         m_pEditTagDlg->deleteLater();
         m_pEditTagDlg = nullptr;
     }
+    // The page drops the controller after this: no stopped notification may follow.
+    ApplyStoppedControls();
     SetStream(Dizid::CHandle<Dizid::CStream>());
 }
 
@@ -774,7 +779,7 @@ void CPlaybackWnd::SetPlayState()
     m_pSmartMenu->setEnabled(smart);
 }
 
-void CPlaybackWnd::SetStopState()
+void CPlaybackWnd::ApplyStoppedControls()
 {
     CPlaybackWndPrivate& d = *m_pPrivate;
     m_strStateText.clear();
@@ -801,16 +806,26 @@ void CPlaybackWnd::SetStopState()
     if (m_pWidgetPrivate->m_pDynamicFrame != nullptr)
         m_pWidgetPrivate->m_pDynamicFrame->hide();
     VideoArea()->update();
-    if (m_bCameraInUse)
-        Dizid::COtherWorkState::DelStreamWorkState(m_uStreamLSH);
-    m_bCameraInUse = false;
+    ReleaseCameraUse();
     ClearArea();
     m_bAllArea = false;
     SyncOverlay();
     m_pOSDTimer->stop();
     m_pTimeLabel->setText(kNoTime);
     m_pSpeedLabel->hide();
+}
+
+void CPlaybackWnd::SetStopState()
+{
+    ApplyStoppedControls();
     WriteOperationLog(801, tr("Stop Remote Playback"), time(nullptr));
+}
+
+void CPlaybackWnd::ReleaseCameraUse()
+{
+    if (m_uCameraInUse != ~0u)
+        Dizid::COtherWorkState::DelStreamWorkState(m_uCameraInUse);
+    m_uCameraInUse = ~0u;
 }
 
 void CPlaybackWnd::OnPlaybackStarted()
@@ -822,7 +837,7 @@ void CPlaybackWnd::OnPlaybackStarted()
     if (remote == nullptr)
         return;
     // Counted once per playback, however often the controller reports a start.
-    if (!m_bCameraInUse)
+    if (m_uCameraInUse == ~0u)
     {
         try
         {
@@ -831,7 +846,8 @@ void CPlaybackWnd::OnPlaybackStarted()
             camera.StreamLSH = m_uStreamLSH;
             camera.GroupLSH = m_uGroupLSH;
             camera.DeviceLSH = stream.Empty() ? ~0u : stream->GetChannel()->GetData().DeviceLSH;
-            m_bCameraInUse = Dizid::COtherWorkState::AddStreamWorkState(camera);
+            if (Dizid::COtherWorkState::AddStreamWorkState(camera))
+                m_uCameraInUse = camera.StreamLSH;
         }
         catch (const Dizid::CHandleException&)
         {
@@ -897,6 +913,15 @@ void CPlaybackWnd::OnNormalSpeed()
 }
 
 void CPlaybackWnd::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent& event)
+{
+    // Rows name the camera the notification was about, also when the window changed since.
+    m_uEventGroupLSH = event.GetFirst();
+    m_uEventStreamLSH = event.GetSecond();
+    HandleRemoteState(event);
+    m_uEventGroupLSH = m_uEventStreamLSH = ~0u;
+}
+
+void CPlaybackWnd::HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event)
 {
     switch (event.GetState())
     {

@@ -206,6 +206,10 @@ private:
     void PlaceSpeedLabel();
     void SetPlayState();
     void SetStopState();
+    // The stopped state's controls without its log row.
+    void ApplyStoppedControls();
+    void ReleaseCameraUse();
+    void HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event);
     void OnPlaybackStarted();
     void OnPaused();
     void OnResumed();
@@ -284,7 +288,9 @@ private:
     bool m_bUserPause = false;
     unsigned int m_uClipDiskError = 0;
     bool m_bHasContent = false;
-    bool m_bCameraInUse = false;
+    unsigned int m_uCameraInUse = ~0u;   // the camera counted as in use by this playback
+    unsigned int m_uEventGroupLSH = ~0u; // the keys of the notification being handled
+    unsigned int m_uEventStreamLSH = ~0u;
     int m_iScaleType = 0;
     const int m_nDrawKey;
 };
