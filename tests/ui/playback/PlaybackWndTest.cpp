@@ -13,6 +13,7 @@
 #include "support/WaitFor.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/playback/window/PlaybackWndMath.h"
+#include "ui/timewidgets/chart/LineEditDialog.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PlayWndBottom.h"
 #include "ui/widgets/controls/VolumeButton.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -344,6 +346,30 @@ TEST_F(PlaybackWndStates, NotificationsCrossToTheUiThread)
     QCoreApplication::processEvents();
 }
 
+// The context menu lists the window's entries in their groups, each as enabled as its button.
+TEST_F(PlaybackWndStates, ContextMenuListsTheEntries)
+{
+    Tell(State::PlaybackStarted);
+    QStringList entries;
+    bool playEnabled = true;
+    DizidTest::AnswerNextModal(
+        [&](QWidget* popup)
+        {
+            for (QAction* action : popup->actions())
+            {
+                entries << (action->isSeparator() ? "|" : action->text());
+                if (action->text() == "Play")
+                    playEnabled = action->isEnabled();
+            }
+            popup->close();
+        });
+    m_window->OnRightMouseResponse(QPoint());
+    EXPECT_EQ(entries.join(",").toStdString(),
+              "Play,Pause,Stop,Slow,Fast,Single Frame,|,Digital Zoom,|,Tag Control,Smart Search,|,Snapshot,"
+              "Start Recording,DownLoad,Open Sound,|");
+    EXPECT_FALSE(playEnabled);
+}
+
 TEST_F(PlaybackWndStates, DropsOnlyCamerasDraggedInsideTheProgram)
 {
     QWidget tree;
@@ -497,6 +523,21 @@ TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
     EXPECT_NEAR(m_state.m_mapTagFiles.value(0).front()->m_tBeginTime, at, 2);
     ASSERT_EQ(m_state.m_mapTagSegments.value(0).size(), 1);
     EXPECT_EQ(m_state.m_mapTagSegments.value(0).front().GetData(132).toInt(), 101);
+
+    // A named tag: playback waits in pause while the name is typed and runs on afterwards.
+    DizidTest::AnswerNextModal(
+        [this](QWidget* modal)
+        {
+            auto* dialog = qobject_cast<CLineEditDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(m_remote->m_player.Port().IsPaused());
+            dialog->NameField()->setText("Front door");
+            dialog->accept();
+        });
+    m_window->OnAddCustomTag();
+    ASSERT_EQ(m_state.m_mapTagFiles.value(0).size(), 2u);
+    EXPECT_EQ(m_state.m_mapTagSegments.value(0).size(), 2);
+    EXPECT_FALSE(m_remote->m_player.Port().IsPaused());
     Click("m_pZoomBtn");
     ASSERT_TRUE(m_window->IsDigitalZoom());
     QWidget* area = m_window->VideoArea();
@@ -527,11 +568,12 @@ TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
     Click("m_pZoomBtn");
     EXPECT_FALSE(m_window->IsDigitalZoom());
 
-    // The device keeps the tag (a new search replaces the records the window holds).
+    // The device keeps both tags (a new search replaces the records the window holds).
     m_state.m_mapTagFiles.clear();
     std::vector<Dizid::CPlaybackFile*> onDevice;
     ASSERT_TRUE(m_remote->FindLabelFiles(onDevice, at - 60, at + 60, ""));
-    EXPECT_EQ(onDevice.size(), 1u);
+    ASSERT_EQ(onDevice.size(), 2u);
+    EXPECT_TRUE(onDevice[0]->m_strFileName == "Front door" || onDevice[1]->m_strFileName == "Front door");
 }
 
 // A smart search needs an area; over All Area it runs under the busy box, puts its hits on the
