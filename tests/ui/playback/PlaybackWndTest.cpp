@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTest>
 #include <QThread>
 #include <QToolButton>
 
@@ -469,6 +470,19 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     EXPECT_EQ(m_remote->m_player.GetSpeedStep(), 0);
     EXPECT_FALSE(m_remote->m_player.Port().IsPaused());
 
+    // Sound through the page's volume button, which serves the selected window.
+    CVolumeButton volume;
+    CPlaybackWnd::tagPageControls controls;
+    controls.volume = &volume;
+    m_window->SetPageControls(controls);
+    Click("m_pSoundBtn");
+    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pSoundBtn")->toolTip() == "Close Sound"; }));
+    EXPECT_TRUE(m_remote->m_player.Port().HasSound());
+    EXPECT_TRUE(volume.VoiceIsOpened());
+    Click("m_pSoundBtn");
+    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pSoundBtn")->toolTip() == "Open Sound"; }));
+    EXPECT_FALSE(volume.VoiceIsOpened());
+
     Click("m_pFrameBtn");
     ASSERT_TRUE(Pump([&] { return !m_window->Button("m_pFastBtn")->isEnabled(); }));
     EXPECT_TRUE(m_remote->m_player.Port().IsOneByOne());
@@ -509,6 +523,29 @@ TEST_F(PlaybackWndOnSimulator, IntegrationSnapshotAndClipLandWithTheirRows)
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(Column(Database(), "SELECT ClipFileLSH FROM TLog_Operation WHERE LogType = 803"),
               std::vector<std::string>{clips[0]});
+}
+
+// A clip stops at the tick that finds the video folder unusable, with one notice; a press of
+// Record then only shows the notice again.
+TEST_F(PlaybackWndOnSimulator, IntegrationClipStoppedByTheDiskCheck)
+{
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    Click("m_pRecordBtn");
+    ASSERT_TRUE(Pump([&] { return m_remote->m_player.IsClipping(); }));
+    m_rows.clear();
+    // A relative folder cannot be measured: the check answers "query failed".
+    auto* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    ASSERT_TRUE(settings->SetVideoFile("relative/video/"));
+    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Start Recording"; }));
+    EXPECT_FALSE(m_remote->m_player.IsClipping());
+    ASSERT_TRUE(Pump([&] { return !m_rows.isEmpty(); }));
+    QTest::qWait(400); // a tick later: no second notice
+    EXPECT_EQ(m_rows, QStringList{"Get hard device information failed."});
+
+    Click("m_pRecordBtn");
+    EXPECT_FALSE(m_remote->m_player.IsClipping());
+    EXPECT_EQ(m_rows.size(), 2);
 }
 
 // A default tag goes to the device at the picture time and onto the window's time-bar rows; a
