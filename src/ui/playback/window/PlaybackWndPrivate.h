@@ -11,6 +11,15 @@
 
 #include <QMutex>
 
+// The time label while no picture is shown.
+inline constexpr char kNoPictureTime[] = "0000-00-00 00:00:00";
+// The bar's left-row buttons, and a tool in use (the Digital Zoom button, the page's Draw Area).
+inline constexpr char kBarButtonStyle[] =
+    "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
+    "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); border: none;}";
+inline constexpr char kToolInUseStyle[] =
+    "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
+
 class CPlaybackWndPrivate
 {
 public:

@@ -29,11 +29,6 @@
 
 namespace
 {
-const char* const kHighlightStyle = "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char* const kNormalStyle =
-    "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
-    "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); border: none;}";
-
 // The windows the player may draw for, by key: the player only carries an int.
 QMutex& DrawMutex()
 {
@@ -245,12 +240,12 @@ void CPlaybackWnd::SyncOverlay()
 void CPlaybackWnd::SetDrawAreaButtonStyle(bool highlighted)
 {
     if (QToolButton* button = m_pPrivate->DrawAreaButton())
-        button->setStyleSheet(highlighted ? kHighlightStyle : kNormalStyle);
+        button->setStyleSheet(highlighted ? kToolInUseStyle : kBarButtonStyle);
 }
 
 void CPlaybackWnd::SetZoomButtonStyle(bool highlighted)
 {
-    m_pPrivate->m_pZoomBtn->setStyleSheet(highlighted ? kHighlightStyle : kNormalStyle);
+    m_pPrivate->m_pZoomBtn->setStyleSheet(highlighted ? kToolInUseStyle : kBarButtonStyle);
 }
 
 void CPlaybackWnd::OnDrawArea()
