@@ -41,6 +41,17 @@ std::map<int, CPlaybackWnd*>& DrawTargets()
     return s_targets;
 }
 
+// Lines in the renderer's coordinates, in one colour and width.
+void DrawLines(void* context, const QColor& colour, int width, const QVector<QLineF>& lines)
+{
+    CDrawWithOpenGL pen;
+    pen.SetContext(context);
+    pen.SetColor(colour.red(), colour.green(), colour.blue());
+    pen.SetLineWidth(width);
+    for (const QLineF& line : lines)
+        pen.DrawLine(line.p1(), line.p2());
+}
+
 QCursor ZoomCursor()
 {
     return QCursor(QPixmap(":/images/cursor/EZoom.png"), 11, 11);
@@ -484,18 +495,8 @@ void CPlaybackWnd::DrawRectWithOpenGL(void* context)
     if (overlay.digitalZoom)
     {
         const PlaybackWndMath::tagZoomLines lines = PlaybackWndMath::ZoomLines(overlay.area, w, h);
-        CDrawWithOpenGL thin;
-        thin.SetContext(context);
-        thin.SetColor(172, 168, 168);
-        thin.SetLineWidth(1);
-        for (const QLineF& line : lines.thin)
-            thin.DrawLine(line.p1(), line.p2());
-        CDrawWithOpenGL thick;
-        thick.SetContext(context);
-        thick.SetColor(169, 172, 172);
-        thick.SetLineWidth(2);
-        for (const QLineF& line : lines.thick)
-            thick.DrawLine(line.p1(), line.p2());
+        DrawLines(context, QColor(172, 168, 168), 1, lines.thin);
+        DrawLines(context, QColor(169, 172, 172), 2, lines.thick);
         return;
     }
     CDrawWithOpenGL red;
