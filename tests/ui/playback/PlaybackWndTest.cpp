@@ -493,6 +493,44 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
 }
 
+// In synchronous playback a window that starts joins the pace of the last other window of 0..3
+// that holds a camera.
+TEST_F(PlaybackWndOnSimulator, IntegrationSyncStartTakesThePaceOfTheOthers)
+{
+    CHandle<CStream> second;
+    for (const auto& stream : StreamsOf(m_site))
+        if (second.Empty() && !StreamIsZeroChannel(stream) && stream->GetLSH() != m_camera->GetLSH())
+            second = stream;
+    ASSERT_FALSE(second.Empty());
+    auto* other = new Dizid::CPlaybackRemote;
+    other->SetStream(second);
+    m_state.SetPlaybackRemote(2, other);
+    const long now = static_cast<long>(std::time(nullptr));
+    std::vector<Dizid::CPlaybackFile*> files;
+    ASSERT_TRUE(other->FindRocordFiles(files, now - 1800, now - 300, 255, Dizid::LockedType::All, ""));
+    CPlaybackWnd window2(&m_state);
+    window2.setObjectName("pPlaybackWnd2");
+    window2.SetId(2);
+    m_state.m_vecPlaybackWnd = {m_window.get(), nullptr, &window2};
+    window2.RegisterWith(other);
+    window2.SetStream(second);
+    window2.Button("m_pPlayBtn")->click();
+    ASSERT_TRUE(Pump([&] { return other->m_player.GetOSDTime() > 0; }));
+    window2.Button("m_pFastBtn")->click();
+    window2.Button("m_pFastBtn")->click();
+    ASSERT_EQ(other->m_player.GetSpeedStep(), 2);
+
+    Dizid::SynPlaybackRemote sync;
+    ASSERT_TRUE(sync.StartSyncPlayback());
+    m_state.m_pSynPlayback = &sync;
+    Click("m_pPlayBtn");
+    EXPECT_TRUE(m_remote->m_player.IsPlayback());
+    EXPECT_EQ(m_remote->m_player.GetSpeedStep(), 2);
+    sync.StopSyncPlayback();
+    m_state.m_pSynPlayback = nullptr;
+    window2.UnregisterWith(other);
+}
+
 // A snapshot and a clip land in the configured folders, each with its catalogue key in its row.
 TEST_F(PlaybackWndOnSimulator, IntegrationSnapshotAndClipLandWithTheirRows)
 {
