@@ -590,8 +590,12 @@ TEST_F(PlaybackWndOnSimulator, IntegrationClipStoppedByTheDiskCheck)
 // drawn rectangle zooms and is drawn by the draw function while dragged.
 TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
 {
+    QSignalSpy addTag(m_window.get(), &CPlaybackWnd::SignalEnableAddTag);
     Click("m_pPlayBtn");
     ASSERT_TRUE(PlayingWithPicture());
+    ASSERT_FALSE(addTag.isEmpty()); // the device keeps tags and a device recording plays
+    EXPECT_TRUE(addTag.last().first().toBool());
+    EXPECT_TRUE(m_window->Button("m_pTagBtn")->isEnabled());
     const long at = m_remote->m_player.GetOSDTime();
     m_window->OnAddDefaultTag();
     ASSERT_EQ(m_state.m_mapTagFiles.value(0).size(), 1u);
