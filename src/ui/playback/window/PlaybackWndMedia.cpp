@@ -104,8 +104,9 @@ unsigned int CPlaybackWnd::ClipCatalogueKey(const qDizid::CPlaybackRemoteEvent& 
     if (clip.LSH != ~0u || clip.FilePath[0] == '\0')
         return clip.LSH;
     std::vector<Dizid::tagClipFileData> rows;
+    const unsigned int camera = event.GetSecond() != ~0u ? event.GetSecond() : m_uStreamLSH.load();
     Dizid::CSingleton<Dizid::CFileMgr>::Instance()->FindClipFilesByStream(rows, clip.FileStartTime,
-                                                                          clip.FileStopTime, m_uStreamLSH);
+                                                                          clip.FileStopTime, camera);
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         if (std::strcmp(row->FilePath, clip.FilePath) == 0)
             return row->LSH;
