@@ -14,13 +14,38 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 #include <string>
 
 namespace DizidTest
 {
+
+// Answers the next modal dialog (or pop-up menu) that opens with act, once.
+inline void AnswerNextModal(const std::function<void(QWidget*)>& act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, act]
+                     {
+                         QWidget* open = QApplication::activeModalWidget();
+                         if (open == nullptr)
+                             open = QApplication::activePopupWidget();
+                         if (open != nullptr)
+                         {
+                             timer->stop();
+                             timer->deleteLater();
+                             act(open);
+                         }
+                     });
+    timer->start();
+}
 
 class CPlaybackSimTest : public CBusinessTest
 {

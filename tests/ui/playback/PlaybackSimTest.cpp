@@ -50,24 +50,6 @@ long DayEnd()
     return Dizid::LocalMidnight(Now()) - 1;
 }
 
-// Answers the next modal dialog that opens with act, once.
-void AnswerNextModal(const std::function<void(QWidget*)>& act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout,
-                     [timer, act]
-                     {
-                         if (QWidget* modal = QApplication::activeModalWidget())
-                         {
-                             timer->stop();
-                             timer->deleteLater();
-                             act(modal);
-                         }
-                     });
-    timer->start();
-}
-
 } // namespace
 
 class PlaybackOnSimulator : public DizidTest::CPlaybackSimTest
@@ -242,7 +224,7 @@ TEST_F(PlaybackOnSimulator, IntegrationTagRenamedAndDeletedThroughTheList)
     QStandardItemModel* model = list.Model();
     ASSERT_EQ(model->rowCount(), 1);
 
-    AnswerNextModal(
+    DizidTest::AnswerNextModal(
         [](QWidget* modal)
         {
             auto* dialog = qobject_cast<CLineEditDialog*>(modal);
@@ -255,7 +237,7 @@ TEST_F(PlaybackOnSimulator, IntegrationTagRenamedAndDeletedThroughTheList)
     EXPECT_EQ(deviceTags(), std::vector<std::string>{"gate"});
 
     QSignalSpy deleted(&list, &CPlaybackEditTag::SignalDeleteTag);
-    AnswerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    DizidTest::AnswerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
     list.OnClickAction(model->index(0, CPlaybackEditTag::ColumnDelete));
     EXPECT_EQ(model->rowCount(), 0);
     ASSERT_EQ(deleted.count(), 1);

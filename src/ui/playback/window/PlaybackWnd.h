@@ -8,13 +8,38 @@
 
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Public/Observer.h"
+#include "ui/playback/window/PlaybackWndMath.h"
 #include "ui/videowindows/PlayerFrame.h"
 
+#include <QPointF>
+#include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <ctime>
+#include <memory>
 
+class CDateTimePair;
+class CInterfaceSplitManager;
 class CPlayBackWidgetPrivate;
+class CPlaybackDownLoad;
+class CPlaybackEditTag;
+class CPlaybackWndPrivate;
+class CSlider;
+class CSmartMenu;
+class CSpeedLabel;
+class CTagMenu;
+class CVolumeButton;
+class QAction;
+class QLabel;
+class QMimeData;
+class QTimer;
+class QToolButton;
+
+namespace Dizid
+{
+class CPlaybackRemote;
+} // namespace Dizid
 
 namespace qDizid
 {
@@ -41,6 +66,47 @@ public:
 
     // Observer call of the window's controller: emits SignalPlaybackRemoteEvent only.
     void Update() override;
+
+    // The page's controls the window drives besides the shared state: the volume button, the
+    // smart-search frame's Draw Area, Previous Event and Next Event buttons and sensitivity
+    // slider, and the layout manager that shows a window alone.  A control not given is looked
+    // up among the page's children by its member name (m_pVolumeBtn, m_pDrawAreaBtn,
+    // m_pPrevEventBtn, m_pNextEventBtn, m_pSensitivitySlider); without it the window leaves that
+    // part out (the sensitivity then goes straight to the page state).
+    struct tagPageControls
+    {
+        CVolumeButton* volume = nullptr;
+        QToolButton* drawArea = nullptr;
+        QWidget* prevEvent = nullptr;
+        QWidget* nextEvent = nullptr;
+        CSlider* sensitivity = nullptr;
+        CInterfaceSplitManager* splitManager = nullptr;
+    };
+    void SetPageControls(const tagPageControls& controls);
+
+    // The player's draw function: draws the window's rectangle overlay (user: the window's key).
+    static void DrawCallback(int port, void* context, int user);
+    void DrawRectWithOpenGL(void* context);
+
+    // A drag the window takes: cameras ("Playback/Stream") from another widget of the program.
+    static bool IsCameraDrag(const QObject* source, const QWidget* self, const QMimeData* data);
+
+    // What the page and the tests read.
+    QString Title() const;
+    QString TimeText() const;
+    QString SpeedLabelText() const;
+    bool IsSpeedLabelShown() const;
+    QToolButton* Button(const char* objectName) const;
+    QAction* Action(const char* objectName) const;
+    const PlaybackWndMath::tagArea& Area() const { return m_rcArea; }
+    bool IsDrawArea() const { return m_bDrawArea; }
+    bool IsAllArea() const { return m_bAllArea; }
+    bool IsDigitalZoom() const { return m_bDigitalZoom; }
+    const PlaybackWndMath::AnalysisScope& GetAnalysisScope() const;
+    CPlaybackDownLoad* DownLoadDialog() const;
+    CPlaybackEditTag* EditTagDialog() const;
+    unsigned int StreamLSH() const { return m_uStreamLSH; }
+    unsigned int GroupLSH() const { return m_uGroupLSH; }
 
 public slots:
     void OnSelectedThis();
@@ -70,6 +136,17 @@ public slots:
     void OnDynamicPrevious();
     void OnDynamicNext();
 
+    void OnAddTag(const QString& name);
+    void OnReLoadTag();
+    void OnDeleteTag(int index);
+    void OnSearchTagFinished();
+    void OnSearchAnalysisFinished();
+    void OnSetDownState();
+    void OnUpdateOSDTime();
+    void OnRightMouseResponse(const QPoint& point);
+    // The window's answer to one controller notification (UI thread).
+    void OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent& event);
+
 signals:
     void SignalSelected(int id);
     void SignalPlay(int id);
@@ -81,7 +158,139 @@ signals:
     void SignalPlaybackRemoteEvent(qDizid::CPlaybackRemoteEvent& event);
     void SignalPlaybackDownLoadEvent(qDizid::CPlaybackRemoteEvent& event);
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void ShowEvent() override;
+    void HideEvent() override;
+
 private:
-    CPlayBackWidgetPrivate* m_pPrivate = nullptr;
-    unsigned int m_uWndId = 0;
+    // Construction.
+    void CreateLabels();
+    void CreateButtons();
+    void CreateActions();
+    QToolButton* MakeButton(const char* name, bool left, const char* icon, const QString& tip, bool enabled);
+    QAction* MakeAction(const char* name, const char* icon, const QString& text);
+
+    // The window's controller, or null (UI thread).
+    Dizid::CPlaybackRemote* Remote() const;
+    // The controller when it holds a camera.
+    Dizid::CPlaybackRemote* RemoteWithCamera() const;
+    // The same after selecting the window (what every control does first).
+    Dizid::CPlaybackRemote* SelectedRemote();
+    void ChangeSpeed(bool faster);
+    bool IsPlaying() const;
+    // The controller with its camera when the user holds permission on the camera; else null,
+    // the refusal shown after the camera's name.
+    Dizid::CPlaybackRemote* PermittedRemote(int permission, const QString& refusal);
+    bool AcceptCameraDrag(QDropEvent* event);
+    bool IsSelectedWindow() const;
+    bool IsSyncPlayback() const;
+    QString CameraName() const;
+    void Notice(const QString& text, bool withEventRow = false);
+    void ShowError() const;
+    void WriteOperationLog(int type, const QString& text, time_t when, unsigned int snapshotLSH = ~0u,
+                           unsigned int clipLSH = ~0u);
+
+    // States and labels.
+    void UpdateTitleName();
+    void UnPauseState();
+    void ShowSpeedText();
+    void PlaceSpeedLabel();
+    void SetPlayState();
+    void SetStopState();
+    // The stopped state's controls without its log row.
+    void ApplyStoppedControls();
+    void ReleaseCameraUse();
+    void HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event);
+    void OnPlaybackStarted();
+    void OnPaused();
+    void OnResumed();
+    void OnFrameShown();
+    void OnNormalSpeed();
+    void EnablePair(QToolButton* button, QAction* action, bool enabled);
+    void ShowPlayButton(bool play);
+    void SetCaptureEnabled(bool enabled);
+    void SetRecordLook(bool recording);
+    void SetSoundLook(bool open);
+
+    // Tags, smart search, zoom.
+    void UpdateTagToolBar();
+    void InsertTag(const QString& name);
+    bool RefuseWhileDownloading();
+    void ToggleSideTool(int state);
+    void SetDrawAreaButtonStyle(bool highlighted);
+    void SetZoomButtonStyle(bool highlighted);
+    void RestoreDigitalZoom();
+    void ClearArea();
+    void TransRectAreaToAnalysisScope();
+    void SyncOverlay();
+    void StepSmartHit(bool next);
+    void ShowSpansOnBar(int level, QList<CDateTimePair>& spans);
+    bool FilterVideoAreaEvent(QEvent* event);
+    // The window the draw function reaches by key (null: none any more); any thread.
+    static void SetDrawTarget(int key, CPlaybackWnd* window);
+
+    // Clips and sound.
+    void OnClipSaved(const qDizid::CPlaybackRemoteEvent& event);
+    void ReportDiskCode(int code);
+    // Reports a failed free-space check; true when there is room.
+    bool HasSpace(int code);
+    unsigned int ClipCatalogueKey(const qDizid::CPlaybackRemoteEvent& event) const;
+
+    std::unique_ptr<CPlaybackWndPrivate> m_pPrivate;
+    CPlayBackWidgetPrivate* m_pWidgetPrivate = nullptr;
+    QPointer<CPlaybackDownLoad> m_pDownLoadDlg;
+    QPointer<CPlaybackEditTag> m_pEditTagDlg;
+    QToolButton* m_pDownLoadBtn = nullptr;
+    QToolButton* m_pCaptureBtn = nullptr;
+    QToolButton* m_pRecordBtn = nullptr;
+    QToolButton* m_pSoundBtn = nullptr;
+    std::atomic<unsigned int> m_uWndId{0};
+    QString m_strWndName;
+    QString m_strGroupName;
+    QString m_strCameraName;
+    QString m_strStateText;
+    QAction* m_pPlayAction = nullptr;
+    QAction* m_pPauseAction = nullptr;
+    QAction* m_pStopAction = nullptr;
+    QAction* m_pSlowAction = nullptr;
+    QAction* m_pFastAction = nullptr;
+    QAction* m_pFrameAction = nullptr;
+    QAction* m_pZoomAction = nullptr;
+    QAction* m_pDownLoadAction = nullptr;
+    QAction* m_pSnapshotAction = nullptr;
+    QAction* m_pRecordAction = nullptr;
+    QAction* m_pSoundAction = nullptr;
+    CSmartMenu* m_pSmartMenu = nullptr;
+    CTagMenu* m_pTagMenu = nullptr;
+    QLabel* m_pTitlelabel = nullptr;
+    QLabel* m_pTimeLabel = nullptr;
+    CSpeedLabel* m_pSpeedLabel = nullptr;
+    std::atomic<unsigned int> m_uStreamLSH{~0u};
+    std::atomic<unsigned int> m_uGroupLSH{~0u};
+    PlaybackWndMath::tagArea m_rcArea;
+    bool m_bDrawArea = false;
+    bool m_bAllArea = false;
+    bool m_bMousePressed = false;
+    bool m_bMouseIn = false;
+    bool m_bBarShown = false;
+    QPointF m_ptPress;
+    bool m_bDigitalZoom = false;
+    QTimer* m_pOSDTimer = nullptr;
+    bool m_bUserPause = false;
+    unsigned int m_uClipDiskError = 0;
+    bool m_bHasContent = false;
+    unsigned int m_uCameraInUse = ~0u;   // the camera counted as in use by this playback
+    unsigned int m_uEventGroupLSH = ~0u; // the keys of the notification being handled
+    unsigned int m_uEventStreamLSH = ~0u;
+    int m_iScaleType = 0;
+    const int m_nDrawKey;
 };

@@ -1,0 +1,427 @@
+// Playback controls of a playback window and its answers to the controller's notifications.
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/Playback/PlaybackRemote.h"
+#include "module/Playback/SynPlaybackRemote.h"
+#include "module/PreviewEx/OtherWorkState.h"
+#include "module/Public/HandleException.h"
+#include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/playback/logic/PlaybackWidgetPrivate.h"
+#include "ui/playback/window/PlaybackWnd.h"
+#include "ui/playback/window/PlaybackWndPrivate.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/widgets/controls/SmartMenu.h"
+#include "ui/widgets/controls/SpeedLabel.h"
+#include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFrame>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QTimer>
+#include <QToolButton>
+
+namespace
+{
+using State = Dizid::PlaybackRemoteNotice::StateType;
+} // namespace
+
+// ---- playback controls -------------------------------------------------------------------------
+
+void CPlaybackWnd::OnPlay()
+{
+    Dizid::CPlaybackRemote* remote = PermittedRemote(7, tr("No remote playback privilege."));
+    if (remote == nullptr)
+        return;
+    const bool sync = IsSyncPlayback();
+    if (IsPlaying())
+    {
+        if (!(sync ? m_pPrivate->SyncNormal() : remote->Normal()))
+            ShowError();
+        return;
+    }
+    if (!remote->StartPlayback(GetPlayWndId(), 0))
+    {
+        ShowError();
+        return;
+    }
+    if (!sync || m_uWndId > 3)
+        return;
+    // Join the pace of the other synchronised windows: the last one of 0..3 with a camera.
+    int level = 0;
+    for (int id = 3; id >= 0; --id)
+    {
+        const Dizid::CPlaybackRemote* other = m_pWidgetPrivate->Remote(id);
+        if (id != int(m_uWndId) && other != nullptr && !other->GetStream().Empty())
+        {
+            level = other->m_player.GetSpeedStep();
+            break;
+        }
+    }
+    remote->m_player.SetSpeedTo(level);
+}
+
+void CPlaybackWnd::OnPause()
+{
+    Dizid::CPlaybackRemote* remote = SelectedRemote();
+    if (remote == nullptr)
+        return;
+    m_bUserPause = true;
+    const bool done =
+        IsSyncPlayback() ? m_pWidgetPrivate->m_pSynPlayback->SyncPause(true) : remote->Pause(true);
+    if (!done)
+        ShowError();
+}
+
+void CPlaybackWnd::OnStop()
+{
+    Dizid::CPlaybackRemote* remote = SelectedRemote();
+    if (remote == nullptr)
+        return;
+    remote->StopPlayback();
+    if (IsSyncPlayback())
+        m_pPrivate->SyncNormal();
+}
+
+void CPlaybackWnd::OnFastPlay()
+{
+    ChangeSpeed(true);
+}
+
+void CPlaybackWnd::OnSlowPlay()
+{
+    ChangeSpeed(false);
+}
+
+// A refused step shows nothing.
+void CPlaybackWnd::ChangeSpeed(bool faster)
+{
+    Dizid::CPlaybackRemote* remote = SelectedRemote();
+    if (remote == nullptr)
+        return;
+    Dizid::SynPlaybackRemote* sync = IsSyncPlayback() ? m_pWidgetPrivate->m_pSynPlayback : nullptr;
+    const bool done = sync != nullptr ? (faster ? sync->SyncFast() : sync->SyncSlow())
+                                      : (faster ? remote->Fast() : remote->Slow());
+    if (done)
+        ShowSpeedText();
+}
+
+void CPlaybackWnd::OnSingleFrame()
+{
+    Dizid::CPlaybackRemote* remote = SelectedRemote();
+    if (remote == nullptr)
+        return;
+    if (IsSyncPlayback())
+        m_pWidgetPrivate->m_pSynPlayback->SyncFrame();
+    else if (!remote->Frame())
+        ShowError();
+}
+
+void CPlaybackWnd::ShowSpeedText()
+{
+    const Dizid::CPlaybackRemote* remote = Remote();
+    if (!m_bBarShown || remote == nullptr || !IsPlaying())
+        return;
+    m_pSpeedLabel->setText(PlaybackWndMath::SpeedText(remote->m_player.GetSpeedStep()));
+    PlaceSpeedLabel();
+    m_pSpeedLabel->show();
+}
+
+// ---- controller notifications ------------------------------------------------------------------
+
+void CPlaybackWnd::Update()
+{
+    const int id = int(m_uWndId);
+    qDizid::CPlaybackRemoteEvent event =
+        m_pWidgetPrivate->GetPlaybackRemoteEvent(id, m_uGroupLSH, m_uStreamLSH);
+    if (event.GetState() == State::ClipSaved)
+    {
+        // The port keeps the finished clip (its lock held by this very notification).
+        QMutexLocker lock(&m_pWidgetPrivate->m_mutexRemote);
+        if (Dizid::CPlaybackRemote* remote = m_pWidgetPrivate->m_mapPlaybackRemote.value(id, nullptr))
+            event.SetClip(remote->m_player.Port().GetClipFile());
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, event]() mutable
+        {
+            emit SignalPlaybackRemoteEvent(event);
+            emit SignalPlaybackDownLoadEvent(event);
+        },
+        Qt::QueuedConnection);
+}
+
+void CPlaybackWnd::EnablePair(QToolButton* button, QAction* action, bool enabled)
+{
+    button->setEnabled(enabled);
+    action->setEnabled(enabled);
+}
+
+void CPlaybackWnd::ShowPlayButton(bool play)
+{
+    m_pPrivate->m_pPlayBtn->setVisible(play);
+    m_pPrivate->m_pPauseBtn->setVisible(!play);
+    m_pPauseAction->setEnabled(!play);
+}
+
+void CPlaybackWnd::SetCaptureEnabled(bool enabled)
+{
+    EnablePair(m_pCaptureBtn, m_pSnapshotAction, enabled);
+}
+
+void CPlaybackWnd::UnPauseState()
+{
+    m_strStateText.clear();
+    UpdateTitleName();
+    ShowSpeedText();
+}
+
+void CPlaybackWnd::SetPlayState()
+{
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    UnPauseState();
+    m_pOSDTimer->start();
+    EnablePair(d.m_pFrameBtn, m_pFrameAction, true);
+    EnablePair(d.m_pFastBtn, m_pFastAction, true);
+    EnablePair(d.m_pSlowBtn, m_pSlowAction, true);
+    EnablePair(d.m_pStopBtn, m_pStopAction, true);
+    SetCaptureEnabled(true);
+    EnablePair(m_pRecordBtn, m_pRecordAction, true);
+    EnablePair(m_pSoundBtn, m_pSoundAction, true);
+    d.SetVoiceEnable(int(m_uWndId), true);
+    ShowPlayButton(false);
+    m_pPlayAction->setEnabled(false);
+    UpdateTagToolBar();
+    EnablePair(d.m_pZoomBtn, m_pZoomAction, true);
+    // The display surface paints the player's pictures itself: its updates stay on.
+    const bool smart = m_pWidgetPrivate->IsSupportSmart(int(m_uWndId));
+    d.m_pSmartBtn->setEnabled(smart);
+    m_pSmartMenu->setEnabled(smart);
+}
+
+void CPlaybackWnd::ApplyStoppedControls()
+{
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    m_strStateText.clear();
+    UpdateTitleName();
+    ShowPlayButton(true);
+    d.m_pPlayBtn->setEnabled(true);
+    m_pPlayAction->setEnabled(true);
+    EnablePair(d.m_pStopBtn, m_pStopAction, false);
+    EnablePair(d.m_pFrameBtn, m_pFrameAction, false);
+    EnablePair(d.m_pFastBtn, m_pFastAction, false);
+    EnablePair(d.m_pSlowBtn, m_pSlowAction, false);
+    SetDrawAreaButtonStyle(false);
+    if (m_bDigitalZoom)
+        RestoreDigitalZoom();
+    m_bDrawArea = false;
+    SetCaptureEnabled(false);
+    EnablePair(m_pRecordBtn, m_pRecordAction, false);
+    EnablePair(m_pSoundBtn, m_pSoundAction, false);
+    d.SetVoiceEnable(int(m_uWndId), false);
+    UpdateTagToolBar();
+    EnablePair(d.m_pZoomBtn, m_pZoomAction, false);
+    d.m_pSmartBtn->setEnabled(false);
+    m_pSmartMenu->setEnabled(false);
+    if (m_pWidgetPrivate->m_pDynamicFrame != nullptr)
+        m_pWidgetPrivate->m_pDynamicFrame->hide();
+    VideoArea()->update();
+    ReleaseCameraUse();
+    ClearArea();
+    m_bAllArea = false;
+    SyncOverlay();
+    m_pOSDTimer->stop();
+    m_pTimeLabel->setText(kNoPictureTime);
+    m_pSpeedLabel->hide();
+}
+
+void CPlaybackWnd::SetStopState()
+{
+    ApplyStoppedControls();
+    WriteOperationLog(801, tr("Stop Remote Playback"), time(nullptr));
+}
+
+void CPlaybackWnd::ReleaseCameraUse()
+{
+    if (m_uCameraInUse != ~0u)
+        Dizid::COtherWorkState::DelStreamWorkState(m_uCameraInUse);
+    m_uCameraInUse = ~0u;
+}
+
+void CPlaybackWnd::OnPlaybackStarted()
+{
+    emit SignalPlay(int(m_uWndId));
+    SetPlayState();
+    WriteOperationLog(800, tr("Start Remote Playback"), time(nullptr));
+    Dizid::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+        return;
+    // Counted once per playback, however often the controller reports a start.
+    if (m_uCameraInUse == ~0u)
+    {
+        try
+        {
+            const Dizid::CHandle<Dizid::CStream> stream = remote->GetStream();
+            Dizid::tagWorkCamera camera;
+            camera.StreamLSH = m_uStreamLSH;
+            camera.GroupLSH = m_uGroupLSH;
+            camera.DeviceLSH = stream.Empty() ? ~0u : stream->GetChannel()->GetData().DeviceLSH;
+            if (Dizid::COtherWorkState::AddStreamWorkState(camera))
+                m_uCameraInUse = camera.StreamLSH;
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+    }
+    remote->m_player.RegisterDrawFun(&CPlaybackWnd::DrawCallback, m_nDrawKey);
+}
+
+void CPlaybackWnd::OnPaused()
+{
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    ShowPlayButton(true);
+    EnablePair(d.m_pFrameBtn, m_pFrameAction, false);
+    EnablePair(d.m_pFastBtn, m_pFastAction, false);
+    EnablePair(d.m_pSlowBtn, m_pSlowAction, false);
+    SetCaptureEnabled(false);
+    // Paused by the synchronous controller to wait for the others, not by the user.
+    const bool held = IsSyncPlayback() && !m_bUserPause;
+    if (held)
+    {
+        m_strStateText = tr("Synchronizing");
+        UpdateTitleName();
+    }
+    EnablePair(d.m_pPlayBtn, m_pPlayAction, !held);
+    m_bUserPause = false;
+}
+
+void CPlaybackWnd::OnResumed()
+{
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    ShowPlayButton(false);
+    EnablePair(d.m_pFrameBtn, m_pFrameAction, true);
+    EnablePair(d.m_pFastBtn, m_pFastAction, true);
+    EnablePair(d.m_pSlowBtn, m_pSlowAction, true);
+    SetCaptureEnabled(true);
+    UnPauseState();
+    EnablePair(d.m_pPlayBtn, m_pPlayAction, false);
+}
+
+void CPlaybackWnd::OnFrameShown()
+{
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    UnPauseState();
+    SetCaptureEnabled(false);
+    ShowPlayButton(true);
+    EnablePair(d.m_pPlayBtn, m_pPlayAction, true);
+    EnablePair(d.m_pFastBtn, m_pFastAction, false);
+    EnablePair(d.m_pSlowBtn, m_pSlowAction, false);
+    EnablePair(d.m_pStopBtn, m_pStopAction, true);
+}
+
+void CPlaybackWnd::OnNormalSpeed()
+{
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    ShowPlayButton(false);
+    m_pPlayAction->setEnabled(false);
+    EnablePair(d.m_pStopBtn, m_pStopAction, true);
+    EnablePair(d.m_pFrameBtn, m_pFrameAction, true);
+    EnablePair(d.m_pFastBtn, m_pFastAction, true);
+    EnablePair(d.m_pSlowBtn, m_pSlowAction, true);
+    SetCaptureEnabled(true);
+    UnPauseState();
+}
+
+void CPlaybackWnd::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent& event)
+{
+    // Rows name the camera the notification was about, also when the window changed since.
+    m_uEventGroupLSH = event.GetFirst();
+    m_uEventStreamLSH = event.GetSecond();
+    HandleRemoteState(event);
+    m_uEventGroupLSH = m_uEventStreamLSH = ~0u;
+}
+
+void CPlaybackWnd::HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event)
+{
+    switch (event.GetState())
+    {
+    case State::PlaybackStarted:
+        OnPlaybackStarted();
+        break;
+    case State::PlaybackNextFile:
+        SetPlayState();
+        break;
+    case State::PlaybackStopped:
+        SetStopState();
+        break;
+    case State::PlaybackEnded:
+        SetStopState();
+        Notice(m_strWndName + tr("Playback complete."));
+        break;
+    case State::PlaybackException:
+        SetStopState();
+        Notice(m_strWndName + tr("Network exception occurs during VOD, VOD is terminated."));
+        break;
+    case State::PlaybackPaused:
+        OnPaused();
+        break;
+    case State::PlaybackResumed:
+        OnResumed();
+        break;
+    case State::PlaybackFaster:
+    case State::PlaybackSlower:
+        UnPauseState();
+        break;
+    case State::PlaybackFrame:
+        OnFrameShown();
+        break;
+    case State::PlaybackNormal:
+        OnNormalSpeed();
+        break;
+    case State::ClipStarted:
+        SetRecordLook(true);
+        WriteOperationLog(802, tr("Remote Start Recording"), time(nullptr));
+        break;
+    case State::ClipStopped:
+        SetRecordLook(false);
+        if (m_uClipDiskError != 0)
+            ReportDiskCode(int(m_uClipDiskError));
+        m_uClipDiskError = 0;
+        break;
+    case State::ClipSaved:
+        OnClipSaved(event);
+        break;
+    case State::ClipFailed:
+        ReportDiskCode(CheckVedioSpace(QString()));
+        break;
+    case State::SoundOpened:
+    case State::SoundClosed:
+        SetSoundLook(event.GetState() == State::SoundOpened);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlaybackWnd::OnUpdateOSDTime()
+{
+    Dizid::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+        return;
+    if (remote->m_player.IsClipping())
+    {
+        m_uClipDiskError = unsigned(CheckVedioSpace(QString()));
+        if (m_uClipDiskError != 0)
+            remote->m_player.StopClips();
+    }
+    const long shown = remote->m_player.GetOSDTime();
+    if (IsSelectedWindow())
+    {
+        if (QWidget* previous = m_pPrivate->PrevEventButton())
+            previous->setEnabled(remote->HasPrevSmartFile(shown));
+        if (QWidget* next = m_pPrivate->NextEventButton())
+            next->setEnabled(remote->HasNextSmartFile(shown));
+    }
+    if (shown >= 0)
+        m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(shown).toString("yyyy-MM-dd hh:mm:ss"));
+}

@@ -1,0 +1,731 @@
+// The playback window: its arithmetic as tables; its states driven by its controller's
+// notifications; and, against the simulator, a window that plays a found recording, follows the
+// controller through pause, speed, single frame and stop, captures, records a clip, adds a tag
+// and zooms into a drawn rectangle.
+#include "PlaybackSimFixture.h"
+
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/Playback/PlaybackRemote.h"
+#include "module/Playback/SynPlaybackRemote.h"
+#include "module/Public/Singleton.h"
+#include "support/ScreenshotCheck.h"
+#include "support/TempDir.h"
+#include "support/WaitFor.h"
+#include "ui/playback/window/PlaybackWnd.h"
+#include "ui/playback/window/PlaybackWndMath.h"
+#include "ui/timewidgets/chart/LineEditDialog.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/videowindows/PlayWndBottom.h"
+#include "ui/widgets/controls/VolumeButton.h"
+#include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+using Dizid::CHandle;
+using Dizid::CStream;
+using State = Dizid::PlaybackRemoteNotice::StateType;
+namespace M = PlaybackWndMath;
+
+namespace
+{
+
+int MarkedCells(const M::AnalysisScope& scope)
+{
+    int marked = 0;
+    for (const auto& row : scope)
+        for (unsigned char cell : row)
+            marked += cell;
+    return marked;
+}
+
+bool Pump(const std::function<bool()>& done, int ms = 10000)
+{
+    return DizidTest::WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return done();
+        },
+        std::chrono::milliseconds(ms));
+}
+
+} // namespace
+
+TEST(PlaybackWndMath, TitlesNumberWindowsInTwoDigits)
+{
+    const struct
+    {
+        unsigned int id;
+        const char* prefix;
+    } cases[] = {{0, " Window01:"}, {8, " Window09:"}, {9, " Window10:"}, {15, " Window16:"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(M::WindowPrefix("Window", c.id).toStdString(), c.prefix) << c.id;
+    EXPECT_EQ(M::TitleText(" Window02:", "Site", "Lobby", "").toStdString(), " Window02:Site Lobby");
+    EXPECT_EQ(M::TitleText(" Window02:", "Site", "Lobby", "Synchronizing").toStdString(),
+              " Window02:Site Lobby(Synchronizing)");
+    const char* speeds[] = {"", "1/8x", "1/4x", "1/2x", "1x", "2x", "4x", "8x", ""};
+    for (int level = -4; level <= 4; ++level)
+        EXPECT_EQ(M::SpeedText(level).toStdString(), speeds[level + 4]) << level;
+}
+
+TEST(PlaybackWndMath, AreaToAnalysisScope)
+{
+    M::AnalysisScope scope;
+    M::AnalysisScope other;
+    // 704 x 576: 32-pixel cells; the whole picture marks the 22 x 18 grid, as All Area does.
+    M::FillAnalysisScope(scope, {0, 0, 1, 1}, false, 704, 576);
+    EXPECT_EQ(MarkedCells(scope), 22 * 18);
+    M::FillAnalysisScope(other, {}, true, 704, 576);
+    EXPECT_EQ(std::memcmp(scope, other, sizeof scope), 0);
+    EXPECT_EQ(scope[17][21], 1);
+    EXPECT_EQ(scope[18][0], 0);
+    EXPECT_EQ(scope[0][22], 0);
+    // The top-left quarter: columns 0..10 and rows 0..8 lie wholly inside; a reversed drag
+    // gives the same grid.
+    M::FillAnalysisScope(scope, {0, 0, 0.5, 0.5}, false, 704, 576);
+    EXPECT_EQ(MarkedCells(scope), 11 * 9);
+    EXPECT_EQ(scope[8][10], 1);
+    EXPECT_EQ(scope[9][10], 0);
+    M::FillAnalysisScope(other, {0.5, 0.5, 0, 0}, false, 704, 576);
+    EXPECT_EQ(std::memcmp(scope, other, sizeof scope), 0);
+    // Nothing drawn: nothing marked.
+    M::FillAnalysisScope(scope, {}, false, 704, 576);
+    EXPECT_EQ(MarkedCells(scope), 0);
+}
+
+TEST(PlaybackWndMath, DragClampsTheCurrentPointOnly)
+{
+    const M::tagArea area = M::DragArea(-10, 5, 150, -20, 100, 100);
+    EXPECT_DOUBLE_EQ(area.left, -0.1);
+    EXPECT_DOUBLE_EQ(area.top, 0.05);
+    EXPECT_DOUBLE_EQ(area.right, 1.0);
+    EXPECT_DOUBLE_EQ(area.bottom, 0.0);
+    EXPECT_FALSE(area.IsDrawn());
+    EXPECT_FALSE(M::DragArea(1, 1, 2, 2, 0, 10).IsDrawn());
+}
+
+TEST(PlaybackWndMath, ZoomOverlayLinesAndAllAreaCells)
+{
+    M::tagZoomLines lines = M::ZoomLines({0.25, 0.25, 0.75, 0.75}, 100, 100);
+    ASSERT_EQ(lines.thin.size(), 2);
+    ASSERT_EQ(lines.thick.size(), 2);
+    EXPECT_EQ(lines.thin[0], QLineF(-0.5, 0.5, -0.5, -0.5));
+    EXPECT_EQ(lines.thin[1], QLineF(0.5, 0.5, -0.5, 0.5));
+    EXPECT_EQ(lines.thick[0], QLineF(0.5, -0.5, 0.5, 0.5));
+    EXPECT_EQ(lines.thick[1], QLineF(0.5, -0.5, -0.5, -0.5));
+    // The far corner stays on the last pixel.
+    lines = M::ZoomLines({0, 0, 1, 1}, 100, 100);
+    EXPECT_DOUBLE_EQ(lines.thick[0].x1(), 0.98);
+    EXPECT_DOUBLE_EQ(lines.thick[0].y1(), -0.98);
+    EXPECT_TRUE(M::ZoomLines({-1, -1, 0.5, 0.5}, 100, 100).thin.isEmpty());
+    EXPECT_TRUE(M::ZoomLines({0.5, 0.5, -1, -1}, 100, 100).thick.isEmpty());
+
+    EXPECT_EQ(M::AllAreaCells(700, 500).size(), 23 * 16);
+    EXPECT_EQ(M::AllAreaCells(700, 500).last(), QRect(QPoint(669, 468), QPoint(700, 500)));
+    EXPECT_TRUE(M::AllAreaCells(29, 500).isEmpty());
+}
+
+TEST(PlaybackWndMath, VideoAreaKeepsTheScale)
+{
+    EXPECT_EQ(M::VideoAreaRect(2, 704, 400, 1, 1), QRect(1, 1 + 20, 704, 396));
+    EXPECT_EQ(M::VideoAreaRect(0, 704, 400, 1, 1), QRect(1, 1 + 18, 704, 400));
+    EXPECT_EQ(M::VideoAreaRect(1, 704, 400, 1, 1), QRect(86, 19, 533, 400));
+    const struct
+    {
+        bool playing;
+        int type;
+        bool taggable;
+    } cases[] = {{true, 1, true},  {true, 2, true},  {true, 3, true},  {true, 4, true},
+                 {true, 5, false}, {true, 6, false}, {false, 1, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(M::IsTaggableFile(c.playing, c.type), c.taggable) << c.type;
+}
+
+// The window and its controller without a device: states are told by notifying the controller.
+class PlaybackWndStates : public DizidTest::CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        CBusinessTest::SetUp();
+        LoginAs("root");
+        m_remote = new Dizid::CPlaybackRemote;
+        m_state.SetPlaybackRemote(3, m_remote);
+        m_window = std::make_unique<CPlaybackWnd>(&m_state);
+        m_window->setObjectName("pPlaybackWnd3");
+        m_window->SetId(3);
+        m_state.m_vecPlaybackWnd = {nullptr, nullptr, nullptr, m_window.get()};
+        m_window->RegisterWith(m_remote);
+        m_window->SetStream(m_door);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        m_state.m_pSynPlayback = nullptr;
+        m_state.ClearResults();
+        CBusinessTest::TearDown();
+    }
+    void Tell(State state)
+    {
+        m_remote->NotifyObservers(state, nullptr);
+        QCoreApplication::processEvents();
+    }
+    bool Enabled(const char* button) const { return m_window->Button(button)->isEnabled(); }
+    bool Shown(const char* button) const { return !m_window->Button(button)->isHidden(); }
+
+    CPlayBackWidgetPrivate m_state;
+    Dizid::CPlaybackRemote* m_remote = nullptr;
+    std::unique_ptr<CPlaybackWnd> m_window;
+};
+
+TEST_F(PlaybackWndStates, CameraTitleAndEmptyState)
+{
+    EXPECT_EQ(m_window->Title().toStdString(), " Window04:Hall Door");
+    EXPECT_TRUE(Enabled("m_pDownLoadBtn"));
+    EXPECT_TRUE(m_window->Action("m_pPlayAction")->isEnabled());
+    EXPECT_TRUE(Shown("m_pPlayBtn"));
+    EXPECT_FALSE(Shown("m_pPauseBtn"));
+    for (const char* button : {"m_pStopBtn", "m_pFastBtn", "m_pCaptureBtn", "m_pRecordBtn", "m_pZoomBtn"})
+        EXPECT_FALSE(Enabled(button)) << button;
+    EXPECT_EQ(m_window->StreamLSH(), m_door->GetLSH());
+
+    // Reset while playing (the page drops the controller next): back to the empty state.
+    Tell(State::PlaybackStarted);
+    ASSERT_TRUE(Enabled("m_pStopBtn"));
+    m_window->Reset();
+    EXPECT_TRUE(Shown("m_pPlayBtn"));
+    EXPECT_FALSE(Shown("m_pPauseBtn"));
+    for (const char* button : {"m_pStopBtn", "m_pFastBtn", "m_pCaptureBtn", "m_pRecordBtn", "m_pZoomBtn"})
+        EXPECT_FALSE(Enabled(button)) << button;
+    EXPECT_FALSE(m_window->Action("m_pPlayAction")->isEnabled());
+    EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
+    EXPECT_EQ(m_window->Title().toStdString(), " Window04: ");
+    EXPECT_FALSE(Enabled("m_pDownLoadBtn"));
+    EXPECT_EQ(m_window->StreamLSH(), ~0u);
+    EXPECT_EQ(m_state.m_mapToolBarState.value(3), 0);
+}
+
+// The controller's notifications turned into controls, title and operation-log rows.
+TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
+{
+    Tell(State::PlaybackStarted);
+    EXPECT_FALSE(Shown("m_pPlayBtn"));
+    EXPECT_TRUE(Shown("m_pPauseBtn"));
+    for (const char* button : {"m_pStopBtn", "m_pFastBtn", "m_pSlowBtn", "m_pFrameBtn", "m_pCaptureBtn",
+                               "m_pRecordBtn", "m_pSoundBtn", "m_pZoomBtn"})
+        EXPECT_TRUE(Enabled(button)) << button;
+
+    // A pause asked by the user: no state text, Play offered.
+    m_window->OnPause(); // not playing: refused by the controller, but the request is marked
+    Tell(State::PlaybackPaused);
+    EXPECT_TRUE(Shown("m_pPlayBtn"));
+    EXPECT_TRUE(Enabled("m_pPlayBtn"));
+    EXPECT_FALSE(Enabled("m_pCaptureBtn"));
+    EXPECT_EQ(m_window->Title().toStdString(), " Window04:Hall Door");
+
+    // Held by synchronous playback: "Synchronizing" and no Play.
+    Dizid::SynPlaybackRemote sync;
+    ASSERT_TRUE(sync.StartSyncPlayback());
+    m_state.m_pSynPlayback = &sync;
+    Tell(State::PlaybackResumed);
+    EXPECT_FALSE(Enabled("m_pPlayBtn"));
+    Tell(State::PlaybackPaused);
+    EXPECT_EQ(m_window->Title().toStdString(), " Window04:Hall Door(Synchronizing)");
+    EXPECT_FALSE(Enabled("m_pPlayBtn"));
+    EXPECT_FALSE(m_window->Action("m_pPlayAction")->isEnabled());
+    Tell(State::PlaybackNormal);
+    EXPECT_EQ(m_window->Title().toStdString(), " Window04:Hall Door");
+    sync.StopSyncPlayback();
+    m_state.m_pSynPlayback = nullptr;
+
+    Tell(State::PlaybackFrame);
+    EXPECT_TRUE(Enabled("m_pPlayBtn"));
+    EXPECT_FALSE(Enabled("m_pFastBtn"));
+    EXPECT_TRUE(Enabled("m_pStopBtn"));
+
+    Tell(State::ClipStarted);
+    EXPECT_EQ(m_window->Button("m_pRecordBtn")->toolTip().toStdString(), "Stop Recording");
+    Tell(State::ClipStopped);
+    EXPECT_EQ(m_window->Button("m_pRecordBtn")->toolTip().toStdString(), "Start Recording");
+    Tell(State::SoundOpened);
+    EXPECT_EQ(m_window->Action("m_pSoundAction")->text().toStdString(), "Close Sound");
+
+    m_toasts.clear();
+    Tell(State::PlaybackEnded);
+    EXPECT_TRUE(Shown("m_pPlayBtn"));
+    EXPECT_FALSE(Enabled("m_pStopBtn"));
+    EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
+    EXPECT_EQ(m_toasts, QStringList{" Window04:Playback complete."});
+
+    std::vector<int> codes;
+    for (const auto& row : OperationRows())
+        codes.push_back(row.Code);
+    EXPECT_EQ(codes, (std::vector<int>{800, 802, 801}));
+}
+
+// The page's volume button serves the selected window only; the borders follow the selection.
+TEST_F(PlaybackWndStates, PageVolumeButtonFollowsTheSelectedWindow)
+{
+    auto* other = new Dizid::CPlaybackRemote;
+    m_state.SetPlaybackRemote(1, other);
+    CPlaybackWnd second(&m_state);
+    second.setObjectName("pPlaybackWnd1");
+    second.SetId(1);
+    m_state.m_vecPlaybackWnd[1] = &second;
+    second.RegisterWith(other);
+    CVolumeButton volume;
+    QToolButton drawArea;
+    CPlaybackWnd::tagPageControls controls;
+    controls.volume = &volume;
+    controls.drawArea = &drawArea;
+    m_window->SetPageControls(controls);
+    second.SetPageControls(controls);
+
+    m_window->OnSelectedThis();
+    EXPECT_EQ(m_state.m_iSelectWnd, 3);
+    EXPECT_TRUE(m_window->IsSelected());
+    EXPECT_FALSE(volume.isEnabled());
+    Tell(State::PlaybackStarted);
+    EXPECT_TRUE(volume.isEnabled());
+    Tell(State::SoundOpened);
+    EXPECT_TRUE(volume.VoiceIsOpened());
+
+    // Window 1 does not play: choosing it disables the button and shows its sound as off.
+    second.OnSelectedThis();
+    EXPECT_EQ(m_state.m_iSelectWnd, 1);
+    EXPECT_FALSE(m_window->IsSelected());
+    EXPECT_TRUE(second.IsSelected());
+    EXPECT_FALSE(volume.isEnabled());
+    EXPECT_FALSE(volume.VoiceIsOpened());
+    // Window 3's later notifications leave the button to window 1.
+    Tell(State::PlaybackNextFile);
+    EXPECT_FALSE(volume.isEnabled());
+    second.UnregisterWith(other);
+}
+
+// A notification from a core thread reaches the window's slot on the UI thread; a window deleted
+// with one pending runs nothing.
+TEST_F(PlaybackWndStates, NotificationsCrossToTheUiThread)
+{
+    QThread* ranOn = nullptr;
+    int state = 0;
+    QObject::connect(m_window.get(), &CPlaybackWnd::SignalPlaybackRemoteEvent, m_window.get(),
+                     [&](const qDizid::CPlaybackRemoteEvent& event)
+                     {
+                         ranOn = QThread::currentThread();
+                         state = event.GetState();
+                     });
+    std::thread([this] { m_remote->NotifyObservers(State::PlaybackStarted, nullptr); }).join();
+    EXPECT_EQ(ranOn, nullptr);
+    ASSERT_TRUE(Pump([&] { return ranOn != nullptr; }));
+    EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
+    EXPECT_EQ(state, int(State::PlaybackStarted));
+    EXPECT_TRUE(m_window->Button("m_pStopBtn")->isEnabled());
+
+    std::thread([this] { m_remote->NotifyObservers(State::PlaybackStopped, nullptr); }).join();
+    m_window.reset();
+    QCoreApplication::processEvents();
+    m_remote->NotifyObservers(State::PlaybackStopped, nullptr); // no observer left
+    QCoreApplication::processEvents();
+}
+
+// The context menu lists the window's entries in their groups, each as enabled as its button.
+TEST_F(PlaybackWndStates, ContextMenuListsTheEntries)
+{
+    Tell(State::PlaybackStarted);
+    QStringList entries;
+    bool playEnabled = true;
+    DizidTest::AnswerNextModal(
+        [&](QWidget* popup)
+        {
+            for (QAction* action : popup->actions())
+            {
+                entries << (action->isSeparator() ? "|" : action->text());
+                if (action->text() == "Play")
+                    playEnabled = action->isEnabled();
+            }
+            popup->close();
+        });
+    m_window->OnRightMouseResponse(QPoint());
+    EXPECT_EQ(entries.join(",").toStdString(),
+              "Play,Pause,Stop,Slow,Fast,Single Frame,|,Digital Zoom,|,Tag Control,Smart Search,|,Snapshot,"
+              "Start Recording,DownLoad,Open Sound,|");
+    EXPECT_FALSE(playEnabled);
+}
+
+TEST_F(PlaybackWndStates, DropsOnlyCamerasDraggedInsideTheProgram)
+{
+    QWidget tree;
+    QMimeData cameras;
+    cameras.setData("Playback/Stream", QByteArray(8, '\0'));
+    QMimeData text;
+    text.setText("Door");
+    EXPECT_TRUE(CPlaybackWnd::IsCameraDrag(&tree, m_window.get(), &cameras));
+    EXPECT_FALSE(CPlaybackWnd::IsCameraDrag(nullptr, m_window.get(), &cameras)); // from outside
+    EXPECT_FALSE(CPlaybackWnd::IsCameraDrag(m_window.get(), m_window.get(), &cameras));
+    EXPECT_FALSE(CPlaybackWnd::IsCameraDrag(&tree, m_window.get(), &text));
+
+    // A drop with no drag of the program behind it comes from outside: refused, no search.
+    QSignalSpy searched(m_window.get(), &CPlaybackWnd::SignalSearchSelected);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &cameras, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.get(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(searched.count(), 0);
+}
+
+// Against the simulator: a window given a controller with the recordings of the last half hour.
+class PlaybackWndOnSimulator : public DizidTest::CPlaybackSimTest
+{
+protected:
+    static void SetUpTestSuite() { StartSite(DIZID_PLAYBACK_SITE); }
+    void SetUp() override
+    {
+        CPlaybackSimTest::SetUp();
+        LoginAs("root");
+        auto* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+        std::filesystem::create_directories(m_media.Path() + "/video");
+        std::filesystem::create_directories(m_media.Path() + "/capture");
+        settings->SetVideoFile(m_media.Path() + "/video/");
+        settings->SetCaptureFile(m_media.Path() + "/capture/");
+        m_remote = new Dizid::CPlaybackRemote;
+        m_remote->SetStream(m_camera);
+        m_state.SetPlaybackRemote(0, m_remote);
+        const long now = static_cast<long>(std::time(nullptr));
+        std::vector<Dizid::CPlaybackFile*> files;
+        ASSERT_TRUE(m_remote->FindRocordFiles(files, now - 1800, now - 300, 255, Dizid::LockedType::All, ""));
+        ASSERT_FALSE(files.empty());
+        m_state.m_mapRecordFiles[0] = files;
+        m_window = std::make_unique<CPlaybackWnd>(&m_state);
+        m_window->setObjectName("pPlaybackWnd0");
+        m_window->SetId(0);
+        m_state.m_vecPlaybackWnd = {m_window.get()};
+        m_window->resize(400, 320);
+        m_window->RegisterWith(m_remote);
+        m_window->SetStream(m_camera);
+        m_window->show();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        CPlaybackSimTest::TearDown();
+    }
+    std::vector<std::string> Files(const char* folder, const char* extension) const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_media.Path() + folder))
+            if (entry.path().extension() == extension)
+                found.push_back(entry.path().string());
+        return found;
+    }
+    void Click(const char* button) { m_window->Button(button)->click(); }
+    bool PlayingWithPicture()
+    {
+        return Pump(
+            [&]
+            { return m_remote->m_player.GetOSDTime() > 0 && m_window->TimeText() != "0000-00-00 00:00:00"; });
+    }
+
+    DizidTest::CTempDir m_media;
+    Dizid::CPlaybackRemote* m_remote = nullptr;
+    std::unique_ptr<CPlaybackWnd> m_window;
+};
+
+TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
+{
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    EXPECT_TRUE(m_window->Button("m_pStopBtn")->isEnabled());
+    EXPECT_FALSE(m_window->Button("m_pPauseBtn")->isHidden());
+
+    Click("m_pFastBtn");
+    EXPECT_EQ(m_remote->m_player.GetSpeedStep(), 1);
+    Click("m_pSlowBtn");
+    Click("m_pSlowBtn");
+    EXPECT_EQ(m_remote->m_player.GetSpeedStep(), -1);
+
+    Click("m_pPauseBtn");
+    ASSERT_TRUE(Pump([&] { return !m_window->Button("m_pPlayBtn")->isHidden(); }));
+    EXPECT_TRUE(m_remote->m_player.Port().IsPaused());
+    EXPECT_FALSE(m_window->Button("m_pCaptureBtn")->isEnabled());
+    Click("m_pPlayBtn"); // playing already: back to normal speed
+    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pPlayBtn")->isHidden(); }));
+    EXPECT_EQ(m_remote->m_player.GetSpeedStep(), 0);
+    EXPECT_FALSE(m_remote->m_player.Port().IsPaused());
+
+    // Sound through the page's volume button, which serves the selected window.
+    CVolumeButton volume;
+    CPlaybackWnd::tagPageControls controls;
+    controls.volume = &volume;
+    m_window->SetPageControls(controls);
+    Click("m_pSoundBtn");
+    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pSoundBtn")->toolTip() == "Close Sound"; }));
+    EXPECT_TRUE(m_remote->m_player.Port().HasSound());
+    EXPECT_TRUE(volume.VoiceIsOpened());
+    Click("m_pSoundBtn");
+    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pSoundBtn")->toolTip() == "Open Sound"; }));
+    EXPECT_FALSE(volume.VoiceIsOpened());
+
+    Click("m_pFrameBtn");
+    ASSERT_TRUE(Pump([&] { return !m_window->Button("m_pFastBtn")->isEnabled(); }));
+    EXPECT_TRUE(m_remote->m_player.Port().IsOneByOne());
+
+    Click("m_pStopBtn");
+    ASSERT_TRUE(Pump([&] { return !m_window->Button("m_pStopBtn")->isEnabled(); }));
+    EXPECT_FALSE(m_remote->m_player.IsPlayback());
+    EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
+}
+
+// In synchronous playback a window that starts joins the pace of the last other window of 0..3
+// that holds a camera.
+TEST_F(PlaybackWndOnSimulator, IntegrationSyncStartTakesThePaceOfTheOthers)
+{
+    CHandle<CStream> second;
+    for (const auto& stream : StreamsOf(m_site))
+        if (second.Empty() && !StreamIsZeroChannel(stream) && stream->GetLSH() != m_camera->GetLSH())
+            second = stream;
+    ASSERT_FALSE(second.Empty());
+    auto* other = new Dizid::CPlaybackRemote;
+    other->SetStream(second);
+    m_state.SetPlaybackRemote(2, other);
+    const long now = static_cast<long>(std::time(nullptr));
+    std::vector<Dizid::CPlaybackFile*> files;
+    ASSERT_TRUE(other->FindRocordFiles(files, now - 1800, now - 300, 255, Dizid::LockedType::All, ""));
+    CPlaybackWnd window2(&m_state);
+    window2.setObjectName("pPlaybackWnd2");
+    window2.SetId(2);
+    m_state.m_vecPlaybackWnd = {m_window.get(), nullptr, &window2};
+    window2.RegisterWith(other);
+    window2.SetStream(second);
+    window2.Button("m_pPlayBtn")->click();
+    ASSERT_TRUE(Pump([&] { return other->m_player.GetOSDTime() > 0; }));
+    window2.Button("m_pFastBtn")->click();
+    window2.Button("m_pFastBtn")->click();
+    ASSERT_EQ(other->m_player.GetSpeedStep(), 2);
+
+    Dizid::SynPlaybackRemote sync;
+    ASSERT_TRUE(sync.StartSyncPlayback());
+    m_state.m_pSynPlayback = &sync;
+    Click("m_pPlayBtn");
+    EXPECT_TRUE(m_remote->m_player.IsPlayback());
+    EXPECT_EQ(m_remote->m_player.GetSpeedStep(), 2);
+    sync.StopSyncPlayback();
+    m_state.m_pSynPlayback = nullptr;
+    window2.UnregisterWith(other);
+}
+
+// A snapshot and a clip land in the configured folders, each with its catalogue key in its row.
+TEST_F(PlaybackWndOnSimulator, IntegrationSnapshotAndClipLandWithTheirRows)
+{
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    Click("m_pCaptureBtn");
+    ASSERT_EQ(Files("/capture", ".jpg").size(), 1u);
+
+    Click("m_pRecordBtn");
+    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Stop Recording"; }));
+    const time_t shown = m_remote->m_player.GetOSDTime();
+    ASSERT_TRUE(Pump([&] { return m_remote->m_player.GetOSDTime() >= shown + 2; }));
+    Click("m_pRecordBtn");
+    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Start Recording"; }));
+    ASSERT_TRUE(Pump([&] { return !Files("/video", ".mp4").empty() && m_toasts.size() >= 1; }));
+    EXPECT_TRUE(m_toasts.last().endsWith(".mp4")) << m_toasts.join("|").toStdString();
+
+    const auto rows = OperationRows();
+    std::vector<int> codes;
+    for (const auto& row : rows)
+        codes.push_back(row.Code);
+    EXPECT_EQ(codes, (std::vector<int>{800, 806, 802, 803}));
+    const auto pictures = Column(Database(), "SELECT LSH FROM TInfo_SnapshotFile");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(rows[1].IsSnapshot);
+    EXPECT_EQ(rows[1].Snapshot, uint32_t(std::stoul(pictures[0])));
+    const auto clips = Column(Database(), "SELECT LSH FROM TInfo_ClipFile");
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(Column(Database(), "SELECT ClipFileLSH FROM TLog_Operation WHERE LogType = 803"),
+              std::vector<std::string>{clips[0]});
+}
+
+// A clip stops at the tick that finds the video folder unusable, with one notice; a press of
+// Record then only shows the notice again.
+TEST_F(PlaybackWndOnSimulator, IntegrationClipStoppedByTheDiskCheck)
+{
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    Click("m_pRecordBtn");
+    ASSERT_TRUE(Pump([&] { return m_remote->m_player.IsClipping(); }));
+    m_rows.clear();
+    // A relative folder cannot be measured: the check answers "query failed".
+    auto* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    ASSERT_TRUE(settings->SetVideoFile("relative/video/"));
+    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Start Recording"; }));
+    EXPECT_FALSE(m_remote->m_player.IsClipping());
+    ASSERT_TRUE(Pump([&] { return !m_rows.isEmpty(); }));
+    QTest::qWait(400); // a tick later: no second notice
+    EXPECT_EQ(m_rows, QStringList{"Get hard device information failed."});
+
+    Click("m_pRecordBtn");
+    EXPECT_FALSE(m_remote->m_player.IsClipping());
+    EXPECT_EQ(m_rows.size(), 2);
+}
+
+// A default tag goes to the device at the picture time and onto the window's time-bar rows; a
+// drawn rectangle zooms and is drawn by the draw function while dragged.
+TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
+{
+    QSignalSpy addTag(m_window.get(), &CPlaybackWnd::SignalEnableAddTag);
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    ASSERT_FALSE(addTag.isEmpty()); // the device keeps tags and a device recording plays
+    EXPECT_TRUE(addTag.last().first().toBool());
+    EXPECT_TRUE(m_window->Button("m_pTagBtn")->isEnabled());
+    const long at = m_remote->m_player.GetOSDTime();
+    m_window->OnAddDefaultTag();
+    ASSERT_EQ(m_state.m_mapTagFiles.value(0).size(), 1u);
+    EXPECT_NEAR(m_state.m_mapTagFiles.value(0).front()->m_tBeginTime, at, 2);
+    ASSERT_EQ(m_state.m_mapTagSegments.value(0).size(), 1);
+    EXPECT_EQ(m_state.m_mapTagSegments.value(0).front().GetData(132).toInt(), 101);
+
+    // A named tag: playback waits in pause while the name is typed and runs on afterwards.
+    DizidTest::AnswerNextModal(
+        [this](QWidget* modal)
+        {
+            auto* dialog = qobject_cast<CLineEditDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(m_remote->m_player.Port().IsPaused());
+            dialog->NameField()->setText("Front door");
+            dialog->accept();
+        });
+    m_window->OnAddCustomTag();
+    ASSERT_EQ(m_state.m_mapTagFiles.value(0).size(), 2u);
+    EXPECT_EQ(m_state.m_mapTagSegments.value(0).size(), 2);
+    EXPECT_FALSE(m_remote->m_player.Port().IsPaused());
+    Click("m_pZoomBtn");
+    ASSERT_TRUE(m_window->IsDigitalZoom());
+    QWidget* area = m_window->VideoArea();
+    const QPointF from(area->width() * 0.25, area->height() * 0.25);
+    const QPointF to(area->width() * 0.75, area->height() * 0.75);
+    QMouseEvent press(QEvent::MouseButtonPress, from, area->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &press);
+    QMouseEvent move(QEvent::MouseMove, to, area->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &move);
+    EXPECT_NEAR(m_window->Area().right, 0.75, 0.01);
+    QImage picture(area->size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        m_window->DrawRectWithOpenGL(&painter);
+    }
+    int drawn = 0;
+    for (int x = int(to.x()) - 3; x <= int(to.x()) + 2; ++x)
+        drawn += picture.pixelColor(x, area->height() / 2) == QColor(169, 172, 172) ? 1 : 0;
+    EXPECT_GE(drawn, 1);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, area->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &release);
+    EXPECT_FALSE(m_window->Area().IsDrawn());
+    EXPECT_TRUE(m_toasts.isEmpty()) << m_toasts.join("|").toStdString(); // the region was taken
+    Click("m_pZoomBtn");
+    EXPECT_FALSE(m_window->IsDigitalZoom());
+
+    // The device keeps both tags (a new search replaces the records the window holds).
+    m_state.m_mapTagFiles.clear();
+    std::vector<Dizid::CPlaybackFile*> onDevice;
+    ASSERT_TRUE(m_remote->FindLabelFiles(onDevice, at - 60, at + 60, ""));
+    ASSERT_EQ(onDevice.size(), 2u);
+    EXPECT_TRUE(onDevice[0]->m_strFileName == "Front door" || onDevice[1]->m_strFileName == "Front door");
+}
+
+// A smart search needs an area; over All Area it runs under the busy box, puts its hits on the
+// window's row and clears the area.  The download dialog is made once and shown again.
+TEST_F(PlaybackWndOnSimulator, IntegrationSmartSearchAndDownloadDialog)
+{
+    m_window->OnAnalysis();
+    EXPECT_EQ(m_toasts, QStringList{"Draw the search area first."});
+    EXPECT_FALSE(m_state.m_mapSmartFiles.contains(0));
+
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    m_window->OnDrawFullScreen();
+    ASSERT_TRUE(m_window->IsAllArea());
+    m_state.m_iSensitivity = 3;
+    m_window->OnAnalysis();
+    EXPECT_TRUE(m_state.m_mapSmartFiles.contains(0));
+    EXPECT_EQ(m_state.m_iSearchStartWnd, 0);
+    EXPECT_EQ(m_state.m_iSearchCount, 1);
+    EXPECT_FALSE(m_window->IsAllArea());
+    EXPECT_EQ(MarkedCells(m_window->GetAnalysisScope()), 0);
+
+    Click("m_pDownLoadBtn");
+    CPlaybackDownLoad* dialog = m_window->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->hide();
+    Click("m_pDownLoadBtn");
+    EXPECT_EQ(m_window->DownLoadDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    m_window->Reset();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(m_window->Button("m_pDownLoadBtn")->isEnabled());
+}
+
+TEST_F(PlaybackWndOnSimulator, IntegrationRefusedWithoutThePlaybackRight)
+{
+    LoginAs("op");
+    m_toasts.clear();
+    Click("m_pPlayBtn");
+    EXPECT_FALSE(m_remote->m_player.IsPlayback());
+    ASSERT_EQ(m_toasts.size(), 1);
+    EXPECT_TRUE(m_toasts[0].endsWith(" No remote playback privilege.")) << m_toasts[0].toStdString();
+}
+
+// Under the application style: a window playing a recording with its bar shown, saved for the
+// screenshot tour.
+TEST_F(PlaybackWndOnSimulator, IntegrationScreenshotOfAPlayingWindow)
+{
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    m_window->resize(480, 360);
+    m_window->SetScaleType(1);
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    Click("m_pFastBtn");
+    ASSERT_TRUE(Pump([&] { return m_window->VideoArea()->PaintedPictures() > 3; }));
+
+    // The bar floats over the frame's lower edge as a window of its own: drawn in its place.
+    CPlayWndBottom* bar = m_window->Bottom();
+    bar->setFixedSize(m_window->width() - 2, 28);
+    bar->show();
+    QCoreApplication::processEvents();
+    QImage shot = m_window->grab().toImage();
+    {
+        QPainter painter(&shot);
+        painter.drawImage(QPoint(1, m_window->height() - 1 - 28), bar->grab().toImage());
+    }
+    bar->hide();
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(style);
+    ASSERT_TRUE(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+    EXPECT_TRUE(shot.save(QDir(DIZID_SCREENSHOT_DIR).filePath("playback-window.png")));
+    EXPECT_FALSE(DizidTest::IsSingleColour(shot));
+}
