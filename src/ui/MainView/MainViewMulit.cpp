@@ -2,6 +2,7 @@
 
 #include "module/PreviewEx/PreviewStreamCycle.h"
 #include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/CheckRemoteFileExistThread/CheckRemoteFileExistThread.h"
 #include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/InterfaceSplitManager.h"
 #include "ui/MainView/MainViewContainer.h"
@@ -13,6 +14,8 @@
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/timewidgets/CalendarLabel.h"
+#include "ui/timewidgets/chart/TagTimeSlider.h"
 #include "ui/videowindows/StreamStateWnd.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
 #include "ui/widgets/base/UiSingleton.h"

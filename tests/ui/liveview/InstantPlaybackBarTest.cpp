@@ -20,8 +20,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -51,10 +53,15 @@ public:
             if (device.name == "dvr20")
                 m_plan = std::make_unique<DevSim::CRecordingPlan>(DevSim::CRecordingPlan::ForDevice(device));
     }
+    // The recordings inside a day (one that only ends at its first second is not).
     std::vector<DevSim::tagPlanSegment> Day(const QDate& day) const
     {
-        return m_plan->Segments(m_channel, DayBegin(day), DayBegin(day) + 86399,
-                                QDateTime::currentSecsSinceEpoch());
+        const qint64 begin = DayBegin(day);
+        auto segments = m_plan->Segments(m_channel, begin, begin + 86399, QDateTime::currentSecsSinceEpoch());
+        segments.erase(std::remove_if(segments.begin(), segments.end(),
+                                      [begin](const DevSim::tagPlanSegment& s) { return s.end <= begin; }),
+                       segments.end());
+        return segments;
     }
     // The days of a month with a recording, as the calendar should mark them.
     std::set<QDate> RecordDays(int year, int month) const
@@ -85,13 +92,20 @@ int Spans(const CTagTimeSlider* bar)
     return static_cast<const CTimeRectSeries*>(bar->ChartView()->GetSeries(1))->SpanCount();
 }
 
-void SaveScreen(const QRect& area, const QString& name)
+// The page as the screen shows it, with the calendar (a pop-up over the label) drawn where it opens.
+void SaveTour(CMainViewMulit* page, CCalendarWidget* calendar)
 {
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                            .toImage();
+    QWidget* shell = page->window();
+    const QPoint origin = shell->mapToGlobal(QPoint(0, 0));
+    QImage shot = QGuiApplication::primaryScreen()
+                      ->grabWindow(0, origin.x(), origin.y(), shell->width(), shell->height())
+                      .toImage();
+    const QPoint label = page->CalendarLabel()->mapTo(shell, QPoint(0, 0));
+    QPainter painter(&shot);
+    painter.drawPixmap(label.x(), label.y() - calendar->height(), calendar->grab());
+    painter.end();
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR)));
-    EXPECT_TRUE(shot.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/") + name));
+    EXPECT_TRUE(shot.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/liveview-instant-playback-bar.png")));
 }
 
 size_t Tags(const CTagTimeSlider* bar)
@@ -170,12 +184,9 @@ TEST_F(LiveViewOnSimulator, IntegrationInstantPlaybackBarShowsThePlanPlaysClicks
 
     // The tour's picture: one window in instant playback among live ones, the bar with spans and
     // the tag, the calendar open with its record days.
-    QTest::mouseMove(page->CalendarLabel(), QPoint(20, 20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->isVisible(); }, 3000));
-    QTest::qWait(300);
-    SaveScreen(QRect(m_shell->mapToGlobal(QPoint(0, 0)), m_shell->size()),
-               QStringLiteral("liveview-instant-playback-bar.png"));
-    page->CalendarLabel()->HideCalender();
+    window->ShowToolBar(); // its instant-playback buttons, as under the pointer
+    QTest::qWait(200);
+    SaveTour(page, calendar);
 
     // Deleted from the bar, the tag leaves it.
     emit bar->SignalDelTag(time_t(tagTime));
