@@ -3,13 +3,23 @@
 // day; a click on the bar plays from that moment; a tag added, renamed and deleted shows on the
 // bar after each re-search; the calendar marks the plan's record days of the shown month (also
 // after a month change) and a day chosen on it is searched and played; with the screenshot.
+// Beside it: a clip recorded from a window plays in the program's local player from the browser.
 #include "LiveViewFixture.h"
 
 #include "ProfileLoader.h"
 #include "RecordingPlan.h"
+#include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
 #include "module/Playback/PlaybackRemote.h"
+#include "ui/DizidApplication/PageHooks.h"
+#include "ui/MainView/LiveViewHooks.h"
+#include "ui/MainView/browser/DisplayPlayBackVideo.h"
+#include "ui/MainView/pictures/PicLabel.h"
+#include "ui/MainView/pictures/PicLabelList.h"
 #include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/PreviewPlayWnd/InstantPlayback.h"
+#include "ui/models/ItemRoles.h"
+#include "ui/models/views/MainviewGroupView.h"
+#include "ui/playback/players/BasePlayWnd.h"
 #include "ui/timewidgets/CalendarLabel.h"
 #include "ui/timewidgets/CalendarWidget.h"
 #include "ui/timewidgets/chart/ChartView.h"
@@ -192,6 +202,10 @@ TEST_F(LiveViewOnSimulator, IntegrationInstantPlaybackBarShowsThePlanPlaysClicks
     emit bar->SignalDelTag(time_t(tagTime));
     QTRY_COMPARE_WITH_TIMEOUT(Tags(bar), before, 10000);
     EXPECT_TRUE(m_toasts.filter("tag failed").isEmpty()) << m_toasts.join("\n").toStdString();
+    // Deleting it again fails, and says so.
+    emit bar->SignalDelTag(time_t(tagTime));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !(m_toasts + m_rows).filter("Delete tag failed!").isEmpty(); }, 3000));
 
     // The previous month: its record days are the plan's.
     calendar->ShowPreviousMonth();
@@ -240,4 +254,49 @@ TEST_F(LiveViewOnSimulator, OnlyTheSelectedWindowsSearchReachesTheInstantPlaybac
     EXPECT_EQ(page->GetSelectedPlayWnd()->InstantPlayback()->GetSearchDate(), QDate());
     EXPECT_FALSE(page->TimeSlider()->isVisible());
     EXPECT_EQ(finished.size(), searchesBefore);
+}
+
+// The program's own hook: a clip recorded from a live window and double-clicked in the clip
+// browser opens in the local file player, which plays it.
+TEST_F(LiveViewOnSimulator, RecordedClipPlaysInTheProgramsPlayer)
+{
+    InstallPageHooks();
+    AllowInstantPlayback();
+    CMainViewMulit* page = ShowPage0();
+    CHandle<CStream> camera = StreamsOf(m_four)[0];
+    CPreviewPlayWnd* window = page->PlayWnds()[0];
+    ASSERT_TRUE(page->UiStartStreamPreview(camera, window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 1, 4); }, 15000));
+    window->Record();
+    ASSERT_TRUE(window->IsLocalRecord()) << m_toasts.join("\n").toStdString();
+    const quint64 shown = window->LiveSurface()->PaintedPictures();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->LiveSurface()->PaintedPictures() > shown + 20; }, 10000));
+    window->Record();
+    std::vector<Dizid::tagClipFileData> clips;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            Dizid::CSingleton<Dizid::CFileMgr>::Instance()->FindClipFilesByStream(
+                clips, 0, time(nullptr) + 60, camera->GetLSH());
+            return !clips.empty();
+        },
+        10000));
+
+    CMainviewGroupModel* model = m_registry->GetMainviewGroupModel();
+    const QModelIndex group = model->GetGroupIndex(m_four);
+    for (int row = 0; row < model->rowCount(group); ++row)
+        if (model->index(row, 0, group).data(qDizid::RoleItemType).toInt() == qDizid::ItemLocalClips)
+            page->Tree()->setCurrentIndex(model->index(row, 0, group));
+    CDisplayPicture* browser = page->ClipBrowser();
+    ASSERT_TRUE(browser->isVisible());
+    QList<CPicLabel*> thumbnails;
+    browser->PicList()->GetPicLabels(&thumbnails);
+    ASSERT_EQ(thumbnails.size(), 1);
+    QTest::mouseDClick(thumbnails[0], Qt::LeftButton);
+    auto* player = browser->findChild<CBasePlayWnd*>();
+    ASSERT_NE(player, nullptr) << m_toasts.join("\n").toStdString();
+    EXPECT_EQ(player->PlayFileName(), std::string(clips[0].FilePath));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->Engine().IsPlaying(); }, 5000));
+    qDizid::CLiveViewHooks::PlayClip = nullptr;
 }
