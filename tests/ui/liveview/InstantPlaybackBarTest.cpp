@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 using Dizid::CHandle;
@@ -118,6 +119,11 @@ void SaveTour(CMainViewMulit* page, CCalendarWidget* calendar)
     EXPECT_TRUE(shot.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/liveview-instant-playback-bar.png")));
 }
 
+bool Eventually(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 10000);
+}
+
 size_t Tags(const CTagTimeSlider* bar)
 {
     return static_cast<size_t>(bar->TagSeries()->TagCount());
@@ -163,8 +169,8 @@ TEST_F(LiveViewOnSimulator, IntegrationInstantPlaybackBarShowsThePlanPlaysClicks
     EXPECT_EQ(Spans(bar), int(plan.Day(today).size()));
 
     // The record days of the shown month are the plan's.
-    QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(calendar, today.year(), today.month()),
-                              plan.RecordDays(today.year(), today.month()), 10000);
+    const std::set<QDate> thisMonth = plan.RecordDays(today.year(), today.month());
+    EXPECT_TRUE(Eventually([&] { return MarkedDays(calendar, today.year(), today.month()) == thisMonth; }));
 
     // A click on the bar plays from that moment.
     const time_t clicked = InsideFirstRecording(plan.Day(today), DayBegin(today));
@@ -183,24 +189,25 @@ TEST_F(LiveViewOnSimulator, IntegrationInstantPlaybackBarShowsThePlanPlaysClicks
     // shows its new name.
     const size_t before = Tags(bar);
     window->ToolBar()->GetButton(CPreviewPlayBottom::QuickTag)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(Tags(bar), before + 1, 10000);
+    ASSERT_TRUE(Eventually([&] { return Tags(bar) == before + 1; })) << Tags(bar) << " tags";
     PlaybackFileList tags;
     instant->GetPlaybackPtr()->GetTagFiles(tags);
     ASSERT_EQ(tags.size(), before + 1);
     const long tagTime = tags.back()->m_tBeginTime;
     const int key = int(tagTime - DayBegin(today));
     emit bar->SignalSetTagLable(QStringLiteral("Gate opened"), time_t(tagTime));
-    QTRY_COMPARE_WITH_TIMEOUT(bar->TagSeries()->GetTagName(key), QStringLiteral("Gate opened"), 10000);
+    EXPECT_TRUE(Eventually([&] { return bar->TagSeries()->GetTagName(key) == "Gate opened"; }))
+        << bar->TagSeries()->GetTagName(key).toStdString();
 
     // The tour's picture: one window in instant playback among live ones, the bar with spans and
     // the tag, the calendar open with its record days.
     window->ShowToolBar(); // its instant-playback buttons, as under the pointer
-    QTest::qWait(200);
+    EXPECT_TRUE(Eventually([&] { return window->ToolBar()->isVisible(); }));
     SaveTour(page, calendar);
 
     // Deleted from the bar, the tag leaves it.
     emit bar->SignalDelTag(time_t(tagTime));
-    QTRY_COMPARE_WITH_TIMEOUT(Tags(bar), before, 10000);
+    EXPECT_TRUE(Eventually([&] { return Tags(bar) == before; })) << Tags(bar) << " tags";
     EXPECT_TRUE(m_toasts.filter("tag failed").isEmpty()) << m_toasts.join("\n").toStdString();
     // Deleting it again fails, and says so.
     emit bar->SignalDelTag(time_t(tagTime));
@@ -211,8 +218,10 @@ TEST_F(LiveViewOnSimulator, IntegrationInstantPlaybackBarShowsThePlanPlaysClicks
     calendar->ShowPreviousMonth();
     const QDate previous = today.addMonths(-1);
     EXPECT_TRUE(MarkedDays(calendar, today.year(), today.month()).empty());
-    QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(calendar, previous.year(), previous.month()),
-                              plan.RecordDays(previous.year(), previous.month()), 10000);
+    const std::set<QDate> lastMonth = plan.RecordDays(previous.year(), previous.month());
+    ASSERT_FALSE(lastMonth.empty());
+    EXPECT_TRUE(
+        Eventually([&] { return MarkedDays(calendar, previous.year(), previous.month()) == lastMonth; }));
 
     // Yesterday chosen on the calendar: searched, drawn and played.
     const QDate yesterday = today.addDays(-1);
@@ -237,15 +246,21 @@ TEST_F(LiveViewOnSimulator, OnlyTheSelectedWindowsSearchReachesTheInstantPlaybac
     CPreviewPlayWnd* other = page->PlayWnds()[1];
     page->PlayWnds()[0]->SingleClick();
     ASSERT_EQ(page->GetSelectedPlayWnd(), page->PlayWnds()[0]);
-    QTRY_VERIFY_WITH_TIMEOUT(!MarkedDays(page->CalendarLabel()->GetCalendarWidget(),
-                                         QDate::currentDate().year(), QDate::currentDate().month())
-                                  .empty(),
-                             10000);
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(Eventually(
+        [&] {
+            return !MarkedDays(page->CalendarLabel()->GetCalendarWidget(), today.year(), today.month())
+                        .empty();
+        }));
 
     QSignalSpy finished(other->InstantPlayback()->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish);
+    // Queued after the page's own share of the finish, so it runs once the page has had it.
+    QObject after;
+    int handled = 0;
+    QObject::connect(other->InstantPlayback()->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish, &after,
+                     [&handled] { ++handled; });
     ASSERT_TRUE(other->InstantPlayback()->SearchDay(QDate::currentDate()));
-    ASSERT_TRUE(finished.wait(10000));
-    QTest::qWait(200); // the page's queued share of the finish
+    ASSERT_TRUE(Eventually([&] { return handled == 1; }));
     EXPECT_EQ(Spans(page->TimeSlider()), 0);
     EXPECT_EQ(other->InstantPlayback()->PlaybackState(), 5) << "nothing plays";
 
