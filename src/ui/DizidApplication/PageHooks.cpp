@@ -5,12 +5,14 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
+#include "ui/MainView/LiveViewHooks.h"
 #include "ui/devices/AddDvrDialog.h"
 #include "ui/devices/DeviceHooks.h"
 #include "ui/devices/GuideDialog.h"
 #include "ui/import/GroupImport.h"
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportPages.h"
+#include "ui/playback/players/BasePlayWnd.h"
 #include "ui/shell/window/pages/BaseFrame.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -67,12 +69,27 @@ qDizid::tagDeviceDialogResult RunDeviceDialog(const DeviceHandle& device, const 
                         : device;
     return result;
 }
+// The clip browser's player: one local file player per browser, kept for later clips.
+bool PlayClipInBrowser(const qDizid::tagLocalClip& clip, QWidget* browser)
+{
+    auto* player = browser->findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
+    if (player == nullptr)
+        player = new CBasePlayWnd(browser, false);
+    player->m_iDeviceLSH = clip.deviceLSH;
+    player->m_iChannelLSH = -1;
+    player->m_iGroupLSH = clip.groupLSH;
+    player->m_iStreamLSH = clip.streamLSH;
+    player->SetPlayFileName(qDizid::ConvertFromUnicodeQString(clip.path, false));
+    player->show();
+    return player->OnStartPlay() == 0;
+}
 } // namespace
 
 void InstallPageHooks()
 {
     qDizid::CDeviceHooks::Import = &ImportDeviceIntoItsGroup;
     qDizid::CImportHooks::DeviceDialog = &RunDeviceDialog;
+    qDizid::CLiveViewHooks::PlayClip = &PlayClipInBrowser;
     CGuideDialog::CreateGroupEditor = [](QWidget* parent) -> QWidget*
     { return new CImportGroupWidget(parent); };
     CGuideDialog::CreateImportPage = [](QWidget* parent) -> QWidget*

@@ -447,10 +447,18 @@ void CMainViewContainer::StopAllWorking()
         page->StopWorking();
 }
 
-void CMainViewContainer::SetCurrentDate(QDate)
+void CMainViewContainer::SetCurrentDate(QDate date)
 {
-    // The pages' calendars follow the selected window's instant playback; no page keeps a date of
-    // its own yet.
+    for (CMainViewMulit* page : m_pages)
+        page->SetCalenderDate(date);
+}
+
+void CMainViewContainer::PlaybackSearchFinish(int poolIndex)
+{
+    if (poolIndex < 0 || poolIndex >= s_windowCount)
+        return;
+    if (CMainViewMulit* page = PageHolding(poolIndex))
+        page->SetPlaybackSearchFinishState(m_windows[poolIndex]);
 }
 
 void CMainViewContainer::SetPlayWndScale(int scale)

@@ -90,7 +90,11 @@ public:
     // ---- fan-outs and panels -----------------------------------------------------------------
     void StopAllCycle() override;
     void StopAllWorking();
+    // Every page's calendar takes the day.
     void SetCurrentDate(QDate date) override;
+    // A window's instant-playback search ended: the page holding it draws and plays the day.
+    // A number outside 0-63 (a re-search reports -1) names no window.
+    void PlaybackSearchFinish(int poolIndex);
     void SetPlayWndScale(int scale);
     QPoint GetPTZPos(QWidget* page) const override;
     QWidget* GetShowPtzMainView() const override;

@@ -2,6 +2,7 @@
 
 #include "module/PreviewEx/PreviewStreamCycle.h"
 #include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/CheckRemoteFileExistThread/CheckRemoteFileExistThread.h"
 #include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/InterfaceSplitManager.h"
 #include "ui/MainView/MainViewContainer.h"
@@ -13,6 +14,8 @@
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/timewidgets/CalendarLabel.h"
+#include "ui/timewidgets/chart/TagTimeSlider.h"
 #include "ui/videowindows/StreamStateWnd.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
 #include "ui/widgets/base/UiSingleton.h"
@@ -80,10 +83,13 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     connect(m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
     connect(m_pBtnShrink, &QToolButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
+    ConnectPlaybackBar();
+    StartRecordDayFinder();
 }
 
 CMainViewMulit::~CMainViewMulit()
 {
+    StopRecordDayFinder();
     for (CPreviewPlayWnd* window : m_playWnds)
         window->SetMainviewWnd(nullptr);
 }
@@ -217,6 +223,7 @@ QWidget* CMainViewMulit::BuildBottomBar()
     m_pVolumeBtn->setEnabled(false);
     bar->addWidget(m_pVolumeBtn, 0, 12);
     bar->setColumnStretch(13, 1);
+    BuildPlaybackBar(bottom);
     BuildFileToolBar(bottom);
     bottom->addWidget(m_pFramePreViewCtrl, 0, 4);
     bottom->setColumnStretch(4, 1);
@@ -317,6 +324,7 @@ void CMainViewMulit::SetPTZWnd(CPTZControlWnd* panel)
 CMainViewMulit* CMainViewMulit::OpenView()
 {
     m_bOpened = true;
+    StartRecordDayFinder();
     return this;
 }
 
@@ -330,6 +338,7 @@ void CMainViewMulit::CloseView()
 
 void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* window, bool on)
 {
+    ConnectWindowSearch(window, on);
     if (!on)
     {
         disconnect(window, nullptr, this, nullptr);
@@ -339,7 +348,7 @@ void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* window, bool on)
     connect(window, &CPreviewPlayWnd::PreviewStartSig, this, &CMainViewMulit::OnPlayBeStarted);
     connect(window, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);
     connect(window, &CPreviewPlayWnd::DoubleClickedSignal, this, &CMainViewMulit::OnDoubleClickedPlayWnd);
-    connect(window, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewMulit::UpdateBottomState);
+    connect(window, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewMulit::OnSearchPlayBackFile);
     connect(window, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview);
     connect(window, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom);
 }
@@ -463,6 +472,7 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force)
             m_pGroupTree->setCurrentIndex(index);
     }
     UpdateBottomState();
+    CheckRemoteFile();
 }
 
 bool CMainViewMulit::IsWindowWorking(const CPreviewPlayWnd* window) const
@@ -522,20 +532,26 @@ void CMainViewMulit::UpdateBottomState()
 
 void CMainViewMulit::SetBottomToolbarState(int state)
 {
+    const bool entered = m_eBottomState != StateInstantPlayback;
     m_eBottomState = state;
     if (IsFileViewRow())
     {
         m_eBottomState = StateFileView;
         m_pFramePreViewCtrl->hide();
+        m_pTimeSlider->hide();
+        m_pDate->hide();
         m_pFrameSnapshot->show();
         return;
     }
     m_pFrameSnapshot->hide();
     m_pFramePreViewCtrl->show();
+    m_pDate->show();
+    m_pTimeSlider->setVisible(state == StateInstantPlayback && m_pSelected != nullptr);
     if (m_pSelected == nullptr)
         return;
     if (state == StateInstantPlayback)
     {
+        ShowPlaybackBar(entered);
         m_pBtnLocalRecord->setToolTip(m_pSelected->IsRecord() ? tr("Stop Recording") : tr("Start Recording"));
     }
     else if (state == StateLive)
@@ -636,6 +652,8 @@ void CMainViewMulit::ShowBrowser(CDisplayPicture* browser, const QModelIndex& gr
     other->hide();
     browser->show();
     m_pFramePreViewCtrl->hide();
+    m_pTimeSlider->hide();
+    m_pDate->hide();
     m_pFrameSnapshot->show();
     m_eBottomState = StateFileView;
     browser->resize(m_pStackedWidget->size());
@@ -781,6 +799,7 @@ bool CMainViewMulit::IsClose()
 void CMainViewMulit::OnClose()
 {
     StopAllPreview();
+    StopRecordDayFinder();
     for (CPreviewPlayWnd* window : m_playWnds)
     {
         window->SetPTZWnd(static_cast<CPTZControlWnd*>(nullptr));

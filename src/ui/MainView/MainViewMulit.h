@@ -1,7 +1,9 @@
 // One live-view page (view types 2, 16, 17, 18): the live-view camera tree beside a play area
 // where the windows the container lends to the page are laid out by the page's split manager,
-// and a bottom bar with the preview tool bar.  Starts and stops camera and group previews and
-// cycles (MainViewMulitPreview.cpp), maximises a window, enters and leaves full screen.
+// and a bottom bar with the calendar, the instant-playback time bar and the preview tool bar.
+// Starts and stops camera and group previews and cycles (MainViewMulitPreview.cpp), maximises a
+// window, enters and leaves full screen; shows the selected window's instant playback on the time
+// bar and the record days of its camera on the calendar (MainViewMulitPlayback.cpp).
 // The page never owns its windows; the container hands them over with SetAvaliablePlayWnd.
 // UI thread only; the group cycle runs its own thread and reaches the page through the windows.
 #pragma once
@@ -10,10 +12,12 @@
 #include "ui/PreviewPlayWnd/PreviewWndPage.h"
 #include "ui/shell/window/pages/BaseFrame.h"
 
+#include <QDate>
 #include <QModelIndex>
 #include <QPointer>
 #include <QVector>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -23,6 +27,8 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class QWidget;
+class CCalendarLabel;
+class CCheckRemoteFileExistThread;
 class CCyclePreviewParams;
 class CDisplayPicture;
 class CDisplayPlayBackVideo;
@@ -32,9 +38,11 @@ class CMainViewContainer;
 class CMainviewGroupModel;
 class CMainviewGroupView;
 class CMainviewStartButton;
+class CPlayBackSearch;
 class CPTZControlWnd;
 class CSelectCutNum;
 class CStreamStateWnd;
+class CTagTimeSlider;
 class CVolumeButton;
 
 namespace Dizid
@@ -116,6 +124,24 @@ public:
                            std::vector<int>& windowNumbers) const;
     unsigned int GroupCycleInterval() const;
 
+    // ---- instant-playback bar, calendar and record days (MainViewMulitPlayback.cpp) ---------------
+    // Draws a search's record spans and tags on the time bar (callers reset it first).
+    void SetPlayBackSlider(CPlayBackSearch* search);
+    // A day chosen on the calendar: the bar shows it; a window in instant playback searches it.
+    void SetCurrentDate(QDate date);
+    // Selects the day on the calendar, then applies it.
+    void SetCalenderDate(QDate date);
+    // Searches the calendar's day for the selected window; "Search failed!" when it cannot start.
+    bool SearchPlayBackFile();
+    void SetTimeSlider(long time) override;
+    // The search of a window of the page ended: the selected window's day is drawn and played.
+    void SetPlaybackSearchFinishState(CPreviewPlayWnd* window);
+    // Marks the record days of the shown month for the selected window's camera.
+    void CheckRemoteFile();
+    CCalendarLabel* CalendarLabel() const { return m_pDate; }
+    CTagTimeSlider* TimeSlider() const { return m_pTimeSlider; }
+    CPlayBackSearch* CurrentSearch() const;
+
     // ---- CPreviewWndPage -----------------------------------------------------------------------
     QWidget* PageWidget() override { return this; }
     void StopPlayWndPreview(CPreviewPlayWnd* window) override;
@@ -189,6 +215,18 @@ public slots:
     void OnOpenEZoom();
     void OnRemoveBtnClicked();
     void OnSendEmailBtnClicked();
+    void OnCalenderClick(const QDate& date);
+    bool OnSearchPlayBackFile();
+    void OnEnterTimeSliderArea();
+    void OnLeaveTimeSliderArea();
+    void OnTimeSliderClicked(time_t timeStart);
+    void OnSlotDelTag(time_t time);
+    void OnModifyTagName(const QString& name, time_t tmTime);
+    void OnPlaybackSearchFinish(int iWindowID);
+    void OnCheckRemoteFile();
+    void OnResetCheckResoult();
+    void OnCalcPageChanged(int iYear, int iMonth);
+    void OnRemoteCheckFinish();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -211,6 +249,16 @@ private:
     void StopWindowsShowing(const Dizid::CHandle<Dizid::CStream>& camera);
     void StopCyclesOfGroup(const Dizid::CHandle<Dizid::CGroup>& group);
     void ApplyGroupStart(bool started);
+    void BuildPlaybackBar(QGridLayout* bottom);
+    void ConnectPlaybackBar();
+    void ConnectWindowSearch(CPreviewPlayWnd* window, bool on);
+    void ShowPlaybackBar(bool enteredInstantPlayback);
+    // A re-search of a window (tags added, renamed or deleted) ended.
+    void OnTagSearchFinish(CPreviewPlayWnd* window);
+    void StartRecordDayFinder();
+    void StopRecordDayFinder();
+    void ClearRecordDays();
+    void CheckRecordDays(int year, int month);
 
     CMainViewContainer* m_pContainer = nullptr;
     bool m_bOpened = false;
@@ -272,4 +320,11 @@ private:
     QToolButton* m_pBtnCycle = nullptr;
     QToolButton* m_pBtnCyclePreviewCtrl = nullptr;
     CVolumeButton* m_pVolumeBtn = nullptr;
+    CCalendarLabel* m_pDate = nullptr;
+    CTagTimeSlider* m_pTimeSlider = nullptr;
+    // The selected window's own search, drawn on the time bar (owned by its window).
+    QPointer<CPlayBackSearch> m_pCurSearch;
+    std::unique_ptr<CCheckRemoteFileExistThread> m_pCheckThread;
+    // The camera whose record days were asked for last: a late answer for another is dropped.
+    Dizid::CHandle<Dizid::CStream> m_hCheckedCamera;
 };

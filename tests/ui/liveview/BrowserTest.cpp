@@ -7,6 +7,7 @@
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
 #include "support/TempDir.h"
+#include "ui/MainView/LiveViewHooks.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/MainView/browser/CopyFileThread.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace
@@ -169,6 +171,42 @@ TEST_F(LiveViewBrowser, SnapshotsListedAndRemoved)
     EXPECT_TRUE(Dizid::CSingleton<Dizid::CFileMgr>::Instance()->FindSnapshotFileByLSH(row, stuck.LSH));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_toasts.filter("Remove file failed!").isEmpty(); }, 3000));
     EXPECT_FALSE(std::filesystem::exists(m_media.Path() + "/capture/door-1.jpg"));
+}
+
+// A double click on a clip asks the program's player for it with the catalogue's path and the
+// camera's keys; a program without a player says that the clip cannot be played.
+TEST_F(LiveViewBrowser, ClipOpensInTheInstalledPlayer)
+{
+    const std::string path = m_media.Path() + "/video/door-1.mp4";
+    DrawPicture(QString::fromStdString(m_media.Path() + "/video/door-1.jpg"), "door", QColor(40, 90, 150));
+    std::ofstream(path) << "clip";
+    const time_t now = time(nullptr);
+    Dizid::CSingleton<Dizid::CFileMgr>::Instance()->AddClipFile(
+        m_door->GetChannelLSH(), m_door->GetLSH(), Dizid::tagClipFileData::FileTypes(0), now - 60,
+        "door-1.mp4", "", path, now - 120, now - 60, 4);
+    OpenMediaRow(qDizid::ItemLocalClips);
+    CDisplayPicture* browser = m_page->ClipBrowser();
+    ASSERT_TRUE(browser->isVisible());
+    ASSERT_EQ(Thumbnails(browser).size(), 1);
+
+    std::vector<qDizid::tagLocalClip> asked;
+    qDizid::CLiveViewHooks::PlayClip = [&asked](const qDizid::tagLocalClip& clip, QWidget*)
+    {
+        asked.push_back(clip);
+        return true;
+    };
+    QTest::mouseDClick(Thumbnails(browser)[0], Qt::LeftButton);
+    qDizid::CLiveViewHooks::PlayClip = nullptr;
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].path.toStdString(), path);
+    EXPECT_EQ(asked[0].streamLSH, int(m_door->GetLSH()));
+    EXPECT_EQ(asked[0].groupLSH, int(m_hall->GetLSH()));
+    EXPECT_EQ(asked[0].deviceLSH, int(m_device->GetLSH()));
+
+    QTest::mouseDClick(Thumbnails(browser)[0], Qt::LeftButton);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return !m_toasts.filter("the clip cannot be played").isEmpty(); }, 3000))
+        << m_toasts.join("\n").toStdString();
 }
 
 // Save as copies the selected pictures into a folder; a camera without the back-up right on any

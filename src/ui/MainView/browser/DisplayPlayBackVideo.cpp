@@ -2,7 +2,15 @@
 
 #include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
 #include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/MainView/LiveViewHooks.h"
 #include "ui/MainView/browser/MediaRows.h"
+#include "ui/MainView/pictures/PicDataModel.h"
+#include "ui/MainView/pictures/PicLabelList.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/Helper.h"
+
+#include <QDebug>
 
 namespace
 {
@@ -12,6 +20,47 @@ Dizid::CFileMgr& Files()
 }
 
 } // namespace
+
+CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* parent) : CDisplayPicture(parent)
+{
+    connect(m_pPicList, &CPicLabelList::SignalLabelDbClicked, this, &CDisplayPlayBackVideo::OnLabelDbClicked);
+}
+
+void CDisplayPlayBackVideo::OnLabelDbClicked(uint uLsh)
+{
+    if (m_listPicLsh.contains(uLsh))
+        PlayLocalFile(uLsh);
+}
+
+bool CDisplayPlayBackVideo::PlayLocalFile(unsigned int id)
+{
+    CDataItem* item = m_pPicDataModel->GetItem(id);
+    if (item == nullptr)
+        return false;
+    const uint32_t rowKey = item->GetData(KeyRow).toUInt();
+    Dizid::tagClipFileData row;
+    if (!Files().FindClipFileByLSH(row, rowKey))
+    {
+        qDebug() << "FindClipFileByLSH faild: Lsh=" << rowKey;
+        return false;
+    }
+    qDizid::tagLocalClip clip;
+    clip.streamLSH = static_cast<int>(row.StreamLSH);
+    if (!GetLSHByStream(clip.groupLSH, clip.deviceLSH, clip.streamLSH))
+    {
+        qDebug() << "GetLSHByStream faild: uStreamLSH=" << row.StreamLSH;
+        return false;
+    }
+    // The catalogue's own path: what the thumbnail was made from, never a name built here.
+    clip.path = qDizid::ConvertToUnicode(row.FilePath, false);
+    if (!qDizid::CLiveViewHooks::PlayClip)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("This program has no player for local clips; the clip cannot be played."), this, false);
+        return false;
+    }
+    return qDizid::CLiveViewHooks::PlayClip(clip, this);
+}
 
 QString CDisplayPlayBackVideo::ThumbnailPath(const QString& clipPath)
 {
