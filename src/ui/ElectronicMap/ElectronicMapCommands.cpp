@@ -46,6 +46,25 @@ std::string CoreText(const QString& text)
 {
     return qDizid::ConvertFromUnicodeQString(text, false);
 }
+
+// Gives the core hot spot or hot zone the name, colour and icon chosen; false when it refuses or
+// is gone.
+template <typename Marker>
+bool StoreLook(Dizid::CHandle<Marker> marker, const QString& name, const QColor& color, int icon)
+{
+    try
+    {
+        if (marker.Empty() || !marker->SetName(CoreText(name)))
+            return false;
+        marker->SetColor(color.rgb());
+        marker->SetPicIndex(icon);
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
 } // namespace
 
 int CElectronicMap::RunDialog(QDialog& dialog)
@@ -237,19 +256,9 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     }
     else
     {
-        Dizid::CHandle<Dizid::CHotSpot> hotSpot = node->GetHHotspot();
-        try
+        if (!StoreLook(node->GetHHotspot(), newName, newColor, dialog.GetHotspotIcon()))
         {
-            if (hotSpot.Empty() || !hotSpot->SetName(CoreText(newName)))
-            {
-                qDizid::NoticeWithEvent(tr("Modify hotspot failed."), this);
-                return;
-            }
-            hotSpot->SetColor(newColor.rgb());
-            hotSpot->SetPicIndex(dialog.GetHotspotIcon());
-        }
-        catch (...)
-        {
+            qDizid::NoticeWithEvent(tr("Modify hotspot failed."), this);
             return;
         }
         if (m_pPreviewMgr->IsHotspotPreview(node))
@@ -382,18 +391,9 @@ void CElectronicMap::OnClickModHotRegion()
     }
     else
     {
-        try
+        if (!StoreLook(zone, newName, newColor, dialog.GetHotRegionIcon()))
         {
-            if (zone.Empty() || !zone->SetName(CoreText(newName)))
-            {
-                qDizid::NoticeWithEvent(tr("Modify hotregion failed."), this);
-                return;
-            }
-            zone->SetColor(newColor.rgb());
-            zone->SetPicIndex(dialog.GetHotRegionIcon());
-        }
-        catch (...)
-        {
+            qDizid::NoticeWithEvent(tr("Modify hotregion failed."), this);
             return;
         }
     }

@@ -902,7 +902,7 @@ void CEmapTest::NewMarkersGoUnderTheViewCentreAndTheLastIsSelected()
     page->m_answer = [](QDialog& shown)
     {
         auto& dialog = dynamic_cast<CEMapAddHotspot&>(shown);
-        for (const QString& camera : {"Back Door", "Main Entrance", "Reception"})
+        for (const char* camera : {"Back Door", "Main Entrance", "Reception"})
             SetChecked(dialog, RowOf(dialog, camera), true);
         dialog.OnClickedOKBtn();
         return dialog.result();
@@ -914,7 +914,7 @@ void CEmapTest::NewMarkersGoUnderTheViewCentreAndTheLastIsSelected()
     const QModelIndex office = m_model->index(0, 0);
     QString last;
     unsigned int lastLSH = 0;
-    for (const QString& camera : {"Back Door", "Main Entrance", "Reception"})
+    for (const char* camera : {"Back Door", "Main Entrance", "Reception"})
     {
         const QModelIndex row = m_model->index(RowOfCamera(*m_model, office, camera), 0, office);
         if (m_model->GetCameraLSHByIndex(row) >= lastLSH)
@@ -934,12 +934,12 @@ void CEmapTest::NewMarkersGoUnderTheViewCentreAndTheLastIsSelected()
     QCOMPARE(ui.m_pGroupsTree->currentIndex().data().toString(), last);
     QVERIFY(ui.m_pBtnModifyCamera->isEnabled());
 
-    // Hot regions to two maps at 1.4, fractions cut: (1001 / 1.4 - 45, 703 / 1.4 - 50) = (670, 452);
+    // Hot regions to two maps at 1.4, fractions cut: (1002 / 1.4 - 45, 703 / 1.4 - 50) = (670, 452);
     // the region of the map last in the dialog's order is selected and the hot spot no longer is.
     QVERIFY(m_model->addMap(m_model->index(2, 0), m_warehousePlan, QStringLiteral("Yard plan")));
     ui.m_pSliderMapSize->setValue(70);
-    page->SetMapItemPos(true, view.width() / 2 - 1001, view.height() / 2 - 703);
-    QCOMPARE(page->MapNode()->pos(), QPointF(view.width() / 2 - 1001, view.height() / 2 - 703));
+    page->SetMapItemPos(true, view.width() / 2 - 1002, view.height() / 2 - 703);
+    QCOMPARE(page->MapNode()->pos(), QPointF(view.width() / 2 - 1002, view.height() / 2 - 703));
     page->m_answer = [](QDialog& shown)
     {
         auto& dialog = dynamic_cast<CEMapAddRegion&>(shown);
