@@ -9,6 +9,7 @@
 #include "ui/ElectronicMap/EMapPreviewMgr.h"
 #include "ui/ElectronicMap/EMapPreviewPlayDlg.h"
 #include "ui/PreviewPlayWnd/PtzPointerGeometry.h"
+#include "ui/ptz/PTZControl.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayFrame.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using Dizid::CHandle;
@@ -287,6 +289,43 @@ TEST_F(EMapPopups, IntegrationRectangleDragsNeedPtzRightForThreeD)
     EXPECT_FALSE(window.IsPTZOpen());
     window.hide();
     EXPECT_FALSE(window.PtzPanel()->isVisible());
+}
+
+TEST_F(EMapPopups, IntegrationPointingSendsTheCellsMovesAndStops)
+{
+    const std::vector<uint32_t> keys = {m_cameras[0]->GetLSH()};
+    Grant("op", {{Dizid::tagPermissionData::PermissionTypes(1), keys},
+                 {Dizid::tagPermissionData::PermissionTypes(2), keys}});
+    LoginAs("op");
+    CEMapPreviewPlayDlg window(&m_page);
+    window.show();
+    ASSERT_TRUE(window.StartPreview(m_cameras[0]));
+    QWidget* area = window.Frame()->VideoArea();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->width() > 100; }, 5000));
+    window.Bottom()->GetButton(CEMapPreviewBottom::Ptz)->click();
+    ASSERT_TRUE(window.IsPTZOpen());
+    std::mutex mutex;
+    QStringList sent;
+    window.PtzPanel()->CommandLayer().SetSender(
+        [&](const CPTZControl::tagRequest& request, uint64_t&)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (request.kind == CPTZControl::tagRequest::Control)
+                sent << QString::number(request.cmd) + (request.stop != 0 ? "s" : "");
+            return true;
+        });
+    const int w = area->width(), h = area->height();
+    for (const QPoint& at : {QPoint(w / 3, h / 3),  // on the thirds' lines: the outer cell, up-left
+                             QPoint(w - 1, h / 2),  // right
+                             QPoint(w / 2, h - 2),  // bottom row under the bar: no move, still a stop
+                             QPoint(w / 2, h / 2)}) // centre: auto pan, and no stop after it
+    {
+        SendMouse(area, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        SendMouse(area, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    window.PtzPanel()->CommandLayer().WaitForWorker();
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(sent.join(' '), "25 28s 24 28s 28s 29");
 }
 
 TEST_F(EMapPopups, IntegrationZeroChannelDisablesItsButtonsAndTalkOfOthersIsIgnored)
