@@ -8,6 +8,9 @@
 namespace
 {
 constexpr int kShownTexts = 3;
+const char* const s_cameraIcons[6] = {":/images/eMap/camera.png",        ":/images/eMap/camera_bg.png",
+                                      ":/images/eMap/camera_red.png",    ":/images/eMap/camera_blue.png",
+                                      ":/images/eMap/camera_yellow.png", ":/images/eMap/camera_gray.png"};
 } // namespace
 
 CCameraNode::CCameraNode(QWidget* view, QGraphicsItem* parent)
@@ -22,24 +25,17 @@ CCameraNode::~CCameraNode()
 
 void CCameraNode::SetHotspotListNO(int listNO)
 {
-    if (listNO >= 0)
-        m_iListNO = listNO;
+    SetListNO(listNO);
 }
 
 QString CCameraNode::GetIconPath(int index)
 {
-    static const char* const paths[] = {":/images/eMap/camera.png",        ":/images/eMap/camera_bg.png",
-                                        ":/images/eMap/camera_red.png",    ":/images/eMap/camera_blue.png",
-                                        ":/images/eMap/camera_yellow.png", ":/images/eMap/camera_gray.png"};
-    if (index < 0 || index >= int(std::size(paths)))
-        index = 0;
-    return QString::fromLatin1(paths[index]);
+    return IconPathIn(s_cameraIcons, index);
 }
 
 void CCameraNode::SetHotspotIcon(int index)
 {
-    SetIcon(GetIconPath(index));
-    m_iIconIndex = index;
+    SetIconNumber(s_cameraIcons, index);
 }
 
 void CCameraNode::SetAlarmInfo(const QList<QString>& texts)

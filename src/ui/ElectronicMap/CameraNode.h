@@ -35,7 +35,7 @@ public:
     void SetHHotspot(const Dizid::CHandle<Dizid::CHotSpot>& hotSpot) { m_hotSpot = hotSpot; }
     Dizid::CHandle<Dizid::CHotSpot> GetHHotspot() const { return m_hotSpot; }
     void SetHotspotIcon(int index);
-    int GetHotspotIcon() const { return m_iIconIndex; }
+    int GetHotspotIcon() const { return IconNumber(); }
     static QString GetIconPath(int index);
     void GetHotspotRect(QPointF& point, int& width, int& height) const
     {
@@ -77,7 +77,6 @@ protected:
 
 private:
     int m_iCameraRow = -1;
-    int m_iIconIndex = 0;
     Dizid::CHandle<Dizid::CStream> m_stream;
     Dizid::CHandle<Dizid::CHotSpot> m_hotSpot;
     QList<QString> m_alarmTexts;

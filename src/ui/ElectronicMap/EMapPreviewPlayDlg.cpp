@@ -1,7 +1,6 @@
 #include "EMapPreviewPlayDlg.h"
 
 #include "EMapPreviewBottom.h"
-#include "EMapPreviewGeometry.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
@@ -12,19 +11,18 @@
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
 #include "ui/MainViewBusiness/SoundTalkMgr.h"
 #include "ui/MainViewBusiness/VideoWindowCodes.h"
+#include "ui/PreviewPlayWnd/PtzPointerGeometry.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayFrame.h"
 #include "ui/widgets/base/Helper.h"
-#include "ui/widgets/controls/DrawWithOpenGL.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHideEvent>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QToolButton>
 
 #include <map>
@@ -56,12 +54,6 @@ int NextDrawKey()
     // Apart from the main view's window keys (small indexes).
     static int s_next = 0x45000;
     return ++s_next;
-}
-
-QCursor PictureCursor(const char* path)
-{
-    const QPixmap picture{QString::fromLatin1(path)};
-    return QCursor(picture, picture.width() / 2, picture.height() / 2);
 }
 
 QString GenericText(const char* text)
@@ -217,20 +209,7 @@ void CEMapPreviewPlayDlg::DrawRectWithOpenGL(void* context)
         b = m_drawEnd;
         area = m_drawArea;
     }
-    if (a == b)
-        return;
-    const int w = area.width(), h = area.height();
-    CDrawWithOpenGL first;
-    first.SetContext(context);
-    first.SetColor(172, 168, 168);
-    first.DrawLine(a, QPoint(a.x(), b.y()), w, h);
-    first.DrawLine(a, QPoint(b.x(), a.y()), w, h);
-    CDrawWithOpenGL second;
-    second.SetContext(context);
-    second.SetColor(169, 172, 172);
-    second.SetLineWidth(2);
-    second.DrawLine(b, QPoint(a.x(), b.y()), w, h);
-    second.DrawLine(b, QPoint(b.x(), a.y()), w, h);
+    qDizid::DrawPtzRectangle(context, a, b, area);
 }
 
 void CEMapPreviewPlayDlg::ApplyRectangle()
@@ -238,7 +217,7 @@ void CEMapPreviewPlayDlg::ApplyRectangle()
     const QSize area = VideoArea()->size();
     if (m_bZoomOpen)
     {
-        const QRectF region = qDizid::EMapZoomRegion(m_ptStart, m_ptEnd, area);
+        const QRectF region = qDizid::PtzZoomRegion(m_ptStart, m_ptEnd, area);
         if (region.isNull())
             Preview()->SetDisplayRegion(1, 1, 0, 0);
         else
@@ -251,17 +230,16 @@ void CEMapPreviewPlayDlg::ApplyRectangle()
     if (!Is3DPosition() || m_ptStart.x() == m_ptEnd.x() || !m_b3DAllowed)
         return;
     m_pPTZWnd->StopAutoPattern3DPos(true, true, false);
-    const qDizid::tagEMapBox box = qDizid::EMap3DBox(m_ptStart, m_ptEnd, area);
-    DEZ_POINT_FRAME frame{};
-    frame.xTop = box.xTop;
-    frame.yTop = box.yTop;
-    frame.xBottom = box.xBottom;
-    frame.yBottom = box.yBottom;
-    frame.counter = 0;
+    DEZ_POINT_FRAME frame = qDizid::Ptz3DBox(m_ptStart, m_ptEnd, QRect(QPoint(0, 0), area));
     m_pPTZWnd->PTZSelZoomIn(&frame);
 }
 
 // ---- pointer on the picture -----------------------------------------------------------------
+
+int CEMapPreviewPlayDlg::CellCommand(const QPoint& at) const
+{
+    return qDizid::PtzCellCommand(at, QRect(QPoint(0, 0), VideoArea()->size()), qDizid::PtzCellEdge::Outer);
+}
 
 void CEMapPreviewPlayDlg::SetPTZMouse(QMouseEvent* event)
 {
@@ -270,7 +248,7 @@ void CEMapPreviewPlayDlg::SetPTZMouse(QMouseEvent* event)
     if (at.y() >= area.height())
         setCursor(Qt::ArrowCursor);
     else
-        setCursor(PictureCursor(qDizid::EMapPtzCellCursor(qDizid::EMapPtzCellCommand(at, area))));
+        setCursor(qDizid::PtzCellCursor(CellCommand(at)));
 }
 
 bool CEMapPreviewPlayDlg::PTZControlByMouse(QMouseEvent* event)
@@ -279,12 +257,10 @@ bool CEMapPreviewPlayDlg::PTZControlByMouse(QMouseEvent* event)
         return true;
     const QPoint at = event->position().toPoint();
     const QSize area = VideoArea()->size();
-    const int command = qDizid::EMapPtzCellCommand(at, area);
-    const bool bottomRow = command == qDizid::EMapPtzDownLeft || command == qDizid::EMapPtzDown ||
-                           command == qDizid::EMapPtzDownRight;
-    if (bottomRow && at.y() >= area.height() - m_pBottom->height())
+    const int command = CellCommand(at);
+    if (qDizid::IsPtzBottomRow(command) && at.y() >= area.height() - m_pBottom->height())
         return true;
-    const int stop = command == qDizid::EMapPtzAutoPan && PTZ_IsAutoTurn(Preview()) ? 1 : 0;
+    const int stop = command == qDizid::PtzPointerAutoPan && PTZ_IsAutoTurn(Preview()) ? 1 : 0;
     m_pPTZWnd->PTZControl(static_cast<unsigned int>(command), static_cast<unsigned int>(stop), 0);
     return true;
 }
@@ -315,9 +291,9 @@ void CEMapPreviewPlayDlg::OnVideoMove(QMouseEvent* event)
     if (panelShown && !threeD)
         SetPTZMouse(event);
     if (panelShown && threeD)
-        setCursor(QCursor(QPixmap(QStringLiteral(":/images/cursor/3DPosition.png")), 14, 14));
+        setCursor(qDizid::Ptz3DPositionCursor());
     else if (m_bZoomOpen)
-        setCursor(QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11));
+        setCursor(qDizid::DigitalZoomCursor());
 }
 
 void CEMapPreviewPlayDlg::OnVideoRelease(QMouseEvent* event)
@@ -329,9 +305,9 @@ void CEMapPreviewPlayDlg::OnVideoRelease(QMouseEvent* event)
         RegisterDrawing(false);
         SetCorners(m_ptStart, m_ptStart);
     }
-    const int command = qDizid::EMapPtzCellCommand(event->position().toPoint(), VideoArea()->size());
-    if (m_pPTZWnd->isVisible() && command != qDizid::EMapPtzAutoPan)
-        m_pPTZWnd->PTZControl(qDizid::EMapPtzDownRight, 1, 0);
+    const int command = CellCommand(event->position().toPoint());
+    if (m_pPTZWnd->isVisible() && command != qDizid::PtzPointerAutoPan)
+        m_pPTZWnd->PTZControl(qDizid::PtzPointerDownRight, 1, 0);
 }
 
 bool CEMapPreviewPlayDlg::eventFilter(QObject* watched, QEvent* event)
@@ -473,7 +449,7 @@ void CEMapPreviewPlayDlg::SetZoomOpen(bool open)
             QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"));
         if (m_pPTZWnd->isVisible())
             m_pPTZWnd->StopAutoPattern3DPos(false, false, true);
-        setCursor(QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11));
+        setCursor(qDizid::DigitalZoomCursor());
         return;
     }
     if (CPreviewStream* preview = Preview())

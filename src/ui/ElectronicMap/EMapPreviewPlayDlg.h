@@ -77,6 +77,8 @@ private:
     QString CameraName() const;
     void ShowPreviewError(const QString& message);
     bool Is3DPosition() const;
+    // The PTZ command of the picture's cell under the point (video-area pixels).
+    int CellCommand(const QPoint& at) const;
     void SetPTZMouse(QMouseEvent* event);
     bool PTZControlByMouse(QMouseEvent* event);
     void FilterFunctionByChannelType();

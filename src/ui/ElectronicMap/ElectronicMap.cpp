@@ -822,11 +822,7 @@ void CElectronicMap::DropHotspot(int iGroup, int iStream, int iPosX, int iPosY)
         qDebug("qc---CreateHotspot.%s,%d", __FILE__, __LINE__);
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
-    for (CCameraNode* node : m_lstHotspotNode)
-    {
-        if (node->isVisible() && node->GetCameraText() == name)
-            HotspotClicked(node->GetHotspotListNO(), false);
-    }
+    SelectHotspotOfCamera(camera);
 }
 
 void CElectronicMap::HotspotClicked(int iNO, bool bCtrl)

@@ -188,8 +188,12 @@ private:
     CHotRegionNode* HotRegionNode(int index);
     void GotoMap(unsigned int mapLSH);
     QPixmap ReadMapPicture(const QString& path);
-    // The centre of the visible part of the map, in picture coordinates.
-    QPoint VisibleCentre() const;
+    // Where new hot spots and hot regions are placed (picture coordinates), from the view's centre.
+    QPoint NewMarkerPos() const;
+    // Selects the hot spot of that camera, or the first hot region linking to that map, as a
+    // plain click would; nothing when there is none.
+    void SelectHotspotOfCamera(const QModelIndex& camera);
+    void SelectHotRegionOfMap(unsigned int mapLSH);
     // The hot spot or hot region being modified, the one the dialogs' previews change.
     CCameraNode* PreviewedHotspot() const;
     CHotRegionNode* PreviewedHotRegion() const;

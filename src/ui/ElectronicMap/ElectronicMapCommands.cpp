@@ -1,4 +1,5 @@
 // The editing commands, navigation between maps, the tree's clicks and the page's events.
+#include "module/Log/logmodule/LogModule.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/BusinessRelated/UserLogWriters.h"
@@ -34,12 +35,35 @@
 namespace
 {
 using LogTypes = Dizid::tagOperationLog::LogTypes;
+// A new hot spot or hot region stands this far left of and above the picture point under the
+// centre of the view (picture units).
+constexpr int kNewMarkerLeft = 45;
+constexpr int kNewMarkerUp = 50;
 constexpr LogTypes kLogModifyHotspot = LogTypes(1504);
 constexpr LogTypes kLogModifyHotZone = LogTypes(1507);
 
 std::string CoreText(const QString& text)
 {
     return qDizid::ConvertFromUnicodeQString(text, false);
+}
+
+// Gives the core hot spot or hot zone the name, colour and icon chosen; false when it refuses or
+// is gone.
+template <typename Marker>
+bool StoreLook(Dizid::CHandle<Marker> marker, const QString& name, const QColor& color, int icon)
+{
+    try
+    {
+        if (marker.Empty() || !marker->SetName(CoreText(name)))
+            return false;
+        marker->SetColor(color.rgb());
+        marker->SetPicIndex(icon);
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
 }
 } // namespace
 
@@ -102,12 +126,39 @@ void CElectronicMap::on_m_pBtnRemoveMap_clicked()
 
 // ---- hot spot commands ----
 
-QPoint CElectronicMap::VisibleCentre() const
+QPoint CElectronicMap::NewMarkerPos() const
 {
-    const QPointF centre =
-        m_pMapNode->mapFromScene(m_ui.m_pViewMap->mapToScene(m_ui.m_pViewMap->viewport()->rect().center()));
-    return QPoint(qBound(0, int(centre.x()), qMax(0, m_iMapWidth - 1)),
-                  qBound(0, int(centre.y()), qMax(0, m_iMapHeight - 1)));
+    // The picture point under the centre of the view; the new item's top-left corner goes a fixed
+    // distance left of and above it.
+    const QSize view = m_ui.m_pViewMap->size();
+    const QPointF map = m_pMapNode->pos();
+    const double scale = m_dScale > 0 ? m_dScale : 1.0;
+    return QPoint(int((view.width() / 2 - map.x()) / scale - kNewMarkerLeft),
+                  int((view.height() / 2 - map.y()) / scale - kNewMarkerUp));
+}
+
+void CElectronicMap::SelectHotspotOfCamera(const QModelIndex& camera)
+{
+    for (int i = 0; camera.isValid() && i < m_iHotspotCount; ++i)
+    {
+        if (m_lstHotspotNode[i]->GetCameraRow() == camera.row())
+        {
+            HotspotClicked(i, false);
+            return;
+        }
+    }
+}
+
+void CElectronicMap::SelectHotRegionOfMap(unsigned int mapLSH)
+{
+    for (int i = 0; i < m_iHotRegionCount; ++i)
+    {
+        if (m_lstHotRegionNode[i]->GetAssociatedEMapLSH() == mapLSH)
+        {
+            HotRegionClicked(i, false);
+            return;
+        }
+    }
 }
 
 void CElectronicMap::on_m_pBtnAddCamera_clicked()
@@ -130,15 +181,19 @@ void CElectronicMap::on_m_pBtnAddCamera_clicked()
     }
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
-    QPoint at = VisibleCentre();
+    // All on one point: the operator spreads them by dragging.
+    const QPoint at = NewMarkerPos();
+    const QPersistentModelIndex lastCamera =
+        dialog.m_mapAddHotspot.empty() ? QModelIndex() : dialog.m_mapAddHotspot.rbegin()->second.miIndex;
     for (const auto& [key, record] : dialog.m_mapAddHotspot)
     {
-        m_pEmapModel->CreateHotspot(record.miIndex, record.strName, at.x(), at.y(), record.color,
-                                    record.iIconIndex);
-        at += QPoint(20, 20);
+        if (!m_pEmapModel->CreateHotspot(record.miIndex, record.strName, at.x(), at.y(), record.color,
+                                         record.iIconIndex))
+            DIZID_LOG_DBG("[qc][CElectronicMap::on_m_pBtnAddCamera_clicked]Create fail!");
     }
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
+    SelectHotspotOfCamera(lastCamera);
 }
 
 void CElectronicMap::on_m_pBtnModifyCamera_clicked()
@@ -201,19 +256,9 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     }
     else
     {
-        Dizid::CHandle<Dizid::CHotSpot> hotSpot = node->GetHHotspot();
-        try
+        if (!StoreLook(node->GetHHotspot(), newName, newColor, dialog.GetHotspotIcon()))
         {
-            if (hotSpot.Empty() || !hotSpot->SetName(CoreText(newName)))
-            {
-                qDizid::NoticeWithEvent(tr("Modify hotspot failed."), this);
-                return;
-            }
-            hotSpot->SetColor(newColor.rgb());
-            hotSpot->SetPicIndex(dialog.GetHotspotIcon());
-        }
-        catch (...)
-        {
+            qDizid::NoticeWithEvent(tr("Modify hotspot failed."), this);
             return;
         }
         if (m_pPreviewMgr->IsHotspotPreview(node))
@@ -271,18 +316,26 @@ void CElectronicMap::OnClickAddHotRegion()
                                 this);
         return;
     }
-    if (RunDialog(dialog) != QDialog::Accepted)
-        return;
-    QPoint at = VisibleCentre();
-    for (const auto& [key, record] : dialog.m_mapAddHotregion)
+    unsigned int lastMap = 0;
+    if (RunDialog(dialog) == QDialog::Accepted)
     {
-        if (!m_pEmapModel->CreateHotRegion(m_miGroup, record.miIndex, record.strName, at.x(), at.y(),
-                                           record.color, record.iIconIndex))
+        const QPoint at = NewMarkerPos();
+        for (const auto& [mapLSH, record] : dialog.m_mapAddHotregion)
+        {
+            if (m_pEmapModel->CreateHotRegion(m_miGroup, record.miIndex, record.strName, at.x(), at.y(),
+                                              record.color, record.iIconIndex))
+            {
+                lastMap = mapLSH;
+                continue;
+            }
+            DIZID_LOG_DBG("[qh][CElectronicMap::OnClickAddHotRegion]Create fail!");
             qDizid::NoticeWithEvent(tr("Add hotregion failed."), this);
-        at += QPoint(20, 20);
+        }
     }
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
+    if (lastMap != 0)
+        SelectHotRegionOfMap(lastMap);
 }
 
 void CElectronicMap::OnClickModHotRegion()
@@ -338,18 +391,9 @@ void CElectronicMap::OnClickModHotRegion()
     }
     else
     {
-        try
+        if (!StoreLook(zone, newName, newColor, dialog.GetHotRegionIcon()))
         {
-            if (zone.Empty() || !zone->SetName(CoreText(newName)))
-            {
-                qDizid::NoticeWithEvent(tr("Modify hotregion failed."), this);
-                return;
-            }
-            zone->SetColor(newColor.rgb());
-            zone->SetPicIndex(dialog.GetHotRegionIcon());
-        }
-        catch (...)
-        {
+            qDizid::NoticeWithEvent(tr("Modify hotregion failed."), this);
             return;
         }
     }

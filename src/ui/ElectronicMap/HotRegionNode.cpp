@@ -7,6 +7,9 @@ namespace
 {
 constexpr int kShownEntries = 3;
 const QString kBlankEntry = QStringLiteral("               ");
+const char* const s_regionIcons[6] = {":/images/eMap/map-link.png",   ":/images/eMap/map_edit.png",
+                                      ":/images/eMap/map_add.png",    ":/images/eMap/map_delete.png",
+                                      ":/images/eMap/modify_map.png", ":/images/eMap/Remove_Map.png"};
 } // namespace
 
 CHotRegionNode::CHotRegionNode(QWidget* view, QGraphicsItem* parent)
@@ -21,24 +24,17 @@ CHotRegionNode::~CHotRegionNode()
 
 void CHotRegionNode::SetHotRegionListNO(int listNO)
 {
-    if (listNO >= 0)
-        m_iListNO = listNO;
+    SetListNO(listNO);
 }
 
 QString CHotRegionNode::GetIconPath(int index)
 {
-    static const char* const paths[] = {":/images/eMap/map-link.png",   ":/images/eMap/map_edit.png",
-                                        ":/images/eMap/map_add.png",    ":/images/eMap/map_delete.png",
-                                        ":/images/eMap/modify_map.png", ":/images/eMap/Remove_Map.png"};
-    if (index < 0 || index >= int(std::size(paths)))
-        index = 0;
-    return QString::fromLatin1(paths[index]);
+    return IconPathIn(s_regionIcons, index);
 }
 
 void CHotRegionNode::SetHotRegionIcon(int index)
 {
-    SetIcon(GetIconPath(index));
-    m_iIconIndex = index;
+    SetIconNumber(s_regionIcons, index);
 }
 
 unsigned int CHotRegionNode::GetHotRegionLSH() const

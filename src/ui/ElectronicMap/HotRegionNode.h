@@ -27,7 +27,7 @@ public:
     void SetHotRegionListNO(int listNO);
     int GetHotRegionListNO() const { return m_iListNO; }
     void SetHotRegionIcon(int index);
-    int GetHotRegionIcon() const { return m_iIconIndex; }
+    int GetHotRegionIcon() const { return IconNumber(); }
     static QString GetIconPath(int index);
     static QString GetHotRegionIconPath(int index) { return GetIconPath(index); }
     void SetHHotRegion(const Dizid::CHandle<Dizid::CHotZone>& zone) { m_zone = zone; }
@@ -71,7 +71,6 @@ protected:
 private:
     void RefillEntries();
 
-    int m_iIconIndex = 0;
     Dizid::CHandle<Dizid::CHotZone> m_zone;
     QMap<unsigned int, QString> m_alarmed;
     QList<unsigned int> m_arrivals;

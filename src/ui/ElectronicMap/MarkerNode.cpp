@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <iterator>
+
 namespace
 {
 constexpr int kSaveDelayMs = 500;
@@ -149,6 +151,23 @@ QStringList CMarkerNode::GetAlarmEntries() const
             entries << action->text();
     }
     return entries;
+}
+
+void CMarkerNode::SetListNO(int listNO)
+{
+    if (listNO >= 0)
+        m_iListNO = listNO;
+}
+
+QString CMarkerNode::IconPathIn(const IconTable& paths, int index)
+{
+    return QString::fromLatin1(paths[index < 0 || index >= int(std::size(paths)) ? 0 : index]);
+}
+
+void CMarkerNode::SetIconNumber(const IconTable& paths, int index)
+{
+    SetIcon(IconPathIn(paths, index));
+    m_iIconIndex = index;
 }
 
 void CMarkerNode::AlarmOnTimer()

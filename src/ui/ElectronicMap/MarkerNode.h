@@ -93,6 +93,15 @@ protected:
     void PopupHistoryMenu();
     QObject* SlotObject() const { return m_pSlotObject; }
 
+    // The list number, kept unless the new one is negative.
+    void SetListNO(int listNO);
+    // The picture of an icon number in a kind's six pictures; the first for numbers outside them.
+    using IconTable = const char* const[6];
+    static QString IconPathIn(const IconTable& paths, int index);
+    // Shows that icon and remembers its number as given.
+    void SetIconNumber(const IconTable& paths, int index);
+    int IconNumber() const { return m_iIconIndex; }
+
     int m_iListNO = -1;
 
 private:
@@ -117,6 +126,7 @@ private:
     QTimer* m_pBlinkTimer = nullptr;
     QColor m_color{146, 189, 86, 255};
     QString m_strIconPath;
+    int m_iIconIndex = 0;
     QPixmap m_icon;
     QPointer<QObject> m_pSlotObject;
     bool m_bDoubleClickPending = false;

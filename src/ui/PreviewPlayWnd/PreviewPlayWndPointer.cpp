@@ -7,6 +7,7 @@
 #include "PreviewWndContainer.h"
 #include "PreviewWndPage.h"
 #include "PreviewWndPtz.h"
+#include "PtzPointerGeometry.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/PreviewEx/PreviewStream.h"
@@ -16,7 +17,6 @@
 #include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
-#include "ui/widgets/controls/DrawWithOpenGL.h"
 #include "ui/widgets/controls/SpeedLabel.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 
@@ -30,7 +30,6 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <map>
 
 using Dizid::CHandle;
@@ -45,15 +44,11 @@ enum PtzCommand
 {
     ZoomIn = 11,
     ZoomOut = 12,
-    Up = 21,
-    Down = 22,
-    Left = 23,
-    Right = 24,
-    UpLeft = 25,
-    UpRight = 26,
-    DownLeft = 27,
-    DownRight = 28,
-    AutoPan = 29,
+    Up = qDizid::PtzPointerUp,
+    Down = qDizid::PtzPointerDown,
+    Left = qDizid::PtzPointerLeft,
+    Right = qDizid::PtzPointerRight,
+    AutoPan = qDizid::PtzPointerAutoPan,
 };
 
 std::map<int, CPreviewPlayWnd*>& DrawTargets()
@@ -62,43 +57,14 @@ std::map<int, CPreviewPlayWnd*>& DrawTargets()
     return s_targets;
 }
 
-int Clamp255(int value)
-{
-    return std::clamp(value, 0, 255);
-}
-
-QCursor RegionCursor(int command)
-{
-    static const std::map<int, const char*> s_pictures = {{Up, ":/images/cursor/PTZ_Up.png"},
-                                                          {Down, ":/images/cursor/Ptz_Down.png"},
-                                                          {Left, ":/images/cursor/Ptz_Left.png"},
-                                                          {Right, ":/images/cursor/Ptz_Right.png"},
-                                                          {UpLeft, ":/images/cursor/Ptz_UpLeft.png"},
-                                                          {UpRight, ":/images/cursor/Ptz_UpRight.png"},
-                                                          {DownLeft, ":/images/cursor/Ptz_DownLeft.png"},
-                                                          {DownRight, ":/images/cursor/Ptz_DownRight.png"},
-                                                          {AutoPan, ":/images/cursor/Ptz_Auto.png"}};
-    const auto found = s_pictures.find(command);
-    const QPixmap picture(
-        QString::fromLatin1(found == s_pictures.end() ? ":/images/cursor/Ptz_UpLeft.png" : found->second));
-    return QCursor(picture, picture.width() / 2, picture.height() / 2);
-}
 } // namespace
 
 // ---- PTZ by regions ---------------------------------------------------------------------------
 
 int CPreviewPlayWnd::MouseEventToPtzCommand(const QPoint& position) const
 {
-    const int third = m_nViewWidth / 3, rowThird = m_nViewHeight / 3;
-    const int column = position.x() < m_nViewLeft + third       ? 0
-                       : position.x() > m_nViewLeft + 2 * third ? 2
-                                                                : 1;
-    const int row = position.y() < m_nViewTop + rowThird       ? 0
-                    : position.y() > m_nViewTop + 2 * rowThird ? 2
-                                                               : 1;
-    static const int s_commands[3][3] = {
-        {UpLeft, Up, UpRight}, {Left, AutoPan, Right}, {DownLeft, Down, DownRight}};
-    return s_commands[row][column];
+    return qDizid::PtzCellCommand(position, QRect(m_nViewLeft, m_nViewTop, m_nViewWidth, m_nViewHeight),
+                                  qDizid::PtzCellEdge::Middle);
 }
 
 bool CPreviewPlayWnd::PTZControlByMouse(int command)
@@ -141,11 +107,11 @@ void CPreviewPlayWnd::SetPTZMouse(int command)
     const bool live = !IsPlaybackMode();
     QCursor cursor(Qt::ArrowCursor);
     if (PTZ_Is3DPosition(m_pPreview) && live)
-        cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/3DPosition.png")), 14, 14);
+        cursor = qDizid::Ptz3DPositionCursor();
     else if (m_bZoomOpen && live)
-        cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11);
+        cursor = qDizid::DigitalZoomCursor();
     else if (command >= 0)
-        cursor = RegionCursor(command);
+        cursor = qDizid::PtzCellCursor(command);
     setCursor(m_bMouseInToolBar ? QCursor(Qt::ArrowCursor) : cursor);
 }
 
@@ -376,53 +342,35 @@ void CPreviewPlayWnd::DrawFun3D(int, void* context, int user)
 
 void CPreviewPlayWnd::DrawRectWithOpenGL(void* context)
 {
-    if (m_rectStart == m_rectEnd)
-        return;
-    const int w = m_pLiveFrame->width(), h = m_pLiveFrame->height();
-    const QPoint a = m_rectStart, b = m_rectEnd;
-    CDrawWithOpenGL first;
-    first.SetContext(context);
-    first.SetColor(172, 168, 168);
-    first.DrawLine(a, QPoint(a.x(), b.y()), w, h);
-    first.DrawLine(a, QPoint(b.x(), a.y()), w, h);
-    CDrawWithOpenGL second;
-    second.SetContext(context);
-    second.SetColor(169, 172, 172);
-    second.SetLineWidth(2);
-    second.DrawLine(b, QPoint(a.x(), b.y()), w, h);
-    second.DrawLine(b, QPoint(b.x(), a.y()), w, h);
+    qDizid::DrawPtzRectangle(context, m_rectStart, m_rectEnd, m_pLiveFrame->size());
 }
 
 void CPreviewPlayWnd::ApplyRectangle()
 {
-    const double ws = m_pLiveFrame->width(), hs = m_pLiveFrame->height();
-    const QPoint a = m_rectStart, b = m_rectEnd;
+    const QSize picture = m_pLiveFrame->size();
     if (m_bZoomOpen)
     {
-        if (a.x() == b.x())
+        const QRectF region = qDizid::PtzZoomRegion(m_rectStart, m_rectEnd, picture);
+        if (region.isNull())
         {
             m_pPreview->SetDisplayRegion(1, 1, 0, 0);
             m_lastRegion = QRectF();
         }
         else
         {
-            const float l = static_cast<float>(a.x() / ws), t = static_cast<float>(a.y() / hs);
-            const float r = static_cast<float>(b.x() / ws), btm = static_cast<float>(b.y() / hs);
+            const float l = static_cast<float>(region.left()), t = static_cast<float>(region.top());
+            const float r = static_cast<float>(region.right()), btm = static_cast<float>(region.bottom());
             m_pPreview->SetDisplayRegion(l, t, r, btm);
             m_lastRegion = QRectF(QPointF(l, t), QPointF(r, btm));
         }
         return;
     }
-    if (!m_pPtz || ws <= 0 || hs <= 0)
+    if (!m_pPtz || picture.isEmpty())
         return;
     m_pPtz->StopAutoPattern3DPos(true, true, false);
     // Clamped to the device's 0-255 scale: a box dragged past the picture's edge stays valid.
-    DEZ_POINT_FRAME box{};
-    box.xTop = Clamp255((a.x() - m_nHBorder) * 255 / static_cast<int>(ws));
-    box.yTop = Clamp255((a.y() - m_nVBorder) * 255 / static_cast<int>(hs));
-    box.xBottom = Clamp255((b.x() - m_nHBorder) * 255 / static_cast<int>(ws));
-    box.yBottom = Clamp255((b.y() - m_nVBorder) * 255 / static_cast<int>(hs));
-    box.counter = 0;
+    DEZ_POINT_FRAME box =
+        qDizid::Ptz3DBox(m_rectStart, m_rectEnd, QRect(QPoint(m_nHBorder, m_nVBorder), picture));
     m_pPtz->PTZSelZoomIn(box);
 }
 

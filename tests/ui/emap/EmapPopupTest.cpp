@@ -6,9 +6,10 @@
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "ui/ElectronicMap/CameraNode.h"
 #include "ui/ElectronicMap/EMapPreviewBottom.h"
-#include "ui/ElectronicMap/EMapPreviewGeometry.h"
 #include "ui/ElectronicMap/EMapPreviewMgr.h"
 #include "ui/ElectronicMap/EMapPreviewPlayDlg.h"
+#include "ui/PreviewPlayWnd/PtzPointerGeometry.h"
+#include "ui/ptz/PTZControl.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayFrame.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using Dizid::CHandle;
@@ -39,44 +41,92 @@ void SendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseBu
 }
 } // namespace
 
-TEST(EMapPreviewGeometry, CellsZoomRegionsAndBoxes)
+// The pointer arithmetic the pop-up shares with the live-view window.
+TEST(PtzPointerGeometry, CellsZoomRegionsAndBoxes)
 {
     using namespace qDizid;
-    const QSize area(300, 240); // thirds at 100 and 80
+    using Edge = PtzCellEdge;
+    const QRect popup(0, 0, 300, 240); // the pop-up's video area: thirds at 100 and 80
+    const QRect live(1, 1, 300, 300);  // a live window's view inside its border: lines at 101 and 201
     const struct
     {
         QPoint at;
+        QRect picture;
+        Edge edge;
         int command;
-    } cells[] = {{{0, 0}, EMapPtzUpLeft},       {{100, 80}, EMapPtzUpLeft},  {{150, 10}, EMapPtzUp},
-                 {{299, 0}, EMapPtzUpRight},    {{10, 120}, EMapPtzLeft},    {{150, 120}, EMapPtzAutoPan},
-                 {{200, 120}, EMapPtzRight},    {{0, 160}, EMapPtzDownLeft}, {{150, 239}, EMapPtzDown},
-                 {{250, 300}, EMapPtzDownRight}};
+    } cells[] = {
+        {{0, 0}, popup, Edge::Outer, PtzPointerUpLeft},
+        {{100, 80}, popup, Edge::Outer, PtzPointerUpLeft}, // on the lines: the outer cell
+        {{101, 81}, popup, Edge::Outer, PtzPointerAutoPan},
+        {{199, 159}, popup, Edge::Outer, PtzPointerAutoPan},
+        {{200, 160}, popup, Edge::Outer, PtzPointerDownRight},
+        {{150, 10}, popup, Edge::Outer, PtzPointerUp},
+        {{299, 0}, popup, Edge::Outer, PtzPointerUpRight},
+        {{10, 120}, popup, Edge::Outer, PtzPointerLeft},
+        {{200, 120}, popup, Edge::Outer, PtzPointerRight},
+        {{0, 160}, popup, Edge::Outer, PtzPointerDownLeft},
+        {{150, 239}, popup, Edge::Outer, PtzPointerDown},
+        {{250, 300}, popup, Edge::Outer, PtzPointerDownRight}, // below the picture: the bottom row
+        {{100, 100}, live, Edge::Middle, PtzPointerUpLeft},
+        {{101, 101}, live, Edge::Middle, PtzPointerAutoPan}, // on the lines: the middle cell
+        {{201, 201}, live, Edge::Middle, PtzPointerAutoPan},
+        {{202, 150}, live, Edge::Middle, PtzPointerRight},
+        {{150, 202}, live, Edge::Middle, PtzPointerDown},
+        {{290, 10}, live, Edge::Middle, PtzPointerUpRight},
+        {{10, 290}, live, Edge::Middle, PtzPointerDownLeft},
+        {{-20, -20}, live, Edge::Middle, PtzPointerUpLeft},
+        {{500, 150}, live, Edge::Middle, PtzPointerRight},
+    };
     for (const auto& cell : cells)
-        EXPECT_EQ(EMapPtzCellCommand(cell.at, area), cell.command) << cell.at.x() << "," << cell.at.y();
-    EXPECT_STREQ(EMapPtzCellCursor(EMapPtzAutoPan), ":/images/cursor/Ptz_Auto.png");
-    EXPECT_STREQ(EMapPtzCellCursor(EMapPtzUp), ":/images/cursor/PTZ_Up.png");
+        EXPECT_EQ(PtzCellCommand(cell.at, cell.picture, cell.edge), cell.command)
+            << cell.at.x() << "," << cell.at.y();
 
-    // No horizontal extent: the whole picture.
-    EXPECT_TRUE(EMapZoomRegion({50, 10}, {50, 200}, area).isNull());
-    const QRectF region = EMapZoomRegion({75, 60}, {225, 180}, area);
-    EXPECT_DOUBLE_EQ(region.left(), 0.25);
-    EXPECT_DOUBLE_EQ(region.top(), 0.25);
-    EXPECT_DOUBLE_EQ(region.right(), 0.75);
-    EXPECT_DOUBLE_EQ(region.bottom(), 0.75);
-    // Towards the top left the region stays inverted, which the player shows as the whole picture.
-    const QRectF inverted = EMapZoomRegion({225, 180}, {75, 60}, area);
-    EXPECT_GT(inverted.left(), inverted.right());
+    const QSize area = popup.size();
+    const struct
+    {
+        QPoint start;
+        QPoint end;
+        QSize picture;
+        QRectF region; // null: the whole picture
+    } zooms[] = {
+        {{50, 10}, {50, 200}, area, {}}, // no horizontal extent
+        {{75, 60}, {225, 180}, area, QRectF(QPointF(0.25, 0.25), QPointF(0.75, 0.75))},
+        // Towards the top left the region stays inverted, which the player shows whole.
+        {{225, 180}, {75, 60}, area, QRectF(QPointF(0.75, 0.75), QPointF(0.25, 0.25))},
+        {{75, 60}, {225, 180}, QSize(0, 240), {}}, // no picture yet
+    };
+    for (const auto& zoom : zooms)
+    {
+        const QRectF region = PtzZoomRegion(zoom.start, zoom.end, zoom.picture);
+        EXPECT_EQ(region.isNull(), zoom.region.isNull()) << zoom.start.x() << "," << zoom.end.x();
+        EXPECT_DOUBLE_EQ(region.left(), zoom.region.left());
+        EXPECT_DOUBLE_EQ(region.top(), zoom.region.top());
+        EXPECT_DOUBLE_EQ(region.right(), zoom.region.right());
+        EXPECT_DOUBLE_EQ(region.bottom(), zoom.region.bottom());
+    }
 
-    const tagEMapBox box = EMap3DBox({30, 24}, {150, 120}, area);
-    EXPECT_EQ(box.xTop, 25);
-    EXPECT_EQ(box.yTop, 25);
-    EXPECT_EQ(box.xBottom, 127);
-    EXPECT_EQ(box.yBottom, 127);
-    const tagEMapBox past = EMap3DBox({-20, -5}, {400, 260}, area);
-    EXPECT_EQ(past.xTop, 0);
-    EXPECT_EQ(past.yTop, 0);
-    EXPECT_EQ(past.xBottom, 255);
-    EXPECT_EQ(past.yBottom, 255);
+    const struct
+    {
+        QPoint start;
+        QPoint end;
+        QRect picture;
+        int box[4]; // x top, y top, x bottom, y bottom
+    } boxes[] = {
+        {{30, 24}, {150, 120}, popup, {25, 25, 127, 127}},                  // integer arithmetic, truncated
+        {{-20, -5}, {400, 260}, popup, {0, 0, 255, 255}},                   // past the edges: clamped
+        {{40, 29}, {160, 125}, QRect(10, 5, 300, 240), {25, 25, 127, 127}}, // inside a border
+        {{150, 120}, {30, 24}, popup, {127, 127, 25, 25}},                  // towards the top left
+        {{30, 24}, {150, 120}, QRect(0, 0, 0, 0), {0, 0, 0, 0}},
+    };
+    for (const auto& expected : boxes)
+    {
+        const DEZ_POINT_FRAME box = Ptz3DBox(expected.start, expected.end, expected.picture);
+        EXPECT_EQ(box.xTop, expected.box[0]) << expected.start.x();
+        EXPECT_EQ(box.yTop, expected.box[1]) << expected.start.x();
+        EXPECT_EQ(box.xBottom, expected.box[2]) << expected.start.x();
+        EXPECT_EQ(box.yBottom, expected.box[3]) << expected.start.x();
+        EXPECT_EQ(box.counter, 0);
+    }
 }
 
 class EMapPopups : public VideoWindowsOnSimulator
@@ -239,6 +289,43 @@ TEST_F(EMapPopups, IntegrationRectangleDragsNeedPtzRightForThreeD)
     EXPECT_FALSE(window.IsPTZOpen());
     window.hide();
     EXPECT_FALSE(window.PtzPanel()->isVisible());
+}
+
+TEST_F(EMapPopups, IntegrationPointingSendsTheCellsMovesAndStops)
+{
+    const std::vector<uint32_t> keys = {m_cameras[0]->GetLSH()};
+    Grant("op", {{Dizid::tagPermissionData::PermissionTypes(1), keys},
+                 {Dizid::tagPermissionData::PermissionTypes(2), keys}});
+    LoginAs("op");
+    CEMapPreviewPlayDlg window(&m_page);
+    window.show();
+    ASSERT_TRUE(window.StartPreview(m_cameras[0]));
+    QWidget* area = window.Frame()->VideoArea();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->width() > 100; }, 5000));
+    window.Bottom()->GetButton(CEMapPreviewBottom::Ptz)->click();
+    ASSERT_TRUE(window.IsPTZOpen());
+    std::mutex mutex;
+    QStringList sent;
+    window.PtzPanel()->CommandLayer().SetSender(
+        [&](const CPTZControl::tagRequest& request, uint64_t&)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (request.kind == CPTZControl::tagRequest::Control)
+                sent << QString::number(request.cmd) + (request.stop != 0 ? "s" : "");
+            return true;
+        });
+    const int w = area->width(), h = area->height();
+    for (const QPoint& at : {QPoint(w / 3, h / 3),  // on the thirds' lines: the outer cell, up-left
+                             QPoint(w - 1, h / 2),  // right
+                             QPoint(w / 2, h - 2),  // bottom row under the bar: no move, still a stop
+                             QPoint(w / 2, h / 2)}) // centre: auto pan, and no stop after it
+    {
+        SendMouse(area, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        SendMouse(area, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    window.PtzPanel()->CommandLayer().WaitForWorker();
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(sent.join(' '), "25 28s 24 28s 28s 29");
 }
 
 TEST_F(EMapPopups, IntegrationZeroChannelDisablesItsButtonsAndTalkOfOthersIsIgnored)

@@ -156,6 +156,15 @@ QByteArray Payload(int group, int camera)
 
 // ---- driving the hot spot and hot region dialogs as a user would ----
 
+// The row of the camera with that name under the group.
+int RowOfCamera(const QAbstractItemModel& model, const QModelIndex& group, const QString& name)
+{
+    for (int row = 0; row < model.rowCount(group); ++row)
+        if (model.index(row, 0, group).data().toString() == name)
+            return row;
+    return -1;
+}
+
 int RowOf(const CEMapAddMarker& dialog, const QString& text)
 {
     const QStandardItemModel* model = dialog.Model();
@@ -240,6 +249,7 @@ private slots:
     void MarkerConfirmRules();
     void HotspotDialogAddsSeveralAndModifiesOne();
     void HotRegionDialogOffersOtherGroupsMaps();
+    void NewMarkersGoUnderTheViewCentreAndTheLastIsSelected();
     void MapDialogRefusesUnreadablePictures();
     void ZoomPanAndThumbnail();
     void StoredZoomIsShownAsStoredAndKept();
@@ -872,6 +882,88 @@ void CEmapTest::HotRegionDialogOffersOtherGroupsMaps()
     QCOMPARE(dialog.m_mapAddHotregion.size(), std::size_t(1));
     QCOMPARE(dialog.m_mapAddHotregion.begin()->second.strName, QStringLiteral("Office floor"));
     QCOMPARE(dialog.m_mapAddHotregion.begin()->second.iIconIndex, 0);
+}
+
+void CEmapTest::NewMarkersGoUnderTheViewCentreAndTheLastIsSelected()
+{
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto& ui = page->Ui();
+    page->SelectGroup(m_model->index(0, 0));
+    ui.m_pBtnEditEMap->click();
+    // The map panned so that the picture point under the view's centre is (700, 400) at 1.0.
+    ui.m_pSliderMapSize->setValue(50);
+    const QSize view = ui.m_pViewMap->size();
+    page->SetMapItemPos(true, view.width() / 2 - 700, view.height() / 2 - 400);
+    QCOMPARE(page->MapNode()->pos(), QPointF(view.width() / 2 - 700, view.height() / 2 - 400));
+
+    // Three cameras at once: all on one point, 45 left of and 50 above the centre's picture point;
+    // the hot spot of the camera last in the dialog's order is selected, in the tree too.
+    page->m_answer = [](QDialog& shown)
+    {
+        auto& dialog = dynamic_cast<CEMapAddHotspot&>(shown);
+        for (const char* camera : {"Back Door", "Main Entrance", "Reception"})
+            SetChecked(dialog, RowOf(dialog, camera), true);
+        dialog.OnClickedOKBtn();
+        return dialog.result();
+    };
+    ui.m_pBtnAddCamera->click();
+    QCOMPARE(page->HotspotCount(), 3);
+    QCOMPARE(Query("SELECT DISTINCT XPos || ',' || YPos FROM TInfo_HotSpot"),
+             std::vector<std::string>{"655,350"});
+    const QModelIndex office = m_model->index(0, 0);
+    QString last;
+    unsigned int lastLSH = 0;
+    for (const char* camera : {"Back Door", "Main Entrance", "Reception"})
+    {
+        const QModelIndex row = m_model->index(RowOfCamera(*m_model, office, camera), 0, office);
+        if (m_model->GetCameraLSHByIndex(row) >= lastLSH)
+        {
+            lastLSH = m_model->GetCameraLSHByIndex(row);
+            last = camera;
+        }
+    }
+    QCOMPARE(page->SelectedHotspots().size(), std::size_t(1));
+    for (int i = 0; i < page->HotspotCount(); ++i)
+    {
+        const CCameraNode* node = page->HotspotNodes()[i];
+        QCOMPARE(node->pos(), QPointF(655, 350));
+        QCOMPARE(node->IsMarkerSelected(), node->GetCameraText() == last);
+        QCOMPARE(page->SelectedHotspots().count(i) != 0, node->GetCameraText() == last);
+    }
+    QCOMPARE(ui.m_pGroupsTree->currentIndex().data().toString(), last);
+    QVERIFY(ui.m_pBtnModifyCamera->isEnabled());
+
+    // Hot regions to two maps at 1.4, fractions cut: (1002 / 1.4 - 45, 703 / 1.4 - 50) = (670, 452);
+    // the region of the map last in the dialog's order is selected and the hot spot no longer is.
+    QVERIFY(m_model->addMap(m_model->index(2, 0), m_warehousePlan, QStringLiteral("Yard plan")));
+    ui.m_pSliderMapSize->setValue(70);
+    page->SetMapItemPos(true, view.width() / 2 - 1002, view.height() / 2 - 703);
+    QCOMPARE(page->MapNode()->pos(), QPointF(view.width() / 2 - 1002, view.height() / 2 - 703));
+    page->m_answer = [](QDialog& shown)
+    {
+        auto& dialog = dynamic_cast<CEMapAddRegion&>(shown);
+        [&] { QCOMPARE(RowTexts(dialog), (QStringList{"Warehouse floor", "Yard plan"})); }();
+        SetChecked(dialog, 0, true);
+        SetChecked(dialog, 1, true);
+        dialog.ClickedOKBtn();
+        return dialog.result();
+    };
+    ui.m_pBtnAddHotRegion->click();
+    QCOMPARE(page->HotRegionCount(), 2);
+    QCOMPARE(Query("SELECT DISTINCT XPos || ',' || YPos FROM TInfo_HotZone"),
+             std::vector<std::string>{"670,452"});
+    const unsigned int yardMap = Emaps().FindEmap(m_groups[2])->GetLSH();
+    const unsigned int lastMap = std::max(yardMap, Emaps().FindEmap(m_groups[1])->GetLSH());
+    QCOMPARE(page->SelectedHotRegions().size(), std::size_t(1));
+    QCOMPARE(page->SelectedHotRegions().begin()->second, lastMap);
+    for (int i = 0; i < page->HotRegionCount(); ++i)
+        QCOMPARE(page->HotRegionNodes()[i]->IsMarkerSelected(),
+                 page->HotRegionNodes()[i]->GetAssociatedEMapLSH() == lastMap);
+    QVERIFY(page->SelectedHotspots().empty());
+    for (int i = 0; i < page->HotspotCount(); ++i)
+        QVERIFY(!page->HotspotNodes()[i]->IsMarkerSelected());
+    QVERIFY(ui.m_pBtnModifyRegion->isEnabled());
 }
 
 void CEmapTest::MapDialogRefusesUnreadablePictures()
