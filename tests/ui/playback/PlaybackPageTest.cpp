@@ -29,6 +29,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -392,6 +395,21 @@ void PlaybackPageTest::stepPlaybackStartsWindowsZeroToThreeTogether()
 void PlaybackPageTest::stopAllStopsEveryWindow()
 {
     QVERIFY(!m_page->IsEnableSwitch()); // windows play
+    // Closing the tab asks first; declining keeps everything playing.
+    QString question;
+    QTimer::singleShot(50, this,
+                       [&question]
+                       {
+                           QWidget* box = QApplication::activeModalWidget();
+                           QVERIFY(box != nullptr);
+                           for (const QLabel* label : box->findChildren<QLabel*>())
+                               question += label->text();
+                           QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")),
+                                             Qt::LeftButton);
+                       });
+    QVERIFY(!m_page->IsClose());
+    QVERIFY2(question.contains(QStringLiteral("Do you want to stop playback?")), qPrintable(question));
+    QVERIFY(State().IsPlaying(0));
     QTest::mouseClick(Form().m_pStopAllBtn, Qt::LeftButton);
     for (int id = 0; id < 4; ++id)
         QTRY_VERIFY_WITH_TIMEOUT(!State().IsPlaying(id), 10000);

@@ -104,8 +104,11 @@ private:
     bool AnyPlaying() const;
     void ShowNotice(const QString& text);
     bool CardIsBlank();
-    // Gives the cameras to consecutive windows from first on; returns how many got one.
+    // Gives the cameras of rows to consecutive windows from first on (while windows last); with
+    // stopAtZeroChannel a zero channel ends the walk, or the whole search (abandon) when alone.
     void AssignCameras(const QList<QModelIndex>& rows, int first, bool stopAtZeroChannel, bool& abandon);
+    // Logs the devices of the rows' cameras in that are offline, on a worker behind the busy box.
+    void LoginOfflineDevices(const QList<QModelIndex>& rows);
     void GiveWindowCamera(int id, const QModelIndex& row);
     void ChooseDivision(int first, int count);
     void ReadConditions();

@@ -25,6 +25,7 @@
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui_PlayBackWidget.h"
 
@@ -193,7 +194,7 @@ void CPlayBackWidget::OnSearchSelected(int iId)
 void CPlayBackWidget::AssignCameras(const QList<QModelIndex>& rows, int first, bool stopAtZeroChannel,
                                     bool& abandon)
 {
-    int next = first;
+    QList<QModelIndex> given;
     for (const QModelIndex& row : rows)
     {
         const StreamHandle stream =
@@ -203,23 +204,60 @@ void CPlayBackWidget::AssignCameras(const QList<QModelIndex>& rows, int first, b
         if (stopAtZeroChannel && IsZeroChannel(stream))
         {
             abandon = rows.size() == 1;
-            return;
+            break;
         }
-        try
-        {
-            Dizid::CHandle<Dizid::CDevice> device =
-                Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(stream->GetChannel());
-            if (!device.Empty() && !device->IsOnline())
-                device->Login();
-        }
-        catch (const Dizid::CHandleException&)
-        {
-        }
+        given << row;
+    }
+    if (abandon)
+        return;
+    LoginOfflineDevices(given);
+    int next = first;
+    for (const QModelIndex& row : given)
+    {
         if (next >= kWindowCount)
             return;
         GiveWindowCamera(next, row);
         ++next;
     }
+}
+
+void CPlayBackWidget::LoginOfflineDevices(const QList<QModelIndex>& rows)
+{
+    std::vector<Dizid::CHandle<Dizid::CDevice>> offline;
+    for (const QModelIndex& row : rows)
+    {
+        try
+        {
+            const StreamHandle stream = m_pGroupModel->GetHStreamByIndex(row);
+            Dizid::CHandle<Dizid::CDevice> device =
+                Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(stream->GetChannel());
+            const bool listed =
+                std::any_of(offline.begin(), offline.end(),
+                            [&device](const auto& other) { return other.GetLink() == device.GetLink(); });
+            if (!device.Empty() && !device->IsOnline() && !listed)
+                offline.push_back(device);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+    }
+    if (offline.empty())
+        return;
+    // A failed log-in is not reported: the camera keeps its window and its search reports it.
+    CBusyCall::Run(this, tr("Search..."),
+                   [&offline](const CBusyToken&)
+                   {
+                       for (auto& device : offline)
+                       {
+                           try
+                           {
+                               device->Login();
+                           }
+                           catch (const Dizid::CHandleException&)
+                           {
+                           }
+                       }
+                   });
 }
 
 void CPlayBackWidget::GiveWindowCamera(int id, const QModelIndex& row)
