@@ -292,19 +292,8 @@ void CPlayBackWidget::Reset()
     m_pPrivate->Clear();
     ui->m_pMultiTimeSlider->Reset();
     ui->m_pMultiTimeSlider->ClearAllTimeLevel();
-    if (m_pGroupModel != nullptr)
-    {
-        for (int group = 0; group < m_pGroupModel->rowCount(); ++group)
-        {
-            const QModelIndex parent = m_pGroupModel->index(group, 0);
-            for (int row = 0; row < m_pGroupModel->rowCount(parent); ++row)
-            {
-                const QModelIndex camera = m_pGroupModel->index(row, 0, parent);
-                if (camera.data(Qt::CheckStateRole).toInt() == kTicked)
-                    m_pGroupModel->setData(camera, Qt::Unchecked, Qt::CheckStateRole);
-            }
-        }
-    }
+    for (const QModelIndex& camera : TickedCameraRows())
+        m_pGroupModel->setData(camera, Qt::Unchecked, Qt::CheckStateRole);
     InitSearchCondition();
     ui->m_pSynchronousChkBox->setChecked(false);
     ui->m_pSynchronousChkBox->setEnabled(true);
@@ -314,6 +303,24 @@ void CPlayBackWidget::Reset()
 }
 
 // ---- camera tree ---------------------------------------------------------------------------
+
+QList<QModelIndex> CPlayBackWidget::TickedCameraRows() const
+{
+    QList<QModelIndex> ticked;
+    if (m_pGroupModel == nullptr)
+        return ticked;
+    for (int group = 0; group < m_pGroupModel->rowCount(); ++group)
+    {
+        const QModelIndex parent = m_pGroupModel->index(group, 0);
+        for (int row = 0; row < m_pGroupModel->rowCount(parent); ++row)
+        {
+            const QModelIndex camera = m_pGroupModel->index(row, 0, parent);
+            if (camera.data(Qt::CheckStateRole).toInt() == kTicked)
+                ticked << camera;
+        }
+    }
+    return ticked;
+}
 
 void CPlayBackWidget::OnSelectionChanged(const QItemSelection& selected, const QItemSelection&)
 {

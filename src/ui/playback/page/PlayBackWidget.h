@@ -102,6 +102,8 @@ private:
     void ConnectPage();
     void ApplyCut(int type, bool syncEnabled, int firstHidden);
     bool AnyPlaying() const;
+    // The camera rows whose tick is set, group by group in row order.
+    QList<QModelIndex> TickedCameraRows() const;
     void ShowNotice(const QString& text);
     bool CardIsBlank();
     // Gives the cameras of rows to consecutive windows from first on (while windows last); with

@@ -37,7 +37,6 @@ namespace
 {
 constexpr int kRightPlayback = 7;
 constexpr int kLogPlaybackQuery = 800;
-constexpr int kTicked = 2;
 constexpr int kWindowCount = CPlayBackWidgetPrivate::kWindowCount;
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 
@@ -86,6 +85,15 @@ int HostDeviceType(const StreamHandle& camera)
     }
 }
 
+// The range of the controller's last record search (0, 0 before its first).
+void LastSearchRange(const Dizid::CPlaybackRemote& remote, long& begin, long& end)
+{
+    int type = 0;
+    Dizid::LockedType::Type locked = Dizid::LockedType::All;
+    std::string cardNo;
+    remote.GetFindRecordCondition(begin, end, type, locked, cardNo);
+}
+
 bool IsZeroChannel(const StreamHandle& camera)
 {
     return StreamIsZeroChannel(camera);
@@ -111,25 +119,14 @@ bool CPlayBackWidget::CardIsBlank()
 
 void CPlayBackWidget::OnSearchPlayback()
 {
-    QList<QModelIndex> ticked;
-    if (m_pGroupModel != nullptr)
+    const QList<QModelIndex> ticked = TickedCameraRows();
+    for (const QModelIndex& camera : ticked)
     {
-        for (int group = 0; group < m_pGroupModel->rowCount(); ++group)
+        const StreamHandle stream = m_pGroupModel->GetHStreamByIndex(camera);
+        if (!MayPlayBack(stream))
         {
-            const QModelIndex parent = m_pGroupModel->index(group, 0);
-            for (int row = 0; row < m_pGroupModel->rowCount(parent); ++row)
-            {
-                const QModelIndex camera = m_pGroupModel->index(row, 0, parent);
-                if (camera.data(Qt::CheckStateRole).toInt() != kTicked)
-                    continue;
-                const StreamHandle stream = m_pGroupModel->GetHStreamByIndex(camera);
-                if (!MayPlayBack(stream))
-                {
-                    ShowNotice(PlaybackRefusal(stream));
-                    return;
-                }
-                ticked << camera;
-            }
+            ShowNotice(PlaybackRefusal(stream));
+            return;
         }
     }
     if (ticked.isEmpty())
@@ -326,10 +323,7 @@ void CPlayBackWidget::GetRangDate(QDate& first, QDate& last) const
             continue;
         long begin = 0;
         long stop = 0;
-        int type = 0;
-        Dizid::LockedType::Type locked = Dizid::LockedType::All;
-        std::string cardNo;
-        it.value()->GetFindRecordCondition(begin, stop, type, locked, cardNo);
+        LastSearchRange(*it.value(), begin, stop);
         if (begin == 0 || stop == 0)
             continue;
         start = std::min<qint64>(start, begin);
@@ -505,25 +499,16 @@ void CPlayBackWidget::InitCardCheckBox()
 {
     ui->m_pCardCkBox->setEnabled(false);
     ui->m_pCardLEdit->setEnabled(false);
-    if (m_pGroupModel != nullptr)
+    const auto* abilities = Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+    for (const QModelIndex& camera : TickedCameraRows())
     {
-        const auto* abilities = Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
-        for (int group = 0; group < m_pGroupModel->rowCount(); ++group)
-        {
-            const QModelIndex parent = m_pGroupModel->index(group, 0);
-            for (int row = 0; row < m_pGroupModel->rowCount(parent); ++row)
-            {
-                const QModelIndex camera = m_pGroupModel->index(row, 0, parent);
-                if (camera.data(Qt::CheckStateRole).toInt() != kTicked ||
-                    abilities->IsATMDevice(HostDeviceType(m_pGroupModel->GetHStreamByIndex(camera))))
-                    continue;
-                ui->m_pCardCkBox->setChecked(false);
-                ui->m_pCardLEdit->clear();
-                ui->m_pCardCkBox->setEnabled(false);
-                ui->m_pCardLEdit->setEnabled(false);
-                return;
-            }
-        }
+        if (abilities->IsATMDevice(HostDeviceType(m_pGroupModel->GetHStreamByIndex(camera))))
+            continue;
+        ui->m_pCardCkBox->setChecked(false);
+        ui->m_pCardLEdit->clear();
+        ui->m_pCardCkBox->setEnabled(false);
+        ui->m_pCardLEdit->setEnabled(false);
+        return;
     }
     ui->m_pCardCkBox->setEnabled(true);
     ui->m_pCardLEdit->setEnabled(ui->m_pCardCkBox->isChecked());
@@ -572,10 +557,7 @@ void CPlayBackWidget::OnClickedCalendar(const QDate& date)
         return;
     long begin = 0;
     long end = 0;
-    int type = 0;
-    Dizid::LockedType::Type locked = Dizid::LockedType::All;
-    std::string cardNo;
-    remote->GetFindRecordCondition(begin, end, type, locked, cardNo);
+    LastSearchRange(*remote, begin, end);
     qint64 t = QDateTime(date, QTime(12, 0)).toSecsSinceEpoch();
     t = std::min<qint64>(std::max<qint64>(t, begin), end);
     ui->m_pMultiTimeSlider->OnPlayTime(QDateTime(QDateTime::fromSecsSinceEpoch(t).date(), QTime(12, 0)));
