@@ -20,10 +20,13 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/page/PlayBackWidget.h"
 #include "ui/playback/page/PlaybackPageRules.h"
+#include "ui/playback/tags/PlaybackTagToolBar.h"
 #include "ui/playback/tree/PlaybackGroupModel.h"
 #include "ui/playback/window/PlaybackWnd.h"
+#include "ui/timewidgets/CalendarWidget.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui_PlayBackWidget.h"
 
@@ -72,10 +75,14 @@ private slots:
     void constructionNamesWindowsAndShowsFour();
     void divisionButtonsShowAndMoveTheSelection();
     void selectionIgnoresBadIds();
+    void cardFilterFollowsTheTickedCameras();
+    void calendarMarksTheRecordDaysOfTheCurrentCamera();
     void searchOfFourTickedCamerasDrawsThePlan();
+    void barRangeWidensToTheOtherWindowsSearches();
     void clickOnABarPlaysFromThatTime();
     void stepPlaybackStartsWindowsZeroToThreeTogether();
     void stopAllStopsEveryWindow();
+    void sideToolsFollowTheSelectedWindow();
     void searchNeedsThePlaybackRight();
     void droppedCamerasNeedThePlaybackRight();
     void droppedZeroChannelAloneSearchesNothing();
@@ -302,6 +309,43 @@ void PlaybackPageTest::selectionIgnoresBadIds()
     State().SetSelectWnd(0);
 }
 
+void PlaybackPageTest::cardFilterFollowsTheTickedCameras()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(Form().m_pCardCkBox->isEnabled() || !Form().m_pCardCkBox->isChecked());
+    m_page->InitCardCheckBox(); // nothing ticked: the filter is offered
+    QVERIFY(Form().m_pCardCkBox->isEnabled());
+    Form().m_pCardCkBox->setChecked(true);
+    Form().m_pCardLEdit->setText(QStringLiteral("12345"));
+    QVERIFY(Form().m_pCardLEdit->isEnabled());
+    Tick(rows.mid(0, 1)); // dvr1 is no ATM device
+    QVERIFY(!Form().m_pCardCkBox->isEnabled());
+    QVERIFY(!Form().m_pCardCkBox->isChecked());
+    QVERIFY(Form().m_pCardLEdit->text().isEmpty());
+    QVERIFY(!Form().m_pCardLEdit->isEnabled());
+    m_pModel->setData(rows.at(0), Qt::Unchecked, Qt::CheckStateRole);
+    QVERIFY(Form().m_pCardCkBox->isEnabled());
+    QVERIFY(!Form().m_pCardLEdit->isEnabled());
+    // Only digits, 32 at most.
+    const QValidator* digits = Form().m_pCardLEdit->validator();
+    int at = 0;
+    for (QString text : {QStringLiteral("12a"), QString(33, QLatin1Char('1'))})
+        QCOMPARE(digits->validate(text, at), QValidator::Invalid);
+    QString card(32, QLatin1Char('9'));
+    QCOMPARE(digits->validate(card, at), QValidator::Acceptable);
+}
+
+void PlaybackPageTest::calendarMarksTheRecordDaysOfTheCurrentCamera()
+{
+    CCalendarWidget* calendar = Form().m_pCalendarWidget;
+    calendar->SetSelectedDate(Yesterday(), Yesterday());
+    Form().m_pPlayBackTreeView->setCurrentIndex(CameraRows().at(0));
+    QTRY_VERIFY_WITH_TIMEOUT(calendar->IsHasDayTick(Yesterday()), 10000);
+    Form().m_pPlayBackTreeView->setCurrentIndex(m_pModel->index(0, 0)); // a group row
+    QTRY_VERIFY(!calendar->IsHasDayTick(Yesterday()));
+    Form().m_pPlayBackTreeView->clearSelection();
+}
+
 void PlaybackPageTest::searchOfFourTickedCamerasDrawsThePlan()
 {
     const QList<QModelIndex> rows = CameraRows();
@@ -336,6 +380,18 @@ void PlaybackPageTest::searchOfFourTickedCamerasDrawsThePlan()
     QVERIFY(State().Remote(4) == nullptr);
     QCOMPARE(m_site.CountOperationRows(800), queries + 4);
     Save("playback-page-search");
+}
+
+void PlaybackPageTest::barRangeWidensToTheOtherWindowsSearches()
+{
+    State().SetSelectWnd(0);
+    Form().m_pCalendarWidget->SetSelectedDate(QDate::currentDate(), QDate::currentDate());
+    QDate first;
+    QDate last;
+    m_page->GetRangDate(first, last);
+    QCOMPARE(first, Yesterday()); // windows 1-3 searched yesterday
+    QCOMPARE(last, QDate::currentDate());
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
 }
 
 void PlaybackPageTest::clickOnABarPlaysFromThatTime()
@@ -416,6 +472,47 @@ void PlaybackPageTest::stopAllStopsEveryWindow()
     QVERIFY(m_page->IsEnableSwitch());
     QVERIFY(State().Remote(0) != nullptr); // controllers and results stay
     QVERIFY(!State().m_mapRecordSegments.value(0).isEmpty());
+}
+
+void PlaybackPageTest::sideToolsFollowTheSelectedWindow()
+{
+    CPlaybackTagToolBar* tags = State().m_pTagToolBar;
+    QFrame* smart = State().m_pDynamicFrame;
+    emit State().m_pSensitivitySlider->SignalLevelChanged(2);
+    QCOMPARE(State().m_iSensitivity, 3);
+    State().SetSelectWnd(0);
+    QVERIFY(State().IsSupportTag(0));
+    State().m_mapToolBarState[0] = 2;
+    m_page->OnShowToolBar(0);
+    QVERIFY(tags->isVisible());
+    QVERIFY(!smart->isVisible());
+    // Over the window's lower right corner, on the screen.
+    const QRect window(State().Window(0)->mapToGlobal(QPoint(0, 0)), State().Window(0)->size());
+    QVERIFY(window.adjusted(0, 0, 0, tags->height() + 1).contains(tags->geometry().topRight()));
+    // A window without a tool open hides both; a stopped window keeps the smart-search frame away.
+    m_page->OnShowToolBar(1);
+    QVERIFY(!tags->isVisible());
+    State().m_mapToolBarState[0] = 1;
+    m_page->OnShowToolBar(0);
+    QVERIFY(!smart->isVisible());
+    // Its own close button hides the tag tool bar and forgets it.
+    State().m_mapToolBarState[0] = 2;
+    m_page->OnShowToolBar(0);
+    QVERIFY(tags->isVisible());
+    emit tags->SignalHideTag();
+    QVERIFY(!tags->isVisible());
+    QCOMPARE(State().m_mapToolBarState.value(0), 0);
+    // Hiding the page hides the tools; showing it does not bring them back.
+    State().m_mapToolBarState[0] = 2;
+    m_page->OnShowToolBar(0);
+    m_page->hide();
+    QVERIFY(!tags->isVisible());
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QVERIFY(!tags->isVisible());
+    State().m_mapToolBarState[0] = 1;
+    QTest::mouseClick(State().m_pCloseAnalysisBtn, Qt::LeftButton);
+    QCOMPARE(State().m_mapToolBarState.value(0), 0);
 }
 
 void PlaybackPageTest::searchNeedsThePlaybackRight()

@@ -88,6 +88,9 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
 CPlayBackWidget::~CPlayBackWidget()
 {
     OnClose();
+    // The windows go before the state they were lent, not later with the page's children.
+    qDeleteAll(m_pPrivate->m_vecPlaybackWnd);
+    m_pPrivate->m_vecPlaybackWnd.clear();
     delete m_pPrivate->m_pSplitManager;
     m_pPrivate->m_pSplitManager = nullptr;
 }
