@@ -20,9 +20,11 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/page/PlayBackWidget.h"
 #include "ui/playback/page/PlaybackPageRules.h"
+#include "ui/playback/page/PlaybackPages.h"
 #include "ui/playback/tags/PlaybackTagToolBar.h"
 #include "ui/playback/tree/PlaybackGroupModel.h"
 #include "ui/playback/window/PlaybackWnd.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/timewidgets/CalendarWidget.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
 #include "ui/widgets/base/Helper.h"
@@ -116,7 +118,11 @@ void PlaybackPageTest::initTestCase()
     QVERIFY(m_site.LoginAs("root"));
     m_pModel = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CPlaybackGroupModel>(11);
     QVERIFY(m_pModel != nullptr);
-    m_page = std::make_unique<CPlayBackWidget>();
+    // Made as the shell makes it: by the page registry, for view type 5.
+    qDizid::RegisterPlaybackPage();
+    m_page.reset(qobject_cast<CPlayBackWidget*>(
+        Dizid::CSingleton<CViewStoregeManager>::Instance()->CreatViewByType(CPlayBackWidget::kViewType)));
+    QVERIFY(m_page != nullptr);
     m_page->resize(1280, 860);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
