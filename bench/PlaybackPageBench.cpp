@@ -2,9 +2,10 @@
 // frames a second, continuous recordings), the 16 cameras ticked and searched over yesterday in
 // the sixteen-window division:
 //
-// - PlayAll16: from "play" on the 16 windows until every window has painted a picture; counters
+// - PlayAll16/0: from "play" on the 16 windows until every window has painted a picture; counters
 //   all_pictures_ms (target under 2000) and longest_stall_ms, the longest time the UI thread was
 //   kept from its events meanwhile (target under 100).  Between runs the page stops every window.
+//   PlayAll16/1: the same started by a click on each window's time bar at the search's begin.
 // - SeekOnBar: window 0 playing; from a click on its time bar until its window paints a picture
 //   of that time; counter seek_ms (target under 500).
 //
@@ -38,9 +39,11 @@
 #include <QApplication>
 #include <QDateTime>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace
@@ -107,6 +110,10 @@ struct tagPage
         page->resize(1280, 1024);
         page->show();
         page->OnMoreCut();
+        // Failures the page reports are printed, so that a failed run says why.
+        QObject::connect(&notices, &CBusinessInterfaceMgr::SignalAddEvent,
+                         [](const QString& text, const QDateTime&)
+                         { std::fprintf(stderr, "%s\n", qPrintable(text)); });
         ready = Search();
     }
 
@@ -190,16 +197,32 @@ void PlayAll16(benchmark::State& state)
             return true;
         };
         const auto start = std::chrono::steady_clock::now();
-        const StartupTest::tagLoopResult result =
-            StartupTest::RunLoopUntil(allPainted, std::chrono::seconds(15),
-                                      [&page]
-                                      {
-                                          for (int id = 0; id < kWindows; ++id)
-                                              page.page->Private()->Window(id)->OnPlay();
-                                      });
+        const StartupTest::tagLoopResult result = StartupTest::RunLoopUntil(
+            allPainted, std::chrono::seconds(15),
+            [&page, byBar = state.range(0) == 1]
+            {
+                CPlayBackWidgetPrivate& shared = *page.page->Private();
+                for (int id = 0; id < kWindows; ++id)
+                {
+                    if (byBar)
+                        emit shared.m_pTimeSlider->MouseClick(id, shared.m_tmSearchStart);
+                    else
+                        shared.Window(id)->OnPlay();
+                }
+            });
         if (!result.done)
         {
-            state.SkipWithError("not every window showed a picture");
+            int painted = 0;
+            int playing = 0;
+            for (int id = 0; id < kWindows; ++id)
+            {
+                painted += page.Painted(id) > before[size_t(id)] ? 1 : 0;
+                playing += page.page->Private()->IsPlaying(id) ? 1 : 0;
+            }
+            static std::string error;
+            error = "not every window showed a picture (" + std::to_string(painted) + " painted, " +
+                    std::to_string(playing) + " playing)";
+            state.SkipWithError(error.c_str());
             break;
         }
         const double seconds =
@@ -265,7 +288,7 @@ void SeekOnBar(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(PlayAll16)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayAll16)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SeekOnBar)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -277,6 +277,11 @@ void PlaybackPageTest::constructionNamesWindowsAndShowsFour()
     QVERIFY(Form().m_pSyncBtn->isHidden());
     QVERIFY(Form().m_pFullScreenBtn->isHidden());
     QVERIFY(!State().m_pDynamicFrame->isVisible());
+    // The side tools are found among the page's children by their member names.
+    QCOMPARE(m_page->findChild<CSlider*>(QStringLiteral("m_pSensitivitySlider")),
+             State().m_pSensitivitySlider);
+    QCOMPARE(m_page->findChild<QToolButton*>(QStringLiteral("m_pDrawAreaBtn")), State().m_pDrawAreaBtn);
+    QVERIFY(m_page->findChild<QWidget*>(QStringLiteral("m_pNextEventBtn")) == State().m_pNextEventBtn);
     QCOMPARE(Form().m_pPlayBackTreeView->model(), m_pModel);
 }
 

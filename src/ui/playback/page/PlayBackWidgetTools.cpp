@@ -77,6 +77,15 @@ void CPlayBackWidget::CreateSideTools()
     }
     state.m_pCloseAnalysisBtn = MakeToolButton<QToolButton>(
         frame, QStringLiteral(":/images/Playback/CloseDynamicAnalysis.png"), tr("Close Analysis"));
+    // Named after their members, so that a window can find them among the page's children.
+    const QList<QPair<QWidget*, const char*>> names = {
+        {state.m_pDrawAreaBtn, "m_pDrawAreaBtn"},   {state.m_pAllAreaBtn, "m_pAllAreaBtn"},
+        {state.m_pClearAreaBtn, "m_pClearAreaBtn"}, {state.m_pSensitivitySlider, "m_pSensitivitySlider"},
+        {state.m_pAnalysisBtn, "m_pAnalysisBtn"},   {state.m_pPrevEventBtn, "m_pPrevEventBtn"},
+        {state.m_pNextEventBtn, "m_pNextEventBtn"}, {state.m_pCloseAnalysisBtn, "m_pCloseAnalysisBtn"},
+        {state.m_pTagToolBar, "m_pTagToolBar"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
     auto* grid = new QGridLayout(frame);
     grid->setObjectName(QStringLiteral("pDynamicGridLayout"));
     grid->setContentsMargins(4, 2, 4, 2);
