@@ -29,6 +29,7 @@
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/buttons/ToolButton.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui_PlayBackWidget.h"
 
@@ -281,7 +282,7 @@ void PlaybackPageTest::constructionNamesWindowsAndShowsFour()
     QCOMPARE(m_page->findChild<CSlider*>(QStringLiteral("m_pSensitivitySlider")),
              State().m_pSensitivitySlider);
     QCOMPARE(m_page->findChild<QToolButton*>(QStringLiteral("m_pDrawAreaBtn")), State().m_pDrawAreaBtn);
-    QVERIFY(m_page->findChild<QWidget*>(QStringLiteral("m_pNextEventBtn")) == State().m_pNextEventBtn);
+    QCOMPARE(m_page->findChild<CToolButton*>(QStringLiteral("m_pNextEventBtn")), State().m_pNextEventBtn);
     QCOMPARE(Form().m_pPlayBackTreeView->model(), m_pModel);
 }
 
