@@ -200,7 +200,7 @@ long PlaybackPageTest::CommonRecordedTime()
 
 void PlaybackPageTest::Save(const QString& name)
 {
-    QTest::qWait(100);
+    QTest::qWait(400); // one tick of the windows' time labels, so the picture shows them filled
     const QImage shot = m_page->grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
     QVERIFY2(shot.save(file), qPrintable(file));
