@@ -7,6 +7,7 @@
 #include "ProfileLoader.h"
 #include "RecordingPlan.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
@@ -90,6 +91,7 @@ private slots:
     void droppedCamerasNeedThePlaybackRight();
     void droppedZeroChannelAloneSearchesNothing();
     void closingTheTabWhileIdleResetsThePage();
+    void aCameraLeavingTheTreeResetsOnlyItsWindow();
 
 private:
     CPlayBackWidgetPrivate& State() { return *m_page->Private(); }
@@ -608,6 +610,24 @@ void PlaybackPageTest::closingTheTabWhileIdleResetsThePage()
     QCOMPARE(State().m_iSelectWnd, 0);
     QVERIFY(State().m_mapPlaybackRemote.isEmpty());
     QVERIFY(State().m_mapRecordSegments.isEmpty());
+}
+
+// Last: it deletes a camera of the site.
+void PlaybackPageTest::aCameraLeavingTheTreeResetsOnlyItsWindow()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    Tick(rows.mid(0, 3));
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+    for (unsigned int id = 0; id < 3; ++id)
+        QVERIFY(State().m_mapRecordSegments.contains(id));
+    const StreamHandle gone = State().Remote(2)->GetStream();
+    Dizid::CPlaybackRemote* remote = State().Remote(2);
+    m_site.m_site->Delete(gone);
+    QTRY_VERIFY(!State().m_mapRecordSegments.contains(2));
+    QVERIFY(State().m_mapRecordSegments.contains(0));
+    QVERIFY(State().m_mapRecordSegments.contains(1));
+    QVERIFY(State().Remote(2) == remote); // the controller stays until the next search
 }
 
 int main(int argc, char** argv)
