@@ -41,6 +41,22 @@ def side_tools():
     c.save("Playback/CloseDynamicAnalysis.png")
 
 
+def page_marks():
+    """The time bars' tag and motion-hit marks and the page's step-playback button."""
+    c = k.Canvas(16, 16)
+    c.draw(k.polygon([(3, 2), (13, 2), (13, 14), (8, 10), (3, 14)]), k.YELLOW)
+    c.save("public/Timeslider/IconTag.png")
+    c = k.Canvas(16, 16)
+    c.draw(k.rounded(1, 4, 15, 12, 2), k.DARK)
+    c.draw(k.rounded(2, 5, 14, 11, 2), k.RED)
+    c.save("public/Timeslider/IconSmart.png")
+    c = k.Canvas(40, 32)
+    for y in (9, 19):
+        c.draw(k.rounded(6, y, 34, y + 5, 2), k.LIGHT)
+    c.draw(k.segment(20, 4, 20, 28, 2), k.YELLOW)
+    c.save("Playback/PlaybackSynchronize.png")
+
+
 def player_buttons():
     """The stand-alone players' button bar: a light glyph on a grey key, brighter when hovered."""
     def key(name, glyph, hover):
@@ -86,4 +102,5 @@ if __name__ == "__main__":
     record_marks()
     tag_list_buttons()
     side_tools()
+    page_marks()
     player_buttons()

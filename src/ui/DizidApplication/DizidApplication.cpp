@@ -34,6 +34,7 @@
 #include "ui/devicetools/DeviceToolHooks.h"
 #include "ui/import/ImportPages.h"
 #include "ui/models/ModelManager.h"
+#include "ui/playback/page/PlaybackPages.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
 #include "ui/shell/startup/KBCmdReceverMgr.h"
@@ -192,6 +193,7 @@ void CDizidApplication::InitGuiModel()
     qDizid::InstallDeviceToolHooks();
     qDizid::RegisterImportPage();
     qDizid::RegisterAlarmPages();
+    qDizid::RegisterPlaybackPage();
     qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
     {
         CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);

@@ -4,8 +4,10 @@
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Playback/PlaybackRemote.h"
+#include "module/Playback/SynPlaybackRemote.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/playback/window/PlaybackWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
@@ -78,14 +80,31 @@ void CPlayBackWidgetPrivate::ClearResults()
 
 void CPlayBackWidgetPrivate::SetPlaybackRemote(int id, Dizid::CPlaybackRemote* remote)
 {
+    CPlaybackWnd* window = Window(id);
+    Dizid::CPlaybackRemote* old = Remote(id);
     std::unique_ptr<Dizid::CPlaybackRemote> replaced;
+    if (old != nullptr && old != remote)
+    {
+        old->StopPlayback();
+        ClearOne(id);
+        if (window != nullptr)
+        {
+            window->Reset();
+            window->UnregisterWith(old);
+        }
+        if (id <= 3 && m_pSynPlayback != nullptr)
+            m_pSynPlayback->DelPlaybackRemote(old);
+    }
     {
         QMutexLocker locker(&m_mutexRemote);
-        Dizid::CPlaybackRemote* old = m_mapPlaybackRemote.value(id, nullptr);
         if (old != remote)
             replaced.reset(old);
         m_mapPlaybackRemote.insert(id, remote);
     }
+    // Deleted outside the lock: a notification in flight waits on it in the window's observer.
+    replaced.reset();
+    if (window != nullptr && remote != nullptr && old != remote)
+        window->RegisterWith(remote);
 }
 
 bool CPlayBackWidgetPrivate::IsSupportTag(int id) const

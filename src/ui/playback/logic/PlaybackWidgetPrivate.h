@@ -19,11 +19,16 @@
 #include <string>
 #include <vector>
 
+class CInterfaceSplitManager;
 class CMultiTimeSlider;
 class CPlaybackWnd;
+class CSlider;
+class CToolButton;
+class CVolumeButton;
 class CPlaybackTagToolBar;
 class QCheckBox;
 class QFrame;
+class QToolButton;
 class QWidget;
 
 namespace qDizid
@@ -69,8 +74,32 @@ public:
 
     // The window's controller or null (UI thread: no lock needed).
     Dizid::CPlaybackRemote* Remote(int id) const { return m_mapPlaybackRemote.value(id, nullptr); }
-    // Puts remote (owned from now) in window id; a replaced controller is deleted outside the lock.
+    // Puts remote (owned from now) in window id; a replaced controller is stopped, its window's
+    // results dropped, the window reset and unhooked from it (and from the step set for windows
+    // 0-3), and deleted outside the lock.  The window then observes remote.
     void SetPlaybackRemote(int id, Dizid::CPlaybackRemote* remote);
+
+    // ---- the page's windows (UI thread) ----
+    // Window id becomes the selected one (yellow border); the volume button follows its playback.
+    // Ids outside the windows and the selected id itself change nothing.
+    void SetSelectWnd(int id);
+    CPlaybackWnd* GetSelectWnd() const;
+    CPlaybackWnd* Window(int id) const;
+    // Every window reset and unhooked, results dropped, the step set emptied, controllers deleted.
+    void Clear();
+    // The window's controller plays (its player holds a current file).
+    bool IsPlaying(int id) const;
+    // Only for the selected window: the volume button's enabled state, and its sound state.
+    void SetVoiceEnable(unsigned int id, bool enable);
+    void SetVoiceState(unsigned int id, bool on);
+    bool IsSyncPlayback() const;
+    bool SyncNormal();
+    Dizid::CPlaybackRemote* GetPlaybackRemote(int index) const { return Remote(index); }
+    Dizid::CPlaybackRemote* GetSelectedPlaybackRemote() const { return Remote(m_iSelectWnd); }
+    // Of windows 0-3 with a shown picture time, the one furthest behind (lowest id on ties), or -1.
+    int GetSlowestPlayTimeId() const;
+    // Every window 0-3 with a controller is paused (true when none has one).
+    bool IsSyncPause() const;
 
     QWidget* m_pPlayBackWidget = nullptr;
     time_t m_tmSearchStart;
@@ -80,7 +109,10 @@ public:
     std::string m_strCardNo;
     CMultiTimeSlider* m_pTimeSlider = nullptr;
     Dizid::SynPlaybackRemote* m_pSynPlayback = nullptr;
+    CVolumeButton* m_pVolumeButton = nullptr;
+    QToolButton* m_pFullScreenButton = nullptr;
     QCheckBox* m_pSyncCheckBox = nullptr;
+    CInterfaceSplitManager* m_pSplitManager = nullptr;
     FileMap m_mapRecordFiles;
     FileMap m_mapSmartFiles;
     FileMap m_mapTagFiles;
@@ -94,6 +126,14 @@ public:
     CPlaybackTagToolBar* m_pTagToolBar = nullptr;
     QMap<int, int> m_mapToolBarState;
     int m_iSensitivity = 1;
+    QToolButton* m_pDrawAreaBtn = nullptr;
+    QToolButton* m_pAllAreaBtn = nullptr;
+    QToolButton* m_pClearAreaBtn = nullptr;
+    CSlider* m_pSensitivitySlider = nullptr;
+    QToolButton* m_pAnalysisBtn = nullptr;
+    CToolButton* m_pPrevEventBtn = nullptr;
+    CToolButton* m_pNextEventBtn = nullptr;
+    QToolButton* m_pCloseAnalysisBtn = nullptr;
     int m_iSelectWnd = -1;
     int m_iSearchStartWnd = 0;
     mutable QMutex m_mutexRemote;

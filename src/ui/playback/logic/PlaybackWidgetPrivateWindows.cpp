@@ -1,0 +1,113 @@
+// The page state's window operations: selection, clearing, sound button, step-playback queries.
+#include "ui/playback/logic/PlaybackWidgetPrivate.h"
+
+#include "module/Playback/PlaybackRemote.h"
+#include "module/Playback/SynPlaybackRemote.h"
+#include "ui/playback/window/PlaybackWnd.h"
+#include "ui/widgets/controls/VolumeButton.h"
+
+#include <QIcon>
+
+namespace
+{
+constexpr int kSyncWindows = 4;
+}
+
+CPlaybackWnd* CPlayBackWidgetPrivate::Window(int id) const
+{
+    return id >= 0 && id < m_vecPlaybackWnd.size() ? m_vecPlaybackWnd.at(id) : nullptr;
+}
+
+CPlaybackWnd* CPlayBackWidgetPrivate::GetSelectWnd() const
+{
+    return Window(m_iSelectWnd);
+}
+
+bool CPlayBackWidgetPrivate::IsPlaying(int id) const
+{
+    const Dizid::CPlaybackRemote* remote = Remote(id);
+    return remote != nullptr && remote->m_player.IsPlayback();
+}
+
+void CPlayBackWidgetPrivate::SetSelectWnd(int id)
+{
+    CPlaybackWnd* window = Window(id);
+    if (window == nullptr || id == m_iSelectWnd)
+        return;
+    if (CPlaybackWnd* previous = Window(m_iSelectWnd))
+        previous->SetBorderColor(0);
+    m_iSelectWnd = id;
+    window->SetBorderColor(1);
+    const bool playing = IsPlaying(id);
+    if (m_pVolumeButton != nullptr)
+        m_pVolumeButton->setEnabled(playing);
+    if (!playing)
+        SetVoiceState(static_cast<unsigned int>(id), false);
+}
+
+void CPlayBackWidgetPrivate::Clear()
+{
+    for (int id = 0; id < m_vecPlaybackWnd.size(); ++id)
+    {
+        CPlaybackWnd* window = m_vecPlaybackWnd.at(id);
+        window->Reset();
+        if (Dizid::CPlaybackRemote* remote = Remote(id))
+            window->UnregisterWith(remote);
+    }
+    if (m_pSynPlayback != nullptr)
+        m_pSynPlayback->Clear();
+    ClearResults();
+}
+
+void CPlayBackWidgetPrivate::SetVoiceEnable(unsigned int id, bool enable)
+{
+    if (static_cast<int>(id) == m_iSelectWnd && m_pVolumeButton != nullptr)
+        m_pVolumeButton->setEnabled(enable);
+}
+
+void CPlayBackWidgetPrivate::SetVoiceState(unsigned int id, bool on)
+{
+    if (static_cast<int>(id) != m_iSelectWnd || m_pVolumeButton == nullptr)
+        return;
+    m_pVolumeButton->SetVoiceOpened(on);
+    m_pVolumeButton->setIcon(QIcon(on ? QStringLiteral(":/images/public/Volume/BigOpenSound.png")
+                                      : QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
+}
+
+bool CPlayBackWidgetPrivate::IsSyncPlayback() const
+{
+    return m_pSynPlayback != nullptr && m_pSynPlayback->IsSyncPlaying();
+}
+
+bool CPlayBackWidgetPrivate::SyncNormal()
+{
+    return m_pSynPlayback != nullptr && m_pSynPlayback->SyncNormal();
+}
+
+int CPlayBackWidgetPrivate::GetSlowestPlayTimeId() const
+{
+    int slowest = -1;
+    long earliest = 0;
+    for (int id = 0; id < kSyncWindows; ++id)
+    {
+        const Dizid::CPlaybackRemote* remote = Remote(id);
+        const long shown = remote != nullptr ? remote->m_player.GetOSDTime() : -1;
+        if (shown != -1 && (slowest == -1 || shown < earliest))
+        {
+            slowest = id;
+            earliest = shown;
+        }
+    }
+    return slowest;
+}
+
+bool CPlayBackWidgetPrivate::IsSyncPause() const
+{
+    for (int id = 0; id < kSyncWindows; ++id)
+    {
+        Dizid::CPlaybackRemote* remote = Remote(id);
+        if (remote != nullptr && !remote->m_player.Port().IsPaused())
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,644 @@
+// The remote playback page against the simulator's sample site, driven as a user would: cameras
+// ticked in the tree, a day picked on the calendar, Search, a click on a time bar, the division
+// buttons, Stop All, step playback of windows 0-3, and the refusals of the playback right.  Also
+// the page's rules for divisions and tool placement, and a screenshot of the page after a search.
+#include "ui/ptz/PtzSite.h"
+
+#include "ProfileLoader.h"
+#include "RecordingPlan.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/Playback/PlaybackRemote.h"
+#include "module/Playback/SynPlaybackRemote.h"
+#include "module/Public/Singleton.h"
+#include "support/DevSimProcess.h"
+#include "support/PinLoadedLibraries.h"
+#include "support/ScreenshotCheck.h"
+#include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/MainView/InterfaceSplitManager.h"
+#include "ui/models/ModelManager.h"
+#include "ui/playback/logic/PlaybackWidgetPrivate.h"
+#include "ui/playback/page/PlayBackWidget.h"
+#include "ui/playback/page/PlaybackPageRules.h"
+#include "ui/playback/page/PlaybackPages.h"
+#include "ui/playback/tags/PlaybackTagToolBar.h"
+#include "ui/playback/tree/PlaybackGroupModel.h"
+#include "ui/playback/window/PlaybackWnd.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
+#include "ui/timewidgets/CalendarWidget.h"
+#include "ui/timewidgets/chart/series/TimeRectSeries.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/buttons/ToolButton.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui_PlayBackWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using StreamHandle = Dizid::CHandle<Dizid::CStream>;
+
+namespace
+{
+QDate Yesterday()
+{
+    return QDate::currentDate().addDays(-1);
+}
+qint64 DayBegin()
+{
+    return QDateTime(Yesterday(), QTime(0, 0)).toSecsSinceEpoch();
+}
+qint64 DayEnd()
+{
+    return QDateTime(Yesterday(), QTime(23, 59, 59)).toSecsSinceEpoch();
+}
+} // namespace
+
+class PlaybackPageTest : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PlaybackPageTest(DizidTest::CPtzSite& site) : m_site(site) {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void divisionForABatch_data();
+    void divisionForABatch();
+    void toolPlacement_data();
+    void toolPlacement();
+    void constructionNamesWindowsAndShowsFour();
+    void divisionButtonsShowAndMoveTheSelection();
+    void selectionIgnoresBadIds();
+    void cardFilterFollowsTheTickedCameras();
+    void calendarMarksTheRecordDaysOfTheCurrentCamera();
+    void searchOfFourTickedCamerasDrawsThePlan();
+    void barRangeWidensToTheOtherWindowsSearches();
+    void clickOnABarPlaysFromThatTime();
+    void stepPlaybackStartsWindowsZeroToThreeTogether();
+    void stopAllStopsEveryWindow();
+    void sideToolsFollowTheSelectedWindow();
+    void searchNeedsThePlaybackRight();
+    void droppedCamerasNeedThePlaybackRight();
+    void droppedZeroChannelAloneSearchesNothing();
+    void closingTheTabWhileIdleResetsThePage();
+    void aCameraLeavingTheTreeResetsOnlyItsWindow();
+
+private:
+    CPlayBackWidgetPrivate& State() { return *m_page->Private(); }
+    DizidUiForMac::Ui_CPlaybackWidgetClass& Form() { return *m_page->Form(); }
+    QList<QModelIndex> CameraRows();
+    void Tick(const QList<QModelIndex>& rows);
+    std::vector<DevSim::tagPlanSegment> PlanOf(const StreamHandle& camera) const;
+    QList<int> ShownWindows();
+    // A time at which windows 0-3 all have two minutes of recording, or -1.
+    long CommonRecordedTime();
+    void Save(const QString& name);
+
+    DizidTest::CPtzSite& m_site;
+    DevSim::tagSiteProfile m_profile;
+    CPlaybackGroupModel* m_pModel = nullptr;
+    std::unique_ptr<CPlayBackWidget> m_page;
+};
+
+void PlaybackPageTest::initTestCase()
+{
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    QVERIFY(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+    std::string error;
+    QVERIFY2(DevSim::CProfileLoader::LoadFile(Dizid::Test::CDevSimProcess::SampleProfile(), m_profile, error),
+             error.c_str());
+    QVERIFY(m_site.LoginAs("root"));
+    m_pModel = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CPlaybackGroupModel>(11);
+    QVERIFY(m_pModel != nullptr);
+    // Made as the shell makes it: by the page registry, for view type 5.
+    qDizid::RegisterPlaybackPage();
+    m_page.reset(qobject_cast<CPlayBackWidget*>(
+        Dizid::CSingleton<CViewStoregeManager>::Instance()->CreatViewByType(CPlayBackWidget::kViewType)));
+    QVERIFY(m_page != nullptr);
+    m_page->resize(1280, 860);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    Form().m_pPlayBackTreeView->expandAll();
+}
+
+void PlaybackPageTest::cleanupTestCase()
+{
+    m_page.reset();
+    DizidTest::PinLoadedLibraries();
+}
+
+QList<QModelIndex> PlaybackPageTest::CameraRows()
+{
+    QList<QModelIndex> rows;
+    for (int group = 0; group < m_pModel->rowCount(); ++group)
+    {
+        const QModelIndex parent = m_pModel->index(group, 0);
+        for (int row = 0; row < m_pModel->rowCount(parent); ++row)
+        {
+            const QModelIndex camera = m_pModel->index(row, 0, parent);
+            if (!StreamIsZeroChannel(m_pModel->GetHStreamByIndex(camera)))
+                rows << camera;
+        }
+    }
+    return rows;
+}
+
+void PlaybackPageTest::Tick(const QList<QModelIndex>& rows)
+{
+    for (const QModelIndex& row : rows)
+        QVERIFY(m_pModel->setData(row, Qt::Checked, Qt::CheckStateRole));
+}
+
+std::vector<DevSim::tagPlanSegment> PlaybackPageTest::PlanOf(const StreamHandle& camera) const
+{
+    const uint32_t channel = static_cast<uint32_t>(camera->GetChannel()->GetData().ChannelNo);
+    std::vector<DevSim::tagPlanSegment> plan;
+    for (const auto& device : m_profile.devices)
+        if (device.name == "dvr1")
+            plan = DevSim::CRecordingPlan::ForDevice(device).Segments(channel, DayBegin(), DayEnd(),
+                                                                      time(nullptr));
+    while (!plan.empty() && plan.front().end <= DayBegin())
+        plan.erase(plan.begin());
+    return plan;
+}
+
+QList<int> PlaybackPageTest::ShownWindows()
+{
+    QList<int> shown;
+    for (int id = 0; id < 16; ++id)
+        if (State().Window(id)->isVisibleTo(Form().m_pPlayAreaWidget))
+            shown << id;
+    return shown;
+}
+
+long PlaybackPageTest::CommonRecordedTime()
+{
+    std::vector<std::vector<DevSim::tagPlanSegment>> plans;
+    for (int id = 0; id < 4; ++id)
+        plans.push_back(PlanOf(State().Remote(id)->GetStream()));
+    for (int64_t t = DayBegin() + 60; t < DayEnd() - 180; t += 60)
+    {
+        bool everywhere = true;
+        for (const auto& plan : plans)
+            everywhere = everywhere && std::any_of(plan.begin(), plan.end(),
+                                                   [t](const DevSim::tagPlanSegment& s)
+                                                   { return s.begin <= t && t + 120 < s.end; });
+        if (everywhere)
+            return static_cast<long>(t);
+    }
+    return -1;
+}
+
+void PlaybackPageTest::Save(const QString& name)
+{
+    QTest::qWait(400); // one tick of the windows' time labels, so the picture shows them filled
+    const QImage shot = m_page->grab().toImage();
+    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
+    QVERIFY2(shot.save(file), qPrintable(file));
+    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+}
+
+// ---- rules -----------------------------------------------------------------------------------
+
+void PlaybackPageTest::divisionForABatch_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("3 cameras from one window") << 1 << 0 << 3 << false << 2;
+    QTest::newRow("6 cameras give nine") << 1 << 0 << 6 << false << 4;
+    QTest::newRow("12 cameras give sixteen") << 1 << 0 << 12 << false << 8;
+    QTest::newRow("one camera never changes it") << 1 << 9 << 1 << false << 1;
+    QTest::newRow("never smaller") << 8 << 0 << 2 << false << 8;
+    QTest::newRow("step playback keeps four") << 2 << 2 << 3 << true << 2;
+    QTest::newRow("reach of one keeps it") << 1 << 0 << 0 << false << 1;
+    QTest::newRow("5 dropped on window 14") << 2 << 14 << 5 << false << 8;
+}
+
+void PlaybackPageTest::divisionForABatch()
+{
+    QFETCH(int, current);
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(bool, sync);
+    QFETCH(int, expected);
+    QCOMPARE(qDizid::PlaybackDivisionFor(current, first, count, sync), expected);
+}
+
+void PlaybackPageTest::toolPlacement_data()
+{
+    QTest::addColumn<QPoint>("anchor");
+    QTest::addColumn<QPoint>("available");
+    QTest::addColumn<QPoint>("expected");
+    const QRect area(0, 0, 1280, 1000); // right 1279, bottom 999
+    QTest::newRow("fits: not lifted") << QPoint(500, 600) << QPoint(500, 600) << QPoint(500, 600);
+    QTest::newRow("past the right edge: moved in and lifted")
+        << QPoint(1100, 600) << QPoint(1100, 600) << QPoint(1279 - 300, 600 - 28);
+    QTest::newRow("past the bottom: moved up and lifted")
+        << QPoint(500, 990) << QPoint(500, 990) << QPoint(500, 999 - 30 - 28);
+    QTest::newRow("kept on a screen: lifted") << QPoint(-50, 600) << QPoint(0, 600) << QPoint(0, 600 - 28);
+}
+
+void PlaybackPageTest::toolPlacement()
+{
+    QFETCH(QPoint, anchor);
+    QFETCH(QPoint, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(qDizid::PlaceFloatingTool(anchor, available, QSize(300, 30), QRect(0, 0, 1280, 1000), 28),
+             expected);
+}
+
+// ---- the page --------------------------------------------------------------------------------
+
+void PlaybackPageTest::constructionNamesWindowsAndShowsFour()
+{
+    QCOMPARE(m_page->GetType(), 5);
+    QCOMPARE(State().m_vecPlaybackWnd.size(), 16);
+    for (int id = 0; id < 16; ++id)
+    {
+        QCOMPARE(State().Window(id)->objectName(), QStringLiteral("pPlaybackWnd%1").arg(id));
+        QCOMPARE(State().Window(id)->GetId(), static_cast<unsigned int>(id));
+    }
+    QCOMPARE(State().m_iSelectWnd, 0);
+    QVERIFY(State().Window(0)->IsSelected());
+    QCOMPARE(ShownWindows(), QList<int>({0, 1, 2, 3}));
+    QVERIFY(Form().m_pSynchronousChkBox->isEnabled());
+    QVERIFY(!Form().m_pVolumeBtn->isEnabled());
+    QVERIFY(Form().m_pSyncBtn->isHidden());
+    QVERIFY(Form().m_pFullScreenBtn->isHidden());
+    QVERIFY(!State().m_pDynamicFrame->isVisible());
+    // The side tools are found among the page's children by their member names.
+    QCOMPARE(m_page->findChild<CSlider*>(QStringLiteral("m_pSensitivitySlider")),
+             State().m_pSensitivitySlider);
+    QCOMPARE(m_page->findChild<QToolButton*>(QStringLiteral("m_pDrawAreaBtn")), State().m_pDrawAreaBtn);
+    QCOMPARE(m_page->findChild<CToolButton*>(QStringLiteral("m_pNextEventBtn")), State().m_pNextEventBtn);
+    QCOMPARE(Form().m_pPlayBackTreeView->model(), m_pModel);
+}
+
+void PlaybackPageTest::divisionButtonsShowAndMoveTheSelection()
+{
+    State().SetSelectWnd(5);
+    QTest::mouseClick(Form().m_pFourCutBtn, Qt::LeftButton);
+    QCOMPARE(State().m_iSelectWnd, 0); // window 5 left the shown four
+    State().SetSelectWnd(3);
+    QTest::mouseClick(Form().m_pFourCutBtn, Qt::LeftButton);
+    QCOMPARE(State().m_iSelectWnd, 3);
+    QTest::mouseClick(Form().m_pOneCutBtn, Qt::LeftButton);
+    QCOMPARE(ShownWindows(), QList<int>({0}));
+    QCOMPARE(State().m_iSelectWnd, 0);
+    QVERIFY(!Form().m_pSynchronousChkBox->isEnabled());
+    QTest::mouseClick(Form().m_pNineBtn, Qt::LeftButton);
+    QCOMPARE(ShownWindows().size(), 9);
+    QTest::mouseClick(Form().m_pMoreCutBtn, Qt::LeftButton);
+    QCOMPARE(ShownWindows().size(), 16);
+    State().SetSelectWnd(12);
+    QTest::mouseClick(Form().m_pFourCutBtn, Qt::LeftButton);
+    QCOMPARE(ShownWindows(), QList<int>({0, 1, 2, 3}));
+    QCOMPARE(State().m_iSelectWnd, 0);
+    QVERIFY(Form().m_pSynchronousChkBox->isEnabled());
+    QVERIFY(!State().Window(12)->IsSelected());
+    QVERIFY(State().Window(0)->IsSelected());
+}
+
+void PlaybackPageTest::selectionIgnoresBadIds()
+{
+    State().SetSelectWnd(2);
+    State().SetSelectWnd(-1);
+    State().SetSelectWnd(16);
+    QCOMPARE(State().m_iSelectWnd, 2);
+    QVERIFY(State().GetSelectWnd() == State().Window(2));
+    State().SetSelectWnd(0);
+}
+
+void PlaybackPageTest::cardFilterFollowsTheTickedCameras()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(Form().m_pCardCkBox->isEnabled() || !Form().m_pCardCkBox->isChecked());
+    m_page->InitCardCheckBox(); // nothing ticked: the filter is offered
+    QVERIFY(Form().m_pCardCkBox->isEnabled());
+    Form().m_pCardCkBox->setChecked(true);
+    Form().m_pCardLEdit->setText(QStringLiteral("12345"));
+    QVERIFY(Form().m_pCardLEdit->isEnabled());
+    Tick(rows.mid(0, 1)); // dvr1 is no ATM device
+    QVERIFY(!Form().m_pCardCkBox->isEnabled());
+    QVERIFY(!Form().m_pCardCkBox->isChecked());
+    QVERIFY(Form().m_pCardLEdit->text().isEmpty());
+    QVERIFY(!Form().m_pCardLEdit->isEnabled());
+    m_pModel->setData(rows.at(0), Qt::Unchecked, Qt::CheckStateRole);
+    QVERIFY(Form().m_pCardCkBox->isEnabled());
+    QVERIFY(!Form().m_pCardLEdit->isEnabled());
+    // Only digits, 32 at most.
+    const QValidator* digits = Form().m_pCardLEdit->validator();
+    int at = 0;
+    for (QString text : {QStringLiteral("12a"), QString(33, QLatin1Char('1'))})
+        QCOMPARE(digits->validate(text, at), QValidator::Invalid);
+    QString card(32, QLatin1Char('9'));
+    QCOMPARE(digits->validate(card, at), QValidator::Acceptable);
+}
+
+void PlaybackPageTest::calendarMarksTheRecordDaysOfTheCurrentCamera()
+{
+    CCalendarWidget* calendar = Form().m_pCalendarWidget;
+    calendar->SetSelectedDate(Yesterday(), Yesterday());
+    Form().m_pPlayBackTreeView->setCurrentIndex(CameraRows().at(0));
+    QTRY_VERIFY_WITH_TIMEOUT(calendar->IsHasDayTick(Yesterday()), 10000);
+    Form().m_pPlayBackTreeView->setCurrentIndex(m_pModel->index(0, 0)); // a group row
+    QTRY_VERIFY(!calendar->IsHasDayTick(Yesterday()));
+    Form().m_pPlayBackTreeView->clearSelection();
+}
+
+void PlaybackPageTest::searchOfFourTickedCamerasDrawsThePlan()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(rows.size() >= 4);
+    QTest::mouseClick(Form().m_pOneCutBtn, Qt::LeftButton);
+    Tick(rows.mid(0, 4));
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
+    const size_t queries = m_site.CountOperationRows(800);
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton); // returns once the busy box closed
+
+    // Four cameras from window 0 ask for the four-window division.
+    QCOMPARE(ShownWindows(), QList<int>({0, 1, 2, 3}));
+    QCOMPARE(State().m_iSearchStartWnd, 0);
+    QCOMPARE(State().m_iSearchCount, 4);
+    QCOMPARE(State().m_tmSearchStart, static_cast<time_t>(DayBegin()));
+    QCOMPARE(State().m_tmSearchStop, static_cast<time_t>(DayEnd()));
+    for (int id = 0; id < 4; ++id)
+    {
+        Dizid::CPlaybackRemote* remote = State().Remote(id);
+        QVERIFY(remote != nullptr);
+        const StreamHandle camera = m_pModel->GetHStreamByIndex(rows.at(id));
+        QVERIFY(remote->GetStream().GetLink() == camera.GetLink());
+        const auto plan = PlanOf(camera);
+        const auto spans = State().m_mapRecordSegments.value(static_cast<unsigned int>(id));
+        QVERIFY(!plan.empty());
+        QCOMPARE(spans.size(), static_cast<int>(plan.size()));
+        for (size_t i = 0; i < plan.size(); ++i)
+            QCOMPARE(spans[int(i)].EndTime().toSecsSinceEpoch(), plan[i].end);
+        QTRY_VERIFY(Form().m_pMultiTimeSlider->RowSeries(id)->SpanCount() >= static_cast<int>(plan.size()));
+        QCOMPARE(rows.at(id).data(Qt::CheckStateRole).toInt(), 0); // ticks taken back after the search
+    }
+    QVERIFY(State().Remote(4) == nullptr);
+    QCOMPARE(m_site.CountOperationRows(800), queries + 4);
+    Save("playback-page-search");
+}
+
+void PlaybackPageTest::barRangeWidensToTheOtherWindowsSearches()
+{
+    State().SetSelectWnd(0);
+    Form().m_pCalendarWidget->SetSelectedDate(QDate::currentDate(), QDate::currentDate());
+    QDate first;
+    QDate last;
+    m_page->GetRangDate(first, last);
+    QCOMPARE(first, Yesterday()); // windows 1-3 searched yesterday
+    QCOMPARE(last, QDate::currentDate());
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
+}
+
+void PlaybackPageTest::clickOnABarPlaysFromThatTime()
+{
+    const StreamHandle camera = State().Remote(1)->GetStream();
+    const auto plan = PlanOf(camera);
+    QVERIFY(!plan.empty());
+    const long at = static_cast<long>(std::max<int64_t>(plan.front().begin, DayBegin()) + 30);
+    emit Form().m_pMultiTimeSlider->MouseClick(1, at);
+    Dizid::CPlaybackRemote* remote = State().Remote(1);
+    QTRY_VERIFY_WITH_TIMEOUT(remote->m_player.GetOSDTime() >= at, 10000);
+    QVERIFY(remote->m_player.GetOSDTime() < at + 60);
+    QVERIFY(State().IsPlaying(1));
+    QVERIFY(!State().IsPlaying(0));
+    // Selecting the playing window enables the volume button and shows its search conditions.
+    State().SetSelectWnd(1);
+    m_page->OnSelectedPlaybackWnd(1);
+    QVERIFY(Form().m_pVolumeBtn->isEnabled());
+    QCOMPARE(Form().m_pPlayBackTreeView->currentIndex(), m_pModel->GetStreamIndex(camera));
+    QDate first;
+    QDate last;
+    Form().m_pCalendarWidget->GetSelectedDate(first, last);
+    QCOMPARE(first, Yesterday());
+    QCOMPARE(last, Yesterday());
+    State().SetSelectWnd(0);
+    QVERIFY(!Form().m_pVolumeBtn->isEnabled());
+    // A second click moves the running playback.
+    const long later = at + 120;
+    if (later < plan.front().end)
+    {
+        emit Form().m_pMultiTimeSlider->MouseClick(1, later);
+        QTRY_VERIFY_WITH_TIMEOUT(remote->m_player.GetOSDTime() >= later, 10000);
+    }
+}
+
+void PlaybackPageTest::stepPlaybackStartsWindowsZeroToThreeTogether()
+{
+    Form().m_pSynchronousChkBox->setChecked(true);
+    QVERIFY(State().IsSyncPlayback());
+    QVERIFY(!Form().m_pOneCutBtn->isEnabled());
+    QVERIFY(!Form().m_pMoreCutBtn->isEnabled());
+    const long at = CommonRecordedTime();
+    if (at < 0)
+        QSKIP("the four cameras have no recording at one time");
+    emit Form().m_pMultiTimeSlider->MouseClick(2, at);
+    for (int id = 0; id < 4; ++id)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(State().Remote(id)->m_player.GetOSDTime() >= at, 15000);
+        QVERIFY2(State().Remote(id)->m_player.GetOSDTime() < at + 60, qPrintable(QString::number(id)));
+    }
+    Save("playback-page-playing");
+    Form().m_pSynchronousChkBox->setChecked(false);
+    QVERIFY(!State().IsSyncPlayback());
+    QVERIFY(Form().m_pOneCutBtn->isEnabled());
+}
+
+void PlaybackPageTest::stopAllStopsEveryWindow()
+{
+    QVERIFY(!m_page->IsEnableSwitch()); // windows play
+    // Closing the tab asks first; declining keeps everything playing.
+    QString question;
+    QTimer::singleShot(50, this,
+                       [&question]
+                       {
+                           QWidget* box = QApplication::activeModalWidget();
+                           QVERIFY(box != nullptr);
+                           for (const QLabel* label : box->findChildren<QLabel*>())
+                               question += label->text();
+                           QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")),
+                                             Qt::LeftButton);
+                       });
+    QVERIFY(!m_page->IsClose());
+    QVERIFY2(question.contains(QStringLiteral("Do you want to stop playback?")), qPrintable(question));
+    QVERIFY(State().IsPlaying(0));
+    QTest::mouseClick(Form().m_pStopAllBtn, Qt::LeftButton);
+    for (int id = 0; id < 4; ++id)
+        QTRY_VERIFY_WITH_TIMEOUT(!State().IsPlaying(id), 10000);
+    QVERIFY(m_page->IsEnableSwitch());
+    QVERIFY(State().Remote(0) != nullptr); // controllers and results stay
+    QVERIFY(!State().m_mapRecordSegments.value(0).isEmpty());
+}
+
+void PlaybackPageTest::sideToolsFollowTheSelectedWindow()
+{
+    CPlaybackTagToolBar* tags = State().m_pTagToolBar;
+    QFrame* smart = State().m_pDynamicFrame;
+    emit State().m_pSensitivitySlider->SignalLevelChanged(2);
+    QCOMPARE(State().m_iSensitivity, 3);
+    State().SetSelectWnd(0);
+    QVERIFY(State().IsSupportTag(0));
+    State().m_mapToolBarState[0] = 2;
+    m_page->OnShowToolBar(0);
+    QVERIFY(tags->isVisible());
+    QVERIFY(!smart->isVisible());
+    // Over the window's lower right corner, on the screen.
+    const QRect window(State().Window(0)->mapToGlobal(QPoint(0, 0)), State().Window(0)->size());
+    QVERIFY(window.adjusted(0, 0, 0, tags->height() + 1).contains(tags->geometry().topRight()));
+    // A window without a tool open hides both; a stopped window keeps the smart-search frame away.
+    m_page->OnShowToolBar(1);
+    QVERIFY(!tags->isVisible());
+    State().m_mapToolBarState[0] = 1;
+    m_page->OnShowToolBar(0);
+    QVERIFY(!smart->isVisible());
+    // Its own close button hides the tag tool bar and forgets it.
+    State().m_mapToolBarState[0] = 2;
+    m_page->OnShowToolBar(0);
+    QVERIFY(tags->isVisible());
+    emit tags->SignalHideTag();
+    QVERIFY(!tags->isVisible());
+    QCOMPARE(State().m_mapToolBarState.value(0), 0);
+    // Hiding the page hides the tools; showing it does not bring them back.
+    State().m_mapToolBarState[0] = 2;
+    m_page->OnShowToolBar(0);
+    m_page->hide();
+    QVERIFY(!tags->isVisible());
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QVERIFY(!tags->isVisible());
+    State().m_mapToolBarState[0] = 1;
+    QTest::mouseClick(State().m_pCloseAnalysisBtn, Qt::LeftButton);
+    QCOMPARE(State().m_mapToolBarState.value(0), 0);
+}
+
+void PlaybackPageTest::searchNeedsThePlaybackRight()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    Dizid::CPlaybackRemote* before = State().Remote(0);
+    QVERIFY(m_site.LoginAs("op"));
+    m_site.ClearNotices();
+    Tick(rows.mid(0, 1));
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+    const QString name =
+        qDizid::ConvertToUnicode(m_pModel->GetHStreamByIndex(rows.at(0))->GetName().c_str(), false);
+    QTRY_COMPARE(m_site.m_toasts, QStringList({name + " No remote playback privilege."}));
+    QVERIFY(State().Remote(0) == before);
+    QCOMPARE(rows.at(0).data(Qt::CheckStateRole).toInt(), 2); // nothing changed
+    m_pModel->setData(rows.at(0), Qt::Unchecked, Qt::CheckStateRole);
+    // With the right on that camera the search runs.
+    QVERIFY(m_site.GrantOp(7, {static_cast<uint32_t>(m_pModel->GetHStreamByIndex(rows.at(0))->GetLSH())}));
+    QVERIFY(m_site.LoginAs("op"));
+    Tick(rows.mid(0, 1));
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+    QVERIFY(State().Remote(0) != before);
+    QVERIFY(m_site.GrantOp(7, {}));
+    QVERIFY(m_site.LoginAs("root"));
+}
+
+void PlaybackPageTest::droppedCamerasNeedThePlaybackRight()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(m_site.LoginAs("op"));
+    m_site.ClearNotices();
+    Dizid::CPlaybackRemote* before = State().Remote(2);
+    QItemSelectionModel* selection = Form().m_pPlayBackTreeView->selectionModel();
+    selection->select(rows.at(1), QItemSelectionModel::ClearAndSelect);
+    selection->select(rows.at(2), QItemSelectionModel::Select);
+    emit State().Window(2)->SignalSearchSelected(2);
+    QTRY_COMPARE(m_site.m_toasts.size(), 1);
+    QVERIFY(m_site.m_toasts.at(0).endsWith(" No remote playback privilege."));
+    QVERIFY(State().Remote(2) == before);
+    QVERIFY(State().Remote(3) != nullptr);
+    QVERIFY(m_site.LoginAs("root"));
+    selection->clearSelection();
+}
+
+void PlaybackPageTest::droppedZeroChannelAloneSearchesNothing()
+{
+    QModelIndex zero;
+    const QModelIndex site = m_pModel->index(0, 0);
+    for (int row = 0; row < m_pModel->rowCount(site); ++row)
+        if (StreamIsZeroChannel(m_pModel->GetHStreamByIndex(m_pModel->index(row, 0, site))))
+            zero = m_pModel->index(row, 0, site);
+    QVERIFY(zero.isValid());
+    Dizid::CPlaybackRemote* before = State().Remote(5);
+    Form().m_pPlayBackTreeView->selectionModel()->select(zero, QItemSelectionModel::ClearAndSelect);
+    emit State().Window(5)->SignalSearchSelected(5);
+    QCOMPARE(State().m_iSearchStartWnd, 5);
+    QCOMPARE(State().m_iSearchCount, 1);
+    QVERIFY(State().Remote(5) == before);
+    Form().m_pPlayBackTreeView->selectionModel()->clearSelection();
+}
+
+void PlaybackPageTest::closingTheTabWhileIdleResetsThePage()
+{
+    Tick(CameraRows().mid(0, 2));
+    Form().m_pRecordTypeComboBox->setCurrentIndex(2);
+    QTest::mouseClick(Form().m_pMoreCutBtn, Qt::LeftButton);
+    State().SetSelectWnd(9);
+    QVERIFY(m_page->IsClose()); // nothing plays: no question
+    for (const QModelIndex& row : CameraRows())
+        QCOMPARE(row.data(Qt::CheckStateRole).toInt(), 0);
+    QCOMPARE(Form().m_pRecordTypeComboBox->currentIndex(), 0);
+    QVERIFY(!Form().m_pCardCkBox->isChecked());
+    QDate first;
+    QDate last;
+    Form().m_pCalendarWidget->GetSelectedDate(first, last);
+    QCOMPARE(first, QDate::currentDate());
+    QCOMPARE(last, QDate::currentDate());
+    QVERIFY(!Form().m_pSynchronousChkBox->isChecked());
+    QVERIFY(Form().m_pSynchronousChkBox->isEnabled());
+    QCOMPARE(ShownWindows(), QList<int>({0, 1, 2, 3}));
+    QCOMPARE(State().m_iSelectWnd, 0);
+    QVERIFY(State().m_mapPlaybackRemote.isEmpty());
+    QVERIFY(State().m_mapRecordSegments.isEmpty());
+}
+
+// Last: it deletes a camera of the site.
+void PlaybackPageTest::aCameraLeavingTheTreeResetsOnlyItsWindow()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    Tick(rows.mid(0, 3));
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+    for (unsigned int id = 0; id < 3; ++id)
+        QVERIFY(State().m_mapRecordSegments.contains(id));
+    const StreamHandle gone = State().Remote(2)->GetStream();
+    Dizid::CPlaybackRemote* remote = State().Remote(2);
+    m_site.m_site->Delete(gone);
+    QTRY_VERIFY(!State().m_mapRecordSegments.contains(2));
+    QVERIFY(State().m_mapRecordSegments.contains(0));
+    QVERIFY(State().m_mapRecordSegments.contains(1));
+    QVERIFY(State().Remote(2) == remote); // the controller stays until the next search
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return DizidTest::CPtzSite::Run(
+        [&](DizidTest::CPtzSite& site)
+        {
+            PlaybackPageTest test(site);
+            return QTest::qExec(&test, argc, argv);
+        });
+}
+
+#include "PlaybackPageTest.moc"
