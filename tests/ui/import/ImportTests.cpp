@@ -648,8 +648,9 @@ void ImportTests::pictureGroupsPageCaptionAndKeepTheSelection()
     QVERIFY(group.TitleBar(hall)->ExInfoTips().isEmpty());
 }
 
-// The device tree pages its groups by its own height, names each thumbnail after its channel
-// and follows the rights: a user without the device rights sees no Modify, Remove or Import.
+// The device tree pages its groups by its own height, names each thumbnail after its channel,
+// completes the groups of every page and follows the rights: a user without the device rights
+// sees no Modify, Remove or Import.
 void ImportTests::deviceTreePagesByItsHeight()
 {
     CImportWorld world(false);
@@ -670,10 +671,18 @@ void ImportTests::deviceTreePagesByItsHeight()
     QCOMPARE(labels.size(), 5);
     QVERIFY(!labels.first()->Caption().isEmpty());
 
+    // Captures that fail end in the example picture, also for groups not on show meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(!tree.IsLoadingPictures(), 20000);
     // The last device's group is on the last page, and its buttons raise its key there.
     pictures.ShowGroupPage(pictures.PageCount());
     CTitleBar* last = pictures.TitleBar(tree.GroupIdOfRow(3));
     QVERIFY(last != nullptr);
+    QVERIFY(pictures.GetPicListbyLsh(tree.GroupIdOfRow(3), &list));
+    labels.clear();
+    list->GetPicLabels(&labels);
+    QVERIFY(!labels.isEmpty());
+    for (CPicLabel* label : labels)
+        QVERIFY(label->GetPicPath().endsWith("example_pic.png"));
     QSignalSpy refreshes(&tree, &CImportDevTree::SignalDeviceTreeFresh);
     QTest::mouseClick(last->Button(CImportDevTree::BtnRefresh), Qt::LeftButton);
     QCOMPARE(refreshes.count(), 1);
