@@ -54,31 +54,12 @@ T& Manager()
     return *Dizid::CSingleton<T>::Instance();
 }
 
-std::string Folder(const char* name)
-{
-    return "/tmp/dizid-bench-" + std::string(name) + "-" + std::to_string(::getpid());
-}
+const DizidBench::tagSimSite kSite("alarm-site", "alarm-64.xml", kDevices, 2, "DZALARMB",
+                                   "analog='1' alarmIn='1'");
 
 std::string Name(int i)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "dvr%02d", i);
-    return name;
-}
-
-std::string WriteProfile()
-{
-    const std::string folder = Folder("alarm-site");
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/alarm-64.xml";
-    std::ofstream file(path);
-    file << "<site>\n";
-    for (int i = 0; i < kDevices; ++i)
-        file << "  <device name='" << Name(i) << "' type='DVR' serial='DZALARMB" << i
-             << "' analog='1' alarmIn='1'>\n    <user name='admin' password='" << Name(i)
-             << "-admin'/>\n  </device>\n";
-    file << "</site>\n";
-    return path;
+    return DizidBench::SimDeviceName(i, kSite.digits);
 }
 
 // Every channel counts as shown by a camera.
@@ -124,7 +105,7 @@ int Seconds()
 
 void BM_AlarmFlood64Devices(benchmark::State& state)
 {
-    auto& sim = DizidBench::BenchSimulator(&WriteProfile);
+    auto& sim = DizidBench::BenchSimulator(kSite);
     if (!sim.IsRunning() || sim.Devices().size() != kDevices)
     {
         state.SkipWithError("the simulator did not start");
@@ -132,7 +113,7 @@ void BM_AlarmFlood64Devices(benchmark::State& state)
     }
     DEZ_Init();
     DEZ_SetConnectTime(3000, 0);
-    DizidBench::CBenchDatabase database(Folder("alarm-db"), false);
+    DizidBench::CBenchDatabase database(DizidBench::BenchFolder("alarm-db"), false);
     Manager<Dizid::CSystemCfgMgr>().InitSystemMgr();
     Manager<Dizid::CLocalLogMgr>().InitLocalLogMgr();
     Manager<Dizid::CUserMgr>().InitUserMgr();

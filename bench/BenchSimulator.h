@@ -1,16 +1,75 @@
 // The one simulator a benchmark program runs: started on first use with the profile that
-// writeProfile gives, stopped at exit.
+// writeProfile gives (or a site of DVRs written for it), stopped at exit.
 #pragma once
 
 #include "support/DevSimProcess.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace DizidBench
 {
+
+// A folder of this run's own under /tmp, named after what it holds.
+inline std::string BenchFolder(const std::string& name)
+{
+    return "/tmp/dizid-bench-" + name + "-" + std::to_string(::getpid());
+}
+
+// The simulator's name of DVR i: "dvr" and i in that many digits.
+inline std::string SimDeviceName(int i, int digits)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "dvr%0*d", digits, i);
+    return name;
+}
+
+// A site of DVRs: SimDeviceName(i, digits) with serial prefix + i, the attributes given (channels,
+// alarm inputs) and the user admin with the password given, or each device's own "<name>-admin".
+struct tagSimSite
+{
+    tagSimSite(std::string folderName, std::string fileName, int count, int nameDigits, std::string serial,
+               std::string deviceAttributes, std::string sitePassword = std::string())
+        : folder(std::move(folderName)), file(std::move(fileName)), devices(count), digits(nameDigits),
+          serialPrefix(std::move(serial)), attributes(std::move(deviceAttributes)),
+          password(std::move(sitePassword))
+    {
+    }
+
+    std::string folder; // under BenchFolder
+    std::string file;
+    int devices = 0;
+    int digits = 2;
+    std::string serialPrefix;
+    std::string attributes; // e.g. "analog='4'"
+    std::string password;   // empty: "<name>-admin"
+};
+
+// The profile's path.
+inline std::string WriteSimSite(const tagSimSite& site)
+{
+    const std::string folder = BenchFolder(site.folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + site.file;
+    std::ofstream file(path);
+    file << "<site>\n";
+    for (int i = 0; i < site.devices; ++i)
+    {
+        const std::string name = SimDeviceName(i, site.digits);
+        file << "  <device name='" << name << "' type='DVR' serial='" << site.serialPrefix << i << "' "
+             << site.attributes << ">\n    <user name='admin' password='"
+             << (site.password.empty() ? name + "-admin" : site.password) << "'/>\n  </device>\n";
+    }
+    file << "</site>\n";
+    return path;
+}
 
 inline Dizid::Test::CDevSimProcess& BenchSimulator(const std::function<std::string()>& writeProfile)
 {
@@ -25,6 +84,11 @@ inline Dizid::Test::CDevSimProcess& BenchSimulator(const std::function<std::stri
         }
     }
     return *sim;
+}
+
+inline Dizid::Test::CDevSimProcess& BenchSimulator(const tagSimSite& site)
+{
+    return BenchSimulator([&site] { return WriteSimSite(site); });
 }
 
 } // namespace DizidBench

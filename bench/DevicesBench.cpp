@@ -32,36 +32,18 @@ namespace
 constexpr int kDevices = 256;
 constexpr int kBatch = 64;
 
-std::string Folder(const char* name)
-{
-    return "/tmp/dizid-bench-" + std::string(name) + "-" + std::to_string(::getpid());
-}
+// One password for the whole site, as a batch add types one for all.
+const DizidBench::tagSimSite kSite("devices-site", "devices-256.xml", kDevices, 3, "DZDEVB", "analog='4'",
+                                   "bench-admin");
 
 std::string Name(int i)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "dvr%03d", i);
-    return name;
-}
-
-// One password for the whole site, as a batch add types one for all.
-std::string WriteProfile()
-{
-    const std::string folder = Folder("devices-site");
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/devices-256.xml";
-    std::ofstream file(path);
-    file << "<site>\n";
-    for (int i = 0; i < kDevices; ++i)
-        file << "  <device name='" << Name(i) << "' type='DVR' serial='DZDEVB" << i
-             << "' analog='4'>\n    <user name='admin' password='bench-admin'/>\n  </device>\n";
-    file << "</site>\n";
-    return path;
+    return DizidBench::SimDeviceName(i, kSite.digits);
 }
 
 struct tagCore
 {
-    tagCore() : database(Folder("devices-db"), false)
+    tagCore() : database(DizidBench::BenchFolder("devices-db"), false)
     {
         DEZ_Init();
         DEZ_SetConnectTime(3000, 0);
@@ -83,7 +65,7 @@ struct tagCore
 
 Dizid::Test::CDevSimProcess* Site(benchmark::State& state)
 {
-    auto& sim = DizidBench::BenchSimulator(&WriteProfile);
+    auto& sim = DizidBench::BenchSimulator(kSite);
     if (!sim.IsRunning() || sim.Devices().size() != kDevices)
     {
         state.SkipWithError("the simulator did not start");

@@ -37,30 +37,12 @@ namespace
 constexpr int kDevices = 64;
 constexpr int kChannels = 4;
 
-std::string Folder(const char* name)
-{
-    return "/tmp/dizid-bench-" + std::string(name) + "-" + std::to_string(::getpid());
-}
+const DizidBench::tagSimSite kSite("import-site", "import-64.xml", kDevices, 2, "DZIMPORTB",
+                                   "analog='" + std::to_string(kChannels) + "'");
 
 std::string Name(int i)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "dvr%02d", i);
-    return name;
-}
-
-std::string WriteProfile()
-{
-    const std::string folder = Folder("import-site");
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/import-64.xml";
-    std::ofstream file(path);
-    file << "<site>\n";
-    for (int i = 0; i < kDevices; ++i)
-        file << "  <device name='" << Name(i) << "' type='DVR' serial='DZIMPORTB" << i << "' analog='"
-             << kChannels << "'>\n    <user name='admin' password='" << Name(i) << "-admin'/>\n  </device>\n";
-    file << "</site>\n";
-    return path;
+    return DizidBench::SimDeviceName(i, kSite.digits);
 }
 
 template <typename T>
@@ -106,7 +88,7 @@ bool AllImported()
 
 void BM_Import64Devices(benchmark::State& state)
 {
-    auto& sim = DizidBench::BenchSimulator(&WriteProfile);
+    auto& sim = DizidBench::BenchSimulator(kSite);
     if (!sim.IsRunning() || sim.Devices().size() != kDevices)
         return state.SkipWithError("the simulator did not start");
     DEZ_Init();
@@ -116,8 +98,8 @@ void BM_Import64Devices(benchmark::State& state)
     qint64 importStall = 0;
     for (auto _ : state)
     {
-        DizidBench::CBenchDatabase database(Folder("import-db"), false);
-        Dizid::CChanelPicture::SetPictureDir(Folder("import-pictures") + "/");
+        DizidBench::CBenchDatabase database(DizidBench::BenchFolder("import-db"), false);
+        Dizid::CChanelPicture::SetPictureDir(DizidBench::BenchFolder("import-pictures") + "/");
         Get<Dizid::CSystemCfgMgr>().InitSystemMgr();
         Get<Dizid::CUserMgr>().InitUserMgr();
         Get<Dizid::CUserMgr>().RegisterSuperAdmin("root", "rootpw");
@@ -159,7 +141,7 @@ void BM_Import64Devices(benchmark::State& state)
         Get<Dizid::CGroupMgr>().ClearWithoutDB();
         Get<Dizid::CDeviceMgr>().LogoutAll();
         Get<Dizid::CDeviceMgr>().ClearWithoutDB();
-        std::filesystem::remove_all(Folder("import-pictures"));
+        std::filesystem::remove_all(DizidBench::BenchFolder("import-pictures"));
     }
     DEZ_Cleanup();
     if (!ok)

@@ -31,33 +31,12 @@ namespace
 {
 constexpr int kDevices = 256;
 
-std::string Folder(const char* name)
-{
-    return "/tmp/dizid-bench-" + std::string(name) + "-" + std::to_string(::getpid());
-}
+const DizidBench::tagSimSite kSite("startup-site", "startup-256.xml", kDevices, 3, "DZSTARTB",
+                                   "analog='1' alarmIn='1'");
 
 std::string Name(int i)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "dvr%03d", i);
-    return name;
-}
-
-std::string WriteProfile()
-{
-    const std::string folder = Folder("startup-site");
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/startup-256.xml";
-    std::ofstream file(path);
-    file << "<site>\n";
-    for (int i = 0; i < kDevices; ++i)
-    {
-        file << "  <device name='" << Name(i) << "' type='DVR' serial='DZSTARTB" << i
-             << "' analog='1' alarmIn='1'>\n    <user name='admin' password='" << Name(i)
-             << "-admin'/>\n  </device>\n";
-    }
-    file << "</site>\n";
-    return path;
+    return DizidBench::SimDeviceName(i, kSite.digits);
 }
 
 // Every alarm is shown; the benchmark only needs the channels open.
@@ -104,7 +83,7 @@ bool AllIn(const std::vector<Dizid::CHandle<Dizid::CDevice>>& devices, const std
 // thread, whose event loop ticks every 5 ms until every reachable device is in and armed.
 tagRun RunStartup(Dizid::Test::CDevSimProcess& sim, const std::set<int>& away)
 {
-    DizidBench::CBenchDatabase database(Folder("startup-db"), false);
+    DizidBench::CBenchDatabase database(DizidBench::BenchFolder("startup-db"), false);
     CAnyCamera cameras;
     std::vector<Dizid::CHandle<Dizid::CDevice>> devices;
     for (int i = 0; i < kDevices; ++i)
@@ -140,7 +119,7 @@ tagRun RunStartup(Dizid::Test::CDevSimProcess& sim, const std::set<int>& away)
 
 void StartupBenchmark(benchmark::State& state, const std::set<int>& stalled)
 {
-    auto& sim = DizidBench::BenchSimulator(&WriteProfile);
+    auto& sim = DizidBench::BenchSimulator(kSite);
     if (!sim.IsRunning() || sim.Devices().size() != kDevices)
     {
         state.SkipWithError("the simulator did not start");

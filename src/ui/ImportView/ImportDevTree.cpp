@@ -11,11 +11,11 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/ImportRelated/LoadPicThread.h"
 #include "ui/ImportView/DevinfoMoreWidget.h"
-#include "ui/ImportView/ImportPicLabel.h"
-#include "ui/ImportView/ImportPicLabelList.h"
-#include "ui/ImportView/ImportPictureGroup.h"
 #include "ui/import/GroupImport.h"
 #include "ui/models/lists/DeviceModel.h"
+#include "ui/pictures/PicLabel.h"
+#include "ui/pictures/PicLabelList.h"
+#include "ui/pictures/PictureGroup.h"
 #include "ui/widgets/base/Helper.h"
 
 #include <QDebug>
@@ -58,23 +58,21 @@ QString ExamplePicture()
 } // namespace
 
 CImportDevTree::CImportDevTree(QWidget* parent)
-    : QFrame(parent), m_pPicGroup(new CImportPictureGroup(this)), m_pPicTimer(new QTimer(this)),
+    : QFrame(parent), m_pPicGroup(new CPictureGroup(this)), m_pPicTimer(new QTimer(this)),
       m_pDevInfo(new CDevinfoMoreWidget(this))
 {
     m_pPicGroup->Init(28, 96, 75, 25);
     SetMyTitle();
-    connect(m_pPicGroup, &CImportPictureGroup::SignalPicClicked, this,
-            &CImportDevTree::SignalPicSigleClicked);
-    connect(m_pPicGroup, &CImportPictureGroup::SignalShowTitleExInfo, this, &CImportDevTree::OnShowDevInfo);
-    connect(m_pPicGroup, &CImportPictureGroup::SignalTitleBtnClicked, this,
-            &CImportDevTree::OnTitleBtnClicked);
-    connect(m_pPicGroup, &CImportPictureGroup::SignalPicDbClicked, this, &CImportDevTree::OnLabelDbClicked);
-    connect(this, &CImportDevTree::SignalMoveToNextChannel, m_pPicGroup, &CImportPictureGroup::OnMoveToNext);
+    connect(m_pPicGroup, &CPictureGroup::SignalPicClicked, this, &CImportDevTree::SignalPicSigleClicked);
+    connect(m_pPicGroup, &CPictureGroup::SignalShowTitleExInfo, this, &CImportDevTree::OnShowDevInfo);
+    connect(m_pPicGroup, &CPictureGroup::SignalTitleBtnClicked, this, &CImportDevTree::OnTitleBtnClicked);
+    connect(m_pPicGroup, &CPictureGroup::SignalPicDbClicked, this, &CImportDevTree::OnLabelDbClicked);
+    connect(this, &CImportDevTree::SignalMoveToNextChannel, m_pPicGroup, &CPictureGroup::OnMoveToNext);
     connect(m_pPicTimer, &QTimer::timeout, this, &CImportDevTree::LoadPicture);
     connect(m_pDevInfo, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips, m_pPicGroup,
-            &CImportPictureGroup::SignalUpdateExinfoBtnTips);
+            &CPictureGroup::SignalUpdateExinfoBtnTips);
     connect(this, &CImportDevTree::SignalUpdateExinfoBtnTips, m_pPicGroup,
-            &CImportPictureGroup::SignalUpdateExinfoBtnTips);
+            &CPictureGroup::SignalUpdateExinfoBtnTips);
     m_pDevInfo->hide();
 }
 
@@ -98,10 +96,12 @@ void CImportDevTree::SetMyTitle()
          ":/images/Import/GroupList/group.png"},
         {BtnConfig, QT_TRANSLATE_NOOP("CDeviceTitleClass", "Config"), ":/images/button/config.png"},
     };
-    QList<tagImportTitleBtnInfo> list;
+    QList<tagTitleBtnInfo> list;
     for (const auto& button : buttons)
-        list.append({unsigned(button.id), QString(),
-                     QCoreApplication::translate("CDeviceTitleClass", button.tip), QIcon(button.icon), true});
+        list.append({int(button.id), QString(), QCoreApplication::translate("CDeviceTitleClass", button.tip),
+                     QIcon(button.icon), true});
+    // An operator sees only the actions the rights allow.
+    m_pPicGroup->SetHideDisabledButtons(true);
     m_pPicGroup->AddButtoninTitle(&list);
 }
 
@@ -162,6 +162,16 @@ void CImportDevTree::RefreshRow(int row, Fetch fetch)
 void CImportDevTree::SetPicGroupInfo(tagEntry& entry, Fetch fetch)
 {
     const QString title = qDizid::ConvertToUnicode(entry.info.summary.name.c_str(), false);
+    if (fetch == Fetch::All)
+    {
+        // The old pictures go first, so the labels wait for the new ones.
+        for (const tagCamraInfo& camera : entry.info.cameras)
+        {
+            const QString old = PicturePath(camera.channel);
+            if (!old.isEmpty() && !old.endsWith(QStringLiteral("example_pic.png")))
+                QFile::remove(old);
+        }
+    }
     QList<QString> paths;
     for (const tagCamraInfo& camera : entry.info.cameras)
         paths << qDizid::ConvertToUnicode(camera.picturePath.c_str(), false);
@@ -180,13 +190,6 @@ void CImportDevTree::SetPicGroupInfo(tagEntry& entry, Fetch fetch)
             continue;
         if (m_pLoader == nullptr)
             m_pLoader = new CLoadPicThread(this);
-        if (fetch == Fetch::All)
-        {
-            // The old picture goes, so the label waits for the new one.
-            const QString old = PicturePath(camera.channel);
-            if (!old.isEmpty() && !old.endsWith(QStringLiteral("example_pic.png")))
-                QFile::remove(old);
-        }
         m_pLoader->ApplyPicture(entry.info.device, camera.channel);
     }
     if (!pending.isEmpty())
@@ -199,22 +202,21 @@ void CImportDevTree::SetPicGroupInfo(tagEntry& entry, Fetch fetch)
 
 void CImportDevTree::ShowCaptions(const tagEntry& entry)
 {
-    CImportPicLabelList* list = nullptr;
-    if (!m_pPicGroup->GetPicListbyLsh(entry.groupId, &list))
-        return;
-    const QList<CImportPicLabel*>& labels = list->Labels();
-    for (int i = 0; i < labels.size() && i < entry.info.cameras.size(); ++i)
+    QList<QString> captions;
+    for (const tagCamraInfo& camera : entry.info.cameras)
     {
         try
         {
-            const auto& channel = entry.info.cameras[i].channel;
-            if (!channel.Empty())
-                labels[i]->SetCaption(qDizid::ConvertToUnicode(channel->GetName().c_str(), true));
+            captions << (camera.channel.Empty()
+                             ? QString()
+                             : qDizid::ConvertToUnicode(camera.channel->GetName().c_str(), true));
         }
         catch (const Dizid::CHandleException&)
         {
+            captions << QString();
         }
     }
+    m_pPicGroup->SetGroupCaptions(entry.groupId, captions);
 }
 
 QString CImportDevTree::PicturePath(const Dizid::CHandle<Dizid::CChannel>& channel)
@@ -289,6 +291,7 @@ void CImportDevTree::UpdateOneDevice(Dizid::CHandle<Dizid::CDevice> device)
 void CImportDevTree::LoadPicture()
 {
     m_iLoadBudget = kPicturesPerPass;
+    const bool loading = m_pLoader != nullptr && m_pLoader->IsLoading();
     bool stillLoading = false;
     for (auto it = m_pending.begin(); it != m_pending.end();)
     {
@@ -297,17 +300,16 @@ void CImportDevTree::LoadPicture()
             it = m_pending.erase(it);
             continue;
         }
-        if (!stillLoading && LoadGroupPictures(it.key(), it.value()))
-        {
+        LoadGroupPictures(it.key(), it.value());
+        // Groups after one still loading are completed on a later pass.
+        if (!stillLoading && loading && !AllPicturesPresent(it.value()))
             stillLoading = true;
-            ++it;
-            continue;
-        }
         if (stillLoading)
         {
             ++it;
             continue;
         }
+        CompleteGroup(it.key(), it.value());
         it = m_pending.erase(it);
     }
     if (!stillLoading && m_pending.isEmpty())
@@ -317,30 +319,25 @@ void CImportDevTree::LoadPicture()
     }
 }
 
-bool CImportDevTree::LoadGroupPictures(unsigned groupId, const QList<tagChannelSnapshot>& pending)
+void CImportDevTree::LoadGroupPictures(unsigned groupId, const QList<tagChannelSnapshot>& pending)
 {
-    CImportPicLabelList* list = nullptr;
+    CPicLabelList* list = nullptr;
     if (!m_pPicGroup->GetPicListbyLsh(groupId, &list))
-        return false;
+        return; // not on the page on show
     const bool loading = m_pLoader != nullptr && m_pLoader->IsLoading();
-    bool waiting = false;
-    const QList<CImportPicLabel*>& labels = list->Labels();
-    for (int i = 0; i < labels.size() && i < pending.size(); ++i)
+    const int start = int(m_pPicGroup->FirstShownPosition(groupId));
+    QList<CPicLabel*> labels;
+    list->GetPicLabels(&labels);
+    for (CPicLabel* label : labels)
     {
-        CImportPicLabel* label = labels[i];
-        if (!label->GetPicPath().isEmpty())
-            continue;
-        if (pending[i].channel.Empty())
+        const int i = start + int(label->GetPicLsh()) - 1;
+        if (i < 0 || i >= pending.size() || !label->GetPicPath().isEmpty() || pending[i].channel.Empty())
             continue;
         const QString path = PicturePath(pending[i].channel);
-        if (m_iLoadBudget <= 0)
-        {
-            // The rest on a later pass: a pass never holds the UI thread long.
-            waiting = true;
-            break;
-        }
         if (!path.isEmpty() && QFileInfo::exists(path))
         {
+            if (m_iLoadBudget <= 0)
+                continue; // on a later pass: a pass never holds the UI thread long
             --m_iLoadBudget;
             label->SetAnimationState(0);
             label->PutPicture(label->GetPicLsh(), path);
@@ -348,7 +345,6 @@ bool CImportDevTree::LoadGroupPictures(unsigned groupId, const QList<tagChannelS
         else if (loading)
         {
             label->SetAnimationState(++m_iAnimation);
-            waiting = true;
         }
         else
         {
@@ -356,7 +352,38 @@ bool CImportDevTree::LoadGroupPictures(unsigned groupId, const QList<tagChannelS
             label->PutPicture(label->GetPicLsh(), ExamplePicture());
         }
     }
-    return waiting;
+}
+
+bool CImportDevTree::AllPicturesPresent(const QList<tagChannelSnapshot>& pending) const
+{
+    for (const tagChannelSnapshot& snapshot : pending)
+    {
+        if (snapshot.channel.Empty())
+            continue;
+        const QString path = PicturePath(snapshot.channel);
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            return false;
+    }
+    return true;
+}
+
+void CImportDevTree::CompleteGroup(unsigned groupId, const QList<tagChannelSnapshot>& pending)
+{
+    const int index = FindEntry(groupId);
+    if (index < 0)
+        return;
+    // The final pictures, so that the group shows them on any page; a failed capture shows the
+    // example picture.
+    QList<QString> paths;
+    for (const tagChannelSnapshot& snapshot : pending)
+    {
+        const QString path = PicturePath(snapshot.channel);
+        paths << (!path.isEmpty() && QFileInfo::exists(path) ? path : ExamplePicture());
+    }
+    if (paths == m_pPicGroup->GroupPaths(groupId))
+        return; // the labels on show have them already
+    const QString title = qDizid::ConvertToUnicode(m_entries[index].info.summary.name.c_str(), false);
+    m_pPicGroup->ModifyPicGroup(groupId, title, paths);
 }
 
 int CImportDevTree::FindEntry(unsigned groupId) const

@@ -1,6 +1,7 @@
 // The device picture tree of the camera import page: one titled picture group per listed device
 // (the shared device list, registry model 0) with a thumbnail per enabled channel, thumbnails
-// captured in the background (CLoadPicThread) and picked up by a 500 ms poll of the files, five
+// captured in the background (CLoadPicThread) and picked up by a 500 ms poll of the files, groups
+// paged by the tree's height (CPictureGroup), five
 // title buttons whose clicks are raised with the device's key, the device information pop-up
 // while the pointer rests on a title bar's status button, and the selected channels for the
 // import.
@@ -24,7 +25,7 @@
 class QTimer;
 class CDevinfoMoreWidget;
 class CLoadPicThread;
-class CImportPictureGroup;
+class CPictureGroup;
 class DeviceModel;
 struct tagChannelSnapshot;
 
@@ -70,7 +71,7 @@ public:
     void UpdateCurrentPage();
     int GetPageCtrlHeiht() const;
 
-    CImportPictureGroup* PictureGroup() const { return m_pPicGroup; }
+    CPictureGroup* PictureGroup() const { return m_pPicGroup; }
     CDevinfoMoreWidget* InfoWidget() const { return m_pDevInfo; }
     CLoadPicThread* Loader() const { return m_pLoader; }
     // The picture-group id of a row, 0 when it has none.
@@ -122,14 +123,17 @@ private:
     void RefreshRow(int row, Fetch fetch);
     void SetPicGroupInfo(tagEntry& entry, Fetch fetch);
     void ShowCaptions(const tagEntry& entry);
+    void CompleteGroup(unsigned groupId, const QList<tagChannelSnapshot>& pending);
+    // Whether every camera of the group has its picture file (while the loader runs).
+    bool AllPicturesPresent(const QList<tagChannelSnapshot>& pending) const;
     int FindEntry(unsigned groupId) const;
-    // The label states of one pending group; true while a picture is still awaited.
-    bool LoadGroupPictures(unsigned groupId, const QList<tagChannelSnapshot>& pending);
+    // The labels on show of one pending group: pictures that arrived, or the loading frame.
+    void LoadGroupPictures(unsigned groupId, const QList<tagChannelSnapshot>& pending);
     static QString PicturePath(const Dizid::CHandle<Dizid::CChannel>& channel);
 
     QList<tagEntry> m_entries;
     QPointer<DeviceModel> m_pModel;
-    CImportPictureGroup* m_pPicGroup;
+    CPictureGroup* m_pPicGroup;
     CPreviewPlayDlg* m_pPreviewDlg = nullptr;
     CLoadPicThread* m_pLoader = nullptr;
     QTimer* m_pPicTimer;

@@ -9,6 +9,7 @@
 #include "ui/devices/BatchAddRun.h"
 #include "ui/devices/DeviceFormWidgets.h"
 #include "ui/devices/DeviceNotices.h"
+#include "ui/devices/DialogRuns.h"
 #include "ui/devices/logic/DeviceAddSteps.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
@@ -289,24 +290,11 @@ void CAddDvrDialog::OnAddDVR()
                               QString(), QString(), parentWidget());
         return;
     }
-    const auto login = CBusyCall::Call<qDizid::tagLoginResult>(
-        this, tr("Logging in..."), [device] { return qDizid::LoginNewDevice(device, std::string()); });
-    if (!login || login->outcome == qDizid::ELoginOutcome::Gone)
+    if (!qDizid::LogInTypedTarget(
+            this, tr("Logging in..."), form.nickName,
+            [device] { return qDizid::LoginNewDevice(device, std::string()); },
+            [device] { Devices().Delete(device); }, tr("Login failed!")))
         return;
-    if (login->outcome == qDizid::ELoginOutcome::Refused)
-    {
-        CDeviceNotices::WithEvent(form.nickName + QLatin1Char(' ') + login->refusal, parentWidget());
-        return;
-    }
-    // A device typed in by hand is kept only once it answers, so a wrong password or address is
-    // corrected in the dialog rather than stored.
-    if (login->outcome == qDizid::ELoginOutcome::NotConnected)
-    {
-        Devices().Delete(device);
-        CDeviceNotices::Error(login->module, login->number, form.nickName, tr("Login failed!"),
-                              parentWidget());
-        return;
-    }
     try
     {
         m_uDeviceLsh = device->GetLSH();
@@ -373,45 +361,12 @@ void CAddDvrDialog::OnModifyDVR()
     const qDizid::tagDeviceForm form = ReadForm();
     if (!CheckForm(form, true))
         return;
-    struct tagOutcome
-    {
-        bool changed = false;
-        uint64_t error = 0;
-        bool online = false;
-        uint64_t loginError = 0;
-    };
-    Dizid::CHandle<Dizid::CDevice> device = m_hDevice;
-    const auto outcome = CBusyCall::Call<tagOutcome>(this, tr("Modifying..."),
-                                                     [&, device]() mutable
-                                                     {
-                                                         tagOutcome result;
-                                                         try
-                                                         {
-                                                             const std::string password =
-                                                                 form.password.isEmpty()
-                                                                     ? std::string(device->GetData().UserPwd)
-                                                                     : form.password.toStdString();
-                                                             device->Logout();
-                                                             result.changed = ModifyDevice(form, password);
-                                                             if (!result.changed)
-                                                                 result.error = device->GetLastErrorCode();
-                                                             result.online = device->Login();
-                                                             result.loginError = device->GetLastErrorCode();
-                                                         }
-                                                         catch (const Dizid::CHandleException&)
-                                                         {
-                                                         }
-                                                         return result;
-                                                     });
-    if (!outcome || m_hDevice.Empty())
+    const auto outcome = qDizid::RunConnectionChange<Dizid::CDevice>(
+        this, tr("Modifying..."), m_hDevice, form,
+        [this, &form](const std::string& password) { return ModifyDevice(form, password); },
+        tr("Modify device failed!"));
+    if (!outcome)
         return;
-    if (!outcome->changed)
-    {
-        CDeviceNotices::Error(static_cast<unsigned>(outcome->error >> 32),
-                              static_cast<unsigned>(outcome->error & 0xFFFFFFFFu), form.nickName,
-                              tr("Modify device failed!"), parentWidget());
-        return;
-    }
     const unsigned number = static_cast<unsigned>(outcome->loginError & 0xFFFFFFFFu);
     if (!outcome->online &&
         (number == Dizid::CDevice::ErrNotEncoder || number == Dizid::CDevice::ErrSerialExists))

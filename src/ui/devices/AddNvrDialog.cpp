@@ -6,6 +6,7 @@
 #include "ui/devices/BatchAddRun.h"
 #include "ui/devices/DeviceFormWidgets.h"
 #include "ui/devices/DeviceNotices.h"
+#include "ui/devices/DialogRuns.h"
 #include "ui/devices/logic/DeviceAddSteps.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/NVRModel.h"
@@ -199,23 +200,11 @@ void CAddNvrDialog::OnAddNVR()
         CDeviceNotices::WithEvent(form.nickName + QLatin1Char(' ') + tr("Add NVR failed!"), parentWidget());
         return;
     }
-    const auto login = CBusyCall::Call<qDizid::tagLoginResult>(
-        this, tr("Logging in..."), [nvr] { return qDizid::LoginNewNVR(nvr, std::string()); });
-    if (!login || login->outcome == qDizid::ELoginOutcome::Gone)
+    if (!qDizid::LogInTypedTarget(
+            this, tr("Logging in..."), form.nickName,
+            [nvr] { return qDizid::LoginNewNVR(nvr, std::string()); }, [nvr] { NVRs().Delete(nvr); },
+            tr("Login failed!")))
         return;
-    if (login->outcome == qDizid::ELoginOutcome::Refused)
-    {
-        CDeviceNotices::WithEvent(form.nickName + QLatin1Char(' ') + login->refusal, parentWidget());
-        return;
-    }
-    // As the device dialog: an NVR typed in by hand is kept only once it answers.
-    if (login->outcome == qDizid::ELoginOutcome::NotConnected)
-    {
-        NVRs().Delete(nvr);
-        CDeviceNotices::Error(login->module, login->number, form.nickName, tr("Login failed!"),
-                              parentWidget());
-        return;
-    }
     if (NVRModel* model = SharedNVRModel())
         model->AddNVR(nvr);
     qDizid::ArmNVR(nvr);
@@ -241,45 +230,12 @@ void CAddNvrDialog::OnModifyNVR()
     const qDizid::tagDeviceForm form = qDizid::ReadDeviceForm(*m_pForm);
     if (!CheckForm(form, true))
         return;
-    struct tagOutcome
-    {
-        bool changed = false;
-        uint64_t error = 0;
-        bool online = false;
-        uint64_t loginError = 0;
-    };
-    Dizid::CHandle<Dizid::CNVR> nvr = m_hNVR;
-    const auto outcome = CBusyCall::Call<tagOutcome>(this, tr("Modifying..."),
-                                                     [&, nvr]() mutable
-                                                     {
-                                                         tagOutcome result;
-                                                         try
-                                                         {
-                                                             const std::string password =
-                                                                 form.password.isEmpty()
-                                                                     ? std::string(nvr->GetData().UserPwd)
-                                                                     : form.password.toStdString();
-                                                             nvr->Logout();
-                                                             result.changed = ModifyNVR(form, password);
-                                                             if (!result.changed)
-                                                                 result.error = nvr->GetLastErrorCode();
-                                                             result.online = nvr->Login();
-                                                             result.loginError = nvr->GetLastErrorCode();
-                                                         }
-                                                         catch (const Dizid::CHandleException&)
-                                                         {
-                                                         }
-                                                         return result;
-                                                     });
-    if (!outcome || m_hNVR.Empty())
+    const auto outcome = qDizid::RunConnectionChange<Dizid::CNVR>(
+        this, tr("Modifying..."), m_hNVR, form,
+        [this, &form](const std::string& password) { return ModifyNVR(form, password); },
+        tr("Modify NVR failed!"));
+    if (!outcome)
         return;
-    if (!outcome->changed)
-    {
-        CDeviceNotices::Error(static_cast<unsigned>(outcome->error >> 32),
-                              static_cast<unsigned>(outcome->error & 0xFFFFFFFFu), form.nickName,
-                              tr("Modify NVR failed!"), parentWidget());
-        return;
-    }
     if (!outcome->online)
         ReportLoginRefusal(form.nickName, outcome->loginError, parentWidget());
     NVRModel* model = SharedNVRModel();

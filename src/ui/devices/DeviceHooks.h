@@ -1,7 +1,8 @@
 // What the device and server pages reach in subsystems built beside them, as process-wide
 // functions those libraries install at start-up.  Empty means the subsystem is not there: nothing
-// is imported (the batch reports imports as not available) and nothing needs stopping.  UI thread,
-// except Import from the batch thread (see there).
+// is imported (the batch reports imports as not available).  Deleting a device needs no hook: its
+// cameras leave their groups, and every preview of a leaving camera stops with its recording.
+// UI thread, except Import from the batch thread (see there).
 #pragma once
 
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
@@ -25,10 +26,6 @@ struct CDeviceHooks
     static std::function<bool(const Dizid::CHandle<Dizid::CDevice>& device, QStringList* failures,
                               QWidget* parent)>
         Import;
-    // Stops the previews, recordings and playbacks of a device's cameras before it is deleted.
-    static std::function<void(uint32_t deviceLSH)> StopDeviceWork;
-    // Stops the live views running through a stream media server before it is deleted.
-    static std::function<void(uint32_t smsLSH)> StopSMSWork;
     // Whether the running voice broadcast takes the device (its address must not change then).
     static std::function<bool(uint32_t deviceLSH)> IsDeviceBroadcast;
 };

@@ -139,14 +139,8 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceLSH)
     }
 }
 
-void CDeviceManage::StopDeviceWork(uint32_t lsh) const
-{
-    if (qDizid::CDeviceHooks::StopDeviceWork)
-        qDizid::CDeviceHooks::StopDeviceWork(lsh);
-}
-
-// In-use devices are asked about one by one (last row first); their work is stopped before they
-// are deleted.
+// In-use devices are asked about one by one (last row first).  Their previews stop by themselves
+// when the device's cameras leave their groups on deletion.
 void CDeviceManage::on_m_pRemoveBtn_clicked()
 {
     DeviceModel* model = Model();
@@ -176,8 +170,6 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
     for (int row : rows)
     {
         const uint32_t lsh = KeyOf(model->GetDevice(row));
-        if (work.IsDeviceWork(lsh))
-            StopDeviceWork(lsh);
         if (model->RemoveDevice(row))
             qDizid::WriteDeviceLog(qDizid::LogRemoveDevice, lsh, tr("Remove Device"));
     }

@@ -29,5 +29,4 @@ public slots:
 private:
     Dizid::CHandle<Dizid::CDevice> CurrentDevice() const;
     bool AtDeviceLimit() const;
-    void StopDeviceWork(uint32_t lsh) const;
 };

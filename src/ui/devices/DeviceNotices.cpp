@@ -57,7 +57,5 @@ void CDeviceNotices::FieldTip(QWidget* field, const QString& text, bool focus)
 namespace qDizid
 {
 std::function<bool(const Dizid::CHandle<Dizid::CDevice>&, QStringList*, QWidget*)> CDeviceHooks::Import;
-std::function<void(uint32_t)> CDeviceHooks::StopDeviceWork;
-std::function<void(uint32_t)> CDeviceHooks::StopSMSWork;
 std::function<bool(uint32_t)> CDeviceHooks::IsDeviceBroadcast;
 } // namespace qDizid

@@ -5,7 +5,6 @@
 #include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/devices/AddSMSDlg.h"
-#include "ui/devices/DeviceHooks.h"
 #include "ui/devices/DeviceNotices.h"
 #include "ui/devices/SMSConfigDlg.h"
 #include "ui/devices/SMSModel.h"
@@ -215,9 +214,6 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
     bool removed = false;
     for (int row : rows)
     {
-        const uint32_t lsh = KeyOf(model->GetSMS(row));
-        if (work.IsSMSWork(lsh) && qDizid::CDeviceHooks::StopSMSWork)
-            qDizid::CDeviceHooks::StopSMSWork(lsh);
         if (model->RemoveSMS(row))
         {
             removed = true;

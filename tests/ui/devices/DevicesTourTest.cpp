@@ -4,17 +4,25 @@
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfg.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Pdisc/Pdisc.h"
 #include "platform/Pdisc/PdiscWire.h"
 #include "platform/StreamLink/StreamLink.h"
 #include "support/DevSimProcess.h"
+#include "support/PinLoadedLibraries.h"
 #include "support/TestDatabase.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/devices/AddDvrDialog.h"
 #include "ui/devices/AddNvrDialog.h"
 #include "ui/devices/AddSMSDlg.h"
@@ -27,11 +35,15 @@
 #include "ui/devices/SMSModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/pdisc/QtPdisc/QtPdisc.h"
+#include "ui/video/VideoSurface.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui_AddDVRWidget.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
@@ -63,6 +75,7 @@ private slots:
     void discovery();
     void serverDialogs();
     void wizard();
+    void removingADeviceInUseStopsItsWindows();
 
 private:
     bool Shoot(QWidget& widget, const char* name);
@@ -139,6 +152,7 @@ void CDevicesTourTest::cleanupTestCase()
     DEZ_Cleanup();
     m_sim.reset();
     m_database.reset();
+    DizidTest::PinLoadedLibraries(); // the live view loaded the GL driver
 }
 
 void CDevicesTourTest::pages()
@@ -219,6 +233,84 @@ void CDevicesTourTest::wizard()
     guide.OnNextGuide();
     guide.OnNextGuide();
     QVERIFY(Shoot(guide, "wizard-done"));
+}
+
+// A device whose cameras play (and record) in live-view windows is deleted from the device page:
+// the page only asks, and the windows stop by themselves as the cameras leave their groups; none
+// goes on showing or recording a deleted camera.
+void CDevicesTourTest::removingADeviceInUseStopsItsWindows()
+{
+    auto& devices = *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance();
+    const Dizid::CHandle<Dizid::CDevice> dvr = devices.GetDevice(1); // Warehouse DVR
+    QVERIFY(!dvr.Empty());
+    const uint32_t lsh = dvr->GetLSH();
+    std::vector<Dizid::CHandle<Dizid::CChannel>> channels;
+    dvr->GetAllChannels(channels);
+    QVERIFY(channels.size() >= 2);
+    Dizid::CHandle<Dizid::CGroup> group =
+        Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Warehouse");
+    QVERIFY(!group.Empty());
+    for (std::size_t i = 0; i < 2; ++i)
+        group->CreateStream(channels[i], 1000);
+    auto& registry = *Dizid::CSingleton<CModelManager>::Instance();
+    registry.Clear();
+    registry.Init();
+
+    QWidget shell; // made first, so it goes after the live view (its pages' parent)
+    auto liveView = std::make_unique<CMainViewContainer>(registry.GetMainviewGroupModel());
+    auto* view = static_cast<CMainViewMulit*>(liveView->OpenMainView(2));
+    auto* layout = new QGridLayout(&shell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    shell.resize(800, 600);
+    shell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shell));
+    QVERIFY(view->UiStartGroupPreview(group, true));
+    auto painting = [view](int n)
+    {
+        for (int i = 0; i < n; ++i)
+            if (view->PlayWnds()[i]->LiveSurface()->PaintedPictures() < 2)
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(painting(2), 20000);
+    QVERIFY(Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsDeviceWork(lsh));
+    QTemporaryDir clips;
+    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(
+        clips.path().toStdString() + "/");
+    Dizid::CHandle<Dizid::CStream> recorded = view->PlayWnds()[1]->GetPreviewStream();
+    QVERIFY(view->PlayWnds()[1]->UiStartLocalRecord(recorded));
+    QVERIFY(view->PlayWnds()[1]->IsLocalRecord());
+    QStringList questions;
+
+    CDeviceManage page;
+    QTreeView* list = page.findChild<QTreeView*>("m_pTreeView");
+    int row = 0;
+    while (row < list->model()->rowCount() && list->model()->index(row, 0).data() != "Warehouse DVR")
+        ++row;
+    QVERIFY(row < list->model()->rowCount());
+    list->selectionModel()->select(list->model()->index(row, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    qDizid::CDeviceNotices::AskHook = [&questions](const QString&, const QString& text)
+    {
+        questions << text;
+        return 1;
+    };
+    page.findChild<QPushButton*>("m_pRemoveBtn")->click();
+    QCOMPARE(questions,
+             QStringList({"There is some channel at preview or playback in this device. Are you sure to "
+                          "delete?"}));
+    qDizid::CDeviceNotices::AskHook = [](const QString&, const QString&) { return 0; };
+    QVERIFY(devices.FindDevice(lsh).Empty());
+
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!view->PlayWnds()[i]->IsPreviewing());
+    QVERIFY(!view->PlayWnds()[1]->IsLocalRecord());
+    QTRY_VERIFY(!Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsDeviceWork(lsh));
+    const quint64 painted = view->PlayWnds()[0]->LiveSurface()->PaintedPictures();
+    QTest::qWait(500);
+    QCOMPARE(view->PlayWnds()[0]->LiveSurface()->PaintedPictures(), painted);
+    liveView.reset();
 }
 
 QTEST_MAIN(CDevicesTourTest)

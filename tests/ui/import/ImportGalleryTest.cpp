@@ -10,13 +10,13 @@
 #include "support/ScreenshotCheck.h"
 #include "ui/ImportView/DevinfoMoreWidget.h"
 #include "ui/ImportView/ImportDevTree.h"
-#include "ui/ImportView/ImportPictureGroup.h"
 #include "ui/import/GroupInfoWnd.h"
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportStream.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
+#include "ui/pictures/PictureGroup.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>

@@ -8,14 +8,12 @@
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/ImportRelated/ImportComboBoxModel.h"
 #include "ui/ImportRelated/LoadPicThread.h"
 #include "ui/ImportView/DevinfoMoreWidget.h"
 #include "ui/ImportView/ImportDevTree.h"
-#include "ui/ImportView/ImportPicLabel.h"
-#include "ui/ImportView/ImportPicLabelList.h"
-#include "ui/ImportView/ImportPictureGroup.h"
 #include "ui/import/GroupImport.h"
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportStream.h"
@@ -23,7 +21,13 @@
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/models/views/GroupTreeView.h"
+#include "ui/pictures/PageInfo.h"
+#include "ui/pictures/PicLabel.h"
+#include "ui/pictures/PicLabelList.h"
+#include "ui/pictures/PictureGroup.h"
+#include "ui/pictures/TitleBar.h"
 #include "ui/videowindows/PreviewPlayDlg.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -85,6 +89,8 @@ private slots:
     void filterModelFollowsTheDeviceList();
     void loaderStartsAgainAfterAGoneDevice();
     void pictureTreeShowsCapturesAndTheExampleOnFailure();
+    void pictureGroupsPageCaptionAndKeepTheSelection();
+    void deviceTreePagesByItsHeight();
     void flowTestShowsTheRatesAndStopsOnLeave();
     void bondedDeviceRunsOneTestOnTheBond();
 };
@@ -202,7 +208,7 @@ void ImportTests::importSelectPlacesCamerasAfterTheCurrentOne()
     const QModelIndex hall = GroupModel().GetGroupIndex(group);
     editor.SetExpanded(hall, true);
     ClickRow(editor, GroupModel().index(1, 0, hall)); // the second camera
-    CImportPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
+    CPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
     const unsigned extraGroup = page.DeviceTree()->GroupIdOfRow(Devicelist().GetDeviceRowIndex(extra));
     for (unsigned id = 1; id <= 3; ++id)
         pictures.SelectPicture(extraGroup, id, id > 1);
@@ -243,7 +249,7 @@ void ImportTests::pictureDoubleClickPreviewsTheSelectedChannel()
     page.resize(1062, 749);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    CImportPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
+    CPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
     const unsigned group = page.DeviceTree()->GroupIdOfRow(Devicelist().GetDeviceRowIndex(device));
     const int toasts = world.m_toasts.size();
 
@@ -537,18 +543,25 @@ void ImportTests::pictureTreeShowsCapturesAndTheExampleOnFailure()
     tree.resize(700, 500);
     tree.show();
     QCOMPARE(tree.SetModel(&Devicelist()), 0);
-    CImportPicLabelList* dvrList = nullptr;
-    CImportPicLabelList* ipcList = nullptr;
+    CPicLabelList* dvrList = nullptr;
+    CPicLabelList* ipcList = nullptr;
     QVERIFY(tree.PictureGroup()->GetPicListbyLsh(tree.GroupIdOfRow(0), &dvrList));
     QVERIFY(tree.PictureGroup()->GetPicListbyLsh(tree.GroupIdOfRow(1), &ipcList));
     QTRY_VERIFY_WITH_TIMEOUT(!tree.IsLoadingPictures(), 20000);
     // Four analog channels captured; the zero channel shows the example picture.
+    // The lists on show are made again when a group completes.
+    QVERIFY(tree.PictureGroup()->GetPicListbyLsh(tree.GroupIdOfRow(0), &dvrList));
+    QVERIFY(tree.PictureGroup()->GetPicListbyLsh(tree.GroupIdOfRow(1), &ipcList));
+    QList<CPicLabel*> dvrLabels;
+    QList<CPicLabel*> ipcLabels;
+    dvrList->GetPicLabels(&dvrLabels);
+    ipcList->GetPicLabels(&ipcLabels);
     QStringList kinds;
-    for (CImportPicLabel* label : dvrList->Labels())
+    for (CPicLabel* label : dvrLabels)
         kinds << QFileInfo(label->GetPicPath()).suffix();
     QCOMPARE(kinds, QStringList({"jpg", "jpg", "jpg", "jpg", "png"}));
-    QCOMPARE(ipcList->Labels().size(), 1);
-    QVERIFY(ipcList->Labels().front()->GetPicPath().endsWith("example_pic.png"));
+    QCOMPARE(ipcLabels.size(), 1);
+    QVERIFY(ipcLabels.front()->GetPicPath().endsWith("example_pic.png"));
 
     // A log-out and a new log-in change the row but fetch nothing again.
     const int captured = tree.Loader()->CapturedCount();
@@ -565,7 +578,123 @@ void ImportTests::pictureTreeShowsCapturesAndTheExampleOnFailure()
     QCOMPARE(removes.first().first().toUInt(), ipc->GetLSH());
     QVERIFY(!tree.ShowDeviceAllOrOnlyOne(2));
     QVERIFY(tree.ShowDeviceAllOrOnlyOne(1));
-    QVERIFY(tree.PictureGroup()->TitleBar(tree.GroupIdOfRow(0))->parentWidget()->isHidden());
+    QVERIFY(tree.PictureGroup()->TitleBar(tree.GroupIdOfRow(0)) == nullptr);
+    QVERIFY(tree.PictureGroup()->TitleBar(tree.GroupIdOfRow(1))->isVisible());
+    tree.StopAll();
+}
+
+// The shared picture groups as the device tree uses them: captions follow a group onto its second
+// page, a selection survives a new layout, a disabled title button is hidden, and the status
+// text reaches the group's own title bar.
+void ImportTests::pictureGroupsPageCaptionAndKeepTheSelection()
+{
+    CPictureGroup group(nullptr);
+    group.Init(28, 96, 75, 25);
+    group.SetHideDisabledButtons(true);
+    QList<tagTitleBtnInfo> buttons{{CImportDevTree::BtnConfig, QString(), "Config", QIcon(), true}};
+    group.AddButtoninTitle(&buttons);
+    group.resize(600, 500);
+    group.show();
+    QList<QString> paths;
+    QList<QString> captions;
+    for (int i = 1; i <= 30; ++i)
+    {
+        paths << QString("/no/such/%1.jpg").arg(i);
+        captions << QString("Camera %1").arg(i);
+    }
+    const unsigned hall = group.AddPicGroup("hall", paths);
+    const unsigned yard = group.AddPicGroup("yard", paths.mid(0, 3));
+    group.SetGroupCaptions(hall, captions);
+    QCOMPARE(group.PageCount(), 2u); // 25 of the hall's pictures, then 5 and the yard
+    auto labelsOf = [&group](unsigned id)
+    {
+        QList<CPicLabel*> labels;
+        CPicLabelList* list = nullptr;
+        if (group.GetPicListbyLsh(id, &list))
+            list->GetPicLabels(&labels);
+        return labels;
+    };
+    QCOMPARE(labelsOf(hall).size(), 25);
+    QCOMPARE(labelsOf(hall).first()->Caption(), QString("Camera 1"));
+
+    group.Pager()->PageButton(1)->click(); // page 2
+    QCOMPARE(group.GetPageNO(), 2u);
+    QCOMPARE(group.FirstShownPosition(hall), 25u);
+    QCOMPARE(labelsOf(hall).size(), 5);
+    QCOMPARE(labelsOf(hall).first()->Caption(), QString("Camera 26"));
+    QVERIFY(labelsOf(yard).first()->Caption().isEmpty());
+
+    group.SelectPicture(hall, 27);
+    group.SelectPicture(yard, 2, true);
+    group.ModifyPicGroup(yard, "yard", paths.mid(0, 3)); // lays the groups out again
+    QMap<unsigned, QList<unsigned>> selected;
+    QVERIFY(group.GetSelectedPics(&selected));
+    QCOMPARE(selected.value(hall), QList<unsigned>({27}));
+    QCOMPARE(selected.value(yard), QList<unsigned>({2}));
+
+    group.UpdateTitleBtn(CImportDevTree::BtnConfig, false, yard);
+    group.UpdateCurrentPage();
+    QVERIFY(group.TitleBar(yard)->Button(CImportDevTree::BtnConfig)->isHidden());
+    QVERIFY(group.TitleBar(hall) == nullptr); // its title is on page 1
+    group.UpdateTitleBtn(CImportDevTree::BtnConfig, true, yard);
+    group.UpdateCurrentPage();
+    QVERIFY(group.TitleBar(yard)->Button(CImportDevTree::BtnConfig)->isVisible());
+
+    emit group.SignalUpdateExinfoBtnTips(yard, "Total Disk Capacity(GB):2000\n");
+    QCOMPARE(group.TitleBar(yard)->ExInfoTips(), QString("Total Disk Capacity(GB):2000\n"));
+    // A bar given to another group forgets the text.
+    group.ShowCurGroup(hall);
+    group.ShowGroupPage(1);
+    QVERIFY(group.TitleBar(hall)->ExInfoTips().isEmpty());
+}
+
+// The device tree pages its groups by its own height, names each thumbnail after its channel,
+// completes the groups of every page and follows the rights: a user without the device rights
+// sees no Modify, Remove or Import.
+void ImportTests::deviceTreePagesByItsHeight()
+{
+    CImportWorld world(false);
+    for (const char* name : {"north", "south", "east", "west"})
+        world.AddOfflineDevice(name, 5);
+    CImportWorld::RebuildModels();
+    CImportDevTree tree(nullptr);
+    tree.resize(600, 260);
+    tree.show();
+    QCOMPARE(tree.SetModel(&Devicelist()), 0);
+    CPictureGroup& pictures = *tree.PictureGroup();
+    QVERIFY(pictures.PageCount() >= 2);
+    QVERIFY(pictures.Pager()->PageButton(1)->isVisible());
+    CPicLabelList* list = nullptr;
+    QVERIFY(pictures.GetPicListbyLsh(tree.GroupIdOfRow(0), &list));
+    QList<CPicLabel*> labels;
+    list->GetPicLabels(&labels);
+    QCOMPARE(labels.size(), 5);
+    QVERIFY(!labels.first()->Caption().isEmpty());
+
+    // Captures that fail end in the example picture, also for groups not on show meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(!tree.IsLoadingPictures(), 20000);
+    // The last device's group is on the last page, and its buttons raise its key there.
+    pictures.ShowGroupPage(pictures.PageCount());
+    CTitleBar* last = pictures.TitleBar(tree.GroupIdOfRow(3));
+    QVERIFY(last != nullptr);
+    QVERIFY(pictures.GetPicListbyLsh(tree.GroupIdOfRow(3), &list));
+    labels.clear();
+    list->GetPicLabels(&labels);
+    QVERIFY(!labels.isEmpty());
+    for (CPicLabel* label : labels)
+        QVERIFY(label->GetPicPath().endsWith("example_pic.png"));
+    QSignalSpy refreshes(&tree, &CImportDevTree::SignalDeviceTreeFresh);
+    QTest::mouseClick(last->Button(CImportDevTree::BtnRefresh), Qt::LeftButton);
+    QCOMPARE(refreshes.count(), 1);
+
+    auto& users = *Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    QVERIFY(users.RegisterUser("otto", "Otto-pass-7", Dizid::tagUserData::Operator) != nullptr);
+    QVERIFY(users.Login("otto", "Otto-pass-7"));
+    tree.UpdateStatus();
+    last = pictures.TitleBar(tree.GroupIdOfRow(3));
+    QVERIFY(last->Button(CImportDevTree::BtnModify)->isHidden());
+    QVERIFY(last->Button(CImportDevTree::BtnImport)->isHidden());
+    QVERIFY(last->Button(CImportDevTree::BtnRefresh)->isVisible());
     tree.StopAll();
 }
 

@@ -12,12 +12,12 @@
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/MainView/browser/CopyFileThread.h"
 #include "ui/MainView/browser/DisplayPlayBackVideo.h"
-#include "ui/MainView/pictures/PicLabel.h"
-#include "ui/MainView/pictures/PicLabelList.h"
 #include "ui/models/ItemRoles.h"
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/views/MainviewGroupView.h"
+#include "ui/pictures/PicLabel.h"
+#include "ui/pictures/PicLabelList.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Picture groups with title bars over pages: the geometry of the import page's settings, the
 // continuation of a long group, folding, small heights, selection across groups.
-#include "ui/MainView/pictures/PictureGroup.h"
-#include "ui/MainView/pictures/PageInfo.h"
-#include "ui/MainView/pictures/PicLabel.h"
-#include "ui/MainView/pictures/PicLabelList.h"
-#include "ui/MainView/pictures/TitleBar.h"
+#include "ui/pictures/PictureGroup.h"
+#include "ui/pictures/PageInfo.h"
+#include "ui/pictures/PicLabel.h"
+#include "ui/pictures/PicLabelList.h"
+#include "ui/pictures/TitleBar.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 
 #include "PicturePaths.h"

@@ -1,8 +1,8 @@
 // The paged picture list, its pager and its model.
-#include "ui/MainView/pictures/PageInfo.h"
-#include "ui/MainView/pictures/PicDataModel.h"
-#include "ui/MainView/pictures/PicLabel.h"
-#include "ui/MainView/pictures/PicLabelList.h"
+#include "ui/pictures/PageInfo.h"
+#include "ui/pictures/PicDataModel.h"
+#include "ui/pictures/PicLabel.h"
+#include "ui/pictures/PicLabelList.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 
 #include "PicturePaths.h"

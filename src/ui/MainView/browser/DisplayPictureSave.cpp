@@ -6,7 +6,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/BusinessRelated/EmailSender.h"
-#include "ui/MainView/pictures/PicDataModel.h"
+#include "ui/pictures/PicDataModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"

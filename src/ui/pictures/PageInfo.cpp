@@ -1,4 +1,4 @@
-#include "ui/MainView/pictures/PageInfo.h"
+#include "ui/pictures/PageInfo.h"
 
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 

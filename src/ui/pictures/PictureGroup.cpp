@@ -1,9 +1,9 @@
-#include "ui/MainView/pictures/PictureGroup.h"
+#include "ui/pictures/PictureGroup.h"
 
-#include "ui/MainView/pictures/PageInfo.h"
-#include "ui/MainView/pictures/PicLabel.h"
-#include "ui/MainView/pictures/PicLabelList.h"
-#include "ui/MainView/pictures/TitleBar.h"
+#include "ui/pictures/PageInfo.h"
+#include "ui/pictures/PicLabel.h"
+#include "ui/pictures/PicLabelList.h"
+#include "ui/pictures/TitleBar.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -80,6 +80,9 @@ bool CPictureGroup::DelPicGroup(unsigned int id)
         qDebug() << "GroupLsh " << id << "is not existed.";
         return false;
     }
+    auto shown = m_lists.find(id);
+    if (shown != m_lists.end())
+        shown->second->SetNoSelectedPic(); // its id may be given to the next group added
     m_groupIds.removeAt(index);
     m_groupNames.removeAt(index);
     m_pictures.remove(id);
@@ -92,6 +95,31 @@ void CPictureGroup::ForgetGroupState(unsigned int id)
 {
     m_folded.removeAll(id);
     m_disabledButtons.remove(id);
+    m_captions.remove(id);
+}
+
+void CPictureGroup::SetGroupCaptions(unsigned int id, const QList<QString>& captions)
+{
+    if (GroupIndex(id) < 0)
+        return;
+    m_captions.insert(id, captions);
+    ApplyCaptions(id);
+}
+
+void CPictureGroup::ApplyCaptions(unsigned int id)
+{
+    auto found = m_lists.find(id);
+    if (found == m_lists.end())
+        return;
+    const QList<QString> captions = m_captions.value(id);
+    const int start = static_cast<int>(FirstShownPosition(id));
+    QList<CPicLabel*> labels;
+    found->second->GetPicLabels(&labels);
+    for (CPicLabel* label : labels)
+    {
+        const int position = start + static_cast<int>(label->GetPicLsh()) - 1;
+        label->SetCaption(position >= 0 && position < captions.size() ? captions[position] : QString());
+    }
 }
 
 void CPictureGroup::AddPicList(unsigned int id, const QList<QString>& paths)
@@ -243,19 +271,25 @@ void CPictureGroup::ClearAll()
     for (auto& entry : m_lists)
         delete entry.second;
     m_lists.clear();
+    m_listStart.clear();
 }
 
 void CPictureGroup::ShowGroupPage(unsigned int page)
 {
     if (page == 0 || page > m_uPageCount)
         return;
+    QMap<unsigned int, QList<unsigned int>> selected;
+    GetSelectedPics(&selected);
     ClearAll();
     m_uCurrentPage = page;
     const int title = static_cast<int>(m_uTitleHeight);
+    std::map<unsigned int, unsigned int> before; // pictures of each group on earlier pages
     for (tagGroupPicInfo& piece : m_pieces)
     {
         if (piece.Page > page)
             break;
+        if (piece.Page < page)
+            before[piece.GroupId] += static_cast<unsigned int>(piece.Paths.size());
         const int index = GroupIndex(piece.GroupId);
         if (piece.Page != page || index < 0)
             continue; // another page, or a group deleted since the last layout
@@ -279,13 +313,63 @@ void CPictureGroup::ShowGroupPage(unsigned int page)
             }
         }
         if (!piece.Paths.isEmpty())
+        {
+            m_listStart[piece.GroupId] = before[piece.GroupId];
             PutGroupPicture(&piece);
+        }
     }
+    RestoreSelection(selected);
+}
+
+void CPictureGroup::RestoreSelection(const QMap<unsigned int, QList<unsigned int>>& positions)
+{
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it)
+    {
+        for (unsigned int position : it.value())
+            SelectPicture(it.key(), position, true);
+    }
+}
+
+unsigned int CPictureGroup::FirstShownPosition(unsigned int id) const
+{
+    auto found = m_listStart.find(id);
+    return found == m_listStart.end() ? 0 : found->second;
+}
+
+void CPictureGroup::SelectPicture(unsigned int id, unsigned int position, bool add)
+{
+    if (!add)
+    {
+        for (const auto& entry : m_lists)
+            entry.second->SetNoSelectedPic();
+    }
+    auto found = m_lists.find(id);
+    const unsigned int start = FirstShownPosition(id);
+    if (found == m_lists.end() || position <= start)
+        return;
+    QList<CPicLabel*> labels;
+    found->second->GetPicLabels(&labels);
+    for (CPicLabel* label : labels)
+    {
+        if (label->GetPicLsh() == position - start)
+            label->SetSelected(!add || !label->IsSelected());
+    }
+}
+
+CTitleBar* CPictureGroup::TitleBar(unsigned int id) const
+{
+    for (int i = 0; i < m_nBarsTaken && i < m_titleBars.size(); ++i)
+    {
+        if (m_titleBars[i]->GetLsh() == id)
+            return m_titleBars[i];
+    }
+    return nullptr;
 }
 
 void CPictureGroup::SetTitle(int x, int y, const QString& name, unsigned int id)
 {
     auto* bar = new CTitleBar(static_cast<int>(m_uTitleHeight), name, id, m_pGroupBox);
+    bar->SetHideDisabled(m_bHideDisabled);
     for (const tagTitleBtnInfo& button : m_buttons)
     {
         bar->AddButton(button.Role, button.Text, button.ToolTip, button.Icon);
@@ -314,6 +398,7 @@ void CPictureGroup::PutGroupPicture(tagGroupPicInfo* piece)
     list->setStyleSheet(QStringLiteral("CPicLabelList:hover{background-color: rgb(230, 230, 230)}"));
     delete m_lists[piece->GroupId]; // a group has one piece per page
     m_lists[piece->GroupId] = list;
+    ApplyCaptions(piece->GroupId);
 }
 
 QList<CTitleBar*> CPictureGroup::TitleBarsOnShow() const
@@ -390,12 +475,8 @@ bool CPictureGroup::GetSelectedPics(QMap<unsigned int, QList<unsigned int>>* pos
         return false;
     for (const auto& entry : m_lists)
     {
-        unsigned int before = 0;
-        for (const tagGroupPicInfo& piece : m_pieces)
-        {
-            if (piece.GroupId == entry.first && piece.Page < m_uCurrentPage)
-                before += static_cast<unsigned int>(piece.Paths.size());
-        }
+        // Counted when the list was made: a new layout may have changed the pieces since.
+        const unsigned int before = FirstShownPosition(entry.first);
         QList<unsigned int> selected;
         QList<CPicLabel*> shown;
         entry.second->GetPicLabels(&shown);

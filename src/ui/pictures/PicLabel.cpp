@@ -1,7 +1,32 @@
-#include "ui/MainView/pictures/PicLabel.h"
+#include "ui/pictures/PicLabel.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPixmapCache>
+
+namespace
+{
+// Pages are rebuilt whenever their groups change: a picture is decoded once per file version.
+QPixmap LoadCached(const QFileInfo& file)
+{
+    const QString key = QStringLiteral("dizid-pic:%1:%2:%3")
+                            .arg(file.absoluteFilePath())
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(file.size());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture.load(file.absoluteFilePath());
+    if (picture.isNull())
+        return picture;
+    // Labels are thumbnails: a smaller copy keeps the cache small and painting cheap.
+    if (picture.width() > 352 || picture.height() > 288)
+        picture = picture.scaled(352, 288, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+} // namespace
 
 CPicLabel::CPicLabel(QWidget* parent)
     : QLabel(parent), m_picture(QStringLiteral(":/images/Import/importStream.png"))
@@ -13,13 +38,21 @@ void CPicLabel::PutPicture(unsigned int id, QString path)
     m_uId = id;
     // Paths written with backslash separators are looked up and loaded with "/".
     const QString local = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!path.isEmpty() && QFileInfo(local).isFile())
+    const QFileInfo file(local);
+    if (!path.isEmpty() && file.isFile())
     {
         m_strPath = path;
-        QPixmap loaded(local);
+        const QPixmap loaded = LoadCached(file);
         if (!loaded.isNull())
             m_picture = loaded;
     }
+    update();
+}
+
+void CPicLabel::SetCaption(const QString& caption)
+{
+    m_strCaption = caption;
+    setToolTip(caption);
     update();
 }
 
@@ -67,6 +100,16 @@ void CPicLabel::paintEvent(QPaintEvent* event)
         painter.setBrush(Qt::NoBrush);
         painter.drawPixmap(2, 2,
                            m_picture.scaled(w - 4, h - 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (!m_strCaption.isEmpty())
+        {
+            const QRect band(2, h - 18, w - 4, 16);
+            painter.fillRect(band, QColor(0, 0, 0, 150));
+            painter.setPen(Qt::white);
+            painter.drawText(
+                band.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                painter.fontMetrics().elidedText(m_strCaption, Qt::ElideRight, band.width() - 6));
+            painter.setPen(Qt::NoPen);
+        }
         if (m_bAnimating && !m_animation.isNull())
             painter.drawPixmap(w - 44, h - 44,
                                m_animation.scaled(44, 44, Qt::IgnoreAspectRatio, Qt::FastTransformation));

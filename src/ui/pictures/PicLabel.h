@@ -18,6 +18,9 @@ public:
     unsigned int GetPicLsh() const { return m_uId; }
     QString GetPicPath() const { return m_strPath; }
     void SetTips(const QString& tips) { setToolTip(tips); }
+    // A name drawn as plain text along the bottom of the picture (empty: none).
+    void SetCaption(const QString& caption);
+    QString Caption() const { return m_strCaption; }
     // n counting up from 1 shows frames 7, 6, ... 1, 8, 7 ...; 0 stops the animation.
     void SetAnimationState(int n);
     bool IsAnimating() const { return m_bAnimating; }
@@ -36,6 +39,7 @@ protected:
 private:
     unsigned int m_uId = 0;
     QString m_strPath;
+    QString m_strCaption;
     bool m_bSelected = false;
     bool m_bAnimating = false;
     int m_nFrame = 0;

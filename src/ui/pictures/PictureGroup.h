@@ -1,7 +1,8 @@
 // Several named groups of pictures one below the other, each under a title bar, split over pages
 // of the widget's height with a pager underneath; a group that does not fit on the rest of a page
 // continues at the top of the next one without a title.  Each part of a group on the page on show
-// is a paged picture list, with one selection across the groups of the page.  UI thread only.
+// is a paged picture list, with one selection across the groups of the page, kept while the page
+// is laid out again.  UI thread only.
 #pragma once
 
 #include <QFrame>
@@ -48,10 +49,16 @@ public:
 
     void Init(unsigned int titleHeight, unsigned int picWidth, unsigned int picHeight, unsigned int indent);
     void AddButtoninTitle(const QList<tagTitleBtnInfo>* buttons);
+    // Title buttons of a disabled role are hidden rather than greyed (before the first page).
+    void SetHideDisabledButtons(bool hide) { m_bHideDisabled = hide; }
+    // Names drawn under the pictures of a group, in picture order (kept until the group goes).
+    void SetGroupCaptions(unsigned int id, const QList<QString>& captions);
     // The new group's id, or 0 when a group of that name exists.
     unsigned int AddPicGroup(const QString& name, const QList<QString>& paths);
     bool ModifyPicGroup(unsigned int id, const QString& name, const QList<QString>& paths);
     bool DelPicGroup(unsigned int id);
+    // The group's picture paths, empty for an id that names no group.
+    QList<QString> GroupPaths(unsigned int id) const { return m_pictures.value(id); }
     void AddPicList(unsigned int id, const QList<QString>& paths);
     // False when the group box is too small for one cell (the previous layout stays).
     bool PagingByGroup();
@@ -66,6 +73,13 @@ public:
     bool GetSelectedPics(QList<CPicLabel*>* labels) const;
     bool GetSelectedPics(QMap<unsigned int, QList<unsigned int>>* positions) const;
     bool GetPicListbyLsh(unsigned int id, CPicLabelList** list) const;
+    // The position (from 0) within the group of the first picture of its list on show.
+    unsigned int FirstShownPosition(unsigned int id) const;
+    // Selects the picture at a position (from 1) of a group on show; add keeps the other
+    // selected pictures and toggles this one, as a Control-click does.
+    void SelectPicture(unsigned int id, unsigned int position, bool add = false);
+    // The title bar on show for the group, or null.
+    CTitleBar* TitleBar(unsigned int id) const;
     int GetPageCtrlHeiht() const;
     void ClearAll();
     void SetTitle(int x, int y, const QString& name, unsigned int id);
@@ -105,8 +119,12 @@ private:
     void ConnectTitleBar(CTitleBar* bar, bool on);
     void ApplyGroupToBar(CTitleBar* bar, unsigned int id);
     void ForgetGroupState(unsigned int id);
+    void ApplyCaptions(unsigned int id);
+    void RestoreSelection(const QMap<unsigned int, QList<unsigned int>>& positions);
 
     std::map<unsigned int, CPicLabelList*> m_lists;
+    std::map<unsigned int, unsigned int> m_listStart; // group position of a list's first picture
+    QMap<unsigned int, QList<QString>> m_captions;
     QMap<unsigned int, QList<QString>> m_pictures;
     QMap<unsigned int, QList<int>> m_disabledButtons;
     QList<CTitleBar*> m_titleBars;
@@ -127,4 +145,5 @@ private:
     unsigned int m_uIndent = 8;
     unsigned int m_uCurrentPage = 1;
     unsigned int m_uShownGroup = 0;
+    bool m_bHideDisabled = false;
 };

@@ -1,4 +1,4 @@
-#include "ui/MainView/pictures/TitleBar.h"
+#include "ui/pictures/TitleBar.h"
 
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
@@ -34,6 +34,13 @@ CTitleBar::CTitleBar(int, QString title, unsigned int groupId, QWidget* parent)
     connect(m_pExpand, &QPushButton::clicked, this, &CTitleBar::SignalExpandBtnClicked);
 }
 
+void CTitleBar::SetLsh(unsigned int groupId)
+{
+    if (groupId != m_uGroupId)
+        m_strTips.clear(); // a reused bar never shows another group's information
+    m_uGroupId = groupId;
+}
+
 void CTitleBar::SetTitleName(const QString& name)
 {
     m_pTitle->setText(name);
@@ -62,8 +69,12 @@ void CTitleBar::AddButton(int role, QString text, QString tip, QIcon icon)
 
 void CTitleBar::SetButtonEnabled(int role, bool enabled)
 {
-    if (CPushButton* button = m_buttons.value(role))
-        button->setEnabled(enabled);
+    CPushButton* button = m_buttons.value(role);
+    if (button == nullptr)
+        return;
+    button->setEnabled(enabled);
+    if (m_bHideDisabled)
+        button->setVisible(enabled);
 }
 
 void CTitleBar::UpdateExpandBtn(bool expanded)
@@ -75,8 +86,10 @@ void CTitleBar::UpdateExpandBtn(bool expanded)
 
 void CTitleBar::OnUpdateExinfoBtnTips(uint uLsh, QString strTips)
 {
-    if (uLsh == m_uGroupId && m_pExInfo)
-        CToolTip::ShowTextUpdatabel(mapToGlobal(QPoint(5, 10)), strTips, nullptr);
+    if (uLsh != m_uGroupId || !m_pExInfo)
+        return;
+    m_strTips = strTips;
+    CToolTip::ShowTextUpdatabel(mapToGlobal(QPoint(5, 10)), strTips, nullptr);
 }
 
 void CTitleBar::OnBtnClicked()

@@ -1,7 +1,7 @@
-#include "ui/MainView/pictures/PicLabelList.h"
+#include "ui/pictures/PicLabelList.h"
 
-#include "ui/MainView/pictures/PicDataModel.h"
-#include "ui/MainView/pictures/PicLabel.h"
+#include "ui/pictures/PicDataModel.h"
+#include "ui/pictures/PicLabel.h"
 
 #include <QApplication>
 #include <QDebug>

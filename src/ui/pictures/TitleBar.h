@@ -17,14 +17,19 @@ public:
     CTitleBar(int height, QString title, unsigned int groupId, QWidget* parent = nullptr);
 
     unsigned int GetLsh() const { return m_uGroupId; }
-    void SetLsh(unsigned int groupId) { m_uGroupId = groupId; }
+    void SetLsh(unsigned int groupId);
     void SetTitleName(const QString& name);
     QString TitleName() const;
     void AddButton(int role, QString text, QString tip, QIcon icon);
-    // A role without a button changes nothing.
+    // A role without a button changes nothing.  With SetHideDisabled(true) a disabled button is
+    // also hidden (an owner that shows only what the user may do).
     void SetButtonEnabled(int role, bool enabled);
+    void SetHideDisabled(bool hide) { m_bHideDisabled = hide; }
     CPushButton* Button(int role) const { return m_buttons.value(role); }
     CPushButton* ExpandButton() const { return m_pExpand; }
+    CPushButton* ExInfoButton() const { return m_pExInfo; }
+    // The information text last shown for this bar's group.
+    QString ExInfoTips() const { return m_strTips; }
     void UpdateExpandBtn(bool expanded);
 
 public slots:
@@ -54,4 +59,6 @@ private:
     CPushButton* m_pExpand = nullptr;
     CPushButton* m_pExInfo = nullptr;
     QMap<int, CPushButton*> m_buttons;
+    QString m_strTips;
+    bool m_bHideDisabled = false;
 };

@@ -1,4 +1,4 @@
-#include "ui/MainView/pictures/PicDataModel.h"
+#include "ui/pictures/PicDataModel.h"
 
 CPicDataModel::~CPicDataModel()
 {
