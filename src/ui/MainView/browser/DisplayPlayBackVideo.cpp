@@ -5,8 +5,8 @@
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/MainView/LiveViewHooks.h"
 #include "ui/MainView/browser/MediaRows.h"
-#include "ui/MainView/pictures/PicDataModel.h"
-#include "ui/MainView/pictures/PicLabelList.h"
+#include "ui/pictures/PicDataModel.h"
+#include "ui/pictures/PicLabelList.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
 
