@@ -57,6 +57,8 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent)
     m_pView->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_pView->setMouseTracking(true);
     m_pView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's minimum section size (from the font) is wider than 25 and would push Saturday out.
+    m_pView->horizontalHeader()->setMinimumSectionSize(0);
     m_pView->horizontalHeader()->setDefaultSectionSize(25);
     m_pView->horizontalHeader()->setSectionsClickable(false);
     m_pView->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);

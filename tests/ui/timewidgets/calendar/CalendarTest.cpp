@@ -88,6 +88,12 @@ void CalendarTest::placesMonthsInTheGrid()
     QCOMPARE(calendar.model->rowCount(), 7);
     QCOMPARE(calendar.model->columnCount(), 7);
     QCOMPARE(calendar.model->data(calendar.model->index(0, 1), Qt::DisplayRole).toString(), QString("M"));
+    // All seven day columns fit: the style's minimum section width must not push Saturday out.
+    calendar.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(calendar.widget.get()));
+    QCOMPARE(calendar.view->columnWidth(6), 25);
+    QVERIFY(calendar.view->columnViewportPosition(6) + calendar.view->columnWidth(6) <=
+            calendar.view->viewport()->width());
 
     // 1 July 2012 is a Sunday: the first row shows the last seven days of June.
     QCOMPARE(calendar.model->DateForCell(1, 0), QDate(2012, 6, 24));
