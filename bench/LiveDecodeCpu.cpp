@@ -77,6 +77,10 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
         std::vector<RDX_PICTURE_STATS> statsBefore;
         for (auto& slot : slots)
         {
+            slot->ReserveCapture(static_cast<size_t>(kFrameRate * (kWindowSeconds + 2)));
+        }
+        for (auto& slot : slots)
+        {
             statsBefore.push_back(slot->viewer.PictureStats());
             picturesBefore += slot->viewer.Pictures();
             framesBefore += slot->frames;

@@ -170,7 +170,7 @@ void CPortPresenter::Present(AVFrame& decoded, const tagQueuedItem& item)
     m_shared.shownMediaUs = item.mediaUs;
     if (m_shared.firstShownMediaUs == kNoMediaTime)
         m_shared.firstShownMediaUs = item.mediaUs;
-    m_shared.packedTime = PackWallTime(item.wallUs);
+    m_shared.packedTime = PackedTimeOf(item.wallUs);
 
     const tagPortCallbacks callbacks = m_shared.Callbacks();
     RDX_PICTURE picture{};
@@ -218,6 +218,18 @@ const AVFrame* CPortPresenter::As420(const AVFrame& frame)
     sws_scale(m_converter.get(), frame.data, frame.linesize, 0, frame.height, m_converted->data,
               m_converted->linesize);
     return m_converted.get();
+}
+
+std::uint32_t CPortPresenter::PackedTimeOf(std::int64_t wallUs)
+{
+    // 25 pictures a second share their second: one local-time conversion for them.
+    const std::int64_t second = wallUs >= 0 ? wallUs / 1000000 : -1;
+    if (second != m_packedSecond)
+    {
+        m_packedSecond = second;
+        m_packedValue = PackWallTime(wallUs);
+    }
+    return m_packedValue;
 }
 
 RDX_RECT CPortPresenter::VisibleRegion(const tagPortCallbacks& callbacks, int width, int height) const

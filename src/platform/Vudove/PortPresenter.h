@@ -59,6 +59,7 @@ private:
     void Take();
     void Present(AVFrame& frame, const tagQueuedItem& item);
     const AVFrame* As420(const AVFrame& frame);
+    std::uint32_t PackedTimeOf(std::int64_t wallUs);
     RDX_RECT VisibleRegion(const tagPortCallbacks& callbacks, int width, int height) const;
 
     tagPortShared& m_shared;
@@ -70,6 +71,8 @@ private:
     bool m_hasShown = false;
     Clock::time_point m_lastShownQueuedAt;
     std::int64_t m_lastShownMediaUs = 0;
+    std::int64_t m_packedSecond = -2; // the second m_packedValue packs (-1: no time)
+    std::uint32_t m_packedValue = 0;
     StreamFormat::SwsPtr m_converter;
     StreamFormat::FramePtr m_converted;
 };
