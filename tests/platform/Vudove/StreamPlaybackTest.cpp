@@ -61,6 +61,15 @@ struct tagShownTimes
         return span.count() / static_cast<double>(times.size() - 1 - first);
     }
 };
+
+// Plays stream live on port with room for all its pictures, recording when each is shown.
+void PlayLive(int port, const tagTestStream& stream, tagShownTimes& shown)
+{
+    CDisplayRecorder::Attach(port);
+    shown.Attach(port);
+    ASSERT_NE(RDX_SetDisplayBuf(port, 20), 0);
+    OpenAndPlay(port, stream, RDX_STREAM_REALTIME);
+}
 } // namespace
 
 // Every picture is shown once, at its size, with the second it was taken in,
@@ -124,11 +133,8 @@ TEST(VudoveStream, LivePicturesAreShownAsTheyCome)
     config.frameRate = 12; // about 83 ms apart
     config.audio = false;
     const tagTestStream stream = MakeStream(16, config);
-    CDisplayRecorder::Attach(port);
     tagShownTimes shown;
-    shown.Attach(port);
-    ASSERT_NE(RDX_SetDisplayBuf(port, 20), 0);
-    OpenAndPlay(port, stream, RDX_STREAM_REALTIME);
+    PlayLive(port, stream, shown);
     const auto pieces = PicturePieces(stream.data);
     auto next = std::chrono::steady_clock::now();
     for (const auto& piece : pieces)
@@ -148,11 +154,8 @@ TEST(VudoveStream, LiveBurstIsSpreadByTimeStamps)
 {
     CPort port;
     const tagTestStream stream = MakeStream(10);
-    CDisplayRecorder::Attach(port);
     tagShownTimes shown;
-    shown.Attach(port);
-    ASSERT_NE(RDX_SetDisplayBuf(port, 20), 0);
-    OpenAndPlay(port, stream, RDX_STREAM_REALTIME);
+    PlayLive(port, stream, shown);
     Feed(port, stream.data);
     ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() == 10; }))
         << "shown " << CDisplayRecorder::Of(port).Count();
