@@ -13,9 +13,11 @@ namespace DizidBench
 {
 // Decodes each MPEG-TS file with one ffmpeg process (slice threads, as many as the machine has),
 // all at once; their CPU seconds, -1 when one failed.  paced: at the stream's own speed (-re).
-// outputArgs go after the input: "-frames:v", "1" decodes one picture only (what starting costs).
+// outputArgs go after the input: "-frames:v", "1" decodes one picture only (what starting costs);
+// inputArgs before it: "-stream_loop", "3" decodes each file four times.
 inline double FfmpegCpuSeconds(const std::vector<std::string>& files, bool paced,
-                               const std::vector<std::string>& outputArgs = {})
+                               const std::vector<std::string>& outputArgs = {},
+                               const std::vector<std::string>& inputArgs = {})
 {
     std::vector<pid_t> children;
     for (const auto& file : files)
@@ -26,6 +28,7 @@ inline double FfmpegCpuSeconds(const std::vector<std::string>& files, bool paced
         {
             args.push_back("-re");
         }
+        args.insert(args.end(), inputArgs.begin(), inputArgs.end());
         args.insert(args.end(), {"-f", "mpegts", "-i", file});
         args.insert(args.end(), outputArgs.begin(), outputArgs.end());
         args.insert(args.end(), {"-f", "null", "-"});

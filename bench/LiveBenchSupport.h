@@ -89,6 +89,20 @@ struct tagStreamSlot
     std::atomic<size_t> frames{0};         // stream data packets (one frame each) received
     std::atomic<size_t> capturedFrames{0}; // of them in the capture
 
+    // Room for a capture of about count frames (at the mean frame size so far), its memory
+    // touched now: growing it during the measuring would count as the client's CPU.  Before
+    // capturing only.
+    void ReserveCapture(size_t count)
+    {
+        const size_t received = frames.load();
+        if (received == 0)
+        {
+            return;
+        }
+        capture.resize(static_cast<size_t>(viewer.Bytes() / received * count * 5 / 4));
+        capture.clear();
+    }
+
     static void OnData(int handle, unsigned int type, unsigned char* buffer, unsigned int size, void* user)
     {
         auto* slot = static_cast<tagStreamSlot*>(user);

@@ -17,6 +17,9 @@
 // are close); dropped_queue_full, late_restarts, decode_errors and
 // refused_inputs, what the players counted during the window, all streams
 // together; simulator_pct, % of one core the simulator used for all N streams.
+// ffmpeg_looped_pct and ratio_looped: the unpaced figures with each capture decoded
+// kLoops times in one run, so that ffmpeg's start-up (taken off as one uncertain
+// estimate) weighs less against the decoding on a loaded machine.
 #include "FfmpegCpu.h"
 #include "LiveBenchSupport.h"
 
@@ -29,6 +32,7 @@ namespace
 constexpr int kWindowSeconds = 10;
 constexpr int kSettleMs = 2500;
 constexpr double kFrameRate = 25.0;
+constexpr int kLoops = 4;
 
 using DizidBench::FfmpegCpuSeconds;
 
@@ -77,6 +81,10 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
         std::vector<RDX_PICTURE_STATS> statsBefore;
         for (auto& slot : slots)
         {
+            slot->ReserveCapture(static_cast<size_t>(kFrameRate * (kWindowSeconds + 2)));
+        }
+        for (auto& slot : slots)
+        {
             statsBefore.push_back(slot->viewer.PictureStats());
             picturesBefore += slot->viewer.Pictures();
             framesBefore += slot->frames;
@@ -122,6 +130,8 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
         const double startup = FfmpegCpuSeconds(firstFrames, false);
         const double paced = FfmpegCpuSeconds(files, true) - startup;
         const double unpaced = FfmpegCpuSeconds(files, false) - startup;
+        const double looped =
+            FfmpegCpuSeconds(files, false, {}, {"-stream_loop", std::to_string(kLoops - 1)}) - startup;
         for (const auto& file : files)
         {
             std::remove(file.c_str());
@@ -130,7 +140,7 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
         {
             std::remove(file.c_str());
         }
-        if (startup < 0 || paced < 0 || unpaced < 0)
+        if (startup < 0 || paced < 0 || unpaced < 0 || looped < 0)
         {
             state.SkipWithError("ffmpeg failed");
             break;
@@ -143,6 +153,9 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
         state.counters["ratio"] = ownPerFrame / pacedPerFrame;
         state.counters["ffmpeg_unpaced_pct"] = 100.0 * unpacedPerFrame * kFrameRate;
         state.counters["ratio_unpaced"] = ownPerFrame / unpacedPerFrame;
+        const double loopedPerFrame = looped / static_cast<double>(captured * kLoops);
+        state.counters["ffmpeg_looped_pct"] = 100.0 * loopedPerFrame * kFrameRate;
+        state.counters["ratio_looped"] = ownPerFrame / loopedPerFrame;
         state.counters["received_fps"] = static_cast<double>(frames) / elapsed / count;
         state.counters["shown_fps"] = static_cast<double>(pictures) / elapsed / count;
         state.counters["shown_fps_min"] = slowest;

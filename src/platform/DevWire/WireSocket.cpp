@@ -352,6 +352,93 @@ IoStatus CFrameReader::ReadAvailable(int fd)
     return IoStatus::Ok;
 }
 
+namespace
+{
+// Read block of a frame stream: a few of the small frames, or a good part of a large one.
+constexpr size_t kStreamBlock = 64 * 1024;
+} // namespace
+
+IoStatus CFrameStream::Next(tagFrame& frame, Deadline idleDeadline, unsigned frameMs)
+{
+    Deadline deadline = m_end > m_begin ? DeadlineIn(frameMs) : idleDeadline;
+    bool started = m_end > m_begin;
+    for (;;)
+    {
+        const size_t have = m_end - m_begin;
+        size_t need = kHeaderSize;
+        if (have >= kHeaderSize)
+        {
+            if (DecodeHeader(&m_buffer[m_begin], frame.header) != HeaderStatus::Ok)
+            {
+                return IoStatus::Malformed;
+            }
+            need += frame.header.length;
+            if (have >= need)
+            {
+                const uint8_t* payload = &m_buffer[m_begin + kHeaderSize];
+                frame.payload.assign(payload, payload + frame.header.length);
+                m_begin += need;
+                return IoStatus::Ok;
+            }
+        }
+        MakeRoom(need);
+        const IoStatus status = Fill(deadline);
+        if (status != IoStatus::Ok)
+        {
+            return status;
+        }
+        if (!started)
+        {
+            started = true;
+            deadline = DeadlineIn(frameMs);
+        }
+    }
+}
+
+IoStatus CFrameStream::Fill(Deadline deadline)
+{
+    for (;;)
+    {
+        const IoStatus ready = WaitReady(m_fd, POLLIN, deadline);
+        if (ready != IoStatus::Ok)
+        {
+            return ready;
+        }
+        IoStatus status = IoStatus::Ok;
+        const ssize_t n = RecvSome(m_fd, &m_buffer[m_end], m_buffer.size() - m_end, status);
+        if (n < 0)
+        {
+            return status;
+        }
+        if (n > 0)
+        {
+            m_end += static_cast<size_t>(n);
+            return IoStatus::Ok;
+        }
+    }
+}
+
+void CFrameStream::MakeRoom(size_t need)
+{
+    if (m_begin == m_end)
+    {
+        m_begin = m_end = 0;
+    }
+    if (m_begin > 0 && (m_buffer.size() - m_begin < need || m_end == m_buffer.size()))
+    {
+        std::copy(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_begin),
+                  m_buffer.begin() + static_cast<std::ptrdiff_t>(m_end), m_buffer.begin());
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    if (m_end == m_buffer.size())
+    {
+        // Full: room for one block more, or twice what came, up to the frame.
+        const size_t grown = std::max(m_buffer.size() + kStreamBlock, m_end * 2);
+        m_buffer.resize(std::max(kStreamBlock, std::min(grown, std::max(need, m_end + 1))));
+    }
+}
+
 IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started)
 {
     CFrameReader reader;

@@ -95,6 +95,34 @@ private:
     tagFrame m_frame;
 };
 
+// The frames of a link that one thread alone reads (a stream): bytes are read in
+// large blocks, so a frame costs one wait and one read instead of several, and the
+// buffers are kept from frame to frame.  The buffer grows with what arrives, never
+// ahead of it, as RecvFrame's does.
+class CFrameStream
+{
+public:
+    explicit CFrameStream(int fd) : m_fd(fd) {}
+
+    // The next frame into frame (its payload's storage is reused): its first byte
+    // must come by idleDeadline, the rest within frameMs of that byte.  TimedOut,
+    // Closed, Failed or Malformed end the link.
+    IoStatus Next(tagFrame& frame, Deadline idleDeadline, unsigned frameMs);
+    // Bytes of buffer held now.
+    size_t BufferSize() const { return m_buffer.size(); }
+
+private:
+    // Reads what has arrived, waiting for it until deadline.
+    IoStatus Fill(Deadline deadline);
+    // Room for need bytes from m_begin on (the unread bytes move to the front).
+    void MakeRoom(size_t need);
+
+    int m_fd;
+    std::vector<uint8_t> m_buffer;
+    size_t m_begin = 0; // first unread byte
+    size_t m_end = 0;   // one past the last byte read
+};
+
 // An answer payload: i32 status followed by the body.
 std::vector<uint8_t> AnswerPayload(int32_t status, const std::vector<uint8_t>& body = {});
 

@@ -99,13 +99,14 @@ bool CStreamReceiver::OnOtherFrame(const DevWire::tagFrame&)
 void CStreamReceiver::Receive()
 {
     DevWire::tagFrame frame;
+    DevWire::CFrameStream frames(m_fd);
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
     const unsigned idleMs = IdleMs();
     const unsigned frameMs = CSdkCore::Instance().FrameMs();
     while (!m_stopping.load())
     {
         const DevWire::Deadline idle = idleMs == 0 ? DevWire::kNoDeadline : DevWire::DeadlineIn(idleMs);
-        status = DevWire::RecvFrameAfterIdle(m_fd, frame, idle, frameMs);
+        status = frames.Next(frame, idle, frameMs);
         if (status != DevWire::IoStatus::Ok)
         {
             break;

@@ -40,8 +40,10 @@ int CStreamBuffer::Read(std::uint8_t* buffer, int size)
     const std::size_t first = std::min(count, capacity - m_head);
     std::memcpy(buffer, &m_storage[m_head], first);
     std::memcpy(buffer + first, &m_storage[0], count - first);
-    m_head = (m_head + count) % capacity;
     m_size -= count;
+    // Emptied: the next data go to the start again, so that a stream read as fast as it comes
+    // keeps to the first bytes of the buffer (which stay in the cache) instead of going round it.
+    m_head = m_size == 0 ? 0 : (m_head + count) % capacity;
     return static_cast<int>(count);
 }
 

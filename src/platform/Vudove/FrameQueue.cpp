@@ -57,6 +57,7 @@ unsigned CFrameQueue::CountLocked(EQueuedKind kind) const
 
 CFrameQueue::EPush CFrameQueue::Push(const tagQueuedItem& item, bool dropOldest, std::uint64_t generation)
 {
+    const auto queuedAt = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
     const unsigned limit = item.kind == EQueuedKind::Audio ? kAudioLimit : m_videoLimit;
     const AVFrame* frontBefore = m_items.empty() ? nullptr : m_items.front().frame;
@@ -77,6 +78,7 @@ CFrameQueue::EPush CFrameQueue::Push(const tagQueuedItem& item, bool dropOldest,
         return EPush::Cleared;
     }
     m_items.push_back(item);
+    m_items.back().queuedAt = queuedAt;
     m_videoCount += item.kind == EQueuedKind::Video;
     m_audioCount += item.kind == EQueuedKind::Audio;
     ++m_version;

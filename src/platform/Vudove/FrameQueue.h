@@ -33,6 +33,7 @@ struct tagQueuedItem
     AVFrame* frame = nullptr; // null for End
     std::int64_t mediaUs = 0;
     std::int64_t wallUs = -1;
+    std::chrono::steady_clock::time_point queuedAt{}; // set by Push
 };
 
 class CFrameQueue

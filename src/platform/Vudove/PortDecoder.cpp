@@ -15,16 +15,20 @@ constexpr AVRational kMicroseconds = {1, 1000000};
 constexpr int kSingleThreadPixels = 1280 * 720;
 constexpr int kMostSliceThreads = 4;
 
-void ChooseThreads(AVCodecContext& context, bool file)
+// A transport stream read without probing gives no picture size before the first
+// picture: the stream header's size stands in.  Unknown sizes count as large.
+void ChooseThreads(AVCodecContext& context, const tagPlaySource& source)
 {
-    if (file)
+    if (source.isFile)
     {
         context.thread_count = 0; // as many as the machine has
         context.thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
         return;
     }
-    const bool small =
-        context.width > 0 && context.height > 0 && context.width * context.height <= kSingleThreadPixels;
+    const bool known = context.width > 0 && context.height > 0;
+    const int width = known ? context.width : source.header.width;
+    const int height = known ? context.height : source.header.height;
+    const bool small = width > 0 && height > 0 && width * height <= kSingleThreadPixels;
     context.thread_count = small ? 1 : kMostSliceThreads;
     context.thread_type = FF_THREAD_SLICE;
 }
@@ -208,7 +212,7 @@ bool CPortDecoder::EnsureDecoder(StreamFormat::CodecContextPtr& context, const A
     context->pkt_timebase = kMicroseconds;
     if (video)
     {
-        ChooseThreads(*context, m_source.isFile);
+        ChooseThreads(*context, m_source);
         m_appliedThrowB = 0;
     }
     if (avcodec_open2(context.get(), codec, nullptr) < 0)

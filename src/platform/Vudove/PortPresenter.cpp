@@ -109,7 +109,24 @@ CPortPresenter::EAction CPortPresenter::Decide(const tagQueuedItem& front, Clock
         due = now;
     }
     const auto earliness = m_shared.realTime ? kRealTimeEarliness : std::chrono::milliseconds(0);
+    if (due > now + earliness && m_shared.realTime && speed == 0 && ComesOnItsOwn(front))
+    {
+        m_clock.Rebase(front.mediaUs, now, speed);
+        due = now;
+    }
     return due > now + earliness ? EAction::WaitUntil : EAction::Take;
+}
+
+// True when the picture was queued at least half their time distance after the one
+// shown before: it came on its own, not in a burst with it.
+bool CPortPresenter::ComesOnItsOwn(const tagQueuedItem& front) const
+{
+    if (!m_hasShown || front.kind != EQueuedKind::Video)
+        return false;
+    const std::int64_t apartUs = front.mediaUs - m_lastShownMediaUs;
+    if (apartUs <= 0 || apartUs > std::chrono::microseconds(kMaxWait).count())
+        return false;
+    return front.queuedAt - m_lastShownQueuedAt >= std::chrono::microseconds(apartUs / 2);
 }
 
 void CPortPresenter::Take()
@@ -145,12 +162,15 @@ void CPortPresenter::Present(AVFrame& decoded, const tagQueuedItem& item)
     if (!frame)
         return;
     ++m_shared.shownPictures;
+    m_hasShown = true;
+    m_lastShownQueuedAt = item.queuedAt;
+    m_lastShownMediaUs = item.mediaUs;
     m_shared.width = frame->width;
     m_shared.height = frame->height;
     m_shared.shownMediaUs = item.mediaUs;
     if (m_shared.firstShownMediaUs == kNoMediaTime)
         m_shared.firstShownMediaUs = item.mediaUs;
-    m_shared.packedTime = PackWallTime(item.wallUs);
+    m_shared.packedTime = PackedTimeOf(item.wallUs);
 
     const tagPortCallbacks callbacks = m_shared.Callbacks();
     RDX_PICTURE picture{};
@@ -198,6 +218,18 @@ const AVFrame* CPortPresenter::As420(const AVFrame& frame)
     sws_scale(m_converter.get(), frame.data, frame.linesize, 0, frame.height, m_converted->data,
               m_converted->linesize);
     return m_converted.get();
+}
+
+std::uint32_t CPortPresenter::PackedTimeOf(std::int64_t wallUs)
+{
+    // 25 pictures a second share their second: one local-time conversion for them.
+    const std::int64_t second = wallUs >= 0 ? wallUs / 1000000 : -1;
+    if (second != m_packedSecond)
+    {
+        m_packedSecond = second;
+        m_packedValue = PackWallTime(wallUs);
+    }
+    return m_packedValue;
 }
 
 RDX_RECT CPortPresenter::VisibleRegion(const tagPortCallbacks& callbacks, int width, int height) const

@@ -4,6 +4,12 @@
 // callback, then the window's surface) and plays the sound of the port that has
 // the sound output.  Pause and single-frame stepping hold the queue.
 //
+// A live picture that comes before its time on its own (queued at least half its
+// time distance after the picture shown before, not in a burst with it) moves the
+// clock to itself and is shown at once: the clock follows the earliest arrivals, so
+// a steady stream is shown as it comes with one wake-up per picture, and only
+// bursts are spread out by their time stamps.
+//
 // Thread contract: Run on the display thread; RequestStop from any thread.
 #pragma once
 
@@ -49,9 +55,11 @@ private:
     };
 
     EAction Decide(const tagQueuedItem& front, Clock::time_point& due);
+    bool ComesOnItsOwn(const tagQueuedItem& front) const;
     void Take();
     void Present(AVFrame& frame, const tagQueuedItem& item);
     const AVFrame* As420(const AVFrame& frame);
+    std::uint32_t PackedTimeOf(std::int64_t wallUs);
     RDX_RECT VisibleRegion(const tagPortCallbacks& callbacks, int width, int height) const;
 
     tagPortShared& m_shared;
@@ -60,6 +68,11 @@ private:
     tagPlayClock m_clock;
     std::uint64_t m_generation = 0;
     bool m_wasHeld = false;
+    bool m_hasShown = false;
+    Clock::time_point m_lastShownQueuedAt;
+    std::int64_t m_lastShownMediaUs = 0;
+    std::int64_t m_packedSecond = -2; // the second m_packedValue packs (-1: no time)
+    std::uint32_t m_packedValue = 0;
     StreamFormat::SwsPtr m_converter;
     StreamFormat::FramePtr m_converted;
 };

@@ -19,6 +19,57 @@ std::vector<std::int64_t> VideoWallTimes(const tagTestStream& stream)
     std::sort(walls.begin(), walls.end()); // presentation order
     return walls;
 }
+
+// The stream data cut before each picture (transport packets of the video that start a unit).
+std::vector<std::vector<std::uint8_t>> PicturePieces(const std::vector<std::uint8_t>& data)
+{
+    constexpr std::size_t kPacket = 188;
+    std::vector<std::vector<std::uint8_t>> pieces(1);
+    for (std::size_t at = 0; at + kPacket <= data.size(); at += kPacket)
+    {
+        const std::uint8_t* packet = data.data() + at;
+        const int pid = ((packet[1] & 0x1f) << 8) | packet[2];
+        if (pid == 0x100 && (packet[1] & 0x40) != 0 && !pieces.back().empty())
+            pieces.emplace_back();
+        pieces.back().insert(pieces.back().end(), packet, packet + kPacket);
+    }
+    return pieces;
+}
+
+// Wall-clock times of the pictures a port shows (taken on its display thread).
+struct tagShownTimes
+{
+    std::mutex mutex;
+    std::vector<std::chrono::steady_clock::time_point> times;
+
+    void Attach(int port)
+    {
+        CDisplayRecorder::Of(port).OnPicture(
+            [this](int, char*, int, int, int, int)
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                times.push_back(std::chrono::steady_clock::now());
+            });
+    }
+    // Mean time between the pictures shown from the first-th on.
+    double MeanGapMs(std::size_t first)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (times.size() < first + 2)
+            return 0;
+        const std::chrono::duration<double, std::milli> span = times.back() - times[first];
+        return span.count() / static_cast<double>(times.size() - 1 - first);
+    }
+};
+
+// Plays stream live on port with room for all its pictures, recording when each is shown.
+void PlayLive(int port, const tagTestStream& stream, tagShownTimes& shown)
+{
+    CDisplayRecorder::Attach(port);
+    shown.Attach(port);
+    ASSERT_NE(RDX_SetDisplayBuf(port, 20), 0);
+    OpenAndPlay(port, stream, RDX_STREAM_REALTIME);
+}
 } // namespace
 
 // Every picture is shown once, at its size, with the second it was taken in,
@@ -70,6 +121,46 @@ TEST(VudoveStream, PacesPicturesByTheirTime)
         << "shown " << CDisplayRecorder::Of(port).Count();
     // Nine intervals of 40 ms; sanitizer builds run slower, never faster.
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(340));
+}
+
+// A live stream whose pictures come on their own, each a little before its time (here 60 ms
+// apart with time stamps 80 ms apart, as after a stall), is shown as it comes: the clock
+// follows the pictures instead of holding each back to the pace of the first.
+TEST(VudoveStream, LivePicturesAreShownAsTheyCome)
+{
+    CPort port;
+    StreamFormat::tagTestSourceConfig config;
+    config.frameRate = 12; // about 83 ms apart
+    config.audio = false;
+    const tagTestStream stream = MakeStream(16, config);
+    tagShownTimes shown;
+    PlayLive(port, stream, shown);
+    const auto pieces = PicturePieces(stream.data);
+    auto next = std::chrono::steady_clock::now();
+    for (const auto& piece : pieces)
+    {
+        ASSERT_NE(RDX_InputData(port, piece.data(), static_cast<unsigned>(piece.size())), 0);
+        next += std::chrono::milliseconds(60);
+        std::this_thread::sleep_until(next);
+    }
+    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= 14; }))
+        << "shown " << CDisplayRecorder::Of(port).Count();
+    // Held to the time stamps they would be 83 ms apart.
+    EXPECT_LT(shown.MeanGapMs(2), 72.0);
+}
+
+// Pictures of a live stream that come in a burst are still spread by their time stamps.
+TEST(VudoveStream, LiveBurstIsSpreadByTimeStamps)
+{
+    CPort port;
+    const tagTestStream stream = MakeStream(10);
+    tagShownTimes shown;
+    PlayLive(port, stream, shown);
+    Feed(port, stream.data);
+    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() == 10; }))
+        << "shown " << CDisplayRecorder::Of(port).Count();
+    // 40 ms apart; sanitizer builds run slower, never faster.
+    EXPECT_GE(shown.MeanGapMs(0), 38.0);
 }
 
 // A live port behind (here: paused) drops its oldest pictures instead of

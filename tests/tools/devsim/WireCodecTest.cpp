@@ -110,6 +110,92 @@ TEST(WireSocket, PayloadGrowsWithWhatArrives)
     CloseSocket(pair[1]);
 }
 
+// A frame stream (read in blocks) gives back the frames whole and in order however the bytes
+// are cut: several frames in one read, frames split anywhere, a frame larger than a block;
+// the buffer grows with what arrives; a bad header, a frame left unfinished, a silent link
+// and a closed one end it with their status.
+TEST(WireSocket, FrameStreamReadsFramesWholeInBlocks)
+{
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    std::vector<std::vector<uint8_t>> payloads = {{}, {1, 2, 3}, std::vector<uint8_t>(70000), {4}};
+    for (size_t i = 0; i < payloads[2].size(); ++i)
+    {
+        payloads[2][i] = static_cast<uint8_t>(i * 13);
+    }
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < 12; ++i)
+    {
+        const auto& payload = payloads[i % payloads.size()];
+        tagFrameHeader header;
+        header.code = kStreamData;
+        header.sequence = static_cast<uint32_t>(i);
+        header.length = static_cast<uint32_t>(payload.size());
+        uint8_t encoded[kHeaderSize];
+        EncodeHeader(header, encoded);
+        bytes.insert(bytes.end(), encoded, encoded + kHeaderSize);
+        bytes.insert(bytes.end(), payload.begin(), payload.end());
+    }
+    std::thread sender(
+        [&]
+        {
+            // Pieces of 1 byte up to 100 KiB, with pauses between some.
+            size_t at = 0;
+            for (size_t piece = 1; at < bytes.size(); piece = piece * 7 % 100003 + 1)
+            {
+                const size_t size = std::min(piece, bytes.size() - at);
+                SendAll(pair[1], bytes.data() + at, size, DeadlineIn(5000));
+                at += size;
+                if (piece % 3 == 0)
+                {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
+        });
+    CFrameStream stream(pair[0]);
+    tagFrame frame;
+    for (size_t i = 0; i < 12; ++i)
+    {
+        ASSERT_EQ(stream.Next(frame, DeadlineIn(5000), 5000), IoStatus::Ok) << i;
+        EXPECT_EQ(frame.header.sequence, i);
+        EXPECT_EQ(frame.payload, payloads[i % payloads.size()]) << i;
+    }
+    sender.join();
+    // Nothing more: the idle deadline passes.
+    EXPECT_EQ(stream.Next(frame, DeadlineIn(20), 5000), IoStatus::TimedOut);
+
+    // A frame begun but not finished within the frame time.
+    tagFrameHeader header;
+    header.code = kStreamData;
+    header.length = 10;
+    uint8_t encoded[kHeaderSize];
+    EncodeHeader(header, encoded);
+    ASSERT_EQ(SendAll(pair[1], encoded, kHeaderSize, DeadlineIn(2000)), IoStatus::Ok);
+    EXPECT_EQ(stream.Next(frame, DeadlineIn(2000), 20), IoStatus::TimedOut);
+    CloseSocket(pair[0]);
+    CloseSocket(pair[1]);
+
+    // A bad header; then a link closed inside a frame announced large, which committed
+    // memory for what came only.
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    std::vector<uint8_t> garbage(kHeaderSize, 0xEE);
+    ASSERT_EQ(SendAll(pair[1], garbage.data(), garbage.size(), DeadlineIn(2000)), IoStatus::Ok);
+    CFrameStream bad(pair[0]);
+    EXPECT_EQ(bad.Next(frame, DeadlineIn(2000), 2000), IoStatus::Malformed);
+    CloseSocket(pair[0]);
+    CloseSocket(pair[1]);
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    header.length = kMaxPayload;
+    std::vector<uint8_t> large(kHeaderSize + 100, 0x5A);
+    EncodeHeader(header, large.data());
+    ASSERT_EQ(SendAll(pair[1], large.data(), large.size(), DeadlineIn(2000)), IoStatus::Ok);
+    CloseSocket(pair[1]);
+    CFrameStream closed(pair[0]);
+    EXPECT_EQ(closed.Next(frame, DeadlineIn(2000), 2000), IoStatus::Closed);
+    EXPECT_LE(closed.BufferSize(), 256u * 1024u);
+    CloseSocket(pair[0]);
+}
+
 TEST(WireCodec, ReaderStopsAtTheEndOfItsBuffer)
 {
     CWriter writer;
