@@ -15,15 +15,19 @@ namespace DizidBench
 // all at once; their CPU seconds, -1 when one failed.  paced: at the stream's own speed (-re).
 // outputArgs go after the input: "-frames:v", "1" decodes one picture only (what starting costs);
 // inputArgs before it: "-stream_loop", "3" decodes each file four times.
+// singleThread: "-threads 1", the bare decode the live player is held against.
 inline double FfmpegCpuSeconds(const std::vector<std::string>& files, bool paced,
                                const std::vector<std::string>& outputArgs = {},
-                               const std::vector<std::string>& inputArgs = {})
+                               const std::vector<std::string>& inputArgs = {}, bool singleThread = false)
 {
     std::vector<pid_t> children;
     for (const auto& file : files)
     {
-        std::vector<std::string> args = {"ffmpeg",   "-nostdin", "-hide_banner", "-loglevel", "error",
-                                         "-threads", "0",        "-thread_type", "slice"};
+        std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error"};
+        if (singleThread)
+            args.insert(args.end(), {"-threads", "1"});
+        else
+            args.insert(args.end(), {"-threads", "0", "-thread_type", "slice"});
         if (paced)
         {
             args.push_back("-re");

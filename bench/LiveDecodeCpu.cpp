@@ -1,6 +1,6 @@
 // CPU per decoded live stream through the SDK and the player (no window), beside
-// ffmpeg decoding the same stream data with the same threads (slice threads, as
-// many as the machine has), and the simulator's CPU while it serves them.
+// ffmpeg decoding the same stream data (paced: slice threads, as many as the machine has;
+// unpaced and looped: "-threads 1", the bare decode), and the simulator's CPU while it serves them.
 //
 // Each run opens N streams and lets them settle; for kWindowSeconds it measures
 // this process's CPU (SDK receiving and player decoding) and the simulator's,
@@ -129,9 +129,12 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
         const auto firstFrames = WriteCaptures(slots, true);
         const double startup = FfmpegCpuSeconds(firstFrames, false);
         const double paced = FfmpegCpuSeconds(files, true) - startup;
-        const double unpaced = FfmpegCpuSeconds(files, false) - startup;
+        // The bare decode: one thread, as fast as it goes, its own start-up taken off.
+        const double bareStartup = FfmpegCpuSeconds(firstFrames, false, {}, {}, true);
+        const double unpaced = FfmpegCpuSeconds(files, false, {}, {}, true) - bareStartup;
         const double looped =
-            FfmpegCpuSeconds(files, false, {}, {"-stream_loop", std::to_string(kLoops - 1)}) - startup;
+            FfmpegCpuSeconds(files, false, {}, {"-stream_loop", std::to_string(kLoops - 1)}, true) -
+            bareStartup;
         for (const auto& file : files)
         {
             std::remove(file.c_str());
