@@ -235,17 +235,21 @@ void CImportDevTree::rowsInserted(const QModelIndex& miParent, int iStart, int i
 {
     if (miParent.isValid() || !m_pModel)
         return;
+    m_pPicGroup->BeginBatch();
     for (int row = iStart; row <= iEnd; ++row)
         if (m_pModel->index(row, 0).isValid())
             InsertRow(row);
+    m_pPicGroup->EndBatch();
 }
 
 void CImportDevTree::dataChanged(const QModelIndex& miTopLeft, const QModelIndex& miBottomRight)
 {
     if (miTopLeft.parent().isValid())
         return;
+    m_pPicGroup->BeginBatch();
     for (int row = miTopLeft.row(); row <= miBottomRight.row(); ++row)
         RefreshRow(row, Fetch::Missing);
+    m_pPicGroup->EndBatch();
 }
 
 void CImportDevTree::rowsRemoved(const QModelIndex& miParent, int iStart, int iEnd)
@@ -290,6 +294,8 @@ void CImportDevTree::UpdateOneDevice(Dizid::CHandle<Dizid::CDevice> device)
 
 void CImportDevTree::LoadPicture()
 {
+    // Groups completed by this pass are laid out together.
+    m_pPicGroup->BeginBatch();
     m_iLoadBudget = kPicturesPerPass;
     const bool loading = m_pLoader != nullptr && m_pLoader->IsLoading();
     bool stillLoading = false;
@@ -317,6 +323,7 @@ void CImportDevTree::LoadPicture()
         m_pPicTimer->stop();
         m_iAnimation = 0;
     }
+    m_pPicGroup->EndBatch();
 }
 
 void CImportDevTree::LoadGroupPictures(unsigned groupId, const QList<tagChannelSnapshot>& pending)

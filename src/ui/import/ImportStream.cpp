@@ -22,6 +22,7 @@
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
+#include "ui/pictures/BorderImage.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -96,6 +97,7 @@ CImportStream::CImportStream(QWidget* parent)
     connect(m_pForm->m_pImportAllBtn, &QPushButton::clicked, this, &CImportStream::OnImportAllBtnClicked);
 
     setStyleSheet("CImportStream{border-image:url(:/images/public/background_gray.png);}");
+    new CBorderImage(this, QStringLiteral(":/images/public/background_gray.png"));
     m_pForm->m_pComboBoxDevice->setFocus();
     setFocusPolicy(Qt::StrongFocus);
     OnUpdate();
@@ -335,26 +337,29 @@ void CImportStream::ImportDeviceToGroup(Dizid::CHandle<Dizid::CDevice> device)
         m_run = qDizid::tagImportRun();
         QString refusal;
         // The rows of a new group and of the cameras are written on a worker, so the window keeps
-        // painting; the group models take both queued.
-        CBusyCall::Run(this, tr("Importing..."),
-                       [&](const CBusyToken&)
-                       {
-                           try
-                           {
-                               if (madeGroup)
-                               {
-                                   group = qDizid::CreateGroupInCore(
-                                       qDizid::ConvertToUnicode(name.c_str(), false), refusal);
-                                   if (group.Empty())
-                                       return;
-                                   qDizid::AddGroupToModels(group);
-                               }
-                               ImportOneDeviceToGroup(group, device);
-                           }
-                           catch (const Dizid::CHandleException&)
-                           {
-                           }
-                       });
+        // painting; the group models take both queued.  The modal busy dialog alone keeps input
+        // off the page: greying it would repaint the whole page twice per device imported.
+        CBusyCall::Run(
+            this, tr("Importing..."),
+            [&](const CBusyToken&)
+            {
+                try
+                {
+                    if (madeGroup)
+                    {
+                        group =
+                            qDizid::CreateGroupInCore(qDizid::ConvertToUnicode(name.c_str(), false), refusal);
+                        if (group.Empty())
+                            return;
+                        qDizid::AddGroupToModels(group);
+                    }
+                    ImportOneDeviceToGroup(group, device);
+                }
+                catch (const Dizid::CHandleException&)
+                {
+                }
+            },
+            false, CBusyCall::PageLock::ModalOnly);
         if (group.Empty())
             return GroupWidget()->ReportGroupRefusal(refusal);
         if (madeGroup)

@@ -26,6 +26,23 @@ QPixmap LoadCached(const QFileInfo& file)
     QPixmapCache::insert(key, picture);
     return picture;
 }
+
+constexpr int kAnimationSide = 44;
+
+// The loading frames are shown at one size: scaled once, not at every paint.
+QPixmap ScaledAnimationFrame(int frame)
+{
+    const QString key = QStringLiteral("dizid-pic-animation:%1").arg(frame);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(QStringLiteral(":/images/Import/Animation%1.png").arg(frame));
+    if (!picture.isNull())
+        picture =
+            picture.scaled(kAnimationSide, kAnimationSide, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
 } // namespace
 
 CPicLabel::CPicLabel(QWidget* parent)
@@ -44,7 +61,10 @@ void CPicLabel::PutPicture(unsigned int id, QString path)
         m_strPath = path;
         const QPixmap loaded = LoadCached(file);
         if (!loaded.isNull())
+        {
             m_picture = loaded;
+            m_shown = QPixmap();
+        }
     }
     update();
 }
@@ -69,7 +89,7 @@ void CPicLabel::SetAnimationState(int n)
     m_bAnimating = n != 0;
     m_nFrame = m_bAnimating ? 8 - (n % 8) : 0;
     if (m_bAnimating)
-        m_animation = QPixmap(QStringLiteral(":/images/Import/Animation%1.png").arg(m_nFrame));
+        m_animation = ScaledAnimationFrame(m_nFrame);
     update();
 }
 
@@ -98,8 +118,7 @@ void CPicLabel::paintEvent(QPaintEvent* event)
         painter.drawRect(QRectF(0, 0, w - 1.2, h - 1.5));
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawPixmap(2, 2,
-                           m_picture.scaled(w - 4, h - 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        painter.drawPixmap(2, 2, ShownPicture(QSize(w - 4, h - 4)));
         if (!m_strCaption.isEmpty())
         {
             const QRect band(2, h - 18, w - 4, 16);
@@ -111,8 +130,15 @@ void CPicLabel::paintEvent(QPaintEvent* event)
             painter.setPen(Qt::NoPen);
         }
         if (m_bAnimating && !m_animation.isNull())
-            painter.drawPixmap(w - 44, h - 44,
-                               m_animation.scaled(44, 44, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            painter.drawPixmap(w - kAnimationSide, h - kAnimationSide, m_animation);
     }
     QLabel::paintEvent(event);
+}
+
+QPixmap CPicLabel::ShownPicture(const QSize& size)
+{
+    // Kept at the size on show: a repaint of the page then only copies it.
+    if (m_shown.size() != size && !m_picture.isNull() && !size.isEmpty())
+        m_shown = m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return m_shown;
 }

@@ -37,6 +37,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The picture scaled to the given size (cached until the picture or the size changes).
+    QPixmap ShownPicture(const QSize& size);
+
     unsigned int m_uId = 0;
     QString m_strPath;
     QString m_strCaption;
@@ -44,5 +47,6 @@ private:
     bool m_bAnimating = false;
     int m_nFrame = 0;
     QPixmap m_picture;
+    QPixmap m_shown; // m_picture at the size on show
     QPixmap m_animation;
 };

@@ -1,5 +1,6 @@
 #include "ui/pictures/PictureGroup.h"
 
+#include "ui/pictures/BorderImage.h"
 #include "ui/pictures/PageInfo.h"
 #include "ui/pictures/PicLabel.h"
 #include "ui/pictures/PicLabelList.h"
@@ -16,6 +17,8 @@ CPictureGroup::CPictureGroup(QWidget* parent) : QFrame(parent)
     m_pGroupBox->setObjectName(QStringLiteral("m_pGroupBox"));
     m_pGroupBox->setStyleSheet(QStringLiteral("QFrame#m_pGroupBox{border-image:url(:/images/public/TreeView/"
                                               "tree_bg.png) 2 2 2 2;border-width:2px 2px 2px 2px;}"));
+    new CBorderImage(m_pGroupBox, QStringLiteral(":/images/public/TreeView/tree_bg.png"),
+                     QMargins(2, 2, 2, 2));
     m_pPager = new CPageInfo(this);
     m_pGroupBox->show();
     m_pPager->show();
@@ -54,7 +57,7 @@ unsigned int CPictureGroup::AddPicGroup(const QString& name, const QList<QString
     m_groupIds.append(id);
     m_groupNames.append(name);
     m_pictures.insert(id, paths);
-    PagingByGroup();
+    Relayout();
     return id;
 }
 
@@ -68,7 +71,7 @@ bool CPictureGroup::ModifyPicGroup(unsigned int id, const QString& name, const Q
     }
     m_groupNames[index] = name;
     m_pictures.insert(id, paths);
-    PagingByGroup();
+    Relayout();
     return true;
 }
 
@@ -87,7 +90,7 @@ bool CPictureGroup::DelPicGroup(unsigned int id)
     m_groupNames.removeAt(index);
     m_pictures.remove(id);
     ForgetGroupState(id);
-    PagingByGroup();
+    Relayout();
     return true;
 }
 
@@ -130,7 +133,24 @@ void CPictureGroup::AddPicList(unsigned int id, const QList<QString>& paths)
         return;
     }
     m_pictures.insert(id, paths);
-    PagingByGroup();
+    Relayout();
+}
+
+void CPictureGroup::Relayout()
+{
+    if (m_nBatch > 0)
+        m_bRelayoutDue = true;
+    else
+        PagingByGroup();
+}
+
+void CPictureGroup::EndBatch()
+{
+    if (m_nBatch > 0 && --m_nBatch == 0 && m_bRelayoutDue)
+    {
+        m_bRelayoutDue = false;
+        PagingByGroup();
+    }
 }
 
 bool CPictureGroup::PagingByGroup()

@@ -60,6 +60,10 @@ public:
     // The group's picture paths, empty for an id that names no group.
     QList<QString> GroupPaths(unsigned int id) const { return m_pictures.value(id); }
     void AddPicList(unsigned int id, const QList<QString>& paths);
+    // Group changes between BeginBatch and EndBatch lay the page out once, at the outer EndBatch
+    // (a layout rebuilds every list on show).  Meanwhile the lists on show are those of before.
+    void BeginBatch() { ++m_nBatch; }
+    void EndBatch();
     // False when the group box is too small for one cell (the previous layout stays).
     bool PagingByGroup();
     void ShowGroupPage(unsigned int page);
@@ -121,6 +125,8 @@ private:
     void ForgetGroupState(unsigned int id);
     void ApplyCaptions(unsigned int id);
     void RestoreSelection(const QMap<unsigned int, QList<unsigned int>>& positions);
+    // PagingByGroup now, or at the end of the batch under way.
+    void Relayout();
 
     std::map<unsigned int, CPicLabelList*> m_lists;
     std::map<unsigned int, unsigned int> m_listStart; // group position of a list's first picture
@@ -146,4 +152,6 @@ private:
     unsigned int m_uCurrentPage = 1;
     unsigned int m_uShownGroup = 0;
     bool m_bHideDisabled = false;
+    int m_nBatch = 0;
+    bool m_bRelayoutDue = false;
 };

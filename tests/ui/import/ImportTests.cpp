@@ -27,6 +27,7 @@
 #include "ui/pictures/PictureGroup.h"
 #include "ui/pictures/TitleBar.h"
 #include "ui/videowindows/PreviewPlayDlg.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 
 #include <QAbstractItemModelTester>
@@ -67,6 +68,34 @@ QString Flat(const QString& text)
 {
     return QString(text).replace('\n', '|');
 }
+
+// Notes, as each busy dialog shows, whether it is modal and whether the page is enabled.
+class CBusyShowProbe : public QObject
+{
+public:
+    explicit CBusyShowProbe(QWidget* page) : m_page(page) { qApp->installEventFilter(this); }
+    ~CBusyShowProbe() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+    bool allModal = true;
+    bool pageEnabled = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<ChaseDialog*>(watched);
+        if (dialog != nullptr && event->type() == QEvent::Show)
+        {
+            ++shown;
+            allModal = allModal && dialog->isModal();
+            pageEnabled = pageEnabled && m_page->isEnabled();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_page;
+};
 } // namespace
 
 class ImportTests : public QObject
@@ -156,9 +185,17 @@ void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
     QCOMPARE(page.GroupWidget()->CurrentGroupViewIndex(), GroupModel().GetGroupIndex(group));
     QTRY_COMPARE(GroupModel().rowCount(GroupModel().GetGroupIndex(group)), enabled);
 
-    // Again, with a camera renamed meanwhile: nothing added, the user's name stays.
+    // Again, with a camera renamed meanwhile: nothing added, the user's name stays.  The device
+    // is online now: the one busy dialog is the import's, which alone keeps input off the page
+    // (the page is not greyed, a repaint of all of it, around each import).
     QVERIFY(CImportWorld::Streams(group).front()->SetName("Door"));
-    page.ImportDeviceToGroup(device);
+    {
+        CBusyShowProbe probe(&page);
+        page.ImportDeviceToGroup(device);
+        QCOMPARE(probe.shown, 1);
+        QVERIFY(probe.allModal);
+        QVERIFY(probe.pageEnabled);
+    }
     QCOMPARE(world.m_toasts.last(),
              QString("All channel(s) of this device are already existed in the group."));
     QCOMPARE(int(CImportWorld::Streams(group).size()), enabled);
@@ -646,6 +683,28 @@ void ImportTests::pictureGroupsPageCaptionAndKeepTheSelection()
     group.ShowCurGroup(hall);
     group.ShowGroupPage(1);
     QVERIFY(group.TitleBar(hall)->ExInfoTips().isEmpty());
+
+    // Changes made in a batch keep the lists on show until its end, then lay the page out once.
+    CPictureGroup batch(nullptr);
+    batch.Init(28, 96, 75, 25);
+    batch.resize(600, 500);
+    batch.show();
+    const unsigned gate = batch.AddPicGroup("gate", paths.mid(0, 2));
+    CPicLabelList* before = nullptr;
+    QVERIFY(batch.GetPicListbyLsh(gate, &before));
+    batch.BeginBatch();
+    batch.ModifyPicGroup(gate, "gate", paths.mid(0, 6));
+    const unsigned door = batch.AddPicGroup("door", paths.mid(0, 1));
+    CPicLabelList* list = nullptr;
+    QVERIFY(batch.GetPicListbyLsh(gate, &list));
+    QCOMPARE(list, before);
+    QVERIFY(!batch.GetPicListbyLsh(door, &list));
+    batch.EndBatch();
+    QVERIFY(batch.GetPicListbyLsh(door, &list));
+    QVERIFY(batch.GetPicListbyLsh(gate, &list));
+    QList<CPicLabel*> labels;
+    list->GetPicLabels(&labels);
+    QCOMPARE(labels.size(), 6);
 }
 
 // The device tree pages its groups by its own height, names each thumbnail after its channel,

@@ -43,11 +43,11 @@ void WaitForWorker(QThread& worker)
 } // namespace
 
 bool CBusyCall::Run(QWidget* page, const QString& title, const std::function<void(const CBusyToken&)>& work,
-                    bool cancelable)
+                    bool cancelable, PageLock lock)
 {
     CBusyToken token;
     std::unique_ptr<QThread> worker(QThread::create([&work, &token] { work(token); }));
-    CPageLock lock(page);
+    CPageLock pageLock(lock == PageLock::Disable ? page : nullptr);
 
     ChaseDialog dialog(page, MoviePath(), title, cancelable);
     // A window child of a disabled page would be disabled too; the busy dialog must answer Cancel.

@@ -28,9 +28,18 @@ private:
 class CBusyCall
 {
 public:
+    // How the page is kept from input meanwhile.  Disable greys it (every widget of the page is
+    // repainted on the way in and out); ModalOnly leaves that to the modal busy dialog, for pages
+    // that make many short calls in a row and must not repaint around each.
+    enum class PageLock
+    {
+        Disable,
+        ModalOnly,
+    };
+
     // True when the work finished, false when the user cancelled (only with `cancelable`).
     static bool Run(QWidget* page, const QString& title, const std::function<void(const CBusyToken&)>& work,
-                    bool cancelable = false);
+                    bool cancelable = false, PageLock lock = PageLock::Disable);
 
     // The work's result, or nothing when the user cancelled.
     template <typename Result>
