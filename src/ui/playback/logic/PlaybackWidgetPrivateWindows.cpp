@@ -151,6 +151,6 @@ void CPlayBackWidgetPrivate::StartNextQueued()
     m_queuedStarts.pop_front();
     if (CPlaybackWnd* window = Window(id))
         window->StartPlaybackNow();
-    if (!m_queuedStarts.empty())
-        m_pStartTimer->start();
+    // Running, the timer also tells a start asked within this turn to wait.
+    m_pStartTimer->start();
 }
