@@ -51,6 +51,7 @@ const QList<tagTourPage>& TourPages()
          "CMainWindow",
          "CMainWindow/CUserManagement",
          {}},
+        {"playback-page", {"trigger CMainWindow/Playback"}, "CMainWindow", "CMainWindow/CPlayBackWidget", {}},
         {"system-options",
          {"trigger CMainWindow/System Option"},
          "CSystemOptionWidget",

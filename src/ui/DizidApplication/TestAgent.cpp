@@ -14,8 +14,26 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace
 {
+// The GL driver a video page loaded is unloaded when the display closes at exit; its globals'
+// memory would then look leaked to the leak checker of a test run, which could not even name
+// the module.  Marked never to unload, every library loaded so far stays until the end.
+void KeepLoadedLibraries()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) -> int
+        {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 QString OneLine(QString text)
 {
     return text.replace('\n', ' ').replace('\r', ' ');
@@ -142,6 +160,7 @@ void CTestAgent::Quit()
     // (the splash waits for the main window); an exit there would be lost, so wait for the loop.
     if (QThread::currentThread()->loopLevel() > 0)
     {
+        KeepLoadedLibraries();
         QCoreApplication::exit(0);
         return;
     }

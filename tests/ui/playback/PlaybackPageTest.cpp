@@ -86,6 +86,7 @@ private slots:
     void clickOnABarPlaysFromThatTime();
     void stepPlaybackStartsWindowsZeroToThreeTogether();
     void stopAllStopsEveryWindow();
+    void playStartsOneWindowPerEventLoopTurn();
     void sideToolsFollowTheSelectedWindow();
     void searchNeedsThePlaybackRight();
     void droppedCamerasNeedThePlaybackRight();
@@ -430,6 +431,15 @@ void PlaybackPageTest::clickOnABarPlaysFromThatTime()
     Form().m_pCalendarWidget->GetSelectedDate(first, last);
     QCOMPARE(first, Yesterday());
     QCOMPARE(last, Yesterday());
+    // A double click maximises the playing window over the others, a second one brings them back.
+    CPlaybackWnd* window = State().Window(1);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, window->rect().center());
+    QVERIFY(State().m_pSplitManager->Maximized(window));
+    QTRY_VERIFY(!State().Window(0)->isVisible());
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, window->rect().center());
+    QVERIFY(!State().m_pSplitManager->Maximized(window));
+    QTRY_VERIFY(State().Window(0)->isVisible());
+    QVERIFY(window->isVisible());
     State().SetSelectWnd(0);
     QVERIFY(!Form().m_pVolumeBtn->isEnabled());
     // A second click moves the running playback.
@@ -486,6 +496,35 @@ void PlaybackPageTest::stopAllStopsEveryWindow()
     QVERIFY(m_page->IsEnableSwitch());
     QVERIFY(State().Remote(0) != nullptr); // controllers and results stay
     QVERIFY(!State().m_mapRecordSegments.value(0).isEmpty());
+}
+
+void PlaybackPageTest::playStartsOneWindowPerEventLoopTurn()
+{
+    QVERIFY(!State().IsSyncPlayback());
+    for (int id = 0; id < 4; ++id)
+        State().Window(id)->OnPlay(); // four presses within one turn of the event loop
+    QVERIFY(State().IsPlaying(0));
+    for (int id = 1; id < 4; ++id)
+    {
+        QVERIFY(State().IsStartQueued(id));
+        QVERIFY(!State().IsPlaying(id));
+    }
+    QCoreApplication::processEvents(); // one turn: one more window
+    QVERIFY(State().IsPlaying(1));
+    QVERIFY(State().IsStartQueued(3));
+    for (int id = 2; id < 4; ++id)
+        QTRY_VERIFY_WITH_TIMEOUT(State().IsPlaying(id), 10000);
+
+    // Stop All also forgets the starts still waiting.
+    QTest::mouseClick(Form().m_pStopAllBtn, Qt::LeftButton);
+    for (int id = 0; id < 4; ++id)
+        State().Window(id)->OnPlay();
+    QTest::mouseClick(Form().m_pStopAllBtn, Qt::LeftButton);
+    for (int id = 0; id < 4; ++id)
+    {
+        QVERIFY(!State().IsStartQueued(id));
+        QTRY_VERIFY_WITH_TIMEOUT(!State().IsPlaying(id), 10000);
+    }
 }
 
 void PlaybackPageTest::sideToolsFollowTheSelectedWindow()

@@ -69,6 +69,21 @@ protected:
         m_state.m_tmSearchStart = DayBegin();
         m_state.m_tmSearchStop = DayEnd();
     }
+    void TearDown() override
+    {
+        // The simulator serves the whole suite: a stall ends with the test that made it.
+        if (m_stalled)
+        {
+            EXPECT_TRUE(s_sim->Stall("dvr1", 0));
+        }
+        CPlaybackSimTest::TearDown();
+    }
+    // Every answer of dvr1 waits milliseconds first, until the end of the test.
+    bool StallDvr1(unsigned milliseconds)
+    {
+        m_stalled = true;
+        return s_sim->Stall("dvr1", milliseconds);
+    }
     Dizid::CPlaybackRemote* Bind(int window, const CHandle<CStream>& camera)
     {
         auto* remote = new Dizid::CPlaybackRemote;
@@ -88,6 +103,7 @@ protected:
     }
 
     static inline DevSim::tagSiteProfile s_site;
+    bool m_stalled = false;
 };
 
 // Window 0 finds the plan with tags searched, window 1 has no camera and keeps what it had,
@@ -149,7 +165,7 @@ TEST_F(PlaybackOnSimulator, IntegrationStopEndsAtTheNextWindow)
     ASSERT_EQ(window, 3);
     m_state.m_iSearchStartWnd = 0;
     m_state.m_iSearchCount = 3;
-    ASSERT_TRUE(s_sim->Stall("dvr1", 1500));
+    ASSERT_TRUE(StallDvr1(1500));
     CPlaybackSearchThread thread(&m_state, CPlaybackSearchThread::SearchAll);
     QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
     thread.StartThread();

@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -294,8 +295,9 @@ TEST_F(PlaybackWndStates, PageVolumeButtonFollowsTheSelectedWindow)
     CVolumeButton volume;
     QToolButton drawArea;
     CPlaybackWnd::tagPageControls controls;
-    controls.volume = &volume;
     controls.drawArea = &drawArea;
+    m_state.m_pVolumeButton = &volume;
+    const auto lent = qScopeGuard([&] { m_state.m_pVolumeButton = nullptr; });
     m_window->SetPageControls(controls);
     second.SetPageControls(controls);
 
@@ -472,9 +474,8 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
 
     // Sound through the page's volume button, which serves the selected window.
     CVolumeButton volume;
-    CPlaybackWnd::tagPageControls controls;
-    controls.volume = &volume;
-    m_window->SetPageControls(controls);
+    m_state.m_pVolumeButton = &volume;
+    const auto lent = qScopeGuard([&] { m_state.m_pVolumeButton = nullptr; });
     Click("m_pSoundBtn");
     ASSERT_TRUE(Pump([&] { return m_window->Button("m_pSoundBtn")->toolTip() == "Close Sound"; }));
     EXPECT_TRUE(m_remote->m_player.Port().HasSound());

@@ -12,6 +12,7 @@
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
 #include <QMutexLocker>
+#include <QTimer>
 
 #include <memory>
 
@@ -157,5 +158,8 @@ qDizid::CPlaybackRemoteEvent CPlayBackWidgetPrivate::GetPlaybackRemoteEvent(int 
     const Dizid::CStreamDownloader& downloader = remote->m_downloader;
     event.SetDownload(downloader.GetClipFile(), downloader.GetCurIndex(), downloader.GetLastIndex(),
                       downloader.GetTotalDownloadPos());
+    // The player kept the saved clip's catalogue row before it notified.
+    if (event.GetState() == Dizid::PlaybackRemoteNotice::ClipSaved)
+        event.SetClip(remote->m_player.GetClipFile());
     return event;
 }

@@ -16,6 +16,8 @@
 #include <QVector>
 
 #include <ctime>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ class CVolumeButton;
 class CPlaybackTagToolBar;
 class QCheckBox;
 class QFrame;
+class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -100,6 +103,12 @@ public:
     int GetSlowestPlayTimeId() const;
     // Every window 0-3 with a controller is paused (true when none has one).
     bool IsSyncPause() const;
+    // Starts window id's playback now when no other start waits, else after the waiting ones,
+    // one window per event-loop turn: sixteen starts would hold the UI thread at once.
+    void QueueStart(int id);
+    // A waiting start forgotten (the window stopped, lost its camera, the page was cleared).
+    void DropQueuedStart(int id);
+    bool IsStartQueued(int id) const;
 
     QWidget* m_pPlayBackWidget = nullptr;
     time_t m_tmSearchStart;
@@ -137,4 +146,10 @@ public:
     int m_iSelectWnd = -1;
     int m_iSearchStartWnd = 0;
     mutable QMutex m_mutexRemote;
+
+private:
+    void StartNextQueued();
+
+    std::deque<int> m_queuedStarts;
+    std::unique_ptr<QTimer> m_pStartTimer;
 };

@@ -7,6 +7,9 @@
 #include "ui/widgets/controls/VolumeButton.h"
 
 #include <QIcon>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -54,6 +57,7 @@ void CPlayBackWidgetPrivate::Clear()
         if (Dizid::CPlaybackRemote* remote = Remote(id))
             window->UnregisterWith(remote);
     }
+    m_queuedStarts.clear();
     if (m_pSynPlayback != nullptr)
         m_pSynPlayback->Clear();
     ClearResults();
@@ -110,4 +114,43 @@ bool CPlayBackWidgetPrivate::IsSyncPause() const
             return false;
     }
     return true;
+}
+
+void CPlayBackWidgetPrivate::QueueStart(int id)
+{
+    if (Window(id) == nullptr || IsStartQueued(id))
+        return;
+    m_queuedStarts.push_back(id);
+    if (m_pStartTimer == nullptr)
+    {
+        m_pStartTimer = std::make_unique<QTimer>();
+        m_pStartTimer->setSingleShot(true);
+        m_pStartTimer->setInterval(0);
+        QObject::connect(m_pStartTimer.get(), &QTimer::timeout, [this] { StartNextQueued(); });
+    }
+    if (!m_pStartTimer->isActive())
+        StartNextQueued();
+}
+
+void CPlayBackWidgetPrivate::DropQueuedStart(int id)
+{
+    m_queuedStarts.erase(std::remove(m_queuedStarts.begin(), m_queuedStarts.end(), id), m_queuedStarts.end());
+}
+
+bool CPlayBackWidgetPrivate::IsStartQueued(int id) const
+{
+    return std::find(m_queuedStarts.begin(), m_queuedStarts.end(), id) != m_queuedStarts.end();
+}
+
+// Starts the first waiting window; the next one waits for the next turn of the event loop.
+void CPlayBackWidgetPrivate::StartNextQueued()
+{
+    if (m_queuedStarts.empty())
+        return;
+    const int id = m_queuedStarts.front();
+    m_queuedStarts.pop_front();
+    if (CPlaybackWnd* window = Window(id))
+        window->StartPlaybackNow();
+    // Running, the timer also tells a start asked within this turn to wait.
+    m_pStartTimer->start();
 }

@@ -15,6 +15,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/controls/VolumeButton.h"
+#include "ui/widgets/dialogs/buttons/ToolButton.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui_PlayBackWidget.h"
 
@@ -99,6 +100,9 @@ void CPlayBackWidget::CreateWindows()
 {
     CPlayBackWidgetPrivate& state = *m_pPrivate;
     const int scale = DisplayScale();
+    const CPlaybackWnd::tagPageControls controls{ui->m_pVolumeBtn,           state.m_pDrawAreaBtn,
+                                                 state.m_pPrevEventBtn,      state.m_pNextEventBtn,
+                                                 state.m_pSensitivitySlider, state.m_pSplitManager};
     QStringList names;
     for (int id = 0; id < CPlayBackWidgetPrivate::kWindowCount; ++id)
     {
@@ -107,6 +111,7 @@ void CPlayBackWidget::CreateWindows()
         window->SetId(static_cast<unsigned int>(id));
         state.m_vecPlaybackWnd.append(window);
         window->SetScaleType(scale);
+        window->SetPageControls(controls);
         ConnectWindow(id);
         names << tr("Window") + QStringLiteral("%1").arg(id + 1, 2, 10, QLatin1Char('0'));
     }
@@ -285,8 +290,11 @@ void CPlayBackWidget::OnStopAllPlayback()
 {
     const QMap<unsigned int, Dizid::CPlaybackRemote*> remotes = m_pPrivate->m_mapPlaybackRemote;
     for (auto it = remotes.begin(); it != remotes.end(); ++it)
+    {
+        m_pPrivate->DropQueuedStart(static_cast<int>(it.key()));
         if (m_pPrivate->IsPlaying(static_cast<int>(it.key())))
             it.value()->StopPlayback();
+    }
 }
 
 void CPlayBackWidget::Reset()

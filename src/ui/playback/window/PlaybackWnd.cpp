@@ -336,7 +336,7 @@ Dizid::CPlaybackRemote* CPlaybackWnd::RemoteWithCamera() const
 
 bool CPlaybackWnd::IsPlaying() const
 {
-    return m_pPrivate->IsPlaying(int(m_uWndId));
+    return m_pWidgetPrivate->IsPlaying(int(m_uWndId));
 }
 
 bool CPlaybackWnd::IsSelectedWindow() const
@@ -346,7 +346,7 @@ bool CPlaybackWnd::IsSelectedWindow() const
 
 bool CPlaybackWnd::IsSyncPlayback() const
 {
-    return m_pPrivate->IsSyncPlayback();
+    return m_pWidgetPrivate->IsSyncPlayback();
 }
 
 QString CPlaybackWnd::CameraName() const
@@ -441,6 +441,7 @@ void CPlaybackWnd::SetStream(const Dizid::CHandle<Dizid::CStream>& stream)
 
 void CPlaybackWnd::Reset()
 {
+    m_pWidgetPrivate->DropQueuedStart(int(m_uWndId));
     m_pWidgetPrivate->m_mapToolBarState[int(m_uWndId)] = 0;
     HideEvent();
     if (m_pDownLoadDlg != nullptr)
@@ -466,7 +467,7 @@ void CPlaybackWnd::OnSelectedThis()
 {
     if (m_pWidgetPrivate == nullptr || IsSelectedWindow())
         return;
-    m_pPrivate->SelectWindow(int(m_uWndId));
+    m_pWidgetPrivate->SetSelectWnd(int(m_uWndId));
     emit SignalSelected(int(m_uWndId));
     SetDrawAreaButtonStyle(m_bDrawArea);
     UpdateTagToolBar();

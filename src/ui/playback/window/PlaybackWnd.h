@@ -69,10 +69,10 @@ public:
 
     // The page's controls the window drives besides the shared state: the volume button, the
     // smart-search frame's Draw Area, Previous Event and Next Event buttons and sensitivity
-    // slider, and the layout manager that shows a window alone.  A control not given is looked
-    // up among the page's children by its member name (m_pVolumeBtn, m_pDrawAreaBtn,
-    // m_pPrevEventBtn, m_pNextEventBtn, m_pSensitivitySlider); without it the window leaves that
-    // part out (the sensitivity then goes straight to the page state).
+    // slider, and the layout manager that shows a window alone.  A control not given is the one
+    // the page state holds; without either the window leaves that part out (the sensitivity then
+    // goes straight to the page state).  The selection and the volume button's state are the page
+    // state's (CPlayBackWidgetPrivate::SetSelectWnd, SetVoiceEnable, SetVoiceState).
     struct tagPageControls
     {
         CVolumeButton* volume = nullptr;
@@ -108,8 +108,14 @@ public:
     unsigned int StreamLSH() const { return m_uStreamLSH; }
     unsigned int GroupLSH() const { return m_uGroupLSH; }
 
+    // Starts the controller's playback from the first file (a start the page queued); nothing when
+    // the window lost its camera or plays already.
+    void StartPlaybackNow();
+
 public slots:
     void OnSelectedThis();
+    // Play: back to normal speed when playing, else a start (synchronous windows 0-3 at once,
+    // others through the page's start queue).
     void OnPlay();
     void OnPause();
     void OnStop();
@@ -243,7 +249,6 @@ private:
     void ReportDiskCode(int code);
     // Reports a failed free-space check; true when there is room.
     bool HasSpace(int code);
-    unsigned int ClipCatalogueKey(const qDizid::CPlaybackRemoteEvent& event) const;
 
     std::unique_ptr<CPlaybackWndPrivate> m_pPrivate;
     CPlayBackWidgetPrivate* m_pWidgetPrivate = nullptr;

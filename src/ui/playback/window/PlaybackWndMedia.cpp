@@ -1,6 +1,5 @@
 // Snapshot, clip recording, download dialog and sound of a playback window.
 #include "module/Audio/SoundControler.h"
-#include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/DiskSpace.h"
@@ -17,9 +16,6 @@
 
 #include <QAction>
 #include <QToolButton>
-
-#include <cstring>
-#include <vector>
 
 namespace
 {
@@ -96,26 +92,10 @@ void CPlaybackWnd::SetRecordLook(bool recording)
     m_pRecordAction->setToolTip(text);
 }
 
-// The catalogue key of the clip the notification reports: the port hands over the finished file
-// and the player stores its row, so the row is found by the file's path.
-unsigned int CPlaybackWnd::ClipCatalogueKey(const qDizid::CPlaybackRemoteEvent& event) const
-{
-    const Dizid::tagClipFileData& clip = event.GetClipFile();
-    if (clip.LSH != ~0u || clip.FilePath[0] == '\0')
-        return clip.LSH;
-    std::vector<Dizid::tagClipFileData> rows;
-    const unsigned int camera = event.GetSecond() != ~0u ? event.GetSecond() : m_uStreamLSH.load();
-    Dizid::CSingleton<Dizid::CFileMgr>::Instance()->FindClipFilesByStream(rows, clip.FileStartTime,
-                                                                          clip.FileStopTime, camera);
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        if (std::strcmp(row->FilePath, clip.FilePath) == 0)
-            return row->LSH;
-    return ~0u;
-}
-
 void CPlaybackWnd::OnClipSaved(const qDizid::CPlaybackRemoteEvent& event)
 {
-    WriteOperationLog(803, tr("Remote Stop Recording"), time(nullptr), ~0u, ClipCatalogueKey(event));
+    // The player stored the clip in the catalogue; the notification carries its row and key.
+    WriteOperationLog(803, tr("Remote Stop Recording"), time(nullptr), ~0u, event.GetClipFile().LSH);
     const QString path = QString::fromLocal8Bit(event.GetClipFile().FilePath);
     if (!path.isEmpty())
         if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
@@ -168,7 +148,7 @@ void CPlaybackWnd::SetSoundLook(bool open)
     m_pSoundAction->setIcon(icon);
     m_pSoundAction->setText(text);
     m_pSoundAction->setToolTip(text);
-    m_pPrivate->SetVoiceState(int(m_uWndId), open);
+    m_pWidgetPrivate->SetVoiceState(m_uWndId, open);
     if (!open)
         return;
     if (CVolumeButton* volume = m_pPrivate->VolumeButton(); volume != nullptr && IsSelectedWindow())

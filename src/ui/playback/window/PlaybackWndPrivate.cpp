@@ -1,14 +1,12 @@
 #include "ui/playback/window/PlaybackWndPrivate.h"
 
-#include "module/Playback/PlaybackRemote.h"
-#include "module/Playback/SynPlaybackRemote.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/tags/PlaybackEditTag.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/controls/VolumeButton.h"
+#include "ui/widgets/dialogs/buttons/ToolButton.h"
 
-#include <QIcon>
 #include <QMutexLocker>
 #include <QToolButton>
 
@@ -20,93 +18,42 @@ CPlaybackWndPrivate::CPlaybackWndPrivate(CPlaybackWnd* owner, CPlayBackWidgetPri
     std::memset(m_byAnalysisScope, 0, sizeof(m_byAnalysisScope));
 }
 
-template <typename T>
-T* CPlaybackWndPrivate::PageChild(T* given, const char* name) const
+template <typename T, typename U>
+T* CPlaybackWndPrivate::PageControl(T* given, U* CPlayBackWidgetPrivate::*held) const
 {
-    if (given != nullptr || m_pWidgetPrivate == nullptr || m_pWidgetPrivate->m_pPlayBackWidget == nullptr)
+    if (given != nullptr || m_pWidgetPrivate == nullptr)
         return given;
-    return m_pWidgetPrivate->m_pPlayBackWidget->findChild<T*>(QLatin1String(name));
+    return m_pWidgetPrivate->*held;
 }
 
 CVolumeButton* CPlaybackWndPrivate::VolumeButton() const
 {
-    return PageChild(m_controls.volume, "m_pVolumeBtn");
+    return PageControl(m_controls.volume, &CPlayBackWidgetPrivate::m_pVolumeButton);
 }
 
 QToolButton* CPlaybackWndPrivate::DrawAreaButton() const
 {
-    return PageChild(m_controls.drawArea, "m_pDrawAreaBtn");
+    return PageControl(m_controls.drawArea, &CPlayBackWidgetPrivate::m_pDrawAreaBtn);
 }
 
 QWidget* CPlaybackWndPrivate::PrevEventButton() const
 {
-    return PageChild(m_controls.prevEvent, "m_pPrevEventBtn");
+    return PageControl<QWidget>(m_controls.prevEvent, &CPlayBackWidgetPrivate::m_pPrevEventBtn);
 }
 
 QWidget* CPlaybackWndPrivate::NextEventButton() const
 {
-    return PageChild(m_controls.nextEvent, "m_pNextEventBtn");
+    return PageControl<QWidget>(m_controls.nextEvent, &CPlayBackWidgetPrivate::m_pNextEventBtn);
 }
 
 CSlider* CPlaybackWndPrivate::SensitivitySlider() const
 {
-    return PageChild(m_controls.sensitivity, "m_pSensitivitySlider");
+    return PageControl(m_controls.sensitivity, &CPlayBackWidgetPrivate::m_pSensitivitySlider);
 }
 
-bool CPlaybackWndPrivate::IsPlaying(int id) const
+CInterfaceSplitManager* CPlaybackWndPrivate::SplitManager() const
 {
-    const Dizid::CPlaybackRemote* remote = m_pWidgetPrivate ? m_pWidgetPrivate->Remote(id) : nullptr;
-    return remote != nullptr && remote->m_player.IsPlayback();
-}
-
-void CPlaybackWndPrivate::SelectWindow(int id)
-{
-    CPlayBackWidgetPrivate* page = m_pWidgetPrivate;
-    const int count = page->m_vecPlaybackWnd.size();
-    if (id < 0 || id >= count || id == page->m_iSelectWnd)
-        return;
-    if (page->m_iSelectWnd >= 0 && page->m_iSelectWnd < count && page->m_vecPlaybackWnd[page->m_iSelectWnd])
-        page->m_vecPlaybackWnd[page->m_iSelectWnd]->SetBorderColor(0);
-    page->m_iSelectWnd = id;
-    if (CPlaybackWnd* target = page->m_vecPlaybackWnd[id])
-        target->SetBorderColor(1);
-    CVolumeButton* volume = VolumeButton();
-    if (IsPlaying(id))
-    {
-        if (volume != nullptr)
-            volume->setEnabled(true);
-        return;
-    }
-    if (volume != nullptr)
-        volume->setEnabled(false);
-    SetVoiceState(id, false);
-}
-
-void CPlaybackWndPrivate::SetVoiceEnable(int id, bool enable)
-{
-    CVolumeButton* volume = VolumeButton();
-    if (volume != nullptr && id == m_pWidgetPrivate->m_iSelectWnd)
-        volume->setEnabled(enable);
-}
-
-void CPlaybackWndPrivate::SetVoiceState(int id, bool on)
-{
-    CVolumeButton* volume = VolumeButton();
-    if (volume == nullptr || id != m_pWidgetPrivate->m_iSelectWnd)
-        return;
-    volume->SetVoiceOpened(on);
-    volume->setIcon(
-        QIcon(on ? ":/images/public/Volume/BigOpenSound.png" : ":/images/public/Volume/BigCloseSound.png"));
-}
-
-bool CPlaybackWndPrivate::IsSyncPlayback() const
-{
-    return m_pWidgetPrivate->m_pSynPlayback != nullptr && m_pWidgetPrivate->m_pSynPlayback->IsSyncPlaying();
-}
-
-bool CPlaybackWndPrivate::SyncNormal()
-{
-    return m_pWidgetPrivate->m_pSynPlayback != nullptr && m_pWidgetPrivate->m_pSynPlayback->SyncNormal();
+    return PageControl(m_controls.splitManager, &CPlayBackWidgetPrivate::m_pSplitManager);
 }
 
 void CPlaybackWndPrivate::SetOverlay(const tagOverlay& overlay)

@@ -1,7 +1,8 @@
 // The private part of a playback window: its transport, zoom, tag and smart-search buttons, the
 // motion grid its smart search hands to the search thread, the copy of its rectangle overlay that
-// the player's draw function reads, and what it asks of the page (selection, the volume button,
-// the smart-search frame's buttons, synchronous playback).
+// the player's draw function reads, and the page's controls it drives (the volume button, the
+// smart-search frame's buttons, the layout manager).  Selection, sound state and synchronous
+// playback are the page state's own operations.
 //
 // Threads: UI thread, except the overlay copy, which the draw function reads under its lock.
 #pragma once
@@ -35,23 +36,13 @@ public:
 
     CPlaybackWndPrivate(CPlaybackWnd* owner, CPlayBackWidgetPrivate* page);
 
-    // Selects window id on the page: borders, selected id, volume button (nothing for an id out
-    // of range or the window already selected).
-    void SelectWindow(int id);
-    // The page's volume button follows the selected window only.
-    void SetVoiceEnable(int id, bool enable);
-    void SetVoiceState(int id, bool on);
-    bool IsSyncPlayback() const;
-    bool SyncNormal();
-    // The controller of window id plays.
-    bool IsPlaying(int id) const;
-
+    // A control lent by SetPageControls, else the one the page state holds (null without page).
     CVolumeButton* VolumeButton() const;
     QToolButton* DrawAreaButton() const;
     QWidget* PrevEventButton() const;
     QWidget* NextEventButton() const;
     CSlider* SensitivitySlider() const;
-    CInterfaceSplitManager* SplitManager() const { return m_controls.splitManager; }
+    CInterfaceSplitManager* SplitManager() const;
 
     void SetOverlay(const tagOverlay& overlay);
     tagOverlay Overlay() const;
@@ -71,8 +62,8 @@ public:
     CPlaybackWnd::tagPageControls m_controls;
 
 private:
-    template <typename T>
-    T* PageChild(T* given, const char* name) const;
+    template <typename T, typename U>
+    T* PageControl(T* given, U* CPlayBackWidgetPrivate::*held) const;
 
     mutable QMutex m_overlayMutex;
     tagOverlay m_overlay;

@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,16 +35,28 @@ void CPlaybackWnd::OnPlay()
     const bool sync = IsSyncPlayback();
     if (IsPlaying())
     {
-        if (!(sync ? m_pPrivate->SyncNormal() : remote->Normal()))
+        if (!(sync ? m_pWidgetPrivate->SyncNormal() : remote->Normal()))
             ShowError();
         return;
     }
+    // Windows 0-3 in step start together, at once.
+    if (sync && m_uWndId <= 3)
+        StartPlaybackNow();
+    else
+        m_pWidgetPrivate->QueueStart(int(m_uWndId));
+}
+
+void CPlaybackWnd::StartPlaybackNow()
+{
+    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    if (remote == nullptr || IsPlaying())
+        return;
     if (!remote->StartPlayback(GetPlayWndId(), 0))
     {
         ShowError();
         return;
     }
-    if (!sync || m_uWndId > 3)
+    if (!IsSyncPlayback() || m_uWndId > 3)
         return;
     // Join the pace of the other synchronised windows: the last one of 0..3 with a camera.
     int level = 0;
@@ -75,12 +86,13 @@ void CPlaybackWnd::OnPause()
 
 void CPlaybackWnd::OnStop()
 {
+    m_pWidgetPrivate->DropQueuedStart(int(m_uWndId));
     Dizid::CPlaybackRemote* remote = SelectedRemote();
     if (remote == nullptr)
         return;
     remote->StopPlayback();
     if (IsSyncPlayback())
-        m_pPrivate->SyncNormal();
+        m_pWidgetPrivate->SyncNormal();
 }
 
 void CPlaybackWnd::OnFastPlay()
@@ -134,13 +146,6 @@ void CPlaybackWnd::Update()
     const int id = int(m_uWndId);
     qDizid::CPlaybackRemoteEvent event =
         m_pWidgetPrivate->GetPlaybackRemoteEvent(id, m_uGroupLSH, m_uStreamLSH);
-    if (event.GetState() == State::ClipSaved)
-    {
-        // The port keeps the finished clip (its lock held by this very notification).
-        QMutexLocker lock(&m_pWidgetPrivate->m_mutexRemote);
-        if (Dizid::CPlaybackRemote* remote = m_pWidgetPrivate->m_mapPlaybackRemote.value(id, nullptr))
-            event.SetClip(remote->m_player.Port().GetClipFile());
-    }
     QMetaObject::invokeMethod(
         this,
         [this, event]() mutable
@@ -188,7 +193,7 @@ void CPlaybackWnd::SetPlayState()
     SetCaptureEnabled(true);
     EnablePair(m_pRecordBtn, m_pRecordAction, true);
     EnablePair(m_pSoundBtn, m_pSoundAction, true);
-    d.SetVoiceEnable(int(m_uWndId), true);
+    m_pWidgetPrivate->SetVoiceEnable(m_uWndId, true);
     ShowPlayButton(false);
     m_pPlayAction->setEnabled(false);
     UpdateTagToolBar();
@@ -218,7 +223,7 @@ void CPlaybackWnd::ApplyStoppedControls()
     SetCaptureEnabled(false);
     EnablePair(m_pRecordBtn, m_pRecordAction, false);
     EnablePair(m_pSoundBtn, m_pSoundAction, false);
-    d.SetVoiceEnable(int(m_uWndId), false);
+    m_pWidgetPrivate->SetVoiceEnable(m_uWndId, false);
     UpdateTagToolBar();
     EnablePair(d.m_pZoomBtn, m_pZoomAction, false);
     d.m_pSmartBtn->setEnabled(false);

@@ -66,7 +66,7 @@ void CPlaybackWnd::UpdateTagToolBar()
     if (remote == nullptr)
         return;
     const int id = int(m_uWndId);
-    m_pPrivate->SetVoiceState(id, remote->m_player.Port().HasSound());
+    m_pWidgetPrivate->SetVoiceState(m_uWndId, remote->m_player.Port().HasSound());
     const bool tags = m_pWidgetPrivate->IsSupportTag(id);
     m_pPrivate->m_pTagBtn->setEnabled(tags);
     m_pTagMenu->setEnabled(tags);
