@@ -91,6 +91,7 @@ bool CPortDecoder::Stopping()
 
 void CPortDecoder::Run()
 {
+    LetWakersFinishTheirTurn();
     m_generation = m_queue.Generation();
     while (!Stopping())
     {

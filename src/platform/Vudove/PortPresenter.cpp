@@ -53,6 +53,7 @@ void CPortPresenter::RequestStop()
 
 void CPortPresenter::Run()
 {
+    LetWakersFinishTheirTurn();
     m_generation = m_queue.Generation();
     while (!m_stop)
     {

@@ -10,10 +10,27 @@
 #include <limits>
 #include <mutex>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace Vudove
 {
 
 constexpr std::int64_t kNoMediaTime = std::numeric_limits<std::int64_t>::min();
+
+// A port's playing threads are woken once per picture by the thread that hands it over.  Under
+// the batch policy a woken thread does not preempt its waker, which then finishes its turn and
+// goes to sleep on its own: one context switch per hand-over instead of two.  Same share of the
+// processor; only the wake-up may wait for the current slice of a busy core (a few ms at most).
+inline void LetWakersFinishTheirTurn()
+{
+#ifdef __linux__
+    const sched_param normal{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
+#endif
+}
 
 struct tagPortCallbacks
 {
