@@ -90,14 +90,24 @@ struct tagLiveView
         }
     }
 
-    bool AllPainted() const
+    // Pictures each window has painted so far (a run counts those painted after it began).
+    std::vector<quint64> Painted() const
     {
+        std::vector<quint64> painted;
         for (CPreviewPlayWnd* window : page->PlayWnds())
+            painted.push_back(window->LiveSurface()->PaintedPictures());
+        return painted;
+    }
+
+    bool AllPaintedSince(const std::vector<quint64>& before) const
+    {
+        const std::vector<quint64> now = Painted();
+        for (size_t i = 0; i < now.size(); ++i)
         {
-            if (window->LiveSurface()->PaintedPictures() == 0)
+            if (i >= before.size() || now[i] <= before[i])
                 return false;
         }
-        return true;
+        return !now.empty();
     }
 };
 
@@ -128,10 +138,11 @@ void GroupPreview64(benchmark::State& state)
     int runs = 0;
     for (auto _ : state)
     {
+        const std::vector<quint64> before = view.Painted();
         const auto start = std::chrono::steady_clock::now();
-        const StartupTest::tagLoopResult result =
-            StartupTest::RunLoopUntil([&view] { return view.AllPainted(); }, std::chrono::seconds(30),
-                                      [&view, group] { view.page->OnGroupDoubleClicked(group); });
+        const StartupTest::tagLoopResult result = StartupTest::RunLoopUntil(
+            [&view, &before] { return view.AllPaintedSince(before); }, std::chrono::seconds(30),
+            [&view, group] { view.page->OnGroupDoubleClicked(group); });
         if (!result.done)
         {
             state.SkipWithError("not every window showed a picture");

@@ -8,7 +8,8 @@
 // Links: the page that holds the window (CPreviewWndPage, may be none), the container
 // (CPreviewWndContainer) and the shared PTZ panel (CPreviewWndPtz, may be none).
 // Threads: UI thread only.  Core preview states arrive queued through the base's bridge; the
-// draw callback runs inside the surface's painting on the UI thread.
+// draw callback runs inside the surface's painting on the UI thread.  A start in the background
+// joins the stream on a worker; a later start, stop or the destructor orders itself after it.
 #pragma once
 
 #include "module/PreviewEx/PreviewStream.h"
@@ -17,6 +18,7 @@
 #include <QPoint>
 
 #include <array>
+#include <future>
 
 class QAction;
 class QMenu;
@@ -99,6 +101,10 @@ public:
 
     // ---- live preview ---------------------------------------------------------------------
     bool StartPreview(Dizid::CHandle<Dizid::CStream>& camera);
+    // The same start (log-in when needed, right, "Start Preview" row), but the device work runs
+    // on a worker with no busy box, so that many windows start at once; its failures are shown
+    // as notices.  False only when refused at once (no preview right).
+    bool StartPreviewInBackground(Dizid::CHandle<Dizid::CStream>& camera);
     void StopPreview();
     bool IsPreviewing() const;
     Dizid::CHandle<Dizid::CStream> GetPreviewStream() const { return GetHStream(); }
@@ -232,6 +238,10 @@ private:
     void SetSoundLook(bool open);
     void SetRecordLook(bool recording);
     void EndSideActivities();
+    // Background starts: the one running is awaited (busy box) before another start.
+    void WaitForBackgroundStart();
+    bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
+    void OnBackgroundStartDone(quint64 serial);
     void ConnectPtzControl(bool bind);
     void ShowPreviewError(const QString& message);
     QString CameraName() const;
@@ -265,6 +275,9 @@ private:
     std::unique_ptr<CPreviewWndPtz> m_pPanelLink; // the link SetPTZWnd(CPTZControlWnd*) made
     QTimer* m_pWheelStop = nullptr;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
+    std::shared_future<void> m_backgroundStart;  // the latest start on a worker
+    quint64 m_nStartSerial = 0;                  // counts starts and stops
+    quint64 m_nLastStart = 0;                    // m_nStartSerial of the latest start
 
     const int m_nWndId;
     const int m_nDrawKey;
