@@ -243,6 +243,8 @@ bool WaitForASecondOfPictures(void* surface)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(qDizid::CVideoSurface::ERenderer)
+
 class VideoSurfaceTest : public QObject
 {
     Q_OBJECT
@@ -266,24 +268,28 @@ private slots:
 
 void VideoSurfaceTest::showsTheStreamItIsFed_data()
 {
-    QTest::addColumn<bool>("painterOption");
-    QTest::addColumn<bool>("painterEnvironment");
-    QTest::newRow("auto") << false << false;
-    QTest::newRow("painter by option") << true << false;
-    QTest::newRow("painter by environment") << false << true;
+    QTest::addColumn<CVideoSurface::ERenderer>("option");
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<bool>("openGLOnX");
+    // The virtual X server's GL is drawn by the CPU: the painter, unless GL is asked for.
+    QTest::newRow("auto") << CVideoSurface::ERenderer::Auto << QByteArray() << false;
+    QTest::newRow("opengl by option") << CVideoSurface::ERenderer::OpenGL << QByteArray() << true;
+    QTest::newRow("opengl by environment") << CVideoSurface::ERenderer::Auto << QByteArray("opengl") << true;
+    QTest::newRow("painter by option") << CVideoSurface::ERenderer::Painter << QByteArray() << false;
+    QTest::newRow("painter by environment")
+        << CVideoSurface::ERenderer::OpenGL << QByteArray("painter") << false;
 }
 
 void VideoSurfaceTest::showsTheStreamItIsFed()
 {
-    QFETCH(bool, painterOption);
-    QFETCH(bool, painterEnvironment);
-    if (painterEnvironment)
-        qputenv("DIZID_VIDEO_RENDERER", "painter");
-    CVideoSurface surface(nullptr,
-                          painterOption ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::Auto);
-    // GL where the platform hosts GL widgets (the virtual X server), never on offscreen.
-    const bool painterAsked = painterOption || painterEnvironment;
-    QCOMPARE(surface.IsAccelerated(), !painterAsked && !OnOffscreenPlatform());
+    QFETCH(CVideoSurface::ERenderer, option);
+    QFETCH(QByteArray, environment);
+    QFETCH(bool, openGLOnX);
+    if (!environment.isEmpty())
+        qputenv("DIZID_VIDEO_RENDERER", environment);
+    CVideoSurface surface(nullptr, option);
+    // Never GL offscreen (the platform cannot host GL widgets).
+    QCOMPARE(surface.IsAccelerated(), openGLOnX && !OnOffscreenPlatform());
     surface.resize(320, 240);
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
@@ -377,7 +383,7 @@ void VideoSurfaceTest::deletingWhilePicturesArriveIsSafe()
 void VideoSurfaceTest::picturesFasterThanPaintsDoNotQueueUp_data()
 {
     QTest::addColumn<bool>("painter");
-    QTest::newRow("auto") << false;
+    QTest::newRow("opengl") << false;
     QTest::newRow("painter") << true;
 }
 
@@ -387,7 +393,7 @@ void VideoSurfaceTest::picturesFasterThanPaintsDoNotQueueUp()
 {
     QFETCH(bool, painter);
     CVideoSurface surface(nullptr,
-                          painter ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::Auto);
+                          painter ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::OpenGL);
     surface.resize(200, 150);
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
@@ -495,7 +501,7 @@ void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow()
     QFETCH(bool, painter);
     QWidget window;
     auto* surface = new CVideoSurface(&window, painter ? CVideoSurface::ERenderer::Painter
-                                                       : CVideoSurface::ERenderer::Auto);
+                                                       : CVideoSurface::ERenderer::OpenGL);
     surface->setStyleSheet(QStringLiteral("border: none;"));
     surface->setGeometry(10, 10, 160, 120);
     window.resize(180, 140);
