@@ -7,6 +7,12 @@
 //   events meanwhile, after the first run (target under 100); first_run_stall_ms is the first
 //   run's, which also lays the 64 windows out and makes their surfaces.  Between runs the page
 //   stops every window.
+// - SixtyFourWindowsCpu: the steady CPU of the 64 windows showing the group (the whole client
+//   path: engine, player, surfaces painting) against the engine alone (SDK and player without a
+//   window, as LiveDecodeCpu measures it) for the 64 sub streams in the same run; counters
+//   engine_pct and windows_pct (% of one core per stream), ratio (target at most 1.3), shown_fps
+//   (pictures painted per window and second), resident_mib (the client's resident memory with the
+//   64 windows showing) and idle_resident_mib (the same with the live view built, nothing shown).
 //
 // Run under a virtual X server (xvfb-run) from a release build.
 #include "LiveBenchSupport.h"
@@ -34,6 +40,8 @@
 #include <QGridLayout>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace
 {
@@ -165,9 +173,94 @@ void GroupPreview64(benchmark::State& state)
         state.counters["first_run_stall_ms"] = static_cast<double>(firstStall);
     }
 }
+constexpr int kMeasureSeconds = 10;
+constexpr auto kSettle = std::chrono::milliseconds(2500);
+
+void RunEvents(std::chrono::milliseconds time)
+{
+    StartupTest::RunLoopUntil([] { return false; }, time);
+}
+
+// This process's CPU over the measuring window with the event loop running, in % of one core per
+// stream; elapsed receives the window's length in seconds.
+double MeasuredCpuPct(int streams, double* elapsed)
+{
+    const double before = LiveBench::OwnCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    RunEvents(std::chrono::seconds(kMeasureSeconds));
+    const double cpu = LiveBench::OwnCpuSeconds() - before;
+    *elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return 100.0 * cpu / *elapsed / streams;
+}
+
+double EngineOnlyCpuPerStream(int streams)
+{
+    auto opened = LiveBench::OpenShowing(streams, true);
+    if (opened.empty())
+        return -1;
+    RunEvents(kSettle);
+    double elapsed = 0;
+    const double pct = MeasuredCpuPct(streams, &elapsed);
+    LiveBench::StopStreams(opened);
+    return pct;
+}
+
+double MiB(long kib)
+{
+    return static_cast<double>(kib) / 1024.0;
+}
+
+void SixtyFourWindowsCpu(benchmark::State& state)
+{
+    constexpr int kWindows = 64;
+    tagLiveView& view = LiveView();
+    const QModelIndex group = view.registry->GetMainviewGroupModel()->GetGroupIndex(view.site);
+    if (view.page->GetPlayWndCount() != kWindows)
+    {
+        state.SkipWithError("the site did not log in");
+        return;
+    }
+    LiveBench::WarmUp(true);
+    for (auto _ : state)
+    {
+        const double engine = EngineOnlyCpuPerStream(kWindows);
+        RunEvents(std::chrono::milliseconds(500));
+        const long idle = LiveBench::ResidentKiB(::getpid());
+        const std::vector<quint64> before = view.Painted();
+        const bool showing =
+            StartupTest::RunLoopUntil([&view, &before] { return view.AllPaintedSince(before); },
+                                      std::chrono::seconds(60),
+                                      [&view, group] { view.page->OnGroupDoubleClicked(group); })
+                .done;
+        if (!showing || engine < 0)
+        {
+            state.SkipWithError("the streams did not show");
+            break;
+        }
+        RunEvents(kSettle);
+        const std::vector<quint64> paintedBefore = view.Painted();
+        double elapsed = 0;
+        const double windows = MeasuredCpuPct(kWindows, &elapsed);
+        const long resident = LiveBench::ResidentKiB(::getpid());
+        const std::vector<quint64> paintedAfter = view.Painted();
+        quint64 painted = 0;
+        for (size_t i = 0; i < paintedAfter.size(); ++i)
+            painted += paintedAfter[i] - paintedBefore[i];
+        view.page->StopAllPreview();
+        RunEvents(std::chrono::milliseconds(1500));
+
+        state.counters["engine_pct"] = engine;
+        state.counters["windows_pct"] = windows;
+        state.counters["ratio"] = windows / engine;
+        state.counters["shown_fps"] = static_cast<double>(painted) / elapsed / kWindows;
+        state.counters["resident_mib"] = MiB(resident);
+        state.counters["idle_resident_mib"] = MiB(idle);
+    }
+}
 } // namespace
 
 BENCHMARK(GroupPreview64)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SixtyFourWindowsCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
