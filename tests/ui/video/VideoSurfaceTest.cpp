@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
@@ -264,6 +265,7 @@ private slots:
     void aPictureIsConvertedOncePerSize();
     void picturesDoNotRepaintTheWindowBelow_data();
     void picturesDoNotRepaintTheWindowBelow();
+    void pictureInTheWindowIsWhereTheViewIs();
 };
 
 void VideoSurfaceTest::showsTheStreamItIsFed_data()
@@ -521,4 +523,29 @@ void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow()
 }
 
 QTEST_MAIN(VideoSurfaceTest)
+// A new picture goes straight into the window's pixels: it lands where the view is, with the
+// overlay on top, as the view draws it otherwise (a grab).
+void VideoSurfaceTest::pictureInTheWindowIsWhereTheViewIs()
+{
+    QWidget window;
+    auto* surface = new CVideoSurface(&window, CVideoSurface::ERenderer::Painter);
+    surface->setGeometry(37, 21, 160, 120);
+    window.resize(240, 180);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CPlayStream port;
+    QVERIFY(port.Play(TestStream().header.data(), 40, surface->Handle(), false, false));
+    QVERIFY(port.RegisterDrawFun(&DrawMark, 0));
+    CFeeder feeder(port);
+    QTRY_VERIFY_WITH_TIMEOUT(surface->PaintedPictures() > 3, 10000);
+    QVERIFY(port.Pause(true));
+    QImage shown;
+    QVERIFY(WaitUntilStill(*surface, &shown));
+    QCoreApplication::processEvents();
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+    QCOMPARE(DifferingPixels(onScreen.copy(surface->geometry()), shown), 0);
+    QVERIFY(!IsBlack(shown));
+    port.Stop();
+}
+
 #include "VideoSurfaceTest.moc"
