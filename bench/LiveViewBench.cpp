@@ -78,6 +78,8 @@ struct tagLiveView
         (new QGridLayout(shell.get()))->addWidget(page);
         shell->resize(1280, 1024);
         shell->show();
+        // Shown and idle for a moment, as before anyone can click.
+        StartupTest::RunLoopUntil([] { return false; }, std::chrono::seconds(1));
     }
 
     void AddRecorder(int i)

@@ -373,7 +373,8 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
                 previous.wait();
             Mainview_StartPreviewHere(preview, camera, window, self.data());
             QMetaObject::invokeMethod(
-                self, [self, serial] { self->OnBackgroundStartDone(serial); }, Qt::QueuedConnection);
+                self, [self, serial, camera] { self->OnBackgroundStartDone(serial, camera); },
+                Qt::QueuedConnection);
         });
     m_backgroundStart = job->get_future().share();
     s_pool->start([job] { (*job)(); });
@@ -389,10 +390,12 @@ void CPreviewPlayWnd::WaitForBackgroundStart()
     CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
 }
 
-void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial)
+void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStream>& camera)
 {
-    // Stopped after this start, and nothing started since: the stream it joined is not wanted.
-    if (serial != m_nStartSerial && serial == m_nLastStart && IsPreviewing())
+    // Stopped after this start, and nothing started since: the stream it joined is not wanted
+    // (a cycle may have taken the engine meanwhile: only this camera is stopped).
+    if (serial != m_nStartSerial && serial == m_nLastStart && IsPreviewing() &&
+        m_pPreview->GetStream() == camera)
         m_pPreview->StopPreview();
 }
 

@@ -241,7 +241,7 @@ private:
     // Background starts: the one running is awaited (busy box) before another start.
     void WaitForBackgroundStart();
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
-    void OnBackgroundStartDone(quint64 serial);
+    void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera);
     void ConnectPtzControl(bool bind);
     void ShowPreviewError(const QString& message);
     QString CameraName() const;
