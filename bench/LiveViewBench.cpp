@@ -5,8 +5,10 @@
 //   tree until every one of the 64 windows has painted a picture; counters all_pictures_ms
 //   (target under 3000) and longest_stall_ms, the longest time the UI thread was kept from its
 //   events meanwhile, after the first run (target under 100); first_run_stall_ms is the first
-//   run's, which also lays the 64 windows out and makes their surfaces.  Between runs the page
-//   stops every window.
+//   run's, which also lays the 64 windows out and makes their surfaces.  switch_ms and
+//   switch_stall_ms: the same group double-clicked again while it shows (64 windows stop and start,
+//   as in a switch of groups) until every window shows a new picture.  Between runs the page stops
+//   every window.
 // - SixtyFourWindowsCpu: the steady CPU of the 64 windows showing the group (the whole client
 //   path: engine, player, surfaces painting) against the engine alone (SDK and player without a
 //   window, as LiveDecodeCpu measures it) for the 64 sub streams in the same run; counters
@@ -131,6 +133,11 @@ tagLiveView& LiveView()
     return *s_view;
 }
 
+void RunEvents(std::chrono::milliseconds time)
+{
+    StartupTest::RunLoopUntil([] { return false; }, time);
+}
+
 void GroupPreview64(benchmark::State& state)
 {
     tagLiveView& view = LiveView();
@@ -145,6 +152,8 @@ void GroupPreview64(benchmark::State& state)
     double total = 0;
     qint64 stall = 0;
     qint64 firstStall = 0;
+    double switchTotal = 0;
+    qint64 switchStall = 0;
     int runs = 0;
     for (auto _ : state)
     {
@@ -165,23 +174,39 @@ void GroupPreview64(benchmark::State& state)
         // The first run also lays the 64 windows out and makes their surfaces.
         (runs == 0 ? firstStall : stall) = std::max(runs == 0 ? firstStall : stall, result.longestGapMs);
         ++runs;
+        RunEvents(std::chrono::milliseconds(1000));
+        // The group again while it shows, as a switch of groups: 64 windows stop and start.
+        std::vector<quint64> stopped;
+        const auto switchStart = std::chrono::steady_clock::now();
+        const StartupTest::tagLoopResult switched = StartupTest::RunLoopUntil(
+            [&view, &stopped] { return !stopped.empty() && view.AllPaintedSince(stopped); },
+            std::chrono::seconds(30),
+            [&view, &stopped, group]
+            {
+                view.page->OnGroupDoubleClicked(group);
+                stopped = view.Painted(); // later pictures are of the new streams
+            });
+        if (!switched.done)
+        {
+            state.SkipWithError("not every window showed a picture after the switch");
+            break;
+        }
+        switchTotal += std::chrono::duration<double>(std::chrono::steady_clock::now() - switchStart).count();
+        switchStall = std::max(switchStall, switched.longestGapMs);
         view.page->StopAllPreview();
-        StartupTest::RunLoopUntil([] { return false; }, std::chrono::milliseconds(1500));
+        RunEvents(std::chrono::milliseconds(1500));
     }
     if (runs > 0)
     {
         state.counters["all_pictures_ms"] = 1000.0 * total / runs;
         state.counters["longest_stall_ms"] = static_cast<double>(stall);
         state.counters["first_run_stall_ms"] = static_cast<double>(firstStall);
+        state.counters["switch_ms"] = 1000.0 * switchTotal / runs;
+        state.counters["switch_stall_ms"] = static_cast<double>(switchStall);
     }
 }
 constexpr int kMeasureSeconds = 10;
 constexpr auto kSettle = std::chrono::milliseconds(2500);
-
-void RunEvents(std::chrono::milliseconds time)
-{
-    StartupTest::RunLoopUntil([] { return false; }, time);
-}
 
 // This process's CPU over the measuring window with the event loop running, in % of one core per
 // stream; elapsed receives the window's length in seconds.
