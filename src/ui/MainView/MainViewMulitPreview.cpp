@@ -290,8 +290,8 @@ void CMainViewMulit::StopAllPreview()
 {
     m_pendingStarts.clear();
     StopCyclePreview();
-    for (CPreviewPlayWnd* window : m_playWnds)
-        StopPlayWndPreview(window);
+    // Side by side: each window's stream end waits on its device.
+    CPreviewPlayWnd::StopPreviews(m_playWnds);
     UpdateBottomState();
 }
 

@@ -34,12 +34,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QIcon>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -104,8 +106,8 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
     // The worker uses this window's engine: it must have left it first.
-    if (m_backgroundStart.valid())
-        m_backgroundStart.wait();
+    if (m_engineWork.valid())
+        m_engineWork.wait();
     RegisterRectangleDrawing(false);
     m_pCycle.reset();
     delete m_pBottom;
@@ -357,7 +359,21 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
     m_nLastStart = ++m_nStartSerial;
     if (!HasPreviewRight(camera))
         return false;
-    // Pooled threads: stream set-ups mostly wait on the network, many may run at once.
+    QueueEngineWork(
+        [preview = m_pPreview, camera, window = GetPreviewWindowHandle(),
+         self = QPointer<CPreviewPlayWnd>(this), serial = m_nStartSerial]() mutable
+        {
+            Mainview_StartPreviewHere(preview, camera, window, self.data());
+            QMetaObject::invokeMethod(
+                self, [self, serial, camera] { self->OnBackgroundStartDone(serial, camera); },
+                Qt::QueuedConnection);
+        });
+    return true;
+}
+
+void CPreviewPlayWnd::QueueEngineWork(std::function<void()> work)
+{
+    // Pooled threads: stream set-ups and ends mostly wait on the network, many may run at once.
     static QPointer<QThreadPool> s_pool;
     if (!s_pool)
     {
@@ -365,28 +381,52 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
         s_pool->setMaxThreadCount(16);
     }
     auto job = std::make_shared<std::packaged_task<void()>>(
-        [previous = m_backgroundStart, preview = m_pPreview, camera, window = GetPreviewWindowHandle(),
-         self = QPointer<CPreviewPlayWnd>(this), serial = m_nStartSerial]() mutable
+        [previous = m_engineWork, work = std::move(work)]
         {
-            // Starts of one window keep their order.
+            // The work of one window keeps its order.
             if (previous.valid())
                 previous.wait();
-            Mainview_StartPreviewHere(preview, camera, window, self.data());
-            QMetaObject::invokeMethod(
-                self, [self, serial, camera] { self->OnBackgroundStartDone(serial, camera); },
-                Qt::QueuedConnection);
+            work();
         });
-    m_backgroundStart = job->get_future().share();
+    m_engineWork = job->get_future().share();
     s_pool->start([job] { (*job)(); });
-    return true;
+}
+
+void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows)
+{
+    QEventLoop loop;
+    auto left = std::make_shared<std::atomic<int>>(1);
+    const auto oneDone = [left, &loop]
+    {
+        if (--*left == 0)
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    };
+    for (CPreviewPlayWnd* window : windows)
+    {
+        ++window->m_nStartSerial;
+        window->EndSideActivities();
+        if (!window->IsPreviewing())
+            continue;
+        ++*left;
+        window->QueueEngineWork(
+            [preview = window->m_pPreview, oneDone]
+            {
+                preview->StopPreview();
+                oneDone();
+            });
+    }
+    if (*left == 1)
+        return; // nothing was previewing
+    oneDone();
+    // The loop ends once every engine stopped (the loop outlives the workers that name it).
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CPreviewPlayWnd::WaitForBackgroundStart()
 {
-    if (!m_backgroundStart.valid() ||
-        m_backgroundStart.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (!m_engineWork.valid() || m_engineWork.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         return;
-    std::shared_future<void> running = m_backgroundStart;
+    std::shared_future<void> running = m_engineWork;
     CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
 }
 

@@ -9,15 +9,18 @@
 // (CPreviewWndContainer) and the shared PTZ panel (CPreviewWndPtz, may be none).
 // Threads: UI thread only.  Core preview states arrive queued through the base's bridge; the
 // draw callback runs inside the surface's painting on the UI thread.  A start in the background
-// joins the stream on a worker; a later start, stop or the destructor orders itself after it.
+// joins the stream on a worker (StopPreviews leaves streams there too); a later start, stop or the
+// destructor orders itself after it.
 #pragma once
 
 #include "module/PreviewEx/PreviewStream.h"
 #include "ui/videowindows/BasePreviewPlayFrame.h"
 
 #include <QPoint>
+#include <QVector>
 
 #include <array>
+#include <functional>
 #include <future>
 
 class QAction;
@@ -106,6 +109,9 @@ public:
     // as notices.  False only when refused at once (no preview right).
     bool StartPreviewInBackground(Dizid::CHandle<Dizid::CStream>& camera);
     void StopPreview();
+    // Stops the windows' previews together: their engines leave their streams side by side on
+    // workers while the event loop runs (user input held back); returns once all have stopped.
+    static void StopPreviews(const QVector<CPreviewPlayWnd*>& windows);
     bool IsPreviewing() const;
     Dizid::CHandle<Dizid::CStream> GetPreviewStream() const { return GetHStream(); }
     int GetWndState() const { return IsPlaybackMode() ? 1 : 0; }
@@ -240,6 +246,8 @@ private:
     void EndSideActivities();
     // Background starts: the one running is awaited (busy box) before another start.
     void WaitForBackgroundStart();
+    // Runs work on a pooled worker after this window's earlier engine work.
+    void QueueEngineWork(std::function<void()> work);
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
     void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera);
     void ConnectPtzControl(bool bind);
@@ -275,7 +283,7 @@ private:
     std::unique_ptr<CPreviewWndPtz> m_pPanelLink; // the link SetPTZWnd(CPTZControlWnd*) made
     QTimer* m_pWheelStop = nullptr;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
-    std::shared_future<void> m_backgroundStart;  // the latest start on a worker
+    std::shared_future<void> m_engineWork;       // the latest start or stop on a worker
     quint64 m_nStartSerial = 0;                  // counts starts and stops
     quint64 m_nLastStart = 0;                    // m_nStartSerial of the latest start
 
