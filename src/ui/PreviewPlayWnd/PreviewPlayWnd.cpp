@@ -34,14 +34,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QIcon>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -371,7 +369,7 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
     return true;
 }
 
-void CPreviewPlayWnd::QueueEngineWork(std::function<void()> work)
+std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> work)
 {
     // Pooled threads: stream set-ups and ends mostly wait on the network, many may run at once.
     static QPointer<QThreadPool> s_pool;
@@ -390,36 +388,23 @@ void CPreviewPlayWnd::QueueEngineWork(std::function<void()> work)
         });
     m_engineWork = job->get_future().share();
     s_pool->start([job] { (*job)(); });
+    return m_engineWork;
 }
 
 void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows)
 {
-    QEventLoop loop;
-    auto left = std::make_shared<std::atomic<int>>(1);
-    const auto oneDone = [left, &loop]
-    {
-        if (--*left == 0)
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    };
+    std::vector<std::shared_future<void>> stops;
     for (CPreviewPlayWnd* window : windows)
     {
         ++window->m_nStartSerial;
         window->EndSideActivities();
-        if (!window->IsPreviewing())
-            continue;
-        ++*left;
-        window->QueueEngineWork(
-            [preview = window->m_pPreview, oneDone]
-            {
-                preview->StopPreview();
-                oneDone();
-            });
+        if (window->IsPreviewing())
+            stops.push_back(
+                window->QueueEngineWork([preview = window->m_pPreview] { preview->StopPreview(); }));
     }
-    if (*left == 1)
-        return; // nothing was previewing
-    oneDone();
-    // The loop ends once every engine stopped (the loop outlives the workers that name it).
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // As long as one stop, not their sum; no event runs meanwhile, as with a single stop.
+    for (const std::shared_future<void>& stop : stops)
+        stop.wait();
 }
 
 void CPreviewPlayWnd::WaitForBackgroundStart()

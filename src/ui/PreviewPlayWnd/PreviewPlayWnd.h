@@ -110,7 +110,7 @@ public:
     bool StartPreviewInBackground(Dizid::CHandle<Dizid::CStream>& camera);
     void StopPreview();
     // Stops the windows' previews together: their engines leave their streams side by side on
-    // workers while the event loop runs (user input held back); returns once all have stopped.
+    // workers (the UI thread waits for the slowest, not for their sum); returns once all stopped.
     static void StopPreviews(const QVector<CPreviewPlayWnd*>& windows);
     bool IsPreviewing() const;
     Dizid::CHandle<Dizid::CStream> GetPreviewStream() const { return GetHStream(); }
@@ -247,7 +247,7 @@ private:
     // Background starts: the one running is awaited (busy box) before another start.
     void WaitForBackgroundStart();
     // Runs work on a pooled worker after this window's earlier engine work.
-    void QueueEngineWork(std::function<void()> work);
+    std::shared_future<void> QueueEngineWork(std::function<void()> work);
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
     void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera);
     void ConnectPtzControl(bool bind);
