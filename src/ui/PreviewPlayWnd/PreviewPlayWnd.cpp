@@ -371,12 +371,13 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
 
 std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> work)
 {
-    // Pooled threads: stream set-ups and ends mostly wait on the network, many may run at once.
+    // Pooled threads: stream set-ups and ends mostly wait on the network; the live view's 64
+    // windows may all wait at once.
     static QPointer<QThreadPool> s_pool;
     if (!s_pool)
     {
         s_pool = new QThreadPool(QCoreApplication::instance());
-        s_pool->setMaxThreadCount(16);
+        s_pool->setMaxThreadCount(64);
     }
     auto job = std::make_shared<std::packaged_task<void()>>(
         [previous = m_engineWork, work = std::move(work)]
