@@ -5,8 +5,16 @@
 //   tree until every one of the 64 windows has painted a picture; counters all_pictures_ms
 //   (target under 3000) and longest_stall_ms, the longest time the UI thread was kept from its
 //   events meanwhile, after the first run (target under 100); first_run_stall_ms is the first
-//   run's, which also lays the 64 windows out and makes their surfaces.  Between runs the page
-//   stops every window.
+//   run's, which also lays the 64 windows out and makes their surfaces.  switch_ms and
+//   switch_stall_ms: the same group double-clicked again while it shows (64 windows stop and start,
+//   as in a switch of groups) until every window shows a new picture.  Between runs the page stops
+//   every window.
+// - SixtyFourWindowsCpu: the steady CPU of the 64 windows showing the group (the whole client
+//   path: engine, player, surfaces painting) against the engine alone (SDK and player without a
+//   window, as LiveDecodeCpu measures it) for the 64 sub streams in the same run; counters
+//   engine_pct and windows_pct (% of one core per stream), ratio (target at most 1.3), shown_fps
+//   (pictures painted per window and second), resident_mib (the client's resident memory with the
+//   64 windows showing) and idle_resident_mib (the same with the live view built, nothing shown).
 //
 // Run under a virtual X server (xvfb-run) from a release build.
 #include "LiveBenchSupport.h"
@@ -34,6 +42,8 @@
 #include <QGridLayout>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace
 {
@@ -70,6 +80,8 @@ struct tagLiveView
         (new QGridLayout(shell.get()))->addWidget(page);
         shell->resize(1280, 1024);
         shell->show();
+        // Shown and idle for a moment, as before anyone can click.
+        StartupTest::RunLoopUntil([] { return false; }, std::chrono::seconds(1));
     }
 
     void AddRecorder(int i)
@@ -90,14 +102,24 @@ struct tagLiveView
         }
     }
 
-    bool AllPainted() const
+    // Pictures each window has painted so far (a run counts those painted after it began).
+    std::vector<quint64> Painted() const
     {
+        std::vector<quint64> painted;
         for (CPreviewPlayWnd* window : page->PlayWnds())
+            painted.push_back(window->LiveSurface()->PaintedPictures());
+        return painted;
+    }
+
+    bool AllPaintedSince(const std::vector<quint64>& before) const
+    {
+        const std::vector<quint64> now = Painted();
+        for (size_t i = 0; i < now.size(); ++i)
         {
-            if (window->LiveSurface()->PaintedPictures() == 0)
+            if (i >= before.size() || now[i] <= before[i])
                 return false;
         }
-        return true;
+        return !now.empty();
     }
 };
 
@@ -109,6 +131,11 @@ tagLiveView& LiveView()
     if (!s_view)
         s_view = std::make_unique<tagLiveView>();
     return *s_view;
+}
+
+void RunEvents(std::chrono::milliseconds time)
+{
+    StartupTest::RunLoopUntil([] { return false; }, time);
 }
 
 void GroupPreview64(benchmark::State& state)
@@ -125,13 +152,16 @@ void GroupPreview64(benchmark::State& state)
     double total = 0;
     qint64 stall = 0;
     qint64 firstStall = 0;
+    double switchTotal = 0;
+    qint64 switchStall = 0;
     int runs = 0;
     for (auto _ : state)
     {
+        const std::vector<quint64> before = view.Painted();
         const auto start = std::chrono::steady_clock::now();
-        const StartupTest::tagLoopResult result =
-            StartupTest::RunLoopUntil([&view] { return view.AllPainted(); }, std::chrono::seconds(30),
-                                      [&view, group] { view.page->OnGroupDoubleClicked(group); });
+        const StartupTest::tagLoopResult result = StartupTest::RunLoopUntil(
+            [&view, &before] { return view.AllPaintedSince(before); }, std::chrono::seconds(30),
+            [&view, group] { view.page->OnGroupDoubleClicked(group); });
         if (!result.done)
         {
             state.SkipWithError("not every window showed a picture");
@@ -144,19 +174,120 @@ void GroupPreview64(benchmark::State& state)
         // The first run also lays the 64 windows out and makes their surfaces.
         (runs == 0 ? firstStall : stall) = std::max(runs == 0 ? firstStall : stall, result.longestGapMs);
         ++runs;
+        RunEvents(std::chrono::milliseconds(1000));
+        // The group again while it shows, as a switch of groups: 64 windows stop and start.
+        std::vector<quint64> stopped;
+        const auto switchStart = std::chrono::steady_clock::now();
+        const StartupTest::tagLoopResult switched = StartupTest::RunLoopUntil(
+            [&view, &stopped] { return !stopped.empty() && view.AllPaintedSince(stopped); },
+            std::chrono::seconds(30),
+            [&view, &stopped, group]
+            {
+                view.page->OnGroupDoubleClicked(group);
+                stopped = view.Painted(); // later pictures are of the new streams
+            });
+        if (!switched.done)
+        {
+            state.SkipWithError("not every window showed a picture after the switch");
+            break;
+        }
+        switchTotal += std::chrono::duration<double>(std::chrono::steady_clock::now() - switchStart).count();
+        switchStall = std::max(switchStall, switched.longestGapMs);
         view.page->StopAllPreview();
-        StartupTest::RunLoopUntil([] { return false; }, std::chrono::milliseconds(1500));
+        RunEvents(std::chrono::milliseconds(1500));
     }
     if (runs > 0)
     {
         state.counters["all_pictures_ms"] = 1000.0 * total / runs;
         state.counters["longest_stall_ms"] = static_cast<double>(stall);
         state.counters["first_run_stall_ms"] = static_cast<double>(firstStall);
+        state.counters["switch_ms"] = 1000.0 * switchTotal / runs;
+        state.counters["switch_stall_ms"] = static_cast<double>(switchStall);
+    }
+}
+constexpr int kMeasureSeconds = 10;
+constexpr auto kSettle = std::chrono::milliseconds(2500);
+
+// This process's CPU over the measuring window with the event loop running, in % of one core per
+// stream; elapsed receives the window's length in seconds.
+double MeasuredCpuPct(int streams, double* elapsed)
+{
+    const double before = LiveBench::OwnCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    RunEvents(std::chrono::seconds(kMeasureSeconds));
+    const double cpu = LiveBench::OwnCpuSeconds() - before;
+    *elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return 100.0 * cpu / *elapsed / streams;
+}
+
+double EngineOnlyCpuPerStream(int streams)
+{
+    auto opened = LiveBench::OpenShowing(streams, true);
+    if (opened.empty())
+        return -1;
+    RunEvents(kSettle);
+    double elapsed = 0;
+    const double pct = MeasuredCpuPct(streams, &elapsed);
+    LiveBench::StopStreams(opened);
+    return pct;
+}
+
+double MiB(long kib)
+{
+    return static_cast<double>(kib) / 1024.0;
+}
+
+void SixtyFourWindowsCpu(benchmark::State& state)
+{
+    constexpr int kWindows = 64;
+    tagLiveView& view = LiveView();
+    const QModelIndex group = view.registry->GetMainviewGroupModel()->GetGroupIndex(view.site);
+    if (view.page->GetPlayWndCount() != kWindows)
+    {
+        state.SkipWithError("the site did not log in");
+        return;
+    }
+    LiveBench::WarmUp(true);
+    for (auto _ : state)
+    {
+        const double engine = EngineOnlyCpuPerStream(kWindows);
+        RunEvents(std::chrono::milliseconds(500));
+        const long idle = LiveBench::ResidentKiB(::getpid());
+        const std::vector<quint64> before = view.Painted();
+        const bool showing =
+            StartupTest::RunLoopUntil([&view, &before] { return view.AllPaintedSince(before); },
+                                      std::chrono::seconds(60),
+                                      [&view, group] { view.page->OnGroupDoubleClicked(group); })
+                .done;
+        if (!showing || engine < 0)
+        {
+            state.SkipWithError("the streams did not show");
+            break;
+        }
+        RunEvents(kSettle);
+        const std::vector<quint64> paintedBefore = view.Painted();
+        double elapsed = 0;
+        const double windows = MeasuredCpuPct(kWindows, &elapsed);
+        const long resident = LiveBench::ResidentKiB(::getpid());
+        const std::vector<quint64> paintedAfter = view.Painted();
+        quint64 painted = 0;
+        for (size_t i = 0; i < paintedAfter.size(); ++i)
+            painted += paintedAfter[i] - paintedBefore[i];
+        view.page->StopAllPreview();
+        RunEvents(std::chrono::milliseconds(1500));
+
+        state.counters["engine_pct"] = engine;
+        state.counters["windows_pct"] = windows;
+        state.counters["ratio"] = windows / engine;
+        state.counters["shown_fps"] = static_cast<double>(painted) / elapsed / kWindows;
+        state.counters["resident_mib"] = MiB(resident);
+        state.counters["idle_resident_mib"] = MiB(idle);
     }
 }
 } // namespace
 
 BENCHMARK(GroupPreview64)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SixtyFourWindowsCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

@@ -395,7 +395,9 @@ void CMainViewContainer::SetStreamStopPreviewState(unsigned int)
 {
     const bool working = std::any_of(m_pages.begin(), m_pages.end(),
                                      [](CMainViewMulit* page) { return page->IsAnyWindowWorking(); });
-    if (!working && m_pPtz)
+    // Closing resets the panel's tables (a few ms): once, not again for each window a stop of
+    // many windows ends.
+    if (!working && m_pPtz && (m_pPtz->isVisible() || !m_pPtz->GetStream().Empty()))
         m_pPtz->ClosePtzWnd();
 }
 

@@ -221,7 +221,7 @@ bool CMainViewMulit::StartMultiStreamPreview(const std::vector<CHandle<CStream>>
     if (!forceCycle && shown >= static_cast<int>(cameras.size()))
     {
         // Each window starts its camera itself (log-in, right and operation log included), one
-        // window per event-loop turn.
+        // window per event-loop turn; the stream set-ups run on workers side by side.
         m_pendingStarts.clear();
         for (size_t i = 0; i < cameras.size(); ++i)
             m_pendingStarts.push_back({m_playWnds[static_cast<int>(i)], cameras[i]});
@@ -250,7 +250,7 @@ void CMainViewMulit::StartNextPending()
     tagPendingStart next = m_pendingStarts.back();
     m_pendingStarts.pop_back();
     if (next.window && IsContainWindow(next.window))
-        next.window->StartPreview(next.camera);
+        next.window->StartPreviewInBackground(next.camera);
     if (m_pendingStarts.empty())
         return;
     if (m_pStartTimer == nullptr)
@@ -290,8 +290,8 @@ void CMainViewMulit::StopAllPreview()
 {
     m_pendingStarts.clear();
     StopCyclePreview();
-    for (CPreviewPlayWnd* window : m_playWnds)
-        StopPlayWndPreview(window);
+    // Side by side: each window's stream end waits on its device.
+    CPreviewPlayWnd::StopPreviews(m_playWnds);
     UpdateBottomState();
 }
 

@@ -111,6 +111,28 @@ bool Mainview_StartPreview(Dizid::CPreviewStream* preview, CHandle<CStream>& cam
                       { return g_StartPreview(preview, shown, window, parent); });
 }
 
+bool Mainview_StartPreviewHere(Dizid::CPreviewStream* preview, CHandle<CStream> camera, void* window,
+                               QWidget* parent)
+{
+    try
+    {
+        const CHandle<CDevice> device = DeviceOf(camera);
+        if (device.Empty())
+            return false;
+        CHandle<CDevice> loggingIn = device;
+        if (!device->IsOnline() && !loggingIn->Login())
+        {
+            ReportDevice(device, "logins failed.", parent);
+            return false;
+        }
+        return g_StartPreview(preview, camera, window, parent);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
 bool g_LoginNVR(CHandle<CStream> camera)
 {
     try

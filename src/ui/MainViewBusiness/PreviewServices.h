@@ -4,8 +4,8 @@
 // callers do not report again.  A deleted camera, channel, device or group met on the way ends
 // the function with false and no message.
 //
-// Threads: called on the UI thread.  Device requests (log-in, clock) run on a worker through
-// CBusyCall, so the window keeps painting while a device answers slowly.
+// Threads: called on the UI thread (Mainview_StartPreviewHere on a worker).  Device requests (log-in, clock)
+// run on a worker through CBusyCall, so the window keeps painting while a device answers slowly.
 #pragma once
 
 #include "module/Public/Handle.h"
@@ -29,6 +29,10 @@ bool Mainview_LoginDevice(Dizid::CHandle<Dizid::CStream> camera, QWidget* parent
 // g_StartPreview on a worker behind the busy box (the engine joins the device's stream there).
 bool Mainview_StartPreview(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream>& camera,
                            void* window, QWidget* parent);
+// The same on the calling worker thread, with no busy box: the device logged in first when it is
+// not ("logins failed." on failure).  The window must outlive the call.
+bool Mainview_StartPreviewHere(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream> camera,
+                               void* window, QWidget* parent);
 // Logs in the NVR the camera's channel is linked to when it is not; silent.
 bool g_LoginNVR(Dizid::CHandle<Dizid::CStream> camera);
 // Permission 3, picture-folder space, then the engine's snapshot; path receives the picture's

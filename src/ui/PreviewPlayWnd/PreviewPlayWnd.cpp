@@ -28,13 +28,20 @@
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/SpeedLabel.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QIcon>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
+
+#include <chrono>
+#include <memory>
 
 using Dizid::CHandle;
 using Dizid::CPreviewStream;
@@ -96,6 +103,9 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
+    // The worker uses this window's engine: it must have left it first.
+    if (m_engineWork.valid())
+        m_engineWork.wait();
     RegisterRectangleDrawing(false);
     m_pCycle.reset();
     delete m_pBottom;
@@ -331,8 +341,92 @@ bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
 {
     if (IsPreviewing())
         StopPreview();
+    WaitForBackgroundStart();
+    m_nLastStart = ++m_nStartSerial;
     if (!Mainview_LoginDevice(camera, this))
         return false;
+    if (!HasPreviewRight(camera))
+        return false;
+    return Mainview_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
+}
+
+bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
+{
+    if (IsPreviewing())
+        StopPreview();
+    m_nLastStart = ++m_nStartSerial;
+    if (!HasPreviewRight(camera))
+        return false;
+    QueueEngineWork(
+        [preview = m_pPreview, camera, window = GetPreviewWindowHandle(),
+         self = QPointer<CPreviewPlayWnd>(this), serial = m_nStartSerial]() mutable
+        {
+            Mainview_StartPreviewHere(preview, camera, window, self.data());
+            QMetaObject::invokeMethod(
+                self, [self, serial, camera] { self->OnBackgroundStartDone(serial, camera); },
+                Qt::QueuedConnection);
+        });
+    return true;
+}
+
+std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> work)
+{
+    // Pooled threads: stream set-ups and ends mostly wait on the network; the live view's 64
+    // windows may all wait at once.
+    static QPointer<QThreadPool> s_pool;
+    if (!s_pool)
+    {
+        s_pool = new QThreadPool(QCoreApplication::instance());
+        s_pool->setMaxThreadCount(64);
+    }
+    auto job = std::make_shared<std::packaged_task<void()>>(
+        [previous = m_engineWork, work = std::move(work)]
+        {
+            // The work of one window keeps its order.
+            if (previous.valid())
+                previous.wait();
+            work();
+        });
+    m_engineWork = job->get_future().share();
+    s_pool->start([job] { (*job)(); });
+    return m_engineWork;
+}
+
+void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows)
+{
+    std::vector<std::shared_future<void>> stops;
+    for (CPreviewPlayWnd* window : windows)
+    {
+        ++window->m_nStartSerial;
+        window->EndSideActivities();
+        if (window->IsPreviewing())
+            stops.push_back(
+                window->QueueEngineWork([preview = window->m_pPreview] { preview->StopPreview(); }));
+    }
+    // As long as one stop, not their sum; no event runs meanwhile, as with a single stop.
+    for (const std::shared_future<void>& stop : stops)
+        stop.wait();
+}
+
+void CPreviewPlayWnd::WaitForBackgroundStart()
+{
+    if (!m_engineWork.valid() || m_engineWork.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return;
+    std::shared_future<void> running = m_engineWork;
+    CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
+}
+
+void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStream>& camera)
+{
+    // Stopped after this start, and nothing started since: the stream it joined is not wanted
+    // (a cycle may have taken the engine meanwhile: only this camera is stopped).
+    if (serial != m_nStartSerial && serial == m_nLastStart && IsPreviewing() &&
+        m_pPreview->GetStream() == camera)
+        m_pPreview->StopPreview();
+}
+
+bool CPreviewPlayWnd::HasPreviewRight(CHandle<CStream>& camera)
+{
     if (!g_VerifyPrivilege_NoInfo(qDizid::Right::Preview, camera))
     {
         QString name;
@@ -347,7 +441,7 @@ bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
                                name + " " + qDizid::NoPrivilegeText(qDizid::Right::Preview));
         return false;
     }
-    return Mainview_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
+    return true;
 }
 
 void CPreviewPlayWnd::EndSideActivities()
@@ -366,6 +460,7 @@ void CPreviewPlayWnd::EndSideActivities()
 
 void CPreviewPlayWnd::StopPreview()
 {
+    ++m_nStartSerial;
     EndSideActivities();
     if (IsPreviewing())
         m_pPreview->StopPreview();

@@ -8,15 +8,20 @@
 // Links: the page that holds the window (CPreviewWndPage, may be none), the container
 // (CPreviewWndContainer) and the shared PTZ panel (CPreviewWndPtz, may be none).
 // Threads: UI thread only.  Core preview states arrive queued through the base's bridge; the
-// draw callback runs inside the surface's painting on the UI thread.
+// draw callback runs inside the surface's painting on the UI thread.  A start in the background
+// joins the stream on a worker (StopPreviews leaves streams there too); a later start, stop or the
+// destructor orders itself after it.
 #pragma once
 
 #include "module/PreviewEx/PreviewStream.h"
 #include "ui/videowindows/BasePreviewPlayFrame.h"
 
 #include <QPoint>
+#include <QVector>
 
 #include <array>
+#include <functional>
+#include <future>
 
 class QAction;
 class QMenu;
@@ -99,7 +104,14 @@ public:
 
     // ---- live preview ---------------------------------------------------------------------
     bool StartPreview(Dizid::CHandle<Dizid::CStream>& camera);
+    // The same start (log-in when needed, right, "Start Preview" row), but the device work runs
+    // on a worker with no busy box, so that many windows start at once; its failures are shown
+    // as notices.  False only when refused at once (no preview right).
+    bool StartPreviewInBackground(Dizid::CHandle<Dizid::CStream>& camera);
     void StopPreview();
+    // Stops the windows' previews together: their engines leave their streams side by side on
+    // workers (the UI thread waits for the slowest, not for their sum); returns once all stopped.
+    static void StopPreviews(const QVector<CPreviewPlayWnd*>& windows);
     bool IsPreviewing() const;
     Dizid::CHandle<Dizid::CStream> GetPreviewStream() const { return GetHStream(); }
     int GetWndState() const { return IsPlaybackMode() ? 1 : 0; }
@@ -232,6 +244,12 @@ private:
     void SetSoundLook(bool open);
     void SetRecordLook(bool recording);
     void EndSideActivities();
+    // Background starts: the one running is awaited (busy box) before another start.
+    void WaitForBackgroundStart();
+    // Runs work on a pooled worker after this window's earlier engine work.
+    std::shared_future<void> QueueEngineWork(std::function<void()> work);
+    bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
+    void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera);
     void ConnectPtzControl(bool bind);
     void ShowPreviewError(const QString& message);
     QString CameraName() const;
@@ -265,6 +283,9 @@ private:
     std::unique_ptr<CPreviewWndPtz> m_pPanelLink; // the link SetPTZWnd(CPTZControlWnd*) made
     QTimer* m_pWheelStop = nullptr;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
+    std::shared_future<void> m_engineWork;       // the latest start or stop on a worker
+    quint64 m_nStartSerial = 0;                  // counts starts and stops
+    quint64 m_nLastStart = 0;                    // m_nStartSerial of the latest start
 
     const int m_nWndId;
     const int m_nDrawKey;

@@ -3,6 +3,8 @@
 #include "ui/video/SurfacePicture.h"
 
 #include <QEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace qDizid
@@ -28,16 +30,36 @@ bool CPaintVideoView::event(QEvent* event)
     return handled;
 }
 
-void CPaintVideoView::paintEvent(QPaintEvent*)
+void CPaintVideoView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (!PaintPicture(painter))
+    if (!PaintPicture(painter, event->region()))
         painter.fillRect(rect(), Qt::black);
     // The playing port's overlay (its draw callback gets this painter).
     RDX_DrawSurfaceOverlay(m_window, &painter);
 }
 
-bool CPaintVideoView::PaintPicture(QPainter& painter)
+uchar* CPaintVideoView::DirectPixels(QPainter& painter, const QRegion& region, qsizetype* stride) const
+{
+    // Only the whole view, unscaled, into a raster image whose pixels are this store's own.
+    QPaintEngine* engine = painter.paintEngine();
+    if (region != QRegion(rect()) || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != qRound(transform.dx()) ||
+        transform.dy() != qRound(transform.dy()))
+        return nullptr;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    const QRect target = rect().translated(qRound(transform.dx()), qRound(transform.dy()));
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        !image->isDetached() || !image->rect().contains(target))
+        return nullptr;
+    *stride = image->bytesPerLine();
+    return image->bits() + target.top() * *stride + target.left() * 4;
+}
+
+bool CPaintVideoView::PaintPicture(QPainter& painter, const QRegion& region)
 {
     auto picture = std::make_unique<CSurfacePicture>(m_window);
     if (!*picture)
@@ -45,6 +67,15 @@ bool CPaintVideoView::PaintPicture(QPainter& painter)
         m_pShown.reset();
         m_scaler.Forget();
         return false;
+    }
+    const bool isNew = !m_pShown || m_pShown->Get() != picture->Get();
+    qsizetype stride = 0;
+    uchar* direct = isNew ? DirectPixels(painter, region, &stride) : nullptr;
+    if (direct && m_scaler.ScaleInto(*picture->Get(), size(), direct, stride))
+    {
+        m_pShown = std::move(picture);
+        ++m_nPainted;
+        return true;
     }
     // Converted straight to the device pixels covered: drawn without scaling.
     const qreal ratio = devicePixelRatioF();

@@ -3,8 +3,11 @@
 //
 // Thread contract: UI thread only.  Each paint takes the surface's latest picture
 // from the player and converts it to RGB at the size shown, once: a repaint
-// without a new picture (overlay, expose) converts nothing.  It keeps that
-// picture until the next paint.  It stays opaque whatever style sheet reaches it
+// without a new picture (overlay, expose) converts nothing, unless the picture
+// went straight into the window (then its colours are converted again).  It
+// keeps that picture until the next paint.  A new picture painted whole into a
+// window's raster backing store, unscaled and unclipped, is converted straight
+// into the store's pixels: no picture-sized copy per frame.  It stays opaque whatever style sheet reaches it
 // (one on a video window would otherwise have each picture repaint the window
 // below it first).
 #pragma once
@@ -37,7 +40,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool PaintPicture(QPainter& painter);
+    bool PaintPicture(QPainter& painter, const QRegion& region);
+    // The store's pixels where the view lies when a new picture may be written there directly.
+    uchar* DirectPixels(QPainter& painter, const QRegion& region, qsizetype* stride) const;
 
     void* const m_window;
     quint64 m_nPainted = 0;

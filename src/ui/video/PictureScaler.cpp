@@ -54,32 +54,61 @@ CPictureScaler::tagKey CPictureScaler::KeyOf(const RDX_PICTURE& picture, const Q
     return key;
 }
 
+bool CPictureScaler::Convertible(const RDX_PICTURE& picture, const QSize& size)
+{
+    return picture.width > 0 && picture.height > 0 && picture.planes[0] && picture.planes[1] &&
+           picture.planes[2] && !size.isEmpty();
+}
+
+void CPictureScaler::Converted(const tagKey& key)
+{
+    if (!(key == m_last))
+        ++m_nConversions;
+    m_last = key;
+}
+
 const QImage& CPictureScaler::Scale(const RDX_PICTURE& picture, const QSize& size)
 {
     static const QImage none;
-    if (picture.width <= 0 || picture.height <= 0 || !picture.planes[0] || !picture.planes[1] ||
-        !picture.planes[2] || size.isEmpty())
+    if (!Convertible(picture, size))
         return none;
     const QRect region = PictureRegion(picture);
     const tagKey key = KeyOf(picture, region, size);
-    if (key == m_last && m_image.size() == size)
+    if (key == m_last && m_bImageHolds && m_image.size() == size)
         return m_image;
     if (!Convert(picture, region, size))
     {
         Forget();
         return none;
     }
-    m_last = key;
-    ++m_nConversions;
+    Converted(key);
+    m_bImageHolds = true;
     return m_image;
+}
+
+bool CPictureScaler::ScaleInto(const RDX_PICTURE& picture, const QSize& size, uchar* target, qsizetype stride)
+{
+    if (!Convertible(picture, size) || !target || stride < static_cast<qsizetype>(size.width()) * 4)
+        return false;
+    const QRect region = PictureRegion(picture);
+    if (!Convert(picture, region, size, target, stride))
+    {
+        Forget();
+        return false;
+    }
+    Converted(KeyOf(picture, region, size));
+    m_bImageHolds = false;
+    return true;
 }
 
 void CPictureScaler::Forget()
 {
     m_last = tagKey();
+    m_bImageHolds = false;
 }
 
-bool CPictureScaler::Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size)
+bool CPictureScaler::Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size,
+                             uchar* target, qsizetype stride)
 {
     // The region's top left corner in each plane (chroma at half resolution).
     const uint8_t* source[3] = {
@@ -88,10 +117,10 @@ bool CPictureScaler::Convert(const RDX_PICTURE& picture, const QRect& region, co
         picture.planes[2] + static_cast<long>(region.top() / 2) * picture.strides[2] + region.left() / 2};
     const int fullRange = picture.fullRange != 0;
     if (region.size() == size)
-        return ToRgb(source, picture.strides, size, fullRange);
+        return ToRgb(source, picture.strides, size, fullRange, target, stride);
     if (!ScalePlanes(source, picture.strides, region.size(), size))
         return false;
-    return ToRgb(m_planes.data, m_planes.strides, size, fullRange);
+    return ToRgb(m_planes.data, m_planes.strides, size, fullRange, target, stride);
 }
 
 bool CPictureScaler::ScalePlanes(const uint8_t* const planes[3], const int strides[3], const QSize& from,
@@ -129,7 +158,7 @@ bool CPictureScaler::ScalePlanes(const uint8_t* const planes[3], const int strid
 }
 
 bool CPictureScaler::ToRgb(const uint8_t* const planes[3], const int strides[3], const QSize& size,
-                           int fullRange)
+                           int fullRange, uchar* target, qsizetype stride)
 {
     SwsContext* const previous = m_pToRgb;
     // Format_RGB32 is B, G, R, 0xff in memory on little-endian machines.
@@ -147,14 +176,19 @@ bool CPictureScaler::ToRgb(const uint8_t* const planes[3], const int strides[3],
         sws_setColorspaceDetails(m_pToRgb, bt601, fullRange, bt601, 1, 0, 1 << 16, 1 << 16);
         m_nRgbRange = fullRange;
     }
-    PrepareImage(size);
-    if (m_image.isNull())
-        return false;
+    if (!target)
+    {
+        PrepareImage(size);
+        if (m_image.isNull())
+            return false;
+        target = m_image.bits();
+        stride = m_image.bytesPerLine();
+    }
     const uint8_t* source[4] = {planes[0], planes[1], planes[2], nullptr};
     const int sourceStrides[4] = {strides[0], strides[1], strides[2], 0};
-    uint8_t* target[4] = {m_image.bits(), nullptr, nullptr, nullptr};
-    const int targetStrides[4] = {static_cast<int>(m_image.bytesPerLine()), 0, 0, 0};
-    return sws_scale(m_pToRgb, source, sourceStrides, 0, size.height(), target, targetStrides) ==
+    uint8_t* targets[4] = {target, nullptr, nullptr, nullptr};
+    const int targetStrides[4] = {static_cast<int>(stride), 0, 0, 0};
+    return sws_scale(m_pToRgb, source, sourceStrides, 0, size.height(), targets, targetStrides) ==
            size.height();
 }
 

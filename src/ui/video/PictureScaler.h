@@ -9,6 +9,11 @@
 // only while the caller keeps the last picture it gave (CSurfacePicture), so its
 // buffer cannot carry another picture meanwhile.
 //
+// ScaleInto writes the converted picture straight into the caller's pixels (a
+// window's backing store), which saves the copy of a full picture: the scaler's
+// image then does not hold it, and a later Scale of the same picture converts it
+// again (not counted as another picture).
+//
 // Thread contract: one thread at a time (the UI thread of its view).
 // Errors: an empty picture or size, or a conversion libswscale refuses, gives a
 // null image.
@@ -37,9 +42,12 @@ public:
 
     // The picture's region (PictureRegion) as QImage::Format_RGB32 of exactly size.
     const QImage& Scale(const RDX_PICTURE& picture, const QSize& size);
+    // The same into size.width() x size.height() pixels of RGB32 (or premultiplied ARGB32) at
+    // target, rows stride bytes apart; false (nothing counted) when it cannot be converted.
+    bool ScaleInto(const RDX_PICTURE& picture, const QSize& size, uchar* target, qsizetype stride);
     // Forgets the last picture (the next one is converted whatever it is).
     void Forget();
-    // Pictures converted so far.
+    // Pictures converted so far (each picture and size once, however often it is drawn).
     quint64 Conversions() const { return m_nConversions; }
 
 private:
@@ -52,11 +60,16 @@ private:
         bool operator==(const tagKey& other) const;
     };
     static tagKey KeyOf(const RDX_PICTURE& picture, const QRect& region, const QSize& size);
-    bool Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size);
+    static bool Convertible(const RDX_PICTURE& picture, const QSize& size);
+    void Converted(const tagKey& key);
+    // The region at size into the RGB pixels at target (m_image when null).
+    bool Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size, uchar* target = nullptr,
+                 qsizetype stride = 0);
     // Planes of size from scaled to size, into m_planes (false when libswscale fails).
     bool ScalePlanes(const uint8_t* const planes[3], const int strides[3], const QSize& from,
                      const QSize& size);
-    bool ToRgb(const uint8_t* const planes[3], const int strides[3], const QSize& size, int fullRange);
+    bool ToRgb(const uint8_t* const planes[3], const int strides[3], const QSize& size, int fullRange,
+               uchar* target, qsizetype stride);
     void PrepareImage(const QSize& size);
 
     SwsContext* m_pScale = nullptr; // 4:2:0 region to 4:2:0 at the size shown
@@ -70,7 +83,8 @@ private:
         QSize size;
     } m_planes;
     QImage m_image;
-    tagKey m_last;
+    tagKey m_last;              // the picture converted last
+    bool m_bImageHolds = false; // m_image holds it (not only the caller's pixels)
     quint64 m_nConversions = 0;
 };
 

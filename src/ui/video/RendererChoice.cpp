@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QStringList>
 
 namespace qDizid
@@ -19,31 +20,74 @@ bool PlatformHostsOpenGLWidgets()
     return kPlatforms.contains(QGuiApplication::platformName());
 }
 
-bool ContextCanBeMadeCurrent()
+bool IsSoftwareRenderer(const QString& renderer)
 {
+    static const QStringList kSoftware = {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"};
+    for (const QString& name : kSoftware)
+    {
+        if (renderer.contains(name, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+struct tagProbe
+{
+    bool works = false;
+    bool software = false;
+};
+
+tagProbe ProbeContext()
+{
+    tagProbe probe;
+    if (!PlatformHostsOpenGLWidgets())
+        return probe;
     QOpenGLContext context;
     if (!context.create())
-        return false;
+        return probe;
     QOffscreenSurface surface;
     surface.setFormat(context.format());
     surface.create();
     if (!surface.isValid() || !context.makeCurrent(&surface))
-        return false;
+        return probe;
+    probe.works = true;
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    probe.software = renderer != nullptr && IsSoftwareRenderer(QString::fromLatin1(renderer));
     context.doneCurrent();
-    return true;
+    return probe;
+}
+
+const tagProbe& Probe()
+{
+    static const tagProbe probe = ProbeContext();
+    return probe;
+}
+
+bool RendererAsked(const char* name)
+{
+    return qEnvironmentVariable("DIZID_VIDEO_RENDERER").compare(QLatin1String(name), Qt::CaseInsensitive) ==
+           0;
 }
 } // namespace
 
 bool OpenGLWidgetsAvailable()
 {
-    static const bool available = PlatformHostsOpenGLWidgets() && ContextCanBeMadeCurrent();
-    return available;
+    return Probe().works;
+}
+
+bool OpenGLIsSoftware()
+{
+    return Probe().software;
 }
 
 bool PainterRendererForced()
 {
-    return qEnvironmentVariable("DIZID_VIDEO_RENDERER")
-               .compare(QLatin1String("painter"), Qt::CaseInsensitive) == 0;
+    return RendererAsked("painter");
+}
+
+bool OpenGLRendererForced()
+{
+    return RendererAsked("opengl");
 }
 
 } // namespace qDizid

@@ -12,12 +12,21 @@
 namespace qDizid
 {
 
+namespace
+{
+bool UsesOpenGL(CVideoSurface::ERenderer renderer)
+{
+    if (renderer == CVideoSurface::ERenderer::Painter || PainterRendererForced() || !OpenGLWidgetsAvailable())
+        return false;
+    return renderer == CVideoSurface::ERenderer::OpenGL || OpenGLRendererForced() || !OpenGLIsSoftware();
+}
+} // namespace
+
 CVideoSurface::CVideoSurface(QWidget* parent, ERenderer renderer) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    const bool useGL = renderer == ERenderer::Auto && !PainterRendererForced() && OpenGLWidgetsAvailable();
-    if (useGL)
+    if (UsesOpenGL(renderer))
     {
         m_pGLView = new CGLVideoView(Handle(), this);
         layout->addWidget(m_pGLView);

@@ -3,8 +3,10 @@
 // the surface is registered with the player for its whole life.
 //
 // Rendering: an OpenGL view (YUV planes uploaded as textures, converted on the
-// GPU) where GL widgets work, else a QPainter view; DIZID_VIDEO_RENDERER=painter
-// or ERenderer::Painter forces the latter.  A port's draw callback
+// GPU) where GL widgets work on a GPU, else a QPainter view (a software GL, as on
+// a virtual X server, costs many times the painter's CPU).
+// DIZID_VIDEO_RENDERER=painter or ERenderer::Painter forces the painter;
+// DIZID_VIDEO_RENDERER=opengl or ERenderer::OpenGL takes GL even in software.  A port's draw callback
 // (CPlayStream::RegisterDrawFun) is called after each paint with a QPainter*
 // active on the view as its context.  When the port stops, the surface shows
 // black: a stale picture is never left on screen.
@@ -36,8 +38,9 @@ class CVideoSurface : public QWidget
 public:
     enum class ERenderer
     {
-        Auto,    // OpenGL when available (and not forced off by the environment)
+        Auto,    // OpenGL when available and drawn by a GPU (the environment may force either)
         Painter, // QPainter always
+        OpenGL,  // OpenGL when available, also drawn by the CPU
     };
 
     explicit CVideoSurface(QWidget* parent = nullptr, ERenderer renderer = ERenderer::Auto);

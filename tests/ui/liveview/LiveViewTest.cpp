@@ -165,6 +165,21 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     tree->scrollTo(four, QAbstractItemView::PositionAtTop);
     SaveShot(m_shell.get(), QStringLiteral("liveview-4-pictures.png"));
 
+    // The group again while it shows: its windows stop (side by side) and start again.
+    page->OnGroupDoubleClicked(four);
+    std::vector<quint64> stopped;
+    for (int i = 0; i < 4; ++i)
+        stopped.push_back(page->PlayWnds()[i]->LiveSurface()->PaintedPictures());
+    const auto showingAgain = [&]
+    {
+        for (int i = 0; i < 4; ++i)
+            if (page->PlayWnds()[i]->LiveSurface()->PaintedPictures() < stopped[i] + 2)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(showingAgain, 20000));
+    EXPECT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStopAll);
+
     // The start button now stops everything.
     QTest::mouseClick(page->StartButton(), Qt::LeftButton);
     EXPECT_FALSE(page->IsAnyWindowWorking());

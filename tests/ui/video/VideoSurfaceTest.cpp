@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
@@ -243,6 +244,8 @@ bool WaitForASecondOfPictures(void* surface)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(qDizid::CVideoSurface::ERenderer)
+
 class VideoSurfaceTest : public QObject
 {
     Q_OBJECT
@@ -262,28 +265,33 @@ private slots:
     void aPictureIsConvertedOncePerSize();
     void picturesDoNotRepaintTheWindowBelow_data();
     void picturesDoNotRepaintTheWindowBelow();
+    void pictureInTheWindowIsWhereTheViewIs();
 };
 
 void VideoSurfaceTest::showsTheStreamItIsFed_data()
 {
-    QTest::addColumn<bool>("painterOption");
-    QTest::addColumn<bool>("painterEnvironment");
-    QTest::newRow("auto") << false << false;
-    QTest::newRow("painter by option") << true << false;
-    QTest::newRow("painter by environment") << false << true;
+    QTest::addColumn<CVideoSurface::ERenderer>("option");
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<bool>("openGLOnX");
+    // The virtual X server's GL is drawn by the CPU: the painter, unless GL is asked for.
+    QTest::newRow("auto") << CVideoSurface::ERenderer::Auto << QByteArray() << false;
+    QTest::newRow("opengl by option") << CVideoSurface::ERenderer::OpenGL << QByteArray() << true;
+    QTest::newRow("opengl by environment") << CVideoSurface::ERenderer::Auto << QByteArray("opengl") << true;
+    QTest::newRow("painter by option") << CVideoSurface::ERenderer::Painter << QByteArray() << false;
+    QTest::newRow("painter by environment")
+        << CVideoSurface::ERenderer::OpenGL << QByteArray("painter") << false;
 }
 
 void VideoSurfaceTest::showsTheStreamItIsFed()
 {
-    QFETCH(bool, painterOption);
-    QFETCH(bool, painterEnvironment);
-    if (painterEnvironment)
-        qputenv("DIZID_VIDEO_RENDERER", "painter");
-    CVideoSurface surface(nullptr,
-                          painterOption ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::Auto);
-    // GL where the platform hosts GL widgets (the virtual X server), never on offscreen.
-    const bool painterAsked = painterOption || painterEnvironment;
-    QCOMPARE(surface.IsAccelerated(), !painterAsked && !OnOffscreenPlatform());
+    QFETCH(CVideoSurface::ERenderer, option);
+    QFETCH(QByteArray, environment);
+    QFETCH(bool, openGLOnX);
+    if (!environment.isEmpty())
+        qputenv("DIZID_VIDEO_RENDERER", environment);
+    CVideoSurface surface(nullptr, option);
+    // Never GL offscreen (the platform cannot host GL widgets).
+    QCOMPARE(surface.IsAccelerated(), openGLOnX && !OnOffscreenPlatform());
     surface.resize(320, 240);
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
@@ -377,7 +385,7 @@ void VideoSurfaceTest::deletingWhilePicturesArriveIsSafe()
 void VideoSurfaceTest::picturesFasterThanPaintsDoNotQueueUp_data()
 {
     QTest::addColumn<bool>("painter");
-    QTest::newRow("auto") << false;
+    QTest::newRow("opengl") << false;
     QTest::newRow("painter") << true;
 }
 
@@ -387,7 +395,7 @@ void VideoSurfaceTest::picturesFasterThanPaintsDoNotQueueUp()
 {
     QFETCH(bool, painter);
     CVideoSurface surface(nullptr,
-                          painter ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::Auto);
+                          painter ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::OpenGL);
     surface.resize(200, 150);
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
@@ -495,7 +503,7 @@ void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow()
     QFETCH(bool, painter);
     QWidget window;
     auto* surface = new CVideoSurface(&window, painter ? CVideoSurface::ERenderer::Painter
-                                                       : CVideoSurface::ERenderer::Auto);
+                                                       : CVideoSurface::ERenderer::OpenGL);
     surface->setStyleSheet(QStringLiteral("border: none;"));
     surface->setGeometry(10, 10, 160, 120);
     window.resize(180, 140);
@@ -515,4 +523,29 @@ void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow()
 }
 
 QTEST_MAIN(VideoSurfaceTest)
+// A new picture goes straight into the window's pixels: it lands where the view is, with the
+// overlay on top, as the view draws it otherwise (a grab).
+void VideoSurfaceTest::pictureInTheWindowIsWhereTheViewIs()
+{
+    QWidget window;
+    auto* surface = new CVideoSurface(&window, CVideoSurface::ERenderer::Painter);
+    surface->setGeometry(37, 21, 160, 120);
+    window.resize(240, 180);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CPlayStream port;
+    QVERIFY(port.Play(TestStream().header.data(), 40, surface->Handle(), false, false));
+    QVERIFY(port.RegisterDrawFun(&DrawMark, 0));
+    CFeeder feeder(port);
+    QTRY_VERIFY_WITH_TIMEOUT(surface->PaintedPictures() > 3, 10000);
+    QVERIFY(port.Pause(true));
+    QImage shown;
+    QVERIFY(WaitUntilStill(*surface, &shown));
+    QCoreApplication::processEvents();
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+    QCOMPARE(DifferingPixels(onScreen.copy(surface->geometry()), shown), 0);
+    QVERIFY(!IsBlack(shown));
+    port.Stop();
+}
+
 #include "VideoSurfaceTest.moc"

@@ -108,6 +108,14 @@ protected:
             [&] { return m_window->GetPreviewAction(CPreviewPlayWnd::ActStopPreview)->isEnabled(); }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > 3; }, 10000));
     }
+    std::vector<CHandle<CStream>> AnalogCameras() const
+    {
+        std::vector<CHandle<CStream>> analog;
+        for (const auto& stream : StreamsOf(m_site))
+            if (!StreamIsZeroChannel(stream))
+                analog.push_back(stream);
+        return analog;
+    }
     QToolButton* Button(B::Button button) const { return m_window->ToolBar()->GetButton(button); }
     bool RowsContain(const QString& text) const
     {
@@ -434,10 +442,7 @@ TEST_F(VideoWindow, IntegrationDoubleClickEnlargesTheZeroChannelPictureUnderTheP
 
 TEST_F(VideoWindow, IntegrationStartingAnotherCameraEndsTheRecordingAndSoundFirst)
 {
-    std::vector<CHandle<CStream>> analog;
-    for (const auto& stream : StreamsOf(m_site))
-        if (!StreamIsZeroChannel(stream))
-            analog.push_back(stream);
+    std::vector<CHandle<CStream>> analog = AnalogCameras();
     ASSERT_GE(analog.size(), 2u);
     StartLive(analog[0]);
     m_window->LocalRecord();
@@ -460,6 +465,46 @@ TEST_F(VideoWindow, IntegrationStartingAnotherCameraEndsTheRecordingAndSoundFirs
         codes.push_back(row.Code);
     std::sort(codes.begin(), codes.end()); // the stop's rows follow its queued states
     EXPECT_EQ(codes, (std::vector<int>{200, 200, 201, 205, 206}));
+}
+
+// Starts in the background (group previews) join the stream on a worker: a stop or another start
+// made meanwhile wins, and the window may go while the worker still joins.
+TEST_F(VideoWindow, IntegrationBackgroundStartsEndWithTheLastRequest)
+{
+    std::vector<CHandle<CStream>> analog = AnalogCameras();
+    ASSERT_GE(analog.size(), 2u);
+    const auto startRows = [this]
+    {
+        int count = 0;
+        for (const auto& row : OperationRows())
+            count += row.Code == 200 ? 1 : 0;
+        return count;
+    };
+
+    ASSERT_TRUE(m_window->StartPreviewInBackground(analog[0]));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > 3; }, 10000));
+    EXPECT_TRUE(m_window->GetHStream() == analog[0]);
+    EXPECT_EQ(startRows(), 1);
+
+    // Stopped before the worker joined: the joined stream is left again.
+    ASSERT_TRUE(m_window->StartPreviewInBackground(analog[1]));
+    m_window->StopPreview();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startRows() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->IsPreviewing(); }, 5000));
+    const quint64 painted = m_window->LiveSurface()->PaintedPictures();
+
+    // Another camera started the usual way meanwhile: that one stays.
+    ASSERT_TRUE(m_window->StartPreviewInBackground(analog[0]));
+    CHandle<CStream> last = analog[1];
+    ASSERT_TRUE(m_window->StartPreview(last));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_window->LiveSurface()->PaintedPictures() > painted + 3 && startRows() == 4; }, 10000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(m_window->IsPreviewing());
+    EXPECT_TRUE(m_window->GetHStream() == last);
+
+    ASSERT_TRUE(m_window->StartPreviewInBackground(analog[0]));
+    m_window.reset(); // waits for the worker before the engine goes
 }
 
 TEST_F(VideoWindow, IntegrationSwitchShowsThePlaybackFrameAndBack)

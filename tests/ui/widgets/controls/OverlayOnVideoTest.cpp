@@ -82,7 +82,8 @@ private slots:
 void OverlayOnVideoTest::overlayLandsAtItsPixels()
 {
     const DizidTest::tagGeneratedStream made = DizidTest::MakeGeneratedStream(25, 125, 1700000039500000LL);
-    CVideoSurface surface;
+    // GL asked for: the virtual X server's is drawn by the CPU, which the default leaves to the painter.
+    CVideoSurface surface(nullptr, CVideoSurface::ERenderer::OpenGL);
     const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
     QCOMPARE(surface.IsAccelerated(), onX); // GL on the virtual X server, painting offscreen
     surface.resize(kWindow);
