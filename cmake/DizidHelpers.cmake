@@ -150,7 +150,10 @@ macro(_dizid_add_qt_test name)
             # The X keyboard library hands strndup buffers without a terminator (as
             # strndup allows); the strict check would flag that inside the library.
             ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::strict_string_checks=0"
-            RESOURCE_LOCK xvfb)
+            RESOURCE_LOCK xvfb
+            # These run one at a time (one virtual X server lock): start them first, so that
+            # they do not trail alone after everything else has finished.
+            COST 1000)
     else()
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
