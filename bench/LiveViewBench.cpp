@@ -12,7 +12,8 @@
 // - SixtyFourWindowsCpu: the steady CPU of the 64 windows showing the group (the whole client
 //   path: engine, player, surfaces painting) against the engine alone (SDK and player without a
 //   window, as LiveDecodeCpu measures it) for the 64 sub streams in the same run; counters
-//   engine_pct and windows_pct (% of one core per stream), ratio (target at most 1.3), shown_fps
+//   engine_pct and windows_pct (% of one core per stream), ui_thread_pct (the UI thread's part of
+//   windows_pct: conversion and painting), ratio (target at most 1.3), shown_fps
 //   (pictures painted per window and second), resident_mib (the client's resident memory with the
 //   64 windows showing) and idle_resident_mib (the same with the live view built, nothing shown).
 //
@@ -209,14 +210,18 @@ constexpr int kMeasureSeconds = 10;
 constexpr auto kSettle = std::chrono::milliseconds(2500);
 
 // This process's CPU over the measuring window with the event loop running, in % of one core per
-// stream; elapsed receives the window's length in seconds.
-double MeasuredCpuPct(int streams, double* elapsed)
+// stream; elapsed receives the window's length in seconds, uiPct (when given) the UI thread's share.
+double MeasuredCpuPct(int streams, double* elapsed, double* uiPct = nullptr)
 {
     const double before = LiveBench::OwnCpuSeconds();
+    const double uiBefore = DizidBench::ThreadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     RunEvents(std::chrono::seconds(kMeasureSeconds));
     const double cpu = LiveBench::OwnCpuSeconds() - before;
+    const double ui = DizidBench::ThreadCpuSeconds() - uiBefore;
     *elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (uiPct)
+        *uiPct = 100.0 * ui / *elapsed / streams;
     return 100.0 * cpu / *elapsed / streams;
 }
 
@@ -267,7 +272,8 @@ void SixtyFourWindowsCpu(benchmark::State& state)
         RunEvents(kSettle);
         const std::vector<quint64> paintedBefore = view.Painted();
         double elapsed = 0;
-        const double windows = MeasuredCpuPct(kWindows, &elapsed);
+        double ui = 0;
+        const double windows = MeasuredCpuPct(kWindows, &elapsed, &ui);
         const long resident = LiveBench::ResidentKiB(::getpid());
         const std::vector<quint64> paintedAfter = view.Painted();
         quint64 painted = 0;
@@ -278,6 +284,7 @@ void SixtyFourWindowsCpu(benchmark::State& state)
 
         state.counters["engine_pct"] = engine;
         state.counters["windows_pct"] = windows;
+        state.counters["ui_thread_pct"] = ui;
         state.counters["ratio"] = windows / engine;
         state.counters["shown_fps"] = static_cast<double>(painted) / elapsed / kWindows;
         state.counters["resident_mib"] = MiB(resident);

@@ -20,6 +20,15 @@ inline double OwnCpuSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Seconds of CPU (user + system) the calling thread has used.
+inline double ThreadCpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // Seconds of CPU (user + system) another process has used (/proc/<pid>/stat), -1 when unknown.
 inline double ProcessCpuSeconds(pid_t pid)
 {

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include <libyuv/convert_argb.h>
+#include <libyuv/planar_functions.h>
+#include <libyuv/scale.h>
+#include <libyuv/scale_argb.h>
+
 extern "C"
 {
 #include <libavutil/mem.h>
-#include <libavutil/pixfmt.h>
-#include <libswscale/swscale.h>
 }
 
 namespace qDizid
@@ -16,7 +19,7 @@ namespace qDizid
 
 namespace
 {
-// libswscale's vector code wants rows starting on 16 bytes at least.
+// libyuv's vector code is fastest on rows starting on a cache line.
 constexpr int kRowAlignment = 64;
 
 void FreeBuffer(void* buffer)
@@ -34,12 +37,6 @@ bool CPictureScaler::tagKey::operator==(const tagKey& other) const
 {
     return planes[0] == other.planes[0] && planes[1] == other.planes[1] && planes[2] == other.planes[2] &&
            region == other.region && size == other.size && fullRange == other.fullRange;
-}
-
-CPictureScaler::~CPictureScaler()
-{
-    sws_freeContext(m_pScale);
-    sws_freeContext(m_pToRgb);
 }
 
 CPictureScaler::tagKey CPictureScaler::KeyOf(const RDX_PICTURE& picture, const QRect& region,
@@ -107,75 +104,52 @@ void CPictureScaler::Forget()
     m_bImageHolds = false;
 }
 
+bool CPictureScaler::tagPlanes::Allocate(const QSize& wanted)
+{
+    if (size == wanted && buffer)
+        return true;
+    const int chromaWidth = (wanted.width() + 1) / 2, chromaHeight = (wanted.height() + 1) / 2;
+    const int rows[3] = {Aligned(wanted.width()), Aligned(chromaWidth), Aligned(chromaWidth)};
+    const std::size_t lumaBytes = static_cast<std::size_t>(rows[0]) * wanted.height();
+    const std::size_t chromaBytes = static_cast<std::size_t>(rows[1]) * chromaHeight;
+    buffer = {static_cast<uint8_t*>(av_malloc(lumaBytes + 2 * chromaBytes)), &FreeBuffer};
+    if (!buffer)
+    {
+        size = QSize();
+        return false;
+    }
+    data[0] = buffer.get();
+    data[1] = data[0] + lumaBytes;
+    data[2] = data[1] + chromaBytes;
+    std::copy(rows, rows + 3, strides);
+    size = wanted;
+    return true;
+}
+
+CPictureScaler::tagPlaneView CPictureScaler::tagPlanes::View() const
+{
+    tagPlaneView view;
+    std::copy(data, data + 3, view.data);
+    std::copy(strides, strides + 3, view.strides);
+    view.size = size;
+    return view;
+}
+
 bool CPictureScaler::Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size,
                              uchar* target, qsizetype stride)
 {
     // The region's top left corner in each plane (chroma at half resolution).
-    const uint8_t* source[3] = {
-        picture.planes[0] + static_cast<long>(region.top()) * picture.strides[0] + region.left(),
-        picture.planes[1] + static_cast<long>(region.top() / 2) * picture.strides[1] + region.left() / 2,
-        picture.planes[2] + static_cast<long>(region.top() / 2) * picture.strides[2] + region.left() / 2};
+    tagPlaneView view;
+    view.data[0] = picture.planes[0] + static_cast<long>(region.top()) * picture.strides[0] + region.left();
+    for (int plane = 1; plane < 3; ++plane)
+        view.data[plane] = picture.planes[plane] +
+                           static_cast<long>(region.top() / 2) * picture.strides[plane] + region.left() / 2;
+    std::copy(picture.strides, picture.strides + 3, view.strides);
+    view.size = region.size();
     const int fullRange = picture.fullRange != 0;
-    if (region.size() == size)
-        return ToRgb(source, picture.strides, size, fullRange, target, stride);
-    if (!ScalePlanes(source, picture.strides, region.size(), size))
+    const bool halved = CanHalve(view.size, size);
+    if (halved && !HalveFor(view, size))
         return false;
-    return ToRgb(m_planes.data, m_planes.strides, size, fullRange, target, stride);
-}
-
-bool CPictureScaler::ScalePlanes(const uint8_t* const planes[3], const int strides[3], const QSize& from,
-                                 const QSize& size)
-{
-    m_pScale =
-        sws_getCachedContext(m_pScale, from.width(), from.height(), AV_PIX_FMT_YUV420P, size.width(),
-                             size.height(), AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_pScale)
-        return false;
-    if (m_planes.size != size)
-    {
-        const int chromaWidth = (size.width() + 1) / 2, chromaHeight = (size.height() + 1) / 2;
-        const int rows[3] = {Aligned(size.width()), Aligned(chromaWidth), Aligned(chromaWidth)};
-        const std::size_t lumaBytes = static_cast<std::size_t>(rows[0]) * size.height();
-        const std::size_t chromaBytes = static_cast<std::size_t>(rows[1]) * chromaHeight;
-        m_planes.buffer = {static_cast<uint8_t*>(av_malloc(lumaBytes + 2 * chromaBytes)), &FreeBuffer};
-        if (!m_planes.buffer)
-        {
-            m_planes.size = QSize();
-            return false;
-        }
-        m_planes.data[0] = m_planes.buffer.get();
-        m_planes.data[1] = m_planes.data[0] + lumaBytes;
-        m_planes.data[2] = m_planes.data[1] + chromaBytes;
-        std::copy(rows, rows + 3, m_planes.strides);
-        m_planes.size = size;
-    }
-    const uint8_t* source[4] = {planes[0], planes[1], planes[2], nullptr};
-    const int sourceStrides[4] = {strides[0], strides[1], strides[2], 0};
-    uint8_t* target[4] = {m_planes.data[0], m_planes.data[1], m_planes.data[2], nullptr};
-    const int targetStrides[4] = {m_planes.strides[0], m_planes.strides[1], m_planes.strides[2], 0};
-    return sws_scale(m_pScale, source, sourceStrides, 0, from.height(), target, targetStrides) ==
-           size.height();
-}
-
-bool CPictureScaler::ToRgb(const uint8_t* const planes[3], const int strides[3], const QSize& size,
-                           int fullRange, uchar* target, qsizetype stride)
-{
-    SwsContext* const previous = m_pToRgb;
-    // Format_RGB32 is B, G, R, 0xff in memory on little-endian machines.
-    const AVPixelFormat rgb = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB;
-    m_pToRgb = sws_getCachedContext(m_pToRgb, size.width(), size.height(), AV_PIX_FMT_YUV420P, size.width(),
-                                    size.height(), rgb, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_pToRgb)
-    {
-        m_nRgbRange = -1;
-        return false;
-    }
-    if (m_pToRgb != previous || m_nRgbRange != fullRange)
-    {
-        const int* bt601 = sws_getCoefficients(SWS_CS_ITU601);
-        sws_setColorspaceDetails(m_pToRgb, bt601, fullRange, bt601, 1, 0, 1 << 16, 1 << 16);
-        m_nRgbRange = fullRange;
-    }
     if (!target)
     {
         PrepareImage(size);
@@ -184,12 +158,83 @@ bool CPictureScaler::ToRgb(const uint8_t* const planes[3], const int strides[3],
         target = m_image.bits();
         stride = m_image.bytesPerLine();
     }
-    const uint8_t* source[4] = {planes[0], planes[1], planes[2], nullptr};
-    const int sourceStrides[4] = {strides[0], strides[1], strides[2], 0};
-    uint8_t* targets[4] = {target, nullptr, nullptr, nullptr};
-    const int targetStrides[4] = {static_cast<int>(stride), 0, 0, 0};
-    return sws_scale(m_pToRgb, source, sourceStrides, 0, size.height(), targets, targetStrides) ==
-           size.height();
+    if (view.size == size)
+        return ToRgb(view, fullRange, target, stride);
+    if (halved)
+        return ToRgbScaled(view, size, fullRange, target, stride);
+    return ScalePlanes(view, size) && ToRgb(m_planes.View(), fullRange, target, stride);
+}
+
+bool CPictureScaler::CanHalve(const QSize& from, const QSize& size)
+{
+    // An odd size would lose its last row or column (or need libyuv's slower general box filter).
+    return from.width() >= 2 * size.width() && from.height() >= 2 * size.height() && from.width() % 2 == 0 &&
+           from.height() % 2 == 0;
+}
+
+bool CPictureScaler::HalveFor(tagPlaneView& view, const QSize& size)
+{
+    // Box filtering to exactly half is libyuv's fastest scaling and skips no pixel, so a small
+    // window shows no aliasing; the last, smaller step then scales by less than two.
+    for (int step = 0; CanHalve(view.size, size); ++step)
+    {
+        tagPlanes& half = m_halves[step % 2];
+        if (!half.Allocate(view.size / 2) ||
+            libyuv::I420Scale(view.data[0], view.strides[0], view.data[1], view.strides[1], view.data[2],
+                              view.strides[2], view.size.width(), view.size.height(), half.data[0],
+                              half.strides[0], half.data[1], half.strides[1], half.data[2], half.strides[2],
+                              half.size.width(), half.size.height(), libyuv::kFilterBox) != 0)
+            return false;
+        view = half.View();
+    }
+    return true;
+}
+
+bool CPictureScaler::ScalePlanes(const tagPlaneView& view, const QSize& size)
+{
+    return m_planes.Allocate(size) &&
+           libyuv::I420Scale(view.data[0], view.strides[0], view.data[1], view.strides[1], view.data[2],
+                             view.strides[2], view.size.width(), view.size.height(), m_planes.data[0],
+                             m_planes.strides[0], m_planes.data[1], m_planes.strides[1], m_planes.data[2],
+                             m_planes.strides[2], size.width(), size.height(), libyuv::kFilterBilinear) == 0;
+}
+
+bool CPictureScaler::ToRgbScaled(const tagPlaneView& view, const QSize& size, int fullRange, uchar* target,
+                                 qsizetype stride)
+{
+    // Converting the few halved pixels and scaling RGB costs less than scaling three planes.
+    if (m_rgb.size != view.size || !m_rgb.buffer)
+    {
+        m_rgb.stride = Aligned(view.size.width() * 4);
+        m_rgb.buffer = {
+            static_cast<uchar*>(av_malloc(static_cast<std::size_t>(m_rgb.stride) * view.size.height())),
+            &FreeBuffer};
+        m_rgb.size = m_rgb.buffer ? view.size : QSize();
+        if (!m_rgb.buffer)
+            return false;
+    }
+    if (!ToRgb(view, fullRange, m_rgb.buffer.get(), m_rgb.stride) ||
+        libyuv::ARGBScale(m_rgb.buffer.get(), static_cast<int>(m_rgb.stride), view.size.width(),
+                          view.size.height(), target, static_cast<int>(stride), size.width(), size.height(),
+                          libyuv::kFilterBilinear) != 0)
+        return false;
+    // Bilinear rounding leaves alpha just under 0xff, which RGB32 must not have: one opaque row
+    // (stride 0) copied into every row's alpha.
+    if (static_cast<int>(m_opaqueRow.size()) < size.width())
+        m_opaqueRow.assign(static_cast<std::size_t>(size.width()), 0xff);
+    return libyuv::ARGBCopyYToAlpha(m_opaqueRow.data(), 0, target, static_cast<int>(stride), size.width(),
+                                    size.height()) == 0;
+}
+
+bool CPictureScaler::ToRgb(const tagPlaneView& view, int fullRange, uchar* target, qsizetype stride)
+{
+    // libyuv's ARGB is B, G, R, A in memory: Format_RGB32 on little-endian machines, alpha 0xff.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 pixels are written in little-endian order");
+    const libyuv::YuvConstants* const matrix =
+        fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants;
+    return libyuv::I420ToARGBMatrix(view.data[0], view.strides[0], view.data[1], view.strides[1],
+                                    view.data[2], view.strides[2], target, static_cast<int>(stride), matrix,
+                                    view.size.width(), view.size.height()) == 0;
 }
 
 void CPictureScaler::PrepareImage(const QSize& size)

@@ -1,8 +1,8 @@
-// A player picture converted to RGB at the size it is shown (libswscale), into a
+// A player picture converted to RGB at the size it is shown (libyuv), into a
 // buffer kept from one picture to the next.  Painting then only copies pixels:
 // no full-size RGB image, no second scaling in the painter.  The planes are
-// scaled first and converted at the size shown: libswscale's vector code does
-// both steps together in about half the time of its one-pass scaling to RGB.
+// scaled first (bilinear) and converted at the size shown, which for the small
+// windows of a large layout converts far fewer pixels than the picture has.
 //
 // A picture is recognised by its planes: given the same picture again (the same
 // planes, region and range) for the same size, nothing is converted.  This holds
@@ -15,7 +15,7 @@
 // again (not counted as another picture).
 //
 // Thread contract: one thread at a time (the UI thread of its view).
-// Errors: an empty picture or size, or a conversion libswscale refuses, gives a
+// Errors: an empty picture or size, or a conversion libyuv refuses, gives a
 // null image.
 #pragma once
 
@@ -26,8 +26,7 @@
 
 #include <cstdint>
 #include <memory>
-
-struct SwsContext;
+#include <vector>
 
 namespace qDizid
 {
@@ -36,7 +35,7 @@ class CPictureScaler
 {
 public:
     CPictureScaler() = default;
-    ~CPictureScaler();
+    ~CPictureScaler() = default;
     CPictureScaler(const CPictureScaler&) = delete;
     CPictureScaler& operator=(const CPictureScaler&) = delete;
 
@@ -62,26 +61,46 @@ private:
     static tagKey KeyOf(const RDX_PICTURE& picture, const QRect& region, const QSize& size);
     static bool Convertible(const RDX_PICTURE& picture, const QSize& size);
     void Converted(const tagKey& key);
-    // The region at size into the RGB pixels at target (m_image when null).
-    bool Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size, uchar* target = nullptr,
-                 qsizetype stride = 0);
-    // Planes of size from scaled to size, into m_planes (false when libswscale fails).
-    bool ScalePlanes(const uint8_t* const planes[3], const int strides[3], const QSize& from,
-                     const QSize& size);
-    bool ToRgb(const uint8_t* const planes[3], const int strides[3], const QSize& size, int fullRange,
-               uchar* target, qsizetype stride);
-    void PrepareImage(const QSize& size);
-
-    SwsContext* m_pScale = nullptr; // 4:2:0 region to 4:2:0 at the size shown
-    SwsContext* m_pToRgb = nullptr; // 4:2:0 to RGB, same size
-    int m_nRgbRange = -1;           // the source range m_pToRgb's tables are set for
+    // 4:2:0 planes of a size, read-only.
+    struct tagPlaneView
+    {
+        const uint8_t* data[3] = {nullptr, nullptr, nullptr};
+        int strides[3] = {0, 0, 0};
+        QSize size;
+    };
+    // 4:2:0 planes in a buffer kept while the size stays.
     struct tagPlanes
     {
         std::unique_ptr<uint8_t, void (*)(void*)> buffer{nullptr, nullptr};
         uint8_t* data[3] = {nullptr, nullptr, nullptr};
         int strides[3] = {0, 0, 0};
         QSize size;
-    } m_planes;
+        bool Allocate(const QSize& wanted); // false when out of memory
+        tagPlaneView View() const;
+    };
+    // The region at size into the RGB pixels at target (m_image when null).
+    bool Convert(const RDX_PICTURE& picture, const QRect& region, const QSize& size, uchar* target = nullptr,
+                 qsizetype stride = 0);
+    // The planes box-filtered to half their size while size is at most half of them.
+    static bool CanHalve(const QSize& from, const QSize& size);
+    bool HalveFor(tagPlaneView& view, const QSize& size);
+    // Planes scaled to size, into m_planes (false when libyuv fails).
+    bool ScalePlanes(const tagPlaneView& view, const QSize& size);
+    // Planes converted at their own size, then the RGB pixels scaled to size.
+    bool ToRgbScaled(const tagPlaneView& view, const QSize& size, int fullRange, uchar* target,
+                     qsizetype stride);
+    static bool ToRgb(const tagPlaneView& view, int fullRange, uchar* target, qsizetype stride);
+    void PrepareImage(const QSize& size);
+
+    tagPlanes m_planes;    // scaled to the size shown
+    tagPlanes m_halves[2]; // halved once, twice ... (each step reads the one before)
+    struct tagRgb
+    {
+        std::unique_ptr<uchar, void (*)(void*)> buffer{nullptr, nullptr};
+        qsizetype stride = 0;
+        QSize size;
+    } m_rgb;                          // halved planes converted, before their scaling to the size shown
+    std::vector<uint8_t> m_opaqueRow; // alpha 0xff for a row of the size shown
     QImage m_image;
     tagKey m_last;              // the picture converted last
     bool m_bImageHolds = false; // m_image holds it (not only the caller's pixels)

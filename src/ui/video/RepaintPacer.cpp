@@ -3,6 +3,7 @@
 #include "ui/video/VideoSurface.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -25,21 +26,44 @@ CRepaintPacer::CRepaintPacer(QObject* parent) : QObject(parent)
 
 void CRepaintPacer::Request(CVideoSurface* surface)
 {
-    m_waiting.emplace_back(surface);
-    if (m_timer.isActive())
-        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_waiting.push_back(surface);
+        if (m_bScheduled)
+            return;
+        m_bScheduled = true;
+    }
+    // Queued to the pacer: dropped by Qt if the application goes first.
+    QMetaObject::invokeMethod(this, &CRepaintPacer::Schedule, Qt::QueuedConnection);
+}
+
+void CRepaintPacer::Forget(CVideoSurface* surface)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), surface), m_waiting.end());
+}
+
+void CRepaintPacer::Schedule()
+{
     const qint64 since = m_sinceRun.isValid() ? m_sinceRun.elapsed() : kIntervalMs;
-    m_timer.start(static_cast<int>(std::max<qint64>(0, kIntervalMs - since)));
+    if (since >= kIntervalMs)
+        Run();
+    else
+        m_timer.start(static_cast<int>(kIntervalMs - since));
 }
 
 void CRepaintPacer::Run()
 {
     m_sinceRun.start();
-    std::vector<QPointer<CVideoSurface>> waiting;
-    waiting.swap(m_waiting);
-    for (const QPointer<CVideoSurface>& surface : waiting)
-        if (surface)
-            surface->Repaint();
+    std::vector<CVideoSurface*> waiting;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        waiting.swap(m_waiting);
+        m_bScheduled = false;
+    }
+    // Repaint only marks the views for the next paint: no surface goes meanwhile.
+    for (CVideoSurface* surface : waiting)
+        surface->Repaint();
 }
 
 } // namespace qDizid

@@ -2,16 +2,19 @@
 // most once per display refresh: pictures of many streams arrive apart, and each
 // would otherwise make its own paint and flush of the whole window (with GL, a
 // composition of the whole window each).  A request after a quiet time runs at
-// once, so a single stream is not delayed.
+// once, so a single stream is not delayed.  The player's display threads ask
+// directly: the UI thread is woken once per run, not once per picture.
 //
-// Thread contract: UI thread only.  A surface deleted while it waits is skipped.
+// Thread contract: Request from any thread; everything else on the UI thread
+// (Instance first of all, before any display thread can ask).  A surface
+// forgotten while it waits is skipped.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
+#include <mutex>
 #include <vector>
 
 namespace qDizid
@@ -25,18 +28,24 @@ public:
     // The pacer of the application (made on first use, owned by the application object).
     static CRepaintPacer& Instance();
 
-    // surface repaints at the next turn (its Repaint()).
+    // surface repaints at the next run (its Repaint()).
     void Request(CVideoSurface* surface);
+    // surface goes: it is no longer repainted (its destructor, after no thread can ask for it).
+    void Forget(CVideoSurface* surface);
 
     static constexpr int kIntervalMs = 16;
 
 private:
     explicit CRepaintPacer(QObject* parent);
+    // On the UI thread after the first request since the last run: runs now or at the interval.
+    void Schedule();
     void Run();
 
+    std::mutex m_mutex;
+    std::vector<CVideoSurface*> m_waiting; // under m_mutex
+    bool m_bScheduled = false;             // under m_mutex: a run is on its way
     QTimer m_timer;
     QElapsedTimer m_sinceRun;
-    std::vector<QPointer<CVideoSurface>> m_waiting;
 };
 
 } // namespace qDizid

@@ -6,7 +6,6 @@
 #include "ui/video/RendererChoice.h"
 #include "ui/video/RepaintPacer.h"
 
-#include <QMetaObject>
 #include <QVBoxLayout>
 
 namespace qDizid
@@ -36,6 +35,7 @@ CVideoSurface::CVideoSurface(QWidget* parent, ERenderer renderer) : QWidget(pare
         m_pPaintView = new CPaintVideoView(Handle(), this);
         layout->addWidget(m_pPaintView);
     }
+    m_pPacer = &CRepaintPacer::Instance(); // made here, on the UI thread
     RDX_RegisterSurface(Handle(), &CVideoSurface::OnFrameReady, this);
 }
 
@@ -43,6 +43,7 @@ CVideoSurface::~CVideoSurface()
 {
     // First of all: after this no display thread reaches this object.
     RDX_UnregisterSurface(Handle());
+    m_pPacer->Forget(this);
 }
 
 void CVideoSurface::OnFrameReady(void*, void* user)
@@ -53,10 +54,8 @@ void CVideoSurface::OnFrameReady(void*, void* user)
 void CVideoSurface::RepaintSoon()
 {
     if (m_bRepaintPending.exchange(true))
-        return; // one repaint per event-loop turn is enough
-    // Queued to this object: dropped by Qt if the surface is deleted first.
-    QMetaObject::invokeMethod(
-        this, [this] { CRepaintPacer::Instance().Request(this); }, Qt::QueuedConnection);
+        return; // one repaint per run is enough
+    m_pPacer->Request(this);
 }
 
 void CVideoSurface::Repaint()

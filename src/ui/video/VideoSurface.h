@@ -32,6 +32,7 @@ namespace qDizid
 
 class CGLVideoView;
 class CPaintVideoView;
+class CRepaintPacer;
 
 class CVideoSurface : public QWidget
 {
@@ -61,7 +62,7 @@ public:
 private:
     friend class CRepaintPacer;
 
-    // On a player display thread: a new picture, or none (the port stopped).
+    // On a player display thread (or any thread): a new picture, or none (the port stopped).
     static void OnFrameReady(void* window, void* user);
     void RepaintSoon();
     // On the UI thread, when the pacer's turn comes.
@@ -69,6 +70,7 @@ private:
 
     CGLVideoView* m_pGLView = nullptr;
     CPaintVideoView* m_pPaintView = nullptr;
+    CRepaintPacer* m_pPacer = nullptr;
     std::atomic<bool> m_bRepaintPending{false};
 };
 

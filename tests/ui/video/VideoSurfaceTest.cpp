@@ -438,6 +438,11 @@ void VideoSurfaceTest::scaledPictureIsThePictureAtTheSizeShown_data()
     QTest::newRow("region (digital zoom)")
         << QSize(176, 144) << QRect(40, 30, 88, 72) << false << QSize(176, 144);
     QTest::newRow("region, odd corner") << QSize(176, 144) << QRect(33, 21, 61, 45) << true << QSize(128, 96);
+    // A small window of a large layout: halved first, then scaled.
+    QTest::newRow("exactly half") << QSize(176, 144) << QRect() << false << QSize(88, 72);
+    QTest::newRow("under half, twice") << QSize(176, 144) << QRect() << true << QSize(40, 30);
+    QTest::newRow("under half, odd") << QSize(99, 75) << QRect() << false << QSize(37, 29);
+    QTest::newRow("region, under half") << QSize(176, 144) << QRect(33, 21, 120, 96) << false << QSize(45, 31);
 }
 
 // The converted picture is the picture's shown part, scaled to exactly the size shown, in the same
