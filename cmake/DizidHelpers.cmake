@@ -95,8 +95,9 @@ endfunction()
 # GUI: a GoogleTest program that uses Qt (no core PCH); it runs on Qt's offscreen platform.
 # QTEST: a Qt Test program (linked with Qt6::Test, moc'ed), one CTest test, on the offscreen
 # platform; with XVFB it runs under a virtual X server instead (xvfb-run -a, xcb platform),
-# which widgets that need OpenGL require.  Virtual-server tests never run at the same time
-# (xvfb-run -a can race for a display number).
+# which widgets that need OpenGL require; a GoogleTest program with its own main (a QApplication)
+# that must run whole under the server takes the same path (GTest::gtest in DEPENDS).
+# Virtual-server tests never run at the same time (xvfb-run -a can race for a display number).
 function(dizid_add_test name)
     cmake_parse_arguments(ARG "GUI;QTEST;XVFB" "INTEGRATION_FILTER" "LABELS;SOURCES;DEPENDS" ${ARGN})
     if(NOT ARG_LABELS)
