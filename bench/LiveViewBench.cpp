@@ -18,7 +18,7 @@
 //   64 windows showing) and idle_resident_mib (the same with the live view built, nothing shown).
 //
 // Run under a virtual X server (xvfb-run) from a release build.
-#include "LiveBenchSupport.h"
+#include "WindowsCpu.h"
 #include "support/TestDatabase.h"
 #include "ui/shell/startup/EventLoopStall.h"
 
@@ -49,6 +49,7 @@
 namespace
 {
 using Dizid::CHandle;
+using WindowsBench::RunEvents;
 
 // The site's 64 channels as the group "Site" on their sub streams; the super user logged in; the
 // live-view container over its own model registry, page 0 shown at 1280 x 1024.
@@ -134,11 +135,6 @@ tagLiveView& LiveView()
     return *s_view;
 }
 
-void RunEvents(std::chrono::milliseconds time)
-{
-    StartupTest::RunLoopUntil([] { return false; }, time);
-}
-
 void GroupPreview64(benchmark::State& state)
 {
     tagLiveView& view = LiveView();
@@ -206,37 +202,6 @@ void GroupPreview64(benchmark::State& state)
         state.counters["switch_stall_ms"] = static_cast<double>(switchStall);
     }
 }
-constexpr int kMeasureSeconds = 10;
-constexpr auto kSettle = std::chrono::milliseconds(2500);
-
-// This process's CPU over the measuring window with the event loop running, in % of one core per
-// stream; elapsed receives the window's length in seconds, uiPct (when given) the UI thread's share.
-double MeasuredCpuPct(int streams, double* elapsed, double* uiPct = nullptr)
-{
-    const double before = LiveBench::OwnCpuSeconds();
-    const double uiBefore = DizidBench::ThreadCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    RunEvents(std::chrono::seconds(kMeasureSeconds));
-    const double cpu = LiveBench::OwnCpuSeconds() - before;
-    const double ui = DizidBench::ThreadCpuSeconds() - uiBefore;
-    *elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (uiPct)
-        *uiPct = 100.0 * ui / *elapsed / streams;
-    return 100.0 * cpu / *elapsed / streams;
-}
-
-double EngineOnlyCpuPerStream(int streams)
-{
-    auto opened = LiveBench::OpenShowing(streams, true);
-    if (opened.empty())
-        return -1;
-    RunEvents(kSettle);
-    double elapsed = 0;
-    const double pct = MeasuredCpuPct(streams, &elapsed);
-    LiveBench::StopStreams(opened);
-    return pct;
-}
-
 double MiB(long kib)
 {
     return static_cast<double>(kib) / 1024.0;
@@ -255,7 +220,7 @@ void SixtyFourWindowsCpu(benchmark::State& state)
     LiveBench::WarmUp(true);
     for (auto _ : state)
     {
-        const double engine = EngineOnlyCpuPerStream(kWindows);
+        const double engine = WindowsBench::EngineOnlyCpuPerStream(kWindows);
         RunEvents(std::chrono::milliseconds(500));
         const long idle = LiveBench::ResidentKiB(::getpid());
         const std::vector<quint64> before = view.Painted();
@@ -269,11 +234,9 @@ void SixtyFourWindowsCpu(benchmark::State& state)
             state.SkipWithError("the streams did not show");
             break;
         }
-        RunEvents(kSettle);
+        RunEvents(WindowsBench::kSettle);
         const std::vector<quint64> paintedBefore = view.Painted();
-        double elapsed = 0;
-        double ui = 0;
-        const double windows = MeasuredCpuPct(kWindows, &elapsed, &ui);
+        const WindowsBench::tagCpu windows = WindowsBench::MeasuredCpu(kWindows);
         const long resident = LiveBench::ResidentKiB(::getpid());
         const std::vector<quint64> paintedAfter = view.Painted();
         quint64 painted = 0;
@@ -283,10 +246,10 @@ void SixtyFourWindowsCpu(benchmark::State& state)
         RunEvents(std::chrono::milliseconds(1500));
 
         state.counters["engine_pct"] = engine;
-        state.counters["windows_pct"] = windows;
-        state.counters["ui_thread_pct"] = ui;
-        state.counters["ratio"] = windows / engine;
-        state.counters["shown_fps"] = static_cast<double>(painted) / elapsed / kWindows;
+        state.counters["windows_pct"] = windows.pct;
+        state.counters["ui_thread_pct"] = windows.uiPct;
+        state.counters["ratio"] = windows.pct / engine;
+        state.counters["shown_fps"] = static_cast<double>(painted) / windows.seconds / kWindows;
         state.counters["resident_mib"] = MiB(resident);
         state.counters["idle_resident_mib"] = MiB(idle);
     }

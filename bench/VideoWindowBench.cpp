@@ -7,14 +7,15 @@
 // - SixteenWindows: CPU of 16 windows showing sub streams (the whole client path: engine, player,
 //   surface painting) against the engine alone (SDK and player without a window, as
 //   LiveDecodeCpu measures it) for 16 sub streams of the same site in the same run; counters
-//   engine_pct and windows_pct (% of one core per stream), ratio (target at most 1.3) and
+//   engine_pct and windows_pct (% of one core per stream), ui_thread_pct (the UI thread's part of
+//   windows_pct), ratio (target at most 1.3) and
 //   shown_fps (pictures painted per window and second); surfaces_pct is the same cameras through
 //   the core preview into bare display surfaces, window_share the windows over that (what the
 //   window around the surface costs); below_px_per_picture the pixels of the area under the
 //   windows repainted per picture shown (0 when each picture repaints only itself).
 //
 // Run under a virtual X server (xvfb-run) from a release build.
-#include "LiveBenchSupport.h"
+#include "WindowsCpu.h"
 #include "support/TestDatabase.h"
 
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
@@ -45,8 +46,7 @@ namespace
 using Dizid::CHandle;
 using Dizid::CStream;
 constexpr int kSubStream = 1;
-constexpr int kWindowSeconds = 10;
-constexpr int kSettleMs = 2500;
+using WindowsBench::RunEvents;
 
 // The core on a fresh database: the site's recorders logged in and shown as one group of cameras
 // on their sub streams; the super user logged in.
@@ -111,14 +111,6 @@ protected:
     }
 };
 
-// Runs the event loop (the windows paint) for a time.
-void RunEvents(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool RunUntil(const std::function<bool()>& done, int limitMs)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
@@ -148,7 +140,7 @@ void FirstPicture(benchmark::State& state)
         CPreviewPlayWnd window(0);
         window.resize(354, 290);
         window.show();
-        RunEvents(200);
+        RunEvents(std::chrono::milliseconds(200));
         CHandle<CStream> camera = cameras[next++ % cameras.size()];
         const auto start = std::chrono::steady_clock::now();
         if (!window.StartPreview(camera) ||
@@ -163,35 +155,10 @@ void FirstPicture(benchmark::State& state)
         total += seconds;
         ++runs;
         window.StopPreview();
-        RunEvents(100);
+        RunEvents(std::chrono::milliseconds(100));
     }
     if (runs > 0)
         state.counters["first_picture_ms"] = 1000.0 * total / runs;
-}
-
-// This process's CPU over the measuring window with the event loop running, in % of one core per
-// stream; elapsed receives the window's length in seconds.
-double MeasuredCpuPct(int count, double* elapsed = nullptr)
-{
-    const double before = LiveBench::OwnCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    RunEvents(kWindowSeconds * 1000);
-    const double cpu = LiveBench::OwnCpuSeconds() - before;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (elapsed)
-        *elapsed = seconds;
-    return 100.0 * cpu / seconds / count;
-}
-
-double EngineOnlyCpuPerStream(int count)
-{
-    auto streams = LiveBench::OpenShowing(count, true);
-    if (streams.empty())
-        return -1;
-    RunEvents(kSettleMs);
-    const double pct = MeasuredCpuPct(count);
-    LiveBench::StopStreams(streams);
-    return pct;
 }
 
 // The same cameras through the core preview into bare display surfaces (no window around them):
@@ -209,7 +176,7 @@ double SurfacesCpuPerStream(const std::vector<CHandle<CStream>>& cameras, int co
     }
     area.resize(4 * 352, 4 * 288);
     area.show();
-    RunEvents(300);
+    RunEvents(std::chrono::milliseconds(300));
     for (int i = 0; i < count; ++i)
     {
         previews.push_back(std::make_unique<Dizid::CPreviewStream>());
@@ -225,11 +192,11 @@ double SurfacesCpuPerStream(const std::vector<CHandle<CStream>>& cameras, int co
             return true;
         },
         60000);
-    RunEvents(kSettleMs);
-    const double pct = MeasuredCpuPct(count);
+    RunEvents(WindowsBench::kSettle);
+    const double pct = WindowsBench::MeasuredCpu(count).pct;
     for (auto& preview : previews)
         preview->StopPreview();
-    RunEvents(300);
+    RunEvents(std::chrono::milliseconds(300));
     return showing ? pct : -1;
 }
 
@@ -245,7 +212,7 @@ void SixteenWindows(benchmark::State& state)
     LiveBench::WarmUp(true);
     for (auto _ : state)
     {
-        const double engine = EngineOnlyCpuPerStream(kWindows);
+        const double engine = WindowsBench::EngineOnlyCpuPerStream(kWindows);
         const double surfaces = SurfacesCpuPerStream(cameras, kWindows);
 
         QWidget area;
@@ -262,7 +229,7 @@ void SixteenWindows(benchmark::State& state)
         CRepaintedPixels below;
         area.installEventFilter(&below);
         area.show();
-        RunEvents(300);
+        RunEvents(std::chrono::milliseconds(300));
         for (int i = 0; i < kWindows; ++i)
         {
             CHandle<CStream> camera = cameras[static_cast<size_t>(i) * 4 % cameras.size()];
@@ -282,27 +249,28 @@ void SixteenWindows(benchmark::State& state)
             state.SkipWithError("the streams did not show");
             break;
         }
-        RunEvents(kSettleMs);
+        RunEvents(WindowsBench::kSettle);
         quint64 paintedBefore = 0;
         for (const auto& window : windows)
             paintedBefore += window->LiveSurface()->PaintedPictures();
-        double elapsed = 0;
         below.pixels = 0;
-        const double perWindow = MeasuredCpuPct(kWindows, &elapsed);
+        const WindowsBench::tagCpu cpu = WindowsBench::MeasuredCpu(kWindows);
+        const double perWindow = cpu.pct;
         const qint64 belowPixels = below.pixels;
         quint64 painted = 0;
         for (const auto& window : windows)
             painted += window->LiveSurface()->PaintedPictures();
         for (const auto& window : windows)
             window->StopPreview();
-        RunEvents(300);
+        RunEvents(std::chrono::milliseconds(300));
 
         state.counters["engine_pct"] = engine;
         state.counters["windows_pct"] = perWindow;
+        state.counters["ui_thread_pct"] = cpu.uiPct;
         state.counters["ratio"] = perWindow / engine;
         state.counters["surfaces_pct"] = surfaces;
         state.counters["window_share"] = perWindow / surfaces;
-        state.counters["shown_fps"] = static_cast<double>(painted - paintedBefore) / elapsed / kWindows;
+        state.counters["shown_fps"] = static_cast<double>(painted - paintedBefore) / cpu.seconds / kWindows;
         state.counters["below_px_per_picture"] =
             static_cast<double>(belowPixels) /
             static_cast<double>(std::max<quint64>(painted - paintedBefore, 1));

@@ -12,6 +12,7 @@
 extern "C"
 {
 #include <libavutil/mem.h>
+#include <libswscale/swscale.h>
 }
 
 namespace qDizid
@@ -126,6 +127,11 @@ bool CPictureScaler::tagPlanes::Allocate(const QSize& wanted)
     return true;
 }
 
+CPictureScaler::~CPictureScaler()
+{
+    sws_freeContext(m_pScale);
+}
+
 CPictureScaler::tagPlaneView CPictureScaler::tagPlanes::View() const
 {
     tagPlaneView view;
@@ -192,11 +198,29 @@ bool CPictureScaler::HalveFor(tagPlaneView& view, const QSize& size)
 
 bool CPictureScaler::ScalePlanes(const tagPlaneView& view, const QSize& size)
 {
-    return m_planes.Allocate(size) &&
-           libyuv::I420Scale(view.data[0], view.strides[0], view.data[1], view.strides[1], view.data[2],
-                             view.strides[2], view.size.width(), view.size.height(), m_planes.data[0],
-                             m_planes.strides[0], m_planes.data[1], m_planes.strides[1], m_planes.data[2],
-                             m_planes.strides[2], size.width(), size.height(), libyuv::kFilterBilinear) == 0;
+    if (!m_planes.Allocate(size))
+        return false;
+    // Further down than half (an odd picture, not halved) libyuv's bilinear scaling keeps the
+    // picture's geometry and skips no pixel.
+    if (view.size.width() > 2 * size.width() || view.size.height() > 2 * size.height())
+        return libyuv::I420Scale(view.data[0], view.strides[0], view.data[1], view.strides[1], view.data[2],
+                                 view.strides[2], view.size.width(), view.size.height(), m_planes.data[0],
+                                 m_planes.strides[0], m_planes.data[1], m_planes.strides[1], m_planes.data[2],
+                                 m_planes.strides[2], size.width(), size.height(),
+                                 libyuv::kFilterBilinear) == 0;
+    // Down to half the size or up, libswscale's fast (two-tap) bilinear filter is the quickest
+    // (libyuv's bilinear scaling costs about half as much again).
+    m_pScale = sws_getCachedContext(m_pScale, view.size.width(), view.size.height(), AV_PIX_FMT_YUV420P,
+                                    size.width(), size.height(), AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR,
+                                    nullptr, nullptr, nullptr);
+    if (!m_pScale)
+        return false;
+    const uint8_t* source[4] = {view.data[0], view.data[1], view.data[2], nullptr};
+    const int sourceStrides[4] = {view.strides[0], view.strides[1], view.strides[2], 0};
+    uint8_t* target[4] = {m_planes.data[0], m_planes.data[1], m_planes.data[2], nullptr};
+    const int targetStrides[4] = {m_planes.strides[0], m_planes.strides[1], m_planes.strides[2], 0};
+    return sws_scale(m_pScale, source, sourceStrides, 0, view.size.height(), target, targetStrides) ==
+           size.height();
 }
 
 bool CPictureScaler::ToRgbScaled(const tagPlaneView& view, const QSize& size, int fullRange, uchar* target,

@@ -1,8 +1,11 @@
-// A player picture converted to RGB at the size it is shown (libyuv), into a
-// buffer kept from one picture to the next.  Painting then only copies pixels:
-// no full-size RGB image, no second scaling in the painter.  The planes are
-// scaled first (bilinear) and converted at the size shown, which for the small
-// windows of a large layout converts far fewer pixels than the picture has.
+// A player picture converted to RGB at the size it is shown, into a buffer kept
+// from one picture to the next.  Painting then only copies pixels: no full-size
+// RGB image, no second scaling in the painter.  For a size under half the
+// picture's (the small windows of a large layout) the planes are box-filtered
+// to half first, as often as that holds (libyuv), converted, and the few RGB
+// pixels scaled bilinearly; otherwise the planes are scaled (libswscale's fast
+// bilinear filter, or libyuv's bilinear one for an odd picture under half) and
+// converted at the size shown.
 //
 // A picture is recognised by its planes: given the same picture again (the same
 // planes, region and range) for the same size, nothing is converted.  This holds
@@ -15,7 +18,7 @@
 // again (not counted as another picture).
 //
 // Thread contract: one thread at a time (the UI thread of its view).
-// Errors: an empty picture or size, or a conversion libyuv refuses, gives a
+// Errors: an empty picture or size, or a conversion the libraries refuse, gives a
 // null image.
 #pragma once
 
@@ -28,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+struct SwsContext;
+
 namespace qDizid
 {
 
@@ -35,7 +40,7 @@ class CPictureScaler
 {
 public:
     CPictureScaler() = default;
-    ~CPictureScaler() = default;
+    ~CPictureScaler();
     CPictureScaler(const CPictureScaler&) = delete;
     CPictureScaler& operator=(const CPictureScaler&) = delete;
 
@@ -84,7 +89,7 @@ private:
     // The planes box-filtered to half their size while size is at most half of them.
     static bool CanHalve(const QSize& from, const QSize& size);
     bool HalveFor(tagPlaneView& view, const QSize& size);
-    // Planes scaled to size, into m_planes (false when libyuv fails).
+    // Planes scaled to size, into m_planes (false when libswscale fails).
     bool ScalePlanes(const tagPlaneView& view, const QSize& size);
     // Planes converted at their own size, then the RGB pixels scaled to size.
     bool ToRgbScaled(const tagPlaneView& view, const QSize& size, int fullRange, uchar* target,
@@ -92,8 +97,9 @@ private:
     static bool ToRgb(const tagPlaneView& view, int fullRange, uchar* target, qsizetype stride);
     void PrepareImage(const QSize& size);
 
-    tagPlanes m_planes;    // scaled to the size shown
-    tagPlanes m_halves[2]; // halved once, twice ... (each step reads the one before)
+    SwsContext* m_pScale = nullptr; // the planes to the size shown, when not halved
+    tagPlanes m_planes;             // scaled to the size shown
+    tagPlanes m_halves[2];          // halved once, twice ... (each step reads the one before)
     struct tagRgb
     {
         std::unique_ptr<uchar, void (*)(void*)> buffer{nullptr, nullptr};
