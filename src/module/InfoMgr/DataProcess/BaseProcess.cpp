@@ -117,6 +117,28 @@ void RunToEnd(CSQLite3Conn& connection, const CSqlStatement& statement, CSQLite3
     }
 }
 
+// Runs work on the shared connection under its lock; false when the database is closed, or when
+// SQLite refused a statement and a sink took the error (thrown otherwise).
+template <typename Work>
+bool RunOnOpenConnection(const Work& work)
+{
+    CSQLite3Conn* connection = CBaseProcess::GetSQLite3Conn();
+    std::lock_guard<std::recursive_mutex> lock(connection->GetMutex());
+    if (!connection->IsOpen())
+    {
+        return false;
+    }
+    try
+    {
+        work(*connection);
+        return true;
+    }
+    catch (const CSQlite3Error& error)
+    {
+        return CBaseProcess::ReportError(error);
+    }
+}
+
 } // namespace
 
 CSQLite3Conn* CBaseProcess::GetSQLite3Conn()
@@ -187,22 +209,12 @@ bool CBaseProcess::Execute(const CSqlStatement& statement)
     {
         return false; // its reason is logged already; nothing changes
     }
-    CSQLite3Conn* connection = GetSQLite3Conn();
-    std::lock_guard<std::recursive_mutex> lock(connection->GetMutex());
-    if (!connection->IsOpen())
-    {
-        return false;
-    }
-    try
-    {
-        CSQLite3Recordset recordset;
-        RunToEnd(*connection, statement, recordset);
-        return true;
-    }
-    catch (const CSQlite3Error& error)
-    {
-        return ReportError(error);
-    }
+    return RunOnOpenConnection(
+        [&](CSQLite3Conn& connection)
+        {
+            CSQLite3Recordset recordset;
+            RunToEnd(connection, statement, recordset);
+        });
 }
 
 bool CBaseProcess::Insert(const CSqlStatement& statement, uint32_t& key)
@@ -211,49 +223,29 @@ bool CBaseProcess::Insert(const CSqlStatement& statement, uint32_t& key)
     {
         return false; // its reason is logged already; nothing changes
     }
-    CSQLite3Conn* connection = GetSQLite3Conn();
-    std::lock_guard<std::recursive_mutex> lock(connection->GetMutex());
-    if (!connection->IsOpen())
-    {
-        return false;
-    }
-    try
-    {
-        CSQLite3Recordset recordset;
-        RunToEnd(*connection, statement, recordset);
-        // Read under the same hold of the lock: no other insert can come between.
-        key = static_cast<uint32_t>(connection->GetLastInsertRowId());
-        return true;
-    }
-    catch (const CSQlite3Error& error)
-    {
-        return ReportError(error);
-    }
+    return RunOnOpenConnection(
+        [&](CSQLite3Conn& connection)
+        {
+            CSQLite3Recordset recordset;
+            RunToEnd(connection, statement, recordset);
+            // Read under the same hold of the lock: no other insert can come between.
+            key = static_cast<uint32_t>(connection.GetLastInsertRowId());
+        });
 }
 
 bool CBaseProcess::Select(const CSqlStatement& statement, const RowReader& onRow)
 {
-    CSQLite3Conn* connection = GetSQLite3Conn();
-    std::lock_guard<std::recursive_mutex> lock(connection->GetMutex());
-    if (!connection->IsOpen())
-    {
-        return false;
-    }
-    try
-    {
-        CSQLite3Recordset recordset;
-        connection->Prepare(statement.GetSql(), recordset);
-        statement.BindTo(recordset);
-        for (recordset.First(); !recordset.IsEOF(); recordset.Next())
+    return RunOnOpenConnection(
+        [&](CSQLite3Conn& connection)
         {
-            onRow(recordset);
-        }
-        return true;
-    }
-    catch (const CSQlite3Error& error)
-    {
-        return ReportError(error);
-    }
+            CSQLite3Recordset recordset;
+            connection.Prepare(statement.GetSql(), recordset);
+            statement.BindTo(recordset);
+            for (recordset.First(); !recordset.IsEOF(); recordset.Next())
+            {
+                onRow(recordset);
+            }
+        });
 }
 
 bool CBaseProcess::SelectCount(const CSqlStatement& statement, long long& count)
