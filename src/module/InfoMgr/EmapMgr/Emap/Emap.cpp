@@ -44,6 +44,35 @@ bool TakeOut(std::vector<CRelinkableHandle<T>>& list, const CHandle<T>& wanted, 
 
 } // namespace
 
+template <typename T>
+CHandle<T> CEmap::LockedAt(const std::vector<CRelinkableHandle<T>>& list, unsigned long position) const
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return At(list, position);
+}
+
+template <typename T>
+int CEmap::LockedIndexOf(const std::vector<CRelinkableHandle<T>>& list, const CHandle<T>& marker) const
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return IndexOf(list, marker);
+}
+
+template <typename T, typename DeleteRow, typename BeforeDestroy>
+void CEmap::RemoveMarker(std::vector<CRelinkableHandle<T>>& list, const CHandle<T>& marker,
+                         DeleteRow deleteRow, StateType removed, const BeforeDestroy& beforeDestroy)
+{
+    CRelinkableHandle<T> taken;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (!TakeOut(list, marker, taken, deleteRow))
+            return;
+    }
+    beforeDestroy(taken);
+    Destroy(taken);
+    NotifyObservers(removed);
+}
+
 void CObservableEmap::NotifyHotSpotAdded(const CHandle<CHotSpot>& hotSpot)
 {
     NotifyState(
@@ -305,12 +334,7 @@ void CEmap::GetAllHotZones(std::vector<CHandle<CHotZone>>& hotZones) const
 
 void CEmap::Delete(unsigned long position)
 {
-    CHandle<CHotSpot> hotSpot;
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        hotSpot = At(m_hotSpots, position);
-    }
-    RemoveHotSpot(hotSpot);
+    RemoveHotSpot(LockedAt(m_hotSpots, position));
 }
 
 void CEmap::Delete(const CHandle<CHotSpot>& hotSpot)
@@ -320,21 +344,13 @@ void CEmap::Delete(const CHandle<CHotSpot>& hotSpot)
 
 void CEmap::RemoveHotSpot(const CHandle<CHotSpot>& hotSpot)
 {
-    HotSpotHandle taken;
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (!TakeOut(m_hotSpots, hotSpot, taken, CHotSpotDataProcess::Delete))
-            return;
-    }
-    UnregisterWith(taken->GetStream().GetLink());
-    Destroy(taken);
-    NotifyObservers(EmapHotSpotRemoved);
+    RemoveMarker(m_hotSpots, hotSpot, CHotSpotDataProcess::Delete, EmapHotSpotRemoved,
+                 [this](HotSpotHandle& taken) { UnregisterWith(taken->GetStream().GetLink()); });
 }
 
 int CEmap::FindHotSpotIndex(const CHandle<CHotSpot>& hotSpot) const
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return IndexOf(m_hotSpots, hotSpot);
+    return LockedIndexOf(m_hotSpots, hotSpot);
 }
 
 // ---- hot zones -----------------------------------------------------------------------------------
@@ -364,12 +380,7 @@ CHandle<CHotZone> CEmap::CreateHotZone(const std::string& name, int x, int y, un
 
 void CEmap::DelHotZone(unsigned long position)
 {
-    CHandle<CHotZone> hotZone;
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        hotZone = At(m_hotZones, position);
-    }
-    RemoveHotZone(hotZone);
+    RemoveHotZone(LockedAt(m_hotZones, position));
 }
 
 void CEmap::DelHotZone(const CHandle<CHotZone>& hotZone)
@@ -379,20 +390,12 @@ void CEmap::DelHotZone(const CHandle<CHotZone>& hotZone)
 
 void CEmap::RemoveHotZone(const CHandle<CHotZone>& hotZone)
 {
-    HotZoneHandle taken;
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (!TakeOut(m_hotZones, hotZone, taken, CHotZoneDataProcess::Delete))
-            return;
-    }
-    Destroy(taken);
-    NotifyObservers(EmapHotZoneRemoved);
+    RemoveMarker(m_hotZones, hotZone, CHotZoneDataProcess::Delete, EmapHotZoneRemoved, [](HotZoneHandle&) {});
 }
 
 int CEmap::FindHotZoneIndex(const CHandle<CHotZone>& hotZone) const
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return IndexOf(m_hotZones, hotZone);
+    return LockedIndexOf(m_hotZones, hotZone);
 }
 
 // ---- following cameras ---------------------------------------------------------------------------

@@ -123,6 +123,16 @@ private:
     std::size_t FindByStream(const CHandle<CStream>& stream) const;
     void RemoveHotSpot(const CHandle<CHotSpot>& hotSpot);
     void RemoveHotZone(const CHandle<CHotZone>& hotZone);
+    // The marker at position, empty past the end; its position, -1 when absent (both take m_mutex).
+    template <typename T>
+    CHandle<T> LockedAt(const std::vector<CRelinkableHandle<T>>& list, unsigned long position) const;
+    template <typename T>
+    int LockedIndexOf(const std::vector<CRelinkableHandle<T>>& list, const CHandle<T>& marker) const;
+    // Takes the marker and its row out under m_mutex, then, unlocked, hands it to beforeDestroy,
+    // destroys it and notifies removed; nothing for a marker not in the list.
+    template <typename T, typename DeleteRow, typename BeforeDestroy>
+    void RemoveMarker(std::vector<CRelinkableHandle<T>>& list, const CHandle<T>& marker, DeleteRow deleteRow,
+                      StateType removed, const BeforeDestroy& beforeDestroy);
     static void WriteRow(const tagEmapData& data) { CEmapDataProcess::Update(data); }
 
     tagEmapData m_data;
