@@ -3,6 +3,7 @@
 #include "module/Playback/PlaybackError.h"
 #include "module/Playback/Private/DezTime.h"
 #include "module/Playback/Private/FindLoop.h"
+#include "module/Playback/Private/ListPasses.h"
 #include "module/Playback/Private/RecordText.h"
 #include "module/Playback/Private/SearchSdk.h"
 
@@ -10,11 +11,6 @@
 
 namespace Dizid
 {
-
-namespace
-{
-constexpr size_t kPassReserve = 128;
-} // namespace
 
 CRemoteFindFile::~CRemoteFindFile()
 {

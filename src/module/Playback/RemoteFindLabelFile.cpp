@@ -13,11 +13,6 @@
 namespace Dizid
 {
 
-namespace
-{
-constexpr size_t kPassReserve = 128;
-} // namespace
-
 CRemoteFindLabelFile::~CRemoteFindLabelFile()
 {
     Clear();
@@ -25,12 +20,8 @@ CRemoteFindLabelFile::~CRemoteFindLabelFile()
 
 void CRemoteFindLabelFile::Clear()
 {
-    for (CPlaybackFile* file : m_vecFiles)
-        m_pool.Release(static_cast<CDVRLabelFile*>(file));
-    for (CDVRLabelFile* file : m_deleted)
-        m_pool.Release(file);
-    m_vecFiles.clear();
-    m_deleted.clear();
+    m_pool.ReleaseAll(m_vecFiles);
+    m_pool.ReleaseAll(m_deleted);
 }
 
 bool CRemoteFindLabelFile::FindLabelFiles(std::vector<CPlaybackFile*>& files, int lUserID,

@@ -12,11 +12,6 @@
 namespace Dizid
 {
 
-namespace
-{
-constexpr size_t kPassReserve = 128;
-} // namespace
-
 CRemoteFindSmartFile::~CRemoteFindSmartFile()
 {
     Clear();
@@ -24,9 +19,7 @@ CRemoteFindSmartFile::~CRemoteFindSmartFile()
 
 void CRemoteFindSmartFile::Clear()
 {
-    for (CPlaybackFile* file : m_vecFiles)
-        m_pool.Release(static_cast<CDVRSmartFile*>(file));
-    m_vecFiles.clear();
+    m_pool.ReleaseAll(m_vecFiles);
 }
 
 bool CRemoteFindSmartFile::FindSmartFiles(std::vector<CPlaybackFile*>& files, int lUserID,

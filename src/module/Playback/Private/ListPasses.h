@@ -5,8 +5,13 @@
 #include "module/Playback/PlaybackFile.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include <cstddef>
+
 namespace Dizid
 {
+
+// Room a pass's list takes at first: most passes list fewer records.
+constexpr std::size_t kPassReserve = 128;
 
 // once(pass) runs one pass into a fresh list and says whether it succeeded; its records are
 // appended to list whatever it says.  restartAt(t) sets the next pass's start.  Stops after a

@@ -8,6 +8,7 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace Dizid
 {
@@ -44,6 +45,16 @@ public:
     {
         record->~T();
         m_pool.free(record);
+    }
+
+    // Releases every record of list (each from this pool's Make, held as T or a base of it) and
+    // empties the list.
+    template <typename Listed>
+    void ReleaseAll(std::vector<Listed*>& list)
+    {
+        for (Listed* record : list)
+            Release(static_cast<T*>(record));
+        list.clear();
     }
 
 private:
