@@ -95,6 +95,20 @@ void CopyNVR(CNVR& nvr, tagAlarmSender& sender)
     sender.LoggedIn = nvr.IsOnline();
     sender.EnabledChannels.clear();
 }
+
+// One guard target for each listed sender, in list order.
+template <typename T>
+std::vector<std::shared_ptr<CAlarmGuardTarget>>
+TargetsOf(const std::vector<CHandle<T>>& senders,
+          std::shared_ptr<CAlarmGuardTarget> (*makeTarget)(const CHandle<T>&))
+{
+    std::vector<std::shared_ptr<CAlarmGuardTarget>> targets;
+    for (const CHandle<T>& sender : senders)
+    {
+        targets.push_back(makeTarget(sender));
+    }
+    return targets;
+}
 } // namespace
 
 bool CInfoModelAlarmSources::FindSenderByLogin(int loginId, tagAlarmSender& sender) const
@@ -116,24 +130,14 @@ std::vector<std::shared_ptr<CAlarmGuardTarget>> CInfoModelAlarmSources::GetDevic
 {
     std::vector<CHandle<CDevice>> devices;
     CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
-    std::vector<std::shared_ptr<CAlarmGuardTarget>> targets;
-    for (const CHandle<CDevice>& device : devices)
-    {
-        targets.push_back(DeviceGuardTarget(device));
-    }
-    return targets;
+    return TargetsOf(devices, DeviceGuardTarget);
 }
 
 std::vector<std::shared_ptr<CAlarmGuardTarget>> CInfoModelAlarmSources::GetNVRTargets()
 {
     std::vector<CHandle<CNVR>> nvrs;
     CSingleton<CNVRMgr>::Instance()->GetAllNVRs(nvrs);
-    std::vector<std::shared_ptr<CAlarmGuardTarget>> targets;
-    for (const CHandle<CNVR>& nvr : nvrs)
-    {
-        targets.push_back(NVRGuardTarget(nvr));
-    }
-    return targets;
+    return TargetsOf(nvrs, NVRGuardTarget);
 }
 
 CAlarmCameraLookup::Result CInfoModelAlarmSources::FindChannelCamera(uint32_t deviceLSH,
