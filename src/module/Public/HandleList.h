@@ -35,4 +35,10 @@ CHandle<T> FirstWhere(const std::vector<CRelinkableHandle<T>>& list, const Condi
     return CHandle<T>();
 }
 
+// A test for the list searches: the object logged in with that SDK id.
+inline auto HasUserID(int userID)
+{
+    return [userID](const auto& handle) { return handle->GetUserID() == userID; };
+}
+
 } // namespace Dizid

@@ -4,7 +4,6 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/ErrorMgr.h"
-#include "module/Public/HandleList.h"
 #include "module/Public/Singleton.h"
 
 #include <cstring>
@@ -31,11 +30,9 @@ tagDeviceData BlankRecord(const std::string& name, const std::string& userName, 
     return data;
 }
 
-void Destroy(CRelinkableHandle<CDevice>& handle)
+void DeleteRow(CDevice& device)
 {
-    CDevice* device = handle.CurrentLink();
-    handle.Unlink();
-    delete device;
+    CDeviceDataProcess::DeleteByLSH(device.GetLSH());
 }
 
 } // namespace
@@ -58,12 +55,9 @@ void CDeviceMgr::SetError(uint32_t number)
 
 void CDeviceMgr::InitDeviceMgr()
 {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
     std::vector<tagDeviceData> rows;
     CDeviceDataProcess::SelectAll(rows);
-    m_devices.reserve(m_devices.size() + rows.size());
-    for (const tagDeviceData& row : rows)
-        m_devices.emplace_back(new CDevice(row), true);
+    m_devices.Load(rows);
 }
 
 void CDeviceMgr::UninitDeviceMgr()
@@ -73,20 +67,14 @@ void CDeviceMgr::UninitDeviceMgr()
 
 void CDeviceMgr::ClearWithoutDB()
 {
-    std::vector<CRelinkableHandle<CDevice>> devices;
-    {
-        std::unique_lock<std::shared_mutex> lock(m_mutex);
-        devices.swap(m_devices);
-    }
-    for (auto& handle : devices)
-        Destroy(handle);
+    m_devices.DestroyAll();
 }
 
 CHandle<CDevice> CDeviceMgr::CreateDeviceByIP(const std::string& name, const std::string& address,
                                               uint16_t port, const std::string& userName,
                                               const std::string& password, const std::string& multicastAddr)
 {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    const auto lock = m_devices.HoldExclusive();
     return CreateDeviceByIPOrDomain(name, address, port, userName, password, multicastAddr, true);
 }
 
@@ -95,7 +83,7 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByCommonDomain(const std::string& name,
                                                         const std::string& password,
                                                         const std::string& multicastAddr)
 {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    const auto lock = m_devices.HoldExclusive();
     return CreateDeviceByIPOrDomain(name, address, port, userName, password, multicastAddr, false);
 }
 
@@ -111,7 +99,7 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByIPOrDomain(const std::string& name, c
     }
     const std::string wantedName = name.substr(0, 64);
     const std::string wantedAddress = address.substr(0, 64);
-    for (const auto& handle : m_devices)
+    for (const auto& handle : m_devices.Held())
     {
         const tagDeviceData data = handle->GetData();
         if (GetText(data.Name) == wantedName || (GetText(data.Address) == wantedAddress && data.Port == port))
@@ -124,7 +112,7 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByIPOrDomain(const std::string& name, c
     SetText(data.Address, address);
     data.Port = port;
     data.LoginType = LoginType::Type(byIP ? 0 : 1);
-    return AppendDevice(data);
+    return m_devices.AppendHeld(data, CDeviceDataProcess::InsertInto);
 }
 
 CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name, const std::string& userName,
@@ -134,7 +122,7 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name
                                                          LoginType::Type loginType,
                                                          const std::string& multicastAddr)
 {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    const auto lock = m_devices.HoldExclusive();
     if (name.empty() || ipServerAddr.empty() || userName.empty() || deviceID.empty() ||
         (loginType != LoginType::Type(2) && loginType != LoginType::Type(3)))
     {
@@ -142,7 +130,7 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name
         return CHandle<CDevice>();
     }
     const std::string wantedName = name.substr(0, 64);
-    for (const auto& handle : m_devices)
+    for (const auto& handle : m_devices.Held())
     {
         if (handle->GetName() == wantedName)
         {
@@ -156,66 +144,27 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name
     data.LoginType = loginType;
     SetText(data.IDForLoginIPServer, deviceID);
     data.ServerPort = serverPort;
-    return AppendDevice(data);
+    return m_devices.AppendHeld(data, CDeviceDataProcess::InsertInto);
 }
 
 CHandle<CDevice> CDeviceMgr::CreateDevice(tagDeviceData& data)
 {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
-    return AppendDevice(data);
-}
-
-CHandle<CDevice> CDeviceMgr::AppendDevice(tagDeviceData& data)
-{
-    if (!CDeviceDataProcess::InsertInto(data))
-        return CHandle<CDevice>();
-    m_devices.emplace_back(new CDevice(data), true);
-    return m_devices.back();
+    const auto lock = m_devices.HoldExclusive();
+    return m_devices.AppendHeld(data, CDeviceDataProcess::InsertInto);
 }
 
 // The row goes and the device leaves the list under the exclusive hold; it is destroyed (logged
-// out, its observers told) after the hold ends, when no list operation can reach it any more, so
-// its observers may still read the list.
-CRelinkableHandle<CDevice> CDeviceMgr::TakeOut(std::size_t index)
-{
-    CRelinkableHandle<CDevice> handle = m_devices[index];
-    CDeviceDataProcess::DeleteByLSH(handle->GetLSH());
-    m_devices.erase(m_devices.begin() + static_cast<std::ptrdiff_t>(index));
-    return handle;
-}
-
+// out, its observers told) after the hold ends, so its observers may still read the list.
 void CDeviceMgr::Delete(unsigned int index)
 {
-    CRelinkableHandle<CDevice> removed;
-    {
-        std::unique_lock<std::shared_mutex> lock(m_mutex);
-        if (index >= m_devices.size())
-        {
-            SetError(ErrNoSuchIndex);
-            return;
-        }
-        removed = TakeOut(index);
-    }
-    Destroy(removed);
+    if (!m_devices.RemoveAt(index, DeleteRow))
+        SetError(ErrNoSuchIndex);
 }
 
 void CDeviceMgr::Delete(const CHandle<CDevice>& device)
 {
-    CRelinkableHandle<CDevice> removed;
-    {
-        // Found and taken out under one exclusive hold, so no other change comes between.
-        std::unique_lock<std::shared_mutex> lock(m_mutex);
-        std::size_t i = 0;
-        while (i < m_devices.size() && m_devices[i] != device)
-            ++i;
-        if (i == m_devices.size())
-        {
-            SetError(ErrNoSuchIndex);
-            return;
-        }
-        removed = TakeOut(i);
-    }
-    Destroy(removed);
+    if (!m_devices.Remove(device, DeleteRow))
+        SetError(ErrNoSuchIndex);
 }
 
 void CDeviceMgr::DeleteAll()
@@ -226,39 +175,30 @@ void CDeviceMgr::DeleteAll()
 
 CHandle<CDevice> CDeviceMgr::GetDevice(unsigned int index)
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    if (index < m_devices.size())
-        return m_devices[index];
-    SetError(ErrNoSuchIndex);
-    return CHandle<CDevice>();
+    CHandle<CDevice> device = m_devices.At(index);
+    if (device.Empty())
+        SetError(ErrNoSuchIndex);
+    return device;
 }
 
 void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    devices.assign(m_devices.begin(), m_devices.end());
+    m_devices.GetAll(devices);
 }
 
 int CDeviceMgr::FindDeviceIndex(const CHandle<CDevice>& device) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    return IndexOf(m_devices, device);
-}
-
-CHandle<CDevice> CDeviceMgr::FindFirst(const Condition& condition) const
-{
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    return FirstWhere(m_devices, condition);
+    return m_devices.IndexOf(device);
 }
 
 CHandle<CDevice> CDeviceMgr::FindDevice(uint32_t lsh) const
 {
-    return FindFirst([lsh](const tagDeviceData& data) { return data.LSH == lsh; });
+    return m_devices.FirstWhere([lsh](const tagDeviceData& data) { return data.LSH == lsh; });
 }
 
 CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& name) const
 {
-    return FindFirst([&name](const tagDeviceData& data) { return GetText(data.Name) == name; });
+    return m_devices.FirstWhere([&name](const tagDeviceData& data) { return GetText(data.Name) == name; });
 }
 
 CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& address, uint16_t port) const
@@ -266,51 +206,41 @@ CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& address, uint16_t por
     if (address.empty())
         return CHandle<CDevice>();
     const std::string wanted = address.substr(0, 64);
-    return FindFirst([&](const tagDeviceData& data)
-                     { return GetText(data.Address) == wanted && data.Port == port; });
+    return m_devices.FirstWhere([&](const tagDeviceData& data)
+                                { return GetText(data.Address) == wanted && data.Port == port; });
 }
 
 CHandle<CDevice> CDeviceMgr::FindDevice(const CHandle<CChannel>& channel) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_devices)
-    {
-        if (handle->FindChannelIndex(channel) != CDevice::s_uNPOS)
-            return handle;
-    }
-    return CHandle<CDevice>();
+    return m_devices.FirstThat([&channel](const CHandle<CDevice>& device)
+                               { return device->FindChannelIndex(channel) != CDevice::s_uNPOS; });
 }
 
 CHandle<CDevice> CDeviceMgr::FindDeviceBySN(const std::string& serial) const
 {
     const std::string wanted = serial.substr(0, 256);
-    return FindFirst([&](const tagDeviceData& data) { return GetText(data.Identifier) == wanted; });
+    return m_devices.FirstWhere([&](const tagDeviceData& data)
+                                { return GetText(data.Identifier) == wanted; });
 }
 
 CHandle<CDevice> CDeviceMgr::FindDeviceByUserID(int userID) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_devices)
-    {
-        if (handle->GetUserID() == userID)
-            return handle;
-    }
-    return CHandle<CDevice>();
+    return m_devices.FirstThat(HasUserID(userID));
 }
 
 bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel>& channel,
                                       uint32_t channelLSH) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_devices)
+    CHandle<CChannel> found;
+    const auto hasChannel = [&](const CHandle<CDevice>& candidate)
     {
-        CHandle<CChannel> found = handle->FindChannel(channelLSH);
-        if (!found.Empty())
-        {
-            device = handle;
-            channel = found;
-            return true;
-        }
+        found = candidate->FindChannel(channelLSH);
+        return !found.Empty();
+    };
+    if (m_devices.UseFirst(hasChannel, [&](const CHandle<CDevice>& owner) { device = owner; }))
+    {
+        channel = found;
+        return true;
     }
     device = CHandle<CDevice>();
     channel = CHandle<CChannel>();
@@ -320,56 +250,36 @@ bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel
 bool CDeviceMgr::IsNameExist(const std::string& name) const
 {
     const std::string wanted = name.substr(0, 64);
-    return !FindFirst([&](const tagDeviceData& data) { return GetText(data.Name) == wanted; }).Empty();
+    return !m_devices.FirstWhere([&](const tagDeviceData& data) { return GetText(data.Name) == wanted; })
+                .Empty();
 }
 
 bool CDeviceMgr::LogoutByUserID(int userID, std::string* name)
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_devices)
-    {
-        if (handle->GetUserID() != userID)
-            continue;
-        handle->Logout();
-        if (name != nullptr)
-            *name = handle->GetName();
-        return true;
-    }
-    return false;
+    return m_devices.UseFirst(HasUserID(userID),
+                              [name](const CHandle<CDevice>& device)
+                              {
+                                  device->Logout();
+                                  if (name != nullptr)
+                                      *name = device->GetName();
+                              });
 }
 
 bool CDeviceMgr::ReadByUserID(int userID, const std::function<void(CDevice&)>& reader) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_devices)
-    {
-        if (handle->GetUserID() != userID)
-            continue;
-        reader(*handle.operator->());
-        return true;
-    }
-    return false;
+    return m_devices.UseFirst(HasUserID(userID),
+                              [&](const CHandle<CDevice>& device) { reader(*device.operator->()); });
 }
 
 bool CDeviceMgr::ReadByLSH(uint32_t lsh, const std::function<void(CDevice&)>& reader) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_devices)
-    {
-        if (handle->GetLSH() != lsh)
-            continue;
-        reader(*handle.operator->());
-        return true;
-    }
-    return false;
+    return m_devices.UseFirst([lsh](const CHandle<CDevice>& device) { return device->GetLSH() == lsh; },
+                              [&](const CHandle<CDevice>& device) { reader(*device.operator->()); });
 }
 
 bool CDeviceMgr::LoginAll()
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    bool all = true;
-    for (const auto& handle : m_devices)
-        all = handle->Login() && all;
+    const bool all = m_devices.AllSucceed([](const CHandle<CDevice>& device) { return device->Login(); });
     if (!all)
         SetError(ErrLoginFailed);
     return all;
@@ -377,29 +287,28 @@ bool CDeviceMgr::LoginAll()
 
 void CDeviceMgr::LogoutAll()
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const auto& handle : m_devices)
-        handle->Logout();
+    m_devices.ForEach([](const CHandle<CDevice>& device) { device->Logout(); });
 }
 
 bool CDeviceMgr::CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed)
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
     succeeded.clear();
     failed.clear();
-    for (const auto& handle : m_devices)
-    {
-        const tagDeviceData data = handle->GetData();
-        if (CSingleton<CDeviceAbilityMgr>::Instance()->IsMatrixEncDev(static_cast<uint16_t>(data.DVRType)))
-            continue;
-        // Observers get these lists: a row goes out with its key, name and address only, never
-        // with the device's account.
-        tagDeviceData listed;
-        listed.LSH = data.LSH;
-        std::memcpy(listed.Name, data.Name, sizeof listed.Name);
-        std::memcpy(listed.Address, data.Address, sizeof listed.Address);
-        (handle->CheckTime() ? succeeded : failed).push_back(listed);
-    }
+    m_devices.ForEach(
+        [&](const CHandle<CDevice>& device)
+        {
+            const tagDeviceData data = device->GetData();
+            if (CSingleton<CDeviceAbilityMgr>::Instance()->IsMatrixEncDev(
+                    static_cast<uint16_t>(data.DVRType)))
+                return;
+            // Observers get these lists: a row goes out with its key, name and address only, never
+            // with the device's account.
+            tagDeviceData listed;
+            listed.LSH = data.LSH;
+            std::memcpy(listed.Name, data.Name, sizeof listed.Name);
+            std::memcpy(listed.Address, data.Address, sizeof listed.Address);
+            (device->CheckTime() ? succeeded : failed).push_back(listed);
+        });
     return failed.empty();
 }
 

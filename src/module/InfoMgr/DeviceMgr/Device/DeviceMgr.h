@@ -4,10 +4,9 @@
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Handle.h"
-#include "module/Public/RelinkableHandle.h"
+#include "module/Public/LockedHandleList.h"
 
 #include <functional>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -100,19 +99,13 @@ public:
     bool CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed);
 
 private:
-    using Condition = std::function<bool(const tagDeviceData&)>;
-
     CHandle<CDevice> CreateDeviceByIPOrDomain(const std::string& name, const std::string& address,
                                               uint16_t port, const std::string& userName,
                                               const std::string& password, const std::string& multicastAddr,
                                               bool byIP);
-    CHandle<CDevice> AppendDevice(tagDeviceData& data);
-    CHandle<CDevice> FindFirst(const Condition& condition) const;
-    CRelinkableHandle<CDevice> TakeOut(std::size_t index);
     void SetError(uint32_t number);
 
-    std::vector<CRelinkableHandle<CDevice>> m_devices;
-    mutable std::shared_mutex m_mutex;
+    CLockedHandleList<CDevice> m_devices;
 };
 
 } // namespace Dizid

@@ -3,10 +3,9 @@
 
 #include "module/InfoMgr/NVRMgr/NVR/NVR.h"
 #include "module/Public/Handle.h"
-#include "module/Public/RelinkableHandle.h"
+#include "module/Public/LockedHandleList.h"
 
 #include <functional>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -83,14 +82,9 @@ public:
     bool CheckTimeAll() const;
 
 private:
-    CHandle<CNVR> AppendNVR(tagNVRData& data);
-    CHandle<CNVR> FindFirst(const Condition& condition) const;
     bool IsTaken(const std::string& name, const std::string& address, uint16_t port, bool nameOnly) const;
-    CRelinkableHandle<CNVR> TakeOut(std::size_t index);
-    static void Destroy(CRelinkableHandle<CNVR>& handle);
 
-    std::vector<CRelinkableHandle<CNVR>> m_nvrs;
-    mutable std::shared_mutex m_mutex;
+    CLockedHandleList<CNVR> m_nvrs;
 };
 
 } // namespace Dizid
