@@ -69,22 +69,6 @@ CPlaybackLocal::~CPlaybackLocal()
     PortControl::ReleasePort(Storage(), m_nPort);
 }
 
-bool CPlaybackLocal::Fail(CErrorMgr::ErrorMgrSubModule subModule, uint32_t number)
-{
-    SetLastErrorCode(CErrorMgr::CreateErrorCode(CErrorMgr::MainPlayback, subModule, number));
-    return false;
-}
-
-bool CPlaybackLocal::FailByPlayer()
-{
-    return Fail(CErrorMgr::SubPlayer, RDX_GetLastError(m_nPort));
-}
-
-bool CPlaybackLocal::FailUnlessPlaying()
-{
-    return m_bPlaying || Fail(CErrorMgr::SubOwn, ErrRefused);
-}
-
 // ---- playing ------------------------------------------------------------------
 
 bool CPlaybackLocal::StartPlay(const std::string& path, void* hWnd)
@@ -156,107 +140,39 @@ void CPlaybackLocal::StopPlay()
 
 // ---- controls -----------------------------------------------------------------
 
-bool CPlaybackLocal::Pause(bool pause)
+void CPlaybackLocal::AfterControl(PortControl::Control control)
 {
-    if (!FailUnlessPlaying())
-        return false;
-    if (m_bPause == pause)
-        return true;
-    // The flag follows the player: a refused pause leaves the picture moving.
-    if (!RDX_Pause(m_nPort, pause ? 1 : 0))
-        return FailByPlayer();
-    m_bPause = pause;
-    NotifyObservers(pause ? Paused : Resumed);
-    return true;
-}
-
-bool CPlaybackLocal::Frame()
-{
-    if (!FailUnlessPlaying())
-        return false;
-    if (!RDX_OneByOne(m_nPort))
-        return FailByPlayer();
-    m_bPause = false;
-    m_bOneByOne = true;
-    NotifyObservers(FrameShown);
-    return true;
-}
-
-bool CPlaybackLocal::Fast()
-{
-    if (!FailUnlessPlaying())
-        return false;
-    if (m_nSpeed >= s_nMaxSpeed)
-        return Fail(CErrorMgr::SubOwn, ErrRefused);
-    if (!RDX_Fast(m_nPort))
-        return FailByPlayer();
-    const int previous = m_nSpeed++;
-    PortControl::ThrowBFramesAfterStep(m_nPort, previous, m_nSpeed, m_nThrowBFrame);
-    m_bPause = false; // the player leaves a pause on a speed change
-    NotifyObservers(SpeededUp);
-    return true;
-}
-
-bool CPlaybackLocal::Slow()
-{
-    if (!FailUnlessPlaying())
-        return false;
-    if (m_nSpeed <= s_nMinSpeed)
-        return Fail(CErrorMgr::SubOwn, ErrRefused);
-    if (!RDX_Slow(m_nPort))
-        return FailByPlayer();
-    const int previous = m_nSpeed--;
-    PortControl::ThrowBFramesAfterStep(m_nPort, previous, m_nSpeed, m_nThrowBFrame);
-    m_bPause = false;
-    NotifyObservers(SlowedDown);
-    return true;
+    switch (control)
+    {
+    case PortControl::Control::Paused:
+        NotifyObservers(Paused);
+        break;
+    case PortControl::Control::Resumed:
+        NotifyObservers(Resumed);
+        break;
+    case PortControl::Control::FrameShown:
+        NotifyObservers(FrameShown);
+        break;
+    case PortControl::Control::SpeededUp:
+        NotifyObservers(SpeededUp);
+        break;
+    case PortControl::Control::SlowedDown:
+        NotifyObservers(SlowedDown);
+        break;
+    }
 }
 
 bool CPlaybackLocal::Normal()
 {
     if (!Pause(false))
         return false;
-    // A refused step leaves the speed where it is: stop there instead of asking forever.
-    bool stepped = true;
-    while (stepped && m_nSpeed > 0)
-        stepped = Slow();
-    while (stepped && m_nSpeed < 0)
-        stepped = Fast();
+    const bool stepped = StepToNormalSpeed();
     m_bOneByOne = false;
     const bool played = RDX_Play(m_nPort, m_hPlayWnd) != 0;
     if (!played)
         FailByPlayer();
     NotifyObservers(NormalPlay);
     return played && stepped;
-}
-
-bool CPlaybackLocal::ThrowBFrame(unsigned int level)
-{
-    if (!FailUnlessPlaying())
-        return false;
-    if (!RDX_ThrowBFrameNum(m_nPort, level))
-        return FailByPlayer();
-    m_nThrowBFrame = level;
-    return true;
-}
-
-bool CPlaybackLocal::RegisterDrawFun(void (*draw)(int, void*, int), int user)
-{
-    if (!FailUnlessPlaying())
-        return false;
-    return RDX_RegisterDrawFun(m_nPort, draw, user) || FailByPlayer();
-}
-
-bool CPlaybackLocal::SetDisplayRegion(float left, float top, float right, float bottom)
-{
-    if (!FailUnlessPlaying())
-        return false;
-    return PortControl::ApplyDisplayRegion(m_nPort, left, top, right, bottom) || FailByPlayer();
-}
-
-unsigned int CPlaybackLocal::GetPlayedTime() const
-{
-    return m_bPlaying ? RDX_GetPlayedTime(m_nPort) : 0;
 }
 
 bool CPlaybackLocal::SetPlayPos(int percent)

@@ -22,6 +22,7 @@
 // GetPlayPos fail silently.
 #pragma once
 
+#include "module/Playback/Private/PortControls.h"
 #include "module/Playback/Private/SoundControls.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/ErrorMgr.h"
@@ -71,10 +72,12 @@ public:
 };
 
 class CPlaybackLocal : public CObservablePlaybackLocal,
+                       public PortControl::CPortControls<CPlaybackLocal>,
                        public PortControl::CSoundControls<CPlaybackLocal>,
                        public CBaseErrorCode,
                        private CNoncopyable
 {
+    friend class PortControl::CPortControls<CPlaybackLocal>;
     friend class PortControl::CSoundControls<CPlaybackLocal>;
 
 public:
@@ -99,22 +102,14 @@ public:
     void StopPlay();
 
     // ---- controls (fail with (SubOwn, ErrRefused) when not playing) ----
-    bool Pause(bool pause);
-    bool Frame();
-    // One speed step up / down within s_nMinSpeed..s_nMaxSpeed; leave a pause.
-    bool Fast();
-    bool Slow();
+    // Pause, Frame, Fast, Slow, ThrowBFrame, RegisterDrawFun, SetDisplayRegion and
+    // GetPlayedTime (CPortControls); each notifies what it did (Paused, Resumed,
+    // FrameShown, SpeededUp, SlowedDown).
     // Leaves pause, speed steps and stepping; false when the player refused a
     // step (the stepping stops there) or the new play call.
     bool Normal();
-    bool ThrowBFrame(unsigned int level);
-    bool RegisterDrawFun(void (*draw)(int, void*, int), int user);
-    // Fractions of the picture; an empty rectangle shows the whole picture.
-    bool SetDisplayRegion(float left, float top, float right, float bottom);
     bool RefreshPlay() const { return true; }
 
-    // Seconds played, 0 when not playing.
-    unsigned int GetPlayedTime() const;
     // Jumps to percent (0..100) of the file; while paused or stepping the new
     // picture is shown.  False without an error when not playing or refused.
     bool SetPlayPos(int percent);
@@ -154,9 +149,7 @@ public:
     std::string GetSnapPath() const;
 
 private:
-    bool Fail(CErrorMgr::ErrorMgrSubModule subModule, uint32_t number);
-    bool FailByPlayer();
-    bool FailUnlessPlaying();
+    void AfterControl(PortControl::Control control);
     // Opens the file and reads its times; closes it again when a step fails.
     bool OpenFile(const std::string& path);
     std::string DefaultSnapPath() const;

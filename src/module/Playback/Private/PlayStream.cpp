@@ -46,22 +46,6 @@ CPlayStream* CPlayStream::FindByPort(int port)
     return Storage().Find(port);
 }
 
-bool CPlayStream::Fail(CErrorMgr::ErrorMgrSubModule subModule, uint32_t number)
-{
-    SetLastErrorCode(CErrorMgr::CreateErrorCode(CErrorMgr::MainPlayback, subModule, number));
-    return false;
-}
-
-bool CPlayStream::FailByPlayer()
-{
-    return Fail(CErrorMgr::SubPlayer, RDX_GetLastError(m_nPort));
-}
-
-bool CPlayStream::FailUnlessPlaying()
-{
-    return m_bPlaying || Fail(CErrorMgr::SubOwn, ErrRefused);
-}
-
 // ---- playing ------------------------------------------------------------------
 
 bool CPlayStream::Play(const unsigned char* head, unsigned int headLength, void* hWnd, bool skipWhenFull,
@@ -194,46 +178,6 @@ void CPlayStream::Stop()
 
 // ---- controls -----------------------------------------------------------------
 
-bool CPlayStream::Pause(bool pause)
-{
-    if (!FailUnlessPlaying())
-        return false;
-    if (m_bPause == pause)
-        return true;
-    if (!RDX_Pause(m_nPort, pause ? 1 : 0))
-        return FailByPlayer();
-    m_bPause = pause;
-    return true;
-}
-
-bool CPlayStream::Fast()
-{
-    if (!FailUnlessPlaying())
-        return false;
-    if (m_nSpeed >= s_nMaxSpeed)
-        return Fail(CErrorMgr::SubOwn, ErrRefused);
-    if (!RDX_Fast(m_nPort))
-        return FailByPlayer();
-    const int previous = m_nSpeed++;
-    PortControl::ThrowBFramesAfterStep(m_nPort, previous, m_nSpeed, m_nThrowBFrame);
-    m_bPause = false;
-    return true;
-}
-
-bool CPlayStream::Slow()
-{
-    if (!FailUnlessPlaying())
-        return false;
-    if (m_nSpeed <= s_nMinSpeed)
-        return Fail(CErrorMgr::SubOwn, ErrRefused);
-    if (!RDX_Slow(m_nPort))
-        return FailByPlayer();
-    const int previous = m_nSpeed--;
-    PortControl::ThrowBFramesAfterStep(m_nPort, previous, m_nSpeed, m_nThrowBFrame);
-    m_bPause = false;
-    return true;
-}
-
 int CPlayStream::SetSpeedTo(int step)
 {
     if (step < s_nMinSpeed || step > s_nMaxSpeed || !m_bPlaying)
@@ -248,35 +192,15 @@ int CPlayStream::SetSpeedTo(int step)
     return step - start;
 }
 
-bool CPlayStream::Frame()
-{
-    if (!FailUnlessPlaying())
-        return false;
-    if (!RDX_OneByOne(m_nPort))
-        return FailByPlayer();
-    m_bPause = false;
-    m_bOneByOne = true;
-    return true;
-}
-
 bool CPlayStream::Normal()
 {
     if (!Pause(false))
         return false;
-    bool stepped = true;
-    while (stepped && m_nSpeed > 0)
-        stepped = Slow();
-    while (stepped && m_nSpeed < 0)
-        stepped = Fast();
+    const bool stepped = StepToNormalSpeed();
     m_bOneByOne = false;
     if (!RDX_Play(m_nPort, m_hPlayWnd))
         return FailByPlayer();
     return stepped;
-}
-
-unsigned int CPlayStream::GetPlayedTime() const
-{
-    return m_bPlaying ? RDX_GetPlayedTime(m_nPort) : 0;
 }
 
 unsigned int CPlayStream::GetSourceBufferRemain() const
@@ -290,35 +214,11 @@ void CPlayStream::ClearBuf()
         RDX_ResetSourceBuffer(m_nPort);
 }
 
-bool CPlayStream::ThrowBFrame(unsigned int count)
-{
-    if (!FailUnlessPlaying())
-        return false;
-    if (!RDX_ThrowBFrameNum(m_nPort, count))
-        return FailByPlayer();
-    m_nThrowBFrame = count;
-    return true;
-}
-
 bool CPlayStream::SetDisplayBuf(unsigned int frames)
 {
     if (!FailUnlessPlaying())
         return false;
     return RDX_SetDisplayBuf(m_nPort, frames) || FailByPlayer();
-}
-
-bool CPlayStream::RegisterDrawFun(void (*draw)(int, void*, int), int user)
-{
-    if (!FailUnlessPlaying())
-        return false;
-    return RDX_RegisterDrawFun(m_nPort, draw, user) || FailByPlayer();
-}
-
-bool CPlayStream::SetDisplayRegion(float left, float top, float right, float bottom)
-{
-    if (!FailUnlessPlaying())
-        return false;
-    return PortControl::ApplyDisplayRegion(m_nPort, left, top, right, bottom) || FailByPlayer();
 }
 
 bool CPlayStream::GetPictureSize(unsigned int& width, unsigned int& height)

@@ -32,6 +32,7 @@
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
+#include "module/Playback/Private/PortControls.h"
 #include "module/Playback/Private/SoundControls.h"
 #include "module/Playback/Private/StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
@@ -86,10 +87,12 @@ public:
 };
 
 class CPlayStream : public CObservablePlayStream,
+                    public PortControl::CPortControls<CPlayStream>,
                     public PortControl::CSoundControls<CPlayStream>,
                     public CBaseErrorCode,
                     private CNoncopyable
 {
+    friend class PortControl::CPortControls<CPlayStream>;
     friend class PortControl::CSoundControls<CPlayStream>;
 
 public:
@@ -140,28 +143,20 @@ public:
     void Stop();
 
     // ---- controls (control thread; fail with (SubOwn, ErrRefused) when not playing) ----
-    bool Pause(bool pause);
-    // One speed step up / down within s_nMinSpeed..s_nMaxSpeed; leaves a pause.
-    bool Fast();
-    bool Slow();
+    // Pause, Frame, Fast, Slow, ThrowBFrame, RegisterDrawFun, SetDisplayRegion and
+    // GetPlayedTime (CPortControls).
     // Steps one at a time towards step and stops at the first refused step.
     // Returns the signed distance covered from the start when step was reached,
     // else the signed distance still missing; 0 when step is out of range or the
     // port is not playing.
     int SetSpeedTo(int step);
-    bool Frame();
     // Leaves pause, stepping and speed steps (stops at the first refused step and
     // returns false then, after leaving stepping).
     bool Normal();
     bool RefreshPlay() const { return true; }
-    unsigned int GetPlayedTime() const;
     unsigned int GetSourceBufferRemain() const;
     void ClearBuf();
-    bool ThrowBFrame(unsigned int count);
     bool SetDisplayBuf(unsigned int frames);
-    bool RegisterDrawFun(void (*draw)(int, void*, int), int user);
-    // Fractions of the picture; an empty rectangle restores the whole picture.
-    bool SetDisplayRegion(float left, float top, float right, float bottom);
     bool GetPictureSize(unsigned int& width, unsigned int& height);
     // Calendar time of the picture shown, -1 when not playing or none.
     time_t GetOSDTime() const;
@@ -216,9 +211,8 @@ public:
                              int reserved);
 
 private:
-    bool Fail(CErrorMgr::ErrorMgrSubModule subModule, uint32_t number);
-    bool FailByPlayer();
-    bool FailUnlessPlaying();
+    // The controls notify nothing here.
+    void AfterControl(PortControl::Control) {}
     bool OpenPort(const unsigned char* head, unsigned int headLength, bool realTime);
     void KeepRecentData(const unsigned char* data, unsigned int length);
     void ClearSpeedState();
