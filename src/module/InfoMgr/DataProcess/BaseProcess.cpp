@@ -139,6 +139,26 @@ bool RunOnOpenConnection(const Work& work)
     }
 }
 
+// Runs a writing statement to its end; with key, also reads the new row's key.
+bool RunWrite(const CSqlStatement& statement, uint32_t* key)
+{
+    if (statement.IsRefused())
+    {
+        return false; // its reason is logged already; nothing changes
+    }
+    return RunOnOpenConnection(
+        [&](CSQLite3Conn& connection)
+        {
+            CSQLite3Recordset recordset;
+            RunToEnd(connection, statement, recordset);
+            if (key != nullptr)
+            {
+                // Read under the same hold of the lock: no other insert can come between.
+                *key = static_cast<uint32_t>(connection.GetLastInsertRowId());
+            }
+        });
+}
+
 } // namespace
 
 CSQLite3Conn* CBaseProcess::GetSQLite3Conn()
@@ -205,32 +225,12 @@ bool CBaseProcess::Execute(const std::string& sql, CSQLite3Recordset& recordset)
 
 bool CBaseProcess::Execute(const CSqlStatement& statement)
 {
-    if (statement.IsRefused())
-    {
-        return false; // its reason is logged already; nothing changes
-    }
-    return RunOnOpenConnection(
-        [&](CSQLite3Conn& connection)
-        {
-            CSQLite3Recordset recordset;
-            RunToEnd(connection, statement, recordset);
-        });
+    return RunWrite(statement, nullptr);
 }
 
 bool CBaseProcess::Insert(const CSqlStatement& statement, uint32_t& key)
 {
-    if (statement.IsRefused())
-    {
-        return false; // its reason is logged already; nothing changes
-    }
-    return RunOnOpenConnection(
-        [&](CSQLite3Conn& connection)
-        {
-            CSQLite3Recordset recordset;
-            RunToEnd(connection, statement, recordset);
-            // Read under the same hold of the lock: no other insert can come between.
-            key = static_cast<uint32_t>(connection.GetLastInsertRowId());
-        });
+    return RunWrite(statement, &key);
 }
 
 bool CBaseProcess::Select(const CSqlStatement& statement, const RowReader& onRow)
