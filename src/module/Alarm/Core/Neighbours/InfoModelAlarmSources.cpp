@@ -65,14 +65,21 @@ private:
     const CHandle<CNVR> m_NVR;
 };
 
-void CopyDevice(CDevice& device, tagAlarmSender& sender)
+// What devices and NVRs report alike: the kind, key, name, serial and log-in.
+template <typename Sender>
+void CopySender(Sender& object, tagAlarmSender::Kind kind, tagAlarmSender& sender)
 {
-    const tagDeviceData row = device.GetData();
-    sender.kind = tagAlarmSender::Device;
+    const auto row = object.GetData();
+    sender.kind = kind;
     sender.LSH = row.LSH;
     sender.Name = GetText(row.Name);
     sender.Serial = GetText(row.Identifier);
-    sender.LoggedIn = device.IsOnline();
+    sender.LoggedIn = object.IsOnline();
+}
+
+void CopyDevice(CDevice& device, tagAlarmSender& sender)
+{
+    CopySender(device, tagAlarmSender::Device, sender);
     sender.ChannelStartNo = device.GetChannelStartNo();
     std::vector<CHandle<CChannel>> channels;
     device.GetEnableChannels(channels);
@@ -87,12 +94,7 @@ void CopyDevice(CDevice& device, tagAlarmSender& sender)
 
 void CopyNVR(CNVR& nvr, tagAlarmSender& sender)
 {
-    const tagNVRData row = nvr.GetData();
-    sender.kind = tagAlarmSender::NVR;
-    sender.LSH = row.LSH;
-    sender.Name = GetText(row.Name);
-    sender.Serial = GetText(row.Identifier);
-    sender.LoggedIn = nvr.IsOnline();
+    CopySender(nvr, tagAlarmSender::NVR, sender);
     sender.EnabledChannels.clear();
 }
 
