@@ -142,24 +142,9 @@ void CPlaybackLocal::StopPlay()
 
 void CPlaybackLocal::AfterControl(PortControl::Control control)
 {
-    switch (control)
-    {
-    case PortControl::Control::Paused:
-        NotifyObservers(Paused);
-        break;
-    case PortControl::Control::Resumed:
-        NotifyObservers(Resumed);
-        break;
-    case PortControl::Control::FrameShown:
-        NotifyObservers(FrameShown);
-        break;
-    case PortControl::Control::SpeededUp:
-        NotifyObservers(SpeededUp);
-        break;
-    case PortControl::Control::SlowedDown:
-        NotifyObservers(SlowedDown);
-        break;
-    }
+    // In the order of PortControl::Control.
+    static const StateType notices[] = {Paused, Resumed, FrameShown, SpeededUp, SlowedDown};
+    NotifyObservers(notices[static_cast<int>(control)]);
 }
 
 bool CPlaybackLocal::Normal()
