@@ -19,7 +19,6 @@
 //
 // Run under a virtual X server (xvfb-run) from a release build.
 #include "BenchCore.h"
-#include "BenchMain.h"
 #include "WindowsCpu.h"
 #include "support/TestDatabase.h"
 #include "ui/shell/startup/EventLoopStall.h"
@@ -43,6 +42,9 @@
 
 #include <QApplication>
 #include <QGridLayout>
+
+// Last: it brings the Qt keywords, which the live benchmarks' support must not see.
+#include "BenchMain.h"
 
 #include <memory>
 

@@ -16,7 +16,6 @@
 //
 // Run under a virtual X server (xvfb-run) from a release build.
 #include "BenchCore.h"
-#include "BenchMain.h"
 #include "WindowsCpu.h"
 #include "support/TestDatabase.h"
 
@@ -38,6 +37,9 @@
 #include <QGridLayout>
 #include <QPaintEvent>
 #include <QTimer>
+
+// Last: it brings the Qt keywords, which the live benchmarks' support must not see.
+#include "BenchMain.h"
 
 #include <algorithm>
 #include <chrono>
