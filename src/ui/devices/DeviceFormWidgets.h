@@ -4,8 +4,6 @@
 #include "ui/devices/logic/DeviceFormCheck.h"
 #include "ui/pdisc/QtPdisc/PdiscRecords.h"
 
-#include <QList>
-
 class QKeyEvent;
 class QWidget;
 namespace DizidUiForMac
