@@ -2,6 +2,7 @@
 // lists all of them, and until a batch of 64 discovered devices is added and logged in, each with
 // the UI thread's longest stall meanwhile (its event loop ticks every 5 ms).
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSimulator.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
@@ -144,11 +145,5 @@ BENCHMARK(BM_BatchAdd64)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterat
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::OffscreenUnlessSet);
 }

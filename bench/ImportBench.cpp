@@ -4,6 +4,7 @@
 // device has its group of 4 cameras and the UI thread's longest stall meanwhile (target under
 // 100 ms).  Runs on Qt's offscreen platform.
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSimulator.h"
 
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
@@ -154,11 +155,5 @@ BENCHMARK(BM_Import64Devices)->Unit(benchmark::kMillisecond)->UseManualTime()->I
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::OffscreenUnlessSet);
 }

@@ -18,6 +18,7 @@
 //   64 windows showing) and idle_resident_mib (the same with the live view built, nothing shown).
 //
 // Run under a virtual X server (xvfb-run) from a release build.
+#include "BenchCore.h"
 #include "WindowsCpu.h"
 #include "support/TestDatabase.h"
 #include "ui/shell/startup/EventLoopStall.h"
@@ -42,6 +43,9 @@
 #include <QApplication>
 #include <QGridLayout>
 
+// Last: it brings the Qt keywords, which the live benchmarks' support must not see.
+#include "BenchMain.h"
+
 #include <memory>
 
 #include <unistd.h>
@@ -65,12 +69,7 @@ struct tagLiveView
 
     tagLiveView()
     {
-        Dizid::CChanelPicture::SetPictureDir(database.Dir() + "ChannelPicture/");
-        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->InitSystemMgr();
-        auto* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
-        users->InitUserMgr();
-        users->RegisterSuperAdmin("root", "rootpw");
-        users->Login("root", "rootpw");
+        DizidBench::StartCoreAsRoot(database);
         LiveBench::LoginAll();
         site = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Site");
         for (int i = 0; i < LiveBench::kDevices; ++i)
@@ -88,20 +87,13 @@ struct tagLiveView
 
     void AddRecorder(int i)
     {
-        const std::string name = "dvr" + std::to_string(i);
-        const auto& endpoint = LiveBench::Simulator().Device(name);
-        CHandle<Dizid::CDevice> recorder = Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->CreateDeviceByIP(
-            name, endpoint.address, endpoint.port, "admin", "bench-" + std::to_string(i), "");
-        if (recorder.Empty() || !recorder->Login())
-            return;
-        std::vector<CHandle<Dizid::CChannel>> channels;
-        recorder->GetAllChannels(channels);
-        for (const auto& channel : channels)
-        {
-            CHandle<Dizid::CStream> camera = site->CreateStream(channel, 1000);
-            if (!camera.Empty())
-                camera->SetStreamType(Dizid::tagStreamData::StreamTypes(1)); // sub stream
-        }
+        DizidBench::AddRecorderCameras(LiveBench::Simulator(), "dvr" + std::to_string(i),
+                                       "bench-" + std::to_string(i), site,
+                                       [](CHandle<Dizid::CStream>& camera)
+                                       {
+                                           // sub stream
+                                           camera->SetStreamType(Dizid::tagStreamData::StreamTypes(1));
+                                       });
     }
 
     // Pictures each window has painted so far (a run counts those painted after it began).
@@ -261,10 +253,5 @@ BENCHMARK(SixtyFourWindowsCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    s_view.reset();
-    return 0;
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::AsGiven, [] { s_view.reset(); });
 }

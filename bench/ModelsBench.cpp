@@ -4,6 +4,7 @@
 // in a sorted view: the UI thread's longest stall and whether each device's last notification
 // reached the model.
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/EmapMgr/Emap/EmapMgr.h"
@@ -254,11 +255,5 @@ BENCHMARK(BM_DeviceNotificationStorm)->Unit(benchmark::kMillisecond)->UseManualT
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::OffscreenUnlessSet);
 }

@@ -10,6 +10,8 @@
 //   of that time; counter seek_ms (target under 500).
 //
 // Run under a virtual X server (xvfb-run) from a release build.
+#include "BenchCore.h"
+#include "BenchMain.h"
 #include "BenchSimulator.h"
 #include "support/TestDatabase.h"
 #include "ui/shell/startup/EventLoopStall.h"
@@ -94,12 +96,7 @@ struct tagPage
 
     tagPage()
     {
-        Dizid::CChanelPicture::SetPictureDir(database.Dir() + "ChannelPicture/");
-        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->InitSystemMgr();
-        auto* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
-        users->InitUserMgr();
-        users->RegisterSuperAdmin("root", "rootpw");
-        users->Login("root", "rootpw");
+        DizidBench::StartCoreAsRoot(database);
         DEZ_Init();
         DEZ_SetConnectTime(3000, 0);
         site = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Site");
@@ -128,16 +125,8 @@ struct tagPage
 
     void AddRecorder(int i)
     {
-        const std::string name = "dvr" + std::to_string(i);
-        const auto& endpoint = DizidBench::BenchSimulator(WriteProfile).Device(name);
-        CHandle<Dizid::CDevice> recorder = Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->CreateDeviceByIP(
-            name, endpoint.address, endpoint.port, "admin", Password(i), "");
-        if (recorder.Empty() || !recorder->Login())
-            return;
-        std::vector<CHandle<Dizid::CChannel>> channels;
-        recorder->GetAllChannels(channels);
-        for (const auto& channel : channels)
-            site->CreateStream(channel, 1000);
+        DizidBench::AddRecorderCameras(DizidBench::BenchSimulator(WriteProfile), "dvr" + std::to_string(i),
+                                       Password(i), site);
     }
 
     // Ticks every camera that is no zero channel and searches from window 0.
@@ -293,10 +282,5 @@ BENCHMARK(SeekOnBar)->UseManualTime()->Iterations(5)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    s_page.reset();
-    return 0;
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::AsGiven, [] { s_page.reset(); });
 }

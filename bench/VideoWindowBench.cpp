@@ -15,6 +15,7 @@
 //   windows repainted per picture shown (0 when each picture repaints only itself).
 //
 // Run under a virtual X server (xvfb-run) from a release build.
+#include "BenchCore.h"
 #include "WindowsCpu.h"
 #include "support/TestDatabase.h"
 
@@ -37,6 +38,9 @@
 #include <QPaintEvent>
 #include <QTimer>
 
+// Last: it brings the Qt keywords, which the live benchmarks' support must not see.
+#include "BenchMain.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -58,34 +62,17 @@ struct tagBenchCore
 
     tagBenchCore()
     {
-        Dizid::CChanelPicture::SetPictureDir(database.Dir() + "ChannelPicture/");
-        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->InitSystemMgr();
-        auto* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
-        users->InitUserMgr();
-        users->RegisterSuperAdmin("root", "rootpw");
-        users->Login("root", "rootpw");
+        DizidBench::StartCoreAsRoot(database);
         LiveBench::LoginAll(); // the SDK started and the engine-only sessions open
-        auto& devices = *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance();
         CHandle<Dizid::CGroup> group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Bench");
         for (int i = 0; i < LiveBench::kDevices; ++i)
-        {
-            const std::string name = "dvr" + std::to_string(i);
-            const auto& endpoint = LiveBench::Simulator().Device(name);
-            CHandle<Dizid::CDevice> device = devices.CreateDeviceByIP(
-                name, endpoint.address, endpoint.port, "admin", "bench-" + std::to_string(i), "");
-            if (device.Empty() || !device->Login())
-                continue;
-            std::vector<CHandle<Dizid::CChannel>> channels;
-            device->GetAllChannels(channels);
-            for (const auto& channel : channels)
-            {
-                CHandle<CStream> camera = group->CreateStream(channel, 1000);
-                if (camera.Empty())
-                    continue;
-                camera->SetStreamType(Dizid::tagStreamData::StreamTypes(kSubStream));
-                cameras.push_back(camera);
-            }
-        }
+            DizidBench::AddRecorderCameras(
+                LiveBench::Simulator(), "dvr" + std::to_string(i), "bench-" + std::to_string(i), group,
+                [this](CHandle<CStream>& camera)
+                {
+                    camera->SetStreamType(Dizid::tagStreamData::StreamTypes(kSubStream));
+                    cameras.push_back(camera);
+                });
     }
 };
 
@@ -283,9 +270,5 @@ BENCHMARK(SixteenWindows)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::AsGiven);
 }

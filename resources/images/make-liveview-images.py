@@ -5,16 +5,15 @@ The division icons are drawn from the layout templates themselves (../template/D
 Uses the canvas and shapes of make-control-images.py.  Run from anywhere:
 python3 make-liveview-images.py
 """
-import importlib.util
 import os
+import sys
 import xml.etree.ElementTree as ET
 
+sys.dont_write_bytecode = True
+import image_kit as k  # noqa: E402
+from image_kit import Canvas, rect, rounded, circle, ring, segment, polygon, union, minus  # noqa: E402,F401
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("controls", os.path.join(HERE, "make-control-images.py"))
-k = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(k)
-Canvas, rect, rounded, circle, ring, segment, polygon, union, minus = (
-    k.Canvas, k.rect, k.rounded, k.circle, k.ring, k.segment, k.polygon, k.union, k.minus)
 W = (232, 236, 240, 255)
 GREY = (150, 156, 162, 255)
 RED = (224, 64, 64, 255)
@@ -24,10 +23,7 @@ SPLITS = ["1x1-1", "2x2-4", "3x3-6", "3x3-9", "4x4-8", "4x4-10", "4x4-13", "4x4-
 
 
 def icon(path, *layers, size=(32, 32)):
-    c = Canvas(*size)
-    for shape, colour in layers:
-        c.draw(shape, colour)
-    c.save(path)
+    k.icon(path, *layers, size=size)
 
 
 def division_icons():

@@ -4,25 +4,19 @@
 Uses the canvas and shapes of make-control-images.py.  Run from anywhere:
 python3 make-videowindow-images.py
 """
-import importlib.util
-import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("controls", os.path.join(HERE, "make-control-images.py"))
-k = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(k)
-Canvas, rect, rounded, circle, ring, segment, polygon, union, minus = (
-    k.Canvas, k.rect, k.rounded, k.circle, k.ring, k.segment, k.polygon, k.union, k.minus)
+sys.dont_write_bytecode = True
+import image_kit as k  # noqa: E402
+from image_kit import Canvas, rect, rounded, circle, ring, segment, polygon, union, minus  # noqa: E402,F401
+
 W = (232, 236, 240, 255)
 RED = (224, 64, 64, 255)
 BLACK = (0, 0, 0, 255)
 
 
 def icon(path, *layers, size=(20, 20)):
-    c = Canvas(*size)
-    for shape, colour in layers:
-        c.draw(shape, colour)
-    c.save(path)
+    k.icon(path, *layers, size=size)
 
 
 def buttons():

@@ -3,13 +3,13 @@
 its group's map).  Our own simple drawings, made with the shape helpers of
 ../make-control-images.py.  Run from anywhere: python3 make-emap-images.py
 """
-import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("controls", os.path.join(HERE, "..", "make-control-images.py"))
-draw = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(draw)
+sys.path.insert(0, os.path.join(HERE, ".."))
+sys.dont_write_bytecode = True
+from image_kit import controls as draw  # noqa: E402
 
 PAPER = (236, 226, 196, 255)
 FOLD = (206, 194, 160, 255)

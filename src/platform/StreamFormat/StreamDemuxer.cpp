@@ -263,6 +263,9 @@ struct CStreamDemuxer::Impl
             const tagStreamUse& use = uses[static_cast<unsigned>(packet->stream_index)];
             if (!use.used || packet->size <= 0)
                 continue;
+            // The transport stream's stream id rides along as side data: dropped, since every
+            // reference to the packet (ours, the decoder's) would copy it in two allocations.
+            av_packet_free_side_data(packet.get());
             frame = {};
             frame.packet = packet.get();
             frame.parameters = use.parameters;

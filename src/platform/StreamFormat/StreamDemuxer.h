@@ -37,7 +37,9 @@ enum class EMediaKind
 
 struct tagDemuxedFrame
 {
-    const AVPacket* packet = nullptr;              // owned by the demuxer, valid until the next Read
+    // Owned by the demuxer, valid until the next Read; the reader may take its data
+    // (av_packet_move_ref).  Carries no side data.
+    AVPacket* packet = nullptr;
     const AVCodecParameters* parameters = nullptr; // of the frame's stream, valid until Close
     EMediaKind kind = EMediaKind::Video;
     bool key = false;

@@ -12,6 +12,8 @@ CFrameQueue::CFrameQueue(unsigned videoLimit, std::atomic<std::uint64_t>* droppe
     : m_videoLimit(videoLimit), m_pDropped(dropped)
 {
     m_items.reserve(videoLimit + kAudioLimit + 2);
+    m_returned.reserve(videoLimit + kAudioLimit + 2);
+    m_releasing.reserve(videoLimit + kAudioLimit + 2);
 }
 
 CFrameQueue::~CFrameQueue()
@@ -20,20 +22,43 @@ CFrameQueue::~CFrameQueue()
         av_frame_free(&item.frame);
     for (AVFrame*& shell : m_shells)
         av_frame_free(&shell);
+    for (AVFrame*& shell : m_returned)
+        av_frame_free(&shell);
 }
 
 AVFrame* CFrameQueue::AcquireShell()
 {
+    for (int attempt = 0; attempt < 2; ++attempt)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_shells.empty())
         {
-            AVFrame* shell = m_shells.back();
-            m_shells.pop_back();
-            return shell;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_shells.empty())
+            {
+                AVFrame* shell = m_shells.back();
+                m_shells.pop_back();
+                return shell;
+            }
+            if (m_returned.empty())
+                break;
         }
+        ReleaseReturned();
     }
     return av_frame_alloc();
+}
+
+void CFrameQueue::ReleaseReturned()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_returned.empty())
+            return;
+        m_returned.swap(m_releasing);
+    }
+    for (AVFrame* shell : m_releasing)
+        av_frame_unref(shell);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_shells.insert(m_shells.end(), m_releasing.begin(), m_releasing.end());
+    m_releasing.clear();
 }
 
 void CFrameQueue::Recycle(AVFrame* shell)
@@ -46,8 +71,7 @@ void CFrameQueue::Recycle(AVFrame* shell)
 
 void CFrameQueue::RecycleLocked(AVFrame* shell)
 {
-    av_frame_unref(shell);
-    m_shells.push_back(shell);
+    m_returned.push_back(shell);
 }
 
 unsigned CFrameQueue::CountLocked(EQueuedKind kind) const

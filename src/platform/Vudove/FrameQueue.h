@@ -2,7 +2,11 @@
 // thread, in decoding-output order, with the display buffer as its bound.
 //
 // Frames travel as AVFrame shells that are reused (the shells' buffers belong
-// to the decoder's pools), so the steady state allocates nothing.
+// to the decoder's pools), so the steady state allocates nothing.  A shell given
+// back keeps its picture until the producer lets it go (ReleaseReturned): the
+// picture's references were made on the decoding thread and are freed there
+// too, where the allocator keeps them in the thread's own cache instead of
+// handing them across threads under the arena's lock.
 //
 // Thread contract: one producer (decoding thread), one consumer (display
 // thread); Clear, Wake, SetVideoLimit and Abort from any thread.
@@ -54,6 +58,9 @@ public:
     // Producer.  A shell to receive a frame into; give it back with Recycle when
     // it is not pushed.
     AVFrame* AcquireShell();
+    // Lets go of the pictures of the shells given back since the last call, so that their
+    // buffers return to the decoder's pools before it asks them for the next picture.
+    void ReleaseReturned();
     // Waits while the bound is reached, or drops the oldest item of the kind
     // when dropOldest (real time).  Refused (Cleared) when the queue was cleared
     // since generation (the item belongs to data before a seek or reset); a
@@ -95,6 +102,8 @@ private:
     std::condition_variable m_space;    // the producer's wake-up
     std::vector<tagQueuedItem> m_items; // oldest first; a few dozen at most
     std::vector<AVFrame*> m_shells;     // free shells
+    std::vector<AVFrame*> m_returned;   // given back, still holding their pictures
+    std::vector<AVFrame*> m_releasing;  // the producer's, while it lets go of them
     unsigned m_videoLimit;
     std::atomic<std::uint64_t>* m_pDropped;
     unsigned m_videoCount = 0;

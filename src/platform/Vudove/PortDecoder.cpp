@@ -230,12 +230,12 @@ bool CPortDecoder::Decode(AVCodecContext* context, const StreamFormat::tagDemuxe
 {
     if (frame)
     {
-        // A reference to the demuxer's packet with our media clock as time stamps.
-        if (av_packet_ref(m_packet.get(), frame->packet) < 0)
-            return false;
+        // The demuxer's packet taken over (no new reference) with our media clock as time stamps.
+        av_packet_move_ref(m_packet.get(), frame->packet);
         m_packet->pts = frame->mediaUs;
         m_packet->dts = frame->decodeUs;
     }
+    m_queue.ReleaseReturned();
     int sent = avcodec_send_packet(context, frame ? m_packet.get() : nullptr);
     bool queued = true;
     if (sent == AVERROR(EAGAIN)) // output waiting first

@@ -119,6 +119,8 @@ void CPreviewPlayWnd::BuildFrames()
         *frame = new qDizid::CVideoSurface(this);
         (*frame)->move(m_nHBorder, m_nVBorder);
         (*frame)->setStyleSheet(QStringLiteral("border: none;"));
+        // Without a picture the window shows its own background, so empty windows stay apart.
+        (*frame)->SetEmptyColor(QColor(77, 82, 86));
         (*frame)->installEventFilter(this);
         (*frame)->setMouseTracking(true);
         (*frame)->setContextMenuPolicy(Qt::NoContextMenu);

@@ -398,20 +398,7 @@ void CAddDvrDialog::OnPdiscSearch()
         return;
     const QList<UiPDISC_DEVICE_INFO>& picked = discovery.m_selectedDevList;
     if (picked.size() == 1)
-    {
-        if (m_pForm->m_pCheckDNS->isChecked())
-        {
-            m_pForm->m_pIpLEdit->clear();
-            m_pForm->m_pDSLEdit->setText(PDISC_TEXT(picked.first(), szSerialNo));
-            m_pForm->m_pDSLEdit->setCursorPosition(0);
-        }
-        else
-        {
-            m_pForm->m_pIpLEdit->setText(PDISC_TEXT(picked.first(), szIpv4Addr));
-            m_pForm->m_pPortLEdit->setText(QString::number(picked.first().iPort));
-        }
-        m_pForm->m_pNickNameLEdit->setFocus();
-    }
+        qDizid::ShowPickedDevice(*m_pForm, picked.first(), QString());
     else if (picked.size() > 1 && m_hDevice.Empty())
     {
         SetBatchMode();
@@ -431,15 +418,10 @@ void CAddDvrDialog::SetBatchMode()
 
 void CAddDvrDialog::OnBatchAddDVR()
 {
-    const QString userName = m_pForm->m_pUserNameLEdit->text().trimmed();
-    const QString password = m_pForm->m_pPasswordLEdit->text();
-    const qDizid::tagFormRefusal refusal =
-        qDizid::CheckBatchCredentials(userName, password, qDizid::EFormKind::Device);
-    if (refusal.field != EFormField::None)
-    {
-        CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message);
+    QString userName;
+    QString password;
+    if (!qDizid::ReadBatchCredentials(*m_pForm, qDizid::EFormKind::Device, userName, password))
         return;
-    }
     accept();
     qDizid::RunBatchAdd(this, parentWidget(), m_listBatch, userName, password, CAddDeviceThread::KindDevice,
                         IsImportToGroup());
@@ -447,8 +429,7 @@ void CAddDvrDialog::OnBatchAddDVR()
 
 void CAddDvrDialog::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
+    if (qDizid::IsConfirmKey(*event))
     {
         if (!m_hDevice.Empty())
             OnModifyDVR();

@@ -256,18 +256,7 @@ void CAddNvrDialog::PdiscSearch()
         return;
     const QList<UiPDISC_DEVICE_INFO>& picked = discovery.m_selectedDevList;
     if (picked.size() == 1)
-    {
-        if (m_pForm->m_pCheckDNS->isChecked())
-        {
-            m_pForm->m_pIpLEdit->clear();
-            m_pForm->m_pPortLEdit->setText(QStringLiteral("8000"));
-            m_pForm->m_pDSLEdit->setText(PDISC_TEXT(picked.first(), szSerialNo));
-            m_pForm->m_pDSLEdit->setCursorPosition(0);
-        }
-        else
-            ShowIPAndPort(PDISC_TEXT(picked.first(), szIpv4Addr), QString::number(picked.first().iPort));
-        m_pForm->m_pNickNameLEdit->setFocus();
-    }
+        qDizid::ShowPickedDevice(*m_pForm, picked.first(), QStringLiteral("8000"));
     else if (picked.size() > 1 && m_hNVR.Empty())
     {
         SetBatchMode();
@@ -286,15 +275,10 @@ void CAddNvrDialog::SetBatchMode()
 
 void CAddNvrDialog::OnBatchAddNVR()
 {
-    const QString userName = m_pForm->m_pUserNameLEdit->text().trimmed();
-    const QString password = m_pForm->m_pPasswordLEdit->text();
-    const qDizid::tagFormRefusal refusal =
-        qDizid::CheckBatchCredentials(userName, password, qDizid::EFormKind::NVR);
-    if (refusal.field != EFormField::None)
-    {
-        CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message);
+    QString userName;
+    QString password;
+    if (!qDizid::ReadBatchCredentials(*m_pForm, qDizid::EFormKind::NVR, userName, password))
         return;
-    }
     accept();
     qDizid::RunBatchAdd(this, parentWidget(), m_listBatch, userName, password, CAddDeviceThread::KindNVR,
                         false);
@@ -302,8 +286,7 @@ void CAddNvrDialog::OnBatchAddNVR()
 
 void CAddNvrDialog::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
+    if (qDizid::IsConfirmKey(*event))
     {
         if (!m_hNVR.Empty())
             OnModifyNVR();

@@ -1,10 +1,13 @@
 #include "ui/devices/DeviceFormWidgets.h"
 
+#include "ui/devices/DeviceNotices.h"
+
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui_AddDVRWidget.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace qDizid
 {
@@ -63,5 +66,42 @@ tagDeviceForm ReadDeviceForm(DizidUiForMac::Ui_AddDVRWidgetClass& form)
     typed.password = form.m_pPasswordLEdit->text();
     typed.port = FormPort(form.m_pPortLEdit->text());
     return typed;
+}
+
+bool ReadBatchCredentials(DizidUiForMac::Ui_AddDVRWidgetClass& form, EFormKind kind, QString& userName,
+                          QString& password)
+{
+    userName = form.m_pUserNameLEdit->text().trimmed();
+    password = form.m_pPasswordLEdit->text();
+    const tagFormRefusal refusal = CheckBatchCredentials(userName, password, kind);
+    if (refusal.field == EFormField::None)
+        return true;
+    CDeviceNotices::FieldTip(FormFieldWidget(form, refusal.field), refusal.message);
+    return false;
+}
+
+void ShowPickedDevice(DizidUiForMac::Ui_AddDVRWidgetClass& form, const UiPDISC_DEVICE_INFO& picked,
+                      const QString& dnsPort)
+{
+    if (form.m_pCheckDNS->isChecked())
+    {
+        form.m_pIpLEdit->clear();
+        if (!dnsPort.isEmpty())
+            form.m_pPortLEdit->setText(dnsPort);
+        form.m_pDSLEdit->setText(PDISC_TEXT(picked, szSerialNo));
+        form.m_pDSLEdit->setCursorPosition(0);
+    }
+    else
+    {
+        form.m_pIpLEdit->setText(PDISC_TEXT(picked, szIpv4Addr));
+        form.m_pPortLEdit->setText(QString::number(picked.iPort));
+    }
+    form.m_pNickNameLEdit->setFocus();
+}
+
+bool IsConfirmKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
 }
 } // namespace qDizid

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "ui/devices/logic/DeviceFormCheck.h"
+#include "ui/pdisc/QtPdisc/PdiscRecords.h"
 
+class QKeyEvent;
 class QWidget;
 namespace DizidUiForMac
 {
@@ -19,4 +21,15 @@ void HideForBatch(DizidUiForMac::Ui_AddDVRWidgetClass& form);
 void SetFormLimits(DizidUiForMac::Ui_AddDVRWidgetClass& form, QObject* owner);
 // What was typed, trimmed as the checks expect.
 tagDeviceForm ReadDeviceForm(DizidUiForMac::Ui_AddDVRWidgetClass& form);
+// The user name (trimmed) and password typed for a batch add; false, with the refusal shown at its
+// field, when they do not pass the checks for kind.
+bool ReadBatchCredentials(DizidUiForMac::Ui_AddDVRWidgetClass& form, EFormKind kind, QString& userName,
+                          QString& password);
+// Puts one discovered device into the form: its serial number as the device ID when a private domain
+// is ticked (the address cleared, and the port set to dnsPort unless that is empty), else its address
+// and port; the nick name takes the focus.
+void ShowPickedDevice(DizidUiForMac::Ui_AddDVRWidgetClass& form, const UiPDISC_DEVICE_INFO& picked,
+                      const QString& dnsPort);
+// Return, Enter and Select confirm the device dialogs as OK does.
+bool IsConfirmKey(const QKeyEvent& event);
 } // namespace qDizid

@@ -1,6 +1,6 @@
 #include "ui/devices/ManageFrame.h"
 
-#include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui/devices/ManageTable.h"
 #include "ui_CDeviceManage.h"
 
 #include <QHeaderView>
@@ -20,16 +20,7 @@ CManageFrame::CManageFrame(QWidget* parent, QAbstractItemModel* source)
 {
     m_pForm->setupUi(this);
     CTableView* table = m_pForm->m_pTreeView;
-    table->setSortingEnabled(true);
-    m_pProxy->setSourceModel(source);
-    m_pProxy->setFilterKeyColumn(0);
-    m_pProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    table->setModel(m_pProxy);
-    table->setColumnWidth(0, 120);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pForm->m_pSearchEdit->setPlaceholderText(tr("Search..."));
-    m_pForm->m_pSearchEdit->setValidator(new CRegExpValidator(32, this));
+    qDizid::SetUpManageTable(table, m_pProxy, source, m_pForm->m_pSearchEdit, tr("Search..."), this);
     connect(m_pForm->m_pSearchEdit, &CFilterLineEdit::SignalFilterChanged, this, &CManageFrame::OnSearchDev);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CManageFrame::OnSelectionChanged);
@@ -67,9 +58,7 @@ void CManageFrame::OnSortTable(int iColumn)
 
 void CManageFrame::SetCurrentProxyRow(int row)
 {
-    const QModelIndex index = m_pProxy->index(row, 0);
-    if (index.isValid())
-        m_pForm->m_pTreeView->setCurrentIndex(index);
+    qDizid::SetCurrentProxyRow(*m_pForm->m_pTreeView, *m_pProxy, row);
 }
 
 void CManageFrame::SetLastRowCurrent()
@@ -79,11 +68,7 @@ void CManageFrame::SetLastRowCurrent()
 
 QList<int> CManageFrame::SelectedProxyRows() const
 {
-    QList<int> rows;
-    for (const QModelIndex& index : m_pForm->m_pTreeView->selectionModel()->selectedRows(0))
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return qDizid::SelectedProxyRows(*m_pForm->m_pTreeView);
 }
 
 int CManageFrame::SelectedRowCount() const
@@ -111,8 +96,5 @@ void CManageFrame::SetCurrentAfterRemove(const QList<int>& selectedProxyRows)
 
 int CManageFrame::CurrentSourceRow() const
 {
-    const QModelIndex current = m_pForm->m_pTreeView->currentIndex();
-    if (!current.isValid())
-        return -1;
-    return m_pProxy->mapToSource(current).row();
+    return qDizid::CurrentSourceRow(*m_pForm->m_pTreeView, *m_pProxy);
 }

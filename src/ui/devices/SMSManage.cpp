@@ -6,11 +6,11 @@
 #include "module/Public/Singleton.h"
 #include "ui/devices/AddSMSDlg.h"
 #include "ui/devices/DeviceNotices.h"
+#include "ui/devices/ManageTable.h"
 #include "ui/devices/SMSConfigDlg.h"
 #include "ui/devices/SMSModel.h"
 #include "ui/devices/logic/DeviceAddSteps.h"
 #include "ui/models/ModelManager.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui_CSMSManage.h"
 
 #include <QHeaderView>
@@ -63,16 +63,7 @@ CSMSManage::CSMSManage(QWidget* parent)
 {
     m_pForm->setupUi(this); // the buttons reach their on_<name>_clicked slots by name
     CTableView* table = m_pForm->m_pTreeView;
-    table->setSortingEnabled(true);
-    m_pProxy->setSourceModel(SharedModel());
-    m_pProxy->setFilterKeyColumn(0);
-    m_pProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    table->setModel(m_pProxy);
-    table->setColumnWidth(0, 120);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pForm->m_pSearchEdit->setPlaceholderText(tr("Search..."));
-    m_pForm->m_pSearchEdit->setValidator(new CRegExpValidator(32, this));
+    qDizid::SetUpManageTable(table, m_pProxy, SharedModel(), m_pForm->m_pSearchEdit, tr("Search..."), this);
     connect(m_pForm->m_pSearchEdit, &CFilterLineEdit::SignalFilterChanged, this, &CSMSManage::OnSearchDev);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSMSManage::OnSelectionChanged);
@@ -118,24 +109,17 @@ void CSMSManage::OnSortTable(int iColumn)
 
 QList<int> CSMSManage::SelectedProxyRows() const
 {
-    QList<int> rows;
-    for (const QModelIndex& index : m_pForm->m_pTreeView->selectionModel()->selectedRows(0))
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return qDizid::SelectedProxyRows(*m_pForm->m_pTreeView);
 }
 
 int CSMSManage::CurrentSourceRow() const
 {
-    const QModelIndex current = m_pForm->m_pTreeView->currentIndex();
-    return current.isValid() ? m_pProxy->mapToSource(current).row() : -1;
+    return qDizid::CurrentSourceRow(*m_pForm->m_pTreeView, *m_pProxy);
 }
 
 void CSMSManage::SetCurrentProxyRow(int row)
 {
-    const QModelIndex index = m_pProxy->index(row, 0);
-    if (index.isValid())
-        m_pForm->m_pTreeView->setCurrentIndex(index);
+    qDizid::SetCurrentProxyRow(*m_pForm->m_pTreeView, *m_pProxy, row);
 }
 
 void CSMSManage::on_m_pAddBtn_clicked()

@@ -216,27 +216,37 @@ void CImportGroupWidget::OnSlotModifyGroup()
     const QModelIndex index = CurrentGroupViewIndex();
     if (!index.isValid())
         return;
-    if (index.parent().isValid())
-        ModifyStream(index);
-    else
-        ModifyGroup(index);
+    ModifyItem(index);
 }
 
 void CImportGroupWidget::GroupDoubleClicked(QModelIndex& index)
 {
     if (SelectedRowCount() != 1)
         return;
+    ModifyItem(index);
+}
+
+void CImportGroupWidget::ModifyItem(const QModelIndex& index)
+{
     if (index.parent().isValid())
         ModifyStream(index);
     else
         ModifyGroup(index);
 }
 
-void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
+CGroupModel* CImportGroupWidget::ModelWithRight(const QString& refusal)
 {
     if (!HasRight())
-        return qDizid::NoticeToast(tr("No modify group privilege."), this);
-    CGroupModel* model = Model();
+    {
+        qDizid::NoticeToast(refusal, this);
+        return nullptr;
+    }
+    return Model();
+}
+
+void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
+{
+    CGroupModel* model = ModelWithRight(tr("No modify group privilege."));
     if (model == nullptr)
         return;
     const int row = index.row();
@@ -259,9 +269,7 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
 
 void CImportGroupWidget::ModifyStream(const QModelIndex& index)
 {
-    if (!HasRight())
-        return qDizid::NoticeToast(tr("No modify stream privilege."), this);
-    CGroupModel* model = Model();
+    CGroupModel* model = ModelWithRight(tr("No modify stream privilege."));
     if (model == nullptr)
         return;
     const int groupRow = index.parent().row();
@@ -312,9 +320,9 @@ void CImportGroupWidget::OnDelSelectedRows()
 
 void CImportGroupWidget::DeleteStreams(const QModelIndexList& indexes)
 {
-    if (!HasRight())
-        return qDizid::NoticeToast(tr("No remove stream privilege."), this);
-    CGroupModel* model = Model();
+    CGroupModel* model = ModelWithRight(tr("No remove stream privilege."));
+    if (model == nullptr)
+        return;
     for (auto it = indexes.crbegin(); it != indexes.crend(); ++it)
     {
         if (model->IsStreamWorking(model->GetHStreamByIndex(*it)))
@@ -350,9 +358,9 @@ void CImportGroupWidget::DeleteStreams(const QModelIndexList& indexes)
 
 void CImportGroupWidget::DeleteGroups(const QModelIndexList& indexes)
 {
-    if (!HasRight())
-        return qDizid::NoticeToast(tr("No remove group privilege."), this);
-    CGroupModel* model = Model();
+    CGroupModel* model = ModelWithRight(tr("No remove group privilege."));
+    if (model == nullptr)
+        return;
     if (model->GetGroup(indexes.last().row()).Empty())
         return;
     // Any group of the selection in use asks the in-use question.

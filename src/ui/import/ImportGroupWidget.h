@@ -74,6 +74,8 @@ public slots:
 
 private:
     void CreateMenu();
+    // A camera row changes the camera, a group row the group.
+    void ModifyItem(const QModelIndex& index);
     void ModifyGroup(const QModelIndex& index);
     void ModifyStream(const QModelIndex& index);
     void DeleteStreams(const QModelIndexList& indexes);
@@ -92,6 +94,8 @@ private:
                      const QModelIndexList& dragged);
     CGroupModel* Model() const;
     bool HasRight() const;
+    // The group model when the user holds the right; nullptr, with refusal shown, when not.
+    CGroupModel* ModelWithRight(const QString& refusal);
     // Opens the name dialog; empty when it was not accepted.
     QString AskName(int type, const QString& title, const QString& name);
 

@@ -128,14 +128,23 @@ bool CGLVideoView::BuildProgram()
     return true;
 }
 
+void CGLVideoView::SetEmptyColor(const QColor& color)
+{
+    m_emptyColor = color;
+    update();
+}
+
 void CGLVideoView::paintGL()
 {
-    glClearColor(0.f, 0.f, 0.f, 1.f);
+    auto picture = std::make_unique<CSurfacePicture>(m_window);
+    const bool shows = m_pProgram && *picture && (*picture)->width > 0 && (*picture)->height > 0;
+    // Black around a picture (letterbox), the empty colour without one.
+    const QColor clear = shows ? QColor(Qt::black) : m_emptyColor;
+    glClearColor(clear.redF(), clear.greenF(), clear.blueF(), 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     if (m_pProgram)
     {
-        auto picture = std::make_unique<CSurfacePicture>(m_window);
-        if (*picture && (*picture)->width > 0 && (*picture)->height > 0)
+        if (shows)
         {
             if (!IsUploaded(*picture->Get()))
                 UploadPlanes(*picture->Get());

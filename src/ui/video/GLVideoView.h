@@ -8,6 +8,7 @@
 // Errors: a shader that does not build is logged once; the view then shows black.
 #pragma once
 
+#include <QColor>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
@@ -33,6 +34,8 @@ public:
     quint64 PaintedPictures() const { return m_nPainted; }
     // Pictures uploaded to the GPU so far (at most one per picture and context).
     quint64 UploadedPictures() const { return m_nUploads; }
+    // The colour shown while there is no picture.
+    void SetEmptyColor(const QColor& color);
 
 protected:
     void initializeGL() override;
@@ -47,6 +50,7 @@ private:
     void ReleaseGL();
 
     void* const m_window;
+    QColor m_emptyColor = Qt::black;
     quint64 m_nPainted = 0;
     quint64 m_nUploads = 0;
     std::unique_ptr<CSurfacePicture> m_pUploaded; // what the textures hold

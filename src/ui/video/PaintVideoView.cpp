@@ -17,6 +17,12 @@ CPaintVideoView::CPaintVideoView(void* window, QWidget* parent) : QWidget(parent
 
 CPaintVideoView::~CPaintVideoView() = default;
 
+void CPaintVideoView::SetEmptyColor(const QColor& color)
+{
+    m_emptyColor = color;
+    update();
+}
+
 bool CPaintVideoView::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
@@ -34,7 +40,7 @@ void CPaintVideoView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (!PaintPicture(painter, event->region()))
-        painter.fillRect(rect(), Qt::black);
+        painter.fillRect(rect(), m_emptyColor);
     // The playing port's overlay (its draw callback gets this painter).
     RDX_DrawSurfaceOverlay(m_window, &painter);
 }

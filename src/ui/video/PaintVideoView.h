@@ -14,6 +14,7 @@
 
 #include "ui/video/PictureScaler.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <memory>
@@ -34,6 +35,8 @@ public:
     quint64 PaintedPictures() const { return m_nPainted; }
     // Pictures converted to RGB so far (at most one per picture and size).
     quint64 ConvertedPictures() const { return m_scaler.Conversions(); }
+    // The colour shown while there is no picture.
+    void SetEmptyColor(const QColor& color);
 
 protected:
     bool event(QEvent* event) override;
@@ -45,6 +48,7 @@ private:
     uchar* DirectPixels(QPainter& painter, const QRegion& region, qsizetype* stride) const;
 
     void* const m_window;
+    QColor m_emptyColor = Qt::black;
     quint64 m_nPainted = 0;
     CPictureScaler m_scaler;
     std::unique_ptr<CSurfacePicture> m_pShown; // what m_scaler converted last

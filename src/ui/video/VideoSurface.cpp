@@ -67,6 +67,14 @@ void CVideoSurface::Repaint()
         m_pPaintView->update();
 }
 
+void CVideoSurface::SetEmptyColor(const QColor& color)
+{
+    if (m_pGLView)
+        m_pGLView->SetEmptyColor(color);
+    else
+        m_pPaintView->SetEmptyColor(color);
+}
+
 QImage CVideoSurface::GrabImage()
 {
     if (m_pGLView)

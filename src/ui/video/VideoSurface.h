@@ -22,6 +22,7 @@
 // deleted surface's handle: its pictures are then simply not shown.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ public:
     bool IsAccelerated() const { return m_pGLView != nullptr; }
     // What the surface shows now (renders the view).
     QImage GrabImage();
+    // The colour shown while no picture is (black until set): an owner's background, so that an
+    // empty window looks like the frame around it.
+    void SetEmptyColor(const QColor& color);
     // Pictures drawn so far.
     quint64 PaintedPictures() const;
     // Pictures made ready for drawing so far (converted to RGB at the size shown, or uploaded to

@@ -1,6 +1,7 @@
 // The preview and playback starters with the core's engines: failures and checks on offline
 // cameras, and a live view started against the simulator (no window: the engine decodes only).
 #include "BusinessFixture.h"
+#include "SimulatorSiteFixture.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -133,26 +134,14 @@ TEST_F(Starters, ExceptionNotices)
 
 // The simulator's sample site: dvr1 logged in, its channels shown as the group Site; op may play
 // back and capture every camera of it.
-class StartersOnSimulator : public DizidTest::CBusinessTest
+class StartersOnSimulator : public DizidTest::CSimulatorSiteTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(Dizid::Test::tagSampleSite::Profile());
-        std::string error;
-        ASSERT_TRUE(s_sim->Start(&error)) << error;
-    }
-    static void TearDownTestSuite() { s_sim.reset(); }
+    static void SetUpTestSuite() { StartSimulator(Dizid::Test::tagSampleSite::Profile()); }
+    static void TearDownTestSuite() { StopSimulator(); }
     void SetUp() override
     {
-        ASSERT_TRUE(DEZ_Init());
-        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
-        CBusinessTest::SetUp();
-        const auto& endpoint = s_sim->Device("dvr1");
-        m_live = DizidTest::Devices().CreateDeviceByIP("dvr1", endpoint.address, endpoint.port, "admin",
-                                                       "dvr1-admin", "");
-        ASSERT_FALSE(m_live.Empty());
-        ASSERT_TRUE(m_live->Login());
+        ASSERT_NO_FATAL_FAILURE(SetUpWithDevice("dvr1", m_live));
         m_site = AddGroup("Site", ChannelsOf(m_live));
         std::vector<uint32_t> keys;
         for (const auto& stream : StreamsOf(m_site))
@@ -167,13 +156,6 @@ protected:
         Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetCaptureFile(m_capture.Path() +
                                                                                             "/");
     }
-    void TearDown() override
-    {
-        CBusinessTest::TearDown();
-        DEZ_Cleanup();
-    }
-
-    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
     CHandle<Dizid::CDevice> m_live;
     CHandle<Dizid::CGroup> m_site;
     CHandle<CStream> m_camera; // the first camera that is no zero channel

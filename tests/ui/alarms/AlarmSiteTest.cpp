@@ -6,6 +6,9 @@
 // the event search page (screenshots/alarms/ in the build folder).
 #include "ui/ptz/PtzSite.h"
 
+#include "ProfileLoader.h"
+#include "RecordingPlan.h"
+
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
 #include "module/Audio/SoundControler.h"
@@ -51,9 +54,12 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+
 #include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
+#include <ctime>
 
 namespace Role = qDizid::AlarmRole;
 
@@ -70,6 +76,37 @@ std::string ChannelArg(const Dizid::CHandle<Dizid::CStream>& camera)
 }
 
 // The source row whose kind tag and detail name the alarm; -1 when none.
+// The latest day before today on which the sample site's plan gives the camera at least count
+// motion recordings (the plan is fixed per date: not every day has as many); an invalid date when
+// none of the last weeks has.
+QDate DayWithMotionRecordings(const Dizid::CHandle<Dizid::CStream>& camera, size_t count)
+{
+    DevSim::tagSiteProfile site;
+    std::string error;
+    if (!DevSim::CProfileLoader::LoadFile(Dizid::Test::CDevSimProcess::SampleProfile(), site, error))
+        return QDate();
+    const auto device = std::find_if(site.devices.begin(), site.devices.end(),
+                                     [](const DevSim::tagDeviceProfile& d) { return d.name == "dvr1"; });
+    if (device == site.devices.end())
+        return QDate();
+    const DevSim::CRecordingPlan plan = DevSim::CRecordingPlan::ForDevice(*device);
+    const auto channel = static_cast<uint32_t>(camera->GetChannel()->GetChannelNo());
+    const int64_t now = std::time(nullptr);
+    for (QDate day = QDate::currentDate().addDays(-1); day > QDate::currentDate().addDays(-29);
+         day = day.addDays(-1))
+    {
+        const std::vector<DevSim::tagPlanSegment> segments =
+            plan.Segments(channel, QDateTime(day, QTime(0, 0)).toSecsSinceEpoch(),
+                          QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch(), now);
+        const auto motion = std::count_if(segments.begin(), segments.end(),
+                                          [](const DevSim::tagPlanSegment& s)
+                                          { return s.kind == DevSim::RecordKind::Motion; });
+        if (static_cast<size_t>(motion) >= count)
+            return day;
+    }
+    return QDate();
+}
+
 int FindRow(CAlarmModel& model, int kind, bool start)
 {
     for (int row = 0; row < model.rowCount(); ++row)
@@ -226,10 +263,13 @@ void AlarmSiteTest::eventSearchOverADay()
     auto* group = page.findChild<QComboBox*>("m_pCmbGroup");
     group->setCurrentIndex(group->findText("Site"));
     page.findChild<QComboBox*>("m_pCmbStream")->setCurrentIndex(cameraRow);
-    const QDate yesterday = QDate::currentDate().addDays(-1);
+    // A day with enough motion recordings for the downloads below (four, one more for a recording
+    // that a day's edge may cut off).
+    const QDate day = DayWithMotionRecordings(m_site.m_camera, 5);
+    QVERIFY(day.isValid());
     QVERIFY(qobject_cast<CDateTimeEdit*>(page.findChild<QDateTimeEdit*>("m_pTimeStart")));
-    page.findChild<QDateTimeEdit*>("m_pTimeStart")->setDateTime(QDateTime(yesterday, QTime(0, 0)));
-    page.findChild<QDateTimeEdit*>("m_pTimeStop")->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
+    page.findChild<QDateTimeEdit*>("m_pTimeStart")->setDateTime(QDateTime(day, QTime(0, 0)));
+    page.findChild<QDateTimeEdit*>("m_pTimeStop")->setDateTime(QDateTime(day, QTime(23, 59, 59)));
 
     // Without the remote playback right nothing is searched.
     QVERIFY(m_site.LoginAs("op"));

@@ -4,7 +4,7 @@
 // shown in a window of 1200 x 800 under the application style.
 #pragma once
 
-#include "../BusinessRelated/BusinessFixture.h"
+#include "../BusinessRelated/SimulatorSiteFixture.h"
 
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "platform/Dudizavu/Dudizavu.h"
@@ -25,33 +25,24 @@
 
 #include <memory>
 
-class LiveViewOnSimulator : public DizidTest::CBusinessTest
+class LiveViewOnSimulator : public DizidTest::CSimulatorSiteTest
 {
 protected:
     static void SetUpTestSuite()
     {
         QApplication::setStyle(new CDizidStyle);
         qApp->setStyleSheet(DizidStyleSheet());
-        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(DIZID_LIVEVIEW_PROFILE);
-        std::string error;
-        ASSERT_TRUE(s_sim->Start(&error)) << error;
+        StartSimulator(DIZID_LIVEVIEW_PROFILE);
     }
     static void TearDownTestSuite()
     {
-        s_sim.reset();
+        StopSimulator();
         DizidTest::PinLoadedLibraries();
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(DEZ_Init());
-        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
-        CBusinessTest::SetUp();
-        const auto& endpoint = s_sim->Device("dvr20");
-        m_dvr = DizidTest::Devices().CreateDeviceByIP("dvr20", endpoint.address, endpoint.port, "admin",
-                                                      "dvr20-admin", "");
-        ASSERT_FALSE(m_dvr.Empty());
-        ASSERT_TRUE(m_dvr->Login());
+        ASSERT_NO_FATAL_FAILURE(SetUpWithDevice("dvr20", m_dvr));
         const auto channels = ChannelsOf(m_dvr);
         ASSERT_EQ(channels.size(), 20u);
         m_site = AddGroup("Site", channels);
@@ -62,14 +53,7 @@ protected:
         for (const auto& stream : StreamsOf(m_four))
             keys.push_back(stream->GetLSH());
         keys.push_back(m_door->GetLSH()); // a camera of a device that never answers
-        std::vector<Dizid::tagPermissionWrap> rights;
-        for (int code : {1, 2, 3, 4, 5, 7, 10, 12})
-            rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
-        Grant("op", rights);
-        LoginAs("op");
-        auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
-        config->SetCaptureFile(Media().Path() + "/");
-        config->SetVideoFile(Media().Path() + "/");
+        LetOpWatchAndRecord(keys);
         m_registry = std::make_unique<CModelManager>();
         m_container = std::make_unique<CMainViewContainer>(m_registry->GetMainviewGroupModel());
     }
@@ -78,8 +62,7 @@ protected:
         m_container.reset(); // its pages first: the shell is their parent
         m_shell.reset();
         m_registry.reset();
-        CBusinessTest::TearDown();
-        DEZ_Cleanup();
+        CSimulatorSiteTest::TearDown();
     }
 
     // op may also play back, tag and download the cameras of Four; instant playback starts five
@@ -123,13 +106,6 @@ protected:
         return true;
     }
 
-    static DizidTest::CTempDir& Media()
-    {
-        static DizidTest::CTempDir s_media;
-        return s_media;
-    }
-
-    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
     Dizid::CHandle<Dizid::CDevice> m_dvr;
     Dizid::CHandle<Dizid::CGroup> m_site;
     Dizid::CHandle<Dizid::CGroup> m_four;

@@ -60,11 +60,13 @@ Dizid::CPreviewWorkState& Work()
 }
 
 // Saves the widget's picture and checks that it is neither blank nor of one colour.
-void SaveShot(QWidget* widget, const QString& name)
+// fromScreen false: as the widget paints itself even when it is a window (a pop-up just closed
+// may still be on the screen).
+void SaveShot(QWidget* widget, const QString& name, bool fromScreen = true)
 {
     QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
     // Top-level pop-ups as the screen shows them; everything else as the widget paints itself.
-    const QImage image = widget->isWindow() && widget->screen()
+    const QImage image = fromScreen && widget->isWindow() && widget->screen()
                              ? widget->screen()->grabWindow(widget->winId()).toImage()
                              : widget->grab().toImage();
     std::set<QRgb> colours;
@@ -151,7 +153,7 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     SaveShot(page->DivisionPopup(), QStringLiteral("liveview-division-popup.png"));
     QTest::mouseClick(page->ToolButton("m_pBtnCutMore"), Qt::LeftButton);
     EXPECT_FALSE(page->DivisionPopup()->isVisible());
-    SaveShot(m_shell.get(), QStringLiteral("liveview-64-windows.png"));
+    SaveShot(m_shell.get(), QStringLiteral("liveview-64-windows.png"), false);
 
     // A double click on the group of four lays out "2x2-4" and starts the four cameras.
     CMainviewGroupView* tree = page->Tree();

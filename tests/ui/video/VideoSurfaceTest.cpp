@@ -266,6 +266,8 @@ private slots:
     void picturesDoNotRepaintTheWindowBelow_data();
     void picturesDoNotRepaintTheWindowBelow();
     void pictureInTheWindowIsWhereTheViewIs();
+    void withoutAPictureTheEmptyColourShows_data();
+    void withoutAPictureTheEmptyColourShows();
 };
 
 void VideoSurfaceTest::showsTheStreamItIsFed_data()
@@ -442,7 +444,8 @@ void VideoSurfaceTest::scaledPictureIsThePictureAtTheSizeShown_data()
     QTest::newRow("exactly half") << QSize(176, 144) << QRect() << false << QSize(88, 72);
     QTest::newRow("under half, twice") << QSize(176, 144) << QRect() << true << QSize(40, 30);
     QTest::newRow("under half, odd") << QSize(99, 75) << QRect() << false << QSize(37, 29);
-    QTest::newRow("region, under half") << QSize(176, 144) << QRect(33, 21, 120, 96) << false << QSize(45, 31);
+    QTest::newRow("region, under half")
+        << QSize(176, 144) << QRect(33, 21, 120, 96) << false << QSize(45, 31);
 }
 
 // The converted picture is the picture's shown part, scaled to exactly the size shown, in the same
@@ -554,3 +557,40 @@ void VideoSurfaceTest::pictureInTheWindowIsWhereTheViewIs()
 }
 
 #include "VideoSurfaceTest.moc"
+
+void VideoSurfaceTest::withoutAPictureTheEmptyColourShows_data()
+{
+    picturesFasterThanPaintsDoNotQueueUp_data();
+}
+
+// An empty surface shows the colour its owner gave, a picture covers it, and it is back once the
+// port stops.
+void VideoSurfaceTest::withoutAPictureTheEmptyColourShows()
+{
+    QFETCH(bool, painter);
+    const QColor empty(77, 82, 86);
+    CVideoSurface surface(nullptr,
+                          painter ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::OpenGL);
+    surface.SetEmptyColor(empty);
+    surface.resize(160, 120);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    const auto allEmpty = [&]
+    {
+        const QImage image = surface.GrabImage().convertToFormat(QImage::Format_RGB32);
+        QImage expected(image.size(), QImage::Format_RGB32);
+        expected.fill(empty);
+        return !image.isNull() && DifferingPixels(image, expected) == 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allEmpty(), 5000);
+
+    CPlayStream port;
+    QVERIFY(port.Play(TestStream().header.data(), 40, surface.Handle(), false, false));
+    {
+        CFeeder feeder(port);
+        QTRY_VERIFY_WITH_TIMEOUT(surface.PaintedPictures() > 0, 10000);
+        QVERIFY(!allEmpty());
+        port.Stop(); // ends the feeder's wait
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(allEmpty(), 5000);
+}

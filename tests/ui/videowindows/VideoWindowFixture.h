@@ -3,7 +3,7 @@
 // pictures and recordings, and the video windows' resources.
 #pragma once
 
-#include "../BusinessRelated/BusinessFixture.h"
+#include "../BusinessRelated/SimulatorSiteFixture.h"
 
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "platform/Dudizavu/Dudizavu.h"
@@ -18,31 +18,19 @@
 
 #include <memory>
 
-class VideoWindowsOnSimulator : public DizidTest::CBusinessTest
+class VideoWindowsOnSimulator : public DizidTest::CSimulatorSiteTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(Dizid::Test::tagLiveSite::Profile());
-        std::string error;
-        ASSERT_TRUE(s_sim->Start(&error)) << error;
-    }
+    static void SetUpTestSuite() { StartSimulator(Dizid::Test::tagLiveSite::Profile()); }
     static void TearDownTestSuite()
     {
-        s_sim.reset();
+        StopSimulator();
         DizidTest::PinLoadedLibraries();
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(DEZ_Init());
-        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
-        CBusinessTest::SetUp();
-        const auto& endpoint = s_sim->Device("dvr1");
-        m_live = DizidTest::Devices().CreateDeviceByIP("dvr1", endpoint.address, endpoint.port, "admin",
-                                                       "dvr1-admin", "");
-        ASSERT_FALSE(m_live.Empty());
-        ASSERT_TRUE(m_live->Login());
+        ASSERT_NO_FATAL_FAILURE(SetUpWithDevice("dvr1", m_live));
         m_site = AddGroup("Site", ChannelsOf(m_live));
         std::vector<uint32_t> keys;
         for (const auto& stream : StreamsOf(m_site))
@@ -53,24 +41,9 @@ protected:
             else if (m_camera.Empty())
                 m_camera = stream;
         }
-        std::vector<Dizid::tagPermissionWrap> rights;
-        for (int code : {1, 2, 3, 4, 5, 7, 10, 12})
-            rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
-        Grant("op", rights);
-        LoginAs("op");
-        auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
-        config->SetCaptureFile(Media().Path() + "/");
-        // The process has one recording store, set up at the first recording with the folder
-        // then configured: one folder for the whole run.
-        config->SetVideoFile(Media().Path() + "/");
-    }
-    void TearDown() override
-    {
-        CBusinessTest::TearDown();
-        DEZ_Cleanup();
+        LetOpWatchAndRecord(keys);
     }
 
-    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
     Dizid::CHandle<Dizid::CDevice> m_live;
     Dizid::CHandle<Dizid::CGroup> m_site;
     Dizid::CHandle<Dizid::CStream> m_camera; // the first analog channel
@@ -80,10 +53,5 @@ protected:
     {
         QApplication::setStyle(new CDizidStyle);
         qApp->setStyleSheet(DizidStyleSheet());
-    }
-    static DizidTest::CTempDir& Media()
-    {
-        static DizidTest::CTempDir s_media;
-        return s_media;
     }
 };

@@ -56,15 +56,9 @@ QMimeData* CEMapGroupView::DragDataFor(const QModelIndex& index) const
 void CEMapGroupView::mousePressEvent(QMouseEvent* event)
 {
     CMainTreeView::mousePressEvent(event);
-    const QPoint position = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        m_pressPoint = position;
-    const QModelIndex row = indexAt(position);
+    const QModelIndex row = TakePress(event, m_pressPoint);
     if (row.isValid())
-    {
-        setCurrentIndex(row);
         emit PressedSig(row);
-    }
 }
 
 bool CEMapGroupView::IsDragGesture(const QMouseEvent* event) const

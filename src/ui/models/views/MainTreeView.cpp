@@ -1,6 +1,7 @@
 #include "ui/models/views/MainTreeView.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "ui/widgets/views/view/TreeViewDelegate.h"
 
@@ -15,4 +16,15 @@ void CMainTreeView::ApplyLook(CTableView* view)
     view->setIndentation(0);
     view->ShowGridLine(false);
     view->setItemDelegate(new CTreeViewDelegate(view));
+}
+
+QModelIndex CMainTreeView::TakePress(const QMouseEvent* event, QPoint& pressPoint)
+{
+    const QPoint position = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        pressPoint = position;
+    const QModelIndex row = indexAt(position);
+    if (row.isValid())
+        setCurrentIndex(row);
+    return row;
 }

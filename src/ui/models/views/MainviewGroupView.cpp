@@ -357,15 +357,9 @@ void CMainviewGroupView::OnGroupStreamChoice(bool mainStream)
 void CMainviewGroupView::mousePressEvent(QMouseEvent* event)
 {
     CMainTreeView::mousePressEvent(event);
-    const QPoint position = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        m_pressPoint = position;
-    const QModelIndex row = indexAt(position);
+    const QModelIndex row = TakePress(event, m_pressPoint);
     if (row.isValid())
-    {
-        setCurrentIndex(row);
         emit PressedSig(row);
-    }
 }
 
 void CMainviewGroupView::mouseMoveEvent(QMouseEvent* event)

@@ -125,6 +125,11 @@ private:
     void WriteLog(const qDizid::CPlaybackRemoteEvent& event, int type, const QString& text);
     QStandardItem* StatusAt(int index) const;
     void SetStatus(QStandardItem* status, const QString& text, unsigned int resume);
+    // A run ended: no more progress checks, the buttons as when idle.
+    void EndRun();
+    // Where a run ended: the time mode's progress, or the last file's row with status and the
+    // resume point.
+    void ShowRunEnd(const qDizid::CPlaybackRemoteEvent& event, const QString& status, unsigned int resume);
     void OnStopped(const qDizid::CPlaybackRemoteEvent& event);
     void OnAllDone(const qDizid::CPlaybackRemoteEvent& event);
     void OnException(const qDizid::CPlaybackRemoteEvent& event);

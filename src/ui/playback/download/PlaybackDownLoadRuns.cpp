@@ -349,23 +349,32 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent
     }
 }
 
-void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
+void CPlaybackDownLoad::EndRun()
 {
     m_pCheckTimer->stop();
     UpdateState(false);
     OnUpdateDownloadBtnState();
-    const unsigned int diskError = m_uDiskError;
-    m_uDiskError = 0;
+}
+
+void CPlaybackDownLoad::ShowRunEnd(const qDizid::CPlaybackRemoteEvent& event, const QString& status,
+                                   unsigned int resume)
+{
     if (m_iDownloadMode == ModeTime)
         CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
-    else if (QStandardItem* status = StatusAt(event.GetLastDownloadIndex()))
-    {
-        // A stop forced by the disk check keeps the saved part for a resume.
-        if (diskError != 0)
-            SetStatus(status, tr("Disk Full"), event.GetDownloadFile().LSH);
-        else
-            SetStatus(status, tr("Manual Stop"), kNoResume);
-    }
+    else if (QStandardItem* row = StatusAt(event.GetLastDownloadIndex()))
+        SetStatus(row, status, resume);
+}
+
+void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
+{
+    EndRun();
+    const unsigned int diskError = m_uDiskError;
+    m_uDiskError = 0;
+    // A stop forced by the disk check keeps the saved part for a resume.
+    if (diskError != 0)
+        ShowRunEnd(event, tr("Disk Full"), event.GetDownloadFile().LSH);
+    else
+        ShowRunEnd(event, tr("Manual Stop"), kNoResume);
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
     WriteLog(event, 805, tr("Stop Remote Files Download"));
     if (diskError != 0)
@@ -374,9 +383,7 @@ void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
 
 void CPlaybackDownLoad::OnAllDone(const qDizid::CPlaybackRemoteEvent& event)
 {
-    m_pCheckTimer->stop();
-    UpdateState(false);
-    OnUpdateDownloadBtnState();
+    EndRun();
     WriteLog(event, 805, tr("Stop Remote Files Download"));
     if (m_iDownloadMode == ModeTime)
     {
@@ -398,27 +405,17 @@ void CPlaybackDownLoad::OnAllDone(const qDizid::CPlaybackRemoteEvent& event)
 
 void CPlaybackDownLoad::OnException(const qDizid::CPlaybackRemoteEvent& event)
 {
-    m_pCheckTimer->stop();
-    UpdateState(false);
-    OnUpdateDownloadBtnState();
+    EndRun();
     ShowNotice(m_strTitleText + tr("Download Exception."));
-    if (m_iDownloadMode == ModeTime)
-        CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
-    else if (QStandardItem* status = StatusAt(event.GetLastDownloadIndex()))
-        SetStatus(status, tr("Download Exception"), static_cast<unsigned int>(event.GetValue()));
+    ShowRunEnd(event, tr("Download Exception"), static_cast<unsigned int>(event.GetValue()));
 }
 
 // The device went on sending past the asked span and the downloader ended the job there: the
 // file holds what was asked.
 void CPlaybackDownLoad::OnOverSpan(const qDizid::CPlaybackRemoteEvent& event)
 {
-    m_pCheckTimer->stop();
-    UpdateState(false);
-    OnUpdateDownloadBtnState();
-    if (m_iDownloadMode == ModeTime)
-        CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
-    else if (QStandardItem* status = StatusAt(event.GetLastDownloadIndex()))
-        SetStatus(status, tr("Download Completed"), kNoResume);
+    EndRun();
+    ShowRunEnd(event, tr("Download Completed"), kNoResume);
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
     WriteLog(event, 805, tr("Stop Remote Files Download"));
 }
@@ -427,15 +424,10 @@ void CPlaybackDownLoad::OnOverSpan(const qDizid::CPlaybackRemoteEvent& event)
 // and a later press continues it.
 void CPlaybackDownLoad::OnDiskLimit(const qDizid::CPlaybackRemoteEvent& event)
 {
-    m_pCheckTimer->stop();
-    UpdateState(false);
-    OnUpdateDownloadBtnState();
+    EndRun();
     const unsigned int diskError = m_uDiskError;
     m_uDiskError = 0;
-    if (m_iDownloadMode == ModeTime)
-        CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
-    else if (QStandardItem* status = StatusAt(event.GetLastDownloadIndex()))
-        SetStatus(status, tr("Disk Full"), static_cast<unsigned int>(event.GetValue()));
+    ShowRunEnd(event, tr("Disk Full"), static_cast<unsigned int>(event.GetValue()));
     WriteLog(event, 805, tr("Stop Remote Files Download"));
     ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
 }

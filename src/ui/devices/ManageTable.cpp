@@ -1,0 +1,50 @@
+#include "ui/devices/ManageTable.h"
+
+#include "ui/widgets/views/edit/FilterLineEdit.h"
+#include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
+
+#include <algorithm>
+
+namespace qDizid
+{
+void SetUpManageTable(CTableView* table, QSortFilterProxyModel* proxy, QAbstractItemModel* source,
+                      CFilterLineEdit* search, const QString& searchHint, QObject* owner)
+{
+    table->setSortingEnabled(true);
+    proxy->setSourceModel(source);
+    proxy->setFilterKeyColumn(0);
+    proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    table->setModel(proxy);
+    table->setColumnWidth(0, 120);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    search->setPlaceholderText(searchHint);
+    search->setValidator(new CRegExpValidator(32, owner));
+}
+
+QList<int> SelectedProxyRows(const CTableView& table)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : table.selectionModel()->selectedRows(0))
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void SetCurrentProxyRow(CTableView& table, const QSortFilterProxyModel& proxy, int row)
+{
+    const QModelIndex index = proxy.index(row, 0);
+    if (index.isValid())
+        table.setCurrentIndex(index);
+}
+
+int CurrentSourceRow(const CTableView& table, const QSortFilterProxyModel& proxy)
+{
+    const QModelIndex current = table.currentIndex();
+    return current.isValid() ? proxy.mapToSource(current).row() : -1;
+}
+} // namespace qDizid
