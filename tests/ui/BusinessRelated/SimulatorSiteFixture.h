@@ -63,6 +63,18 @@ protected:
         config->SetVideoFile(Media().Path() + "/");
     }
 
+    // op logged in with the camera rights instant playback asks for over keys (besides watching:
+    // play back, tag and download); instant playback starts five minutes back.
+    void LetOpPlayBackInstantly(const std::vector<uint32_t>& keys)
+    {
+        std::vector<Dizid::tagPermissionWrap> rights;
+        for (int code : {1, 2, 3, 4, 5, 7, 8, 9, 10, 12})
+            rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
+        Grant("op", rights);
+        LoginAs("op");
+        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetInstantPlaybackTime(300);
+    }
+
     static CTempDir& Media()
     {
         static CTempDir s_media;

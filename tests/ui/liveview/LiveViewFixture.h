@@ -72,12 +72,7 @@ protected:
         std::vector<uint32_t> keys;
         for (const auto& stream : StreamsOf(m_four))
             keys.push_back(stream->GetLSH());
-        std::vector<Dizid::tagPermissionWrap> rights;
-        for (int code : {1, 2, 3, 4, 5, 7, 8, 9, 10, 12})
-            rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
-        Grant("op", rights);
-        LoginAs("op");
-        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetInstantPlaybackTime(300);
+        LetOpPlayBackInstantly(keys);
     }
 
     // Opens page 0 in a top-level window, as the main window's tab would.

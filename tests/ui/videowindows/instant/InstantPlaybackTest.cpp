@@ -149,12 +149,7 @@ protected:
         std::vector<uint32_t> keys;
         for (const auto& stream : StreamsOf(m_site))
             keys.push_back(stream->GetLSH());
-        std::vector<Dizid::tagPermissionWrap> rights;
-        for (int code : {1, 2, 3, 4, 5, 7, 8, 9, 10, 12})
-            rights.push_back({Dizid::tagPermissionData::PermissionTypes(code), keys});
-        Grant("op", rights);
-        LoginAs("op");
-        Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetInstantPlaybackTime(300);
+        LetOpPlayBackInstantly(keys);
         m_window = std::make_unique<CPreviewPlayWnd>(7);
         m_page = std::make_unique<CInstantPage>(m_window.get());
         m_window->SetMainviewWnd(m_page.get());
