@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include "AppObjectTest.h"
 #include "ProgramRun.h"
 #include "ScreenshotTourTest.h"
 #include "SiteSeed.h"
+#include "support/OutsidePrograms.h"
 #include "support/TestDatabase.h"
 #include "support/WaitFor.h"
 #include "ui/DizidApplication/DizidApplication.h"
@@ -96,9 +96,8 @@ private slots:
     // The run command's headless form: simulator up, client at its main window, a screenshot with content.
     void runCommandHeadless()
     {
-        if (QStandardPaths::findExecutable("python3").isEmpty() ||
-            QStandardPaths::findExecutable("xvfb-run").isEmpty())
-            QSKIP("the headless run needs python3 and xvfb-run");
+        const std::string missing = DizidTest::MissingPrograms({{"python3", "python3"}, {"xvfb-run", "xvfb"}});
+        QVERIFY2(missing.empty(), missing.c_str());
         const QString shot =
             QDir::temp().filePath(QString("dizid-run-check-%1.png").arg(QCoreApplication::applicationPid()));
         QProcess run;

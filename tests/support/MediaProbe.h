@@ -1,11 +1,13 @@
 // Checks of written media files with the FFmpeg command-line tools, run with
-// an argument list (no shell).  Tests that use them skip when the tools are
-// missing.
+// an argument list (no shell).  Tests that use them fail, naming the missing
+// tool, when the tools are not installed.
 #pragma once
 
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "support/OutsidePrograms.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -56,9 +58,10 @@ inline tagToolRun RunTool(const std::vector<std::string>& arguments)
     return run;
 }
 
-inline bool HaveFFmpegTools()
+// Empty when ffprobe and ffmpeg are installed, else what is missing and how to install it.
+inline std::string MissingFFmpegTools()
 {
-    return RunTool({"ffprobe", "-version"}).exitCode == 0 && RunTool({"ffmpeg", "-version"}).exitCode == 0;
+    return MissingPrograms({{"ffprobe", "ffmpeg"}, {"ffmpeg", "ffmpeg"}});
 }
 
 // The container's duration in seconds as ffprobe reads it; negative when it cannot.

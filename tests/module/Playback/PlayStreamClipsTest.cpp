@@ -420,8 +420,7 @@ TEST_F(PlayStreamClips, SnapshotGivesUpWhenNoPictureIsShownWithinASecond)
 
 TEST_F(PlayStreamClips, IntegrationSnapshotWritesADecodableJpegThatIsCatalogued)
 {
-    if (!DizidTest::HaveFFmpegTools())
-        GTEST_SKIP() << "FFmpeg tools missing";
+    ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     static const auto stream = DizidTest::MakeGeneratedStream(25, 100, kStartWallUs);
     ASSERT_TRUE(PlayFile(stream));
     Feed(Data(stream));
@@ -450,8 +449,7 @@ TEST_F(PlayStreamClips, IntegrationSnapshotWritesADecodableJpegThatIsCatalogued)
 
 TEST_F(PlayStreamClips, IntegrationClipIsCataloguedAndPlays)
 {
-    if (!DizidTest::HaveFFmpegTools())
-        GTEST_SKIP() << "FFmpeg tools missing";
+    ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     static const auto stream = DizidTest::MakeGeneratedStream(25, 100, kStartWallUs);
     CClipRecorder recorder(m_port);
     ASSERT_TRUE(PlayFile(stream));

@@ -340,8 +340,7 @@ TEST(PlaybackLocal, RestartAndSoundHandOver)
 // Any file FFmpeg reads plays; one without time records gives no begin or end.
 TEST(PlaybackLocal, PlainFFmpegFileHasNoAbsoluteTimes)
 {
-    if (!DizidTest::HaveFFmpegTools())
-        GTEST_SKIP() << "no FFmpeg tools";
+    ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     DizidTest::CTempDir dir;
     const std::string path = dir / "plain.mp4";
     const auto made = DizidTest::RunTool({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",

@@ -79,8 +79,7 @@ protected:
 
 TEST_F(IntegrationDownload, AnHourAtFullSpeedIsSavedAndPlaysForAnHour)
 {
-    if (!DizidTest::HaveFFmpegTools())
-        GTEST_SKIP() << "FFmpeg tools missing";
+    ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     // A whole recorded hour a few hours back.
     const long hour = (static_cast<long>(std::time(nullptr)) / 3600 - 3) * 3600;
     CRemoteFindFile search;

@@ -199,8 +199,7 @@ TEST(StorageStreamEx, EmptyFileIsWrittenFromTheStartAndBadPathsFail)
 // A resumed download plays as a whole in the FFmpeg tools, with the source's duration.
 TEST(StorageStreamEx, IntegrationResumedFilePlaysInFFmpegTools)
 {
-    if (!DizidTest::HaveFFmpegTools())
-        GTEST_SKIP() << "ffprobe and ffmpeg are not installed";
+    ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     CTempDir dir;
     const std::vector<std::uint8_t>& stream = SmallStream().stream;
     const tagResumeCase resume = ResumeCases(stream)[2];

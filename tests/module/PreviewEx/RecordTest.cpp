@@ -282,8 +282,7 @@ TEST_F(Record, RecordingWithoutThumbnailIsKeptAndCatalogued)
 // seconds with its thumbnail.
 TEST_F(Record, IntegrationTenSecondsAreCataloguedAndLastTenSeconds)
 {
-    if (!DizidTest::HaveFFmpegTools())
-        GTEST_SKIP() << "FFmpeg tools missing";
+    ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     CRecordWatcher watcher(*m_record, m_recording.get());
     const tagClipFileData row = RecordOnce(watcher, std::string::npos);
     tagClipFileData stored;

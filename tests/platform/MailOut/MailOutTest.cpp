@@ -73,7 +73,7 @@ std::string BinaryContent()
 TEST(MailOutSend, MailWithAttachmentArrivesIntactOverStartTls)
 {
     CSmtpTestServer server("starttls");
-    ASSERT_NE(server.Port(), 0);
+    ASSERT_NE(server.Port(), 0) << server.Failure();
     MailOut_SetCAFile(server.CaFile().c_str());
     DizidTest::CTempDir files;
     const std::string content = BinaryContent();
@@ -112,7 +112,7 @@ TEST(MailOutSend, ImplicitTlsAndAnonymousPlainLinkDeliver)
     {
         SCOPED_TRACE(c.Mode);
         CSmtpTestServer server(c.Mode);
-        ASSERT_NE(server.Port(), 0);
+        ASSERT_NE(server.Port(), 0) << server.Failure();
         MailOut_SetCAFile(server.CaFile().c_str());
         EXPECT_EQ(BuildAndSend(server.Port(), c.ImplicitTls, c.Password), 0) << MailOut_LastError();
         EXPECT_EQ(server.Events(), c.Events);
@@ -140,7 +140,7 @@ TEST(MailOutSend, RefusesLinksThatWouldExposeOrMisdirectTheMail)
     {
         SCOPED_TRACE(c.Name);
         CSmtpTestServer server(c.Mode, c.CertName);
-        ASSERT_NE(server.Port(), 0);
+        ASSERT_NE(server.Port(), 0) << server.Failure();
         MailOut_SetCAFile(c.TrustCa ? server.CaFile().c_str() : nullptr);
         EXPECT_EQ(BuildAndSend(server.Port(), c.ImplicitTls, s_password), -1);
         EXPECT_STRNE(MailOut_LastError(), "");
@@ -188,4 +188,22 @@ TEST(MailOutBuild, RefusesBadRecordsAndFiles)
         release_attachment(&mail);
         EXPECT_EQ(mail.Impl, nullptr);
     }
+}
+
+// A machine without a program the tests start says which one and how to install it.
+TEST(MailOutSend, AMissingOutsideProgramIsNamedWithItsPackage)
+{
+    EXPECT_EQ(DizidTest::MissingPrograms({{"sh", "dash"}}), "");
+    EXPECT_EQ(DizidTest::MissingPrograms({{"sh", "dash"}, {"no-such-program-here", "some-package"}}),
+              "The program no-such-program-here is missing: run scripts/install-deps (Debian package "
+              "some-package).");
+
+    const std::string path = getenv("PATH");
+    DizidTest::CTempDir empty;
+    setenv("PATH", empty.Path().c_str(), 1);
+    CSmtpTestServer server("starttls");
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(server.Port(), 0);
+    EXPECT_EQ(server.Failure(),
+              "The program openssl is missing: run scripts/install-deps (Debian package openssl).");
 }

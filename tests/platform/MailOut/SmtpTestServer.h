@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/OutsidePrograms.h"
 #include "support/TempDir.h"
 
 #ifndef DIZID_SMTP_TEST_SERVER
@@ -27,6 +29,9 @@ public:
     // mode: "plain", "starttls" or "implicit"; certName: the name on its certificate.
     CSmtpTestServer(const std::string& mode, const std::string& certName = "127.0.0.1")
     {
+        m_failure = MissingPrograms({{"/usr/bin/python3", "python3"}});
+        if (!m_failure.empty())
+            return;
         int toServer[2], fromServer[2];
         if (pipe(toServer) != 0 || pipe(fromServer) != 0)
             return;
@@ -44,11 +49,7 @@ public:
         close(toServer[0]);
         close(fromServer[1]);
         m_stdin = toServer[1];
-        FILE* out = fdopen(fromServer[0], "r");
-        if (out && fscanf(out, "PORT %hu", &m_port) != 1)
-            m_port = 0;
-        if (out)
-            fclose(out);
+        ReadFirstLine(fromServer[0]);
     }
     ~CSmtpTestServer()
     {
@@ -63,7 +64,9 @@ public:
     CSmtpTestServer(const CSmtpTestServer&) = delete;
     CSmtpTestServer& operator=(const CSmtpTestServer&) = delete;
 
+    // 0 when the server did not start; Failure() then says why.
     unsigned short Port() const { return m_port; }
+    std::string Failure() const { return m_failure; }
     std::string CaFile() const { return m_dir / "ca.pem"; }
     // The AUTH and MAIL lines so far.
     std::string Events() const { return Read("events"); }
@@ -79,6 +82,26 @@ public:
     }
 
 private:
+    // "PORT <n>" once listening, or "ERROR <sentence>" naming what is missing.
+    void ReadFirstLine(int fromServer)
+    {
+        FILE* out = fdopen(fromServer, "r");
+        char line[512] = {};
+        if (!out || !fgets(line, sizeof(line), out))
+            m_failure = "The mail test server stopped before listening; its error is printed above.";
+        else if (sscanf(line, "PORT %hu", &m_port) != 1)
+        {
+            std::string text(line, strcspn(line, "\r\n"));
+            m_failure = text.rfind("ERROR ", 0) == 0 ? text.substr(6) : text;
+        }
+        if (out)
+            fclose(out);
+        else
+            close(fromServer);
+        if (!m_failure.empty())
+            fprintf(stderr, "smtp test server: %s\n", m_failure.c_str());
+    }
+
     std::string Read(const std::string& name) const
     {
         std::ifstream in(m_dir / name, std::ios::binary);
@@ -89,6 +112,7 @@ private:
     pid_t m_pid = -1;
     int m_stdin = -1;
     unsigned short m_port = 0;
+    std::string m_failure;
 };
 
 } // namespace DizidTest

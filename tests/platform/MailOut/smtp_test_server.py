@@ -8,24 +8,37 @@ usage: smtp_test_server.py OUT_DIR MODE CERT_NAME
 
 Every AUTH attempt appends "AUTH <user>" to OUT_DIR/events; every accepted message is
 written decoded into OUT_DIR/<n>/: from, to, subject, body, body-type, and attachment-<i>
-with attachment-<i>.name.  Prints "PORT <n>" once listening and runs until stdin closes.
+with attachment-<i>.name.  Prints "PORT <n>" once listening and runs until stdin closes, or
+"ERROR <sentence>" when something it needs is missing.
 """
 import email
 import email.policy
 import ipaddress
 import os
+import shutil
 import socket
 import ssl
 import subprocess
 import sys
 
-from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult
+
+def fail(sentence):
+    print("ERROR " + sentence, flush=True)
+    sys.exit(1)
+
+
+try:
+    from aiosmtpd.controller import Controller
+    from aiosmtpd.smtp import AuthResult
+except ImportError:
+    fail("The python3 module aiosmtpd is missing: run scripts/install-deps (Debian package python3-aiosmtpd).")
 
 ACCOUNT = ("sender-account", "s3cret-pass")
 
 
 def make_certificate(out_dir, name):
+    if shutil.which("openssl") is None:
+        fail("The program openssl is missing: run scripts/install-deps (Debian package openssl).")
     try:
         ipaddress.ip_address(name)
         alt = "IP:" + name

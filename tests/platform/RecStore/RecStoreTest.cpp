@@ -450,8 +450,7 @@ TEST_F(RecStoreTest, ShortSpaceDeletesTheOldestStoreFilesFirst)
 // duration of what was recorded.
 TEST_F(RecStoreTest, IntegrationEveryFilePlaysInFFmpegTools)
 {
-    if (!DizidTest::HaveFFmpegTools())
-        GTEST_SKIP() << "ffprobe and ffmpeg are not installed";
+    ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     MakeStore([](tagStoreInfo& info) { info.ullFileSizeBytes = 30000; });
     int user = 0;
     Record("probe", &user);

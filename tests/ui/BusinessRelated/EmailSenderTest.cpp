@@ -75,7 +75,7 @@ protected:
 TEST_F(EmailSender, SentMailShowsAToastOnlyAndLogs1600)
 {
     CSmtpTestServer server("starttls");
-    ASSERT_NE(server.Port(), 0);
+    ASSERT_NE(server.Port(), 0) << server.Failure();
     StoreAccount(server);
     LoginAs("op");
 
@@ -94,8 +94,8 @@ TEST_F(EmailSender, FailuresShowTheirSentenceAndLog1601)
 {
     CSmtpTestServer secure("starttls");
     CSmtpTestServer clear("plain"); // offers no STARTTLS: the password must not go over it
-    ASSERT_NE(secure.Port(), 0);
-    ASSERT_NE(clear.Port(), 0);
+    ASSERT_NE(secure.Port(), 0) << secure.Failure();
+    ASSERT_NE(clear.Port(), 0) << clear.Failure();
     const std::string longAddress = std::string(200, 'a') + "@example.test";
     const struct
     {

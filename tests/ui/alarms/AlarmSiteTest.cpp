@@ -212,7 +212,7 @@ void AlarmSiteTest::alarmsOfTheDeviceBecomeRowsAndEnd()
 
     // The row by e-mail to a server on loopback.
     DizidTest::CSmtpTestServer server("starttls");
-    QVERIFY(server.Port() != 0);
+    QVERIFY2(server.Port() != 0, server.Failure().c_str());
     Dizid::CEmailCfg* account = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmailCfg();
     account->SetSMTPAddr("127.0.0.1");
     account->SetSMTPPort(server.Port());

@@ -269,7 +269,7 @@ TEST_F(LiveViewBrowser, EmailOfTheSelectedPictures)
     EXPECT_TRUE(asked);
 
     DizidTest::CSmtpTestServer server("starttls");
-    ASSERT_NE(server.Port(), 0);
+    ASSERT_NE(server.Port(), 0) << server.Failure();
     Dizid::CEmailCfg* account = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetEmailCfg();
     account->SetSMTPAddr("127.0.0.1");
     account->SetSMTPPort(server.Port());

@@ -319,7 +319,7 @@ TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
     EXPECT_FALSE(dialog.PeriodBox(1)->isChecked());
     const std::vector<std::string> videos = Videos();
     ASSERT_EQ(videos.size(), 3u);
-    if (DizidTest::HaveFFmpegTools())
+    ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     {
         std::vector<double> lengths, expected{20.0};
         for (const std::string& path : videos)
@@ -416,7 +416,7 @@ TEST_F(DownloadOnSimulator, IntegrationExceptionThenResumeContinuesThePartialFil
     EXPECT_EQ(dialog.FileModel()->index(int(whole), 4).data().toString(), "Download Completed");
     const std::vector<std::string> videos = Videos();
     ASSERT_EQ(videos.size(), 1u) << "the saved part was continued";
-    if (DizidTest::HaveFFmpegTools())
+    ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     {
         EXPECT_NEAR(DizidTest::ProbeDuration(videos.front()),
                     double(files[whole]->m_tEndTime - files[whole]->m_tBeginTime), 3.0);

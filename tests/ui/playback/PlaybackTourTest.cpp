@@ -74,8 +74,7 @@ void PlaybackTourTest::initTestCase()
     m_notices = std::make_unique<CBusinessInterfaceMgr>();
     connect(m_notices.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
             [this](const QString& text, QPointer<QWidget>, bool) { m_toasts << text; });
-    if (!DizidTest::HaveFFmpegTools())
-        QSKIP("FFmpeg tools missing");
+    QCOMPARE(DizidTest::MissingFFmpegTools(), std::string());
     m_clip = QString::fromStdString(m_dir / "Lobby_Door_20261213100000_20261213100008_1.mp4");
     const auto made = DizidTest::RunTool({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
                                           "testsrc=size=352x288:rate=25:duration=8", "-c:v", "mpeg4",

@@ -473,7 +473,7 @@ void CSystemOptionWidgetTest::soundPreviewWithoutASoundDevice()
 void CSystemOptionWidgetTest::testEmailUsesTheTypedAccount()
 {
     DizidTest::CSmtpTestServer server("starttls");
-    QVERIFY(server.Port() != 0);
+    QVERIFY2(server.Port() != 0, server.Failure().c_str());
     MailOut_SetCAFile(server.CaFile().c_str());
     auto dialog = Open(CSystemOptionWidget::EmailPage);
     QSignalSpy finished(dialog.get(), &CSystemOptionWidget::SignalTestEmailFinished);
