@@ -8,6 +8,7 @@
 #include "ui/MainView/LiveViewHooks.h"
 #include "ui/devices/AddDvrDialog.h"
 #include "ui/devices/DeviceHooks.h"
+#include "ui/devices/DeviceNotices.h"
 #include "ui/devices/GuideDialog.h"
 #include "ui/import/GroupImport.h"
 #include "ui/import/ImportGroupWidget.h"
@@ -88,6 +89,7 @@ bool PlayClipInBrowser(const qDizid::tagLocalClip& clip, QWidget* browser)
 void InstallPageHooks()
 {
     qDizid::CDeviceHooks::Import = &ImportDeviceIntoItsGroup;
+    qDizid::CDeviceNotices::InstallRemoteConfigSink();
     qDizid::CImportHooks::DeviceDialog = &RunDeviceDialog;
     qDizid::CLiveViewHooks::PlayClip = &PlayClipInBrowser;
     CGuideDialog::CreateGroupEditor = [](QWidget* parent) -> QWidget*

@@ -1,7 +1,10 @@
 #include "ui/devices/DeviceNotices.h"
 
+#include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
+#include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
@@ -49,6 +52,12 @@ void CDeviceNotices::FieldTip(QWidget* field, const QString& text, bool focus)
     if (focus)
         field->setFocus();
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+}
+
+void CDeviceNotices::InstallRemoteConfigSink()
+{
+    Dizid::CSingleton<CRemoteConfigMgr>::Instance()->SetNoticeSink(
+        [](const char* text, QWidget* parent) { WithEvent(ConvertToUnicode(text, false), parent); });
 }
 } // namespace qDizid
 

@@ -25,5 +25,8 @@ struct CDeviceNotices
     // The Confirm / Cancel question (1 when confirmed); tests answer it through AskHook.
     static int Ask(const QString& title, const QString& text, QWidget* parent);
     static std::function<int(const QString& title, const QString& text)> AskHook;
+    // The remote-configuration panel's refusals reach the user as a toast with an event row
+    // (the program installs this once at start-up).
+    static void InstallRemoteConfigSink();
 };
 } // namespace qDizid

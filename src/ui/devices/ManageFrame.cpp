@@ -24,7 +24,7 @@ CManageFrame::CManageFrame(QWidget* parent, QAbstractItemModel* source)
     connect(m_pForm->m_pSearchEdit, &CFilterLineEdit::SignalFilterChanged, this, &CManageFrame::OnSearchDev);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CManageFrame::OnSelectionChanged);
-    connect(table->header(), &QHeaderView::sectionClicked, this, &CManageFrame::OnSortTable);
+    connect(table->header(), &QHeaderView::sortIndicatorChanged, this, &CManageFrame::OnSortTable);
 }
 
 CManageFrame::~CManageFrame()
@@ -51,9 +51,11 @@ void CManageFrame::OnSearchDev(const QString& text)
     SetCurrentProxyRow(0);
 }
 
-void CManageFrame::OnSortTable(int iColumn)
+void CManageFrame::OnSortTable(int iColumn, Qt::SortOrder order)
 {
+    // The view has sorted with the previous role by now: sort again with the column's own.
     m_pProxy->setSortRole(iColumn == 1 ? kIpSortRole : Qt::DisplayRole);
+    m_pProxy->sort(iColumn, order);
 }
 
 void CManageFrame::SetCurrentProxyRow(int row)

@@ -48,5 +48,5 @@ protected:
 
 private slots:
     void OnSearchDev(const QString& text);
-    void OnSortTable(int iColumn);
+    void OnSortTable(int iColumn, Qt::SortOrder order);
 };

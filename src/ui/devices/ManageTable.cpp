@@ -14,11 +14,14 @@ namespace qDizid
 void SetUpManageTable(CTableView* table, QSortFilterProxyModel* proxy, QAbstractItemModel* source,
                       CFilterLineEdit* search, const QString& searchHint, QObject* owner)
 {
-    table->setSortingEnabled(true);
     proxy->setSourceModel(source);
     proxy->setFilterKeyColumn(0);
     proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
     table->setModel(proxy);
+    // Ascending by name, as the header's arrow then shows (the header's own default is descending).
+    table->sortByColumn(0, Qt::AscendingOrder);
+    table->setSortingEnabled(true);
     table->setColumnWidth(0, 120);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

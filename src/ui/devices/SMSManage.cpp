@@ -68,7 +68,7 @@ CSMSManage::CSMSManage(QWidget* parent)
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSMSManage::OnSelectionChanged);
     connect(table, &QAbstractItemView::doubleClicked, this, &CSMSManage::OnDoubleClicked);
-    connect(table->header(), &QHeaderView::sectionClicked, this, &CSMSManage::OnSortTable);
+    connect(table->header(), &QHeaderView::sortIndicatorChanged, this, &CSMSManage::OnSortTable);
     m_pForm->m_pModifyBtn->setEnabled(false);
     m_pForm->m_pRemoveBtn->setEnabled(false);
     m_pForm->m_pConfigBtn->setEnabled(false);
@@ -102,9 +102,11 @@ void CSMSManage::OnSearchDev(const QString& text)
     SetCurrentProxyRow(0);
 }
 
-void CSMSManage::OnSortTable(int iColumn)
+void CSMSManage::OnSortTable(int iColumn, Qt::SortOrder order)
 {
+    // The view has sorted with the previous role by now: sort again with the column's own.
     m_pProxy->setSortRole(iColumn == 1 ? SMSModel::kSortRole : Qt::DisplayRole);
+    m_pProxy->sort(iColumn, order);
 }
 
 QList<int> CSMSManage::SelectedProxyRows() const

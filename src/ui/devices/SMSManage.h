@@ -40,7 +40,7 @@ public slots:
 
 private slots:
     void OnSearchDev(const QString& text);
-    void OnSortTable(int iColumn);
+    void OnSortTable(int iColumn, Qt::SortOrder order);
 
 private:
     QList<int> SelectedProxyRows() const;

@@ -253,19 +253,30 @@ void AlarmPanelTest::labelShowsTheNewestRowWhateverTheSort()
     QCOMPARE(label->textFormat(), Qt::PlainText);
     // Sorted by detail text, the new row lands wherever the sort puts it.
     panel.Table()->header()->setSortIndicator(qDizid::ColDetail, Qt::AscendingOrder);
-    panel.OnSortTable(qDizid::ColDetail);
     CAlarmCoreFixture::Raise(Dizid::AlarmType::HDDFull, kDevice, kNoChannel, "zz disk");
     QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2);
     QCOMPARE(label->text(), panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
     QCOMPARE(panel.Table()->model()->index(1, qDizid::ColDetail).data().toString(), QString("zz disk"));
     // ID sorts by number: 10 after 9.
     panel.Table()->header()->setSortIndicator(qDizid::ColId, Qt::AscendingOrder);
-    panel.OnSortTable(qDizid::ColId);
     for (int i = 0; i < 9; ++i)
         CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "more " + std::to_string(i));
     QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 11);
     QCOMPARE(panel.Table()->model()->index(10, qDizid::ColId).data().toString(), QString("11"));
     QCOMPARE(label->text(), panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
+}
+
+void AlarmPanelTest::newestAlarmIsOnTopPastTenRows()
+{
+    CAlarmEvent panel;
+    for (int i = 0; i < 11; ++i)
+        CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21,
+                                 "alarm " + std::to_string(i));
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 11);
+    const QAbstractItemModel* shown = panel.Table()->model();
+    QCOMPARE(panel.Table()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    for (int row = 0; row < 11; ++row)
+        QCOMPARE(shown->index(row, qDizid::ColId).data().toString(), QString::number(11 - row));
 }
 
 void AlarmPanelTest::eventListClearAsksTheEventQuestion()

@@ -25,6 +25,7 @@ private slots:
     void selectedRowsTurnBlackAndStayBlack();
     void emailNeedsTheRightAndSettings();
     void labelShowsTheNewestRowWhateverTheSort();
+    void newestAlarmIsOnTopPastTenRows();
     void eventListClearAsksTheEventQuestion();
     void raiseTabModeAndAutoHide();
     void soundAndAutoPreviewButtons();

@@ -2,6 +2,7 @@
 // what is stored, listed and told for each outcome of a log-in.
 #include "DevicesFixture.h"
 
+#include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
 #include "platform/Pdisc/Pdisc.h"
 #include "platform/Pdisc/PdiscWire.h"
 #include "ui/devices/AddDeviceThread.h"
@@ -431,6 +432,24 @@ TEST_F(DevicesSimTest, DevicePageRemovesAfterTheQuestion)
     EXPECT_EQ(m_questions.last(), "Are you sure you want to delete selected device?");
     EXPECT_EQ(StoredDevices(), 1u);
     EXPECT_EQ(DeviceList().rowCount(), 1);
+}
+
+// Config on a device whose configuration panel cannot open tells the user why, with an event row.
+TEST_F(DevicesSimTest, DevicePageConfigShowsThePanelsRefusal)
+{
+    ASSERT_FALSE(AddDevice("dvrA").Empty());
+    Registry().Clear();
+    Registry().Init();
+    qDizid::CDeviceNotices::InstallRemoteConfigSink();
+    CDeviceManage page;
+    auto& form = page.Form();
+    form.m_pTreeView->selectionModel()->select(form.m_pTreeView->model()->index(0, 0),
+                                               QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+    ASSERT_TRUE(form.m_pConfigBtn->isEnabled());
+    form.m_pConfigBtn->click();
+    Dizid::CSingleton<CRemoteConfigMgr>::Instance()->SetNoticeSink({});
+    EXPECT_TRUE(Noticed("The remote configuration panel is not")) << m_notices.join("|").toStdString();
 }
 
 // The NVR page: right 303 enables its buttons, Config waits for the NVR configuration dialog, and

@@ -1,10 +1,17 @@
 // The rules of the device pages without a core: the dialogs' field checks, the discovery filter
-// and address order, the batch result text and the server port checks.
+// and address order, the batch result text, the server port checks and the lists' order.
 #include "ui/devices/BatchAddRun.h"
+#include "ui/devices/ManageTable.h"
 #include "ui/devices/SMSConfigDlg.h"
 #include "ui/devices/logic/DeviceFormCheck.h"
 #include "ui/pdisc/QtPdisc/IpStandardItem.h"
 #include "ui/pdisc/QtPdisc/PdiscFilter.h"
+#include "ui/widgets/views/edit/FilterLineEdit.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -151,4 +158,22 @@ TEST(SMSConfig, PortRulesInOrder)
     EXPECT_EQ(CSMSConfigDlg::CheckPorts(553, 10000, 10200, 11119).way, Check::ListenTip);
     EXPECT_EQ(CSMSConfigDlg::CheckPorts(11119, 10000, 10200, 11119).message.toStdString(),
               "Listen port cannot be same as private port.");
+}
+
+// The device, NVR and server lists come up ascending by name, in any letter case, as the arrow shows.
+TEST(ManageTable, ListsComeUpAscendingInAnyLetterCase)
+{
+    QStandardItemModel names;
+    for (const char* name : {"beta", "Alpha", "delta", "Charlie"})
+        names.appendRow(new QStandardItem(QString::fromLatin1(name)));
+    CTableView table;
+    CFilterLineEdit search;
+    QSortFilterProxyModel proxy;
+    SetUpManageTable(&table, &proxy, &names, &search, "Search", &table);
+
+    QStringList shown;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        shown << proxy.index(row, 0).data().toString();
+    EXPECT_EQ(shown, QStringList({"Alpha", "beta", "Charlie", "delta"}));
+    EXPECT_EQ(table.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
 }

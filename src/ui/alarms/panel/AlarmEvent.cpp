@@ -116,6 +116,8 @@ void CAlarmEvent::SetupTable()
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     SetListStyle(true);
+    // IDs sort by number (their sort role), so the newest alarm is on top past ten rows.
+    m_pAlarmProxy->setSortRole(int(Role::SortOrSource));
     table->sortByColumn(qDizid::ColId, Qt::DescendingOrder);
     connect(table, &QWidget::customContextMenuRequested, this, &CAlarmEvent::RightMouseResponse);
     connect(m_pAlarmModel, &CAlarmModel::SignalOutoPreview, this, &CAlarmEvent::OnAutoPreview);
@@ -146,7 +148,7 @@ void CAlarmEvent::ConnectControls()
     m_pAutoHideTimer = new QTimer(this);
     m_pAutoHideTimer->setSingleShot(true);
     connect(m_pAutoHideTimer, &QTimer::timeout, this, &CAlarmEvent::OnAutoHide);
-    connect(Table()->header(), &QHeaderView::sectionClicked, this, &CAlarmEvent::OnSortTable);
+    connect(Table()->header(), &QHeaderView::sortIndicatorChanged, this, &CAlarmEvent::OnSortTable);
 }
 
 void CAlarmEvent::SetListStyle(bool alarms)
@@ -340,10 +342,13 @@ void CAlarmEvent::OnAutoPreviewBtnClicked()
     m_pUi->m_pAlarmAutoPreviewBtn->setToolTip(on ? tr("Close AutoPreview") : tr("Open AutoPreview"));
 }
 
-void CAlarmEvent::OnSortTable(int section)
+void CAlarmEvent::OnSortTable(int section, Qt::SortOrder order)
 {
-    if (m_bAlarmList)
-        m_pAlarmProxy->setSortRole(section == qDizid::ColId ? int(Role::SortOrSource) : int(Qt::DisplayRole));
+    if (!m_bAlarmList)
+        return;
+    // The view has sorted with the previous role by now: sort again with the column's own.
+    m_pAlarmProxy->setSortRole(section == qDizid::ColId ? int(Role::SortOrSource) : int(Qt::DisplayRole));
+    m_pAlarmProxy->sort(section, order);
 }
 
 void CAlarmEvent::OnStateChanged(int)

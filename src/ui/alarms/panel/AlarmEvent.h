@@ -63,7 +63,7 @@ public slots:
     void OnEventBtnClicked();
     void OnLock();
     void OnAutoHide();
-    void OnSortTable(int section);
+    void OnSortTable(int section, Qt::SortOrder order);
     void OnStateChanged(int);
 
     void OnClear();
