@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "module/Log/logmodule/LogModule.h"
 #include "module/PreviewEx/WorkStateMgr.h"
@@ -65,6 +66,9 @@ void StopLogging()
 
 int main(int argc, char** argv)
 {
+    // Everything the client creates (database, settings, logs, pictures, recordings) is the
+    // operator's alone.
+    ::umask(S_IRWXG | S_IRWXO);
     if (!IgnoreSigPipe())
     {
         perror("failed to ignore SIGPIPE: sigaction");

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/FileMode.h"
 #include "support/TempDir.h"
 #include "ui/DizidApplication/FatalErrorReport.h"
 #include "ui/DizidApplication/SingleInstanceGuard.h"
@@ -82,7 +83,11 @@ TEST(FatalErrorReport, ExceptionLogRecord)
 {
     DizidTest::CTempDir dir;
     const std::string folder = dir.Path() + "/Log/";
-    ASSERT_TRUE(WriteExceptionLog(folder, 0, "CError", "first", "cameras 3"));
+    {
+        const DizidTest::CUmaskGuard desktopUmask;
+        ASSERT_TRUE(WriteExceptionLog(folder, 0, "CError", "first", "cameras 3"));
+    }
+    EXPECT_EQ(DizidTest::PermissionsOf(folder + "Exception.log"), 0600) << "the report is private";
     ASSERT_TRUE(WriteExceptionLog(folder, -5, "bad_alloc", "std::bad_alloc", ""));
     EXPECT_EQ(ReadFile(folder + "Exception.log"), "0000-00-00 00:00:00 bad_alloc: std::bad_alloc\n\n");
 

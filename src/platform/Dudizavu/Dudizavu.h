@@ -56,8 +56,9 @@ extern "C"
 #define DEZ_ERR_USER_ID 47          // no such log-in id or handle (logged out, never given)
 #define DEZ_ERR_LOG_FILE 71         // the SDK's log file could not be created
 #define DEZ_ERR_WRITE_FILE 77       // writing the target file failed
-#define DEZ_ERR_NOT_REGISTERED 90   // the IP server knows no device by that name or serial
 #define DEZ_ERR_DEVICE_UNPROVEN 91  // the device could not prove it knows the password
+// The IP server knows no device by that name or serial (a number no device reports itself).
+#define DEZ_ERR_NOT_REGISTERED 150
 
 // ---- exception messages (DEZ_SetExceptionCallBack_V30) ------------------------------
 #define EXCEPTION_EXCHANGE 0x8000       // the link to a logged-in device or NVR dropped

@@ -199,10 +199,10 @@ private:
 
 void CCurlTransfer::SetSecurity(const std::string& password, const tagMail& mail, bool implicitTls)
 {
-    // Credentials never travel in clear: with a password the upgrade is required.
+    // Neither credentials nor the mail (pictures of the site) travel in clear: the upgrade is
+    // required, with or without a password.
     if (!implicitTls)
-        curl_easy_setopt(m_pCurl, CURLOPT_USE_SSL,
-                         password.empty() ? (long)CURLUSESSL_TRY : (long)CURLUSESSL_ALL);
+        curl_easy_setopt(m_pCurl, CURLOPT_USE_SSL, (long)CURLUSESSL_ALL);
     curl_easy_setopt(m_pCurl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(m_pCurl, CURLOPT_SSL_VERIFYHOST, 2L);
     {

@@ -8,9 +8,9 @@
 // Texts are the caller's bytes in the locale's encoding (UTF-8 here); they are sent
 // as UTF-8 and declared so, whatever charset the caller names.
 //
-// Security: a link with a password set is always encrypted (STARTTLS for send_mail,
-// TLS from the first byte for send_mail_SSL); a server that offers no STARTTLS gets
-// no credentials and the send fails.  Certificates and host names are checked against
+// Security: every link is encrypted, with or without a password (STARTTLS for
+// send_mail, TLS from the first byte for send_mail_SSL); a server that offers no
+// STARTTLS gets neither credentials nor the mail and the send fails.  Certificates and host names are checked against
 // the system's trusted authorities, or against MailOut_SetCAFile's file.
 //
 // Threads: every call may run on any thread; one mail record is used by one thread at
@@ -55,7 +55,7 @@ extern "C"
 
     // Sends the message to server:port; from is the envelope sender, password the
     // SMTP password (null or empty: no log-in).  send_mail upgrades the link with
-    // STARTTLS, and requires it when a password is given; send_mail_SSL speaks TLS
+    // STARTTLS and fails where the server offers none; send_mail_SSL speaks TLS
     // from the start.  Returns 0 on success, -1 on any failure.
     int send_mail(const char* server, unsigned short port, const char* from, const char* password,
                   MailRecord* mail);

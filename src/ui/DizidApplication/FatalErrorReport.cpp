@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "module/Public/Error.h"
 #include "module/Public/Utility.h"
@@ -35,9 +38,14 @@ bool WriteExceptionLog(const std::string& folder, time_t when, const char* kind,
     {
         Dizid::MakeFullPathDir(folder.c_str());
     }
-    FILE* file = std::fopen((folder + "Exception.log").c_str(), "w");
+    // The report may name cameras and devices: readable by the operator only.
+    const int descriptor = ::open((folder + "Exception.log").c_str(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "w");
     if (file == nullptr)
     {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return false;
     }
     char stamp[32] = "0000-00-00 00:00:00";

@@ -9,6 +9,7 @@
 #include "support/CallBackChecker.h"
 #include "support/DevSimTestSuite.h"
 #include "support/LiveViewerChecks.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -536,12 +537,20 @@ TEST_F(CRealStreamTest, AServerLinkThatCannotOpenItsUrlFailsWithFifty)
     param.strUserName = "admin";
     param.strPassword = "se:cret";
     m_fake.refuseUrl = true;
+    DizidTest::CLogCapture log;
     CRealStreamWrapper wrapper;
     CTaker taker;
     CStateLog states(wrapper);
     bool added = false;
     ASSERT_TRUE(wrapper.StartTakeStream(added, &taker, param));
     ASSERT_TRUE(WaitFor([&] { return states.Count(RealStreamFailed) == 1; }));
+    // The log names the server's address, never the device's credentials it carries.
+    const std::string lines = log.Text();
+    EXPECT_NE(lines.find("rtsp://127.0.0.9:554/127.0.0.1:8000:VUR-XR9100QZ:1:0:***:***/av_stream"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("se%3Acret"), std::string::npos);
+    EXPECT_EQ(lines.find("se:cret"), std::string::npos);
     const auto failed = states.States()[0];
     EXPECT_EQ(failed.subModule, CErrorMgr::SubStreamClient);
     EXPECT_EQ(failed.number, 50);

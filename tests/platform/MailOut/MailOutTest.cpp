@@ -95,7 +95,7 @@ TEST(MailOutSend, MailWithAttachmentArrivesIntactOverStartTls)
     EXPECT_EQ(server.Received(0, "to"), "to@example.test");
 }
 
-TEST(MailOutSend, ImplicitTlsAndAnonymousPlainLinkDeliver)
+TEST(MailOutSend, ImplicitTlsAndAnonymousStartTlsDeliver)
 {
     struct
     {
@@ -105,8 +105,8 @@ TEST(MailOutSend, ImplicitTlsAndAnonymousPlainLinkDeliver)
         const char* Events;
     } cases[] = {
         {"implicit", true, s_password, "AUTH sender-account\nMAIL\n"},
-        {"plain", false, "", "MAIL\n"}, // no secret to protect: a clear link is allowed
-        {"plain", false, nullptr, "MAIL\n"},
+        {"starttls", false, "", "MAIL\n"},
+        {"implicit", true, nullptr, "MAIL\n"},
     };
     for (const auto& c : cases)
     {
@@ -129,8 +129,10 @@ TEST(MailOutSend, RefusesLinksThatWouldExposeOrMisdirectTheMail)
         const char* CertName;
         bool TrustCa;
         bool ImplicitTls;
+        const char* Password = s_password;
     } cases[] = {
         {"password over a link without STARTTLS", "plain", "127.0.0.1", true, false},
+        {"mail without a password over a link without STARTTLS", "plain", "127.0.0.1", true, false, ""},
         {"certificate of an unknown authority", "starttls", "127.0.0.1", false, false},
         {"certificate for another host", "starttls", "mail.invalid", true, false},
         {"implicit TLS certificate for another host", "implicit", "mail.invalid", true, true},
@@ -142,7 +144,7 @@ TEST(MailOutSend, RefusesLinksThatWouldExposeOrMisdirectTheMail)
         CSmtpTestServer server(c.Mode, c.CertName);
         ASSERT_NE(server.Port(), 0) << server.Failure();
         MailOut_SetCAFile(c.TrustCa ? server.CaFile().c_str() : nullptr);
-        EXPECT_EQ(BuildAndSend(server.Port(), c.ImplicitTls, s_password), -1);
+        EXPECT_EQ(BuildAndSend(server.Port(), c.ImplicitTls, c.Password), -1);
         EXPECT_STRNE(MailOut_LastError(), "");
         EXPECT_EQ(server.Events().find("AUTH"), std::string::npos) << "credentials were sent";
         EXPECT_FALSE(server.HasMessage(0));

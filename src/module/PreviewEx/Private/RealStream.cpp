@@ -383,9 +383,12 @@ CRealStream::tagAttempt CRealStream::ConnectServer()
     const std::string url = BuildSmsUrl(m_struParam);
     if (player <= 0 || calls.openURL(player, url.c_str(), this) == -1)
     {
-        DOD_OutputDebug("[qa][CRealStream::Connect]Failed to VTLS_CreatePlayerEx error: %d", 50);
+        const std::string shown = SmsUrlForLog(m_struParam);
+        DOD_OutputDebug("[qa][CRealStream::Connect]Failed to VTLS_CreatePlayerEx error: %d, url: %s", 50,
+                        shown.c_str());
         WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                 "[qa][CRealStream::Connect]Failed to VTLS_CreatePlayerEx error: %d", 50);
+                 "[qa][CRealStream::Connect]Failed to VTLS_CreatePlayerEx error: %d, url: %s", 50,
+                 shown.c_str());
         if (player > 0)
             calls.destroy(player);
         attempt.number = 50;

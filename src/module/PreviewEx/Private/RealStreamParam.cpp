@@ -61,7 +61,9 @@ std::string PercentEncode(const std::string& text)
     return encoded;
 }
 
-std::string BuildSmsUrl(const RealStreamParam& param)
+namespace
+{
+std::string SmsUrl(const RealStreamParam& param, const std::string& user, const std::string& password)
 {
     // An address without a dot is taken for IPv6 and written in brackets.
     const bool dotted = param.strDeviceIP.find('.') != std::string::npos;
@@ -69,7 +71,18 @@ std::string BuildSmsUrl(const RealStreamParam& param)
     const int channel = param.bZeroChannel ? 1000 : param.iChannel - 1;
     return "rtsp://" + std::string(param.struSMS.Address, strnlen(param.struSMS.Address, 64)) + ":" +
            std::to_string(param.struSMS.Port) + "/" + device + ":" + std::to_string(param.wDevicePort) +
-           ":VUR-XR9100QZ:" + std::to_string(channel) + ":" + std::to_string(param.iStreamType) + ":" +
-           PercentEncode(param.strUserName) + ":" + PercentEncode(param.strPassword) + "/av_stream";
+           ":VUR-XR9100QZ:" + std::to_string(channel) + ":" + std::to_string(param.iStreamType) + ":" + user +
+           ":" + password + "/av_stream";
+}
+} // namespace
+
+std::string BuildSmsUrl(const RealStreamParam& param)
+{
+    return SmsUrl(param, PercentEncode(param.strUserName), PercentEncode(param.strPassword));
+}
+
+std::string SmsUrlForLog(const RealStreamParam& param)
+{
+    return SmsUrl(param, "***", "***");
 }
 } // namespace Dizid

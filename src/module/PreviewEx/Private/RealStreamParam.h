@@ -35,4 +35,6 @@ std::string PercentEncode(const std::string& text);
 // The RTSP URL of the set's stream through its stream media server, user name and password
 // percent-encoded.  It carries the password: callers never log it.
 std::string BuildSmsUrl(const RealStreamParam& param);
+// The same URL with "***" in place of the user name and the password: the form logs show.
+std::string SmsUrlForLog(const RealStreamParam& param);
 } // namespace Dizid

@@ -349,7 +349,7 @@ const tagErrorText kErrorTexts[] = {
     {ETable::DeviceSdk, 401u, QT_TRANSLATE_NOOP("QObject", "Not enough permissions.")},
     // Not in the devices' own list, but the device SDK reports it for a device that an IP
     // server does not know, so it needs a sentence of its own.
-    {ETable::DeviceSdk, 90u,
+    {ETable::DeviceSdk, 150u,
      QT_TRANSLATE_NOOP("QObject", "The IP server knows no device by that name or serial number.")},
     // A device that cannot prove it knows the password is refused before anything is sent.
     {ETable::DeviceSdk, 91u,

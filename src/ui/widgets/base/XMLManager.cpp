@@ -102,8 +102,10 @@ bool CXMLManager::SaveXML(const QString& path) const
     const QByteArray bytes = codec->FromUnicode(Serialize(document));
     // Unbuffered, so that a short write (disk full, size limit) shows in the count.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit())
+    // Settings files name devices and the operator's choices: readable by the operator only.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.commit())
     {
         DIZID_LOG_ERR("[CXMLManager::SaveXML]Cannot write %s: %s", QFile::encodeName(path).constData(),
                       file.errorString().toUtf8().constData());

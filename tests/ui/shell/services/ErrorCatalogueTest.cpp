@@ -138,7 +138,7 @@ void CErrorCatalogueTest::TablesListExactlyTheirNumbers_data()
     QTest::newRow("playback") << 2 << 0LL << 0xFFFFLL << 26 << 1LL << 49LL;
     QTest::newRow("preview") << 3 << 0LL << 0xFFFFLL << 25 << 1LL << 33LL;
     QTest::newRow("e-mail") << 4 << 0LL << 0xFFFFLL << 3 << 1LL << 3LL;
-    // 104 numbers of the devices' own list, the IP-server number 90 and the unproven device 91.
+    // 104 numbers of the devices' own list, the unproven device 91 and the IP-server number 150.
     QTest::newRow("device sdk") << 5 << 0LL << 0xFFFFLL << 106 << 1LL << 401LL;
     QTest::newRow("device file") << 6 << 0LL << 0xFFFFLL << 14 << 1LL << 15LL;
     QTest::newRow("stream server") << 7 << 0LL << 0xFFFFLL << 11 << 50LL << 210LL;
@@ -197,6 +197,9 @@ void CErrorCatalogueTest::EveryDeviceSdkErrorHasAText()
     }
     QVERIFY2(reported >= 26, "the stand-in's list was not walked");
     QCOMPARE(m_catalogue.GetDudizavuErrorInfo(2), m_catalogue.GetDudizavuErrorInfo(13));
+    // 90 is the devices' own "backup in progress": none of the stand-in's sentences may take it.
+    QCOMPARE(m_catalogue.GetDudizavuErrorInfo(90), QString());
+    QCOMPARE(QByteArray(DEZ_GetErrorText(90)), unknown);
 }
 
 void CErrorCatalogueTest::EveryStreamClientAndRecordStoreErrorHasAText()

@@ -15,6 +15,7 @@
 #include "LogSite.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Public/Singleton.h"
+#include "support/FileMode.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/logs/LoadLogFile.h"
@@ -400,6 +401,7 @@ void LocalLogPageTest::backupFileNames()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, written);
+    const DizidTest::CUmaskGuard desktopUmask; // the file is private whatever the umask
     m_pSite->SeedSystem(1, kJune1 + 5, 1, 0, m_pSite->User("root"), "login");
     QWidget* page = m_pPage.get();
     Choose(page, "pLogTypeCbox", "System Log");
@@ -408,6 +410,7 @@ void LocalLogPageTest::backupFileNames()
     const QString folder = QString::fromStdString(m_pSite->File(""));
     m_pPage->OnBackUp(folder + chosen);
     QVERIFY(QFileInfo::exists(folder + written));
+    QTRY_COMPARE(DizidTest::PermissionsOf((folder + written).toStdString()), 0600);
 }
 
 void LocalLogPageTest::backupFailures()

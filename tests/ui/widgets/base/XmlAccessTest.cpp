@@ -2,6 +2,7 @@
 #include "ui/widgets/base/XMLManager.h"
 
 #include "XmlFixture.h"
+#include "support/FileMode.h"
 
 #include <QDomDocument>
 
@@ -124,7 +125,11 @@ TEST(XmlAccess, SavesInGb2312AndReadsItBack)
     CGenericDS child = root.CreateChild("Name");
     child.SetValue(chinese);
     child.SetAttribute("title", QString::fromStdString(chinese));
-    ASSERT_TRUE(root.SaveXML(files.Path("out.xml")));
+    {
+        const DizidTest::CUmaskGuard desktopUmask;
+        ASSERT_TRUE(root.SaveXML(files.Path("out.xml")));
+    }
+    EXPECT_EQ(DizidTest::PermissionsOf(files.Path("out.xml").toStdString()), 0600) << "settings are private";
 
     const std::string bytes = files.Read("out.xml");
     EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Dizid>\n", 0), 0u) << bytes;

@@ -72,7 +72,9 @@ const char* CLogWriteThread::ColumnElement(int column)
 void CLogWriteThread::run()
 {
     QFile file(m_strFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    // An exported log names users and devices: readable by the operator only.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
     {
         qDebug() << "Error: cannot write file";
         emit SendWriteOver(OpenFailed);
