@@ -209,4 +209,16 @@ uint64_t GetProcessPagefileUsage()
     return 0;
 }
 
+std::string DeviceFieldText(const char* field, std::size_t size)
+{
+    std::string text;
+    for (std::size_t i = 0; i < size && field[i] != '\0'; ++i)
+    {
+        const unsigned char byte = static_cast<unsigned char>(field[i]);
+        if (byte >= 0x20 && byte != 0x7F)
+            text += field[i];
+    }
+    return text;
+}
+
 } // namespace Dizid

@@ -44,6 +44,11 @@ bool checkIPStr(char* text, unsigned long* address);
 // Empty for an empty host or when resolution fails.  May block on the resolver.
 std::vector<std::string> GetAddressByName(const std::string& host);
 
+// A name a device chose, as the client keeps it: the bytes up to the field's first zero
+// (or the whole field), without control characters (below 0x20 and 0x7F), which no
+// name needs and which would break the lines and tables it is shown in.
+std::string DeviceFieldText(const char* field, std::size_t size);
+
 // Page-file usage of the process; this platform has none to report: always 0.
 uint64_t GetProcessPagefileUsage();
 

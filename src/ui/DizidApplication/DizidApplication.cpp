@@ -52,6 +52,7 @@
 #include "ui/widgets/base/ClientRestoreMgr.h"
 #include "ui/widgets/base/CoreTexts.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/base/PlainToolTips.h"
 #include "ui/widgets/base/SplashScreen.h"
 #include "ui/widgets/base/UiSingleton.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
@@ -88,6 +89,7 @@ CDizidApplication::CDizidApplication(const QString& id, int& argc, char** argv)
     m_pTestAgent = CTestAgent::StartFromEnvironment(this);
     setEffectEnabled(Qt::UI_AnimateMenu, false);
     setQuitOnLastWindowClosed(false);
+    CPlainToolTips::Install();
     LoadFont();
     SetStyle();
     InitGuiModel();

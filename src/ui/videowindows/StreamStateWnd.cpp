@@ -46,6 +46,9 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
     : CBaseDialog(parent, false), m_pUi(std::make_unique<DizidUiForMac::Ui_CStreamStateClass>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    // Group and camera names come from users and devices: never read as markup.
+    m_pUi->m_pGroupNameLabel->setTextFormat(Qt::PlainText);
+    m_pUi->m_pCameraNameLabel->setTextFormat(Qt::PlainText);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(600, 420);
     SetTitle(tr("Camera State"));

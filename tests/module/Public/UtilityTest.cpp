@@ -149,3 +149,23 @@ TEST(Utility, PagefileUsageIsZeroHere)
 {
     EXPECT_EQ(GetProcessPagefileUsage(), 0u);
 }
+
+// A device's name is cut at its field and loses the control characters that would break lines.
+TEST(Utility, DeviceFieldTextKeepsTheFieldWithoutControlCharacters)
+{
+    struct
+    {
+        const char* field;
+        std::size_t size;
+        std::string expected;
+    } cases[] = {
+        {"Gate", 32, "Gate"},
+        {"Gate\r\nYard\x7F\tEnd", 32, "GateYardEnd"},
+        {"ABCDEFGH", 4, "ABCD"}, // a full field has no terminating zero
+        {"<img src=/dev/zero>", 32, "<img src=/dev/zero>"}, // markup stays text; the UI shows it plainly
+        {"\xD6\xD0\xCE\xC4", 32, "\xD6\xD0\xCE\xC4"},
+        {"", 32, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeviceFieldText(c.field, c.size), c.expected) << c.field;
+}

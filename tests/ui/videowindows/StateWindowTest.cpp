@@ -94,6 +94,9 @@ TEST_F(StateWindow, IntegrationDeletedCameraStopsPollingAndBlanksTheNames)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->IsPolling(); }, 5000));
     EXPECT_EQ(m_window->Table()->GetRowCount(), 0);
     EXPECT_TRUE(m_window->findChild<QLabel*>("m_pCameraNameLabel")->text().isEmpty());
+    // Names from users and devices are shown as they are, never as markup.
+    for (const char* name : {"m_pGroupNameLabel", "m_pCameraNameLabel"})
+        EXPECT_EQ(m_window->findChild<QLabel*>(name)->textFormat(), Qt::PlainText) << name;
 }
 
 TEST_F(StateWindow, IntegrationScreenshot)

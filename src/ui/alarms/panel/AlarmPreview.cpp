@@ -66,6 +66,9 @@ CAlarmPreview::CAlarmPreview(unsigned int alarmId, CAlarmModel* model, QWidget* 
     setWindowFlags(windowFlags() | Qt::WindowFlags(9));
     SetTitle(tr("Preview"));
     m_pUi->setupUi(GetSetUpUiWidget());
+    // Alarm details name cameras and alarm inputs that devices chose: never read as markup.
+    m_pUi->m_pInfoLable->setTextFormat(Qt::PlainText);
+    m_pUi->m_pTypeLable->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(m_pUi->m_pPreviewFrame);
     layout->setContentsMargins(1, 1, 1, 1);
     m_pSurface = new qDizid::CVideoSurface(m_pUi->m_pPreviewFrame);

@@ -6,6 +6,7 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Singleton.h"
+#include "module/Public/Utility.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -213,7 +214,8 @@ bool CChannel::RefreshChannelName()
         return false;
     }
     std::string name;
-    if (!ConvertDeviceName(picture->channelName, strnlen(picture->channelName, DEZ_NAME_LEN), name))
+    const std::string field = DeviceFieldText(picture->channelName, DEZ_NAME_LEN);
+    if (!ConvertDeviceName(field.data(), field.size(), name))
         return false;
     if (!name.empty())
         SetChannelName(name);

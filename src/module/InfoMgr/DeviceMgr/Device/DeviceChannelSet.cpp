@@ -9,6 +9,7 @@
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/IPAlarmName.h"
 #include "module/Public/StringResource.h"
+#include "module/Public/Utility.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -344,7 +345,7 @@ std::vector<uint32_t> CDevice::TriggeredChannelNos(const DEZ_ALARMINCFG_V30& con
 CAlarmIn* CDevice::MakeAlarmIn(uint32_t number, const DEZ_ALARMINCFG_V30& config,
                                const std::string& fallbackName, CAlarmIn::Type type) const
 {
-    std::string name(config.name, strnlen(config.name, sizeof config.name));
+    std::string name = DeviceFieldText(config.name, sizeof config.name);
     if (name.empty())
         name = GetText(m_data.Name) + "_" + fallbackName;
     return new CAlarmIn(number, name, type, this, TriggeredChannelNos(config));
