@@ -104,9 +104,16 @@ void CConfigTransfer::Report(bool ok, const QString& success, const QString& mes
         CTitleHooks::Notice(message, nullptr, false);
 }
 
+// An import replaces users and their passwords at the next start and an export hands out every
+// password hash and log: the right alone would let an administrator become the super user.
+bool CConfigTransfer::MayTransfer()
+{
+    return TitleCore::VerifyPermission(kPermission) && TitleCore::IsSuperUser();
+}
+
 void CConfigTransfer::Import()
 {
-    if (!TitleCore::VerifyPermission(kPermission))
+    if (!MayTransfer())
     {
         CTitleHooks::Notice(QCoreApplication::translate("QObject", "No import Configuration File privilege."),
                             MainWindowOr(m_pAt), false);
@@ -131,7 +138,7 @@ void CConfigTransfer::Import()
 
 void CConfigTransfer::Export()
 {
-    if (!TitleCore::VerifyPermission(kPermission))
+    if (!MayTransfer())
     {
         CTitleHooks::Notice(Tr("No Export Configuration File privilege."), MainWindowOr(m_pAt), false);
         return;

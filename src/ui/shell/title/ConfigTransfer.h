@@ -32,6 +32,7 @@ public:
     static bool IsLiveDatabase(const QString& path);
 
 private:
+    static bool MayTransfer();
     QString ChooseFile(bool save, const QString& title, const QString& filter) const;
     // kind: a CTitleHooks::TransferKind.
     static bool Transfer(int kind, const QString& path, QString& message);

@@ -26,6 +26,15 @@ bool VerifyPermission(int permission)
                                                                                Dizid::CUser::s_uNoneParam);
 }
 
+bool IsSuperUser()
+{
+    if (CTitleHooks::IsSuperUser)
+        return CTitleHooks::IsSuperUser();
+    Dizid::tagUserData user;
+    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->GetCurrentUserData(user) &&
+           user.Type == Dizid::tagUserData::SuperUser;
+}
+
 void AddOperationLog(int logType, const QString& content)
 {
     if (CTitleHooks::AddOperationLog)

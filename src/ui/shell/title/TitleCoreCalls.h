@@ -13,6 +13,8 @@ namespace TitleCore
 
 // The current user's client-wide permission; false when nobody is logged in.
 bool VerifyPermission(int permission);
+// Whether the logged-in user is the super user.
+bool IsSuperUser();
 // An operation-log row of the client (no device, group or camera) by the current user.
 void AddOperationLog(int logType, const QString& content);
 // The snapshot folder of the system parameters; empty when they cannot be read.

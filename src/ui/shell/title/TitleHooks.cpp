@@ -20,6 +20,7 @@ std::function<bool(CTitleHooks::TransferKind, const QString&, QString&)> CTitleH
 std::function<bool()> CTitleHooks::IsTalkOrBroadcastRunning;
 std::function<int()> CTitleHooks::VersionType;
 std::function<bool(int)> CTitleHooks::VerifyPermission;
+std::function<bool()> CTitleHooks::IsSuperUser;
 std::function<void(int, const QString&)> CTitleHooks::AddOperationLog;
 std::function<QString(bool, QWidget*, const QString&, const QString&)> CTitleHooks::ChooseFile;
 

@@ -60,6 +60,7 @@ struct CTitleHooks
     static std::function<bool(TransferKind kind, const QString& path, QString& message)> RunTransfer;
     static std::function<bool()> IsTalkOrBroadcastRunning;
     static std::function<bool(int permission)> VerifyPermission;
+    static std::function<bool()> IsSuperUser;
     static std::function<void(int logType, const QString& content)> AddOperationLog;
     static std::function<QString(bool save, QWidget* parent, const QString& title, const QString& filter)>
         ChooseFile;

@@ -84,6 +84,7 @@ private:
     QList<QPair<int, QString>> m_logs;
     QList<QPair<int, QString>> m_transfers;
     bool m_granted = true;
+    bool m_superUser = true;
     bool m_transferOk = true;
     bool m_talking = false;
     int m_loginResult = 1;
@@ -157,6 +158,7 @@ void TitleBarTest::SetAllHooks()
     };
     CTitleHooks::IsTalkOrBroadcastRunning = [this] { return m_talking; };
     CTitleHooks::VerifyPermission = [this](int) { return m_granted; };
+    CTitleHooks::IsSuperUser = [this] { return m_superUser; };
     CTitleHooks::AddOperationLog = [this](int type, const QString& content)
     { m_logs << qMakePair(type, content); };
     CTitleHooks::ShowNotice = [this](const QString& text, QWidget* at, bool addEvent) {
@@ -171,7 +173,7 @@ void TitleBarTest::init()
     m_notices.clear();
     m_logs.clear();
     m_transfers.clear();
-    m_granted = m_transferOk = true;
+    m_granted = m_superUser = m_transferOk = true;
     m_talking = false;
     m_loginResult = 1;
     m_chosenFile.clear();
@@ -192,6 +194,7 @@ void TitleBarTest::cleanup()
     CTitleHooks::ChooseFile = {};
     CTitleHooks::IsTalkOrBroadcastRunning = {};
     CTitleHooks::VerifyPermission = {};
+    CTitleHooks::IsSuperUser = {};
     CTitleHooks::AddOperationLog = {};
     CTitleHooks::ShowNotice = {};
     CTitleHooks::MainWindow = {};
@@ -418,48 +421,54 @@ void TitleBarTest::importAndExport_data()
 {
     const QString live = QCoreApplication::applicationDirPath() + QStringLiteral("/ZozAzo.db");
     QTest::addColumn<int>("data");
-    QTest::addColumn<bool>("granted");
+    QTest::addColumn<int>("granted"); // 0 no right, 1 the right but not the super user, 2 super user
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("transferKind"); // -1: no transfer
     QTest::addColumn<QString>("notice");
     QTest::addColumn<bool>("noticeAtMain");
     QTest::addColumn<int>("logType"); // 0: nothing logged
-    QTest::newRow("import refused") << 262 << false << "/tmp/a.zip" << true << -1
+    QTest::newRow("import refused") << 262 << 0 << "/tmp/a.zip" << true << -1
                                     << "No import Configuration File privilege." << true << 0;
-    QTest::newRow("export refused") << 263 << false << "/tmp/a.zip" << true << -1
+    QTest::newRow("export refused") << 263 << 0 << "/tmp/a.zip" << true << -1
                                     << "No Export Configuration File privilege." << true << 0;
-    QTest::newRow("import cancelled") << 262 << true << "" << true << -1 << "" << false << 0;
-    QTest::newRow("import archive") << 262 << true << "/tmp/a.zip" << true << int(CTitleHooks::ImportArchive)
+    // Import replaces users and passwords, export hands out every password hash: the super user's alone.
+    QTest::newRow("import by an administrator refused")
+        << 262 << 1 << "/tmp/a.zip" << true << -1 << "No import Configuration File privilege." << true << 0;
+    QTest::newRow("export by an administrator refused")
+        << 263 << 1 << "/tmp/a.zip" << true << -1 << "No Export Configuration File privilege." << true << 0;
+    QTest::newRow("import cancelled") << 262 << 2 << "" << true << -1 << "" << false << 0;
+    QTest::newRow("import archive") << 262 << 2 << "/tmp/a.zip" << true << int(CTitleHooks::ImportArchive)
                                     << "Import databases successful. Please restart the software." << false
                                     << 1103;
     QTest::newRow("upper-case suffix is a database file")
-        << 262 << true << "/tmp/Backup.ZIP" << true << int(CTitleHooks::ImportDatabase)
+        << 262 << 2 << "/tmp/Backup.ZIP" << true << int(CTitleHooks::ImportDatabase)
         << "Import databases successful. Please restart the software." << false << 1103;
     QTest::newRow("failed import still logged")
-        << 262 << true << "/tmp/old.db" << false << int(CTitleHooks::ImportDatabase) << "tool failed" << false
+        << 262 << 2 << "/tmp/old.db" << false << int(CTitleHooks::ImportDatabase) << "tool failed" << false
         << 1103;
     QTest::newRow("own live database refused")
-        << 262 << true << live << true << -1
+        << 262 << 2 << live << true << -1
         << "Filed to Import the database, not allowed to import this file. " + live << false << 0;
-    QTest::newRow("export") << 263 << true << "/tmp/config" << true << int(CTitleHooks::ExportArchive)
+    QTest::newRow("export") << 263 << 2 << "/tmp/config" << true << int(CTitleHooks::ExportArchive)
                             << "Export databases successful." << false << 1102;
     QTest::newRow("failed export still logged")
-        << 263 << true << "/tmp/config" << false << int(CTitleHooks::ExportArchive) << "tool failed" << false
+        << 263 << 2 << "/tmp/config" << false << int(CTitleHooks::ExportArchive) << "tool failed" << false
         << 1102;
 }
 
 void TitleBarTest::importAndExport()
 {
     QFETCH(int, data);
-    QFETCH(bool, granted);
+    QFETCH(int, granted);
     QFETCH(QString, chosen);
     QFETCH(bool, ok);
     QFETCH(int, transferKind);
     QFETCH(QString, notice);
     QFETCH(bool, noticeAtMain);
     QFETCH(int, logType);
-    m_granted = granted;
+    m_granted = granted > 0;
+    m_superUser = granted == 2;
     m_chosenFile = chosen;
     m_transferOk = ok;
     MainWindowWithBar main;
