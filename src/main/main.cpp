@@ -20,6 +20,7 @@
 #include "ui/DizidApplication/DizidApplication.h"
 #include "ui/DizidApplication/FatalErrorReport.h"
 #include "ui/DizidApplication/MainSequence.h"
+#include "ui/DizidApplication/QtMessageLog.h"
 
 namespace
 {
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     }
     StartLogService();
     const std::string logFolder = EnableFileLog();
+    InstallQtMessageLog();
     auto app = std::make_unique<CDizidApplication>(QStringLiteral("Dizid Application"), argc, argv);
     RaiseOpenFileLimit();
     // Qt 6 strings are UTF-8 for C strings and tr() already; nothing to set here.

@@ -1,16 +1,19 @@
 // The application object's rules that need no running program: the desktop check,
 // splash progress, language fonts, fatal-error texts, "Exception.log" and the
-// single-instance guard.
+// single-instance guard, and where Qt's own messages go.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QSignalSpy>
 #include <fstream>
 #include <sstream>
 
 #include "support/FileMode.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/DizidApplication/FatalErrorReport.h"
+#include "ui/DizidApplication/QtMessageLog.h"
 #include "ui/DizidApplication/SingleInstanceGuard.h"
 #include "ui/DizidApplication/StartupRules.h"
 
@@ -100,6 +103,23 @@ TEST(FatalErrorReport, ExceptionLogRecord)
     EXPECT_EQ(ReadFile(folder + "Exception.log"),
               std::string(stamp) + " CError: disk I/O error\ngroup 1: windows 0,1\n");
     EXPECT_FALSE(WriteExceptionLog("/proc/no-such/", when, "CError", "x", ""));
+}
+
+// Qt's debug lines go to the log only; its warnings to the log and to standard error.
+TEST(QtMessageLog, DebugLinesGoToTheLogWarningsAlsoToStandardError)
+{
+    DizidTest::CLogCapture log;
+    InstallQtMessageLog();
+    testing::internal::CaptureStderr();
+    qDebug() << "==qb== probe";
+    qWarning() << "a warning";
+    const std::string console = testing::internal::GetCapturedStderr();
+    qInstallMessageHandler(nullptr);
+    const std::string lines = log.Text();
+    EXPECT_NE(lines.find("==qb== probe"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("a warning"), std::string::npos) << lines;
+    EXPECT_EQ(console.find("==qb=="), std::string::npos) << console;
+    EXPECT_NE(console.find("a warning"), std::string::npos) << console;
 }
 
 // One client per program folder: a second guard sees the first, may send it a line,
