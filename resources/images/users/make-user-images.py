@@ -13,37 +13,7 @@ _spec = importlib.util.spec_from_file_location("controls", os.path.join(HERE, ".
 k = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(k)
 
-GREEN = (70, 150, 80, 255)
-RED = (200, 70, 60, 255)
-ORANGE = (226, 140, 40, 255)
 WHITE = (255, 255, 255, 255)
-
-
-def person(c, colour, dx=0.0):
-    c.draw(k.circle(9 + dx, 7, 4), colour)
-    c.draw(k.rounded(2.5 + dx, 12, 15.5 + dx, 22, 5), colour)
-
-
-def badge(c, colour, sign):
-    c.draw(k.circle(17.5, 16.5, 6), colour)
-    c.draw(k.rect(14, 15.5, 21, 17.5), WHITE)
-    if sign == "+":
-        c.draw(k.rect(16.5, 13, 18.5, 20), WHITE)
-
-
-def user_icon(name, colour, sign):
-    c = k.Canvas(24, 24)
-    person(c, k.BLUE)
-    badge(c, colour, sign)
-    c.save(os.path.join("users", name))
-
-
-def modify_icon():
-    c = k.Canvas(24, 24)
-    person(c, k.BLUE)
-    c.draw(k.segment(12, 21, 21, 12, 3.2), ORANGE)
-    c.draw(k.polygon([(10, 23), (11, 19.5), (13.5, 22)]), k.DARK)
-    c.save(os.path.join("users", "Modify.png"))
 
 
 def page_icon(name, shape):
@@ -94,9 +64,6 @@ def list_button(name, top, bottom, edge):
 
 
 if __name__ == "__main__":
-    user_icon("tool_btn_add.png", GREEN, "+")
-    user_icon("Remove.png", RED, "-")
-    modify_icon()
     page_icon("General.png", general)
     page_icon("File.png", folder)
     page_icon("Alarm.png", bell)
