@@ -686,6 +686,15 @@ void CMainViewMulit::OnCutMoreBtnClicked()
     TogglePopup(m_pSelectCutNum, m_pBtnCutMore, false);
 }
 
+void CMainViewMulit::OnCutBtnNumClicked(int type)
+{
+    // A choice closes the picker, as a menu would.
+    if (m_pPopAnchor == m_pBtnCutMore)
+        m_pPopAnchor = nullptr;
+    m_pSelectCutNum->hide();
+    LayoutPlayWnd(type);
+}
+
 void CMainViewMulit::OnDoubleClickedPlayWnd()
 {
     auto* window = qobject_cast<CPreviewPlayWnd*>(sender());

@@ -197,7 +197,7 @@ public slots:
     void OnCycleNextBtnClicked();
     void OnCyclePreviewCtrlBtnClicked();
     void OnCutMoreBtnClicked();
-    void OnCutBtnNumClicked(int type) { LayoutPlayWnd(type); }
+    void OnCutBtnNumClicked(int type);
     void OnDoubleClickedPlayWnd();
     void OnShrinkBtnClicked();
     void OnGroupSelectionChanged(const QModelIndex& current, const QModelIndex& previous);

@@ -82,7 +82,7 @@ void ClickDivision(CMainViewMulit* page, int type)
     QTest::mouseClick(page->ToolButton("m_pBtnCutMore"), Qt::LeftButton);
     ASSERT_TRUE(page->DivisionPopup()->isVisible());
     QTest::mouseClick(page->DivisionPopup()->Button(type), Qt::LeftButton);
-    QTest::mouseClick(page->ToolButton("m_pBtnCutMore"), Qt::LeftButton); // the opener closes it
+    EXPECT_FALSE(page->DivisionPopup()->isVisible()) << "a choice closes the picker";
 }
 } // namespace
 

@@ -287,6 +287,11 @@ void PlaybackPageTest::constructionNamesWindowsAndShowsFour()
     QCOMPARE(m_page->findChild<QToolButton*>(QStringLiteral("m_pDrawAreaBtn")), State().m_pDrawAreaBtn);
     QCOMPARE(m_page->findChild<CToolButton*>(QStringLiteral("m_pNextEventBtn")), State().m_pNextEventBtn);
     QCOMPARE(Form().m_pPlayBackTreeView->model(), m_pModel);
+    // On a wide screen the play area takes the width, not the left column.
+    const QSize before = m_page->size();
+    m_page->resize(1800, 860);
+    QTRY_VERIFY(Form().m_pPlayAreaWidget->width() > 1400);
+    m_page->resize(before);
 }
 
 void PlaybackPageTest::divisionButtonsShowAndMoveTheSelection()
