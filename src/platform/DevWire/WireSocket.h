@@ -108,6 +108,8 @@ public:
     // must come by idleDeadline, the rest within frameMs of that byte.  TimedOut,
     // Closed, Failed or Malformed end the link.
     IoStatus Next(tagFrame& frame, Deadline idleDeadline, unsigned frameMs);
+    // Whether part of a frame has arrived and waits for the rest.
+    bool HasPartialFrame() const { return m_end > m_begin; }
     // Bytes of buffer held now.
     size_t BufferSize() const { return m_buffer.size(); }
 

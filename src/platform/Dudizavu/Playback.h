@@ -7,6 +7,7 @@
 
 #include "StreamReceiver.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -29,11 +30,14 @@ protected:
     const char* What() const override { return "playback"; }
     bool OnOtherFrame(const DevWire::tagFrame& frame) override;
     void OnLinkLost() override;
-    // A paused playback is quiet by design.
-    unsigned IdleMs() const override { return 0; }
+    // Quiet by design before the start, while paused, once stopped or done; a device that goes
+    // silent while playing is given up after the idle time.
+    bool MayBeQuiet() const override;
 
 private:
     std::mutex m_send;
+    std::atomic<bool> m_quiet{true};
+    std::atomic<int64_t> m_activeSinceMs{0}; // steady clock, at the last start or restart
     std::atomic<uint32_t> m_position{0};
     std::atomic<bool> m_broken{false};
 };

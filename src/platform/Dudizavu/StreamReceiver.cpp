@@ -101,12 +101,17 @@ void CStreamReceiver::Receive()
     DevWire::tagFrame frame;
     DevWire::CFrameStream frames(m_fd);
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
-    const unsigned idleMs = IdleMs();
     const unsigned frameMs = CSdkCore::Instance().FrameMs();
     while (!m_stopping.load())
     {
+        const unsigned idleMs = IdleMs();
         const DevWire::Deadline idle = idleMs == 0 ? DevWire::kNoDeadline : DevWire::DeadlineIn(idleMs);
         status = frames.Next(frame, idle, frameMs);
+        // A link that may be quiet now waits on; a half frame never does.
+        if (status == DevWire::IoStatus::TimedOut && !frames.HasPartialFrame() && MayBeQuiet())
+        {
+            continue;
+        }
         if (status != DevWire::IoStatus::Ok)
         {
             break;

@@ -47,10 +47,13 @@ protected:
     virtual bool OnOtherFrame(const DevWire::tagFrame& frame);
     // The link ended without Stop (closed by the device, broken, malformed, idle).
     virtual void OnLinkLost() {}
-    // How long the device may send nothing before the link is taken for dead; 0 for
-    // links that may stay quiet (a paused playback).  A frame once begun must always
-    // be whole within the SDK's frame time.
+    // How long the device may send nothing before the link is taken for dead, unless
+    // the link may be quiet now (MayBeQuiet).  A frame once begun must always be whole
+    // within the SDK's frame time.
     virtual unsigned IdleMs() const;
+    // Whether the device may rightly send nothing at the moment (a paused playback);
+    // the idle time is then not counted.  Asked on the receiving thread.
+    virtual bool MayBeQuiet() const { return false; }
 
 private:
     void Receive();

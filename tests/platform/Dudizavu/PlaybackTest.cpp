@@ -200,9 +200,11 @@ TEST_F(CPlaybackTest, SpanAcrossAGapComesStampedWithTheGapSkipped)
     EXPECT_TRUE(play.Stop());
 }
 
-// The picture pace holds on a pause and goes on after the restart; a stop ends the device's playback.
+// The picture pace holds on a pause, longer than a silent link is given, and goes on after the
+// restart; a stop ends the device's playback.
 TEST_F(CPlaybackTest, PauseHoldsUntilRestart)
 {
+    ASSERT_TRUE(DEZ_SetConnectTime(500, 0)); // a silent link is given up after 2 s
     const DevSim::tagPlanSegment before = AroundAGap(2).first;
     const int userID = LoggedIn("dvr1");
     ASSERT_TRUE(WaitFor([] { return Sim().PlaybackCount("dvr1") == 0; }, 5s)) << "the device's own count";
@@ -220,8 +222,10 @@ TEST_F(CPlaybackTest, PauseHoldsUntilRestart)
         << DataPackets(play.Recorder()) << " of " << sent;
     const size_t held = play.Recorder().Packets();
     const uint64_t later = Sim().PlaybackTally("dvr1").pausedChecks;
-    ASSERT_TRUE(WaitFor([&] { return Sim().PlaybackTally("dvr1").pausedChecks >= later + 10; }, 5s))
-        << "half a second of paused checks, a frame due at each";
+    // Each paused check waits 50 ms for a command: 60 of them outlast the 2 s a silent link is given.
+    ASSERT_TRUE(WaitFor([&] { return Sim().PlaybackTally("dvr1").pausedChecks >= later + 60; }, 10s))
+        << "three seconds of paused checks, a frame due at each";
+    EXPECT_NE(play.Position(), DEZ_PLAYPOS_BROKEN) << "a paused playback may be silent";
     EXPECT_EQ(Sim().PlaybackTally("dvr1").framesSent - sentBefore, sent);
     EXPECT_EQ(play.Recorder().Packets(), held);
     ASSERT_TRUE(play.Command(DEZ_PLAYRESTART));
@@ -325,6 +329,8 @@ TEST_F(CPlaybackTest, MissingHeaderAndBrokenLink)
     EXPECT_GE(broken.Recorder().Anchors().size(), 1u);
     EXPECT_EQ(silent.Recorder().Packets(), 0u) << "the silent playback started before the break";
     EXPECT_EQ(silent.Position(), 0);
+    // Started and never paused, a playback whose device stays silent is given up after the idle time.
+    EXPECT_TRUE(silent.WaitForPosition(DEZ_PLAYPOS_BROKEN, 20s)) << silent.Position();
     ASSERT_TRUE(Sim().SetPlaybackFault("dvr1", EPlaybackFault::Normal));
     EXPECT_FALSE(broken.Command(DEZ_PLAYPAUSE)) << "the link is gone";
     EXPECT_TRUE(broken.Stop());
