@@ -3,7 +3,9 @@
 
 #include "LongOperations.h"
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <utility>
 
 namespace DevSim
@@ -12,20 +14,25 @@ namespace
 {
 constexpr unsigned long kMaxError = 1000;
 
-// A refusal's target: a command number or a word the gate knows.
-bool IsDenyTarget(const std::string& word)
+// A refusal's target as the gate keys it: a command number in plain decimals or a word the
+// gate knows; false for anything else.
+bool ReadDenyTarget(const std::string& word, std::string& target)
 {
     static const char* const kActions[] = {"all", "reboot", "reset", "findfile"};
-    for (const char* action : kActions)
-    {
-        if (word == action)
-        {
-            return true;
-        }
-    }
     LongOperation kind;
     unsigned long number = 0;
-    return CLongOperations::ParseKind(word, kind) || ParseControlNumber(word, 0xFFFFFFFFul, number);
+    target = word;
+    if (std::find(std::begin(kActions), std::end(kActions), word) != std::end(kActions) ||
+        CLongOperations::ParseKind(word, kind))
+    {
+        return true;
+    }
+    if (!ParseControlNumber(word, 0xFFFFFFFFul, number))
+    {
+        return false;
+    }
+    target = std::to_string(number);
+    return true;
 }
 
 std::string ConfigWrites(CSimDevice& device, const std::vector<std::string>& args)
@@ -53,8 +60,9 @@ std::string Deny(CSimDevice& device, const std::vector<std::string>& args)
     const char* const usage = "error deny takes a command number or action, a channel or none, and an "
                               "error (1-1000) or off";
     unsigned long error = 0;
+    std::string target;
     const std::string& last = args.back();
-    if (!IsDenyTarget(args[0]) ||
+    if (!ReadDenyTarget(args[0], target) ||
         (last != "off" && (!ParseControlNumber(last, kMaxError, error) || error == 0)))
     {
         return usage;
@@ -70,7 +78,7 @@ std::string Deny(CSimDevice& device, const std::vector<std::string>& args)
         }
         channel = static_cast<int32_t>(value);
     }
-    device.Gate().Deny(args[0], channel, static_cast<int>(error));
+    device.Gate().Deny(target, channel, static_cast<int>(error));
     return "ok";
 }
 

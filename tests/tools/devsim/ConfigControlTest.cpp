@@ -104,7 +104,8 @@ TEST_F(CConfigControlTest, DenyRefusesUntilTurnedOff)
     const std::string setNetwork = std::to_string(DEZ_SET_NETCFG_V30);
     const std::string setPicture = std::to_string(DEZ_SET_PICCFG_V30);
 
-    ASSERT_EQ(Command("deny nvr202 " + setNetwork + " 2"), "ok");
+    ASSERT_EQ(Command("deny nvr202 0" + setNetwork + " 2"), "ok")
+        << "a number with a leading zero is the same";
     ASSERT_EQ(Command("deny nvr202 " + setPicture + " 34 13"), "ok");
     ASSERT_EQ(Command("deny nvr202 reboot 13"), "ok");
     EXPECT_EQ(Write(user, DEZ_SET_NETCFG_V30, 0, network), 2u);
