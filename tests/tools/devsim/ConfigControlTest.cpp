@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,41 @@ TEST_F(CConfigControlTest, DenyRefusesUntilTurnedOff)
                               "deny nvr202 1001 1001", "deny nvr202 1001 x 2"})
     {
         EXPECT_EQ(Command(wrong).rfind("error", 0), 0u) << wrong;
+    }
+}
+
+TEST_F(CConfigControlTest, DenyRefusesActionsByWordOrNumber)
+{
+    const int user = LoggedIn("ipc31");
+    DEZ_FILECOND condition{};
+    condition.channel = 1;
+    condition.fileType = DEZ_RECTYPE_ALL;
+    condition.lockCondition = DEZ_LOCK_ALL;
+    condition.start = DEZ_TIME{2020, 1, 1, 0, 0, 0};
+    condition.stop = DEZ_TIME{2037, 1, 1, 0, 0, 0};
+    const struct
+    {
+        std::string target;
+        std::function<bool()> call; // true: done
+    } actions[] = {
+        {"findfile",
+         [&]
+         {
+             const int handle = DEZ_FindFile_V30(user, &condition);
+             return handle >= 0 && DEZ_FindClose_V30(handle);
+         }},
+        {"reset", [&] { return DEZ_RestoreConfig(user) == DEZ_TRUE; }},
+        {std::to_string(DEZ_UPDATE_PIN),
+         [&] { return DEZ_RemoteControl(user, DEZ_UPDATE_PIN, nullptr, 0) == DEZ_TRUE; }},
+    };
+    for (const auto& action : actions)
+    {
+        SCOPED_TRACE(action.target);
+        ASSERT_EQ(Command("deny ipc31 " + action.target + " 13"), "ok");
+        EXPECT_FALSE(action.call());
+        EXPECT_EQ(DEZ_GetLastError(), 13u);
+        ASSERT_EQ(Command("deny ipc31 " + action.target + " off"), "ok");
+        EXPECT_TRUE(action.call()) << DEZ_GetLastError();
     }
 }
 
