@@ -120,7 +120,7 @@ extern "C"
         }
         *disk = static_cast<int>(values[0]);
         *percent = static_cast<int>(values[1]);
-        *state = static_cast<int>(values[2] & 0x7FFFFFFF);
+        *state = static_cast<int>(values[2]);
         return Result(Succeed());
     }
 
