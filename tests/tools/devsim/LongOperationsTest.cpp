@@ -21,7 +21,7 @@ struct tagMoment
 };
 } // namespace
 
-TEST(LongOperations, EachEndShowsAsThePartsReadIt)
+TEST(LongOperations, EachEndShowsInTheProgressAClientReads)
 {
     const struct
     {
