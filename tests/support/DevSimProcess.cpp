@@ -366,9 +366,22 @@ std::string CDevSimProcess::Command(const std::string& line) const
     char byte = 0;
     if (DevWire::SendAll(fd, request.data(), request.size(), deadline) == DevWire::IoStatus::Ok)
     {
-        while (DevWire::RecvAll(fd, &byte, 1, deadline) == DevWire::IoStatus::Ok && byte != '\n')
+        // A few commands answer lines of data before their "ok" line.
+        std::string line;
+        while (DevWire::RecvAll(fd, &byte, 1, deadline) == DevWire::IoStatus::Ok)
         {
-            answer += byte;
+            if (byte != '\n')
+            {
+                line += byte;
+                continue;
+            }
+            answer += line;
+            if (line.rfind("ok", 0) == 0 || line.rfind("error", 0) == 0)
+            {
+                break;
+            }
+            answer += '\n';
+            line.clear();
         }
     }
     DevWire::CloseSocket(fd);

@@ -65,8 +65,9 @@ public:
     const tagSimEndpoint& Control() const { return m_control; }
     const std::string& StateDir() const { return m_stateDir; }
 
-    // One control-port command; its answer line ("ok ...", "error ..."), empty when
-    // the simulator cannot be reached.
+    // One control-port command; its answer line ("ok ...", "error ..."), after the lines of
+    // data a few commands give first (each ending in a line feed); empty when the simulator
+    // cannot be reached.
     std::string Command(const std::string& line) const;
     bool DropLinks(const std::string& device) const;
     // error 0 lets log-ins in again.

@@ -335,6 +335,9 @@ std::map<std::string, std::string> DeviceValues(const CSimDevice& device)
         {"{zeroChannels}", std::to_string(live.zeroChannels)},
         {"{talkChannels}", std::to_string(profile.talkChannels)},
         {"{disks}", std::to_string(profile.disks.size())},
+        {"{networkCards}", std::to_string(profile.network.cards)},
+        // Two cards can work as one bonded interface; one card cannot.
+        {"{multiNetworkCard}", profile.network.cards > 1 ? "1" : "0"},
     };
 }
 

@@ -269,7 +269,7 @@ int32_t StoreChannel(ChannelScope scope, int32_t channel)
 
 bool Answers(const CSimDevice& device, const tagCommandEntry& entry)
 {
-    return (entry.kinds & DeviceKindOf(device.Profile().typeCode)) != 0;
+    return (entry.kinds & DeviceKindOf(device.Profile())) != 0;
 }
 
 const tagCommandEntry* Find(uint32_t command, bool set)

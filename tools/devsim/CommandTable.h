@@ -26,7 +26,7 @@ enum class ChannelScope
     Array,    // a RAID array number (0-15)
 };
 
-// The kinds of device that answer a command (DeviceKindOf of the type code); the
+// The kinds of device that answer a command (DeviceKindOf of the profile); the
 // others fail it with DEZ_ERR_UNSUPPORTED.
 enum DeviceKind : uint32_t
 {

@@ -29,8 +29,9 @@ const tagItem kResolutions[] = {
 // Frame-rate codes (0 the full rate) and bitrate codes, with the names a device gives them.
 const tagItem kFrameRates[] = {{0, "Full Frame"}, {5, "1"},   {6, "2"},   {7, "4"},   {8, "6"},
                                {9, "8"},          {10, "10"}, {11, "12"}, {12, "16"}, {13, "20"}};
-const tagItem kBitrates[] = {{15, "512K"},  {19, "1024K"}, {21, "1536K"}, {23, "2048K"},
-                             {26, "4096K"}, {28, "6144K"}, {30, "8192K"}};
+// Bitrate codes as the encoding dialogs map them (1 16 kbit/s ... 27 16384 kbit/s).
+const tagItem kBitrates[] = {{15, "512Kbps"},  {19, "1024Kbps"}, {21, "1536Kbps"}, {23, "2048Kbps"},
+                             {24, "3072Kbps"}, {25, "4096Kbps"}, {26, "8192Kbps"}};
 
 const char* ResolutionName(int32_t code)
 {
@@ -91,7 +92,7 @@ void AddItems(DEZ_ABILITY_LIST& list, const tagItem* first, const tagItem* last)
 int AnswerCompressionAbility(const CSimDevice& device, const std::vector<uint8_t>& input,
                              std::vector<uint8_t>& answer)
 {
-    if ((DeviceKindOf(device.Profile().typeCode) & kKindOther) != 0)
+    if ((DeviceKindOf(device.Profile()) & kKindOther) != 0)
     {
         return DEZ_ERR_UNSUPPORTED;
     }

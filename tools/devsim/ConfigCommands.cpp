@@ -628,7 +628,7 @@ constexpr tagActionEntry kActions[] = {
 
 bool Answers(const CSimDevice& device, uint32_t kinds)
 {
-    return (kinds & DeviceKindOf(device.Profile().typeCode)) != 0;
+    return (kinds & DeviceKindOf(device.Profile())) != 0;
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "ControlServer.h"
 
 #include "CommandTable.h"
+#include "ConfigControl.h"
 #include "KeyboardMessages.h"
 #include "PtzControl.h"
 #include "StreamControl.h"
@@ -15,17 +16,17 @@
 
 namespace DevSim
 {
-namespace
-{
-constexpr size_t kMaxLine = 256;
-constexpr unsigned kAnswerTimeoutMs = 2000;
-
-bool ParseNumber(const std::string& text, unsigned long max, unsigned long& value)
+bool ParseControlNumber(const std::string& text, unsigned long max, unsigned long& value)
 {
     char* end = nullptr;
     value = std::strtoul(text.c_str(), &end, 10);
     return !text.empty() && text[0] != '-' && *end == '\0' && value <= max;
 }
+
+namespace
+{
+constexpr size_t kMaxLine = 256;
+constexpr unsigned kAnswerTimeoutMs = 2000;
 
 std::string Drop(CSimDevice& device, const std::vector<std::string>&)
 {
@@ -36,7 +37,7 @@ std::string Drop(CSimDevice& device, const std::vector<std::string>&)
 std::string Refuse(CSimDevice& device, const std::vector<std::string>& args)
 {
     unsigned long error = 0;
-    if (args[0] != "off" && (!ParseNumber(args[0], 1000, error) || error == 0))
+    if (args[0] != "off" && (!ParseControlNumber(args[0], 1000, error) || error == 0))
     {
         return "error refuse takes an error number (1-1000) or off";
     }
@@ -47,7 +48,7 @@ std::string Refuse(CSimDevice& device, const std::vector<std::string>& args)
 std::string Stall(CSimDevice& device, const std::vector<std::string>& args)
 {
     unsigned long ms = 0;
-    if (!ParseNumber(args[0], 600000, ms))
+    if (!ParseControlNumber(args[0], 600000, ms))
     {
         return "error stall takes milliseconds (0-600000)";
     }
@@ -82,7 +83,7 @@ std::string AlarmSplit(CSimDevice& device, const std::vector<std::string>& args)
         return "ok " + std::to_string(device.Faults().alarmHalvesSent.load());
     }
     unsigned long ms = 0;
-    if (!ParseNumber(args[0], 60000, ms))
+    if (!ParseControlNumber(args[0], 60000, ms))
     {
         return "error alarm-split takes milliseconds (0-60000)";
     }
@@ -96,8 +97,8 @@ std::string Channels(CSimDevice& device, const std::vector<std::string>& args)
     unsigned long ip = 0;
     unsigned long zero = 0;
     // The log-in record carries the analog count in one byte: up to 255 can be claimed.
-    if (!ParseNumber(args[0], 255, analog) || !ParseNumber(args[1], 64, ip) ||
-        !ParseNumber(args[2], 16, zero))
+    if (!ParseControlNumber(args[0], 255, analog) || !ParseControlNumber(args[1], 64, ip) ||
+        !ParseControlNumber(args[2], 16, zero))
     {
         return "error channels takes analog (0-255), ip (0-64) and zero (0-16) counts";
     }
@@ -118,7 +119,7 @@ std::string Serial(CSimDevice& device, const std::vector<std::string>& args)
 std::string Restart(CSimDevice& device, const std::vector<std::string>& args)
 {
     unsigned long ms = 300;
-    if (!args.empty() && !ParseNumber(args[0], 60000, ms))
+    if (!args.empty() && !ParseControlNumber(args[0], 60000, ms))
     {
         return "error restart takes milliseconds (0-60000)";
     }
@@ -139,7 +140,7 @@ std::string Ability(CSimDevice& device, const std::vector<std::string>& args)
         for (const std::string& word : args)
         {
             unsigned long code = 0;
-            if (!ParseNumber(word, 19, code))
+            if (!ParseControlNumber(word, 19, code))
             {
                 return "error ability takes size codes (0-19), none or profile";
             }
@@ -156,7 +157,7 @@ std::string ChannelState(CSimDevice& device, const std::vector<std::string>& arg
     unsigned long values[4] = {};
     const unsigned long limits[4] = {DEZ_MAX_CHANNELS - 1, 0xFFFFFFFFul, 0xFFFFFFFFul, 0xFFFFFFFFul};
     for (size_t i = 0; i < 4; ++i)
-        if (!ParseNumber(args[i], limits[i], values[i]))
+        if (!ParseControlNumber(args[i], limits[i], values[i]))
             return "error chanstate takes a channel index, a bit rate and two link counts";
     device.SetChannelState(static_cast<int>(values[0]), static_cast<uint32_t>(values[1]),
                            static_cast<uint32_t>(values[2]), static_cast<uint32_t>(values[3]));
@@ -290,8 +291,10 @@ std::string CControlServer::Execute(const std::string& line) const
         return "ok";
     }
     std::vector<tagControlCommand> commands(std::begin(kCommands), std::end(kCommands));
-    const auto& streamCommands = StreamControlCommands();
-    commands.insert(commands.end(), streamCommands.begin(), streamCommands.end());
+    for (const auto* more : {&StreamControlCommands(), &ConfigControlCommands()})
+    {
+        commands.insert(commands.end(), more->begin(), more->end());
+    }
     for (const auto& command : commands)
     {
         if (args[0] != command.name)

@@ -1,5 +1,5 @@
 // The control port for tests: one text command per line, one answer line each
-// ("ok", "ok <value>" or "error <reason>").
+// ("ok", "ok <value>" or "error <reason>"; cfgwrites gives lines of data before it).
 //
 //   ping                              drop <device>
 //   refuse <device> <error|off>       stall <device> <milliseconds>
@@ -37,7 +37,17 @@
 //   ptz <device> <channel>            "ok pan=.. tilt=.. zoom=.. ..." (PtzCamera.h)
 //   chanstate <device> <index> <bit rate> <links> <IP links>   what the work state reports
 //                                     for the channel of that index (from the first channel)
-// and the live-stream commands of StreamControl.h.
+// the live-stream commands of StreamControl.h and the configuration tests' commands of
+// ConfigControl.h:
+//   cfgwrites <device> [reset]        the set commands received since the last call, one
+//                                     "<command> <channel>" line each, then "ok <count>"
+//   deny <device> <command|action|all> [channel] <error|off>   that get, set, query or
+//                                     action answers the error until turned off
+//   devlog <device> [count]           the device log's own entries: set or count
+//   format <device> normal|fail|abnormal|silent   how disk formats end
+//   longop <device> <operation|all> done|failed|odd|neterror|never   how long operations end;
+//   longop <device> time <milliseconds>; longop <device> open
+// cfgwrites is the one command whose answer has more than one line.
 //
 // Devices are named as in the profile.  Thread-safe: each connection is served on
 // its own thread.
@@ -62,6 +72,9 @@ struct tagControlCommand
     size_t maxArgs;
     std::string (*run)(CSimDevice& device, const std::vector<std::string>& args);
 };
+
+// A decimal number from 0 to max (no sign); false for anything else.
+bool ParseControlNumber(const std::string& text, unsigned long max, unsigned long& value);
 
 class CControlServer
 {

@@ -8,8 +8,12 @@
 #include "JpegMaker.h"
 #include "PlaybackSource.h"
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
 
 namespace DevSim
@@ -44,6 +48,9 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kRemoteControl, Stage::LoggedIn, &CDeviceConnection::OnRemoteControl},
     {DevWire::kReboot, Stage::LoggedIn, &CDeviceConnection::OnReboot},
     {DevWire::kRestoreConfig, Stage::LoggedIn, &CDeviceConnection::OnRestoreConfig},
+    {DevWire::kOperationStart, Stage::LoggedIn, &CDeviceConnection::OnOperationStart},
+    {DevWire::kOperationProgress, Stage::LoggedIn, &CDeviceConnection::OnOperationProgress},
+    {DevWire::kOperationClose, Stage::LoggedIn, &CDeviceConnection::OnOperationClose},
     {DevWire::kTalkAudio, Stage::Talking, &CDeviceConnection::OnTalkAudio},
     {DevWire::kBroadcastOpen, Stage::Greeted, &CDeviceConnection::OnBroadcastOpen},
     {DevWire::kBroadcastAudio, Stage::Broadcasting, &CDeviceConnection::OnBroadcastAudio},
@@ -259,6 +266,7 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
     }
     m_device.AddSession(m_token, DevWire::LinkKey(password, Nonces(), user));
     m_stage = Stage::LoggedIn;
+    m_userName = user;
     const DEZ_DEVICEINFO_V30 info = m_device.Info();
     const auto deviceProof = DevWire::DeviceProof(password, Nonces(), user);
     answer.Raw(&info, sizeof info)
@@ -305,7 +313,11 @@ int CDeviceConnection::OnGetConfig(DevWire::CReader& request, DevWire::CWriter& 
         return DEZ_ERR_BAD_DATA;
     }
     std::vector<uint8_t> record;
-    const int status = ReadConfig(m_device, command, channel, record);
+    int status = m_device.Gate().Refusal(command, channel);
+    if (status == DEZ_ERR_NONE)
+    {
+        status = ReadConfig(m_device, command, channel, record);
+    }
     AppendRecord(answer, record);
     return status;
 }
@@ -321,7 +333,18 @@ int CDeviceConnection::OnSetConfig(DevWire::CReader& request, DevWire::CWriter&)
     {
         return DEZ_ERR_BAD_DATA;
     }
-    return WriteConfig(m_device, command, channel, std::vector<uint8_t>(data, data + size));
+    m_device.Gate().NoteWrite(command, channel);
+    if (const int refused = m_device.Gate().Refusal(command, channel))
+    {
+        return refused;
+    }
+    const int status = WriteConfig(m_device, command, channel, std::vector<uint8_t>(data, data + size));
+    if (status == DEZ_ERR_NONE)
+    {
+        NoteInLog(kLogSetParameters, channel > 0 ? static_cast<uint32_t>(channel) : 0,
+                  "Parameters " + std::to_string(command) + " set");
+    }
+    return status;
 }
 
 int CDeviceConnection::OnGetWorkState(DevWire::CReader& request, DevWire::CWriter& answer)
@@ -424,8 +447,12 @@ int CDeviceConnection::OnGetDeviceConfig(DevWire::CReader& request, DevWire::CWr
     }
     std::vector<uint8_t> status;
     std::vector<uint8_t> answers;
-    const int result = QueryConfig(m_device, command, count,
-                                   std::vector<uint8_t>(conditions, conditions + size), status, answers);
+    int result = m_device.Gate().Refusal(command, CConfigGate::kAnyChannel);
+    if (result == DEZ_ERR_NONE)
+    {
+        result = QueryConfig(m_device, command, count, std::vector<uint8_t>(conditions, conditions + size),
+                             status, answers);
+    }
     answer.Blob(status.data(), status.size()).Blob(answers.data(), answers.size());
     return result;
 }
@@ -439,6 +466,10 @@ int CDeviceConnection::OnRemoteControl(DevWire::CReader& request, DevWire::CWrit
     {
         return DEZ_ERR_BAD_DATA;
     }
+    if (const int refused = m_device.Gate().Refusal(command, CConfigGate::kAnyChannel))
+    {
+        return refused;
+    }
     return RemoteControl(m_device, command, std::vector<uint8_t>(input, input + size));
 }
 
@@ -448,6 +479,11 @@ int CDeviceConnection::OnReboot(DevWire::CReader& request, DevWire::CWriter&)
     {
         return DEZ_ERR_BAD_DATA;
     }
+    if (const int refused = m_device.Gate().Refusal("reboot"))
+    {
+        return refused;
+    }
+    NoteInLog(kLogRemoteReboot, 0, "Rebooted by a client");
     m_restartAfterAnswer = true;
     return DEZ_ERR_NONE;
 }
@@ -458,7 +494,90 @@ int CDeviceConnection::OnRestoreConfig(DevWire::CReader& request, DevWire::CWrit
     {
         return DEZ_ERR_BAD_DATA;
     }
+    if (const int refused = m_device.Gate().Refusal("reset"))
+    {
+        return refused;
+    }
     return m_device.Store().Clear() ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
+int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    uint32_t code = 0;
+    uint32_t target = 0;
+    if (!request.U32(code) || !request.U32(target) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (code >= static_cast<uint32_t>(LongOperation::Count))
+    {
+        return DEZ_ERR_UNSUPPORTED;
+    }
+    const auto kind = static_cast<LongOperation>(code);
+    if (const int refused = m_device.Gate().Refusal(CLongOperations::KindName(kind)))
+    {
+        return refused;
+    }
+    if (kind == LongOperation::Format && target >= m_device.Info().diskCount)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    answer.I32(m_device.Operations().Start(kind, target));
+    if (kind == LongOperation::Format)
+    {
+        NoteInLog(kLogRemoteFormat, 0, "HDD " + std::to_string(target + 1) + " formatted");
+    }
+    else if (kind == LongOperation::Upgrade)
+    {
+        NoteInLog(kLogRemoteUpgrade, 0, "Firmware upgrade started");
+    }
+    return DEZ_ERR_NONE;
+}
+
+void CDeviceConnection::NoteInLog(uint32_t minorType, uint32_t channel, const std::string& description)
+{
+    tagLogEntry entry;
+    entry.time = static_cast<int64_t>(std::time(nullptr));
+    entry.major = kLogOperation;
+    entry.minor = minorType;
+    entry.channel = channel;
+    entry.remoteUser = m_userName;
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    char address[INET_ADDRSTRLEN] = {};
+    if (getpeername(m_fd, reinterpret_cast<sockaddr*>(&peer), &length) == 0 && peer.sin_family == AF_INET &&
+        inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address) != nullptr)
+    {
+        entry.remoteHost = address;
+    }
+    entry.description = description;
+    m_device.Log().Add(std::move(entry));
+}
+
+int CDeviceConnection::OnOperationProgress(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    int32_t id = 0;
+    if (!request.I32(id) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    tagOperationProgress progress;
+    if (const int status = m_device.Operations().Progress(id, progress))
+    {
+        return status;
+    }
+    answer.U32(progress.target).U32(progress.percent).U32(progress.state);
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnOperationClose(DevWire::CReader& request, DevWire::CWriter&)
+{
+    int32_t id = 0;
+    if (!request.I32(id) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    return m_device.Operations().Close(id) ? DEZ_ERR_NONE : DEZ_ERR_USER_ID;
 }
 
 int CDeviceConnection::OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter&)

@@ -75,6 +75,9 @@ private:
     int OnRemoteControl(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnReboot(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnOperationStart(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnOperationProgress(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnOperationClose(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     // Reads a secondary link's session id and proof and checks the proof under the
     // session's link key: DEZ_ERR_NONE, or the status to answer.
@@ -106,6 +109,8 @@ private:
     int OnPlaybackOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     // Sends the playback opened by OnPlaybackOpen until the link ends.
     void RunPlayback();
+    // An entry of the device log for a remote action of this log-in.
+    void NoteInLog(uint32_t minorType, uint32_t channel, const std::string& description);
     // A handler's status for a frame that gets no answer.
     static constexpr int kNoAnswer = -1;
 
@@ -117,6 +122,7 @@ private:
     uint8_t m_clientNonce[DevWire::kNonceSize] = {};
     unsigned m_proofFailures = 0;
     SessionToken m_token{};
+    std::string m_userName; // of the log-in, for the device log
     bool m_closeAfterAnswer = false;
     bool m_restartAfterAnswer = false;
     std::mutex m_sendMutex; // answers and the talk's echo share the socket

@@ -12,9 +12,9 @@ namespace DevSim
 {
 namespace
 {
-bool KeepsRecordings(uint16_t typeCode)
+bool KeepsRecordings(const tagDeviceProfile& profile)
 {
-    return DeviceKindOf(typeCode) != kKindOther;
+    return DeviceKindOf(profile) != kKindOther;
 }
 
 bool IsPcNvrType(uint16_t typeCode)
@@ -27,7 +27,7 @@ bool IsPcNvrType(uint16_t typeCode)
 CDeviceRecordings::CDeviceRecordings(const tagDeviceProfile& profile, const std::string& deviceFolder)
     : m_pcNvr(IsPcNvrType(profile.typeCode)), m_labels(deviceFolder)
 {
-    if (KeepsRecordings(profile.typeCode))
+    if (KeepsRecordings(profile))
     {
         m_plan.emplace(CRecordingPlan::ForDevice(profile));
     }

@@ -30,7 +30,18 @@ struct tagTypeKind
 };
 
 constexpr tagTypeKind kKinds[] = {
-    {194, kKindDvr}, {202, kKindNvr}, {203, kKindNvr}, {31, kKindIpc}, {11, kKindEncoder},
+    {194, kKindDvr}, {2301, kKindDvr}, {202, kKindNvr},    {203, kKindNvr},
+    {200, kKindNvr}, {31, kKindIpc},   {11, kKindEncoder},
+};
+
+struct tagKindName
+{
+    const char* name;
+    uint32_t kind;
+};
+
+constexpr tagKindName kKindNames[] = {
+    {"DVR", kKindDvr}, {"NVR", kKindNvr}, {"IPC", kKindIpc}, {"ENCODER", kKindEncoder}, {"OTHER", kKindOther},
 };
 } // namespace
 
@@ -64,5 +75,23 @@ uint32_t DeviceKindOf(uint16_t code)
         }
     }
     return kKindOther;
+}
+
+uint32_t DeviceKindOf(const tagDeviceProfile& profile)
+{
+    return profile.kind != 0 ? profile.kind : DeviceKindOf(profile.typeCode);
+}
+
+bool ParseDeviceKind(const std::string& text, uint32_t& kind)
+{
+    for (const auto& known : kKindNames)
+    {
+        if (text == known.name)
+        {
+            kind = known.kind;
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace DevSim

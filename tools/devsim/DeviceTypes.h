@@ -1,6 +1,8 @@
 // Device type names a profile may use and the type codes devices report.
 #pragma once
 
+#include "Profile.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,4 +14,9 @@ bool ParseDeviceType(const std::string& text, uint16_t& code);
 // The kind (a DeviceKind bit of CommandTable.h) of a type code: DVR, NVR, IP camera,
 // encoder, or other for every code not in the table.
 uint32_t DeviceKindOf(uint16_t code);
+// The kind a device answers as: its profile's kind when given, else its type code's.
+uint32_t DeviceKindOf(const tagDeviceProfile& profile);
+// A profile's kind name (DVR, NVR, IPC, ENCODER, OTHER) as its DeviceKind bit; false for
+// any other text.
+bool ParseDeviceKind(const std::string& text, uint32_t& kind);
 } // namespace DevSim

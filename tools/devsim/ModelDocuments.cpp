@@ -57,7 +57,66 @@ bool CheckRepeats(const pugi::xml_node& node, bool insideRepeat, std::string& er
     }
     return true;
 }
+bool IsKnownRoot(const std::string& name)
+{
+    for (const char* const* root = kRoots; *root != nullptr; ++root)
+    {
+        if (name == *root)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CheckRoot(const pugi::xml_node& root, std::string& error)
+{
+    error.clear();
+    if (root.attribute("devsim-each") || !CheckRepeats(root, false, error))
+    {
+        error = error.empty() ? "the root element cannot repeat" : error;
+        return false;
+    }
+    return true;
+}
 } // namespace
+
+std::shared_ptr<const CModelDocuments>
+CModelDocuments::WithOverrides(const std::shared_ptr<const CModelDocuments>& base,
+                               const pugi::xml_node& overrides, std::string& error)
+{
+    auto model = std::make_shared<CModelDocuments>();
+    if (base)
+    {
+        for (const auto& entry : base->m_documents)
+        {
+            auto copy = std::make_unique<pugi::xml_document>();
+            copy->reset(*entry.second);
+            model->m_documents[entry.first] = std::move(copy);
+        }
+    }
+    for (const pugi::xml_node& root : overrides.children())
+    {
+        if (root.type() != pugi::node_element)
+        {
+            continue;
+        }
+        if (!IsKnownRoot(root.name()))
+        {
+            error = std::string("<") + root.name() + "> is no capability document";
+            return nullptr;
+        }
+        if (!CheckRoot(root, error))
+        {
+            error = std::string("<") + root.name() + ">: " + error;
+            return nullptr;
+        }
+        auto document = std::make_unique<pugi::xml_document>();
+        document->append_copy(root);
+        model->m_documents[root.name()] = std::move(document);
+    }
+    return model;
+}
 
 std::shared_ptr<const CModelDocuments> CModelDocuments::Load(const std::string& folder, std::string& error)
 {
@@ -82,10 +141,9 @@ std::shared_ptr<const CModelDocuments> CModelDocuments::Load(const std::string& 
             error = path + ": the root element must be <" + *root + ">";
             return nullptr;
         }
-        if (document->document_element().attribute("devsim-each") ||
-            !CheckRepeats(document->document_element(), false, error))
+        if (!CheckRoot(document->document_element(), error))
         {
-            error = path + ": " + (error.empty() ? "the root element cannot repeat" : error);
+            error = path + ": " + error;
             return nullptr;
         }
         model->m_documents[*root] = std::move(document);

@@ -80,6 +80,7 @@ struct tagDeviceProfile
     std::string name; // unique; also the device's folder in the state directory
     std::string typeName;
     uint16_t typeCode = 0;
+    uint32_t kind = 0; // a DeviceKind bit (CommandTable.h) the device answers as; 0: its type code's
     std::string serial;
     std::string address;
     uint16_t port = 8000;
@@ -107,7 +108,8 @@ struct tagDeviceProfile
     std::vector<tagDiskProfile> disks;
     tagRecordingProfile recording;
     // The model whose capability documents the device answers with (empty: none, every
-    // document ability fails with DEZ_ERR_UNSUPPORTED), and those documents.
+    // document ability fails with DEZ_ERR_UNSUPPORTED), and those documents, with the
+    // profile's <capability> documents of the device in place of the model's.
     std::string model;
     std::shared_ptr<const CModelDocuments> documents;
     std::vector<tagAlarmScheduleProfile> alarms;

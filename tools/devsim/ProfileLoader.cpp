@@ -340,6 +340,15 @@ std::map<std::string, AttributeHandler> DeviceAttributes(tagDeviceProfile& d)
                                 "' (DVR, NVR, PCNVR, IPC, ENCODER, DECODER, ALARMHOST, MATRIX or a code)");
              }
          }},
+        {"kind",
+         [&d](const pugi::xml_node& node, const pugi::xml_attribute& a)
+         {
+             if (!ParseDeviceKind(a.value(), d.kind))
+             {
+                 Fail(node, "unknown device kind '" + std::string(a.value()) +
+                                "' (DVR, NVR, IPC, ENCODER or OTHER)");
+             }
+         }},
         {"serial", TextInto(d.serial, 48)},
         {"address", LoopbackInto(d.address)},
         {"port", PortInto(d.port)},
@@ -430,6 +439,20 @@ private:
     std::map<std::string, std::shared_ptr<const CModelDocuments>> m_models;
 };
 
+// <capability> elements: documents of the device's own in place of its model's.
+void LoadCapabilityOverrides(const pugi::xml_node& node, tagDeviceProfile& device)
+{
+    for (const pugi::xml_node& overrides : node.children("capability"))
+    {
+        std::string error;
+        device.documents = CModelDocuments::WithOverrides(device.documents, overrides, error);
+        if (!device.documents)
+        {
+            Fail(overrides, "device '" + device.name + "': " + error);
+        }
+    }
+}
+
 tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
 {
     tagDeviceProfile device;
@@ -471,9 +494,10 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
         {
             LoadAlarm(child, device);
         }
-        else
+        else if (kind != "capability")
         {
-            Fail(child, "unknown element <" + kind + "> in a device (user, disk, network, recording, alarm)");
+            Fail(child, "unknown element <" + kind +
+                            "> in a device (user, disk, network, recording, alarm, capability)");
         }
     }
     CheckDevice(node, device);
@@ -481,6 +505,7 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
     {
         device.documents = models.Get(node, device.model);
     }
+    LoadCapabilityOverrides(node, device);
     return device;
 }
 

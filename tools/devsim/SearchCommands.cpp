@@ -42,6 +42,11 @@ int OnSearchOpen(CSimDevice& device, DevWire::CReader& request, DevWire::CWriter
     {
         return DEZ_ERR_BAD_DATA;
     }
+    const bool fileSearch = kind == DevWire::kSearchFiles || kind == DevWire::kSearchPcNvrFiles;
+    if (const int refused = fileSearch ? device.Gate().Refusal("findfile") : 0)
+    {
+        return refused;
+    }
     std::vector<uint8_t> results;
     size_t recordSize = 0;
     const int status = SearchResults(device, kind, std::vector<uint8_t>(condition, condition + size), Now(),

@@ -8,8 +8,11 @@
 #pragma once
 
 #include "AlarmOutlet.h"
+#include "ConfigGate.h"
 #include "ConfigStore.h"
+#include "DeviceLog.h"
 #include "DeviceRecordings.h"
+#include "LongOperations.h"
 #include "Profile.h"
 #include "PtzCamera.h"
 #include "StreamHub.h"
@@ -21,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <set>
@@ -79,6 +83,11 @@ public:
     CStreamHub& Streams() { return m_streams; }
     const CStreamHub& Streams() const { return m_streams; }
     CDeviceRecordings& Recordings() { return m_recordings; }
+    // Refusals and the write log the control port sets and reads (deny, cfgwrites).
+    CConfigGate& Gate() { return m_gate; }
+    const CConfigGate& Gate() const { return m_gate; }
+    CLongOperations& Operations() { return m_operations; }
+    CDeviceLog& Log() { return m_log; }
 
     tagLiveState Live() const;
     // The JPEG sizes the capture ability names: the profile's, unless the control port set others
@@ -145,6 +154,9 @@ private:
     CConfigStore m_store;
     CStreamHub m_streams;
     CDeviceRecordings m_recordings;
+    CConfigGate m_gate;
+    CLongOperations m_operations;
+    CDeviceLog m_log{static_cast<uint32_t>(m_profile.disks.size()), static_cast<int64_t>(std::time(nullptr))};
 
     mutable std::mutex m_mutex;
     tagLiveState m_live;

@@ -108,6 +108,23 @@ enum ConfigMessageCode : uint16_t
     kReboot = 0x0032,
     // -> (the device forgets every record clients set)
     kRestoreConfig = 0x0033,
+    // u32 operation (LongOperationKind), u32 target -> i32 operation id
+    kOperationStart = 0x0034,
+    // i32 operation id -> u32 target, u32 percent, u32 state (0 running, 1 done, 2 abnormal, other: failed)
+    kOperationProgress = 0x0035,
+    // i32 operation id ->
+    kOperationClose = 0x0036,
+};
+
+// The long operations a device runs over seconds, polled for their progress.
+enum LongOperationKind : uint32_t
+{
+    kOperationFormat = 0, // target: the disk number
+    kOperationUpgrade = 1,
+    kOperationBackup = 2,
+    kOperationMailTest = 3,
+    kOperationCertificate = 4,
+    kOperationRaidRescan = 5,
 };
 
 // Searches, labels and pictures (device connection, after log-in).
@@ -197,16 +214,14 @@ enum PtzLensAction : uint32_t
 // request to the other's handler; the check below refuses to build then.  A new
 // code goes into this list as well.
 constexpr uint16_t kAllMessageCodes[] = {
-    kHello,        kLogin,           kLogout,           kKeepAlive,       kGetConfig,
-    kSetConfig,    kGetWorkState,    kGetAbility,       kCaptureJpeg,     kTalkOpen,
-    kResolve,      kSmsStateQuery,   kSmsRemoteConfig,  kStreamOpen,      kStreamHeader,
-    kStreamData,   kMakeKeyFrame,    kPreviewRequest,   kGetDeviceConfig, kRemoteControl,
-    kReboot,       kRestoreConfig,   kSearchOpen,       kSearchNext,      kSearchClose,
-    kLabelInsert,  kLabelModify,     kLabelDelete,      kPictureGet,      kAlarmOpen,
-    kAlarmPush,    kTalkAudio,       kBroadcastOpen,    kBroadcastAudio,  kPtzControl,
-    kPtzPreset,    kPtzCruise,       kPtzGetCruise,     kPtzTrack,        kPtzZoomBox,
-    kPtzLens,
-    kPlaybackOpen, kPlaybackControl, kPlaybackProgress,
+    kHello,           kLogin,         kLogout,       kKeepAlive,       kGetConfig,        kSetConfig,
+    kGetWorkState,    kGetAbility,    kCaptureJpeg,  kTalkOpen,        kResolve,          kSmsStateQuery,
+    kSmsRemoteConfig, kStreamOpen,    kStreamHeader, kStreamData,      kMakeKeyFrame,     kPreviewRequest,
+    kGetDeviceConfig, kRemoteControl, kReboot,       kRestoreConfig,   kOperationStart,   kOperationProgress,
+    kOperationClose,  kSearchOpen,    kSearchNext,   kSearchClose,     kLabelInsert,      kLabelModify,
+    kLabelDelete,     kPictureGet,    kAlarmOpen,    kAlarmPush,       kTalkAudio,        kBroadcastOpen,
+    kBroadcastAudio,  kPtzControl,    kPtzPreset,    kPtzCruise,       kPtzGetCruise,     kPtzTrack,
+    kPtzZoomBox,      kPtzLens,       kPlaybackOpen, kPlaybackControl, kPlaybackProgress,
 };
 
 constexpr bool MessageCodesUnique()

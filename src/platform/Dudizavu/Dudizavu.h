@@ -687,3 +687,5 @@ static_assert(offsetof(DEZ_PUSH_REQUEST, pushFlags) == 151, "");
 #include "platform/Dudizavu/DudizavuPtz.h"
 // The network flow test.
 #include "platform/Dudizavu/DudizavuFlow.h"
+// Disk formatting with progress.
+#include "platform/Dudizavu/DudizavuFormat.h"

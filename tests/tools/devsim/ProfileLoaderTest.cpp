@@ -2,7 +2,12 @@
 // its line.
 #include "ProfileLoader.h"
 
+#include "CommandTable.h"
+#include "DeviceTypes.h"
+
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace DevSim
 {
@@ -58,6 +63,12 @@ TEST(ProfileLoader, ErrorsNameTheirLine)
         {"no devices", "<site>\n</site>", "1: the site has no <device>"},
         {"unknown type", "<site>\n\n<device name='a' type='TOASTER' serial='s'/></site>",
          "3: unknown device type"},
+        {"unknown kind", "<site>\n<device name='a' type='87' kind='ATM' serial='s'/></site>",
+         "2: unknown device kind 'ATM'"},
+        {"override of no document",
+         "<site>\n<device name='a' type='DVR' serial='s'><user name='u' password='p'/>\n"
+         "<capability><Toaster/></capability></device></site>",
+         "3: device 'a': <Toaster> is no capability document"},
         {"missing serial", "<site>\n<device name='a' type='DVR'/></site>",
          "2: <device> needs the attribute 'serial'"},
         {"no user", "<site>\n<device name='a' type='DVR' serial='s'/></site>",
@@ -92,5 +103,28 @@ TEST(ProfileLoader, ErrorsNameTheirLine)
         EXPECT_FALSE(CProfileLoader::LoadText(c.text, "site.xml", site, error));
         EXPECT_NE(error.find(std::string("site.xml:") + c.expected), std::string::npos) << error;
     }
+}
+
+TEST(ProfileLoader, AKindMakesAnyTypeCodeAnswerAsThatKind)
+{
+    const char* const text = R"(<site>
+  <device name="atm" type="87" kind="DVR" serial="S1"><user name="admin" password="pw"/></device>
+  <device name="x86" type="199" kind="NVR" serial="S2"><user name="admin" password="pw"/></device>
+  <device name="box" type="NVR" kind="OTHER" serial="S3"><user name="admin" password="pw"/></device>
+  <device name="odd" type="87" serial="S4"><user name="admin" password="pw"/></device>
+  <device name="old" type="2301" serial="S5"><user name="admin" password="pw"/></device>
+  <device name="hub" type="200" serial="S6"><user name="admin" password="pw"/></device>
+</site>
+)";
+    tagSiteProfile site;
+    std::string error;
+    ASSERT_TRUE(CProfileLoader::LoadText(text, "kinds.xml", site, error)) << error;
+    const uint32_t expected[] = {kKindDvr, kKindNvr, kKindOther, kKindOther, kKindDvr, kKindNvr};
+    ASSERT_EQ(site.devices.size(), std::size(expected));
+    for (size_t i = 0; i < site.devices.size(); ++i)
+    {
+        EXPECT_EQ(DeviceKindOf(site.devices[i]), expected[i]) << site.devices[i].name;
+    }
+    EXPECT_EQ(site.devices[0].typeCode, 87) << "the type code stays as written";
 }
 } // namespace DevSim

@@ -56,7 +56,11 @@ TEST_F(CIntegrationCompressionTest, CompressionAbilityListsTheChannelsChoices)
     EXPECT_FALSE(ListValues(*ability, DEZ_ABILITY_LIST_FRAME_RATES).empty());
     const std::vector<int32_t> bitrates = ListValues(*ability, DEZ_ABILITY_LIST_BITRATES);
     ASSERT_FALSE(bitrates.empty());
-    EXPECT_EQ(m_stream.TransCompresstoNum(static_cast<unsigned int>(bitrates.back())), 8192);
+    for (int32_t code : bitrates)
+    {
+        EXPECT_TRUE(code >= 1 && code <= 27) << code << " is no code the encoding dialogs map";
+    }
+    EXPECT_EQ(m_stream.TransCompresstoNum(static_cast<unsigned int>(bitrates.front())), 512);
     EXPECT_STREQ(ability->lists[0].items[0].description, "HD1080i");
 }
 

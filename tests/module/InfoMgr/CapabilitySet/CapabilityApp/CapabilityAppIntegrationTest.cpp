@@ -131,6 +131,43 @@ TEST_F(CIntegrationCapabilityApp, EveryFetchParsesEachModelsDocuments)
     }
 }
 
+// The documents the configuration dialogs read carry the codes those dialogs map.
+TEST_F(CIntegrationCapabilityApp, ConfigurationDocumentsSpeakTheDialogsCodes)
+{
+    unsigned int error = 0;
+    RAID raid;
+    ASSERT_TRUE(CCapabilityApp::GetDeviceRAIDParam(raid, error, LoggedIn("nvr199")));
+    EXPECT_EQ(raid.RaidMode.range, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(raid.SpareType.range, (std::vector<int>{1, 2}));
+    EXPECT_EQ(raid.ArrayInitType.range, (std::vector<int>{0, 1, 2, 3}));
+    const MigrateArrayType& migrate = raid.MigrateArrayType;
+    for (const RangeElement* level :
+         {&migrate.RAID0, &migrate.RAID1, &migrate.RAID10, &migrate.RAID1E, &migrate.RAID5, &migrate.RAID6,
+          &migrate.RAID50, &migrate.JBOD, &migrate.RAID60})
+    {
+        EXPECT_TRUE(level->supported) << "every level has its targets";
+        for (int target : level->range)
+        {
+            EXPECT_TRUE(target >= 1 && target <= 9) << target << " is no level code";
+        }
+    }
+
+    NetworkSetting wireless;
+    ASSERT_TRUE(CCapabilityApp::GetNetworkSetting(wireless, error, LoggedIn("ipc31")));
+    const SecurityMode& security = wireless.WirelessSetting.SecurityMode;
+    EXPECT_EQ(security.modeList, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(security.WEP.WEPKeyLength.range, (std::vector<int>{0, 1})) << "64-bit and 128-bit";
+    EXPECT_EQ(security.WPA_PSK.WPAEncryptType.range, (std::vector<int>{0, 1})) << "TKIP and AES";
+    EXPECT_EQ(security.WPA_PSK.WPAKeyLength.max, 63u);
+    EXPECT_EQ(security.WPA_enterprise.AuthType.range, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(security.WPA_enterprise.EAP_TTLS.EapolVersion.range, (std::vector<int>{0, 1}));
+    EXPECT_EQ(security.WPA_enterprise.EAP_PEAP.InterAuthType.range, (std::vector<int>{0, 1, 2}));
+
+    DynChannelAbility channel;
+    ASSERT_TRUE(CCapabilityApp::GetDynChannelAbility(channel, error, LoggedIn("nvr202"), 33));
+    EXPECT_EQ(channel.chanNICConfig.NICType.opt, (std::vector<std::string>{"poe0", "eth0"}));
+}
+
 // The device's counts stand in its basic document.
 TEST_F(CIntegrationCapabilityApp, TheBasicDocumentCarriesTheDevicesCounts)
 {

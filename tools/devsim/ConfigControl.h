@@ -1,0 +1,39 @@
+// Control-port commands for configuration tests (see ControlServer.h):
+//
+//   cfgwrites <device>            the set commands the device received (refused ones too)
+//                                 since the last cfgwrites: one line "<command> <channel>"
+//                                 each, in order, then "ok <count>"
+//   cfgwrites <device> reset      forgets them -> "ok"
+//   deny <device> <target> [channel] <error|off>
+//                                 requests of the target answer the error (1-1000) until
+//                                 turned off.  Target: a command number (a get, a set, a
+//                                 query or a remote action by its own number), an action
+//                                 (reboot, reset, findfile, or a long operation below) or
+//                                 all; without a channel, every channel.  "deny <device>
+//                                 all off" lifts every refusal.
+//   devlog <device> <count>       the device log holds count entries of its own (alarms,
+//                                 exceptions, operations, information, a minute apart up to
+//                                 a minute ago); the entries clients caused so far go
+//   devlog <device>               "ok <ordinary entries> <SMART entries>" (DeviceLog.h)
+//   format <device> normal|fail|abnormal|silent
+//                                 how disk formats end: done; a state no client knows (3);
+//                                 ended abnormally (state 2); progress queries failing
+//                                 (DEZ_ERR_RECEIVE) from half way on
+//   longop <device> <operation|all> done|failed|odd|neterror|never
+//                                 how long operations of that kind end: done (state 1,
+//                                 100 %), failed (state 2) or odd (state 3) half way, a
+//                                 network error half way, or never (running at 99 % at most)
+//   longop <device> time <milliseconds>   how long an operation runs (default 3000)
+//   longop <device> open          "ok <operations open> <formats started>"
+// Operations: format, upgrade, backup, mailtest, certificate, raidrescan
+// (LongOperations.h).  Settings hold for operations started after them.
+#pragma once
+
+#include "ControlServer.h"
+
+#include <vector>
+
+namespace DevSim
+{
+const std::vector<tagControlCommand>& ConfigControlCommands();
+} // namespace DevSim
