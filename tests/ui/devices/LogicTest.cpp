@@ -175,5 +175,5 @@ TEST(ManageTable, ListsComeUpAscendingInAnyLetterCase)
     for (int row = 0; row < proxy.rowCount(); ++row)
         shown << proxy.index(row, 0).data().toString();
     EXPECT_EQ(shown, QStringList({"Alpha", "beta", "Charlie", "delta"}));
-    EXPECT_EQ(table.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(table.header()->sortIndicatorOrder(), Qt::AscendingOrder);
 }
