@@ -132,7 +132,17 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
 {
     if (m_device.Faults().stallMs.load() > 0)
     {
+        // Counted so that a test can wait until its request reached the stalled device.
+        const bool counted = frame.header.code != DevWire::kKeepAlive;
+        if (counted)
+        {
+            ++m_device.Faults().heldRequests;
+        }
         Stall();
+        if (counted)
+        {
+            --m_device.Faults().heldRequests;
+        }
     }
     if (m_device.Faults().garbage.load())
     {

@@ -49,6 +49,8 @@ struct tagDeviceFaults
     std::atomic<PlaybackFault> playback{PlaybackFault::Normal};
     std::atomic<int> refuseError{0};  // non-zero: every log-in is answered with this error
     std::atomic<unsigned> stallMs{0}; // every answer waits this long first
+    // Requests (keep-alives aside) waiting in a stall now.
+    std::atomic<unsigned> heldRequests{0};
     std::atomic<bool> garbage{false}; // answers are replaced by bytes that are no frame
     // An impostor that does not know the passwords: it takes any log-in proof and
     // answers with a device proof it cannot make right.

@@ -3,6 +3,7 @@
 #include "platform/DevWire/WireSocket.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimTestSuite.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,22 @@ TEST_F(CSimulatorRobustnessTest, BrokenFramesEndOnlyTheirConnection)
     EXPECT_EQ(Sim().Command("stall dvr1 -5"), "error stall takes milliseconds (0-600000)");
     EXPECT_TRUE(StillServes());
     EXPECT_EQ(Sim().LinkCount("dvr2"), 0);
+}
+
+// A request waiting in a stall is counted until the stall is lifted and it is answered, so a
+// test can wait for its request to reach a stalled device.
+TEST_F(CSimulatorRobustnessTest, HeldCountsTheRequestsWaitingInAStall)
+{
+    const auto held = [] { return Sim().Command("held dvr1"); };
+    EXPECT_EQ(held(), "ok 0");
+    ASSERT_TRUE(Sim().Stall("dvr1", 600000));
+    CRawConnection raw(Sim().Device("dvr1"));
+    ASSERT_TRUE(raw.SendFrame(DevWire::kHello, Hello()));
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return held() == "ok 1"; })) << held();
+    ASSERT_TRUE(Sim().Stall("dvr1", 0));
+    EXPECT_EQ(raw.Answer(), DEZ_ERR_NONE);
+    EXPECT_EQ(held(), "ok 0");
+    EXPECT_EQ(Sim().Command("held nosuchdevice"), "error no device nosuchdevice");
 }
 
 // A wrong log-in proof spends the nonces it was made for, so a proof made for them

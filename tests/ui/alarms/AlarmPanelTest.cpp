@@ -4,13 +4,13 @@
 #include "module/Alarm/Core/Records/AlarmType.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Public/Singleton.h"
+#include "support/DialogDriver.h"
 #include "support/TestDatabase.h"
 #include "ui/alarms/panel/AlarmDataBackup.h"
 #include "ui/alarms/panel/AlarmEvent.h"
 #include "ui/alarms/panel/AlarmModel.h"
 #include "ui/alarms/panel/AlarmRoles.h"
 #include "ui/alarms/panel/AlarmSound.h"
-#include "ui/ptz/DialogDriver.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -69,9 +69,9 @@ QString Notation(CAlarmEvent& panel, int sourceRow)
 }
 
 // Answers the next question box and records its text.
-void Answer(bool confirm, QString* text = nullptr)
+DizidTest::CDialogAnswer Answer(bool confirm, QString* text = nullptr)
 {
-    OnDialog<CWarningDlg>(
+    return OnDialog<CWarningDlg>(
         [confirm, text](CWarningDlg* box)
         {
             if (text != nullptr)
@@ -143,8 +143,9 @@ void AlarmPanelTest::commentOfALiveAlarmReachesItsStopRowAfterClearing()
     QCOMPARE(panel.Backup().Count(), 1);
 
     QString question;
-    Answer(true, &question);
+    const auto cleared = Answer(true, &question);
     panel.OnClear();
+    QVERIFY(cleared.Answered());
     QCOMPARE(question, QString("Are you sure you want to clear alarm information?"));
     // The list empties, then one stop row per live alarm comes back, numbered from 1.
     QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2);
@@ -162,12 +163,11 @@ void AlarmPanelTest::commentOfALiveAlarmReachesItsStopRowAfterClearing()
     QCOMPARE(Notation(panel, 1 - gateRow), QString());
     QCOMPARE(panel.Backup().Count(), 0); // consumed
 
-    // An empty list asks nothing.
+    // An empty list asks nothing (a question would be closed here rather than block the test).
     panel.GetAlarmModel()->ClearAlarm();
+    const auto unasked = Answer(false);
     panel.OnClear();
-    QTest::qWait(50);
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        QVERIFY(qobject_cast<CWarningDlg*>(widget) == nullptr || !widget->isVisible());
+    QVERIFY(!unasked.Answered());
 }
 
 void AlarmPanelTest::commentEditsCopyToThePartnerRow()
@@ -239,8 +239,9 @@ void AlarmPanelTest::emailNeedsTheRightAndSettings()
     // With the right but no account: the settings are offered, nothing is sent.
     QVERIFY(m_core.LoginAs("root"));
     QString question;
-    Answer(false, &question);
+    const auto offered = Answer(false, &question);
     emit panel.Table()->ClickedBtn(email);
+    QVERIFY(offered.Answered());
     QCOMPARE(question, QString("Do you want to configure email?"));
 }
 
@@ -290,10 +291,12 @@ void AlarmPanelTest::eventListClearAsksTheEventQuestion()
     CBusinessInterfaceMgr::Instance()->ShowEventInformation("device offline");
     QTRY_COMPARE(Child<QLabel>(&panel, "m_pInformationLabel")->text(), QString("device offline"));
     QString question;
-    Answer(true, &question);
-    OnDialog<QMenu>([](QMenu* menu) { menu->actions().first()->trigger(); });
+    const auto cleared = Answer(true, &question);
+    const auto menu = OnDialog<QMenu>([](QMenu* shown) { shown->actions().first()->trigger(); });
     panel.RightMouseResponse(QPoint());
-    QTRY_COMPARE(question, QString("Are you sure you want to clear event information?"));
+    QVERIFY(menu.Wait());
+    QVERIFY(cleared.Wait());
+    QCOMPARE(question, QString("Are you sure you want to clear event information?"));
     QCOMPARE(events->rowCount(), 0);
 }
 

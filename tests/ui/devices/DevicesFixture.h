@@ -11,6 +11,8 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
+#include "support/Pump.h"
+#include "support/QtPrint.h"
 #include "ui/devices/DeviceNotices.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
@@ -18,30 +20,10 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <QTest>
-
-#include <chrono>
-#include <ostream>
-
-inline std::ostream& operator<<(std::ostream& out, const QString& text)
-{
-    return out << text.toStdString();
-}
 
 namespace DevicesTest
 {
-template <typename Condition>
-bool PumpUntil(const Condition& condition, std::chrono::milliseconds limit = std::chrono::seconds(10))
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+using DizidTest::PumpUntil;
 
 class CDevicesSimTest : public DizidTest::CSimInfoModelTest
 {

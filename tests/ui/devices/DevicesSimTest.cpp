@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <functional>
 
 using namespace DevicesTest;
 using Dizid::CHandle;
@@ -409,29 +410,72 @@ TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
         << m_notices.join("|");
 }
 
-// The page removes the selected device after its question, and keeps it when cancelled.
-TEST_F(DevicesSimTest, DevicePageRemovesAfterTheQuestion)
+namespace
+{
+// Selects a row of a list page's table.
+template <typename Page>
+void SelectRow(Page& page, int row)
+{
+    auto& form = page.Form();
+    form.m_pTreeView->selectionModel()->select(form.m_pTreeView->model()->index(row, 0),
+                                               QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+}
+} // namespace
+
+// Remove on both list pages: the selected entry stays when the question is declined and goes
+// from the core and the shared list when it is confirmed.
+TEST_F(DevicesSimTest, ListPagesRemoveAfterTheQuestion)
 {
     ASSERT_FALSE(AddDevice("dvrA").Empty());
     ASSERT_FALSE(AddDevice("dvrB").Empty());
+    ASSERT_FALSE(AddNVR("nvr1").Empty());
     Registry().Clear();
     Registry().Init();
-    CDeviceManage page;
-    auto& form = page.Form();
-    ASSERT_EQ(form.m_pTreeView->model()->rowCount(), 2);
-    form.m_pTreeView->selectionModel()->select(form.m_pTreeView->model()->index(1, 0),
-                                               QItemSelectionModel::ClearAndSelect |
-                                                   QItemSelectionModel::Rows);
-    EXPECT_TRUE(form.m_pRemoveBtn->isEnabled());
-    EXPECT_TRUE(form.m_pModifyBtn->isEnabled());
-    m_answer = 0;
-    form.m_pRemoveBtn->click();
-    EXPECT_EQ(StoredDevices(), 2u);
-    m_answer = 1;
-    form.m_pRemoveBtn->click();
-    EXPECT_EQ(m_questions.last(), "Are you sure you want to delete selected device?");
-    EXPECT_EQ(StoredDevices(), 1u);
-    EXPECT_EQ(DeviceList().rowCount(), 1);
+    CDeviceManage devicePage;
+    CNVRManage nvrPage;
+    ASSERT_EQ(devicePage.Form().m_pTreeView->model()->rowCount(), 2);
+    ASSERT_EQ(nvrPage.Form().m_pTreeView->model()->rowCount(), 1);
+    const struct
+    {
+        const char* page;
+        std::function<void()> selectAndRemove;
+        QString question;
+        std::function<size_t()> stored;
+        std::function<int()> listed;
+    } cases[] = {
+        {"devices",
+         [&]
+         {
+             SelectRow(devicePage, 1);
+             devicePage.Form().m_pRemoveBtn->click();
+         },
+         "Are you sure you want to delete selected device?", [] { return StoredDevices(); },
+         [] { return DeviceList().rowCount(); }},
+        {"NVRs",
+         [&]
+         {
+             SelectRow(nvrPage, 0);
+             nvrPage.Form().m_pRemoveBtn->click();
+         },
+         "Are you sure you want to delete selected NVR?", [] { return StoredNVRs(); },
+         [] { return NVRList().rowCount(); }},
+    };
+    for (const auto& page : cases)
+    {
+        SCOPED_TRACE(page.page);
+        const size_t stored = page.stored();
+        const int listed = page.listed();
+        m_answer = 0;
+        page.selectAndRemove();
+        EXPECT_EQ(m_questions.last(), page.question);
+        EXPECT_EQ(page.stored(), stored);
+        m_answer = 1;
+        page.selectAndRemove();
+        EXPECT_EQ(m_questions.last(), page.question);
+        EXPECT_EQ(page.stored(), stored - 1);
+        EXPECT_EQ(page.listed(), listed - 1);
+    }
 }
 
 // Config on a device whose configuration panel cannot open tells the user why, with an event row.
@@ -442,36 +486,34 @@ TEST_F(DevicesSimTest, DevicePageConfigShowsThePanelsRefusal)
     Registry().Init();
     qDizid::CDeviceNotices::InstallRemoteConfigSink();
     CDeviceManage page;
-    auto& form = page.Form();
-    form.m_pTreeView->selectionModel()->select(form.m_pTreeView->model()->index(0, 0),
-                                               QItemSelectionModel::ClearAndSelect |
-                                                   QItemSelectionModel::Rows);
-    ASSERT_TRUE(form.m_pConfigBtn->isEnabled());
-    form.m_pConfigBtn->click();
+    SelectRow(page, 0);
+    ASSERT_TRUE(page.Form().m_pConfigBtn->isEnabled());
+    page.Form().m_pConfigBtn->click();
     Dizid::CSingleton<CRemoteConfigMgr>::Instance()->SetNoticeSink({});
     EXPECT_TRUE(Noticed("The remote configuration panel is not")) << m_notices.join("|").toStdString();
 }
 
-// The NVR page: right 303 enables its buttons, Config waits for the NVR configuration dialog, and
-// Remove deletes the selected NVR after its question.
-TEST_F(DevicesSimTest, NVRPageRemovesAfterTheQuestion)
+// A selection enables each page's buttons; the NVR page's Config waits for the NVR configuration
+// dialog.
+TEST_F(DevicesSimTest, ListPagesEnableTheirButtonsForASelection)
 {
+    ASSERT_FALSE(AddDevice("dvrA").Empty());
     ASSERT_FALSE(AddNVR("nvr1").Empty());
     Registry().Clear();
     Registry().Init();
-    CNVRManage page;
-    auto& form = page.Form();
-    ASSERT_EQ(form.m_pTreeView->model()->rowCount(), 1);
-    form.m_pTreeView->selectionModel()->select(form.m_pTreeView->model()->index(0, 0),
-                                               QItemSelectionModel::ClearAndSelect |
-                                                   QItemSelectionModel::Rows);
-    EXPECT_TRUE(form.m_pAddBtn->isEnabled());
-    EXPECT_TRUE(form.m_pModifyBtn->isEnabled());
-    EXPECT_FALSE(form.m_pConfigBtn->isEnabled());
-    form.m_pRemoveBtn->click();
-    EXPECT_EQ(m_questions, QStringList{"Are you sure you want to delete selected NVR?"});
-    EXPECT_EQ(StoredNVRs(), 0u);
-    EXPECT_EQ(NVRList().rowCount(), 0);
+    CDeviceManage devicePage;
+    ASSERT_EQ(devicePage.Form().m_pTreeView->model()->rowCount(), 1);
+    SelectRow(devicePage, 0);
+    EXPECT_TRUE(devicePage.Form().m_pRemoveBtn->isEnabled());
+    EXPECT_TRUE(devicePage.Form().m_pModifyBtn->isEnabled());
+
+    CNVRManage nvrPage;
+    ASSERT_EQ(nvrPage.Form().m_pTreeView->model()->rowCount(), 1);
+    SelectRow(nvrPage, 0);
+    EXPECT_TRUE(nvrPage.Form().m_pAddBtn->isEnabled());
+    EXPECT_TRUE(nvrPage.Form().m_pModifyBtn->isEnabled());
+    EXPECT_TRUE(nvrPage.Form().m_pRemoveBtn->isEnabled());
+    EXPECT_FALSE(nvrPage.Form().m_pConfigBtn->isEnabled());
 }
 
 // Next follows the shared models: a device for step 1, a group for step 2.

@@ -19,6 +19,7 @@
 #include "platform/StreamLink/StreamLink.h"
 #include "support/DevSimProcess.h"
 #include "support/PinLoadedLibraries.h"
+#include "support/ScreenshotCheck.h"
 #include "support/TestDatabase.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
@@ -49,20 +50,6 @@
 
 #include <memory>
 
-namespace
-{
-bool SingleColour(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb first = rgb.pixel(0, 0);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != first)
-                return false;
-    return true;
-}
-} // namespace
-
 class CDevicesTourTest : public QObject
 {
     Q_OBJECT
@@ -92,7 +79,8 @@ bool CDevicesTourTest::Shoot(QWidget& widget, const char* name)
         return false;
     QTest::qWait(50);
     const QImage image = widget.grab().toImage();
-    return !SingleColour(image) && image.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/%1.png").arg(name));
+    return !DizidTest::IsSingleColour(image) &&
+           image.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/%1.png").arg(name));
 }
 
 void CDevicesTourTest::AddDevice(const char* name, const char* nick)

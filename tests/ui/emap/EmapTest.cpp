@@ -52,6 +52,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -143,6 +144,35 @@ void SendDrop(QGraphicsScene& scene, QGraphicsItem* item, const QPointF& at, QWi
     drop.setProposedAction(Qt::MoveAction);
     drop.setPossibleActions(Qt::MoveAction);
     scene.sendEvent(item, &drop);
+}
+
+// A node's position-save timer (its one single-shot timer).
+QTimer* SaveTimer(const QObject* node)
+{
+    for (QTimer* timer : node->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (timer->isSingleShot())
+            return timer;
+    }
+    qFatal("the node has no save timer");
+}
+
+// No node of the page waits to write its position.
+bool PositionsWritten(const CElectronicMap& page)
+{
+    for (const CCameraNode* node : page.HotspotNodes())
+    {
+        if (SaveTimer(node)->isActive())
+            return false;
+    }
+    for (const CHotRegionNode* node : page.HotRegionNodes())
+    {
+        if (SaveTimer(node)->isActive())
+            return false;
+    }
+    const CEMapNode* navigation = page.NavMapNode();
+    return !SaveTimer(page.MapNode())->isActive() &&
+           (navigation == nullptr || !SaveTimer(navigation)->isActive());
 }
 
 QByteArray Payload(int group, int camera)
@@ -433,10 +463,11 @@ void CEmapTest::MapNodeRangeZoomAndDrop()
     SendDrop(scene, node, QPointF(7, 8), &tree, QByteArray("\x02\x00\x00\x00\x05", 5));
     QCOMPARE(dropped.last(), (QVariantList{2, -1, 7, 8}));
 
-    // Written 500 ms after the last move, only while allowed.
+    // Written once the moves rested, only while allowed.
     QSignalSpy written(node, &CEMapNode::WriteMapPosToDB);
+    QSignalSpy rested(SaveTimer(node), &QTimer::timeout);
     node->setPos(-30, -30);
-    QTest::qWait(650);
+    QVERIFY(rested.wait());
     QCOMPARE(written.count(), 0);
     node->m_bAllowSavePos = true;
     node->setPos(-40, -50);
@@ -495,20 +526,26 @@ void CEmapTest::MarkerLimitsSavingAndIcons()
     map->SetZoomRatio(2.0);
     QCOMPARE(spot->pos(), QPointF(500 - 22.5, 400 - 20));
 
-    // Three moves 200 ms apart: one write, 500 ms after the last; nothing while not allowed.
+    // Three moves, each once half the delay has passed: each starts the delay again, and one
+    // write of the last place follows the last; nothing while not allowed.
     QSignalSpy written(spot, &CCameraNode::WriteCameraPosToDB);
+    QTimer* saveTimer = SaveTimer(spot);
+    QSignalSpy rested(saveTimer, &QTimer::timeout);
     spot->m_bAllowSavePos = true;
     for (int x : {100, 110, 120})
     {
+        const int left = saveTimer->isActive() ? saveTimer->remainingTime() : 0;
         spot->setPos(x, 50);
-        QTest::qWait(200);
+        QVERIFY(saveTimer->remainingTime() >= left);
+        QTRY_VERIFY(saveTimer->remainingTime() < saveTimer->interval() / 2);
+        QCOMPARE(written.count(), 0);
     }
-    QCOMPARE(written.count(), 0);
-    QTRY_COMPARE(written.count(), 1);
+    QVERIFY(rested.wait());
+    QCOMPARE(written.count(), 1);
     QCOMPARE(written[0], (QVariantList{4, 120.0, 50.0}));
     spot->m_bAllowSavePos = false;
     spot->setPos(130, 50);
-    QTest::qWait(650);
+    QVERIFY(rested.wait());
     QCOMPARE(written.count(), 1);
     QCOMPARE(spot->GetAlarmEntries().size(), 0);
 }
@@ -1239,7 +1276,7 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
              std::vector<std::string>{"To yard>" + std::to_string(yardMap->GetLSH())});
     const QString regionName = page->HotRegionNodes()[0]->GetHotRegionText();
     const QPointF spotPos = page->HotspotNodes()[0]->pos();
-    QTest::qWait(700);
+    QTRY_VERIFY(PositionsWritten(*page));
     page.reset();
     ReloadCore();
     auto again = OpenPage();

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -170,30 +169,19 @@ std::vector<std::vector<std::string>> CImportWorld::OperationRows()
     return rows;
 }
 
-void AnswerNextModal(const std::function<void(QDialog*)>& answer)
+DizidTest::CDialogAnswer AnswerNextModal(const std::function<void(QDialog*)>& answer)
 {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer,
-                     [timer, answer]
-                     {
-                         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                         if (dialog == nullptr || !dialog->isVisible())
-                             return;
-                         timer->deleteLater();
-                         timer->stop();
-                         answer(dialog);
-                     });
-    timer->start(20);
+    return DizidTest::OnDialog<QDialog>(answer);
 }
 
-void AnswerQuestion(bool confirm)
+DizidTest::CDialogAnswer AnswerQuestion(bool confirm)
 {
-    AnswerNextModal([confirm](QDialog* dialog) { confirm ? dialog->accept() : dialog->reject(); });
+    return AnswerNextModal([confirm](QDialog* dialog) { confirm ? dialog->accept() : dialog->reject(); });
 }
 
-void AnswerName(const QString& name)
+DizidTest::CDialogAnswer AnswerName(const QString& name)
 {
-    AnswerNextModal(
+    return AnswerNextModal(
         [name](QDialog* dialog)
         {
             auto* edit = dialog->findChild<QLineEdit*>();

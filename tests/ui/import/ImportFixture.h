@@ -5,6 +5,7 @@
 #pragma once
 
 #include "support/DevSimProcess.h"
+#include "support/DialogDriver.h"
 #include "support/TestDatabase.h"
 
 #include "module/Public/Handle.h"
@@ -72,9 +73,9 @@ private:
 Dizid::Test::CDevSimProcess& Sim();
 
 // Acts on the next modal dialog once it is shown (the call returns at once).
-void AnswerNextModal(const std::function<void(QDialog*)>& answer);
+[[nodiscard]] DizidTest::CDialogAnswer AnswerNextModal(const std::function<void(QDialog*)>& answer);
 // Confirms or cancels the next question box.
-void AnswerQuestion(bool confirm);
+[[nodiscard]] DizidTest::CDialogAnswer AnswerQuestion(bool confirm);
 // Types the name into the next name dialog and confirms it.
-void AnswerName(const QString& name);
+[[nodiscard]] DizidTest::CDialogAnswer AnswerName(const QString& name);
 } // namespace ImportTest

@@ -330,15 +330,16 @@ void ImportTests::groupEditorCreatesRenamesAndDeletes()
     auto* remove = editor.findChild<QPushButton*>("m_pRemoveGroupBtn");
 
     // Add: the new group is the last row, current and expanded.
-    AnswerName("Parking");
+    const auto named = AnswerName("Parking");
     QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY(named.Wait());
     QTRY_COMPARE(CImportWorld::GroupNames(), QStringList({"Lobby", "Parking"}));
     QCOMPARE(editor.CurrentGroupViewIndex(), GroupModel().index(1, 0));
 
     // Rename: a name in use stays refused (the dialog stays open), another letter case is a new name.
     ClickRow(editor, GroupModel().index(1, 0));
     QVERIFY(modify->isEnabled());
-    AnswerNextModal(
+    const auto renamed = AnswerNextModal(
         [](QDialog* dialog)
         {
             auto* edit = dialog->findChild<QLineEdit*>();
@@ -351,6 +352,7 @@ void ImportTests::groupEditorCreatesRenamesAndDeletes()
             QTest::keyClick(dialog, Qt::Key_Return);
         });
     QTest::mouseClick(modify, Qt::LeftButton);
+    QVERIFY(renamed.Wait());
     QTRY_COMPARE(CImportWorld::GroupNames(), QStringList({"Lobby", "lobby"}));
 
     // Rename a camera through a double click.
@@ -358,9 +360,10 @@ void ImportTests::groupEditorCreatesRenamesAndDeletes()
     editor.SetExpanded(lobby, true);
     const QModelIndex camera = GroupModel().index(1, 0, lobby);
     ClickRow(editor, camera);
-    AnswerName("Back door");
+    const auto renamedCamera = AnswerName("Back door");
     QTest::mouseDClick(editor.GroupView()->viewport(), Qt::LeftButton, Qt::NoModifier,
                        editor.GroupView()->visualRect(camera).center());
+    QVERIFY(renamedCamera.Wait());
     QTRY_COMPARE(
         CImportWorld::StreamNames(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GetGroup(0)).last(),
         QString("Back door"));
@@ -375,8 +378,9 @@ void ImportTests::groupEditorCreatesRenamesAndDeletes()
     // Delete both groups after the question: nothing current is left.
     ClickRow(editor, GroupModel().index(0, 0));
     ClickRow(editor, GroupModel().index(1, 0), true);
-    AnswerQuestion(true);
+    const auto removedGroups = AnswerQuestion(true);
     QTest::mouseClick(remove, Qt::LeftButton);
+    QVERIFY(removedGroups.Wait());
     QTRY_COMPARE(CImportWorld::GroupNames(), QStringList());
 
     // The database agrees after a reload; the log rows tell the story.

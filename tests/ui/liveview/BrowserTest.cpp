@@ -6,6 +6,7 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
+#include "support/DialogDriver.h"
 #include "support/TempDir.h"
 #include "ui/MainView/LiveViewHooks.h"
 #include "ui/MainView/MainViewContainer.h"
@@ -27,35 +28,15 @@
 #include <QPainter>
 #include <QTest>
 #include <QThreadPool>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 namespace
 {
-// Answers the next modal dialog as the user would, once it shows.
-void WhenModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer,
-                     [timer, answer]
-                     {
-                         if (QWidget* modal = QApplication::activeModalWidget())
-                         {
-                             timer->stop();
-                             timer->deleteLater();
-                             answer(modal);
-                         }
-                     });
-    timer->start();
-}
-
 void Confirm(QWidget* dialog)
 {
     static_cast<QDialog*>(dialog)->accept();
@@ -163,8 +144,9 @@ TEST_F(LiveViewBrowser, SnapshotsListedAndRemoved)
     EXPECT_TRUE(m_page->grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/liveview-snapshot-browser.png")));
 
     SelectAll(browser);
-    WhenModal(Confirm);
+    const auto confirmed = DizidTest::OnDialog<QWidget>(Confirm);
     EXPECT_FALSE(browser->RemovePicture());
+    EXPECT_TRUE(confirmed.Answered());
     ASSERT_EQ(Thumbnails(browser).size(), 1);
     EXPECT_TRUE(Thumbnails(browser)[0]->toolTip().contains("yard-1.jpg"));
     Dizid::tagSnapshotFileData row;
@@ -229,7 +211,7 @@ TEST_F(LiveViewBrowser, SaveAsNeedsTheRightOnEveryCamera)
     Thumbnails(browser)[1]->SetSelected(false);
     Thumbnails(browser)[0]->SetSelected(true);
     // One picture: the file dialog proposes its own path; a name without suffix gets ".jpg".
-    WhenModal(
+    const auto saved = DizidTest::OnDialog<QWidget>(
         [&target](QWidget* modal)
         {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -239,6 +221,7 @@ TEST_F(LiveViewBrowser, SaveAsNeedsTheRightOnEveryCamera)
             QMetaObject::invokeMethod(dialog, "accept");
         });
     EXPECT_TRUE(browser->SaveAs());
+    EXPECT_TRUE(saved.Answered());
     EXPECT_TRUE(std::filesystem::exists(target.Path() + "/copy.jpg"));
     EXPECT_EQ(std::filesystem::file_size(target.Path() + "/copy.jpg"),
               std::filesystem::file_size(m_media.Path() + "/capture/door-1.jpg"));
@@ -258,15 +241,13 @@ TEST_F(LiveViewBrowser, EmailOfTheSelectedPictures)
     ASSERT_EQ(Thumbnails(browser).size(), 1);
     SelectAll(browser);
 
-    bool asked = false;
-    WhenModal(
-        [&asked](QWidget* modal)
+    const auto offered = DizidTest::OnDialog<QWidget>(
+        [](QWidget* modal)
         {
-            asked = true;
             static_cast<QDialog*>(modal)->reject(); // "Do you want to configure email?": no
         });
     QTest::mouseClick(m_page->ToolButton("m_pBtnSendEmail"), Qt::LeftButton);
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(offered.Answered());
 
     DizidTest::CSmtpTestServer server("starttls");
     ASSERT_NE(server.Port(), 0) << server.Failure();

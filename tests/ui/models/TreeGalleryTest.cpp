@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "CoreFixture.h"
+#include "support/ScreenshotCheck.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/views/GroupTreeView.h"
@@ -48,22 +49,12 @@ void BuildSite(CCoreFixture& core)
     channels[7]->Disable();
 }
 
-bool SingleColour(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != rgb.pixel(0, 0))
-                return false;
-    return true;
-}
-
 void Save(QWidget& widget, const QString& name)
 {
     const QImage shot = widget.grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
     QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!SingleColour(shot), qPrintable(name + " is blank"));
+    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
 }
 
 } // namespace

@@ -245,7 +245,7 @@ TEST_F(DownloadDialog, TagRowsFollowTheWindowAndFlowControlRange)
 class DownloadOnSimulator : public DizidTest::CPlaybackSimTest
 {
 protected:
-    static void SetUpTestSuite() { StartSite(DIZID_PLAYBACK_SITE); }
+    static void SetUpTestSuite() { StartSimulator(DIZID_PLAYBACK_SITE); }
     void SetUp() override
     {
         CPlaybackSimTest::SetUp();

@@ -4,21 +4,18 @@
 // window's controller handed, queued, to its download dialog.
 #pragma once
 
-#include "../BusinessRelated/BusinessFixture.h"
+#include "../BusinessRelated/SimulatorSiteFixture.h"
 
 #include "module/Public/Observer.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
+#include "support/DialogDriver.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
-#include <QApplication>
 #include <QPointer>
-#include <QTimer>
-
-#include <functional>
 
 #include <memory>
 #include <string>
@@ -26,46 +23,13 @@
 namespace DizidTest
 {
 
-// Answers the next modal dialog (or pop-up menu) that opens with act, once.
-inline void AnswerNextModal(const std::function<void(QWidget*)>& act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout,
-                     [timer, act]
-                     {
-                         QWidget* open = QApplication::activeModalWidget();
-                         if (open == nullptr)
-                             open = QApplication::activePopupWidget();
-                         if (open != nullptr)
-                         {
-                             timer->stop();
-                             timer->deleteLater();
-                             act(open);
-                         }
-                     });
-    timer->start();
-}
-
-class CPlaybackSimTest : public CBusinessTest
+class CPlaybackSimTest : public CSimulatorSiteTest
 {
 protected:
-    static void StartSite(const std::string& profile)
-    {
-        s_sim = std::make_unique<Dizid::Test::CDevSimProcess>(profile);
-        std::string error;
-        ASSERT_TRUE(s_sim->Start(&error)) << error;
-    }
-    static void TearDownTestSuite() { s_sim.reset(); }
+    static void TearDownTestSuite() { StopSimulator(); }
     void SetUp() override
     {
-        ASSERT_TRUE(DEZ_Init());
-        ASSERT_TRUE(DEZ_SetConnectTime(3000, 0));
-        CBusinessTest::SetUp();
-        const auto& endpoint = s_sim->Device("dvr1");
-        m_live =
-            Devices().CreateDeviceByIP("dvr1", endpoint.address, endpoint.port, "admin", "dvr1-admin", "");
-        ASSERT_TRUE(m_live->Login());
+        ASSERT_NO_FATAL_FAILURE(SetUpWithDevice("dvr1", m_live));
         m_site = AddGroup("Site", ChannelsOf(m_live));
         for (const auto& stream : StreamsOf(m_site))
             if (m_camera.Empty() && !StreamIsZeroChannel(stream))
@@ -75,11 +39,9 @@ protected:
     void TearDown() override
     {
         m_state.ClearResults();
-        CBusinessTest::TearDown();
-        DEZ_Cleanup();
+        CSimulatorSiteTest::TearDown();
     }
 
-    static inline std::unique_ptr<Dizid::Test::CDevSimProcess> s_sim;
     Dizid::CHandle<Dizid::CDevice> m_live;
     Dizid::CHandle<Dizid::CGroup> m_site;
     Dizid::CHandle<Dizid::CStream> m_camera;

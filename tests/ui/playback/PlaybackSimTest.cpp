@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -61,7 +62,7 @@ protected:
         ASSERT_TRUE(
             DevSim::CProfileLoader::LoadFile(Dizid::Test::CDevSimProcess::SampleProfile(), s_site, error))
             << error;
-        StartSite(Dizid::Test::CDevSimProcess::SampleProfile());
+        StartSimulator(Dizid::Test::CDevSimProcess::SampleProfile());
     }
     void SetUp() override
     {
@@ -169,7 +170,13 @@ TEST_F(PlaybackOnSimulator, IntegrationStopEndsAtTheNextWindow)
     CPlaybackSearchThread thread(&m_state, CPlaybackSearchThread::SearchAll);
     QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
     thread.StartThread();
-    QTest::qWait(300); // the first window's search waits for the stalled device
+    // The first window's search waits for the stalled device.
+    const auto held = []
+    {
+        const std::string answer = s_sim->Command("held dvr1");
+        return answer.rfind("ok ", 0) == 0 ? std::atoi(answer.c_str() + 3) : -1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held() > 0; }, 10000));
     thread.OnStopThread();
     ASSERT_TRUE(over.wait(30000));
     QTest::qWait(100);
@@ -240,21 +247,21 @@ TEST_F(PlaybackOnSimulator, IntegrationTagRenamedAndDeletedThroughTheList)
     QStandardItemModel* model = list.Model();
     ASSERT_EQ(model->rowCount(), 1);
 
-    DizidTest::AnswerNextModal(
-        [](QWidget* modal)
+    const auto named = DizidTest::OnDialog<CLineEditDialog>(
+        [](CLineEditDialog* dialog)
         {
-            auto* dialog = qobject_cast<CLineEditDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
             dialog->NameField()->setText("gate");
             dialog->accept();
         });
     list.OnClickAction(model->index(0, CPlaybackEditTag::ColumnEdit));
+    ASSERT_TRUE(named.Answered());
     EXPECT_EQ(model->index(0, CPlaybackEditTag::ColumnName).data().toString(), "gate");
     EXPECT_EQ(deviceTags(), std::vector<std::string>{"gate"});
 
     QSignalSpy deleted(&list, &CPlaybackEditTag::SignalDeleteTag);
-    DizidTest::AnswerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    const auto confirmed = DizidTest::OnDialog<QDialog>([](QDialog* question) { question->accept(); });
     list.OnClickAction(model->index(0, CPlaybackEditTag::ColumnDelete));
+    ASSERT_TRUE(confirmed.Answered());
     EXPECT_EQ(model->rowCount(), 0);
     ASSERT_EQ(deleted.count(), 1);
     EXPECT_EQ(deleted.at(0).at(0).toInt(), 0);

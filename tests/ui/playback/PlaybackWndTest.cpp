@@ -8,9 +8,9 @@
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/Public/Singleton.h"
+#include "support/Pump.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempDir.h"
-#include "support/WaitFor.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/playback/window/PlaybackWndMath.h"
 #include "ui/timewidgets/chart/LineEditDialog.h"
@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,11 +38,11 @@
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <thread>
 
 using Dizid::CHandle;
 using Dizid::CStream;
+using DizidTest::PumpUntil;
 using State = Dizid::PlaybackRemoteNotice::StateType;
 namespace M = PlaybackWndMath;
 
@@ -55,17 +56,6 @@ int MarkedCells(const M::AnalysisScope& scope)
         for (unsigned char cell : row)
             marked += cell;
     return marked;
-}
-
-bool Pump(const std::function<bool()>& done, int ms = 10000)
-{
-    return DizidTest::WaitFor(
-        [&]
-        {
-            QCoreApplication::processEvents();
-            return done();
-        },
-        std::chrono::milliseconds(ms));
 }
 
 } // namespace
@@ -337,7 +327,7 @@ TEST_F(PlaybackWndStates, NotificationsCrossToTheUiThread)
                      });
     std::thread([this] { m_remote->NotifyObservers(State::PlaybackStarted, nullptr); }).join();
     EXPECT_EQ(ranOn, nullptr);
-    ASSERT_TRUE(Pump([&] { return ranOn != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return ranOn != nullptr; }));
     EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
     EXPECT_EQ(state, int(State::PlaybackStarted));
     EXPECT_TRUE(m_window->Button("m_pStopBtn")->isEnabled());
@@ -355,8 +345,8 @@ TEST_F(PlaybackWndStates, ContextMenuListsTheEntries)
     Tell(State::PlaybackStarted);
     QStringList entries;
     bool playEnabled = true;
-    DizidTest::AnswerNextModal(
-        [&](QWidget* popup)
+    const auto menu = DizidTest::OnDialog<QMenu>(
+        [&](QMenu* popup)
         {
             for (QAction* action : popup->actions())
             {
@@ -367,6 +357,7 @@ TEST_F(PlaybackWndStates, ContextMenuListsTheEntries)
             popup->close();
         });
     m_window->OnRightMouseResponse(QPoint());
+    ASSERT_TRUE(menu.Answered());
     EXPECT_EQ(entries.join(",").toStdString(),
               "Play,Pause,Stop,Slow,Fast,Single Frame,|,Digital Zoom,|,Tag Control,Smart Search,|,Snapshot,"
               "Start Recording,DownLoad,Open Sound,|");
@@ -397,7 +388,7 @@ TEST_F(PlaybackWndStates, DropsOnlyCamerasDraggedInsideTheProgram)
 class PlaybackWndOnSimulator : public DizidTest::CPlaybackSimTest
 {
 protected:
-    static void SetUpTestSuite() { StartSite(DIZID_PLAYBACK_SITE); }
+    static void SetUpTestSuite() { StartSimulator(DIZID_PLAYBACK_SITE); }
     void SetUp() override
     {
         CPlaybackSimTest::SetUp();
@@ -440,7 +431,7 @@ protected:
     void Click(const char* button) { m_window->Button(button)->click(); }
     bool PlayingWithPicture()
     {
-        return Pump(
+        return PumpUntil(
             [&]
             { return m_remote->m_player.GetOSDTime() > 0 && m_window->TimeText() != "0000-00-00 00:00:00"; });
     }
@@ -464,11 +455,11 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     EXPECT_EQ(m_remote->m_player.GetSpeedStep(), -1);
 
     Click("m_pPauseBtn");
-    ASSERT_TRUE(Pump([&] { return !m_window->Button("m_pPlayBtn")->isHidden(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pPlayBtn")->isHidden(); }));
     EXPECT_TRUE(m_remote->m_player.Port().IsPaused());
     EXPECT_FALSE(m_window->Button("m_pCaptureBtn")->isEnabled());
     Click("m_pPlayBtn"); // playing already: back to normal speed
-    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pPlayBtn")->isHidden(); }));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pPlayBtn")->isHidden(); }));
     EXPECT_EQ(m_remote->m_player.GetSpeedStep(), 0);
     EXPECT_FALSE(m_remote->m_player.Port().IsPaused());
 
@@ -477,19 +468,19 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     m_state.m_pVolumeButton = &volume;
     const auto lent = qScopeGuard([&] { m_state.m_pVolumeButton = nullptr; });
     Click("m_pSoundBtn");
-    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pSoundBtn")->toolTip() == "Close Sound"; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pSoundBtn")->toolTip() == "Close Sound"; }));
     EXPECT_TRUE(m_remote->m_player.Port().HasSound());
     EXPECT_TRUE(volume.VoiceIsOpened());
     Click("m_pSoundBtn");
-    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pSoundBtn")->toolTip() == "Open Sound"; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pSoundBtn")->toolTip() == "Open Sound"; }));
     EXPECT_FALSE(volume.VoiceIsOpened());
 
     Click("m_pFrameBtn");
-    ASSERT_TRUE(Pump([&] { return !m_window->Button("m_pFastBtn")->isEnabled(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pFastBtn")->isEnabled(); }));
     EXPECT_TRUE(m_remote->m_player.Port().IsOneByOne());
 
     Click("m_pStopBtn");
-    ASSERT_TRUE(Pump([&] { return !m_window->Button("m_pStopBtn")->isEnabled(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pStopBtn")->isEnabled(); }));
     EXPECT_FALSE(m_remote->m_player.IsPlayback());
     EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
 }
@@ -516,7 +507,7 @@ TEST_F(PlaybackWndOnSimulator, IntegrationSyncStartTakesThePaceOfTheOthers)
     window2.RegisterWith(other);
     window2.SetStream(second);
     window2.Button("m_pPlayBtn")->click();
-    ASSERT_TRUE(Pump([&] { return other->m_player.GetOSDTime() > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return other->m_player.GetOSDTime() > 0; }));
     window2.Button("m_pFastBtn")->click();
     window2.Button("m_pFastBtn")->click();
     ASSERT_EQ(other->m_player.GetSpeedStep(), 2);
@@ -541,12 +532,12 @@ TEST_F(PlaybackWndOnSimulator, IntegrationSnapshotAndClipLandWithTheirRows)
     ASSERT_EQ(Files("/capture", ".jpg").size(), 1u);
 
     Click("m_pRecordBtn");
-    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Stop Recording"; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Stop Recording"; }));
     const time_t shown = m_remote->m_player.GetOSDTime();
-    ASSERT_TRUE(Pump([&] { return m_remote->m_player.GetOSDTime() >= shown + 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() >= shown + 2; }));
     Click("m_pRecordBtn");
-    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Start Recording"; }));
-    ASSERT_TRUE(Pump([&] { return !Files("/video", ".mp4").empty() && m_toasts.size() >= 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Start Recording"; }));
+    ASSERT_TRUE(PumpUntil([&] { return !Files("/video", ".mp4").empty() && m_toasts.size() >= 1; }));
     EXPECT_TRUE(m_toasts.last().endsWith(".mp4")) << m_toasts.join("|").toStdString();
 
     const auto rows = OperationRows();
@@ -571,14 +562,14 @@ TEST_F(PlaybackWndOnSimulator, IntegrationClipStoppedByTheDiskCheck)
     Click("m_pPlayBtn");
     ASSERT_TRUE(PlayingWithPicture());
     Click("m_pRecordBtn");
-    ASSERT_TRUE(Pump([&] { return m_remote->m_player.IsClipping(); }));
+    ASSERT_TRUE(PumpUntil([&] { return m_remote->m_player.IsClipping(); }));
     m_rows.clear();
     // A relative folder cannot be measured: the check answers "query failed".
     auto* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
     ASSERT_TRUE(settings->SetVideoFile("relative/video/"));
-    ASSERT_TRUE(Pump([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Start Recording"; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Start Recording"; }));
     EXPECT_FALSE(m_remote->m_player.IsClipping());
-    ASSERT_TRUE(Pump([&] { return !m_rows.isEmpty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
     QTest::qWait(400); // a tick later: no second notice
     EXPECT_EQ(m_rows, QStringList{"Get hard device information failed."});
 
@@ -605,16 +596,15 @@ TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
     EXPECT_EQ(m_state.m_mapTagSegments.value(0).front().GetData(132).toInt(), 101);
 
     // A named tag: playback waits in pause while the name is typed and runs on afterwards.
-    DizidTest::AnswerNextModal(
-        [this](QWidget* modal)
+    const auto named = DizidTest::OnDialog<CLineEditDialog>(
+        [this](CLineEditDialog* dialog)
         {
-            auto* dialog = qobject_cast<CLineEditDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(m_remote->m_player.Port().IsPaused());
             dialog->NameField()->setText("Front door");
             dialog->accept();
         });
     m_window->OnAddCustomTag();
+    ASSERT_TRUE(named.Answered());
     ASSERT_EQ(m_state.m_mapTagFiles.value(0).size(), 2u);
     EXPECT_EQ(m_state.m_mapTagSegments.value(0).size(), 2);
     EXPECT_FALSE(m_remote->m_player.Port().IsPaused());
@@ -711,7 +701,7 @@ TEST_F(PlaybackWndOnSimulator, IntegrationScreenshotOfAPlayingWindow)
     Click("m_pPlayBtn");
     ASSERT_TRUE(PlayingWithPicture());
     Click("m_pFastBtn");
-    ASSERT_TRUE(Pump([&] { return m_window->VideoArea()->PaintedPictures() > 3; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->VideoArea()->PaintedPictures() > 3; }));
 
     // The bar floats over the frame's lower edge as a window of its own: drawn in its place.
     CPlayWndBottom* bar = m_window->Bottom();

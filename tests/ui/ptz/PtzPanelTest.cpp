@@ -1,7 +1,7 @@
 #include "PtzPanelTest.h"
 
-#include "DialogDriver.h"
 #include "PtzSite.h"
+#include "support/DialogDriver.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
@@ -283,13 +283,14 @@ void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
 
     const int zoom = m_site.HeadValue(m_site.m_camera, "zoom");
     table->setCurrentIndex(table->model()->index(2, 0));
-    OnDialog<CInputInfoDlg>(
+    const auto named = OnDialog<CInputInfoDlg>(
         [](CInputInfoDlg* dialog)
         {
             dialog->SetName("Gate view");
             dialog->ClickedOKBtn();
         });
     QTest::mouseClick(Button(panel, "m_pBtnPresetEdit"), Qt::LeftButton);
+    QVERIFY(named.Answered());
     QCOMPARE(QString::fromStdString(m_site.m_camera->GetChannel()->GetPresetName(3)), QString("Gate view"));
     QCOMPARE(table->GetText(2, 1), QString("Gate view"));
     QCOMPARE(Child<CTableView>(sameChannel, "m_pTreeViewPreset")->GetText(2, 1), QString("Gate view"));
@@ -299,15 +300,18 @@ void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
     for (const char* taken : {"Gate view", "Preset 9"})
     {
         table->setCurrentIndex(table->model()->index(3, 0));
-        OnDialog<CInputInfoDlg>(
-            [taken](CInputInfoDlg* dialog)
+        bool stayedOpen = false;
+        const auto refused = OnDialog<CInputInfoDlg>(
+            [taken, &stayedOpen](CInputInfoDlg* dialog)
             {
                 dialog->SetName(taken);
                 dialog->ClickedOKBtn();
-                QVERIFY(dialog->isVisible());
+                stayedOpen = dialog->isVisible();
                 dialog->reject();
             });
         QTest::mouseClick(Button(panel, "m_pBtnPresetEdit"), Qt::LeftButton);
+        QVERIFY(refused.Answered());
+        QVERIFY2(stayedOpen, taken);
     }
     QCOMPARE(m_site.HeadValue(m_site.m_camera, "presets"), presets + 1);
     QCOMPARE(m_site.CountOperationRows(300), logged + 1);
@@ -319,8 +323,9 @@ void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
     QTRY_COMPARE(m_site.HeadValue(m_site.m_camera, "zoom"), zoom);
 
     table->setCurrentIndex(table->model()->index(2, 0));
-    OnDialog<CWarningDlg>([](CWarningDlg* dialog) { dialog->OnConfirmBtnClicked(); });
+    const auto removed = OnDialog<CWarningDlg>([](CWarningDlg* dialog) { dialog->OnConfirmBtnClicked(); });
     QTest::mouseClick(Button(panel, "m_pBtnPresetRemove"), Qt::LeftButton);
+    QVERIFY(removed.Answered());
     QCOMPARE(table->GetText(2, 1), QString("Preset 3"));
     QCOMPARE(Child<CTableView>(sameChannel, "m_pTreeViewPreset")->GetText(2, 1), QString("Preset 3"));
     QVERIFY(m_site.m_camera->GetChannel()->GetPresetName(3).empty());
@@ -341,7 +346,7 @@ void PtzPanelTest::patrolIsBuiltRunStoppedAndShortened()
 
     auto addPoint = [&](int presetIndex, int time, int speed)
     {
-        OnDialog<CPTZPatrolPointDlg>(
+        const auto added = OnDialog<CPTZPatrolPointDlg>(
             [=](CPTZPatrolPointDlg* dialog)
             {
                 dialog->findChild<QComboBox*>("m_pComboPreset")->setCurrentIndex(presetIndex);
@@ -350,19 +355,23 @@ void PtzPanelTest::patrolIsBuiltRunStoppedAndShortened()
                 dialog->accept();
             });
         panel.OnPatrolTableClicked(table->model()->index(table->GetRowCount() - 1, 0));
+        return added.Answered();
     };
-    addPoint(0, 5, 10);
-    addPoint(1, 7, 20);
+    QVERIFY(addPoint(0, 5, 10));
+    QVERIFY(addPoint(1, 7, 20));
     QCOMPARE(table->GetRowCount(), 3);
     // An empty time is refused and the dialog asked again; cancelling then changes nothing.
-    OnDialog<CPTZPatrolPointDlg>(
-        [](CPTZPatrolPointDlg* dialog)
+    DizidTest::CDialogAnswer askedAgain;
+    const auto emptied = OnDialog<CPTZPatrolPointDlg>(
+        [&askedAgain](CPTZPatrolPointDlg* dialog)
         {
             dialog->findChild<QSpinBox*>("m_pEditTime")->clear();
             dialog->accept();
-            DizidTest::OnDialog<CPTZPatrolPointDlg>([](CPTZPatrolPointDlg* again) { again->reject(); });
+            askedAgain = OnDialog<CPTZPatrolPointDlg>([](CPTZPatrolPointDlg* again) { again->reject(); });
         });
     panel.OnPatrolTableClicked(table->model()->index(2, 0));
+    QVERIFY(emptied.Answered());
+    QVERIFY(askedAgain.Answered());
     QCOMPARE(table->GetRowCount(), 3);
     QVERIFY(m_site.m_toasts.contains("Time can't be empty."));
 
@@ -376,16 +385,23 @@ void PtzPanelTest::patrolIsBuiltRunStoppedAndShortened()
     QVERIFY(table->GetUserDefineData(1, 0, qDizid::RoleButtonEnabled).toBool());
 
     // Modifying a point opens on its values and rewrites it on the device.
-    OnDialog<CPTZPatrolPointDlg>(
-        [](CPTZPatrolPointDlg* dialog)
+    QString shownPreset;
+    int shownTime = 0;
+    int shownSpeed = 0;
+    const auto modified = OnDialog<CPTZPatrolPointDlg>(
+        [&](CPTZPatrolPointDlg* dialog)
         {
-            QCOMPARE(dialog->PresetName(), QString("Preset 2"));
-            QCOMPARE(dialog->Time(), 7);
-            QCOMPARE(dialog->Speed(), 20);
+            shownPreset = dialog->PresetName();
+            shownTime = dialog->Time();
+            shownSpeed = dialog->Speed();
             dialog->findChild<QSpinBox*>("m_pEditSpeed")->setValue(33);
             dialog->accept();
         });
     panel.OnDoubleClickedPatrol(table->model()->index(1, 2));
+    QVERIFY(modified.Answered());
+    QCOMPARE(shownPreset, QString("Preset 2"));
+    QCOMPARE(shownTime, 7);
+    QCOMPARE(shownSpeed, 20);
     QCOMPARE(table->GetText(1, 4), QString("33"));
     panel.GetPatrolInfo();
     QCOMPARE(table->GetText(1, 4), QString("33"));
@@ -442,13 +458,14 @@ void PtzPanelTest::patternIsRecordedAndRun()
     QVERIFY(Button(panel, "m_pBtnPatternEnd")->isEnabled());
     // Run while recording: told to stop recording first, nothing sent.
     QString told;
-    OnDialog<CWarningDlg>(
+    const auto warned = OnDialog<CWarningDlg>(
         [&told](CWarningDlg* dialog)
         {
             told = dialog->GetTitle();
             dialog->OnCloseBtnClicked();
         });
     panel.OnClickBtnPatternRun();
+    QVERIFY(warned.Answered());
     QCOMPARE(told, QString("Information"));
     QCOMPARE(m_site.Head(m_site.m_other)["pattern"], std::string("recording"));
 

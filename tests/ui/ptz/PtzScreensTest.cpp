@@ -1,6 +1,7 @@
 // The PTZ panel (presets and a patrol), the broadcast and arming windows and the picture viewer
 // with the application style on the simulator's sample site, one screenshot each
-// (screenshots/ptz/ in the build folder); each must show something (not a single colour).
+// (screenshots/ptz/ in the build folder); each must show something (not a single colour) and the
+// data it was given.
 #include "PtzSite.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
@@ -8,6 +9,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "support/ScreenshotCheck.h"
 #include "support/TempDir.h"
 #include "support/VoiceTestDevices.h"
 #include "ui/devicetools/BroadCastWidget.h"
@@ -16,6 +18,7 @@
 #include "ui/devicetools/SnapShotDialog.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui/widgets/views/view/TableView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,17 +30,6 @@
 
 namespace
 {
-bool SingleColour(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb first = rgb.pixel(0, 0);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != first)
-                return false;
-    return true;
-}
-
 // A picture like a snapshot of a car park at dusk.
 QString MakeSnapshot(const QString& folder)
 {
@@ -80,7 +72,7 @@ private slots:
     void pictureViewer();
 
 private:
-    void Save(QWidget& widget, const QString& name);
+    void Save(QWidget& widget, const QString& name, QImage* saved = nullptr);
     DizidTest::CPtzSite& m_site;
     DizidTest::CTempDir m_pictures;
 };
@@ -100,14 +92,16 @@ void PtzScreensTest::cleanupTestCase()
     Dizid::CSingleton<Dizid::CAlarmMgr>::Instance()->UninitAlarmMgr();
 }
 
-void PtzScreensTest::Save(QWidget& widget, const QString& name)
+void PtzScreensTest::Save(QWidget& widget, const QString& name, QImage* saved)
 {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     const QImage shot = widget.grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
     QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!SingleColour(shot), qPrintable(name + " is blank"));
+    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    if (saved != nullptr)
+        *saved = shot;
 }
 
 void PtzScreensTest::ptzPanelPresets()
@@ -121,6 +115,9 @@ void PtzScreensTest::ptzPanelPresets()
     panel.resize(205, 390);
     panel.SetControlStream(m_site.m_camera);
     Save(panel, "ptz-panel");
+    auto* presets = panel.findChild<CTableView*>("m_pTreeViewPreset");
+    QVERIFY(presets != nullptr && presets->isVisible());
+    QCOMPARE(presets->GetText(0, 1), QString("Main gate"));
     channel->m_light.store(false);
 }
 
@@ -143,6 +140,9 @@ void PtzScreensTest::ptzPanelPatrol()
     }
     panel.findChild<QTabWidget*>("m_pTabWidget")->setCurrentIndex(2);
     Save(panel, "ptz-panel-patrol");
+    auto* patrol = panel.findChild<CTableView*>("m_pTreeViewPatrol");
+    QVERIFY(patrol != nullptr && patrol->isVisible());
+    QCOMPARE(patrol->GetRowCount(), 4); // three points and the add row
 }
 
 void PtzScreensTest::broadcastWindow()
@@ -155,6 +155,8 @@ void PtzScreensTest::broadcastWindow()
     model->item(model->RowOfDevice(m_site.m_ipc1->GetLSH()))->setCheckState(Qt::Checked);
     QCOMPARE(model->Participants().size(), 2);
     Save(window, "broadcast");
+    QVERIFY(
+        DizidTest::ModelShows(*window.Table()->model(), QString::fromStdString(m_site.m_ipc1->GetName())));
     model->Clear();
 }
 
@@ -164,6 +166,7 @@ void PtzScreensTest::armingDialog()
     alarms.OnGuardDevice(Dizid::DeviceGuardTarget(m_site.m_dvr1));
     CDeviceSetalarm dialog(nullptr);
     Save(dialog, "arming");
+    QVERIFY(DizidTest::ModelShows(*dialog.DeviceModel(), QString::fromStdString(m_site.m_dvr1->GetName())));
     alarms.DelGuardDevice(m_site.m_dvr1->GetLSH());
 }
 
@@ -174,7 +177,9 @@ void PtzScreensTest::pictureViewer()
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     viewer.SetSnapFile(MakeSnapshot(QString::fromStdString(m_pictures.Path())));
-    Save(viewer, "picture-viewer");
+    QImage shot;
+    Save(viewer, "picture-viewer", &shot);
+    QVERIFY2(DizidTest::PixelsOfColour(shot, QColor(70, 72, 76)) > 1000, "the car park's ground is shown");
 }
 
 int main(int argc, char** argv)

@@ -7,6 +7,8 @@
 
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "support/DialogDriver.h"
+#include "support/ScreenshotCheck.h"
 #include "support/VoiceTestDevices.h"
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
@@ -63,16 +65,6 @@ bool HasVerticalLine(const QImage& image, int x, int top, int bottom, QRgb wante
     return rows > 0 && hits * 10 >= rows * 9;
 }
 
-bool SingleColour(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != rgb.pixel(0, 0))
-                return false;
-    return true;
-}
-
 std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension)
 {
     std::vector<std::string> found;
@@ -81,6 +73,8 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& e
             found.push_back(entry.path().string());
     return found;
 }
+// Enough pictures for a recording that shows something when it is played.
+constexpr quint64 kPicturesInARecording = 10;
 } // namespace
 
 class VideoWindow : public VideoWindowsOnSimulator
@@ -117,6 +111,14 @@ protected:
         return analog;
     }
     QToolButton* Button(B::Button button) const { return m_window->ToolBar()->GetButton(button); }
+    // Waits until the window has shown `more` pictures beyond those shown so far (a recording
+    // started before holds them).
+    bool ShowsMorePictures(quint64 more)
+    {
+        const quint64 painted = m_window->LiveSurface()->PaintedPictures();
+        return QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() >= painted + more; },
+                               10000);
+    }
     bool RowsContain(const QString& text) const
     {
         for (const QString& row : m_rows)
@@ -131,7 +133,7 @@ protected:
 TEST_F(VideoWindow, IntegrationShowsTheLivePictureWithItsBarAndStopsBack)
 {
     StartLive(m_camera);
-    EXPECT_FALSE(SingleColour(m_window->LiveSurface()->GrabImage()));
+    EXPECT_FALSE(DizidTest::IsSingleColour(m_window->LiveSurface()->GrabImage()));
     EXPECT_TRUE(m_window->IsPreviewing());
     EXPECT_TRUE(m_window->GetHStream() == m_camera);
     for (B::Button button :
@@ -162,7 +164,7 @@ TEST_F(VideoWindow, IntegrationSnapshotFromTheBarAndRecordingFromTheMenuLandInTh
     ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::Record)->toolTip() == "Stop recording"; }, 5000))
         << m_rows.join("\n").toStdString();
     EXPECT_TRUE(m_window->IsLocalRecord());
-    QTest::qWait(1500);
+    ASSERT_TRUE(ShowsMorePictures(kPicturesInARecording));
     m_window->GetPreviewAction(CPreviewPlayWnd::ActRecord)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::Record)->toolTip() == "Start recording"; }, 5000));
     // The finished file is announced with its path (a folder link) and logged.
@@ -335,14 +337,14 @@ TEST_F(VideoWindow, IntegrationScreenshotOfAWindowWithItsBar)
     m_window->ShowToolBar();
     m_window->LocalRecord();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::Record)->toolTip() == "Stop recording"; }, 5000));
-    QTest::qWait(500);
+    ASSERT_TRUE(ShowsMorePictures(3));
     const QRect area(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
     const QImage shot = QGuiApplication::primaryScreen()
                             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
                             .toImage();
     ASSERT_TRUE(QDir().mkpath(DIZID_SCREENSHOT_DIR));
     ASSERT_TRUE(shot.save(QDir(DIZID_SCREENSHOT_DIR).filePath("video-window-with-bar.png")));
-    EXPECT_FALSE(SingleColour(shot));
+    EXPECT_FALSE(DizidTest::IsSingleColour(shot));
     m_window->StopLocalRecord();
 }
 
@@ -391,14 +393,9 @@ public:
 };
 
 // Answers the next modal question box (accept or decline) once it shows.
-void AnswerQuestion(bool accept)
+[[nodiscard]] DizidTest::CDialogAnswer AnswerQuestion(bool accept)
 {
-    QTimer::singleShot(100,
-                       [accept]
-                       {
-                           if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                               accept ? box->accept() : box->reject();
-                       });
+    return DizidTest::OnDialog<QDialog>([accept](QDialog* box) { accept ? box->accept() : box->reject(); });
 }
 } // namespace
 
@@ -408,13 +405,15 @@ TEST_F(VideoWindow, IntegrationRecordingElsewhereAsksAndDecliningStartsNothing)
     CPreviewWndContainer::Install(&container);
     StartLive(m_camera);
     CHandle<CStream> camera = m_camera;
-    AnswerQuestion(false);
+    const auto declined = AnswerQuestion(false);
     EXPECT_FALSE(m_window->UiStartLocalRecord(camera)); // declined: not reported as started
+    EXPECT_TRUE(declined.Answered());
     EXPECT_FALSE(m_window->IsLocalRecord());
     EXPECT_EQ(container.stops, 0);
 
-    AnswerQuestion(true);
+    const auto accepted = AnswerQuestion(true);
     EXPECT_TRUE(m_window->UiStartLocalRecord(camera));
+    EXPECT_TRUE(accepted.Answered());
     EXPECT_EQ(container.stops, 1);
     EXPECT_TRUE(m_window->IsLocalRecord());
     EXPECT_TRUE(m_window->StopLocalRecord());
@@ -448,7 +447,7 @@ TEST_F(VideoWindow, IntegrationStartingAnotherCameraEndsTheRecordingAndSoundFirs
     m_window->LocalRecord();
     m_window->VoiceCtrl();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->IsLocalRecord() && m_window->IsOpenVoice(); }, 5000));
-    QTest::qWait(1500); // a recording with pictures in it
+    ASSERT_TRUE(ShowsMorePictures(kPicturesInARecording));
 
     QSignalSpy stopped(m_window.get(), &CPreviewPlayWnd::PreviewStopSig);
     CHandle<CStream> next = analog[1];
@@ -546,5 +545,5 @@ TEST_F(VideoWindow, IntegrationPicturesKeepComingAfterReparentingAndFullScreen)
     painted = m_window->LiveSurface()->PaintedPictures();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 5; }, 5000));
-    EXPECT_FALSE(SingleColour(m_window->LiveSurface()->GrabImage()));
+    EXPECT_FALSE(DizidTest::IsSingleColour(m_window->LiveSurface()->GrabImage()));
 }

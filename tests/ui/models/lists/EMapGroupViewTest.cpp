@@ -2,6 +2,7 @@
 // and with which bytes, the drag gesture, presses and context-menu requests; and the tree filled
 // with a small site under the application style, saved as a screenshot (screenshots/models-lists/).
 #include "ui/models/lists/EMapGroupView.h"
+#include "support/ScreenshotCheck.h"
 #include "ui/models/CoreFixture.h"
 #include "ui/models/lists/EmapModel.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
@@ -94,15 +95,6 @@ bool ShowTree(CEMapGroupView& view, EmapModel& model, const QSize& size)
     return QTest::qWaitForWindowExposed(&view);
 }
 
-bool SingleColour(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != rgb.pixel(0, 0))
-                return false;
-    return true;
-}
 } // namespace
 
 class CEMapGroupViewTest : public QObject
@@ -238,7 +230,7 @@ void CEMapGroupViewTest::screenshot()
     const QImage shot = view.grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath("emap-tree.png");
     QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY(!SingleColour(shot));
+    QVERIFY(!DizidTest::IsSingleColour(shot));
 }
 
 QTEST_MAIN(CEMapGroupViewTest)

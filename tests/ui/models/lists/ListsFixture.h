@@ -3,44 +3,23 @@
 #pragma once
 
 #include "module/Public/Handle.h"
+#include "support/Pump.h"
+#include "support/QtPrint.h"
 #include "ui/models/ItemRoles.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <thread>
 
-#include <ostream>
-
-// Texts in failure messages.
-inline std::ostream& operator<<(std::ostream& out, const QString& text)
-{
-    return out << text.toStdString();
-}
-
 namespace ListsTest
 {
-
-// Takes the UI thread's events until the condition holds; false when it did not within the limit.
-template <typename Condition>
-bool PumpUntil(const Condition& condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
+using DizidTest::PumpUntil;
 
 // Notifies state of the handle's object on a thread of its own and waits for that thread.
 template <typename T, typename State>

@@ -7,6 +7,7 @@
 
 #include "ShellFixture.h"
 #include "WindowTests.h"
+#include "support/QuestionDriver.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/ControlPanelFrame.h"
 #include "ui/shell/window/MainWindow.h"
@@ -30,25 +31,6 @@ QList<int> RowTypes(QListWidget* list)
 QPoint ItemCentre(QListWidget* list, QListWidgetItem* item)
 {
     return list->visualItemRect(item).center();
-}
-
-// Answers the next modal question once it is up: Return confirms, otherwise it is rejected.
-void AnswerNextQuestion(bool confirm)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, confirm]
-                     {
-                         auto* question = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
-                         if (question == nullptr)
-                             return;
-                         if (confirm)
-                             QTest::keyClick(question, Qt::Key_Return);
-                         else
-                             question->reject();
-                         poll->deleteLater();
-                     });
-    poll->start(5);
 }
 
 } // namespace
@@ -148,13 +130,15 @@ void CControlPanelTest::MainViewAsksBeforeStoppingCyclePreviews()
     QListWidget* list = m_pPanel->ListForType(2);
     const QPoint mainView = ItemCentre(list, m_pPanel->ItemForType(2));
 
-    AnswerNextQuestion(false);
+    const auto declined = DizidTest::AnswerQuestion(false);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, mainView);
+    QVERIFY(declined.Answered());
     QVERIFY(!Log().contains(QStringLiteral("StopAllCycle")));
     QCOMPARE(TabTypes(m_pWindow->MainFrame()), QList<int>{1});
 
-    AnswerNextQuestion(true);
+    const auto confirmed = DizidTest::AnswerQuestion(true);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, mainView);
+    QVERIFY(confirmed.Answered());
     QCOMPARE(Log().mid(Log().indexOf(QStringLiteral("StopAllCycle"))),
              (QStringList{"StopAllCycle", "OpenMainView 2"}));
     QCOMPARE(TabTypes(m_pWindow->MainFrame()), (QList<int>{1, 2}));

@@ -1,7 +1,9 @@
 // Shows the single-camera, tag and multi-camera timelines filled with a realistic day under the
-// application style and saves their screenshots (screenshots/timewidgets/ in the build folder).
+// application style and saves their screenshots (screenshots/timewidgets/ in the build folder);
+// each shot must show the day's spans in their colours.
 #include "ChartTestSupport.h"
 
+#include "support/ScreenshotCheck.h"
 #include "ui/timewidgets/chart/ChartView.h"
 #include "ui/timewidgets/chart/MultiChartView.h"
 #include "ui/timewidgets/chart/MultiTimeSlider.h"
@@ -64,7 +66,7 @@ private slots:
     void multiCameraTimeline();
 
 private:
-    void Save(QWidget* widget, const QString& name);
+    void Save(QWidget* widget, const QString& name, const QList<QColor>& shown);
 };
 
 void ChartScreenshotsTest::initTestCase()
@@ -75,7 +77,8 @@ void ChartScreenshotsTest::initTestCase()
     QVERIFY(QDir().mkpath(DIZID_SCREENSHOT_DIR));
 }
 
-void ChartScreenshotsTest::Save(QWidget* widget, const QString& name)
+// Saves the shot and checks that each of the colours shows in it.
+void ChartScreenshotsTest::Save(QWidget* widget, const QString& name, const QList<QColor>& shown)
 {
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
@@ -83,6 +86,8 @@ void ChartScreenshotsTest::Save(QWidget* widget, const QString& name)
     const QImage shot = widget->grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
     QVERIFY2(shot.save(file), qPrintable(file));
+    for (const QColor& colour : shown)
+        QVERIFY2(DizidTest::PixelsOfColour(shot, colour) > 0, qPrintable(name + " lacks " + colour.name()));
 }
 
 void ChartScreenshotsTest::singleCameraTimeline()
@@ -120,7 +125,7 @@ void ChartScreenshotsTest::singleCameraTimeline()
     const CChartAxis& axis = large->ChartView()->HorizontalAxis();
     const int x = axis.CalcPosValue(16 * 3600 + 300);
     Move(large->ChartView(), QPoint(x, 40));
-    Save(sheet.get(), "timeline-single");
+    Save(sheet.get(), "timeline-single", {Continuous, Motion, Alarm});
 }
 
 void ChartScreenshotsTest::tagTimeline()
@@ -144,7 +149,7 @@ void ChartScreenshotsTest::tagTimeline()
     slider->ShowMaxsize();
     slider->OnPlayTime(QDateTime(Day, QTime(12, 47, 0)));
     std::unique_ptr<QWidget> sheet(Sheet("Tag timeline: grey tag spans with their markers", slider));
-    Save(sheet.get(), "timeline-tags");
+    Save(sheet.get(), "timeline-tags", {Continuous, Motion});
 }
 
 void ChartScreenshotsTest::multiCameraTimeline()
@@ -188,7 +193,7 @@ void ChartScreenshotsTest::multiCameraTimeline()
     for (QCheckBox* box : filter->LevelBoxes())
         box->setChecked(box->text() == "Motion");
     filter->OnClickOkBtn();
-    Save(sheet.get(), "timeline-multi");
+    Save(sheet.get(), "timeline-multi", {Continuous, Motion, Alarm});
 
     // The filter pop-up of a row, opened from its menu icon.
     CTimeSliderFilterPopup* popup = top->FilterPopup(1);
@@ -197,7 +202,16 @@ void ChartScreenshotsTest::multiCameraTimeline()
     Press(top->ChartView(), QPoint(82, 37 + 24));
     QVERIFY(popup->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(popup));
-    Save(popup, "timeline-multi-filter");
+    Save(popup, "timeline-multi-filter", {});
+    QStringList ticked;
+    for (QCheckBox* box : popup->LevelBoxes())
+    {
+        QVERIFY(box->isVisible());
+        if (box->isChecked())
+            ticked << box->text();
+    }
+    ticked.sort();
+    QCOMPARE(ticked, QStringList({"Alarm & Input", "Continuous"}));
     popup->OnClickCancelBtn();
 }
 

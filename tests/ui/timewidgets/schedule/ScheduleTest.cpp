@@ -2,6 +2,7 @@
 // the period cap, day copy, the store conversion, and the editor dialog reading and writing the
 // templates of a test database.
 #include "module/InfoMgr/RecordScheduleMgr/RecordSchedule/RecordScheduleMgr.h"
+#include "support/DialogDriver.h"
 #include "support/TestDatabase.h"
 #include "ui/timewidgets/schedule/GraphicsView.h"
 #include "ui/timewidgets/schedule/ScheduleDayScene.h"
@@ -121,21 +122,9 @@ std::vector<CRecordingTime> StoredDay(int index, int day)
 }
 
 // Answers the next modal question with the given result.
-void AnswerNextQuestion(int result)
+[[nodiscard]] DizidTest::CDialogAnswer AnswerNextQuestion(int result)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout,
-                     [timer, result]
-                     {
-                         if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                         {
-                             timer->stop();
-                             timer->deleteLater();
-                             box->done(result);
-                         }
-                     });
-    timer->start();
+    return DizidTest::OnDialog<QDialog>([result](QDialog* box) { box->done(result); });
 }
 
 CRadioEditComb* Row(ScheduleWidget& editor, int id)
@@ -678,8 +667,9 @@ void ScheduleTest::closeAsksAndSaves()
     Choose(editor, 7);
     QMetaObject::invokeMethod(&editor, "OnEditTemplate");
     DragX(editor.Frame()->Views().at(2), 240, 288); // Wednesday 10:00-12:00
-    AnswerNextQuestion(1);
+    const auto confirmed = AnswerNextQuestion(1);
     QMetaObject::invokeMethod(&editor, "OnCloseClicked");
+    QVERIFY(confirmed.Answered());
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     const std::vector<CRecordingTime> wednesday = StoredDay(7, 2);
     QCOMPARE(wednesday.size(), size_t(1));

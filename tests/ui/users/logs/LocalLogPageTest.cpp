@@ -15,6 +15,7 @@
 #include "LogSite.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Public/Singleton.h"
+#include "support/DialogDriver.h"
 #include "support/FileMode.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
@@ -95,18 +96,15 @@ void Load(LoadLogFile& viewer, const QString& path)
 }
 
 // Closes the next modal message box and keeps the texts of its labels.
-void CloseNextMessageBox(QStringList& texts)
+[[nodiscard]] DizidTest::CDialogAnswer CloseNextMessageBox(QStringList& texts)
 {
-    QTimer::singleShot(50,
-                       [&texts]
-                       {
-                           QWidget* box = QApplication::activeModalWidget();
-                           if (box == nullptr)
-                               return CloseNextMessageBox(texts);
-                           for (QLabel* label : box->findChildren<QLabel*>())
-                               texts << label->text();
-                           box->close();
-                       });
+    return DizidTest::OnDialog<QWidget>(
+        [&texts](QWidget* box)
+        {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                texts << label->text();
+            box->close();
+        });
 }
 } // namespace
 
@@ -318,18 +316,17 @@ void LocalLogPageTest::backupIsReadBackByTheViewer()
     QCOMPARE(Table(page)->GetRowCount(), 3);
     // Backup, the file name typed without its extension, confirmed.
     const QString path = QString::fromStdString(site.File("backup"));
-    bool chosen = false;
-    QTimer::singleShot(100,
-                       [&]
-                       {
-                           QWidget* dialog = QApplication::activeModalWidget();
-                           QVERIFY(dialog && dialog->inherits("CLogBackup"));
-                           Child<CPathComboBox>(dialog, "pBackcBox")->addItem(path);
-                           chosen = true;
-                           QTest::mouseClick(Child<QPushButton>(dialog, "m_pConfirmBtn"), Qt::LeftButton);
-                       });
+    QString chosenIn;
+    const auto chosen = DizidTest::OnDialog<QWidget>(
+        [&](QWidget* dialog)
+        {
+            chosenIn = dialog->metaObject()->className();
+            Child<CPathComboBox>(dialog, "pBackcBox")->addItem(path);
+            QTest::mouseClick(Child<QPushButton>(dialog, "m_pConfirmBtn"), Qt::LeftButton);
+        });
     QTest::mouseClick(Child<QPushButton>(page, "pBackupBtn"), Qt::LeftButton);
-    QVERIFY(chosen);
+    QVERIFY(chosen.Answered());
+    QCOMPARE(chosenIn, QString("CLogBackup"));
     QCOMPARE(site.m_toasts, QStringList{"Backup successful."});
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->ExecuteCmd();
     QCOMPARE(DizidTest::QueryColumn(site.Path(), "SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 1400"),
@@ -446,8 +443,9 @@ void LocalLogPageTest::viewerRefusesAWrongRootAndShowsRemoteLogs()
     viewer.show();
     const QString wrong = WriteFile(*m_pSite, "wrong.xml", "<Log><ID>1</ID><Notation/></Log>");
     QStringList texts;
-    CloseNextMessageBox(texts);
+    const auto closed = CloseNextMessageBox(texts);
     Load(viewer, wrong);
+    QVERIFY(closed.Answered());
     QVERIFY(texts.contains("Log File is not match!"));
     QCOMPARE(Table(&viewer, "pViewLog")->GetRowCount(), 0);
     QCOMPARE(Child<QLabel>(&viewer, "m_plabelLogType")->text(), QString());

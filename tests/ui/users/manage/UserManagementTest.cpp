@@ -164,7 +164,7 @@ void CUserManagementTest::selectionRulesOfModifyAndRemove()
 
     // Double-clicking an operator opens "Modify User" for him.
     QString title;
-    UsersTest::WhenModal(
+    const auto opened = UsersTest::WhenModal(
         [&title](QWidget* modal)
         {
             title = static_cast<CUserConfig*>(modal)->GetTitle();
@@ -172,6 +172,7 @@ void CUserManagementTest::selectionRulesOfModifyAndRemove()
         });
     auto* table = Child<CTableView>(&page, "m_pUserTreeView");
     emit table->doubleClicked(table->currentIndex());
+    QVERIFY(opened.Answered());
     QCOMPARE(title, QString("Modify User"));
 }
 
@@ -190,8 +191,9 @@ void CUserManagementTest::addIsRefusedAtFiftyOneUsers()
     Select(page, {"otto"});
     QCOMPARE(Buttons(page), QString("011"));
 
-    UsersTest::AnswerQuestion(true);
+    const auto removed = UsersTest::AnswerQuestion(true);
     QTest::mouseClick(Child<QPushButton>(&page, "pRemoveBtn"), Qt::LeftButton);
+    QVERIFY(removed.Answered());
     QCOMPARE(RowOfName(page, "otto"), -1);
     Select(page, {"olga"});
     QCOMPARE(Buttons(page), QString("111"));
@@ -205,7 +207,7 @@ void CUserManagementTest::superUserAddsModifiesAndDeletes()
     CUserManagement page(nullptr);
     auto* add = Child<QPushButton>(&page, "pAddBtn");
 
-    UsersTest::WhenModal(
+    const auto added = UsersTest::WhenModal(
         [](QWidget* dialog)
         {
             QCOMPARE(static_cast<CUserConfig*>(dialog)->GetTitle(), QString("Add User"));
@@ -216,13 +218,14 @@ void CUserManagementTest::superUserAddsModifiesAndDeletes()
             QTest::mouseClick(Child<QPushButton>(dialog, "pSaveBtn"), Qt::LeftButton);
         });
     QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY(added.Answered());
     QVERIFY(Users().FindUserByName("carla") != nullptr);
     QCOMPARE(StoredTargets("carla", 1), m_pSite->CameraKeys());
     QCOMPARE(StoredTargets("carla", 100), m_pSite->DeviceKeys());
     auto* table = Child<CTableView>(&page, "m_pUserTreeView");
     QCOMPARE(table->currentIndex().siblingAtColumn(1).data().toString(), QString("carla"));
 
-    UsersTest::WhenModal(
+    const auto addedOperator = UsersTest::WhenModal(
         [](QWidget* dialog)
         {
             auto* levels = Child<QComboBox>(dialog, "pUserComboBox");
@@ -249,6 +252,7 @@ void CUserManagementTest::superUserAddsModifiesAndDeletes()
             QTest::mouseClick(Child<QPushButton>(dialog, "pSaveBtn"), Qt::LeftButton);
         });
     QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY(addedOperator.Answered());
     const std::vector<uint32_t> cameras = m_pSite->CameraKeys();
     QCOMPARE(StoredTargets("dan", 1), std::vector<uint32_t>(cameras.begin(), cameras.begin() + 3));
     QCOMPARE(StoredTargets("dan", 100), std::vector<uint32_t>{m_pSite->DeviceKeys()[1]});
@@ -257,7 +261,7 @@ void CUserManagementTest::superUserAddsModifiesAndDeletes()
 
     // Modify dan: one camera less and a new password; the dialog stays open after saving.
     Select(page, {"dan"});
-    UsersTest::WhenModal(
+    const auto modified = UsersTest::WhenModal(
         [cameras](QWidget* dialog)
         {
             auto* save = Child<QPushButton>(dialog, "pSaveBtn");
@@ -278,13 +282,14 @@ void CUserManagementTest::superUserAddsModifiesAndDeletes()
             dialog->close();
         });
     QTest::mouseClick(Child<QPushButton>(&page, "pModifyBtn"), Qt::LeftButton);
+    QVERIFY(modified.Answered());
     QCOMPARE(StoredTargets("dan", 1), std::vector<uint32_t>(cameras.begin(), cameras.begin() + 2));
     QVERIFY(Users().FindUserByName("dan")->CheckPassword("dan-pass2"));
     QVERIFY(m_pSite->m_toasts.contains("Save succeed!"));
 
     // Modify carla: demoted to operator, with the operator defaults (nothing granted).
     Select(page, {"carla"});
-    UsersTest::WhenModal(
+    const auto demoted = UsersTest::WhenModal(
         [](QWidget* dialog)
         {
             auto* levels = Child<QComboBox>(dialog, "pUserComboBox");
@@ -295,14 +300,16 @@ void CUserManagementTest::superUserAddsModifiesAndDeletes()
             dialog->close();
         });
     QTest::mouseClick(Child<QPushButton>(&page, "pModifyBtn"), Qt::LeftButton);
+    QVERIFY(demoted.Answered());
     QCOMPARE(Users().FindUserByName("carla")->GetUserLevel(), tagUserData::Operator);
     QVERIFY(StoredTargets("carla", 1).empty());
     QCOMPARE(table->model()->index(RowOfName(page, "carla"), 2).data().toString(), QString("Operator"));
 
     // Delete both new users in one go.
     Select(page, {"carla", "dan"});
-    UsersTest::AnswerQuestion(true);
+    const auto removedBoth = UsersTest::AnswerQuestion(true);
     QTest::mouseClick(Child<QPushButton>(&page, "pRemoveBtn"), Qt::LeftButton);
+    QVERIFY(removedBoth.Answered());
     QVERIFY(Users().FindUserByName("carla") == nullptr);
     QVERIFY(Users().FindUserByName("dan") == nullptr);
 
@@ -314,8 +321,9 @@ void CUserManagementTest::superUserAddsModifiesAndDeletes()
 
     // A cancelled question deletes nothing.
     Select(page, {"olga"});
-    UsersTest::AnswerQuestion(false);
+    const auto declined = UsersTest::AnswerQuestion(false);
     QTest::mouseClick(Child<QPushButton>(&page, "pRemoveBtn"), Qt::LeftButton);
+    QVERIFY(declined.Answered());
     QVERIFY(Users().FindUserByName("olga") != nullptr);
 }
 
@@ -448,7 +456,7 @@ void CUserManagementTest::registrationWiresThePageAndTheOptions()
     QCOMPARE(pages.GetViewByType(CUserManagement::s_nPageType), page);
 
     int shownPage = -1;
-    UsersTest::WhenModal(
+    const auto shown = UsersTest::WhenModal(
         [&shownPage](QWidget* modal)
         {
             QVERIFY(qobject_cast<CSystemOptionWidget*>(modal) != nullptr);
@@ -457,6 +465,7 @@ void CUserManagementTest::registrationWiresThePageAndTheOptions()
         });
     QVERIFY(qDizid::CTitleHooks::RunSystemOption);
     qDizid::CTitleHooks::RunSystemOption(CSystemOptionWidget::EmailPage, nullptr);
+    QVERIFY(shown.Answered());
     QCOMPARE(shownPage, int(CSystemOptionWidget::EmailPage));
     qDizid::CTitleHooks::RunSystemOption = nullptr;
     pages.Clear();

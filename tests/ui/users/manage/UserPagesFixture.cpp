@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -134,35 +133,9 @@ std::vector<tagLogRow> CUserSite::OperationRows() const
     return rows;
 }
 
-void WhenModal(std::function<void(QWidget*)> act)
+DizidTest::CDialogAnswer WhenModal(std::function<void(QWidget*)> act)
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, act]
-                     {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         if (modal == nullptr || !modal->isVisible())
-                             return;
-                         poll->stop();
-                         poll->deleteLater();
-                         act(modal);
-                     });
-    poll->start(5);
-}
-
-void AnswerQuestion(bool confirm)
-{
-    WhenModal(
-        [confirm](QWidget* modal)
-        {
-            auto* question = qobject_cast<CWarningDlg*>(modal);
-            if (question == nullptr)
-                qFatal("the modal widget is no question");
-            if (confirm)
-                QTest::keyClick(question, Qt::Key_Return);
-            else
-                question->reject();
-        });
+    return DizidTest::OnDialog<QWidget>(std::move(act));
 }
 
 } // namespace UsersTest

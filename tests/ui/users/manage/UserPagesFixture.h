@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
+#include "support/QuestionDriver.h"
 
 class CBusinessInterfaceMgr;
 
@@ -76,8 +77,8 @@ T* Child(QWidget* parent, const char* name)
 }
 
 // Runs `act` on the next modal widget once it is up (polled from the event loop), once.
-void WhenModal(std::function<void(QWidget*)> act);
+[[nodiscard]] DizidTest::CDialogAnswer WhenModal(std::function<void(QWidget*)> act);
 // Answers the next modal question: confirm or reject.
-void AnswerQuestion(bool confirm);
+using DizidTest::AnswerQuestion;
 
 } // namespace UsersTest

@@ -14,6 +14,7 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
+#include "support/ScreenshotCheck.h"
 #include "ui/users/manage/UserConfig.h"
 #include "ui/users/manage/UserManagement.h"
 #include "ui/users/options/SystemOptionWidget.h"
@@ -24,17 +25,6 @@ using Dizid::tagUserData;
 
 namespace
 {
-bool SingleColour(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb first = rgb.pixel(0, 0);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != first)
-                return false;
-    return true;
-}
-
 Dizid::CUserMgr& Users()
 {
     return *Dizid::CSingleton<Dizid::CUserMgr>::Instance();
@@ -48,7 +38,7 @@ void Shoot(QWidget* widget, const QString& name)
     const QImage shot = widget->grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
     QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!SingleColour(shot), qPrintable(name + " is blank"));
+    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
 }
 } // namespace
 

@@ -311,13 +311,15 @@ void CSystemOptionWidgetTest::failedDatabaseWriteIsReportedAndClosingStaysOpen()
     QCOMPARE(m_pSite->m_rows, QStringList{"Save failed, the settings could not be written to the database."});
     QVERIFY(m_pSite->OperationRows().empty());
 
-    UsersTest::AnswerQuestion(true);
+    const auto kept = UsersTest::AnswerQuestion(true);
     Click(dialog.get(), "m_pCloseBtn");
+    QVERIFY(kept.Answered());
     QVERIFY(dialog->isVisible());
 
     // Declining the question closes without saving.
-    UsersTest::AnswerQuestion(false);
+    const auto closed = UsersTest::AnswerQuestion(false);
     Click(dialog.get(), "m_pCloseBtn");
+    QVERIFY(closed.Answered());
     QVERIFY(!dialog->isVisible());
     DizidTest::RunSql(m_pSite->DatabasePath(), "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
 }
@@ -329,21 +331,23 @@ void CSystemOptionWidgetTest::folderShortOfSpaceAsksAndDeclineRestores()
     SetPath(dialog.get(), "m_pCmbVideoSavePath", "relative/video");
     Child<QCheckBox>(dialog.get(), "m_pChkResumePreview")->setChecked(true);
     QString question;
-    UsersTest::WhenModal(
+    const auto warned = UsersTest::WhenModal(
         [&question](QWidget* modal)
         {
             question = modal->metaObject()->className();
             static_cast<QDialog*>(modal)->reject();
         });
     Click(dialog.get(), "m_pSaveBtn");
+    QVERIFY(warned.Answered());
     QCOMPARE(question, QString("CWarningDlg"));
     QCOMPARE(Child<QComboBox>(dialog.get(), "m_pCmbVideoSavePath")->currentText(), QString("/Share/video/"));
     QCOMPARE(QString(Settings().GetData().VideoFile), QString("/Share/video/"));
     QVERIFY(Settings().GetData().IsResumePreview);
 
     SetPath(dialog.get(), "m_pCmbVideoSavePath", "relative/video");
-    UsersTest::AnswerQuestion(true);
+    const auto confirmed = UsersTest::AnswerQuestion(true);
     Click(dialog.get(), "m_pSaveBtn");
+    QVERIFY(confirmed.Answered());
     QCOMPARE(QString(Settings().GetData().VideoFile), QString("relative/video"));
     QVERIFY(m_pSite->m_toasts.last().contains("The video file path modified, please reboot the client."));
 }

@@ -10,6 +10,7 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/PlaybackRemote.h"
+#include "support/DialogDriver.h"
 #include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/PreviewPlayWnd/InstantPlayback.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
@@ -197,6 +198,24 @@ protected:
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return Instant()->Engine()->m_player.GetOSDTime() > shown + 1; }, 10000));
     }
+    // Makes `count` quick tags a second apart and opens the tag-download dialog on them; null when
+    // a tag was not found by its re-search.
+    CRemoteSearchDownLoad* QuickTagsToDownload(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            WaitForNextSecond();
+            const int finishes = m_page->m_finishes;
+            Button(B::QuickTag)->click();
+            if (!QTest::qWaitFor([&] { return m_page->m_finishes > finishes; }, 10000))
+            {
+                ADD_FAILURE() << "quick tag " << i << " was not found by its re-search";
+                return nullptr;
+            }
+        }
+        Button(B::TagDownload)->click();
+        return Instant()->DownloadDialog();
+    }
     // The tags the simulator keeps from earlier tests of the run.
     PlaybackFileList ExistingTags() const
     {
@@ -212,17 +231,14 @@ protected:
         return names;
     }
     // Confirms the next named-tag dialog with a name.
-    static void AnswerTagDialog(const QString& name)
+    [[nodiscard]] static DizidTest::CDialogAnswer AnswerTagDialog(const QString& name)
     {
-        QTimer::singleShot(300,
-                           [name]
-                           {
-                               auto* dialog =
-                                   qobject_cast<CLineEditDialog*>(QApplication::activeModalWidget());
-                               ASSERT_NE(dialog, nullptr);
-                               dialog->NameField()->setText(name);
-                               dialog->accept();
-                           });
+        return DizidTest::OnDialog<CLineEditDialog>(
+            [name](CLineEditDialog* dialog)
+            {
+                dialog->NameField()->setText(name);
+                dialog->accept();
+            });
     }
     void SaveShot(QWidget* widget, const char* file)
     {
@@ -275,7 +291,10 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
     Button(B::PlaybackClip)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Stop Recording"; }, 5000))
         << m_rows.join("\n").toStdString();
-    QTest::qWait(1500);
+    const quint64 painted = m_window->PlaybackSurface()->PaintedPictures();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_window->PlaybackSurface()->PaintedPictures() >= painted + 10; }, 10000))
+        << "a clip with pictures in it";
     m_window->GetPlaybackAction(CPreviewPlayWnd::PbRecord)->trigger();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Start Recording"; }, 5000));
@@ -302,8 +321,9 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
     EXPECT_EQ(Instant()->PlaybackState(), 11) << "a re-search starts no playback";
     WaitForNextSecond();
     finishes = m_page->m_finishes;
-    AnswerTagDialog("Gate opened");
+    const auto named = AnswerTagDialog("Gate opened");
     Button(B::CustomTag)->click();
+    EXPECT_TRUE(named.Answered());
     EXPECT_FALSE(Instant()->Engine()->m_player.Port().IsPaused());
     EXPECT_TRUE(Names(TagsAfterResearch(finishes)).contains("Gate opened"));
     WaitForNextSecond();
@@ -381,13 +401,15 @@ TEST_F(InstantPlayback, IntegrationScreenshotOfInstantPlaybackWithTags)
     m_window->SpeedLabel()->show();
     const size_t before = ExistingTags().size();
     int finishes = m_page->m_finishes;
-    AnswerTagDialog("Delivery van");
+    const auto namedVan = AnswerTagDialog("Delivery van");
     Button(B::CustomTag)->click();
+    ASSERT_TRUE(namedVan.Answered());
     ASSERT_EQ(TagsAfterResearch(finishes).size(), before + 1);
     WaitForNextSecond();
     finishes = m_page->m_finishes;
-    AnswerTagDialog("Gate left open");
+    const auto namedLeftOpen = AnswerTagDialog("Gate left open");
     Button(B::CustomTag)->click();
+    ASSERT_TRUE(namedLeftOpen.Answered());
     ASSERT_EQ(TagsAfterResearch(finishes).size(), before + 2);
     QTest::qWait(300);
     SaveShot(m_window.get(), "instant-playback-window.png");
@@ -454,15 +476,7 @@ TEST_F(InstantPlayback, IntegrationTagDownloadRefusalsAndAStopMarkOnlyTheFileInP
     EXPECT_EQ(m_page->m_finishes, 0);
     Button(B::Switch)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Instant()->PlaybackState() == 1; }, 20000));
-    for (int i = 0; i < 3; ++i)
-    {
-        WaitForNextSecond();
-        const int finishes = m_page->m_finishes;
-        Button(B::QuickTag)->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->m_finishes > finishes; }, 10000));
-    }
-    Button(B::TagDownload)->click();
-    CRemoteSearchDownLoad* dialog = Instant()->DownloadDialog();
+    CRemoteSearchDownLoad* dialog = QuickTagsToDownload(3);
     ASSERT_NE(dialog, nullptr);
     QStandardItemModel* model = dialog->Model();
     const int rows = model->rowCount();
@@ -577,15 +591,7 @@ TEST_F(InstantPlayback, IntegrationDiskShortageStopsDownloadAndClip)
     ASSERT_FALSE(shortage.isEmpty());
 
     // A download stops at the next check; its file in progress reads "Manual Stop".
-    for (int i = 0; i < 2; ++i)
-    {
-        WaitForNextSecond();
-        const int finishes = m_page->m_finishes;
-        Button(B::QuickTag)->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->m_finishes > finishes; }, 10000));
-    }
-    Button(B::TagDownload)->click();
-    CRemoteSearchDownLoad* dialog = Instant()->DownloadDialog();
+    CRemoteSearchDownLoad* dialog = QuickTagsToDownload(2);
     ASSERT_NE(dialog, nullptr);
     QStandardItemModel* model = dialog->Model();
     for (int row = 0; row < model->rowCount(); ++row)

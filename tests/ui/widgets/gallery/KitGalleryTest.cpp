@@ -3,6 +3,7 @@
 // must show something (not a single colour).
 #include "KitGallery.h"
 
+#include "support/ScreenshotCheck.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
@@ -10,20 +11,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace
-{
-bool SingleColour(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb first = rgb.pixel(0, 0);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != first)
-                return false;
-    return true;
-}
-} // namespace
 
 class KitGalleryTest : public QObject
 {
@@ -62,7 +49,7 @@ void KitGalleryTest::showsEveryGroup()
     QVERIFY(!shot.isNull());
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(QString(entry.name) + ".png");
     QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!SingleColour(shot), qPrintable(QString("%1 is blank").arg(entry.name)));
+    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(QString("%1 is blank").arg(entry.name)));
 }
 
 QTEST_MAIN(KitGalleryTest)
