@@ -148,6 +148,38 @@ TEST_F(SystemCfgMgr, EmailRow)
     EXPECT_EQ(GetText(read.SMTPPwd), "");
 }
 
+// A record handed in whole is taken only once the database holds it: a refused write leaves the
+// settings and the account as they were, with nothing pending.
+TEST_F(SystemCfgMgr, SaveRecordTakesTheRecordOnlyOnceWritten)
+{
+    DizidTest::CRecordingSink sink;
+    DizidTest::RunSql(m_db.Path(),
+                      "CREATE TRIGGER refuse_row BEFORE INSERT ON TCfg_SystemParam BEGIN SELECT "
+                      "RAISE(ABORT, 'refused'); END; CREATE TRIGGER refuse_mail BEFORE INSERT ON "
+                      "TCfg_Email BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    tagSystemParamData record = Cfg().GetData();
+    record.LogRetentionTime = 7;
+    EXPECT_FALSE(Cfg().SaveRecord(record));
+    EXPECT_EQ(Cfg().GetData().LogRetentionTime, 30u);
+    EXPECT_FALSE(Cfg().IsModified());
+    EXPECT_TRUE(Cfg().IsDefault());
+    CEmailCfg& mail = *m_mgr.GetEmailCfg();
+    tagEmailData account = mail.GetData();
+    SetText(account.SMTPAddr, "smtp.example.test");
+    EXPECT_FALSE(mail.SaveRecord(account));
+    EXPECT_EQ(GetText(mail.GetData().SMTPAddr), "");
+    EXPECT_FALSE(mail.IsModified());
+
+    DizidTest::RunSql(m_db.Path(), "DROP TRIGGER refuse_row; DROP TRIGGER refuse_mail;");
+    ASSERT_TRUE(Cfg().SaveRecord(record));
+    EXPECT_EQ(Cfg().GetData().LogRetentionTime, 7u);
+    EXPECT_FALSE(Cfg().IsDefault());
+    EXPECT_EQ(UserRows(), "1");
+    ASSERT_TRUE(mail.SaveRecord(account));
+    EXPECT_EQ(GetText(mail.GetData().SMTPAddr), "smtp.example.test");
+    EXPECT_EQ(QueryColumn(m_db.Path(), "SELECT SMTPAddr FROM TCfg_Email").at(0), "smtp.example.test");
+}
+
 // Without any settings row the start fails with a data error and keeps nothing.
 TEST_F(SystemCfgMgr, MissingSettingsRowsStopTheStart)
 {

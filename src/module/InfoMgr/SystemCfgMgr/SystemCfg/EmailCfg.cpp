@@ -116,6 +116,18 @@ bool CEmailCfg::SaveLocked()
     return true;
 }
 
+bool CEmailCfg::SaveRecord(const tagEmailData& record)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!CEmailDataProcess::Update(record))
+    {
+        return false;
+    }
+    m_data = record;
+    m_bModified = false;
+    return true;
+}
+
 bool CEmailCfg::Clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

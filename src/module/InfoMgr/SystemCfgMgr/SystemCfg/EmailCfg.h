@@ -44,6 +44,9 @@ public:
     // Writes a pending change (inserting the row when there is none); true also when
     // there was nothing to write.  A failed write keeps the mark.
     bool Save();
+    // Writes record (inserting the row when there is none) and only then takes it; false, and
+    // nothing changed in memory, when the write failed.
+    bool SaveRecord(const tagEmailData& record);
     // Deletes the row and empties the settings (port 25, no SSL); nothing is written
     // until the next change is saved.  False, memory unchanged, when the delete failed.
     bool Clear();

@@ -253,6 +253,22 @@ bool CSystemCfg::SaveLocked()
     return true;
 }
 
+bool CSystemCfg::SaveRecord(const tagSystemParamData& record)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    tagSystemParamData row = record;
+    row.ConfigType = tagSystemParamData::CustomizeConfig;
+    if (!CSystemParamDataProcess::UpdateCustomize(row))
+    {
+        return false;
+    }
+    m_data = row;
+    m_bModified = false;
+    m_bIsDefault = false;
+    ClearChangeFlags();
+    return true;
+}
+
 bool CSystemCfg::ResetDefault()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -69,6 +69,10 @@ public:
     // Writes a pending change as the user's row and clears the changed marks; true
     // also when there was nothing to write.  A failed write keeps the marks.
     bool Save();
+    // Writes record as the user's row and only then takes it as the settings (clearing the
+    // changed marks); false, and nothing changed in memory, when the write failed.  For the
+    // options page, which edits a copy of its own.
+    bool SaveRecord(const tagSystemParamData& record);
     // Deletes the user's row and takes the factory row again, dropping pending
     // changes.  False, and nothing changed in memory, when a statement failed or the
     // factory row is missing.

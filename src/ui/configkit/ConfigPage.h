@@ -1,0 +1,35 @@
+// One page of a configuration dialog: its widgets, its field table and the records it shows.
+// Its dirty mark is "a record of the page differs once the fields are stored".  The page host
+// makes it when first shown.  UI thread.
+#pragma once
+
+#include "ui/configkit/FieldTable.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class CRecordCopy;
+
+class CConfigPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CConfigPage(QWidget* parent = nullptr);
+
+    CFieldTable& Fields() { return m_fields; }
+    // The records the page's fields write into.
+    void AddRecord(CRecordCopy& record) { m_records.push_back(&record); }
+    const std::vector<CRecordCopy*>& Records() const { return m_records; }
+
+    // Stores the fields and asks the records.
+    bool IsDirty();
+
+signals:
+    // The user changed a field (never while the table loads).
+    void SignalChanged();
+
+private:
+    CFieldTable m_fields;
+    std::vector<CRecordCopy*> m_records;
+};

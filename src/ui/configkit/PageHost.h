@@ -1,0 +1,90 @@
+// The pages of a configuration dialog as a table of {id, title, right, factory}: the list shows
+// the pages the user's rights allow, a page is made (and its fields loaded) when first shown,
+// each list entry carries the page's dirty mark, and Save checks every made page, then writes
+// only the records that differ and returns one report.  A failed or partial save names what
+// failed and never counts as saved.  UI thread.
+#pragma once
+
+#include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+
+#include <QObject>
+
+#include <map>
+#include <optional>
+
+class QListWidget;
+class QStackedWidget;
+
+struct tagPageRow
+{
+    int id = 0;
+    QString title;
+    int right = 0; // the permission the page needs; 0: none
+    std::function<CConfigPage*(QWidget* parent)> factory;
+};
+
+// A refused field with the page it is on.
+struct tagInvalidOnPage
+{
+    int page = 0;
+    tagInvalidField field;
+};
+
+// A save: refused before writing (invalid), or the write's report.
+struct tagSaveOutcome
+{
+    std::optional<tagInvalidOnPage> invalid;
+    tagSaveReport report;
+    bool Saved() const { return !invalid && report.Succeeded(); }
+};
+
+class CPageHost : public QObject
+{
+    Q_OBJECT
+public:
+    // permitted(right) tells whether the user holds a right; list rows stand for pages in order.
+    CPageHost(QListWidget* list, QStackedWidget* stack, std::function<bool(int right)> permitted,
+              QObject* parent = nullptr);
+
+    void SetPages(std::vector<tagPageRow> rows);
+    // The ids of the listed pages, in order.
+    std::vector<int> ListedIds() const;
+
+    // Makes the page on its first showing (and loads its fields), then shows it; nullptr for a
+    // page not listed.
+    CConfigPage* ShowPage(int id);
+    CConfigPage* MadePage(int id) const;
+    int CurrentId() const { return m_currentId; }
+
+    bool IsPageDirty(int id);
+    bool IsDirty();
+    // The title as the list shows it: a changed page ends in " *".
+    static QString MarkedTitle(const QString& title, bool dirty);
+
+    // Loads every made page's fields again (after a load or a revert of the records).
+    void ReloadPages();
+    // The first refused field, page by page in the table's order; that page is shown and the
+    // field focused.
+    std::optional<tagInvalidOnPage> FirstInvalid();
+
+    // Checks, then writes through the runner; the marks follow.
+    tagSaveOutcome Save(CRecordSet& set, CCallRunner& runner, const QString& title, const RecordWrite& write,
+                        CRecordSet::OnFailure onFailure);
+
+signals:
+    void SignalPageMade(int id);
+    // Any page's mark changed; the list shows it already.
+    void SignalDirtyChanged();
+
+private:
+    void UpdateMarks();
+    const tagPageRow* Row(int id) const;
+
+    QListWidget* m_pList;
+    QStackedWidget* m_pStack;
+    std::function<bool(int)> m_permitted;
+    std::vector<tagPageRow> m_rows; // the listed ones
+    std::map<int, CConfigPage*> m_made;
+    int m_currentId = -1;
+};

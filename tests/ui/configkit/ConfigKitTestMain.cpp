@@ -1,0 +1,21 @@
+// One program for the configuration kit's tests: each class runs in turn.
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+#include "ConfigKitTests.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    CRecordCopyTest records;
+    CFieldTableTest fields;
+    CPageHostTest pages;
+    CCallRunnerTest runner;
+    CStateStoreTest store;
+    for (QObject* test : std::initializer_list<QObject*>{&records, &fields, &pages, &runner, &store})
+        failed += QTest::qExec(test, argc, argv);
+    return failed == 0 ? 0 : 1;
+}

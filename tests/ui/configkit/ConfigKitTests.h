@@ -1,0 +1,50 @@
+// The test classes of the configuration kit.
+#pragma once
+
+#include <QObject>
+
+class CRecordCopyTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dirtyRevertDiffer_data();
+    void dirtyRevertDiffer();
+    void aRecordIsNeverReadAsAnotherSize();
+};
+
+class CFieldTableTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fieldKindsLoadAndStore();
+    void firstInvalidField_data();
+    void firstInvalidField();
+    void loadingRaisesNoChange();
+};
+
+class CPageHostTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveReportWithOneFailingRecord_data();
+    void saveReportWithOneFailingRecord();
+    void pagesMadeOnFirstShowWithTheirMarks();
+    void aRecordWhoseReadFailedIsNeverWritten();
+};
+
+class CCallRunnerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cancelWhileABatchRuns();
+    void closingCancelsWaitsAndDropsLateResults();
+};
+
+class CStateStoreTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rules_data();
+    void rules();
+    void oneSignalPerChangeAndTwoStatesAnswerDirty();
+};

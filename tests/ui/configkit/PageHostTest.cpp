@@ -1,0 +1,205 @@
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "ConfigKitTests.h"
+#include "KitFixture.h"
+#include "ui/configkit/Fields.h"
+#include "ui/configkit/PageHost.h"
+
+using KitTest::tagTestRecord;
+namespace Kit = qDizid::ConfigKit;
+
+namespace
+{
+const int s_nUser = 1;
+
+QStringList Names(const std::vector<tagRecordKey>& keys)
+{
+    QStringList names;
+    for (const tagRecordKey& key : keys)
+        names << key.name;
+    return names;
+}
+
+QList<unsigned int> WrittenCommands(const DizidTest::CFakeConfigSdk& fake)
+{
+    QList<unsigned int> commands;
+    for (const auto& call : fake.Writes())
+        commands << call.command;
+    return commands;
+}
+
+// A dialog's records on the fake device: each seeded, read once.
+struct tagDevice
+{
+    DizidTest::CFakeConfigSdk fake;
+    tagConfigSdk sdk = KitTest::Bind(fake);
+    QWidget dialog;
+    CCallRunner* runner = new CCallRunner(&dialog);
+    CRecordSet set;
+
+    CRecordRef<tagTestRecord> Add(unsigned int getCommand, const QString& name, bool seeded = true)
+    {
+        if (seeded)
+            fake.Seed(getCommand, 0, KitTest::SampleRecord());
+        fake.Link(getCommand, getCommand + 1);
+        return set.Add<tagTestRecord>(KitTest::Key(getCommand, 0, name));
+    }
+    tagLoadReport Load() { return runner->Load(set, "Loading", Kit::DeviceReader(sdk, s_nUser)); }
+    tagSaveReport Save(CRecordSet::OnFailure onFailure)
+    {
+        return runner->Save(set, "Saving", Kit::DeviceWriter(sdk, s_nUser), onFailure);
+    }
+};
+
+// A page with the port of one record, typed in a line.
+CConfigPage* PortPage(QWidget* parent, CRecordRef<tagTestRecord> record, int* made)
+{
+    ++*made;
+    auto* page = new CConfigPage(parent);
+    auto* port = new QLineEdit(page);
+    port->setObjectName("port");
+    page->AddRecord(record.Copy());
+    page->Fields().Add(Kit::Number(port, record, &tagTestRecord::wPort, "Port", 1, 65535, "Port 1-65535"));
+    return page;
+}
+} // namespace
+
+void CPageHostTest::saveReportWithOneFailingRecord_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("notTried");
+    QTest::addColumn<QList<unsigned int>>("writeCalls");
+    QTest::newRow("go on after a failure") << false << QStringList{"Picture", "Network"} << QStringList{}
+                                           << QList<unsigned int>{1001, 1011, 1021};
+    QTest::newRow("stop at a failure")
+        << true << QStringList{"Picture"} << QStringList{"Network"} << QList<unsigned int>{1001, 1011};
+}
+
+// Only the differing records are written, in the set's order; the one the device refuses is
+// named with its error, stays changed, and the save does not count as done.
+void CPageHostTest::saveReportWithOneFailingRecord()
+{
+    QFETCH(bool, stop);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, notTried);
+    QFETCH(QList<unsigned int>, writeCalls);
+    tagDevice device;
+    std::vector<CRecordRef<tagTestRecord>> records = {device.Add(1000, "Picture"),
+                                                      device.Add(1010, "Display"),
+                                                      device.Add(1020, "Network"), device.Add(1030, "Other")};
+    QVERIFY(device.Load().Succeeded());
+    for (size_t i = 0; i < 3; ++i)
+        records[i].Working().wPort = 8000;
+    device.fake.Fail(1011, 2);
+
+    const tagSaveReport report =
+        device.Save(stop ? CRecordSet::OnFailure::Stop : CRecordSet::OnFailure::GoOn);
+    QVERIFY(!report.Succeeded());
+    QCOMPARE(Names(report.written), written);
+    QCOMPARE(Names(report.notTried), notTried);
+    QCOMPARE(report.failed.size(), size_t(1));
+    QCOMPARE(report.FailedNames(), QString("Display (2)"));
+    QVERIFY(!report.failed[0].notRead);
+    QCOMPARE(WrittenCommands(device.fake), writeCalls);
+    QVERIFY(records[1].Copy().IsDirty());
+    QVERIFY(!records[0].Copy().IsDirty());
+    QCOMPARE(records[2].Copy().IsDirty(), stop);
+    QCOMPARE(device.fake.Stored<tagTestRecord>(1000, 0).wPort, uint16_t(8000));
+    QCOMPARE(device.fake.Stored<tagTestRecord>(1010, 0).wPort, uint16_t(554));
+
+    // Once the device takes it, only what still differs is written.
+    device.fake.Heal(1011);
+    const size_t before = device.fake.Writes().size();
+    const tagSaveReport again = device.Save(CRecordSet::OnFailure::Stop);
+    QVERIFY(again.Succeeded());
+    QCOMPARE(int(device.fake.Writes().size() - before), stop ? 2 : 1);
+    QVERIFY(!device.set.IsDirty());
+}
+
+void CPageHostTest::pagesMadeOnFirstShowWithTheirMarks()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    CRecordRef<tagTestRecord> other = device.Add(1010, "Other");
+    QVERIFY(device.Load().Succeeded());
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    CPageHost host(list, stack, [](int right) { return right != 9; });
+    int made = 0;
+    host.SetPages({{1, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }},
+                   {2, "Secret", 9, [&](QWidget* parent) { return PortPage(parent, other, &made); }},
+                   {3, "Other", 5, [&](QWidget* parent) { return PortPage(parent, other, &made); }}});
+    QCOMPARE(host.ListedIds(), (std::vector<int>{1, 3}));
+    QCOMPARE(made, 0);
+    QVERIFY(host.ShowPage(2) == nullptr);
+
+    list->setCurrentRow(0);
+    QCOMPARE(made, 1);
+    CConfigPage* page = host.MadePage(1);
+    QCOMPARE(stack->currentWidget(), page);
+    auto* port = page->findChild<QLineEdit*>("port");
+    QCOMPARE(port->text(), QString("554"));
+    QCOMPARE(host.ShowPage(1), page);
+    QCOMPARE(made, 1);
+    QVERIFY(!host.IsDirty());
+
+    port->setText("8000");
+    QCOMPARE(list->item(0)->text(), QString("Network *"));
+    QCOMPARE(list->item(1)->text(), QString("Other"));
+
+    // A refused field: its page comes up and nothing is written.
+    host.ShowPage(3);
+    QCOMPARE(made, 2);
+    port->setText("0");
+    tagSaveOutcome outcome = host.Save(device.set, *device.runner, "Saving",
+                                       Kit::DeviceWriter(device.sdk, s_nUser), CRecordSet::OnFailure::Stop);
+    QVERIFY(!outcome.Saved());
+    QCOMPARE(outcome.invalid->page, 1);
+    QCOMPARE(outcome.invalid->field.reason, QString("Port 1-65535"));
+    QCOMPARE(host.CurrentId(), 1);
+    QVERIFY(device.fake.Writes().empty());
+
+    port->setText("8000");
+    outcome = host.Save(device.set, *device.runner, "Saving", Kit::DeviceWriter(device.sdk, s_nUser),
+                        CRecordSet::OnFailure::Stop);
+    QVERIFY(outcome.Saved());
+    QCOMPARE(WrittenCommands(device.fake), QList<unsigned int>{1001});
+    QCOMPARE(list->item(0)->text(), QString("Network"));
+    QVERIFY(!host.IsDirty());
+}
+
+// The record the device would not read is never written, even when its page was edited: the
+// save names it with the read's error.
+void CPageHostTest::aRecordWhoseReadFailedIsNeverWritten()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> picture = device.Add(1000, "Picture");
+    CRecordRef<tagTestRecord> unread = device.Add(1010, "Display", false);
+    const tagLoadReport load = device.Load();
+    QCOMPARE(load.failed.size(), size_t(1));
+    QCOMPARE(load.failed[0].key.name, QString("Display"));
+    QCOMPARE(load.failed[0].error, DizidTest::CFakeConfigSdk::s_nNotSupported);
+    QCOMPARE(unread.Copy().GetState(), CRecordCopy::State::ReadFailed);
+
+    QLineEdit port;
+    CFieldTable table;
+    table.Add(Kit::Number(&port, unread, &tagTestRecord::wPort, "Port", 1, 65535, "Port 1-65535"));
+    table.Load();
+    port.setText("8000");
+    table.Store();
+    QVERIFY(!device.set.IsDirty());
+    tagSaveReport report = device.Save(CRecordSet::OnFailure::GoOn);
+    QVERIFY(!report.Succeeded());
+    QCOMPARE(report.FailedNames(), QString("Display (23)"));
+    QVERIFY(report.failed[0].notRead);
+    QVERIFY(device.fake.Writes().empty());
+
+    picture.Working().byMode = 5;
+    report = device.Save(CRecordSet::OnFailure::GoOn);
+    QCOMPARE(Names(report.written), QStringList{"Picture"});
+    QCOMPARE(report.FailedNames(), QString("Display (23)"));
+    QCOMPARE(WrittenCommands(device.fake), QList<unsigned int>{1001});
+}
