@@ -23,6 +23,7 @@
 #include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/BusinessRelated/EmailSender.h"
 #include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/Fields.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/title/TitleCoreCalls.h"
 #include "ui/shell/window/pages/MainViewAccess.h"
@@ -41,9 +42,14 @@ namespace Values = qDizid::SystemOption;
 
 namespace
 {
+namespace Kit = qDizid::ConfigKit;
+
 const int s_nLocalSettingsPermission = 401;
 const int s_nEmailPermission = 200;
 const int s_nSettingsLog = 1800;
+// The two records the dialog edits, by the key the record set knows them by.
+const unsigned int s_nSystemRecord = 1;
+const unsigned int s_nAccountRecord = 2;
 // The pages that follow a new display scale besides the live view: event search and playback.
 const int s_displayScalePages[] = {4, 5};
 const int s_mainViewPages[] = {2, 16, 17, 18};
@@ -79,21 +85,6 @@ std::string ToLocal(const QString& text)
     return qDizid::ConvertFromUnicodeQString(text, false);
 }
 
-// E-mail texts are kept as UTF-8 whatever the locale: nothing typed is lost on the way.
-QString FromUtf8(const char* bytes)
-{
-    return QString::fromUtf8(bytes);
-}
-
-void FillCombo(QComboBox* combo, const QStringList& texts, const std::vector<uint32_t>& values,
-               uint32_t stored)
-{
-    combo->clear();
-    for (int i = 0; i < texts.size(); ++i)
-        combo->addItem(texts[i], values.empty() ? QVariant() : QVariant(values[size_t(i)]));
-    combo->setCurrentIndex(values.empty() ? int(stored) : Values::NearestIndex(values, stored));
-}
-
 void ShowPath(CPathComboBox* field, const QString& path, QFileDialog::FileMode mode)
 {
     field->clear();
@@ -101,10 +92,114 @@ void ShowPath(CPathComboBox* field, const QString& path, QFileDialog::FileMode m
     field->SetFileMode(mode);
 }
 
-bool RankDiffers(const CRankButton* rank, int stored)
+template <size_t N>
+void CopyText(char (&field)[N], const QByteArray& bytes)
 {
-    const int value = Values::PerformanceFromRank(rank->GetRank());
-    return value >= 0 && value != stored;
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.constData(), std::min(N - 1, size_t(bytes.size())));
+}
+
+// A choice of table values; a stored value outside the table shows (and is saved as) the nearest.
+tagField NearestChoice(QComboBox* combo, CRecordRef<tagSystemParamData> system,
+                       uint32_t tagSystemParamData::*member, const std::vector<uint32_t>& table,
+                       const QString& label)
+{
+    return {combo,
+            label,
+            [=] { combo->setCurrentIndex(Values::NearestIndex(table, system.Working().*member)); },
+            [=] { system.Working().*member = Values::ValueAt(table, combo->currentIndex()); },
+            {},
+            Kit::WatchSignal(combo, &QComboBox::currentIndexChanged)};
+}
+
+// A performance setting shown as a level; a stored value with no level leaves the selector as
+// it is and is kept.
+tagField Performance(CRankButton* rank, CRecordRef<tagSystemParamData> system,
+                     tagSystemParamData::PicQualityType tagSystemParamData::*member, const QString& label)
+{
+    auto load = [=]
+    {
+        if (const unsigned level = Values::RankFromPerformance(system.Working().*member))
+            rank->SetRank(level);
+    };
+    auto store = [=]
+    {
+        const int value = Values::PerformanceFromRank(rank->GetRank());
+        if (value >= 0)
+            system.Working().*member = tagSystemParamData::PicQualityType(value);
+    };
+    return {rank, label, load, store, {}, Kit::WatchSignal(rank, &CRankButton::RankChanged)};
+}
+
+QString SyncTimeText(const QTimeEdit* edit)
+{
+    return edit->time().toString(Qt::TextDate).left(8);
+}
+
+// The daily synchronisation time counts only while the synchronisation is on.
+tagField SyncTime(QTimeEdit* edit, QCheckBox* autoSync, CRecordRef<tagSystemParamData> system)
+{
+    auto load = [=]
+    {
+        edit->setTime(QTime::fromString(QString::fromLatin1(system.Working().SyncTime), Qt::TextDate));
+        edit->setEnabled(system.Working().IsAutoSyncTime);
+    };
+    auto store = [=]
+    {
+        if (autoSync->isChecked())
+            CopyText(system.Working().SyncTime, SyncTimeText(edit).toLatin1());
+    };
+    return {edit, QString(), load, store, {}, Kit::WatchSignal(edit, &QTimeEdit::timeChanged)};
+}
+
+// A path in the local encoding; an empty field keeps the stored path.
+tagField PathField(CPathComboBox* field, CRecordRef<tagSystemParamData> system,
+                   char (tagSystemParamData::*member)[257], QFileDialog::FileMode mode, const QString& label)
+{
+    auto load = [=] { ShowPath(field, FromLocal(system.Working().*member), mode); };
+    auto store = [=]
+    {
+        const std::string path = ToLocal(field->currentText());
+        if (!path.empty())
+            CopyText(system.Working().*member, QByteArray::fromStdString(path));
+    };
+    return {field, label, load, store, {}, Kit::WatchSignal(field, &QComboBox::currentTextChanged)};
+}
+
+tagField Folder(CPathComboBox* field, CRecordRef<tagSystemParamData> system,
+                char (tagSystemParamData::*member)[257], const QString& label)
+{
+    return PathField(field, system, member, QFileDialog::Directory, label);
+}
+
+tagField Sound(CPathComboBox* field, CRecordRef<tagSystemParamData> system,
+               char (tagSystemParamData::*member)[257], const QString& label)
+{
+    return PathField(field, system, member, QFileDialog::ExistingFile, label);
+}
+
+// The stored password is never shown: the field starts empty and an empty field keeps it.
+tagField Password(QLineEdit* edit, CRecordRef<tagEmailData> account, const QString& quoteRefused)
+{
+    auto load = [=]
+    {
+        edit->clear();
+        edit->setPlaceholderText(account.Working().SMTPPwd[0] != '\0'
+                                     ? CSystemOptionWidget::tr("(stored, type to replace)")
+                                     : QString());
+    };
+    auto store = [=]
+    {
+        if (!edit->text().isEmpty())
+            CopyText(account.Working().SMTPPwd, edit->text().toUtf8());
+    };
+    auto check = [=] { return edit->text().contains(QLatin1Char('\'')) ? quoteRefused : QString(); };
+    return {edit, QString(), load, store, check, Kit::WatchSignal(edit, &QLineEdit::textChanged)};
+}
+
+std::function<QString(const QString&)> RefuseQuote(const QString& reason)
+{
+    return [reason](const QString& text) { return qDizid::IsInputValid(text) ? QString() : reason; };
 }
 
 QString InfoText(const QString& first, const QString& second)
@@ -130,11 +225,6 @@ bool HoldsAccount(const tagEmailData& data)
            data.EmailFrom[0] != '\0' || data.EmailTo[0] != '\0' || data.IsSSL ||
            data.SMTPPort != Dizid::CEmailCfg::s_nDefaultPort;
 }
-
-QString SyncTimeText(const QTimeEdit* edit)
-{
-    return edit->time().toString(Qt::TextDate).left(8);
-}
 } // namespace
 
 CSystemOptionWidget::tagEffects& CSystemOptionWidget::Effects()
@@ -156,8 +246,11 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent)
     m_pUi->m_pChkAutoStart->hide();
     m_pUi->label_3->hide();
     m_pUi->m_pRankBtnPicQuality->hide();
-    LoadSystemCfg();
-    LoadEmailCfg();
+    m_pSystem =
+        &m_records.Add<tagSystemParamData>({s_nSystemRecord, s_nSystemRecord, 0, tr("General")}).Copy();
+    m_pAccount = &m_records.Add<tagEmailData>({s_nAccountRecord, s_nAccountRecord, 0, tr("Email")}).Copy();
+    BuildFields();
+    LoadRecords();
     const bool permitted = Permitted(s_nLocalSettingsPermission);
     OnClickSytemOption(GeneralPage);
     m_pUi->m_pSaveBtn->setEnabled(permitted);
@@ -179,6 +272,19 @@ void CSystemOptionWidget::SetupControls()
     m_pUi->m_pEditPassword->setValidator(new CRegExpValidator(32, this));
     m_pUi->m_pEditEmailFrom->setValidator(new CRegExpValidator(48, this));
     m_pUi->m_pEditEmailTo->setValidator(new CRegExpValidator(48, this));
+    m_pUi->m_pCmbTvwallCycleTime->addItems(
+        {tr("5s"), tr("10s"), tr("20s"), tr("30s"), tr("1m"), tr("2m"), tr("3m"), tr("5m")});
+    m_pUi->m_pCmbLogRemainTime->addItems({tr("A Week"), tr("Hafe A Month"), tr("A Month")});
+    m_pUi->m_pCmbDisplayScale->addItems({tr("Full Screen"), QStringLiteral("4:3"), QStringLiteral("16:9")});
+    m_pUi->m_pCmbInstantPlaybackTime->addItems({tr("3m"), tr("5m"), tr("10m")});
+    m_pUi->m_pLabelCOMJoystick->hide();
+    m_pUi->m_pCmbCOMJoystick->hide();
+    for (CPathComboBox* sound : {m_pUi->m_pCmbMotionSound, m_pUi->m_pCmbVideoAbnormalSound,
+                                 m_pUi->m_pCmbAlarmInputSound, m_pUi->m_pCmbDveAbnormalSound})
+    {
+        sound->SetPathTitle(tr("Open Audio File"));
+        sound->SetFilter(tr("Audio Files") + QStringLiteral(" (*.wav)"));
+    }
 }
 
 void CSystemOptionWidget::ConnectControls()
@@ -225,61 +331,70 @@ void CSystemOptionWidget::FillInformation()
         InfoText(tr("Configure Email sending/receiving parameters."), QString()));
 }
 
-void CSystemOptionWidget::LoadSystemCfg()
+void CSystemOptionWidget::BuildFields()
 {
-    const tagSystemParamData data = Settings().GetData();
-    FillCombo(m_pUi->m_pCmbTvwallCycleTime,
-              {tr("5s"), tr("10s"), tr("20s"), tr("30s"), tr("1m"), tr("2m"), tr("3m"), tr("5m")},
-              Values::TVWallTimes(), data.TVWallCycleTime);
-    FillCombo(m_pUi->m_pCmbLogRemainTime, {tr("A Week"), tr("Hafe A Month"), tr("A Month")},
-              Values::LogRemainDays(), data.LogRetentionTime);
-    FillCombo(m_pUi->m_pCmbDisplayScale, {tr("Full Screen"), QStringLiteral("4:3"), QStringLiteral("16:9")},
-              {}, uint32_t(data.DisplayScale));
-    FillCombo(m_pUi->m_pCmbInstantPlaybackTime, {tr("3m"), tr("5m"), tr("10m")},
-              Values::InstantPlaybackTimes(), data.InstantPlaybackTime);
-    m_pUi->m_pLabelCOMJoystick->hide();
-    m_pUi->m_pCmbCOMJoystick->hide();
-    if (const unsigned rank = Values::RankFromPerformance(data.NetworkPerformance))
-        m_pUi->m_pRankBtnNetworkPerformance->SetRank(rank);
-    if (const unsigned rank = Values::RankFromPerformance(data.PlayPerformance))
-        m_pUi->m_pRankBtnPlayPerformance->SetRank(rank);
-    m_pUi->m_pChkEnableToolbar->setChecked(data.IsEnableToolBar);
-    m_pUi->m_pChkAutoStart->setChecked(data.IsAutoStart);
-    m_pUi->m_pChkAutoLogin->setChecked(data.IsAutoLogin);
-    m_pUi->m_pChkPlaybackPriority->setChecked(data.PlaybackPriority == 1);
-    m_pUi->m_pChkResumePreview->setChecked(data.IsResumePreview);
-    m_pUi->m_pChkAutoSyncTime->setChecked(data.IsAutoSyncTime);
-    m_pUi->m_pEditSyncTime->setTime(QTime::fromString(QString::fromLatin1(data.SyncTime), Qt::TextDate));
-    m_pUi->m_pEditSyncTime->setEnabled(data.IsAutoSyncTime);
-    ShowPath(m_pUi->m_pCmbVideoSavePath, FromLocal(data.VideoFile), QFileDialog::Directory);
-    ShowPath(m_pUi->m_pCmbPicSavePath, FromLocal(data.CaptureFile), QFileDialog::Directory);
-    ShowPath(m_pUi->m_pCmbConfigFileSavePath, FromLocal(data.DeviceConfigFile), QFileDialog::Directory);
-    const std::pair<CPathComboBox*, const char*> sounds[] = {
-        {m_pUi->m_pCmbMotionSound, data.MotionSoundFile},
-        {m_pUi->m_pCmbVideoAbnormalSound, data.VideoAbnormalSoundFile},
-        {m_pUi->m_pCmbAlarmInputSound, data.AlarmInputSoundFile},
-        {m_pUi->m_pCmbDveAbnormalSound, data.DeviceAbnormalSoundFile}};
-    for (const auto& [field, path] : sounds)
-    {
-        ShowPath(field, FromLocal(path), QFileDialog::ExistingFile);
-        field->SetPathTitle(tr("Open Audio File"));
-        field->SetFilter(tr("Audio Files") + QStringLiteral(" (*.wav)"));
-    }
+    const CRecordRef<tagSystemParamData> system(*m_pSystem);
+    const CRecordRef<tagEmailData> account(*m_pAccount);
+    auto& ui = *m_pUi;
+    const QString quoteInAddress = tr("Address cannot contain the following symbol (').");
+    const tagField rows[] = {
+        NearestChoice(ui.m_pCmbTvwallCycleTime, system, &tagSystemParamData::TVWallCycleTime,
+                      Values::TVWallTimes(), tr("TV wall cycle time")),
+        NearestChoice(ui.m_pCmbLogRemainTime, system, &tagSystemParamData::LogRetentionTime,
+                      Values::LogRemainDays(), tr("Log retention time")),
+        Kit::Combo(ui.m_pCmbDisplayScale, system, &tagSystemParamData::DisplayScale, {0, 1, 2},
+                   tr("Display scale")),
+        NearestChoice(ui.m_pCmbInstantPlaybackTime, system, &tagSystemParamData::InstantPlaybackTime,
+                      Values::InstantPlaybackTimes(), tr("Instant playback time")),
+        Performance(ui.m_pRankBtnNetworkPerformance, system, &tagSystemParamData::NetworkPerformance,
+                    tr("Network performance")),
+        Performance(ui.m_pRankBtnPlayPerformance, system, &tagSystemParamData::PlayPerformance,
+                    tr("Play performance")),
+        Kit::Check(ui.m_pChkEnableToolbar, system, &tagSystemParamData::IsEnableToolBar, tr("Toolbar")),
+        Kit::Check(ui.m_pChkAutoStart, system, &tagSystemParamData::IsAutoStart, tr("Auto start")),
+        Kit::Check(ui.m_pChkAutoLogin, system, &tagSystemParamData::IsAutoLogin, tr("Auto login")),
+        Kit::Check(ui.m_pChkPlaybackPriority, system, &tagSystemParamData::PlaybackPriority,
+                   tr("Playback priority")),
+        Kit::Check(ui.m_pChkResumePreview, system, &tagSystemParamData::IsResumePreview,
+                   tr("Resume preview")),
+        Kit::Check(ui.m_pChkAutoSyncTime, system, &tagSystemParamData::IsAutoSyncTime, tr("Auto time sync")),
+        SyncTime(ui.m_pEditSyncTime, ui.m_pChkAutoSyncTime, system),
+        Folder(ui.m_pCmbVideoSavePath, system, &tagSystemParamData::VideoFile, tr("Video files")),
+        Folder(ui.m_pCmbPicSavePath, system, &tagSystemParamData::CaptureFile, tr("Picture files")),
+        Folder(ui.m_pCmbConfigFileSavePath, system, &tagSystemParamData::DeviceConfigFile,
+               tr("Configuration files")),
+        Sound(ui.m_pCmbMotionSound, system, &tagSystemParamData::MotionSoundFile, tr("Motion sound")),
+        Sound(ui.m_pCmbVideoAbnormalSound, system, &tagSystemParamData::VideoAbnormalSoundFile,
+              tr("Video exception sound")),
+        Sound(ui.m_pCmbAlarmInputSound, system, &tagSystemParamData::AlarmInputSoundFile,
+              tr("Alarm input sound")),
+        Sound(ui.m_pCmbDveAbnormalSound, system, &tagSystemParamData::DeviceAbnormalSoundFile,
+              tr("Device exception sound")),
+        // The e-mail checks in the order the page has always made them: the port first.  E-mail
+        // texts are kept as UTF-8 whatever the locale: nothing typed is lost on the way.
+        Kit::Number(ui.m_pEditSmtpPort, account, &tagEmailData::SMTPPort, tr("SMTP port"), 1, 65535,
+                    tr("SMTP port No. ranges from 1 to 65535.")),
+        Kit::Text(ui.m_pEditSmtpServer, account, &tagEmailData::SMTPAddr, tr("SMTP server"),
+                  RefuseQuote(tr("SMTP cannot contain the following symbol (')."))),
+        Kit::Text(ui.m_pEditUserName, account, &tagEmailData::SMTPUserName, tr("User name"),
+                  RefuseQuote(tr("Name cannot contain the following symbol (')."))),
+        Password(ui.m_pEditPassword, account, tr("Password contain the following symbol (').")),
+        Kit::Text(ui.m_pEditEmailFrom, account, &tagEmailData::EmailFrom, tr("Sender"),
+                  RefuseQuote(quoteInAddress)),
+        Kit::Text(ui.m_pEditEmailTo, account, &tagEmailData::EmailTo, tr("Receiver"),
+                  RefuseQuote(quoteInAddress)),
+        Kit::Check(ui.m_pSslCbox, account, &tagEmailData::IsSSL, tr("SSL")),
+    };
+    for (const tagField& row : rows)
+        m_fields.Add(row);
 }
-
-void CSystemOptionWidget::LoadEmailCfg()
+void CSystemOptionWidget::LoadRecords()
 {
-    const tagEmailData data = Account().GetData();
-    m_pUi->m_pEditSmtpServer->setText(FromUtf8(data.SMTPAddr));
-    m_pUi->m_pEditSmtpPort->setText(QString::number(data.SMTPPort));
-    m_pUi->m_pEditUserName->setText(FromUtf8(data.SMTPUserName));
-    // The stored password is never shown; an empty field keeps it.
-    m_pUi->m_pEditPassword->clear();
-    m_pUi->m_pEditPassword->setPlaceholderText(data.SMTPPwd[0] != '\0' ? tr("(stored, type to replace)")
-                                                                       : QString());
-    m_pUi->m_pEditEmailFrom->setText(FromUtf8(data.EmailFrom));
-    m_pUi->m_pEditEmailTo->setText(FromUtf8(data.EmailTo));
-    m_pUi->m_pSslCbox->setChecked(data.IsSSL);
+    const tagSystemParamData system = Settings().GetData();
+    const tagEmailData account = Account().GetData();
+    m_pSystem->SetLoaded(&system, sizeof(system));
+    m_pAccount->SetLoaded(&account, sizeof(account));
+    m_fields.Load();
 }
 
 void CSystemOptionWidget::OnShowSystemOption(int page)
@@ -306,237 +421,142 @@ void CSystemOptionWidget::OnClickSytemOption(int page)
     m_pUi->m_pEditSmtpServer->setFocus();
 }
 
-bool CSystemOptionWidget::IsSystemChanged() const
+bool CSystemOptionWidget::IsChanged()
 {
-    const tagSystemParamData data = Settings().GetData();
-    const auto& ui = *m_pUi;
-    if (ui.m_pCmbTvwallCycleTime->currentData().toUInt() != data.TVWallCycleTime ||
-        Values::ValueAt(Values::LogRemainDays(), ui.m_pCmbLogRemainTime->currentIndex()) !=
-            data.LogRetentionTime ||
-        ui.m_pCmbDisplayScale->currentIndex() != int(data.DisplayScale) ||
-        ui.m_pCmbInstantPlaybackTime->currentData().toUInt() != data.InstantPlaybackTime ||
-        RankDiffers(ui.m_pRankBtnNetworkPerformance, data.NetworkPerformance) ||
-        RankDiffers(ui.m_pRankBtnPlayPerformance, data.PlayPerformance))
-        return true;
-    if (ui.m_pChkEnableToolbar->isChecked() != data.IsEnableToolBar ||
-        ui.m_pChkAutoStart->isChecked() != data.IsAutoStart ||
-        ui.m_pChkAutoLogin->isChecked() != data.IsAutoLogin ||
-        int(ui.m_pChkPlaybackPriority->isChecked()) != int(data.PlaybackPriority) ||
-        ui.m_pChkResumePreview->isChecked() != data.IsResumePreview ||
-        ui.m_pChkAutoSyncTime->isChecked() != data.IsAutoSyncTime)
-        return true;
-    if (data.IsAutoSyncTime && SyncTimeText(ui.m_pEditSyncTime) != QString::fromLatin1(data.SyncTime))
-        return true;
-    const std::pair<const CPathComboBox*, const char*> paths[] = {
-        {ui.m_pCmbVideoSavePath, data.VideoFile},
-        {ui.m_pCmbPicSavePath, data.CaptureFile},
-        {ui.m_pCmbConfigFileSavePath, data.DeviceConfigFile},
-        {ui.m_pCmbMotionSound, data.MotionSoundFile},
-        {ui.m_pCmbVideoAbnormalSound, data.VideoAbnormalSoundFile},
-        {ui.m_pCmbAlarmInputSound, data.AlarmInputSoundFile},
-        {ui.m_pCmbDveAbnormalSound, data.DeviceAbnormalSoundFile}};
-    for (const auto& [field, stored] : paths)
+    m_fields.Store();
+    return m_records.IsDirty();
+}
+
+void CSystemOptionWidget::RefuseField(const tagInvalidField& invalid)
+{
+    QStackedWidget* pages = m_pUi->m_pStackedWidget;
+    for (int page = 0; page < pages->count(); ++page)
     {
-        if (ToLocal(field->currentText()).substr(0, 256) != std::string(stored))
-            return true;
+        if (pages->widget(page)->isAncestorOf(invalid.widget))
+            m_pUi->m_pListWidget->setCurrentRow(page);
     }
-    return false;
+    invalid.widget->setFocus();
+    CToolTip::showText(invalid.widget->mapToGlobal(QPoint(0, 0)), invalid.reason, invalid.widget);
 }
 
-bool CSystemOptionWidget::IsEmailChanged() const
+void CSystemOptionWidget::ConfirmFolders()
 {
-    const tagEmailData data = Account().GetData();
-    const auto& ui = *m_pUi;
-    return ui.m_pEditSmtpServer->text() != FromUtf8(data.SMTPAddr) ||
-           ui.m_pEditSmtpPort->text().toUInt() != data.SMTPPort ||
-           ui.m_pEditUserName->text() != FromUtf8(data.SMTPUserName) ||
-           !ui.m_pEditPassword->text().isEmpty() || ui.m_pEditEmailFrom->text() != FromUtf8(data.EmailFrom) ||
-           ui.m_pEditEmailTo->text() != FromUtf8(data.EmailTo) || ui.m_pSslCbox->isChecked() != data.IsSSL;
-}
-
-bool CSystemOptionWidget::IsChanged() const
-{
-    // Changes whose write failed are still pending in the settings objects: they count too.
-    return IsSystemChanged() || IsEmailChanged() || Settings().IsModified() || Account().IsModified();
-}
-
-void CSystemOptionWidget::RefuseOnEmailPage(QWidget* field, const QString& tip)
-{
-    m_pUi->m_pListWidget->setCurrentRow(EmailPage);
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), tip, field);
-}
-
-bool CSystemOptionWidget::CheckPort()
-{
-    if (m_pUi->m_pEditSmtpPort->text().toInt() != 0)
-        return true;
-    RefuseOnEmailPage(m_pUi->m_pEditSmtpPort, tr("SMTP port No. ranges from 1 to 65535."));
-    return false;
-}
-
-bool CSystemOptionWidget::IsInputWright()
-{
-    const QString quote = QStringLiteral("'");
-    const std::pair<QLineEdit*, QString> checks[] = {
-        {m_pUi->m_pEditSmtpServer, tr("SMTP cannot contain the following symbol (').")},
-        {m_pUi->m_pEditUserName, tr("Name cannot contain the following symbol (').")},
-        {m_pUi->m_pEditPassword, tr("Password contain the following symbol (').")},
-        {m_pUi->m_pEditEmailFrom, tr("Address cannot contain the following symbol (').")},
-        {m_pUi->m_pEditEmailTo, tr("Address cannot contain the following symbol (').")}};
-    for (const auto& [field, tip] : checks)
+    tagSystemParamData& working = m_pSystem->Working<tagSystemParamData>();
+    const tagSystemParamData& loaded = m_pSystem->Loaded<tagSystemParamData>();
+    struct tagFolder
     {
-        const QString text = field->text();
-        const bool refused =
-            field == m_pUi->m_pEditPassword ? text.contains(quote) : !qDizid::IsInputValid(text);
-        if (refused)
-        {
-            RefuseOnEmailPage(field, tip);
-            return false;
-        }
-    }
-    return true;
-}
-
-void CSystemOptionWidget::StoreSystemValues(bool& displayScaleChanged, bool& autoSyncChanged)
-{
-    Dizid::CSystemCfg& settings = Settings();
-    const tagSystemParamData stored = settings.GetData();
-    const auto& ui = *m_pUi;
-    settings.SetTVWallCycleTime(ui.m_pCmbTvwallCycleTime->currentData().toUInt());
-    settings.SetLogRetentionTime(
-        Values::ValueAt(Values::LogRemainDays(), ui.m_pCmbLogRemainTime->currentIndex()));
-    displayScaleChanged = ui.m_pCmbDisplayScale->currentIndex() != int(stored.DisplayScale);
-    if (displayScaleChanged)
-        settings.SetDisplayScale(tagSystemParamData::DisplayScales(ui.m_pCmbDisplayScale->currentIndex()));
-    settings.SetInstantPlaybackTime(ui.m_pCmbInstantPlaybackTime->currentData().toUInt());
-    const int network = Values::PerformanceFromRank(ui.m_pRankBtnNetworkPerformance->GetRank());
-    if (network >= 0)
-        settings.SetNetworkPerformance(tagSystemParamData::PicQualityType(network));
-    const int play = Values::PerformanceFromRank(ui.m_pRankBtnPlayPerformance->GetRank());
-    if (play >= 0)
-        settings.SetPlayPerformance(tagSystemParamData::PicQualityType(play));
-    settings.SetIsEnableToolBar(ui.m_pChkEnableToolbar->isChecked());
-    settings.SetIsAutoStart(ui.m_pChkAutoStart->isChecked());
-    settings.SetIsAutoLogin(ui.m_pChkAutoLogin->isChecked());
-    settings.SetPlaybackPriority(
-        tagSystemParamData::PlaybackPriorities(ui.m_pChkPlaybackPriority->isChecked() ? 1 : 0));
-    settings.SetIsResumePreview(ui.m_pChkResumePreview->isChecked());
-    autoSyncChanged = ui.m_pChkAutoSyncTime->isChecked() != stored.IsAutoSyncTime;
-    if (autoSyncChanged)
-        settings.SetIsAutoSyncTime(ui.m_pChkAutoSyncTime->isChecked());
-    if (ui.m_pChkAutoSyncTime->isChecked())
-        settings.SetSyncTime(SyncTimeText(ui.m_pEditSyncTime).toStdString());
-}
-
-void CSystemOptionWidget::StoreFolders()
-{
-    Dizid::CSystemCfg& settings = Settings();
-    const tagSystemParamData stored = settings.GetData();
+        CPathComboBox* field;
+        char* path;
+        const char* loadedPath;
+        int (*spaceCheck)(const QString&);
+        QString shortOfSpace;
+        bool refused;
+    } folders[] = {
+        {m_pUi->m_pCmbVideoSavePath, working.VideoFile, loaded.VideoFile, CheckVedioSpace,
+         tr("Video files directory space is not enough."), false},
+        {m_pUi->m_pCmbPicSavePath, working.CaptureFile, loaded.CaptureFile, CheckSnapshotSpace,
+         tr("Picture files directory space is not enough."), false},
+    };
     QString message;
-    const QString video = m_pUi->m_pCmbVideoSavePath->currentText();
-    const QString pictures = m_pUi->m_pCmbPicSavePath->currentText();
-    bool videoRefused = false;
-    bool picturesRefused = false;
-    if (ToLocal(video) != stored.VideoFile)
+    for (tagFolder& folder : folders)
     {
-        videoRefused = CheckVedioSpace(video) != 0;
-        if (videoRefused)
-            message += tr("Video files directory space is not enough.") + QLatin1Char(' ');
-        else
-            settings.SetVideoFile(ToLocal(video));
+        folder.refused = std::strcmp(folder.path, folder.loadedPath) != 0 &&
+                         folder.spaceCheck(folder.field->currentText()) != 0;
+        if (folder.refused)
+            message += folder.shortOfSpace + QLatin1Char(' ');
     }
-    if (ToLocal(pictures) != stored.CaptureFile)
-    {
-        picturesRefused = CheckSnapshotSpace(pictures) != 0;
-        if (picturesRefused)
-            message += tr("Picture files directory space is not enough.") + QLatin1Char(' ');
-        else
-            settings.SetCaptureFile(ToLocal(pictures));
-    }
-    if (!videoRefused && !picturesRefused)
+    if (message.isEmpty())
         return;
     message += tr("Do you still want to save the path(s)?");
-    const bool keep = CWarningDlg::CheckMessageInfo(tr("Information"), message, this) == 1;
-    if (videoRefused && keep)
-        settings.SetVideoFile(ToLocal(video));
-    else if (videoRefused)
-        ShowPath(m_pUi->m_pCmbVideoSavePath, FromLocal(stored.VideoFile), QFileDialog::Directory);
-    if (picturesRefused && keep)
-        settings.SetCaptureFile(ToLocal(pictures));
-    else if (picturesRefused)
-        ShowPath(m_pUi->m_pCmbPicSavePath, FromLocal(stored.CaptureFile), QFileDialog::Directory);
-}
-
-void CSystemOptionWidget::StoreEmailValues()
-{
-    Dizid::CEmailCfg& account = Account();
-    account.SetSMTPAddr(m_pUi->m_pEditSmtpServer->text().toStdString());
-    account.SetSMTPPort(static_cast<uint16_t>(m_pUi->m_pEditSmtpPort->text().toUInt()));
-    account.SetSMTPUserName(m_pUi->m_pEditUserName->text().toStdString());
-    if (!m_pUi->m_pEditPassword->text().isEmpty())
-        account.SetSMTPPwd(m_pUi->m_pEditPassword->text().toStdString());
-    account.SetEmailFrom(m_pUi->m_pEditEmailFrom->text().toStdString());
-    account.SetEmailTo(m_pUi->m_pEditEmailTo->text().toStdString());
-    account.SetSSL(m_pUi->m_pSslCbox->isChecked());
+    if (CWarningDlg::CheckMessageInfo(tr("Information"), message, this) == 1)
+        return;
+    // Declined: the refused folders stay as they were.
+    for (const tagFolder& folder : folders)
+    {
+        if (!folder.refused)
+            continue;
+        std::memcpy(folder.path, folder.loadedPath, sizeof(working.VideoFile));
+        ShowPath(folder.field, FromLocal(folder.loadedPath), QFileDialog::Directory);
+    }
 }
 
 bool CSystemOptionWidget::OnSave()
 {
-    if (!CheckPort() || !IsInputWright())
-        return false;
-    bool displayScaleChanged = false;
-    bool autoSyncChanged = false;
-    StoreSystemValues(displayScaleChanged, autoSyncChanged);
-    StoreFolders();
-    Dizid::CSystemCfg& settings = Settings();
-    settings.SetDeviceConfigFile(ToLocal(m_pUi->m_pCmbConfigFileSavePath->currentText()));
-    settings.SetMotionSoundFile(ToLocal(m_pUi->m_pCmbMotionSound->currentText()));
-    settings.SetVideoAbnormalSoundFile(ToLocal(m_pUi->m_pCmbVideoAbnormalSound->currentText()));
-    settings.SetAlarmInputSoundFile(ToLocal(m_pUi->m_pCmbAlarmInputSound->currentText()));
-    settings.SetDeviceAbnormalSoundFile(ToLocal(m_pUi->m_pCmbDveAbnormalSound->currentText()));
-    const bool systemChanged = settings.IsModified();
-    const bool videoChanged = settings.IsVideoFileChanged();
-    const bool playChanged = settings.IsPlayPerformanceChanged();
-    const bool networkChanged = settings.IsNetworkPerformanceChanged();
-    const bool systemSaved = settings.Save();
-    StoreEmailValues();
-    const bool emailChanged = Account().IsModified();
-    const bool emailSaved = Account().Save();
-    if (!systemSaved || !emailSaved)
+    if (const std::optional<tagInvalidField> invalid = m_fields.FirstInvalid())
     {
-        // The changes stay pending in memory; the user may try again.
+        RefuseField(*invalid);
+        return false;
+    }
+    ConfirmFolders();
+    const tagSavedChanges changes = ChangesToSave();
+    // The settings objects take the records only once the database holds them.
+    const tagSaveReport report = m_records.Write(
+        [](const tagRecordKey& key, const void* bytes, size_t)
+        {
+            const bool saved = key.setCommand == s_nSystemRecord
+                                   ? Settings().SaveRecord(*static_cast<const tagSystemParamData*>(bytes))
+                                   : Account().SaveRecord(*static_cast<const tagEmailData*>(bytes));
+            return tagCallResult{saved, saved ? 0u : 1u};
+        },
+        CRecordSet::OnFailure::GoOn, {[] { return false; }, [](int, int) {}});
+    m_records.CommitWritten(report);
+    if (!report.written.empty() && report.written.front().setCommand == s_nSystemRecord)
+        ApplyImmediateEffects(changes);
+    if (!report.Succeeded())
+    {
+        // The dialog keeps the user's values; the user may try again.
         qDizid::NoticeWithEvent(tr("Save failed, the settings could not be written to the database."), this);
         return false;
     }
     if (m_pUi->m_pEditPassword->text().size() > 0)
         m_pUi->m_pEditPassword->clear();
-    if (!systemChanged && !emailChanged)
+    if (report.written.empty())
     {
         if (!m_bClosing)
             qDizid::NoticeToast(tr("Save successful."), this);
         return true;
     }
-    ApplySavedEffects(tr("Save successful."), videoChanged, playChanged, networkChanged);
-    if (autoSyncChanged)
-        SwitchSyncTime(m_pUi->m_pChkAutoSyncTime->isChecked());
-    if (displayScaleChanged)
-        emit SignalDisplayScaleChanged();
+    Announce(tr("Save successful."), changes);
     return true;
 }
 
-void CSystemOptionWidget::ApplySavedEffects(const QString& head, bool videoChanged, bool playChanged,
-                                            bool networkChanged)
+CSystemOptionWidget::tagSavedChanges CSystemOptionWidget::Differences(const tagSystemParamData& after,
+                                                                      const tagSystemParamData& before)
+{
+    tagSavedChanges changes;
+    changes.video = std::strcmp(after.VideoFile, before.VideoFile) != 0;
+    changes.play = after.PlayPerformance != before.PlayPerformance;
+    changes.network = after.NetworkPerformance != before.NetworkPerformance;
+    changes.autoSync = after.IsAutoSyncTime != before.IsAutoSyncTime;
+    changes.displayScale = after.DisplayScale != before.DisplayScale;
+    return changes;
+}
+
+CSystemOptionWidget::tagSavedChanges CSystemOptionWidget::ChangesToSave() const
+{
+    return Differences(m_pSystem->Working<tagSystemParamData>(), m_pSystem->Loaded<tagSystemParamData>());
+}
+
+void CSystemOptionWidget::ApplyImmediateEffects(const tagSavedChanges& changes)
+{
+    const tagSystemParamData stored = Settings().GetData();
+    if (changes.network)
+        SetConnectTime(stored.NetworkPerformance);
+    if (changes.autoSync)
+        SwitchSyncTime(stored.IsAutoSyncTime);
+    if (changes.displayScale)
+        emit SignalDisplayScaleChanged();
+}
+
+void CSystemOptionWidget::Announce(const QString& head, const tagSavedChanges& changes)
 {
     QString text = head;
-    if (videoChanged)
+    if (changes.video)
         text += tr("The video file path modified, please reboot the client.");
-    if (playChanged)
+    if (changes.play)
         text += tr("The CPU performance modified, please replay the videos.");
-    if (networkChanged)
+    if (changes.network)
         text += tr("The network performance modified, please re-preview.");
-    if (networkChanged)
-        SetConnectTime(Settings().GetData().NetworkPerformance);
     qDizid::TitleCore::AddOperationLog(s_nSettingsLog, tr("Local Parameters Settings"));
     if (!m_bClosing)
         qDizid::NoticeToast(text, this);
@@ -546,35 +566,30 @@ void CSystemOptionWidget::OnDefault()
 {
     Dizid::CSystemCfg& settings = Settings();
     const tagSystemParamData before = settings.GetData();
-    const tagEmailData accountBefore = Account().GetData();
-    const bool hadAccount = HoldsAccount(accountBefore);
-    bool videoChanged = false;
-    bool playChanged = false;
-    bool networkChanged = false;
+    const bool hadAccount = HoldsAccount(Account().GetData());
+    tagSavedChanges changes;
     bool reset = false;
     if (!settings.IsDefault() || settings.IsModified())
     {
         reset = settings.ResetDefault();
-        const tagSystemParamData after = settings.GetData();
-        videoChanged =
-            std::string(after.VideoFile).substr(0, 256) != std::string(before.VideoFile).substr(0, 256);
-        networkChanged = after.NetworkPerformance != before.NetworkPerformance;
-        playChanged = after.PlayPerformance != before.PlayPerformance;
-        if (after.DisplayScale != before.DisplayScale)
-            emit SignalDisplayScaleChanged();
-        if (after.IsAutoSyncTime != before.IsAutoSyncTime)
-            SwitchSyncTime(after.IsAutoSyncTime);
+        changes = Differences(settings.GetData(), before);
     }
     const bool cleared = Account().Clear() && hadAccount;
+    // The records take the stored data; the controls stored over them tell whether they showed
+    // something else.
+    const tagSystemParamData system = settings.GetData();
+    const tagEmailData account = Account().GetData();
+    m_pSystem->SetLoaded(&system, sizeof(system));
+    m_pAccount->SetLoaded(&account, sizeof(account));
     const bool controlsDiffer = IsChanged();
+    m_records.RevertAll();
     // Stored data that changed takes effect and is logged even when the controls happened to
     // show the factory values already.
     if (!reset && !cleared && !controlsDiffer)
         return;
-    LoadSystemCfg();
-    LoadEmailCfg();
-    ApplySavedEffects(tr("System configuration restore the default configuration."), videoChanged,
-                      playChanged, networkChanged);
+    m_fields.Load();
+    ApplyImmediateEffects(changes);
+    Announce(tr("System configuration restore the default configuration."), changes);
 }
 
 void CSystemOptionWidget::OnClose()

@@ -1,6 +1,8 @@
 // The modal "System Option" dialog: general options, folders, alarm sound files and the SMTP
-// account, read from and written to the core's settings objects (no copy kept here).  The title
-// bar builds a fresh dialog for every opening.  Page 0 General, 1 File, 2 Alarm Sound, 3 Email.
+// account.  It edits copies of the core's two settings records through one field table and hands
+// a record to the core only when the database has taken it: a failed save leaves the core's
+// settings as they were and the dialog open with the user's values.  The title bar builds a fresh
+// dialog for every opening.  Page 0 General, 1 File, 2 Alarm Sound, 3 Email.
 //
 // What a save or reset needs at once goes through Effects() (the device connect time-out, the
 // daily time synchronisation, the sound preview): the program's real calls by default, tests
@@ -9,10 +11,17 @@
 // closing that fails keeps the dialog open.  The test mail runs on a pool thread.  UI thread.
 #pragma once
 
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordSet.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <functional>
 #include <memory>
+
+namespace Dizid
+{
+struct tagSystemParamData;
+} // namespace Dizid
 
 namespace DizidUiForMac
 {
@@ -44,7 +53,8 @@ public:
     explicit CSystemOptionWidget(QWidget* parent);
     ~CSystemOptionWidget() override;
 
-    bool IsChanged() const;
+    // Whether the controls differ from the stored settings.
+    bool IsChanged();
     bool IsClose();
 
 public slots:
@@ -73,26 +83,38 @@ private slots:
     void OnChkAutoSyncTime();
 
 private:
+    // What a save or reset changed that needs more than the stored value.
+    struct tagSavedChanges
+    {
+        bool video = false;
+        bool play = false;
+        bool network = false;
+        bool autoSync = false;
+        bool displayScale = false;
+    };
+
     void SetupControls();
     void ConnectControls();
     void ConnectDisplayScaleReceivers();
     void FillInformation();
-    void LoadSystemCfg();
-    void LoadEmailCfg();
-    bool IsSystemChanged() const;
-    bool IsEmailChanged() const;
-    bool CheckPort();
-    bool IsInputWright();
-    void StoreSystemValues(bool& displayScaleChanged, bool& autoSyncChanged);
-    void StoreFolders();
-    void StoreEmailValues();
-    void ApplySavedEffects(const QString& head, bool videoChanged, bool playChanged, bool networkChanged);
+    void BuildFields();
+    void LoadRecords();
+    void RefuseField(const tagInvalidField& invalid);
+    void ConfirmFolders();
+    static tagSavedChanges Differences(const Dizid::tagSystemParamData& after,
+                                       const Dizid::tagSystemParamData& before);
+    tagSavedChanges ChangesToSave() const;
+    void ApplyImmediateEffects(const tagSavedChanges& changes);
+    void Announce(const QString& head, const tagSavedChanges& changes);
     void PlaySound(class CPathComboBox* field);
-    void RefuseOnEmailPage(QWidget* field, const QString& tip);
     static void SetConnectTime(int networkPerformance);
     static void SwitchSyncTime(bool on);
 
     std::unique_ptr<DizidUiForMac::Ui_CSystemOptionWidget> m_pUi;
+    CRecordSet m_records;
+    CRecordCopy* m_pSystem = nullptr;
+    CRecordCopy* m_pAccount = nullptr;
+    CFieldTable m_fields;
     bool m_bClosing = false;
     QSoundEffect* m_pSound = nullptr;
 };

@@ -36,6 +36,7 @@ private slots:
     void emailFieldChecks();
     void emailPasswordIsNeverShownAndEmptyKeepsIt();
     void failedDatabaseWriteIsReportedAndClosingStaysOpen();
+    void failedSaveLeavesTheCoresSettingsAsTheyWere();
     void folderShortOfSpaceAsksAndDeclineRestores();
     void permissionsGateThePages();
     void resetToDefaults();

@@ -324,6 +324,54 @@ void CSystemOptionWidgetTest::failedDatabaseWriteIsReportedAndClosingStaysOpen()
     DizidTest::RunSql(m_pSite->DatabasePath(), "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
 }
 
+// Neither settings object takes a value the database refused: the core keeps what it had (no
+// pending change that a later save or the exit would write), nothing takes effect, and the
+// dialog keeps the user's values for the next try.
+void CSystemOptionWidgetTest::failedSaveLeavesTheCoresSettingsAsTheyWere()
+{
+    DizidTest::CRecordingSink sink;
+    const char* refuse =
+        "CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+    for (const char* table : {"TCfg_SystemParam", "TCfg_Email"})
+        for (const char* statement : {"INSERT", "UPDATE"})
+            DizidTest::RunSql(m_pSite->DatabasePath(), QString(refuse).arg(table, statement).toStdString());
+    const tagSystemParamData before = Settings().GetData();
+    auto dialog = Open();
+    Child<QCheckBox>(dialog.get(), "m_pChkAutoLogin")->setChecked(true);
+    Child<CRankButton>(dialog.get(), "m_pRankBtnNetworkPerformance")->SetRank(1);
+    Child<QComboBox>(dialog.get(), "m_pCmbDisplayScale")->setCurrentIndex(2);
+    Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->setText("smtp.example.test");
+    Child<QLineEdit>(dialog.get(), "m_pEditPassword")->setText("typed-pass");
+    QSignalSpy scale(dialog.get(), &CSystemOptionWidget::SignalDisplayScaleChanged);
+    Click(dialog.get(), "m_pSaveBtn");
+
+    const tagSystemParamData after = Settings().GetData();
+    QCOMPARE(after.IsAutoLogin, before.IsAutoLogin);
+    QCOMPARE(int(after.NetworkPerformance), int(before.NetworkPerformance));
+    QCOMPARE(int(after.DisplayScale), int(before.DisplayScale));
+    QVERIFY(!Settings().IsModified());
+    QCOMPARE(QString(Account().GetData().SMTPAddr), QString());
+    QCOMPARE(QString(Account().GetData().SMTPPwd), QString());
+    QVERIFY(!Account().IsModified());
+    QVERIFY(m_timeouts.empty());
+    QCOMPARE(scale.count(), 0);
+    QVERIFY(m_pSite->OperationRows().empty());
+    QVERIFY(dialog->IsChanged());
+    QCOMPARE(Child<QLineEdit>(dialog.get(), "m_pEditPassword")->text(), QString("typed-pass"));
+
+    for (const char* table : {"TCfg_SystemParam", "TCfg_Email"})
+        for (const char* statement : {"INSERT", "UPDATE"})
+            DizidTest::RunSql(m_pSite->DatabasePath(),
+                              QString("DROP TRIGGER refuse_%1_%2;").arg(table, statement).toStdString());
+    Click(dialog.get(), "m_pSaveBtn");
+    QVERIFY(Settings().GetData().IsAutoLogin);
+    QCOMPARE(int(Settings().GetData().DisplayScale), 2);
+    QCOMPARE(QString(Account().GetData().SMTPAddr), QString("smtp.example.test"));
+    QCOMPARE(m_timeouts, std::vector<unsigned int>{30000});
+    QCOMPARE(scale.count(), 1);
+    QVERIFY(!dialog->IsChanged());
+}
+
 void CSystemOptionWidgetTest::folderShortOfSpaceAsksAndDeclineRestores()
 {
     auto dialog = Open(CSystemOptionWidget::FilePage);
