@@ -239,6 +239,7 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
         {
             accepted = true;
             password = account.password;
+            m_account = account;
         }
     }
     if (!accepted && !impostor)
@@ -320,6 +321,10 @@ int CDeviceConnection::OnSetConfig(DevWire::CReader& request, DevWire::CWriter&)
         !request.AtEnd())
     {
         return DEZ_ERR_BAD_DATA;
+    }
+    if (!m_account.Holds(kRemoteParameterSettings))
+    {
+        return DEZ_ERR_NO_PRIVILEGE;
     }
     return WriteConfig(m_device, command, channel, std::vector<uint8_t>(data, data + size));
 }
@@ -448,6 +453,10 @@ int CDeviceConnection::OnReboot(DevWire::CReader& request, DevWire::CWriter&)
     {
         return DEZ_ERR_BAD_DATA;
     }
+    if (!m_account.Holds(kRemoteShutdownReboot))
+    {
+        return DEZ_ERR_NO_RIGHT;
+    }
     m_restartAfterAnswer = true;
     return DEZ_ERR_NONE;
 }
@@ -457,6 +466,10 @@ int CDeviceConnection::OnRestoreConfig(DevWire::CReader& request, DevWire::CWrit
     if (!request.AtEnd())
     {
         return DEZ_ERR_BAD_DATA;
+    }
+    if (!m_account.Holds(kRemoteShutdownReboot))
+    {
+        return DEZ_ERR_NO_RIGHT;
     }
     return m_device.Store().Clear() ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }

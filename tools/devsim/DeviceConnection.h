@@ -117,6 +117,8 @@ private:
     uint8_t m_clientNonce[DevWire::kNonceSize] = {};
     unsigned m_proofFailures = 0;
     SessionToken m_token{};
+    // The account logged in with (an impostor's holds what an administrator holds).
+    tagUserProfile m_account{"", "", 2};
     bool m_closeAfterAnswer = false;
     bool m_restartAfterAnswer = false;
     std::mutex m_sendMutex; // answers and the talk's echo share the socket
