@@ -14,33 +14,20 @@ namespace DevSim
 {
 namespace
 {
-// ---- 100 / 101: device parameters; only the name is the client's ----------------
+// ---- 100 / 101: device parameters; name, number and overwrite are the client's ----
 void PatchDeviceCfg(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
 {
     auto record = Take<DEZ_DEVICECFG>(bytes);
-    const tagDeviceProfile& profile = device.Profile();
-    const tagLiveState live = device.Live();
-    const DEZ_DEVICEINFO_V30 info = device.Info();
-    record.size = sizeof record;
-    CopyText(record.serialNumber, live.serial);
-    record.deviceType = profile.typeCode;
-    record.analogChannelCount = info.analogChannelCount;
-    record.firstChannelNo = info.firstChannelNo;
-    record.zeroChannelCount = info.zeroChannelCount;
-    record.diskCount = info.diskCount;
-    record.talkChannelCount = info.talkChannelCount;
-    record.softwareVersion = profile.softwareVersion;
-    record.softwareBuildDate = PackedBuildDate(profile.buildDate);
-    record.alarmInCount = info.alarmInCount;
-    record.alarmOutCount = info.alarmOutCount;
-    record.ipChannelCount = info.ipChannelCount;
+    PatchDeviceFields(device, record);
     Put(record, bytes);
 }
 
 void BuildDeviceCfg(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
 {
-    auto record = Blank<DEZ_DEVICECFG>();
-    CopyText(record.deviceName, device.Profile().name);
+    auto record = Zeroed<DEZ_DEVICECFG>();
+    CopyText(record.devName, device.Profile().name);
+    record.devNumber = 1;
+    record.devOverwrite = 1;
     Put(record, bytes);
     PatchDeviceCfg(device, channel, bytes);
 }
@@ -136,18 +123,16 @@ void BuildNetDisks(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 void BuildCompression(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
 {
     auto record = Blank<DEZ_COMPRESSIONCFG_V30>();
-    const auto stream = [](DEZ_COMPRESSION_INFO_V30& info, uint8_t resolution, uint32_t bitrate)
+    const auto stream = [](CompressionStreamBlock& block, uint8_t resolution, uint32_t kbps)
     {
-        info.streamType = 1;
-        info.resolution = resolution;
-        info.maxBitrate = bitrate;
-        info.frameRate = 25;
-        info.iFrameInterval = 50;
+        block.streamType = 1;
+        block.resolution = resolution;
+        block.videoBitrate = DEZ_BITRATE_CUSTOM | kbps << 10;
+        block.iFrameInterval = 50;
     };
     stream(record.main, device.Profile().resolution, 4096);
     stream(record.event, device.Profile().resolution, 4096);
     stream(record.sub, 1, 512);
-    stream(record.third, 1, 256);
     Put(record, bytes);
 }
 

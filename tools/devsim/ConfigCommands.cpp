@@ -8,6 +8,7 @@
 #include "platform/DevWire/DevWire.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,52 +81,126 @@ void SetProtocol(DEZ_PTZ_PROTOCOL& protocol, uint32_t type, const char* name)
 }
 
 // ---- device information ------------------------------------------------------------------
+// Versions, serial, type and counts are the device's; name, number and overwrite the client's.
 void PatchDeviceV40(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
 {
     auto record = Take<DEZ_DEVICECFG_V40>(bytes);
-    const tagDeviceProfile& profile = device.Profile();
-    const DEZ_DEVICEINFO_V30 info = device.Info();
-    record.size = sizeof record;
-    CopyText(record.serialNumber, device.Live().serial);
-    record.softwareVersion = profile.softwareVersion;
-    record.softwareBuildDate = PackedBuildDate(profile.buildDate);
-    record.dspSoftwareVersion = kDspVersion;
-    record.dspSoftwareBuildDate = PackedBuildDate(profile.buildDate) + (2000u << 16);
-    record.deviceType = profile.typeCode;
-    record.analogChannelCount = info.analogChannelCount;
-    record.ipChannelCount = info.ipChannelCount;
-    record.alarmInCount = info.alarmInCount;
-    record.alarmOutCount = info.alarmOutCount;
-    record.diskCount = info.diskCount;
+    PatchDeviceFields(device, record);
+    record.devDspVersion[0] = kDspVersion;
+    record.devDspVersion[1] = PackedBuildDate(device.Profile().buildDate) + (2000u << 16);
+    record.devType = device.Profile().typeCode;
     Put(record, bytes);
 }
 
 void BuildDeviceV40(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
 {
-    auto record = Blank<DEZ_DEVICECFG_V40>();
-    CopyText(record.deviceName, device.Profile().name);
+    auto record = Zeroed<DEZ_DEVICECFG_V40>();
+    CopyText(record.devName, device.Profile().name);
+    record.devNumber = 1;
+    record.devOverwrite = 1;
     Put(record, bytes);
     PatchDeviceV40(device, channel, bytes);
 }
 
+// ---- passwords: never answered, never kept in clear; a zero one written keeps what is kept ----
+struct tagFieldRange
+{
+    size_t offset;
+    size_t length;
+};
+
+void ZeroFields(std::vector<uint8_t>& bytes, const std::vector<tagFieldRange>& fields)
+{
+    for (const auto& field : fields)
+    {
+        if (field.offset + field.length <= bytes.size())
+        {
+            std::memset(bytes.data() + field.offset, 0, field.length);
+        }
+    }
+}
+
+const std::vector<tagFieldRange>& PppoePassword()
+{
+    static const std::vector<tagFieldRange> fields = {
+        {offsetof(DEZ_NETCFG_V30, netPppoePassword), sizeof(DEZ_NETCFG_V30::netPppoePassword)}};
+    return fields;
+}
+
+const std::vector<tagFieldRange>& DdnsPasswords()
+{
+    static const std::vector<tagFieldRange> fields = []
+    {
+        std::vector<tagFieldRange> all;
+        for (size_t t = 0; t < DEZ_DDNS_TYPES; ++t)
+        {
+            all.push_back({offsetof(DEZ_DDNSPARA_V30, ddnsEntries) + t * sizeof(DEZ_DDNS_ENTRY) +
+                               offsetof(DEZ_DDNS_ENTRY, ddnsPassword),
+                           sizeof(DEZ_DDNS_ENTRY::ddnsPassword)});
+        }
+        return all;
+    }();
+    return fields;
+}
+
+// A device-wide record kept without its passwords.
+int StoreWithout(CSimDevice& device, const tagCommandEntry& entry, const std::vector<uint8_t>& bytes,
+                 const std::vector<tagFieldRange>& passwords)
+{
+    std::vector<uint8_t> kept = bytes;
+    ZeroFields(kept, passwords);
+    return device.Store().Put(entry.getCommand, 0, kept) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
 // ---- network ---------------------------------------------------------------------------------
+void PatchNetCfg(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    const uint32_t size = sizeof(DEZ_NETCFG_V30);
+    std::memcpy(bytes.data(), &size, sizeof size);
+    ZeroFields(bytes, PppoePassword());
+}
+
+int WriteNetCfg(CSimDevice& device, const tagCommandEntry& entry, int32_t, const std::vector<uint8_t>& bytes)
+{
+    return StoreWithout(device, entry, bytes, PppoePassword());
+}
+
+void PatchDdns(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    ZeroFields(bytes, DdnsPasswords());
+}
+
+int WriteDdns(CSimDevice& device, const tagCommandEntry& entry, int32_t, const std::vector<uint8_t>& bytes)
+{
+    return StoreWithout(device, entry, bytes, DdnsPasswords());
+}
+
+// A locally administered address made from the device's port.
+void FillMac(const CSimDevice& device, uint8_t (&mac)[6])
+{
+    const uint8_t made[6] = {0x02, 0x00, 0x7F, 0x00, 0x00, static_cast<uint8_t>(device.Port() & 0xFF)};
+    std::memcpy(mac, made, sizeof made);
+}
+
 void FillCard(const CSimDevice& device, DEZ_ETHERNET& card)
 {
     CopyText(card.address, device.Address());
     CopyText(card.mask, "255.0.0.0");
-    const uint8_t mac[6] = {0x02, 0x00, 0x7F, 0x00, 0x00, static_cast<uint8_t>(device.Port() & 0xFF)};
-    std::memcpy(card.mac, mac, sizeof mac);
+    FillMac(device, card.mac);
     card.mtu = 1500;
 }
 
-void BuildNetCfg(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+void BuildNetCfg(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
 {
     auto record = Blank<DEZ_NETCFG_V30>();
-    FillCard(device, record.cards[0]);
-    CopyText(record.gateway, "127.0.0.1");
-    record.commandPort = device.Port();
-    record.httpPort = 80;
+    CopyText(record.netIpAddress.ipv4, device.Address());
+    CopyText(record.netMask.ipv4, "255.0.0.0");
+    CopyText(record.netGateway.ipv4, "127.0.0.1");
+    FillMac(device, record.netMac);
+    record.netNicType = 5;
+    record.netPort = device.Port();
     Put(record, bytes);
+    PatchNetCfg(device, channel, bytes);
 }
 
 void BuildMultiNet(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
@@ -209,20 +284,65 @@ void ClearPasswords(DEZ_USER_V30& users)
 
 void PatchUsers(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
-    auto record = Take<DEZ_USER_V30>(bytes);
-    record.size = sizeof record;
-    ClearPasswords(record);
-    Put(record, bytes);
+    auto record = std::make_unique<DEZ_USER_V30>(Take<DEZ_USER_V30>(bytes));
+    record->recordLength = sizeof *record;
+    ClearPasswords(*record);
+    Put(*record, bytes);
+}
+
+// The per-channel array of a permission code, or null for a code without one.
+uint8_t* ChannelRights(DEZ_USER_INFO_V30& user, uint32_t code)
+{
+    switch (code)
+    {
+    case 0:
+        return user.localPtzChannels;
+    case 1:
+        return user.localRecordChannels;
+    case 2:
+        return user.localPlaybackChannels;
+    case 8:
+        return user.localBackupChannels;
+    case 10:
+        return user.remotePtzChannels;
+    case 11:
+        return user.remoteRecordChannels;
+    case 12:
+        return user.remotePlaybackChannels;
+    case 17:
+        return user.remotePreviewChannels;
+    default:
+        return nullptr;
+    }
+}
+
+// An account of the profile as the device lists it: each code held, on every channel.
+void FillUser(const tagUserProfile& profile, DEZ_USER_INFO_V30& user)
+{
+    CopyText(user.name, profile.name);
+    CopyText(user.boundAddress.ipv4, "0.0.0.0");
+    user.level = static_cast<uint8_t>(profile.level);
+    for (uint32_t code = 0; code < kPermissionCodes; ++code)
+    {
+        if (!profile.Holds(code))
+        {
+            continue;
+        }
+        (code < 10 ? user.localRights[code] : user.remoteRights[code - 10]) = 1;
+        if (uint8_t* channels = ChannelRights(user, code))
+        {
+            std::memset(channels, 1, sizeof user.localPtzChannels);
+        }
+    }
 }
 
 void BuildUsers(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
 {
-    auto record = std::make_unique<DEZ_USER_V30>(Blank<DEZ_USER_V30>());
+    auto record = std::make_unique<DEZ_USER_V30>(Zeroed<DEZ_USER_V30>());
     const auto& users = device.Profile().users;
     for (size_t i = 0; i < users.size() && i < DEZ_MAX_USERS; ++i)
     {
-        CopyText(record->users[i].name, users[i].name);
-        record->users[i].priority = i == 0 ? 2 : 1;
+        FillUser(users[i], record->users[i]);
     }
     Put(*record, bytes);
     PatchUsers(device, channel, bytes);
@@ -259,6 +379,16 @@ void BuildVideoEffect(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
     constexpr uint32_t middle = DEZ_VIDEO_EFFECT_MAX / 2;
     Put(tagVideoEffectValues{{middle, middle, middle, middle}}, bytes);
+}
+
+// The standard mode, every value in the middle of its range.
+void BuildVideoInputEffect(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    constexpr uint32_t middle = DEZ_VIDEO_EFFECT_MAX / 2;
+    auto record = Blank<tagDEZ_VIDEO_INPUT_EFFECT>();
+    record.brightness = record.contrast = record.saturation = record.hue = middle;
+    record.sharpness = record.noiseReduction = middle;
+    Put(record, bytes);
 }
 
 void BuildDecoder(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
@@ -335,13 +465,13 @@ void PatchHdCfg(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
     auto record = Take<DEZ_HDCFG>(bytes);
     const auto& disks = device.Profile().disks;
     record.size = sizeof record;
-    record.count = static_cast<uint32_t>(std::min<size_t>(disks.size(), DEZ_MAX_DISKS));
-    for (uint32_t i = 0; i < record.count; ++i)
+    record.diskCount = static_cast<uint32_t>(std::min<size_t>(disks.size(), DEZ_MAX_DISKS));
+    for (uint32_t i = 0; i < record.diskCount; ++i)
     {
-        record.disks[i].number = i;
-        record.disks[i].capacityMB = disks[i].capacityMB;
-        record.disks[i].freeMB = disks[i].freeMB;
-        record.disks[i].status = disks[i].status;
+        record.disks[i].diskNumber = i;
+        record.disks[i].capacity = disks[i].capacityMB;
+        record.disks[i].freeSpace = disks[i].freeMB;
+        record.disks[i].diskStatus = disks[i].status;
     }
     Put(record, bytes);
 }
@@ -432,7 +562,7 @@ std::vector<tagCommandEntry> ChannelEntries()
         Plain<tagDEZ_COMPRESSION_AUDIO>(DEZ_GET_COMPRESSCFG_AUD, DEZ_SET_COMPRESSCFG_AUD, video, kEncoding),
         Sized<tagDEZ_DISK_QUOTA_CFG>(DEZ_GET_DISK_QUOTA_CFG, DEZ_SET_DISK_QUOTA_CFG, video, kRecorders),
         Sized<tagDEZ_VIDEO_INPUT_EFFECT>(DEZ_GET_VIDEO_INPUT_EFFECT, DEZ_SET_VIDEO_INPUT_EFFECT, video,
-                                         kKindIpc),
+                                         kKindIpc, BuildVideoInputEffect),
         Plain<tagDEZ_AUDIO_INPUT_PARAM>(DEZ_GET_AUDIO_INPUT, DEZ_SET_AUDIO_INPUT, video, kKindIpc),
         Sized<tagVLKIPC_AUX_ALARMCFG>(DEZ_GET_AUX_ALARMCFG, DEZ_SET_AUX_ALARMCFG, video, kRecorders),
         Sized<tagDEZ_STREAM_CABAC>(DEZ_GET_STREAM_CABAC, DEZ_SET_STREAM_CABAC, video, kEncoding),
@@ -496,11 +626,15 @@ std::vector<tagCommandEntry> DeviceEntries()
         Custom({DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, sizeof(DEZ_DEVICECFG_V40), device,
                 BuildDeviceV40, PatchDeviceV40},
                kAllKinds),
-        Sized<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, device, kAllKinds, BuildNetCfg),
+        Custom({DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, sizeof(DEZ_NETCFG_V30), device, BuildNetCfg,
+                PatchNetCfg, nullptr, WriteNetCfg},
+               kAllKinds),
         Sized<DEZ_RTSPCFG>(DevWire::kRecordRtsp, DevWire::kRecordRtsp, device, kEncoding, BuildRtsp),
         Sized<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, device, kNetworkStatusKinds,
                                 BuildMultiNet),
-        Sized<DEZ_DDNSPARA_V30>(DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, device, kEncoding),
+        Custom({DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, sizeof(DEZ_DDNSPARA_V30), device,
+                BuildPlain<DEZ_DDNSPARA_V30>, PatchDdns, nullptr, WriteDdns},
+               kEncoding),
         Plain<DEZ_NTPPARA>(DEZ_GET_NTPCFG, DEZ_SET_NTPCFG, device, kAllKinds, BuildNtp),
         Sized<DEZ_EMAILCFG_V30>(DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, device, kEncoding),
         Plain<DEZ_FTPCFG>(DEZ_GET_FTPCFG, DEZ_SET_FTPCFG, device, kEncoding),
@@ -547,6 +681,8 @@ struct tagQueryEntry
     QueryFn answer;
 };
 
+// The defaults of each effect mode: standard in the middle, each numbered mode a step
+// brighter and sharper, custom as standard.
 int DefaultVideoEffect(const CSimDevice& device, const uint8_t* condition, std::vector<uint8_t>& answer)
 {
     tagDEZ_DEFAULT_VIDEO_COND query;
@@ -555,9 +691,16 @@ int DefaultVideoEffect(const CSimDevice& device, const uint8_t* condition, std::
     {
         return DEZ_ERR_CHANNEL;
     }
-    auto effect = Blank<tagDEZ_VIDEO_EFFECT>();
+    if (query.effectMode > 3 && query.effectMode != DEZ_EFFECT_MODE_CUSTOM)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    const uint32_t step = query.effectMode == DEZ_EFFECT_MODE_CUSTOM ? 0 : query.effectMode * 16;
     constexpr uint32_t middle = DEZ_VIDEO_EFFECT_MAX / 2;
-    effect.brightness = effect.contrast = effect.saturation = effect.hue = effect.sharpness = middle;
+    auto effect = Zeroed<tagDEZ_VIDEO_EFFECT>();
+    effect.contrast = effect.saturation = effect.hue = middle;
+    effect.brightness = effect.sharpness = middle + step;
+    effect.noiseReduction = middle - step;
     Put(effect, answer);
     return DEZ_ERR_NONE;
 }
@@ -578,14 +721,33 @@ struct tagActionEntry
     ActionFn act; // null: accepted, nothing kept
 };
 
+// Sharpness or noise reduction of a channel: kept in its video input effect record.
+int ApplyInputEffect(CSimDevice& device, const tagDEZ_VIDEOPARA_V40& one)
+{
+    const auto channel = static_cast<int32_t>(one.channel);
+    std::vector<uint8_t> bytes;
+    if (const int status = ReadConfig(device, DEZ_GET_VIDEO_INPUT_EFFECT, channel, bytes))
+    {
+        return status;
+    }
+    auto record = Take<tagDEZ_VIDEO_INPUT_EFFECT>(bytes);
+    (one.effect == DEZ_EFFECT_SHARPNESS ? record.sharpness : record.noiseReduction) = one.value;
+    Put(record, bytes);
+    return WriteConfig(device, DEZ_SET_VIDEO_INPUT_EFFECT, channel, bytes);
+}
+
 // One picture value of a channel, as DEZ_SetVideoEffect would set it.
 int ApplySingleEffect(CSimDevice& device, const std::vector<uint8_t>& input)
 {
     const auto one = Take<tagDEZ_VIDEOPARA_V40>(input);
     const auto channel = static_cast<int32_t>(one.channel);
-    if (one.effect > 3 || one.value > DEZ_VIDEO_EFFECT_MAX)
+    if (one.effect > DEZ_EFFECT_NOISE_REDUCTION || one.value > DEZ_VIDEO_EFFECT_MAX)
     {
         return DEZ_ERR_PARAMETER;
+    }
+    if (one.effect >= DEZ_EFFECT_SHARPNESS)
+    {
+        return ApplyInputEffect(device, one);
     }
     std::vector<uint8_t> bytes;
     if (const int status = ReadConfig(device, DevWire::kRecordVideoEffect, channel, bytes))

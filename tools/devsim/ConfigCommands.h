@@ -9,7 +9,10 @@
 
 #include "CommandTable.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace DevSim
@@ -18,6 +21,28 @@ const std::vector<tagCommandEntry>& ConfigCommandEntries();
 
 // A profile's build date yymmdd as the device records carry it: yy << 16 | mm << 8 | dd.
 uint32_t PackedBuildDate(uint32_t yymmdd);
+
+// The fields of the device parameters the device owns (size, serial, software version,
+// type and counts), in DEZ_DEVICECFG or DEZ_DEVICECFG_V40.
+template <class T>
+void PatchDeviceFields(const CSimDevice& device, T& record)
+{
+    const tagDeviceProfile& profile = device.Profile();
+    const DEZ_DEVICEINFO_V30 info = device.Info();
+    const std::string serial = device.Live().serial;
+    record.devCfgSize = sizeof record;
+    std::memset(record.devSerial, 0, sizeof record.devSerial);
+    std::memcpy(record.devSerial, serial.data(), std::min(serial.size(), sizeof record.devSerial));
+    record.devSoftwareVersion[0] = profile.softwareVersion;
+    record.devSoftwareVersion[1] = PackedBuildDate(profile.buildDate);
+    record.devCounts[DEZ_DEVCOUNT_TYPE] = static_cast<uint8_t>(profile.typeCode);
+    record.devCounts[DEZ_DEVCOUNT_ANALOG] = info.analogChannelCount;
+    record.devCounts[DEZ_DEVCOUNT_FIRST_CHANNEL] = info.firstChannelNo;
+    record.devCounts[DEZ_DEVCOUNT_DISKS] = info.diskCount;
+    record.devCounts[DEZ_DEVCOUNT_ALARM_IN] = info.alarmInCount;
+    record.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = info.alarmOutCount;
+    record.devCounts[DEZ_DEVCOUNT_IP] = info.ipChannelCount;
+}
 
 // One query of count entries: conditions holds count conditions of equal size; status
 // gets one word per entry (0 or a DEZ_ERR_ number), answers the answers one after

@@ -12,6 +12,11 @@ namespace DevSim
 namespace
 {
 constexpr size_t kMaxRecordFile = 1024 * 1024;
+// The record layouts the files hold.  Files of another layout (or of a folder written
+// before layouts were versioned) are dropped on load: the device builds its records
+// afresh from its profile rather than misreading old bytes.
+constexpr const char* kLayoutVersion = "2";
+constexpr const char* kLayoutFile = "layout";
 
 void MakeFolders(const std::string& path)
 {
@@ -36,6 +41,37 @@ std::string CConfigStore::FileName(uint32_t slot, int32_t channel) const
     return m_folder + "/" + std::to_string(slot) + "_" + std::to_string(channel) + ".rec";
 }
 
+bool CConfigStore::IsRecordFile(const std::string& name, uint32_t& slot, int32_t& channel) const
+{
+    unsigned int number = 0;
+    int at = 0;
+    char tail[8] = {};
+    // Only our own files: "<slot>_<channel>.rec" and nothing after it.
+    if (std::sscanf(name.c_str(), "%u_%d.%4s", &number, &at, tail) != 3 || std::string(tail) != "rec" ||
+        FileName(number, at) != m_folder + "/" + name)
+    {
+        return false;
+    }
+    slot = number;
+    channel = at;
+    return true;
+}
+
+bool CConfigStore::HasCurrentLayout() const
+{
+    std::ifstream file(m_folder + "/" + kLayoutFile);
+    std::string version;
+    return std::getline(file, version) && version == kLayoutVersion;
+}
+
+bool CConfigStore::WriteLayout() const
+{
+    MakeFolders(m_folder);
+    std::ofstream file(m_folder + "/" + kLayoutFile, std::ios::trunc);
+    file << kLayoutVersion << "\n";
+    return file.good();
+}
+
 void CConfigStore::Reload()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -49,28 +85,33 @@ void CConfigStore::Reload()
     {
         return;
     }
+    const bool current = HasCurrentLayout();
     while (const dirent* entry = ::readdir(dir))
     {
-        unsigned int slot = 0;
-        int channel = 0;
-        char tail[8] = {};
-        // Only our own files: "<slot>_<channel>.rec" and nothing after it.
-        if (std::sscanf(entry->d_name, "%u_%d.%4s", &slot, &channel, tail) != 3 ||
-            std::string(tail) != "rec" || FileName(slot, channel) != m_folder + "/" + entry->d_name)
+        uint32_t slot = 0;
+        int32_t channel = 0;
+        if (!IsRecordFile(entry->d_name, slot, channel))
         {
             continue;
         }
-        std::ifstream file(m_folder + "/" + entry->d_name, std::ios::binary);
-        std::vector<uint8_t> record((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (file.good() || file.eof())
+        const std::string path = m_folder + "/" + entry->d_name;
+        if (!current)
         {
-            if (record.size() <= kMaxRecordFile)
-            {
-                m_records[{slot, channel}] = std::move(record);
-            }
+            std::remove(path.c_str());
+            continue;
+        }
+        std::ifstream file(path, std::ios::binary);
+        std::vector<uint8_t> record((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if ((file.good() || file.eof()) && record.size() <= kMaxRecordFile)
+        {
+            m_records[{slot, channel}] = std::move(record);
         }
     }
     ::closedir(dir);
+    if (!current)
+    {
+        WriteLayout();
+    }
 }
 
 bool CConfigStore::Get(uint32_t slot, int32_t channel, std::vector<uint8_t>& record) const
@@ -93,7 +134,10 @@ bool CConfigStore::Put(uint32_t slot, int32_t channel, const std::vector<uint8_t
     {
         return true;
     }
-    MakeFolders(m_folder);
+    if (!HasCurrentLayout() && !WriteLayout())
+    {
+        return false;
+    }
     const std::string target = FileName(slot, channel);
     const std::string temporary = target + ".tmp";
     {

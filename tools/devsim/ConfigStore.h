@@ -1,7 +1,9 @@
 // The configuration records clients have set on one device, by record slot and
 // channel, kept in memory and mirrored to files in the device's state folder
 // ("<slot>_<channel>.rec", written to a temporary file and renamed) so that a
-// restart of the device or the simulator keeps them.
+// restart of the device or the simulator keeps them.  A file "layout" beside them
+// names the record layouts they hold; records of another layout are dropped on load
+// and the device answers its defaults again.
 //
 // Thread-safe: every operation takes the store's own mutex.
 #pragma once
@@ -32,6 +34,9 @@ public:
 
 private:
     std::string FileName(uint32_t slot, int32_t channel) const;
+    bool IsRecordFile(const std::string& name, uint32_t& slot, int32_t& channel) const;
+    bool HasCurrentLayout() const;
+    bool WriteLayout() const;
 
     std::string m_folder;
     mutable std::mutex m_mutex;

@@ -256,6 +256,7 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
         {
             accepted = true;
             password = account.password;
+            m_account = account;
         }
     }
     if (!accepted && !impostor)
@@ -347,6 +348,10 @@ int CDeviceConnection::OnSetConfig(DevWire::CReader& request, DevWire::CWriter&)
     if (const int refused = m_device.Gate().Refusal(command, channel))
     {
         return refused;
+    }
+    if (!m_account.Holds(kRemoteParameterSettings))
+    {
+        return DEZ_ERR_NO_PRIVILEGE;
     }
     const int status = WriteConfig(m_device, command, channel, std::vector<uint8_t>(data, data + size));
     if (status == DEZ_ERR_NONE)
@@ -493,6 +498,10 @@ int CDeviceConnection::OnReboot(DevWire::CReader& request, DevWire::CWriter&)
     {
         return refused;
     }
+    if (!m_account.Holds(kRemoteShutdownReboot))
+    {
+        return DEZ_ERR_NO_RIGHT;
+    }
     NoteInLog(kLogRemoteReboot, 0, "Rebooted by a client");
     m_restartAfterAnswer = true;
     return DEZ_ERR_NONE;
@@ -507,6 +516,10 @@ int CDeviceConnection::OnRestoreConfig(DevWire::CReader& request, DevWire::CWrit
     if (const int refused = m_device.Gate().Refusal("reset"))
     {
         return refused;
+    }
+    if (!m_account.Holds(kRemoteShutdownReboot))
+    {
+        return DEZ_ERR_NO_RIGHT;
     }
     return m_device.Store().Clear() ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }

@@ -123,6 +123,8 @@ private:
     unsigned m_proofFailures = 0;
     SessionToken m_token{};
     std::string m_userName; // of the log-in, for the device log
+    // The account logged in with (an impostor's holds what an administrator holds).
+    tagUserProfile m_account{"", "", 2};
     bool m_closeAfterAnswer = false;
     bool m_restartAfterAnswer = false;
     std::mutex m_sendMutex; // answers and the talk's echo share the socket

@@ -11,10 +11,22 @@ namespace DevSim
 {
 class CModelDocuments;
 
+// The device's permission codes: 0-9 local, 10-23 remote (10 + the remote byte).
+constexpr uint32_t kPermissionCodes = 24;
+constexpr uint32_t kEveryPermission = (1u << kPermissionCodes) - 1;
+constexpr uint32_t kRemoteParameterSettings = 13;
+constexpr uint32_t kRemoteShutdownReboot = 23;
+
+// A device account with its level (0 guest, 1 operator, 2 administrator) and the
+// permission codes it holds, one bit per code.  An administrator holds every code.
 struct tagUserProfile
 {
     std::string name;
     std::string password;
+    uint32_t level = 1;
+    uint32_t rights = kEveryPermission;
+
+    bool Holds(uint32_t code) const { return level == 2 || (code < 32 && (rights >> code & 1u) != 0); }
 };
 
 struct tagDiskProfile

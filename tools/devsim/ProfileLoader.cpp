@@ -216,13 +216,42 @@ AttributeHandler TextInto(std::string& field, size_t maxLength)
     { field = ParseText(node, attribute, maxLength); };
 }
 
+// rights="13,17": the permission codes held, separated by commas ("" holds none).
+AttributeHandler RightsInto(uint32_t& field)
+{
+    return [&field](const pugi::xml_node& node, const pugi::xml_attribute& attribute)
+    {
+        field = 0;
+        std::string text = attribute.value();
+        for (size_t start = 0; start < text.size();)
+        {
+            size_t end = text.find(',', start);
+            end = end == std::string::npos ? text.size() : end;
+            const std::string word = text.substr(start, end - start);
+            char* rest = nullptr;
+            const unsigned long code = std::strtoul(word.c_str(), &rest, 10);
+            if (word.empty() || *rest != '\0' || code >= kPermissionCodes)
+            {
+                Fail(node, "attribute 'rights' must list permission codes 0-23 separated by commas");
+            }
+            field |= 1u << code;
+            start = end + 1;
+        }
+    };
+}
+
+// <user name password [level="0-2"] [rights="codes"]>: "admin" is the administrator
+// unless told otherwise, every other account an operator; rights default to every code.
 void LoadUser(const pugi::xml_node& node, tagDeviceProfile& device)
 {
     tagUserProfile user;
     Require(node, {"name", "password"});
+    user.level = std::string(node.attribute("name").value()) == "admin" ? 2 : 1;
     ForEachAttribute(node, {{"name", TextInto(user.name, 32)},
                             {"password", [&user](const pugi::xml_node&, const pugi::xml_attribute& attribute)
-                             { user.password = attribute.value(); }}});
+                             { user.password = attribute.value(); }},
+                            {"level", UintInto(user.level, 0, 2)},
+                            {"rights", RightsInto(user.rights)}});
     for (const auto& other : device.users)
     {
         if (other.name == user.name)

@@ -6,7 +6,7 @@
 //                      poolLower="30000" poolUpper="30400"/>
 //   <device name="dvr1" type="DVR" serial="..." address="127.0.0.2" port="8000" analog="4"
 //           model="recorder" ...>
-//     <user name="admin" password="..."/>
+//     <user name="admin" password="..."/>   (also level="0-2" rights="13,17")
 //     <disk capacityMB="1000000" freeMB="250000"/>
 //     <recording slotSeconds="1800" days="30" continuous="60" motion="20" alarm="10"/>
 //     <alarm kind="motion" channel="1" everyMs="5000" startMs="1000"/>

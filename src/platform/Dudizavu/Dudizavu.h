@@ -43,6 +43,7 @@ extern "C"
 #define DEZ_ERR_TIMEOUT 10        // no answer within the connect time-out
 #define DEZ_ERR_BAD_DATA 11       // a malformed request or answer
 #define DEZ_ERR_ORDER 12          // a request the device did not expect now
+#define DEZ_ERR_NO_RIGHT 13       // the account may not do this (reboot, reset): a privilege refusal as 2
 #define DEZ_ERR_ALARM_PORT 16     // the device has no such alarm input or output
 #define DEZ_ERR_PARAMETER 17      // a bad argument (null buffer, wrong record size, ...)
 #define DEZ_ERR_UNSUPPORTED 23    // the device does not offer this record, ability or size
@@ -66,7 +67,7 @@ extern "C"
 
 // ---- configuration commands (DEZ_GetDVRConfig / DEZ_SetDVRConfig) -----------------
 #define DEZ_GET_DEVICECFG 100 // DEZ_DEVICECFG, channel ignored
-#define DEZ_SET_DEVICECFG 101 //   (only the device name is written)
+#define DEZ_SET_DEVICECFG 101 //   (name, number and overwrite are the client's)
 #define DEZ_GET_TIMECFG 118   // DEZ_TIME, the device clock, channel ignored
 #define DEZ_SET_TIMECFG 119
 #define DEZ_GET_PICCFG_V30 1002 // DEZ_PICCFG_V30, per video channel
@@ -138,26 +139,35 @@ extern "C"
         uint32_t second;
     } DEZ_TIME;
 
+    // Positions in the one-byte counts and types of the device parameters (devCounts).
+#define DEZ_DEVCOUNT_ALARM_IN 0
+#define DEZ_DEVCOUNT_ALARM_OUT 1
+#define DEZ_DEVCOUNT_DISKS 6
+#define DEZ_DEVCOUNT_TYPE 7   // a one-byte device type (byte 123 of the record)
+#define DEZ_DEVCOUNT_ANALOG 8 // analog channels (byte 124)
+#define DEZ_DEVCOUNT_FIRST_CHANNEL 9
+#define DEZ_DEVCOUNT_IP 15
+
+    // The fields of the device parameters (bytes 0-131), shared by DEZ_DEVICECFG and
+    // DEZ_DEVICECFG_V40.  Texts are zero-padded and need not end in a zero.  Versions:
+    // software major << 24 | minor << 16 | patch, then its build yy << 16 | mm << 8 | dd;
+    // encoder major << 16 | minor, then its build yyyy << 16 | mm << 8 | dd.
+#define DEZ_DEVICECFG_FIELDS                                                                                 \
+    uint32_t devCfgSize;              /* 0: the record's size */                                             \
+    char devName[DEZ_NAME_LEN];       /* 4 */                                                                \
+    uint32_t devNumber;               /* 36: 1-255 */                                                        \
+    uint32_t devOverwrite;            /* 40: overwrite when the disk is full, 0 or 1 */                      \
+    char devSerial[DEZ_SERIALNO_LEN]; /* 44 */                                                               \
+    uint32_t devSoftwareVersion[2];   /* 92: version, build date */                                          \
+    uint32_t devDspVersion[2];        /* 100: version, build date */                                         \
+    uint32_t devPanelVersion;         /* 108 */                                                              \
+    uint32_t devHardwareVersion;      /* 112 */                                                              \
+    uint8_t devCounts[16];            /* 116: by DEZ_DEVCOUNT_ position */
+
     // Device parameters (132 bytes), commands 100 / 101.
     typedef struct
     {
-        uint32_t size;                       // 0: 132
-        char deviceName[DEZ_NAME_LEN];       // 4
-        char serialNumber[DEZ_SERIALNO_LEN]; // 36
-        uint16_t deviceType;                 // 84
-        uint8_t analogChannelCount;          // 86
-        uint8_t firstChannelNo;              // 87
-        uint8_t zeroChannelCount;            // 88
-        uint8_t diskCount;                   // 89
-        uint8_t talkChannelCount;            // 90
-        uint8_t reserved1;                   // 91
-        uint32_t softwareVersion;            // 92: major << 24 | minor << 16 | patch
-        uint32_t softwareBuildDate;          // 96: yy << 16 | mm << 8 | dd
-        uint8_t reserved2[16];               // 100
-        uint8_t alarmInCount;                // 116
-        uint8_t alarmOutCount;               // 117
-        uint8_t reserved3[13];               // 118
-        uint8_t ipChannelCount;              // 131
+        DEZ_DEVICECFG_FIELDS
     } DEZ_DEVICECFG;
 
     // Picture parameters of one video channel (7752 bytes), commands 1002 / 1003.
@@ -234,28 +244,34 @@ extern "C"
     } tagDEZ_NET_DISKCFG;
 
     // Compression parameters of one stream (28 bytes).
+#define DEZ_EVENT_PARAMS_ENABLED 0x80  // streamType of the event block: its parameters are in force
+#define DEZ_BITRATE_CUSTOM 0x80000000u // videoBitrate: kbit/s in bits 10-30, else a bitrate code
+#define DEZ_NO_ENCODING 0xFF           // videoEncType not offered, audioEncType no audio
     typedef struct
     {
         uint8_t streamType;      // 0: 0 video, 1 video and audio
         uint8_t resolution;      // 1: resolution code
         uint8_t bitrateType;     // 2: 0 variable, 1 constant
-        uint8_t quality;         // 3
-        uint32_t maxBitrate;     // 4: kbit/s
-        uint32_t frameRate;      // 8: frames per second
+        uint8_t picQuality;      // 3: 0 (best) to 5
+        uint32_t videoBitrate;   // 4: a bitrate code, or DEZ_BITRATE_CUSTOM | kbit/s << 10
+        uint32_t frameRate;      // 8: frame-rate code
         uint16_t iFrameInterval; // 12
-        uint8_t videoEncoding;   // 14
-        uint8_t audioEncoding;   // 15
-        uint8_t reserved[12];
-    } DEZ_COMPRESSION_INFO_V30;
+        uint8_t frameType;       // 14
+        uint8_t reserved1;       // 15
+        uint8_t videoEncType;    // 16
+        uint8_t audioEncType;    // 17
+        uint8_t encComplexity;   // 18
+        uint8_t reserved2[9];    // 19
+    } CompressionStreamBlock;
 
     // Compression parameters of one video channel (116 bytes), commands 1040 / 1041.
     typedef struct
     {
-        uint32_t size;                  // 0
-        DEZ_COMPRESSION_INFO_V30 main;  // 4 (its resolution is byte 5)
-        DEZ_COMPRESSION_INFO_V30 event; // 32
-        DEZ_COMPRESSION_INFO_V30 sub;   // 60
-        DEZ_COMPRESSION_INFO_V30 third; // 88
+        uint32_t size;                   // 0
+        CompressionStreamBlock main;     // 4: normal recording (its resolution is byte 5)
+        CompressionStreamBlock reserved; // 32: left as the device gives it
+        CompressionStreamBlock event;    // 60: event recording
+        CompressionStreamBlock sub;      // 88: the network sub-stream
     } DEZ_COMPRESSIONCFG_V30;
 
     // One IP device of an IP-channel table (296 bytes).
@@ -602,7 +618,7 @@ DEZ_CHECK_RECORD(DEZ_IPALARMININFO, 20);
 DEZ_CHECK_RECORD(DEZ_IPALARMINCFG, 2564);
 DEZ_CHECK_RECORD(tagDEZ_SINGLE_NET_DISK_INFO, 344);
 DEZ_CHECK_RECORD(tagDEZ_NET_DISKCFG, 5508);
-DEZ_CHECK_RECORD(DEZ_COMPRESSION_INFO_V30, 28);
+DEZ_CHECK_RECORD(CompressionStreamBlock, 28);
 DEZ_CHECK_RECORD(DEZ_COMPRESSIONCFG_V30, 116);
 DEZ_CHECK_RECORD(DEZ_IPDEVINFO, 296);
 DEZ_CHECK_RECORD(DEZ_STREAM_MODE, 496);
@@ -629,10 +645,12 @@ static_assert(offsetof(DEZ_DEVICEINFO_V30, ipChannelCount) == 55, "");
 static_assert(offsetof(DEZ_DEVICEINFO_V30, zeroChannelCount) == 56, "");
 static_assert(offsetof(DEZ_DEVICEINFO_V30, supportFlags) == 59, "");
 static_assert(offsetof(DEZ_DEVICEINFO_V30, deviceType) == 62, "");
-static_assert(offsetof(DEZ_DEVICECFG, softwareVersion) == 92, "");
-static_assert(offsetof(DEZ_DEVICECFG, alarmInCount) == 116, "");
-static_assert(offsetof(DEZ_DEVICECFG, alarmOutCount) == 117, "");
-static_assert(offsetof(DEZ_DEVICECFG, ipChannelCount) == 131, "");
+static_assert(offsetof(DEZ_DEVICECFG, devSoftwareVersion) == 92, "");
+static_assert(offsetof(DEZ_DEVICECFG, devCounts) + DEZ_DEVCOUNT_ALARM_IN == 116, "");
+static_assert(offsetof(DEZ_DEVICECFG, devCounts) + DEZ_DEVCOUNT_ALARM_OUT == 117, "");
+static_assert(offsetof(DEZ_DEVICECFG, devCounts) + DEZ_DEVCOUNT_TYPE == 123, "");
+static_assert(offsetof(DEZ_DEVICECFG, devCounts) + DEZ_DEVCOUNT_ANALOG == 124, "");
+static_assert(offsetof(DEZ_DEVICECFG, devCounts) + DEZ_DEVCOUNT_IP == 131, "");
 static_assert(offsetof(DEZ_PICCFG_V30, channelName) == 4, "");
 static_assert(offsetof(DEZ_PICCFG_V30, showName) == 104, "");
 static_assert(offsetof(DEZ_PICCFG_V30, videoLoss) == 112, "");
@@ -644,8 +662,7 @@ static_assert(offsetof(DEZ_PICCFG_V30, osdFontSize) == 7688, "");
 static_assert(offsetof(DEZ_ALARMINCFG_V30, name) == 4, "");
 static_assert(offsetof(DEZ_ALARMINCFG_V30, triggersChannel) == 364, "");
 static_assert(offsetof(tagDEZ_SINGLE_NET_DISK_INFO, inUse) == 148, "");
-static_assert(offsetof(DEZ_COMPRESSIONCFG_V30, main) + offsetof(DEZ_COMPRESSION_INFO_V30, resolution) == 5,
-              "");
+static_assert(offsetof(DEZ_COMPRESSIONCFG_V30, main) + offsetof(CompressionStreamBlock, resolution) == 5, "");
 static_assert(offsetof(tagDEZ_IPPARACFG_V40, analogChannelCount) == 8, "");
 static_assert(offsetof(tagDEZ_IPPARACFG_V40, ipChannelCount) == 12, "");
 static_assert(offsetof(tagDEZ_IPPARACFG_V40, firstIpChannelNo) == 16, "");

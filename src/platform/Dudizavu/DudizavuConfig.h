@@ -109,7 +109,7 @@ extern "C"
 #define DEZ_SET_HDGROUP_CFG 1057
 #define DEZ_GET_IPPARACFG_V31 1060 // tagDEZ_IPPARACFG_V31
 #define DEZ_SET_IPPARACFG_V31 1061
-#define DEZ_GET_DEVICECFG_V40 1100 // DEZ_DEVICECFG_V40 (only the name is written)
+#define DEZ_GET_DEVICECFG_V40 1100 // DEZ_DEVICECFG_V40
 #define DEZ_SET_DEVICECFG_V40 1101
 #define DEZ_GET_ZERO_PREVIEWCFG 1104 // DEZ_PREVIEWCFG_V30
 #define DEZ_SET_ZERO_PREVIEWCFG 1105
@@ -194,45 +194,85 @@ extern "C"
         uint8_t reserved[144]; // 8
     } tagDEZ_CAMERAPARAMCFG;
 
-    // Recording schedule of a channel (508 bytes), commands 1004 / 1005.
+    // One day of a recording schedule: record it whole (4 bytes).
     typedef struct
     {
-        uint32_t size;                // 0
-        uint32_t enabled;             // 4
-        uint32_t preRecordSeconds;    // 8
-        uint32_t postRecordSeconds;   // 12
-        DEZ_SCHEDTIME schedule[7][8]; // 16: per week day (Monday first), eight spans
-        uint8_t recordType[7][8];     // 240
-        uint8_t reserved[212];        // 296
+        uint16_t allDay;    // 0: nonzero = the whole day
+        uint8_t allDayType; // 2: span-type code of the whole day
+        uint8_t reserved;   // 3
+    } DEZ_RECORD_DAY;
+
+    // One span of a schedule (8 bytes); a stop hour of 24 is the end of the day.
+    typedef struct
+    {
+        uint8_t startHour;   // 0
+        uint8_t startMinute; // 1
+        uint8_t stopHour;    // 2
+        uint8_t stopMinute;  // 3
+        uint8_t segmentType; // 4: span-type code
+        uint8_t reserved[3]; // 5
+    } DEZ_RECORD_SEGMENT;
+
+    // Recording schedule of a channel (508 bytes), commands 1004 / 1005; days 0-6 in the
+    // schedule editor's order.
+    typedef struct
+    {
+        uint32_t size;                     // 0
+        uint32_t recordEnabled;            // 4
+        DEZ_RECORD_DAY days[7];            // 8
+        DEZ_RECORD_SEGMENT segments[7][8]; // 36
+        uint32_t postRecordCode;           // 484: 0-6
+        uint32_t preRecordCode;            // 488: 0-7
+        uint32_t expiryDays;               // 492: 0-60
+        uint8_t redundantRecord;           // 496
+        uint8_t audioRecord;               // 497
+        uint8_t reserved[10];              // 498
     } DEZ_RECORD_V30;
 
-    // Holiday recording schedule (92 bytes), commands 1252 / 1253.
+    // Holiday recording schedule (92 bytes), commands 1252 / 1253: the holiday row.
     typedef struct
     {
-        uint32_t size;             // 0
-        uint32_t enabled;          // 4
-        DEZ_SCHEDTIME schedule[8]; // 8
-        uint8_t recordType[8];     // 40
-        uint8_t reserved[44];      // 48
+        uint32_t size;                  // 0
+        DEZ_RECORD_DAY day;             // 4
+        DEZ_RECORD_SEGMENT segments[8]; // 8
+        uint8_t reserved[20];           // 72
     } tagDEZ_HOLIDAY_RECORD;
+
+    // One day of the snapshot schedule (4 bytes).
+    typedef struct
+    {
+        uint8_t allDay;      // 0
+        uint8_t allDayType;  // 1
+        uint8_t reserved[2]; // 2
+    } DEZ_CAPTURE_DAY;
 
     // Snapshot schedule (596 bytes), commands 1282 / 1283.
     typedef struct
     {
-        uint32_t size;                // 0
-        uint32_t enabled;             // 4
-        DEZ_SCHEDTIME schedule[7][8]; // 8
-        uint8_t reserved[364];        // 232
+        uint32_t size;                         // 0
+        uint8_t captureEnabled;                // 4
+        uint8_t reserved1[3];                  // 5
+        DEZ_CAPTURE_DAY days[7];               // 8
+        DEZ_RECORD_SEGMENT segments[7][8];     // 36
+        DEZ_CAPTURE_DAY holidayDay;            // 484
+        DEZ_RECORD_SEGMENT holidaySegments[8]; // 488
+        uint8_t reserved2[44];                 // 552
     } tagDEZ_SCHED_CAPTURECFG;
 
     // Snapshot (JPEG capture) settings (1840 bytes), commands 1280 / 1281.
     typedef struct
     {
-        uint32_t size;          // 0
-        uint16_t sizeCode;      // 4: a DEZ_JPEGPARA size code
-        uint16_t quality;       // 6
-        uint32_t intervalMs;    // 8: timed capture interval
-        uint8_t reserved[1828]; // 12
+        uint32_t size;              // 0
+        uint16_t timingPictureSize; // 4: picture-size code of continuous capture
+        uint16_t timingQuality;     // 6: 0-2
+        uint32_t timingInterval;    // 8: 0 = off
+        uint8_t reserved1[12];      // 12
+        uint16_t eventPictureSize;  // 24
+        uint16_t eventQuality;      // 26
+        uint32_t eventInterval;     // 28: 0 = off
+        uint8_t reserved2[1728];    // 32
+        uint8_t eventCaptureCount;  // 1760: pictures per event
+        uint8_t reserved3[79];      // 1761
     } tagDEZ_JPEG_CAPTURE_CFG;
 
     // One holiday of the holiday table (68 bytes).
@@ -318,8 +358,8 @@ extern "C"
     typedef struct
     {
         uint32_t size;                                     // 0
-        uint32_t count;                                    // 4
-        DEZ_PTZ_PROTOCOL protocols[DEZ_MAX_PTZ_PROTOCOLS]; // 8 + 20 i
+        DEZ_PTZ_PROTOCOL protocols[DEZ_MAX_PTZ_PROTOCOLS]; // 4 + 20 i
+        uint32_t count;                                    // 4004: valid entries
         uint8_t reserved[8];                               // 4008
     } DEZ_PTZCFG;
 
@@ -347,13 +387,19 @@ extern "C"
     } tagDEZ_DISK_QUOTA_CFG;
 
     // Video input effect (248 bytes), commands 1286 / 1287.
+#define DEZ_EFFECT_MODE_CUSTOM 255
     typedef struct
     {
-        uint32_t size;         // 0
-        uint8_t enabled;       // 4
-        uint8_t reserved1[3];  // 5
-        uint32_t level;        // 8
-        uint8_t reserved[236]; // 12
+        uint32_t size;           // 0
+        uint16_t effectMode;     // 4: 0 standard, 1-3 modes, DEZ_EFFECT_MODE_CUSTOM
+        uint8_t reserved1[146];  // 6
+        uint32_t brightness;     // 152: 0-DEZ_VIDEO_EFFECT_MAX
+        uint32_t contrast;       // 156
+        uint32_t saturation;     // 160
+        uint32_t hue;            // 164
+        uint32_t sharpness;      // 168: within the capability's range
+        uint32_t noiseReduction; // 172: within the capability's range
+        uint8_t reserved2[72];   // 176
     } tagDEZ_VIDEO_INPUT_EFFECT;
 
     // Access-camera information (68 bytes), command 6201.
@@ -383,9 +429,9 @@ extern "C"
     // CABAC setting (36 bytes), commands 6118 / 6119.
     typedef struct
     {
-        uint32_t size;   // 0
-        uint8_t enabled; // 4
-        uint8_t reserved[31];
+        uint32_t size;        // 0
+        uint8_t cabacEnabled; // 4
+        uint8_t reserved[31]; // 5
     } tagDEZ_STREAM_CABAC;
 
     // PoE channel adding mode (132 bytes), commands 6124 / 6125.
@@ -399,51 +445,53 @@ extern "C"
     // Condition of a default-video-effect query (44 bytes), DEZ_GetDeviceConfig 6105.
     typedef struct
     {
-        uint32_t size;        // 0
+        uint32_t size;        // 0: 44
         uint32_t channel;     // 4
-        uint8_t reserved[36]; // 8
+        uint32_t effectMode;  // 8: the mode whose defaults are asked (as tagDEZ_VIDEO_INPUT_EFFECT)
+        uint8_t reserved[32]; // 12
     } tagDEZ_DEFAULT_VIDEO_COND;
 
-    // A default video effect (36 bytes), the answer of 6105.
+    // A default video effect (36 bytes, no size word), the answer of 6105.
     typedef struct
     {
-        uint32_t size;        // 0
-        uint32_t brightness;  // 4
-        uint32_t contrast;    // 8
-        uint32_t saturation;  // 12
-        uint32_t hue;         // 16
-        uint32_t sharpness;   // 20
-        uint8_t reserved[12]; // 24
+        uint32_t brightness;     // 0: 0-DEZ_VIDEO_EFFECT_MAX
+        uint32_t contrast;       // 4
+        uint32_t saturation;     // 8
+        uint32_t hue;            // 12
+        uint32_t sharpness;      // 16
+        uint32_t noiseReduction; // 20
+        uint8_t reserved[12];    // 24
     } tagDEZ_VIDEO_EFFECT;
 
     // One video-effect value to apply (24 bytes), DEZ_RemoteControl 6106.
+#define DEZ_EFFECT_SHARPNESS 4
+#define DEZ_EFFECT_NOISE_REDUCTION 5
     typedef struct
     {
         uint32_t channel;     // 0
-        uint32_t effect;      // 4: 0 brightness, 1 contrast, 2 saturation, 3 hue
-        uint32_t value;       // 8: 0-DEZ_VIDEO_EFFECT_MAX
+        uint32_t effect;      // 4: 0 brightness, 1 contrast, 2 saturation, 3 hue, DEZ_EFFECT_ 4 and 5
+        uint32_t value;       // 8
         uint8_t reserved[12]; // 12
     } tagDEZ_VIDEOPARA_V40;
 
-    // ---- device records ------------------------------------------------------------------------
-
-    // Device parameters, version 40 (180 bytes), commands 1100 / 1101.
+    // An address as the network records carry it (144 bytes): texts zero-padded.
     typedef struct
     {
-        uint32_t size;                       // 0
-        char deviceName[DEZ_NAME_LEN];       // 4
-        char serialNumber[DEZ_SERIALNO_LEN]; // 36
-        uint32_t softwareVersion;            // 84: major << 24 | minor << 16 | patch
-        uint32_t softwareBuildDate;          // 88: yy << 16 | mm << 8 | dd
-        uint32_t dspSoftwareVersion;         // 92: major << 16 | minor
-        uint32_t dspSoftwareBuildDate;       // 96: yyyy << 16 | mm << 8 | dd
-        uint16_t deviceType;                 // 100
-        uint8_t analogChannelCount;          // 102
-        uint8_t ipChannelCount;              // 103
-        uint8_t alarmInCount;                // 104
-        uint8_t alarmOutCount;               // 105
-        uint8_t diskCount;                   // 106
-        uint8_t reserved[73];                // 107
+        char ipv4[16];  // 0: dotted text
+        char ipv6[128]; // 16: text; "::" or empty: none
+    } DEZ_IP_PAIR;
+
+    // ---- device records ------------------------------------------------------------------------
+
+    // Device parameters, version 40 (180 bytes), commands 1100 / 1101: DEZ_DEVICECFG's
+    // fields, then the 16-bit device type and its name.
+    typedef struct
+    {
+        DEZ_DEVICECFG_FIELDS
+        uint8_t reserved1[6];  // 132
+        uint16_t devType;      // 138
+        char devTypeName[24];  // 140
+        uint8_t reserved2[16]; // 164
     } DEZ_DEVICECFG_V40;
 
     // One network card (68 bytes).
@@ -457,17 +505,31 @@ extern "C"
         uint8_t reserved[27]; // 41
     } DEZ_ETHERNET;
 
-    // Network parameters (1956 bytes), commands 1000 / 1001.
+    // Network parameters (1956 bytes), commands 1000 / 1001.  Address texts are
+    // zero-padded and need not end in a zero.  Holds a password.
     typedef struct
     {
-        uint32_t size;          // 0
-        DEZ_ETHERNET cards[2];  // 4
-        char gateway[16];       // 140
-        char dns1[16];          // 156
-        char dns2[16];          // 172
-        uint16_t commandPort;   // 188
-        uint16_t httpPort;      // 190
-        uint8_t reserved[1764]; // 192
+        uint32_t size;             // 0
+        DEZ_IP_PAIR netIpAddress;  // 4
+        DEZ_IP_PAIR netMask;       // 148
+        uint32_t netNicType;       // 292: 1-6, half/full duplex and speed
+        uint16_t netPort;          // 296
+        uint8_t reserved1[2];      // 298
+        uint8_t netMac[6];         // 300
+        uint8_t reserved2[594];    // 306
+        DEZ_IP_PAIR netAlarmHost;  // 900
+        uint8_t reserved3[4];      // 1044
+        uint16_t netAlarmHostPort; // 1048
+        uint8_t netDhcp;           // 1050: 1 on, 0 off, 0xFF not offered
+        uint8_t reserved4;         // 1051
+        DEZ_IP_PAIR netDns1;       // 1052
+        DEZ_IP_PAIR netDns2;       // 1196
+        uint8_t reserved5[212];    // 1340
+        DEZ_IP_PAIR netGateway;    // 1552
+        uint32_t netPppoeEnable;   // 1696
+        char netPppoeUser[32];     // 1700
+        char netPppoePassword[16]; // 1732: only on a write
+        uint8_t reserved6[208];    // 1748
     } DEZ_NETCFG_V30;
 
     // RTSP settings (60 bytes), DEZ_GetRtspConfig / DEZ_SetRtspConfig.
@@ -498,18 +560,28 @@ extern "C"
         uint8_t reserved[3568]; // 280
     } DEZ_NETCFG_MULTI;
 
-    // DDNS (1900 bytes), commands 1010 / 1011.  Holds a password.
+    // The settings of one DDNS type (188 bytes).  Texts are zero-padded and need not
+    // end in a zero.
     typedef struct
     {
-        uint32_t size;          // 0
-        uint8_t enabled;        // 4
-        uint8_t provider;       // 5
-        uint8_t reserved1[2];   // 6
-        char server[64];        // 8
-        char domain[64];        // 72
-        char userName[32];      // 136
-        char password[16];      // 168
-        uint8_t reserved[1716]; // 184
+        char ddnsUserName[32]; // 0
+        char ddnsPassword[16]; // 32: only on a write
+        char ddnsDomain[64];   // 48
+        char ddnsServer[64];   // 112
+        uint16_t ddnsPort;     // 176
+        uint8_t reserved[10];  // 178
+    } DEZ_DDNS_ENTRY;
+
+    // DDNS (1900 bytes, no size word), commands 1010 / 1011: the settings of every type
+    // side by side, so that switching the type loses none.
+#define DEZ_DDNS_TYPES 5
+    typedef struct
+    {
+        uint8_t ddnsEnable;                         // 0
+        uint8_t ddnsType;                           // 1: 0-4
+        uint8_t reserved1[2];                       // 2
+        DEZ_DDNS_ENTRY ddnsEntries[DEZ_DDNS_TYPES]; // 4 + 188 t
+        uint8_t reserved2[956];                     // 944
     } DEZ_DDNSPARA_V30;
 
     // NTP (80 bytes), commands 224 / 225.
@@ -682,21 +754,33 @@ extern "C"
         uint8_t reserved[28]; // 16
     } tagDEZ_PIN_PARAM;
 
-    // One user account (792 bytes).  The device never reads a password back: the
-    // field is zero in every record it sends.
+    // One user account (792 bytes).  Texts are zero-padded and need not end in a zero.
+    // The device never reads a password back: the field is zero in every record it
+    // sends, and a zero password written keeps the stored one.
     typedef struct
     {
-        char name[32];         // 0: empty when the slot is free
-        char password[16];     // 32: only on a write
-        uint32_t priority;     // 48: 0 guest, 1 operator, 2 administrator
-        uint8_t rights[32];    // 52
-        uint8_t reserved[708]; // 84
+        char name[32];                      // 0: empty when the slot is free
+        char password[16];                  // 32: only on a write
+        uint8_t localRights[32];            // 48: byte i = local permission i (0-9)
+        uint8_t remoteRights[32];           // 80: byte i = remote permission 10 + i (0-13)
+        uint8_t remotePreviewChannels[64];  // 112: per channel position 0-63
+        uint8_t localPlaybackChannels[64];  // 176
+        uint8_t remotePlaybackChannels[64]; // 240
+        uint8_t localRecordChannels[64];    // 304
+        uint8_t remoteRecordChannels[64];   // 368
+        uint8_t localPtzChannels[64];       // 432
+        uint8_t remotePtzChannels[64];      // 496
+        uint8_t localBackupChannels[64];    // 560
+        DEZ_IP_PAIR boundAddress;           // 624: "0.0.0.0" = not bound
+        uint8_t boundMac[6];                // 768: all zero = not bound
+        uint8_t level;                      // 774: 0 guest, 1 operator, 2 administrator, 255 none
+        uint8_t reserved[17];               // 775
     } DEZ_USER_INFO_V30;
 
     // The device's user accounts (25348 bytes), commands 1006 / 1007.
     typedef struct
     {
-        uint32_t size;                          // 0
+        uint32_t recordLength;                  // 0: as the device gives it, written back unchanged
         DEZ_USER_INFO_V30 users[DEZ_MAX_USERS]; // 4 + 792 i
     } DEZ_USER_V30;
 
@@ -748,12 +832,21 @@ extern "C"
         uint8_t reserved[476]; // 16
     } DEZ_RS232CFG_V30;
 
-    // Exception handling (3204 bytes), commands 1034 / 1035.
+    // The handling of one exception type (100 bytes).
+#define DEZ_EXC_AUDIO_WARNING 0x02
+#define DEZ_EXC_UPLOAD_CENTER 0x04
     typedef struct
     {
-        uint32_t size;           // 0
-        uint32_t handleType[32]; // 4: per exception kind, flags of what to do
-        uint8_t reserved[3072];  // 132
+        uint32_t excActions;  // 0: DEZ_EXC_ bits
+        uint8_t reserved[96]; // 4
+    } DEZ_EXCEPTION_HANDLE;
+
+    // Exception handling (3204 bytes), commands 1034 / 1035: entry t for exception type t
+    // (2 network broken, 4 illegal access, ...).
+    typedef struct
+    {
+        uint32_t size;                    // 0
+        DEZ_EXCEPTION_HANDLE handles[32]; // 4 + 100 t
     } DEZ_EXCEPTION_V30;
 
     // Network resource usage (52 bytes), command 6009.
@@ -770,11 +863,10 @@ extern "C"
     // Video output (1372 bytes), commands 1028 / 1029.
     typedef struct
     {
-        uint32_t size;               // 0
-        uint8_t standard;            // 4: 0 PAL, 1 NTSC
-        uint8_t menuAlpha;           // 5
-        uint16_t screenSaverMinutes; // 6
-        uint8_t reserved[1364];      // 8
+        uint32_t size;           // 0
+        uint8_t reserved1[10];   // 4
+        uint8_t standard;        // 14: 0 PAL, nonzero NTSC (the 240-line preview)
+        uint8_t reserved2[1357]; // 15
     } DEZ_VIDEOOUT_V30;
 
     // ---- alarm, storage and channel records ------------------------------------------------------
@@ -795,27 +887,27 @@ extern "C"
         DEZ_IPALARMOUTINFO outputs[DEZ_MAX_IP_ALARMOUT]; // 4 + 20 j
     } DEZ_IPALARMOUTCFG;
 
-    // One hard disk (92 bytes).
+    // One hard disk (144 bytes).
     typedef struct
     {
-        uint32_t number;      // 0: 0-based
-        uint32_t capacityMB;  // 4
-        uint32_t freeMB;      // 8
-        uint32_t status;      // 12: 0 normal, 1 unformatted, 2 error
-        uint8_t attribute;    // 16: 0 read-write, 1 read-only, 2 redundant
-        uint8_t type;         // 17: 0 local, 1 eSATA, 2 network
-        uint8_t reserved1[2]; // 18
-        uint32_t group;       // 20
-        uint8_t reserved[68]; // 24
+        uint32_t diskNumber;   // 0: 0-based
+        uint32_t capacity;     // 4: MB
+        uint32_t freeSpace;    // 8: MB
+        uint32_t diskStatus;   // 12: 0 normal, 1 raw, 2 error, 3 SMART, 4 unmatched, 5 sleeping, 6 off line
+        uint8_t attribute;     // 16: 0 read-write, 1 read-only, 2 redundant
+        uint8_t diskType;      // 17: 0 local, 1 eSATA, 2 NAS, 3 iSCSI
+        uint8_t diskDriver;    // 18: drive character
+        uint8_t reserved1;     // 19
+        uint32_t group;        // 20
+        uint8_t reserved[120]; // 24
     } DEZ_SINGLE_HD;
 
     // Hard disks (4760 bytes), commands 1054 / 1055.
     typedef struct
     {
         uint32_t size;                      // 0
-        uint32_t count;                     // 4
-        DEZ_SINGLE_HD disks[DEZ_MAX_DISKS]; // 8 + 92 i
-        uint8_t reserved[1716];             // 3044
+        uint32_t diskCount;                 // 4: valid entries
+        DEZ_SINGLE_HD disks[DEZ_MAX_DISKS]; // 8 + 144 i
     } DEZ_HDCFG;
 
     // NFS disks (1156 bytes), commands 230 / 231.
@@ -1104,6 +1196,9 @@ extern "C"
     static_assert(sizeof(type) == (bytes), #type " must be " #bytes " bytes")
 DEZ_CHECK_CONFIG_RECORD(DEZ_SCHEDTIME, 4);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_CAMERAPARAMCFG, 152);
+DEZ_CHECK_CONFIG_RECORD(DEZ_RECORD_DAY, 4);
+DEZ_CHECK_CONFIG_RECORD(DEZ_RECORD_SEGMENT, 8);
+DEZ_CHECK_CONFIG_RECORD(DEZ_CAPTURE_DAY, 4);
 DEZ_CHECK_CONFIG_RECORD(DEZ_RECORD_V30, 508);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_HOLIDAY_RECORD, 92);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_SCHED_CAPTURECFG, 596);
@@ -1133,6 +1228,8 @@ DEZ_CHECK_CONFIG_RECORD(DEZ_NETCFG_V30, 1956);
 DEZ_CHECK_CONFIG_RECORD(DEZ_RTSPCFG, 60);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_NETWORK_BONDING, 1000);
 DEZ_CHECK_CONFIG_RECORD(DEZ_NETCFG_MULTI, 3848);
+DEZ_CHECK_CONFIG_RECORD(DEZ_IP_PAIR, 144);
+DEZ_CHECK_CONFIG_RECORD(DEZ_DDNS_ENTRY, 188);
 DEZ_CHECK_CONFIG_RECORD(DEZ_DDNSPARA_V30, 1900);
 DEZ_CHECK_CONFIG_RECORD(DEZ_NTPPARA, 80);
 DEZ_CHECK_CONFIG_RECORD(DEZ_EMAILCFG_V30, 564);
@@ -1157,12 +1254,13 @@ DEZ_CHECK_CONFIG_RECORD(tagDEZ_SYNCHRONOUS_IPC, 12);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_MENU_OUTPUT_MODE, 68);
 DEZ_CHECK_CONFIG_RECORD(DEZ_ZONEANDDST, 68);
 DEZ_CHECK_CONFIG_RECORD(DEZ_RS232CFG_V30, 492);
+DEZ_CHECK_CONFIG_RECORD(DEZ_EXCEPTION_HANDLE, 100);
 DEZ_CHECK_CONFIG_RECORD(DEZ_EXCEPTION_V30, 3204);
 DEZ_CHECK_CONFIG_RECORD(tagVLKDEVICE_NET_USING_INFO, 52);
 DEZ_CHECK_CONFIG_RECORD(DEZ_VIDEOOUT_V30, 1372);
 DEZ_CHECK_CONFIG_RECORD(DEZ_ALARMOUTCFG_V30, 280);
 DEZ_CHECK_CONFIG_RECORD(DEZ_IPALARMOUTCFG, 1284);
-DEZ_CHECK_CONFIG_RECORD(DEZ_SINGLE_HD, 92);
+DEZ_CHECK_CONFIG_RECORD(DEZ_SINGLE_HD, 144);
 DEZ_CHECK_CONFIG_RECORD(DEZ_HDCFG, 4760);
 DEZ_CHECK_CONFIG_RECORD(DEZ_NFSCFG, 1156);
 DEZ_CHECK_CONFIG_RECORD(DEZ_HDGROUP_CFG, 1224);
@@ -1192,8 +1290,81 @@ DEZ_CHECK_CONFIG_RECORD(tagDEZ_REMOTECONTROL_ALARM_PARAM, 40);
 
 // The offsets callers read directly.
 static_assert(offsetof(tagDEZ_HOLIDAY_PARAM_CFG, holidays) == 4, "");
-static_assert(offsetof(DEZ_DEVICECFG_V40, softwareVersion) == 84, "");
-static_assert(offsetof(DEZ_DEVICECFG_V40, dspSoftwareBuildDate) == 96, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netIpAddress) == 4, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netMask) == 148, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netNicType) == 292, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netPort) == 296, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netMac) == 300, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netAlarmHost) == 900, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netAlarmHostPort) == 1048, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netDhcp) == 1050, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netDns1) == 1052, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netDns2) == 1196, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netGateway) == 1552, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netPppoeEnable) == 1696, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netPppoeUser) == 1700, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netPppoePassword) == 1732, "");
+static_assert(offsetof(DEZ_DDNSPARA_V30, ddnsType) == 1, "");
+static_assert(offsetof(DEZ_DDNSPARA_V30, ddnsEntries) == 4, "");
+static_assert(offsetof(DEZ_DDNS_ENTRY, ddnsPassword) == 32, "");
+static_assert(offsetof(DEZ_DDNS_ENTRY, ddnsDomain) == 48, "");
+static_assert(offsetof(DEZ_DDNS_ENTRY, ddnsServer) == 112, "");
+static_assert(offsetof(DEZ_DDNS_ENTRY, ddnsPort) == 176, "");
+static_assert(offsetof(DEZ_EXCEPTION_V30, handles) == 4, "");
+static_assert(offsetof(DEZ_HDCFG, diskCount) == 4, "");
+static_assert(offsetof(DEZ_HDCFG, disks) == 8, "");
+static_assert(offsetof(DEZ_SINGLE_HD, diskStatus) == 12, "");
+static_assert(offsetof(DEZ_SINGLE_HD, diskType) == 17, "");
+static_assert(offsetof(DEZ_SINGLE_HD, diskDriver) == 18, "");
+static_assert(offsetof(tagDEZ_VIDEO_INPUT_EFFECT, effectMode) == 4, "");
+static_assert(offsetof(tagDEZ_VIDEO_INPUT_EFFECT, brightness) == 152, "");
+static_assert(offsetof(tagDEZ_VIDEO_INPUT_EFFECT, noiseReduction) == 172, "");
+static_assert(offsetof(tagDEZ_DEFAULT_VIDEO_COND, effectMode) == 8, "");
+static_assert(offsetof(tagDEZ_VIDEO_EFFECT, brightness) == 0, "");
+static_assert(offsetof(tagDEZ_VIDEO_EFFECT, noiseReduction) == 20, "");
+static_assert(offsetof(tagDEZ_VIDEOPARA_V40, value) == 8, "");
+static_assert(offsetof(DEZ_COMPRESSIONCFG_V30, event) == 60, "");
+static_assert(offsetof(DEZ_COMPRESSIONCFG_V30, sub) == 88, "");
+static_assert(offsetof(CompressionStreamBlock, videoBitrate) == 4, "");
+static_assert(offsetof(CompressionStreamBlock, frameType) == 14, "");
+static_assert(offsetof(CompressionStreamBlock, videoEncType) == 16, "");
+static_assert(offsetof(CompressionStreamBlock, encComplexity) == 18, "");
+static_assert(offsetof(DEZ_RECORD_V30, days) == 8, "");
+static_assert(offsetof(DEZ_RECORD_V30, segments) == 36, "");
+static_assert(offsetof(DEZ_RECORD_V30, postRecordCode) == 484, "");
+static_assert(offsetof(DEZ_RECORD_V30, expiryDays) == 492, "");
+static_assert(offsetof(DEZ_RECORD_V30, audioRecord) == 497, "");
+static_assert(offsetof(tagDEZ_HOLIDAY_RECORD, segments) == 8, "");
+static_assert(offsetof(tagDEZ_SCHED_CAPTURECFG, segments) == 36, "");
+static_assert(offsetof(tagDEZ_SCHED_CAPTURECFG, holidayDay) == 484, "");
+static_assert(offsetof(tagDEZ_SCHED_CAPTURECFG, holidaySegments) == 488, "");
+static_assert(offsetof(tagDEZ_JPEG_CAPTURE_CFG, eventPictureSize) == 24, "");
+static_assert(offsetof(tagDEZ_JPEG_CAPTURE_CFG, eventInterval) == 28, "");
+static_assert(offsetof(tagDEZ_JPEG_CAPTURE_CFG, eventCaptureCount) == 1760, "");
+static_assert(offsetof(tagDEZ_STREAM_CABAC, cabacEnabled) == 4, "");
+static_assert(offsetof(DEZ_PTZCFG, protocols) == 4, "");
+static_assert(offsetof(DEZ_PTZCFG, count) == 4004, "");
+static_assert(offsetof(DEZ_VIDEOOUT_V30, standard) == 14, "");
+static_assert(offsetof(DEZ_DEVICECFG, devSerial) == 44, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devName) == 4, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devNumber) == 36, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devOverwrite) == 40, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devSerial) == 44, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devSoftwareVersion) == 92, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devDspVersion) == 100, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devPanelVersion) == 108, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devHardwareVersion) == 112, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devCounts) + DEZ_DEVCOUNT_TYPE == 123, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devCounts) + DEZ_DEVCOUNT_ANALOG == 124, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devType) == 138, "");
+static_assert(offsetof(DEZ_DEVICECFG_V40, devTypeName) == 140, "");
+static_assert(offsetof(DEZ_USER_V30, users) == 4, "");
+static_assert(offsetof(DEZ_USER_INFO_V30, password) == 32, "");
+static_assert(offsetof(DEZ_USER_INFO_V30, remoteRights) == 80, "");
+static_assert(offsetof(DEZ_USER_INFO_V30, localBackupChannels) == 560, "");
+static_assert(offsetof(DEZ_USER_INFO_V30, boundAddress) == 624, "");
+static_assert(offsetof(DEZ_USER_INFO_V30, boundMac) == 768, "");
+static_assert(offsetof(DEZ_USER_INFO_V30, level) == 774, "");
 static_assert(offsetof(DEZ_IPALARMOUTCFG, outputs) == 4, "");
 static_assert(offsetof(tagDEZ_VIDEOPARA_V40, channel) == 0, "");
 #endif

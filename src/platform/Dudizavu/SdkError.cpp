@@ -29,6 +29,7 @@ constexpr tagErrorText kTexts[] = {
     {DEZ_ERR_TIMEOUT, "The device did not answer within the connect time-out."},
     {DEZ_ERR_BAD_DATA, "A malformed request or answer."},
     {DEZ_ERR_ORDER, "The device did not expect this request now."},
+    {DEZ_ERR_NO_RIGHT, "The user has no right for this operation."},
     {DEZ_ERR_ALARM_PORT, "The device has no such alarm input or output."},
     {DEZ_ERR_PARAMETER, "A bad argument (null buffer, wrong record size or value)."},
     {DEZ_ERR_UNSUPPORTED, "The device does not support this function."},

@@ -118,11 +118,11 @@ bool CDevinfoMoreWidget::ReadDiskFigures(int userID, qint64& capacityMB, qint64&
     auto disks = Cleared<DEZ_HDCFG>();
     if (ReadRecord(userID, DEZ_GET_HDCFG, *disks))
     {
-        const int count = std::min<int>(int(disks->count), DEZ_MAX_DISKS);
+        const int count = std::min<int>(int(disks->diskCount), DEZ_MAX_DISKS);
         for (int i = 0; i < count; ++i)
         {
-            capacityMB += disks->disks[i].capacityMB;
-            freeMB += disks->disks[i].freeMB;
+            capacityMB += disks->disks[i].capacity;
+            freeMB += disks->disks[i].freeSpace;
         }
         return count > 0;
     }

@@ -150,13 +150,13 @@ TEST_F(CConfigTest, DefaultRecordsCarryTheDevicesValues)
 {
     const int nvr = LoggedIn("nvr1");
     DEZ_DEVICECFG device;
-    device.size = sizeof device;
+    device.devCfgSize = sizeof device;
     ASSERT_TRUE(DEZ_GetDVRConfig(nvr, DEZ_GET_DEVICECFG, 0, &device, sizeof device, nullptr));
-    EXPECT_EQ(device.size, sizeof device);
-    EXPECT_EQ(device.softwareVersion, (2u << 24) | 3u);
-    EXPECT_NE(device.softwareVersion & 0xFFFF, 0u); // the version flag callers read as 16 bits
-    EXPECT_EQ(device.alarmInCount, 4);
-    EXPECT_EQ(device.ipChannelCount, 8);
+    EXPECT_EQ(device.devCfgSize, sizeof device);
+    EXPECT_EQ(device.devSoftwareVersion[0], (2u << 24) | 3u);
+    EXPECT_NE(device.devSoftwareVersion[0] & 0xFFFF, 0u); // the version flag callers read as 16 bits
+    EXPECT_EQ(device.devCounts[DEZ_DEVCOUNT_ALARM_IN], 4);
+    EXPECT_EQ(device.devCounts[DEZ_DEVCOUNT_IP], 8);
 
     auto channels = std::make_unique<tagDEZ_IPPARACFG_V40>();
     ASSERT_TRUE(DEZ_GetDVRConfig(nvr, DEZ_GET_IPPARACFG_V40, 0, channels.get(), sizeof *channels, nullptr));

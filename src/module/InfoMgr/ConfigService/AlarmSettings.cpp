@@ -45,7 +45,7 @@ bool InUse(const tagAlarmKind& kind, int number, int localCount, const std::vect
 }
 } // namespace
 
-const tagAlarmKind kInputs{offsetof(DEZ_DEVICECFG, alarmInCount),
+const tagAlarmKind kInputs{offsetof(DEZ_DEVICECFG, devCounts) + DEZ_DEVCOUNT_ALARM_IN,
                            DEZ_GET_IPALARMINCFG,
                            sizeof(DEZ_IPALARMINCFG),
                            DEZ_MAX_IP_ALARMIN,
@@ -54,7 +54,7 @@ const tagAlarmKind kInputs{offsetof(DEZ_DEVICECFG, alarmInCount),
                            DEZ_GET_ALARMIN_HOLIDAY,
                            160};
 
-const tagAlarmKind kOutputs{offsetof(DEZ_DEVICECFG, alarmOutCount),
+const tagAlarmKind kOutputs{offsetof(DEZ_DEVICECFG, devCounts) + DEZ_DEVCOUNT_ALARM_OUT,
                             DEZ_GET_IPALARMOUTCFG,
                             sizeof(DEZ_IPALARMOUTCFG),
                             DEZ_MAX_IP_ALARMOUT,
@@ -73,7 +73,7 @@ int Read(const tagAlarmKind& kind, int userId, void* items, void* ipRecord, void
     const int localCount = reinterpret_cast<const uint8_t*>(&device)[kind.countOffset];
     int failures = 0;
     std::vector<uint8_t> ip(kind.ipSize, 0);
-    if (device.ipChannelCount != 0 && !ReadInto(kind.ipCommand, kind.ipSize, userId, 0, ip.data()))
+    if (device.devCounts[DEZ_DEVCOUNT_IP] != 0 && !ReadInto(kind.ipCommand, kind.ipSize, userId, 0, ip.data()))
     {
         ++failures;
     }

@@ -59,9 +59,9 @@ struct tagAlarmDevice
         {
             DEZ_DEVICECFG device;
             std::memset(&device, 0, sizeof device);
-            device.alarmInCount = static_cast<uint8_t>(localInputs);
-            device.alarmOutCount = static_cast<uint8_t>(localOutputs);
-            device.ipChannelCount = static_cast<uint8_t>(ipChannels);
+            device.devCounts[DEZ_DEVCOUNT_ALARM_IN] = static_cast<uint8_t>(localInputs);
+            device.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = static_cast<uint8_t>(localOutputs);
+            device.devCounts[DEZ_DEVCOUNT_IP] = static_cast<uint8_t>(ipChannels);
             answer.bytes = BytesOf(device);
         }
         else if (call.command == DEZ_GET_IPALARMINCFG || call.command == DEZ_GET_IPALARMOUTCFG)

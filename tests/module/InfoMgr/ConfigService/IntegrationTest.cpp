@@ -85,7 +85,7 @@ protected:
         ASSERT_EQ(m_stream.GetRecordParameters(id, 2, &schedule), 0);
         EXPECT_EQ(std::memcmp(&schedule, &expected.schedule, sizeof schedule), 0);
         ASSERT_EQ(m_stream.GetRecordParameters(id, 1, &schedule), 0);
-        EXPECT_NE(schedule.enabled, expected.schedule.enabled) << "other channels keep their own record";
+        EXPECT_NE(schedule.recordEnabled, expected.schedule.recordEnabled) << "other channels keep their own record";
         tagDEZ_NAT_CFG upnp;
         ASSERT_EQ(m_device.GetUPnPParameters(id, &upnp), 0);
         EXPECT_EQ(std::memcmp(&upnp, &expected.upnp, sizeof upnp), 0);
@@ -252,9 +252,9 @@ TEST_F(CIntegrationConfigTest, DedicatedCallsAndDeviceInformation)
 
     DEZ_DEVICECFG_V40 device;
     ASSERT_EQ(m_device.GetDeviceV40Parameters(id, &device), 0);
-    EXPECT_EQ(m_device.GetDeviceSoftwareVersion(device.softwareVersion, device.softwareBuildDate),
+    EXPECT_EQ(m_device.GetDeviceSoftwareVersion(device.devSoftwareVersion[0], device.devSoftwareVersion[1]),
               "V3.4.1 build 230115");
-    EXPECT_EQ(m_device.GetDeviceDSPVersion(device.dspSoftwareVersion, device.dspSoftwareBuildDate),
+    EXPECT_EQ(m_device.GetDeviceDSPVersion(device.devDspVersion[0], device.devDspVersion[1]),
               "V5.2 build 230115");
 
     auto users = std::make_unique<DEZ_USER_V30>();

@@ -137,11 +137,11 @@ bool CNVR::ReadDeviceParameters(int userID)
 {
     DEZ_DEVICECFG parameters;
     std::memset(&parameters, 0, sizeof parameters);
-    parameters.size = sizeof parameters;
+    parameters.devCfgSize = sizeof parameters;
     if (!DEZ_GetDVRConfig(userID, DEZ_GET_DEVICECFG, 0, &parameters, sizeof parameters, nullptr))
         return false;
-    uint16_t version = 0;
-    std::memcpy(&version, reinterpret_cast<const uint8_t*>(&parameters) + 92, sizeof version);
+    // The flag is the low 16 bits of the software version.
+    const auto version = static_cast<uint16_t>(parameters.devSoftwareVersion[0] & 0xFFFF);
     m_versionFlag = version != 0;
     auto ipPara = std::make_unique<tagDEZ_IPPARACFG_V40>();
     return DEZ_GetDVRConfig(userID, DEZ_GET_IPPARACFG_V40, 0, ipPara.get(), sizeof *ipPara, nullptr) != 0;
