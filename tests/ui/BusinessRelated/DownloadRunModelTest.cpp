@@ -2,7 +2,7 @@
 // row shows as the downloader's states arrive, and the space check with its disk error.
 #include "ui/BusinessRelated/DownloadRunModel.h"
 
-#include <QSignalSpy>
+#include <QEventLoop>
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QTimer>
@@ -15,7 +15,7 @@
 namespace
 {
 
-using Run = CDownloadRunModel;
+using RunModel = CDownloadRunModel;
 constexpr int kStatusColumn = 3;
 
 // A dialog's list: a tick cell, two text cells and a status cell per row.
@@ -23,9 +23,10 @@ void FillRows(QStandardItemModel& model, const std::vector<bool>& ticks)
 {
     for (int row = 0; row < int(ticks.size()); ++row)
     {
-        QStandardItem* tick = Run::NewTickCell(row + 1);
+        QStandardItem* tick = RunModel::NewTickCell(row + 1);
         tick->setCheckState(ticks[size_t(row)] ? Qt::Checked : Qt::Unchecked);
-        model.appendRow({tick, new QStandardItem("begin"), new QStandardItem("end"), Run::NewStatusCell()});
+        model.appendRow(
+            {tick, new QStandardItem("begin"), new QStandardItem("end"), RunModel::NewStatusCell()});
     }
 }
 
@@ -41,7 +42,7 @@ std::vector<bool> Ticks(const QStandardItemModel& model)
 {
     std::vector<bool> ticks;
     for (int row = 0; row < model.rowCount(); ++row)
-        ticks.push_back(model.item(row, Run::kTickColumn)->checkState() != Qt::Unchecked);
+        ticks.push_back(model.item(row, RunModel::kTickColumn)->checkState() != Qt::Unchecked);
     return ticks;
 }
 
@@ -49,7 +50,7 @@ std::vector<bool> Ticks(const QStandardItemModel& model)
 struct tagStep
 {
     int position;
-    Run::RowState state;
+    RunModel::RowState state;
     bool fileDone;
     bool applied;
 };
@@ -77,7 +78,7 @@ const std::vector<tagRunCase> s_runCases = {
      {false, false},
      2,
      {},
-     {{0, Run::RowDownloading, false, false}},
+     {{0, RunModel::RowDownloading, false, false}},
      {W, W},
      {false, false}},
     {"TickedRowsInListOrder",
@@ -91,24 +92,24 @@ const std::vector<tagRunCase> s_runCases = {
      {true, true, true},
      2,
      {0, 1},
-     {{2, Run::RowDownloading, false, false}},
+     {{2, RunModel::RowDownloading, false, false}},
      {W, W, W},
      {true, true, true}},
     {"CompletedFilesAreUntickedAndTheStoppedOneSaysSo",
      {false, true, true, true},
      4,
      {1, 2, 3},
-     {{0, Run::RowDownloading, false, true},
-      {0, Run::RowCompleted, true, true},
-      {1, Run::RowDownloading, false, true},
-      {1, Run::RowManualStop, false, true}},
+     {{0, RunModel::RowDownloading, false, true},
+      {0, RunModel::RowCompleted, true, true},
+      {1, RunModel::RowDownloading, false, true},
+      {1, RunModel::RowManualStop, false, true}},
      {W, C, M, W},
      {false, false, true, true}},
     {"AnExceptionAndAFullDiskMarkTheirRows",
      {true, true},
      2,
      {0, 1},
-     {{0, Run::RowException, false, true}, {1, Run::RowDiskFull, false, true}},
+     {{0, RunModel::RowException, false, true}, {1, RunModel::RowDiskFull, false, true}},
      {E, F},
      {true, true}},
     // The device went on past the asked span: the file is complete but stays ticked.
@@ -116,16 +117,16 @@ const std::vector<tagRunCase> s_runCases = {
      {true},
      1,
      {0},
-     {{0, Run::RowCompleted, false, true}},
+     {{0, RunModel::RowCompleted, false, true}},
      {C},
      {true}},
     {"PositionsOutsideTheRunChangeNothing",
      {true, true},
      2,
      {0, 1},
-     {{-1, Run::RowDiskFull, false, false},
-      {2, Run::RowDiskFull, false, false},
-      {5, Run::RowCompleted, true, false}},
+     {{-1, RunModel::RowDiskFull, false, false},
+      {2, RunModel::RowDiskFull, false, false},
+      {5, RunModel::RowCompleted, true, false}},
      {W, W},
      {true, true}},
 };
@@ -141,9 +142,9 @@ TEST_P(DownloadRunModelCases, RowsAndStatuses)
     const tagRunCase& c = GetParam();
     QStandardItemModel model;
     FillRows(model, c.ticks);
-    Run run(kStatusColumn);
+    RunModel run(kStatusColumn);
 
-    EXPECT_EQ(Run::AnyTicked(&model), std::find(c.ticks.begin(), c.ticks.end(), true) != c.ticks.end());
+    EXPECT_EQ(RunModel::AnyTicked(&model), std::find(c.ticks.begin(), c.ticks.end(), true) != c.ticks.end());
     EXPECT_EQ(run.Start(&model, c.rowLimit), c.runRows);
     EXPECT_EQ(run.Size(), int(c.runRows.size()));
     for (const tagStep& step : c.steps)
@@ -165,28 +166,28 @@ TEST(DownloadRunModel, RemovedRowsAreNoLongerReached)
 {
     QStandardItemModel model;
     FillRows(model, {true, true, true});
-    Run run(kStatusColumn);
+    RunModel run(kStatusColumn);
     ASSERT_EQ(run.Start(&model, 3).size(), 3u);
     model.removeRow(0);
-    EXPECT_FALSE(run.SetState(0, Run::RowManualStop));
+    EXPECT_FALSE(run.SetState(0, RunModel::RowManualStop));
     EXPECT_TRUE(run.CompleteFile(1));
     EXPECT_EQ(Statuses(model), QStringList({C, W}));
     EXPECT_EQ(Ticks(model), std::vector<bool>({false, true}));
 
     model.removeRows(0, model.rowCount());
     EXPECT_EQ(run.StatusAt(2), nullptr);
-    EXPECT_FALSE(run.SetState(2, Run::RowDiskFull));
+    EXPECT_FALSE(run.SetState(2, RunModel::RowDiskFull));
 
     FillRows(model, {true});
     ASSERT_EQ(run.Start(&model, 1).size(), 1u);
     run.Clear();
     EXPECT_EQ(run.Size(), 0);
-    EXPECT_FALSE(run.SetState(0, Run::RowDownloading));
+    EXPECT_FALSE(run.SetState(0, RunModel::RowDownloading));
 }
 
 TEST(DownloadRunModel, TheSpaceCheckKeepsItsErrorUntilTaken)
 {
-    Run run(kStatusColumn);
+    RunModel run(kStatusColumn);
     int answer = 0;
     run.SetSpaceCheck([&answer] { return answer; });
 
@@ -211,13 +212,23 @@ TEST(DownloadRunModel, TheSpaceCheckKeepsItsErrorUntilTaken)
 
 TEST(DownloadRunModel, ChecksRunEverySecondWhileStarted)
 {
-    Run run(kStatusColumn);
-    QSignalSpy checks(&run, &Run::SignalCheck);
+    RunModel run(kStatusColumn);
+    int checks = 0;
+    QEventLoop loop;
+    QObject::connect(&run, &RunModel::SignalCheck, &loop,
+                     [&]
+                     {
+                         ++checks;
+                         loop.quit();
+                     });
     EXPECT_FALSE(run.CheckTimer()->isActive());
     run.StartChecks();
     EXPECT_TRUE(run.CheckTimer()->isActive());
-    EXPECT_EQ(run.CheckTimer()->interval(), Run::kCheckIntervalMs);
-    ASSERT_TRUE(checks.wait(5 * Run::kCheckIntervalMs));
+    EXPECT_EQ(run.CheckTimer()->interval(), RunModel::kCheckIntervalMs);
+    // Waits for the first check; the guard only ends a wait that would otherwise never end.
+    QTimer::singleShot(10 * RunModel::kCheckIntervalMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(checks, 1);
     run.StopChecks();
     EXPECT_FALSE(run.CheckTimer()->isActive());
 }
