@@ -56,6 +56,11 @@ QPushButton* CBaseDialog::FourCifButton() const
     return m_pFrameUi->m_p4CifBtn;
 }
 
+QMargins CBaseDialog::FrameMargins() const
+{
+    return m_pFrameUi->m_pgridBaseDialog->contentsMargins();
+}
+
 void CBaseDialog::SetTitle(const QString& title)
 {
     m_pFrameUi->m_pTitleWidget->SetTitle(title);

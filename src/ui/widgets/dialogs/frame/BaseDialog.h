@@ -68,6 +68,8 @@ protected:
     QPushButton* ConfirmButton() const;
     QPushButton* CifButton() const;
     QPushButton* FourCifButton() const;
+    // The margins of the frame's outer layout around the title, content and bottom bar.
+    QMargins FrameMargins() const;
 
 private:
     std::unique_ptr<DizidUiForMac::Ui_CBaseDialogClass> m_pFrameUi;
