@@ -20,6 +20,7 @@
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/edit/LocationViewWidget.h"
 #include "ui/widgets/views/edit/SearchLineEdit.h"
+#include "ui_ElectronicMapForm.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -79,20 +80,21 @@ QPixmap BrokenPicturePlaceholder(const QString& path)
 }
 } // namespace
 
-CElectronicMap::CElectronicMap(QWidget* parent, EmapModel* model) : CBaseFrame(parent)
+CElectronicMap::CElectronicMap(QWidget* parent, EmapModel* model)
+    : CBaseFrame(parent), m_pUi(std::make_unique<DizidUiForMac::Ui_CElectronicMapClass>())
 {
-    m_ui.setupUi(this);
-    m_ui.m_pFrameAlarm->setParent(m_ui.m_pFrameMapBottom);
-    m_ui.m_pFrameAlarm->move(m_ui.m_pFrameMapBottom->width() / 2 - m_ui.m_pFrameAlarm->width() / 2, 0);
+    m_pUi->setupUi(this);
+    m_pUi->m_pFrameAlarm->setParent(m_pUi->m_pFrameMapBottom);
+    m_pUi->m_pFrameAlarm->move(m_pUi->m_pFrameMapBottom->width() / 2 - m_pUi->m_pFrameAlarm->width() / 2, 0);
     m_pEmapModel =
         model != nullptr
             ? model
             : Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<EmapModel>(CModelManager::EmapModelId);
-    m_ui.m_pGroupsTree->setModel(m_pEmapModel);
-    m_pScene = new QGraphicsScene(m_ui.m_pViewMap);
-    m_ui.m_pViewMap->setScene(m_pScene);
-    m_pNavScene = new QGraphicsScene(m_ui.m_pViewNavigationMap);
-    m_ui.m_pViewNavigationMap->setScene(m_pNavScene);
+    m_pUi->m_pGroupsTree->setModel(m_pEmapModel);
+    m_pScene = new QGraphicsScene(m_pUi->m_pViewMap);
+    m_pUi->m_pViewMap->setScene(m_pScene);
+    m_pNavScene = new QGraphicsScene(m_pUi->m_pViewNavigationMap);
+    m_pUi->m_pViewNavigationMap->setScene(m_pNavScene);
     m_pEMapAlarm = new CEMapAlarm;
     m_pStreamAlarm = new CEMapStreamAlarm;
     connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);
@@ -102,17 +104,18 @@ CElectronicMap::CElectronicMap(QWidget* parent, EmapModel* model) : CBaseFrame(p
     m_pPreviewMgr = new CEMapPreviewMgr(this);
     m_pPreviewMgr->SetEMapWnd(this);
     Init();
-    for (QObject* watched : {static_cast<QObject*>(m_ui.m_pFrameMap), static_cast<QObject*>(m_ui.m_pViewMap),
-                             static_cast<QObject*>(m_ui.m_pViewMap->viewport())})
+    for (QObject* watched :
+         {static_cast<QObject*>(m_pUi->m_pFrameMap), static_cast<QObject*>(m_pUi->m_pViewMap),
+          static_cast<QObject*>(m_pUi->m_pViewMap->viewport())})
         watched->installEventFilter(this);
-    m_ui.m_pSliderMapSize->setRange(10, 100);
-    m_iSliderRange = m_ui.m_pSliderMapSize->maximum() - m_ui.m_pSliderMapSize->minimum();
-    m_sizeNavView = m_ui.m_pViewNavigationMap->minimumSize();
-    m_ui.m_pLabelWarnInfo->move(m_ui.m_pBtnAddMap->pos());
-    m_ui.m_pSearchLineEdit->SetMaxLineEditLength(64, this);
-    m_ui.m_pSearchLineEdit->SetTooltipToLineEdit(tr("Use multiple keywords separated by spaces."));
-    m_ui.m_pSearchLineEdit->SetPlaceholderText(tr("Search hotspot..."));
-    m_ui.m_pLocationViewWidget->SetView(m_ui.m_pGroupsTree);
+    m_pUi->m_pSliderMapSize->setRange(10, 100);
+    m_iSliderRange = m_pUi->m_pSliderMapSize->maximum() - m_pUi->m_pSliderMapSize->minimum();
+    m_sizeNavView = m_pUi->m_pViewNavigationMap->minimumSize();
+    m_pUi->m_pLabelWarnInfo->move(m_pUi->m_pBtnAddMap->pos());
+    m_pUi->m_pSearchLineEdit->SetMaxLineEditLength(64, this);
+    m_pUi->m_pSearchLineEdit->SetTooltipToLineEdit(tr("Use multiple keywords separated by spaces."));
+    m_pUi->m_pSearchLineEdit->SetPlaceholderText(tr("Search hotspot..."));
+    m_pUi->m_pLocationViewWidget->SetView(m_pUi->m_pGroupsTree);
     ConnectWidgets();
 }
 
@@ -132,47 +135,48 @@ void CElectronicMap::Init()
     m_pNavMapNode->setFlag(QGraphicsItem::ItemIsMovable, false);
     m_pNavMapNode->setAcceptDrops(false);
     m_pNavScene->addItem(m_pNavMapNode);
-    const QSize nav = m_ui.m_pViewNavigationMap->size();
+    const QSize nav = m_pUi->m_pViewNavigationMap->size();
     m_pNavScene->setSceneRect(2, 2, nav.width() - 4, nav.height() - 4);
     m_pNavRect = new CEMapRect(m_pNavMapNode);
     m_pNavRect->SetSlotObject(this);
-    for (QGraphicsView* view : {m_ui.m_pViewMap, m_ui.m_pViewNavigationMap})
+    for (QGraphicsView* view : {m_pUi->m_pViewMap, m_pUi->m_pViewNavigationMap})
     {
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    m_ui.m_pViewMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_ui.m_pViewNavigationMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pUi->m_pViewMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pUi->m_pViewNavigationMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pScene->setSceneRect(0, 0, 1, 1);
     setStyleSheet(
         QStringLiteral("QFrame#DizidUiForMac__CElectronicMapClass{background-color: rgb(204, 204, 204);}"));
-    m_ui.m_pGroupsTree->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
+    m_pUi->m_pGroupsTree->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
 }
 
 void CElectronicMap::ConnectWidgets()
 {
-    for (CPushButton* pad : {m_ui.m_pBtnMapLeft, m_ui.m_pBtnMapRight, m_ui.m_pBtnMapUp, m_ui.m_pBtnMapDown})
+    for (CPushButton* pad :
+         {m_pUi->m_pBtnMapLeft, m_pUi->m_pBtnMapRight, m_pUi->m_pBtnMapUp, m_pUi->m_pBtnMapDown})
         connect(pad, &QPushButton::clicked, this, &CElectronicMap::ControlMap);
-    connect(m_ui.m_pBtnClearAlarm, &QToolButton::clicked, this, &CElectronicMap::OnClearAllHotspotAlarm);
-    connect(m_ui.m_pBtnMapEnlarge, &QPushButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
-    connect(m_ui.m_pBtnMapReduce, &QPushButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
-    connect(m_ui.m_pSliderMapSize, &QSlider::valueChanged, this, &CElectronicMap::MapSizeChanged);
-    connect(m_ui.m_pBtnHideShow, &QToolButton::clicked, this, &CElectronicMap::ShowOrHideOperate);
+    connect(m_pUi->m_pBtnClearAlarm, &QToolButton::clicked, this, &CElectronicMap::OnClearAllHotspotAlarm);
+    connect(m_pUi->m_pBtnMapEnlarge, &QPushButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
+    connect(m_pUi->m_pBtnMapReduce, &QPushButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
+    connect(m_pUi->m_pSliderMapSize, &QSlider::valueChanged, this, &CElectronicMap::MapSizeChanged);
+    connect(m_pUi->m_pBtnHideShow, &QToolButton::clicked, this, &CElectronicMap::ShowOrHideOperate);
     connect(m_pMapNode, &CEMapNode::PosChanged, this, &CElectronicMap::MapPosChanged);
     connect(m_pMapNode, &CEMapNode::WriteMapPosToDB, this, &CElectronicMap::WriteMapPosToDB);
     connect(m_pMapNode, &CEMapNode::DropSig, this, &CElectronicMap::DropHotspot);
-    connect(m_ui.m_pBtnAddHotRegion, &QToolButton::clicked, this, &CElectronicMap::OnClickAddHotRegion);
-    connect(m_ui.m_pBtnModifyRegion, &QToolButton::clicked, this, &CElectronicMap::OnClickModHotRegion);
-    connect(m_ui.m_pBtnRemoveRegion, &QToolButton::clicked, this, &CElectronicMap::OnClickDeleteHotRegion);
-    connect(m_ui.m_BtnParentMap, &QToolButton::clicked, this, &CElectronicMap::OnGotoParentMap);
-    connect(m_ui.m_BtnParentViewMap, &QToolButton::clicked, this, &CElectronicMap::OnGotoParentMap);
-    connect(m_ui.m_pGroupsTree, &CEMapGroupView::PressedSig, this, &CElectronicMap::ClickedGroup);
-    connect(m_ui.m_pGroupsTree, &CEMapGroupView::ItemRightClicked, this, &CElectronicMap::ItemRightClicked);
-    connect(m_ui.m_pGroupsTree, &QTreeView::doubleClicked, this, &CElectronicMap::GroupDoubleClicked);
-    connect(m_ui.m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
-    connect(m_ui.m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this,
+    connect(m_pUi->m_pBtnAddHotRegion, &QToolButton::clicked, this, &CElectronicMap::OnClickAddHotRegion);
+    connect(m_pUi->m_pBtnModifyRegion, &QToolButton::clicked, this, &CElectronicMap::OnClickModHotRegion);
+    connect(m_pUi->m_pBtnRemoveRegion, &QToolButton::clicked, this, &CElectronicMap::OnClickDeleteHotRegion);
+    connect(m_pUi->m_BtnParentMap, &QToolButton::clicked, this, &CElectronicMap::OnGotoParentMap);
+    connect(m_pUi->m_BtnParentViewMap, &QToolButton::clicked, this, &CElectronicMap::OnGotoParentMap);
+    connect(m_pUi->m_pGroupsTree, &CEMapGroupView::PressedSig, this, &CElectronicMap::ClickedGroup);
+    connect(m_pUi->m_pGroupsTree, &CEMapGroupView::ItemRightClicked, this, &CElectronicMap::ItemRightClicked);
+    connect(m_pUi->m_pGroupsTree, &QTreeView::doubleClicked, this, &CElectronicMap::GroupDoubleClicked);
+    connect(m_pUi->m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
+    connect(m_pUi->m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this,
             &CElectronicMap::OnClickSearch);
-    connect(m_ui.m_pLocationViewWidget, &CLocationViewWidget::SignalSearchFinished, this,
+    connect(m_pUi->m_pLocationViewWidget, &CLocationViewWidget::SignalSearchFinished, this,
             &CElectronicMap::OnCameraSearch);
     if (m_pEmapModel != nullptr)
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
@@ -214,7 +218,7 @@ void CElectronicMap::EnterViewMode()
     SetMapEditable(false);
     m_pEmapModel->SetIsLockScale(m_miGroup, true);
     UpdateBottom(0);
-    m_ui.m_BtnParentMap->hide();
+    m_pUi->m_BtnParentMap->hide();
 }
 
 void CElectronicMap::on_m_pBtnEditEMap_clicked()
@@ -249,7 +253,7 @@ void CElectronicMap::SetMapEditable(bool editable)
 
 void CElectronicMap::SetBottomAllBtnsDisabled(bool disabled)
 {
-    for (QObject* child : m_ui.m_pFrameMapEditBtns->children())
+    for (QObject* child : m_pUi->m_pFrameMapEditBtns->children())
     {
         if (child->metaObject() == &QToolButton::staticMetaObject)
             static_cast<QToolButton*>(child)->setDisabled(disabled);
@@ -258,14 +262,14 @@ void CElectronicMap::SetBottomAllBtnsDisabled(bool disabled)
 
 void CElectronicMap::ApplyLookOfMode()
 {
-    m_ui.m_pBtnViewMap->setEnabled(true);
-    m_ui.m_pBtnEditEMap->setEnabled(true);
-    m_ui.m_pBtnAddCamera->setEnabled(true);
-    m_ui.m_pBtnViewMap->setStyleSheet(QString::fromLatin1(m_bEditMode ? kNormalLook : kSelectedLook));
-    m_ui.m_pBtnEditEMap->setStyleSheet(QString::fromLatin1(m_bEditMode ? kSelectedLook : kNormalLook));
-    m_ui.m_pFrameMapEditBtns->setEnabled(m_bEditMode);
-    m_ui.m_pFrameMapEditBtns->setVisible(m_bEditMode);
-    m_ui.m_pFrameAlarm->setVisible(!m_bEditMode);
+    m_pUi->m_pBtnViewMap->setEnabled(true);
+    m_pUi->m_pBtnEditEMap->setEnabled(true);
+    m_pUi->m_pBtnAddCamera->setEnabled(true);
+    m_pUi->m_pBtnViewMap->setStyleSheet(QString::fromLatin1(m_bEditMode ? kNormalLook : kSelectedLook));
+    m_pUi->m_pBtnEditEMap->setStyleSheet(QString::fromLatin1(m_bEditMode ? kSelectedLook : kNormalLook));
+    m_pUi->m_pFrameMapEditBtns->setEnabled(m_bEditMode);
+    m_pUi->m_pFrameMapEditBtns->setVisible(m_bEditMode);
+    m_pUi->m_pFrameAlarm->setVisible(!m_bEditMode);
 }
 
 void CElectronicMap::SetBottomState(State state)
@@ -282,36 +286,36 @@ void CElectronicMap::SetBottomState(State state)
         SetBottomAllBtnsDisabled(true);
         if (state == StateMissingFile)
         {
-            m_ui.m_pFrameMapEditBtns->setEnabled(true);
-            disable({m_ui.m_pBtnModifyMap, m_ui.m_pBtnRemoveMap}, false);
+            m_pUi->m_pFrameMapEditBtns->setEnabled(true);
+            disable({m_pUi->m_pBtnModifyMap, m_pUi->m_pBtnRemoveMap}, false);
         }
-        m_ui.m_pBtnViewMap->setEnabled(false);
-        m_ui.m_pBtnEditEMap->setEnabled(false);
-        m_ui.m_pFrameMapEditBtns->show();
-        m_ui.m_pFrameAlarm->hide();
+        m_pUi->m_pBtnViewMap->setEnabled(false);
+        m_pUi->m_pBtnEditEMap->setEnabled(false);
+        m_pUi->m_pFrameMapEditBtns->show();
+        m_pUi->m_pFrameAlarm->hide();
         return;
     case StateGroupOrMap:
     case StateCamera:
         SetBottomAllBtnsDisabled(false);
-        disable({m_ui.m_pRemoveHotspot, m_ui.m_pBtnModifyCamera, m_ui.m_pBtnModifyRegion,
-                 m_ui.m_pBtnRemoveRegion},
+        disable({m_pUi->m_pRemoveHotspot, m_pUi->m_pBtnModifyCamera, m_pUi->m_pBtnModifyRegion,
+                 m_pUi->m_pBtnRemoveRegion},
                 true);
         break;
     case StateCameraOnMap:
         SetBottomAllBtnsDisabled(false);
-        disable({m_ui.m_pBtnRemoveRegion, m_ui.m_pBtnModifyRegion}, true);
+        disable({m_pUi->m_pBtnRemoveRegion, m_pUi->m_pBtnModifyRegion}, true);
         break;
     case StateManyHotspots:
         SetBottomAllBtnsDisabled(false);
-        disable({m_ui.m_pBtnModifyCamera, m_ui.m_pBtnRemoveRegion, m_ui.m_pBtnModifyRegion}, true);
+        disable({m_pUi->m_pBtnModifyCamera, m_pUi->m_pBtnRemoveRegion, m_pUi->m_pBtnModifyRegion}, true);
         break;
     case StateOneHotRegion:
-        disable({m_ui.m_pBtnModifyCamera, m_ui.m_pRemoveHotspot}, true);
-        disable({m_ui.m_pBtnAddHotRegion, m_ui.m_pBtnRemoveRegion, m_ui.m_pBtnModifyRegion}, false);
+        disable({m_pUi->m_pBtnModifyCamera, m_pUi->m_pRemoveHotspot}, true);
+        disable({m_pUi->m_pBtnAddHotRegion, m_pUi->m_pBtnRemoveRegion, m_pUi->m_pBtnModifyRegion}, false);
         break;
     case StateManyHotRegions:
-        disable({m_ui.m_pBtnModifyRegion, m_ui.m_pBtnModifyCamera, m_ui.m_pRemoveHotspot}, true);
-        disable({m_ui.m_pBtnAddHotRegion, m_ui.m_pBtnRemoveRegion}, false);
+        disable({m_pUi->m_pBtnModifyRegion, m_pUi->m_pBtnModifyCamera, m_pUi->m_pRemoveHotspot}, true);
+        disable({m_pUi->m_pBtnAddHotRegion, m_pUi->m_pBtnRemoveRegion}, false);
         break;
     }
     ApplyLookOfMode();
@@ -319,15 +323,15 @@ void CElectronicMap::SetBottomState(State state)
 
 void CElectronicMap::UpdateBottom(int type)
 {
-    if (m_ui.m_pStackedWidget->currentWidget() == m_ui.m_pPageAddMap)
+    if (m_pUi->m_pStackedWidget->currentWidget() == m_pUi->m_pPageAddMap)
     {
-        if (!m_ui.m_pLabelWarnInfo->isHidden())
+        if (!m_pUi->m_pLabelWarnInfo->isHidden())
             SetBottomState(StateMissingFile);
         else
             SetBottomState(StateNone);
         return;
     }
-    const QModelIndex current = m_ui.m_pGroupsTree->currentIndex();
+    const QModelIndex current = m_pUi->m_pGroupsTree->currentIndex();
     if (!current.isValid())
     {
         qDebug("qc---There may be a Error: No Selected QModelIndex.%s,%d", __FILE__, __LINE__);
@@ -369,13 +373,13 @@ void CElectronicMap::SetGotoParentBtn()
         if (found)
             m_uiParentMapLSH = parentMap;
     }
-    m_ui.m_BtnParentMap->setEnabled(found);
-    m_ui.m_BtnParentViewMap->setEnabled(found);
+    m_pUi->m_BtnParentMap->setEnabled(found);
+    m_pUi->m_BtnParentViewMap->setEnabled(found);
 }
 
 QModelIndex CElectronicMap::GetGroupIndex() const
 {
-    const QModelIndex current = m_ui.m_pGroupsTree->currentIndex();
+    const QModelIndex current = m_pUi->m_pGroupsTree->currentIndex();
     if (!current.isValid())
         return {};
     return current.parent().isValid() ? current.parent() : current;
@@ -389,7 +393,7 @@ void CElectronicMap::SelectGroup(const QModelIndex& group)
         return;
     const bool changed = group != m_miGroup;
     m_miGroup = group;
-    m_ui.m_pGroupsTree->setCurrentIndex(group);
+    m_pUi->m_pGroupsTree->setCurrentIndex(group);
     if (changed)
     {
         m_mapSelectedHotspot.clear();
@@ -403,9 +407,9 @@ void CElectronicMap::ShowCurrentGroupMap()
 {
     if (!HasCurrentGroup())
     {
-        m_ui.m_pStackedWidget->setCurrentWidget(m_ui.m_pPageAddMap);
-        m_ui.m_pBtnAddMap->hide();
-        m_ui.m_pLabelWarnInfo->hide();
+        m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPageAddMap);
+        m_pUi->m_pBtnAddMap->hide();
+        m_pUi->m_pLabelWarnInfo->hide();
         UpdateBottom(0);
         SetGotoParentBtn();
         return;
@@ -417,9 +421,9 @@ void CElectronicMap::ShowCurrentGroupMap()
     const bool hasRegions = m_pEmapModel->GetHotRegionByGroup(m_miGroup, hotRegions);
     if (!hasMap || !hasRegions)
     {
-        m_ui.m_pLabelWarnInfo->hide();
-        m_ui.m_pBtnAddMap->show();
-        m_ui.m_pStackedWidget->setCurrentWidget(m_ui.m_pPageAddMap);
+        m_pUi->m_pLabelWarnInfo->hide();
+        m_pUi->m_pBtnAddMap->show();
+        m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPageAddMap);
         UpdateBottom(0);
         SetGotoParentBtn();
         return;
@@ -427,13 +431,13 @@ void CElectronicMap::ShowCurrentGroupMap()
     const QString path = qDizid::ConvertToUnicode(record.path, false);
     if (!QFileInfo::exists(path))
     {
-        m_ui.m_pLabelWarnInfo->show();
-        m_ui.m_pBtnAddMap->hide();
-        m_ui.m_pStackedWidget->setCurrentWidget(m_ui.m_pPageAddMap);
+        m_pUi->m_pLabelWarnInfo->show();
+        m_pUi->m_pBtnAddMap->hide();
+        m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPageAddMap);
         UpdateBottom(0);
         return;
     }
-    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.m_pPageMap);
+    m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPageMap);
     for (CCameraNode* node : m_lstHotspotNode)
         node->m_bAllowSavePos = false;
     for (CHotRegionNode* node : m_lstHotRegionNode)
@@ -483,12 +487,12 @@ int CElectronicMap::LoadMapPicture(tagEmapInfo* record)
     const QRectF navRect = m_pNavScene->sceneRect();
     m_pNavMapNode->setPixmap(picture.scaled(int(navRect.width()), int(navRect.height()),
                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    m_pNavMapNode->SetMapOriginalSize(m_ui.m_pViewNavigationMap->width(),
-                                      m_ui.m_pViewNavigationMap->height());
+    m_pNavMapNode->SetMapOriginalSize(m_pUi->m_pViewNavigationMap->width(),
+                                      m_pUi->m_pViewNavigationMap->height());
 
     // The stored ratio is shown as stored (at least 0.2); loading never rewrites it.
     m_dScale = qMax(kMinScale, record->scale);
-    QSlider* slider = m_ui.m_pSliderMapSize;
+    QSlider* slider = m_pUi->m_pSliderMapSize;
     disconnect(slider, &QSlider::valueChanged, this, &CElectronicMap::MapSizeChanged);
     slider->setValue(
         int(slider->minimum() + m_iSliderRange * ((qMin(m_dScale, kMaxScale) - kMinScale) / 1.8)));
@@ -533,7 +537,7 @@ CCameraNode* CElectronicMap::HotspotNode(int index)
 {
     while (m_lstHotspotNode.size() <= index)
     {
-        auto* node = new CCameraNode(m_ui.m_pViewMap, m_pMapNode);
+        auto* node = new CCameraNode(m_pUi->m_pViewMap, m_pMapNode);
         node->SetSlotObject(this);
         connect(node, &CCameraNode::SingleClicked, this, &CElectronicMap::HotspotClicked);
         connect(node, &CCameraNode::SignalDBClicked, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
@@ -577,7 +581,7 @@ CHotRegionNode* CElectronicMap::HotRegionNode(int index)
 {
     while (m_lstHotRegionNode.size() <= index)
     {
-        auto* node = new CHotRegionNode(m_ui.m_pViewMap, m_pMapNode);
+        auto* node = new CHotRegionNode(m_pUi->m_pViewMap, m_pMapNode);
         node->SetSlotObject(this);
         connect(node, &CHotRegionNode::SingleClickHotRegion, this, &CElectronicMap::HotRegionClicked);
         connect(node, &CHotRegionNode::SignalDBClicked, this, &CElectronicMap::OnClickModHotRegion);
@@ -602,7 +606,7 @@ void CElectronicMap::MapSizeChanged(int iValue)
 void CElectronicMap::ResizeMap()
 {
     m_pMapNode->SetZoomRatio(m_dScale);
-    const QSize view = m_ui.m_pViewMap->size();
+    const QSize view = m_pUi->m_pViewMap->size();
     const double sw = m_iMapWidth * m_dScale, sh = m_iMapHeight * m_dScale;
     int minX, maxX, minY, maxY;
     double rectW, rectH;
@@ -632,24 +636,24 @@ void CElectronicMap::ResizeMap()
     m_pNavRect->SetNewRect(0, 0, rectW, rectH);
     m_pScene->setSceneRect(0, 0, view.width(), view.height());
     SetMapItemPosByProportion(true, m_dXProportion, m_dYProportion);
-    m_ui.m_pViewMap->viewport()->repaint();
+    m_pUi->m_pViewMap->viewport()->repaint();
 }
 
 void CElectronicMap::SetMapItemPosByProportion(bool notify, double px, double py)
 {
     m_dXProportion = px;
     m_dYProportion = py;
-    const QSize view = m_ui.m_pViewMap->size();
+    const QSize view = m_pUi->m_pViewMap->size();
     const double sw = m_iMapWidth * m_dScale, sh = m_iMapHeight * m_dScale;
     const double x = view.width() >= sw ? (view.width() - sw) * 0.5 : -(sw * px);
     const double y = view.height() >= sh ? (view.height() - sh) * 0.5 : -(sh * py);
     m_pMapNode->SetNewPos(notify, x, y);
-    m_ui.m_pViewNavigationMap->update();
+    m_pUi->m_pViewNavigationMap->update();
 }
 
 void CElectronicMap::SetMapItemPos(bool notify, double x, double y)
 {
-    const QSize view = m_ui.m_pViewMap->size();
+    const QSize view = m_pUi->m_pViewMap->size();
     const double sw = m_iMapWidth * m_dScale, sh = m_iMapHeight * m_dScale;
     m_pMapNode->SetNewPos(notify, view.width() >= sw ? (view.width() - sw) * 0.5 : x,
                           view.height() >= sh ? (view.height() - sh) * 0.5 : y);
@@ -658,9 +662,9 @@ void CElectronicMap::SetMapItemPos(bool notify, double x, double y)
 
 void CElectronicMap::MapPosChanged(double dX, double dY)
 {
-    const QSize view = m_ui.m_pViewMap->size();
+    const QSize view = m_pUi->m_pViewMap->size();
     const int sw = int(m_iMapWidth * m_dScale), sh = int(m_iMapHeight * m_dScale);
-    const QSize nav = m_ui.m_pViewNavigationMap->size();
+    const QSize nav = m_pUi->m_pViewNavigationMap->size();
     double rectX = 0, rectY = 0;
     m_dXProportion = 0;
     m_dYProportion = 0;
@@ -681,13 +685,13 @@ int CElectronicMap::ControlMap()
 {
     const QObject* button = sender();
     QPointF at = m_pMapNode->pos();
-    if (button == m_ui.m_pBtnMapRight)
+    if (button == m_pUi->m_pBtnMapRight)
         at.rx() -= kPanStep;
-    else if (button == m_ui.m_pBtnMapLeft)
+    else if (button == m_pUi->m_pBtnMapLeft)
         at.rx() += kPanStep;
-    else if (button == m_ui.m_pBtnMapUp)
+    else if (button == m_pUi->m_pBtnMapUp)
         at.ry() += kPanStep;
-    else if (button == m_ui.m_pBtnMapDown)
+    else if (button == m_pUi->m_pBtnMapDown)
         at.ry() -= kPanStep;
     else
         return 0;
@@ -697,7 +701,7 @@ int CElectronicMap::ControlMap()
 
 void CElectronicMap::ZoomEMap(bool zoomIn)
 {
-    QSlider* slider = m_ui.m_pSliderMapSize;
+    QSlider* slider = m_pUi->m_pSliderMapSize;
     const int v = slider->value();
     int target = zoomIn ? qMin(v + 10, slider->maximum()) : (v % 10 == 0 ? v - 10 : v);
     target = qBound(slider->minimum(), target, slider->maximum());
@@ -706,9 +710,9 @@ void CElectronicMap::ZoomEMap(bool zoomIn)
 
 int CElectronicMap::ClickResizeMapBtn()
 {
-    if (sender() == m_ui.m_pBtnMapEnlarge)
+    if (sender() == m_pUi->m_pBtnMapEnlarge)
         ZoomEMap(true);
-    else if (sender() == m_ui.m_pBtnMapReduce)
+    else if (sender() == m_pUi->m_pBtnMapReduce)
         ZoomEMap(false);
     return 0;
 }
@@ -717,27 +721,27 @@ int CElectronicMap::ClickMiddleBtn()
 {
     if (m_iMapWidth <= 0 || m_iMapHeight <= 0)
         return 0;
-    const QSize view = m_ui.m_pViewMap->size();
+    const QSize view = m_pUi->m_pViewMap->size();
     const float fit = qMin(float(view.width()) / m_iMapWidth, float(view.height()) / m_iMapHeight);
-    QSlider* slider = m_ui.m_pSliderMapSize;
+    QSlider* slider = m_pUi->m_pSliderMapSize;
     const double shown = qBound(kMinScale, double(fit), kMaxScale);
     slider->setValue(int(slider->minimum() + (shown - kMinScale) / 1.8 * m_iSliderRange));
     m_dScale = fit;
     ResizeMap();
     m_dScale = shown;
-    m_ui.m_pViewMap->update();
+    m_pUi->m_pViewMap->update();
     return 0;
 }
 
 int CElectronicMap::ShowOrHideOperate()
 {
-    QFrame* panel = m_ui.m_pFrameOperate;
-    QToolButton* handle = m_ui.m_pBtnHideShow;
+    QFrame* panel = m_pUi->m_pFrameOperate;
+    QToolButton* handle = m_pUi->m_pBtnHideShow;
     const int y = panel->y() + (panel->height() - handle->height()) / 2;
     if (m_bShowNavigation)
     {
         panel->hide();
-        handle->move(m_ui.m_pFrameMap->width() - handle->width(), y);
+        handle->move(m_pUi->m_pFrameMap->width() - handle->width(), y);
         m_bShowNavigation = false;
         handle->setStyleSheet(
             QStringLiteral("border-image: url(:Emap/images/eMap/ShowNavigation.png); border:none;"));
@@ -755,16 +759,17 @@ int CElectronicMap::ShowOrHideOperate()
 
 void CElectronicMap::PlaceOverlays()
 {
-    QFrame* frame = m_ui.m_pFrameMap;
-    m_ui.m_pViewMap->setGeometry(0, 0, frame->width(), frame->height());
-    QFrame* panel = m_ui.m_pFrameOperate;
+    QFrame* frame = m_pUi->m_pFrameMap;
+    m_pUi->m_pViewMap->setGeometry(0, 0, frame->width(), frame->height());
+    QFrame* panel = m_pUi->m_pFrameOperate;
     panel->move(frame->width() - panel->width(), frame->height() - panel->height());
-    QToolButton* handle = m_ui.m_pBtnHideShow;
+    QToolButton* handle = m_pUi->m_pBtnHideShow;
     const int y = panel->y() + (panel->height() - handle->height()) / 2;
     handle->move(m_bShowNavigation ? panel->x() - handle->width() : frame->width() - handle->width(), y);
-    for (QWidget* overlay : std::initializer_list<QWidget*>{
-             m_ui.m_pBtnMapUp, m_ui.m_pBtnMapLeft, m_ui.m_pBtnMiddle, m_ui.m_pBtnMapRight, m_ui.m_pBtnMapDown,
-             m_ui.m_pBtnMapEnlarge, m_ui.m_pBtnMapReduce, m_ui.m_pSliderMapSize, panel, handle})
+    for (QWidget* overlay :
+         std::initializer_list<QWidget*>{m_pUi->m_pBtnMapUp, m_pUi->m_pBtnMapLeft, m_pUi->m_pBtnMiddle,
+                                         m_pUi->m_pBtnMapRight, m_pUi->m_pBtnMapDown, m_pUi->m_pBtnMapEnlarge,
+                                         m_pUi->m_pBtnMapReduce, m_pUi->m_pSliderMapSize, panel, handle})
         overlay->raise();
 }
 
@@ -841,7 +846,7 @@ void CElectronicMap::HotspotClicked(int iNO, bool bCtrl)
         {
             m_iSelectedHotspot = iNO;
             m_lstHotspotNode[iNO]->SetSelected(true);
-            m_ui.m_pGroupsTree->setCurrentIndex(camera);
+            m_pUi->m_pGroupsTree->setCurrentIndex(camera);
             m_mapSelectedHotspot[iNO] = camera;
             m_lstHotspotNode[iNO]->SetMutil(false);
         }
@@ -858,7 +863,7 @@ void CElectronicMap::HotspotClicked(int iNO, bool bCtrl)
             m_iSelectedHotspot = iNO;
             m_lstHotspotNode[iNO]->SetSelected(true);
             m_mapSelectedHotspot[iNO] = camera;
-            m_ui.m_pGroupsTree->setCurrentIndex(camera);
+            m_pUi->m_pGroupsTree->setCurrentIndex(camera);
         }
         else
         {
@@ -866,12 +871,12 @@ void CElectronicMap::HotspotClicked(int iNO, bool bCtrl)
             m_lstHotspotNode[iNO]->SetSelected(false);
             if (m_mapSelectedHotspot.empty())
             {
-                m_ui.m_pGroupsTree->clearSelection();
-                m_ui.m_pGroupsTree->setCurrentIndex(m_miGroup);
+                m_pUi->m_pGroupsTree->clearSelection();
+                m_pUi->m_pGroupsTree->setCurrentIndex(m_miGroup);
             }
             else if (m_mapSelectedHotspot.rbegin()->second.isValid())
             {
-                m_ui.m_pGroupsTree->setCurrentIndex(m_mapSelectedHotspot.rbegin()->second);
+                m_pUi->m_pGroupsTree->setCurrentIndex(m_mapSelectedHotspot.rbegin()->second);
                 m_iSelectedHotspot = m_mapSelectedHotspot.rbegin()->first;
             }
         }

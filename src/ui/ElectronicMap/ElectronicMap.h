@@ -6,7 +6,6 @@
 #pragma once
 
 #include "ui/shell/window/pages/BaseFrame.h"
-#include "ui_ElectronicMapForm.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -14,6 +13,12 @@
 #include <QSize>
 
 #include <map>
+#include <memory>
+
+namespace DizidUiForMac
+{
+class Ui_CElectronicMapClass;
+}
 
 class CCameraNode;
 class CEMapNode;
@@ -87,8 +92,8 @@ public:
     // Prepares the menu's marks for the row; false (no menu) for a row that is not a group.
     bool PrepareGroupMenu(const QModelIndex& miItem);
 
-    // For the tests and the screenshot tour.
-    DizidUiForMac::Ui_CElectronicMapClass& Ui() { return m_ui; }
+    // For the tests and the screenshot tour (they include the form's generated header).
+    DizidUiForMac::Ui_CElectronicMapClass& Ui() { return *m_pUi; }
     CEMapNode* MapNode() const { return m_pMapNode; }
     CEMapNode* NavMapNode() const { return m_pNavMapNode; }
     CEMapRect* NavRect() const { return m_pNavRect; }
@@ -199,7 +204,7 @@ private:
     CHotRegionNode* PreviewedHotRegion() const;
     CHotRegionNode* SelectedHotRegion() const;
 
-    DizidUiForMac::Ui_CElectronicMapClass m_ui;
+    std::unique_ptr<DizidUiForMac::Ui_CElectronicMapClass> m_pUi;
     QGraphicsScene* m_pScene = nullptr;
     CEMapNode* m_pMapNode = nullptr;
     int m_iMapWidth = 0;

@@ -19,6 +19,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/edit/SearchLineEdit.h"
+#include "ui_ElectronicMapForm.h"
 
 #include <QCursor>
 #include <QGraphicsView>
@@ -90,7 +91,7 @@ void CElectronicMap::on_m_pBtnAddMap_clicked()
     m_bEditMode = true;
     m_bReloadPicture = true;
     ShowCurrentGroupMap();
-    m_ui.m_pGroupsTree->setExpanded(m_miGroup, true);
+    m_pUi->m_pGroupsTree->setExpanded(m_miGroup, true);
 }
 
 void CElectronicMap::on_m_pBtnModifyMap_clicked()
@@ -130,7 +131,7 @@ QPoint CElectronicMap::NewMarkerPos() const
 {
     // The picture point under the centre of the view; the new item's top-left corner goes a fixed
     // distance left of and above it.
-    const QSize view = m_ui.m_pViewMap->size();
+    const QSize view = m_pUi->m_pViewMap->size();
     const QPointF map = m_pMapNode->pos();
     const double scale = m_dScale > 0 ? m_dScale : 1.0;
     return QPoint(int((view.width() / 2 - map.x()) / scale - kNewMarkerLeft),
@@ -491,7 +492,7 @@ void CElectronicMap::ClickedGroup(const QModelIndex& miCurrent)
     if (group != QModelIndex(m_miGroup))
     {
         SelectGroup(group);
-        m_ui.m_pGroupsTree->setCurrentIndex(miCurrent);
+        m_pUi->m_pGroupsTree->setCurrentIndex(miCurrent);
         if (m_bEditMode && g_VerifyPrivilege_NoInfo(Dizid::tagPermissionData::PermissionTypes(402)))
             EnterEditMode();
         else if (HasCurrentGroup())
@@ -549,7 +550,7 @@ void CElectronicMap::rowsRemoved(const QModelIndex&, int, int)
 void CElectronicMap::on_m_pBtnShrink_clicked()
 {
     m_bGroupTreeHidden = !m_bGroupTreeHidden;
-    m_ui.m_pFrameGroupTree->setVisible(!m_bGroupTreeHidden);
+    m_pUi->m_pFrameGroupTree->setVisible(!m_bGroupTreeHidden);
 }
 
 // ---- group tree menu ----
@@ -560,7 +561,7 @@ void CElectronicMap::GetGroupExpandState(bool& allExpanded, bool& noneExpanded) 
     noneExpanded = true;
     for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
     {
-        if (m_ui.m_pGroupsTree->isExpanded(m_pEmapModel->index(row, 0)))
+        if (m_pUi->m_pGroupsTree->isExpanded(m_pEmapModel->index(row, 0)))
             noneExpanded = false;
         else
             allExpanded = false;
@@ -570,7 +571,7 @@ void CElectronicMap::GetGroupExpandState(bool& allExpanded, bool& noneExpanded) 
 void CElectronicMap::SetAllExpand(bool expand)
 {
     for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
-        m_ui.m_pGroupsTree->setExpanded(m_pEmapModel->index(row, 0), expand);
+        m_pUi->m_pGroupsTree->setExpanded(m_pEmapModel->index(row, 0), expand);
 }
 
 bool CElectronicMap::PrepareGroupMenu(const QModelIndex& miItem)
@@ -621,13 +622,13 @@ bool CElectronicMap::CheckSearchString(const QString& strSearchName, const QStri
 
 void CElectronicMap::OnClickSearch()
 {
-    const QString text = m_ui.m_pSearchLineEdit->GetCurrentFilterText();
+    const QString text = m_pUi->m_pSearchLineEdit->GetCurrentFilterText();
     if (text.isEmpty())
     {
-        m_ui.m_pSearchLineEdit->SetFocusToLineEdit();
+        m_pUi->m_pSearchLineEdit->SetFocusToLineEdit();
         return;
     }
-    QTreeView* tree = m_ui.m_pGroupsTree;
+    QTreeView* tree = m_pUi->m_pGroupsTree;
     const QModelIndex first = m_pEmapModel->index(0, 0);
     QModelIndex start = tree->currentIndex().isValid() ? tree->currentIndex() : first;
     // One full pass over the rows the tree shows, even when the start row is hidden in a
@@ -662,12 +663,12 @@ void CElectronicMap::OnClickSearch()
     }
     if (HasCurrentGroup())
         ClickedGroup(m_miGroup);
-    m_ui.m_pSearchLineEdit->SetFocusToLineEdit();
+    m_pUi->m_pSearchLineEdit->SetFocusToLineEdit();
 }
 
 void CElectronicMap::keyPressEvent(QKeyEvent* event)
 {
-    if (m_ui.m_pSearchLineEdit->LineEditHasFocus() &&
+    if (m_pUi->m_pSearchLineEdit->LineEditHasFocus() &&
         (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
     {
         OnClickSearch();
@@ -680,12 +681,12 @@ void CElectronicMap::keyPressEvent(QKeyEvent* event)
 
 bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui.m_pFrameMap && event->type() == QEvent::Resize)
+    if (watched == m_pUi->m_pFrameMap && event->type() == QEvent::Resize)
     {
         PlaceOverlays();
         ResizeMap();
     }
-    else if (watched == m_ui.m_pViewMap->viewport() && event->type() == QEvent::Wheel)
+    else if (watched == m_pUi->m_pViewMap->viewport() && event->type() == QEvent::Wheel)
     {
         ZoomEMap(static_cast<QWheelEvent*>(event)->angleDelta().y() >= 120);
         return true;
@@ -730,7 +731,7 @@ void CElectronicMap::showEvent(QShowEvent* event)
     if (m_pEmapModel != nullptr && m_pEmapModel->rowCount() > 0 && !HasCurrentGroup())
     {
         SelectGroup(m_pEmapModel->index(0, 0));
-        if (m_ui.m_pStackedWidget->currentWidget() == m_ui.m_pPageMap)
+        if (m_pUi->m_pStackedWidget->currentWidget() == m_pUi->m_pPageMap)
             EnterViewMode();
     }
 }

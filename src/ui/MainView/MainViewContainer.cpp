@@ -4,13 +4,13 @@
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Singleton.h"
-#include "ui/MainView/InterfaceSplitManager.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/shell/startup/KBCmdReceverMgr.h"
+#include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/videowindows/StreamStateWnd.h"
 
 #include <QDebug>

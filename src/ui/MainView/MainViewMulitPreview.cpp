@@ -9,12 +9,12 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/MainView/CyclePreviewParams.h"
-#include "ui/MainView/InterfaceSplitManager.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/views/MainviewGroupView.h"
+#include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QPointer>

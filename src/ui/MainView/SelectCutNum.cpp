@@ -1,7 +1,7 @@
 #include "ui/MainView/SelectCutNum.h"
 
-#include "ui/MainView/InterfaceSplitManager.h"
 #include "ui/MainView/PopupCloser.h"
+#include "ui/videowindows/InterfaceSplitManager.h"
 
 #include <QEvent>
 #include <QGridLayout>

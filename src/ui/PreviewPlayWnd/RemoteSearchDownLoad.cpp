@@ -5,6 +5,7 @@
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <QStandardItemModel>
-#include <QTimer>
 
 namespace
 {
@@ -38,7 +38,8 @@ QStandardItem* ReadOnlyItem(const QString& text)
 } // namespace
 
 CRemoteSearchDownLoad::CRemoteSearchDownLoad(QWidget* parent, bool showFlowControl)
-    : CBaseDialog(parent, false, false, false, false, true), m_pCheckTimer(new QTimer(this)),
+    : CBaseDialog(parent, false, false, false, false, true),
+      m_pRun(new CDownloadRunModel(ColumnStatus, this)),
       m_pModel(new QStandardItemModel(0, ColumnCount, this))
 {
     setWindowFlags(windowFlags() | Qt::WindowFlags(0x9));
@@ -47,12 +48,12 @@ CRemoteSearchDownLoad::CRemoteSearchDownLoad(QWidget* parent, bool showFlowContr
     BuildForm(showFlowControl);
     resize(650, 600);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CRemoteSearchDownLoad::OnClickedCloseBtn);
-    connect(m_pCheckTimer, &QTimer::timeout, this, &CRemoteSearchDownLoad::OnDownLoadCheck);
+    connect(m_pRun, &CDownloadRunModel::SignalCheck, this, &CRemoteSearchDownLoad::OnDownLoadCheck);
 }
 
 CRemoteSearchDownLoad::~CRemoteSearchDownLoad()
 {
-    m_pCheckTimer->stop();
+    m_pRun->StopChecks();
     if (m_pEngine)
         m_pEngine->StopDownload();
 }
@@ -119,18 +120,16 @@ void CRemoteSearchDownLoad::SetDownloadFiles(const PlaybackFileList& files, Dizi
     m_files = files;
     if (!engine)
         return;
+    m_pRun->Clear();
     m_pModel->removeRows(0, m_pModel->rowCount());
-    m_statusCells.clear();
     int number = 1;
     for (const auto& file : m_files)
     {
-        QStandardItem* id = ReadOnlyItem(QString::number(number++));
-        id->setCheckable(true);
-        id->setCheckState(Qt::Unchecked);
+        QStandardItem* id = CDownloadRunModel::NewTickCell(number++);
         const QString name = qDizid::ConvertToUnicode(file->m_strFileName.c_str(), true);
         const QString time =
             QDateTime::fromSecsSinceEpoch(file->m_tBeginTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        m_pModel->appendRow({id, ReadOnlyItem(name), ReadOnlyItem(time), ReadOnlyItem(tr("Wait"))});
+        m_pModel->appendRow({id, ReadOnlyItem(name), ReadOnlyItem(time), CDownloadRunModel::NewStatusCell()});
     }
     m_pModel->setHeaderData(ColumnId, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     SetDownloadStopState();
@@ -143,10 +142,7 @@ bool CRemoteSearchDownLoad::IsDownloading() const
 
 bool CRemoteSearchDownLoad::AnyRowChecked() const
 {
-    for (int row = 0; row < m_pModel->rowCount(); ++row)
-        if (m_pModel->item(row, ColumnId)->checkState() == Qt::Checked)
-            return true;
-    return false;
+    return CDownloadRunModel::AnyTicked(m_pModel);
 }
 
 void CRemoteSearchDownLoad::SetDownloadStopState()
@@ -156,32 +152,27 @@ void CRemoteSearchDownLoad::SetDownloadStopState()
         m_pBtnDown->setEnabled(AnyRowChecked());
     m_pBtnStop->setEnabled(false);
     m_pBtnSet->setEnabled(false);
-    m_pCheckTimer->stop();
+    m_pRun->StopChecks();
 }
 
 void CRemoteSearchDownLoad::ClearFiles()
 {
     m_pBtnDown->setEnabled(false);
     m_files.clear();
+    m_pRun->Clear();
     m_pModel->removeRows(0, m_pModel->rowCount());
 }
 
 unsigned int CRemoteSearchDownLoad::TakeDiskError()
 {
-    return std::exchange(m_nDiskError, 0u);
-}
-
-void CRemoteSearchDownLoad::SetStatus(int index, const QString& text)
-{
-    if (index < 0 || index >= m_statusCells.size())
-        return;
-    m_statusCells[index]->setText(text);
+    return m_pRun->TakeDiskError();
 }
 
 void CRemoteSearchDownLoad::SetState(Dizid::PlaybackRemoteNotice::StateType state,
                                      const REMOTE_PLAYBACK_DATA& data)
 {
     using S = Dizid::PlaybackRemoteNotice;
+    using Run = CDownloadRunModel;
     switch (state)
     {
     case S::DownloadStarted:
@@ -192,7 +183,7 @@ void CRemoteSearchDownLoad::SetState(Dizid::PlaybackRemoteNotice::StateType stat
         break;
     case S::DownloadStopped:
         SetDownloadStopState();
-        SetStatus(data.iFileIndex, tr("Manual Stop"));
+        m_pRun->SetState(data.iFileIndex, Run::RowManualStop);
         if (const unsigned int error = TakeDiskError())
             qDizid::NoticeWithEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(error),
                                     this);
@@ -202,17 +193,13 @@ void CRemoteSearchDownLoad::SetState(Dizid::PlaybackRemoteNotice::StateType stat
         break;
     case S::DownloadException:
         SetDownloadStopState();
-        SetStatus(data.iFileIndex, tr("Download Exception"));
+        m_pRun->SetState(data.iFileIndex, Run::RowException);
         break;
     case S::DownloadNextFile:
-        SetStatus(data.iFileIndex, tr("Downloading"));
+        m_pRun->SetState(data.iFileIndex, Run::RowDownloading);
         break;
     case S::DownloadFileDone:
-        if (data.iFileIndex >= 0 && data.iFileIndex < m_statusCells.size())
-        {
-            SetStatus(data.iFileIndex, tr("Download Completed"));
-            m_pModel->item(m_statusCells[data.iFileIndex]->row(), ColumnId)->setCheckState(Qt::Unchecked);
-        }
+        m_pRun->CompleteFile(data.iFileIndex);
         break;
     default:
         break;
@@ -226,15 +213,9 @@ void CRemoteSearchDownLoad::OnDownLoad()
         qDizid::NoticeWithEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(space), this);
         return;
     }
-    m_statusCells.clear();
     PlaybackFileList chosen;
-    for (int row = 0; row < m_pModel->rowCount() && row < int(m_files.size()); ++row)
-    {
-        if (m_pModel->item(row, ColumnId)->checkState() != Qt::Checked)
-            continue;
-        chosen.push_back(m_files[row]);
-        m_statusCells.push_back(m_pModel->item(row, ColumnStatus));
-    }
+    for (const int row : m_pRun->Start(m_pModel, int(m_files.size())))
+        chosen.push_back(m_files[size_t(row)]);
     if (chosen.empty())
     {
         qDizid::NoticeToast(tr("Please select download file."), this);
@@ -266,24 +247,23 @@ void CRemoteSearchDownLoad::OnDownLoad()
                                                              tr("Start remote download failed!"), this);
         return;
     }
-    m_pCheckTimer->start(1000);
+    m_pRun->StartChecks();
 }
 
 void CRemoteSearchDownLoad::OnStop()
 {
     if (m_pEngine)
         m_pEngine->StopDownload();
-    m_pCheckTimer->stop();
+    m_pRun->StopChecks();
 }
 
 void CRemoteSearchDownLoad::OnDownLoadCheck()
 {
-    m_nDiskError = static_cast<unsigned int>(CheckVedioSpace(QString()));
-    if (m_nDiskError != 0)
+    if (m_pRun->CheckSpace() != 0)
     {
         if (m_pEngine)
             m_pEngine->StopDownload();
-        m_pCheckTimer->stop();
+        m_pRun->StopChecks();
     }
 }
 

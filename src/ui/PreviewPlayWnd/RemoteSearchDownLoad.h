@@ -8,14 +8,11 @@
 #include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
-#include <QVector>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItem;
 class QStandardItemModel;
-class QTimer;
+class CDownloadRunModel;
 class CTableView;
 
 class CRemoteSearchDownLoad : public CBaseDialog
@@ -61,14 +58,11 @@ public slots:
 private:
     void BuildForm(bool showFlowControl);
     bool AnyRowChecked() const;
-    void SetStatus(int index, const QString& text);
 
     Dizid::CPlaybackRemote* m_pEngine = nullptr;
     PlaybackFileList m_files;
     PlaybackFileList m_downloading; // what the engine borrows while it downloads
-    QVector<QStandardItem*> m_statusCells;
-    unsigned int m_nDiskError = 0;
-    QTimer* m_pCheckTimer;
+    CDownloadRunModel* m_pRun;
     QStandardItemModel* m_pModel;
     CTableView* m_pView = nullptr;
     QLabel* m_pSpeedLabel = nullptr;

@@ -83,8 +83,8 @@ CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
         content->setContentsMargins(6, 6, 6, 6);
     setFixedSize(500, 400);
 
-    disconnect(ui.m_pConfirmBtn, &QPushButton::clicked, nullptr, nullptr);
-    connect(ui.m_pConfirmBtn, &QPushButton::clicked, this, &CDeviceSetalarm::OnClickOk);
+    disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CDeviceSetalarm::OnClickOk);
 }
 
 CDeviceSetalarm::~CDeviceSetalarm()

@@ -6,11 +6,11 @@
 
 #include "ui/models/GroupModel.h"
 #include "ui/models/MainviewGroupModel.h"
+#include "ui/models/PlaybackGroupModel.h"
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/models/lists/EmapModel.h"
 #include "ui/models/lists/EventModel.h"
 #include "ui/models/lists/NVRModel.h"
-#include "ui/playback/tree/PlaybackGroupModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/views/model/UserModel.h"
 

@@ -35,6 +35,7 @@
 #include "ui/widgets/views/view/TableView.h"
 #include "ui_EMapAddHotspot.h"
 #include "ui_EMapAddRegion.h"
+#include "ui_ElectronicMapForm.h"
 
 #include <QApplication>
 #include <QComboBox>

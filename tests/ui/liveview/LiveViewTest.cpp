@@ -5,10 +5,10 @@
 
 #include "module/PreviewEx/WorkStateMgr.h"
 #include "ui/MainView/CyclePreviewParams.h"
-#include "ui/MainView/InterfaceSplitManager.h"
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/MainView/SelectCutNum.h"
 #include "ui/models/views/MainviewGroupView.h"
+#include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/videowindows/StreamStateWnd.h"
 
 #include <QDir>

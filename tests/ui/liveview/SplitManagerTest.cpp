@@ -1,7 +1,7 @@
 // The window-layout templates as shipped and the split manager that lays windows out by them.
-#include "ui/MainView/ElementConfig.h"
-#include "ui/MainView/ElementConfigManager.h"
-#include "ui/MainView/InterfaceSplitManager.h"
+#include "ui/videowindows/ElementConfig.h"
+#include "ui/videowindows/ElementConfigManager.h"
+#include "ui/videowindows/InterfaceSplitManager.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -7,11 +7,11 @@
 #include "module/Playback/DVREventFile.h"
 #include "module/Playback/DVRLabelFile.h"
 #include "module/Playback/DVRSmartFile.h"
+#include "ui/models/PlaybackGroupModel.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/search/PlaybackSearchThread.h"
 #include "ui/playback/tags/PlaybackEditTag.h"
 #include "ui/playback/tags/PlaybackTagToolBar.h"
-#include "ui/playback/tree/PlaybackGroupModel.h"
 #include "ui/playback/tree/PlaybackGroupView.h"
 #include "ui/playback/tree/RecordFileTypeModel.h"
 

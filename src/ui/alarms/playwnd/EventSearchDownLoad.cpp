@@ -7,6 +7,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
@@ -17,7 +18,6 @@
 
 #include <QDateTime>
 #include <QStandardItemModel>
-#include <QTimer>
 
 #include <ctime>
 
@@ -25,7 +25,7 @@ namespace
 {
 
 using State = Dizid::CObservableStreamDownloader::StateType;
-constexpr int kCheckMs = 1000;
+using Run = CDownloadRunModel;
 constexpr auto kDownloadPermission = Dizid::tagPermissionData::PermissionTypes(8);
 constexpr int kLogStart = 804;
 constexpr int kLogStop = 805;
@@ -62,7 +62,7 @@ CEventSearchDownLoad::~CEventSearchDownLoad()
     UnregisterWithAll();
     if (Dizid::CStreamDownloader* downloader = m_pDownloader.exchange(nullptr))
         downloader->StopDownload(false);
-    m_pCheckTimer->stop();
+    m_pRun->StopChecks();
     m_uGroupLSH = ~0u;
     m_camera = Dizid::CHandle<Dizid::CStream>();
 }
@@ -70,8 +70,8 @@ CEventSearchDownLoad::~CEventSearchDownLoad()
 void CEventSearchDownLoad::InitFrame()
 {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    m_pCheckTimer = new QTimer(this);
-    connect(m_pCheckTimer, &QTimer::timeout, this, &CEventSearchDownLoad::OnDownLoadCheck);
+    m_pRun = new CDownloadRunModel(ColumnStatus, this);
+    connect(m_pRun, &CDownloadRunModel::SignalCheck, this, &CEventSearchDownLoad::OnDownLoadCheck);
     SetShowCloseBtn(true);
     m_pUi->setupUi(GetSetUpUiWidget());
     resize(650, 600);
@@ -118,24 +118,26 @@ void CEventSearchDownLoad::SetDownloadFiles(const std::vector<Dizid::CPlaybackFi
     }
     if (m_files.empty())
         m_pUi->m_pDownloadBtn->setEnabled(false);
-    m_statusItems.clear();
+    m_pRun->Clear();
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setRowCount(int(m_files.size()));
     for (int row = 0; row < int(m_files.size()); ++row)
     {
-        QStandardItem* id = ReadOnlyItem(QString::number(row + 1));
-        id->setCheckable(true);
-        id->setCheckState(Qt::Unchecked);
-        m_pModel->setItem(row, ColumnId, id);
+        m_pModel->setItem(row, ColumnId, Run::NewTickCell(row + 1));
         m_pModel->setItem(row, ColumnBegin, ReadOnlyItem(LocalTime(m_files[row]->GetStreamBegTime())));
         m_pModel->setItem(row, ColumnEnd, ReadOnlyItem(LocalTime(m_files[row]->GetStreamEndTime())));
-        m_pModel->setItem(row, ColumnStatus, ReadOnlyItem(tr("Wait")));
+        m_pModel->setItem(row, ColumnStatus, Run::NewStatusCell());
     }
 }
 
 QWidget* CEventSearchDownLoad::Button(const char* name) const
 {
     return findChild<QWidget*>(QLatin1String(name));
+}
+
+QTimer* CEventSearchDownLoad::CheckTimer() const
+{
+    return m_pRun->CheckTimer();
 }
 
 QWidget* CEventSearchDownLoad::View() const
@@ -162,19 +164,16 @@ bool CEventSearchDownLoad::IsEnableDownLoad()
     Dizid::CStreamDownloader* downloader = m_pDownloader.load();
     if (downloader == nullptr)
         return false;
-    m_uDiskError = static_cast<unsigned int>(CheckVedioSpace(QString()));
-    if (m_uDiskError == 0)
+    if (m_pRun->CheckSpace() == 0)
         return true;
     // The stop notification marks the interrupted file and names the reason; without a
     // running download the reason is told here.
     const bool running = downloader->IsDownloading();
     downloader->StopDownload(false);
-    m_pCheckTimer->stop();
+    m_pRun->StopChecks();
     if (!running)
-    {
-        ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(m_uDiskError));
-        m_uDiskError = 0;
-    }
+        ShowNoticeAndEvent(
+            Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(m_pRun->TakeDiskError()));
     return false;
 }
 
@@ -182,15 +181,9 @@ void CEventSearchDownLoad::OnDownLoad()
 {
     if (!IsEnableDownLoad())
         return;
-    m_statusItems.clear();
     std::vector<Dizid::CPlaybackFile*> selected;
-    for (int row = 0; row < m_pModel->rowCount() && row < int(m_files.size()); ++row)
-    {
-        if (m_pModel->item(row, ColumnId)->checkState() == Qt::Unchecked)
-            continue;
-        selected.push_back(m_files[row]);
-        m_statusItems.append(m_pModel->item(row, ColumnStatus));
-    }
+    for (const int row : m_pRun->Start(m_pModel, int(m_files.size())))
+        selected.push_back(m_files[size_t(row)]);
     if (selected.empty())
     {
         ShowNotice(tr("Please select download file."));
@@ -205,7 +198,7 @@ void CEventSearchDownLoad::OnDownLoad()
     Dizid::CStreamDownloader* downloader = m_pDownloader.load();
     if (downloader->Download(selected, {}, {}))
     {
-        m_pCheckTimer->start(kCheckMs);
+        m_pRun->StartChecks();
         return;
     }
     if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
@@ -216,7 +209,7 @@ void CEventSearchDownLoad::OnStop()
 {
     if (Dizid::CStreamDownloader* downloader = m_pDownloader.load())
         downloader->StopDownload(false);
-    m_pCheckTimer->stop();
+    m_pRun->StopChecks();
 }
 
 void CEventSearchDownLoad::OnDownLoadCheck()
@@ -236,11 +229,6 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qDizid::CStreamDownload
                          qDizid::ConvertToUnicode(event.GetFile().FilePath, false));
 }
 
-QStandardItem* CEventSearchDownLoad::StatusAt(int index) const
-{
-    return index >= 0 && index < m_statusItems.size() ? m_statusItems[index] : nullptr;
-}
-
 void CEventSearchDownLoad::SetDownloading()
 {
     emit SignalSwitchChannelEnabled(false);
@@ -251,7 +239,7 @@ void CEventSearchDownLoad::SetDownloading()
 
 void CEventSearchDownLoad::SetIdle()
 {
-    m_pCheckTimer->stop();
+    m_pRun->StopChecks();
     m_pUi->m_pViewLog->setEnabled(true);
     OnHearderCheckStateChanged();
     m_pUi->m_pStopBtn->setEnabled(false);
@@ -271,14 +259,10 @@ void CEventSearchDownLoad::ApplyDownloaderState(int state, int currentIndex, int
     {
         SetIdle();
         WriteLog(kLogStop, tr("Stop Remote Files Download"));
-        const unsigned int diskError = m_uDiskError;
-        m_uDiskError = 0;
-        if (QStandardItem* status = StatusAt(lastIndex))
-        {
-            // A stop forced by the space check is no operator's stop.
-            status->setText(diskError != 0 ? tr("Disk Full") : tr("Manual Stop"));
+        const unsigned int diskError = m_pRun->TakeDiskError();
+        // A stop forced by the space check is no operator's stop.
+        if (m_pRun->SetState(lastIndex, diskError != 0 ? Run::RowDiskFull : Run::RowManualStop))
             ShowNotice(filePath, true);
-        }
         if (diskError != 0)
             ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
         break;
@@ -293,38 +277,30 @@ void CEventSearchDownLoad::ApplyDownloaderState(int state, int currentIndex, int
         SetIdle();
         WriteLog(kLogStop, tr("Stop Remote Files Download"));
         ShowNotice(m_strTitle + tr("Download Exception"));
-        if (QStandardItem* status = StatusAt(lastIndex))
-            status->setText(tr("Download Exception"));
+        m_pRun->SetState(lastIndex, Run::RowException);
         break;
     case State::StateOverSpan:
         // The device went on past the asked span: the file holds what was asked.
         SetIdle();
         WriteLog(kLogStop, tr("Stop Remote Files Download"));
-        if (QStandardItem* status = StatusAt(lastIndex))
-            status->setText(tr("Download Completed"));
+        m_pRun->SetState(lastIndex, Run::RowCompleted);
         ShowNotice(filePath, true);
         break;
     case State::StateDiskLimit:
         SetIdle();
         WriteLog(kLogStop, tr("Stop Remote Files Download"));
-        m_uDiskError = 0;
-        if (QStandardItem* status = StatusAt(lastIndex))
-            status->setText(tr("Disk Full"));
+        m_pRun->TakeDiskError();
+        m_pRun->SetState(lastIndex, Run::RowDiskFull);
         ShowNotice(filePath, true);
         ShowNoticeAndEvent(
             Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(qDizid::SpaceNotEnough));
         break;
     case State::StateNextFile:
-        if (QStandardItem* status = StatusAt(currentIndex))
-            status->setText(tr("Downloading"));
+        m_pRun->SetState(currentIndex, Run::RowDownloading);
         break;
     case State::StateFileDone:
-        if (QStandardItem* status = StatusAt(currentIndex))
-        {
-            status->setText(tr("Download Completed"));
-            m_pModel->item(status->row(), ColumnId)->setCheckState(Qt::Unchecked);
+        if (m_pRun->CompleteFile(currentIndex))
             ShowNotice(filePath, true);
-        }
         break;
     default:
         break;

@@ -13,13 +13,11 @@
 #include "ui/widgets/dialogs/events/StreamDownloaderEvent.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
-#include <QVector>
-
 #include <atomic>
 #include <memory>
 #include <vector>
 
-class QStandardItem;
+class CDownloadRunModel;
 class QStandardItemModel;
 class QTimer;
 
@@ -65,7 +63,7 @@ public:
     QStandardItemModel* Model() const { return m_pModel; }
     QWidget* Button(const char* name) const;
     QWidget* View() const;
-    QTimer* CheckTimer() const { return m_pCheckTimer; }
+    QTimer* CheckTimer() const;
 
 public slots:
     void OnDownLoad();
@@ -87,7 +85,6 @@ private:
     void SetIdle();
     void SetDownloading();
     void WriteLog(int type, const QString& text);
-    QStandardItem* StatusAt(int index) const;
     void ShowNotice(const QString& text, bool isPath = false);
     void ShowNoticeAndEvent(const QString& text);
     bool IsDownloading() const;
@@ -98,8 +95,6 @@ private:
     Dizid::CHandle<Dizid::CStream> m_camera;
     std::atomic<Dizid::CStreamDownloader*> m_pDownloader{nullptr};
     QStandardItemModel* m_pModel = nullptr;
-    QVector<QStandardItem*> m_statusItems;
+    CDownloadRunModel* m_pRun = nullptr;
     std::vector<Dizid::CPlaybackFile*> m_files;
-    QTimer* m_pCheckTimer = nullptr;
-    unsigned int m_uDiskError = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/playback/download/DataDistributionThread.h"
 
 #include "module/Playback/PlaybackFile.h"
+#include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/widgets/base/Helper.h"
 
 #include <QDateTime>
@@ -57,11 +58,9 @@ void CDataDistributionThread::OnStartNow()
 
 QList<QStandardItem*> CDataDistributionThread::FileRow(int index, const Dizid::CPlaybackFile& file)
 {
-    auto* number = new QStandardItem(QString::number(index + 1));
-    number->setCheckable(true);
-    number->setCheckState(Qt::Unchecked);
+    QStandardItem* number = CDownloadRunModel::NewTickCell(index + 1);
     number->setData(file.m_dwFileSize, kSizeRole);
-    auto* status = new QStandardItem(tr("Wait"));
+    QStandardItem* status = CDownloadRunModel::NewStatusCell();
     QList<QStandardItem*> cells{number, new QStandardItem(TimeText(file.m_tBeginTime)),
                                 new QStandardItem(TimeText(file.m_tEndTime)),
                                 new QStandardItem(qDizid::GetFileSize(file.m_dwFileSize)), status};

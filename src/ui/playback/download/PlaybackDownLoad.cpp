@@ -6,6 +6,7 @@
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/models/StandardItemModel.h"
 #include "ui/playback/download/DataDistributionThread.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
@@ -15,8 +16,6 @@
 #include "ui/widgets/views/view/TableView.h"
 
 #include "ui_PlaybackDownLoad.h"
-
-#include <QTimer>
 
 #include <algorithm>
 
@@ -31,14 +30,6 @@ QDateTime TodayEnd()
 bool IsRowTicked(const QStandardItemModel* model, int row)
 {
     return model->index(row, 0).data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
-}
-
-bool AnyTicked(const QStandardItemModel* model)
-{
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (IsRowTicked(model, row))
-            return true;
-    return false;
 }
 
 quint64 TickedSize(const QStandardItemModel* model)
@@ -86,8 +77,8 @@ void CPlaybackDownLoad::InitFrame()
     ui->m_pDownloadBtn->setEnabled(false);
     for (int period = 0; period < kPeriods; ++period)
         PeriodEdit(period, true)->setDateTime(TodayEnd());
-    m_pCheckTimer = new QTimer(this);
-    connect(m_pCheckTimer, &QTimer::timeout, this, &CPlaybackDownLoad::OnDownLoadCheck);
+    m_pRun = new CDownloadRunModel(kStatusColumn, this);
+    connect(m_pRun, &CDownloadRunModel::SignalCheck, this, &CPlaybackDownLoad::OnDownLoadCheck);
     SetShowCloseBtn(true);
     resize(650, 640);
     connect(ui->m_pDownloadBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnDownLoad);
@@ -291,7 +282,8 @@ void CPlaybackDownLoad::OnUpdateDownloadBtnState()
     bool period = false;
     for (int i = 0; i < kPeriods; ++i)
         period = period || PeriodBox(i)->isChecked();
-    ui->m_pDownloadBtn->setEnabled(AnyTicked(m_pFileModel) || AnyTicked(m_pTagModel) || period);
+    ui->m_pDownloadBtn->setEnabled(CDownloadRunModel::AnyTicked(m_pFileModel) ||
+                                   CDownloadRunModel::AnyTicked(m_pTagModel) || period);
 }
 
 void CPlaybackDownLoad::OnSetFlowControl()

@@ -8,10 +8,11 @@
 // (OnPlaybackRemoteEvent); whether a download runs is read from the live controller.
 #pragma once
 
+#include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <QDateTime>
-#include <QVector>
+#include <QList>
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,6 @@ class QDateTimeEdit;
 class QProgressBar;
 class QStandardItem;
 class QStandardItemModel;
-class QTimer;
 
 namespace DizidUiForMac
 {
@@ -119,17 +119,17 @@ private:
     void DownloadRows(Mode mode, QStandardItemModel* model, const std::vector<Dizid::CPlaybackFile*>& files);
     void UpdateState(bool running);
     void CheckTimeDownLoadProgress(unsigned int position);
-    void StartCheckTimer();
     void ShowNotice(const QString& text, bool isPath = false);
     void ShowNoticeAndEvent(const QString& text);
     void WriteLog(const qDizid::CPlaybackRemoteEvent& event, int type, const QString& text);
-    QStandardItem* StatusAt(int index) const;
-    void SetStatus(QStandardItem* status, const QString& text, unsigned int resume);
+    // Shows the state on the run position's row with the point a later run resumes from.
+    void SetStatus(int position, CDownloadRunModel::RowState state, unsigned int resume);
     // A run ended: no more progress checks, the buttons as when idle.
     void EndRun();
-    // Where a run ended: the time mode's progress, or the last file's row with status and the
+    // Where a run ended: the time mode's progress, or the last file's row with its state and the
     // resume point.
-    void ShowRunEnd(const qDizid::CPlaybackRemoteEvent& event, const QString& status, unsigned int resume);
+    void ShowRunEnd(const qDizid::CPlaybackRemoteEvent& event, CDownloadRunModel::RowState state,
+                    unsigned int resume);
     void OnStopped(const qDizid::CPlaybackRemoteEvent& event);
     void OnAllDone(const qDizid::CPlaybackRemoteEvent& event);
     void OnException(const qDizid::CPlaybackRemoteEvent& event);
@@ -143,11 +143,9 @@ private:
     CPlayBackWidgetPrivate* m_pPrivate;
     int m_iWndID;
     CStandardItemModel* m_pFileModel = nullptr;
-    QVector<QStandardItem*> m_vecStatusItems;
     CStandardItemModel* m_pTagModel = nullptr;
-    QTimer* m_pCheckTimer = nullptr;
+    CDownloadRunModel* m_pRun = nullptr;
     QString m_strTitleText;
     bool m_bNeedInit = true;
     int m_iDownloadMode = ModeFile;
-    unsigned int m_uDiskError = 0;
 };

@@ -9,6 +9,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/models/StandardItemModel.h"
 #include "ui/playback/download/DataDistributionThread.h"
@@ -20,24 +21,14 @@
 
 #include "ui_PlaybackDownLoad.h"
 
-#include <QTimer>
-
 #include <ctime>
 
 namespace
 {
 
 using State = Dizid::CObservablePlaybackRemote::StateType;
-constexpr int kCheckMs = 1000;
+using Run = CDownloadRunModel;
 constexpr auto kDownloadPermission = Dizid::tagPermissionData::PermissionTypes(8);
-
-bool AnyTicked(const QStandardItemModel* model)
-{
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() != Qt::Unchecked)
-            return true;
-    return false;
-}
 
 // The camera's name, empty when it is gone.
 QString CameraName(const Dizid::CHandle<Dizid::CStream>& camera)
@@ -99,11 +90,10 @@ bool CPlaybackDownLoad::IsEnableDownLoad()
         return false;
     if (!IsDownloading())
         return true;
-    m_uDiskError = static_cast<unsigned int>(CheckVedioSpace(QString()));
-    if (m_uDiskError == 0)
+    if (m_pRun->CheckSpace() == 0)
         return true;
     OnStopDonload();
-    ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(m_uDiskError));
+    ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(m_pRun->DiskError()));
     return false;
 }
 
@@ -142,7 +132,7 @@ bool CPlaybackDownLoad::IsHasFile() const
     bool period = false;
     for (int i = 0; i < kPeriods; ++i)
         period = period || PeriodBox(i)->isChecked();
-    return AnyTicked(m_pFileModel) || period || AnyTicked(m_pTagModel);
+    return Run::AnyTicked(m_pFileModel) || period || Run::AnyTicked(m_pTagModel);
 }
 
 bool CPlaybackDownLoad::IsHasFile(const QDateTime& begin, const QDateTime& end) const
@@ -160,12 +150,12 @@ bool CPlaybackDownLoad::IsHasFile(const QDateTime& begin, const QDateTime& end) 
 
 void CPlaybackDownLoad::DownloadSwitch()
 {
-    if (AnyTicked(m_pFileModel))
+    if (Run::AnyTicked(m_pFileModel))
         DownloadByFile();
     else if (PeriodBox(0)->isChecked() || PeriodBox(1)->isChecked() || PeriodBox(2)->isChecked() ||
              PeriodBox(3)->isChecked())
         DownloadByTime();
-    else if (AnyTicked(m_pTagModel))
+    else if (Run::AnyTicked(m_pTagModel))
         DownloadByTag();
 }
 
@@ -183,31 +173,25 @@ void CPlaybackDownLoad::DownloadRows(Mode mode, QStandardItemModel* model,
                                      const std::vector<Dizid::CPlaybackFile*>& files)
 {
     m_iDownloadMode = mode;
-    m_vecStatusItems.clear();
     std::vector<Dizid::CPlaybackFile*> list;
     std::vector<unsigned long> resumeIndexes;
     std::vector<unsigned int> resumeIds;
-    for (int row = 0; row < model->rowCount(); ++row)
+    // A row without an entry (the list replaced without a reset) is stale and left out.
+    for (const int row : m_pRun->Start(model, static_cast<int>(files.size())))
     {
-        // A row without an entry (the list replaced without a reset) is stale and skipped.
-        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked ||
-            size_t(row) >= files.size())
-            continue;
-        QStandardItem* status = model->item(row, kStatusColumn);
-        const QVariant resume = status->data(CDataDistributionThread::kResumeRole);
+        const QVariant resume = model->item(row, kStatusColumn)->data(CDataDistributionThread::kResumeRole);
         if (resume.isValid() && resume.toUInt() != kNoResume)
         {
             resumeIndexes.push_back(static_cast<unsigned long>(list.size()));
             resumeIds.push_back(resume.toUInt());
         }
         list.push_back(files[size_t(row)]);
-        m_vecStatusItems.append(status);
     }
     Dizid::CPlaybackRemote* remote = Remote();
     if (remote == nullptr)
         return;
     if (remote->StartDownload(list, resumeIndexes, resumeIds))
-        StartCheckTimer();
+        m_pRun->StartChecks();
     else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
         notices->ShowLastErrorInfo(remote, QString(), tr("Start remote download failed!"), this);
 }
@@ -229,16 +213,11 @@ void CPlaybackDownLoad::DownloadByTime()
         }
         if (remote->StartDownloadByTime(static_cast<long>(Begin(period).toSecsSinceEpoch()),
                                         static_cast<long>(End(period).toSecsSinceEpoch())))
-            StartCheckTimer();
+            m_pRun->StartChecks();
         else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
             notices->ShowLastErrorInfo(remote, QString(), tr("Start remote download failed!"), this);
         return;
     }
-}
-
-void CPlaybackDownLoad::StartCheckTimer()
-{
-    m_pCheckTimer->start(kCheckMs);
 }
 
 void CPlaybackDownLoad::OnStopDonload()
@@ -247,7 +226,7 @@ void CPlaybackDownLoad::OnStopDonload()
     if (remote == nullptr)
         return;
     remote->StopDownload();
-    m_pCheckTimer->stop();
+    m_pRun->StopChecks();
 }
 
 void CPlaybackDownLoad::OnDownLoadCheck()
@@ -291,15 +270,10 @@ void CPlaybackDownLoad::UpdateState(bool running)
     ui->m_pSetSpeedBtn->setEnabled(running);
 }
 
-QStandardItem* CPlaybackDownLoad::StatusAt(int index) const
+void CPlaybackDownLoad::SetStatus(int position, CDownloadRunModel::RowState state, unsigned int resume)
 {
-    return index >= 0 && index < m_vecStatusItems.size() ? m_vecStatusItems[index] : nullptr;
-}
-
-void CPlaybackDownLoad::SetStatus(QStandardItem* status, const QString& text, unsigned int resume)
-{
-    status->setText(text);
-    status->setData(resume, CDataDistributionThread::kResumeRole);
+    if (m_pRun->SetState(position, state))
+        m_pRun->StatusAt(position)->setData(resume, CDataDistributionThread::kResumeRole);
 }
 
 void CPlaybackDownLoad::WriteLog(const qDizid::CPlaybackRemoteEvent& event, int type, const QString& text)
@@ -334,12 +308,12 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent
         OnOverSpan(event);
         break;
     case State::DownloadDiskLimit:
-        m_uDiskError = static_cast<unsigned int>(qDizid::SpaceNotEnough);
+        m_pRun->SetDiskError(static_cast<unsigned int>(qDizid::SpaceNotEnough));
         OnDiskLimit(event);
         break;
     case State::DownloadNextFile:
-        if (QStandardItem* status = rows ? StatusAt(event.GetCurrentDownloadIndex()) : nullptr)
-            status->setText(tr("Downloading"));
+        if (rows)
+            m_pRun->SetState(event.GetCurrentDownloadIndex(), Run::RowDownloading);
         break;
     case State::DownloadFileDone:
         OnFileDone(event);
@@ -351,30 +325,29 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent
 
 void CPlaybackDownLoad::EndRun()
 {
-    m_pCheckTimer->stop();
+    m_pRun->StopChecks();
     UpdateState(false);
     OnUpdateDownloadBtnState();
 }
 
-void CPlaybackDownLoad::ShowRunEnd(const qDizid::CPlaybackRemoteEvent& event, const QString& status,
-                                   unsigned int resume)
+void CPlaybackDownLoad::ShowRunEnd(const qDizid::CPlaybackRemoteEvent& event,
+                                   CDownloadRunModel::RowState state, unsigned int resume)
 {
     if (m_iDownloadMode == ModeTime)
         CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
-    else if (QStandardItem* row = StatusAt(event.GetLastDownloadIndex()))
-        SetStatus(row, status, resume);
+    else
+        SetStatus(event.GetLastDownloadIndex(), state, resume);
 }
 
 void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
 {
     EndRun();
-    const unsigned int diskError = m_uDiskError;
-    m_uDiskError = 0;
+    const unsigned int diskError = m_pRun->TakeDiskError();
     // A stop forced by the disk check keeps the saved part for a resume.
     if (diskError != 0)
-        ShowRunEnd(event, tr("Disk Full"), event.GetDownloadFile().LSH);
+        ShowRunEnd(event, Run::RowDiskFull, event.GetDownloadFile().LSH);
     else
-        ShowRunEnd(event, tr("Manual Stop"), kNoResume);
+        ShowRunEnd(event, Run::RowManualStop, kNoResume);
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
     WriteLog(event, 805, tr("Stop Remote Files Download"));
     if (diskError != 0)
@@ -407,7 +380,7 @@ void CPlaybackDownLoad::OnException(const qDizid::CPlaybackRemoteEvent& event)
 {
     EndRun();
     ShowNotice(m_strTitleText + tr("Download Exception."));
-    ShowRunEnd(event, tr("Download Exception"), static_cast<unsigned int>(event.GetValue()));
+    ShowRunEnd(event, Run::RowException, static_cast<unsigned int>(event.GetValue()));
 }
 
 // The device went on sending past the asked span and the downloader ended the job there: the
@@ -415,7 +388,7 @@ void CPlaybackDownLoad::OnException(const qDizid::CPlaybackRemoteEvent& event)
 void CPlaybackDownLoad::OnOverSpan(const qDizid::CPlaybackRemoteEvent& event)
 {
     EndRun();
-    ShowRunEnd(event, tr("Download Completed"), kNoResume);
+    ShowRunEnd(event, Run::RowCompleted, kNoResume);
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
     WriteLog(event, 805, tr("Stop Remote Files Download"));
 }
@@ -425,9 +398,8 @@ void CPlaybackDownLoad::OnOverSpan(const qDizid::CPlaybackRemoteEvent& event)
 void CPlaybackDownLoad::OnDiskLimit(const qDizid::CPlaybackRemoteEvent& event)
 {
     EndRun();
-    const unsigned int diskError = m_uDiskError;
-    m_uDiskError = 0;
-    ShowRunEnd(event, tr("Disk Full"), static_cast<unsigned int>(event.GetValue()));
+    const unsigned int diskError = m_pRun->TakeDiskError();
+    ShowRunEnd(event, Run::RowDiskFull, static_cast<unsigned int>(event.GetValue()));
     WriteLog(event, 805, tr("Stop Remote Files Download"));
     ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
 }
@@ -436,13 +408,12 @@ void CPlaybackDownLoad::OnFileDone(const qDizid::CPlaybackRemoteEvent& event)
 {
     if (m_iDownloadMode != ModeTime)
     {
-        QStandardItem* status = StatusAt(event.GetCurrentDownloadIndex());
+        const int position = event.GetCurrentDownloadIndex();
+        QStandardItem* status = m_pRun->StatusAt(position);
         if (status == nullptr)
             return;
-        SetStatus(status, tr("Download Completed"), kNoResume);
-        const QStandardItemModel* model = status->model();
-        if (QStandardItem* tick = model != nullptr ? model->item(status->row(), 0) : nullptr)
-            tick->setCheckState(Qt::Unchecked);
+        status->setData(kNoResume, CDataDistributionThread::kResumeRole);
+        m_pRun->CompleteFile(position);
     }
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
 }

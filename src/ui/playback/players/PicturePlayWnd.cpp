@@ -17,10 +17,10 @@ CPicturePlayWnd::CPicturePlayWnd(QWidget* parent)
     ui->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Picture Player"));
     SetShowCloseBtn(true);
-    CBaseDialog::ui.m_pCifBtn->show();
-    CBaseDialog::ui.m_p4CifBtn->show();
-    connect(CBaseDialog::ui.m_pCifBtn, &QPushButton::clicked, this, &CPicturePlayWnd::OnCifBtnClicked);
-    connect(CBaseDialog::ui.m_p4CifBtn, &QPushButton::clicked, this, &CPicturePlayWnd::On4CifBtnClicked);
+    CifButton()->show();
+    FourCifButton()->show();
+    connect(CifButton(), &QPushButton::clicked, this, &CPicturePlayWnd::OnCifBtnClicked);
+    connect(FourCifButton(), &QPushButton::clicked, this, &CPicturePlayWnd::On4CifBtnClicked);
     connect(ui->m_pBtnNext, &QPushButton::clicked, this, &CPicturePlayWnd::OnNext);
     connect(ui->m_pBtnBefore, &QPushButton::clicked, this, &CPicturePlayWnd::OnBefore);
     if (parent != nullptr)
@@ -118,13 +118,13 @@ void CPicturePlayWnd::OnBefore()
 
 void CPicturePlayWnd::OnCifBtnClicked()
 {
-    ShowSizeButtons(CBaseDialog::ui.m_pCifBtn, CBaseDialog::ui.m_p4CifBtn, true);
+    ShowSizeButtons(CifButton(), FourCifButton(), true);
     AdjustPlayWndSize(SizeCIF);
 }
 
 void CPicturePlayWnd::On4CifBtnClicked()
 {
-    ShowSizeButtons(CBaseDialog::ui.m_pCifBtn, CBaseDialog::ui.m_p4CifBtn, false);
+    ShowSizeButtons(CifButton(), FourCifButton(), false);
     AdjustPlayWndSize(Size4CIF);
 }
 

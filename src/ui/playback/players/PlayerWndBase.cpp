@@ -49,10 +49,10 @@ CPlayerWndBase::CPlayerWndBase(QWidget* parent)
     ui->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Player"));
     SetShowCloseBtn(true);
-    CBaseDialog::ui.m_pCifBtn->show();
-    CBaseDialog::ui.m_p4CifBtn->show();
-    connect(CBaseDialog::ui.m_pCifBtn, &QPushButton::clicked, this, &CPlayerWndBase::OnCifBtnClicked);
-    connect(CBaseDialog::ui.m_p4CifBtn, &QPushButton::clicked, this, &CPlayerWndBase::On4CifBtnClicked);
+    CifButton()->show();
+    FourCifButton()->show();
+    connect(CifButton(), &QPushButton::clicked, this, &CPlayerWndBase::OnCifBtnClicked);
+    connect(FourCifButton(), &QPushButton::clicked, this, &CPlayerWndBase::On4CifBtnClicked);
 
     // The picture area fills the video frame and leaves the mouse to it (zoom rectangle).
     m_pSurface = new qDizid::CVideoSurface(ui->m_pFramePlayWnd);
@@ -246,13 +246,13 @@ void CPlayerWndBase::ZoomOff()
 void CPlayerWndBase::OnCifBtnClicked()
 {
     AdjustPlayWndSize(SizeCIF);
-    ShowSizeButtons(CBaseDialog::ui.m_pCifBtn, CBaseDialog::ui.m_p4CifBtn, true);
+    ShowSizeButtons(CifButton(), FourCifButton(), true);
 }
 
 void CPlayerWndBase::On4CifBtnClicked()
 {
     AdjustPlayWndSize(Size4CIF);
-    ShowSizeButtons(CBaseDialog::ui.m_pCifBtn, CBaseDialog::ui.m_p4CifBtn, false);
+    ShowSizeButtons(CifButton(), FourCifButton(), false);
 }
 
 void CPlayerWndBase::AdjustPlayWndSize(PlayWndSizeLevel level)

@@ -107,7 +107,7 @@ void ScheduleWidget::InitSchedule()
     m_pUi->m_pBtnEmpty->setToolTip(tr("Delete All"));
     m_pUi->m_pBtnCopy->setToolTip(tr("Copy to"));
     Connect();
-    ui.m_pConfirmBtn->setFocus();
+    ConfirmButton()->setFocus();
 }
 
 void ScheduleWidget::InitKind()

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/base/Helper.h"
 
+#include "ui_BaseDialog.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,43 +16,64 @@ const int kDragZoneBottom = 32;
 
 CBaseDialog::CBaseDialog(QWidget* parent, bool bottomVisible, bool showConfirm, bool showCancel,
                          bool showLeft, bool keepTexts)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_pFrameUi(std::make_unique<DizidUiForMac::Ui_CBaseDialogClass>())
 {
-    ui.setupUi(this);
-    ui.m_pCloseBtn->hide();
-    ui.m_pConfirmBtn->setVisible(showConfirm);
-    ui.m_pCancelBtn->setVisible(showCancel);
-    ui.m_pLeftBtn->setVisible(showLeft);
+    m_pFrameUi->setupUi(this);
+    m_pFrameUi->m_pCloseBtn->hide();
+    m_pFrameUi->m_pConfirmBtn->setVisible(showConfirm);
+    m_pFrameUi->m_pCancelBtn->setVisible(showCancel);
+    m_pFrameUi->m_pLeftBtn->setVisible(showLeft);
     SetBottomVisible(bottomVisible);
     if (!keepTexts)
     {
-        ui.m_pConfirmBtn->setText(tr("Yes"));
-        ui.m_pCancelBtn->setText(tr("No"));
+        m_pFrameUi->m_pConfirmBtn->setText(tr("Yes"));
+        m_pFrameUi->m_pCancelBtn->setText(tr("No"));
     }
-    connect(ui.m_pLeftBtn, &QPushButton::clicked, this, &CBaseDialog::SignalLeftBtnClicked);
-    connect(ui.m_pConfirmBtn, &QPushButton::clicked, this, &CBaseDialog::OnConfirmBtnClicked);
-    connect(ui.m_pCloseBtn, &QPushButton::clicked, this, &CBaseDialog::OnCloseBtnClicked);
-    connect(ui.m_pCancelBtn, &QPushButton::clicked, this, &CBaseDialog::OnCancleBtnClicked);
-    ui.m_pCifBtn->hide();
-    ui.m_p4CifBtn->hide();
-    ui.m_pTitleWidget->SetTextMargins(0, 0, 22, 0);
+    connect(m_pFrameUi->m_pLeftBtn, &QPushButton::clicked, this, &CBaseDialog::SignalLeftBtnClicked);
+    connect(m_pFrameUi->m_pConfirmBtn, &QPushButton::clicked, this, &CBaseDialog::OnConfirmBtnClicked);
+    connect(m_pFrameUi->m_pCloseBtn, &QPushButton::clicked, this, &CBaseDialog::OnCloseBtnClicked);
+    connect(m_pFrameUi->m_pCancelBtn, &QPushButton::clicked, this, &CBaseDialog::OnCancleBtnClicked);
+    m_pFrameUi->m_pCifBtn->hide();
+    m_pFrameUi->m_p4CifBtn->hide();
+    m_pFrameUi->m_pTitleWidget->SetTextMargins(0, 0, 22, 0);
 }
 
 CBaseDialog::~CBaseDialog() = default;
 
+QPushButton* CBaseDialog::ConfirmButton() const
+{
+    return m_pFrameUi->m_pConfirmBtn;
+}
+
+QPushButton* CBaseDialog::CifButton() const
+{
+    return m_pFrameUi->m_pCifBtn;
+}
+
+QPushButton* CBaseDialog::FourCifButton() const
+{
+    return m_pFrameUi->m_p4CifBtn;
+}
+
+QMargins CBaseDialog::FrameMargins() const
+{
+    return m_pFrameUi->m_pgridBaseDialog->contentsMargins();
+}
+
 void CBaseDialog::SetTitle(const QString& title)
 {
-    ui.m_pTitleWidget->SetTitle(title);
+    m_pFrameUi->m_pTitleWidget->SetTitle(title);
 }
 
 QString CBaseDialog::GetTitle() const
 {
-    return ui.m_pTitleWidget->GetTitle();
+    return m_pFrameUi->m_pTitleWidget->GetTitle();
 }
 
 QWidget* CBaseDialog::GetSetUpUiWidget()
 {
-    return ui.m_pContentFrame;
+    return m_pFrameUi->m_pContentFrame;
 }
 
 bool CBaseDialog::SetContentWnd(QWidget* widget)
@@ -58,7 +81,7 @@ bool CBaseDialog::SetContentWnd(QWidget* widget)
     if (widget == nullptr)
         return false;
     if (m_pContentLayout == nullptr)
-        m_pContentLayout = new QGridLayout(ui.m_pContentFrame);
+        m_pContentLayout = new QGridLayout(m_pFrameUi->m_pContentFrame);
     m_pContentLayout->setContentsMargins(0, 0, 0, 0);
     m_pContentLayout->addWidget(widget, m_pContentLayout->count(), 0);
     return true;
@@ -66,49 +89,49 @@ bool CBaseDialog::SetContentWnd(QWidget* widget)
 
 void CBaseDialog::SetBottomVisible(bool visible)
 {
-    ui.m_pBottomFrame->setVisible(visible);
+    m_pFrameUi->m_pBottomFrame->setVisible(visible);
     // The style sheet draws the window background by these names.
     setObjectName(visible ? QStringLiteral("CBaseDialogClass2") : QStringLiteral("CBaseDialogClass1"));
 }
 
 void CBaseDialog::SetShowCloseBtn(bool show)
 {
-    ui.m_pCloseBtn->setVisible(show);
+    m_pFrameUi->m_pCloseBtn->setVisible(show);
 }
 
 void CBaseDialog::SetShowOKBtn(bool show)
 {
-    ui.m_pConfirmBtn->setVisible(show);
+    m_pFrameUi->m_pConfirmBtn->setVisible(show);
 }
 
 void CBaseDialog::SetShowCancelBtn(bool show)
 {
-    ui.m_pCancelBtn->setVisible(show);
+    m_pFrameUi->m_pCancelBtn->setVisible(show);
 }
 
 void CBaseDialog::SetShowLeftBtn(bool show)
 {
-    ui.m_pLeftBtn->setVisible(show);
+    m_pFrameUi->m_pLeftBtn->setVisible(show);
 }
 
 void CBaseDialog::SetConfirmBtnText(const QString& text)
 {
-    ui.m_pConfirmBtn->setText(text);
+    m_pFrameUi->m_pConfirmBtn->setText(text);
 }
 
 void CBaseDialog::SetCancelBtnText(const QString& text)
 {
-    ui.m_pCancelBtn->setText(text);
+    m_pFrameUi->m_pCancelBtn->setText(text);
 }
 
 void CBaseDialog::SetLeftBtnText(const QString& text)
 {
-    ui.m_pLeftBtn->setText(text);
+    m_pFrameUi->m_pLeftBtn->setText(text);
 }
 
 void CBaseDialog::SetOkBtnEnable(bool bEnabled)
 {
-    ui.m_pConfirmBtn->setEnabled(bEnabled);
+    m_pFrameUi->m_pConfirmBtn->setEnabled(bEnabled);
 }
 
 void CBaseDialog::OnConfirmBtnClicked()
@@ -163,7 +186,7 @@ void CBaseDialog::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Select:
-        ui.m_pConfirmBtn->click();
+        m_pFrameUi->m_pConfirmBtn->click();
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -8,11 +8,17 @@
 // 33 pixels.  UI thread only.
 #pragma once
 
-#include "ui_BaseDialog.h"
-
 #include <QDialog>
 
+#include <memory>
+
 class QGridLayout;
+class QPushButton;
+
+namespace DizidUiForMac
+{
+class Ui_CBaseDialogClass;
+}
 
 class CBaseDialog : public QDialog
 {
@@ -58,9 +64,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    DizidUiForMac::Ui_CBaseDialogClass ui;
+    // The frame's buttons that derived dialogs re-wire or show.
+    QPushButton* ConfirmButton() const;
+    QPushButton* CifButton() const;
+    QPushButton* FourCifButton() const;
+    // The margins of the frame's outer layout around the title, content and bottom bar.
+    QMargins FrameMargins() const;
 
 private:
+    std::unique_ptr<DizidUiForMac::Ui_CBaseDialogClass> m_pFrameUi;
     bool m_bDragging = false;
     QPoint m_pressPos;
     bool m_bConfirmBehavior = true;

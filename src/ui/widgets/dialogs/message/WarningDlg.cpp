@@ -33,7 +33,7 @@ void CWarningDlg::UpdateSize()
     m_pForm->m_pInfoLabel->setWordWrap(false);
     QLayout* form = m_pForm->gridLayout;
     form->activate();
-    const QMargins frame = ui.m_pgridBaseDialog->contentsMargins();
+    const QMargins frame = FrameMargins();
     const int width =
         qMax(kMinimumWidth, form->minimumSize().width() + frame.left() + frame.right() + kExtraWidth);
     const int formHeight =

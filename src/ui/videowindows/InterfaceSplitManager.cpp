@@ -1,7 +1,7 @@
-#include "ui/MainView/InterfaceSplitManager.h"
+#include "ui/videowindows/InterfaceSplitManager.h"
 
-#include "ui/MainView/ElementConfig.h"
-#include "ui/MainView/ElementConfigManager.h"
+#include "ui/videowindows/ElementConfig.h"
+#include "ui/videowindows/ElementConfigManager.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ui/MainView/ElementConfigManager.h"
+#include "ui/videowindows/ElementConfigManager.h"
 
-#include "ui/MainView/ElementConfig.h"
+#include "ui/videowindows/ElementConfig.h"
 
 CElementConfigManager::CElementConfigManager() = default;
 

@@ -1,4 +1,4 @@
-#include "ui/MainView/ElementConfig.h"
+#include "ui/videowindows/ElementConfig.h"
 
 const ElementItem* ElementConfig::GetElementItem(int index) const
 {

@@ -1,4 +1,4 @@
-#include "ui/playback/tree/PlaybackGroupModel.h"
+#include "ui/models/PlaybackGroupModel.h"
 
 #include "ui/BusinessRelated/CameraLookups.h"
 

@@ -1,0 +1,128 @@
+#include "ui/BusinessRelated/DownloadRunModel.h"
+
+#include "ui/BusinessRelated/DiskSpace.h"
+
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <utility>
+
+CDownloadRunModel::CDownloadRunModel(int statusColumn, QObject* parent)
+    : QObject(parent), m_iStatusColumn(statusColumn), m_spaceCheck([] { return CheckVedioSpace(QString()); }),
+      m_pCheckTimer(new QTimer(this))
+{
+    connect(m_pCheckTimer, &QTimer::timeout, this, &CDownloadRunModel::SignalCheck);
+}
+
+QString CDownloadRunModel::StateText(RowState state)
+{
+    switch (state)
+    {
+    case RowWait:
+        return tr("Wait");
+    case RowDownloading:
+        return tr("Downloading");
+    case RowCompleted:
+        return tr("Download Completed");
+    case RowManualStop:
+        return tr("Manual Stop");
+    case RowException:
+        return tr("Download Exception");
+    case RowDiskFull:
+        return tr("Disk Full");
+    }
+    return QString();
+}
+
+bool CDownloadRunModel::AnyTicked(const QStandardItemModel* model)
+{
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, kTickColumn).data(Qt::CheckStateRole).toInt() != Qt::Unchecked)
+            return true;
+    return false;
+}
+
+QStandardItem* CDownloadRunModel::NewTickCell(int number)
+{
+    auto* cell = new QStandardItem(QString::number(number));
+    cell->setEditable(false);
+    cell->setCheckable(true);
+    cell->setCheckState(Qt::Unchecked);
+    return cell;
+}
+
+QStandardItem* CDownloadRunModel::NewStatusCell()
+{
+    auto* cell = new QStandardItem(StateText(RowWait));
+    cell->setEditable(false);
+    return cell;
+}
+
+std::vector<int> CDownloadRunModel::Start(QStandardItemModel* model, int rowLimit)
+{
+    m_statusCells.clear();
+    m_pModel = model;
+    std::vector<int> rows;
+    for (int row = 0; row < model->rowCount() && row < rowLimit; ++row)
+    {
+        if (model->index(row, kTickColumn).data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
+            continue;
+        rows.push_back(row);
+        m_statusCells.emplace_back(model->index(row, m_iStatusColumn));
+    }
+    return rows;
+}
+
+QStandardItem* CDownloadRunModel::StatusAt(int position) const
+{
+    if (m_pModel == nullptr || position < 0 || position >= Size())
+        return nullptr;
+    const QPersistentModelIndex& cell = m_statusCells[size_t(position)];
+    return cell.isValid() ? m_pModel->itemFromIndex(cell) : nullptr;
+}
+
+bool CDownloadRunModel::SetState(int position, RowState state)
+{
+    QStandardItem* status = StatusAt(position);
+    if (status == nullptr)
+        return false;
+    status->setText(StateText(state));
+    return true;
+}
+
+bool CDownloadRunModel::CompleteFile(int position)
+{
+    if (!SetState(position, RowCompleted))
+        return false;
+    const QStandardItem* status = StatusAt(position);
+    const QStandardItemModel* model = status->model();
+    if (QStandardItem* tick = model != nullptr ? model->item(status->row(), kTickColumn) : nullptr)
+        tick->setCheckState(Qt::Unchecked);
+    return true;
+}
+
+void CDownloadRunModel::SetSpaceCheck(std::function<int()> check)
+{
+    m_spaceCheck = std::move(check);
+}
+
+void CDownloadRunModel::StartChecks()
+{
+    m_pCheckTimer->start(kCheckIntervalMs);
+}
+
+void CDownloadRunModel::StopChecks()
+{
+    m_pCheckTimer->stop();
+}
+
+unsigned int CDownloadRunModel::CheckSpace()
+{
+    m_uDiskError = static_cast<unsigned int>(m_spaceCheck());
+    return m_uDiskError;
+}
+
+unsigned int CDownloadRunModel::TakeDiskError()
+{
+    return std::exchange(m_uDiskError, 0u);
+}
