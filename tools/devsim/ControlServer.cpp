@@ -55,6 +55,11 @@ std::string Stall(CSimDevice& device, const std::vector<std::string>& args)
     return "ok";
 }
 
+std::string Held(CSimDevice& device, const std::vector<std::string>&)
+{
+    return "ok " + std::to_string(device.Faults().heldAnswers.load());
+}
+
 std::string Garbage(CSimDevice& device, const std::vector<std::string>& args)
 {
     if (args[0] != "on" && args[0] != "off")
@@ -232,6 +237,7 @@ constexpr tagControlCommand kCommands[] = {
     {"drop", 0, 0, Drop},
     {"refuse", 1, 1, Refuse},
     {"stall", 1, 1, Stall},
+    {"held", 0, 0, Held},
     {"garbage", 1, 1, Garbage},
     {"impostor", 1, 1, Impostor},
     {"alarm-split", 0, 1, AlarmSplit},

@@ -8,6 +8,7 @@
 //      whose log-in answer claims more channels than the channel records hold)
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
+//   held <device>                     "ok <answers a stall holds now>"
 //   impostor <device> on|off          the device takes any log-in proof and answers with a
 //                                     device proof it cannot make right (a fake device)
 //   ability <device> <size codes...|none|profile>   what the capture ability names

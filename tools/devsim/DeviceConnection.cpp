@@ -113,12 +113,14 @@ void CDeviceConnection::Stall() const
 {
     // The stall is read again while waiting, so "stall <device> 0" releases a held answer.
     const auto start = std::chrono::steady_clock::now();
+    ++m_device.Faults().heldAnswers;
     while (std::chrono::steady_clock::now() - start <
                std::chrono::milliseconds(m_device.Faults().stallMs.load()) &&
            !m_stopping.load() && !m_device.IsDown())
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    --m_device.Faults().heldAnswers;
 }
 
 bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)

@@ -43,9 +43,10 @@ enum class PlaybackFault
 struct tagDeviceFaults
 {
     std::atomic<PlaybackFault> playback{PlaybackFault::Normal};
-    std::atomic<int> refuseError{0};  // non-zero: every log-in is answered with this error
-    std::atomic<unsigned> stallMs{0}; // every answer waits this long first
-    std::atomic<bool> garbage{false}; // answers are replaced by bytes that are no frame
+    std::atomic<int> refuseError{0};              // non-zero: every log-in is answered with this error
+    std::atomic<unsigned> stallMs{0};             // every answer waits this long first
+    mutable std::atomic<unsigned> heldAnswers{0}; // answers a stall holds now
+    std::atomic<bool> garbage{false};             // answers are replaced by bytes that are no frame
     // An impostor that does not know the passwords: it takes any log-in proof and
     // answers with a device proof it cannot make right.
     std::atomic<bool> impostor{false};
