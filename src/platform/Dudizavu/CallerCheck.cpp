@@ -13,6 +13,7 @@ namespace
 thread_local const char* t_entry = nullptr;
 std::atomic<DEZ_UI_THREAD_CHECK> g_isUiThread{nullptr};
 
+#ifndef NDEBUG
 // Once per entry point: a loop of calls would bury the log otherwise.
 bool FirstReport(const char* entry)
 {
@@ -21,6 +22,7 @@ bool FirstReport(const char* entry)
     std::lock_guard<std::mutex> lock(s_mutex);
     return s_reported.insert(entry).second;
 }
+#endif
 } // namespace
 
 CEntryName::CEntryName(const char* name) : m_bOuter(t_entry == nullptr)
