@@ -122,9 +122,8 @@ void CEventSearch::OnStartPlayback(time_t time)
     SetButtons(false, true, true, true, true);
     bool started = true;
     const bool seek = m_engine.IsPlaying();
-    if (!seek && !m_pTimer->isActive())
-        m_pTimer->start(s_nTickMs);
-    // The seek or start waits on the device: on a worker while the page stays painted.
+    // The seek or start waits on the device: on a worker while the page stays painted.  The tick
+    // starts after it, so none finds the player not yet started and shows the stopped state.
     CBusyCall::Run(
         this, tr("Please wait..."),
         [this, seek, time, &started](const CBusyToken&)
@@ -135,6 +134,8 @@ void CEventSearch::OnStartPlayback(time_t time)
                 started = m_engine.StartPlayback(long(time));
         },
         false, CBusyCall::PageLock::ModalOnly);
+    if (!seek && !m_pTimer->isActive())
+        m_pTimer->start(s_nTickMs);
     if (started)
     {
         WritePlaybackLog(true);
