@@ -13,14 +13,16 @@ namespace
 thread_local const char* t_entry = nullptr;
 std::atomic<DEZ_UI_THREAD_CHECK> g_isUiThread{nullptr};
 
+// Entry points reported since the check was installed: each once, a loop of calls would bury
+// the log otherwise.
+std::mutex g_reportedMutex;
+std::set<std::string> g_reported;
+
 #ifndef NDEBUG
-// Once per entry point: a loop of calls would bury the log otherwise.
 bool FirstReport(const char* entry)
 {
-    static std::mutex s_mutex;
-    static std::set<std::string> s_reported;
-    std::lock_guard<std::mutex> lock(s_mutex);
-    return s_reported.insert(entry).second;
+    std::lock_guard<std::mutex> lock(g_reportedMutex);
+    return g_reported.insert(entry).second;
 }
 #endif
 } // namespace
@@ -39,6 +41,8 @@ CEntryName::~CEntryName()
 
 void SetUiThreadCheck(DEZ_UI_THREAD_CHECK isUiThread)
 {
+    std::lock_guard<std::mutex> lock(g_reportedMutex);
+    g_reported.clear();
     g_isUiThread.store(isUiThread);
 }
 
