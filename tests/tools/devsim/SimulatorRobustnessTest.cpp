@@ -3,6 +3,7 @@
 #include "platform/DevWire/WireSocket.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimTestSuite.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 namespace Dizid::Test
 {
@@ -181,6 +183,29 @@ TEST_F(CSimulatorRobustnessTest, BrokenFramesEndOnlyTheirConnection)
     EXPECT_EQ(Sim().Command("stall dvr1 -5"), "error stall takes milliseconds (0-600000)");
     EXPECT_TRUE(StillServes());
     EXPECT_EQ(Sim().LinkCount("dvr2"), 0);
+}
+
+// "held" counts the answers a stall holds back now, so tests can wait until a request reached a
+// stalled device; releasing the stall lets the answer go.
+TEST_F(CSimulatorRobustnessTest, HeldCountsTheAnswersAStallHoldsBack)
+{
+    EXPECT_EQ(Sim().Command("held ipc1"), "ok 0");
+    ASSERT_TRUE(Sim().Stall("ipc1", 60000));
+    bool greeted = false;
+    std::thread client(
+        [&greeted]
+        {
+            CRawConnection raw(Sim().Device("ipc1"));
+            uint8_t client[DevWire::kNonceSize];
+            uint8_t device[DevWire::kNonceSize];
+            greeted = raw.Greet(client, device);
+        });
+    const bool held = DizidTest::WaitFor([] { return Sim().Command("held ipc1") == "ok 1"; });
+    ASSERT_TRUE(Sim().Stall("ipc1", 0));
+    client.join();
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(greeted);
+    EXPECT_EQ(Sim().Command("held ipc1"), "ok 0");
 }
 
 // A wrong log-in proof spends the nonces it was made for, so a proof made for them
