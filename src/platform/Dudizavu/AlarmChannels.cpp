@@ -2,6 +2,7 @@
 // callback, and the three C entry points of the alarm block.
 #include "AlarmChannels.h"
 #include "AnswerParse.h"
+#include "CallerCheck.h"
 
 #include "SdkCore.h"
 #include "SdkError.h"
@@ -503,6 +504,7 @@ extern "C"
 {
     DEZ_BOOL DEZ_SetDVRMessageCallBack_V30(DEZ_MSG_CALLBACK callback, void* user)
     {
+        const Dudizavu::CEntryName entry(__func__);
         CAlarmChannels::Instance().SetCallback(callback, user);
         Dudizavu::Succeed();
         return DEZ_TRUE;
@@ -510,6 +512,7 @@ extern "C"
 
     DEZ_BOOL DEZ_SetKeyboardMessageCallBack(DEZ_KEYBOARD_CALLBACK callback, void* user)
     {
+        const Dudizavu::CEntryName entry(__func__);
         CAlarmChannels::Instance().SetKeyboardCallback(callback, user);
         Dudizavu::Succeed();
         return DEZ_TRUE;
@@ -517,6 +520,7 @@ extern "C"
 
     int DEZ_SetupAlarmChan_V30(int userID)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Dudizavu::CSdkCore::Instance().IsInitialised())
         {
             Dudizavu::Fail(DEZ_ERR_NOT_INITIALISED);
@@ -527,6 +531,7 @@ extern "C"
 
     DEZ_BOOL DEZ_CloseAlarmChan_V30(int alarmHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Dudizavu::CSdkCore::Instance().IsInitialised())
         {
             return Dudizavu::Fail(DEZ_ERR_NOT_INITIALISED) ? DEZ_TRUE : DEZ_FALSE;

@@ -1,6 +1,7 @@
 // The configuration calls: records of the dedicated calls (carried as get and set
 // of private command numbers), queries with conditions, remote actions, picture
 // values and maintenance.
+#include "CallerCheck.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include "AnswerParse.h"
@@ -102,6 +103,7 @@ extern "C"
                                  unsigned int conditionSize, unsigned int* statusList, void* output,
                                  unsigned int outputSize)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (count == 0 || count > 1024 || condition == nullptr || conditionSize == 0 ||
             conditionSize > kMaxInput || output == nullptr || outputSize == 0)
         {
@@ -116,6 +118,7 @@ extern "C"
 
     DEZ_BOOL DEZ_RemoteControl(int userID, unsigned int command, const void* input, unsigned int inputSize)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if ((input == nullptr && inputSize != 0) || inputSize > kMaxInput)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -128,21 +131,25 @@ extern "C"
 
     DEZ_BOOL DEZ_GetPDList(int userID, tagDEZ_PHY_DISK_LIST* list)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetFixed(userID, DevWire::kRecordPhysicalDisks, 0, list, sizeof *list));
     }
 
     DEZ_BOOL DEZ_GetArrayList(int userID, tagDEZ_ARRAY_LIST* list)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetFixed(userID, DevWire::kRecordArrays, 0, list, sizeof *list));
     }
 
     DEZ_BOOL DEZ_GetVDList(int userID, tagDEZ_VD_LIST* list)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetFixed(userID, DevWire::kRecordVirtualDisks, 0, list, sizeof *list));
     }
 
     DEZ_BOOL DEZ_GetArraySpaceAlloc(int userID, unsigned int array, tagDEZ_ARRAY_SPACE_ALLOC_INFO* info)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (array >= DEZ_MAX_ARRAYS)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -153,31 +160,37 @@ extern "C"
 
     DEZ_BOOL DEZ_GetIPCProtoList(int userID, tagDEZ_IPC_PROTO_LIST* list)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetFixed(userID, DevWire::kRecordIpcProtocols, 0, list, sizeof *list));
     }
 
     DEZ_BOOL DEZ_GetUpnpNatState(int userID, DEZ_UPNP_NAT_STATE* state)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetFixed(userID, DevWire::kRecordNatState, 0, state, sizeof *state));
     }
 
     DEZ_BOOL DEZ_GetAtmProtocol(int userID, tagDEZ_ATM_PROTOCOL* protocols)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetFixed(userID, DevWire::kRecordAtmProtocols, 0, protocols, sizeof *protocols));
     }
 
     DEZ_BOOL DEZ_GetAtmFrameFormat_V30(int userID, int channel, tagDEZ_ATM_FRAMEFORMAT_V30* format)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetFixed(userID, DevWire::kRecordAtmFrameFormat, channel, format, sizeof *format));
     }
 
     DEZ_BOOL DEZ_SetAtmFrameFormat_V30(int userID, int channel, const tagDEZ_ATM_FRAMEFORMAT_V30* format)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(SetFixed(userID, DevWire::kRecordAtmFrameFormat, channel, format, sizeof *format));
     }
 
     DEZ_BOOL DEZ_GetRtspConfig(int userID, unsigned int command, DEZ_RTSPCFG* config, unsigned int size)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (size < sizeof(DEZ_RTSPCFG))
         {
             return Result(Fail(size == 0 ? DEZ_ERR_PARAMETER : DEZ_ERR_BUFFER_TOO_SMALL));
@@ -188,6 +201,7 @@ extern "C"
 
     DEZ_BOOL DEZ_SetRtspConfig(int userID, unsigned int command, const DEZ_RTSPCFG* config, unsigned int size)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (size != sizeof(DEZ_RTSPCFG))
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -198,21 +212,25 @@ extern "C"
 
     DEZ_BOOL DEZ_GetScaleCFG_V30(int userID, DEZ_SCALECFG* scale)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetFixed(userID, DevWire::kRecordScale, 0, scale, sizeof *scale));
     }
 
     DEZ_BOOL DEZ_SetScaleCFG_V30(int userID, const DEZ_SCALECFG* scale)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(SetFixed(userID, DevWire::kRecordScale, 0, scale, sizeof *scale));
     }
 
     DEZ_BOOL DEZ_GetPTZProtocol(int userID, DEZ_PTZCFG* protocols)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetFixed(userID, DevWire::kRecordPtzProtocols, 0, protocols, sizeof *protocols));
     }
 
     DEZ_BOOL DEZ_GetPTZProtocol_Ex(int userID, int channel, DEZ_PTZCFG* protocols)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(
             GetFixed(userID, DevWire::kRecordChannelPtzProtocols, channel, protocols, sizeof *protocols));
     }
@@ -220,6 +238,7 @@ extern "C"
     DEZ_BOOL DEZ_GetVideoEffect(int userID, int channel, unsigned int* brightness, unsigned int* contrast,
                                 unsigned int* saturation, unsigned int* hue)
     {
+        const Dudizavu::CEntryName entry(__func__);
         uint32_t values[4];
         if (!HasFour(brightness, contrast, saturation, hue) ||
             !GetFixed(userID, DevWire::kRecordVideoEffect, channel, values, sizeof values))
@@ -233,6 +252,7 @@ extern "C"
     DEZ_BOOL DEZ_SetVideoEffect(int userID, int channel, unsigned int brightness, unsigned int contrast,
                                 unsigned int saturation, unsigned int hue)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!ValidEffect(brightness, contrast, saturation, hue))
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -244,6 +264,7 @@ extern "C"
     DEZ_BOOL DEZ_ClientGetVideoEffect(int realHandle, unsigned int* brightness, unsigned int* contrast,
                                       unsigned int* saturation, unsigned int* hue)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;
@@ -265,6 +286,7 @@ extern "C"
     DEZ_BOOL DEZ_ClientSetVideoEffect(int realHandle, unsigned int brightness, unsigned int contrast,
                                       unsigned int saturation, unsigned int hue)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;
@@ -283,11 +305,13 @@ extern "C"
 
     DEZ_BOOL DEZ_RebootDVR(int userID)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(Simple(userID, DevWire::kReboot));
     }
 
     DEZ_BOOL DEZ_RestoreConfig(int userID)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(Simple(userID, DevWire::kRestoreConfig));
     }
 

@@ -1,6 +1,8 @@
 // Exchanges and health checks of one link.
 #include "DeviceLink.h"
 
+#include "CallerCheck.h"
+
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <poll.h>
@@ -39,6 +41,7 @@ int CDeviceLink::Broken(int error)
 int CDeviceLink::Exchange(uint16_t code, const std::vector<uint8_t>& request, std::vector<uint8_t>& body,
                           DevWire::Deadline deadline)
 {
+    CheckCallerThread();
     std::lock_guard<std::mutex> lock(m_io);
     if (m_broken.load())
     {

@@ -1,6 +1,7 @@
 // The C entry points of the SDK: argument checks, one exchange with the device,
 // the answer into the caller's record.
 #include "platform/Dudizavu/Dudizavu.h"
+#include "CallerCheck.h"
 
 #include "AlarmChannels.h"
 #include "AnswerParse.h"
@@ -95,11 +96,13 @@ extern "C"
 
     DEZ_BOOL DEZ_Init(void)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(Core().Init() && Succeed());
     }
 
     DEZ_BOOL DEZ_Cleanup(void)
     {
+        const Dudizavu::CEntryName entry(__func__);
         // An alarm callback cannot clean up under itself: refused before anything stops.
         if (!CAlarmChannels::Instance().CloseAll())
         {
@@ -111,6 +114,7 @@ extern "C"
 
     DEZ_BOOL DEZ_SetLogToFile(int level, const char* directory, DEZ_BOOL autoDelete)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Core().Log().Open(level, directory != nullptr ? directory : "", autoDelete != DEZ_FALSE))
         {
             return Result(Fail(DEZ_ERR_LOG_FILE));
@@ -121,6 +125,7 @@ extern "C"
 
     DEZ_BOOL DEZ_LoadAdditionalLib(int type, const char* path)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (path == nullptr)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -131,6 +136,7 @@ extern "C"
 
     DEZ_BOOL DEZ_SetConnectTime(unsigned int milliseconds, unsigned int /*tryTimes*/)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (milliseconds == 0)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -142,17 +148,20 @@ extern "C"
     DEZ_BOOL DEZ_SetExceptionCallBack_V30(unsigned int /*message*/, void* /*window*/,
                                           DEZ_EXCEPTION_CALLBACK callback, void* user)
     {
+        const Dudizavu::CEntryName entry(__func__);
         Core().Exceptions().Set(callback, user);
         return Result(Succeed());
     }
 
     unsigned int DEZ_GetLastError(void)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return LastError();
     }
 
     const char* DEZ_GetErrorMsg(unsigned int* errorNumber)
     {
+        const Dudizavu::CEntryName entry(__func__);
         const unsigned int error = LastError();
         if (errorNumber != nullptr)
         {
@@ -163,12 +172,14 @@ extern "C"
 
     const char* DEZ_GetErrorText(unsigned int errorNumber)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return ErrorText(errorNumber);
     }
 
     int DEZ_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
                       DEZ_DEVICEINFO_V30* deviceInfo)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return -1;
@@ -229,6 +240,7 @@ extern "C"
 
     DEZ_BOOL DEZ_Logout_V30(int userID)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;
@@ -251,6 +263,7 @@ extern "C"
                                          uint16_t nameLength, const char* serial, uint16_t serialLength,
                                          char* address, unsigned int* port)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(
             Resolve(serverAddress, serverPort, name, nameLength, serial, serialLength, address, port));
     }
@@ -259,6 +272,7 @@ extern "C"
                                       uint16_t nameLength, const char* serial, uint16_t serialLength,
                                       char* address)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(
             Resolve(serverAddress, serverPort, name, nameLength, serial, serialLength, address, nullptr));
     }
@@ -266,6 +280,7 @@ extern "C"
     DEZ_BOOL DEZ_GetDVRConfig(int userID, unsigned int command, int channel, void* buffer,
                               unsigned int bufferSize, unsigned int* bytesReturned)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (buffer == nullptr || bufferSize == 0)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -280,6 +295,7 @@ extern "C"
     DEZ_BOOL DEZ_SetDVRConfig(int userID, unsigned int command, int channel, const void* buffer,
                               unsigned int bufferSize)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (buffer == nullptr || bufferSize == 0 || bufferSize > kMaxRecord)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -292,6 +308,7 @@ extern "C"
 
     DEZ_BOOL DEZ_GetDVRWorkState_V30(int userID, DEZ_WORKSTATE_V30* workState)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (workState == nullptr)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -315,6 +332,7 @@ extern "C"
     DEZ_BOOL DEZ_GetDeviceAbility(int userID, unsigned int ability, const char* input, unsigned int inputSize,
                                   char* output, unsigned int outputSize)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (output == nullptr || outputSize == 0 || (input == nullptr && inputSize != 0) ||
             inputSize > kMaxRecord)
         {
@@ -329,6 +347,7 @@ extern "C"
 
     DEZ_BOOL DEZ_CaptureJPEGPicture(int userID, int channel, const DEZ_JPEGPARA* para, const char* fileName)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (para == nullptr)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));

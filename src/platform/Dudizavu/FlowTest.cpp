@@ -1,6 +1,7 @@
 // The network flow tests: one thread per test that asks the device for the interface's
 // rates on the log-in's link and hands each reading to the callback.
 
+#include "CallerCheck.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
 
@@ -156,6 +157,7 @@ extern "C"
     int DEZ_StartNetworkFlowTest(int userID, const tagDEZ_FLOW_TEST_PARAM* param,
                                  DEZ_FLOW_TEST_CALLBACK callback, void* user)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (param == nullptr || callback == nullptr)
         {
             return FailHandle(DEZ_ERR_PARAMETER);
@@ -172,6 +174,7 @@ extern "C"
 
     DEZ_BOOL DEZ_StopNetworkFlowTest(int handle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         const unsigned int error = CFlowTests::Instance().Stop(handle);
         return Result(error == DEZ_ERR_NONE ? Succeed() : Fail(error));
     }

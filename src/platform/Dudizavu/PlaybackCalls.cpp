@@ -1,5 +1,6 @@
 // The C entry points of playback: opening a playback of recordings (by time,
 // through a PC-NVR, by file name), its commands and position, and stopping it.
+#include "CallerCheck.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include "AnswerParse.h"
@@ -171,21 +172,25 @@ extern "C"
     int DEZ_PlayBackByTime(int userID, int channel, const DEZ_TIME* start, const DEZ_TIME* stop,
                            void* /*window*/)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return PlayByTime(userID, channel, start, stop);
     }
 
     int DEZ_PlayBackByTime_PCNVR(int userID, const tagDEZ_PLAYCOND_PCNVR* condition)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return PlayPcNvr(userID, condition);
     }
 
     int DEZ_PlayBackByName(int userID, const char* fileName, void* /*window*/)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return PlayByName(userID, fileName);
     }
 
     DEZ_BOOL DEZ_SetPlayDataCallBack(int playHandle, DEZ_PLAYDATA_CALLBACK callback, void* user)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;
@@ -202,6 +207,7 @@ extern "C"
     DEZ_BOOL DEZ_PlayBackControl(int playHandle, unsigned int command, unsigned int inValue,
                                  unsigned int* outValue)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;
@@ -225,6 +231,7 @@ extern "C"
     DEZ_BOOL DEZ_PlayBackControl_V40(int playHandle, unsigned int command, const void* inBuffer,
                                      unsigned int inLength, void* outBuffer, unsigned int* outLength)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;
@@ -234,6 +241,7 @@ extern "C"
 
     DEZ_BOOL DEZ_StopPlayBack(int playHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;

@@ -1,4 +1,5 @@
 // The C entry points of PTZ: one request each on the log-in's link.
+#include "CallerCheck.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include "SdkError.h"
@@ -21,6 +22,7 @@ extern "C"
     DEZ_BOOL DEZ_PTZControlWithSpeed_Other(int userID, int channel, unsigned int command, unsigned int stop,
                                            unsigned int speed)
     {
+        const Dudizavu::CEntryName entry(__func__);
         DevWire::CWriter request;
         request.I32(channel).U32(command).U32(stop).U32(speed);
         return Command(userID, DevWire::kPtzControl, request);
@@ -28,6 +30,7 @@ extern "C"
 
     DEZ_BOOL DEZ_PTZPreset_Other(int userID, int channel, unsigned int command, unsigned int preset)
     {
+        const Dudizavu::CEntryName entry(__func__);
         DevWire::CWriter request;
         request.I32(channel).U32(command).U32(preset);
         return Command(userID, DevWire::kPtzPreset, request);
@@ -36,6 +39,7 @@ extern "C"
     DEZ_BOOL DEZ_PTZCruise_Other(int userID, int channel, unsigned int command, unsigned char route,
                                  unsigned char point, unsigned short value)
     {
+        const Dudizavu::CEntryName entry(__func__);
         DevWire::CWriter request;
         request.I32(channel).U32(command).U8(route).U8(point).U16(value);
         return Command(userID, DevWire::kPtzCruise, request);
@@ -43,6 +47,7 @@ extern "C"
 
     DEZ_BOOL DEZ_GetPTZCruise(int userID, int channel, int route, DEZ_CRUISE_RET* cruise)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (cruise == nullptr)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -67,6 +72,7 @@ extern "C"
 
     DEZ_BOOL DEZ_PTZTrack_Other(int userID, int channel, unsigned int command)
     {
+        const Dudizavu::CEntryName entry(__func__);
         DevWire::CWriter request;
         request.I32(channel).U32(command);
         return Command(userID, DevWire::kPtzTrack, request);
@@ -74,6 +80,7 @@ extern "C"
 
     DEZ_BOOL DEZ_PTZSelZoomIn_EX(int userID, int channel, const DEZ_POINT_FRAME* box)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (box == nullptr)
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
@@ -85,6 +92,7 @@ extern "C"
 
     DEZ_BOOL DEZ_FocusOnePush(int userID, int channel)
     {
+        const Dudizavu::CEntryName entry(__func__);
         DevWire::CWriter request;
         request.I32(channel).U32(DevWire::kLensFocusOnePush);
         return Command(userID, DevWire::kPtzLens, request);
@@ -92,6 +100,7 @@ extern "C"
 
     DEZ_BOOL DEZ_ResetLens(int userID, int channel)
     {
+        const Dudizavu::CEntryName entry(__func__);
         DevWire::CWriter request;
         request.I32(channel).U32(DevWire::kLensReset);
         return Command(userID, DevWire::kPtzLens, request);

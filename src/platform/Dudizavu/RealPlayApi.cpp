@@ -1,5 +1,6 @@
 // The C entry points of live view: opening and stopping streams, key frames,
 // picture adjustment and pushed streams.
+#include "CallerCheck.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include "RealPlay.h"
@@ -150,27 +151,32 @@ extern "C"
     int DEZ_RealPlay_V30(int userID, const DEZ_CLIENTINFO* clientInfo, DEZ_REALDATA_CALLBACK callback,
                          void* user, DEZ_BOOL /*blocked*/)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return StartPlay(RealPlayKind::Live, userID, clientInfo, callback, user);
     }
 
     int DEZ_ZeroStartPlay(int userID, const DEZ_CLIENTINFO* clientInfo, DEZ_REALDATA_CALLBACK callback,
                           void* user, DEZ_BOOL /*blocked*/)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return StartPlay(RealPlayKind::Zero, userID, clientInfo, callback, user);
     }
 
     DEZ_BOOL DEZ_StopRealPlay(int realHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(StopPlay(realHandle, false));
     }
 
     DEZ_BOOL DEZ_ZeroStopPlay(int realHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(StopPlay(realHandle, true));
     }
 
     DEZ_BOOL DEZ_SetRealDataCallBack(int realHandle, DEZ_REALDATA_CALLBACK callback, void* user)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;
@@ -186,21 +192,25 @@ extern "C"
 
     DEZ_BOOL DEZ_MakeKeyFrame(int userID, int channel)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(MakeKeyFrame(userID, channel, kWireMain));
     }
 
     DEZ_BOOL DEZ_MakeKeyFrameSub(int userID, int channel)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(MakeKeyFrame(userID, channel, kWireSub));
     }
 
     DEZ_BOOL DEZ_ZeroMakeKeyFrame(int userID, int zeroChannel)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(MakeKeyFrame(userID, zeroChannel, kWireZero));
     }
 
     DEZ_BOOL DEZ_SetPreviewResponseCallBack(DEZ_PREVIEW_RESPONSE_CALLBACK callback, void* user)
     {
+        const Dudizavu::CEntryName entry(__func__);
         Table().SetResponseCallback(callback, user);
         return Result(Succeed());
     }
@@ -208,6 +218,7 @@ extern "C"
     DEZ_BOOL DEZ_PreviewRequest(int userID, int channel, const DEZ_PUSH_REQUEST* request,
                                 unsigned int reserved)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;

@@ -1,5 +1,6 @@
 // The search, label and picture calls.  A search's results come
 // from the device in batches; the SDK hands them out one per find-next call.
+#include "CallerCheck.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include "AnswerParse.h"
@@ -301,115 +302,136 @@ extern "C"
 
     int DEZ_FindFile_V30(int userID, const DEZ_FILECOND* condition)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return OpenSearch(userID, DevWire::kSearchFiles, condition, sizeof *condition,
                           sizeof(DEZ_FINDDATA_V30), condition != nullptr ? FileSpan(*condition) : nullptr);
     }
 
     int DEZ_FindNextFile_V30(int findHandle, DEZ_FINDDATA_V30* data)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return FindNext(findHandle, DevWire::kSearchFiles, data, sizeof *data);
     }
 
     DEZ_BOOL DEZ_FindClose_V30(int findHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(
             CloseSearch(findHandle, KindBit(DevWire::kSearchFiles) | KindBit(DevWire::kSearchEvents)));
     }
 
     int DEZ_FindFile_PCNVR(int userID, const tagDEZ_FIND_FILE_PCNVR* condition)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return OpenSearch(userID, DevWire::kSearchPcNvrFiles, condition, sizeof *condition,
                           sizeof(tagDEZ_FINDDATA_PCNVR));
     }
 
     int DEZ_FindNextFile_PCNVR(int findHandle, tagDEZ_FINDDATA_PCNVR* data)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return FindNext(findHandle, DevWire::kSearchPcNvrFiles, data, sizeof *data);
     }
 
     DEZ_BOOL DEZ_FindClose_PCNVR(int findHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(CloseSearch(findHandle, KindBit(DevWire::kSearchPcNvrFiles)));
     }
 
     int DEZ_FindRecordLabel(int userID, const tagDEZ_FIND_LABEL* condition)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return OpenSearch(userID, DevWire::kSearchLabels, condition, sizeof *condition,
                           sizeof(tagDEZ_FINDLABEL_DATA));
     }
 
     int DEZ_FindNextLabel(int findHandle, tagDEZ_FINDLABEL_DATA* data)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return FindNext(findHandle, DevWire::kSearchLabels, data, sizeof *data);
     }
 
     DEZ_BOOL DEZ_StopFindLabel(int findHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(CloseSearch(findHandle, KindBit(DevWire::kSearchLabels)));
     }
 
     DEZ_BOOL DEZ_InsertRecordLabel(int playHandle, const tagDEZ_RECORD_LABEL* label,
                                    tagDEZ_LABEL_IDENTIFY* identifier)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(InsertLabel(playHandle, label, identifier));
     }
 
     DEZ_BOOL DEZ_ModifyRecordLabel(int userID, const tagDEZ_MOD_RECORD_LABEL* label)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(SendRecord(userID, DevWire::kLabelModify, label, sizeof *label));
     }
 
     DEZ_BOOL DEZ_DelRecordLabel(int userID, const tagDEZ_DEL_RECORD_LABEL* labels)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(SendRecord(userID, DevWire::kLabelDelete, labels, sizeof *labels));
     }
 
     int DEZ_SmartSearch(int userID, const tagDEZ_SMART_SEARCH_PARAM* condition)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return OpenSearch(userID, DevWire::kSearchMotion, condition, sizeof *condition,
                           sizeof(tagDEZ_SMART_SEARCH_RET));
     }
 
     int DEZ_SearchNextInfo(int searchHandle, tagDEZ_SMART_SEARCH_RET* hit)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return FindNext(searchHandle, DevWire::kSearchMotion, hit, sizeof *hit);
     }
 
     DEZ_BOOL DEZ_StopSearch(int searchHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(CloseSearch(searchHandle, KindBit(DevWire::kSearchMotion)));
     }
 
     int DEZ_FindFileByEvent(int userID, const tagDEZ_SEARCH_EVENT_PARAM* condition)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return OpenSearch(userID, DevWire::kSearchEvents, condition, sizeof *condition,
                           sizeof(tagDEZ_SEARCH_EVENT_RET));
     }
 
     int DEZ_FindNextEvent(int findHandle, tagDEZ_SEARCH_EVENT_RET* event)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return FindNext(findHandle, DevWire::kSearchEvents, event, sizeof *event);
     }
 
     int DEZ_FindPicture(int userID, const tagDEZ_FIND_PICTURE_PARAM* condition)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return OpenSearch(userID, DevWire::kSearchPictures, condition, sizeof *condition,
                           sizeof(tagDEZ_FIND_PICTURE));
     }
 
     int DEZ_FindNextPicture(int findHandle, tagDEZ_FIND_PICTURE* picture)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return FindNext(findHandle, DevWire::kSearchPictures, picture, sizeof *picture);
     }
 
     DEZ_BOOL DEZ_CloseFindPicture(int findHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(CloseSearch(findHandle, KindBit(DevWire::kSearchPictures)));
     }
 
     DEZ_BOOL DEZ_GetPicture_V30(int userID, const char* pictureName, char* buffer, unsigned int bufferSize,
                                 unsigned int* returnedSize)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(GetPicture(userID, pictureName, buffer, bufferSize, returnedSize));
     }
 

@@ -1,4 +1,5 @@
 // The C entry points of talk and broadcast.
+#include "CallerCheck.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include "Broadcast.h"
@@ -16,6 +17,7 @@ extern "C"
     int DEZ_StartVoiceCom_V30(int userID, unsigned int voiceChannel, DEZ_BOOL needCallback,
                               DEZ_VOICE_DATA_CALLBACK callback, void* user)
     {
+        const Dudizavu::CEntryName entry(__func__);
         auto link = CVoiceLink::Open(userID, DevWire::kTalkOpen, DevWire::kTalkAudio, voiceChannel);
         if (!link)
         {
@@ -41,6 +43,7 @@ extern "C"
 
     DEZ_BOOL DEZ_StopVoiceCom(int talkHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         if (!Started())
         {
             return DEZ_FALSE;
@@ -57,21 +60,25 @@ extern "C"
 
     DEZ_BOOL DEZ_ClientAudioStart_V30(DEZ_CLIENT_AUDIO_CALLBACK callback, void* user)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(Started() && CBroadcast::Instance().StartCapture(callback, user));
     }
 
     DEZ_BOOL DEZ_ClientAudioStop(void)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(Started() && CBroadcast::Instance().StopCapture());
     }
 
     int DEZ_AddDVR_V30(int userID, unsigned int voiceChannel)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return CBroadcast::Instance().AddMember(userID, voiceChannel);
     }
 
     DEZ_BOOL DEZ_DelDVR_V30(int memberHandle)
     {
+        const Dudizavu::CEntryName entry(__func__);
         return Result(Started() && CBroadcast::Instance().RemoveMember(memberHandle));
     }
 

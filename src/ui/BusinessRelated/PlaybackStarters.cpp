@@ -14,8 +14,11 @@
 #include "ui/BusinessRelated/UserLogWriters.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QObject>
+
+#include <functional>
 
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -46,6 +49,13 @@ uint32_t CameraKey(const CHandle<CStream>& camera)
     {
         return 0;
     }
+}
+
+// An engine call that waits on a device (link, stream header), made on a worker while the busy
+// dialog shows, so the window keeps painting.
+bool OnWorker(QWidget* parent, const std::function<bool()>& call)
+{
+    return CBusyCall::Call<bool>(parent, QObject::tr("Please wait..."), call).value_or(false);
 }
 
 // The playback's camera when it may be played back by the user; empty otherwise.
@@ -113,7 +123,8 @@ bool g_StartRemotePlayback(Dizid::CPlaybackRemote* playback, void* window, long 
         return false;
     const unsigned key = CameraKey(camera);
     DIZID_LOG_INF("[qc][g_StartRemotePlayback]Start Remote Playback [In] %d", key);
-    if (playback->StartPlayback(window, startTime))
+    if (OnWorker(parent,
+                 [playback, window, startTime] { return playback->StartPlayback(window, startTime); }))
     {
         DIZID_LOG_INF("[qc][g_StartRemotePlayback]Start Remote Playback [Out] Success %d", key);
         return true;
@@ -131,7 +142,7 @@ bool g_RemotePlaybackByTime(Dizid::CPlaybackRemote* playback, long time, QWidget
         return false;
     const unsigned key = CameraKey(camera);
     DIZID_LOG_INF("[qc][g_RemotePlaybackByTime]Remote Playback by time[In] %d", key);
-    if (playback->SetPlaybackTime(time))
+    if (OnWorker(parent, [playback, time] { return playback->SetPlaybackTime(time); }))
     {
         DIZID_LOG_INF("[qc][g_RemotePlaybackByTime]Remote Playback by time[Out] Success %d", key);
         return true;

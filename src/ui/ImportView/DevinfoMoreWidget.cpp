@@ -5,6 +5,7 @@
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
 #include <QApplication>
@@ -13,6 +14,9 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -36,6 +40,58 @@ bool ReadRecord(int userID, unsigned command, T& record)
     return DEZ_GetDVRConfig(userID, command, -1, &record, sizeof record, &returned) != DEZ_FALSE;
 }
 } // namespace
+
+// What the flow callbacks post through: the widget while its tests are wanted, then nothing.
+struct tagFlowSink
+{
+    std::mutex mutex;
+    CDevinfoMoreWidget* target = nullptr;
+    std::vector<int> handles;
+
+    void Post(QEvent* event)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (target != nullptr)
+            QCoreApplication::postEvent(target, event);
+        else
+            delete event;
+    }
+    // A started test (or -1) kept for the stop; a test started after the stop ends at once.
+    int Keep(int handle)
+    {
+        if (handle == -1)
+            return -1;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (target != nullptr)
+            {
+                handles.push_back(handle);
+                return handle;
+            }
+        }
+        DEZ_StopNetworkFlowTest(handle);
+        return -1;
+    }
+    // No more posts; the tests to stop.
+    std::vector<int> Detach()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        target = nullptr;
+        return std::exchange(handles, {});
+    }
+};
+
+// What the worker read: disk figures, the interfaces and the tests it started.
+struct tagDevInfoReading
+{
+    bool disksKnown = false;
+    qint64 capacityMB = 0;
+    qint64 freeMB = 0;
+    bool bonded = false;
+    int cardCount = 0;
+    int handles[2] = {-1, -1};
+    std::shared_ptr<tagFlowSink> sink;
+};
 
 CDevinfoMoreWidget::CDevinfoMoreWidget(QWidget* parent) : QFrame(parent)
 {
@@ -73,6 +129,7 @@ void CDevinfoMoreWidget::InitUi()
 
 bool CDevinfoMoreWidget::UpdateDevInfo(unsigned uLsh, Dizid::CHandle<Dizid::CDevice> device)
 {
+    StopUpdate();
     m_uCurrentLsh = uLsh;
     m_pFreeLabel->hide();
     m_pFirstNetLabel->hide();
@@ -94,22 +151,55 @@ bool CDevinfoMoreWidget::UpdateDevInfo(unsigned uLsh, Dizid::CHandle<Dizid::CDev
     }
     if (userID < 0)
     {
+        // A reading of an earlier device still under way is not shown any more.
+        ++m_nReadSerial;
+        m_bReading = false;
         m_pCapacityLabel->setText(tr("Get Device information failed."));
         return false;
     }
-    qint64 capacityMB = 0;
-    qint64 freeMB = 0;
-    if (ReadDiskFigures(userID, capacityMB, freeMB) && capacityMB != 0)
-        ShowDiskFigures(capacityMB, freeMB);
-    else
-        m_pCapacityLabel->setText(tr("Get Disk Capacity information failed."));
     m_pFirstNetLabel->clear();
     m_pSecondNetLabel->clear();
     m_strFirstPrefix.clear();
     m_strSecondPrefix.clear();
-    if (Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsSupportNetworkStatus(deviceType))
-        StartFlowTests(userID);
+    const bool withFlow =
+        Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsSupportNetworkStatus(deviceType);
+    if (withFlow)
+    {
+        m_pFlowSink = std::make_shared<tagFlowSink>();
+        m_pFlowSink->target = this;
+    }
+    const quint64 serial = ++m_nReadSerial;
+    m_bReading = true;
+    CBackgroundCall::Start<tagDevInfoReading>(
+        this, [userID, withFlow, sink = m_pFlowSink] { return ReadDevice(userID, withFlow, sink); },
+        [this, serial](const tagDevInfoReading& reading) { OnDeviceRead(serial, reading); });
     return true;
+}
+
+tagDevInfoReading CDevinfoMoreWidget::ReadDevice(int userID, bool withFlow,
+                                                 const std::shared_ptr<tagFlowSink>& sink)
+{
+    tagDevInfoReading reading;
+    reading.sink = sink;
+    reading.disksKnown = ReadDiskFigures(userID, reading.capacityMB, reading.freeMB);
+    if (withFlow)
+        StartFlowTests(userID, reading, sink);
+    return reading;
+}
+
+void CDevinfoMoreWidget::OnDeviceRead(quint64 serial, const tagDevInfoReading& reading)
+{
+    if (serial != m_nReadSerial)
+        return;
+    m_bReading = false;
+    if (reading.disksKnown && reading.capacityMB != 0)
+        ShowDiskFigures(reading.capacityMB, reading.freeMB);
+    else
+        m_pCapacityLabel->setText(tr("Get Disk Capacity information failed."));
+    // Tests stopped meanwhile (the pointer left) were ended by whoever saw the stop.
+    if (reading.sink && reading.sink == m_pFlowSink)
+        ShowFlowLabels(reading);
+    emit SignalUpdateExinfoBtnTips(m_uCurrentLsh, m_strToolTip);
 }
 
 bool CDevinfoMoreWidget::ReadDiskFigures(int userID, qint64& capacityMB, qint64& freeMB)
@@ -150,7 +240,8 @@ void CDevinfoMoreWidget::ShowDiskFigures(qint64 capacityMB, qint64 freeMB)
     m_pFreeLabel->show();
 }
 
-void CDevinfoMoreWidget::StartFlowTests(int userID)
+void CDevinfoMoreWidget::StartFlowTests(int userID, tagDevInfoReading& reading,
+                                        const std::shared_ptr<tagFlowSink>& sink)
 {
     auto bonding = Cleared<tagDEZ_NETWORK_BONDING>();
     if (!ReadRecord(userID, DEZ_GET_NETWORK_BONDING, *bonding))
@@ -164,52 +255,60 @@ void CDevinfoMoreWidget::StartFlowTests(int userID)
         qDebug("DEZ_GetDVRConfig (DEZ_GET_NETCFG_MULTI) failed.");
         std::memset(cards.get(), 0, sizeof *cards);
     }
+    reading.bonded = bonding->enabled != 0;
+    reading.cardCount = int(cards->cardCount);
     tagDEZ_FLOW_TEST_PARAM first = {};
     tagDEZ_FLOW_TEST_PARAM second = {};
-    if (bonding->enabled != 0)
+    first.cardIndex = reading.bonded ? DEZ_FLOW_CARD_BONDING : 0;
+    if (!reading.bonded && reading.cardCount == 2)
     {
-        first.cardIndex = DEZ_FLOW_CARD_BONDING;
+        second.cardIndex = 1;
+        second.interval = kFlowInterval;
+        reading.handles[1] =
+            sink->Keep(DEZ_StartNetworkFlowTest(userID, &second, FlowTestCallback2, sink.get()));
+        qDebug("CDevinfoMoreWidget::UpdateDevInfo DEZ_StartNetworkFlowTest 2 !!");
+    }
+    first.interval = kFlowInterval;
+    reading.handles[0] = sink->Keep(DEZ_StartNetworkFlowTest(userID, &first, FlowTestCallback, sink.get()));
+    qDebug("CDevinfoMoreWidget::UpdateDevInfo DEZ_StartNetworkFlowTest 1 !!");
+}
+
+void CDevinfoMoreWidget::ShowFlowLabels(const tagDevInfoReading& reading)
+{
+    if (reading.bonded)
+    {
         m_strFirstPrefix = tr("bonding:");
     }
     else
     {
-        first.cardIndex = 0;
         m_strFirstPrefix = tr("LAN1:");
-        if (cards->cardCount == 2)
+        if (reading.cardCount == 2)
         {
             m_strSecondPrefix = tr("LAN2:");
             m_pSecondNetLabel->show();
-            second.cardIndex = 1;
-            second.interval = kFlowInterval;
-            if (m_iSecondHandle == -1)
-            {
-                m_iSecondHandle = DEZ_StartNetworkFlowTest(userID, &second, FlowTestCallback2, this);
-                qDebug("CDevinfoMoreWidget::UpdateDevInfo DEZ_StartNetworkFlowTest 2 !!");
-            }
         }
     }
     m_pFirstNetLabel->show();
-    first.interval = kFlowInterval;
-    if (m_iFirstHandle == -1)
-    {
-        m_iFirstHandle = DEZ_StartNetworkFlowTest(userID, &first, FlowTestCallback, this);
-        qDebug("CDevinfoMoreWidget::UpdateDevInfo DEZ_StartNetworkFlowTest 1 !!");
-    }
+    m_iFirstHandle = reading.handles[0];
+    m_iSecondHandle = reading.handles[1];
 }
 
 CDevinfoMoreWidget* CDevinfoMoreWidget::StopUpdate()
 {
-    int* handles[] = {&m_iFirstHandle, &m_iSecondHandle};
-    for (int i = 0; i < 2; ++i)
-    {
-        int& handle = *handles[i];
-        if (handle == -1)
-            continue;
-        qDebug("==qg==CDevinfoMoreWidget::StopUpdate DEZ_StopNetworkFlowTest %d !!", i + 1);
-        if (DEZ_StopNetworkFlowTest(handle) == DEZ_FALSE)
-            qDebug("failed: %u", DEZ_GetLastError());
-        handle = -1;
-    }
+    m_iFirstHandle = m_iSecondHandle = -1;
+    if (!m_pFlowSink)
+        return this;
+    std::shared_ptr<tagFlowSink> sink = std::move(m_pFlowSink);
+    const std::vector<int> handles = sink->Detach();
+    qDebug("==qg==CDevinfoMoreWidget::StopUpdate DEZ_StopNetworkFlowTest %d !!", int(handles.size()));
+    // The sink lives until its tests have ended: their callbacks still hold it.
+    CBackgroundCall::Start(
+        [sink, handles]
+        {
+            for (int handle : handles)
+                if (DEZ_StopNetworkFlowTest(handle) == DEZ_FALSE)
+                    qDebug("failed: %u", DEZ_GetLastError());
+        });
     return this;
 }
 
@@ -220,7 +319,7 @@ void CDevinfoMoreWidget::PostFlow(int type, const tagDEZ_FLOW_INFO* info, void* 
     auto* event = new qDizid::CCustomEvent(type);
     event->SetData(QString::number(info->sentKbps), kSentKey);
     event->SetData(QString::number(info->receivedKbps), kReceivedKey);
-    QCoreApplication::postEvent(static_cast<CDevinfoMoreWidget*>(user), event);
+    static_cast<tagFlowSink*>(user)->Post(event);
 }
 
 void CDevinfoMoreWidget::FlowTestCallback(int, tagDEZ_FLOW_INFO* info, void* user)

@@ -530,8 +530,9 @@ void CImportDevTree::OnShowDevInfo(unsigned uLsh, QPoint, bool bShow)
     const int index = FindEntry(uLsh);
     if (index < 0 || !bShow || m_pDevInfo->isVisible())
         return;
-    m_pDevInfo->UpdateDevInfo(uLsh, m_entries[index].info.device);
-    emit SignalUpdateExinfoBtnTips(uLsh, m_pDevInfo->ToolTipText());
+    // A device that can be asked answers later, through the pop-up's own signal.
+    if (!m_pDevInfo->UpdateDevInfo(uLsh, m_entries[index].info.device))
+        emit SignalUpdateExinfoBtnTips(uLsh, m_pDevInfo->ToolTipText());
 }
 
 void CImportDevTree::SetPicListFolded(bool folded)

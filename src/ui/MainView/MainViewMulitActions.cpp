@@ -22,6 +22,7 @@
 #include "ui/videowindows/StreamStateWnd.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
 #include "ui/widgets/base/UiSingleton.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 using Dizid::CHandle;
@@ -60,7 +61,10 @@ void CMainViewMulit::VoiceTalk(CHandle<CStream>& camera)
         g_WriteUserLog(qDizid::OpLog::StopVoiceTalk, camera);
         return;
     }
-    if (!Talk().StartVoice(camera))
+    // Opening the talk link waits on the device: on a worker while the window keeps painting.
+    const CHandle<CStream> target = camera;
+    if (!CBusyCall::Call<bool>(this, tr("Please wait..."), [target] { return Talk().StartVoice(target); })
+             .value_or(false))
     {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(
             Dizid::CSingleton<Dizid::CVoiceIntercom>::Instance(), QString(),

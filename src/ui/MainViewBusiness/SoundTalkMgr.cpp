@@ -5,6 +5,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/videowindows/BasePreviewPlayFrame.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QCoreApplication>
 
@@ -52,7 +53,10 @@ bool CSoundTalkMgr::StartVoiceTalk(const CHandle<CStream>& camera)
 {
     if (camera.Empty())
         return false;
-    if (Talk().StartVoice(camera))
+    // Opening the talk link waits on the device: on a worker while the window keeps painting.
+    if (CBusyCall::Call<bool>(m_pOwner, QCoreApplication::translate("CSoundTalkMgr", "Please wait..."),
+                              [camera] { return Talk().StartVoice(camera); })
+            .value_or(false))
         return true;
     CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(
         Dizid::CSingleton<Dizid::CVoiceIntercom>::Instance(), QString(),

@@ -28,6 +28,7 @@
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/SpeedLabel.h"
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
@@ -36,7 +37,6 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
@@ -103,13 +103,34 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
-    // The worker uses this window's engine: it must have left it first.
-    if (m_engineWork.valid())
-        m_engineWork.wait();
+    // A worker still using the engine keeps it: closing never waits on a device.
+    if (m_engineWork.valid() && m_engineWork.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        HandOverEngine();
     RegisterRectangleDrawing(false);
     m_pCycle.reset();
     delete m_pBottom;
     m_pBottom = nullptr;
+}
+
+void CPreviewPlayWnd::HandOverEngine()
+{
+    // The bridge is a UI object: freed on the UI thread once the worker let go of it.
+    std::shared_ptr<CPreviewStreamMgr> bridge(ReleasePreviewBridge().release(),
+                                              [](CPreviewStreamMgr* left)
+                                              {
+                                                  QMetaObject::invokeMethod(
+                                                      QCoreApplication::instance(), [left] { delete left; },
+                                                      Qt::QueuedConnection);
+                                              });
+    m_pPreview = nullptr;
+    QueueEngineWork(
+        [bridge, drawKey = m_nDrawKey]
+        {
+            Dizid::CPreviewStream* engine = bridge->GetPreviewStream();
+            engine->RegisterDrawFun(nullptr, drawKey);
+            if (engine->IsPreviewing())
+                engine->StopPreview();
+        });
 }
 
 void CPreviewPlayWnd::BuildFrames()
@@ -363,9 +384,16 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
         [preview = m_pPreview, camera, window = GetPreviewWindowHandle(),
          self = QPointer<CPreviewPlayWnd>(this), serial = m_nStartSerial]() mutable
         {
-            Mainview_StartPreviewHere(preview, camera, window, self.data());
+            // The window may close meanwhile: a failure notice is not tied to it, and the answer
+            // goes through the application object to the window if it is still there.
+            Mainview_StartPreviewHere(preview, camera, window, nullptr);
             QMetaObject::invokeMethod(
-                self, [self, serial, camera] { self->OnBackgroundStartDone(serial, camera); },
+                QCoreApplication::instance(),
+                [self, serial, camera]
+                {
+                    if (self)
+                        self->OnBackgroundStartDone(serial, camera);
+                },
                 Qt::QueuedConnection);
         });
     return true;
@@ -375,12 +403,6 @@ std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> 
 {
     // Pooled threads: stream set-ups and ends mostly wait on the network; the live view's 64
     // windows may all wait at once.
-    static QPointer<QThreadPool> s_pool;
-    if (!s_pool)
-    {
-        s_pool = new QThreadPool(QCoreApplication::instance());
-        s_pool->setMaxThreadCount(64);
-    }
     auto job = std::make_shared<std::packaged_task<void()>>(
         [previous = m_engineWork, work = std::move(work)]
         {
@@ -390,7 +412,7 @@ std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> 
             work();
         });
     m_engineWork = job->get_future().share();
-    s_pool->start([job] { (*job)(); });
+    CBackgroundCall::Start([job] { (*job)(); });
     return m_engineWork;
 }
 

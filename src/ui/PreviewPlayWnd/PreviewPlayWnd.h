@@ -9,8 +9,9 @@
 // (CPreviewWndContainer) and the shared PTZ panel (CPreviewWndPtz, may be none).
 // Threads: UI thread only.  Core preview states arrive queued through the base's bridge; the
 // draw callback runs inside the surface's painting on the UI thread.  A start in the background
-// joins the stream on a worker (StopPreviews leaves streams there too); a later start, stop or the
-// destructor orders itself after it.
+// joins the stream on a worker (StopPreviews leaves streams there too); a later start or stop
+// orders itself after it.  The destructor never waits: a worker still busy keeps the engine and
+// leaves its stream after it, and the engine is freed on the UI thread later.
 #pragma once
 
 #include "module/PreviewEx/PreviewStream.h"
@@ -248,6 +249,8 @@ private:
     void WaitForBackgroundStart();
     // Runs work on a pooled worker after this window's earlier engine work.
     std::shared_future<void> QueueEngineWork(std::function<void()> work);
+    // Closing while engine work runs: the work keeps the engine, which is stopped after it.
+    void HandOverEngine();
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
     void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera);
     void ConnectPtzControl(bool bind);

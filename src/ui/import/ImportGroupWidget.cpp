@@ -17,6 +17,7 @@
 #include "ui/models/ModelManager.h"
 #include "ui/models/views/GroupTreeView.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui_ImportGroupWidget.h"
 
@@ -525,6 +526,7 @@ void CImportGroupWidget::UpdateCameraNames(bool fromGroupMenu)
     CGroupModel* model = Model();
     if (indexes.isEmpty() || model == nullptr)
         return;
+    std::vector<tagNameUpdate> updates;
     if (fromGroupMenu)
     {
         for (const QModelIndex& index : indexes)
@@ -536,44 +538,70 @@ void CImportGroupWidget::UpdateCameraNames(bool fromGroupMenu)
                 if (!group.Empty())
                     group->GetAllStreams(streams);
                 for (const StreamHandle& stream : streams)
-                    UpdateCameraName(group, stream);
+                    updates.push_back({group, stream});
             }
             catch (const Dizid::CHandleException&)
             {
             }
         }
-        return;
     }
-    if (!indexes.first().parent().isValid())
-        return;
-    const GroupHandle group = model->GetGroup(indexes.first().parent().row());
-    std::vector<StreamHandle> streams;
-    for (const QModelIndex& index : indexes)
-        streams.push_back(model->GetHStreamByIndex(index));
-    for (const StreamHandle& stream : streams)
-        UpdateCameraName(group, stream);
+    else
+    {
+        if (!indexes.first().parent().isValid())
+            return;
+        const GroupHandle group = model->GetGroup(indexes.first().parent().row());
+        for (const QModelIndex& index : indexes)
+            updates.push_back({group, model->GetHStreamByIndex(index)});
+    }
+    // Each name is read from its device: all on a worker, then taken over in the same order.
+    CBusyCall::Run(this, tr("Please wait..."),
+                   [&updates](const CBusyToken&)
+                   {
+                       for (tagNameUpdate& update : updates)
+                           ReadCameraName(update);
+                   });
+    for (const tagNameUpdate& update : updates)
+        UpdateCameraName(update);
 }
 
-void CImportGroupWidget::UpdateCameraName(const GroupHandle& group, const StreamHandle& stream)
+void CImportGroupWidget::ReadCameraName(tagNameUpdate& update)
 {
     try
     {
-        if (stream.Empty())
+        if (update.stream.Empty())
             return;
-        Dizid::CHandle<Dizid::CChannel> channel = stream->GetChannel();
+        Dizid::CHandle<Dizid::CChannel> channel = update.stream->GetChannel();
         if (channel.Empty())
             return;
-        if (!channel->RefreshChannelName())
+        update.read = channel->RefreshChannelName() ? NameRead::Read : NameRead::Failed;
+        if (update.read == NameRead::Failed)
         {
             const auto device = Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(channel);
-            const uint64_t code = device.Empty() ? 0 : device->GetLastErrorCode();
-            qDizid::NoticeError(unsigned(code >> 32), unsigned(code & 0xFFFFFFFFu), Name(stream),
-                                tr("Update camera name failed!"), this);
+            update.errorCode = device.Empty() ? 0 : device->GetLastErrorCode();
+        }
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+}
+
+void CImportGroupWidget::UpdateCameraName(const tagNameUpdate& update)
+{
+    try
+    {
+        if (update.read == NameRead::Failed)
+        {
+            qDizid::NoticeError(unsigned(update.errorCode >> 32), unsigned(update.errorCode & 0xFFFFFFFFu),
+                                Name(update.stream), tr("Update camera name failed!"), this);
             return;
         }
+        if (update.read != NameRead::Read)
+            return;
+        Dizid::CHandle<Dizid::CChannel> channel = update.stream->GetChannel();
         const std::string name = std::string(channel->GetHostDeviceData().Name) + "_" + channel->GetName();
-        if (stream->SetName(name))
-            qDizid::WriteGroupLog(104, tr("Modify Camera"), qDizid::LshOf(group), qDizid::LshOf(stream));
+        if (update.stream->SetName(name))
+            qDizid::WriteGroupLog(104, tr("Modify Camera"), qDizid::LshOf(update.group),
+                                  qDizid::LshOf(update.stream));
     }
     catch (const Dizid::CHandleException&)
     {

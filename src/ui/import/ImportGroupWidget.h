@@ -15,6 +15,7 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QAction;
@@ -84,9 +85,23 @@ private:
     QModelIndexList SortedSelection() const;
     int SelectedRowCount() const;
     void EnableItemActions(int selectedRows);
+    enum class NameRead
+    {
+        Skipped, // no camera or channel
+        Read,
+        Failed,
+    };
+    struct tagNameUpdate
+    {
+        Dizid::CHandle<Dizid::CGroup> group;
+        Dizid::CHandle<Dizid::CStream> stream;
+        NameRead read = NameRead::Skipped;
+        uint64_t errorCode = 0;
+    };
     void UpdateCameraNames(bool fromGroupMenu);
-    void UpdateCameraName(const Dizid::CHandle<Dizid::CGroup>& group,
-                          const Dizid::CHandle<Dizid::CStream>& stream);
+    // On a worker: the channel's name from its device.
+    static void ReadCameraName(tagNameUpdate& update);
+    void UpdateCameraName(const tagNameUpdate& update);
     void ReorderGroups(int iChild, const QModelIndexList& dragged);
     void ReorderStreams(const Dizid::CHandle<Dizid::CGroup>& group, int iChild, int iParent,
                         const QModelIndexList& dragged);

@@ -454,7 +454,9 @@ void CImportStream::OnDeviceTreeFresh(uint uLsh)
     const DeviceHandle device = Devices().FindDevice(uLsh);
     if (device.Empty())
         return ClearAllChannelsPics();
-    ClearDeviceChannelPics(device);
+    // The refresh asks the device for its channels: on a worker while the page stays painted.
+    CBusyCall::Run(this, tr("Please wait..."),
+                   [device](const CBusyToken&) { ClearDeviceChannelPics(device); });
     DeviceTree()->UpdateOneDevice(device);
 }
 

@@ -29,6 +29,11 @@ CBasePreviewPlayFrame::~CBasePreviewPlayFrame()
     m_pTalkMgr.reset();
 }
 
+std::unique_ptr<CPreviewStreamMgr> CBasePreviewPlayFrame::ReleasePreviewBridge()
+{
+    return std::move(m_pPreviewMgr);
+}
+
 Dizid::CPreviewStream* CBasePreviewPlayFrame::PreviewEngine() const
 {
     return m_pPreviewMgr ? m_pPreviewMgr->GetPreviewStream() : nullptr;

@@ -45,6 +45,11 @@ public:
     // Logs the engine's last finished recording and shows its path.
     void SetPreviewRecordFinishFile();
 
+protected:
+    // Gives up the preview bridge and its engine (a window closing while a worker still uses
+    // them); the window then has no engine.
+    std::unique_ptr<CPreviewStreamMgr> ReleasePreviewBridge();
+
 public slots:
     virtual void SetVoiceTalkState(Dizid::CStreamVoiceIntercom::StateType state, unsigned int streamId);
     virtual void FilterFunctionByChannelType() {}

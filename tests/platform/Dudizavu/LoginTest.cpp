@@ -2,6 +2,7 @@
 // time-outs, and the exception callback when a link drops.
 #include "DudizavuTestBase.h"
 #include "ExceptionLog.h"
+#include "platform/Dudizavu/DudizavuThreadCheck.h"
 
 #include <atomic>
 #include <chrono>
@@ -131,6 +132,36 @@ TEST_F(CLoginTest, StalledDeviceTimesOutWithinTheConnectTimeOut)
     EXPECT_GE(elapsed, std::chrono::milliseconds(450));
     EXPECT_LT(elapsed, std::chrono::milliseconds(2500));
     ASSERT_TRUE(Sim().Stall("ipc2", 0));
+}
+
+// Debug builds name each entry point that waits on a device on the program's UI thread, once
+// each, and stay silent on other threads.
+TEST_F(CLoginTest, DeviceCallsOnTheUiThreadAreReportedByName)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is made in debug builds only";
+#endif
+    static std::thread::id s_uiThread;
+    s_uiThread = std::this_thread::get_id();
+    DEZ_SetUiThreadCheck([]() -> DEZ_BOOL
+                         { return std::this_thread::get_id() == s_uiThread ? DEZ_TRUE : DEZ_FALSE; });
+    testing::internal::CaptureStderr();
+    int onWorker = -1;
+    std::thread worker([&onWorker] { onWorker = Login("dvr2"); });
+    worker.join();
+    const int onUi = Login("dvr2");
+    DEZ_WORKSTATE_V30 state{};
+    const bool firstRead = DEZ_GetDVRWorkState_V30(onUi, &state) == DEZ_TRUE;
+    const bool secondRead = DEZ_GetDVRWorkState_V30(onUi, &state) == DEZ_TRUE;
+    const std::string reported = testing::internal::GetCapturedStderr();
+    DEZ_SetUiThreadCheck(nullptr);
+    EXPECT_GE(onWorker, 0);
+    ASSERT_GE(onUi, 0);
+    EXPECT_TRUE(firstRead && secondRead);
+    EXPECT_EQ(reported, "Dudizavu: DEZ_Login_V30 waits on a device on the UI thread\n"
+                        "Dudizavu: DEZ_GetDVRWorkState_V30 waits on a device on the UI thread\n");
+    DEZ_Logout_V30(onWorker);
+    DEZ_Logout_V30(onUi);
 }
 
 // Calls before DEZ_Init and with bad arguments fail without touching the network.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 namespace Dizid::Test
 {

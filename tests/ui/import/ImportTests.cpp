@@ -30,8 +30,12 @@
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 
+#include "support/StallProbe.h"
+#include "ui/shell/startup/EventLoopStall.h"
+
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -122,6 +126,7 @@ private slots:
     void deviceTreePagesByItsHeight();
     void flowTestShowsTheRatesAndStopsOnLeave();
     void bondedDeviceRunsOneTestOnTheBond();
+    void stalledDeviceLeavesTheWindowFree();
 };
 
 // ---- import into groups -----------------------------------------------------------------------
@@ -769,8 +774,10 @@ void ImportTests::flowTestShowsTheRatesAndStopsOnLeave()
     CDevinfoMoreWidget info(nullptr);
     QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
     QVERIFY(info.UpdateDevInfo(7, dvr));
+    QTRY_VERIFY(!info.IsReading());
     // 2048000 + 1023 MB and 1024000 + 1023 MB, in whole gigabytes.
     QCOMPARE(info.ToolTipText(), QString("Total Disk Capacity(GB):2000\nTotal Free Space(GB):1000\n"));
+    QCOMPARE(tips.first().at(1).toString(), info.ToolTipText());
     QVERIFY(info.IsFlowTestRunning());
     auto labelTexts = [&info]
     {
@@ -806,17 +813,54 @@ void ImportTests::bondedDeviceRunsOneTestOnTheBond()
     const DeviceHandle dvr = world.AddSimDevice("yard-dvr");
     QVERIFY(dvr->Login());
     CDevinfoMoreWidget info(nullptr);
+    QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
     QVERIFY(info.UpdateDevInfo(1, dvr));
+    QTRY_VERIFY(!info.IsReading());
     // 1023 MB of disk are 0 GB.
     QCOMPARE(info.ToolTipText(), QString("Total Disk Capacity(GB):0\nTotal Free Space(GB):0\n"));
-    QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
-    QTRY_VERIFY(!tips.isEmpty());
+    QTRY_VERIFY(tips.size() >= 2);
     QCOMPARE(
         tips.last().at(1).toString(),
         QString(
             "Total Disk Capacity(GB):0\nTotal Free Space(GB):0\n\nbonding:\nSend:1000kbps\nRev:1000kbps"));
     info.StopUpdate();
     QVERIFY(!info.IsFlowTestRunning());
+}
+
+void ImportTests::stalledDeviceLeavesTheWindowFree()
+{
+    CImportWorld world(true);
+    const DeviceHandle dvr = world.AddSimDevice("front-dvr");
+    QVERIFY(dvr->Login());
+    CDevinfoMoreWidget info(nullptr);
+    QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
+    const auto deviceHolds = [] { return DizidTest::HoldsStalledAnswer(Sim(), "front-dvr"); };
+
+    // The tip's reading waits on the device; the window keeps its events meanwhile.
+    QVERIFY(Sim().Stall("front-dvr", 60000));
+    const auto reading = StartupTest::RunLoopUntil(deviceHolds, std::chrono::seconds(20),
+                                                   [&] { QVERIFY(info.UpdateDevInfo(7, dvr)); });
+    const bool wasReading = info.IsReading();
+    QVERIFY(Sim().Stall("front-dvr", 0));
+    QVERIFY(reading.done);
+    QVERIFY(wasReading);
+    QVERIFY2(reading.longestGapMs < 500, qPrintable(QString::number(reading.longestGapMs)));
+    // Once the device answers, the tip is what an unhindered reading gives.
+    QTRY_VERIFY(!info.IsReading());
+    QCOMPARE(info.ToolTipText(), QString("Total Disk Capacity(GB):2000\nTotal Free Space(GB):1000\n"));
+    QCOMPARE(tips.first().at(1).toString(), info.ToolTipText());
+    QVERIFY(info.IsFlowTestRunning());
+
+    // Stopping while a rate reading is held does not wait for it.
+    QVERIFY(Sim().Stall("front-dvr", 60000));
+    QVERIFY(StartupTest::RunLoopUntil(deviceHolds, std::chrono::seconds(20)).done);
+    QElapsedTimer stopping;
+    stopping.start();
+    info.StopUpdate();
+    const qint64 stopMs = stopping.elapsed();
+    QVERIFY(Sim().Stall("front-dvr", 0));
+    QVERIFY(!info.IsFlowTestRunning());
+    QVERIFY2(stopMs < 500, qPrintable(QString::number(stopMs)));
 }
 
 int main(int argc, char** argv)

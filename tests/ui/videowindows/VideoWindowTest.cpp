@@ -9,6 +9,7 @@
 #include "module/PreviewEx/PreviewStream.h"
 #include "support/DialogDriver.h"
 #include "support/ScreenshotCheck.h"
+#include "support/StallProbe.h"
 #include "support/VoiceTestDevices.h"
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -503,7 +505,27 @@ TEST_F(VideoWindow, IntegrationBackgroundStartsEndWithTheLastRequest)
     EXPECT_TRUE(m_window->GetHStream() == last);
 
     ASSERT_TRUE(m_window->StartPreviewInBackground(analog[0]));
-    m_window.reset(); // waits for the worker before the engine goes
+    m_window.reset(); // the worker keeps the engine until it is done with it
+}
+
+// Closing a window whose background start waits on a stalled device returns at once; the start
+// ends on its worker and its stream is left there.
+TEST_F(VideoWindow, IntegrationClosingDuringAStalledStartDoesNotWait)
+{
+    std::vector<CHandle<CStream>> analog = AnalogCameras();
+    ASSERT_FALSE(analog.empty());
+    const int links = s_sim->LinkCount("dvr1");
+    ASSERT_TRUE(s_sim->Stall("dvr1", 60000));
+    ASSERT_TRUE(m_window->StartPreviewInBackground(analog[0]));
+    const bool held = QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr1"); }, 10000);
+    QElapsedTimer closing;
+    closing.start();
+    m_window.reset();
+    const qint64 closeMs = closing.elapsed();
+    ASSERT_TRUE(s_sim->Stall("dvr1", 0));
+    EXPECT_TRUE(held);
+    EXPECT_LT(closeMs, 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s_sim->LinkCount("dvr1") == links; }, 15000));
 }
 
 TEST_F(VideoWindow, IntegrationSwitchShowsThePlaybackFrameAndBack)

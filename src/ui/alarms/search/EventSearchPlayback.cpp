@@ -18,6 +18,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/IntervalSlider.h"
 #include "ui/widgets/controls/VolumeButton.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "ui_EventSearch.h"
@@ -120,16 +121,21 @@ void CEventSearch::OnStartPlayback(time_t time)
     }
     SetButtons(false, true, true, true, true);
     bool started = true;
-    if (m_engine.IsPlaying())
-    {
-        m_engine.SetPlaybackTime(long(time));
-    }
-    else
-    {
-        if (!m_pTimer->isActive())
-            m_pTimer->start(s_nTickMs);
-        started = m_engine.StartPlayback(long(time));
-    }
+    const bool seek = m_engine.IsPlaying();
+    // The seek or start waits on the device: on a worker while the page stays painted.  The tick
+    // starts after it, so none finds the player not yet started and shows the stopped state.
+    CBusyCall::Run(
+        this, tr("Please wait..."),
+        [this, seek, time, &started](const CBusyToken&)
+        {
+            if (seek)
+                m_engine.SetPlaybackTime(long(time));
+            else
+                started = m_engine.StartPlayback(long(time));
+        },
+        false, CBusyCall::PageLock::ModalOnly);
+    if (!seek && !m_pTimer->isActive())
+        m_pTimer->start(s_nTickMs);
     if (started)
     {
         WritePlaybackLog(true);

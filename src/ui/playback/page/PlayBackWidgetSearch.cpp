@@ -32,6 +32,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -415,7 +416,14 @@ void CPlayBackWidget::OnStartPlayback(int iIndex, time_t tmClick)
 void CPlayBackWidget::StartSyncPlayback(int iIndex, time_t tmClick)
 {
     CPlayBackWidgetPrivate& state = *m_pPrivate;
+    struct tagStart
+    {
+        int window;
+        Dizid::CPlaybackRemote* remote;
+        void* playWnd;
+    };
     int speed = 0;
+    std::vector<tagStart> starts;
     const QMap<unsigned int, Dizid::CPlaybackRemote*> remotes = state.m_mapPlaybackRemote;
     for (auto it = remotes.begin(); it != remotes.end() && it.key() <= 3; ++it)
     {
@@ -426,14 +434,28 @@ void CPlayBackWidget::StartSyncPlayback(int iIndex, time_t tmClick)
             continue;
         if (w != iIndex)
             speed = remote->m_player.GetSpeedStep();
-        if (MayPlayBack(camera) && !remote->m_player.IsPlayback() &&
-            !remote->StartPlayback(state.Window(w)->GetPlayWndId(), static_cast<long>(tmClick)))
-            state.ShowErrorCode(w);
+        if (MayPlayBack(camera) && !remote->m_player.IsPlayback())
+            starts.push_back({w, remote, state.Window(w)->GetPlayWndId()});
     }
-    if (state.m_pSynPlayback != nullptr)
-        state.m_pSynPlayback->SetSyncPlaybackTime(static_cast<long>(tmClick));
-    if (Dizid::CPlaybackRemote* remote = state.Remote(iIndex))
-        remote->m_player.SetSpeedTo(speed);
+    // The starts, the common time and the pace wait on the devices: on a worker, in this order.
+    std::vector<int> failed;
+    Dizid::SynPlaybackRemote* sync = state.m_pSynPlayback;
+    Dizid::CPlaybackRemote* chosen = state.Remote(iIndex);
+    CBusyCall::Run(
+        this, tr("Please wait..."),
+        [&](const CBusyToken&)
+        {
+            for (const tagStart& start : starts)
+                if (!start.remote->StartPlayback(start.playWnd, static_cast<long>(tmClick)))
+                    failed.push_back(start.window);
+            if (sync != nullptr)
+                sync->SetSyncPlaybackTime(static_cast<long>(tmClick));
+            if (chosen != nullptr)
+                chosen->m_player.SetSpeedTo(speed);
+        },
+        false, CBusyCall::PageLock::ModalOnly);
+    for (int w : failed)
+        state.ShowErrorCode(w);
 }
 
 void CPlayBackWidget::StartSinglePlayback(int iIndex, time_t tmClick)
@@ -448,10 +470,15 @@ void CPlayBackWidget::StartSinglePlayback(int iIndex, time_t tmClick)
         ShowNotice(PlaybackRefusal(camera));
         return;
     }
-    const bool done =
-        remote->m_player.IsPlayback()
-            ? remote->SetPlaybackTime(static_cast<long>(tmClick))
-            : remote->StartPlayback(state.Window(iIndex)->GetPlayWndId(), static_cast<long>(tmClick));
+    const bool seek = remote->m_player.IsPlayback();
+    void* playWnd = state.Window(iIndex)->GetPlayWndId();
+    const long time = static_cast<long>(tmClick);
+    bool done = false;
+    CBusyCall::Run(
+        this, tr("Please wait..."),
+        [&](const CBusyToken&)
+        { done = seek ? remote->SetPlaybackTime(time) : remote->StartPlayback(playWnd, time); },
+        false, CBusyCall::PageLock::ModalOnly);
     if (!done)
         state.ShowErrorCode(iIndex);
 }

@@ -7,6 +7,7 @@
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include "ui_BasePlayWnd.h"
 
@@ -90,7 +91,9 @@ bool CRemotePlayWnd::SetPlaybackFile(const DEZ_FINDDATA_V30& record)
 
 int CRemotePlayWnd::OnStartPlay()
 {
-    if (m_streamPlayer.StartPlayback(0L))
+    const auto started = CBusyCall::Call<bool>(this, tr("Please wait..."),
+                                               [this] { return m_streamPlayer.StartPlayback(0L); });
+    if (started.value_or(false))
         m_streamPlayer.RegisterDrawFun(&CPlayerWndBase::DrawFun, DrawId());
     else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
         notices->ShowLastErrorInfo(&m_streamPlayer, QString(), tr("Start remote playback failed!"), this);

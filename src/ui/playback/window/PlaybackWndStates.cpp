@@ -11,6 +11,7 @@
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/controls/SmartMenu.h"
 #include "ui/widgets/controls/SpeedLabel.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
 #include <QAction>
@@ -51,7 +52,10 @@ void CPlaybackWnd::StartPlaybackNow()
     Dizid::CPlaybackRemote* remote = RemoteWithCamera();
     if (remote == nullptr || IsPlaying())
         return;
-    if (!remote->StartPlayback(GetPlayWndId(), 0))
+    void* playWnd = GetPlayWndId();
+    const auto started = CBusyCall::Call<bool>(
+        this, tr("Please wait..."), [remote, playWnd] { return remote->StartPlayback(playWnd, 0); });
+    if (!started.value_or(false))
     {
         ShowError();
         return;

@@ -3,6 +3,7 @@
 #include "KitTests.h"
 
 #include "support/WaitFor.h"
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/busy/InputInfoDlg.h"
@@ -23,8 +24,11 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace
@@ -54,6 +58,7 @@ private slots:
     void keysNeverEndABusyDialog();
     void deviceCallRunsOffTheUiThread();
     void cancelledCallWaitsForItsWorker();
+    void backgroundCallAnswersWhileItsReceiverLives();
     void nameDialogHandsOnTrimmedNames_data();
     void nameDialogHandsOnTrimmedNames();
     void backupDialogNeedsAPath();
@@ -333,6 +338,49 @@ void BusyDialogsTest::radioEditCombElidesAndStopsAfterEscape()
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 4);
     QVERIFY(radio->isChecked());
+}
+
+// The work runs on a worker and its answer comes on the UI thread; a receiver deleted meanwhile
+// gets no answer, and its deletion waits for nothing.
+void BusyDialogsTest::backgroundCallAnswersWhileItsReceiverLives()
+{
+    QObject receiver;
+    std::thread::id worker;
+    QThread* answeredOn = nullptr;
+    int answer = 0;
+    CBackgroundCall::Start<int>(
+        &receiver,
+        [&worker]
+        {
+            worker = std::this_thread::get_id();
+            return 42;
+        },
+        [&](int value)
+        {
+            answer = value;
+            answeredOn = QThread::currentThread();
+        });
+    QTRY_COMPARE(answer, 42);
+    QVERIFY(worker != std::this_thread::get_id());
+    QCOMPARE(answeredOn, QThread::currentThread());
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool answeredGone = false;
+    auto* gone = new QObject;
+    CBackgroundCall::Start<int>(
+        gone,
+        [released]
+        {
+            released.wait();
+            return 1;
+        },
+        [&answeredGone](int) { answeredGone = true; });
+    delete gone;
+    release.set_value();
+    QVERIFY(CBackgroundCall::Pool().waitForDone(int(std::chrono::milliseconds(kWorkLimit).count())));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!answeredGone);
 }
 
 DIZID_KIT_TEST(BusyDialogsTest)

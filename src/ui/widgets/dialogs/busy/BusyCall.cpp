@@ -1,6 +1,9 @@
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+
+#include <QCoreApplication>
 
 #include <QEventLoop>
 #include <QPointer>
@@ -9,6 +12,12 @@
 
 namespace
 {
+// Pages that make device calls link this file: the check is on wherever they run.
+void WatchUiThreadAtStart()
+{
+    CBackgroundCall::WatchUiThread();
+}
+
 // Keeps the page disabled for the call and restores what it was, if it still exists.
 class CPageLock
 {
@@ -41,6 +50,8 @@ void WaitForWorker(QThread& worker)
     worker.wait();
 }
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(WatchUiThreadAtStart)
 
 bool CBusyCall::Run(QWidget* page, const QString& title, const std::function<void(const CBusyToken&)>& work,
                     bool cancelable, PageLock lock)

@@ -1,0 +1,21 @@
+// The debug-build check of the thread device calls are made on (apart from Dudizavu.h, which
+// nearly every file includes).
+#pragma once
+
+#include "platform/Dudizavu/Dudizavu.h"
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+    // Debug builds: the program's answer to "is the calling thread the UI thread?"  Each device
+    // exchange made on that thread is then reported on standard error, once per entry point, as
+    // "Dudizavu: <entry point> waits on a device on the UI thread", so calls that would freeze
+    // the window show in test logs.  Called on whichever thread makes the exchange; it must
+    // only compare threads.  Null removes it; each call starts the reports afresh; release
+    // builds never ask it.
+    typedef DEZ_BOOL (*DEZ_UI_THREAD_CHECK)(void);
+    void DEZ_SetUiThreadCheck(DEZ_UI_THREAD_CHECK isUiThread);
+#ifdef __cplusplus
+}
+#endif
