@@ -1169,9 +1169,9 @@ extern "C"
     // Space allocation of one array (2052 bytes), DEZ_GetArraySpaceAlloc; no size field.
     typedef struct
     {
-        uint8_t slotCount;         // 0: 0-128
-        uint8_t reserved[3];       // 1
-        AllocationSlot slots[128]; // 4 + 16 i
+        uint8_t slotCount;              // 0: 0-128
+        uint8_t reserved[3];            // 1
+        AllocationSlot spaceSlots[128]; // 4 + 16 i; not "slots", which Qt takes as a keyword
     } tagDEZ_ARRAY_SPACE_ALLOC_INFO;
 
     // RAID adapter (48 bytes), commands 1134 / 1135.
