@@ -98,7 +98,7 @@ void BuildAlarmIn(const CSimDevice& device, int32_t input, std::vector<uint8_t>&
     const tagLiveState live = device.Live();
     if (input < 32 && live.analogChannels > 0)
     {
-        record.triggersChannel[static_cast<uint32_t>(input) % live.analogChannels] = 1;
+        record.recordChannelLinks[static_cast<uint32_t>(input) % live.analogChannels] = 1;
     }
     const uint32_t perChannel = device.Profile().ipAlarmInsPerChannel;
     if (input >= 32 && perChannel > 0)
@@ -107,7 +107,7 @@ void BuildAlarmIn(const CSimDevice& device, int32_t input, std::vector<uint8_t>&
                               device.Profile().firstChannel + (input - 32) / perChannel;
         if (index < DEZ_MAX_CHANNELS)
         {
-            record.triggersChannel[index] = 1;
+            record.recordChannelLinks[index] = 1;
         }
     }
     Put(record, bytes);

@@ -4,6 +4,7 @@
 
 #include "DeviceTypes.h"
 #include "RecordBytes.h"
+#include "SecretFields.h"
 
 #include "platform/DevWire/DevWire.h"
 
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 
 namespace DevSim
@@ -29,12 +32,6 @@ struct tagVideoEffectValues
 };
 
 template <class T>
-void BuildSized(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
-{
-    Put(Blank<T>(), bytes);
-}
-
-template <class T>
 void BuildPlain(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
     Put(Zeroed<T>(), bytes);
@@ -46,6 +43,14 @@ void PatchSize(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
     const uint32_t size = sizeof(T);
     std::memcpy(bytes.data(), &size, sizeof size);
+}
+
+// Whatever the record calls its size word.
+template <class T>
+void BuildSized(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
+{
+    BuildPlain<T>(device, channel, bytes);
+    PatchSize<T>(device, channel, bytes);
 }
 
 // A record that begins with a size word.
@@ -206,8 +211,22 @@ void BuildNetCfg(const CSimDevice& device, int32_t channel, std::vector<uint8_t>
 void BuildMultiNet(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
 {
     auto record = Blank<DEZ_NETCFG_MULTI>();
-    record.cardCount = static_cast<uint8_t>(device.Profile().network.cards);
-    FillCard(device, record.cards[0]);
+    const uint32_t cards = device.Profile().network.cards;
+    record.cardCount = static_cast<uint8_t>(cards);
+    for (uint32_t i = 0; i < cards && i < 2; ++i)
+    {
+        DEZ_MULTI_CARD& card = record.cards[i];
+        CopyText(card.address.ipv4, device.Address());
+        CopyText(card.mask.ipv4, "255.0.0.0");
+        CopyText(card.gateway.ipv4, "127.0.0.1");
+        card.cardType = 5;
+        card.mtu = 1500;
+        const uint8_t mac[6] = {
+            0x02, 0x00, 0x7F, static_cast<uint8_t>(i), 0x00, static_cast<uint8_t>(device.Port() & 0xFF)};
+        std::memcpy(card.mac, mac, sizeof mac);
+    }
+    record.devicePort = device.Port();
+    record.httpPort = 80;
     Put(record, bytes);
 }
 
@@ -227,7 +246,8 @@ void BuildNtp(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
     Put(record, bytes);
 }
 
-// The state follows the settings: every enabled mapping of enabled settings is taken.
+// The state follows the settings: the HTTP, server and RTSP entries, each valid while
+// UPnP and its mapping are on.
 int ReadNatState(const CSimDevice& device, const tagCommandEntry&, int32_t, std::vector<uint8_t>& bytes)
 {
     std::vector<uint8_t> settingsBytes;
@@ -237,18 +257,20 @@ int ReadNatState(const CSimDevice& device, const tagCommandEntry&, int32_t, std:
         return status;
     }
     const auto settings = Take<tagDEZ_NAT_CFG>(settingsBytes);
-    auto state = Blank<DEZ_UPNP_NAT_STATE>();
-    state.enabled = settings.enabled;
-    for (int i = 0; i < DEZ_MAX_NAT_MAPPINGS; ++i)
+    const DEZ_NAT_MAPPING* const mappings[] = {&settings.natHttpMapping, &settings.natServerMapping,
+                                               &settings.natRtspMapping};
+    auto state = Zeroed<DEZ_UPNP_NAT_STATE>();
+    for (size_t i = 0; i < std::size(mappings); ++i)
     {
-        const DEZ_NAT_MAPPING& mapping = settings.mappings[i];
         DEZ_NAT_STATE_ENTRY& entry = state.entries[i];
-        entry.mapped = settings.enabled != 0 && mapping.enabled != 0 ? 1 : 0;
-        entry.externalPort = mapping.externalPort;
-        entry.internalPort = mapping.internalPort;
-        if (entry.mapped != 0)
+        const bool mapped = settings.natUpnpEnabled != 0 && mappings[i]->mapEnabled != 0;
+        entry.stateEnabled = mapped ? 1 : 0;
+        entry.statePort = mappings[i]->mapPort;
+        entry.stateExternalPort = mapped ? mappings[i]->mapPort : 0;
+        entry.stateStatus = mapped ? 3 : 0;
+        if (mapped)
         {
-            CopyText(entry.externalAddress, device.Address());
+            CopyText(entry.stateExternalAddress, device.Address());
         }
     }
     Put(state, bytes);
@@ -258,11 +280,16 @@ int ReadNatState(const CSimDevice& device, const tagCommandEntry&, int32_t, std:
 void BuildApList(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
     auto record = Blank<tagDEZ_AP_INFO_LIST>();
-    record.count = 2;
-    CopyText(record.points[0].ssid, "site-office");
-    record.points[0].signal = 80;
-    CopyText(record.points[1].ssid, "site-yard");
-    record.points[1].signal = 35;
+    record.apCount = 2;
+    CopyText(record.apEntries[0].apSsid, "site-office");
+    record.apEntries[0].apSecurityMode = 4;
+    record.apEntries[0].apChannel = 6;
+    record.apEntries[0].apSignalLevel = 80;
+    record.apEntries[0].apRateMbps = 54;
+    CopyText(record.apEntries[1].apSsid, "site-yard");
+    record.apEntries[1].apChannel = 11;
+    record.apEntries[1].apSignalLevel = 35;
+    record.apEntries[1].apRateMbps = 11;
     Put(record, bytes);
 }
 
@@ -361,9 +388,13 @@ int WriteUsers(CSimDevice& device, const tagCommandEntry& entry, int32_t, const 
 void BuildRs232(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
     auto record = Blank<DEZ_RS232CFG_V30>();
-    record.baudRate = 115200;
-    record.dataBits = 8;
-    record.stopBits = 1;
+    for (DEZ_SINGLE_RS232& port : record.ports)
+    {
+        port.baudRate = 7; // 9600
+        port.dataBits = 3; // eight
+        port.workMode = 3; // PTZ
+    }
+    record.ports[0].workMode = 2; // transparent channel
     Put(record, bytes);
 }
 
@@ -424,9 +455,27 @@ void BuildIpcProtocols(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
     BuildProtocolList<tagDEZ_IPC_PROTO_LIST>(bytes, {"PRIVATE", "STANDARD", "RTSP"});
 }
 
+// Each input mode its own list; the custom protocol answers in modes 0 and 2.
 void BuildAtmProtocols(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
-    BuildProtocolList<tagDEZ_ATM_PROTOCOL>(bytes, {"TEXT-NET", "TEXT-SERIAL"});
+    auto record = std::make_unique<tagDEZ_ATM_PROTOCOL>(Blank<tagDEZ_ATM_PROTOCOL>());
+    const auto fill =
+        [](DEZ_ATM_PROTOCOL_LIST& list, uint32_t first, std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+        {
+            DEZ_ATM_PROTOCOL_ENTRY& entry = list.protocols[list.count];
+            entry.code = first + list.count++;
+            CopyText(entry.description, name);
+        }
+    };
+    fill(record->netIntercept, 1, {"NET-TEXT-A", "NET-TEXT-B"});
+    fill(record->serialIntercept, 20, {"SERIAL-TEXT"});
+    fill(record->ipNetwork, 40, {"IP-FRAME-A", "IP-FRAME-B", "IP-FRAME-C"});
+    fill(record->serialNetwork, 60, {"SERIAL-FRAME"});
+    record->custom.code = 255;
+    CopyText(record->custom.description, "Customize");
+    Put(*record, bytes);
 }
 
 // ---- alarms ------------------------------------------------------------------------------------------
@@ -434,7 +483,11 @@ void BuildAlarmOut(const CSimDevice&, int32_t output, std::vector<uint8_t>& byte
 {
     auto record = Blank<DEZ_ALARMOUTCFG_V30>();
     CopyText(record.name, "Alarm Out " + std::to_string(output + 1));
-    record.delay = 5;
+    record.delay = 1;
+    for (auto& day : record.schedule)
+    {
+        day[0] = DEZ_SCHEDTIME{0, 0, 24, 0};
+    }
     Put(record, bytes);
 }
 
@@ -453,8 +506,11 @@ void BuildIpAlarmOuts(const CSimDevice& device, int32_t, std::vector<uint8_t>& b
 void BuildCustomProtocol(const CSimDevice&, int32_t index, std::vector<uint8_t>& bytes)
 {
     auto record = Blank<DEZ_CUSTOM_PROTOCAL>();
-    CopyText(record.name, "Custom " + std::to_string(index));
-    record.port = 554;
+    CopyText(record.protocolName, "Custom " + std::to_string(index));
+    record.mainProtocolType = 1;
+    record.mainPort = 554;
+    CopyText(record.mainResourcePath, "/stream/main");
+    record.subProtocolType = 1;
     Put(record, bytes);
 }
 
@@ -486,14 +542,17 @@ void BuildPhysicalDisks(const CSimDevice& device, int32_t, std::vector<uint8_t>&
 {
     auto record = Blank<tagDEZ_PHY_DISK_LIST>();
     const auto& disks = device.Profile().disks;
-    record.count = static_cast<uint32_t>(std::min<size_t>(disks.size(), 40));
+    record.count = static_cast<uint32_t>(std::min<size_t>(disks.size(), std::size(record.entries)));
     for (uint32_t i = 0; i < record.count; ++i)
     {
-        record.disks[i].number = static_cast<uint16_t>(i);
-        record.disks[i].status = disks[i].status == 0 ? 0 : 1;
-        record.disks[i].capacityMB = disks[i].capacityMB;
-        record.disks[i].array = 0xFFFF;
-        CopyText(record.disks[i].model, "SIMDISK-" + std::to_string(disks[i].capacityMB / 1024) + "G");
+        PhysicalDiskEntry& entry = record.entries[i];
+        entry.diskNumber = static_cast<uint16_t>(i);
+        entry.diskStatus = disks[i].status == 0 ? 0 : 1;
+        const uint64_t capacityKB = uint64_t(disks[i].capacityMB) * 1024;
+        entry.capacityHigh = static_cast<uint32_t>(capacityKB >> 32);
+        entry.capacityLow = static_cast<uint32_t>(capacityKB);
+        entry.arrayNumber = 0xFFFF;
+        CopyText(entry.serialNumber, "SIMDISK-" + std::to_string(i + 1));
     }
     Put(record, bytes);
 }
@@ -502,11 +561,12 @@ void BuildZeroPreview(const CSimDevice& device, int32_t, std::vector<uint8_t>& b
 {
     auto record = Blank<DEZ_PREVIEWCFG_V30>();
     const uint32_t analog = device.Live().analogChannels;
-    record.layout = static_cast<uint8_t>(analog > 4 ? 9 : 4);
-    record.switchSeconds = 5;
-    for (uint32_t i = 0; i < analog && i < 64; ++i)
+    record.splitMode = static_cast<uint8_t>(analog > 4 ? 2 : 1);
+    record.dwellTime = 1;
+    std::memset(record.windowChannel, 255, sizeof record.windowChannel);
+    for (uint32_t i = 0; i < analog && i < std::size(record.windowChannel); ++i)
     {
-        record.channels[i] = static_cast<uint8_t>(i + 1);
+        record.windowChannel[i] = static_cast<uint8_t>(i + 1);
     }
     Put(record, bytes);
 }
@@ -605,7 +665,7 @@ std::vector<tagCommandEntry> AlarmAndStorageEntries()
         Sized<tagDEZ_PHY_DISK_LIST>(DevWire::kRecordPhysicalDisks, 0, device, kKindNvr, BuildPhysicalDisks),
         Sized<tagDEZ_ARRAY_LIST>(DevWire::kRecordArrays, 0, device, kKindNvr),
         Sized<tagDEZ_VD_LIST>(DevWire::kRecordVirtualDisks, 0, device, kKindNvr),
-        Sized<tagDEZ_ARRAY_SPACE_ALLOC_INFO>(DevWire::kRecordArraySpace, 0, ChannelScope::Array, kKindNvr),
+        Plain<tagDEZ_ARRAY_SPACE_ALLOC_INFO>(DevWire::kRecordArraySpace, 0, ChannelScope::Array, kKindNvr),
         Sized<tagDEZ_RAID_ADAPTER_INFO>(DEZ_GET_RAID_ADAPTER_INFO, DEZ_SET_RAID_ADAPTER_INFO, device,
                                         kKindNvr),
         Sized<tagDEZ_DISK_RAID_INFO>(DEZ_GET_DISK_RAID_INFO, DEZ_SET_DISK_RAID_INFO, device, kKindNvr),
@@ -630,22 +690,26 @@ std::vector<tagCommandEntry> DeviceEntries()
                 PatchNetCfg, nullptr, WriteNetCfg},
                kAllKinds),
         Sized<DEZ_RTSPCFG>(DevWire::kRecordRtsp, DevWire::kRecordRtsp, device, kEncoding, BuildRtsp),
-        Sized<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, device, kNetworkStatusKinds,
-                                BuildMultiNet),
+        WithSecrets<MultiNetSecrets, PatchSize<DEZ_NETCFG_MULTI>>(Sized<DEZ_NETCFG_MULTI>(
+            DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, device, kNetworkStatusKinds, BuildMultiNet)),
         Custom({DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, sizeof(DEZ_DDNSPARA_V30), device,
                 BuildPlain<DEZ_DDNSPARA_V30>, PatchDdns, nullptr, WriteDdns},
                kEncoding),
         Plain<DEZ_NTPPARA>(DEZ_GET_NTPCFG, DEZ_SET_NTPCFG, device, kAllKinds, BuildNtp),
-        Sized<DEZ_EMAILCFG_V30>(DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, device, kEncoding),
-        Plain<DEZ_FTPCFG>(DEZ_GET_FTPCFG, DEZ_SET_FTPCFG, device, kEncoding),
-        Plain<DEZ_FTPCFG>(DEZ_GET_FTPCFG_SECOND, DEZ_SET_FTPCFG_SECOND, device, kKindIpc),
+        WithSecrets<EmailSecrets, PatchSize<DEZ_EMAILCFG_V30>>(
+            Sized<DEZ_EMAILCFG_V30>(DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, device, kEncoding)),
+        WithSecrets<FtpSecrets>(Plain<DEZ_FTPCFG>(DEZ_GET_FTPCFG, DEZ_SET_FTPCFG, device, kEncoding)),
+        WithSecrets<FtpSecrets>(
+            Plain<DEZ_FTPCFG>(DEZ_GET_FTPCFG_SECOND, DEZ_SET_FTPCFG_SECOND, device, kKindIpc)),
         Sized<DEZ_POE_CFG>(DEZ_GET_POE_CFG, DEZ_SET_POE_CFG, device, kKindNvr),
-        Sized<tagDEZ_SNMPCFG_V30>(DEZ_GET_SNMPCFG_V30, DEZ_SET_SNMPCFG_V30, device, kEncoding),
+        WithSecrets<SnmpSecrets, PatchSize<tagDEZ_SNMPCFG_V30>>(
+            Sized<tagDEZ_SNMPCFG_V30>(DEZ_GET_SNMPCFG_V30, DEZ_SET_SNMPCFG_V30, device, kEncoding)),
         Sized<tagDEZ_NAT_CFG>(DEZ_GET_NATCFG, DEZ_SET_NATCFG, device, kEncoding),
         Custom(
             {DevWire::kRecordNatState, 0, sizeof(DEZ_UPNP_NAT_STATE), device, nullptr, nullptr, ReadNatState},
             kEncoding),
-        Sized<tagDEZ_WIFI_CFG>(DEZ_GET_WIFI_CFG, DEZ_SET_WIFI_CFG, device, kKindIpc),
+        WithSecrets<WifiSecrets, PatchSize<tagDEZ_WIFI_CFG>>(
+            Sized<tagDEZ_WIFI_CFG>(DEZ_GET_WIFI_CFG, DEZ_SET_WIFI_CFG, device, kKindIpc)),
         Sized<tagDEZ_WIFI_WORKMODE>(DEZ_GET_WIFI_WORKMODE, DEZ_SET_WIFI_WORKMODE, device, kKindIpc),
         Sized<tagDEZ_AP_INFO_LIST>(DEZ_GET_AP_INFO_LIST, 0, device, kKindIpc, BuildApList),
         Sized<tagDEZ_WPS_PARAM>(DEZ_GET_WPS_CFG, DEZ_SET_WPS_CFG, device, kKindIpc),

@@ -15,6 +15,13 @@ void BuildBonding(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes
 {
     auto record = Blank<tagDEZ_NETWORK_BONDING>();
     record.enabled = device.Profile().network.bonding ? 1 : 0;
+    record.flag = 1;
+    record.bond.takeWorkMode = record.enabled;
+    CopyText(record.bond.address.ipv4, device.Address());
+    CopyText(record.bond.mask.ipv4, "255.0.0.0");
+    CopyText(record.bond.gateway.ipv4, "127.0.0.1");
+    record.bond.port = device.Port();
+    record.bond.mtu = 1500;
     Put(record, bytes);
 }
 

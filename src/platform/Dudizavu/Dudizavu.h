@@ -199,13 +199,24 @@ extern "C"
     // One alarm input (1020 bytes), commands 1024 / 1025.
     typedef struct
     {
-        uint32_t size;                             // 0
-        char name[DEZ_NAME_LEN];                   // 4: not terminated when 32 characters long
-        uint8_t sensorType;                        // 36: 0 normally open, 1 normally closed
-        uint8_t armed;                             // 37
-        uint8_t reserved1[326];                    // 38
-        uint8_t triggersChannel[DEZ_MAX_CHANNELS]; // 364: 1 = triggers recording of channel index f
-        uint8_t reserved2[592];                    // 428
+        uint32_t size;            // 0: 0 marks a record nobody filled
+        char name[DEZ_NAME_LEN];  // 4: not terminated when 32 characters long
+        uint8_t sensorType;       // 36: 0 normally open, 1 normally closed
+        uint8_t armed;            // 37
+        uint8_t reserved1[2];     // 38
+        uint32_t handlingMethods; // 40: 0x1 monitor, 0x2 audio, 0x4 centre, 0x8 output, 0x10 e-mail, 0x200
+                                  // FTP picture
+        uint8_t alarmOutputLinks[96];                 // 44: own outputs 0-31, IP 32-95
+        uint8_t schedule[7][8][4];                    // 140: DEZ_SCHEDTIME per day and segment
+        uint8_t recordChannelLinks[DEZ_MAX_CHANNELS]; // 364: 1 = triggers recording of channel index f
+        uint8_t presetEnabled[64];                    // 428
+        uint8_t presetNumber[64];                     // 492
+        uint8_t reserved2[192];                       // 556
+        uint8_t patrolEnabled[64];                    // 748
+        uint8_t patrolNumber[64];                     // 812
+        uint8_t patternEnabled[64];                   // 876
+        uint8_t patternNumber[64];                    // 940
+        uint8_t reserved[16];                         // 1004
     } DEZ_ALARMINCFG_V30;
 
     // Where an IP alarm input or output lives (20 bytes).
@@ -227,13 +238,12 @@ extern "C"
     // One network disk (344 bytes).
     typedef struct
     {
-        char address[64];  // 0
-        char path[80];     // 64
-        uint16_t port;     // 144
-        uint8_t type;      // 146: 0 NAS, 1 IP SAN
-        uint8_t reserved1; // 147
-        uint8_t inUse;     // 148: non-zero when the entry is configured
-        uint8_t reserved2[195];
+        uint8_t netDiskType;     // 0: 0 NAS, 1 IP SAN
+        uint8_t reserved1[3];    // 1
+        char serverAddress[16];  // 4: dotted IPv4
+        uint8_t reserved2[128];  // 20
+        char directoryPath[128]; // 148: device codec
+        uint8_t reserved[68];    // 276
     } tagDEZ_SINGLE_NET_DISK_INFO;
 
     // The network disks of a device (5508 bytes), commands 1038 / 1039.
@@ -660,8 +670,8 @@ static_assert(offsetof(DEZ_PICCFG_V30, privacyMaskEnabled) == 7640, "");
 static_assert(offsetof(DEZ_PICCFG_V30, showTime) == 7676, "");
 static_assert(offsetof(DEZ_PICCFG_V30, osdFontSize) == 7688, "");
 static_assert(offsetof(DEZ_ALARMINCFG_V30, name) == 4, "");
-static_assert(offsetof(DEZ_ALARMINCFG_V30, triggersChannel) == 364, "");
-static_assert(offsetof(tagDEZ_SINGLE_NET_DISK_INFO, inUse) == 148, "");
+static_assert(offsetof(DEZ_ALARMINCFG_V30, recordChannelLinks) == 364, "");
+static_assert(offsetof(tagDEZ_SINGLE_NET_DISK_INFO, directoryPath) == 148, "");
 static_assert(offsetof(DEZ_COMPRESSIONCFG_V30, main) + offsetof(CompressionStreamBlock, resolution) == 5, "");
 static_assert(offsetof(tagDEZ_IPPARACFG_V40, analogChannelCount) == 8, "");
 static_assert(offsetof(tagDEZ_IPPARACFG_V40, ipChannelCount) == 12, "");
@@ -706,3 +716,7 @@ static_assert(offsetof(DEZ_PUSH_REQUEST, pushFlags) == 151, "");
 #include "platform/Dudizavu/DudizavuFlow.h"
 // Disk formatting with progress.
 #include "platform/Dudizavu/DudizavuFormat.h"
+// The requests of the RAID and backup operations.
+#include "platform/Dudizavu/DudizavuStorage.h"
+// The offsets the configuration pages read, checked.
+#include "platform/Dudizavu/DudizavuLayout.h"

@@ -166,8 +166,8 @@ extern "C"
 #define DEZ_MAX_IP_ALARMOUT 64
 #define DEZ_MAX_CUSTOM_PROTOCOLS 16
 #define DEZ_MAX_PTZ_PROTOCOLS 200
-#define DEZ_MAX_ARRAYS 16
-#define DEZ_MAX_NAT_MAPPINGS 8
+#define DEZ_MAX_ARRAYS 8
+#define DEZ_MAX_NAT_STATES 12
 #define DEZ_VIDEO_EFFECT_MAX 255 // brightness, contrast, saturation and hue run from 0 to this
 
 #pragma pack(push, 1)
@@ -275,22 +275,56 @@ extern "C"
         uint8_t reserved3[79];      // 1761
     } tagDEZ_JPEG_CAPTURE_CFG;
 
+    // The start and end of a holiday, laid out by its mode (12 bytes).
+    typedef union
+    {
+        struct
+        {
+            uint8_t startMonth; // 0: 1 January .. 12 December
+            uint8_t startDay;   // 1: 1-31
+            uint8_t endMonth;   // 2
+            uint8_t endDay;     // 3
+            uint8_t reserved[8];
+        } byMonth; // holidayMode 0
+        struct
+        {
+            uint8_t startMonth;       // 0
+            uint8_t startWeekOfMonth; // 1: 1 first .. 4 fourth, 5 last
+            uint8_t startWeekday;     // 2: 1 Monday .. 7 Sunday
+            uint8_t endMonth;         // 3
+            uint8_t endWeekOfMonth;   // 4
+            uint8_t endWeekday;       // 5
+            uint8_t reserved[6];
+        } byWeek; // holidayMode 1
+        struct
+        {
+            uint16_t startYear; // 0
+            uint8_t startMonth; // 2
+            uint8_t startDay;   // 3
+            uint16_t endYear;   // 4
+            uint8_t endMonth;   // 6
+            uint8_t endDay;     // 7
+            uint8_t reserved[4];
+        } byDate; // holidayMode 2
+    } DEZ_HOLIDAY_DATES;
+
     // One holiday of the holiday table (68 bytes).
     typedef struct
     {
-        uint8_t enabled;       // 0: non-zero when the holiday is in use
-        uint8_t dateMode;      // 1
-        uint8_t reserved1[2];  // 2
-        char name[32];         // 4
-        uint8_t reserved2[32]; // 36
-    } DEZ_HOLIDAY_ENTRY;
+        uint8_t holidayEnabled;         // 0: non-zero when the holiday is in use
+        uint8_t holidayMode;            // 1: 0 by month, 1 by week, 2 by date
+        uint8_t reserved1[2];           // 2
+        DEZ_HOLIDAY_DATES holidayDates; // 4
+        char holidayName[32];           // 16: device codec, may fill the field unterminated
+        uint8_t reserved2[20];          // 48
+    } tagDEZ_HOLIDAY_PARAM;
 
     // The device's holiday table (2340 bytes), commands 1240 / 1241.
     typedef struct
     {
-        uint32_t size;                                // 0
-        DEZ_HOLIDAY_ENTRY holidays[DEZ_MAX_HOLIDAYS]; // 4 + 68 i
-        uint8_t reserved[160];                        // 2180
+        uint32_t holidayCfgHead;                               // 0
+        tagDEZ_HOLIDAY_PARAM holidayEntries[DEZ_MAX_HOLIDAYS]; // 4 + 68 i
+        uint8_t holidayCfgTail[160];                           // 2180
     } tagDEZ_HOLIDAY_PARAM_CFG;
 
     // Overlay text lines (420 bytes), commands 1030 / 1031.
@@ -377,13 +411,16 @@ extern "C"
         uint8_t reserved[768];   // 16
     } DEZ_DECODERCFG_V30;
 
-    // Disk quota of a channel (160 bytes), commands 1278 / 1279.
+    // Disk quota of a channel (160 bytes), commands 1278 / 1279.  Quotas in MB as two
+    // 32-bit halves, the high half first.
     typedef struct
     {
-        uint32_t size;           // 0
-        uint32_t recordQuotaMB;  // 4
-        uint32_t pictureQuotaMB; // 8
-        uint8_t reserved[148];   // 12
+        uint32_t size;            // 0
+        uint8_t reserved1[8];     // 4
+        uint32_t pictureQuota[2]; // 12: high, low
+        uint8_t reserved2[40];    // 20
+        uint32_t recordQuota[2];  // 60: high, low
+        uint8_t reserved3[92];    // 68
     } tagDEZ_DISK_QUOTA_CFG;
 
     // Video input effect (248 bytes), commands 1286 / 1287.
@@ -540,24 +577,89 @@ extern "C"
         uint8_t reserved[54]; // 6
     } DEZ_RTSPCFG;
 
+    // An address block (144 bytes): IPv4 text, then IPv6 text.
+    typedef struct
+    {
+        char ipv4[16];  // 0
+        char ipv6[128]; // 16
+    } DEZ_ADDRESS_BLOCK;
+
+    // PPPoE settings (196 bytes), inside the network records.  Holds a password.
+    typedef struct
+    {
+        uint32_t pppoeEnabled;          // 0
+        char pppoeUserName[32];         // 4: device codec
+        char pppoePassword[16];         // 36: device codec
+        DEZ_ADDRESS_BLOCK pppoeAddress; // 52: what the device obtained, read only
+    } DEZ_PPPOECFG;
+
+    // One bonding entry (476 bytes).
+    typedef struct
+    {
+        uint8_t workMode;          // 0: 0 fault tolerant, 1 load balancing
+        uint8_t dhcp;              // 1: 1 obtain the address automatically
+        uint8_t mainCard;          // 2: 0 LAN1, 1 LAN2
+        uint8_t takeWorkMode;      // 3: 1 when workMode is to be taken
+        uint8_t reserved1[4];      // 4
+        DEZ_ADDRESS_BLOCK address; // 8
+        DEZ_ADDRESS_BLOCK mask;    // 152
+        uint8_t reserved2[4];      // 296
+        uint16_t port;             // 300
+        uint16_t mtu;              // 302
+        uint8_t mac[6];            // 304
+        uint8_t reserved3[2];      // 310
+        DEZ_ADDRESS_BLOCK gateway; // 312
+        uint8_t reserved4[20];     // 456
+    } DEZ_BONDING_ENTRY;
+
     // Network-card bonding (1000 bytes), commands 1254 / 1255.
     typedef struct
     {
-        uint32_t size;         // 0
-        uint8_t enabled;       // 4
-        uint8_t mode;          // 5
-        uint8_t reserved[994]; // 6
+        uint32_t size;          // 0
+        uint8_t enabled;        // 4: 0 off, any other value bonded
+        uint8_t flag;           // 5: a client writes 1
+        uint8_t reserved1[2];   // 6
+        DEZ_BONDING_ENTRY bond; // 8
+        uint8_t reserved[516];  // 484
     } tagDEZ_NETWORK_BONDING;
+
+    // One network card of the multi-card record (740 bytes).
+    typedef struct
+    {
+        DEZ_ADDRESS_BLOCK address; // 0
+        DEZ_ADDRESS_BLOCK mask;    // 144
+        uint32_t cardType;         // 288: 1-6
+        uint8_t reserved1[2];      // 292
+        uint16_t mtu;              // 294
+        uint8_t mac[6];            // 296
+        uint8_t reserved2[2];      // 302
+        uint8_t dhcp;              // 304: 1 obtain the address automatically
+        uint8_t reserved3[3];      // 305
+        DEZ_ADDRESS_BLOCK gateway; // 308
+        DEZ_ADDRESS_BLOCK dns1;    // 452 (card 1's are the device's)
+        DEZ_ADDRESS_BLOCK dns2;    // 596
+    } DEZ_MULTI_CARD;
 
     // Several network cards (3848 bytes), commands 1161 / 1162.
     typedef struct
     {
-        uint32_t size;          // 0
-        uint8_t defaultCard;    // 4
-        uint8_t cardCount;      // 5
-        uint8_t reserved1[2];   // 6
-        DEZ_ETHERNET cards[4];  // 8
-        uint8_t reserved[3568]; // 280
+        uint32_t size;               // 0
+        uint8_t defaultRoute;        // 4: the default-route card, 0 LAN1, 1 LAN2
+        uint8_t cardCount;           // 5: 1 one card, any other value two
+        uint8_t reserved1[2];        // 6
+        DEZ_MULTI_CARD cards[2];     // 8, 748
+        uint8_t reserved2[1768];     // 1488
+        DEZ_ADDRESS_BLOCK alarmHost; // 3256
+        uint8_t reserved3[4];        // 3400
+        uint16_t alarmHostPort;      // 3404
+        uint8_t reserved4[66];       // 3406
+        uint16_t devicePort;         // 3472
+        uint16_t httpPort;           // 3474
+        uint8_t reserved5[6];        // 3476
+        DEZ_ADDRESS_BLOCK multicast; // 3482
+        uint8_t reserved6[2];        // 3626
+        DEZ_PPPOECFG pppoe;          // 3628
+        uint8_t reserved[24];        // 3824
     } DEZ_NETCFG_MULTI;
 
     // The settings of one DDNS type (188 bytes).  Texts are zero-padded and need not
@@ -597,33 +699,44 @@ extern "C"
         uint8_t reserved[8];      // 72
     } DEZ_NTPPARA;
 
+    // One e-mail party (80 bytes): display name and address, device codec.
+    typedef struct
+    {
+        char partyName[32];    // 0
+        char partyAddress[48]; // 32
+    } DEZ_EMAIL_PARTY;
+
     // E-mail (564 bytes), commands 1012 / 1013.  Holds a password.
     typedef struct
     {
-        uint32_t size;          // 0
-        char account[32];       // 4
-        char password[32];      // 36
-        char senderName[32];    // 68
-        char senderAddress[48]; // 100
-        char smtpServer[64];    // 148
-        uint16_t smtpPort;      // 212
-        uint8_t tls;            // 214
-        uint8_t reserved1;      // 215
-        char receivers[3][48];  // 216
-        uint8_t reserved[204];  // 360
+        uint32_t emailCfgSize;             // 0: 564 on every write
+        char smtpUserName[32];             // 4
+        char smtpPassword[32];             // 36
+        DEZ_EMAIL_PARTY emailSender;       // 68
+        char smtpServer[48];               // 148
+        uint8_t reserved1[48];             // 196
+        DEZ_EMAIL_PARTY emailReceivers[3]; // 244 + 80 i
+        uint8_t emailAttachment;           // 484
+        uint8_t smtpAuthentication;        // 485
+        uint8_t sendInterval;              // 486: 0 = 2 s .. 3 = 5 s
+        uint8_t smtpSsl;                   // 487
+        uint16_t smtpPort;                 // 488
+        uint8_t reserved[74];              // 490
     } DEZ_EMAILCFG_V30;
 
     // One FTP server (108 bytes), commands 134 / 135 and 6103 / 6104.  Holds a password.
     typedef struct
     {
-        uint32_t enabled;     // 0
-        char server[16];      // 4
-        uint16_t port;        // 20
-        uint8_t reserved1[2]; // 22
-        char userName[32];    // 24
-        char password[16];    // 56
-        char directory[32];   // 72
-        uint8_t reserved[4];  // 104
+        uint8_t reserved1[4];         // 0
+        int32_t ftpEnabled;           // 4
+        char ftpServerAddress[16];    // 8: dotted IPv4
+        uint32_t ftpPort;             // 24
+        char ftpUserName[32];         // 28: device codec
+        char ftpPassword[16];         // 60
+        int32_t ftpDirectoryLevel;    // 76: 0 root, 1 top, 2 top and sub
+        uint16_t ftpTopDirectoryMode; // 80: 1 device name, 2 device number, 3 device address
+        uint16_t ftpSubDirectoryMode; // 82: 1 channel name, 2 channel number
+        uint8_t reserved[24];         // 84
     } DEZ_FTPCFG;
 
     // PoE (272 bytes), commands 6114 / 6115.
@@ -635,96 +748,160 @@ extern "C"
         uint8_t reserved[236]; // 36
     } DEZ_POE_CFG;
 
-    // SNMP (320 bytes), commands 1114 / 1115.  Holds community names.
+    // SNMP (320 bytes), commands 1114 / 1115.  Holds community names and v3 passwords.
     typedef struct
     {
         uint32_t size;           // 0
-        uint8_t enabled;         // 4
-        uint8_t version;         // 5
-        uint16_t port;           // 6
-        char readCommunity[32];  // 8
-        char writeCommunity[32]; // 40
-        char trapAddress[16];    // 72
-        uint16_t trapPort;       // 88
-        uint8_t reserved[230];   // 90
+        uint8_t snmpV1Enabled;   // 4
+        uint8_t snmpV2cEnabled;  // 5
+        uint8_t snmpV3Enabled;   // 6
+        uint8_t reserved1[3];    // 7
+        uint16_t snmpPort;       // 10
+        char readCommunity[32];  // 12
+        char writeCommunity[32]; // 44
+        char trapAddress[64];    // 76
+        uint16_t trapPort;       // 140
+        uint8_t reserved2[2];    // 142
+        char rwUserName[32];     // 144
+        uint8_t rwSecurityLevel; // 176: 1-3, 0 none chosen
+        uint8_t rwAuthAlgorithm; // 177: 0 MD5, 1 SHA
+        uint8_t rwPrivAlgorithm; // 178: 0 DES, 1 AES
+        uint8_t reserved3[5];    // 179
+        char rwAuthPassword[16]; // 184
+        char rwPrivPassword[16]; // 200
+        char roUserName[32];     // 216
+        uint8_t roSecurityLevel; // 248
+        uint8_t roAuthAlgorithm; // 249
+        uint8_t roPrivAlgorithm; // 250
+        uint8_t reserved4[5];    // 251
+        char roAuthPassword[16]; // 256
+        char roPrivPassword[16]; // 272
+        uint8_t reserved[32];    // 288
     } tagDEZ_SNMPCFG_V30;
 
-    // One UPnP port mapping (40 bytes).
+    // One UPnP port entry (16 bytes).
     typedef struct
     {
-        uint8_t enabled;       // 0
-        uint8_t reserved1[3];  // 1
-        uint16_t externalPort; // 4
-        uint16_t internalPort; // 6
-        char name[32];         // 8
+        uint16_t mapEnabled;  // 0
+        uint16_t mapPort;     // 2
+        uint8_t reserved[12]; // 4
     } DEZ_NAT_MAPPING;
 
     // UPnP port mapping settings (360 bytes), commands 6111 / 6112.
     typedef struct
     {
-        uint32_t size;                                  // 0
-        uint8_t enabled;                                // 4
-        uint8_t manual;                                 // 5
-        uint8_t reserved1[2];                           // 6
-        DEZ_NAT_MAPPING mappings[DEZ_MAX_NAT_MAPPINGS]; // 8 + 40 i
-        uint8_t reserved[32];                           // 328
+        uint32_t size;                    // 0
+        uint16_t natUpnpEnabled;          // 4
+        uint16_t natMappingEnabled;       // 6
+        uint8_t reserved1[144];           // 8
+        DEZ_NAT_MAPPING natHttpMapping;   // 152
+        DEZ_NAT_MAPPING natServerMapping; // 168
+        DEZ_NAT_MAPPING natRtspMapping;   // 184
+        uint8_t reserved[160];            // 200
     } tagDEZ_NAT_CFG;
 
-    // State of one UPnP port mapping (48 bytes).
+    // State of one UPnP port mapping (316 bytes).
     typedef struct
     {
-        uint8_t mapped;           // 0: 1 when the router took the mapping
-        uint8_t reserved1[3];     // 1
-        uint16_t externalPort;    // 4
-        uint16_t internalPort;    // 6
-        char externalAddress[16]; // 8
-        uint8_t reserved[24];     // 24
+        uint32_t stateEnabled;          // 0
+        uint16_t statePort;             // 4
+        uint16_t stateExternalPort;     // 6
+        uint32_t stateStatus;           // 8: 3 valid, 0-2 not
+        char stateExternalAddress[304]; // 12: text, ends at the first zero or the entry's end
     } DEZ_NAT_STATE_ENTRY;
 
-    // UPnP port mapping state (3992 bytes), DEZ_GetUpnpNatState.
+    // UPnP port mapping state (3992 bytes), DEZ_GetUpnpNatState: entry 0 HTTP, 1 server, 2 RTSP.
     typedef struct
     {
-        uint32_t size;                                     // 0
-        uint8_t enabled;                                   // 4
-        uint8_t reserved1[3];                              // 5
-        DEZ_NAT_STATE_ENTRY entries[DEZ_MAX_NAT_MAPPINGS]; // 8 + 48 i
-        uint8_t reserved[3600];                            // 392
+        DEZ_NAT_STATE_ENTRY entries[DEZ_MAX_NAT_STATES]; // 316 i
+        uint8_t reserved[200];                           // 3792
     } DEZ_UPNP_NAT_STATE;
 
-    // Wi-Fi (296 bytes), commands 307 (get) / 306 (set).  Holds a key.
+    // Wi-Fi security details for WEP (security mode 1).
     typedef struct
     {
-        uint32_t size;         // 0
-        char ssid[32];         // 4
-        uint8_t mode;          // 36: 0 managed, 1 ad hoc
-        uint8_t security;      // 37
-        uint8_t reserved1[2];  // 38
-        char key[64];          // 40
-        uint8_t reserved[192]; // 104
+        uint32_t wepAuthType;   // 148: 0 open, 1 shared key
+        uint32_t wepKeyLength;  // 152: 0 64-bit, 1 128-bit, 2 152-bit
+        uint32_t wepKeyType;    // 156: 0 hexadecimal, 1 ASCII
+        uint32_t wepDefaultKey; // 160: 0-3
+        char wepKeys[4][33];    // 164 + 33 k
+    } DEZ_WIFI_WEP;
+
+    // Wi-Fi security details for a pre-shared key (security modes 2 and 4).
+    typedef struct
+    {
+        uint32_t pskKeyLength; // 148
+        char pskKey[63];       // 152
+        uint8_t pskEncryption; // 215: 0 AES, 1 TKIP
+        uint8_t reserved[80];  // 216
+    } DEZ_WIFI_PSK;
+
+    // Wi-Fi security details for WPA enterprise (security modes 3 and 5).
+    typedef struct
+    {
+        uint8_t eapEncryption;         // 148: 0 AES, 1 TKIP
+        uint8_t eapMethod;             // 149: 0 EAP-TTLS, 1 EAP-PEAP, 2 EAP-TLS
+        uint8_t reserved1[2];          // 150
+        uint8_t eapolVersion;          // 152: 0 version 1, 1 version 2
+        uint8_t eapInnerAuth;          // 153
+        uint8_t peapVersion;           // 154
+        uint8_t peapLabel;             // 155
+        char eapAnonymousIdentity[32]; // 156: TLS: tlsIdentity
+        char eapUserName[32];          // 188: TLS: tlsPrivateKeyPassword
+        char eapPassword[32];          // 220
+        uint8_t reserved[44];          // 252
+    } DEZ_WIFI_ENTERPRISE;
+
+    // Wi-Fi (296 bytes), commands 307 (get) / 306 (set).  Holds keys and passwords.
+    typedef struct
+    {
+        uint32_t wifiCfgSize;      // 0: 296 on every write
+        char wifiIpAddress[16];    // 4
+        char wifiSubnetMask[16];   // 20
+        uint8_t wifiMacAddress[6]; // 36
+        uint8_t reserved1[2];      // 42
+        uint32_t wifiDhcpEnabled;  // 44
+        uint32_t wifiDnsAuto;      // 48
+        char wifiDns1[16];         // 52
+        char wifiDns2[16];         // 68
+        char wifiGateway[16];      // 84
+        uint8_t reserved2[8];      // 100
+        char wifiSsid[32];         // 108: device codec, may fill the field unterminated
+        uint32_t wifiNetworkMode;  // 140: 0 managed, 1 ad hoc
+        uint32_t wifiSecurityMode; // 144: 0 none, 1 WEP, 2 WPA-PSK, 3 WPA enterprise, 4 WPA2-PSK, 5 WPA2
+                                   // enterprise
+        union
+        {
+            DEZ_WIFI_WEP wep;
+            DEZ_WIFI_PSK psk;
+            DEZ_WIFI_ENTERPRISE enterprise;
+        } security; // 148, the view wifiSecurityMode chooses
     } tagDEZ_WIFI_CFG;
 
     // Wi-Fi work mode (8 bytes), commands 309 (get) / 308 (set).
     typedef struct
     {
-        uint32_t size; // 0
-        uint32_t mode; // 4: 0 wired first, 1 wireless only
+        uint32_t workModeSize; // 0: 8 on every write
+        uint32_t workMode;     // 4: 0 automatic switch, 1 wired
     } tagDEZ_WIFI_WORKMODE;
 
     // One visible access point (52 bytes).
     typedef struct
     {
-        char ssid[32];        // 0
-        uint32_t security;    // 32
-        uint32_t signal;      // 36: 0-100
-        uint8_t reserved[12]; // 40
+        char apSsid[32];         // 0: device codec, may fill the field unterminated
+        uint32_t apNetworkMode;  // 32
+        uint32_t apSecurityMode; // 36: as wifiSecurityMode
+        uint32_t apChannel;      // 40
+        uint32_t apSignalLevel;  // 44
+        uint32_t apRateMbps;     // 48
     } DEZ_AP_INFO;
 
     // Visible wireless access points (1048 bytes), command 305.
     typedef struct
     {
-        uint32_t size;          // 0
-        uint32_t count;         // 4
-        DEZ_AP_INFO points[20]; // 8 + 52 i
+        uint32_t size;             // 0
+        uint32_t apCount;          // 4: values above 20 read as 20
+        DEZ_AP_INFO apEntries[20]; // 8 + 52 i
     } tagDEZ_AP_INFO_LIST;
 
     // WPS enable (36 bytes), commands 3218 / 3219.
@@ -738,12 +915,12 @@ extern "C"
     // WPS connection request (80 bytes), DEZ_RemoteControl 3220.
     typedef struct
     {
-        uint32_t size;        // 0
-        uint8_t method;       // 4: 0 push button, 1 PIN
-        uint8_t reserved1[3]; // 5
-        char pin[12];         // 8
-        char ssid[32];        // 20
-        uint8_t reserved[28]; // 52
+        uint32_t wpsConnectSize; // 0: 80
+        uint8_t wpsConnectType;  // 4: 0 push button, 1 access point PIN
+        uint8_t reserved1[3];    // 5
+        char wpsRouterPin[8];    // 8: digits, unterminated when 8 long
+        char wpsSsid[32];        // 16: device codec
+        uint8_t reserved[32];    // 48
     } tagDEZ_WPS_CONNECT_PARAM_;
 
     // The device's WPS PIN (44 bytes), command 3221.
@@ -809,27 +986,45 @@ extern "C"
         uint8_t reserved[63];
     } tagDEZ_MENU_OUTPUT_MODE;
 
+    // A daylight-saving switch time (20 bytes).
+    typedef struct
+    {
+        uint32_t month;   // 0: 0 January .. 11 December
+        uint32_t week;    // 4: 0 first .. 3 fourth, 4 last
+        uint32_t weekday; // 8: 0 Sunday .. 6 Saturday
+        uint32_t hour;    // 12
+        uint32_t minute;  // 16
+    } DEZ_DST_TIME;
+
     // Time zone and daylight-saving time (68 bytes), commands 128 / 129.
     typedef struct
     {
-        uint32_t size;           // 0
-        int32_t zoneMinutes;     // 4: offset to UTC
-        uint32_t dstEnabled;     // 8
-        uint32_t dstBiasMinutes; // 12
-        uint8_t reserved[52];    // 16
+        uint32_t size;         // 0
+        uint8_t reserved1[16]; // 4
+        uint32_t dstEnabled;   // 20
+        uint8_t dstBias;       // 24: minutes, 30, 60, 90 or 120
+        uint8_t reserved2[3];  // 25
+        DEZ_DST_TIME dstStart; // 28
+        DEZ_DST_TIME dstEnd;   // 48
     } DEZ_ZONEANDDST;
 
-    // RS-232 port (492 bytes), commands 1036 / 1037.
+    // One serial port (12 bytes).
     typedef struct
     {
-        uint32_t size;         // 0
-        uint32_t baudRate;     // 4
-        uint8_t dataBits;      // 8
-        uint8_t stopBits;      // 9
-        uint8_t parity;        // 10
-        uint8_t flowControl;   // 11
-        uint32_t workMode;     // 12
-        uint8_t reserved[476]; // 16
+        uint32_t baudRate;   // 0: a baud-rate code, 0-14
+        uint8_t dataBits;    // 4: 0 five .. 3 eight
+        uint8_t stopBits;    // 5: 0 one, 1 two
+        uint8_t parity;      // 6: 0 none, 1 odd, 2 even
+        uint8_t flowControl; // 7: 0 none, 1 software, 2 hardware
+        uint32_t workMode;   // 8: 1 control panel, 2 transparent channel, 3 PTZ, 4 alarm box
+    } DEZ_SINGLE_RS232;
+
+    // Serial ports (492 bytes), commands 1036 / 1037.
+    typedef struct
+    {
+        uint32_t size;             // 0
+        DEZ_SINGLE_RS232 ports[8]; // 4 + 12 p
+        uint8_t pppSettings[392];  // 100: dial-up settings, carried as read
     } DEZ_RS232CFG_V30;
 
     // The handling of one exception type (100 bytes).
@@ -874,10 +1069,11 @@ extern "C"
     // One alarm output (280 bytes), commands 1026 / 1027.
     typedef struct
     {
-        uint32_t size;           // 0: 0 marks a record nobody filled
-        char name[DEZ_NAME_LEN]; // 4
-        uint32_t delay;          // 36: seconds, 0xFFFFFFFF = manual
-        uint8_t reserved[240];   // 40
+        uint32_t size;                // 0: 0 marks a record nobody filled
+        char name[DEZ_NAME_LEN];      // 4
+        uint32_t delay;               // 36: a delay code, 0-7 (7 manual)
+        DEZ_SCHEDTIME schedule[7][8]; // 40
+        uint8_t reserved[16];         // 264
     } DEZ_ALARMOUTCFG_V30;
 
     // The IP alarm outputs of a device (1284 bytes), commands 1052 / 1053.
@@ -922,103 +1118,167 @@ extern "C"
         DEZ_NFS_DISK disks[8]; // 4 + 144 i
     } DEZ_NFSCFG;
 
+    // One disk group (76 bytes).
+    typedef struct
+    {
+        uint32_t groupNumber;      // 0: 0 = no group in this entry
+        uint8_t groupChannels[64]; // 4: 1 = channel n records to this group
+        uint8_t reserved[8];       // 68
+    } DEZ_SINGLE_HDGROUP;
+
     // Disk groups (1224 bytes), commands 1056 / 1057.
     typedef struct
     {
-        uint32_t size;            // 0
-        uint8_t channels[16][64]; // 4: per group, 1 = channel index records there
-        uint8_t reserved[196];    // 1028
+        uint32_t size;                 // 0
+        uint32_t groupCount;           // 4
+        DEZ_SINGLE_HDGROUP groups[16]; // 8 + 76 g
     } DEZ_HDGROUP_CFG;
 
-    // Frame-extraction disk quota (68 bytes), commands 6109 / 6110.
+    // Draw-frame disk quota (68 bytes), commands 6109 / 6110: shares of the disks, percent.
     typedef struct
     {
-        uint32_t size;         // 0
-        uint32_t quotaPercent; // 4
-        uint8_t reserved[60];
+        uint32_t size;                  // 0
+        uint8_t picturePercent;         // 4
+        uint8_t ordinaryRecordPercent;  // 5
+        uint8_t drawFrameRecordPercent; // 6
+        uint8_t reserved[61];           // 7
     } tagDEZ_DRAWFRAME_DISK_QUOTA_CFG;
 
-    // eSATA and miniSAS usage (148 bytes), commands 6120 / 6121.
+    // eSATA and miniSAS usage (148 bytes), commands 6120 / 6121: per port, non-zero
+    // record and snapshot, 0 backup.  The device restarts after a write.
     typedef struct
     {
-        uint32_t size;         // 0
-        uint8_t usage[16];     // 4: per port, 0 record, 1 backup
-        uint8_t reserved[128]; // 20
+        uint32_t size;            // 0
+        uint8_t esataUsage[16];   // 4: eSATA ports 1-16
+        uint8_t minisasUsage[96]; // 20: miniSAS ports 1-96
+        uint8_t reserved[32];     // 116
     } tagDEZ_ESATA_MINISAS_USAGE;
 
-    // The invalid disk to delete (40 bytes), DEZ_RemoteControl 6107.
+    // The invalid disks to delete (40 bytes), DEZ_RemoteControl 6107.
     typedef struct
     {
-        uint32_t size;        // 0
-        uint32_t diskNumber;  // 4
-        uint8_t reserved[32]; // 8
+        uint32_t size;        // 0: 40
+        uint32_t diskNumber;  // 4: 0
+        uint8_t allDisks;     // 8: 1 = every invalid disk
+        uint8_t reserved[31]; // 9
     } tagDEZ_INVALID_DISK_PARAM;
 
-    // One RAID physical disk (68 bytes).
+    // The background task of an array or virtual disk (4 bytes).
     typedef struct
     {
-        uint16_t number;      // 0
-        uint8_t type;         // 2
-        uint8_t status;       // 3: 0 normal, 1 degraded, 2 missing
-        uint32_t capacityMB;  // 4
-        uint16_t array;       // 8: array number, 0xFFFF = none
-        uint8_t reserved1[2]; // 10
-        char model[40];       // 12
-        uint8_t reserved[16]; // 52
-    } DEZ_PHY_DISK_INFO;
+        uint8_t taskKind;      // 0: 1 rebuild, 2 check and fix, 4 check, 8 quick init, 16 background
+                               //    init, 32 migration, 64 foreground init, 128 copy back
+        uint8_t taskState;     // 1: 0 none, 1 running, 2 aborted, 3 paused
+        uint16_t taskProgress; // 2: percent, 0xFFFF none given
+    } tagDEZ_BGA_INFO;
+
+    // One RAID physical disk (172 bytes).  Capacities here are in KB as two 32-bit
+    // halves, the high half first; names are 16 bytes, unterminated when 16 long.
+    typedef struct
+    {
+        uint16_t diskNumber;   // 0
+        uint8_t diskType;      // 2: 0 general, 1 global spare, 2 array spare, 3 RAID disk
+        uint8_t diskStatus;    // 3: 0 normal, 1 exception
+        char serialNumber[40]; // 4
+        uint32_t capacityHigh; // 44
+        uint32_t capacityLow;  // 48
+        char arrayName[16];    // 52
+        uint16_t arrayNumber;  // 68: 0xFFFF none
+        uint8_t reserved[102]; // 70
+    } PhysicalDiskEntry;
 
     // RAID physical disks (2760 bytes), DEZ_GetPDList.
     typedef struct
     {
-        uint32_t size;               // 0
-        uint32_t count;              // 4
-        DEZ_PHY_DISK_INFO disks[40]; // 8 + 68 i
-        uint8_t reserved[32];        // 2728
+        uint32_t size;                 // 0
+        uint32_t count;                // 4: 0-16
+        PhysicalDiskEntry entries[16]; // 8 + 172 i
     } tagDEZ_PHY_DISK_LIST;
 
-    // One RAID array (96 bytes).
+    // One RAID array (192 bytes).
     typedef struct
     {
-        uint16_t number;      // 0
-        uint8_t level;        // 2: RAID level
-        uint8_t status;       // 3
-        uint32_t capacityMB;  // 4
-        uint32_t freeMB;      // 8
-        char name[32];        // 12
-        uint8_t reserved[52]; // 44
-    } DEZ_ARRAY_INFO;
+        uint16_t arrayNumber;           // 0
+        uint8_t raidType;               // 2: RAID level code 1-9
+        uint8_t arrayStatus;            // 3: 0-6
+        uint32_t capacityHigh;          // 4
+        uint32_t capacityLow;           // 8
+        uint32_t freeSpaceHigh;         // 12
+        uint32_t freeSpaceLow;          // 16
+        char arrayName[16];             // 20
+        uint8_t diskCount;              // 36
+        uint8_t spareCount;             // 37
+        uint8_t reserved1[2];           // 38
+        uint16_t diskNumbers[16];       // 40
+        uint16_t spareNumbers[16];      // 72
+        tagDEZ_BGA_INFO backgroundTask; // 104
+        uint8_t reserved[84];           // 108
+    } tagDEZ_ARRAY_INFO;
 
     // RAID arrays (1544 bytes), DEZ_GetArrayList.
     typedef struct
     {
-        uint32_t size;                         // 0
-        uint32_t count;                        // 4
-        DEZ_ARRAY_INFO arrays[DEZ_MAX_ARRAYS]; // 8 + 96 i
+        uint32_t size;                             // 0
+        uint32_t count;                            // 4: 0-8
+        tagDEZ_ARRAY_INFO entries[DEZ_MAX_ARRAYS]; // 8 + 192 i
     } tagDEZ_ARRAY_LIST;
+
+    // One RAID virtual disk (144 bytes).
+    typedef struct
+    {
+        uint16_t vdNumber;              // 0
+        uint8_t vdStatus;               // 2: 0-7
+        uint8_t raidType;               // 3
+        uint16_t arrayNumber;           // 4
+        uint8_t repairable;             // 6
+        uint8_t reserved1[17];          // 7
+        char vdName[16];                // 24
+        uint32_t capacityHigh;          // 40
+        uint32_t capacityLow;           // 44
+        uint8_t reserved2[8];           // 48
+        tagDEZ_BGA_INFO backgroundTask; // 56
+        uint8_t reserved[84];           // 60
+    } VirtualDiskEntry;
 
     // RAID virtual disks (18440 bytes), DEZ_GetVDList.
     typedef struct
     {
-        uint32_t size;           // 0
-        uint32_t count;          // 4
-        uint8_t disks[128][144]; // 8
+        uint32_t size;                 // 0
+        uint32_t count;                // 4: 0-128
+        VirtualDiskEntry entries[128]; // 8 + 144 i
     } tagDEZ_VD_LIST;
 
-    // Free-space allocation of one array (2052 bytes), DEZ_GetArraySpaceAlloc.
+    // One slot of an array's space (16 bytes).
     typedef struct
     {
-        uint32_t size;          // 0
-        uint32_t freeMB;        // 4
-        uint32_t largestFreeMB; // 8
-        uint8_t reserved[2040]; // 12
+        uint16_t slotNumber;  // 0: the vdNumber of the virtual disk in it
+        uint8_t allocated;    // 2: 1 a virtual disk occupies it
+        uint8_t reserved[5];  // 3
+        int32_t capacityHigh; // 8
+        uint32_t capacityLow; // 12
+    } AllocationSlot;
+
+    // Space allocation of one array (2052 bytes), DEZ_GetArraySpaceAlloc; no size field.
+    typedef struct
+    {
+        uint8_t slotCount;              // 0: 0-128
+        uint8_t reserved[3];            // 1
+        AllocationSlot spaceSlots[128]; // 4 + 16 i; not "slots", which Qt takes as a keyword
     } tagDEZ_ARRAY_SPACE_ALLOC_INFO;
 
     // RAID adapter (48 bytes), commands 1134 / 1135.
     typedef struct
     {
-        uint32_t size;             // 0
-        uint8_t backgroundRebuild; // 4
-        uint8_t reserved[43];
+        uint32_t size;            // 0
+        uint16_t version[4];      // 4
+        uint8_t interfaceCount;   // 12
+        uint8_t migrateSupported; // 13
+        uint8_t expandSupported;  // 14
+        uint8_t reserved1;        // 15
+        uint16_t interfaceTypes;  // 16: 1 SATA, 2 PATA, 4 SAS, 8 ATAPI, 16 TAPE, 32 SES
+        uint16_t raidTypes;       // 18: bit (level code - 1)
+        uint8_t autoRebuild;      // 20
+        uint8_t reserved[27];     // 21
     } tagDEZ_RAID_ADAPTER_INFO;
 
     // Whether the disks work in RAID mode (40 bytes), commands 6001 / 6002.
@@ -1041,12 +1301,11 @@ extern "C"
     // Network parameters of one IP camera (276 bytes), command 6012 per IP channel.
     typedef struct
     {
-        uint32_t size;         // 0
-        char address[16];      // 4
-        char mask[16];         // 20
-        char gateway[16];      // 36
-        uint16_t port;         // 52
-        uint8_t reserved[222]; // 54
+        uint32_t size;          // 0
+        char ipv4Address[16];   // 4: dotted text
+        uint8_t reserved1[128]; // 20
+        uint16_t port;          // 148
+        uint8_t reserved[126];  // 150
     } tagDEZ_IPC_NETCFG;
 
     // Password change of one IP camera (68 bytes), command 6008 per IP channel.
@@ -1061,80 +1320,242 @@ extern "C"
     // One custom stream protocol (812 bytes), commands 6116 / 6117 per protocol (1-16).
     typedef struct
     {
-        uint32_t size;         // 0: 0 marks a record nobody filled
-        uint8_t enabled;       // 4
-        uint8_t transport;     // 5: 0 TCP, 1 UDP
-        uint16_t port;         // 6
-        char name[32];         // 8
-        char mainPath[256];    // 40
-        char subPath[256];     // 296
-        uint8_t reserved[260]; // 552
+        uint32_t size;              // 0: 0 marks a record nobody filled
+        uint8_t reserved1[4];       // 4
+        char protocolName[16];      // 8: device codec, unterminated when 16 long
+        uint8_t reserved2[64];      // 24
+        uint32_t subStreamEnabled;  // 88
+        uint8_t mainProtocolType;   // 92: 1 RTSP
+        uint8_t mainTransportType;  // 93: 0 auto, 1 UDP, 2 RTP over RTSP
+        uint16_t mainPort;          // 94
+        char mainResourcePath[256]; // 96: device codec
+        uint8_t subProtocolType;    // 352
+        uint8_t subTransportType;   // 353
+        uint16_t subPort;           // 354
+        char subResourcePath[256];  // 356
+        uint8_t reserved[200];      // 612
     } DEZ_CUSTOM_PROTOCAL;
+
+    // The linkage of one auxiliary alarm: handling bits, outputs and recording channels.
+    // A PIR alarm (264 bytes).
+    typedef struct
+    {
+        char alarmName[32];             // 0: device codec
+        uint8_t alarmEnabled;           // 32
+        uint8_t reserved1[3];           // 33
+        uint32_t handlingMethods;       // 36
+        uint8_t alarmOutputLinks[96];   // 40
+        uint8_t recordChannelLinks[64]; // 136
+        uint8_t reserved[64];           // 200
+    } DEZ_PIR_ALARM;
+
+    // One wireless alarm (232 bytes).
+    typedef struct
+    {
+        char alarmName[32];             // 0
+        uint8_t alarmEnabled;           // 32
+        uint8_t reserved1[3];           // 33
+        uint32_t handlingMethods;       // 36
+        uint8_t alarmOutputLinks[96];   // 40
+        uint8_t recordChannelLinks[64]; // 136
+        uint8_t reserved[32];           // 200
+    } DEZ_WIRELESS_ALARM;
+
+    // The emergency (call-help) alarm (232 bytes).
+    typedef struct
+    {
+        uint8_t alarmEnabled;           // 0
+        uint8_t reserved1[3];           // 1
+        uint32_t handlingMethods;       // 4
+        uint8_t alarmOutputLinks[96];   // 8
+        uint8_t recordChannelLinks[64]; // 104
+        uint8_t reserved[64];           // 168
+    } DEZ_EMERGENCY_ALARM;
+
+    // One auxiliary alarm entry (1908 bytes): the settings of its kind from byte 4.
+    typedef struct
+    {
+        uint8_t alarmKind;    // 0: 1 PIR, 2 wireless, 3 emergency
+        uint8_t reserved1[3]; // 1
+        union
+        {
+            DEZ_PIR_ALARM pir;
+            DEZ_WIRELESS_ALARM wireless[8]; // 232 w
+            DEZ_EMERGENCY_ALARM emergency;
+            uint8_t bytes[1904];
+        } settings; // 4
+    } DEZ_AUX_ALARM_ENTRY;
 
     // Auxiliary alarms of an IP camera (15332 bytes), commands 3209 / 3210.
     typedef struct
     {
-        uint32_t size;           // 0
-        uint8_t pirEnabled;      // 4
-        uint8_t wirelessEnabled; // 5
-        uint8_t callHelpEnabled; // 6
-        uint8_t reserved[15325]; // 7
+        uint32_t size;                  // 0
+        DEZ_AUX_ALARM_ENTRY entries[8]; // 4 + 1908 e
+        uint8_t reserved[64];           // 15268
     } tagVLKIPC_AUX_ALARMCFG;
 
     // Zero-channel preview layout (288 bytes), commands 1104 / 1105.
     typedef struct
     {
-        uint32_t size;         // 0
-        uint8_t layout;        // 4: windows shown
-        uint8_t switchSeconds; // 5
-        uint8_t reserved1[2];  // 6
-        uint8_t channels[64];  // 8: per window, channel index + 1, 0 = none
-        uint8_t reserved[216]; // 72
+        uint32_t size;             // 0
+        uint8_t splitMode;         // 4: 0 1x1, 1 2x2, 2 3x3, 3 4x4
+        uint8_t reserved1;         // 5
+        uint16_t dwellTime;        // 6: a dwell code
+        uint8_t windowChannel[32]; // 8: per window, analog (1-based) or IP channel number, 255 none
+        uint8_t reserved[248];     // 40
     } DEZ_PREVIEWCFG_V30;
+
+    // An ATM transaction field with a length of its own (120 bytes).  Its first 32 bytes
+    // say where the field lies in the packet (as in a trade action): a token offset
+    // (token text, multiplier, extra length) or a fixed offset.
+    typedef struct
+    {
+        uint8_t locationKind;      // 0: 0 token offset, non-zero fixed offset
+        uint8_t reserved1[3];      // 1
+        uint32_t fixedOffset;      // 4: 0-99999
+        char tokenValue[12];       // 8
+        uint8_t multiplier;        // 20
+        uint8_t extraCharLength;   // 21
+        uint8_t tokenType;         // 22: 0 ASCII, 1 HEX
+        uint8_t reserved2[9];      // 23
+        uint8_t lengthKind;        // 32: 0 variable, 1 fixed, other auto
+        uint8_t reserved3[3];      // 33
+        uint32_t fixedLength;      // 36
+        uint32_t maxLength;        // 40
+        uint32_t minLength;        // 44
+        uint8_t terminationType;   // 48
+        uint8_t reserved4[3];      // 49
+        char terminationChars[12]; // 52
+        uint32_t autoPosition;     // 64
+        uint32_t autoLengthValue;  // 68
+        uint8_t reserved5[8];      // 72
+        uint8_t overlayKind;       // 80: 1 custom position
+        uint8_t reserved6[3];      // 81
+        uint32_t overlayX;         // 84
+        uint32_t overlayY;         // 88
+        uint8_t reserved7[8];      // 92
+        char displayPrefix[12];    // 100
+        uint8_t reserved[8];       // 112
+    } tagDEZ_ATM_PACKAGE_OTHERS;
+
+    // One ATM trade action (84 bytes), its first 32 bytes placed as in the field above.
+    typedef struct
+    {
+        uint8_t locationKind;    // 0
+        uint8_t reserved1[3];    // 1
+        uint32_t fixedOffset;    // 4
+        char tokenValue[12];     // 8
+        uint8_t multiplier;      // 20
+        uint8_t extraCharLength; // 21
+        uint8_t tokenType;       // 22
+        uint8_t reserved2[9];    // 23
+        uint8_t overlayKind;     // 32
+        uint8_t reserved3[3];    // 33
+        uint32_t overlayX;       // 36
+        uint32_t overlayY;       // 40
+        uint8_t reserved4[8];    // 44
+        char actionCode[12];     // 52
+        char displayPrefix[12];  // 64
+        uint8_t actionCodeType;  // 76
+        uint8_t reserved[7];     // 77
+    } tagDEZ_ATM_PACKAGE_ACTION;
+
+    // How the device finds an ATM packet (72 bytes).
+    typedef struct
+    {
+        uint8_t startIdType;    // 0: 0 ASCII, 1 HEX
+        uint8_t stopIdType;     // 1
+        uint8_t reserved1[2];   // 2
+        char startId[12];       // 4
+        char stopId[12];        // 16
+        uint8_t reserved2[12];  // 28
+        uint8_t filterEnabled;  // 40
+        uint8_t filterType;     // 41
+        uint8_t filterPosition; // 42
+        uint8_t reserved3;      // 43
+        char filterText[16];    // 44
+        uint8_t reserved[12];   // 60
+    } DEZ_ATM_PACKET_ID;
+
+    // The channels an ATM transaction triggers (80 bytes).
+    typedef struct
+    {
+        uint8_t triggerChannels[64]; // 0
+        uint32_t delayTime;          // 64: seconds
+        uint8_t delayEnabled;        // 68
+        uint8_t reserved[11];        // 69
+    } DEZ_ATM_TRIGGER;
 
     // ATM frame format (2084 bytes), DEZ_GetAtmFrameFormat_V30 / DEZ_SetAtmFrameFormat_V30.
     typedef struct
     {
-        uint32_t size;          // 0
-        uint8_t enabled;        // 4
-        uint8_t inputMode;      // 5
-        uint16_t protocol;      // 6
-        char atmAddress[16];    // 8
-        uint16_t atmPort;       // 24
-        uint8_t reserved[2058]; // 26
+        uint32_t size;              // 0
+        uint8_t enabled;            // 4: 1 on
+        uint8_t inputMode;          // 5: 0 net intercept, 1 IP network, 2 serial intercept, 3 serial network
+        uint8_t reserved1[34];      // 6
+        char atmAddress[16];        // 40: dotted IPv4
+        uint8_t reserved2[128];     // 56
+        uint16_t atmPort;           // 184
+        uint8_t reserved3[2];       // 186
+        uint32_t protocolType;      // 188
+        DEZ_ATM_PACKET_ID packetId; // 192
+        tagDEZ_ATM_PACKAGE_OTHERS cardNumber;       // 264
+        tagDEZ_ATM_PACKAGE_ACTION tradeActions[12]; // 384 + 84 k
+        tagDEZ_ATM_PACKAGE_OTHERS tradeAmount;      // 1392
+        tagDEZ_ATM_PACKAGE_OTHERS serialNumber;     // 1512
+        DEZ_ATM_TRIGGER trigger;                    // 1632
+        uint8_t reserved[372];                      // 1712
     } tagDEZ_ATM_FRAMEFORMAT_V30;
 
-    // ATM protocols (36920 bytes), DEZ_GetAtmProtocol.
+    // One ATM protocol (36 bytes).
     typedef struct
     {
-        uint32_t size;                  // 0
-        uint32_t count;                 // 4
-        DEZ_PTZ_PROTOCOL protocols[64]; // 8 + 20 i
-        uint8_t reserved[35632];        // 1288
+        uint32_t code;        // 0
+        char description[32]; // 4: terminated
+    } DEZ_ATM_PROTOCOL_ENTRY;
+
+    // One list of ATM protocols (9220 bytes).
+    typedef struct
+    {
+        uint32_t count;                        // 0
+        DEZ_ATM_PROTOCOL_ENTRY protocols[256]; // 4 + 36 i
+    } DEZ_ATM_PROTOCOL_LIST;
+
+    // ATM protocols (36920 bytes), DEZ_GetAtmProtocol: a list per input mode.
+    typedef struct
+    {
+        uint32_t size;                         // 0
+        DEZ_ATM_PROTOCOL_LIST netIntercept;    // 4: input mode 0
+        DEZ_ATM_PROTOCOL_LIST serialIntercept; // 9224: input mode 2
+        DEZ_ATM_PROTOCOL_LIST ipNetwork;       // 18444: input mode 1
+        DEZ_ATM_PROTOCOL_LIST serialNetwork;   // 27664: input mode 3
+        DEZ_ATM_PROTOCOL_ENTRY custom;         // 36884
     } tagDEZ_ATM_PROTOCOL;
 
     // Remote-control study (24 bytes), DEZ_RemoteControl 3207.
     typedef struct
     {
-        uint32_t size;  // 0
-        uint32_t index; // 4
-        uint8_t reserved[16];
+        uint32_t recordSize;  // 0: 24
+        uint32_t commandFlag; // 4: 1
+        uint8_t reserved[16]; // 8
     } tagDEZ_REMOTECONTROL_STUDY_PARAM;
 
     // Wireless-alarm study (24 bytes), DEZ_RemoteControl 3208.
     typedef struct
     {
-        uint32_t size;  // 0
-        uint32_t index; // 4
-        uint8_t reserved[16];
+        uint32_t recordSize;   // 0: 24
+        uint32_t reserved1;    // 4: 0
+        uint8_t detectorIndex; // 8: 1-8
+        uint8_t reserved[15];  // 9
     } tagDEZ_WIRELESS_ALARM_STUDY_PARAM;
 
     // Remote-control arming (40 bytes), DEZ_RemoteControl 3205 / 3206.
     typedef struct
     {
-        uint32_t size;    // 0
-        uint32_t alarmIn; // 4: 0xFFFFFFFF = every input
-        uint8_t reserved[32];
+        uint32_t recordSize;  // 0: 40
+        uint32_t commandFlag; // 4: 1
+        uint16_t armDelay;    // 8: seconds, 0-300 (0 to disarm)
+        uint8_t reserved[30]; // 10
     } tagDEZ_REMOTECONTROL_ALARM_PARAM;
 
 #pragma pack(pop)
@@ -1203,7 +1624,8 @@ DEZ_CHECK_CONFIG_RECORD(DEZ_RECORD_V30, 508);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_HOLIDAY_RECORD, 92);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_SCHED_CAPTURECFG, 596);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_JPEG_CAPTURE_CFG, 1840);
-DEZ_CHECK_CONFIG_RECORD(DEZ_HOLIDAY_ENTRY, 68);
+DEZ_CHECK_CONFIG_RECORD(DEZ_HOLIDAY_DATES, 12);
+DEZ_CHECK_CONFIG_RECORD(tagDEZ_HOLIDAY_PARAM, 68);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_HOLIDAY_PARAM_CFG, 2340);
 DEZ_CHECK_CONFIG_RECORD(DEZ_SHOWSTRING_V30, 420);
 DEZ_CHECK_CONFIG_RECORD(DEZ_MOTION_V30, 6536);
@@ -1226,20 +1648,28 @@ DEZ_CHECK_CONFIG_RECORD(DEZ_DEVICECFG_V40, 180);
 DEZ_CHECK_CONFIG_RECORD(DEZ_ETHERNET, 68);
 DEZ_CHECK_CONFIG_RECORD(DEZ_NETCFG_V30, 1956);
 DEZ_CHECK_CONFIG_RECORD(DEZ_RTSPCFG, 60);
+DEZ_CHECK_CONFIG_RECORD(DEZ_ADDRESS_BLOCK, 144);
+DEZ_CHECK_CONFIG_RECORD(DEZ_PPPOECFG, 196);
+DEZ_CHECK_CONFIG_RECORD(DEZ_BONDING_ENTRY, 476);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_NETWORK_BONDING, 1000);
+DEZ_CHECK_CONFIG_RECORD(DEZ_MULTI_CARD, 740);
 DEZ_CHECK_CONFIG_RECORD(DEZ_NETCFG_MULTI, 3848);
 DEZ_CHECK_CONFIG_RECORD(DEZ_IP_PAIR, 144);
 DEZ_CHECK_CONFIG_RECORD(DEZ_DDNS_ENTRY, 188);
 DEZ_CHECK_CONFIG_RECORD(DEZ_DDNSPARA_V30, 1900);
 DEZ_CHECK_CONFIG_RECORD(DEZ_NTPPARA, 80);
+DEZ_CHECK_CONFIG_RECORD(DEZ_EMAIL_PARTY, 80);
 DEZ_CHECK_CONFIG_RECORD(DEZ_EMAILCFG_V30, 564);
 DEZ_CHECK_CONFIG_RECORD(DEZ_FTPCFG, 108);
 DEZ_CHECK_CONFIG_RECORD(DEZ_POE_CFG, 272);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_SNMPCFG_V30, 320);
-DEZ_CHECK_CONFIG_RECORD(DEZ_NAT_MAPPING, 40);
+DEZ_CHECK_CONFIG_RECORD(DEZ_NAT_MAPPING, 16);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_NAT_CFG, 360);
-DEZ_CHECK_CONFIG_RECORD(DEZ_NAT_STATE_ENTRY, 48);
+DEZ_CHECK_CONFIG_RECORD(DEZ_NAT_STATE_ENTRY, 316);
 DEZ_CHECK_CONFIG_RECORD(DEZ_UPNP_NAT_STATE, 3992);
+DEZ_CHECK_CONFIG_RECORD(DEZ_WIFI_WEP, 148);
+DEZ_CHECK_CONFIG_RECORD(DEZ_WIFI_PSK, 148);
+DEZ_CHECK_CONFIG_RECORD(DEZ_WIFI_ENTERPRISE, 148);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_WIFI_CFG, 296);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_WIFI_WORKMODE, 8);
 DEZ_CHECK_CONFIG_RECORD(DEZ_AP_INFO, 52);
@@ -1252,7 +1682,9 @@ DEZ_CHECK_CONFIG_RECORD(DEZ_USER_V30, 25348);
 DEZ_CHECK_CONFIG_RECORD(DEZ_SCALECFG, 20);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_SYNCHRONOUS_IPC, 12);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_MENU_OUTPUT_MODE, 68);
+DEZ_CHECK_CONFIG_RECORD(DEZ_DST_TIME, 20);
 DEZ_CHECK_CONFIG_RECORD(DEZ_ZONEANDDST, 68);
+DEZ_CHECK_CONFIG_RECORD(DEZ_SINGLE_RS232, 12);
 DEZ_CHECK_CONFIG_RECORD(DEZ_RS232CFG_V30, 492);
 DEZ_CHECK_CONFIG_RECORD(DEZ_EXCEPTION_HANDLE, 100);
 DEZ_CHECK_CONFIG_RECORD(DEZ_EXCEPTION_V30, 3204);
@@ -1263,15 +1695,19 @@ DEZ_CHECK_CONFIG_RECORD(DEZ_IPALARMOUTCFG, 1284);
 DEZ_CHECK_CONFIG_RECORD(DEZ_SINGLE_HD, 144);
 DEZ_CHECK_CONFIG_RECORD(DEZ_HDCFG, 4760);
 DEZ_CHECK_CONFIG_RECORD(DEZ_NFSCFG, 1156);
+DEZ_CHECK_CONFIG_RECORD(DEZ_SINGLE_HDGROUP, 76);
 DEZ_CHECK_CONFIG_RECORD(DEZ_HDGROUP_CFG, 1224);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_DRAWFRAME_DISK_QUOTA_CFG, 68);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_ESATA_MINISAS_USAGE, 148);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_INVALID_DISK_PARAM, 40);
-DEZ_CHECK_CONFIG_RECORD(DEZ_PHY_DISK_INFO, 68);
+DEZ_CHECK_CONFIG_RECORD(tagDEZ_BGA_INFO, 4);
+DEZ_CHECK_CONFIG_RECORD(PhysicalDiskEntry, 172);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_PHY_DISK_LIST, 2760);
-DEZ_CHECK_CONFIG_RECORD(DEZ_ARRAY_INFO, 96);
+DEZ_CHECK_CONFIG_RECORD(tagDEZ_ARRAY_INFO, 192);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_ARRAY_LIST, 1544);
+DEZ_CHECK_CONFIG_RECORD(VirtualDiskEntry, 144);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_VD_LIST, 18440);
+DEZ_CHECK_CONFIG_RECORD(AllocationSlot, 16);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_ARRAY_SPACE_ALLOC_INFO, 2052);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_RAID_ADAPTER_INFO, 48);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_DISK_RAID_INFO, 40);
@@ -1279,9 +1715,18 @@ DEZ_CHECK_CONFIG_RECORD(tagDEZ_IPC_PROTO_LIST, 1016);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_IPC_NETCFG, 276);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_IPC_PASSWD, 68);
 DEZ_CHECK_CONFIG_RECORD(DEZ_CUSTOM_PROTOCAL, 812);
+DEZ_CHECK_CONFIG_RECORD(DEZ_PIR_ALARM, 264);
+DEZ_CHECK_CONFIG_RECORD(DEZ_WIRELESS_ALARM, 232);
+DEZ_CHECK_CONFIG_RECORD(DEZ_EMERGENCY_ALARM, 232);
+DEZ_CHECK_CONFIG_RECORD(DEZ_AUX_ALARM_ENTRY, 1908);
 DEZ_CHECK_CONFIG_RECORD(tagVLKIPC_AUX_ALARMCFG, 15332);
 DEZ_CHECK_CONFIG_RECORD(DEZ_PREVIEWCFG_V30, 288);
+DEZ_CHECK_CONFIG_RECORD(tagDEZ_ATM_PACKAGE_OTHERS, 120);
+DEZ_CHECK_CONFIG_RECORD(tagDEZ_ATM_PACKAGE_ACTION, 84);
+DEZ_CHECK_CONFIG_RECORD(DEZ_ATM_PACKET_ID, 72);
+DEZ_CHECK_CONFIG_RECORD(DEZ_ATM_TRIGGER, 80);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_ATM_FRAMEFORMAT_V30, 2084);
+DEZ_CHECK_CONFIG_RECORD(DEZ_ATM_PROTOCOL_LIST, 9220);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_ATM_PROTOCOL, 36920);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_REMOTECONTROL_STUDY_PARAM, 24);
 DEZ_CHECK_CONFIG_RECORD(tagDEZ_WIRELESS_ALARM_STUDY_PARAM, 24);
@@ -1289,7 +1734,7 @@ DEZ_CHECK_CONFIG_RECORD(tagDEZ_REMOTECONTROL_ALARM_PARAM, 40);
 #undef DEZ_CHECK_CONFIG_RECORD
 
 // The offsets callers read directly.
-static_assert(offsetof(tagDEZ_HOLIDAY_PARAM_CFG, holidays) == 4, "");
+static_assert(offsetof(tagDEZ_HOLIDAY_PARAM_CFG, holidayEntries) == 4, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netIpAddress) == 4, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netMask) == 148, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netNicType) == 292, "");

@@ -172,7 +172,7 @@ TEST_F(CConfigTest, DefaultRecordsCarryTheDevicesValues)
     EXPECT_EQ(ipInputs.inputs[8].ipDeviceId, 0);
     DEZ_ALARMINCFG_V30 input;
     ASSERT_TRUE(DEZ_GetDVRConfig(nvr, DEZ_GET_ALARMINCFG_V30, 32 + 7, &input, sizeof input, nullptr));
-    EXPECT_EQ(input.triggersChannel[32 + 7], 1);
+    EXPECT_EQ(input.recordChannelLinks[32 + 7], 1);
 
     const int dvr = LoggedIn("dvr1");
     tagDEZ_ZEROCHANCFG zero;
@@ -189,7 +189,7 @@ TEST_F(CConfigTest, DefaultRecordsCarryTheDevicesValues)
     EXPECT_EQ(zoomAgain.fullScreen, 0);
     tagDEZ_NET_DISKCFG disks;
     ASSERT_TRUE(DEZ_GetDVRConfig(dvr, DEZ_GET_NET_DISKCFG, 0, &disks, sizeof disks, nullptr));
-    EXPECT_EQ(disks.disks[0].inUse, 0);
+    EXPECT_EQ(disks.disks[0].serverAddress[0], '\0');
     DEZ_COMPRESSIONCFG_V30 compression;
     ASSERT_TRUE(DEZ_GetDVRConfig(dvr, DEZ_GET_COMPRESSCFG_V30, 1, &compression, sizeof compression, nullptr));
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&compression)[5], 27);

@@ -232,9 +232,9 @@ bool CStreamCfgBusiness::ParaseAllHolidayEnable(int userId) const
     {
         return false;
     }
-    for (const DEZ_HOLIDAY_ENTRY& holiday : table->holidays)
+    for (const tagDEZ_HOLIDAY_PARAM& holiday : table->holidayEntries)
     {
-        if (holiday.enabled != 0)
+        if (holiday.holidayEnabled != 0)
         {
             return true;
         }

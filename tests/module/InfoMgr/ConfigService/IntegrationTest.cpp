@@ -63,16 +63,15 @@ protected:
         EXPECT_EQ(expected.schedule.size, sizeof expected.schedule);
 
         ASSERT_EQ(m_device.GetUPnPParameters(id, &expected.upnp), 0);
-        expected.upnp.enabled = 1;
-        expected.upnp.mappings[0].enabled = 1;
-        expected.upnp.mappings[0].externalPort = 18000;
-        expected.upnp.mappings[0].internalPort = 8000;
+        expected.upnp.natUpnpEnabled = 1;
+        expected.upnp.natHttpMapping.mapEnabled = 1;
+        expected.upnp.natHttpMapping.mapPort = 18000;
         ASSERT_EQ(m_device.SetUPnPParameters(id, &expected.upnp), 0);
 
         ASSERT_EQ(m_device.GetCustomProCfg(id, expected.protocols.data()), 0);
-        EXPECT_EQ(TextOf(expected.protocols[4].name), "Custom 5");
-        PutText(expected.protocols[4].mainPath, "/stream/main");
-        expected.protocols[4].enabled = 1;
+        EXPECT_EQ(TextOf(expected.protocols[4].protocolName), "Custom 5");
+        PutText(expected.protocols[4].subResourcePath, "/stream/sub");
+        expected.protocols[4].subStreamEnabled = 1;
         ASSERT_EQ(m_device.SetCustomProCfg(id, expected.protocols.data()), 0);
     }
 
@@ -91,9 +90,9 @@ protected:
         EXPECT_EQ(std::memcmp(&upnp, &expected.upnp, sizeof upnp), 0);
         DEZ_UPNP_NAT_STATE state;
         ASSERT_EQ(m_device.GetNATStateParameters(id, &state), 0);
-        EXPECT_EQ(state.entries[0].mapped, 1);
-        EXPECT_EQ(state.entries[0].externalPort, 18000);
-        EXPECT_EQ(state.entries[1].mapped, 0);
+        EXPECT_EQ(state.entries[0].stateStatus, 3u);
+        EXPECT_EQ(state.entries[0].stateExternalPort, 18000);
+        EXPECT_EQ(state.entries[1].stateStatus, 0u);
         std::vector<DEZ_CUSTOM_PROTOCAL> protocols(16);
         ASSERT_EQ(m_device.GetCustomProCfg(id, protocols.data()), 0);
         EXPECT_EQ(std::memcmp(protocols.data(), expected.protocols.data(), 16 * sizeof protocols[0]), 0);
@@ -209,7 +208,9 @@ TEST_F(CIntegrationConfigTest, UnsupportedSettingsAnswer23)
     ASSERT_EQ(m_device.GetArrayPhysicalDiskParameters(nvr, disks.get()), 0);
     EXPECT_EQ(disks->size, sizeof *disks);
     EXPECT_EQ(disks->count, 1u);
-    EXPECT_EQ(disks->disks[0].capacityMB, 3815447u);
+    const uint64_t capacityKB =
+        uint64_t(disks->entries[0].capacityHigh) << 32 | disks->entries[0].capacityLow;
+    EXPECT_EQ(capacityKB, 3815447u * uint64_t(1024));
 }
 
 // Picture values by channel and by live view, one value at a time, the default

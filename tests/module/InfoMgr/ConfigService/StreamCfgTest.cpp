@@ -231,11 +231,11 @@ TEST_F(CStreamCfgTest, HolidayCheckLooksAtAllThirtyTwo)
     {
         tagDEZ_HOLIDAY_PARAM_CFG holidays;
         std::memset(&holidays, 0, sizeof holidays);
-        std::memset(holidays.reserved, 0xFF,
-                    sizeof holidays.reserved); // bytes past the table count for nothing
+        std::memset(holidays.holidayCfgTail, 0xFF,
+                    sizeof holidays.holidayCfgTail); // bytes past the table count for nothing
         if (enabled >= 0)
         {
-            holidays.holidays[enabled].enabled = 1;
+            holidays.holidayEntries[enabled].holidayEnabled = 1;
         }
         const auto* raw = reinterpret_cast<const uint8_t*>(&holidays);
         return std::vector<uint8_t>(raw, raw + sizeof holidays);

@@ -228,7 +228,7 @@ void CDevice::GetDiskInfoFormSDK(int userID)
         return;
     for (unsigned int i = 0; i < DEZ_MAX_NET_DISKS; ++i)
     {
-        if (disks->disks[i].inUse != 0)
+        if (disks->disks[i].serverAddress[0] != '\0')
             m_netDisks[i] = disks->disks[i];
     }
 }

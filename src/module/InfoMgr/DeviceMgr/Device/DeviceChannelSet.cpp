@@ -336,7 +336,7 @@ std::vector<uint32_t> CDevice::TriggeredChannelNos(const DEZ_ALARMINCFG_V30& con
     std::vector<uint32_t> channelNos;
     for (uint32_t f = 0; f < DEZ_MAX_CHANNELS; ++f)
     {
-        if (config.triggersChannel[f] == 1)
+        if (config.recordChannelLinks[f] == 1)
             channelNos.push_back(m_channelStartNo + f);
     }
     return channelNos;

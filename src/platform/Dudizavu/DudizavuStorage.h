@@ -1,0 +1,142 @@
+// Dudizavu: the requests of the RAID and backup operations.  Included by Dudizavu.h
+// (include that one); the conventions there hold here too.  Capacities are in KB as
+// two 32-bit halves, the high half first; names are 16 bytes in the device codec,
+// unterminated when 16 long.
+#pragma once
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+#pragma pack(push, 1)
+
+    // Makes a disk a spare or an ordinary disk again (12 bytes), DEZ_SetSpareDisk.
+    typedef struct
+    {
+        uint16_t diskNumber;  // 0
+        uint16_t arrayNumber; // 2: the array an array spare serves, 0xFFFF global
+        uint8_t spareType;    // 4: 0 ordinary, 1 global spare, 2 array spare
+        uint8_t reserved[7];  // 5
+    } SpareDiskRequest;
+
+    // An array operation (72 bytes): DEZ_CalcArraySize, DEZ_CreateArray,
+    // DEZ_MigrateArray and DEZ_RebuildArray.
+    typedef struct
+    {
+        uint8_t level;            // 0: RAID level code 1-9
+        uint8_t diskCount;        // 1: 0-16
+        uint16_t arrayId;         // 2: the array acted on, 0 when one is created
+        uint16_t diskNumbers[16]; // 4
+        char arrayName[16];       // 36
+        uint8_t initType;         // 52: 0 quick, 1 foreground, 2 background, 3 none
+        uint8_t reserved[19];     // 53
+    } tagDEZ_OPER_ARRAY_INFO;
+
+    // A virtual disk to create (44 bytes), DEZ_CreateVD.
+    typedef struct
+    {
+        uint16_t arrayNumber;  // 0
+        uint8_t slotNumber;    // 2: the free slot that receives it
+        uint8_t initType;      // 3
+        uint32_t capacityHigh; // 4
+        uint32_t capacityLow;  // 8
+        char vdName[16];       // 12
+        uint8_t reserved[16];  // 28
+    } tagDEZ_VD_CREATE_REQUEST;
+
+    // One backup disk (52 bytes).
+    typedef struct
+    {
+        uint32_t nodeValue;       // 0
+        char nodeDescription[32]; // 4: the disk's name
+        int32_t freeSpaceMB;      // 36
+        uint8_t reserved[12];     // 40
+    } tagDEZ_BACKUP_DISK_NODE;
+
+    // The backup disks of a device (13320 bytes), DEZ_GetDiskList.
+    typedef struct
+    {
+        uint32_t size;                         // 0
+        uint32_t nodeCount;                    // 4
+        tagDEZ_BACKUP_DISK_NODE nodeList[256]; // 8 + 52 i
+    } tagDEZ_BACKUP_DISK_LIST;
+
+    // Record files to back up (3832 bytes), DEZ_BackupByName.
+    typedef struct
+    {
+        uint32_t fileCount;            // 0: 1-20
+        DEZ_FINDDATA_V30 fileList[20]; // 4 + 188 i
+        char diskDescription[32];      // 3764
+        uint8_t backupPlayer;          // 3796: 1 copy the player too
+        uint8_t reserved[35];          // 3797
+    } tagDEZ_BACKUP_NAME_PARAM;
+
+    // One picture to back up (164 bytes).
+    typedef struct
+    {
+        char pictureName[64]; // 0: the file name on the device
+        DEZ_TIME pictureTime; // 64
+        uint32_t pictureSize; // 88: bytes
+        char cardNumber[72];  // 92: terminated
+    } tagDEZ_BACKUP_PICTURE_ENTRY;
+
+    // Pictures to back up (8276 bytes), DEZ_BackupPicture.
+    typedef struct
+    {
+        uint32_t size;                               // 0
+        uint32_t pictureCount;                       // 4: 1-50
+        tagDEZ_BACKUP_PICTURE_ENTRY pictureList[50]; // 8 + 164 i
+        char diskDescription[32];                    // 8208
+        uint8_t backupPlayer;                        // 8240
+        uint8_t reserved[35];                        // 8241
+    } tagDEZ_BACKUP_PICTURE_PARAM;
+
+    // Disk logs to back up (196 bytes), DEZ_Backup with kind 5.
+    typedef struct
+    {
+        uint32_t size;            // 0
+        char diskDescription[32]; // 4
+        uint8_t diskNumbers[128]; // 36
+        uint8_t diskCount;        // 164
+        uint8_t reserved[31];     // 165
+    } tagDEZ_BACKUP_LOG_PARAM;
+
+#pragma pack(pop)
+
+#ifdef __cplusplus
+} // extern "C"
+
+#define DEZ_CHECK_STORAGE_RECORD(type, bytes)                                                                \
+    static_assert(sizeof(type) == (bytes), #type " must be " #bytes " bytes")
+DEZ_CHECK_STORAGE_RECORD(SpareDiskRequest, 12);
+DEZ_CHECK_STORAGE_RECORD(tagDEZ_OPER_ARRAY_INFO, 72);
+DEZ_CHECK_STORAGE_RECORD(tagDEZ_VD_CREATE_REQUEST, 44);
+DEZ_CHECK_STORAGE_RECORD(tagDEZ_BACKUP_DISK_NODE, 52);
+DEZ_CHECK_STORAGE_RECORD(tagDEZ_BACKUP_DISK_LIST, 13320);
+DEZ_CHECK_STORAGE_RECORD(tagDEZ_BACKUP_NAME_PARAM, 3832);
+DEZ_CHECK_STORAGE_RECORD(tagDEZ_BACKUP_PICTURE_ENTRY, 164);
+DEZ_CHECK_STORAGE_RECORD(tagDEZ_BACKUP_PICTURE_PARAM, 8276);
+DEZ_CHECK_STORAGE_RECORD(tagDEZ_BACKUP_LOG_PARAM, 196);
+#undef DEZ_CHECK_STORAGE_RECORD
+
+static_assert(offsetof(SpareDiskRequest, spareType) == 4, "");
+static_assert(offsetof(tagDEZ_OPER_ARRAY_INFO, diskNumbers) == 4, "");
+static_assert(offsetof(tagDEZ_OPER_ARRAY_INFO, arrayName) == 36, "");
+static_assert(offsetof(tagDEZ_OPER_ARRAY_INFO, initType) == 52, "");
+static_assert(offsetof(tagDEZ_VD_CREATE_REQUEST, capacityHigh) == 4, "");
+static_assert(offsetof(tagDEZ_VD_CREATE_REQUEST, vdName) == 12, "");
+static_assert(offsetof(tagDEZ_BACKUP_DISK_NODE, freeSpaceMB) == 36, "");
+static_assert(offsetof(tagDEZ_BACKUP_DISK_LIST, nodeList) == 8, "");
+static_assert(offsetof(tagDEZ_BACKUP_NAME_PARAM, diskDescription) == 3764, "");
+static_assert(offsetof(tagDEZ_BACKUP_NAME_PARAM, backupPlayer) == 3796, "");
+static_assert(offsetof(tagDEZ_BACKUP_PICTURE_ENTRY, pictureSize) == 88, "");
+static_assert(offsetof(tagDEZ_BACKUP_PICTURE_ENTRY, cardNumber) == 92, "");
+static_assert(offsetof(tagDEZ_BACKUP_PICTURE_PARAM, pictureList) == 8, "");
+static_assert(offsetof(tagDEZ_BACKUP_PICTURE_PARAM, diskDescription) == 8208, "");
+static_assert(offsetof(tagDEZ_BACKUP_PICTURE_PARAM, backupPlayer) == 8240, "");
+static_assert(offsetof(tagDEZ_BACKUP_LOG_PARAM, diskNumbers) == 36, "");
+static_assert(offsetof(tagDEZ_BACKUP_LOG_PARAM, diskCount) == 164, "");
+#endif
