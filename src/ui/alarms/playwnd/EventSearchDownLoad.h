@@ -8,6 +8,7 @@
 // downloader's state and emits it queued.
 #pragma once
 
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
 #include "ui/widgets/dialogs/events/StreamDownloaderEvent.h"
@@ -86,7 +87,7 @@ private:
     void InitFrame();
     void SetIdle();
     void SetDownloading();
-    void WriteLog(int type, const QString& text);
+    void WriteLog(Dizid::OpLog::Code type, const QString& text);
     QStandardItem* StatusAt(int index) const;
     void ShowNotice(const QString& text, bool isPath = false);
     void ShowNoticeAndEvent(const QString& text);

@@ -8,6 +8,7 @@
 // (OnPlaybackRemoteEvent); whether a download runs is read from the live controller.
 #pragma once
 
+#include "module/Public/ClientCodes.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <QDateTime>
@@ -122,7 +123,7 @@ private:
     void StartCheckTimer();
     void ShowNotice(const QString& text, bool isPath = false);
     void ShowNoticeAndEvent(const QString& text);
-    void WriteLog(const qDizid::CPlaybackRemoteEvent& event, int type, const QString& text);
+    void WriteLog(const qDizid::CPlaybackRemoteEvent& event, Dizid::OpLog::Code type, const QString& text);
     QStandardItem* StatusAt(int index) const;
     void SetStatus(QStandardItem* status, const QString& text, unsigned int resume);
     // A run ended: no more progress checks, the buttons as when idle.

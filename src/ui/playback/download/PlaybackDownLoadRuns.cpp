@@ -29,7 +29,6 @@ namespace
 
 using State = Dizid::CObservablePlaybackRemote::StateType;
 constexpr int kCheckMs = 1000;
-constexpr auto kDownloadPermission = Dizid::tagPermissionData::PermissionTypes(8);
 
 bool AnyTicked(const QStandardItemModel* model)
 {
@@ -78,7 +77,8 @@ void CPlaybackDownLoad::OnDownLoad()
     Dizid::CPlaybackRemote* remote = Remote();
     if (remote == nullptr)
         return;
-    if (!g_VerifyPrivilege(kDownloadPermission, remote->GetStream(), this, qDizid::NoPrivilegeSilent))
+    if (!g_VerifyPrivilege(Dizid::Right::DownloadRemoteFile, remote->GetStream(), this,
+                           qDizid::NoPrivilegeSilent))
     {
         ShowNotice(CameraName(remote->GetStream()) + " " + tr("No remote download privilege."));
         return;
@@ -302,12 +302,13 @@ void CPlaybackDownLoad::SetStatus(QStandardItem* status, const QString& text, un
     status->setData(resume, CDataDistributionThread::kResumeRole);
 }
 
-void CPlaybackDownLoad::WriteLog(const qDizid::CPlaybackRemoteEvent& event, int type, const QString& text)
+void CPlaybackDownLoad::WriteLog(const qDizid::CPlaybackRemoteEvent& event, Dizid::OpLog::Code type,
+                                 const QString& text)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        0xFFFFFFFFu, event.GetFirst(), event.GetSecond(), time(nullptr),
-        static_cast<Dizid::tagOperationLog::LogTypes>(type), qDizid::ConvertFromUnicodeQString(text, true),
-        qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
+        0xFFFFFFFFu, event.GetFirst(), event.GetSecond(), time(nullptr), type,
+        qDizid::ConvertFromUnicodeQString(text, true), qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false,
+        0xFFFFFFFFu);
 }
 
 void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent& event)
@@ -318,7 +319,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent
     case State::DownloadStarted:
         UpdateState(true);
         OnUpdateDownloadBtnState();
-        WriteLog(event, 804, tr("Start Remote Files Download"));
+        WriteLog(event, Dizid::OpLog::StartPlaybackDownload, tr("Start Remote Files Download"));
         break;
     case State::DownloadStopped:
         OnStopped(event);
@@ -376,7 +377,7 @@ void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
     else
         ShowRunEnd(event, tr("Manual Stop"), kNoResume);
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
-    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    WriteLog(event, Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
     if (diskError != 0)
         ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
 }
@@ -384,7 +385,7 @@ void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
 void CPlaybackDownLoad::OnAllDone(const qDizid::CPlaybackRemoteEvent& event)
 {
     EndRun();
-    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    WriteLog(event, Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
     if (m_iDownloadMode == ModeTime)
     {
         CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
@@ -417,7 +418,7 @@ void CPlaybackDownLoad::OnOverSpan(const qDizid::CPlaybackRemoteEvent& event)
     EndRun();
     ShowRunEnd(event, tr("Download Completed"), kNoResume);
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
-    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    WriteLog(event, Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
 }
 
 // The downloader ended the job when the free space fell below the limit: the part is saved
@@ -428,7 +429,7 @@ void CPlaybackDownLoad::OnDiskLimit(const qDizid::CPlaybackRemoteEvent& event)
     const unsigned int diskError = m_uDiskError;
     m_uDiskError = 0;
     ShowRunEnd(event, tr("Disk Full"), static_cast<unsigned int>(event.GetValue()));
-    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    WriteLog(event, Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
     ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
 }
 

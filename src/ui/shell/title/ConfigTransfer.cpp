@@ -106,7 +106,7 @@ void CConfigTransfer::Report(bool ok, const QString& success, const QString& mes
 
 void CConfigTransfer::Import()
 {
-    if (!TitleCore::VerifyPermission(kPermission))
+    if (!TitleCore::VerifyPermission(Dizid::Right::ConfigFileTransfer))
     {
         CTitleHooks::Notice(QCoreApplication::translate("QObject", "No import Configuration File privilege."),
                             MainWindowOr(m_pAt), false);
@@ -126,12 +126,12 @@ void CConfigTransfer::Import()
     const bool ok =
         Transfer(IsArchive(path) ? CTitleHooks::ImportArchive : CTitleHooks::ImportDatabase, path, message);
     Report(ok, Tr("Import databases successful. Please restart the software."), message);
-    TitleCore::AddOperationLog(kImportLogType, Tr("Import Client Config File"));
+    TitleCore::AddOperationLog(Dizid::OpLog::ImportConfigFile, Tr("Import Client Config File"));
 }
 
 void CConfigTransfer::Export()
 {
-    if (!TitleCore::VerifyPermission(kPermission))
+    if (!TitleCore::VerifyPermission(Dizid::Right::ConfigFileTransfer))
     {
         CTitleHooks::Notice(Tr("No Export Configuration File privilege."), MainWindowOr(m_pAt), false);
         return;
@@ -143,7 +143,7 @@ void CConfigTransfer::Export()
     QString message;
     const bool ok = Transfer(CTitleHooks::ExportArchive, ExportArchiveName(chosen), message);
     Report(ok, Tr("Export databases successful."), message);
-    TitleCore::AddOperationLog(kExportLogType, Tr("Export Client Config File"));
+    TitleCore::AddOperationLog(Dizid::OpLog::ExportConfigFile, Tr("Export Client Config File"));
 }
 
 } // namespace qDizid

@@ -41,9 +41,6 @@ namespace Values = qDizid::SystemOption;
 
 namespace
 {
-const int s_nLocalSettingsPermission = 401;
-const int s_nEmailPermission = 200;
-const int s_nSettingsLog = 1800;
 // The pages that follow a new display scale besides the live view: event search and playback.
 const int s_displayScalePages[] = {4, 5};
 const int s_mainViewPages[] = {2, 16, 17, 18};
@@ -158,7 +155,7 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent)
     m_pUi->m_pRankBtnPicQuality->hide();
     LoadSystemCfg();
     LoadEmailCfg();
-    const bool permitted = Permitted(s_nLocalSettingsPermission);
+    const bool permitted = Permitted(Dizid::Right::LocalParameters);
     OnClickSytemOption(GeneralPage);
     m_pUi->m_pSaveBtn->setEnabled(permitted);
     m_pUi->m_pDefaultBtn->setEnabled(permitted);
@@ -289,7 +286,7 @@ void CSystemOptionWidget::OnShowSystemOption(int page)
 
 void CSystemOptionWidget::OnClickSytemOption(int page)
 {
-    const bool permitted = Permitted(s_nLocalSettingsPermission);
+    const bool permitted = Permitted(Dizid::Right::LocalParameters);
     if (m_pUi->m_pStackedWidget->currentIndex() != page)
         m_pUi->m_pStackedWidget->setCurrentIndex(page);
     QWidget* shown = m_pUi->m_pStackedWidget->widget(page);
@@ -302,7 +299,7 @@ void CSystemOptionWidget::OnClickSytemOption(int page)
     }
     for (QWidget* child : shown->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setEnabled(permitted);
-    m_pUi->pTestEmailBtn->setEnabled(Permitted(s_nEmailPermission));
+    m_pUi->pTestEmailBtn->setEnabled(Permitted(Dizid::Right::SendEmail));
     m_pUi->m_pEditSmtpServer->setFocus();
 }
 
@@ -537,7 +534,7 @@ void CSystemOptionWidget::ApplySavedEffects(const QString& head, bool videoChang
         text += tr("The network performance modified, please re-preview.");
     if (networkChanged)
         SetConnectTime(Settings().GetData().NetworkPerformance);
-    qDizid::TitleCore::AddOperationLog(s_nSettingsLog, tr("Local Parameters Settings"));
+    qDizid::TitleCore::AddOperationLog(Dizid::OpLog::LocalParameters, tr("Local Parameters Settings"));
     if (!m_bClosing)
         qDizid::NoticeToast(text, this);
 }
@@ -721,7 +718,7 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
                 {
                     if (self == nullptr)
                         return;
-                    self->m_pUi->pTestEmailBtn->setEnabled(Permitted(s_nEmailPermission));
+                    self->m_pUi->pTestEmailBtn->setEnabled(Permitted(Dizid::Right::SendEmail));
                     if (outcome == qDizid::MailSent)
                         qDizid::NoticeToast(tr("Email test send successful."), self);
                     else if (outcome == qDizid::MailAddressTooLong)
