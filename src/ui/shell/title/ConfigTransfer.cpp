@@ -1,5 +1,7 @@
 #include "ui/shell/title/ConfigTransfer.h"
 
+#include "module/Public/ClientCodes.h"
+
 #include "ui/shell/title/TitleCoreCalls.h"
 #include "ui/shell/title/TitleHooks.h"
 
