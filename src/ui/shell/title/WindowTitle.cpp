@@ -1,5 +1,6 @@
 #include "ui/shell/title/WindowTitle.h"
 
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Utility.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/shell/title/ConfigTransfer.h"
