@@ -24,11 +24,6 @@
 namespace
 {
 
-const int s_nEmailPermission = 200;
-const int s_nLogSent = 1600;
-const int s_nLogFailed = 1601;
-const uint32_t s_nNone = 0xFFFFFFFFu;
-
 // Copies text into a fixed field with its end mark; false (field untouched) when it does not
 // fit, so a long stored value can never run past the field.
 bool CopyField(char (&field)[MAILOUT_FIELD_SIZE], const char* text)
@@ -71,9 +66,10 @@ void WriteMailLog(bool sent, uint32_t user)
 {
     const QString content = sent ? QObject::tr("Email send success") : QObject::tr("Email send failed");
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        s_nNone, s_nNone, s_nNone, time(nullptr),
-        Dizid::tagOperationLog::LogTypes(sent ? s_nLogSent : s_nLogFailed),
-        qDizid::ConvertFromUnicodeQString(content, false), user, false, s_nNone, false, s_nNone);
+        Dizid::INVALID_LSH, Dizid::INVALID_LSH, Dizid::INVALID_LSH, time(nullptr),
+        sent ? Dizid::OpLog::EmailSent : Dizid::OpLog::EmailFailed,
+        qDizid::ConvertFromUnicodeQString(content, false), user, false, Dizid::INVALID_LSH, false,
+        Dizid::INVALID_LSH);
 }
 
 } // namespace
@@ -112,7 +108,7 @@ void ShowMailFailure(int outcome, QWidget* parent)
 
 void SendEmail(QString subject, QString body, QStringList files, QWidget* parent)
 {
-    if (!Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(s_nEmailPermission,
+    if (!Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(Dizid::Right::SendEmail,
                                                                              Dizid::CUser::s_uNoneParam))
     {
         qDizid::NoticeWithEvent(QObject::tr("No email privilege."), parent);

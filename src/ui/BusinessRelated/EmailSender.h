@@ -1,6 +1,6 @@
 // Mails pictures and clips to the stored address through the mail library: permission check,
 // message with attachments, send over the stored SMTP account, notice of the outcome and an
-// operation-log row (1600 sent, 1601 failed).  The SMTP exchange runs on a pool thread; its notice
+// operation-log row (EmailSent or EmailFailed).  The SMTP exchange runs on a pool thread; its notice
 // and log row follow on the UI thread when it ends.
 #pragma once
 
@@ -35,6 +35,6 @@ int SendMailWithAccount(const Dizid::tagEmailData& account, const QString& subje
 void ShowMailFailure(int outcome, QWidget* parent);
 } // namespace qDizid
 
-// Mails the files with the stored account on behalf of the user logged in (permission 200).
+// Mails the files with the stored account on behalf of the user logged in (right SendEmail).
 // UI thread; returns before the mail is sent.
 void SendEmail(QString subject, QString body, QStringList files, QWidget* parent);

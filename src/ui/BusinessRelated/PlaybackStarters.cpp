@@ -27,12 +27,7 @@ using Dizid::tagPermissionData;
 namespace
 {
 
-const int s_nRemotePlaybackPermission = 7;
-const int s_nSnapshotPermission = 3;
-const int s_nStartPreviewLog = 200;
-const int s_nPlaybackSnapshotLog = 806;
 const uint32_t s_nNoRecordingAtTime = 16;
-const uint32_t s_nNone = 0xFFFFFFFFu;
 
 QString CameraName(const CHandle<CStream>& camera)
 {
@@ -59,13 +54,13 @@ bool OnWorker(QWidget* parent, const std::function<bool()>& call)
 }
 
 // The playback's camera when it may be played back by the user; empty otherwise.
-CHandle<CStream> PermittedCamera(Dizid::CPlaybackRemote* playback, int permission, QWidget* parent)
+CHandle<CStream> PermittedCamera(Dizid::CPlaybackRemote* playback,
+                                 tagPermissionData::PermissionTypes permission, QWidget* parent)
 {
     if (!playback)
         return CHandle<CStream>();
     CHandle<CStream> camera = playback->GetStream();
-    if (camera.Empty() || !g_VerifyPrivilege(tagPermissionData::PermissionTypes(permission), camera, parent,
-                                             qDizid::NoPrivilegeAtRightBottom))
+    if (camera.Empty() || !g_VerifyPrivilege(permission, camera, parent, qDizid::NoPrivilegeAtRightBottom))
         return CHandle<CStream>();
     return camera;
 }
@@ -78,7 +73,7 @@ void ShowEngineError(uint64_t code, const QString& text1, const QString& text2, 
 
 void LogSnapshot(const CHandle<CStream>& camera, const Dizid::tagSnapshotFileData& picture)
 {
-    uint32_t groupLSH = s_nNone;
+    uint32_t groupLSH = Dizid::INVALID_LSH;
     try
     {
         groupLSH = camera->GetData().GroupLSH;
@@ -87,10 +82,9 @@ void LogSnapshot(const CHandle<CStream>& camera, const Dizid::tagSnapshotFileDat
     {
     }
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        s_nNone, groupLSH, picture.StreamLSH, picture.CreateTime,
-        Dizid::tagOperationLog::LogTypes(s_nPlaybackSnapshotLog),
+        Dizid::INVALID_LSH, groupLSH, picture.StreamLSH, picture.CreateTime, Dizid::OpLog::PlaybackSnapshot,
         qDizid::ConvertFromUnicodeQString(QObject::tr("Remote Playback Snapshot"), false),
-        qDizid::CurrentUserLSH(), true, picture.LSH, false, s_nNone);
+        qDizid::CurrentUserLSH(), true, picture.LSH, false, Dizid::INVALID_LSH);
 }
 
 } // namespace
@@ -102,7 +96,7 @@ bool g_StartPreview(Dizid::CPreviewStream* preview, CHandle<CStream>& camera, vo
     preview->SetParem(camera);
     if (preview->StartPreview(window))
     {
-        g_WriteUserLog(Dizid::tagOperationLog::LogTypes(s_nStartPreviewLog), camera);
+        g_WriteUserLog(Dizid::OpLog::StartPreview, camera);
         return true;
     }
     try
@@ -118,7 +112,7 @@ bool g_StartPreview(Dizid::CPreviewStream* preview, CHandle<CStream>& camera, vo
 
 bool g_StartRemotePlayback(Dizid::CPlaybackRemote* playback, void* window, long startTime, QWidget* parent)
 {
-    CHandle<CStream> camera = PermittedCamera(playback, s_nRemotePlaybackPermission, parent);
+    CHandle<CStream> camera = PermittedCamera(playback, Dizid::Right::RemotePlayback, parent);
     if (camera.Empty())
         return false;
     const unsigned key = CameraKey(camera);
@@ -137,7 +131,7 @@ bool g_StartRemotePlayback(Dizid::CPlaybackRemote* playback, void* window, long 
 
 bool g_RemotePlaybackByTime(Dizid::CPlaybackRemote* playback, long time, QWidget* parent)
 {
-    CHandle<CStream> camera = PermittedCamera(playback, s_nRemotePlaybackPermission, parent);
+    CHandle<CStream> camera = PermittedCamera(playback, Dizid::Right::RemotePlayback, parent);
     if (camera.Empty())
         return false;
     const unsigned key = CameraKey(camera);
@@ -173,7 +167,7 @@ bool g_RemotePlayback_Snapshot(Dizid::CPlaybackRemote* playback, QString& filePa
         qDizid::NoticeWithEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(space), parent);
         return false;
     }
-    CHandle<CStream> camera = PermittedCamera(playback, s_nSnapshotPermission, parent);
+    CHandle<CStream> camera = PermittedCamera(playback, Dizid::Right::Snapshot, parent);
     if (camera.Empty())
         return false;
     if (playback->Snapshot())

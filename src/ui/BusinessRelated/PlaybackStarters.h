@@ -23,15 +23,15 @@ enum UI_Exception_Type
     UI_Exception_Download = 1,
 };
 
-// Binds the preview to the camera and starts it in window; success writes operation 200.
+// Binds the preview to the camera and starts it in window; success writes operation StartPreview.
 bool g_StartPreview(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream>& camera, void* window,
                     QWidget* parent);
-// Needs the remote playback permission (7) on the playback's camera.
+// Needs the remote playback right (RemotePlayback) on the playback's camera.
 bool g_StartRemotePlayback(Dizid::CPlaybackRemote* playback, void* window, long startTime, QWidget* parent);
 // A time without recording (playback number 16) fails silently.
 bool g_RemotePlaybackByTime(Dizid::CPlaybackRemote* playback, long time, QWidget* parent);
 bool g_StopRemotePlayback(Dizid::CPlaybackRemote* playback);
-// Picture-folder space first, then the snapshot permission (3); success writes operation 806
+// Picture-folder space first, then the snapshot right (Snapshot); success writes operation PlaybackSnapshot
 // with the picture's catalogue reference and sets filePath.
 bool g_RemotePlayback_Snapshot(Dizid::CPlaybackRemote* playback, QString& filePath, QWidget* parent);
 // Tells the user that a camera's playback or download stopped on an exception.

@@ -19,9 +19,6 @@ using Dizid::tagPermissionData;
 namespace
 {
 
-const int s_nPreviewCode = 1;
-const int s_nEmapConfigCode = 402;
-
 bool Verify(int code, uint32_t target)
 {
     return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(code, target);
@@ -34,33 +31,33 @@ namespace qDizid
 
 QString NoPrivilegeText(tagPermissionData::PermissionTypes code)
 {
-    switch (static_cast<int>(code))
+    switch (code)
     {
-    case 1:
+    case Dizid::Right::Preview:
         return QObject::tr("No preview privilege.");
-    case 2:
+    case Dizid::Right::PtzControl:
         return QObject::tr("No PTZ control privilege.");
-    case 3:
+    case Dizid::Right::Snapshot:
         return QObject::tr("No snapshot privilege.");
-    case 4:
+    case Dizid::Right::Record:
         return QObject::tr("No record privilege.");
-    case 5:
+    case Dizid::Right::CameraConfig:
         return QObject::tr("No camera configure privilege.");
-    case 7:
+    case Dizid::Right::RemotePlayback:
         return QObject::tr("No remote playback privilege.");
-    case 8:
+    case Dizid::Right::DownloadRemoteFile:
         return QObject::tr("No remote download privilege.");
-    case 9:
+    case Dizid::Right::RemoteRecord:
         return QObject::tr("No playback video file privilege.");
-    case 10:
+    case Dizid::Right::VoiceTalk:
         return QObject::tr("No voice talk privilege.");
-    case 12:
+    case Dizid::Right::TimeSync:
         return QObject::tr("No synchronize time privilege.");
-    case 13:
+    case Dizid::Right::BackupLocalSnapshot:
         return QObject::tr("No local snapshot file backup privilege.");
-    case 14:
+    case Dizid::Right::BackupLocalRecord:
         return QObject::tr("No local record file backup privilege.");
-    case 101:
+    case Dizid::Right::VoiceBroadcast:
         return QObject::tr("No audio broadcast privilege.");
     default:
         return QString();
@@ -106,7 +103,7 @@ bool g_VerifyPrivilege(tagPermissionData::PermissionTypes code, QWidget* parent)
 {
     if (Verify(code, Dizid::CUser::s_uNoneParam))
         return true;
-    if (code == s_nEmapConfigCode)
+    if (code == Dizid::Right::EmapConfiguration)
         qDizid::NoticeWithEvent(QObject::tr("No Emap config privilege."), parent);
     return false;
 }
@@ -126,7 +123,7 @@ bool g_VerifyPrivilege_GroupPreview(CHandle<Dizid::CGroup>& group, QWidget* pare
         group->GetAllStreams(cameras);
         for (const CHandle<CStream>& camera : cameras)
         {
-            if (!Verify(s_nPreviewCode, camera->GetLSH()))
+            if (!Verify(Dizid::Right::Preview, camera->GetLSH()))
             {
                 qDizid::NoticeWithEvent(QObject::tr("Some camera don't have preview privilege."), parent);
                 return false;
@@ -146,7 +143,7 @@ bool g_VerifyPrivilege_StreamPreview(CHandle<CStream>& camera, QWidget* parent)
     {
         if (camera.Empty())
             return false;
-        if (Verify(s_nPreviewCode, camera->GetLSH()))
+        if (Verify(Dizid::Right::Preview, camera->GetLSH()))
             return true;
     }
     catch (const Dizid::CHandleException&)

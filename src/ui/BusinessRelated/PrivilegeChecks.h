@@ -33,7 +33,7 @@ bool g_VerifyPrivilege(Dizid::tagPermissionData::PermissionTypes code,
                        qDizid::ShowNoPrivilegeWay way);
 bool g_VerifyPrivilege_NoInfo(Dizid::tagPermissionData::PermissionTypes code,
                               Dizid::CHandle<Dizid::CStream>& camera);
-// A client-wide permission; only code 402 reports its refusal.
+// A client-wide permission; only EmapConfiguration reports its refusal.
 bool g_VerifyPrivilege(Dizid::tagPermissionData::PermissionTypes code, QWidget* parent);
 bool g_VerifyPrivilege_NoInfo(Dizid::tagPermissionData::PermissionTypes code);
 // Preview (1) on every camera of the group, stopping at the first refusal.

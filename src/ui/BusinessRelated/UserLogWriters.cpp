@@ -21,14 +21,13 @@ namespace
 {
 
 const unsigned int s_nAutoTurnCommand = 29;
-const int s_nPtzCode = 300;
-const uint32_t s_nNone = 0xFFFFFFFFu;
 
 void Queue(tagOperationLog::LogTypes code, uint32_t groupLSH, uint32_t cameraLSH, const QString& content)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        s_nNone, groupLSH, cameraLSH, time(nullptr), code, qDizid::ConvertFromUnicodeQString(content, false),
-        qDizid::CurrentUserLSH(), false, s_nNone, false, s_nNone);
+        Dizid::INVALID_LSH, groupLSH, cameraLSH, time(nullptr), code,
+        qDizid::ConvertFromUnicodeQString(content, false), qDizid::CurrentUserLSH(), false,
+        Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
 }
 
 bool WriteCameraRow(tagOperationLog::LogTypes code, const CHandle<CStream>& camera, const QString& content)
@@ -48,7 +47,7 @@ bool WriteCameraRow(tagOperationLog::LogTypes code, const CHandle<CStream>& came
 
 bool WritePtzRow(const CHandle<CStream>& camera, const QString& content)
 {
-    return WriteCameraRow(tagOperationLog::LogTypes(s_nPtzCode), camera, content);
+    return WriteCameraRow(Dizid::OpLog::PtzControl, camera, content);
 }
 
 } // namespace
@@ -58,39 +57,39 @@ namespace qDizid
 
 QString UserLogContent(tagOperationLog::LogTypes code)
 {
-    switch (static_cast<int>(code))
+    switch (code)
     {
-    case 200:
+    case Dizid::OpLog::StartPreview:
         return QObject::tr("Start Preview");
-    case 201:
+    case Dizid::OpLog::StopPreview:
         return QObject::tr("Stop Preview");
-    case 204:
+    case Dizid::OpLog::PreviewSnapshot:
         return QObject::tr("Preview Snapshot");
-    case 205:
+    case Dizid::OpLog::StartPreviewRecord:
         return QObject::tr("Start Preview Record");
-    case 206:
+    case Dizid::OpLog::StopPreviewRecord:
         return QObject::tr("Stop Preview Record");
-    case 300:
+    case Dizid::OpLog::PtzControl:
         return QObject::tr("PTZ Control");
-    case 400:
+    case Dizid::OpLog::StartVoiceTalk:
         return QObject::tr("Start Voice Talk");
-    case 401:
+    case Dizid::OpLog::StopVoiceTalk:
         return QObject::tr("Stop Voice Talk");
-    case 500:
+    case Dizid::OpLog::SynchronizeTime:
         return QObject::tr("Synchronize Time");
-    case 800:
+    case Dizid::OpLog::StartRemotePlayback:
         return QObject::tr("Start Remote Playback");
-    case 801:
+    case Dizid::OpLog::StopRemotePlayback:
         return QObject::tr("Stop Remote Playback");
-    case 802:
+    case Dizid::OpLog::StartPlaybackRecord:
         return QObject::tr("Start Playback");
-    case 803:
+    case Dizid::OpLog::StopPlaybackRecord:
         return QObject::tr("Stop Playback");
-    case 804:
+    case Dizid::OpLog::StartPlaybackDownload:
         return QObject::tr("Start Playback Download");
-    case 805:
+    case Dizid::OpLog::StopPlaybackDownload:
         return QObject::tr("Stop Playback Download");
-    case 806:
+    case Dizid::OpLog::PlaybackSnapshot:
         return QObject::tr("Playback Snapshot");
     default:
         return QString();
@@ -99,25 +98,25 @@ QString UserLogContent(tagOperationLog::LogTypes code)
 
 QString EmapLogContent(tagOperationLog::LogTypes code)
 {
-    switch (static_cast<int>(code))
+    switch (code)
     {
-    case 1500:
+    case Dizid::OpLog::AddMap:
         return QObject::tr("Add Map");
-    case 1501:
+    case Dizid::OpLog::ModifyMap:
         return QObject::tr("Modify Map");
-    case 1502:
+    case Dizid::OpLog::RemoveMap:
         return QObject::tr("Remove Map");
-    case 1503:
+    case Dizid::OpLog::AddHotspot:
         return QObject::tr("Add hotspot");
-    case 1504:
+    case Dizid::OpLog::ModifyHotspot:
         return QObject::tr("Modify hotspot");
-    case 1505:
+    case Dizid::OpLog::RemoveHotspot:
         return QObject::tr("Remove hotspot");
-    case 1506:
+    case Dizid::OpLog::AddHotZone:
         return QObject::tr("Add HotZone");
-    case 1507:
+    case Dizid::OpLog::ModifyHotZone:
         return QObject::tr("Modify HotZone");
-    case 1508:
+    case Dizid::OpLog::RemoveHotZone:
         return QObject::tr("Remove HotZone");
     default:
         return QString();
@@ -137,7 +136,7 @@ bool g_WriteUserLog_Emap(tagOperationLog::LogTypes code, CHandle<Dizid::CGroup>&
         return false;
     try
     {
-        Queue(code, group->GetLSH(), s_nNone, qDizid::EmapLogContent(code));
+        Queue(code, group->GetLSH(), Dizid::INVALID_LSH, qDizid::EmapLogContent(code));
     }
     catch (const Dizid::CHandleException&)
     {

@@ -4,8 +4,8 @@
 #include "EMapPreviewPlayDlg.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/Public/ClientCodes.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
-#include "ui/MainViewBusiness/VideoWindowCodes.h"
 
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -42,7 +42,7 @@ void CEMapPreviewMgr::StartToPreview(QGraphicsItem* item, QPoint at)
     if (!node)
         return;
     CHandle<CStream> camera = node->GetHStream();
-    if (!g_VerifyPrivilege(qDizid::Right::Preview, camera, nullptr, qDizid::NoPrivilegeAtRightBottom))
+    if (!g_VerifyPrivilege(Dizid::Right::Preview, camera, nullptr, qDizid::NoPrivilegeAtRightBottom))
         return;
     if (m_lstPreviewStream.contains(camera))
     {

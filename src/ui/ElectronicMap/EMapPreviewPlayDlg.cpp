@@ -2,6 +2,7 @@
 
 #include "EMapPreviewBottom.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
@@ -10,7 +11,6 @@
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
 #include "ui/MainViewBusiness/SoundTalkMgr.h"
-#include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/PreviewPlayWnd/PtzPointerGeometry.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
@@ -33,7 +33,6 @@ using Dizid::CStream;
 
 namespace
 {
-constexpr int s_nCameraConfigView = 13;
 constexpr unsigned int s_uNoCamera = static_cast<unsigned int>(-1);
 
 // Windows registered for drawing by key; the player hands the key back to the callback.
@@ -226,7 +225,7 @@ void CEMapPreviewPlayDlg::ApplyRectangle()
                                         static_cast<float>(region.bottom()));
         return;
     }
-    // 3D positioning steers the camera: it needs PTZ right 2 like every other move.
+    // 3D positioning steers the camera: it needs PTZ right PtzControl like every other move.
     if (!Is3DPosition() || m_ptStart.x() == m_ptEnd.x() || !m_b3DAllowed)
         return;
     m_pPTZWnd->StopAutoPattern3DPos(true, true, false);
@@ -271,7 +270,7 @@ void CEMapPreviewPlayDlg::OnVideoPress(QMouseEvent* event)
     if ((event->buttons() & Qt::LeftButton) && (threeD || m_bZoomOpen))
     {
         m_b3DAllowed = !threeD || m_bZoomOpen ||
-                       g_VerifyPrivilege(qDizid::Right::PtzControl, Preview()->GetStream(), this,
+                       g_VerifyPrivilege(Dizid::Right::PtzControl, Preview()->GetStream(), this,
                                          qDizid::NoPrivilegeAtRightBottom);
         const QPoint at = event->position().toPoint();
         SetCorners(at, at);
@@ -377,7 +376,7 @@ void CEMapPreviewPlayDlg::Snapshot()
 
 void CEMapPreviewPlayDlg::PreviewRecord()
 {
-    if (!IsPreviewing() || !g_VerifyPrivilege(qDizid::Right::Record, Preview()->GetStream(), this,
+    if (!IsPreviewing() || !g_VerifyPrivilege(Dizid::Right::Record, Preview()->GetStream(), this,
                                               qDizid::NoPrivilegeAtRightBottom))
         return;
     if (Preview()->m_record.IsRecording())
@@ -390,17 +389,17 @@ void CEMapPreviewPlayDlg::VoiceTalk()
 {
     CHandle<CStream> camera = Frame()->GetHStream();
     if (camera.Empty() ||
-        !g_VerifyPrivilege(qDizid::Right::VoiceTalk, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        !g_VerifyPrivilege(Dizid::Right::VoiceTalk, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
     CSoundTalkMgr* talk = Frame()->TalkBridge();
     if (talk->IsVoiceTalk(camera))
     {
         talk->StopVoiceTalk(camera);
-        g_WriteUserLog(qDizid::OpLog::StopVoiceTalk, camera);
+        g_WriteUserLog(Dizid::OpLog::StopVoiceTalk, camera);
     }
     else if (talk->StartVoiceTalk(camera))
     {
-        g_WriteUserLog(qDizid::OpLog::StartVoiceTalk, camera);
+        g_WriteUserLog(Dizid::OpLog::StartVoiceTalk, camera);
     }
 }
 
@@ -419,17 +418,18 @@ void CEMapPreviewPlayDlg::ShowStreamConfig()
 {
     CHandle<CStream> camera = Frame()->GetHStream();
     if (camera.Empty() ||
-        !g_VerifyPrivilege(qDizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        !g_VerifyPrivilege(Dizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
     // Switching the page to the camera belongs to that page, which registers itself.
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(s_nCameraConfigView);
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(
+        qDizid::struFrameTypeData::CameraConfiguration);
 }
 
 void CEMapPreviewPlayDlg::ShowPTZ()
 {
     CHandle<CStream> camera = Frame()->GetHStream();
     if (camera.Empty() ||
-        !g_VerifyPrivilege(qDizid::Right::PtzControl, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        !g_VerifyPrivilege(Dizid::Right::PtzControl, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
     m_bPTZOpen = !m_bPTZOpen;
     m_pPTZWnd->resize(205, 390);
@@ -511,7 +511,7 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(CPreviewStream::StateType state, un
         if (Preview() && Preview()->m_record.IsRecording())
             Preview()->m_record.StopRecord();
         if (!camera.Empty())
-            g_WriteUserLog(qDizid::OpLog::StopPreview, camera);
+            g_WriteUserLog(Dizid::OpLog::StopPreview, camera);
         break;
     case CPreviewStream::RecordStarted:
         record->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/Recording.png")));

@@ -95,7 +95,7 @@ private:
     QPoint m_ptEnd;
     bool m_bZoomOpen = false;
     bool m_bPTZOpen = false;
-    // A 3D drag started with PTZ right 2 granted.
+    // A 3D drag started with PTZ right PtzControl granted.
     bool m_b3DAllowed = false;
     int m_nDrawKey = 0;
     // What the draw callback reads: the corners and the area's size, copied under the lock.

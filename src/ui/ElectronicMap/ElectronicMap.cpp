@@ -37,8 +37,6 @@
 
 namespace
 {
-using PermissionTypes = Dizid::tagPermissionData::PermissionTypes;
-constexpr PermissionTypes kEmapConfigRight = PermissionTypes(402);
 constexpr double kMinScale = 0.2;
 constexpr double kMaxScale = 2.0;
 constexpr int kPanStep = 10;
@@ -186,14 +184,14 @@ void CElectronicMap::ConnectWidgets()
 
 void CElectronicMap::OnUpdate()
 {
-    if (g_VerifyPrivilege_NoInfo(kEmapConfigRight) || !HasCurrentGroup())
+    if (g_VerifyPrivilege_NoInfo(Dizid::Right::EmapConfiguration) || !HasCurrentGroup())
         return;
     EnterViewMode();
 }
 
 bool CElectronicMap::CheckUserPrivilege()
 {
-    return g_VerifyPrivilege(kEmapConfigRight, this);
+    return g_VerifyPrivilege(Dizid::Right::EmapConfiguration, this);
 }
 
 bool CElectronicMap::MayEdit()

@@ -1,6 +1,7 @@
-// The e-map page (view type 3): the e-map tree on the left, the current group's map with its hot
+// The e-map page (view type EmapView): the e-map tree on the left, the current group's map with its hot
 // spots (cameras) and hot regions (links to other maps) in the centre, zoom, pan and a navigation
-// thumbnail, edit and view modes (editing needs right 402), the map commands and the bottom bar.
+// thumbnail, edit and view modes (editing needs right EmapConfiguration), the map commands and the bottom
+// bar.
 //
 // Threads: UI thread.  Edits reach the core only through the e-map model, which logs them.
 #pragma once
@@ -42,8 +43,6 @@ class CElectronicMap : public CBaseFrame
     Q_OBJECT
 
 public:
-    static constexpr int s_nPageType = 3;
-
     // Bottom bar states (which editing buttons are enabled).
     enum State
     {
@@ -61,7 +60,7 @@ public:
     explicit CElectronicMap(QWidget* parent = nullptr, EmapModel* model = nullptr);
     ~CElectronicMap() override;
 
-    int GetType() override { return s_nPageType; }
+    int GetType() override { return qDizid::struFrameTypeData::EmapView; }
     // Closes the live pop-ups first.
     bool IsClose() override;
     void OnClose() override;
@@ -185,7 +184,7 @@ private:
     void EnterViewMode();
     void EnterEditMode();
     bool HasCurrentGroup() const;
-    // Right 402 with its notice; the edit commands run only with it.
+    // Right EmapConfiguration with its notice; the edit commands run only with it.
     bool MayEdit();
     void PlaceOverlays();
     void ApplyLookOfMode();

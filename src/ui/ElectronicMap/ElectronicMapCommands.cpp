@@ -40,8 +40,6 @@ using LogTypes = Dizid::tagOperationLog::LogTypes;
 // centre of the view (picture units).
 constexpr int kNewMarkerLeft = 45;
 constexpr int kNewMarkerUp = 50;
-constexpr LogTypes kLogModifyHotspot = LogTypes(1504);
-constexpr LogTypes kLogModifyHotZone = LogTypes(1507);
 
 std::string CoreText(const QString& text)
 {
@@ -265,7 +263,7 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
         if (m_pPreviewMgr->IsHotspotPreview(node))
             m_pPreviewMgr->UpdatePreviewTitle(oldStream, newName);
     }
-    g_WriteUserLog_Emap(kLogModifyHotspot, oldStream);
+    g_WriteUserLog_Emap(Dizid::OpLog::ModifyHotspot, oldStream);
     m_mapSelectedHotspot.clear();
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
@@ -398,7 +396,7 @@ void CElectronicMap::OnClickModHotRegion()
             return;
         }
     }
-    g_WriteUserLog_Emap(kLogModifyHotZone, oldGroup);
+    g_WriteUserLog_Emap(Dizid::OpLog::ModifyHotZone, oldGroup);
     m_mapSelectedHotRegion.clear();
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
@@ -493,7 +491,7 @@ void CElectronicMap::ClickedGroup(const QModelIndex& miCurrent)
     {
         SelectGroup(group);
         m_pUi->m_pGroupsTree->setCurrentIndex(miCurrent);
-        if (m_bEditMode && g_VerifyPrivilege_NoInfo(Dizid::tagPermissionData::PermissionTypes(402)))
+        if (m_bEditMode && g_VerifyPrivilege_NoInfo(Dizid::Right::EmapConfiguration))
             EnterEditMode();
         else if (HasCurrentGroup())
             EnterViewMode();

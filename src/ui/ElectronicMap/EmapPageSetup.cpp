@@ -8,7 +8,7 @@ namespace qDizid
 {
 void RegisterEmapPage()
 {
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->RegisterView(CElectronicMap::s_nPageType, []
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->RegisterView(qDizid::struFrameTypeData::EmapView, []
                                                                      { return new CElectronicMap(nullptr); });
 }
 } // namespace qDizid

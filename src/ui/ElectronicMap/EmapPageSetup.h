@@ -1,4 +1,4 @@
-// Start-up registration of the e-map page (view type 3) with the page registry.
+// Start-up registration of the e-map page (view type EmapView) with the page registry.
 #pragma once
 
 namespace qDizid

@@ -420,17 +420,18 @@ void CImportDevTree::UpdateStatus()
         try
         {
             if (entry.groupId != 0 && !entry.info.device.Empty())
-                m_pPicGroup->UpdateTitleBtn(BtnConfig, HasRight(100, entry.info.device->GetLSH()),
-                                            entry.groupId);
+                m_pPicGroup->UpdateTitleBtn(
+                    BtnConfig, HasRight(Dizid::Right::DeviceParameters, entry.info.device->GetLSH()),
+                    entry.groupId);
         }
         catch (const Dizid::CHandleException&)
         {
         }
     }
     const uint32_t none = Dizid::CUser::s_uNoneParam;
-    m_pPicGroup->UpdateTitleBtn(BtnImport, HasRight(301, none), 0);
-    m_pPicGroup->UpdateTitleBtn(BtnModify, HasRight(300, none), 0);
-    m_pPicGroup->UpdateTitleBtn(BtnRemove, HasRight(300, none), 0);
+    m_pPicGroup->UpdateTitleBtn(BtnImport, HasRight(Dizid::Right::GroupManagement, none), 0);
+    m_pPicGroup->UpdateTitleBtn(BtnModify, HasRight(Dizid::Right::DeviceManagement, none), 0);
+    m_pPicGroup->UpdateTitleBtn(BtnRemove, HasRight(Dizid::Right::DeviceManagement, none), 0);
     UpdateCurrentPage();
 }
 

@@ -23,7 +23,9 @@ using Dizid::CStream;
 
 namespace
 {
-const int s_viewTypes[CMainViewContainer::s_pageCount] = {2, 16, 17, 18};
+const int s_viewTypes[CMainViewContainer::s_pageCount] = {
+    qDizid::struFrameTypeData::MainView, qDizid::struFrameTypeData::MainView2,
+    qDizid::struFrameTypeData::MainView3, qDizid::struFrameTypeData::MainView4};
 const int s_minShare[5] = {0, 64, 32, 16, 16};
 const int s_maxShare[5] = {0, 64, 32, 32, 16};
 

@@ -1,4 +1,4 @@
-// The process-wide owner of the live view: the four live-view pages (view types 2, 16, 17, 18),
+// The process-wide owner of the live view: the four live-view pages (view types MainView to MainView4),
 // the 64 video windows (pool index 0-63), the one PTZ panel and the one camera state window.
 // Shares the windows among the open pages, answers questions about a camera across all windows,
 // stops a camera everywhere, keeps the tree's camera icons in step, swaps two windows, moves the

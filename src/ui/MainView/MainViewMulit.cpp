@@ -36,7 +36,8 @@ using Dizid::CStream;
 
 namespace
 {
-const int s_viewTypes[4] = {2, 16, 17, 18};
+const int s_viewTypes[4] = {qDizid::struFrameTypeData::MainView, qDizid::struFrameTypeData::MainView2,
+                            qDizid::struFrameTypeData::MainView3, qDizid::struFrameTypeData::MainView4};
 const char* const s_shrinkHide = "border-image: url(:/images/public/separate/SepHide.png);\nborder:none;";
 const char* const s_shrinkShow = "border-image: url(:/images/public/separate/SepShow.png); border:none;";
 
@@ -288,7 +289,7 @@ QToolButton* CMainViewMulit::ToolButton(const char* objectName) const
 
 void CMainViewMulit::SetIndex(int index)
 {
-    m_iType = index >= 0 && index < 4 ? s_viewTypes[index] : 2;
+    m_iType = index >= 0 && index < 4 ? s_viewTypes[index] : qDizid::struFrameTypeData::MainView;
 }
 
 void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)

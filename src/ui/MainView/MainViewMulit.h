@@ -1,4 +1,4 @@
-// One live-view page (view types 2, 16, 17, 18): the live-view camera tree beside a play area
+// One live-view page (view types MainView to MainView4): the live-view camera tree beside a play area
 // where the windows the container lends to the page are laid out by the page's split manager,
 // and a bottom bar with the calendar, the instant-playback time bar and the preview tool bar.
 // Starts and stops camera and group previews and cycles (MainViewMulitPreview.cpp), maximises a

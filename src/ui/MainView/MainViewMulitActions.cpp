@@ -7,13 +7,13 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/BusinessRelated/UserLogWriters.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/browser/DisplayPlayBackVideo.h"
 #include "ui/MainViewBusiness/PreviewServices.h"
-#include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/ptz/PTZControlWnd.h"
@@ -53,12 +53,12 @@ void CMainViewMulit::OnGroupMenuVoiceTalk(unsigned int uStreamLsh)
 void CMainViewMulit::VoiceTalk(CHandle<CStream>& camera)
 {
     if (camera.Empty() ||
-        !g_VerifyPrivilege(qDizid::Right::VoiceTalk, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        !g_VerifyPrivilege(Dizid::Right::VoiceTalk, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
     if (Talk().IsVoice(camera))
     {
         Talk().StopVoice(camera, false);
-        g_WriteUserLog(qDizid::OpLog::StopVoiceTalk, camera);
+        g_WriteUserLog(Dizid::OpLog::StopVoiceTalk, camera);
         return;
     }
     // Opening the talk link waits on the device: on a worker while the window keeps painting.
@@ -71,7 +71,7 @@ void CMainViewMulit::VoiceTalk(CHandle<CStream>& camera)
             tr("Start voice talking failed."), this);
         return; // a talk that did not start is not logged as started
     }
-    g_WriteUserLog(qDizid::OpLog::StartVoiceTalk, camera);
+    g_WriteUserLog(Dizid::OpLog::StartVoiceTalk, camera);
 }
 
 void CMainViewMulit::OnGroupMenuShowState(unsigned int uStreamLsh)
@@ -101,9 +101,10 @@ void CMainViewMulit::OnGroupMenuShowConfig(unsigned int uStreamLsh)
 {
     CHandle<CStream> camera = CameraByLsh(uStreamLsh);
     if (camera.Empty() ||
-        !g_VerifyPrivilege(qDizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        !g_VerifyPrivilege(Dizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(13);
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(
+        qDizid::struFrameTypeData::CameraConfiguration);
     if (IsMainViewAndStreamConfigInSameFrame() && m_bFullScreen)
         ExitFullScreen();
 }
@@ -111,7 +112,7 @@ void CMainViewMulit::OnGroupMenuShowConfig(unsigned int uStreamLsh)
 bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const
 {
     const ClientRestoreMgr& layout = *CUiSingleton<ClientRestoreMgr>::Instance();
-    const int config = layout.FindValue(ClientRestoreMgr::FrameType(13));
+    const int config = layout.FindValue(qDizid::struFrameTypeData::CameraConfiguration);
     const int page = layout.FindValue(ClientRestoreMgr::FrameType(m_iType));
     return (config >= 0 && config == page) || (config == -1 && page == 0);
 }
@@ -175,7 +176,7 @@ void CMainViewMulit::OnRemoveBtnClicked()
 
 void CMainViewMulit::OnSendEmailBtnClicked()
 {
-    if (!Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(200, 0))
+    if (!Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(Dizid::Right::SendEmail, 0))
     {
         CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(tr("No email privilege."), this);
         return;

@@ -321,9 +321,9 @@ void CPlayBackSearch::LogClipSaved(const CHandle<CStream>& camera, const Dizid::
     const std::string started = qDizid::ConvertFromUnicodeQString(tr("Start Remote Playback Record"), true);
     const std::string stopped = qDizid::ConvertFromUnicodeQString(tr("Stop Remote Playback Record"), true);
     logs->AddOperationLog(uint32_t(-1), uint32_t(group), camera->GetLSH(), m_tClipStart,
-                          Dizid::tagOperationLog::LogTypes(800), started, user, false, 0, false, 0);
+                          Dizid::OpLog::StartRemotePlayback, started, user, false, 0, false, 0);
     logs->AddOperationLog(uint32_t(-1), uint32_t(group), camera->GetLSH(), time(nullptr),
-                          Dizid::tagOperationLog::LogTypes(801), stopped, user, false, 0, true, clip.LSH);
+                          Dizid::OpLog::StopRemotePlayback, stopped, user, false, 0, true, clip.LSH);
 }
 
 void CPlayBackSearch::Update()
@@ -357,18 +357,18 @@ void CPlayBackSearch::Update()
             break;
         }
         case S::DownloadStarted:
-            g_WriteUserLog(Dizid::tagOperationLog::LogTypes(804), camera);
+            g_WriteUserLog(Dizid::OpLog::StartPlaybackDownload, camera);
             break;
         case S::DownloadStopped:
-            g_WriteUserLog(Dizid::tagOperationLog::LogTypes(805), camera);
+            g_WriteUserLog(Dizid::OpLog::StopPlaybackDownload, camera);
             data.iFileIndex = downloader.GetLastIndex();
             data.SetText(downloader.GetSavedPath().c_str());
             break;
         case S::DownloadAllDone:
-            g_WriteUserLog(Dizid::tagOperationLog::LogTypes(805), camera);
+            g_WriteUserLog(Dizid::OpLog::StopPlaybackDownload, camera);
             break;
         case S::DownloadException:
-            g_WriteUserLog(Dizid::tagOperationLog::LogTypes(805), camera);
+            g_WriteUserLog(Dizid::OpLog::StopPlaybackDownload, camera);
             data.iFileIndex = downloader.GetLastIndex();
             break;
         case S::DownloadNextFile:

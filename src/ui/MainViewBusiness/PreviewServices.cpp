@@ -1,6 +1,5 @@
 #include "PreviewServices.h"
 
-#include "VideoWindowCodes.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -10,6 +9,7 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Playback/PlaybackLocal.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
@@ -161,7 +161,7 @@ bool MainView_Snapshot(Dizid::CPreviewStream* preview, QString& path, QWidget* p
         const CHandle<CStream> camera = preview->GetStream();
         if (camera.Empty() || Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup(camera).Empty())
             return false;
-        if (!g_VerifyPrivilege(qDizid::Right::Snapshot, camera, parent, qDizid::NoPrivilegeAtRightBottom))
+        if (!g_VerifyPrivilege(Dizid::Right::Snapshot, camera, parent, qDizid::NoPrivilegeAtRightBottom))
             return false;
         const int space = CheckSnapshotSpace(QString());
         if (space != qDizid::SpaceEnough)
@@ -181,7 +181,7 @@ bool MainView_Snapshot(Dizid::CPreviewStream* preview, QString& path, QWidget* p
         int group = -1, stream = -1, channel = -1;
         GetLSHByStream(group, stream, channel, camera);
         QueueLog(Dizid::INVALID_LSH, static_cast<uint32_t>(group), row.StreamLSH, row.CreateTime,
-                 qDizid::OpLog::PreviewSnapshot, Text("Preview Snapshot"), true, row.LSH);
+                 Dizid::OpLog::PreviewSnapshot, Text("Preview Snapshot"), true, row.LSH);
         return true;
     }
     catch (const Dizid::CHandleException&)
@@ -196,7 +196,7 @@ bool CheckDeviceTime(CHandle<CStream>& camera, QWidget* parent)
     {
         if (camera.Empty())
             return false;
-        if (!g_VerifyPrivilege(qDizid::Right::TimeSync, camera, parent, qDizid::NoPrivilegeAtRightBottom))
+        if (!g_VerifyPrivilege(Dizid::Right::TimeSync, camera, parent, qDizid::NoPrivilegeAtRightBottom))
             return false;
         const CHandle<CDevice> device = DeviceOf(camera);
         if (device.Empty())
@@ -210,7 +210,7 @@ bool CheckDeviceTime(CHandle<CStream>& camera, QWidget* parent)
             return false;
         }
         QueueLog(device->GetLSH(), Dizid::INVALID_LSH, Dizid::INVALID_LSH, std::time(nullptr),
-                 qDizid::OpLog::SynchronizeTime, Text("Synchronize Time"), false, Dizid::INVALID_LSH);
+                 Dizid::OpLog::SynchronizeTime, Text("Synchronize Time"), false, Dizid::INVALID_LSH);
         return true;
     }
     catch (const Dizid::CHandleException&)

@@ -35,10 +35,10 @@ bool Mainview_StartPreviewHere(Dizid::CPreviewStream* preview, Dizid::CHandle<Di
                                void* window, QWidget* parent);
 // Logs in the NVR the camera's channel is linked to when it is not; silent.
 bool g_LoginNVR(Dizid::CHandle<Dizid::CStream> camera);
-// Permission 3, picture-folder space, then the engine's snapshot; path receives the picture's
-// file; log row 204 with the snapshot link.  The caller shows the picture notice.
+// Right Snapshot, picture-folder space, then the engine's snapshot; path receives the picture's
+// file; log row PreviewSnapshot with the snapshot link.  The caller shows the picture notice.
 bool MainView_Snapshot(Dizid::CPreviewStream* preview, QString& path, QWidget* parent);
-// Permission 12, then sets the device clock to this computer's time; log row 500.  The caller
+// Right TimeSync, then sets the device clock to this computer's time; log row SynchronizeTime.  The caller
 // announces success.
 bool CheckDeviceTime(Dizid::CHandle<Dizid::CStream>& camera, QWidget* parent);
 // A JPEG of the first picture of a recording file, made without a window; an error log line on

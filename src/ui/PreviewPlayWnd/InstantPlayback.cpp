@@ -43,9 +43,6 @@ namespace
 {
 const char* const s_playIcon = ":/images/MainView/PlayBack/play.png";
 const char* const s_pauseIcon = ":/images/MainView/PlayBack/pause.png";
-constexpr Dizid::tagPermissionData::PermissionTypes s_remoteRecordRight{9};
-constexpr Dizid::tagOperationLog::LogTypes s_startPlaybackLog{800};
-constexpr Dizid::tagOperationLog::LogTypes s_stopPlaybackLog{801};
 
 QString NameOf(const CHandle<CStream>& camera)
 {
@@ -340,7 +337,7 @@ void CInstantPlayback::PlaybackVoiceCtrl()
 void CInstantPlayback::PlaybackRecord()
 {
     CHandle<CStream> camera = Camera();
-    if (!g_VerifyPrivilege_NoInfo(s_remoteRecordRight, camera))
+    if (!g_VerifyPrivilege_NoInfo(Dizid::Right::RemoteRecord, camera))
     {
         qDizid::NoticeToast(NameOf(camera) + " " + tr("No remote record privilege."), PageWidget());
         return;
@@ -491,7 +488,7 @@ void CInstantPlayback::SetStopPlaybackState(CHandle<CStream> camera)
     m_pTimeTimer->stop();
     if (camera.Empty())
         return;
-    g_WriteUserLog(s_stopPlaybackLog, camera);
+    g_WriteUserLog(Dizid::OpLog::StopRemotePlayback, camera);
     try
     {
         DIZID_LOG_INF("[qc][CPreviewPlayWnd::UpdatePlayState]Stop [State %d] Remote Playback %d", 5,
@@ -527,7 +524,7 @@ void CInstantPlayback::UpdatePlaybackState(Dizid::PlaybackRemoteNotice::StateTyp
         if (!camera.Empty())
         {
             DIZID_LOG_INF("[qc][CPreviewPlayWnd::UpdatePlayState]Start Remote Playback %d", uStreamLsh);
-            g_WriteUserLog(s_startPlaybackLog, camera);
+            g_WriteUserLog(Dizid::OpLog::StartRemotePlayback, camera);
         }
         m_nState = statePlay;
         break;

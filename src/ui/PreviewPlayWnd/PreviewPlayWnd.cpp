@@ -12,6 +12,7 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/PreviewEx/PreviewStreamCycle.h"
 #include "module/PreviewEx/WorkStateMgr.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
@@ -21,7 +22,6 @@
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
 #include "ui/MainViewBusiness/SoundTalkMgr.h"
-#include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/video/VideoSurface.h"
@@ -51,7 +51,6 @@ namespace
 {
 constexpr int s_nBarHeight = 27;
 constexpr unsigned int s_uNoCamera = 0xFFFFFFFFu;
-constexpr int s_nCameraConfigView = 13;
 
 const char* const s_selectedStyle =
     "CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}";
@@ -284,7 +283,7 @@ void CPreviewPlayWnd::SingleClick()
         const bool panelShown = m_pPtz && m_pPtz->PanelWidget()->isVisible();
         const bool allowed =
             !camera.Empty() &&
-            g_VerifyPrivilege(qDizid::Right::PtzControl, camera, this,
+            g_VerifyPrivilege(Dizid::Right::PtzControl, camera, this,
                               panelShown ? qDizid::NoPrivilegeAtRightBottom : qDizid::NoPrivilegeSilent);
         if (m_pPtz)
             m_pPtz->SetEnableControl(allowed);
@@ -451,7 +450,7 @@ void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStrea
 
 bool CPreviewPlayWnd::HasPreviewRight(CHandle<CStream>& camera)
 {
-    if (!g_VerifyPrivilege_NoInfo(qDizid::Right::Preview, camera))
+    if (!g_VerifyPrivilege_NoInfo(Dizid::Right::Preview, camera))
     {
         QString name;
         try
@@ -462,7 +461,7 @@ bool CPreviewPlayWnd::HasPreviewRight(CHandle<CStream>& camera)
         {
         }
         emit SignalShowMessage(tr("Information"),
-                               name + " " + qDizid::NoPrivilegeText(qDizid::Right::Preview));
+                               name + " " + qDizid::NoPrivilegeText(Dizid::Right::Preview));
         return false;
     }
     return true;
@@ -650,7 +649,7 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& camera, unsigned int
         hasItem = container.HasStreamItem(camera);
     SetPreviewActionsEnabled(false);
     if (!camera.Empty())
-        g_WriteUserLog(qDizid::OpLog::StopPreview, camera);
+        g_WriteUserLog(Dizid::OpLog::StopPreview, camera);
     if (IsPlaybackMode())
         m_pBottom->SetPlayState(CPreviewPlayBottom::LiveView, false);
     HideBars();
@@ -718,7 +717,7 @@ bool CPreviewPlayWnd::UiStartLocalRecord(CHandle<CStream>& camera)
 {
     if (!IsPreviewing())
         return false;
-    if (!g_VerifyPrivilege(qDizid::Right::Record, m_pPreview->GetStream(), this,
+    if (!g_VerifyPrivilege(Dizid::Right::Record, m_pPreview->GetStream(), this,
                            qDizid::NoPrivilegeAtRightBottom))
         return false;
     CPreviewWndContainer& container = CPreviewWndContainer::Instance();
@@ -855,16 +854,16 @@ void CPreviewPlayWnd::VoiceTalk()
     SingleClick();
     CHandle<CStream> camera = GetHStream();
     if (camera.Empty() ||
-        !g_VerifyPrivilege(qDizid::Right::VoiceTalk, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        !g_VerifyPrivilege(Dizid::Right::VoiceTalk, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
     if (TalkBridge()->IsVoiceTalk(camera))
     {
         TalkBridge()->StopVoiceTalk(camera);
-        g_WriteUserLog(qDizid::OpLog::StopVoiceTalk, camera);
+        g_WriteUserLog(Dizid::OpLog::StopVoiceTalk, camera);
     }
     else if (TalkBridge()->StartVoiceTalk(camera))
     {
-        g_WriteUserLog(qDizid::OpLog::StartVoiceTalk, camera);
+        g_WriteUserLog(Dizid::OpLog::StartVoiceTalk, camera);
     }
 }
 
@@ -880,12 +879,13 @@ void CPreviewPlayWnd::ShowStreamConfig()
     SingleClick();
     CHandle<CStream> camera = GetHStream();
     if (camera.Empty() ||
-        !g_VerifyPrivilege(qDizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom) ||
+        !g_VerifyPrivilege(Dizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom) ||
         !IsPreviewing())
         return;
-    // The camera configuration page (view type 13); switching it to the camera belongs to that
-    // page, which registers itself with the registry.
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(s_nCameraConfigView);
+    // The camera configuration page (view type CameraConfiguration); switching it to the camera belongs to
+    // that page, which registers itself with the registry.
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(
+        qDizid::struFrameTypeData::CameraConfiguration);
     if (m_pPage && m_pPage->IsMainViewAndStreamConfigInSameFrame() && m_pPage->IsFullScreen())
         m_pPage->FullScreenCtrl();
 }
@@ -907,7 +907,7 @@ void CPreviewPlayWnd::SwitchState()
     else
     {
         CHandle<CStream> camera = GetHStream();
-        if (!g_VerifyPrivilege(qDizid::Right::RemotePlayback, camera, this, qDizid::NoPrivilegeAtRightBottom))
+        if (!g_VerifyPrivilege(Dizid::Right::RemotePlayback, camera, this, qDizid::NoPrivilegeAtRightBottom))
             return;
         bool tags = false;
         try

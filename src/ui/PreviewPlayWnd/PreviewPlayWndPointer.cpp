@@ -11,10 +11,10 @@
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "module/Public/ClientCodes.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/DragPayload.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
-#include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/widgets/controls/SpeedLabel.h"
@@ -93,7 +93,7 @@ void CPreviewPlayWnd::PTZControl(int command, int stop, int speed)
         return;
     ConnectPtzControl(true);
     CHandle<CStream> camera = GetHStream();
-    const bool allowed = !camera.Empty() && g_VerifyPrivilege(qDizid::Right::PtzControl, camera, this,
+    const bool allowed = !camera.Empty() && g_VerifyPrivilege(Dizid::Right::PtzControl, camera, this,
                                                               stop == 0 ? qDizid::NoPrivilegeAtRightBottom
                                                                         : qDizid::NoPrivilegeSilent);
     m_pPtz->SetEnableControl(allowed);

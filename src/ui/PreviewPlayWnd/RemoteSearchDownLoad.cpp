@@ -25,7 +25,6 @@
 
 namespace
 {
-constexpr Dizid::tagPermissionData::PermissionTypes s_remoteDownloadRight{8};
 constexpr int s_nButtonWidth = 80;
 constexpr int s_nMaxSpeedKbps = 32768;
 
@@ -223,7 +222,7 @@ void CRemoteSearchDownLoad::OnDownLoad()
     }
     Dizid::CHandle<Dizid::CStream> camera =
         m_pEngine ? m_pEngine->GetStream() : Dizid::CHandle<Dizid::CStream>();
-    if (!m_pEngine || !g_VerifyPrivilege_NoInfo(s_remoteDownloadRight, camera))
+    if (!m_pEngine || !g_VerifyPrivilege_NoInfo(Dizid::Right::DownloadRemoteFile, camera))
     {
         QString name;
         try

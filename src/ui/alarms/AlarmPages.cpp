@@ -10,7 +10,7 @@ namespace qDizid
 void RegisterAlarmPages()
 {
     auto* registry = Dizid::CSingleton<CViewStoregeManager>::Instance();
-    registry->RegisterView(15, [] { return new CAlarmEvent(nullptr); });
-    registry->RegisterView(CEventSearch::kViewType, [] { return new CEventSearch(nullptr); });
+    registry->RegisterView(qDizid::struFrameTypeData::AlarmEvent, [] { return new CAlarmEvent(nullptr); });
+    registry->RegisterView(qDizid::struFrameTypeData::EventSearch, [] { return new CEventSearch(nullptr); });
 }
 } // namespace qDizid

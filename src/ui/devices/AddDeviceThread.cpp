@@ -101,7 +101,7 @@ void CAddDeviceThread::AddDVR()
                    PDISC_TEXT(record, szSerialNo).toStdString()))
         {
             m_listAddedDevlsh.append(m_dwLastDevLsh);
-            qDizid::WriteDeviceLog(qDizid::LogAddDevice, 0xFFFFFFFFu, tr("Add Device"));
+            qDizid::WriteDeviceLog(Dizid::OpLog::AddDevice, 0xFFFFFFFFu, tr("Add Device"));
         }
         else
             m_addFailedList.append(address);
@@ -121,7 +121,7 @@ void CAddDeviceThread::AddNVR()
         const QString address = PDISC_TEXT(record, szIpv4Addr);
         if (AddDev(address, address, static_cast<uint16_t>(record.iPort & 0xFFFF),
                    PDISC_TEXT(record, szSerialNo).toStdString()))
-            qDizid::WriteDeviceLog(qDizid::LogAddNVR, 0xFFFFFFFFu, tr("Add NVR"));
+            qDizid::WriteDeviceLog(Dizid::OpLog::AddNVR, 0xFFFFFFFFu, tr("Add NVR"));
         else
             m_addFailedList.append(address);
     }

@@ -29,7 +29,6 @@ namespace
 {
 constexpr uint16_t kIpServerPort = 7071;
 constexpr uint16_t kDdnsPort = 80;
-constexpr int kRightGroupManagement = 301;
 
 std::string Local(const QString& text)
 {
@@ -84,7 +83,7 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
         m_pForm->m_pDevSerialLabel->hide();
         m_pForm->m_pDevSerialLEdit->hide();
         const bool mayImport = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
-            kRightGroupManagement, 0xFFFFFFFFu);
+            Dizid::Right::GroupManagement, 0xFFFFFFFFu);
         m_pForm->m_pImportCheck->setEnabled(mayImport);
         m_pForm->m_pImportCheck->setChecked(mayImport);
         DomainStateChanged(0);

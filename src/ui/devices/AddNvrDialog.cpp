@@ -209,7 +209,7 @@ void CAddNvrDialog::OnAddNVR()
         model->AddNVR(nvr);
     qDizid::ArmNVR(nvr);
     Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("NVR/UserName"), form.userName);
-    qDizid::WriteDeviceLog(qDizid::LogAddNVR, 0xFFFFFFFFu, tr("Add NVR"));
+    qDizid::WriteDeviceLog(Dizid::OpLog::AddNVR, 0xFFFFFFFFu, tr("Add NVR"));
     accept();
 }
 

@@ -23,8 +23,6 @@ using qDizid::CDeviceNotices;
 
 namespace
 {
-constexpr int kRightDeviceManagement = 300;
-constexpr int kRightDeviceParameters = 100;
 constexpr uint32_t kGlobal = 0xFFFFFFFFu;
 constexpr int kMaxDevices = 256;
 
@@ -73,12 +71,13 @@ CDeviceManage::~CDeviceManage() = default;
 void CDeviceManage::OnUpdate()
 {
     const int selected = SelectedRowCount();
-    const bool manage = Holds(kRightDeviceManagement);
+    const bool manage = Holds(Dizid::Right::DeviceManagement);
     m_pForm->m_pAddBtn->setEnabled(manage);
     m_pForm->m_pPDISCBtn->setEnabled(manage);
     m_pForm->m_pRemoveBtn->setEnabled(manage && selected >= 1);
     m_pForm->m_pModifyBtn->setEnabled(manage && selected == 1);
-    m_pForm->m_pConfigBtn->setEnabled(selected == 1 && Holds(kRightDeviceParameters, KeyOf(CurrentDevice())));
+    m_pForm->m_pConfigBtn->setEnabled(selected == 1 &&
+                                      Holds(Dizid::Right::DeviceParameters, KeyOf(CurrentDevice())));
 }
 
 Dizid::CHandle<Dizid::CDevice> CDeviceManage::CurrentDevice() const
@@ -107,7 +106,7 @@ void CDeviceManage::on_m_pAddBtn_clicked()
 
 void CDeviceManage::AddDevice(const QString& address, const QString& port)
 {
-    if (!Holds(kRightDeviceManagement) || AtDeviceLimit())
+    if (!Holds(Dizid::Right::DeviceManagement) || AtDeviceLimit())
         return;
     CAddDvrDialog dialog(Dizid::CHandle<Dizid::CDevice>(), this);
     dialog.SetTitle(tr("Add DVR"));
@@ -118,7 +117,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
     SetLastRowCurrent();
     if (dialog.IsBatchAddMode())
         return;
-    qDizid::WriteDeviceLog(qDizid::LogAddDevice, kGlobal, tr("Add Device"));
+    qDizid::WriteDeviceLog(Dizid::OpLog::AddDevice, kGlobal, tr("Add Device"));
     if (dialog.IsImportToGroup())
         ImportDeviceToGroup(dialog.GetDeviceLsh());
 }
@@ -144,7 +143,7 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceLSH)
 void CDeviceManage::on_m_pRemoveBtn_clicked()
 {
     DeviceModel* model = Model();
-    if (model == nullptr || !Holds(kRightDeviceManagement))
+    if (model == nullptr || !Holds(Dizid::Right::DeviceManagement))
         return;
     const QList<int> proxyRows = SelectedProxyRows();
     const QList<int> rows = SelectedSourceRowsDescending();
@@ -171,14 +170,14 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
     {
         const uint32_t lsh = KeyOf(model->GetDevice(row));
         if (model->RemoveDevice(row))
-            qDizid::WriteDeviceLog(qDizid::LogRemoveDevice, lsh, tr("Remove Device"));
+            qDizid::WriteDeviceLog(Dizid::OpLog::RemoveDevice, lsh, tr("Remove Device"));
     }
     SetCurrentAfterRemove(proxyRows);
 }
 
 void CDeviceManage::on_m_pModifyBtn_clicked()
 {
-    if (!Holds(kRightDeviceManagement))
+    if (!Holds(Dizid::Right::DeviceManagement))
         return;
     Dizid::CHandle<Dizid::CDevice> device = CurrentDevice();
     if (device.Empty())
@@ -187,7 +186,7 @@ void CDeviceManage::on_m_pModifyBtn_clicked()
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetConfirmBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
-        qDizid::WriteDeviceLog(qDizid::LogModifyDevice, KeyOf(device), tr("Modify Device"));
+        qDizid::WriteDeviceLog(Dizid::OpLog::ModifyDevice, KeyOf(device), tr("Modify Device"));
 }
 
 void CDeviceManage::OnDoubleClicked(const QModelIndex&)
@@ -198,7 +197,7 @@ void CDeviceManage::OnDoubleClicked(const QModelIndex&)
 void CDeviceManage::on_m_pConfigBtn_clicked()
 {
     Dizid::CHandle<Dizid::CDevice> device = CurrentDevice();
-    if (device.Empty() || !Holds(kRightDeviceParameters, KeyOf(device)))
+    if (device.Empty() || !Holds(Dizid::Right::DeviceParameters, KeyOf(device)))
         return;
     try
     {
@@ -221,7 +220,7 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         if (Dizid::CSystemCfg* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg())
             panel.SetDefaultPath(settings->GetData().DeviceConfigFile);
         if (panel.ShowEncodeDeviceRemoteConfig(device->GetUserID(), device->GetData().UserName, this))
-            qDizid::WriteDeviceLog(qDizid::LogRemoteSetting, KeyOf(device), tr("Remote setting"));
+            qDizid::WriteDeviceLog(Dizid::OpLog::RemoteSetting, KeyOf(device), tr("Remote setting"));
     }
     catch (const Dizid::CHandleException&)
     {
@@ -230,7 +229,7 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
 
 void CDeviceManage::OnShowPDISC()
 {
-    if (!Holds(kRightDeviceManagement))
+    if (!Holds(Dizid::Right::DeviceManagement))
         return;
     QtPdisc discovery(QtPdisc::FilterEncoder, this);
     discovery.SetTitle(tr("Online Device"));

@@ -1,4 +1,4 @@
-// The device management page (view type 9): the shared device list with Add, Modify, Remove,
+// The device management page (view type DeviceManagement): the shared device list with Add, Modify, Remove,
 // Config (the device's remote configuration) and "Show online devices".  Every action checks its
 // right again; every device call runs behind the busy dialog.  The NVR page builds the same form.
 // UI thread.
@@ -12,7 +12,7 @@ class CDeviceManage : public CManageFrame
 public:
     explicit CDeviceManage(QWidget* parent = nullptr);
     ~CDeviceManage() override;
-    int GetType() override { return 9; }
+    int GetType() override { return qDizid::struFrameTypeData::DeviceManagement; }
     void OnUpdate() override;
     // Opens the add dialog with the address and port filled in (limit checked first).
     void AddDevice(const QString& address, const QString& port);

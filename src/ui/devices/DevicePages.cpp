@@ -1,5 +1,6 @@
 #include "ui/devices/DevicePages.h"
 
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "ui/devices/DeviceManage.h"
 #include "ui/devices/GuideDialog.h"
@@ -7,7 +8,6 @@
 #include "ui/devices/SMSManage.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
-#include "ui/widgets/base/FrameTypeData.h"
 
 namespace qDizid
 {

@@ -17,7 +17,6 @@ std::function<bool(int, QWidget*)> CNVRManage::RunNVRConfig;
 
 namespace
 {
-constexpr int kRightNVRManagement = 303;
 constexpr int kMaxNVRs = 16;
 
 NVRModel* Model()
@@ -27,7 +26,7 @@ NVRModel* Model()
 
 bool MayManage()
 {
-    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(kRightNVRManagement,
+    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(Dizid::Right::NVRManagement,
                                                                                0xFFFFFFFFu);
 }
 } // namespace

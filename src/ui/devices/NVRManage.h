@@ -1,5 +1,5 @@
-// The NVR management page (view type 10) on the device page's form: the shared NVR list with Add,
-// Modify, Remove, Config and "Show online devices"; right 303 for every action.  The NVR
+// The NVR management page (view type NVRManagement) on the device page's form: the shared NVR list with Add,
+// Modify, Remove, Config and "Show online devices"; right NVRManagement for every action.  The NVR
 // configuration dialog comes with its own subsystem: until then Config stays disabled.  UI thread.
 #pragma once
 
@@ -14,7 +14,7 @@ class CNVRManage : public CManageFrame
 public:
     explicit CNVRManage(QWidget* parent = nullptr);
     ~CNVRManage() override;
-    int GetType() override { return 10; }
+    int GetType() override { return qDizid::struFrameTypeData::NVRManagement; }
     void OnUpdate() override;
     // Opens the NVR configuration dialog for a logged-in NVR (its log-in id); false when its
     // configuration cannot be read.  Installed by the NVR configuration subsystem.

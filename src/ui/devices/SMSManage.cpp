@@ -22,12 +22,12 @@ using qDizid::CDeviceNotices;
 
 namespace
 {
-constexpr int kRightSMS = 302;
 constexpr int kMaxServers = 16;
 
 bool MayManage()
 {
-    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(kRightSMS, 0xFFFFFFFFu);
+    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
+        Dizid::Right::StreamMediaServerManagement, 0xFFFFFFFFu);
 }
 
 uint32_t KeyOf(const Dizid::CHandle<Dizid::CSMS>& server)
@@ -139,7 +139,7 @@ void CSMSManage::on_m_pAddBtn_clicked()
     if (dialog.exec() != QDialog::Accepted)
         return;
     SetCurrentProxyRow(m_pProxy->rowCount() - 1);
-    qDizid::WriteDeviceLog(qDizid::LogAddSMS, 0xFFFFFFFFu, tr("Add Stream Media Server"));
+    qDizid::WriteDeviceLog(Dizid::OpLog::AddStreamMediaServer, 0xFFFFFFFFu, tr("Add Stream Media Server"));
 }
 
 void CSMSManage::on_m_pModifyBtn_clicked()
@@ -158,7 +158,8 @@ void CSMSManage::on_m_pModifyBtn_clicked()
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetConfirmBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
-        qDizid::WriteDeviceLog(qDizid::LogModifySMS, 0xFFFFFFFFu, tr("Modify Stream Media Server"));
+        qDizid::WriteDeviceLog(Dizid::OpLog::ModifyStreamMediaServer, 0xFFFFFFFFu,
+                               tr("Modify Stream Media Server"));
 }
 
 void CSMSManage::OnDoubleClicked(const QModelIndex&)
@@ -203,7 +204,8 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
         if (model->RemoveSMS(row))
         {
             removed = true;
-            qDizid::WriteDeviceLog(qDizid::LogRemoveSMS, 0xFFFFFFFFu, tr("Remove Stream Media Server"));
+            qDizid::WriteDeviceLog(Dizid::OpLog::RemoveStreamMediaServer, 0xFFFFFFFFu,
+                                   tr("Remove Stream Media Server"));
         }
         else
         {

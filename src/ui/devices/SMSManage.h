@@ -1,6 +1,6 @@
-// The stream media server page (view type 11): the shared server list (model 8) with Add, Modify,
-// Remove and Config; right 302 for every action.  Works without a parent inside another dialog;
-// emits ConfigFinished() after an accepted configuration.  UI thread.
+// The stream media server page (view type StreamMediaServer): the shared server list (model 8) with Add,
+// Modify, Remove and Config; right StreamMediaServerManagement for every action.  Works without a parent
+// inside another dialog; emits ConfigFinished() after an accepted configuration.  UI thread.
 #pragma once
 
 #include "ui/shell/window/pages/BaseFrame.h"
@@ -20,7 +20,7 @@ class CSMSManage : public CBaseFrame
 public:
     explicit CSMSManage(QWidget* parent = nullptr);
     ~CSMSManage() override;
-    int GetType() override { return 11; }
+    int GetType() override { return qDizid::struFrameTypeData::StreamMediaServer; }
     void OnUpdate() override;
     DizidUiForMac::Ui_CSMSManageClass& Form() { return *m_pForm; }
     QSortFilterProxyModel* Proxy() const { return m_pProxy; }

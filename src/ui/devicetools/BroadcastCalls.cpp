@@ -10,8 +10,6 @@
 
 namespace
 {
-const int s_broadcastRight = 101;
-const int s_broadcastLog = 2000;
 
 Dizid::CBroadcastCtrl& Service()
 {
@@ -23,7 +21,8 @@ namespace qDizid
 {
 bool MayBroadcast(uint32_t deviceKey)
 {
-    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(s_broadcastRight, deviceKey);
+    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(Dizid::Right::VoiceBroadcast,
+                                                                               deviceKey);
 }
 
 int JoinBroadcast(const Dizid::CHandle<Dizid::CDevice>& device, bool noneLeft, uint64_t& error)
@@ -53,7 +52,7 @@ bool LeaveBroadcast(int index, bool lastOne, uint64_t& error)
 void LogBroadcast(uint32_t deviceKey, bool start)
 {
     WriteToolLog(
-        deviceKey, s_broadcastLog,
+        deviceKey, Dizid::OpLog::VoiceBroadcast,
         QCoreApplication::translate("DeviceBroadCastModel", start ? "Start Broadcast" : "Stop Broadcast"));
 }
 

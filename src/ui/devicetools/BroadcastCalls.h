@@ -15,7 +15,7 @@ class CDevice;
 
 namespace qDizid
 {
-// The per-device broadcast right (101) of the logged-in user.
+// The per-device broadcast right (VoiceBroadcast) of the logged-in user.
 bool MayBroadcast(uint32_t deviceKey);
 // Starts the capture when needed and adds the device; its broadcast index, or -1 with the
 // service's last error.  A failure that leaves nobody (noneLeft) stops the capture again.

@@ -19,9 +19,6 @@ namespace
 {
 const int s_loadedRole = Qt::UserRole;
 const int s_keyRole = Qt::UserRole + 1;
-const int s_setArmedLog = 2100;
-const int s_setUnarmedLog = 2101;
-const auto s_deviceManagementRight = static_cast<Dizid::tagPermissionData::PermissionTypes>(300);
 
 const char* const s_tabSheet =
     "QTabBar::tab{background:rgb(210,210,210); border:2px solid rgb(188,188,188); "
@@ -135,7 +132,7 @@ std::vector<CDeviceSetalarm::tagChange> CDeviceSetalarm::Changes(QStandardItemMo
 
 void CDeviceSetalarm::OnClickOk()
 {
-    if (!g_VerifyPrivilege_NoInfo(s_deviceManagementRight))
+    if (!g_VerifyPrivilege_NoInfo(Dizid::Right::DeviceManagement))
     {
         if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
             notices->ShowInfoAtRightBottomANDAddEvent(tr("No device management privilege."), this);
@@ -165,7 +162,7 @@ void CDeviceSetalarm::OnClickOk()
     for (const tagChange& change : changes)
     {
         const QString text = change.arm ? tr("Set Armed") : tr("Set Unarmed");
-        const int type = change.arm ? s_setArmedLog : s_setUnarmedLog;
+        const Dizid::OpLog::Code type = change.arm ? Dizid::OpLog::DeviceArmed : Dizid::OpLog::DeviceDisarmed;
         // An NVR has no device key: its name tells the row apart.
         if (change.nvr)
             qDizid::WriteToolLog(0xFFFFFFFFu, type, text + " " + change.name);

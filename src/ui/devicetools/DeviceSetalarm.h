@@ -3,7 +3,7 @@
 // manager, which keeps the choice and re-arms at every log-in.  The dialog stores nothing and
 // talks to no device itself.
 //
-// Rights: applying needs the device-management right (300); without it nothing changes.
+// Rights: applying needs the device-management right (DeviceManagement); without it nothing changes.
 // Arming and disarming of devices and NVRs are both written to the operation log.
 // Threads: UI thread; the alarm manager's calls run behind the busy dialog.
 #pragma once

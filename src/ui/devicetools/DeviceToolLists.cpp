@@ -55,11 +55,11 @@ Dizid::CHandle<Dizid::CDevice> DeviceByKey(uint32_t key)
     return Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(key);
 }
 
-void WriteToolLog(uint32_t deviceKey, int type, const QString& text)
+void WriteToolLog(uint32_t deviceKey, Dizid::OpLog::Code type, const QString& text)
 {
-    const uint32_t none = 0xFFFFFFFFu;
+    const uint32_t none = Dizid::INVALID_LSH;
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        deviceKey, none, none, time(nullptr), static_cast<Dizid::tagOperationLog::LogTypes>(type),
-        ConvertFromUnicodeQString(text, true), CurrentUserLSH(), false, none, false, none);
+        deviceKey, none, none, time(nullptr), type, ConvertFromUnicodeQString(text, true), CurrentUserLSH(),
+        false, none, false, none);
 }
 } // namespace qDizid

@@ -2,6 +2,7 @@
 // their names, and the operation-log row of a tool's action.  UI thread.
 #pragma once
 
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Handle.h"
 
 #include <QString>
@@ -41,5 +42,5 @@ Dizid::CHandle<Dizid::CDevice> DeviceByKey(uint32_t key);
 
 // One operation-log row: the device's key (-1 for none), no group or camera, now, the logged-in
 // user, the text in the device codec, no snapshot or clip.
-void WriteToolLog(uint32_t deviceKey, int type, const QString& text);
+void WriteToolLog(uint32_t deviceKey, Dizid::OpLog::Code type, const QString& text);
 } // namespace qDizid

@@ -14,7 +14,6 @@
 
 namespace
 {
-const int s_previewSnapshotFileLog = 900;
 }
 
 SnapShotDialog::SnapShotDialog(QWidget* parent)
@@ -63,7 +62,7 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
                        qMin(image.height(), m_pImageLabel->height()));
     m_pImageLabel->setPixmap(
         QPixmap::fromImage(image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    qDizid::WriteToolLog(0xFFFFFFFFu, s_previewSnapshotFileLog, tr("Preview Snapshot File"));
+    qDizid::WriteToolLog(0xFFFFFFFFu, Dizid::OpLog::PreviewSnapshotFile, tr("Preview Snapshot File"));
 }
 
 bool SnapShotDialog::event(QEvent* e)

@@ -138,7 +138,7 @@ bool ImportChannels(const Dizid::CHandle<Dizid::CGroup>& group,
         ++run.created;
         if (created != nullptr)
             created->push_back(stream);
-        WriteGroupLog(103, content, LshOf(group), LshOf(stream));
+        WriteGroupLog(Dizid::OpLog::ImportCamera, content, LshOf(group), LshOf(stream));
     }
     return true;
 }
@@ -206,19 +206,19 @@ void AddGroupToModels(const Dizid::CHandle<Dizid::CGroup>& group)
     CModelManager& models = *Dizid::CSingleton<CModelManager>::Instance();
     if (auto* model = models.GetModelAs<CGroupModel>(CModelManager::GroupModelId))
         if (model->addGroup(group))
-            WriteGroupLog(100, Tr("Add Group"), LshOf(group), 0xFFFFFFFFu);
+            WriteGroupLog(Dizid::OpLog::AddGroup, Tr("Add Group"), LshOf(group), Dizid::INVALID_LSH);
     for (int id : {int(CModelManager::EmapModelId), int(CModelManager::MainviewGroupModelId),
                    int(CModelManager::PlaybackGroupModelId)})
         if (auto* model = models.GetModelAs<CGroupModel>(id))
             model->addGroup(group);
 }
 
-void WriteGroupLog(int type, const QString& content, uint32_t groupLSH, uint32_t streamLSH,
+void WriteGroupLog(Dizid::OpLog::Code type, const QString& content, uint32_t groupLSH, uint32_t streamLSH,
                    uint32_t deviceLSH)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        deviceLSH, groupLSH, streamLSH, std::time(nullptr), Dizid::tagOperationLog::LogTypes(type),
-        ConvertFromUnicodeQString(content, false), CurrentUserLSH(), false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
+        deviceLSH, groupLSH, streamLSH, std::time(nullptr), type, ConvertFromUnicodeQString(content, false),
+        CurrentUserLSH(), false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
 }
 
 uint32_t LshOf(const Dizid::CHandle<Dizid::CGroup>& group)

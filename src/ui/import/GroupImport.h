@@ -9,6 +9,7 @@
 // (models queue a worker's addGroup).
 #pragma once
 
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Handle.h"
 
 #include <QString>
@@ -78,7 +79,7 @@ Dizid::CHandle<Dizid::CGroup> CreateGroupInCore(const QString& name, QString& re
 void AddGroupToModels(const Dizid::CHandle<Dizid::CGroup>& group);
 
 // One operation-log row of the group editor and the import (device -1 unless given).
-void WriteGroupLog(int type, const QString& content, uint32_t groupLSH, uint32_t streamLSH,
+void WriteGroupLog(Dizid::OpLog::Code type, const QString& content, uint32_t groupLSH, uint32_t streamLSH,
                    uint32_t deviceLSH = 0xFFFFFFFFu);
 uint32_t LshOf(const Dizid::CHandle<Dizid::CGroup>& group);
 uint32_t LshOf(const Dizid::CHandle<Dizid::CStream>& stream);

@@ -110,7 +110,7 @@ CGroupTreeView* CImportGroupWidget::GroupView() const
 
 bool CImportGroupWidget::HasRight() const
 {
-    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(301,
+    return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(Dizid::Right::GroupManagement,
                                                                                Dizid::CUser::s_uNoneParam);
 }
 
@@ -261,7 +261,8 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
             return;
         group = model->GetGroup(row);
         if (!group.Empty() && group->SetGroupName(qDizid::ConvertFromUnicodeQString(name, false)))
-            qDizid::WriteGroupLog(101, tr("Modify Group"), qDizid::LshOf(group), 0xFFFFFFFFu);
+            qDizid::WriteGroupLog(Dizid::OpLog::ModifyGroup, tr("Modify Group"), qDizid::LshOf(group),
+                                  Dizid::INVALID_LSH);
     }
     catch (const Dizid::CHandleException&)
     {
@@ -285,8 +286,8 @@ void CImportGroupWidget::ModifyStream(const QModelIndex& index)
             return;
         stream = model->GetStream(groupRow, row);
         if (!stream.Empty() && stream->SetName(qDizid::ConvertFromUnicodeQString(name, false)))
-            qDizid::WriteGroupLog(104, tr("Modify Camera"), qDizid::LshOf(model->GetGroup(groupRow)),
-                                  qDizid::LshOf(stream));
+            qDizid::WriteGroupLog(Dizid::OpLog::ModifyCamera, tr("Modify Camera"),
+                                  qDizid::LshOf(model->GetGroup(groupRow)), qDizid::LshOf(stream));
     }
     catch (const Dizid::CHandleException&)
     {
@@ -347,7 +348,8 @@ void CImportGroupWidget::DeleteStreams(const QModelIndexList& indexes)
                 qDebug("[qf] failure to delete stream.");
                 continue;
             }
-            qDizid::WriteGroupLog(105, tr("Remove Camera"), qDizid::LshOf(group), qDizid::LshOf(stream));
+            qDizid::WriteGroupLog(Dizid::OpLog::RemoveCamera, tr("Remove Camera"), qDizid::LshOf(group),
+                                  qDizid::LshOf(stream));
             group->Delete(stream);
         }
         catch (const Dizid::CHandleException&)
@@ -389,7 +391,7 @@ void CImportGroupWidget::DeleteGroups(const QModelIndexList& indexes)
                 continue;
             }
             const uint32_t lsh = group->GetLSH();
-            qDizid::WriteGroupLog(102, tr("Remove Group"), lsh, 0xFFFFFFFFu);
+            qDizid::WriteGroupLog(Dizid::OpLog::RemoveGroup, tr("Remove Group"), lsh, Dizid::INVALID_LSH);
             Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->ClearSpecifiedGroup(lsh);
             if (mainview != nullptr)
                 mainview->DeleteGroup(group);
@@ -600,7 +602,7 @@ void CImportGroupWidget::UpdateCameraName(const tagNameUpdate& update)
         Dizid::CHandle<Dizid::CChannel> channel = update.stream->GetChannel();
         const std::string name = std::string(channel->GetHostDeviceData().Name) + "_" + channel->GetName();
         if (update.stream->SetName(name))
-            qDizid::WriteGroupLog(104, tr("Modify Camera"), qDizid::LshOf(update.group),
+            qDizid::WriteGroupLog(Dizid::OpLog::ModifyCamera, tr("Modify Camera"), qDizid::LshOf(update.group),
                                   qDizid::LshOf(update.stream));
     }
     catch (const Dizid::CHandleException&)

@@ -3,7 +3,7 @@
 // selected groups or cameras, reordering of groups and cameras and moving of cameras between
 // groups by drag and drop, two context menus (All Expand, All Shrink, Modify, Delete, Update
 // Camera Name).  Every change is made on the core; the model follows the core's notifications.
-// Every action needs the group-management right (301).  Order changes are stored at once.
+// Every action needs the group-management right (GroupManagement).  Order changes are stored at once.
 //
 // Threads: UI thread only.
 #pragma once

@@ -10,8 +10,8 @@ CImportHooks::DeviceDialogFn CImportHooks::DeviceDialog;
 
 void RegisterImportPage()
 {
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->RegisterView(CImportStream::s_nViewType, []
-                                                                     { return new CImportStream(nullptr); });
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->RegisterView(
+        qDizid::struFrameTypeData::CameraImport, [] { return new CImportStream(nullptr); });
 }
 
 CBaseFrame* CreateImportPage(QWidget* parent)

@@ -1,6 +1,6 @@
 // Puts the camera import page into the program and lets neighbouring pages reach it.
 //
-// RegisterImportPage: the page as view type 6 ("Camera Import") of the page registry; call once
+// RegisterImportPage: the page as view type CameraImport ("Camera Import") of the page registry; call once
 // at start-up on the UI thread, before the pages are created.
 // CreateImportPage: a page of its own for a host (the first-use wizard's import step); the host
 // owns it.

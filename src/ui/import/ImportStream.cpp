@@ -35,7 +35,6 @@ namespace
 using GroupHandle = Dizid::CHandle<Dizid::CGroup>;
 using DeviceHandle = Dizid::CHandle<Dizid::CDevice>;
 using ChannelHandle = Dizid::CHandle<Dizid::CChannel>;
-constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 bool HasRight(int code, uint32_t target = Dizid::CUser::s_uNoneParam)
 {
@@ -136,11 +135,11 @@ void CImportStream::showEvent(QShowEvent* event)
 
 void CImportStream::OnUpdate()
 {
-    const bool groups = HasRight(301);
+    const bool groups = HasRight(Dizid::Right::GroupManagement);
     m_pForm->m_pImportGroupWidget->OnUpdate(groups);
     m_pForm->m_pImportSelectBtn->setEnabled(groups);
     m_pForm->m_pImportAllBtn->setEnabled(groups);
-    m_pForm->m_pAddDeviceBtn->setEnabled(HasRight(300));
+    m_pForm->m_pAddDeviceBtn->setEnabled(HasRight(Dizid::Right::DeviceManagement));
     m_pForm->m_pDeviceTree->UpdateStatus();
 }
 
@@ -162,9 +161,9 @@ void CImportStream::Report(const QString& text, bool withEvent)
         qDizid::NoticeToast(text, this);
 }
 
-void CImportStream::WriteDeviceLog(int type, const QString& content, uint32_t deviceLSH)
+void CImportStream::WriteDeviceLog(Dizid::OpLog::Code type, const QString& content, uint32_t deviceLSH)
 {
-    qDizid::WriteGroupLog(type, content, kNone, kNone, deviceLSH);
+    qDizid::WriteGroupLog(type, content, Dizid::INVALID_LSH, Dizid::INVALID_LSH, deviceLSH);
 }
 
 bool CImportStream::CheckMaxStreamNum(Dizid::CHandle<Dizid::CGroup> group)
@@ -249,7 +248,8 @@ void CImportStream::OnImportSelectBtnClicked()
             ++m_run.created;
             if (CGroupModel* model = GroupModel())
                 GroupWidget()->SetCurrentGroupViewIndex(model->GetStreamIndex(stream));
-            qDizid::WriteGroupLog(103, tr("Import Camera"), qDizid::LshOf(group), qDizid::LshOf(stream));
+            qDizid::WriteGroupLog(Dizid::OpLog::ImportCamera, tr("Import Camera"), qDizid::LshOf(group),
+                                  qDizid::LshOf(stream));
         }
         if (after >= 0 && m_run.created > 0)
             group->OrderIntoDB(); // placed between cameras: stored at once
@@ -382,7 +382,7 @@ void CImportStream::ImportDeviceToGroup(Dizid::CHandle<Dizid::CDevice> device)
 
 void CImportStream::OnAddDeviceBtnClicked()
 {
-    if (!HasRight(300))
+    if (!HasRight(Dizid::Right::DeviceManagement))
         return Report(tr("No add device privilege."), false);
     if (DeviceCount() >= 256)
         return Report(tr("Devices number already achieved maximum."), false);
@@ -394,7 +394,7 @@ void CImportStream::OnAddDeviceBtnClicked()
         return;
     try
     {
-        WriteDeviceLog(0, tr("Add Device"), result.device->GetLSH());
+        WriteDeviceLog(Dizid::OpLog::AddDevice, tr("Add Device"), result.device->GetLSH());
     }
     catch (const Dizid::CHandleException&)
     {
@@ -421,7 +421,7 @@ void CImportStream::OnFoldAll()
 
 void CImportStream::OnDeviceTreeModify(uint uLsh)
 {
-    if (!HasRight(300))
+    if (!HasRight(Dizid::Right::DeviceManagement))
         return Report(tr("No modify device privilege."), false);
     const DeviceHandle device = Devices().FindDevice(uLsh);
     if (device.Empty())
@@ -429,12 +429,12 @@ void CImportStream::OnDeviceTreeModify(uint uLsh)
     if (!qDizid::CImportHooks::DeviceDialog)
         return Report(tr("Device management is not available."), false);
     if (qDizid::CImportHooks::DeviceDialog(device, tr("Connection Settings"), tr("Modify"), this).accepted)
-        WriteDeviceLog(1, tr("Modify Device"), uLsh);
+        WriteDeviceLog(Dizid::OpLog::ModifyDevice, tr("Modify Device"), uLsh);
 }
 
 void CImportStream::OnDeviceTreeRemove(uint uLsh)
 {
-    if (!HasRight(300))
+    if (!HasRight(Dizid::Right::DeviceManagement))
         return Report(tr("No remove device privilege."), false);
     const bool working = Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsDeviceWork(uLsh);
     if (!Ask(working
@@ -446,7 +446,7 @@ void CImportStream::OnDeviceTreeRemove(uint uLsh)
     if (list == nullptr || device.Empty())
         return;
     if (list->RemoveDevice(list->GetDeviceRowIndex(device)))
-        WriteDeviceLog(2, tr("Remove Device"), uLsh);
+        WriteDeviceLog(Dizid::OpLog::RemoveDevice, tr("Remove Device"), uLsh);
 }
 
 void CImportStream::OnDeviceTreeFresh(uint uLsh)
@@ -462,7 +462,7 @@ void CImportStream::OnDeviceTreeFresh(uint uLsh)
 
 void CImportStream::OnDeviceTreeImportToGroup(uint uLsh)
 {
-    if (!HasRight(301))
+    if (!HasRight(Dizid::Right::GroupManagement))
         return Report(tr("No add group privilege."), false);
     const DeviceHandle device = Devices().FindDevice(uLsh);
     if (!device.Empty())
@@ -471,7 +471,7 @@ void CImportStream::OnDeviceTreeImportToGroup(uint uLsh)
 
 void CImportStream::OnDeviceTreeRemoteConfig(uint uLsh)
 {
-    if (!HasRight(100, uLsh))
+    if (!HasRight(Dizid::Right::DeviceParameters, uLsh))
         return Report(tr("No remote config privilege."), false);
     const DeviceHandle device = Devices().FindDevice(uLsh);
     if (device.Empty())
@@ -487,7 +487,7 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint uLsh)
         if (settings != nullptr)
             panel.SetDefaultPath(settings->GetData().DeviceConfigFile);
         if (panel.ShowEncodeDeviceRemoteConfig(userID, device->GetData().UserName, this))
-            WriteDeviceLog(3, tr("Remote setting"), uLsh);
+            WriteDeviceLog(Dizid::OpLog::RemoteSetting, tr("Remote setting"), uLsh);
     }
     catch (const Dizid::CHandleException&)
     {

@@ -1,4 +1,4 @@
-// The camera import page (view type 6): the device picture tree under a device filter on the
+// The camera import page (view type CameraImport): the device picture tree under a device filter on the
 // left, the group tree editor on the right, and between them "Import Select" (the selected
 // thumbnails) and "Import All" (every enabled channel of the filtered devices) into the group
 // chosen on the right.  From the page the operator also adds devices and, through each device's
@@ -33,12 +33,10 @@ class CImportStream : public CBaseFrame
 {
     Q_OBJECT
 public:
-    static constexpr int s_nViewType = 6;
-
     explicit CImportStream(QWidget* parent);
     ~CImportStream() override;
 
-    int GetType() override { return s_nViewType; }
+    int GetType() override { return qDizid::struFrameTypeData::CameraImport; }
     void OnUpdate() override;
     void OnClose() override;
 
@@ -80,7 +78,7 @@ private:
     Dizid::CHandle<Dizid::CGroup> TargetGroup(bool& currentIsGroup);
     bool Ask(const QString& text);
     void Report(const QString& text, bool withEvent);
-    void WriteDeviceLog(int type, const QString& content, uint32_t deviceLSH);
+    void WriteDeviceLog(Dizid::OpLog::Code type, const QString& content, uint32_t deviceLSH);
     void StyleFoldButton(QWidget* button, const QString& image);
 
     std::unique_ptr<DizidUiForMac::Ui_CImportStreamClass> m_pForm;

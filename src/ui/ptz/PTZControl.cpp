@@ -27,7 +27,6 @@ using Dizid::CStream;
 
 namespace
 {
-const auto s_ptzRight = static_cast<Dizid::tagPermissionData::PermissionTypes>(2);
 
 bool IsDirection(unsigned int cmd)
 {
@@ -217,7 +216,7 @@ bool CPTZControl::IsBound() const
 bool CPTZControl::MayControl() const
 {
     CHandle<CStream> camera = m_pImpl->camera;
-    return IsBound() && g_VerifyPrivilege_NoInfo(s_ptzRight, camera);
+    return IsBound() && g_VerifyPrivilege_NoInfo(Dizid::Right::PtzControl, camera);
 }
 
 bool CPTZControl::PTZControl(unsigned int cmd, unsigned int stop, int speed, Done done)

@@ -7,7 +7,7 @@
 // once; their answer comes back on the UI thread through `done`.  Presets, patterns and patrols
 // wait for the device's answer on the same worker behind the busy dialog (CBusyCall) over the
 // notice owner, so the window keeps painting and the panel cannot be used meanwhile.
-// Rights: every command needs the PTZ-control right (2) on the bound camera; without it the
+// Rights: every command needs the PTZ-control right (PtzControl) on the bound camera; without it the
 // command is not sent and the result is false (the caller tells the user, if it wants to).
 #pragma once
 

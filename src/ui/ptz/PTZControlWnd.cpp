@@ -165,8 +165,8 @@ void CPTZControlWnd::Bind(const void* preview, const CHandle<CStream>& camera, b
         if (!camera.Empty())
         {
             CHandle<CStream> target = camera;
-            const bool allowed = g_VerifyPrivilege(static_cast<Dizid::tagPermissionData::PermissionTypes>(2),
-                                                   target, this, qDizid::NoPrivilegeSilent);
+            const bool allowed =
+                g_VerifyPrivilege(Dizid::Right::PtzControl, target, this, qDizid::NoPrivilegeSilent);
             SetEnableControl(allowed);
         }
         m_pLastPreview = preview;

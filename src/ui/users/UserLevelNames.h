@@ -15,7 +15,7 @@ QString UserLevelToString(Dizid::tagUserData::UserLevel level);
 // The super user's level for a text that names no level.
 Dizid::tagUserData::UserLevel StringToUserLevel(const QString& text);
 
-// Empty for a code without text (also 6, 10, 11, 101, 201, 202, 304, 403).
+// Empty for a code without text (VoiceTalk, VoiceBroadcast and the codes without a name).
 QString PermissionTypeToString(Dizid::tagPermissionData::PermissionTypes code);
 // NoPermission for a text that names no code.
 Dizid::tagPermissionData::PermissionTypes StringToPermissionType(const QString& text);

@@ -161,8 +161,9 @@ void CUserLoginDialog::FillUsers()
     for (const Dizid::CUser* user : all)
     {
         names << UserName(*user);
-        m_pUi->pUserComboBox->addItem(names.back(), user->VerifyPermis(401, Dizid::CUser::s_uNoneParam) ||
-                                                        user->IsSuperUser());
+        m_pUi->pUserComboBox->addItem(
+            names.back(), user->VerifyPermis(Dizid::Right::LocalParameters, Dizid::CUser::s_uNoneParam) ||
+                              user->IsSuperUser());
     }
     delete m_pCompleter;
     m_pCompleter = new QCompleter(names, this);

@@ -2,12 +2,12 @@
 
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
 #include "ui/MainViewBusiness/SoundTalkMgr.h"
-#include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -77,10 +77,10 @@ void CBasePreviewPlayFrame::SetPreviewRecordFinishFile()
         const uint32_t groupKey = group->GetLSH();
         const uint32_t cameraKey = camera->GetLSH();
         log->AddOperationLog(Dizid::INVALID_LSH, groupKey, cameraKey, clip.FileStartTime,
-                             qDizid::OpLog::StartPreviewRecord, tr("Start Preview Record").toStdString(),
-                             user, false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
+                             Dizid::OpLog::StartPreviewRecord, tr("Start Preview Record").toStdString(), user,
+                             false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
         log->AddOperationLog(Dizid::INVALID_LSH, groupKey, cameraKey, clip.FileStopTime,
-                             qDizid::OpLog::StopPreviewRecord, tr("Stop Preview Record").toStdString(), user,
+                             Dizid::OpLog::StopPreviewRecord, tr("Stop Preview Record").toStdString(), user,
                              false, Dizid::INVALID_LSH, true, clip.LSH);
     }
     catch (const Dizid::CHandleException&)

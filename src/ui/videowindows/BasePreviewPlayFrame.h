@@ -1,8 +1,8 @@
 // The base of every live video window: owns the window's preview bridge (and through it the
 // core preview engine) and its talk bridge, keeps the camera and the name and start time of the
-// current preview recording, and books a finished recording (log rows 205 and 206 and the
-// notice with the file's path).  The destructor ends a talk with the camera the window shows.
-// UI thread only; engine notifications arrive through the bridges as queued signals.
+// current preview recording, and books a finished recording (log rows StartPreviewRecord and
+// StopPreviewRecord and the notice with the file's path).  The destructor ends a talk with the camera the
+// window shows. UI thread only; engine notifications arrive through the bridges as queued signals.
 #pragma once
 
 #include "module/Audio/Intercom/StreamVoiceIntercom.h"

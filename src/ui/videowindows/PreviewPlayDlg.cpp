@@ -6,12 +6,12 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/PreviewEx/PreviewChannel.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/PlaybackStarters.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/MainViewBusiness/PreviewServices.h"
-#include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/base/Helper.h"
@@ -71,7 +71,7 @@ bool CPreviewPlayDlg::StartPreview(CHandle<CStream>& camera)
     if (!Mainview_LoginDevice(camera, this))
         return false;
     const bool started =
-        g_VerifyPrivilege(qDizid::Right::Preview, camera, this, qDizid::NoPrivilegeAtRightBottom) &&
+        g_VerifyPrivilege(Dizid::Right::Preview, camera, this, qDizid::NoPrivilegeAtRightBottom) &&
         Mainview_StartPreview(m_pFrame->PreviewEngine(), camera, GetPlayWndId(), this);
     SetVideoUpdates(started);
     return started;
@@ -83,7 +83,7 @@ bool CPreviewPlayDlg::MayPreviewChannel(const CHandle<CChannel>& channel)
     CHandle<CStream> camera;
     if (Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroupAndStreamByChannelLSH(group, camera,
                                                                                         channel->GetLSH()))
-        return g_VerifyPrivilege(qDizid::Right::Preview, camera, this, qDizid::NoPrivilegeAtRightBottom);
+        return g_VerifyPrivilege(Dizid::Right::Preview, camera, this, qDizid::NoPrivilegeAtRightBottom);
     Dizid::tagUserData user;
     const bool manager =
         Dizid::CSingleton<Dizid::CUserMgr>::Instance()->GetCurrentUserData(user) &&
@@ -91,7 +91,7 @@ bool CPreviewPlayDlg::MayPreviewChannel(const CHandle<CChannel>& channel)
     if (!manager)
         CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
             qDizid::ConvertToUnicode(channel->GetName().c_str(), false) + " " +
-                qDizid::NoPrivilegeText(qDizid::Right::Preview),
+                qDizid::NoPrivilegeText(Dizid::Right::Preview),
             this);
     return manager;
 }

@@ -24,9 +24,9 @@ public:
     explicit CPreviewPlayDlg(QWidget* parent = nullptr);
     ~CPreviewPlayDlg() override;
 
-    // Log-in, preview right 1, then the camera's live view; each failure reported once.
+    // Log-in, preview right Preview, then the camera's live view; each failure reported once.
     bool StartPreview(Dizid::CHandle<Dizid::CStream>& camera);
-    // The channel's live view; needs preview right 1 on a camera that shows the channel (a
+    // The channel's live view; needs right Preview on a camera that shows the channel (a
     // channel no camera shows yet: a super user or an administrator).
     bool StartPreview(Dizid::CHandle<Dizid::CChannel>& channel);
     void StopPreview();

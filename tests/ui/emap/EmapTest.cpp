@@ -1465,8 +1465,8 @@ void CEmapTest::StartUpRegistersThePage()
 {
     auto& registry = *Dizid::CSingleton<CViewStoregeManager>::Instance();
     qDizid::RegisterEmapPage();
-    QVERIFY(registry.IsViewAvailable(CElectronicMap::s_nPageType));
-    CBaseFrame* page = registry.CreatViewByType(CElectronicMap::s_nPageType);
+    QVERIFY(registry.IsViewAvailable(qDizid::struFrameTypeData::EmapView));
+    CBaseFrame* page = registry.CreatViewByType(qDizid::struFrameTypeData::EmapView);
     QVERIFY(qobject_cast<CElectronicMap*>(page) != nullptr);
     QCOMPARE(page->GetType(), 3);
     QVERIFY(qobject_cast<CElectronicMap*>(page)->Ui().m_pGroupsTree->model() ==

@@ -124,8 +124,9 @@ void PlaybackPageTest::initTestCase()
     QVERIFY(m_pModel != nullptr);
     // Made as the shell makes it: by the page registry, for view type 5.
     qDizid::RegisterPlaybackPage();
-    m_page.reset(qobject_cast<CPlayBackWidget*>(
-        Dizid::CSingleton<CViewStoregeManager>::Instance()->CreatViewByType(CPlayBackWidget::kViewType)));
+    m_page.reset(
+        qobject_cast<CPlayBackWidget*>(Dizid::CSingleton<CViewStoregeManager>::Instance()->CreatViewByType(
+            qDizid::struFrameTypeData::Playback)));
     QVERIFY(m_page != nullptr);
     m_page->resize(1280, 860);
     m_page->show();

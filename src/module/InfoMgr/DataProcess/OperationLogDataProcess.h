@@ -8,21 +8,18 @@
 #include <vector>
 
 #include "module/InfoMgr/DataProcess/DataField.h"
+#include "module/Public/ClientCodes.h"
 
 namespace Dizid
 {
 
 struct tagOperationLog
 {
-    // Operation code: category x 100 + action number.
-    enum LogTypes : int32_t
-    {
-    };
+    // Operation code: category x 100 + action number (named in ClientCodes.h).
+    using LogTypes = OpLog::Code;
     // What a search asks for; -1 all, 0 to 21 except 7.
-    enum LogCategories : int32_t
-    {
-        AllCategories = -1,
-    };
+    using LogCategories = OpLogCategory::Code;
+    static constexpr LogCategories AllCategories = OpLogCategory::AllCategories;
 
     uint32_t LSH = INVALID_LSH;
     uint32_t DeviceLSH = INVALID_LSH;

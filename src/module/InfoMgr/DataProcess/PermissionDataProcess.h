@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "module/InfoMgr/DataProcess/DataField.h"
+#include "module/Public/ClientCodes.h"
 
 namespace Dizid
 {
 
 struct tagPermissionData
 {
-    // Permission codes: camera-bound 1-5, 7-10, 12-14; device-bound 100, 101;
-    // every other code but 0 is client-wide.
-    enum PermissionTypes : int32_t
-    {
-        NoPermission = 0,
-    };
+    // Permission codes (named in ClientCodes.h): camera-bound 1-5, 7-10, 12-14; device-bound
+    // 100, 101; every other code but 0 is client-wide.
+    using PermissionTypes = Right::Code;
+    static constexpr PermissionTypes NoPermission = Right::NoPermission;
 
     uint32_t UserLSH = INVALID_LSH;
     uint32_t DeviceLSH = INVALID_LSH;

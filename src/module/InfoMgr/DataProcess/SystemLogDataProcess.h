@@ -7,20 +7,19 @@
 #include <vector>
 
 #include "module/InfoMgr/DataProcess/DataField.h"
+#include "module/Public/ClientCodes.h"
 
 namespace Dizid
 {
 
 struct tagSystemLog
 {
-    enum LogTypes : int32_t
-    {
-        AnyType = -1,
-        UserLogin = 0,
-        UserLogout = 1,
-        Lock = 2,
-        UnLock = 3,
-    };
+    using LogTypes = SystemLogType::Code;
+    static constexpr LogTypes AnyType = SystemLogType::AnyType;
+    static constexpr LogTypes UserLogin = SystemLogType::UserLogin;
+    static constexpr LogTypes UserLogout = SystemLogType::UserLogout;
+    static constexpr LogTypes Lock = SystemLogType::Lock;
+    static constexpr LogTypes UnLock = SystemLogType::UnLock;
 
     uint32_t LSH = INVALID_LSH;
     time_t HappenTime = 0;

@@ -39,7 +39,7 @@ CBusinessInterfaceMgr& Notices()
 bool CDisplayPicture::MayBackUpAll(const QList<unsigned int>& ids)
 {
     // Every selected item's camera is checked, not only the first one's.
-    const int right = IsClipBrowser() ? 14 : 13;
+    const int right = IsClipBrowser() ? Dizid::Right::BackupLocalRecord : Dizid::Right::BackupLocalSnapshot;
     const Dizid::CUserMgr& users = *Dizid::CSingleton<Dizid::CUserMgr>::Instance();
     for (unsigned int id : ids)
     {

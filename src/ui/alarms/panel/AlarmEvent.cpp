@@ -38,9 +38,7 @@ namespace Role = qDizid::AlarmRole;
 const char* const s_szListOn =
     "color: rgb(255, 255, 255); border: none; background-color: rgb(118, 118, 118);";
 const char* const s_szListOff = "color: rgb(255, 255, 255); border: none; background-color: rgb(79, 79, 79);";
-constexpr int s_nPermissionEmail = 200;
 constexpr int s_nEmailPage = 3;
-constexpr uint32_t s_uNone = 0xFFFFFFFFu;
 
 QString ImageButtonStyle(const char* image, const char* hover)
 {
@@ -443,7 +441,7 @@ void CAlarmEvent::OpenPreview(unsigned int alarmId)
 
 void CAlarmEvent::SendAlarmEmail()
 {
-    if (!g_VerifyPrivilege_NoInfo(Dizid::tagPermissionData::PermissionTypes(s_nPermissionEmail)))
+    if (!g_VerifyPrivilege_NoInfo(Dizid::Right::SendEmail))
     {
         if (Notices() != nullptr)
             Notices()->ShowInfoAtRightBottomANDAddEvent(tr("No email privilege."), this);
@@ -507,8 +505,8 @@ void CAlarmEvent::WriteAlarmLogComment(int sourceRow, const QString& comment)
     const int source = keys->data(Role::SortOrSource).toInt();
     const uint32_t device = keys->data(Role::DeviceLSH).toUInt();
     CSingleton<Dizid::CLocalLogMgr>::Instance()->SetAlarmLogComment(
-        qDizid::ConvertFromUnicodeQString(comment, false), source == 0 ? device : s_uNone,
-        keys->data(Role::ChannelLSH).toUInt(), source == 1 ? device : s_uNone, s_uNone,
+        qDizid::ConvertFromUnicodeQString(comment, false), source == 0 ? device : Dizid::INVALID_LSH,
+        keys->data(Role::ChannelLSH).toUInt(), source == 1 ? device : Dizid::INVALID_LSH, Dizid::INVALID_LSH,
         time_t(keys->data(Role::AlarmTime).toInt()),
         Dizid::tagALarmLog::LogTypes(keys->data(Role::Kind).toInt()),
         qDizid::ConvertFromUnicodeQString(m_pAlarmModel->item(sourceRow, qDizid::ColDetail)->text(), false),

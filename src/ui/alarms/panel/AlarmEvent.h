@@ -1,4 +1,4 @@
-// The alarm and event panel (page type 15): docked as a 30-pixel bar along the main window's
+// The alarm and event panel (view type AlarmEvent): docked as a 30-pixel bar along the main window's
 // bottom edge, raised to 215 pixels with the alarm list or the event list, or maximised into a
 // tab.  The alarm list is filtered by four alarm groups; row actions: preview, e-mail, comments
 // (kept across an alarm's start and stop rows), marking as seen, clearing, automatic preview.
@@ -36,7 +36,7 @@ public:
     explicit CAlarmEvent(QWidget* parent = nullptr);
     ~CAlarmEvent() override;
 
-    int GetType() override { return 15; }
+    int GetType() override { return qDizid::struFrameTypeData::AlarmEvent; }
     bool IsRaise() const override { return m_bRaised; }
     // Closes an open alarm preview window.
     void OnUpdate() override;

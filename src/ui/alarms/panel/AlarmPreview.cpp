@@ -4,10 +4,10 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
-#include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/alarms/panel/AlarmModel.h"
 #include "ui/alarms/panel/AlarmRoles.h"
 #include "ui/video/VideoSurface.h"
@@ -27,7 +27,6 @@ using Dizid::CStream;
 namespace
 {
 namespace Role = qDizid::AlarmRole;
-constexpr unsigned int s_uNone = 0xFFFFFFFFu;
 
 // The first camera, in group order, that shows the channel; empty when none does.
 CHandle<CStream> CameraOfChannel(unsigned int channelLSH)
@@ -116,7 +115,7 @@ void CAlarmPreview::OnUpdateState()
     const auto idOf = [](const QModelIndex& cell) { return cell.data(Role::AlarmId).toUInt(); };
     m_pUi->m_pPreBtn->setEnabled(!cameras.isEmpty() && idOf(cameras.first()) < m_uAlarmId);
     m_pUi->m_pNextBtn->setEnabled(!cameras.isEmpty() && m_uAlarmId < idOf(cameras.last()));
-    unsigned int channel = s_uNone;
+    unsigned int channel = Dizid::INVALID_LSH;
     QString detail;
     QString caption;
     for (const QModelIndex& cell : cameras)
@@ -141,8 +140,9 @@ void CAlarmPreview::OnPreBtnClicked()
     if (m_pAlarmModel == nullptr)
         return;
     const QList<QModelIndex> cameras = m_pAlarmModel->GetValidPreviewIndexs();
-    unsigned int previous = cameras.isEmpty() ? s_uNone : cameras.last().data(Role::AlarmId).toUInt();
-    unsigned int remembered = s_uNone;
+    unsigned int previous =
+        cameras.isEmpty() ? Dizid::INVALID_LSH : cameras.last().data(Role::AlarmId).toUInt();
+    unsigned int remembered = Dizid::INVALID_LSH;
     for (const QModelIndex& cell : cameras)
     {
         const unsigned int id = cell.data(Role::AlarmId).toUInt();
@@ -162,8 +162,8 @@ void CAlarmPreview::OnNextBtnClicked()
     if (m_pAlarmModel == nullptr)
         return;
     const QList<QModelIndex> cameras = m_pAlarmModel->GetValidPreviewIndexs();
-    unsigned int next = cameras.isEmpty() ? s_uNone : cameras.first().data(Role::AlarmId).toUInt();
-    unsigned int remembered = s_uNone;
+    unsigned int next = cameras.isEmpty() ? Dizid::INVALID_LSH : cameras.first().data(Role::AlarmId).toUInt();
+    unsigned int remembered = Dizid::INVALID_LSH;
     for (auto cell = cameras.crbegin(); cell != cameras.crend(); ++cell)
     {
         const unsigned int id = cell->data(Role::AlarmId).toUInt();
@@ -190,7 +190,7 @@ void CAlarmPreview::SetStream(const CHandle<CStream>& camera)
     if (m_pPreview->IsPreviewing() && m_pPreview->GetStream() == camera)
         return;
     StopShownPreview();
-    if (!g_VerifyPrivilege(qDizid::Right::Preview, camera, this, qDizid::NoPrivilegeAtRightBottom))
+    if (!g_VerifyPrivilege(Dizid::Right::Preview, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
     m_pPreview->SetParem(camera);
     if (m_pPreview->StartPreview(m_pSurface->Handle()))
@@ -215,10 +215,10 @@ void CAlarmPreview::WriteLog(const CHandle<CStream>& camera, bool start)
     {
         const Dizid::tagStreamData data = camera->GetData();
         Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-            s_uNone, data.GroupLSH, data.LSH, time(nullptr),
-            start ? qDizid::OpLog::StartPreview : qDizid::OpLog::StopPreview,
+            Dizid::INVALID_LSH, data.GroupLSH, data.LSH, time(nullptr),
+            start ? Dizid::OpLog::StartPreview : Dizid::OpLog::StopPreview,
             qDizid::ConvertFromUnicodeQString(start ? tr("Start Preview") : tr("Stop Preview"), false),
-            qDizid::CurrentUserLSH(), false, s_uNone, false, s_uNone);
+            qDizid::CurrentUserLSH(), false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
     }
     catch (const Dizid::CHandleException&)
     {

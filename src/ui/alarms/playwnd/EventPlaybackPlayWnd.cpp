@@ -32,7 +32,6 @@
 namespace
 {
 using State = Dizid::CObservableStreamPlayer::StateType;
-using Permission = Dizid::tagPermissionData::PermissionTypes;
 const char* const kNoTime = "0000-00-00 00:00:00";
 const char* const kButtonStyle = " QToolButton{border: transparent;color: rgb(255, 255, 255);}"
                                  "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
@@ -335,7 +334,7 @@ void CEventPlaybackPlayWnd::OnDownLoad()
     Select();
     if (m_camera.Empty())
         return;
-    if (!g_VerifyPrivilege(Permission(8), m_camera, this, qDizid::NoPrivilegeSilent))
+    if (!g_VerifyPrivilege(Dizid::Right::DownloadRemoteFile, m_camera, this, qDizid::NoPrivilegeSilent))
     {
         Notice(CameraName() + " " + tr("No remote download privilege."));
         return;
@@ -368,7 +367,7 @@ void CEventPlaybackPlayWnd::OnSnapshot()
     Dizid::CStreamPlayer* player = Player();
     if (player == nullptr || m_camera.Empty())
         return;
-    if (!g_VerifyPrivilege(Permission(3), m_camera, this, qDizid::NoPrivilegeSilent))
+    if (!g_VerifyPrivilege(Dizid::Right::Snapshot, m_camera, this, qDizid::NoPrivilegeSilent))
     {
         Notice(CameraName() + " " + tr("No remote snapshot privilege."));
         return;
@@ -387,7 +386,8 @@ void CEventPlaybackPlayWnd::OnSnapshot()
         return;
     }
     const Dizid::tagSnapshotFileData picture = player->GetSnapshotFile();
-    WriteLog(806, tr("Remote Capture"), true, picture.LSH, false, ~0u, picture.CreateTime);
+    WriteLog(Dizid::OpLog::PlaybackSnapshot, tr("Remote Capture"), true, picture.LSH, false, ~0u,
+             picture.CreateTime);
     if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
         notices->ShowSnapshotAtScreenRightBottom(
             QString::fromStdString(m_pEngine->GetLastSnapshotPath(m_uIndex)), this);
@@ -399,7 +399,7 @@ void CEventPlaybackPlayWnd::OnRecord()
     Dizid::CStreamPlayer* player = Player();
     if (player == nullptr || m_camera.Empty())
         return;
-    if (!g_VerifyPrivilege(Permission(9), m_camera, this, qDizid::NoPrivilegeSilent))
+    if (!g_VerifyPrivilege(Dizid::Right::RemoteRecord, m_camera, this, qDizid::NoPrivilegeSilent))
     {
         Notice(CameraName() + " " + tr("No remote record privilege."), true);
         return;
@@ -644,7 +644,8 @@ void CEventPlaybackPlayWnd::ApplyPlayerState(int state, const Dizid::tagClipFile
         break;
     case State::ClipStarted:
         SetRecordLook(true);
-        WriteLog(802, tr("Remote Start Recording"), false, ~0u, false, ~0u, time(nullptr));
+        WriteLog(Dizid::OpLog::StartPlaybackRecord, tr("Remote Start Recording"), false, ~0u, false, ~0u,
+                 time(nullptr));
         break;
     case State::ClipStopped:
         SetRecordLook(false);
@@ -668,18 +669,18 @@ void CEventPlaybackPlayWnd::ApplyPlayerState(int state, const Dizid::tagClipFile
 
 void CEventPlaybackPlayWnd::ShowClipSaved(const Dizid::tagClipFileData& clip)
 {
-    WriteLog(803, tr("Remote Stop Recording"), false, ~0u, true, clip.LSH, time(nullptr));
+    WriteLog(Dizid::OpLog::StopPlaybackRecord, tr("Remote Stop Recording"), false, ~0u, true, clip.LSH,
+             time(nullptr));
     const QString path = qDizid::ConvertToUnicode(clip.FilePath, false);
     if (!path.isEmpty())
         if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
             notices->ShowInformationAtScreenRightBottom(path, this, true);
 }
 
-void CEventPlaybackPlayWnd::WriteLog(int type, const QString& text, bool snapshot, unsigned int snapshotLSH,
-                                     bool clip, unsigned int clipLSH, time_t when)
+void CEventPlaybackPlayWnd::WriteLog(Dizid::OpLog::Code type, const QString& text, bool snapshot,
+                                     unsigned int snapshotLSH, bool clip, unsigned int clipLSH, time_t when)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        ~0u, m_uGroupLSH, m_uStreamLSH, when, static_cast<Dizid::tagOperationLog::LogTypes>(type),
-        qDizid::ConvertFromUnicodeQString(text, false), qDizid::CurrentUserLSH(), snapshot, snapshotLSH, clip,
-        clipLSH);
+        ~0u, m_uGroupLSH, m_uStreamLSH, when, type, qDizid::ConvertFromUnicodeQString(text, false),
+        qDizid::CurrentUserLSH(), snapshot, snapshotLSH, clip, clipLSH);
 }

@@ -10,6 +10,7 @@
 // player's state and emits it queued.
 #pragma once
 
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
 #include "ui/videowindows/PlayWndGroupMember.h"
@@ -106,7 +107,7 @@ private:
     void SetCaptureEnabled(bool enabled);
     void SetRecordLook(bool recording);
     void SetSoundLook(bool on);
-    // Log 803 with the clip's catalogue key, and the clip's path as a folder link.
+    // Log StopPlaybackRecord with the clip's catalogue key, and the clip's path as a folder link.
     void ShowClipSaved(const Dizid::tagClipFileData& clip);
     void SetSoundEnabled(bool enabled);
     // Asks the window group to select this window.
@@ -117,8 +118,8 @@ private:
     Dizid::CStreamPlayer* Player() const;
     QString CameraName() const;
     void Notice(const QString& text, bool withRow = false);
-    void WriteLog(int type, const QString& text, bool snapshot, unsigned int snapshotLSH, bool clip,
-                  unsigned int clipLSH, time_t when);
+    void WriteLog(Dizid::OpLog::Code type, const QString& text, bool snapshot, unsigned int snapshotLSH,
+                  bool clip, unsigned int clipLSH, time_t when);
 
     QToolButton* m_pBtnDownload = nullptr;
     QToolButton* m_pBtnCapture = nullptr;

@@ -26,9 +26,6 @@ namespace
 
 using State = Dizid::CObservableStreamDownloader::StateType;
 using Run = CDownloadRunModel;
-constexpr auto kDownloadPermission = Dizid::tagPermissionData::PermissionTypes(8);
-constexpr int kLogStart = 804;
-constexpr int kLogStop = 805;
 const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
 
 QStandardItem* ReadOnlyItem(const QString& text)
@@ -190,7 +187,7 @@ void CEventSearchDownLoad::OnDownLoad()
         return;
     }
     if (m_camera.Empty() ||
-        !g_VerifyPrivilege(kDownloadPermission, m_camera, this, qDizid::NoPrivilegeSilent))
+        !g_VerifyPrivilege(Dizid::Right::DownloadRemoteFile, m_camera, this, qDizid::NoPrivilegeSilent))
     {
         ShowNotice(tr("No remote download privilege."));
         return;
@@ -253,12 +250,12 @@ void CEventSearchDownLoad::ApplyDownloaderState(int state, int currentIndex, int
     {
     case State::StateStarted:
         SetDownloading();
-        WriteLog(kLogStart, tr("Start Remote Files Download"));
+        WriteLog(Dizid::OpLog::StartPlaybackDownload, tr("Start Remote Files Download"));
         break;
     case State::StateStopped:
     {
         SetIdle();
-        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        WriteLog(Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
         const unsigned int diskError = m_pRun->TakeDiskError();
         // A stop forced by the space check is no operator's stop.
         if (m_pRun->SetState(lastIndex, diskError != 0 ? Run::RowDiskFull : Run::RowManualStop))
@@ -269,26 +266,26 @@ void CEventSearchDownLoad::ApplyDownloaderState(int state, int currentIndex, int
     }
     case State::StateAllDone:
         SetIdle();
-        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        WriteLog(Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
         ShowNotice(m_strTitle + tr("Download Completed."));
         break;
     case State::StateException:
     case State::StateOverLimit:
         SetIdle();
-        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        WriteLog(Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
         ShowNotice(m_strTitle + tr("Download Exception"));
         m_pRun->SetState(lastIndex, Run::RowException);
         break;
     case State::StateOverSpan:
         // The device went on past the asked span: the file holds what was asked.
         SetIdle();
-        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        WriteLog(Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
         m_pRun->SetState(lastIndex, Run::RowCompleted);
         ShowNotice(filePath, true);
         break;
     case State::StateDiskLimit:
         SetIdle();
-        WriteLog(kLogStop, tr("Stop Remote Files Download"));
+        WriteLog(Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
         m_pRun->TakeDiskError();
         m_pRun->SetState(lastIndex, Run::RowDiskFull);
         ShowNotice(filePath, true);
@@ -307,7 +304,7 @@ void CEventSearchDownLoad::ApplyDownloaderState(int state, int currentIndex, int
     }
 }
 
-void CEventSearchDownLoad::WriteLog(int type, const QString& text)
+void CEventSearchDownLoad::WriteLog(Dizid::OpLog::Code type, const QString& text)
 {
     const uint32_t streamLSH = [this]() -> uint32_t
     {
@@ -321,8 +318,8 @@ void CEventSearchDownLoad::WriteLog(int type, const QString& text)
         }
     }();
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        ~0u, m_uGroupLSH, streamLSH, time(nullptr), static_cast<Dizid::tagOperationLog::LogTypes>(type),
-        qDizid::ConvertFromUnicodeQString(text, false), qDizid::CurrentUserLSH(), false, ~0u, false, ~0u);
+        ~0u, m_uGroupLSH, streamLSH, time(nullptr), type, qDizid::ConvertFromUnicodeQString(text, false),
+        qDizid::CurrentUserLSH(), false, ~0u, false, ~0u);
 }
 
 void CEventSearchDownLoad::ShowNotice(const QString& text, bool isPath)

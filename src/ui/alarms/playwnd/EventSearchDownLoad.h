@@ -8,6 +8,7 @@
 // downloader's state and emits it queued.
 #pragma once
 
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
 #include "ui/widgets/dialogs/events/StreamDownloaderEvent.h"
@@ -84,7 +85,7 @@ private:
     void InitFrame();
     void SetIdle();
     void SetDownloading();
-    void WriteLog(int type, const QString& text);
+    void WriteLog(Dizid::OpLog::Code type, const QString& text);
     void ShowNotice(const QString& text, bool isPath = false);
     void ShowNoticeAndEvent(const QString& text);
     bool IsDownloading() const;

@@ -20,7 +20,6 @@ using Dizid::CStream;
 
 namespace
 {
-constexpr uint32_t s_uNone = 0xFFFFFFFFu;
 constexpr int s_nCameraKind = 1;
 constexpr int s_nKindRole = 132;
 
@@ -28,11 +27,11 @@ uint32_t DeviceLSH(const CHandle<CDevice>& device)
 {
     try
     {
-        return device.Empty() ? s_uNone : device->GetLSH();
+        return device.Empty() ? Dizid::INVALID_LSH : device->GetLSH();
     }
     catch (const Dizid::CHandleException&)
     {
-        return s_uNone;
+        return Dizid::INVALID_LSH;
     }
 }
 

@@ -23,7 +23,7 @@ struct tagMapCamera
     unsigned int channelNo = 0;
     uint32_t deviceLSH = 0;
     bool zeroChannel = false;
-    bool permitted = false; // remote playback (right 7) for this camera
+    bool permitted = false; // remote playback (right RemotePlayback) for this camera
 };
 
 struct tagChannelMap

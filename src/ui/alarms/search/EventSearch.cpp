@@ -11,10 +11,10 @@
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
-#include "ui/MainViewBusiness/VideoWindowCodes.h"
 #include "ui/alarms/search/AlarmInputModel.h"
 #include "ui/alarms/search/EventChannelMap.h"
 #include "ui/models/GroupComboModel.h"
@@ -46,8 +46,6 @@ namespace
 constexpr QEvent::Type s_nRowsEvent = QEvent::Type(1000);
 constexpr QEvent::Type s_nDeviceChanged = QEvent::Type(1100);
 constexpr unsigned int s_uZeroChannelType = 2;
-constexpr uint32_t s_uNone = 0xFFFFFFFFu;
-constexpr auto s_nQueryLog = Dizid::tagOperationLog::LogTypes(800);
 
 // One batch of result rows handed from the worker's signal to the page's own event loop turn.
 class CEventRowsEvent : public QEvent
@@ -270,7 +268,7 @@ bool CEventSearch::PrepareMotionSearch(long begin, long end)
         return false;
     }
     // Listing a camera's recordings needs its remote playback right.
-    if (!g_VerifyPrivilege(qDizid::Right::RemotePlayback, m_camera, this, qDizid::NoPrivilegeAtRightBottom))
+    if (!g_VerifyPrivilege(Dizid::Right::RemotePlayback, m_camera, this, qDizid::NoPrivilegeAtRightBottom))
         return false;
     m_device = CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(channel);
     if (m_device.Empty())
@@ -318,7 +316,7 @@ bool CEventSearch::MayPlayBackDevice()
     for (const auto& camera : cameras)
     {
         if (!camera.Empty() && camera->GetChannel()->GetData().DeviceLSH == device &&
-            g_VerifyPrivilege_NoInfo(qDizid::Right::RemotePlayback,
+            g_VerifyPrivilege_NoInfo(Dizid::Right::RemotePlayback,
                                      const_cast<CHandle<Dizid::CStream>&>(camera)))
             return true;
     }
@@ -336,9 +334,10 @@ void CEventSearch::ObserveDevice(const CHandle<Dizid::CDevice>& device)
 void CEventSearch::WriteQueryLog()
 {
     CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        s_uNone, uint32_t(m_iLogGroupLSH), uint32_t(m_iLogCameraLSH), time(nullptr), s_nQueryLog,
+        Dizid::INVALID_LSH, uint32_t(m_iLogGroupLSH), uint32_t(m_iLogCameraLSH), time(nullptr),
+        Dizid::OpLog::StartRemotePlayback,
         qDizid::ConvertFromUnicodeQString(tr("Remote Recording Files Query"), false),
-        qDizid::CurrentUserLSH(), false, s_uNone, false, s_uNone);
+        qDizid::CurrentUserLSH(), false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
 }
 
 void CEventSearch::RunSearch()
@@ -418,11 +417,11 @@ void CEventSearch::ReParseChannelPermisson()
                 entry.channelNo = channel->GetChannelNo();
                 entry.deviceLSH = channel->GetData().DeviceLSH;
                 entry.zeroChannel = IsZeroChannel(channel);
-                entry.permitted = g_VerifyPrivilege_NoInfo(qDizid::Right::RemotePlayback, camera);
+                entry.permitted = g_VerifyPrivilege_NoInfo(Dizid::Right::RemotePlayback, camera);
             }
             else
             {
-                entry.deviceLSH = s_uNone;
+                entry.deviceLSH = Dizid::INVALID_LSH;
             }
             mapCameras.push_back(entry);
         }

@@ -1,4 +1,4 @@
-// The event search page (view type 4): finds within one day the motion-detection recordings of a
+// The event search page (view type EventSearch): finds within one day the motion-detection recordings of a
 // camera of a group, or the recordings an alarm input of a device triggered, on the page's worker
 // behind a busy box; lists them, marks their spans on the day time bar, maps the found channels to
 // the group's cameras the user may play back, binds up to four of them to the engine's windows and
@@ -53,7 +53,6 @@ class CEventSearch : public CBaseFrame, public Dizid::CObserver
 {
     Q_OBJECT
 public:
-    static constexpr int kViewType = 4;
     // The notice of the clip disk guard (key 32: the text).
     static constexpr int s_nClipDiskNotice = 1107;
     enum EventSearchType
@@ -66,7 +65,7 @@ public:
     explicit CEventSearch(QWidget* parent = nullptr);
     ~CEventSearch() override;
 
-    int GetType() override { return kViewType; }
+    int GetType() override { return qDizid::struFrameTypeData::EventSearch; }
     bool IsClose() override;
     bool IsEnableSwitch() override;
     void OnUpdate() override;

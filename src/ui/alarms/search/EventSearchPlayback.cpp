@@ -37,7 +37,6 @@ namespace
 constexpr int s_nTickMs = 500;
 constexpr int s_nSpeedMiddle = 3;
 constexpr uint32_t s_uNoRecordingAtTime = 16;
-constexpr uint32_t s_uNone = 0xFFFFFFFFu;
 const char* const s_szTimeFormat = "yyyy-MM-dd hh:mm:ss";
 constexpr int s_nNoticeKey = 32;
 const char* const s_szSoundOnIcon = ":/images/public/Volume/BigOpenSound.png";
@@ -296,7 +295,7 @@ void CEventSearch::OnFullScreenCtrl()
 void CEventSearch::OnFullScreen()
 {
     m_pFullScreenParent = CUiSingleton<ClientRestoreMgr>::Instance()->GetParentWndByValue(
-        ClientRestoreMgr::FrameType(kViewType));
+        qDizid::struFrameTypeData::EventSearch);
     if (m_pFullScreenParent == nullptr)
         return;
     QWidget* area = m_pUi->framePlayArea;
@@ -341,11 +340,11 @@ void CEventSearch::ShowErrorCode()
 void CEventSearch::WritePlaybackLog(bool start)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        s_uNone, uint32_t(m_iLogGroupLSH), uint32_t(m_iLogCameraLSH), ::time(nullptr),
-        Dizid::tagOperationLog::LogTypes(start ? 800 : 801),
+        Dizid::INVALID_LSH, uint32_t(m_iLogGroupLSH), uint32_t(m_iLogCameraLSH), ::time(nullptr),
+        start ? Dizid::OpLog::StartRemotePlayback : Dizid::OpLog::StopRemotePlayback,
         qDizid::ConvertFromUnicodeQString(start ? tr("Start Remote Playback") : tr("Stop Remote Playback"),
                                           false),
-        qDizid::CurrentUserLSH(), false, s_uNone, false, s_uNone);
+        qDizid::CurrentUserLSH(), false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
 }
 
 // ---- sound of the focused window ----

@@ -99,11 +99,11 @@ void ArmNVR(const Dizid::CHandle<Dizid::CNVR>& nvr)
     Dizid::CSingleton<Dizid::CAlarmMgr>::Instance()->OnGuardNVR(Dizid::NVRGuardTarget(nvr));
 }
 
-void WriteDeviceLog(int type, uint32_t deviceLSH, const QString& content)
+void WriteDeviceLog(Dizid::OpLog::Code type, uint32_t deviceLSH, const QString& content)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        deviceLSH, 0xFFFFFFFFu, 0xFFFFFFFFu, std::time(nullptr),
-        static_cast<Dizid::tagOperationLog::LogTypes>(type), ConvertFromUnicodeQString(content, false),
-        CurrentUserLSH(), false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
+        deviceLSH, Dizid::INVALID_LSH, Dizid::INVALID_LSH, std::time(nullptr), type,
+        ConvertFromUnicodeQString(content, false), CurrentUserLSH(), false, Dizid::INVALID_LSH, false,
+        Dizid::INVALID_LSH);
 }
 } // namespace qDizid

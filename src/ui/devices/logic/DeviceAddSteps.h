@@ -9,6 +9,7 @@
 
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVR.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Handle.h"
 
 #include <QString>
@@ -44,18 +45,5 @@ void ArmNVR(const Dizid::CHandle<Dizid::CNVR>& nvr);
 
 // Operation-log row with no group or camera, now, by the logged-in user; content translated by
 // the caller, stored in the locale encoding.
-void WriteDeviceLog(int type, uint32_t deviceLSH, const QString& content);
-
-// Operation-log types written here.
-enum EDeviceLogType
-{
-    LogAddDevice = 0,
-    LogModifyDevice = 1,
-    LogRemoveDevice = 2,
-    LogRemoteSetting = 3,
-    LogAddNVR = 4,
-    LogAddSMS = 8,
-    LogModifySMS = 9,
-    LogRemoveSMS = 10,
-};
+void WriteDeviceLog(Dizid::OpLog::Code type, uint32_t deviceLSH, const QString& content);
 } // namespace qDizid

@@ -17,34 +17,22 @@
 
 using Dizid::CHandleException;
 using Dizid::CSingleton;
-using Dizid::tagOperationLog;
 
 namespace
 {
-enum EmapLog
-{
-    LogAddMap = 1500,
-    LogModifyMap = 1501,
-    LogRemoveMap = 1502,
-    LogAddHotspot = 1503,
-    LogRemoveHotspot = 1505,
-    LogAddHotZone = 1506,
-    LogRemoveHotZone = 1508,
-};
-
 Dizid::CEmapMgr& Maps()
 {
     return *CSingleton<Dizid::CEmapMgr>::Instance();
 }
 
-bool Log(EmapLog code, Dizid::CHandle<Dizid::CGroup> group)
+bool Log(Dizid::OpLog::Code code, Dizid::CHandle<Dizid::CGroup> group)
 {
-    return g_WriteUserLog_Emap(tagOperationLog::LogTypes(code), group);
+    return g_WriteUserLog_Emap(code, group);
 }
 
-bool Log(EmapLog code, Dizid::CHandle<Dizid::CStream> camera)
+bool Log(Dizid::OpLog::Code code, Dizid::CHandle<Dizid::CStream> camera)
 {
-    return g_WriteUserLog_Emap(tagOperationLog::LogTypes(code), camera);
+    return g_WriteUserLog_Emap(code, camera);
 }
 
 std::string CoreText(const QString& text)
@@ -315,7 +303,7 @@ bool EmapModel::addMap(const QModelIndex& groupIndex, const QString& path, const
         map->SetIsLockScale(false);
         map->SetName(CoreText(name));
         InsertMapItem(map, groupIndex);
-        Log(LogAddMap, group);
+        Log(Dizid::OpLog::AddMap, group);
         return true;
     }
     catch (const CHandleException&)
@@ -337,7 +325,7 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& path, co
         const QModelIndex mapRow = index(0, 0, index(groupIndex.row(), 0));
         if (mapRow.data(qDizid::RoleItemType).toInt() == qDizid::ItemEmap)
             setData(mapRow, name, Qt::ToolTipRole);
-        Log(LogModifyMap, group);
+        Log(Dizid::OpLog::ModifyMap, group);
         return true;
     }
     catch (const CHandleException&)
@@ -362,7 +350,7 @@ void EmapModel::delMap(const QModelIndex& groupIndex)
         return;
     }
     Maps().Delete(map);
-    Log(LogRemoveMap, group);
+    Log(Dizid::OpLog::RemoveMap, group);
     const QModelIndex groupRow = index(groupIndex.row(), 0);
     RemoveMapItem(groupRow);
     for (int child = 0; child < rowCount(groupRow); ++child)
@@ -571,7 +559,7 @@ bool EmapModel::CreateHotspot(const QModelIndex& cameraIndex, const QString& nam
         hotSpot->SetPosition(x, y);
         hotSpot->SetColor(color.rgb());
         hotSpot->SetPicIndex(picIndex);
-        Log(LogAddHotspot, camera);
+        Log(Dizid::OpLog::AddHotspot, camera);
         return true;
     }
     catch (const CHandleException&)
@@ -593,7 +581,7 @@ bool EmapModel::DeleteHotspot(const QModelIndex& cameraIndex)
             return false;
         map->Delete(hotSpot);
         emit dataChanged(cameraIndex, cameraIndex);
-        Log(LogRemoveHotspot, camera);
+        Log(Dizid::OpLog::RemoveHotspot, camera);
         return true;
     }
     catch (const CHandleException&)
@@ -682,7 +670,7 @@ bool EmapModel::CreateHotRegion(const QModelIndex& groupIndex, const QModelIndex
             map->CreateHotZone(CoreText(name), x, y, color.rgb(), picIndex, target->GetLSH());
         if (zone.Empty())
             return false;
-        Log(LogAddHotZone, group);
+        Log(Dizid::OpLog::AddHotZone, group);
         return true;
     }
     catch (const CHandleException&)
@@ -703,7 +691,7 @@ bool EmapModel::DeleteHotRegion(const QModelIndex& groupIndex, const HotZoneHand
         if (map->FindHotZoneIndex(zone) < 0)
             return false;
         map->DelHotZone(zone);
-        Log(LogRemoveHotZone, group);
+        Log(Dizid::OpLog::RemoveHotZone, group);
         return true;
     }
     catch (const CHandleException&)

@@ -17,8 +17,6 @@ using Dizid::CSingleton;
 namespace
 {
 // The operation-log code of a device clock set by the daily synchronisation.
-constexpr auto kSyncTimeLog = Dizid::tagOperationLog::LogTypes(500);
-constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 QStandardItem* RedCell(const QString& text)
 {
@@ -105,8 +103,9 @@ void CEventModel::PostSyncResults()
                        tr(" synchronize time Successful."),
                    QDateTime::currentDateTime());
         CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-            device.LSH, kNone, kNone, std::time(nullptr), kSyncTimeLog, logText, user.LSH, false, kNone,
-            false, kNone);
+            device.LSH, Dizid::INVALID_LSH, Dizid::INVALID_LSH, std::time(nullptr),
+            Dizid::OpLog::SynchronizeTime, logText, user.LSH, false, Dizid::INVALID_LSH, false,
+            Dizid::INVALID_LSH);
     }
     for (const Dizid::tagDeviceData& device : failed)
         OnAddEvent(tr("Device ") + qDizid::ConvertToUnicode(device.Name, true) +

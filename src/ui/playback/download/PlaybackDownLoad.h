@@ -8,6 +8,7 @@
 // (OnPlaybackRemoteEvent); whether a download runs is read from the live controller.
 #pragma once
 
+#include "module/Public/ClientCodes.h"
 #include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
@@ -121,7 +122,7 @@ private:
     void CheckTimeDownLoadProgress(unsigned int position);
     void ShowNotice(const QString& text, bool isPath = false);
     void ShowNoticeAndEvent(const QString& text);
-    void WriteLog(const qDizid::CPlaybackRemoteEvent& event, int type, const QString& text);
+    void WriteLog(const qDizid::CPlaybackRemoteEvent& event, Dizid::OpLog::Code type, const QString& text);
     // Shows the state on the run position's row with the point a later run resumes from.
     void SetStatus(int position, CDownloadRunModel::RowState state, unsigned int resume);
     // A run ended: no more progress checks, the buttons as when idle.

@@ -28,7 +28,6 @@ namespace
 
 using State = Dizid::CObservablePlaybackRemote::StateType;
 using Run = CDownloadRunModel;
-constexpr auto kDownloadPermission = Dizid::tagPermissionData::PermissionTypes(8);
 
 // The camera's name, empty when it is gone.
 QString CameraName(const Dizid::CHandle<Dizid::CStream>& camera)
@@ -69,7 +68,8 @@ void CPlaybackDownLoad::OnDownLoad()
     Dizid::CPlaybackRemote* remote = Remote();
     if (remote == nullptr)
         return;
-    if (!g_VerifyPrivilege(kDownloadPermission, remote->GetStream(), this, qDizid::NoPrivilegeSilent))
+    if (!g_VerifyPrivilege(Dizid::Right::DownloadRemoteFile, remote->GetStream(), this,
+                           qDizid::NoPrivilegeSilent))
     {
         ShowNotice(CameraName(remote->GetStream()) + " " + tr("No remote download privilege."));
         return;
@@ -276,12 +276,13 @@ void CPlaybackDownLoad::SetStatus(int position, CDownloadRunModel::RowState stat
         m_pRun->StatusAt(position)->setData(resume, CDataDistributionThread::kResumeRole);
 }
 
-void CPlaybackDownLoad::WriteLog(const qDizid::CPlaybackRemoteEvent& event, int type, const QString& text)
+void CPlaybackDownLoad::WriteLog(const qDizid::CPlaybackRemoteEvent& event, Dizid::OpLog::Code type,
+                                 const QString& text)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        0xFFFFFFFFu, event.GetFirst(), event.GetSecond(), time(nullptr),
-        static_cast<Dizid::tagOperationLog::LogTypes>(type), qDizid::ConvertFromUnicodeQString(text, true),
-        qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
+        0xFFFFFFFFu, event.GetFirst(), event.GetSecond(), time(nullptr), type,
+        qDizid::ConvertFromUnicodeQString(text, true), qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false,
+        0xFFFFFFFFu);
 }
 
 void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent& event)
@@ -292,7 +293,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent
     case State::DownloadStarted:
         UpdateState(true);
         OnUpdateDownloadBtnState();
-        WriteLog(event, 804, tr("Start Remote Files Download"));
+        WriteLog(event, Dizid::OpLog::StartPlaybackDownload, tr("Start Remote Files Download"));
         break;
     case State::DownloadStopped:
         OnStopped(event);
@@ -349,7 +350,7 @@ void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
     else
         ShowRunEnd(event, Run::RowManualStop, kNoResume);
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
-    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    WriteLog(event, Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
     if (diskError != 0)
         ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
 }
@@ -357,7 +358,7 @@ void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
 void CPlaybackDownLoad::OnAllDone(const qDizid::CPlaybackRemoteEvent& event)
 {
     EndRun();
-    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    WriteLog(event, Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
     if (m_iDownloadMode == ModeTime)
     {
         CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
@@ -390,7 +391,7 @@ void CPlaybackDownLoad::OnOverSpan(const qDizid::CPlaybackRemoteEvent& event)
     EndRun();
     ShowRunEnd(event, Run::RowCompleted, kNoResume);
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
-    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    WriteLog(event, Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
 }
 
 // The downloader ended the job when the free space fell below the limit: the part is saved
@@ -400,7 +401,7 @@ void CPlaybackDownLoad::OnDiskLimit(const qDizid::CPlaybackRemoteEvent& event)
     EndRun();
     const unsigned int diskError = m_pRun->TakeDiskError();
     ShowRunEnd(event, Run::RowDiskFull, static_cast<unsigned int>(event.GetValue()));
-    WriteLog(event, 805, tr("Stop Remote Files Download"));
+    WriteLog(event, Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
     ShowNoticeAndEvent(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(diskError));
 }
 

@@ -1,4 +1,4 @@
-// The remote playback page (view type 5): camera tree, search conditions, sixteen playback
+// The remote playback page (view type Playback): camera tree, search conditions, sixteen playback
 // windows with their time bars, and the floating smart-search frame and tag tool bar.
 //
 // Threads: UI thread.  The record search runs on CPlaybackSearchThread behind a modal busy box,
@@ -30,12 +30,10 @@ class CPlayBackWidget : public CBaseFrame
 {
     Q_OBJECT
 public:
-    static constexpr int kViewType = 5;
-
     explicit CPlayBackWidget(QWidget* parent = nullptr);
     ~CPlayBackWidget() override;
 
-    int GetType() override { return kViewType; }
+    int GetType() override { return qDizid::struFrameTypeData::Playback; }
     bool IsClose() override;
     bool IsEnableSwitch() override;
     void StopWorking() override;

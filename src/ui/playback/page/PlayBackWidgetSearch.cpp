@@ -36,10 +36,7 @@
 
 namespace
 {
-constexpr int kRightPlayback = 7;
-constexpr int kLogPlaybackQuery = 800;
 constexpr int kWindowCount = CPlayBackWidgetPrivate::kWindowCount;
-constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 using StreamHandle = Dizid::CHandle<Dizid::CStream>;
 
@@ -48,7 +45,7 @@ bool MayPlayBack(const StreamHandle& camera)
     try
     {
         return !camera.Empty() && Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
-                                      kRightPlayback, camera->GetLSH());
+                                      Dizid::Right::RemotePlayback, camera->GetLSH());
     }
     catch (const Dizid::CHandleException&)
     {
@@ -70,8 +67,7 @@ QString CameraName(const StreamHandle& camera)
 
 QString PlaybackRefusal(const StreamHandle& camera)
 {
-    return CameraName(camera) + QLatin1Char(' ') +
-           qDizid::NoPrivilegeText(static_cast<Dizid::tagPermissionData::PermissionTypes>(kRightPlayback));
+    return CameraName(camera) + QLatin1Char(' ') + qDizid::NoPrivilegeText(Dizid::Right::RemotePlayback);
 }
 
 int HostDeviceType(const StreamHandle& camera)
@@ -274,10 +270,10 @@ void CPlayBackWidget::GiveWindowCamera(int id, const QModelIndex& row)
     int channelLSH = -1;
     GetLSHByStream(groupLSH, cameraLSH, channelLSH, stream);
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        kNone, static_cast<uint32_t>(groupLSH), static_cast<uint32_t>(cameraLSH), time(nullptr),
-        static_cast<Dizid::tagOperationLog::LogTypes>(kLogPlaybackQuery),
+        Dizid::INVALID_LSH, static_cast<uint32_t>(groupLSH), static_cast<uint32_t>(cameraLSH), time(nullptr),
+        Dizid::OpLog::StartRemotePlayback,
         qDizid::ConvertFromUnicodeQString(tr("Remote Recording Files Query"), false),
-        qDizid::CurrentUserLSH(), false, kNone, false, kNone);
+        qDizid::CurrentUserLSH(), false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
     if (id <= 3 && state.m_pSynPlayback != nullptr)
         state.m_pSynPlayback->AddPlaybackRemote(remote, window->GetPlayWndId());
 }

@@ -9,6 +9,6 @@ namespace qDizid
 void RegisterPlaybackPage()
 {
     Dizid::CSingleton<CViewStoregeManager>::Instance()->RegisterView(
-        CPlayBackWidget::kViewType, [] { return new CPlayBackWidget(nullptr); });
+        qDizid::struFrameTypeData::Playback, [] { return new CPlayBackWidget(nullptr); });
 }
 } // namespace qDizid

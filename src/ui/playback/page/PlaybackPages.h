@@ -1,4 +1,4 @@
-// Installs the remote playback page (view type 5) into the page registry.  Once, at start-up,
+// Installs the remote playback page (view type Playback) into the page registry.  Once, at start-up,
 // before the main window is built.  UI thread.
 #pragma once
 

@@ -131,12 +131,12 @@ void CBasePlayWnd::OnEngineState(int state)
     {
     case LocalState::PlayStarted:
         StartedLook(QTime(0, 0, 0).addSecs(static_cast<int>(m_playbackLocal.GetFileTime())));
-        WriteLog(1000, tr("Start Local Playback"));
+        WriteLog(Dizid::OpLog::StartLocalPlayback, tr("Start Local Playback"));
         break;
     case LocalState::PlayStopped:
         ui->m_pLabelState->setText("00:00:00/00:00:00");
         emit StateStopPlaySignal();
-        WriteLog(1001, tr("Stop Local Playback"));
+        WriteLog(Dizid::OpLog::StopLocalPlayback, tr("Stop Local Playback"));
         break;
     case LocalState::Paused:
         PausedLook();
@@ -175,13 +175,13 @@ void CBasePlayWnd::OnStateStopPlayEvent()
     StoppedLook();
 }
 
-void CBasePlayWnd::WriteLog(int type, const QString& text)
+void CBasePlayWnd::WriteLog(Dizid::OpLog::Code type, const QString& text)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
         static_cast<uint32_t>(m_iDeviceLSH), static_cast<uint32_t>(m_iGroupLSH),
-        static_cast<uint32_t>(m_iStreamLSH), time(nullptr),
-        static_cast<Dizid::tagOperationLog::LogTypes>(type), qDizid::ConvertFromUnicodeQString(text, false),
-        qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
+        static_cast<uint32_t>(m_iStreamLSH), time(nullptr), type,
+        qDizid::ConvertFromUnicodeQString(text, false), qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false,
+        0xFFFFFFFFu);
 }
 
 void CBasePlayWnd::OnStopPlay()

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "module/Playback/PlaybackLocal.h"
+#include "module/Public/ClientCodes.h"
 #include "ui/playback/players/PlayerWndBase.h"
 
 #include <string>
@@ -67,7 +68,7 @@ private slots:
 private:
     void ConnectControls();
     void ShowPlayedTime();
-    void WriteLog(int type, const QString& text);
+    void WriteLog(Dizid::OpLog::Code type, const QString& text);
     bool AcceptsDrag(const class QMimeData* data) const;
 
     Dizid::CPlaybackLocal m_playbackLocal;

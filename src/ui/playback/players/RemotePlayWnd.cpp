@@ -147,7 +147,7 @@ void CRemotePlayWnd::OnEngineState(int state)
     {
     case State::PlaybackStarted:
         StartedLook(QTime(0, 0, 0).addSecs(m_iDuration));
-        WriteLog(800, tr("Start Remote Playback"));
+        WriteLog(Dizid::OpLog::StartRemotePlayback, tr("Start Remote Playback"));
         break;
     case State::FileChanged:
         PlayingLook();
@@ -157,7 +157,7 @@ void CRemotePlayWnd::OnEngineState(int state)
     case State::PlaybackException:
         ui->m_pLabelState->setText("00:00:00/00:00:00");
         emit SignalStateStopPlay();
-        WriteLog(801, tr("Stop Remote Playback"));
+        WriteLog(Dizid::OpLog::StopRemotePlayback, tr("Stop Remote Playback"));
         break;
     case State::Paused:
         PausedLook();
@@ -223,15 +223,14 @@ void CRemotePlayWnd::OnSliderChanged(int position)
     m_streamPlayer.SetPlaybackTime(static_cast<long>(m_spPlaybackFile->m_tBeginTime + offset * 0.01 + 0.5));
 }
 
-void CRemotePlayWnd::WriteLog(int type, const QString& text)
+void CRemotePlayWnd::WriteLog(Dizid::OpLog::Code type, const QString& text)
 {
     const uint32_t user = qDizid::CurrentUserLSH();
     if (m_uDeviceLSH == 0xFFFFFFFFu || user == 0xFFFFFFFFu)
         return;
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        m_uDeviceLSH, 0xFFFFFFFFu, 0xFFFFFFFFu, time(nullptr),
-        static_cast<Dizid::tagOperationLog::LogTypes>(type), qDizid::ConvertFromUnicodeQString(text, false),
-        user, false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
+        m_uDeviceLSH, 0xFFFFFFFFu, 0xFFFFFFFFu, time(nullptr), type,
+        qDizid::ConvertFromUnicodeQString(text, false), user, false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
 }
 
 void CRemotePlayWnd::paintEvent(QPaintEvent* event)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "module/Playback/StreamPlayer.h"
+#include "module/Public/ClientCodes.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/playback/players/PlayerWndBase.h"
 
@@ -73,7 +74,7 @@ private:
         const Dizid::CPlayStream& Port() const { return m_player; }
     };
 
-    void WriteLog(int type, const QString& text);
+    void WriteLog(Dizid::OpLog::Code type, const QString& text);
 
     CFilePlayer m_streamPlayer;
     std::string m_strName;

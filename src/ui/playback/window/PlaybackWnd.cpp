@@ -381,15 +381,15 @@ void CPlaybackWnd::ShowError() const
     m_pWidgetPrivate->ShowErrorCode(int(m_uWndId));
 }
 
-void CPlaybackWnd::WriteOperationLog(int type, const QString& text, time_t when, unsigned int snapshotLSH,
-                                     unsigned int clipLSH)
+void CPlaybackWnd::WriteOperationLog(Dizid::OpLog::Code type, const QString& text, time_t when,
+                                     unsigned int snapshotLSH, unsigned int clipLSH)
 {
     const bool fromEvent = m_uEventStreamLSH != ~0u;
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
         ~0u, fromEvent ? m_uEventGroupLSH : m_uGroupLSH.load(),
-        fromEvent ? m_uEventStreamLSH : m_uStreamLSH.load(), when,
-        static_cast<Dizid::tagOperationLog::LogTypes>(type), qDizid::ConvertFromUnicodeQString(text, true),
-        qDizid::CurrentUserLSH(), snapshotLSH != ~0u, snapshotLSH, clipLSH != ~0u, clipLSH);
+        fromEvent ? m_uEventStreamLSH : m_uStreamLSH.load(), when, type,
+        qDizid::ConvertFromUnicodeQString(text, true), qDizid::CurrentUserLSH(), snapshotLSH != ~0u,
+        snapshotLSH, clipLSH != ~0u, clipLSH);
 }
 
 // ---- camera ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Observer.h"
 #include "ui/playback/window/PlaybackWndMath.h"
 #include "ui/videowindows/PlayerFrame.h"
@@ -195,15 +196,15 @@ private:
     bool IsPlaying() const;
     // The controller with its camera when the user holds permission on the camera; else null,
     // the refusal shown after the camera's name.
-    Dizid::CPlaybackRemote* PermittedRemote(int permission, const QString& refusal);
+    Dizid::CPlaybackRemote* PermittedRemote(Dizid::Right::Code permission, const QString& refusal);
     bool AcceptCameraDrag(QDropEvent* event);
     bool IsSelectedWindow() const;
     bool IsSyncPlayback() const;
     QString CameraName() const;
     void Notice(const QString& text, bool withEventRow = false);
     void ShowError() const;
-    void WriteOperationLog(int type, const QString& text, time_t when, unsigned int snapshotLSH = ~0u,
-                           unsigned int clipLSH = ~0u);
+    void WriteOperationLog(Dizid::OpLog::Code type, const QString& text, time_t when,
+                           unsigned int snapshotLSH = ~0u, unsigned int clipLSH = ~0u);
 
     // States and labels.
     void UpdateTitleName();

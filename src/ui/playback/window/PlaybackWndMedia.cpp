@@ -17,11 +17,6 @@
 #include <QAction>
 #include <QToolButton>
 
-namespace
-{
-using Permission = Dizid::tagPermissionData::PermissionTypes;
-} // namespace
-
 void CPlaybackWnd::ReportDiskCode(int code)
 {
     if (code != 0)
@@ -34,12 +29,12 @@ bool CPlaybackWnd::HasSpace(int code)
     return code == 0;
 }
 
-Dizid::CPlaybackRemote* CPlaybackWnd::PermittedRemote(int permission, const QString& refusal)
+Dizid::CPlaybackRemote* CPlaybackWnd::PermittedRemote(Dizid::Right::Code permission, const QString& refusal)
 {
     Dizid::CPlaybackRemote* remote = RemoteWithCamera();
     if (remote == nullptr)
         return nullptr;
-    if (g_VerifyPrivilege(Permission(permission), remote->GetStream(), this, qDizid::NoPrivilegeSilent))
+    if (g_VerifyPrivilege(permission, remote->GetStream(), this, qDizid::NoPrivilegeSilent))
         return remote;
     Notice(CameraName() + " " + refusal);
     return nullptr;
@@ -48,7 +43,8 @@ Dizid::CPlaybackRemote* CPlaybackWnd::PermittedRemote(int permission, const QStr
 void CPlaybackWnd::OnSnapshot()
 {
     OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = PermittedRemote(3, tr("No remote snapshot privilege."));
+    Dizid::CPlaybackRemote* remote =
+        PermittedRemote(Dizid::Right::Snapshot, tr("No remote snapshot privilege."));
     if (remote == nullptr || !HasSpace(CheckSnapshotSpace(QString())))
         return;
     if (!remote->Snapshot())
@@ -58,7 +54,7 @@ void CPlaybackWnd::OnSnapshot()
         return;
     }
     const Dizid::tagSnapshotFileData picture = remote->GetSnapshotFile();
-    WriteOperationLog(806, tr("Remote Capture"), picture.CreateTime, picture.LSH);
+    WriteOperationLog(Dizid::OpLog::PlaybackSnapshot, tr("Remote Capture"), picture.CreateTime, picture.LSH);
     if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
         notices->ShowSnapshotAtScreenRightBottom(QString::fromLocal8Bit(picture.FilePath), this);
 }
@@ -66,7 +62,8 @@ void CPlaybackWnd::OnSnapshot()
 void CPlaybackWnd::OnRecord()
 {
     OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = PermittedRemote(9, tr("No remote record privilege."));
+    Dizid::CPlaybackRemote* remote =
+        PermittedRemote(Dizid::Right::RemoteRecord, tr("No remote record privilege."));
     if (remote == nullptr || !HasSpace(CheckVedioSpace(QString())))
         return;
     if (remote->m_player.IsClipping())
@@ -95,7 +92,8 @@ void CPlaybackWnd::SetRecordLook(bool recording)
 void CPlaybackWnd::OnClipSaved(const qDizid::CPlaybackRemoteEvent& event)
 {
     // The player stored the clip in the catalogue; the notification carries its row and key.
-    WriteOperationLog(803, tr("Remote Stop Recording"), time(nullptr), ~0u, event.GetClipFile().LSH);
+    WriteOperationLog(Dizid::OpLog::StopPlaybackRecord, tr("Remote Stop Recording"), time(nullptr), ~0u,
+                      event.GetClipFile().LSH);
     const QString path = QString::fromLocal8Bit(event.GetClipFile().FilePath);
     if (!path.isEmpty())
         if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
@@ -105,7 +103,8 @@ void CPlaybackWnd::OnClipSaved(const qDizid::CPlaybackRemoteEvent& event)
 void CPlaybackWnd::OnDownLoad()
 {
     OnSelectedThis();
-    Dizid::CPlaybackRemote* remote = PermittedRemote(8, tr("No remote download privilege."));
+    Dizid::CPlaybackRemote* remote =
+        PermittedRemote(Dizid::Right::DownloadRemoteFile, tr("No remote download privilege."));
     if (remote == nullptr)
         return;
     if (m_pDownLoadDlg == nullptr)

@@ -30,7 +30,8 @@ using State = Dizid::PlaybackRemoteNotice::StateType;
 
 void CPlaybackWnd::OnPlay()
 {
-    Dizid::CPlaybackRemote* remote = PermittedRemote(7, tr("No remote playback privilege."));
+    Dizid::CPlaybackRemote* remote =
+        PermittedRemote(Dizid::Right::RemotePlayback, tr("No remote playback privilege."));
     if (remote == nullptr)
         return;
     const bool sync = IsSyncPlayback();
@@ -247,7 +248,7 @@ void CPlaybackWnd::ApplyStoppedControls()
 void CPlaybackWnd::SetStopState()
 {
     ApplyStoppedControls();
-    WriteOperationLog(801, tr("Stop Remote Playback"), time(nullptr));
+    WriteOperationLog(Dizid::OpLog::StopRemotePlayback, tr("Stop Remote Playback"), time(nullptr));
 }
 
 void CPlaybackWnd::ReleaseCameraUse()
@@ -261,7 +262,7 @@ void CPlaybackWnd::OnPlaybackStarted()
 {
     emit SignalPlay(int(m_uWndId));
     SetPlayState();
-    WriteOperationLog(800, tr("Start Remote Playback"), time(nullptr));
+    WriteOperationLog(Dizid::OpLog::StartRemotePlayback, tr("Start Remote Playback"), time(nullptr));
     Dizid::CPlaybackRemote* remote = Remote();
     if (remote == nullptr)
         return;
@@ -389,7 +390,7 @@ void CPlaybackWnd::HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event)
         break;
     case State::ClipStarted:
         SetRecordLook(true);
-        WriteOperationLog(802, tr("Remote Start Recording"), time(nullptr));
+        WriteOperationLog(Dizid::OpLog::StartPlaybackRecord, tr("Remote Start Recording"), time(nullptr));
         break;
     case State::ClipStopped:
         SetRecordLook(false);

@@ -1,5 +1,7 @@
 #include "ui/shell/title/ConfigTransfer.h"
 
+#include "module/Public/ClientCodes.h"
+
 #include "ui/shell/title/TitleCoreCalls.h"
 #include "ui/shell/title/TitleHooks.h"
 
@@ -108,7 +110,7 @@ void CConfigTransfer::Report(bool ok, const QString& success, const QString& mes
 // password hash and log: the right alone would let an administrator become the super user.
 bool CConfigTransfer::MayTransfer()
 {
-    return TitleCore::VerifyPermission(kPermission) && TitleCore::IsSuperUser();
+    return TitleCore::VerifyPermission(Dizid::Right::ConfigFileTransfer) && TitleCore::IsSuperUser();
 }
 
 void CConfigTransfer::Import()
@@ -133,7 +135,7 @@ void CConfigTransfer::Import()
     const bool ok =
         Transfer(IsArchive(path) ? CTitleHooks::ImportArchive : CTitleHooks::ImportDatabase, path, message);
     Report(ok, Tr("Import databases successful. Please restart the software."), message);
-    TitleCore::AddOperationLog(kImportLogType, Tr("Import Client Config File"));
+    TitleCore::AddOperationLog(Dizid::OpLog::ImportConfigFile, Tr("Import Client Config File"));
 }
 
 void CConfigTransfer::Export()
@@ -150,7 +152,7 @@ void CConfigTransfer::Export()
     QString message;
     const bool ok = Transfer(CTitleHooks::ExportArchive, ExportArchiveName(chosen), message);
     Report(ok, Tr("Export databases successful."), message);
-    TitleCore::AddOperationLog(kExportLogType, Tr("Export Client Config File"));
+    TitleCore::AddOperationLog(Dizid::OpLog::ExportConfigFile, Tr("Export Client Config File"));
 }
 
 } // namespace qDizid

@@ -14,10 +14,6 @@ namespace qDizid
 class CConfigTransfer
 {
 public:
-    static constexpr int kPermission = 404;
-    static constexpr int kExportLogType = 1102;
-    static constexpr int kImportLogType = 1103;
-
     // at: the title bar, where notices about the outcome appear.
     explicit CConfigTransfer(QWidget* at) : m_pAt(at) {}
 

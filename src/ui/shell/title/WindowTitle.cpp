@@ -1,5 +1,6 @@
 #include "ui/shell/title/WindowTitle.h"
 
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Utility.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/shell/title/ConfigTransfer.h"
@@ -35,7 +36,6 @@ namespace
 // Sent to the window just before the bar minimises it.
 constexpr int kEventMinimising = 1105;
 // "Local Parameters Settings": the right behind the system settings, also for the SDK's own log.
-constexpr int kPermissionSystemSettings = 401;
 
 // The three viewers, one each for the whole run, shared by all title bars.
 QPointer<QWidget> g_snapshotBrowser;
@@ -374,7 +374,7 @@ void CWindowTitle::OnMenuDeviceSetalarm()
 void CWindowTitle::OnOpenGuide()
 {
     if (CTitleHooks::RunGuide && CTitleHooks::RunGuide(this) == 1)
-        qDizid::TitleCore::ShowView(1);
+        qDizid::TitleCore::ShowView(qDizid::struFrameTypeData::ControlPanel);
 }
 
 void CWindowTitle::OnOpenSnapshotFile()
@@ -468,7 +468,7 @@ void CWindowTitle::OnDoubleClickedAboutLogo()
 {
     // A hidden switch, but it changes what the device SDK writes to disk: only for a user who may
     // change the system settings.
-    if (!qDizid::TitleCore::VerifyPermission(kPermissionSystemSettings))
+    if (!qDizid::TitleCore::VerifyPermission(Dizid::Right::LocalParameters))
         return;
     g_sdkLogOn = !g_sdkLogOn;
     const std::string folder = Dizid::GetCurExeDir() + "log/dudizavu/";

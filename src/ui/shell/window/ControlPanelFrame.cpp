@@ -33,53 +33,56 @@ struct Description
 };
 
 const Description s_descriptions[] = {
-    {2,
+    {struFrameTypeData::MainView,
      QT_TRANSLATE_NOOP("CControlPanelFrame", "Main View: Live view and playback; realize video operations "),
      QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., picture capture, recording, PTZ control, etc.).")},
-    {3,
+    {struFrameTypeData::EmapView,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "Emap View: Manage and display Emap and hot spots; realize Emap operations "),
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).")},
-    {4,
+    {struFrameTypeData::EventSearch,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "Event Search: Search and play back event record files; realize playback operation."),
      ""},
-    {5,
+    {struFrameTypeData::Playback,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "Playback: Search and play back remote record files; realize playback operation."),
      ""},
-    {6,
+    {struFrameTypeData::CameraImport,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "Camera Import: Add, modify and delete groups; import/export camera."),
      ""},
-    {7,
+    {struFrameTypeData::LocalLogSearch,
      QT_TRANSLATE_NOOP(
          "CControlPanelFrame",
          "Local Log Search: Search, view and backup of local logs (alarm, operation, system logs)."),
      ""},
-    {8, QT_TRANSLATE_NOOP("CControlPanelFrame", "User Management: Add, modify and delete the user."),
+    {struFrameTypeData::UserManagement,
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "User Management: Add, modify and delete the user."),
      QT_TRANSLATE_NOOP("CControlPanelFrame", "Assign operating permission to each user.")},
-    {9,
+    {struFrameTypeData::DeviceManagement,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "DVR Management: Add, modify and delete the encoding device; configure parameters "),
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "(e.g., network, alarm input/output, HDD, etc.) of the added device.")},
-    {10,
+    {struFrameTypeData::NVRManagement,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "NVR Management: Add, modify and delete the storage server; configure parameters "),
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "(e.g., record schedule, network, HDD, etc.) of the added storage server.")},
-    {11,
+    {struFrameTypeData::StreamMediaServer,
      QT_TRANSLATE_NOOP(
          "CControlPanelFrame",
          "Stream Media Server: Add, modify and delete the stream media server; configure parameters "),
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "(e.g., RTSP port, port upper/lower limit, etc.) of the added stream media server.")},
-    {13, QT_TRANSLATE_NOOP("CControlPanelFrame", "Camera Config: Configure camera parameters "),
+    {struFrameTypeData::CameraConfiguration,
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "Camera Config: Configure camera parameters "),
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "(e.g., image quality, record schedule, motion detection, etc.).")},
-    {14, QT_TRANSLATE_NOOP("CControlPanelFrame", "Configure the general parameters "),
+    {struFrameTypeData::SystemOption,
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "Configure the general parameters "),
      QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., saving path of files, alarm sound, Email, etc.).")},
 };
 
@@ -133,7 +136,7 @@ QListWidget* CControlPanelFrame::ListForType(int type) const
 {
     if (type >= struFrameTypeData::MainView && type <= struFrameTypeData::LocalLogSearch)
         return m_pForm->pOperationLWidget;
-    if (type >= struFrameTypeData::UserManagement && type <= 12)
+    if (type >= struFrameTypeData::UserManagement && type <= struFrameTypeData::StreamMediaServer)
         return m_pForm->pManagementLWidget;
     if (type == struFrameTypeData::CameraConfiguration || type == struFrameTypeData::SystemOption)
         return m_pForm->pConfigLWidget;
@@ -158,7 +161,8 @@ QString CControlPanelFrame::TipText() const
 
 void CControlPanelFrame::BuildItems()
 {
-    for (const FieldInfo* row = Registry().GetFieldInfos(0); row->iViewType != -1; ++row)
+    for (const FieldInfo* row = Registry().GetFieldInfos(0); row->iViewType != struFrameTypeData::InvalidType;
+         ++row)
     {
         QListWidget* list = ListForType(row->iViewType);
         if (list == nullptr || ItemForType(row->iViewType) != nullptr)

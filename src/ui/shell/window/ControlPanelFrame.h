@@ -1,4 +1,4 @@
-// The control panel page (view type 1): the modules as large icons in three rows built
+// The control panel page (view type ControlPanel): the modules as large icons in three rows built
 // from the page table.  Pointing at an icon highlights and describes it; clicking opens
 // the module's page as a tab.  Modules whose page is not available are shown disabled.
 // UI thread only.
@@ -24,7 +24,7 @@ public:
     explicit CControlPanelFrame(QWidget* parent);
     ~CControlPanelFrame() override;
 
-    int GetType() override { return 1; }
+    int GetType() override { return qDizid::struFrameTypeData::ControlPanel; }
 
     // The list holding a view type's icon; null for types the panel does not list.
     QListWidget* ListForType(int type) const;

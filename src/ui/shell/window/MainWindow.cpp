@@ -29,8 +29,6 @@ using qDizid::struFrameTypeData;
 namespace
 {
 
-constexpr int s_nClosePermission = 400;
-constexpr int s_nTalkStoppedLog = 401;
 constexpr int s_nAlarmStripHeight = 30;
 
 CViewStoregeManager& Registry()
@@ -279,7 +277,7 @@ void CMainWindow::resizeEvent(QResizeEvent* event)
 void CMainWindow::closeEvent(QCloseEvent* event)
 {
     const bool mayClose = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
-        s_nClosePermission, Dizid::CUser::s_uNoneParam);
+        Dizid::Right::CloseSoftware, Dizid::CUser::s_uNoneParam);
     if (!mayClose)
     {
         qDizid::CTitleHooks::Notice(tr("No close software privilege."), this, true);
@@ -330,7 +328,7 @@ void CMainWindow::StopVoiceTalk()
     const bool known = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->GetCurrentUserData(user);
     const Dizid::tagGroupData group = stream->GetHostGroupData();
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        Dizid::INVALID_LSH, group.LSH, stream->GetLSH(), std::time(nullptr),
-        static_cast<Dizid::tagOperationLog::LogTypes>(s_nTalkStoppedLog), stream->GetName(),
-        known ? user.LSH : Dizid::INVALID_LSH, false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
+        Dizid::INVALID_LSH, group.LSH, stream->GetLSH(), std::time(nullptr), Dizid::OpLog::StopVoiceTalk,
+        stream->GetName(), known ? user.LSH : Dizid::INVALID_LSH, false, Dizid::INVALID_LSH, false,
+        Dizid::INVALID_LSH);
 }

@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr unsigned kNone = 0xFFFFFFFFu;
 // Column 6 ("Action") carries attributes, not text.
 const QStringList kLocalElements = {"ID",         "OperationTime", "Contents", "UserName",
                                     "ServerName", "ChannelName",   QString(),  "Notation"};
@@ -61,7 +60,7 @@ bool IsKnownIcon(const QString& path)
 unsigned KeyAttribute(const QXmlStreamAttributes& attributes, const char* name)
 {
     if (!attributes.hasAttribute(QLatin1String(name)))
-        return kNone;
+        return Dizid::INVALID_LSH;
     bool ok = false;
     const unsigned key = attributes.value(QLatin1String(name)).toUInt(&ok);
     return ok ? key : 0;

@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "module/Alarm/Core/Records/AlarmType.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
@@ -30,8 +31,6 @@ constexpr unsigned kAll = 0xFFFFFFFFu;
 constexpr int kServerColumn = 4;
 constexpr int kDetailColumn = 5;
 constexpr int kNotationColumn = 7;
-constexpr int kSearchLogCode = 1300;
-constexpr int kBackupLogCode = 1400;
 
 unsigned CurrentCode(const QComboBox* combo, int role = Qt::UserRole)
 {
@@ -41,11 +40,31 @@ unsigned CurrentCode(const QComboBox* combo, int role = Qt::UserRole)
 // Operation categories and alarm types whose rows belong to one camera.
 bool IsCameraSubType(unsigned kind, unsigned code)
 {
-    static const QList<unsigned> operations = {kAll, 2, 3, 4, 5, 6, 8};
-    static const QList<unsigned> alarms = {kAll, 0, 2, 3, 6, 9, 10, 901, 904, 1001, 1101, 1102, 1201, 1202};
-    if (kind == 1)
+    using namespace Dizid;
+    static const QList<unsigned> operations = {kAll,
+                                               OpLogCategory::NetworkPreview,
+                                               OpLogCategory::Ptz,
+                                               OpLogCategory::VoiceTalk,
+                                               OpLogCategory::Synchronization,
+                                               OpLogCategory::ChannelParameters,
+                                               OpLogCategory::Playback};
+    static const QList<unsigned> alarms = {kAll,
+                                           AlarmType::Semaphore,
+                                           AlarmType::SignalLoss,
+                                           AlarmType::MotionDetection,
+                                           AlarmType::MaskAlarm,
+                                           AlarmType::VidoSignalExcepted,
+                                           AlarmType::RecordExcepted,
+                                           AlarmType::VcaTraversePlane,
+                                           AlarmType::VcaIntrusion,
+                                           AlarmType::UploadFaceSnap,
+                                           AlarmType::Defocus,
+                                           AlarmType::SceneChange,
+                                           AlarmType::AudioException,
+                                           AlarmType::AudioMutation};
+    if (kind == LogKind::OperationLog)
         return operations.contains(code);
-    if (kind == 0)
+    if (kind == LogKind::AlarmLog)
         return alarms.contains(code);
     return false;
 }
@@ -99,7 +118,7 @@ void CLocalLogWidget::InitFrame()
     // The note's line stays reserved: a note appearing never shrinks the table under the user.
     m_pUi->pResultLabel->setFixedHeight(m_pUi->pResultLabel->fontMetrics().height() + 4);
     m_pUi->pResultLabel->clear();
-    OnLogTypeChanged(0);
+    OnLogTypeChanged(Dizid::LogKind::AlarmLog);
 }
 
 void CLocalLogWidget::InitResultTable()
@@ -139,13 +158,13 @@ void CLocalLogWidget::OnLogTypeChanged(int iIndex)
     CTableView* table = m_pUi->pLocalLogTreeView;
     table->Clear();
     m_pUi->pResultLabel->clear();
-    const bool alarm = iIndex == CLogTypeModel::AlarmLog;
+    const bool alarm = iIndex == Dizid::LogKind::AlarmLog;
     table->SetHeaderLabel(kDetailColumn, alarm ? tr("Alarm Detail") : tr("Channel Name"));
     table->setColumnHidden(kNotationColumn, !alarm);
     table->setColumnHidden(kServerColumn, alarm);
     table->setColumnWidth(CLogSearchThread::s_nActionColumn, 50);
     QComboBox* minor = m_pUi->pMinorTypeCbox;
-    minor->view()->setFixedWidth(iIndex == CLogTypeModel::SystemLog ? minor->width() : 200);
+    minor->view()->setFixedWidth(iIndex == Dizid::LogKind::SystemLog ? minor->width() : 200);
     m_pSubTypeModel->OnLogTypeChanged(iIndex);
 }
 
@@ -215,12 +234,11 @@ std::vector<unsigned> CLocalLogWidget::ChosenUsers() const
     return users;
 }
 
-void CLocalLogWidget::WriteOperationLog(int code, const char* content)
+void CLocalLogWidget::WriteOperationLog(Dizid::OpLog::Code code, const char* content)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        kAll, kAll, kAll, time(nullptr), Dizid::tagOperationLog::LogTypes(code),
-        qDizid::ConvertFromUnicodeQString(tr(content), false), qDizid::CurrentUserLSH(), false, kAll, false,
-        kAll);
+        kAll, kAll, kAll, time(nullptr), code, qDizid::ConvertFromUnicodeQString(tr(content), false),
+        qDizid::CurrentUserLSH(), false, kAll, false, kAll);
 }
 
 void CLocalLogWidget::on_pSearchBtn_clicked()
@@ -250,7 +268,7 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
     if (m_pSearchThread->isRunning())
         return;
     m_pSearchThread->SetLogInfo(unsigned(m_iLastLogType), subType, ChosenUsers(), group, camera, begin, end);
-    WriteOperationLog(kSearchLogCode, QT_TR_NOOP("Local Log Search"));
+    WriteOperationLog(Dizid::OpLog::LogSearch, QT_TR_NOOP("Local Log Search"));
     if (m_pSearchThread->StartThread())
         progress.exec();
 }
@@ -321,7 +339,7 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
     writer.m_pModel = m_pUi->pLocalLogTreeView->model();
     connect(&writer, &CLogWriteThread::SendWriteOver, this, &CLocalLogWidget::OnWriteOver,
             Qt::QueuedConnection);
-    WriteOperationLog(kBackupLogCode, QT_TR_NOOP("Local Log Backup"));
+    WriteOperationLog(Dizid::OpLog::LogBackup, QT_TR_NOOP("Local Log Backup"));
     writer.start();
     busy.exec();
     writer.wait();

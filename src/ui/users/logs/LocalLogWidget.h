@@ -1,4 +1,4 @@
-// The "Local Log Search" page (view type 7): searches the client's own alarm, operation and
+// The "Local Log Search" page (view type LocalLogSearch): searches the client's own alarm, operation and
 // system logs by kind, sub-kind, user, group, camera and a time range of at most 2591999
 // seconds.  The search runs on CLogSearchThread behind a progress dialog and fills the table
 // 500 rows at a time, at most 10000 rows, oldest first; the page says when the limit was met.
@@ -30,13 +30,12 @@ class CLocalLogWidget : public CBaseFrame
 {
     Q_OBJECT
 public:
-    static constexpr int s_nViewType = 7;
     static constexpr long s_nMaxRangeSeconds = 2591999;
 
     explicit CLocalLogWidget(QWidget* parent = nullptr);
     ~CLocalLogWidget() override;
 
-    int GetType() override { return s_nViewType; }
+    int GetType() override { return qDizid::struFrameTypeData::LocalLogSearch; }
     bool IsClose() override;
     void OnUpdate() override;
     // Whether the chosen kind and sub-kind are tied to cameras (the group and camera filters apply).
@@ -68,7 +67,7 @@ private:
     bool IsRangeAccepted();
     bool HasEmptyFilter() const;
     std::vector<unsigned> ChosenUsers() const;
-    void WriteOperationLog(int code, const char* content);
+    void WriteOperationLog(Dizid::OpLog::Code code, const char* content);
     void ShowSearchEnd();
 
     std::unique_ptr<DizidUiForMac::Ui_CLocalLogWidgetClass> m_pUi;

@@ -16,12 +16,11 @@ std::function<void(QWidget*, const QString&)> CLogMediaHooks::ShowSnapshot;
 
 namespace
 {
-constexpr unsigned kNone = 0xFFFFFFFFu;
 
 unsigned CellKey(const QModelIndex& cell, int role)
 {
     const QVariant value = cell.data(role);
-    return value.isValid() ? value.toUInt() : kNone;
+    return value.isValid() ? value.toUInt() : Dizid::INVALID_LSH;
 }
 
 bool IsOnDisk(const QString& path)
@@ -87,9 +86,9 @@ void OpenLogRowMedia(QWidget* owner, const QModelIndex& cell, bool withCamera, c
 {
     const unsigned clip = CellKey(cell, CLogSearchThread::RoleClipLSH);
     const unsigned snapshot = CellKey(cell, CLogSearchThread::RoleSnapshotLSH);
-    if (clip != kNone)
+    if (clip != Dizid::INVALID_LSH)
         OpenClip(owner, cell, clip, withCamera, missingSuffix);
-    else if (snapshot != kNone)
+    else if (snapshot != Dizid::INVALID_LSH)
         OpenSnapshot(owner, snapshot, missingSuffix);
 }
 } // namespace qDizid

@@ -11,7 +11,7 @@ namespace qDizid
 void RegisterLogPages()
 {
     Dizid::CSingleton<CViewStoregeManager>::Instance()->RegisterView(
-        CLocalLogWidget::s_nViewType, [] { return new CLocalLogWidget(nullptr); });
+        qDizid::struFrameTypeData::LocalLogSearch, [] { return new CLocalLogWidget(nullptr); });
     // The other viewers of the title bar belong to other subsystems: kept as they were.
     auto others = CTitleHooks::CreateViewer;
     CTitleHooks::CreateViewer = [others](CTitleHooks::ViewerKind kind, QWidget* parent) -> QWidget*

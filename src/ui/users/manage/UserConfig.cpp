@@ -26,7 +26,6 @@ using Code = CUserPerModel::Code;
 
 namespace
 {
-const int s_nModifyUserLog = 1902;
 const int s_nMaxFieldBytes = 16;
 
 Dizid::CUserMgr& Users()
@@ -384,7 +383,7 @@ void CUserConfig::SaveChanges()
         m_pUsers->ModifyUser(m_pUser);
     OnUserInfoChanged();
     if (saved)
-        qDizid::TitleCore::AddOperationLog(s_nModifyUserLog, tr("Modify User"));
+        qDizid::TitleCore::AddOperationLog(Dizid::OpLog::ModifyUser, tr("Modify User"));
     if (!failed.isEmpty())
     {
         qDizid::NoticeWithEvent(storedName + QLatin1Char(' ') + failed.join(QLatin1Char(' ')), this);

@@ -22,8 +22,6 @@ namespace
 {
 const int s_nNameColumn = 1;
 const int s_nTypeColumn = 2;
-const int s_nAddUserLog = 1900;
-const int s_nDeleteUserLog = 1901;
 
 Dizid::CUserMgr& Users()
 {
@@ -146,7 +144,7 @@ void CUserManagement::on_pAddBtn_clicked()
         return;
     if (RunUserDialog(tr("Add User"), nullptr) != QDialog::Accepted)
         return;
-    qDizid::TitleCore::AddOperationLog(s_nAddUserLog, tr("Add User"));
+    qDizid::TitleCore::AddOperationLog(Dizid::OpLog::AddUser, tr("Add User"));
     OnUpdate();
     MakeCurrent(m_pUsers->rowCount() - 1);
 }
@@ -193,7 +191,7 @@ void CUserManagement::on_pRemoveBtn_clicked()
         if (name == NameOf(current) ||
             !Users().UnregisterUser(qDizid::ConvertFromUnicodeQString(name, false)))
             continue;
-        qDizid::TitleCore::AddOperationLog(s_nDeleteUserLog, tr("Delete User"));
+        qDizid::TitleCore::AddOperationLog(Dizid::OpLog::DeleteUser, tr("Delete User"));
         OnUpdate();
     }
     if (rows.size() == 1)

@@ -1,4 +1,4 @@
-// The "User Management" page (page type 8): the local users the logged-in user may see, with
+// The "User Management" page (view type UserManagement): the local users the logged-in user may see, with
 // Add, Modify and Remove.  Which rows are shown and which buttons work follows the logged-in
 // user's level (super user: everyone; administrator: himself and the operators; operator:
 // himself); nobody can remove himself.  Additions and deletions are written to the operation
@@ -27,7 +27,6 @@ class CUserManagement : public CBaseFrame
 {
     Q_OBJECT
 public:
-    static constexpr int s_nPageType = 8;
     // Add is refused once this many users exist.
     static constexpr size_t s_nMaxUsers = 51;
 
@@ -35,7 +34,7 @@ public:
     explicit CUserManagement(QWidget* parent, UserModel* users = nullptr);
     ~CUserManagement() override;
 
-    int GetType() override { return s_nPageType; }
+    int GetType() override { return qDizid::struFrameTypeData::UserManagement; }
     void OnUpdate() override;
     void InitFrame();
 

@@ -12,7 +12,7 @@ namespace qDizid
 void RegisterUserManagePages()
 {
     Dizid::CSingleton<CViewStoregeManager>::Instance()->RegisterView(
-        CUserManagement::s_nPageType, [] { return new CUserManagement(nullptr); });
+        qDizid::struFrameTypeData::UserManagement, [] { return new CUserManagement(nullptr); });
     CTitleHooks::RunSystemOption = [](int page, QWidget* parent)
     {
         CSystemOptionWidget dialog(parent);

@@ -44,9 +44,9 @@ namespace
 {
 namespace Kit = qDizid::ConfigKit;
 
-const int s_nLocalSettingsPermission = 401;
-const int s_nEmailPermission = 200;
-const int s_nSettingsLog = 1800;
+const auto s_nLocalSettingsPermission = Dizid::Right::LocalParameters;
+const auto s_nEmailPermission = Dizid::Right::SendEmail;
+const auto s_nSettingsLog = Dizid::OpLog::LocalParameters;
 // The two records the dialog edits, by the key the record set knows them by.
 const unsigned int s_nSystemRecord = 1;
 const unsigned int s_nAccountRecord = 2;
@@ -404,7 +404,7 @@ void CSystemOptionWidget::OnShowSystemOption(int page)
 
 void CSystemOptionWidget::OnClickSytemOption(int page)
 {
-    const bool permitted = Permitted(s_nLocalSettingsPermission);
+    const bool permitted = Permitted(Dizid::Right::LocalParameters);
     if (m_pUi->m_pStackedWidget->currentIndex() != page)
         m_pUi->m_pStackedWidget->setCurrentIndex(page);
     QWidget* shown = m_pUi->m_pStackedWidget->widget(page);
@@ -417,7 +417,7 @@ void CSystemOptionWidget::OnClickSytemOption(int page)
     }
     for (QWidget* child : shown->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setEnabled(permitted);
-    m_pUi->pTestEmailBtn->setEnabled(Permitted(s_nEmailPermission));
+    m_pUi->pTestEmailBtn->setEnabled(Permitted(Dizid::Right::SendEmail));
     m_pUi->m_pEditSmtpServer->setFocus();
 }
 
@@ -736,7 +736,7 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
                 {
                     if (self == nullptr)
                         return;
-                    self->m_pUi->pTestEmailBtn->setEnabled(Permitted(s_nEmailPermission));
+                    self->m_pUi->pTestEmailBtn->setEnabled(Permitted(Dizid::Right::SendEmail));
                     if (outcome == qDizid::MailSent)
                         qDizid::NoticeToast(tr("Email test send successful."), self);
                     else if (outcome == qDizid::MailAddressTooLong)

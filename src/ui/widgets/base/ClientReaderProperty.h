@@ -1,7 +1,7 @@
 // One window as the saved layout file described it.
 #pragma once
 
-#include "ui/widgets/base/FrameTypeData.h"
+#include "module/Public/ClientCodes.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,7 @@
 // XML access may run during LoadXml or SaveXml.
 #pragma once
 
-#include "ui/widgets/base/FrameTypeData.h"
+#include "module/Public/ClientCodes.h"
 
 #include <QList>
 #include <QPoint>

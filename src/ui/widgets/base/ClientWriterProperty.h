@@ -3,7 +3,7 @@
 // the record was detached first.
 #pragma once
 
-#include "ui/widgets/base/FrameTypeData.h"
+#include "module/Public/ClientCodes.h"
 
 #include <QList>
 #include <QPointer>

@@ -450,10 +450,10 @@ void CUserManagementTest::registrationWiresThePageAndTheOptions()
     m_pSite->LoginAs("root");
     CViewStoregeManager& pages = *Dizid::CSingleton<CViewStoregeManager>::Instance();
     qDizid::RegisterUserManagePages();
-    QVERIFY(pages.IsViewAvailable(CUserManagement::s_nPageType));
-    CBaseFrame* page = pages.CreatViewByType(CUserManagement::s_nPageType);
+    QVERIFY(pages.IsViewAvailable(qDizid::struFrameTypeData::UserManagement));
+    CBaseFrame* page = pages.CreatViewByType(qDizid::struFrameTypeData::UserManagement);
     QVERIFY(qobject_cast<CUserManagement*>(page) != nullptr);
-    QCOMPARE(pages.GetViewByType(CUserManagement::s_nPageType), page);
+    QCOMPARE(pages.GetViewByType(qDizid::struFrameTypeData::UserManagement), page);
 
     int shownPage = -1;
     const auto shown = UsersTest::WhenModal(

@@ -1,4 +1,4 @@
-// What the main window needs of the alarm event panel (view type 15), which docks along its
+// What the main window needs of the alarm event panel (view type AlarmEvent), which docks along its
 // bottom edge, rises over the pages while its list is open and can move into a tab.  The
 // alarm pages derive their panel from this; until then the main window docks nothing.
 // UI thread only.
@@ -13,7 +13,7 @@ class CAlarmPanelBase : public CBaseFrame
 public:
     explicit CAlarmPanelBase(QWidget* parent) : CBaseFrame(parent) {}
 
-    int GetType() override { return 15; }
+    int GetType() override { return qDizid::struFrameTypeData::AlarmEvent; }
     // True while the panel's list is open.
     virtual bool IsRaise() const = 0;
     // Back to the collapsed docked state (list closed, buttons shown).

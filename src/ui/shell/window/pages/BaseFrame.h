@@ -7,6 +7,8 @@
 
 #include <QFrame>
 
+#include "module/Public/ClientCodes.h"
+
 class CBaseFrame : public QFrame
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ public:
     explicit CBaseFrame(QWidget* parent);
     ~CBaseFrame() override;
 
+    // A qDizid::struFrameTypeData::FrameType.
     virtual int GetType() = 0;
     // Called just before the page is put into a new tab.
     virtual void ShowInTab() {}

@@ -1,8 +1,8 @@
 // The saved window layout that every window frame keeps up to date.
 #pragma once
 
+#include "module/Public/ClientCodes.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
-#include "ui/widgets/base/FrameTypeData.h"
 #include "ui/widgets/base/UiSingleton.h"
 
 namespace qDizid

@@ -1,5 +1,5 @@
 // What the shell asks of the live-view container that owns the four live-view pages
-// (types 2, 16, 17, 18).  The live view implements it and hands it to the page registry;
+// (view types MainView to MainView4).  The live view implements it and hands it to the page registry;
 // until then the shell shows no live-view page.  UI thread only.
 #pragma once
 

@@ -1,7 +1,9 @@
-// The page table: one row per kind of page, in start-up order, ended by a row of type -1.
+// The page table: one row per kind of page, in start-up order, ended by a row of type InvalidType.
 #pragma once
 
 #include <QString>
+
+#include "module/Public/ClientCodes.h"
 
 struct FieldInfo
 {

@@ -16,7 +16,8 @@ namespace
 
 const FieldInfo* FindRow(int type)
 {
-    for (const FieldInfo* row = struView_Fields; row->iViewType != -1; ++row)
+    for (const FieldInfo* row = struView_Fields; row->iViewType != qDizid::struFrameTypeData::InvalidType;
+         ++row)
     {
         if (row->iViewType == type)
             return row;
@@ -113,7 +114,7 @@ CBaseFrame* CViewStoregeManager::CreatViewByType(int type)
 int CViewStoregeManager::GetInitViewNum() const
 {
     int rows = 0;
-    while (struView_Fields[rows].iViewType != -1)
+    while (struView_Fields[rows].iViewType != qDizid::struFrameTypeData::InvalidType)
         ++rows;
     return rows;
 }
@@ -126,7 +127,8 @@ void CViewStoregeManager::InitAView(int index)
 
 void CViewStoregeManager::InitViews()
 {
-    for (const FieldInfo* row = struView_Fields; row->iViewType != -1; ++row)
+    for (const FieldInfo* row = struView_Fields; row->iViewType != qDizid::struFrameTypeData::InvalidType;
+         ++row)
         CreatViewByType(row->iViewType);
 }
 

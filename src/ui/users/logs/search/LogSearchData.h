@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "module/InfoMgr/DataProcess/DataField.h"
+
 namespace Dizid
 {
 struct tagALarmLog;
@@ -20,8 +22,6 @@ struct tagSystemLog;
 class CLogSearchData
 {
 public:
-    static constexpr uint32_t s_nNone = 0xFFFFFFFFu;
-
     CLogSearchData() = default;
     virtual ~CLogSearchData() = default;
     CLogSearchData(const CLogSearchData&) = delete;
@@ -53,11 +53,11 @@ protected:
     // The name of the user with that key; empty when there is none.
     void ResolveUserName(uint32_t userLSH);
 
-    uint32_t m_nDeviceLSH = s_nNone;
-    uint32_t m_nStreamLSH = s_nNone;
-    uint32_t m_nGroupLSH = s_nNone;
-    uint32_t m_nClipFileLSH = s_nNone;
-    uint32_t m_nSnapshotLSH = s_nNone;
+    uint32_t m_nDeviceLSH = Dizid::INVALID_LSH;
+    uint32_t m_nStreamLSH = Dizid::INVALID_LSH;
+    uint32_t m_nGroupLSH = Dizid::INVALID_LSH;
+    uint32_t m_nClipFileLSH = Dizid::INVALID_LSH;
+    uint32_t m_nSnapshotLSH = Dizid::INVALID_LSH;
     std::string m_strChannelName;
     std::string m_strUserName;
     std::string m_strServerName;

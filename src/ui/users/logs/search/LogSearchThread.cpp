@@ -132,18 +132,18 @@ void CLogSearchThread::run()
     size_t found = 0;
     switch (m_nKind)
     {
-    case 2:
+    case Dizid::LogKind::SystemLog:
         logs.FindSystemLogs(systems, tagSystemLog::LogTypes(m_nSubType), m_users, m_nBegin, m_nEnd);
         found = systems.size();
         SortOldestFirst(systems);
         break;
-    case 1:
+    case Dizid::LogKind::OperationLog:
         logs.FindOperationLogs(operations, tagOperationLog::LogCategories(m_nSubType), m_users, m_nGroupLSH,
                                m_nStreamLSH, m_nBegin, m_nEnd, s_nMaxRows);
         found = operations.size();
         SortOldestFirst(operations);
         break;
-    case 0:
+    case Dizid::LogKind::AlarmLog:
         logs.FindAlarmLogs(alarms, tagALarmLog::LogTypes(m_nSubType), m_users, m_nGroupLSH, m_nStreamLSH,
                            m_nBegin, m_nEnd, s_nMaxRows);
         logs.FindDecoderAlarmLogs(alarms, tagALarmLog::LogTypes(m_nSubType), m_users, m_nBegin, m_nEnd);
@@ -169,7 +169,7 @@ void CLogSearchThread::run()
 void CLogSearchThread::HandOver(const std::vector<CLogSearchData*>& adapters)
 {
     const int total = static_cast<int>(std::min<size_t>(adapters.size(), s_nMaxRows));
-    const bool alarmKind = m_nKind == 0;
+    const bool alarmKind = m_nKind == Dizid::LogKind::AlarmLog;
     int next = 0;
     while (!IsStopped())
     {

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "module/Alarm/Core/Records/AlarmType.h"
+#include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
+#include "module/Public/ClientCodes.h"
+
 namespace
 {
 using NameTable = std::map<int, const char*>;
@@ -9,25 +13,30 @@ using NameTable = std::map<int, const char*>;
 const NameTable& AlarmNames()
 {
     static const NameTable names = {
-        {-1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "All")},
-        {0, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Sensor Alarm")},
-        {1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "HDD Full Alarm")},
-        {2, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Video lost Alarm")},
-        {3, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Motion Detection Alarm")},
-        {4, QT_TRANSLATE_NOOP("CLogSubTypeModel", "HDD unFormatted Alarm")},
-        {5, QT_TRANSLATE_NOOP("CLogSubTypeModel", "HDD R/W error Alarm")},
-        {6, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Video tampering Alarm")},
-        {7, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Video Standard Mismatch Alarm")},
-        {8, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Illegal Access Alarm")},
-        {9, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Video Signal error Alarm")},
-        {10, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Alarm for record error Alarm")},
-        {901, QT_TRANSLATE_NOOP("CLogSubTypeModel", "VCA traverse plane Alarm")},
-        {904, QT_TRANSLATE_NOOP("CLogSubTypeModel", "VCA intrusion Alarm")},
-        {1001, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Face Detection Alarm")},
-        {1101, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Defocus Alarm")},
-        {1102, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Scence Change Alarm")},
-        {1201, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Audio Exception Alarm")},
-        {1202, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Audio Mutation Alarm")},
+        {Dizid::tagALarmLog::AnyAlarm, QT_TRANSLATE_NOOP("CLogSubTypeModel", "All")},
+        {Dizid::AlarmType::Semaphore, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Sensor Alarm")},
+        {Dizid::AlarmType::HDDFull, QT_TRANSLATE_NOOP("CLogSubTypeModel", "HDD Full Alarm")},
+        {Dizid::AlarmType::SignalLoss, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Video lost Alarm")},
+        {Dizid::AlarmType::MotionDetection, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Motion Detection Alarm")},
+        {Dizid::AlarmType::HDDNotFormatted, QT_TRANSLATE_NOOP("CLogSubTypeModel", "HDD unFormatted Alarm")},
+        {Dizid::AlarmType::HDDReadAndWriteFailed,
+         QT_TRANSLATE_NOOP("CLogSubTypeModel", "HDD R/W error Alarm")},
+        {Dizid::AlarmType::MaskAlarm, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Video tampering Alarm")},
+        {Dizid::AlarmType::VideoStandardNotMatch,
+         QT_TRANSLATE_NOOP("CLogSubTypeModel", "Video Standard Mismatch Alarm")},
+        {Dizid::AlarmType::IllegalAccess, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Illegal Access Alarm")},
+        {Dizid::AlarmType::VidoSignalExcepted,
+         QT_TRANSLATE_NOOP("CLogSubTypeModel", "Video Signal error Alarm")},
+        {Dizid::AlarmType::RecordExcepted,
+         QT_TRANSLATE_NOOP("CLogSubTypeModel", "Alarm for record error Alarm")},
+        {Dizid::AlarmType::VcaTraversePlane,
+         QT_TRANSLATE_NOOP("CLogSubTypeModel", "VCA traverse plane Alarm")},
+        {Dizid::AlarmType::VcaIntrusion, QT_TRANSLATE_NOOP("CLogSubTypeModel", "VCA intrusion Alarm")},
+        {Dizid::AlarmType::UploadFaceSnap, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Face Detection Alarm")},
+        {Dizid::AlarmType::Defocus, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Defocus Alarm")},
+        {Dizid::AlarmType::SceneChange, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Scence Change Alarm")},
+        {Dizid::AlarmType::AudioException, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Audio Exception Alarm")},
+        {Dizid::AlarmType::AudioMutation, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Audio Mutation Alarm")},
     };
     return names;
 }
@@ -36,25 +45,29 @@ const NameTable& AlarmNames()
 const NameTable& OperationNames()
 {
     static const NameTable names = {
-        {-1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "All")},
-        {0, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Device Manage")},
-        {1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Group Manage")},
-        {2, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Network Preview")},
-        {3, QT_TRANSLATE_NOOP("CLogSubTypeModel", "PTZ")},
-        {5, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Synchronization")},
-        {6, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Channel Parameters Settings")},
-        {8, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Playback")},
-        {9, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Preview Snapshot File")},
-        {10, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Local Playback")},
-        {11, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Local File Backup")},
-        {12, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Device Parameters Settings")},
-        {13, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Log Search")},
-        {14, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Log Backup")},
-        {15, QT_TRANSLATE_NOOP("CLogSubTypeModel", "EMap Manage")},
-        {16, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Send Email")},
-        {18, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Local Parameters Settings")},
-        {19, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Manage")},
-        {21, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Device Setalarm")},
+        {Dizid::OpLogCategory::AllCategories, QT_TRANSLATE_NOOP("CLogSubTypeModel", "All")},
+        {Dizid::OpLogCategory::DeviceManage, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Device Manage")},
+        {Dizid::OpLogCategory::GroupManage, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Group Manage")},
+        {Dizid::OpLogCategory::NetworkPreview, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Network Preview")},
+        {Dizid::OpLogCategory::Ptz, QT_TRANSLATE_NOOP("CLogSubTypeModel", "PTZ")},
+        {Dizid::OpLogCategory::Synchronization, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Synchronization")},
+        {Dizid::OpLogCategory::ChannelParameters,
+         QT_TRANSLATE_NOOP("CLogSubTypeModel", "Channel Parameters Settings")},
+        {Dizid::OpLogCategory::Playback, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Playback")},
+        {Dizid::OpLogCategory::PreviewSnapshotFile,
+         QT_TRANSLATE_NOOP("CLogSubTypeModel", "Preview Snapshot File")},
+        {Dizid::OpLogCategory::LocalPlayback, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Local Playback")},
+        {Dizid::OpLogCategory::LocalFileBackup, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Local File Backup")},
+        {Dizid::OpLogCategory::DeviceParameters,
+         QT_TRANSLATE_NOOP("CLogSubTypeModel", "Device Parameters Settings")},
+        {Dizid::OpLogCategory::LogSearch, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Log Search")},
+        {Dizid::OpLogCategory::LogBackup, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Log Backup")},
+        {Dizid::OpLogCategory::EmapManage, QT_TRANSLATE_NOOP("CLogSubTypeModel", "EMap Manage")},
+        {Dizid::OpLogCategory::SendEmail, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Send Email")},
+        {Dizid::OpLogCategory::LocalParameters,
+         QT_TRANSLATE_NOOP("CLogSubTypeModel", "Local Parameters Settings")},
+        {Dizid::OpLogCategory::UserManage, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Manage")},
+        {Dizid::OpLogCategory::DeviceSetalarm, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Device Setalarm")},
     };
     return names;
 }
@@ -62,13 +75,29 @@ const NameTable& OperationNames()
 const NameTable& SystemNames()
 {
     static const NameTable names = {
-        {-1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "All")},
-        {0, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Login")},
-        {1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Logout")},
-        {2, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Lock")},
-        {3, QT_TRANSLATE_NOOP("CLogSubTypeModel", "UnLock")},
+        {Dizid::SystemLogType::AnyType, QT_TRANSLATE_NOOP("CLogSubTypeModel", "All")},
+        {Dizid::SystemLogType::UserLogin, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Login")},
+        {Dizid::SystemLogType::UserLogout, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Logout")},
+        {Dizid::SystemLogType::Lock, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Lock")},
+        {Dizid::SystemLogType::UnLock, QT_TRANSLATE_NOOP("CLogSubTypeModel", "UnLock")},
     };
     return names;
+}
+
+// The sub-kinds of a log kind in ascending code order; null for a value that is no kind.
+const NameTable* NamesOf(int kind)
+{
+    switch (kind)
+    {
+    case Dizid::LogKind::AlarmLog:
+        return &AlarmNames();
+    case Dizid::LogKind::OperationLog:
+        return &OperationNames();
+    case Dizid::LogKind::SystemLog:
+        return &SystemNames();
+    default:
+        return nullptr;
+    }
 }
 
 QString NameOf(const NameTable& names, int code)
@@ -80,22 +109,13 @@ QString NameOf(const NameTable& names, int code)
 
 CLogSubTypeModel::CLogSubTypeModel(QObject* parent) : QStandardItemModel(parent)
 {
-    OnLogTypeChanged(0);
+    OnLogTypeChanged(Dizid::LogKind::AlarmLog);
 }
 
 QString CLogSubTypeModel::GetLogSubName(int kind, int code) const
 {
-    switch (kind)
-    {
-    case 0:
-        return GetAlarmLogSubName(code);
-    case 1:
-        return GetOperationLogSubName(code);
-    case 2:
-        return GetSystemLogSubName(code);
-    default:
-        return QString();
-    }
+    const NameTable* names = NamesOf(kind);
+    return names == nullptr ? QString() : NameOf(*names, code);
 }
 
 QString CLogSubTypeModel::GetAlarmLogSubName(int code) const
@@ -116,18 +136,15 @@ QString CLogSubTypeModel::GetSystemLogSubName(int code) const
 void CLogSubTypeModel::OnLogTypeChanged(int kind)
 {
     removeRows(0, rowCount());
-    auto appendNamed = [this, kind](int code)
+    const NameTable* names = NamesOf(kind);
+    if (names == nullptr)
+        return;
+    for (const auto& entry : *names)
     {
-        const QString name = GetLogSubName(kind, code);
-        if (name.isEmpty())
-            return;
+        const QString name = tr(entry.second);
         auto* item = new QStandardItem(name);
-        item->setData(code, Qt::UserRole);
+        item->setData(entry.first, Qt::UserRole);
         item->setData(name, Qt::ToolTipRole);
         appendRow(item);
-    };
-    for (int code = -1; code <= 21; ++code)
-        appendNamed(code);
-    for (int code = 901; code <= 1202; ++code)
-        appendNamed(code);
+    }
 }

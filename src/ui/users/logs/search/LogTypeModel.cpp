@@ -2,7 +2,7 @@
 
 CLogTypeModel::CLogTypeModel(QObject* parent) : QStandardItemModel(parent)
 {
-    for (LogType kind : {AlarmLog, OperationLog, SystemLog})
+    for (LogType kind : {Dizid::LogKind::AlarmLog, Dizid::LogKind::OperationLog, Dizid::LogKind::SystemLog})
     {
         auto* item = new QStandardItem(GetLogName(kind));
         item->setData(int(kind), Qt::UserRole);
@@ -14,11 +14,11 @@ QString CLogTypeModel::GetLogName(LogType kind)
 {
     switch (kind)
     {
-    case AlarmLog:
+    case Dizid::LogKind::AlarmLog:
         return tr("Alarm Log");
-    case OperationLog:
+    case Dizid::LogKind::OperationLog:
         return tr("Operation Log");
-    case SystemLog:
+    case Dizid::LogKind::SystemLog:
         return tr("System Log");
     }
     return QString();

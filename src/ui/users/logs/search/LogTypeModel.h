@@ -4,16 +4,13 @@
 
 #include <QStandardItemModel>
 
+#include "module/Public/ClientCodes.h"
+
 class CLogTypeModel : public QStandardItemModel
 {
     Q_OBJECT
 public:
-    enum LogType
-    {
-        AlarmLog = 0,
-        OperationLog = 1,
-        SystemLog = 2,
-    };
+    using LogType = Dizid::LogKind::Code;
 
     explicit CLogTypeModel(QObject* parent = nullptr);
 

@@ -45,8 +45,9 @@ void COperatorLogSearchData::ResolveCameraAndDevice()
                 m_strChannelName = channel->GetName();
         }
         CDeviceMgr& devices = *CSingleton<CDeviceMgr>::Instance();
-        CHandle<CDevice> device = m_pRow->DeviceLSH == s_nNone ? devices.FindDevice(channel)
-                                                               : devices.FindDevice(m_pRow->DeviceLSH);
+        CHandle<CDevice> device = m_pRow->DeviceLSH == Dizid::INVALID_LSH
+                                      ? devices.FindDevice(channel)
+                                      : devices.FindDevice(m_pRow->DeviceLSH);
         if (!device.Empty())
             m_strServerName = device->GetName();
     }

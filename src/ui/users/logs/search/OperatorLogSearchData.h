@@ -14,7 +14,7 @@ public:
     COperatorLogSearchData(const Dizid::tagOperationLog* row, int position);
 
     int32_t GetID() const override { return 0; }
-    uint32_t GetChannelLSH() const override { return s_nNone; }
+    uint32_t GetChannelLSH() const override { return Dizid::INVALID_LSH; }
     std::string GetComment() const override { return std::string(); }
 
 private:
