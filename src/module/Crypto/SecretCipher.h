@@ -6,7 +6,7 @@
 //
 // Stored form: "$gcm2$" followed by Base64 of nonce (12 bytes), cipher text and
 // tag (16 bytes).  The cipher text is bound to its context (its table, column and
-// row kind, as associated data), so it decrypts nowhere else.  Texts of the older
+// row kind, or the row's key, as associated data), so it decrypts nowhere else.  Texts of the older
 // "$gcm1$" form, made without a context, stay readable.  The empty secret is
 // stored as the empty text.
 // Threads: an object may be used from any thread (the key is loaded under a lock).

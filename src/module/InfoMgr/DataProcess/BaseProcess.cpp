@@ -1,6 +1,7 @@
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
 
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -105,6 +106,52 @@ CSecretCipher& Cipher()
         state.cipher.reset(new CSecretCipher(CBaseProcess::GetKeyFilePath()));
     }
     return *state.cipher;
+}
+
+// What a row's stored secret is.
+enum class ESecretForm
+{
+    Empty,   // nothing stored
+    Row,     // bound to its row
+    Older,   // readable, written before secrets were bound to their row
+    Unknown, // cannot be decrypted: the key file is unusable, or another row's or a damaged text
+};
+
+// The context a row's secret is bound to: its table, its column and the row's key.
+std::string RowContext(const char* column, uint32_t lsh)
+{
+    return std::string(column) + "/LSH=" + std::to_string(lsh);
+}
+
+ESecretForm ReadRowText(const std::string& stored, const char* column, uint32_t lsh, std::string& plain)
+{
+    plain.clear();
+    if (stored.empty())
+    {
+        return ESecretForm::Empty;
+    }
+    if (!CSecretCipher::IsCipherText(stored))
+    {
+        plain = stored;
+        return ESecretForm::Older;
+    }
+    const char* prefix = CSecretCipher::CipherPrefix();
+    if (stored.compare(0, strlen(prefix), prefix) == 0 &&
+        Cipher().Decrypt(stored, plain, RowContext(column, lsh)))
+    {
+        return ESecretForm::Row;
+    }
+    // Bound to the column only, or (the oldest form) to nothing.
+    return Cipher().Decrypt(stored, plain, column) ? ESecretForm::Older : ESecretForm::Unknown;
+}
+
+// "Table.Column" into its two names.
+void SplitColumn(const char* column, std::string& table, std::string& name)
+{
+    const std::string full(column);
+    const size_t dot = full.find('.');
+    table = full.substr(0, dot);
+    name = dot == std::string::npos ? std::string() : full.substr(dot + 1);
 }
 
 void RunToEnd(CSQLite3Conn& connection, const CSqlStatement& statement, CSQLite3Recordset& recordset)
@@ -354,6 +401,84 @@ std::string CBaseProcess::DecryptSecret(const std::string& stored, const char* c
     return plain;
 }
 
+std::string CBaseProcess::GetKeyProblem()
+{
+    return Cipher().GetKeyProblem();
+}
+
+std::string CBaseProcess::DecryptRowSecret(const std::string& stored, const char* column, uint32_t lsh)
+{
+    std::string plain;
+    if (ReadRowText(stored, column, lsh, plain) == ESecretForm::Unknown)
+    {
+        const std::string problem = GetKeyProblem();
+        const std::string reason = problem.empty() ? std::string("made for another row or key, or damaged")
+                                                   : "key file " + GetKeyFilePath() + ": " + problem;
+        DIZID_LOG_ERR("[qa][CBaseProcess::DecryptRowSecret]stored secret of %s in row %u cannot be decrypted "
+                      "(%s): read as empty, kept as stored until a new one is saved",
+                      column, lsh, reason.c_str());
+    }
+    return plain;
+}
+
+bool CBaseProcess::StoreRowSecret(const std::string& plain, const char* column, uint32_t lsh)
+{
+    std::string table;
+    std::string name;
+    SplitColumn(column, table, name);
+    std::string stored;
+    SelectFirst(CSqlStatement("SELECT " + name + " FROM " + table + " WHERE LSH = ?;").Key(lsh),
+                [&](const CSQLite3Recordset& row) { stored = row.GetString(0); });
+    std::string known;
+    if (plain.empty() && ReadRowText(stored, column, lsh, known) == ESecretForm::Unknown)
+    {
+        DIZID_LOG_ERR("[qa][CBaseProcess::StoreRowSecret]secret of %s in row %u cannot be decrypted: kept as "
+                      "stored",
+                      column, lsh);
+        return true;
+    }
+    std::string cipherText;
+    if (!EncryptSecret(plain, RowContext(column, lsh).c_str(), cipherText))
+    {
+        return false;
+    }
+    return Execute(
+        CSqlStatement("UPDATE " + table + " SET " + name + " = ? WHERE LSH = ?;").Text(cipherText).Key(lsh));
+}
+
+bool CBaseProcess::InsertWithSecret(const CSqlStatement& statement, const std::string& plain,
+                                    const char* column, uint32_t& lsh)
+{
+    CDbTransaction transaction;
+    uint32_t key = lsh;
+    if (!transaction.Begin() || !Insert(statement, key) || !StoreRowSecret(plain, column, key) ||
+        !transaction.Commit())
+    {
+        return false;
+    }
+    lsh = key;
+    return true;
+}
+
+bool CBaseProcess::UpdateWithSecret(const CSqlStatement& statement, const std::string& plain,
+                                    const char* column, uint32_t lsh)
+{
+    CDbTransaction transaction;
+    return transaction.Begin() && Execute(statement) && StoreRowSecret(plain, column, lsh) &&
+           transaction.Commit();
+}
+
+CBaseProcess::RowConverter CBaseProcess::RowSecretConverter(const char* column)
+{
+    return [column](long long rowid, const std::string& stored, std::string& converted)
+    {
+        const uint32_t lsh = static_cast<uint32_t>(rowid);
+        std::string plain;
+        return ReadRowText(stored, column, lsh, plain) == ESecretForm::Older &&
+               EncryptSecret(plain, RowContext(column, lsh).c_str(), converted);
+    };
+}
+
 CBaseProcess::ColumnConverter CBaseProcess::LegacySecretConverter(const char* column)
 {
     return [column](const std::string& stored, std::string& converted)
@@ -374,6 +499,13 @@ CBaseProcess::ColumnConverter CBaseProcess::LegacySecretConverter(const char* co
 }
 
 bool CBaseProcess::ConvertColumnOnce(const char* table, const char* column, const ColumnConverter& converter)
+{
+    return ConvertColumnOnce(table, column,
+                             [&converter](long long, const std::string& stored, std::string& converted)
+                             { return converter(stored, converted); });
+}
+
+bool CBaseProcess::ConvertColumnOnce(const char* table, const char* column, const RowConverter& converter)
 {
     std::string name = std::string(table) + "." + column;
     {
@@ -396,7 +528,7 @@ bool CBaseProcess::ConvertColumnOnce(const char* table, const char* column, cons
                      [&](const CSQLite3Recordset& row)
                      {
                          std::string converted;
-                         if (converter(row.GetString(1), converted))
+                         if (converter(row.GetInt64(0), row.GetString(1), converted))
                          {
                              changes.emplace_back(row.GetInt64(0), converted);
                          }

@@ -30,6 +30,9 @@ public:
     using RowReader = std::function<void(const CSQLite3Recordset& row)>;
     // Turns a stored text into its converted form; false when it needs no change.
     using ColumnConverter = std::function<bool(const std::string& stored, std::string& converted)>;
+    // The same for a value that depends on its row (rowid given).
+    using RowConverter =
+        std::function<bool(long long rowid, const std::string& stored, std::string& converted)>;
 
     // The ZozAzo.db connection in the database folder, opened on first use.  The
     // file must exist: a missing file is an error, never replaced by an empty one.
@@ -83,14 +86,38 @@ public:
     static std::string DecryptSecret(const std::string& stored, const char* column);
     // Path of the installation's key file beside the database.
     static std::string GetKeyFilePath();
+    // Why the key file cannot be used ("" when it can, or was not needed yet).
+    static std::string GetKeyProblem();
+
+    // Secrets of rows keyed by LSH (column "Table.Column"): bound to the table, the
+    // column and the row's key, so a cipher text copied into another row decrypts
+    // nowhere.  Texts written before (bound to the column only, or to nothing, or
+    // clear) stay readable.  One that cannot be decrypted reads as empty, with a log
+    // line saying why.
+    static std::string DecryptRowSecret(const std::string& stored, const char* column, uint32_t lsh);
+    // Stores the secret of the existing row lsh, bound to it.  A stored secret that
+    // cannot be decrypted is unknown, not empty: an empty plain (what it was read as)
+    // keeps it as stored.  False, with a log line, when plain cannot be encrypted (the
+    // key file is unusable): nothing is written then.
+    static bool StoreRowSecret(const std::string& plain, const char* column, uint32_t lsh);
+    // An INSERT (key as Insert) or an UPDATE of row lsh together with the row's secret,
+    // in one transaction: when the secret cannot be stored, nothing is.
+    static bool InsertWithSecret(const CSqlStatement& statement, const std::string& plain, const char* column,
+                                 uint32_t& lsh);
+    static bool UpdateWithSecret(const CSqlStatement& statement, const std::string& plain, const char* column,
+                                 uint32_t lsh);
 
     // Once per opening of the database: rewrites every non-empty value of the
     // column that the converter changes (plain-text secrets from older or imported
     // databases), all in one transaction.  Table and column are fixed names.
     static bool ConvertColumnOnce(const char* table, const char* column, const ColumnConverter& converter);
+    static bool ConvertColumnOnce(const char* table, const char* column, const RowConverter& converter);
     // The converter that encrypts plain-text secrets of the column (and binds cipher
     // texts made without a column to it).
     static ColumnConverter LegacySecretConverter(const char* column);
+    // The converter that binds row secrets of the column written before to their row
+    // (the table's rowid is its LSH).  Unknown secrets stay as stored.
+    static RowConverter RowSecretConverter(const char* column);
 };
 
 // A multi-row write on the shared connection: begin immediate ... commit, rolled

@@ -8,10 +8,14 @@ namespace Dizid
 namespace
 {
 
+const char s_szPasswordColumn[] = "TInfo_Decoder.UserPwd";
+
+// All but the password, which is stored bound to the row once its key is known.
 CSqlStatement& BindDecoder(CSqlStatement& statement, const tagDecoderData& decoder)
 {
-    statement.Text(GetText(decoder.Name)).Text(GetText(decoder.Address)).Text(GetText(decoder.UserName));
-    return CBaseProcess::BindSecret(statement, GetText(decoder.UserPwd), "TInfo_Decoder.UserPwd")
+    return statement.Text(GetText(decoder.Name))
+        .Text(GetText(decoder.Address))
+        .Text(GetText(decoder.UserName))
         .Int(decoder.Port)
         .Text(GetText(decoder.Identifier))
         .Text(GetText(decoder.IPServerAddr))
@@ -29,7 +33,7 @@ bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
 {
     decoders.clear();
     CBaseProcess::ConvertColumnOnce("TInfo_Decoder", "UserPwd",
-                                    CBaseProcess::LegacySecretConverter("TInfo_Decoder.UserPwd"));
+                                    CBaseProcess::RowSecretConverter(s_szPasswordColumn));
     return CBaseProcess::Select(
         CSqlStatement("SELECT * FROM TInfo_Decoder;"),
         [&](const CSQLite3Recordset& row)
@@ -39,7 +43,8 @@ bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
             ReadText(row, 1, decoder.Name);
             ReadText(row, 2, decoder.Address);
             ReadText(row, 3, decoder.UserName);
-            SetText(decoder.UserPwd, CBaseProcess::DecryptSecret(row.GetString(4), "TInfo_Decoder.UserPwd"));
+            SetText(decoder.UserPwd,
+                    CBaseProcess::DecryptRowSecret(row.GetString(4), s_szPasswordColumn, decoder.LSH));
             decoder.Port = static_cast<uint16_t>(row.GetInt(5));
             ReadText(row, 6, decoder.Identifier);
             ReadText(row, 7, decoder.IPServerAddr);
@@ -56,10 +61,11 @@ bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
 bool CDecoderDataProcess::InsertInto(tagDecoderData& decoder)
 {
     CSqlStatement statement(
-        "INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, "
+        "INSERT INTO TInfo_Decoder (Name, Address, UserName, Port, Identifier, "
         "IPServerAddr, LoginType, BNCOutputNum, VGAOutputNum, HDMIOutputNum, DVIOutputNum, "
-        "DecodingResolution) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
-    return CBaseProcess::Insert(BindDecoder(statement, decoder), decoder.LSH);
+        "DecodingResolution) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+    return CBaseProcess::InsertWithSecret(BindDecoder(statement, decoder), GetText(decoder.UserPwd),
+                                          s_szPasswordColumn, decoder.LSH);
 }
 
 bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, uint32_t lsh)
@@ -73,10 +79,11 @@ bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identif
 bool CDecoderDataProcess::Update(const tagDecoderData& decoder)
 {
     CSqlStatement statement(
-        "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, Port = ?, "
         "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
         "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);");
-    return CBaseProcess::Execute(BindDecoder(statement, decoder).Key(decoder.LSH));
+    return CBaseProcess::UpdateWithSecret(BindDecoder(statement, decoder).Key(decoder.LSH),
+                                          GetText(decoder.UserPwd), s_szPasswordColumn, decoder.LSH);
 }
 
 bool CDecoderDataProcess::Delete(uint32_t lsh)

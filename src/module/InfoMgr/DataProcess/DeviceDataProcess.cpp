@@ -8,13 +8,15 @@ namespace Dizid
 namespace
 {
 
+const char s_szPasswordColumn[] = "TInfo_Device.UserPwd";
+
 void ReadDevice(const CSQLite3Recordset& row, tagDeviceData& device)
 {
     device.LSH = ReadKey(row, 0);
     ReadText(row, 1, device.Name);
     ReadText(row, 2, device.Address);
     ReadText(row, 3, device.UserName);
-    SetText(device.UserPwd, CBaseProcess::DecryptSecret(row.GetString(4), "TInfo_Device.UserPwd"));
+    SetText(device.UserPwd, CBaseProcess::DecryptRowSecret(row.GetString(4), s_szPasswordColumn, device.LSH));
     device.Port = static_cast<uint16_t>(row.GetInt(5));
     ReadText(row, 6, device.Identifier);
     ReadText(row, 7, device.IPServerAddr);
@@ -31,10 +33,12 @@ void ReadDevice(const CSQLite3Recordset& row, tagDeviceData& device)
     device.ServerPort = static_cast<uint16_t>(row.GetInt(18));
 }
 
+// All but the password, which is stored bound to the row once its key is known.
 void BindDevice(CSqlStatement& statement, const tagDeviceData& device)
 {
-    statement.Text(GetText(device.Name)).Text(GetText(device.Address)).Text(GetText(device.UserName));
-    CBaseProcess::BindSecret(statement, GetText(device.UserPwd), "TInfo_Device.UserPwd")
+    statement.Text(GetText(device.Name))
+        .Text(GetText(device.Address))
+        .Text(GetText(device.UserName))
         .Int(device.Port)
         .Text(GetText(device.Identifier))
         .Text(GetText(device.IPServerAddr))
@@ -57,7 +61,7 @@ bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& devices)
 {
     devices.clear();
     CBaseProcess::ConvertColumnOnce("TInfo_Device", "UserPwd",
-                                    CBaseProcess::LegacySecretConverter("TInfo_Device.UserPwd"));
+                                    CBaseProcess::RowSecretConverter(s_szPasswordColumn));
     return CBaseProcess::Select(CSqlStatement("SELECT * FROM TInfo_Device;"),
                                 [&](const CSQLite3Recordset& row)
                                 {
@@ -113,24 +117,25 @@ bool CDeviceDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifi
 bool CDeviceDataProcess::InsertInto(tagDeviceData& device)
 {
     CSqlStatement statement(
-        "INSERT INTO TInfo_Device (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
+        "INSERT INTO TInfo_Device (Name, Address, UserName, Port, Identifier, IPServerAddr, "
         "MulticastAddr, "
         "LoginType, InputChanNum, InputIpChanNum, RealChanNum, RealIpChanNum, ZeroChanNum, StarChanNo, "
         "DVRType, "
-        "IDForLoginIPServer, ServerPort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+        "IDForLoginIPServer, ServerPort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
     BindDevice(statement, device);
-    return CBaseProcess::Insert(statement, device.LSH);
+    return CBaseProcess::InsertWithSecret(statement, GetText(device.UserPwd), s_szPasswordColumn, device.LSH);
 }
 
 bool CDeviceDataProcess::Update(const tagDeviceData& device)
 {
     CSqlStatement statement(
-        "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, Identifier = ?, "
+        "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, Port = ?, Identifier = ?, "
         "IPServerAddr = ?, MulticastAddr = ?, LoginType = ?, InputChanNum = ?, InputIpChanNum = ?, "
         "RealChanNum = ?, RealIpChanNum = ?, ZeroChanNum = ?, StarChanNo = ?, DVRType = ?, "
         "IDForLoginIPServer = ?,  ServerPort = ? WHERE (LSH = ?);");
     BindDevice(statement, device);
-    return CBaseProcess::Execute(statement.Key(device.LSH));
+    return CBaseProcess::UpdateWithSecret(statement.Key(device.LSH), GetText(device.UserPwd),
+                                          s_szPasswordColumn, device.LSH);
 }
 
 bool CDeviceDataProcess::DeleteByLSH(uint32_t lsh)

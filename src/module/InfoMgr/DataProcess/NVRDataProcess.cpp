@@ -8,10 +8,14 @@ namespace Dizid
 namespace
 {
 
+const char s_szPasswordColumn[] = "TInfo_NVR.UserPwd";
+
+// All but the password, which is stored bound to the row once its key is known.
 CSqlStatement& BindNVR(CSqlStatement& statement, const tagNVRData& nvr)
 {
-    statement.Text(GetText(nvr.Name)).Text(GetText(nvr.Address)).Text(GetText(nvr.UserName));
-    return CBaseProcess::BindSecret(statement, GetText(nvr.UserPwd), "TInfo_NVR.UserPwd")
+    return statement.Text(GetText(nvr.Name))
+        .Text(GetText(nvr.Address))
+        .Text(GetText(nvr.UserName))
         .Int(nvr.Port)
         .Text(GetText(nvr.Identifier))
         .Text(GetText(nvr.IPServerAddr))
@@ -25,24 +29,24 @@ bool CNVRDataProcess::SelectAll(std::vector<tagNVRData>& nvrs)
 {
     nvrs.clear();
     CBaseProcess::ConvertColumnOnce("TInfo_NVR", "UserPwd",
-                                    CBaseProcess::LegacySecretConverter("TInfo_NVR.UserPwd"));
-    return CBaseProcess::Select(
-        CSqlStatement("SELECT * FROM TInfo_NVR;"),
-        [&](const CSQLite3Recordset& row)
-        {
-            tagNVRData nvr;
-            nvr.LSH = ReadKey(row, 0);
-            ReadText(row, 1, nvr.Name);
-            ReadText(row, 2, nvr.Address);
-            ReadText(row, 3, nvr.UserName);
-            SetText(nvr.UserPwd, CBaseProcess::DecryptSecret(row.GetString(4), "TInfo_NVR.UserPwd"));
-            nvr.Port = static_cast<uint16_t>(row.GetInt(5));
-            ReadText(row, 6, nvr.Identifier);
-            ReadText(row, 7, nvr.IPServerAddr);
-            nvr.LoginType = Dizid::LoginType::Type(row.GetInt(8));
-            ReadText(row, 9, nvr.IDForLoginIPServer);
-            nvrs.push_back(nvr);
-        });
+                                    CBaseProcess::RowSecretConverter(s_szPasswordColumn));
+    return CBaseProcess::Select(CSqlStatement("SELECT * FROM TInfo_NVR;"),
+                                [&](const CSQLite3Recordset& row)
+                                {
+                                    tagNVRData nvr;
+                                    nvr.LSH = ReadKey(row, 0);
+                                    ReadText(row, 1, nvr.Name);
+                                    ReadText(row, 2, nvr.Address);
+                                    ReadText(row, 3, nvr.UserName);
+                                    SetText(nvr.UserPwd, CBaseProcess::DecryptRowSecret(
+                                                             row.GetString(4), s_szPasswordColumn, nvr.LSH));
+                                    nvr.Port = static_cast<uint16_t>(row.GetInt(5));
+                                    ReadText(row, 6, nvr.Identifier);
+                                    ReadText(row, 7, nvr.IPServerAddr);
+                                    nvr.LoginType = Dizid::LoginType::Type(row.GetInt(8));
+                                    ReadText(row, 9, nvr.IDForLoginIPServer);
+                                    nvrs.push_back(nvr);
+                                });
 }
 
 bool CNVRDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, uint32_t lsh)
@@ -55,19 +59,19 @@ bool CNVRDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier,
 
 bool CNVRDataProcess::InsertInto(tagNVRData& nvr)
 {
-    CSqlStatement statement(
-        "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, "
-        "IPServerAddr, LoginType, IDForLoginIPServer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);");
-    return CBaseProcess::Insert(BindNVR(statement, nvr), nvr.LSH);
+    CSqlStatement statement("INSERT INTO TInfo_NVR (Name, Address, UserName, Port, Identifier, "
+                            "IPServerAddr, LoginType, IDForLoginIPServer) VALUES (?, ?, ?, ?, ?, ?, ?, ?);");
+    return CBaseProcess::InsertWithSecret(BindNVR(statement, nvr), GetText(nvr.UserPwd), s_szPasswordColumn,
+                                          nvr.LSH);
 }
 
 bool CNVRDataProcess::Update(const tagNVRData& nvr)
 {
-    CSqlStatement statement(
-        "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
-        "Identifier = ?, IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? "
-        "WHERE (LSH = ?);");
-    return CBaseProcess::Execute(BindNVR(statement, nvr).Key(nvr.LSH));
+    CSqlStatement statement("UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, Port = ?, "
+                            "Identifier = ?, IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? "
+                            "WHERE (LSH = ?);");
+    return CBaseProcess::UpdateWithSecret(BindNVR(statement, nvr).Key(nvr.LSH), GetText(nvr.UserPwd),
+                                          s_szPasswordColumn, nvr.LSH);
 }
 
 bool CNVRDataProcess::Delete(uint32_t lsh)

@@ -37,7 +37,7 @@ const tagErrorText kErrorTexts[] = {
     {ETable::Database, 65538u, QT_TRANSLATE_NOOP("QObject", "Import the databse field!")},
     {ETable::Database, 65539u, QT_TRANSLATE_NOOP("QObject", "Compare databses field!")},
     {ETable::Database, 65540u, QT_TRANSLATE_NOOP("QObject", "Query the database field!")},
-    // InfoModel: 68
+    // InfoModel: 68, and 4 of our own
     {ETable::InfoModel, 65793u, QT_TRANSLATE_NOOP("QObject", "Device not logged in.")},
     {ETable::InfoModel, 65794u, QT_TRANSLATE_NOOP("QObject", "DNS of Device failure.")},
     {ETable::InfoModel, 65795u, QT_TRANSLATE_NOOP("QObject", "Login the Device failed.")},
@@ -53,6 +53,12 @@ const tagErrorText kErrorTexts[] = {
     {ETable::InfoModel, 65800u, QT_TRANSLATE_NOOP("QObject", "Device index out of range.")},
     {ETable::InfoModel, 65802u, QT_TRANSLATE_NOOP("QObject", "The device is not encoding equipment.")},
     {ETable::InfoModel, 65803u, QT_TRANSLATE_NOOP("QObject", "The device already exists.")},
+    // Our own: a device change that could not be stored, so nothing changed.
+    {ETable::InfoModel, 65804u,
+     QT_TRANSLATE_NOOP("QObject", "The password cannot be stored: the key file beside the database is "
+                                  "unusable (see the log). Nothing was changed.")},
+    {ETable::InfoModel, 65805u,
+     QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
     {ETable::InfoModel, 66049u, QT_TRANSLATE_NOOP("QObject", "Invalid input name of Channel.")},
     {ETable::InfoModel, 66050u, QT_TRANSLATE_NOOP("QObject", "Invalid PTZ Speed.")},
     {ETable::InfoModel, 66051u, QT_TRANSLATE_NOOP("QObject", "Preset index out of range.")},
@@ -96,6 +102,12 @@ const tagErrorText kErrorTexts[] = {
     {ETable::InfoModel, 327943u, QT_TRANSLATE_NOOP("QObject", "NVR index out of range.")},
     {ETable::InfoModel, 327945u, QT_TRANSLATE_NOOP("QObject", "The device is not NVR.")},
     {ETable::InfoModel, 327946u, QT_TRANSLATE_NOOP("QObject", "The NVR already exists.")},
+    // Our own: an NVR change that could not be stored, so nothing changed.
+    {ETable::InfoModel, 327947u,
+     QT_TRANSLATE_NOOP("QObject", "The password cannot be stored: the key file beside the database is "
+                                  "unusable (see the log). Nothing was changed.")},
+    {ETable::InfoModel, 327948u,
+     QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
     {ETable::InfoModel, 393473u,
      QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of stream media server.")},
     {ETable::InfoModel, 393474u,

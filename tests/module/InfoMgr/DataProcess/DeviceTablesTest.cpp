@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestHelpers.h"
+#include "module/Crypto/SecretCipher.h"
 #include "module/InfoMgr/DataProcess/AlarmGuardDataProcess.h"
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
@@ -97,6 +98,148 @@ TEST(DeviceTables, FailedEncryptionKeepsTheStoredPassword)
     tagDeviceData read;
     ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
     EXPECT_EQ(GetText(read.UserPwd), "");
+}
+
+namespace
+{
+
+std::string StoredPassword(const CTestDatabase& db, uint32_t lsh)
+{
+    std::vector<std::string> stored = DizidTest::QueryColumn(
+        db.Path(), "SELECT UserPwd FROM TInfo_Device WHERE LSH = " + std::to_string(lsh));
+    return stored.empty() ? std::string("<no row>") : stored[0];
+}
+
+void SetStoredPassword(const CTestDatabase& db, uint32_t lsh, const std::string& text)
+{
+    DizidTest::RunSql(db.Path(),
+                      "UPDATE TInfo_Device SET UserPwd = '" + text + "' WHERE LSH = " + std::to_string(lsh));
+}
+
+tagDeviceData StoredDevice(const char* name, const char* password)
+{
+    tagDeviceData device;
+    SetText(device.Name, name);
+    SetText(device.UserPwd, password);
+    EXPECT_TRUE(CDeviceDataProcess::InsertInto(device));
+    return device;
+}
+
+} // namespace
+
+// While the key file is unusable a stored password reads as empty but is unknown, not
+// empty: saves of the device keep its cipher text, a new password is refused, and once the
+// key is usable again the password decrypts as before.
+TEST(DeviceTables, UnusableKeyKeepsTheStoredPassword)
+{
+    CTestDatabase db;
+    const tagDeviceData device = StoredDevice("cam", "first");
+    const std::string cipherText = StoredPassword(db, device.LSH);
+    const std::string key = CBaseProcess::GetKeyFilePath();
+    CBaseProcess::CloseSQLite3Conn(); // forgets the loaded key
+    ASSERT_EQ(chmod(key.c_str(), 0644), 0);
+
+    tagDeviceData read;
+    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
+    EXPECT_EQ(GetText(read.UserPwd), "");
+    SetText(read.Name, "renamed");
+    EXPECT_TRUE(CDeviceDataProcess::Update(read));
+    std::vector<tagDeviceData> all;
+    ASSERT_TRUE(CDeviceDataProcess::SelectAll(all));
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_TRUE(CDeviceDataProcess::Update(all[0]));
+    EXPECT_EQ(StoredPassword(db, device.LSH), cipherText);
+    EXPECT_FALSE(CBaseProcess::GetKeyProblem().empty());
+
+    SetText(read.Name, "not stored");
+    SetText(read.UserPwd, "second");
+    EXPECT_FALSE(CDeviceDataProcess::Update(read));
+    EXPECT_EQ(StoredPassword(db, device.LSH), cipherText);
+
+    ASSERT_EQ(chmod(key.c_str(), 0600), 0);
+    CBaseProcess::CloseSQLite3Conn();
+    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
+    EXPECT_EQ(GetText(read.UserPwd), "first");
+    EXPECT_EQ(GetText(read.Name), "renamed");
+    EXPECT_TRUE(CBaseProcess::GetKeyProblem().empty());
+}
+
+// A password's cipher text is bound to its row: copied into another device's row it does not
+// decrypt there (nor is it rewritten on load), and a password typed for that row replaces it.
+TEST(DeviceTables, SwappedPasswordIsRefused)
+{
+    CTestDatabase db;
+    const tagDeviceData first = StoredDevice("first", "alpha");
+    tagDeviceData second = StoredDevice("second", "beta");
+    const std::string copied = StoredPassword(db, first.LSH);
+    SetStoredPassword(db, second.LSH, copied);
+
+    tagDeviceData read;
+    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, second.LSH));
+    EXPECT_EQ(GetText(read.UserPwd), "");
+    CBaseProcess::CloseSQLite3Conn();
+    std::vector<tagDeviceData> all;
+    ASSERT_TRUE(CDeviceDataProcess::SelectAll(all));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(GetText(all[0].UserPwd), "alpha");
+    EXPECT_EQ(GetText(all[1].UserPwd), "");
+    EXPECT_EQ(StoredPassword(db, second.LSH), copied);
+
+    SetText(second.UserPwd, "gamma");
+    ASSERT_TRUE(CDeviceDataProcess::Update(second));
+    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, second.LSH));
+    EXPECT_EQ(GetText(read.UserPwd), "gamma");
+}
+
+// Rows written before passwords were bound to their row (bound to the column only, to nothing,
+// or in clear) are still read, and written again bound to the row: on the next save, and when
+// the table is first loaded.
+TEST(DeviceTables, OlderPasswordFormsAreReadAndRebound)
+{
+    CTestDatabase db;
+    const tagDeviceData other = StoredDevice("other", "");
+    std::string columnBound;
+    std::string unbound;
+    {
+        CSecretCipher cipher(CBaseProcess::GetKeyFilePath());
+        ASSERT_TRUE(cipher.Encrypt("old-secret", columnBound, "TInfo_Device.UserPwd"));
+        ASSERT_TRUE(cipher.Encrypt("old-secret", unbound));
+    }
+    unbound.replace(0, 6, "$gcm1$");
+    for (const std::string& older : {columnBound, unbound, std::string("old-secret")})
+    {
+        for (bool onLoad : {false, true})
+        {
+            SCOPED_TRACE(older + (onLoad ? " on load" : " on save"));
+            const tagDeviceData device = StoredDevice("cam", "");
+            SetStoredPassword(db, device.LSH, older);
+            CBaseProcess::CloseSQLite3Conn(); // the next load converts again
+            tagDeviceData read;
+            if (onLoad)
+            {
+                std::vector<tagDeviceData> all;
+                ASSERT_TRUE(CDeviceDataProcess::SelectAll(all));
+                ASSERT_EQ(all.size(), 2u);
+                read = all[1];
+            }
+            else
+            {
+                ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
+                EXPECT_EQ(StoredPassword(db, device.LSH), older);
+                ASSERT_TRUE(CDeviceDataProcess::Update(read));
+            }
+            EXPECT_EQ(GetText(read.UserPwd), "old-secret");
+            const std::string rebound = StoredPassword(db, device.LSH);
+            EXPECT_NE(rebound, older);
+            EXPECT_EQ(rebound.find("old-secret"), std::string::npos);
+            ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
+            EXPECT_EQ(GetText(read.UserPwd), "old-secret");
+            SetStoredPassword(db, other.LSH, rebound);
+            ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, other.LSH));
+            EXPECT_EQ(GetText(read.UserPwd), "");
+            ASSERT_TRUE(CDeviceDataProcess::DeleteByLSH(device.LSH));
+        }
+    }
 }
 
 // Defaults, -1 links, the existence checks and a missing row.

@@ -1,6 +1,7 @@
 // Devices, channels, presets and the device manager against the database alone (no device).
 #include "InfoModelTestSupport.h"
 
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DataProcess/PresetDataProcess.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace DizidTest
 {
@@ -292,6 +294,35 @@ TEST_F(CDeviceStoreTest, OfflineCountsCreateAndAdjustChannels)
     EXPECT_EQ(device->GetChannel(2)->GetLSH(), thirdKey);
     Restart();
     EXPECT_EQ(TypesOf(Devices().FindDevice("dvr")), (std::vector<int32_t>{0, 0, 1, 1}));
+}
+
+// While the key file is unusable the stored password is unknown: a change with a new password
+// is refused with that reason and leaves the device as it was; one that leaves the password as
+// read (empty) is stored and keeps the stored password, which decrypts again once the key is usable.
+TEST_F(CDeviceStoreTest, UnusableKeyRefusesANewPasswordAndKeepsTheStoredOne)
+{
+    ASSERT_FALSE(Devices().CreateDeviceByIP("dvr", "127.0.0.10", 8000, "admin", "pw", "").Empty());
+    const std::string key = CBaseProcess::GetKeyFilePath();
+    CBaseProcess::CloseSQLite3Conn(); // forgets the loaded key
+    ASSERT_EQ(chmod(key.c_str(), 0644), 0);
+    Restart();
+    CHandle<CDevice> device = Devices().FindDevice("dvr");
+    ASSERT_FALSE(device.Empty());
+    EXPECT_EQ(GetText(device->GetData().UserPwd), "");
+
+    EXPECT_FALSE(device->ModifyInIPMode("renamed", "127.0.0.11", 8000, "admin", "new", ""));
+    EXPECT_EQ(device->GetLastErrorCode(), OwnError(CDevice::ErrKeyUnusable));
+    EXPECT_EQ(GetText(device->GetData().Name), "dvr");
+    EXPECT_EQ(GetText(device->GetData().Address), "127.0.0.10");
+    EXPECT_TRUE(device->ModifyInIPMode("renamed", "127.0.0.11", 8000, "admin", "", ""));
+
+    ASSERT_EQ(chmod(key.c_str(), 0600), 0);
+    CBaseProcess::CloseSQLite3Conn();
+    Restart();
+    device = Devices().FindDevice("renamed");
+    ASSERT_FALSE(device.Empty());
+    EXPECT_EQ(GetText(device->GetData().UserPwd), "pw");
+    EXPECT_EQ(GetText(device->GetData().Address), "127.0.0.11");
 }
 
 // The clocks of matrix encoders are never set; a logged-out device fails its clock.

@@ -2,6 +2,7 @@
 
 #include "module/Audio/VoiceIntercom.h"
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DeviceClock.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/ErrorMgr.h"
@@ -276,6 +277,7 @@ bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& 
         CDeviceDataProcess::IsNameExistWithoutLSH(name.substr(0, 64), m_data.LSH) ||
         CDeviceDataProcess::IsAddressPortExistWithoutLSH(address.substr(0, 64), port, m_data.LSH))
         return false;
+    const tagDeviceData before = m_data;
     std::memset(m_data.IPServerAddr, 0, sizeof m_data.IPServerAddr);
     SetText(m_data.Name, name);
     SetText(m_data.Address, address);
@@ -284,8 +286,7 @@ bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& 
     SetText(m_data.UserPwd, password);
     SetText(m_data.MulticastAddr, multicastAddr);
     m_data.LoginType = loginType;
-    CDeviceDataProcess::Update(m_data);
-    return true;
+    return StoreChange(before);
 }
 
 bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::string& userName,
@@ -299,6 +300,7 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
         !IsThroughIPServer(loginType) ||
         CDeviceDataProcess::IsNameExistWithoutLSH(name.substr(0, 64), m_data.LSH))
         return false;
+    const tagDeviceData before = m_data;
     std::memset(m_data.Address, 0, sizeof m_data.Address);
     SetText(m_data.Name, name);
     SetText(m_data.UserName, userName);
@@ -308,8 +310,16 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
     m_data.LoginType = loginType;
     SetText(m_data.IDForLoginIPServer, deviceID);
     m_data.ServerPort = serverPort;
-    CDeviceDataProcess::Update(m_data);
-    return true;
+    return StoreChange(before);
+}
+
+bool CDevice::StoreChange(const tagDeviceData& before)
+{
+    if (CDeviceDataProcess::Update(m_data))
+        return true;
+    m_data = before;
+    SetError(CErrorMgr::SubOwn, CBaseProcess::GetKeyProblem().empty() ? ErrNotStored : ErrKeyUnusable);
+    return false;
 }
 
 // ---- clock, work state, talk ----------------------------------------------------------------------

@@ -68,6 +68,8 @@ public:
         ErrDnsFailed = 0x10102,    // the domain name or IP-server name resolved to nothing
         ErrNotEncoder = 0x1010A,   // the device type is not an encoding device
         ErrSerialExists = 0x1010B, // another stored device has the reported serial number
+        ErrKeyUnusable = 0x1010C,  // a change not stored: the password cannot be encrypted
+        ErrNotStored = 0x1010D,    // a change not stored: the database refused it
     };
 
     // Copies the record and loads the stored channels; does not log in.
@@ -83,7 +85,7 @@ public:
 
     // Connection data by address (log-in type 0) or domain name (1); false, nothing changed, when
     // logged in, for an empty name, address or user name, or a name or address and port another
-    // device uses.
+    // device uses, or when the change cannot be stored (ErrKeyUnusable, ErrNotStored).
     bool ModifyInIPMode(const std::string& name, const std::string& address, uint16_t port,
                         const std::string& userName, const std::string& password,
                         const std::string& multicastAddr);
@@ -156,6 +158,8 @@ private:
                                const std::string& userName, const std::string& password,
                                const std::string& multicastAddr, LoginType::Type loginType);
     void SetError(uint32_t subModule, uint32_t number);
+    // Stores a changed record; one that cannot be stored is set back to before, with the reason.
+    bool StoreChange(const tagDeviceData& before);
 
     // channel set (DeviceChannelSet.cpp)
     void InitChannelsFromDB();

@@ -1,6 +1,7 @@
 #include "module/InfoMgr/NVRMgr/NVR/NVR.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DeviceClock.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Log/logmodule/LogModule.h"
@@ -243,8 +244,10 @@ bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& add
         IsTakenByOther(name, address, port, false))
         return false;
     tagNVRData row;
+    tagNVRData before;
     {
         std::lock_guard<std::mutex> dataGuard(m_dataMutex);
+        before = m_data;
         SetText(m_data.Name, name);
         SetText(m_data.Address, address);
         SetText(m_data.UserName, userName);
@@ -253,8 +256,7 @@ bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& add
         m_data.LoginType = type;
         row = m_data;
     }
-    CNVRDataProcess::Update(row);
-    return true;
+    return StoreChange(row, before);
 }
 
 bool CNVR::ModifyInPrivateDomainMode(const std::string& name, uint16_t port, const std::string& userName,
@@ -266,8 +268,10 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, uint16_t port, con
         IsTakenByOther(name, std::string(), 0, true))
         return false;
     tagNVRData row;
+    tagNVRData before;
     {
         std::lock_guard<std::mutex> dataGuard(m_dataMutex);
+        before = m_data;
         SetText(m_data.Name, name);
         m_data.Port = port;
         SetText(m_data.UserName, userName);
@@ -277,8 +281,19 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, uint16_t port, con
         SetText(m_data.IDForLoginIPServer, deviceID);
         row = m_data;
     }
-    CNVRDataProcess::Update(row);
-    return true;
+    return StoreChange(row, before);
+}
+
+bool CNVR::StoreChange(const tagNVRData& row, const tagNVRData& before)
+{
+    if (CNVRDataProcess::Update(row))
+        return true;
+    {
+        std::lock_guard<std::mutex> dataGuard(m_dataMutex);
+        m_data = before;
+    }
+    SetError(CErrorMgr::SubOwn, CBaseProcess::GetKeyProblem().empty() ? ErrNotStored : ErrKeyUnusable);
+    return false;
 }
 
 bool CNVR::CheckTime()

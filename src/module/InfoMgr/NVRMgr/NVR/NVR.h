@@ -38,7 +38,8 @@ public:
 // its own, so readers (GetData, the manager's finds) never wait for a log-in.  Notifications run on
 // the calling thread with m_mutex released (NVRLoggingOut before it is taken).
 // Errors: failures keep main module 2 errors (ErrorNumber below, or sub module 1 with the SDK's
-// number); the modify operations report only false.  An unknown log-in type throws CError(2).
+// number); the modify operations report only false, but for a change that cannot be stored
+// (ErrKeyUnusable, ErrNotStored).  An unknown log-in type throws CError(2).
 // Secrets: the password is never logged.
 class CNVR : public CObservableNVR, public CBaseErrorCode
 {
@@ -48,6 +49,8 @@ public:
         ErrDnsFailed = 0x50102,    // the host name resolved to no address
         ErrNotNVR = 0x50109,       // the device that answered is not an NVR
         ErrSerialExists = 0x5010a, // another NVR row holds the serial number
+        ErrKeyUnusable = 0x5010b,  // a change not stored: the password cannot be encrypted
+        ErrNotStored = 0x5010c,    // a change not stored: the database refused it
     };
 
     // The IP server's port for NVR look-ups.
@@ -63,7 +66,7 @@ public:
 
     // Connection data by address (log-in type 0) or host name (1); false, nothing changed, while
     // logged in, for an empty name, address or user name, or a name or address and port another
-    // NVR uses.
+    // NVR uses, or when the change cannot be stored.
     bool ModifyInIPMode(const std::string& name, const std::string& address, uint16_t port,
                         const std::string& userName, const std::string& password);
     bool ModifyInCommonDomainMode(const std::string& name, const std::string& address, uint16_t port,
@@ -93,6 +96,8 @@ private:
     bool ReadDeviceParameters(int userID);
     void FailAfterLogin(uint64_t error);
     void SetError(uint32_t subModule, uint32_t number);
+    // Stores the changed row; one that cannot be stored sets the record back to before, with the reason.
+    bool StoreChange(const tagNVRData& row, const tagNVRData& before);
     bool IsTakenByOther(const std::string& name, const std::string& address, uint16_t port,
                         bool nameOnly) const;
 
