@@ -153,6 +153,7 @@ void CAddDvrDialog::FillFromDevice()
         m_pForm->m_pDSLEdit->setCursorPosition(0);
         m_pForm->m_pDevSerialLEdit->setText(FromLocal(data.Identifier));
         m_pForm->m_pDevSerialLEdit->setCursorPosition(0);
+        m_storedForm = qDizid::ReadDeviceForm(*m_pForm);
     }
     catch (const Dizid::CHandleException&)
     {
@@ -254,6 +255,8 @@ bool CAddDvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
             return false;
         }
     };
+    if (modifying)
+        rules.stored = m_storedForm;
     const qDizid::tagFormRefusal refusal = qDizid::CheckDeviceForm(form, rules);
     if (refusal.field == EFormField::None)
         return true;

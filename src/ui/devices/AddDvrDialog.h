@@ -58,6 +58,8 @@ private:
 
     DizidUiForMac::Ui_AddDVRWidgetClass* m_pForm;
     Dizid::CHandle<Dizid::CDevice> m_hDevice;
+    // The form as filled from the stored connection, for the password rule of a modify.
+    qDizid::tagDeviceForm m_storedForm;
     unsigned int m_uDeviceLsh = 0;
     bool m_bBatch = false;
     QList<UiPDISC_DEVICE_INFO> m_listBatch;

@@ -113,6 +113,7 @@ void CAddNvrDialog::FillFromNVR()
         m_pForm->m_pPasswordLEdit->setPlaceholderText(tr("Unchanged"));
         m_pForm->m_pDevSerialLEdit->setText(FromLocal(data.Identifier));
         m_pForm->m_pDevSerialLEdit->setCursorPosition(0);
+        m_storedForm = qDizid::ReadDeviceForm(*m_pForm);
     }
     catch (const Dizid::CHandleException&)
     {
@@ -167,6 +168,8 @@ bool CAddNvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
             return false;
         }
     };
+    if (modifying)
+        rules.stored = m_storedForm;
     const qDizid::tagFormRefusal refusal = qDizid::CheckDeviceForm(form, rules);
     if (refusal.field == EFormField::None)
         return true;

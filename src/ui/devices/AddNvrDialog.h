@@ -48,6 +48,8 @@ private:
 
     DizidUiForMac::Ui_AddDVRWidgetClass* m_pForm;
     Dizid::CHandle<Dizid::CNVR> m_hNVR;
+    // The form as filled from the stored connection, for the password rule of a modify.
+    qDizid::tagDeviceForm m_storedForm;
     bool m_bBatch = false;
     QList<UiPDISC_DEVICE_INFO> m_listBatch;
 };

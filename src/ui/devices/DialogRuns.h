@@ -25,7 +25,8 @@ struct tagConnectionChange
 };
 
 // A change of connection settings: the target is logged out, changed with the password typed (the
-// stored one when the field was left empty) and logged in again whether the change was taken or
+// stored one when the field was left empty, which the form check allows only for the address,
+// port and user name it was stored for) and logged in again whether the change was taken or
 // not, so a refused change leaves it logged in as before.  Nothing when the target went meanwhile
 // or the change was refused (reported with failText under the dialog's parent).
 template <class Target>

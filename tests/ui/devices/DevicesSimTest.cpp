@@ -203,6 +203,18 @@ TEST_F(DevicesSimTest, ModifyKeepsTheDeviceLoggedIn)
     EXPECT_EQ(device->GetName(), "front door");
     EXPECT_TRUE(device->IsOnline()) << "the empty password kept the stored one";
     EXPECT_EQ(DeviceList().index(0, 0).data().toString(), "front door");
+
+    // The stored password never goes to a new address unless typed again.
+    const std::string address = device->GetData().Address;
+    CAddDvrDialog moved(device, nullptr);
+    moved.Form().m_pIpLEdit->setText("127.0.0.99");
+    Confirm(moved);
+    EXPECT_NE(moved.result(), QDialog::Accepted);
+    EXPECT_EQ(m_tips,
+              (QStringList{"This nick name already exist.",
+                           "The address, port or user name changed, please enter the password again."}));
+    EXPECT_EQ(device->GetData().Address, address);
+    EXPECT_TRUE(device->IsOnline());
 }
 
 // The batch adds what answers with the announced serial; a device that reports another serial

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qDizid;
 
 namespace
@@ -97,6 +99,61 @@ TEST(DeviceFormCheck, FirstFailureInOrder)
     EXPECT_EQ(FormPort(" 8000 "), 8000);
     EXPECT_EQ(FormPort("70000"), 0);
     EXPECT_EQ(FormPort("x"), 0);
+}
+
+// Modifying with the password field empty sends the stored password: only to the address, port
+// and user name it was stored for.
+TEST(DeviceFormCheck, EmptyPasswordOnlyForTheStoredConnection)
+{
+    const tagDeviceForm stored = Typed("a", "10.0.0.2", 8000);
+    tagDeviceForm storedServer = stored;
+    storedServer.privateDomain = true;
+    storedServer.deviceId = "SERIAL1";
+    struct Case
+    {
+        const char* what;
+        tagDeviceForm stored;
+        tagDeviceForm typed;
+        EFormKind kind;
+        EFormField field;
+    };
+    auto with = [](tagDeviceForm form, const std::function<void(tagDeviceForm&)>& change)
+    {
+        change(form);
+        return form;
+    };
+    const Case cases[] = {
+        {"same connection", stored, Typed("renamed", "10.0.0.2", 8000, "admin", ""), EFormKind::Device,
+         EFormField::None},
+        {"new address", stored, Typed("a", "10.0.0.3", 8000, "admin", ""), EFormKind::Device,
+         EFormField::Password},
+        {"new port", stored, Typed("a", "10.0.0.2", 8001, "admin", ""), EFormKind::NVR, EFormField::Password},
+        {"new user", stored, Typed("a", "10.0.0.2", 8000, "guest", ""), EFormKind::Device,
+         EFormField::Password},
+        {"new address, password typed", stored, Typed("a", "10.0.0.3", 8000, "admin", "new"),
+         EFormKind::Device, EFormField::None},
+        {"to a server", stored, with(storedServer, [](tagDeviceForm& f) { f.password.clear(); }),
+         EFormKind::Device, EFormField::Password},
+        {"another device id", storedServer,
+         with(storedServer, [](tagDeviceForm& f) { f.password.clear(), f.deviceId = "SERIAL2"; }),
+         EFormKind::Device, EFormField::Password},
+        {"server port not used", storedServer,
+         with(storedServer, [](tagDeviceForm& f) { f.password.clear(), f.port = 9000; }), EFormKind::Device,
+         EFormField::None},
+    };
+    for (const Case& c : cases)
+    {
+        tagDeviceFormRules rules = Rules(c.kind);
+        rules.stored = c.stored;
+        const tagFormRefusal refusal = CheckDeviceForm(c.typed, rules);
+        EXPECT_EQ(refusal.field, c.field) << c.what;
+        if (c.field == EFormField::Password)
+        {
+            EXPECT_EQ(refusal.message.toStdString(),
+                      "The address, port or user name changed, please enter the password again.")
+                << c.what;
+        }
+    }
 }
 
 TEST(PdiscFilter, KindsListedPerFilter)

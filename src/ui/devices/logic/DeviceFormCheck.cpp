@@ -20,6 +20,22 @@ bool HasQuote(const QString& text)
 {
     return text.contains(QLatin1Char('\''));
 }
+
+bool UsesPort(const tagDeviceForm& form, EFormKind kind)
+{
+    return kind == EFormKind::NVR || !form.privateDomain;
+}
+
+// Whether the typed form reaches the same host as the stored one, with the same user name.
+bool SameConnection(const tagDeviceForm& typed, const tagDeviceForm& stored, EFormKind kind)
+{
+    if (typed.privateDomain != stored.privateDomain || typed.address != stored.address ||
+        typed.userName != stored.userName)
+        return false;
+    if (typed.privateDomain && (typed.ipServer != stored.ipServer || typed.deviceId != stored.deviceId))
+        return false;
+    return !UsesPort(typed, kind) || typed.port == stored.port;
+}
 } // namespace
 
 tagFormRefusal CheckBatchCredentials(const QString& userName, const QString& password, EFormKind kind)
@@ -78,9 +94,14 @@ tagFormRefusal CheckDeviceForm(const tagDeviceForm& form, const tagDeviceFormRul
     const tagFormRefusal credentials = CheckBatchCredentials(form.userName, form.password, kind);
     if (credentials.field != EFormField::None)
         return credentials;
-    if ((nvr || !form.privateDomain) && form.port < 2000)
+    if (UsesPort(form, kind) && form.port < 2000)
         return Refuse(kind, EFormField::Port,
                       QT_TRANSLATE_NOOP("CAddDvrDialog", "Port No. ranges from 2000 to 65535."));
+    if (rules.stored && form.password.isEmpty() && !SameConnection(form, *rules.stored, kind))
+        return Refuse(
+            kind, EFormField::Password,
+            QT_TRANSLATE_NOOP("CAddDvrDialog",
+                              "The address, port or user name changed, please enter the password again."));
     return {};
 }
 

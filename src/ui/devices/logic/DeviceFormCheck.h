@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace qDizid
 {
@@ -46,6 +47,9 @@ struct tagDeviceFormRules
     std::function<bool(const QString& name)> nameTaken;
     // Another object has this address and port.
     std::function<bool(const QString& address, uint16_t port)> addressTaken;
+    // When modifying: the connection as stored.  An empty password field stands for the stored
+    // password, which may only go to the address, port and user name it was stored for.
+    std::optional<tagDeviceForm> stored;
 };
 
 struct tagFormRefusal

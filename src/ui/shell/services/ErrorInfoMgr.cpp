@@ -510,7 +510,8 @@ QString CErrorInfoMgr::GetErrorInfo(unsigned int module, unsigned int number) co
     default:
         break; // the player library and unknown sources: the number alone
     }
-    return QObject::tr("Error code is %1.").arg(static_cast<qulonglong>(number)) + detail;
+    const QString head = QObject::tr("Error code is %1.").arg(static_cast<qulonglong>(number));
+    return detail.isEmpty() ? head : head + QLatin1Char(' ') + detail;
 }
 
 QString CErrorInfoMgr::GetUiErrorInfo(unsigned int code) const

@@ -1,6 +1,6 @@
 // The error-message catalogue: turns a core error code, split into its module code (high 32
 // bits: main module << 16 | sub module) and its number (low 32 bits), into the one sentence the
-// user sees: "Error code is <number>." directly followed by the detail text of the table the
+// user sees: "Error code is <number>." followed by a space and the detail text of the table the
 // module selects (nothing when the table lists no text for the number).  Texts are translated
 // in the context "QObject".
 //

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -178,8 +179,27 @@ tagField Sound(CPathComboBox* field, CRecordRef<tagSystemParamData> system,
     return PathField(field, system, member, QFileDialog::ExistingFile, label);
 }
 
-// The stored password is never shown: the field starts empty and an empty field keeps it.
-tagField Password(QLineEdit* edit, CRecordRef<tagEmailData> account, const QString& quoteRefused)
+template <size_t N>
+bool SameText(const char (&typed)[N], const char (&stored)[N])
+{
+    return std::strncmp(typed, stored, N) == 0;
+}
+
+// Whether the stored password would go to another server or account than the one it was stored
+// for: the server, the port or the user name differ from the stored ones.  Without a server it
+// goes nowhere.
+bool AccountMoved(const tagEmailData& typed, const tagEmailData& stored)
+{
+    if (typed.SMTPAddr[0] == '\0')
+        return false;
+    return !SameText(typed.SMTPAddr, stored.SMTPAddr) || typed.SMTPPort != stored.SMTPPort ||
+           !SameText(typed.SMTPUserName, stored.SMTPUserName);
+}
+
+// The stored password is never shown: the field starts empty and an empty field keeps it, as
+// long as the account stays where it was; a moved account needs the password typed again.
+tagField Password(QLineEdit* edit, CRecordRef<tagEmailData> account, const QString& quoteRefused,
+                  const QString& retype)
 {
     auto load = [=]
     {
@@ -193,7 +213,14 @@ tagField Password(QLineEdit* edit, CRecordRef<tagEmailData> account, const QStri
         if (!edit->text().isEmpty())
             CopyText(account.Working().SMTPPwd, edit->text().toUtf8());
     };
-    auto check = [=] { return edit->text().contains(QLatin1Char('\'')) ? quoteRefused : QString(); };
+    auto check = [=]
+    {
+        if (edit->text().contains(QLatin1Char('\'')))
+            return quoteRefused;
+        const bool storedFollows = edit->text().isEmpty() && account.Loaded().SMTPPwd[0] != '\0' &&
+                                   AccountMoved(account.Working(), account.Loaded());
+        return storedFollows ? retype : QString();
+    };
     return {edit, QString(), load, store, check, Kit::WatchSignal(edit, &QLineEdit::textChanged)};
 }
 
@@ -378,7 +405,8 @@ void CSystemOptionWidget::BuildFields()
                   RefuseQuote(tr("SMTP cannot contain the following symbol (')."))),
         Kit::Text(ui.m_pEditUserName, account, &tagEmailData::SMTPUserName, tr("User name"),
                   RefuseQuote(tr("Name cannot contain the following symbol (')."))),
-        Password(ui.m_pEditPassword, account, tr("Password contain the following symbol (').")),
+        Password(ui.m_pEditPassword, account, tr("Password contain the following symbol (')."),
+                 tr("The SMTP server, port or user name changed, please enter the password again.")),
         Kit::Text(ui.m_pEditEmailFrom, account, &tagEmailData::EmailFrom, tr("Sender"),
                   RefuseQuote(quoteInAddress)),
         Kit::Text(ui.m_pEditEmailTo, account, &tagEmailData::EmailTo, tr("Receiver"),
@@ -696,31 +724,37 @@ void CSystemOptionWidget::OnBtnDeviceClicked()
     PlaySound(m_pUi->m_pCmbDveAbnormalSound);
 }
 
+bool CSystemOptionWidget::CheckTestMailFields()
+{
+    // The checks of Save first, then what a mail cannot go without (Save takes them empty: an
+    // account may be cleared).
+    std::optional<tagInvalidField> invalid = m_fields.FirstInvalid();
+    const struct
+    {
+        QLineEdit* edit;
+        QString reason;
+    } required[] = {
+        {m_pUi->m_pEditSmtpServer, tr("The SMTP server cannot be empty.")},
+        {m_pUi->m_pEditEmailFrom, tr("The sender cannot be empty.")},
+        {m_pUi->m_pEditEmailTo, tr("The receiver cannot be empty.")},
+    };
+    for (const auto& field : required)
+    {
+        if (!invalid && field.edit->text().trimmed().isEmpty())
+            invalid = tagInvalidField{field.edit, QString(), field.reason};
+    }
+    if (invalid)
+        RefuseField(*invalid);
+    return !invalid;
+}
+
 void CSystemOptionWidget::OnBtnTestEmailClicked()
 {
-    if (m_pUi->m_pEditSmtpPort->text().toInt() == 0)
-    {
-        QLineEdit* port = m_pUi->m_pEditSmtpPort;
-        CToolTip::showText(port->mapToGlobal(QPoint(0, 0)), tr("SMTP port No. ranges from 1 to 65535."),
-                           port);
+    if (!CheckTestMailFields())
         return;
-    }
-    // The typed account; an empty password field stands for the stored password.
-    tagEmailData account = Account().GetData();
-    auto copy = [](char* field, size_t size, const QString& text)
-    {
-        const QByteArray bytes = text.toUtf8();
-        std::memset(field, 0, size);
-        std::memcpy(field, bytes.constData(), std::min(size - 1, size_t(bytes.size())));
-    };
-    copy(account.SMTPAddr, sizeof(account.SMTPAddr), m_pUi->m_pEditSmtpServer->text());
-    account.SMTPPort = static_cast<uint16_t>(m_pUi->m_pEditSmtpPort->text().toUInt());
-    copy(account.SMTPUserName, sizeof(account.SMTPUserName), m_pUi->m_pEditUserName->text());
-    if (!m_pUi->m_pEditPassword->text().isEmpty())
-        copy(account.SMTPPwd, sizeof(account.SMTPPwd), m_pUi->m_pEditPassword->text());
-    copy(account.EmailFrom, sizeof(account.EmailFrom), m_pUi->m_pEditEmailFrom->text());
-    copy(account.EmailTo, sizeof(account.EmailTo), m_pUi->m_pEditEmailTo->text());
-    account.IsSSL = m_pUi->m_pSslCbox->isChecked();
+    // The account as typed (the checks stored it); an empty password field stands for the
+    // stored password, which the checks let through only for the account it was stored for.
+    const tagEmailData account = m_pAccount->Working<tagEmailData>();
     const QString subject = tr("Email Test");
     const QString body = tr("Email test send successful.");
     m_pUi->pTestEmailBtn->setEnabled(false);

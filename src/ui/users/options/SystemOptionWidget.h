@@ -7,8 +7,9 @@
 // What a save or reset needs at once goes through Effects() (the device connect time-out, the
 // daily time synchronisation, the sound preview): the program's real calls by default, tests
 // replace them.  The e-mail password is never shown: its field starts empty and an empty field
-// keeps the stored one.  A save whose database write failed says so; a confirmed save on
-// closing that fails keeps the dialog open.  The test mail runs on a pool thread.  UI thread.
+// keeps the stored one, unless the server, port or user name changed: then it must be typed again.  A save
+// whose database write failed says so; a confirmed save on closing that fails keeps the dialog open.  The
+// test mail runs on a pool thread.  UI thread.
 #pragma once
 
 #include "ui/configkit/FieldTable.h"
@@ -100,6 +101,8 @@ private:
     void BuildFields();
     void LoadRecords();
     void RefuseField(const tagInvalidField& invalid);
+    // False (with the field's tip shown) when the typed account cannot be tried.
+    bool CheckTestMailFields();
     void ConfirmFolders();
     static tagSavedChanges Differences(const Dizid::tagSystemParamData& after,
                                        const Dizid::tagSystemParamData& before);

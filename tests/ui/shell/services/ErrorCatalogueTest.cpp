@@ -119,7 +119,8 @@ void CErrorCatalogueTest::Sentence()
     QFETCH(unsigned int, sub);
     QFETCH(unsigned int, number);
     QFETCH(QString, detail);
-    QCOMPARE(m_catalogue.GetErrorInfo(Module(main, sub), number), Head(number) + detail);
+    QCOMPARE(m_catalogue.GetErrorInfo(Module(main, sub), number),
+             detail.isEmpty() ? Head(number) : Head(number) + QLatin1Char(' ') + detail);
 }
 
 // Walks each table over a range wide enough to hold all its numbers and counts those with a

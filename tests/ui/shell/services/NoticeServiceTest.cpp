@@ -39,7 +39,7 @@ struct CFailedEngine
 };
 
 const unsigned int kInfoModel = CErrorMgr::CreateModuleCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn);
-const QString kNotEncoder = QStringLiteral("Error code is 65802.The device is not encoding equipment.");
+const QString kNotEncoder = QStringLiteral("Error code is 65802. The device is not encoding equipment.");
 
 QString ToastText()
 {
@@ -165,7 +165,7 @@ void CNoticeServiceTest::ErrorNoticeOfAnObject()
     const CFailedEngine noText{
         CErrorMgr::CreateErrorCode(CErrorMgr::MainRecord, CErrorMgr::SubRecordStore, 0xFFFFFFECu)};
     m_service->ShowLastErrorInfo(&noText, QString(), QString(), nullptr);
-    QCOMPARE(m_rows.last().text, QStringLiteral("Error code is 4294967276.Parameters are incorrect."));
+    QCOMPARE(m_rows.last().text, QStringLiteral("Error code is 4294967276. Parameters are incorrect."));
 
     // An empty handle throws out of the call and shows nothing.
     const int rows = m_rows.size();

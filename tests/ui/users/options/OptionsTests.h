@@ -44,6 +44,7 @@ private slots:
     void soundPreview();
     void soundPreviewWithoutASoundDevice();
     void testEmailUsesTheTypedAccount();
+    void testEmailChecksTheFieldsFirst();
     void keysNeitherSaveNorClose();
 
 private:

@@ -89,6 +89,9 @@ void WriteWav(const QString& path)
     file.write(data);
 }
 
+const QString kRetypePassword =
+    "The SMTP server, port or user name changed, please enter the password again.";
+
 const tagLogRow SettingsRow(uint32_t user)
 {
     return {1800, "Local Parameters Settings", user};
@@ -281,11 +284,20 @@ void CSystemOptionWidgetTest::emailPasswordIsNeverShownAndEmptyKeepsIt()
     auto dialog = Open(CSystemOptionWidget::EmailPage);
     QVERIFY(Child<QLineEdit>(dialog.get(), "m_pEditPassword")->text().isEmpty());
     QVERIFY(!dialog->IsChanged());
+    Child<QLineEdit>(dialog.get(), "m_pEditEmailTo")->setText("guard@example.test");
+    Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(QString(Account().GetData().EmailTo), QString("guard@example.test"));
+    QCOMPARE(QString(Account().GetData().SMTPPwd), QString("stored-pass"));
+
+    // The stored password never follows the account to another server unless typed again.
     Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->setText("mail.example.test");
     Click(dialog.get(), "m_pSaveBtn");
-    QCOMPARE(QString(Account().GetData().SMTPPwd), QString("stored-pass"));
+    QCOMPARE(CToolTip::text(), kRetypePassword);
+    CToolTip::HideTipImmediately();
+    QCOMPARE(QString(Account().GetData().SMTPAddr), QString("smtp.example.test"));
     Child<QLineEdit>(dialog.get(), "m_pEditPassword")->setText("typed-pass");
     Click(dialog.get(), "m_pSaveBtn");
+    QCOMPARE(QString(Account().GetData().SMTPAddr), QString("mail.example.test"));
     QCOMPARE(QString(Account().GetData().SMTPPwd), QString("typed-pass"));
     QVERIFY(Child<QLineEdit>(dialog.get(), "m_pEditPassword")->text().isEmpty());
     // The row on disk never holds the password in clear.
@@ -558,8 +570,48 @@ void CSystemOptionWidgetTest::testEmailUsesTheTypedAccount()
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.last().first().toBool(), false);
     QCOMPARE(m_pSite->m_rows.size(), 1);
-    QVERIFY(m_pSite->m_rows.first().startsWith("Local Parameters Settings Error code is 3."));
+    QCOMPARE(m_pSite->m_rows.first(),
+             QString("Local Parameters Settings Error code is 3. Send email failed."));
     MailOut_SetCAFile(nullptr);
+}
+
+// A test mail is tried only with what a mail needs, and never carries the stored password to
+// another server, port or account.  Every address is a loopback one, should a check let it go.
+void CSystemOptionWidgetTest::testEmailChecksTheFieldsFirst()
+{
+    Account().SetSMTPAddr("127.0.0.1");
+    Account().SetSMTPUserName("sender-account");
+    Account().SetSMTPPwd("stored-pass");
+    Account().SetEmailFrom("from@example.test");
+    Account().SetEmailTo("to@example.test");
+    QVERIFY(Account().Save());
+    const struct
+    {
+        const char* field;
+        const char* text;
+        QString tip;
+    } cases[] = {
+        {"m_pEditSmtpServer", "", "The SMTP server cannot be empty."},
+        {"m_pEditEmailFrom", " ", "The sender cannot be empty."},
+        {"m_pEditEmailTo", "", "The receiver cannot be empty."},
+        {"m_pEditSmtpServer", "127.0.0.2", kRetypePassword},
+        {"m_pEditSmtpPort", "2525", kRetypePassword},
+        {"m_pEditUserName", "another-account", kRetypePassword},
+    };
+    for (const auto& c : cases)
+    {
+        auto dialog = Open(CSystemOptionWidget::EmailPage);
+        Child<QLineEdit>(dialog.get(), c.field)->setText(c.text);
+        Click(dialog.get(), "pTestEmailBtn");
+        QCOMPARE(CToolTip::text(), c.tip);
+        CToolTip::HideTipImmediately();
+        // A mail on its way holds the button until it ends.
+        QVERIFY2(Child<QPushButton>(dialog.get(), "pTestEmailBtn")->isEnabled(), c.field);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(m_pSite->m_rows.isEmpty());
+    QVERIFY(m_pSite->m_toasts.isEmpty());
 }
 
 void CSystemOptionWidgetTest::keysNeitherSaveNorClose()
