@@ -10,6 +10,7 @@
 #include "ui/videowindows/PlayToolBarMgr.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/videowindows/StreamStateWnd.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
 
 #include <gtest/gtest.h>
 
