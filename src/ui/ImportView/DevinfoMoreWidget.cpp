@@ -355,7 +355,9 @@ void CDevinfoMoreWidget::customEvent(QEvent* event)
         flow += FlowText(m_strSecondPrefix, event);
         m_pSecondNetLabel->setText(flow);
     }
-    emit SignalUpdateExinfoBtnTips(m_uCurrentLsh, m_strToolTip + "\n" + flow);
+    // A rate may come before the disk figures: the tip waits for them, not to show a failure meanwhile.
+    if (!m_bReading)
+        emit SignalUpdateExinfoBtnTips(m_uCurrentLsh, m_strToolTip + "\n" + flow);
 }
 
 bool CDevinfoMoreWidget::eventFilter(QObject* object, QEvent* event)

@@ -208,7 +208,7 @@ void ChartScreenshotsTest::multiCameraTimeline()
     {
         QVERIFY(box->isVisible());
         if (box->isChecked())
-            ticked << box->text();
+            ticked << box->text().replace(QStringLiteral("&&"), QStringLiteral("&")); // "&&" shows one "&"
     }
     ticked.sort();
     QCOMPARE(ticked, QStringList({"Alarm & Input", "Continuous"}));
