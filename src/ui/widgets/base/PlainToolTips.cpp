@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -48,8 +49,11 @@ QString TipAt(QWidget* widget, const QPoint& pos)
 
 void CPlainToolTips::Install()
 {
-    if (qApp != nullptr && qApp->findChild<CPlainToolTips*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
-        qApp->installEventFilter(new CPlainToolTips(qApp));
+    static QPointer<CPlainToolTips> s_filter; // one per application object
+    if (qApp == nullptr || s_filter != nullptr)
+        return;
+    s_filter = new CPlainToolTips(qApp);
+    qApp->installEventFilter(s_filter);
 }
 
 bool CPlainToolTips::eventFilter(QObject* watched, QEvent* event)
