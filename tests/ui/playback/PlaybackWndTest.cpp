@@ -568,7 +568,7 @@ TEST_F(PlaybackWndOnSimulator, IntegrationClipStoppedByTheDiskCheck)
     auto* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
     ASSERT_TRUE(settings->SetVideoFile("relative/video/"));
     ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Start Recording"; }));
-    EXPECT_FALSE(m_remote->m_player.IsClipping());
+    EXPECT_TRUE(PumpUntil([&] { return !m_remote->m_player.IsClipping(); })); // the player stops on its thread
     ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
     QTest::qWait(400); // a tick later: no second notice
     EXPECT_EQ(m_rows, QStringList{"Get hard device information failed."});
