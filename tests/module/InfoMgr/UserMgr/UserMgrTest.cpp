@@ -354,9 +354,14 @@ TEST_F(UserMgr, LevelsActOnlyOnLowerLevels)
         {"root", "rootpw", boss, CUserMgr::ChangeLevel, true},
         {"root", "rootpw", m_admin, CUserMgr::ChangePassword, true},
     };
+    std::string actor;
     for (const auto& c : cases)
     {
-        ASSERT_TRUE(m_mgr.Login(c.actor, c.password));
+        if (actor != c.actor) // the cases come grouped by actor; a log-in hashes, slowly
+        {
+            actor = c.actor;
+            ASSERT_TRUE(m_mgr.Login(c.actor, c.password));
+        }
         EXPECT_EQ(m_mgr.MayChangeUser(*c.target, c.change), c.allowed)
             << c.actor << " on " << c.target->GetName() << " change " << c.change;
     }
