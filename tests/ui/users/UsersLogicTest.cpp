@@ -206,6 +206,7 @@ TEST_F(UserLogin, DeclinedOrSameUserSwitchChangesNothing)
 TEST_F(UserLogin, UnlockByCurrentUserOrSuperUser)
 {
     MakeUsers();
+    ASSERT_NE(m_users.RegisterUser("other", "other1", tagUserData::Operator), nullptr);
     ASSERT_TRUE(m_users.Login("op", "oppw12"));
     m_pages.refuses = {true};
     CUserLoginLogic lock = Logic(CUserLoginLogic::LockClient);
@@ -214,7 +215,6 @@ TEST_F(UserLogin, UnlockByCurrentUserOrSuperUser)
     EXPECT_EQ(m_rows[0].type, tagSystemLog::Lock);
     EXPECT_EQ(m_rows[0].text, "User Lock");
 
-    ASSERT_NE(m_users.RegisterUser("other", "other1", tagUserData::Operator), nullptr);
     EXPECT_EQ(lock.LoginUser("other", "other1").strMessage, "Password is incorrect.");
 
     EXPECT_TRUE(lock.LoginUser("op", "oppw12").bAccepted);
