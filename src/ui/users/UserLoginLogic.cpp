@@ -18,8 +18,9 @@ std::string Bytes(const QString& text)
 } // namespace
 
 CUserLoginLogic::CUserLoginLogic(LoginType type, Dizid::CUserMgr& users, SystemLogSink log,
-                                 CUserSwitchPages* pages, StopQuestion askStop)
-    : m_type(type), m_users(users), m_log(std::move(log)), m_pPages(pages), m_askStop(std::move(askStop))
+                                 CUserSwitchPages* pages, StopQuestion askStop, CLoginThrottle& throttle)
+    : m_type(type), m_users(users), m_log(std::move(log)), m_pPages(pages), m_askStop(std::move(askStop)),
+      m_throttle(throttle)
 {
 }
 
@@ -115,6 +116,24 @@ bool CUserLoginLogic::MayUnlock(const Dizid::CUser& user) const
     return user.IsSuperUser() || (m_users.GetCurrentUserData(current) && current.LSH == user.GetLSH());
 }
 
+const Dizid::CUser* CUserLoginLogic::MatchingUser(const QString& name, const QString& password) const
+{
+    const Dizid::CUser* user = m_users.FindUserByName(Bytes(name));
+    const bool matches =
+        user != nullptr && (m_type != LockClient || MayUnlock(*user)) && user->CheckPassword(Bytes(password));
+    return matches ? user : nullptr;
+}
+
+CUserLoginLogic::tagOutcome CUserLoginLogic::RefuseTooEarly(int64_t waitMs) const
+{
+    tagOutcome outcome;
+    outcome.field = PasswordField;
+    const int64_t seconds = (waitMs + 999) / 1000;
+    outcome.strMessage =
+        QCoreApplication::translate(s_szContext, "Too many failed attempts. Try again in %1 s.").arg(seconds);
+    return outcome;
+}
+
 CUserLoginLogic::tagOutcome CUserLoginLogic::LoginUser(const QString& name, const QString& password)
 {
     const QString trimmed = name.trimmed();
@@ -122,20 +141,21 @@ CUserLoginLogic::tagOutcome CUserLoginLogic::LoginUser(const QString& name, cons
     {
         return Refuse(UserNameField, QT_TRANSLATE_NOOP("CUserLoginDialog", "User name cannot be empty."));
     }
-    const Dizid::CUser* user = m_users.FindUserByName(Bytes(trimmed));
-    if (user == nullptr || (m_type == LockClient && !MayUnlock(*user)))
-    {
-        return Refuse(UserNameField, QT_TRANSLATE_NOOP("CUserLoginDialog", "User does not exist."), false,
-                      false);
-    }
     if (password.isEmpty())
     {
         return Refuse(PasswordField, QT_TRANSLATE_NOOP("CUserLoginDialog", "Password cannot be empty."));
     }
-    if (!user->CheckPassword(Bytes(password)))
+    if (const int64_t waitMs = m_throttle.RemainingMs(); waitMs > 0)
     {
+        return RefuseTooEarly(waitMs);
+    }
+    const Dizid::CUser* user = MatchingUser(trimmed, password);
+    if (user == nullptr)
+    {
+        m_throttle.NoteFailure();
         return Refuse(PasswordField, QT_TRANSLATE_NOOP("CUserLoginDialog", "Password is incorrect."), true);
     }
+    m_throttle.NoteSuccess();
     Dizid::tagUserData before;
     const bool hadUser = m_users.GetCurrentUserData(before);
     const bool sameUser = hadUser && before.LSH == user->GetLSH();

@@ -4,6 +4,10 @@
 // The core log-in runs before anything tells that the user changed: when it fails,
 // no "User Logout"/"User Login" row is written, no page hears of a switch (pages told
 // before the switch are refreshed back), and the caller keeps the dialog open.
+//
+// A wrong password and an unknown user (or, at the lock screen, a user who may not
+// unlock) get the same answer, so the dialog does not tell which names exist; each
+// such failure is counted by the throttle, which refuses attempts made too early.
 // UI thread only.
 #pragma once
 
@@ -13,6 +17,7 @@
 #include <string>
 
 #include "module/InfoMgr/DataProcess/SystemLogDataProcess.h"
+#include "ui/users/LoginThrottle.h"
 
 namespace Dizid
 {
@@ -52,9 +57,9 @@ public:
     // Asked once when a page cannot give up its work: true to stop it.
     using StopQuestion = std::function<bool()>;
 
-    // pages may be null (no page is told).
+    // pages may be null (no page is told).  The throttle outlives the logic.
     CUserLoginLogic(LoginType type, Dizid::CUserMgr& users, SystemLogSink log, CUserSwitchPages* pages,
-                    StopQuestion askStop);
+                    StopQuestion askStop, CLoginThrottle& throttle = CLoginThrottle::Shared());
 
     LoginType Type() const { return m_type; }
     bool IsRegistration() const;
@@ -72,6 +77,9 @@ private:
     tagOutcome Refuse(EField field, const char* text, bool clearPassword = false,
                       bool moveFocus = true) const;
     bool MayUnlock(const Dizid::CUser& user) const;
+    // The user the name and password open, null otherwise.
+    const Dizid::CUser* MatchingUser(const QString& name, const QString& password) const;
+    tagOutcome RefuseTooEarly(int64_t waitMs) const;
     bool RunSwitchCheck();
     void TellPages(void (CUserSwitchPages::*call)(size_t));
     void WriteRow(Dizid::tagSystemLog::LogTypes type, uint32_t userLSH, time_t now);
@@ -81,4 +89,5 @@ private:
     SystemLogSink m_log;
     CUserSwitchPages* m_pPages;
     StopQuestion m_askStop;
+    CLoginThrottle& m_throttle;
 };

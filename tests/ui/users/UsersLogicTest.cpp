@@ -12,6 +12,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "support/TestDatabase.h"
 #include "ui/users/AutoLoginStore.h"
+#include "ui/users/LoginThrottle.h"
 #include "ui/users/UserLevelNames.h"
 #include "ui/users/UserLoginLogic.h"
 #include "ui/users/UserSwitchPages.h"
@@ -76,7 +77,8 @@ protected:
             {
                 ++m_nQuestions;
                 return answer;
-            });
+            },
+            m_throttle);
     }
 
     DizidTest::CTestDatabase m_db;
@@ -84,6 +86,8 @@ protected:
     CRecordingPages m_pages;
     std::vector<tagRow> m_rows;
     int m_nQuestions = 0;
+    int64_t m_nNowMs = 0;
+    CLoginThrottle m_throttle{[this] { return m_nNowMs; }};
 };
 
 // Registration refuses in the order name, empty, short, mismatch; then creates the super user.
@@ -124,7 +128,8 @@ TEST_F(UserLogin, RegistrationChecksInOrderThenCreatesTheSuperUser)
     EXPECT_EQ(m_rows[0].user, Key("root"));
 }
 
-// Log-in refusals: the name is checked before the password; case matters; nothing is written.
+// Log-in refusals: empty fields first; an unknown name (case matters) and a wrong password get the
+// same answer; nothing is written.
 TEST_F(UserLogin, RefusalsWriteNothingAndKeepTheUser)
 {
     MakeUsers();
@@ -138,8 +143,9 @@ TEST_F(UserLogin, RefusalsWriteNothingAndKeepTheUser)
         bool focus;
     } cases[] = {
         {"  ", "oppw12", CUserLoginLogic::UserNameField, "User name cannot be empty.", false, true},
-        {"nobody", "", CUserLoginLogic::UserNameField, "User does not exist.", false, false},
-        {"OP", "oppw12", CUserLoginLogic::UserNameField, "User does not exist.", false, false},
+        {"nobody", "", CUserLoginLogic::PasswordField, "Password cannot be empty.", false, true},
+        {"nobody", "oppw12", CUserLoginLogic::PasswordField, "Password is incorrect.", true, true},
+        {"OP", "oppw12", CUserLoginLogic::PasswordField, "Password is incorrect.", true, true},
         {"op", "", CUserLoginLogic::PasswordField, "Password cannot be empty.", false, true},
         {"op", "wrong!", CUserLoginLogic::PasswordField, "Password is incorrect.", true, true},
     };
@@ -148,6 +154,7 @@ TEST_F(UserLogin, RefusalsWriteNothingAndKeepTheUser)
         CUserLoginLogic logic = Logic(type);
         for (const auto& c : cases)
         {
+            m_nNowMs += CLoginThrottle::s_nMaxDelayMs; // no attempt here is too early
             const auto outcome = logic.LoginUser(c.name, c.password);
             EXPECT_FALSE(outcome.bAccepted);
             EXPECT_EQ(outcome.field, c.field) << c.name;
@@ -199,6 +206,7 @@ TEST_F(UserLogin, DeclinedOrSameUserSwitchChangesNothing)
 TEST_F(UserLogin, UnlockByCurrentUserOrSuperUser)
 {
     MakeUsers();
+    ASSERT_NE(m_users.RegisterUser("other", "other1", tagUserData::Operator), nullptr);
     ASSERT_TRUE(m_users.Login("op", "oppw12"));
     m_pages.refuses = {true};
     CUserLoginLogic lock = Logic(CUserLoginLogic::LockClient);
@@ -207,8 +215,7 @@ TEST_F(UserLogin, UnlockByCurrentUserOrSuperUser)
     EXPECT_EQ(m_rows[0].type, tagSystemLog::Lock);
     EXPECT_EQ(m_rows[0].text, "User Lock");
 
-    ASSERT_NE(m_users.RegisterUser("other", "other1", tagUserData::Operator), nullptr);
-    EXPECT_EQ(lock.LoginUser("other", "other1").strMessage, "User does not exist.");
+    EXPECT_EQ(lock.LoginUser("other", "other1").strMessage, "Password is incorrect.");
 
     EXPECT_TRUE(lock.LoginUser("op", "oppw12").bAccepted);
     EXPECT_TRUE(m_pages.calls.empty()) << "the same user unlocking tells no page";
@@ -221,6 +228,44 @@ TEST_F(UserLogin, UnlockByCurrentUserOrSuperUser)
     EXPECT_EQ(m_rows[1].type, tagSystemLog::UnLock);
     EXPECT_EQ(m_rows[1].user, Key("op"));
     EXPECT_EQ(m_rows[2].user, Key("root"));
+}
+
+// After the free failures every attempt, even a right one, waits a doubling delay; the
+// count outlives the dialog and a success clears it.
+TEST_F(UserLogin, RepeatedFailuresDelayTheNextAttempt)
+{
+    MakeUsers();
+    const char* const tooEarly = "Too many failed attempts. Try again in %1 s.";
+    CUserLoginLogic logic = Logic(CUserLoginLogic::LockClient);
+    for (int i = 0; i < CLoginThrottle::s_nFreeFailures; ++i)
+    {
+        EXPECT_EQ(logic.LoginUser(i == 0 ? "nobody" : "root", "guess!").strMessage, "Password is incorrect.");
+    }
+    const auto early = Logic(CUserLoginLogic::LockClient).LoginUser("root", "rootpw");
+    EXPECT_FALSE(early.bAccepted);
+    EXPECT_EQ(early.strMessage, QString(tooEarly).arg(1));
+    m_nNowMs += CLoginThrottle::s_nFirstDelayMs - 1;
+    EXPECT_FALSE(logic.LoginUser("root", "rootpw").bAccepted);
+    m_nNowMs += 1;
+    EXPECT_EQ(logic.LoginUser("root", "guess!").strMessage, "Password is incorrect.");
+    m_nNowMs += 1;
+    EXPECT_EQ(logic.LoginUser("root", "rootpw").strMessage, QString(tooEarly).arg(2));
+    m_nNowMs += 2 * CLoginThrottle::s_nFirstDelayMs;
+    EXPECT_TRUE(logic.LoginUser("root", "rootpw").bAccepted);
+    EXPECT_EQ(logic.LoginUser("root", "guess!").strMessage, "Password is incorrect.");
+    EXPECT_EQ(logic.LoginUser("root", "guess!").strMessage, "Password is incorrect.") << "count cleared";
+
+    const std::pair<int, int64_t> delays[] = {{0, 0},
+                                              {2, 0},
+                                              {3, 1000},
+                                              {4, 2000},
+                                              {5, 4000},
+                                              {9, CLoginThrottle::s_nMaxDelayMs},
+                                              {10000, CLoginThrottle::s_nMaxDelayMs}};
+    for (const auto& d : delays)
+    {
+        EXPECT_EQ(CLoginThrottle::DelayAfter(d.first), d.second) << d.first;
+    }
 }
 
 class AutoLogin : public UserLogin

@@ -41,12 +41,20 @@ enum class FileKind
     Remote,
 };
 
-bool OpenForReading(QFile& file)
+// The whole file, read once; false when it cannot be opened or exceeds the cap (a device
+// file or a huge file must not hold the UI thread or its memory).
+bool ReadCapped(const QString& path, QByteArray& bytes, bool& tooLarge)
 {
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return true;
-    qDebug() << "No file to read...";
-    return false;
+    tooLarge = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        qDebug() << "No file to read...";
+        return false;
+    }
+    bytes = file.read(LoadLogFile::s_nMaxFileBytes + 1);
+    tooLarge = bytes.size() > LoadLogFile::s_nMaxFileBytes;
+    return !tooLarge;
 }
 
 // Only the two icons the search page writes are taken from a file: a path from outside never
@@ -122,12 +130,9 @@ QList<CTreeViewItem*> ReadRows(QXmlStreamReader& xml, const QStringList& element
     return rows;
 }
 
-FileKind Classify(const QString& path, QString& kindText, QWidget* parent)
+FileKind Classify(const QByteArray& bytes, QString& kindText, QWidget* parent)
 {
-    QFile file(path);
-    if (!OpenForReading(file))
-        return FileKind::Rejected;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(bytes);
     bool rootAccepted = false;
     while (!xml.atEnd())
     {
@@ -213,8 +218,17 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
     m_pUi->m_pViewRemoteLog->Clear();
     if (path.isEmpty())
         return;
+    QByteArray bytes;
+    bool tooLarge = false;
+    if (!ReadCapped(path, bytes, tooLarge))
+    {
+        if (tooLarge)
+            CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
+                                         tr("The log file is too large."), this);
+        return;
+    }
     QString kindText;
-    const FileKind kind = Classify(path, kindText, this);
+    const FileKind kind = Classify(bytes, kindText, this);
     if (kind == FileKind::Rejected)
         return;
     if (!kindText.isEmpty())
@@ -223,20 +237,16 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
     m_pUi->m_pViewRemoteLog->setVisible(remote);
     m_pUi->pViewLog->setVisible(!remote);
     if (remote)
-        LoadRemoteLog(path);
+        LoadRemoteLog(bytes);
     else
-        LoadLocalLog(path);
+        LoadLocalLog(bytes);
 }
 
-void LoadLogFile::LoadLocalLog(const QString& path)
+void LoadLogFile::LoadLocalLog(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!OpenForReading(file))
-        return;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(bytes);
     bool alarm = false;
     const QList<CTreeViewItem*> rows = ReadRows(xml, kLocalElements, QStringLiteral("Notation"), alarm);
-    file.close();
     CTableView* table = m_pUi->pViewLog;
     table->setHeaderHidden(false);
     table->AddTopLevelItems(rows);
@@ -252,12 +262,9 @@ void LoadLogFile::ShowLocalColumns(bool alarm)
     table->setColumnWidth(CLogSearchThread::s_nActionColumn, 50);
 }
 
-void LoadLogFile::LoadRemoteLog(const QString& path)
+void LoadLogFile::LoadRemoteLog(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!OpenForReading(file))
-        return;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(bytes);
     bool alarm = false;
     m_pUi->m_pViewRemoteLog->AddTopLevelItems(
         ReadRows(xml, kRemoteElements, QStringLiteral("Description"), alarm));

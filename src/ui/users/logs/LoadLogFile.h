@@ -3,12 +3,15 @@
 // local table; a device-log export file (first kind element "RemoteLog") the remote table.  Every
 // value is shown as plain text.  In the local table an operation row's action button opens its
 // clip or snapshot while the catalogue still lists it and the file exists.  The viewer deletes
-// itself when closed.  UI thread only.
+// itself when closed.  A file larger than s_nMaxFileBytes is refused with a message before it
+// is parsed.  UI thread only.
 #pragma once
 
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <memory>
+
+class QByteArray;
 
 namespace DizidUiForMac
 {
@@ -20,6 +23,8 @@ class LoadLogFile : public CBaseDialog
 {
     Q_OBJECT
 public:
+    static constexpr qint64 s_nMaxFileBytes = 32 * 1024 * 1024;
+
     explicit LoadLogFile(QWidget* parent = nullptr);
     ~LoadLogFile() override;
 
@@ -33,8 +38,8 @@ protected:
 private:
     void InitLocalTable();
     void InitRemoteTable();
-    void LoadLocalLog(const QString& path);
-    void LoadRemoteLog(const QString& path);
+    void LoadLocalLog(const QByteArray& bytes);
+    void LoadRemoteLog(const QByteArray& bytes);
     void ShowLocalColumns(bool alarm);
 
     std::unique_ptr<DizidUiForMac::Ui_CLoadLogFileUi> m_pUi;

@@ -366,12 +366,13 @@ void CUserConfig::SaveChanges()
         return ok;
     };
     if (level != m_pUser->GetUserLevel())
-        step(m_pUser->SetUserLevel(level), tr("Modify user level failed!"));
-    if (name != storedName && !step(m_pUser->SetName(qDizid::ConvertFromUnicodeQString(name, false)),
-                                    tr("Modify user name failed!")))
+        step(Users().ChangeUserLevel(*m_pUser, level), tr("Modify user level failed!"));
+    if (name != storedName &&
+        !step(Users().ChangeUserName(*m_pUser, qDizid::ConvertFromUnicodeQString(name, false)),
+              tr("Modify user name failed!")))
         m_pUi->pUserName->setFocus();
-    if (!password.isEmpty() &&
-        step(m_pUser->SetPassword(password.toStdString()), tr("Modify user password failed!")))
+    if (!password.isEmpty() && step(Users().ChangeUserPassword(*m_pUser, password.toStdString()),
+                                    tr("Modify user password failed!")))
     {
         // The typed password is not kept once stored.
         m_pUi->pPassword->clear();

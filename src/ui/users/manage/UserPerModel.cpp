@@ -205,5 +205,6 @@ void CUserPerModel::OnRemoveUserPermission(Code code, unsigned int key)
 
 bool CUserPerModel::OnSave(Dizid::CUser* user) const
 {
-    return user != nullptr && user->SetAssignedPermises(m_permissions);
+    return user != nullptr &&
+           Dizid::CSingleton<Dizid::CUserMgr>::Instance()->AssignPermissions(*user, m_permissions);
 }

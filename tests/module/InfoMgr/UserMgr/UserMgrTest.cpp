@@ -296,27 +296,103 @@ TEST_F(UserMgr, UnregisterUser)
 {
     EXPECT_FALSE(m_mgr.UnregisterUser("anyone")); // nobody logged in
     MakeUsers();
-    ASSERT_TRUE(m_admin->SetPermis(1, 7));
-    ASSERT_TRUE(m_mgr.Login("op", "oppw"));
-    EXPECT_FALSE(m_mgr.UnregisterUser("op"));
+    ASSERT_NE(m_mgr.RegisterUser("boss", "bosspw", tagUserData::Administrator), nullptr);
+    ASSERT_TRUE(m_operator->SetPermis(1, 7));
+    ASSERT_TRUE(m_mgr.Login("boss", "bosspw"));
+    EXPECT_FALSE(m_mgr.UnregisterUser("boss"));
     EXPECT_FALSE(m_mgr.UnregisterUser("root"));
     EXPECT_FALSE(m_mgr.UnregisterUser("ghost"));
-    uint32_t adminKey = m_admin->GetLSH();
+    uint32_t opKey = m_operator->GetLSH();
 
-    ASSERT_TRUE(m_mgr.UnregisterUser("admin"));
+    ASSERT_TRUE(m_mgr.UnregisterUser("op"));
     tagUserData current;
     ASSERT_TRUE(m_mgr.GetCurrentUserData(current));
-    EXPECT_EQ(GetText(current.Name), "op");
-    EXPECT_EQ(m_mgr.FindUserByLSH(adminKey), nullptr);
-    EXPECT_EQ(m_mgr.FindItor("op"), 1u);
+    EXPECT_EQ(GetText(current.Name), "boss");
+    EXPECT_EQ(m_mgr.FindUserByLSH(opKey), nullptr);
+    EXPECT_EQ(m_mgr.FindItor("boss"), 2u);
     EXPECT_EQ(QueryColumn(m_db.Path(), "SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = " +
-                                           std::to_string(adminKey))
+                                           std::to_string(opKey))
                   .at(0),
               "0");
     std::vector<CUser*> users;
     m_mgr.GetAllUsers(users);
-    ASSERT_EQ(users.size(), 2u);
+    ASSERT_EQ(users.size(), 3u);
     EXPECT_EQ(users[0]->GetName(), "root");
+}
+
+// What one level may do to another is the manager's decision: the super user manages
+// everyone else, an administrator operators (but not their level), an operator nobody;
+// each may rename himself and change his own password, never raise his own rights.
+TEST_F(UserMgr, LevelsActOnlyOnLowerLevels)
+{
+    MakeUsers();
+    CUser* boss = m_mgr.RegisterUser("boss", "bosspw", tagUserData::Administrator);
+    ASSERT_NE(boss, nullptr);
+    CUser* super = m_mgr.FindUserByName("root");
+    const struct
+    {
+        const char* actor;
+        const char* password;
+        CUser* target;
+        CUserMgr::EUserChange change;
+        bool allowed;
+    } cases[] = {
+        {"op", "oppw", m_admin, CUserMgr::ChangePassword, false},
+        {"op", "oppw", m_admin, CUserMgr::DeleteUser, false},
+        {"op", "oppw", m_operator, CUserMgr::ChangePassword, true},
+        {"op", "oppw", m_operator, CUserMgr::RenameUser, true},
+        {"op", "oppw", m_operator, CUserMgr::GrantPermissions, false},
+        {"op", "oppw", m_operator, CUserMgr::ChangeLevel, false},
+        {"admin", "adminpw", super, CUserMgr::ChangePassword, false},
+        {"admin", "adminpw", boss, CUserMgr::RenameUser, false},
+        {"admin", "adminpw", boss, CUserMgr::DeleteUser, false},
+        {"admin", "adminpw", m_admin, CUserMgr::GrantPermissions, false},
+        {"admin", "adminpw", m_admin, CUserMgr::ChangePassword, true},
+        {"admin", "adminpw", m_operator, CUserMgr::ChangeLevel, false},
+        {"admin", "adminpw", m_operator, CUserMgr::GrantPermissions, true},
+        {"admin", "adminpw", m_operator, CUserMgr::DeleteUser, true},
+        {"root", "rootpw", boss, CUserMgr::ChangeLevel, true},
+        {"root", "rootpw", m_admin, CUserMgr::ChangePassword, true},
+    };
+    std::string actor;
+    for (const auto& c : cases)
+    {
+        if (actor != c.actor) // the cases come grouped by actor; a log-in hashes, slowly
+        {
+            actor = c.actor;
+            ASSERT_TRUE(m_mgr.Login(c.actor, c.password));
+        }
+        EXPECT_EQ(m_mgr.MayChangeUser(*c.target, c.change), c.allowed)
+            << c.actor << " on " << c.target->GetName() << " change " << c.change;
+    }
+
+    // Refused calls change nothing.
+    std::vector<tagPermissionWrap> clientWide(1);
+    clientWide[0].PermissionType = tagPermissionData::PermissionTypes(300);
+    ASSERT_TRUE(m_mgr.Login("op", "oppw"));
+    EXPECT_EQ(m_mgr.RegisterUser("x", "xpw", tagUserData::Operator), nullptr);
+    ASSERT_TRUE(m_mgr.Login("admin", "adminpw"));
+    EXPECT_EQ(m_mgr.RegisterUser("x", "xpw", tagUserData::Administrator), nullptr);
+    EXPECT_FALSE(m_mgr.UnregisterUser("boss"));
+    EXPECT_FALSE(m_mgr.ChangeUserPassword(*super, "hijack"));
+    EXPECT_FALSE(m_mgr.ChangeUserName(*boss, "demoted"));
+    EXPECT_FALSE(m_mgr.ChangeUserLevel(*m_operator, tagUserData::Administrator));
+    EXPECT_FALSE(m_mgr.AssignPermissions(*m_admin, clientWide));
+    EXPECT_TRUE(Codes(m_admin).empty());
+    EXPECT_EQ(m_operator->GetUserLevel(), tagUserData::Operator);
+    EXPECT_NE(m_mgr.FindUserByName("boss"), nullptr);
+    EXPECT_EQ(m_mgr.FindUserByName("x"), nullptr);
+    EXPECT_TRUE(m_mgr.Login("root", "rootpw"));
+
+    // Allowed ones act.
+    ASSERT_TRUE(m_mgr.Login("admin", "adminpw"));
+    EXPECT_NE(m_mgr.RegisterUser("x", "xpw", tagUserData::Operator), nullptr);
+    EXPECT_TRUE(m_mgr.ChangeUserPassword(*m_operator, "oppw2"));
+    EXPECT_TRUE(m_mgr.Login("op", "oppw2"));
+    ASSERT_TRUE(m_mgr.Login("root", "rootpw"));
+    EXPECT_TRUE(m_mgr.ChangeUserLevel(*boss, tagUserData::Operator));
+    EXPECT_TRUE(m_mgr.AssignPermissions(*m_admin, clientWide));
+    EXPECT_EQ(Codes(m_admin), (std::set<int>{300}));
 }
 
 // Loading: the first stored user must be the super user; an empty table is fine;
@@ -356,8 +432,8 @@ TEST_F(UserMgr, InitUserMgrChecksTheStoredList)
 TEST_F(UserMgr, ReadersOnAnotherThreadWhileUsersChange)
 {
     MakeUsers();
-    ASSERT_TRUE(m_operator->SetPermis(101, 3));
-    ASSERT_TRUE(m_mgr.Login("op", "oppw"));
+    ASSERT_TRUE(m_admin->SetPermis(101, 3));
+    ASSERT_TRUE(m_mgr.Login("admin", "adminpw"));
     std::atomic<bool> stop{false};
     std::atomic<int> wrong{0};
     std::thread reader(
@@ -366,7 +442,7 @@ TEST_F(UserMgr, ReadersOnAnotherThreadWhileUsersChange)
             while (!stop)
             {
                 tagUserData current;
-                if (!m_mgr.GetCurrentUserData(current) || GetText(current.Name) != "op" ||
+                if (!m_mgr.GetCurrentUserData(current) || GetText(current.Name) != "admin" ||
                     !m_mgr.VerifyCurUserPermis(101, 3))
                     ++wrong;
                 std::vector<CUser*> users;

@@ -437,7 +437,7 @@ void LocalLogPageTest::backupFailures()
     QCOMPARE(m_pSite->m_rows.last(), QString("Unknown error."));
 }
 
-void LocalLogPageTest::viewerRefusesAWrongRootAndShowsRemoteLogs()
+void LocalLogPageTest::viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs()
 {
     LoadLogFile viewer;
     viewer.show();
@@ -450,14 +450,25 @@ void LocalLogPageTest::viewerRefusesAWrongRootAndShowsRemoteLogs()
     QCOMPARE(Table(&viewer, "pViewLog")->GetRowCount(), 0);
     QCOMPARE(Child<QLabel>(&viewer, "m_plabelLogType")->text(), QString());
 
-    const QString remote =
-        WriteFile(*m_pSite, "remote.xml",
-                  "<LogTypes><RemoteLog><Logs><Log><ID>1</ID><OperationTime>2024-06-01 10:00:00"
-                  "</OperationTime><MajorType>Operation</MajorType><MinorType>Reboot</MinorType>"
-                  "<RemoteOperator>admin</RemoteOperator><LocalOperator>root</LocalOperator>"
-                  "<RemoteHostAddress>10.0.0.5</RemoteHostAddress><ChannelName>D1</ChannelName>"
-                  "<Description>restart &amp; check</Description></Log></Logs></RemoteLog>"
-                  "</LogTypes>");
+    const QByteArray remoteLog =
+        "<LogTypes><RemoteLog><Logs><Log><ID>1</ID><OperationTime>2024-06-01 10:00:00"
+        "</OperationTime><MajorType>Operation</MajorType><MinorType>Reboot</MinorType>"
+        "<RemoteOperator>admin</RemoteOperator><LocalOperator>root</LocalOperator>"
+        "<RemoteHostAddress>10.0.0.5</RemoteHostAddress><ChannelName>D1</ChannelName>"
+        "<Description>restart &amp; check</Description></Log></Logs></RemoteLog>";
+    // The same log padded past the cap is refused before it is read into the table.
+    const QString huge = WriteFile(
+        *m_pSite, "huge.xml",
+        remoteLog + QByteArray(int(LoadLogFile::s_nMaxFileBytes) - remoteLog.size(), ' ') + "</LogTypes>");
+    texts.clear();
+    const auto hugeClosed = CloseNextMessageBox(texts);
+    Load(viewer, huge);
+    QVERIFY(hugeClosed.Answered());
+    QVERIFY(texts.contains("The log file is too large."));
+    QCOMPARE(Table(&viewer, "m_pViewRemoteLog")->GetRowCount(), 0);
+    QCOMPARE(Child<QLabel>(&viewer, "m_plabelLogType")->text(), QString());
+
+    const QString remote = WriteFile(*m_pSite, "remote.xml", remoteLog + "</LogTypes>");
     Load(viewer, remote);
     CTableView* table = Table(&viewer, "m_pViewRemoteLog");
     QVERIFY(table->isVisible() && !Table(&viewer, "pViewLog")->isVisible());

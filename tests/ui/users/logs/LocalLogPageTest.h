@@ -32,7 +32,7 @@ private slots:
     void backupFileNames_data();
     void backupFileNames();
     void backupFailures();
-    void viewerRefusesAWrongRootAndShowsRemoteLogs();
+    void viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs();
     void viewerShowsHostileContentAsPlainText();
     void viewerLoadsDroppedFiles();
     void actionsOpenClipsAndSnapshots();

@@ -140,7 +140,7 @@ CUser* CUserMgr::RegisterUser(const std::string& name, const std::string& passwo
         return nullptr;
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (m_pCurrent == nullptr)
+    if (!MayCreateUser(level))
     {
         return nullptr;
     }
@@ -187,7 +187,8 @@ bool CUserMgr::UnregisterUser(const std::string& name)
         return false;
     }
     size_t position = FindPositionLocked(name);
-    if (position == s_nNoPosition || m_users[position]->IsSuperUser())
+    if (position == s_nNoPosition || m_users[position]->IsSuperUser() ||
+        !MayChangeUser(*m_users[position], DeleteUser))
     {
         return false;
     }
@@ -198,6 +199,64 @@ bool CUserMgr::UnregisterUser(const std::string& name)
     }
     m_users.erase(m_users.begin() + static_cast<std::ptrdiff_t>(position));
     return true;
+}
+
+bool CUserMgr::MayCreateUser(tagUserData::UserLevel level) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_pCurrent == nullptr)
+    {
+        return false;
+    }
+    switch (m_pCurrent->GetUserLevel())
+    {
+    case tagUserData::SuperUser:
+        return level == tagUserData::Administrator || level == tagUserData::Operator;
+    case tagUserData::Administrator:
+        return level == tagUserData::Operator;
+    default:
+        return false;
+    }
+}
+
+bool CUserMgr::MayChangeUser(const CUser& target, EUserChange change) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_pCurrent == nullptr)
+    {
+        return false;
+    }
+    const tagUserData::UserLevel actor = m_pCurrent->GetUserLevel();
+    if (actor == tagUserData::SuperUser)
+    {
+        return true;
+    }
+    if (m_pCurrent == &target)
+    {
+        return change == RenameUser || change == ChangePassword;
+    }
+    return actor == tagUserData::Administrator && target.GetUserLevel() == tagUserData::Operator &&
+           change != ChangeLevel;
+}
+
+bool CUserMgr::ChangeUserName(CUser& target, const std::string& name)
+{
+    return MayChangeUser(target, RenameUser) && target.SetName(name);
+}
+
+bool CUserMgr::ChangeUserPassword(CUser& target, const std::string& password)
+{
+    return MayChangeUser(target, ChangePassword) && target.SetPassword(password);
+}
+
+bool CUserMgr::ChangeUserLevel(CUser& target, tagUserData::UserLevel level)
+{
+    return MayChangeUser(target, ChangeLevel) && target.SetUserLevel(level);
+}
+
+bool CUserMgr::AssignPermissions(CUser& target, const std::vector<tagPermissionWrap>& wraps)
+{
+    return MayChangeUser(target, GrantPermissions) && target.SetAssignedPermises(wraps);
 }
 
 size_t CUserMgr::FindPositionLocked(const std::string& name) const

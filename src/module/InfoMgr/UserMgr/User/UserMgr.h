@@ -11,6 +11,13 @@
 // thread may read (VerifyCurUserPermis, GetCurrentUserData and the finds) while the
 // UI thread creates or deletes users.  Pointers are for the UI thread, which is the
 // only one that deletes; other threads use the calls that return copies.
+// Who may act on whom is decided here, for the logged-in user: the super user manages
+// every other account; an administrator manages operators but cannot change their
+// level; an operator manages nobody; everyone may rename himself and change his own
+// password.  The calls that create, delete or change an account on the logged-in
+// user's behalf (RegisterUser, UnregisterUser, the Change... calls) refuse what the
+// rules forbid, whatever a page offered.  CreateUser and the CUser setters themselves
+// apply no rule: they serve start-up, import and the program's own bookkeeping.
 // Errors: results are false, null or s_nNoPosition; no error code is set.
 // InitUserMgr() throws CError(4) when the first stored user is not the super user;
 // the table layer's errors pass through.
@@ -58,13 +65,33 @@ public:
     bool LoginRemembered(uint32_t lsh);
     // Only on an empty list: creates the super user and logs it in.
     CUser* RegisterSuperAdmin(const std::string& name, const std::string& password);
-    // Only level 1 or 2, and only while someone is logged in.
+    enum EUserChange
+    {
+        RenameUser,
+        ChangePassword,
+        ChangeLevel,
+        GrantPermissions,
+        DeleteUser,
+    };
+    // Whether the logged-in user may create an account of the level, or make the change
+    // to the target; false when nobody is logged in.
+    bool MayCreateUser(tagUserData::UserLevel level) const;
+    bool MayChangeUser(const CUser& target, EUserChange change) const;
+    // The changes of the user dialog, each refused (false, nothing changed) when the
+    // logged-in user may not make it; otherwise the CUser call's result.
+    bool ChangeUserName(CUser& target, const std::string& name);
+    bool ChangeUserPassword(CUser& target, const std::string& password);
+    bool ChangeUserLevel(CUser& target, tagUserData::UserLevel level);
+    bool AssignPermissions(CUser& target, const std::vector<tagPermissionWrap>& wraps);
+
+    // Only level 1 or 2, only while someone is logged in who may create that level.
     CUser* RegisterUser(const std::string& name, const std::string& password, tagUserData::UserLevel level);
     // Stores and appends a user; its position, or s_nNoPosition for an empty name or
     // password, a name in use, or a failed insert.
     size_t CreateUser(const std::string& name, const std::string& password, tagUserData::UserLevel level);
     // Deletes a user and its permission rows.  False when nobody is logged in, for
-    // the current user, an unknown name, or the super user.
+    // the current user, an unknown name, the super user, or a user the logged-in user
+    // may not manage.
     bool UnregisterUser(const std::string& name);
 
     CUser* FindUserByName(const std::string& name) const;
