@@ -6,6 +6,7 @@
 #include "platform/DevWire/DevWire.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimTestSuite.h"
+#include "support/RecordRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -23,119 +24,6 @@ namespace Dizid::Test
 {
 namespace
 {
-// ---- support ---------------------------------------------------------------------------------------
-struct tagFieldOffset
-{
-    const char* field;
-    size_t offset;   // where the compiler put it
-    size_t expected; // where the pages read it
-};
-
-struct tagRecordLayout
-{
-    const char* record;
-    size_t size;
-    size_t expectedSize;
-    std::vector<tagFieldOffset> fields;
-};
-
-#define DIZID_FIELD(Record, field, at)                                                                       \
-    tagFieldOffset                                                                                           \
-    {                                                                                                        \
-#field, offsetof(Record, field), at                                                                  \
-    }
-#define DIZID_RECORD_LAYOUT(Record, size, ...)                                                               \
-    tagRecordLayout                                                                                          \
-    {                                                                                                        \
-#Record, sizeof(Record), size,                                                                       \
-        {                                                                                                    \
-            __VA_ARGS__                                                                                      \
-        }                                                                                                    \
-    }
-
-void ExpectLayout(const tagRecordLayout& layout)
-{
-    SCOPED_TRACE(layout.record);
-    EXPECT_EQ(layout.size, layout.expectedSize) << "size";
-    for (const auto& field : layout.fields)
-    {
-        EXPECT_EQ(field.offset, field.expected) << field.field;
-    }
-}
-
-struct tagRoundTripRow
-{
-    const char* record;   // letters and digits only: the test's name
-    const char* device;   // a device of the capability site
-    uint32_t setCommand;  // written with DEZ_SetDVRConfig
-    uint32_t slot;        // the state file's command: the record's get command
-    int32_t channel;      // as passed to the set
-    int32_t storeChannel; // the channel of its state file (0 for a device-wide record)
-    size_t size;
-    bool sizeWord; // the record begins with its size
-};
-
-// Every byte differs from its neighbours, so that a field moved or cut shows.
-std::vector<uint8_t> PatternedRecord(size_t size, bool sizeWord)
-{
-    std::vector<uint8_t> bytes(size);
-    for (size_t i = 0; i < size; ++i)
-    {
-        bytes[i] = static_cast<uint8_t>(0x5A + i * 7 + (i >> 8));
-    }
-    if (sizeWord)
-    {
-        const auto word = static_cast<uint32_t>(size);
-        std::memcpy(bytes.data(), &word, sizeof word);
-    }
-    return bytes;
-}
-
-std::string RoundTripRowName(const ::testing::TestParamInfo<tagRoundTripRow>& info)
-{
-    return std::string(info.param.record) + "_" + info.param.device;
-}
-
-class CRecordRoundTripTest : public CDevSimLoginSuite<tagCapabilitySite>,
-                             public ::testing::WithParamInterface<tagRoundTripRow>
-{
-protected:
-    // The bytes of a record's file in a device's state folder; empty when there is none.
-    static std::vector<uint8_t> StateFile(const std::string& device, uint32_t slot, int32_t channel)
-    {
-        const std::string path = Sim().StateDir() + "/" + device + "/" + std::to_string(slot) + "_" +
-                                 std::to_string(channel) + ".rec";
-        std::ifstream file(path, std::ios::binary);
-        return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    }
-
-    int LoginOf(const std::string& device)
-    {
-        const auto known = m_loginOf.find(device);
-        return known != m_loginOf.end() ? known->second : (m_loginOf[device] = LoggedIn(device));
-    }
-
-    void ExpectRoundTrip(const tagRoundTripRow& row)
-    {
-        SCOPED_TRACE(std::string(row.record) + " on " + row.device);
-        const std::vector<uint8_t> bytes = PatternedRecord(row.size, row.sizeWord);
-        const int id = LoginOf(row.device);
-        ASSERT_GE(id, 0);
-        ASSERT_TRUE(DEZ_SetDVRConfig(id, row.setCommand, row.channel, bytes.data(),
-                                     static_cast<unsigned int>(bytes.size())))
-            << DEZ_GetLastError();
-        const std::vector<uint8_t> stored = StateFile(row.device, row.slot, row.storeChannel);
-        ASSERT_EQ(stored.size(), bytes.size());
-        for (size_t i = 0; i < bytes.size(); ++i)
-        {
-            ASSERT_EQ(stored[i], bytes[i]) << "first differing byte at offset " << i;
-        }
-    }
-
-private:
-    std::map<std::string, int> m_loginOf;
-};
-
 // ---- layouts ---------------------------------------------------------------------------------------
 #define F DIZID_FIELD
 
