@@ -420,9 +420,11 @@ void CEMapPreviewPlayDlg::ShowStreamConfig()
     if (camera.Empty() ||
         !g_VerifyPrivilege(Dizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
-    // Switching the page to the camera belongs to that page, which registers itself.
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(
-        qDizid::struFrameTypeData::CameraConfiguration);
+    int groupKey = -1;
+    int cameraKey = -1;
+    int channelKey = -1;
+    GetLSHByStream(groupKey, cameraKey, channelKey, camera);
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowCameraConfiguration(cameraKey);
 }
 
 void CEMapPreviewPlayDlg::ShowPTZ()

@@ -103,8 +103,7 @@ void CMainViewMulit::OnGroupMenuShowConfig(unsigned int uStreamLsh)
     if (camera.Empty() ||
         !g_VerifyPrivilege(Dizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(
-        qDizid::struFrameTypeData::CameraConfiguration);
+    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowCameraConfiguration(int(uStreamLsh));
     if (IsMainViewAndStreamConfigInSameFrame() && m_bFullScreen)
         ExitFullScreen();
 }
