@@ -14,6 +14,7 @@
 #include "ui/PreviewPlayWnd/PtzPointerGeometry.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/window/pages/CameraConfigLink.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayFrame.h"
@@ -424,7 +425,7 @@ void CEMapPreviewPlayDlg::ShowStreamConfig()
     int cameraKey = -1;
     int channelKey = -1;
     GetLSHByStream(groupKey, cameraKey, channelKey, camera);
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowCameraConfiguration(cameraKey);
+    qDizid::ShowCameraConfiguration(cameraKey);
 }
 
 void CEMapPreviewPlayDlg::ShowPTZ()

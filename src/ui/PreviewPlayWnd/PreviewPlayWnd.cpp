@@ -23,6 +23,7 @@
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
 #include "ui/MainViewBusiness/SoundTalkMgr.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/window/pages/CameraConfigLink.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
@@ -886,7 +887,7 @@ void CPreviewPlayWnd::ShowStreamConfig()
     int cameraKey = -1;
     int channelKey = -1;
     GetLSHByStream(groupKey, cameraKey, channelKey, camera);
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowCameraConfiguration(cameraKey);
+    qDizid::ShowCameraConfiguration(cameraKey);
     if (m_pPage && m_pPage->IsMainViewAndStreamConfigInSameFrame() && m_pPage->IsFullScreen())
         m_pPage->FullScreenCtrl();
 }

@@ -71,6 +71,21 @@ bool PrivacyDiffers(const DEZ_PICCFG_V30& current, const DEZ_PICCFG_V30& loaded)
            !Same(current.privacyMasks, loaded.privacyMasks);
 }
 
+void CopyOsdKeepingName(const DEZ_PICCFG_V30& from, DEZ_PICCFG_V30& to)
+{
+    to.showName = from.showName;
+    to.namePositionX = from.namePositionX;
+    to.namePositionY = from.namePositionY;
+    to.showTime = from.showTime;
+    to.timePositionX = from.timePositionX;
+    to.timePositionY = from.timePositionY;
+    to.dateFormat = from.dateFormat;
+    to.showWeekDay = from.showWeekDay;
+    to.osdAttribute = from.osdAttribute;
+    to.timeFormat = from.timeFormat;
+    to.osdFontSize = from.osdFontSize;
+}
+
 std::vector<int> DateFormatCodes(int language)
 {
     if (language == 0)

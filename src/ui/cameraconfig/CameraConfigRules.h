@@ -76,6 +76,10 @@ bool OsdDiffers(const DEZ_PICCFG_V30& current, const DEZ_PICCFG_V30& loaded);
 // The privacy zones of the picture record.
 bool PrivacyDiffers(const DEZ_PICCFG_V30& current, const DEZ_PICCFG_V30& loaded);
 
+// The on-screen display fields copied to another camera's picture record: its own camera name
+// stays.
+void CopyOsdKeepingName(const DEZ_PICCFG_V30& from, DEZ_PICCFG_V30& to);
+
 // The date formats a language lists, in order: English lists 0, 1 and 4 only.
 std::vector<int> DateFormatCodes(int language);
 // The transport protocols a device type offers (0 TCP, 1 UDP, 2 MCAST, 3 RTP).

@@ -5,6 +5,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
@@ -109,6 +110,29 @@ void OperationLog(int camera, int code, const QString& text)
     }
 }
 
+std::vector<int> GroupCameras(int camera)
+{
+    std::vector<int> others;
+    try
+    {
+        CHandle<CGroup> group;
+        CHandle<CStream> stream;
+        if (camera < 0 || !Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroupAndStream(
+                              group, stream, uint32_t(camera)))
+            return others;
+        for (uint32_t key : group->GetAllStreamLSHs())
+        {
+            if (int(key) != camera)
+                others.push_back(int(key));
+        }
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        others.clear();
+    }
+    return others;
+}
+
 bool ReadStoredConnection(int camera, tagConnection& connection)
 {
     try
@@ -205,6 +229,7 @@ tagCameraEnv tagCameraEnv::InfoModel()
         return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(right,
                                                                                    uint32_t(deviceKey));
     };
+    env.groupCameras = GroupCameras;
     env.operationLog = OperationLog;
     env.readConnection = ReadStoredConnection;
     env.writeConnection = WriteStoredConnection;

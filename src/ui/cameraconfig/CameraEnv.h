@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -38,6 +39,8 @@ struct tagCameraEnv
     std::function<bool(int right, int camera, QWidget* parent, bool notify)> permitted;
     // UI thread: a device-bound right (remote settings).
     std::function<bool(int right, int deviceKey)> permittedOnDevice;
+    // UI thread: the other cameras of the camera's group, in order (keys).
+    std::function<std::vector<int>(int camera)> groupCameras;
     // UI thread: one operation-log row for the camera.
     std::function<void(int camera, int code, const QString& text)> operationLog;
     // Worker side: the camera's stored connection settings; false when the camera is gone.

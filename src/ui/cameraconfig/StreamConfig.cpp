@@ -104,6 +104,8 @@ void CStreamConfig::ConnectControls()
     connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
     connect(m_pUi->m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
     connect(m_pUi->m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
+    for (CPushButton* copy : {m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy})
+        connect(copy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
 }
 
 // ---- camera selection and loading -------------------------------------------------------
@@ -175,6 +177,7 @@ void CStreamConfig::SelectCamera(int camera)
     m_nUserId = -1;
     m_nChannel = -1;
     m_facts = tagCameraFacts();
+    m_copyTargets.clear();
     m_pUi->m_pBtnDvrCfg->setEnabled(false);
     ResetRecords();
     if (camera < 0)
@@ -490,11 +493,16 @@ void CStreamConfig::Log(int code, const QString& text)
     m_env.operationLog(m_nCamera, code, text);
 }
 
-void CStreamConfig::ReportSave(const tagSaveReport& report, const QString& prefix, const QString& success)
+QString CStreamConfig::FailedName(const tagSaveReport& report) const
 {
-    if (report.Succeeded())
+    return report.Succeeded() ? QString() : m_facts.name + QStringLiteral(" ");
+}
+
+void CStreamConfig::ReportSave(const QString& failed, const QString& prefix, const QString& success)
+{
+    if (failed.isEmpty())
         return m_env.notice(success, this, false);
-    m_env.notice(prefix + tr("Save failed! Failed Camera:") + m_facts.name + QStringLiteral(" "), this, true);
+    m_env.notice(prefix + tr("Save failed! Failed Camera:") + failed, this, true);
 }
 
 // ---- lifecycle --------------------------------------------------------------------------

@@ -16,7 +16,10 @@
 #include <QModelIndex>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 class CCallRunner;
 class CConfigPage;
@@ -72,6 +75,8 @@ public slots:
     void OnBtnSavePTZ();
     void OnBtnSaveConnection();
     void SetDateState();
+    // "Copy to ...": chooses the cameras the page's settings also go to at its next save.
+    void ClickedCopytoBtn();
 
 signals:
     // A page was read and shown (tests and tours wait for it).
@@ -115,7 +120,15 @@ private:
     RecordWrite Writer() const;
     tagLoadReport LoadRecords(CRecordSet& set);
     tagSaveReport SaveRecords(CRecordSet& set);
-    void ReportSave(const tagSaveReport& report, const QString& prefix, const QString& success);
+    // After a save: the failed cameras' names (each followed by a blank), none for success.
+    void ReportSave(const QString& failed, const QString& prefix, const QString& success);
+    QString FailedName(const tagSaveReport& report) const;
+    std::vector<int> CopyCandidates(int page);
+    // Writes the page's settings to its chosen cameras (then forgets them); the names of the
+    // cameras that failed.
+    QString CopyToTargets(int page);
+    std::function<bool(int camera, const qDizid::CameraConfig::tagCameraFacts& target)>
+    CopyWriter(int page) const;
     void Log(int code, const QString& text);
     int DeviceType() const;
 
@@ -146,4 +159,6 @@ private:
     CRecordSet m_connectionSet;
     CRecordRef<qDizid::CameraConfig::tagConnection> m_connection;
     DEZ_PTZCFG m_protocols{};
+    // Per page, the cameras (keys) its next save also writes; forgotten on a camera change.
+    std::map<int, std::vector<int>> m_copyTargets;
 };

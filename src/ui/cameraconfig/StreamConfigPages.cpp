@@ -328,7 +328,7 @@ void CStreamConfig::OnBtnSaveDisplay()
             Log(OpLogPrivacy, tr("Privacy Zone configuration"));
     }
     m_pUi->pageDisplay->Fields().Load();
-    ReportSave(report, QString(), tr("Save successful."));
+    ReportSave(FailedName(report) + CopyToTargets(PageDisplay), QString(), tr("Save successful."));
 }
 
 // ---- PTZ --------------------------------------------------------------------------------
@@ -398,7 +398,8 @@ void CStreamConfig::OnBtnSavePTZ()
     const tagSaveReport report = SaveRecords(m_ptzSet);
     if (!report.written.empty())
         Log(OpLogPtz, tr("PTZ configuration"));
-    ReportSave(report, tr("PTZ configuration") + QStringLiteral(" "), tr("Save successful."));
+    ReportSave(FailedName(report) + CopyToTargets(PagePtz), tr("PTZ configuration") + QStringLiteral(" "),
+               tr("Save successful."));
 }
 
 // ---- Connection -------------------------------------------------------------------------
@@ -463,7 +464,8 @@ void CStreamConfig::OnBtnSaveConnection()
     const tagSaveReport report = SaveRecords(m_connectionSet);
     if (!report.written.empty())
         Log(OpLogConnection, tr("Network Connection configuration"));
-    ReportSave(report, QString(), tr("Save successful. It will take effect after reconnecting."));
+    ReportSave(FailedName(report) + CopyToTargets(PageConnection), QString(),
+               tr("Save successful. It will take effect after reconnecting."));
 }
 
 // ---- host device ------------------------------------------------------------------------

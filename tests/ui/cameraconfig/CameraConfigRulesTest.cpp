@@ -164,3 +164,24 @@ void CCameraConfigRulesTest::DeviceValuesAreReadSafely()
     QCOMPARE(int(server.useServer), 1);
     QCOMPARE(server.serverId, 4);
 }
+
+void CCameraConfigRulesTest::OsdCopyKeepsTheTargetsName()
+{
+    DEZ_PICCFG_V30 from;
+    std::memset(&from, 0x11, sizeof(from));
+    DEZ_PICCFG_V30 to;
+    std::memset(&to, 0x22, sizeof(to));
+    DEZ_PICCFG_V30 expected = from;
+    std::memcpy(expected.channelName, to.channelName, sizeof(to.channelName));
+    std::memcpy(expected.reserved1, to.reserved1, sizeof(to.reserved1));
+    std::memcpy(expected.videoLoss, to.videoLoss, sizeof(to.videoLoss));
+    std::memcpy(expected.reserved2, to.reserved2, sizeof(to.reserved2));
+    std::memcpy(expected.motion, to.motion, sizeof(to.motion));
+    std::memcpy(expected.tampering, to.tampering, sizeof(to.tampering));
+    expected.size = to.size;
+    expected.privacyMaskEnabled = to.privacyMaskEnabled;
+    std::memcpy(expected.privacyMasks, to.privacyMasks, sizeof(to.privacyMasks));
+    std::memcpy(expected.reserved3, to.reserved3, sizeof(to.reserved3));
+    CopyOsdKeepingName(from, to);
+    QVERIFY(std::memcmp(&expected, &to, sizeof(to)) == 0);
+}

@@ -12,6 +12,7 @@ private slots:
     void HiddenOverlayPositionIsNoChange_data();
     void HiddenOverlayPositionIsNoChange();
     void OsdAndPrivacyAreToldApart();
+    void OsdCopyKeepsTheTargetsName();
     void ListsFollowLanguageAndDevice();
     void DeviceValuesAreReadSafely();
 };
@@ -29,4 +30,5 @@ private slots:
     void FailedWriteIsReportedAndStaysPending();
     void ConnectionIsStoredLocally();
     void LeavingAChangedPageAsks();
+    void CopyGoesToPermittedCamerasWithTheirOwnLogIn();
 };

@@ -1,7 +1,9 @@
 #include "CameraConfigTests.h"
 
+#include "support/DialogDriver.h"
 #include "support/FakeConfigSdk.h"
 #include "support/QuestionDriver.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -9,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -39,6 +42,7 @@ struct tagFakeSite
     std::vector<std::pair<int, int>> logs; // camera, code
     std::vector<std::pair<QString, bool>> notices;
     std::map<int, tagConnection> connections;
+    std::vector<int> group;
     DEZ_PTZCFG protocols{};
 
     tagCameraEnv Env()
@@ -59,6 +63,16 @@ struct tagFakeSite
             return holds;
         };
         env.permittedOnDevice = [](int, int) { return false; };
+        env.groupCameras = [this](int camera)
+        {
+            std::vector<int> others;
+            for (int key : group)
+            {
+                if (key != camera)
+                    others.push_back(key);
+            }
+            return others;
+        };
         env.operationLog = [this](int camera, int code, const QString&) { logs.emplace_back(camera, code); };
         env.readConnection = [this](int camera, tagConnection& connection)
         {
@@ -105,6 +119,9 @@ struct tagFakeSite
     }
 };
 
+const int s_nRefusingUser = 7; // a device that answers every set with error 2
+unsigned int s_nRefusal = 0;
+
 tagConfigSdk Bind(CFakeConfigSdk& fake)
 {
     tagConfigSdk sdk;
@@ -112,8 +129,11 @@ tagConfigSdk Bind(CFakeConfigSdk& fake)
                       unsigned int* returned)
     { return fake.Get(user, command, channel, buffer, size, returned); };
     sdk.set = [&fake](int user, unsigned int command, int channel, const void* buffer, unsigned int size)
-    { return fake.Set(user, command, channel, buffer, size); };
-    sdk.lastError = [] { return CFakeConfigSdk::LastError(); };
+    {
+        s_nRefusal = user == s_nRefusingUser ? 2 : 0;
+        return s_nRefusal == 0 && fake.Set(user, command, channel, buffer, size);
+    };
+    sdk.lastError = [] { return s_nRefusal != 0 ? s_nRefusal : CFakeConfigSdk::LastError(); };
     return sdk;
 }
 
@@ -429,4 +449,71 @@ void CStreamConfigTest::LeavingAChangedPageAsks()
     f.Open(f.Ui().btnPicture);
     f.Open(f.Ui().btnConnection);
     QCOMPARE(f.fake.Writes().size(), size_t(1));
+}
+
+void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
+{
+    tagFixture& f = *s_pFixture;
+    const std::pair<int, const char*> others[] = {{31, "Yard"}, {32, "Hall"}, {33, "Dock"}, {34, "Zero"}};
+    f.site.AddCamera(31, ChannelAnalog, 6);
+    f.site.AddCamera(32, ChannelAnalog, 6, 194, false);
+    f.site.AddCamera(33, ChannelAnalog, s_nRefusingUser);
+    f.site.AddCamera(34, ChannelZero, 6);
+    for (const auto& other : others)
+    {
+        f.site.cameras[other.first].name = QString::fromLatin1(other.second);
+        f.site.cameras[other.first].channelNo = 1;
+    }
+    f.site.group = {s_nCamera, 31, 32, 33, 34};
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    QStringList offered;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
+            [&offered](CStreamCfgCopy* dialog)
+            {
+                for (int row = 0; row < dialog->List()->count(); ++row)
+                {
+                    offered << dialog->List()->item(row)->text();
+                    dialog->List()->item(row)->setCheckState(Qt::Checked);
+                }
+                dialog->accept();
+            });
+        f.Ui().m_pbtnPTZCopy->click();
+        QVERIFY(answer.Answered());
+    }
+    // Neither the camera without the right nor the zero channel is offered.
+    QCOMPARE(offered, (QStringList{QStringLiteral("Yard"), QStringLiteral("Dock")}));
+
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("12"));
+    f.Ui().m_pbtnPTZSave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(2));
+    QCOMPARE(writes[0].channel, s_nChannel);
+    QCOMPARE(writes[1].channel, 1);
+    QVERIFY(writes[0].bytes == writes[1].bytes);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 608}, {31, 608}}));
+    QCOMPARE(f.site.notices.back(),
+             std::make_pair(QStringLiteral("PTZ configuration Save failed! Failed Camera:Dock "), true));
+
+    // The choice served one save; a camera change forgets a pending one.
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("13"));
+    f.Ui().m_pbtnPTZSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(3));
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
+            [](CStreamCfgCopy* dialog)
+            {
+                dialog->List()->item(0)->setCheckState(Qt::Checked);
+                dialog->accept();
+            });
+        f.Ui().m_pbtnPTZCopy->click();
+        QVERIFY(answer.Answered());
+    }
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("14"));
+    f.Ui().m_pbtnPTZSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(4));
+    QCOMPARE(f.fake.Writes().back().channel, s_nChannel);
 }

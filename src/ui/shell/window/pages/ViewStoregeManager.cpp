@@ -156,14 +156,6 @@ void CViewStoregeManager::ShowView(int type)
         frame->ShowPageByType(type);
 }
 
-void CViewStoregeManager::ShowCameraConfiguration(int cameraKey)
-{
-    ShowView(struFrameTypeData::CameraConfiguration);
-    // The page lives in a library above this one: it is reached through its invokable.
-    if (CBaseFrame* page = GetViewByType(struFrameTypeData::CameraConfiguration))
-        QMetaObject::invokeMethod(page, "ChangeToStreamKey", Q_ARG(int, cameraKey));
-}
-
 void CViewStoregeManager::ShowSystemOptionWidget(int pageIndex)
 {
     if (auto* frame = qobject_cast<CBaseDragFrame*>(qDizid::LayoutStore().GetWndById(0)))

@@ -60,8 +60,6 @@ public:
     void Clear();
 
     void ShowView(int type);
-    // Shows the camera configuration page and turns it to the camera (its key).
-    void ShowCameraConfiguration(int cameraKey);
     void ShowSystemOptionWidget(int pageIndex);
     int GetRealMainViewType() const;
     void SetMainWindow(QWidget* window) { m_pMainWindow = window; }
