@@ -31,4 +31,6 @@ private slots:
     void ConnectionIsStoredLocally();
     void LeavingAChangedPageAsks();
     void CopyGoesToPermittedCamerasWithTheirOwnLogIn();
+    void UnreadRecordIsNeverWritten();
+    void HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown();
 };

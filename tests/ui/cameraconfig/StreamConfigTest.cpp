@@ -43,6 +43,9 @@ struct tagFakeSite
     std::vector<std::pair<QString, bool>> notices;
     std::map<int, tagConnection> connections;
     std::vector<int> group;
+    bool deviceRight = false;
+    bool panelShown = false;
+    std::vector<std::pair<int, int>> deviceLogs; // device, code
     DEZ_PTZCFG protocols{};
 
     tagCameraEnv Env()
@@ -62,7 +65,8 @@ struct tagFakeSite
             refusals += !holds && notify ? 1 : 0;
             return holds;
         };
-        env.permittedOnDevice = [](int, int) { return false; };
+        env.permittedOnDevice = [this](int right, int)
+        { return right == Dizid::Right::DeviceParameters && deviceRight; };
         env.groupCameras = [this](int camera)
         {
             std::vector<int> others;
@@ -94,8 +98,9 @@ struct tagFakeSite
             list = protocols;
             return true;
         };
-        env.remotePanel = [](int, int, QWidget*) { return false; };
-        env.deviceLog = [](int, int, const QString&) {};
+        env.remotePanel = [this](int, int, QWidget*) { return panelShown; };
+        env.deviceLog = [this](int device, int code, const QString&)
+        { deviceLogs.emplace_back(device, code); };
         env.notice = [this](const QString& text, QWidget*, bool withEvent)
         { notices.emplace_back(text, withEvent); };
         return env;
@@ -516,4 +521,33 @@ void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
     f.Ui().m_pbtnPTZSave->click();
     QCOMPARE(f.fake.Writes().size(), size_t(4));
     QCOMPARE(f.fake.Writes().back().channel, s_nChannel);
+}
+
+void CStreamConfigTest::UnreadRecordIsNeverWritten()
+{
+    tagFixture& f = *s_pFixture;
+    f.fake.Fail(DEZ_GET_DECODERCFG_V30, 2);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("9"));
+    f.Ui().m_pbtnPTZSave->click();
+    QVERIFY(f.fake.Writes().empty());
+    QVERIFY(f.site.logs.empty());
+    QCOMPARE(f.site.notices.back(),
+             std::make_pair(QStringLiteral("PTZ configuration Save failed! Failed Camera:Gate "), true));
+}
+
+void CStreamConfigTest::HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    QVERIFY(!f.Ui().m_pBtnDvrCfg->isEnabled());
+    f.site.deviceRight = true;
+    f.page->SelectCamera(s_nCamera);
+    QVERIFY(f.Ui().m_pBtnDvrCfg->isEnabled());
+    f.Ui().m_pBtnDvrCfg->click(); // the panel did not come up
+    QVERIFY(f.site.deviceLogs.empty());
+    f.site.panelShown = true;
+    f.Ui().m_pBtnDvrCfg->click();
+    QCOMPARE(f.site.deviceLogs, (std::vector<std::pair<int, int>>{{1, 3}}));
 }
