@@ -1,5 +1,6 @@
 #include "ui/cameraconfig/StreamConfig.h"
 
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
@@ -39,6 +40,25 @@ const char* s_pUnselectedStyle = "QToolButton{border: transparent;}";
 CGroupModel* GroupModel()
 {
     return Dizid::CSingleton<CModelManager>::Instance()->GetGroupModel();
+}
+
+// The Motion, Tampering and Schedule buttons follow what the device type offers; false when the
+// current page is one it does not offer.
+bool OfferAbilityPages(DizidUiForMac::Ui_CStreamConfigClass& ui, int deviceType, int currentPage)
+{
+    const Dizid::CDeviceAbilityMgr& abilities = *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+    const std::pair<QToolButton*, bool> buttons[] = {
+        {ui.btnMotion, abilities.IsSupportMotion(deviceType)},
+        {ui.btnCover, abilities.IsSupportCover(deviceType)},
+        {ui.btnShedule, abilities.IsSupportSchedule(deviceType)}};
+    const int pages[] = {PageMotion, PageTampering, PageSchedule};
+    bool currentOffered = true;
+    for (size_t i = 0; i < std::size(buttons); ++i)
+    {
+        buttons[i].first->setEnabled(buttons[i].second);
+        currentOffered = currentOffered && (buttons[i].second || currentPage != pages[i]);
+    }
+    return currentOffered;
 }
 
 int ReadLanguage()
@@ -239,6 +259,8 @@ void CStreamConfig::ApplyGate(const tagGate& gate)
           static_cast<QWidget*>(m_pUi->m_pSMSCBox), static_cast<QWidget*>(m_pUi->m_pBtnSMSMgt)})
         server->setEnabled(gate.serverEnabled);
     SetPageButtonsEnabled(gate.onlyConnection);
+    if (!gate.onlyConnection && !OfferAbilityPages(*m_pUi, DeviceType(), m_nCurrentPage))
+        m_nCurrentPage = PagePicture;
     ShowPage(gate.onlyConnection ? PageConnection : m_nCurrentPage);
 }
 

@@ -2,6 +2,9 @@
 // lists, their fields, their loading and their "Save".
 #include "ui/cameraconfig/StreamConfig.h"
 
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/Singleton.h"
+
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
@@ -297,9 +300,15 @@ void CStreamConfig::LoadDisplayPage()
 void CStreamConfig::ShowDisplayPage()
 {
     const int type = DeviceType();
-    const bool fontSize = type == 204 || type == 205 || type == 2007;
+    const Dizid::CDeviceAbilityMgr& abilities = *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+    const bool fontSize = abilities.IsSupportSetOSDSize(type);
     m_pUi->m_plabelOSDFontSize->setVisible(fontSize);
     m_pUi->m_pComboOSDFontSize->setVisible(fontSize);
+    const bool privacy = abilities.IsSupportMASK(type);
+    m_pUi->m_pcheckBox_Tampering->setVisible(privacy);
+    if (!privacy)
+        m_pUi->m_pcomboBox_DrawMode->setCurrentIndex(m_pUi->m_pcomboBox_DrawMode->findData(1));
+    m_pUi->m_pcomboBox_DrawMode->setEnabled(privacy);
     m_pUi->pageDisplay->Fields().Load();
     // Overlays that could not be read are neither shown for editing nor written.
     m_pUi->m_ptableWidgetString->setEnabled(m_showString.Copy().CanWrite());
