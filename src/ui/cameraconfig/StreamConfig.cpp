@@ -177,7 +177,7 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
     CGroupModel* groups = GroupModel();
     qDizid::ItemType kind{};
     if (groups == nullptr || !index.isValid() || !groups->GetItemType(index, kind) ||
-        kind != qDizid::ItemType(1))
+        kind != qDizid::ItemCamera)
         return SelectCamera(-1);
     const Dizid::CHandle<Dizid::CStream> stream = groups->GetHStreamByIndex(index);
     try

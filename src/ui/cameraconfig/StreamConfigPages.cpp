@@ -177,6 +177,8 @@ void CStreamConfig::InitialControls()
     Fill(ui.m_pcomboBox_PTZ_Flowcontrol, {{tr("None"), 0}, {tr("Software"), 1}, {tr("Hardware"), 2}});
     ui.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, this));
     ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
+    // "Test" steers the previewed camera; without a preview there is nothing to attach to.
+    ui.m_pbtnPTZTest->setEnabled(false);
 
     FillProtocolList(0);
     Fill(ui.m_pcomboBox_Connection_Stream, {{tr("Main Stream"), 0}, {tr("Sub Stream"), 1}});
