@@ -277,6 +277,13 @@ void CStreamConfigTest::GatesDecideWhatIsOffered()
     QVERIFY(f.Ui().m_pcomboBox_Connection_Stream->isEnabled());
     QVERIFY(!f.Ui().m_pcheckBox_Connection_UseSMS->isEnabled());
 
+    // Its connection settings are saved without any device log-in.
+    QCOMPARE(f.page->UserId(), -1);
+    f.Ui().m_pcomboBox_Connection_Stream->setCurrentIndex(1);
+    f.Ui().m_pbtnConnectionSave->click();
+    QCOMPARE(int(f.site.connections[14].streamType), 1);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{14, 609}}));
+
     for (int refused : {15, 16, 17})
     {
         f.page->SelectCamera(refused);
