@@ -28,6 +28,7 @@
 #include "ui/Public/DBImportThread/BaseProcessThread.h"
 #include "ui/Public/DBProcess/DBStartup.h"
 #include "ui/alarms/AlarmPages.h"
+#include "ui/cameraconfig/CameraConfigPages.h"
 #include "ui/devices/DeviceHooks.h"
 #include "ui/devices/DevicePages.h"
 #include "ui/devicetools/DeviceBroadCastModel.h"
@@ -196,6 +197,7 @@ void CDizidApplication::InitGuiModel()
     qDizid::RegisterImportPage();
     qDizid::RegisterAlarmPages();
     qDizid::RegisterPlaybackPage();
+    qDizid::RegisterCameraConfigPage();
     qDizid::CTitleHooks::RunLoginDialog = [](int type, QWidget* parent)
     {
         CUserLoginDialog dialog(static_cast<CUserLoginDialog::LoginType>(type), parent);

@@ -14,6 +14,7 @@
 #include "ui/PreviewPlayWnd/PtzPointerGeometry.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/window/pages/CameraConfigLink.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayFrame.h"
@@ -420,9 +421,11 @@ void CEMapPreviewPlayDlg::ShowStreamConfig()
     if (camera.Empty() ||
         !g_VerifyPrivilege(Dizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
-    // Switching the page to the camera belongs to that page, which registers itself.
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(
-        qDizid::struFrameTypeData::CameraConfiguration);
+    int groupKey = -1;
+    int cameraKey = -1;
+    int channelKey = -1;
+    GetLSHByStream(groupKey, cameraKey, channelKey, camera);
+    qDizid::ShowCameraConfiguration(cameraKey);
 }
 
 void CEMapPreviewPlayDlg::ShowPTZ()

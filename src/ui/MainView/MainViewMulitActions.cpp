@@ -18,6 +18,7 @@
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/window/pages/CameraConfigLink.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/videowindows/StreamStateWnd.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
@@ -103,8 +104,7 @@ void CMainViewMulit::OnGroupMenuShowConfig(unsigned int uStreamLsh)
     if (camera.Empty() ||
         !g_VerifyPrivilege(Dizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(
-        qDizid::struFrameTypeData::CameraConfiguration);
+    qDizid::ShowCameraConfiguration(int(uStreamLsh));
     if (IsMainViewAndStreamConfigInSameFrame() && m_bFullScreen)
         ExitFullScreen();
 }

@@ -23,6 +23,7 @@
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
 #include "ui/MainViewBusiness/SoundTalkMgr.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/window/pages/CameraConfigLink.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
@@ -882,10 +883,11 @@ void CPreviewPlayWnd::ShowStreamConfig()
         !g_VerifyPrivilege(Dizid::Right::CameraConfig, camera, this, qDizid::NoPrivilegeAtRightBottom) ||
         !IsPreviewing())
         return;
-    // The camera configuration page (view type CameraConfiguration); switching it to the camera belongs to
-    // that page, which registers itself with the registry.
-    Dizid::CSingleton<CViewStoregeManager>::Instance()->ShowView(
-        qDizid::struFrameTypeData::CameraConfiguration);
+    int groupKey = -1;
+    int cameraKey = -1;
+    int channelKey = -1;
+    GetLSHByStream(groupKey, cameraKey, channelKey, camera);
+    qDizid::ShowCameraConfiguration(cameraKey);
     if (m_pPage && m_pPage->IsMainViewAndStreamConfigInSameFrame() && m_pPage->IsFullScreen())
         m_pPage->FullScreenCtrl();
 }

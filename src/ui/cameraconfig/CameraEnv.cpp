@@ -1,0 +1,244 @@
+#include "ui/cameraconfig/CameraEnv.h"
+
+#include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
+#include "module/InfoMgr/ConfigService/StreamCfgBusiness.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfg.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/CurrentUser.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/Helper.h"
+
+#include <ctime>
+
+using Dizid::CChannel;
+using Dizid::CDevice;
+using Dizid::CGroup;
+using Dizid::CHandle;
+using Dizid::CStream;
+
+namespace qDizid
+{
+namespace CameraConfig
+{
+
+namespace
+{
+
+CHandle<CStream> FindCamera(int camera)
+{
+    CHandle<CGroup> group;
+    CHandle<CStream> stream;
+    if (camera < 0 ||
+        !Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, uint32_t(camera)))
+        return {};
+    return stream;
+}
+
+tagCameraFacts Facts(int camera, bool login)
+{
+    tagCameraFacts facts;
+    try
+    {
+        CHandle<CStream> stream = FindCamera(camera);
+        if (stream.Empty())
+            return facts;
+        CHandle<CChannel> channel = stream->GetChannel();
+        if (channel.Empty())
+            return facts;
+        CHandle<CDevice> device = Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(channel);
+        if (device.Empty())
+            return facts;
+        facts.name = qDizid::ConvertToUnicode(stream->GetName().c_str(), false);
+        facts.channelNo = int(channel->GetChannelNo());
+        facts.channelType = channel->GetChannelType();
+        facts.channelEnabled = channel->IsEnabled();
+        facts.hostDeviceType = channel->GetHostDeviceData().DVRType;
+        facts.deviceKey = int(device->GetLSH());
+        if (login && device->GetUserID() < 0)
+            device->Login();
+        facts.userId = device->GetUserID();
+        facts.found = true;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        facts = tagCameraFacts();
+    }
+    return facts;
+}
+
+bool Permitted(int right, int camera, QWidget* parent, bool notify)
+{
+    const CHandle<CStream> stream = FindCamera(camera);
+    if (stream.Empty())
+        return false;
+    const auto code = Dizid::tagPermissionData::PermissionTypes(right);
+    if (notify)
+        return g_VerifyPrivilege(code, stream, parent, qDizid::NoPrivilegeAtRightBottom);
+    CHandle<CStream> quiet = stream;
+    return g_VerifyPrivilege_NoInfo(code, quiet);
+}
+
+void OperationLog(int camera, int code, const QString& text)
+{
+    try
+    {
+        const CHandle<CStream> stream = FindCamera(camera);
+        if (stream.Empty())
+            return;
+        const CHandle<CChannel> channel = stream->GetChannel();
+        if (channel.Empty() || !channel->IsEnabled())
+            return;
+        const Dizid::tagStreamData data = stream->GetData();
+        Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
+            Dizid::INVALID_LSH, data.GroupLSH, data.LSH, time(nullptr),
+            Dizid::tagOperationLog::LogTypes(code), qDizid::ConvertFromUnicodeQString(text, false),
+            qDizid::CurrentUserLSH(), false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+}
+
+std::vector<int> GroupCameras(int camera)
+{
+    std::vector<int> others;
+    try
+    {
+        CHandle<CGroup> group;
+        CHandle<CStream> stream;
+        if (camera < 0 || !Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroupAndStream(
+                              group, stream, uint32_t(camera)))
+            return others;
+        for (uint32_t key : group->GetAllStreamLSHs())
+        {
+            if (int(key) != camera)
+                others.push_back(int(key));
+        }
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        others.clear();
+    }
+    return others;
+}
+
+bool ReadStoredConnection(int camera, tagConnection& connection)
+{
+    try
+    {
+        const CHandle<CStream> stream = FindCamera(camera);
+        if (stream.Empty())
+            return false;
+        const Dizid::tagStreamData data = stream->GetData();
+        connection = ReadConnection(int(data.Protocol), int(data.StreamType),
+                                    data.SMSLSH == Dizid::INVALID_LSH ? -1 : int(data.SMSLSH));
+        return true;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool WriteStoredConnection(int camera, const tagConnection& connection)
+{
+    try
+    {
+        CHandle<CStream> stream = FindCamera(camera);
+        if (stream.Empty())
+            return false;
+        stream->SetProtocolType(Dizid::tagStreamData::ProtocolType(connection.protocol));
+        stream->SetStreamType(Dizid::tagStreamData::StreamTypes(connection.streamType));
+        CHandle<Dizid::CSMS> server;
+        if (connection.useServer != 0 && connection.serverId >= 0)
+            server = Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->FindSMS(uint32_t(connection.serverId));
+        stream->SetSMS(server);
+        return true;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool ReadPtzProtocols(int userId, int channel, bool perChannel, DEZ_PTZCFG& list)
+{
+    const Dizid::CStreamCfgBusiness service;
+    const int result =
+        perChannel ? service.GetPTZProtocolEx(userId, channel, &list) : service.GetPTZProtocol(userId, &list);
+    return result == 0;
+}
+
+bool RemotePanel(int userId, int deviceKey, QWidget* parent)
+{
+    try
+    {
+        const CHandle<CDevice> device =
+            Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(uint32_t(deviceKey));
+        if (device.Empty())
+            return false;
+        CRemoteConfigMgr& panel = *Dizid::CSingleton<CRemoteConfigMgr>::Instance();
+        if (const auto* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg())
+            panel.SetDefaultPath(settings->GetData().DeviceConfigFile);
+        return panel.ShowEncodeDeviceRemoteConfig(userId, device->GetData().UserName, parent);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
+void DeviceLog(int deviceKey, int code, const QString& text)
+{
+    Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
+        uint32_t(deviceKey), Dizid::INVALID_LSH, Dizid::INVALID_LSH, time(nullptr),
+        Dizid::tagOperationLog::LogTypes(code), qDizid::ConvertFromUnicodeQString(text, false),
+        qDizid::CurrentUserLSH(), false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
+}
+
+void Notice(const QString& text, QWidget* parent, bool withEvent)
+{
+    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+    if (notices == nullptr)
+        return;
+    if (withEvent)
+        notices->ShowInfoAtRightBottomANDAddEvent(text, parent);
+    else
+        notices->ShowInformationAtScreenRightBottom(text, parent, false);
+}
+
+} // namespace
+
+tagCameraEnv tagCameraEnv::InfoModel()
+{
+    tagCameraEnv env;
+    env.facts = Facts;
+    env.permitted = Permitted;
+    env.permittedOnDevice = [](int right, int deviceKey) {
+        return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(right,
+                                                                                   uint32_t(deviceKey));
+    };
+    env.groupCameras = GroupCameras;
+    env.operationLog = OperationLog;
+    env.readConnection = ReadStoredConnection;
+    env.writeConnection = WriteStoredConnection;
+    env.ptzProtocols = ReadPtzProtocols;
+    env.remotePanel = RemotePanel;
+    env.deviceLog = DeviceLog;
+    env.notice = Notice;
+    return env;
+}
+
+} // namespace CameraConfig
+} // namespace qDizid

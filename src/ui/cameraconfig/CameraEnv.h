@@ -1,0 +1,62 @@
+// What the camera configuration page asks of the information model, by camera key: the
+// camera's channel and device (logging the device in when needed), the user's rights, the
+// operation log, the client-side connection settings and the device's PTZ protocol list.
+// Tests bind their own functions; InfoModel() binds the application's managers.
+#pragma once
+
+#include "platform/Dudizavu/Dudizavu.h"
+#include "ui/cameraconfig/CameraConfigRules.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace qDizid
+{
+namespace CameraConfig
+{
+
+struct tagCameraFacts
+{
+    bool found = false; // the camera, its channel and its device exist
+    bool channelEnabled = false;
+    int userId = -1; // the device's log-in id; -1 when the log-in failed (or was not tried)
+    int channelNo = -1;
+    int channelType = ChannelAnalog;
+    int hostDeviceType = 0; // the device record's type
+    int deviceKey = -1;
+    QString name; // the camera's name
+};
+
+struct tagCameraEnv
+{
+    // Worker side: the camera's facts; login false leaves the device as it is.
+    std::function<tagCameraFacts(int camera, bool login)> facts;
+    // UI thread: whether the user holds a camera-bound right; notify shows the refusal.
+    std::function<bool(int right, int camera, QWidget* parent, bool notify)> permitted;
+    // UI thread: a device-bound right (remote settings).
+    std::function<bool(int right, int deviceKey)> permittedOnDevice;
+    // UI thread: the other cameras of the camera's group, in order (keys).
+    std::function<std::vector<int>(int camera)> groupCameras;
+    // UI thread: one operation-log row for the camera.
+    std::function<void(int camera, int code, const QString& text)> operationLog;
+    // Worker side: the camera's stored connection settings; false when the camera is gone.
+    std::function<bool(int camera, tagConnection& connection)> readConnection;
+    std::function<bool(int camera, const tagConnection& connection)> writeConnection;
+    // Worker side: the device's (or, with perChannel, the channel's) PTZ protocol list.
+    std::function<bool(int userId, int channel, bool perChannel, DEZ_PTZCFG& list)> ptzProtocols;
+    // UI thread: the device's remote-configuration panel; true when it was shown.
+    std::function<bool(int userId, int deviceKey, QWidget* parent)> remotePanel;
+    // UI thread: one operation-log row for a device.
+    std::function<void(int deviceKey, int code, const QString& text)> deviceLog;
+    // UI thread: notices at the screen's corner; withEvent also adds an event-list row.
+    std::function<void(const QString& text, QWidget* parent, bool withEvent)> notice;
+
+    static tagCameraEnv InfoModel();
+};
+
+} // namespace CameraConfig
+} // namespace qDizid

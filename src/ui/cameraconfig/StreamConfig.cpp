@@ -1,0 +1,576 @@
+#include "ui/cameraconfig/StreamConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/models/GroupModel.h"
+#include "ui/models/ModelManager.h"
+#include "ui/widgets/base/ClientConfigMgr.h"
+#include "ui/widgets/base/ClientRestoreMgr.h"
+#include "ui/widgets/base/UiSingleton.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/FilterViewContainer.h"
+#include "ui/widgets/views/combo/GroupComboBox.h"
+
+#include <QCheckBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <cstring>
+
+using namespace qDizid::CameraConfig;
+
+namespace
+{
+
+const int s_nViewType = 13;
+const unsigned int s_nLocalCommand = 0; // the connection record is the client's, not a device's
+const int s_nThisChannel = -2;          // a channel record: read and written on the camera's channel
+
+const char* s_pSelectedStyle =
+    "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
+const char* s_pUnselectedStyle = "QToolButton{border: transparent;}";
+
+CGroupModel* GroupModel()
+{
+    return Dizid::CSingleton<CModelManager>::Instance()->GetGroupModel();
+}
+
+// The Motion, Tampering and Schedule buttons follow what the device type offers; false when the
+// current page is one it does not offer.
+bool OfferAbilityPages(DizidUiForMac::Ui_CStreamConfigClass& ui, int deviceType, int currentPage)
+{
+    const Dizid::CDeviceAbilityMgr& abilities = *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+    const std::pair<QToolButton*, bool> buttons[] = {
+        {ui.btnMotion, abilities.IsSupportMotion(deviceType)},
+        {ui.btnCover, abilities.IsSupportCover(deviceType)},
+        {ui.btnShedule, abilities.IsSupportSchedule(deviceType)}};
+    const int pages[] = {PageMotion, PageTampering, PageSchedule};
+    bool currentOffered = true;
+    for (size_t i = 0; i < std::size(buttons); ++i)
+    {
+        buttons[i].first->setEnabled(buttons[i].second);
+        currentOffered = currentOffered && (buttons[i].second || currentPage != pages[i]);
+    }
+    return currentOffered;
+}
+
+int ReadLanguage()
+{
+    return Dizid::CSingleton<ClientConfigMgr>::Instance()->GetIntValue(ClientConfigMgr::Translator);
+}
+
+} // namespace
+
+CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk, int language)
+    : CBaseFrame(parent), m_env(std::move(env)), m_sdk(std::move(sdk)),
+      m_nLanguage(language < 0 ? ReadLanguage() : language),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_CStreamConfigClass>()), m_pRunner(new CCallRunner(this)),
+      m_device(m_deviceSet.Add<DEZ_DEVICECFG_V40>(
+          {DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, 0, tr("Device Parameters")})),
+      m_picture(m_displaySet.Add<DEZ_PICCFG_V30>(
+          {DEZ_GET_PICCFG_V30, DEZ_SET_PICCFG_V30, s_nThisChannel, tr("OSD")})),
+      m_showString(m_displaySet.Add<DEZ_SHOWSTRING_V30>(
+          {DEZ_GET_SHOWSTRING_V30, DEZ_SET_SHOWSTRING_V30, s_nThisChannel, tr("Text Display")})),
+      m_decoder(m_ptzSet.Add<DEZ_DECODERCFG_V30>(
+          {DEZ_GET_DECODERCFG_V30, DEZ_SET_DECODERCFG_V30, s_nThisChannel, tr("PTZ")})),
+      m_connection(
+          m_connectionSet.Add<tagConnection>({s_nLocalCommand, s_nLocalCommand, 0, tr("Connection")}))
+{
+    m_pUi->setupUi(this);
+    m_pUi->m_pGroupStreamCmb->view()->setFixedWidth(300);
+    m_pUi->m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pUi->btnPrivacy->hide();
+    m_pUi->btnHostDevice->hide();
+    m_pSelectedBtn = m_pUi->btnPicture;
+    m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
+    InitialControls();
+    BindDisplayFields();
+    BindPtzFields();
+    BindConnectionFields();
+    ConnectControls();
+    m_pageToLoad.fill(true);
+    SetStreamConfigEnable(false);
+    if (CGroupModel* groups = GroupModel())
+        m_pUi->m_pGroupStreamCmb->SetGroupModel(groups);
+    if (QAbstractItemModel* servers =
+            Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::SMSModelId))
+        m_pUi->m_pSMSCBox->setModel(servers);
+}
+
+CStreamConfig::~CStreamConfig() = default;
+
+int CStreamConfig::GetType()
+{
+    return s_nViewType;
+}
+
+void CStreamConfig::ConnectControls()
+{
+    for (QToolButton* button :
+         {m_pUi->btnPicture, m_pUi->btnQuality, m_pUi->btnMotion, m_pUi->btnOSD, m_pUi->btnPrivacy,
+          m_pUi->btnCover, m_pUi->btnVideoLoss, m_pUi->btnPTZ, m_pUi->btnConnection, m_pUi->btnShedule})
+        connect(button, &QToolButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
+    connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
+    connect(m_pUi->m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
+            &CStreamConfig::OnSelectedStreamChanged);
+    connect(m_pUi->m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
+    connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
+    connect(m_pUi->m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
+    connect(m_pUi->m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
+    for (CPushButton* copy : {m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy})
+        connect(copy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+}
+
+// ---- camera selection and loading -------------------------------------------------------
+
+bool CStreamConfig::ChangeToStream(const Dizid::CHandle<Dizid::CStream>& camera)
+{
+    CGroupModel* groups = GroupModel();
+    if (groups == nullptr || camera.Empty())
+        return false;
+    const QModelIndex index = groups->GetStreamIndex(camera);
+    if (!index.isValid() || !index.parent().isValid())
+        return false;
+    int key = -1;
+    try
+    {
+        key = int(camera->GetLSH());
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+    m_pUi->m_pGroupStreamCmb->SetCurrentIndex(index.parent().row(), index.row());
+    if (m_nCamera != key)
+        SelectCamera(key);
+    return true;
+}
+
+bool CStreamConfig::ChangeToStreamKey(int camera)
+{
+    CGroupModel* groups = GroupModel();
+    if (groups == nullptr)
+        return false;
+    for (int group = 0; group < groups->rowCount(); ++group)
+    {
+        const QModelIndex parent = groups->index(group, 0);
+        for (int row = 0; row < groups->rowCount(parent); ++row)
+        {
+            const Dizid::CHandle<Dizid::CStream> stream =
+                groups->GetHStreamByIndex(groups->index(row, 0, parent));
+            if (!stream.Empty() && int(stream->GetLSH()) == camera)
+                return ChangeToStream(stream);
+        }
+    }
+    return false;
+}
+
+void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
+{
+    CGroupModel* groups = GroupModel();
+    qDizid::ItemType kind{};
+    if (groups == nullptr || !index.isValid() || !groups->GetItemType(index, kind) ||
+        kind != qDizid::ItemCamera)
+        return SelectCamera(-1);
+    const Dizid::CHandle<Dizid::CStream> stream = groups->GetHStreamByIndex(index);
+    try
+    {
+        SelectCamera(stream.Empty() ? -1 : int(stream->GetLSH()));
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        SelectCamera(-1);
+    }
+}
+
+void CStreamConfig::SelectCamera(int camera)
+{
+    CheckIsPageChange();
+    m_nCamera = camera;
+    m_nUserId = -1;
+    m_nChannel = -1;
+    m_facts = tagCameraFacts();
+    m_copyTargets.clear();
+    m_pUi->m_pBtnDvrCfg->setEnabled(false);
+    ResetRecords();
+    if (camera < 0)
+    {
+        SetStreamConfigEnable(false);
+        return;
+    }
+    if (m_bActive)
+        LoadCamera(camera);
+}
+
+void CStreamConfig::ResetRecords()
+{
+    for (CRecordSet* set : {&m_deviceSet, &m_displaySet, &m_ptzSet, &m_connectionSet})
+    {
+        for (CRecordCopy* record : set->Records())
+            *record = CRecordCopy(record->Key(), record->Size());
+    }
+    m_protocols = DEZ_PTZCFG{};
+    m_pageToLoad.fill(true);
+}
+
+void CStreamConfig::LoadCamera(int camera)
+{
+    m_facts = m_env.facts(camera, false);
+    if (m_facts.found && m_facts.channelType != ChannelLocal)
+    {
+        tagCameraFacts loggedIn;
+        m_pRunner->Run(tr("Logging in..."),
+                       [&](const tagBatchControl&) { loggedIn = m_env.facts(camera, true); });
+        m_facts = loggedIn;
+    }
+    m_nUserId = m_facts.userId;
+    m_nChannel = m_facts.channelNo;
+    // The right is checked (and a refusal shown) first, whatever else fails.
+    const bool permitted = m_facts.found && m_env.permitted(Dizid::Right::CameraConfig, camera, this, true);
+    tagGateInput input;
+    input.cameraFound = m_facts.found;
+    input.permitted = permitted;
+    input.userId = m_nUserId;
+    input.channelType = m_facts.channelType;
+    input.hostDeviceType = m_facts.hostDeviceType;
+    m_pUi->m_pBtnDvrCfg->setEnabled(
+        m_facts.found && m_nUserId >= 0 &&
+        m_env.permittedOnDevice(Dizid::Right::DeviceParameters, m_facts.deviceKey));
+    ApplyGate(LoadGate(input));
+}
+
+void CStreamConfig::ApplyGate(const tagGate& gate)
+{
+    SetStreamConfigEnable(gate.enabled);
+    if (!gate.enabled)
+        return;
+    if (m_facts.channelType != ChannelLocal)
+        ReadDeviceRecords();
+    m_pUi->m_pcomboBox_Connection_Stream->setEnabled(gate.streamTypeEnabled);
+    for (QWidget* server :
+         {static_cast<QWidget*>(m_pUi->m_pcheckBox_Connection_UseSMS),
+          static_cast<QWidget*>(m_pUi->m_pSMSCBox), static_cast<QWidget*>(m_pUi->m_pBtnSMSMgt)})
+        server->setEnabled(gate.serverEnabled);
+    SetPageButtonsEnabled(gate.onlyConnection);
+    if (!gate.onlyConnection && !OfferAbilityPages(*m_pUi, DeviceType(), m_nCurrentPage))
+        m_nCurrentPage = PagePicture;
+    ShowPage(gate.onlyConnection ? PageConnection : m_nCurrentPage);
+}
+
+bool CStreamConfig::ReadDeviceRecords()
+{
+    return LoadRecords(m_deviceSet).Succeeded();
+}
+
+int CStreamConfig::DeviceType() const
+{
+    return m_device.Copy().GetState() == CRecordCopy::State::Loaded ? int(m_device.Loaded().devType) : 0;
+}
+
+void CStreamConfig::SetStreamConfigEnable(bool enable)
+{
+    m_bEnabled = enable;
+    m_pUi->m_pConfigTypeFrm->setEnabled(enable);
+    m_pUi->stackedWidget->setEnabled(enable);
+    if (!enable)
+        SetCurrentPage(PagePicture);
+}
+
+void CStreamConfig::SetPageButtonsEnabled(bool onlyConnection)
+{
+    for (QToolButton* button : {m_pUi->btnPicture, m_pUi->btnQuality, m_pUi->btnShedule, m_pUi->btnOSD,
+                                m_pUi->btnMotion, m_pUi->btnCover, m_pUi->btnVideoLoss, m_pUi->btnPTZ})
+        button->setEnabled(!onlyConnection);
+    m_pUi->btnConnection->setEnabled(true);
+}
+
+// ---- page switching ---------------------------------------------------------------------
+
+void CStreamConfig::ClickedLeftBtn()
+{
+    const QObject* button = sender();
+    const QToolButton* buttons[] = {m_pUi->btnPicture,   m_pUi->btnQuality, m_pUi->btnShedule,
+                                    m_pUi->btnOSD,       m_pUi->btnMotion,  m_pUi->btnCover,
+                                    m_pUi->btnVideoLoss, m_pUi->btnPTZ,     m_pUi->btnConnection};
+    for (int i = 0; i < int(std::size(buttons)); ++i)
+    {
+        if (buttons[i] != button)
+            continue;
+        if (i + 1 != m_nCurrentPage)
+            CheckIsPageChange();
+        ShowPage(i + 1);
+        return;
+    }
+}
+
+void CStreamConfig::ShowPage(int page)
+{
+    GetStreamShowPageConfig(page);
+    SetCurrentPage(page);
+}
+
+void CStreamConfig::SetCurrentPage(int page)
+{
+    if (page < PagePicture || page > PageConnection)
+        return;
+    m_nCurrentPage = page;
+    m_pUi->stackedWidget->setCurrentIndex(page - 1);
+    QToolButton* buttons[] = {m_pUi->btnPicture,   m_pUi->btnQuality, m_pUi->btnShedule,
+                              m_pUi->btnOSD,       m_pUi->btnMotion,  m_pUi->btnCover,
+                              m_pUi->btnVideoLoss, m_pUi->btnPTZ,     m_pUi->btnConnection};
+    m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pUnselectedStyle));
+    m_pSelectedBtn = buttons[page - 1];
+    m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
+}
+
+void CStreamConfig::GetStreamShowPageConfig(int page)
+{
+    if (page < PagePicture || page > PageConnection || !m_pageToLoad[size_t(page)] || m_nCamera < 0 ||
+        !m_bEnabled)
+        return;
+    m_pageToLoad[size_t(page)] = false;
+    switch (page)
+    {
+    case PageDisplay:
+        LoadDisplayPage();
+        break;
+    case PagePtz:
+        LoadPtzPage();
+        break;
+    case PageConnection:
+        LoadConnectionPage();
+        break;
+    default:
+        break; // the other pages keep their constructed state
+    }
+    emit SignalPageLoaded(page);
+}
+
+CConfigPage* CStreamConfig::FormPage(int page) const
+{
+    switch (page)
+    {
+    case PageDisplay:
+        return m_pUi->pageDisplay;
+    case PagePtz:
+        return m_pUi->pagePTZ;
+    case PageConnection:
+        return m_pUi->pageConnection;
+    default:
+        return nullptr;
+    }
+}
+
+CRecordSet* CStreamConfig::PageRecords(int page)
+{
+    switch (page)
+    {
+    case PageDisplay:
+        return &m_displaySet;
+    case PagePtz:
+        return &m_ptzSet;
+    case PageConnection:
+        return &m_connectionSet;
+    default:
+        return nullptr;
+    }
+}
+
+// ---- changes ----------------------------------------------------------------------------
+
+bool CStreamConfig::CanSave() const
+{
+    if (m_nCamera < 0 || !m_bEnabled || !m_facts.found)
+        return false;
+    return m_facts.channelType == ChannelLocal || (m_facts.channelEnabled && m_nUserId >= 0);
+}
+
+bool CStreamConfig::PageChanged(int page)
+{
+    CConfigPage* form = FormPage(page);
+    if (form == nullptr || m_pageToLoad[size_t(page)])
+        return false;
+    form->Fields().Store();
+    if (page != PageDisplay)
+        return PageRecords(page)->IsDirty();
+    return m_picture.Copy().IsDirty() || (m_showString.Copy().CanWrite() &&
+                                          ShowStringDiffers(m_showString.Working(), m_showString.Loaded()));
+}
+
+void CStreamConfig::RevertPage(int page)
+{
+    PageRecords(page)->RevertAll();
+    FormPage(page)->Fields().Load();
+    if (page == PageDisplay)
+        SetDateState();
+}
+
+void CStreamConfig::CheckIsPageChange()
+{
+    if (!CanSave() || !PageChanged(m_nCurrentPage))
+        return;
+    if (!m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true))
+        return;
+    QString question;
+    switch (m_nCurrentPage)
+    {
+    case PageDisplay:
+        question = tr("Display settings modified, do you want to save now?");
+        break;
+    case PagePtz:
+        question = tr("PTZ settings modified, do you want to save now?");
+        break;
+    default:
+        question = tr("Connection settings modified, do you want to save now?");
+        break;
+    }
+    if (CWarningDlg::CheckMessageInfo(tr("Information"), question, this) == 1)
+        SavePage(m_nCurrentPage);
+    else
+        RevertPage(m_nCurrentPage);
+}
+
+void CStreamConfig::SavePage(int page)
+{
+    switch (page)
+    {
+    case PageDisplay:
+        return OnBtnSaveDisplay();
+    case PagePtz:
+        return OnBtnSavePTZ();
+    case PageConnection:
+        return OnBtnSaveConnection();
+    default:
+        return;
+    }
+}
+
+// ---- device calls -----------------------------------------------------------------------
+
+RecordRead CStreamConfig::Reader() const
+{
+    const RecordRead device = qDizid::ConfigKit::DeviceReader(m_sdk, m_nUserId);
+    const int channel = m_nChannel;
+    const int camera = m_nCamera;
+    const auto readConnection = m_env.readConnection;
+    return [device, channel, camera, readConnection](const tagRecordKey& key, void* bytes, size_t size)
+    {
+        if (key.getCommand == s_nLocalCommand)
+        {
+            tagConnection connection;
+            if (size != sizeof(connection) || !readConnection(camera, connection))
+                return tagCallResult{false, 0};
+            std::memcpy(bytes, &connection, sizeof(connection));
+            return tagCallResult{true, 0};
+        }
+        tagRecordKey onChannel = key;
+        if (key.channel == s_nThisChannel)
+            onChannel.channel = channel;
+        return device(onChannel, bytes, size);
+    };
+}
+
+RecordWrite CStreamConfig::Writer() const
+{
+    const RecordWrite device = qDizid::ConfigKit::DeviceWriter(m_sdk, m_nUserId);
+    const int channel = m_nChannel;
+    const int camera = m_nCamera;
+    const auto writeConnection = m_env.writeConnection;
+    return [device, channel, camera, writeConnection](const tagRecordKey& key, const void* bytes, size_t size)
+    {
+        if (key.setCommand == s_nLocalCommand)
+        {
+            tagConnection connection;
+            if (size != sizeof(connection))
+                return tagCallResult{false, 0};
+            std::memcpy(&connection, bytes, sizeof(connection));
+            return tagCallResult{writeConnection(camera, connection), 0};
+        }
+        tagRecordKey onChannel = key;
+        if (key.channel == s_nThisChannel)
+            onChannel.channel = channel;
+        return device(onChannel, bytes, size);
+    };
+}
+
+tagLoadReport CStreamConfig::LoadRecords(CRecordSet& set)
+{
+    return m_pRunner->Load(set, tr("Loading..."), Reader());
+}
+
+tagSaveReport CStreamConfig::SaveRecords(CRecordSet& set)
+{
+    return m_pRunner->Save(set, tr("Saving..."), Writer(), CRecordSet::OnFailure::GoOn);
+}
+
+void CStreamConfig::Log(int code, const QString& text)
+{
+    m_env.operationLog(m_nCamera, code, text);
+}
+
+QString CStreamConfig::FailedName(const tagSaveReport& report) const
+{
+    return report.Succeeded() ? QString() : m_facts.name + QStringLiteral(" ");
+}
+
+void CStreamConfig::ReportSave(const QString& failed, const QString& prefix, const QString& success)
+{
+    if (failed.isEmpty())
+        return m_env.notice(success, this, false);
+    m_env.notice(prefix + tr("Save failed! Failed Camera:") + failed, this, true);
+}
+
+// ---- lifecycle --------------------------------------------------------------------------
+
+void CStreamConfig::ShowInTab()
+{
+    if (!m_bShownOnce)
+    {
+        m_bShownOnce = true;
+        m_bActive = true;
+        const QModelIndex current = m_pUi->m_pGroupStreamCmb->GetCurrentIndex();
+        m_pUi->m_pGroupStreamCmb->SetCurrentIndex(0, 0);
+        const QModelIndex first = m_pUi->m_pGroupStreamCmb->GetCurrentIndex();
+        if (first.isValid() && first == current)
+            OnSelectedStreamChanged(first);
+        return;
+    }
+    if (!m_bActive)
+    {
+        m_bActive = true;
+        if (m_nCamera >= 0)
+        {
+            ResetRecords();
+            LoadCamera(m_nCamera);
+        }
+    }
+}
+
+bool CStreamConfig::IsClose()
+{
+    CheckIsPageChange();
+    m_bActive = false;
+    return true;
+}
+
+void CStreamConfig::OnUpdate()
+{
+    if (CUiSingleton<ClientRestoreMgr>::Instance()->FindValue(
+            qDizid::struFrameTypeData::CameraConfiguration) < 0 ||
+        m_nCamera < 0)
+        return;
+    ResetRecords();
+    LoadCamera(m_nCamera);
+}
+
+void CStreamConfig::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+}

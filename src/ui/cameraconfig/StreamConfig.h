@@ -1,0 +1,164 @@
+// The camera configuration page (view type 13): the user picks one camera, and edits its
+// settings on nine pages chosen with the page buttons.  The page owns the current camera, its
+// device's log-in id and channel, and per page the records as loaded and as edited.  A page's
+// records are read from the device when the page is first shown for a camera; each page's
+// "Save" writes only what differs; leaving a changed page asks whether to save it (Cancel
+// restores it).  Every device call runs under the busy dialog (call runner), never on the UI
+// thread.  UI thread.
+#pragma once
+
+#include "module/Public/Handle.h"
+#include "ui/cameraconfig/CameraEnv.h"
+#include "ui/configkit/DeviceRecords.h"
+#include "ui/configkit/RecordSet.h"
+#include "ui/shell/window/pages/BaseFrame.h"
+
+#include <QModelIndex>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CCallRunner;
+class CConfigPage;
+class QToolButton;
+namespace DizidUiForMac
+{
+class Ui_CStreamConfigClass;
+}
+namespace Dizid
+{
+class CStream;
+}
+
+class CStreamConfig : public CBaseFrame
+{
+    Q_OBJECT
+public:
+    using tagCameraEnv = qDizid::CameraConfig::tagCameraEnv;
+
+    // language: the interface language number; -1 reads it from the client settings.
+    explicit CStreamConfig(QWidget* parent, tagCameraEnv env = tagCameraEnv::InfoModel(),
+                           tagConfigSdk sdk = tagConfigSdk::Device(), int language = -1);
+    ~CStreamConfig() override;
+
+    int GetType() override;
+    void ShowInTab() override;
+    bool IsClose() override;
+    void OnUpdate() override;
+
+    // Selects the camera in the camera selector, which loads it; false when the camera is in
+    // no group of the camera model.
+    bool ChangeToStream(const Dizid::CHandle<Dizid::CStream>& camera);
+    // The same by the camera's key, for callers that hold only the key.
+    Q_INVOKABLE bool ChangeToStreamKey(int camera);
+
+    // Asks about the unsaved changes of the camera being left, then loads the camera (its
+    // key); -1 shows no camera.
+    void SelectCamera(int camera);
+
+    DizidUiForMac::Ui_CStreamConfigClass& Form() { return *m_pUi; }
+    int CurrentPage() const { return m_nCurrentPage; }
+    int CurrentCamera() const { return m_nCamera; }
+    int UserId() const { return m_nUserId; }
+    bool IsConfigurable() const { return m_bEnabled; }
+
+public slots:
+    void ClickedLeftBtn();
+    void OnSelectedStreamChanged(const QModelIndex& index);
+    void OnBtnDvrCfgClick();
+    // Before a page is left: a changed page asks whether to save it.
+    void CheckIsPageChange();
+    void OnBtnSaveDisplay();
+    void OnBtnSavePTZ();
+    void OnBtnSaveConnection();
+    void SetDateState();
+    // "Copy to ...": chooses the cameras the page's settings also go to at its next save.
+    void ClickedCopytoBtn();
+
+signals:
+    // A page was read and shown (tests and tours wait for it).
+    void SignalPageLoaded(int page);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    struct tagPageState;
+
+    void InitialControls();
+    void ConnectControls();
+    void BindDisplayFields();
+    void BindPtzFields();
+    void BindConnectionFields();
+    void FillProtocolList(int deviceType);
+
+    void ResetRecords();
+    void LoadCamera(int camera);
+    void ApplyGate(const qDizid::CameraConfig::tagGate& gate);
+    bool ReadDeviceRecords();
+    void SetStreamConfigEnable(bool enable);
+    void SetPageButtonsEnabled(bool onlyConnection);
+    void ShowPage(int page);
+    void SetCurrentPage(int page);
+    void GetStreamShowPageConfig(int page);
+    void LoadDisplayPage();
+    void LoadPtzPage();
+    void LoadConnectionPage();
+    void ShowDisplayPage();
+
+    bool CanSave() const;
+    bool PageChanged(int page);
+    void RevertPage(int page);
+    void SavePage(int page);
+    CConfigPage* FormPage(int page) const;
+    CRecordSet* PageRecords(int page);
+
+    RecordRead Reader() const;
+    RecordWrite Writer() const;
+    tagLoadReport LoadRecords(CRecordSet& set);
+    tagSaveReport SaveRecords(CRecordSet& set);
+    // After a save: the failed cameras' names (each followed by a blank), none for success.
+    void ReportSave(const QString& failed, const QString& prefix, const QString& success);
+    QString FailedName(const tagSaveReport& report) const;
+    std::vector<int> CopyCandidates(int page);
+    // Writes the page's settings to its chosen cameras (then forgets them); the names of the
+    // cameras that failed.
+    QString CopyToTargets(int page);
+    std::function<bool(int camera, const qDizid::CameraConfig::tagCameraFacts& target)>
+    CopyWriter(int page) const;
+    void Log(int code, const QString& text);
+    int DeviceType() const;
+
+    tagCameraEnv m_env;
+    tagConfigSdk m_sdk;
+    int m_nLanguage = 0;
+    std::unique_ptr<DizidUiForMac::Ui_CStreamConfigClass> m_pUi;
+    CCallRunner* m_pRunner = nullptr;
+
+    int m_nCamera = -1;
+    int m_nUserId = -1;
+    int m_nChannel = -1;
+    qDizid::CameraConfig::tagCameraFacts m_facts;
+    bool m_bEnabled = false;
+    bool m_bActive = false;
+    bool m_bShownOnce = false;
+    int m_nCurrentPage = qDizid::CameraConfig::PagePicture;
+    QToolButton* m_pSelectedBtn = nullptr;
+    std::array<bool, 10> m_pageToLoad{};
+
+    CRecordSet m_deviceSet;
+    CRecordRef<DEZ_DEVICECFG_V40> m_device;
+    CRecordSet m_displaySet;
+    CRecordRef<DEZ_PICCFG_V30> m_picture;
+    CRecordRef<DEZ_SHOWSTRING_V30> m_showString;
+    CRecordSet m_ptzSet;
+    CRecordRef<DEZ_DECODERCFG_V30> m_decoder;
+    CRecordSet m_connectionSet;
+    CRecordRef<qDizid::CameraConfig::tagConnection> m_connection;
+    DEZ_PTZCFG m_protocols{};
+    // Per page, the cameras (keys) its next save also writes; forgotten on a camera change.
+    std::map<int, std::vector<int>> m_copyTargets;
+};

@@ -1,0 +1,490 @@
+// The Picture, Display, PTZ and Connection pages of the camera configuration page: their value
+// lists, their fields, their loading and their "Save".
+#include "ui/cameraconfig/StreamConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/Singleton.h"
+
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/input/IntValidator.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <cstring>
+
+using namespace qDizid::CameraConfig;
+namespace Kit = qDizid::ConfigKit;
+
+namespace
+{
+
+const int s_nServerKeyRole = 33; // the stream media server model's key of a row
+const size_t s_nNameBytes = 32;
+const int s_nOverlayBytes = 44;
+const int s_nSliderMin = 1;
+const int s_nSliderMax = 10;
+
+enum OpLogCode
+{
+    OpLogOsd = 602,
+    OpLogTextDisplay = 603,
+    OpLogPrivacy = 604,
+    OpLogPtz = 608,
+    OpLogConnection = 609,
+};
+
+void Fill(QComboBox* combo, const std::vector<std::pair<QString, int>>& items)
+{
+    combo->clear();
+    for (const auto& item : items)
+        combo->addItem(item.first, item.second);
+}
+
+std::vector<long long> Codes(const QComboBox* combo)
+{
+    std::vector<long long> codes;
+    for (int i = 0; i < combo->count(); ++i)
+        codes.push_back(combo->itemData(i).toLongLong());
+    return codes;
+}
+
+// Device text of a fixed field, read within the field (no terminator needed).
+QString DeviceText(const char* bytes, size_t size)
+{
+    return qDizid::ConvertToUnicode(std::string(bytes, strnlen(bytes, size)).c_str(), true);
+}
+
+// Device text into a fixed field, cut between characters; the rest of the field is zeroed.
+size_t StoreDeviceText(const QString& text, char* field, size_t size)
+{
+    const std::string bytes = qDizid::ConvertFromUnicodeLimited(text, true, int(size));
+    std::memset(field, 0, size);
+    std::memcpy(field, bytes.data(), bytes.size());
+    return bytes.size();
+}
+
+// A choice whose items carry their codes; the list may be refilled per camera.  No current
+// item keeps the member as it was.
+template <class Record, class Member>
+tagField DataCombo(QComboBox* combo, CRecordRef<Record> record, Member member, const QString& label)
+{
+    using Field = std::remove_reference_t<decltype(Kit::Member(record, member))>;
+    auto load = [=] { combo->setCurrentIndex(combo->findData(qlonglong(Kit::Member(record, member)))); };
+    auto store = [=]
+    {
+        if (combo->currentIndex() >= 0)
+            Kit::Member(record, member) = static_cast<Field>(combo->currentData().toLongLong());
+    };
+    return {combo, label, load, store, {}, Kit::WatchSignal(combo, &QComboBox::currentIndexChanged)};
+}
+
+QString IntroText(const QString& first, const QString& second)
+{
+    QString html = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+        "p, li { white-space: pre-wrap; }\n"
+        "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
+        "font-style:normal;\">\n");
+    const QString span = QStringLiteral(
+        "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; font-size:13pt; "
+        "font-weight:400; color:#467735;\">");
+    html +=
+        QStringLiteral("<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; ") +
+        span + first + QStringLiteral("</span></p>\n");
+    if (!second.isEmpty())
+        html += QStringLiteral(
+                    "<p style=\" margin-top:6px; margin-bottom:6px; margin-left:0px; margin-right:0px; ") +
+                span + second + QStringLiteral("</span></p>\n");
+    return html + QStringLiteral("</body></html>");
+}
+
+} // namespace
+
+void CStreamConfig::InitialControls()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    for (QToolButton* button :
+         {ui.btnPicture, ui.btnQuality, ui.btnShedule, ui.btnOSD, ui.btnMotion, ui.btnCover, ui.btnVideoLoss,
+          ui.btnPTZ, ui.btnConnection, ui.btnPrivacy, ui.btnHostDevice})
+        button->setToolTip(button->text());
+    for (QWidget* tool :
+         {static_cast<QWidget*>(ui.m_plabel_Sensitivity), static_cast<QWidget*>(ui.m_pSlider_Sensitivity),
+          static_cast<QWidget*>(ui.m_pbtnWhole), static_cast<QWidget*>(ui.m_pbtnDelete),
+          static_cast<QWidget*>(ui.m_pbtnDeleteAll), static_cast<QWidget*>(ui.m_pcomboBox_DrawMode)})
+        tool->hide();
+    Fill(ui.m_pcomboBox_DrawMode, {{tr("Draw Privacy Zone"), 0}, {tr("Draw OSD/Name/Text"), 1}});
+
+    // The picture values are written live while the camera is previewed; without a preview the
+    // sliders stay disabled.
+    ui.m_pVideoEffectModeLabel->hide();
+    ui.m_pVideoEffectModeCmb->hide();
+    for (CSlider* slider :
+         {ui.m_pSlider_Brightness, ui.m_pSlider_Contrast, ui.m_pSlider_Saturation, ui.m_pSlider_Hue})
+    {
+        slider->setRange(s_nSliderMin, s_nSliderMax);
+        slider->SetShowToolTip(true);
+    }
+    for (CSlider* slider : {ui.m_pSlider_Brightness, ui.m_pSlider_Contrast, ui.m_pSlider_Saturation,
+                            ui.m_pSlider_Hue, ui.m_pSlider_Sharpness, ui.m_pSlider_Noisa})
+        slider->setEnabled(false);
+    ui.m_pbtnPictureDefault->setEnabled(false);
+    ui.m_pBtnCCDParam->setEnabled(false);
+
+    for (QWidget* date :
+         {static_cast<QWidget*>(ui.label_18), static_cast<QWidget*>(ui.label_32),
+          static_cast<QWidget*>(ui.m_pcheckBox_DisplayWeek), static_cast<QWidget*>(ui.m_pcomboBox_DateFormat),
+          static_cast<QWidget*>(ui.m_pcomboBox_TimeFormat)})
+        date->setEnabled(false);
+    const QString dateTexts[] = {tr("YYYY-MM-DD"), tr("MM-DD-YYYY"), tr("YYYY MM DD"),
+                                 tr("MM DD YYYY"), tr("DD-MM-YYYY"), tr("DD MM YYYY")};
+    ui.m_pcomboBox_DateFormat->clear();
+    for (int code : DateFormatCodes(m_nLanguage))
+        ui.m_pcomboBox_DateFormat->addItem(dateTexts[code], code);
+    Fill(ui.m_pcomboBox_TimeFormat, {{tr("24 hour"), 0}, {tr("12 hour"), 1}});
+    Fill(ui.m_pComboOSDFontSize, {{tr("small"), 0}, {tr("middle"), 1}, {tr("large"), 2}});
+    Fill(ui.m_pcomboBox_OSDAttrib, {{tr("Transparent,Flash"), 1},
+                                    {tr("Transparent,not Flash"), 2},
+                                    {tr("Flash,not Transparent"), 3},
+                                    {tr("not Transparent, not Flash"), 4}});
+    for (int i = 0; i < ui.m_pcomboBox_OSDAttrib->count(); ++i)
+        ui.m_pcomboBox_OSDAttrib->setItemData(i, ui.m_pcomboBox_OSDAttrib->itemText(i), Qt::ToolTipRole);
+    ui.m_plabelOSDFontSize->hide();
+    ui.m_pComboOSDFontSize->hide();
+    m_pUi->m_lineEdit_CameraName->setMaxLength(int(s_nNameBytes));
+
+    const char* rates[] = {"50",   "75",   "110",   "150",   "300",   "600",   "1200",  "2400",
+                           "4800", "9600", "19200", "38400", "57600", "76800", "115.2K"};
+    ui.m_pcomboBox_PTZ_bps->clear();
+    for (int i = 0; i < int(std::size(rates)); ++i)
+        ui.m_pcomboBox_PTZ_bps->addItem(QString::fromLatin1(rates[i]), i);
+    Fill(ui.m_pcomboBox_PTZ_Databits, {{QStringLiteral("5"), 0},
+                                       {QStringLiteral("6"), 1},
+                                       {QStringLiteral("7"), 2},
+                                       {QStringLiteral("8"), 3}});
+    Fill(ui.m_pcomboBox_PTZ_Stopbits, {{QStringLiteral("1"), 0}, {QStringLiteral("2"), 1}});
+    Fill(ui.m_pcomboBox_PTZ_Parity, {{tr("None"), 0}, {tr("Odd"), 1}, {tr("Even"), 2}});
+    Fill(ui.m_pcomboBox_PTZ_Flowcontrol, {{tr("None"), 0}, {tr("Software"), 1}, {tr("Hardware"), 2}});
+    ui.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, this));
+    ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
+    // "Test" steers the previewed camera; without a preview there is nothing to attach to.
+    ui.m_pbtnPTZTest->setEnabled(false);
+
+    FillProtocolList(0);
+    Fill(ui.m_pcomboBox_Connection_Stream, {{tr("Main Stream"), 0}, {tr("Sub Stream"), 1}});
+
+    ui.m_pPictureSettingsInfoLabel->setText(IntroText(
+        tr("Configure video parameters "), tr("(e.g., brightness, hue, contrast, saturation, etc.).")));
+    ui.m_pDisplayInfoLabel->setText(
+        IntroText(tr("Configure display parameters, including OSD, privacy mask, etc."), QString()));
+    ui.m_pPtzInfoLabel->setText(
+        IntroText(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."), QString()));
+    ui.m_pConnectInfoLabel->setText(
+        IntroText(tr("Configure connection parameters "),
+                  tr("(e.g., protocol, stream type, enable/disable stream media server, etc.).")));
+}
+
+void CStreamConfig::FillProtocolList(int deviceType)
+{
+    const QString names[] = {tr("TCP"), tr("UDP"), tr("MCAST"), tr("RTP")};
+    QComboBox* list = m_pUi->m_pcomboBox_Connection_Protocal;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (int code : ProtocolCodes(deviceType))
+        list->addItem(names[code], code);
+}
+
+void CStreamConfig::SetDateState()
+{
+    const bool shown = m_pUi->m_pcheckBox_DisplayDate->isChecked();
+    for (QWidget* date : {static_cast<QWidget*>(m_pUi->label_18), static_cast<QWidget*>(m_pUi->label_32),
+                          static_cast<QWidget*>(m_pUi->m_pcheckBox_DisplayWeek),
+                          static_cast<QWidget*>(m_pUi->m_pcomboBox_DateFormat),
+                          static_cast<QWidget*>(m_pUi->m_pcomboBox_TimeFormat)})
+        date->setEnabled(shown);
+}
+
+// ---- Display ----------------------------------------------------------------------------
+
+void CStreamConfig::BindDisplayFields()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const CRecordRef<DEZ_PICCFG_V30> picture = m_picture;
+    const CRecordRef<DEZ_SHOWSTRING_V30> overlays = m_showString;
+    QLineEdit* name = ui.m_lineEdit_CameraName;
+    // The name is stored only when its text changed, so bytes the device keeps behind the
+    // name's end go back as they came.
+    tagField nameField{name,
+                       tr("Camera Name"),
+                       [=] { name->setText(DeviceText(picture.Working().channelName, s_nNameBytes)); },
+                       [=]
+                       {
+                           char* field = picture.Working().channelName;
+                           if (name->text() != DeviceText(field, s_nNameBytes))
+                               StoreDeviceText(name->text(), field, s_nNameBytes);
+                       },
+                       {},
+                       Kit::WatchSignal(name, &QLineEdit::textChanged)};
+    QTableWidget* table = ui.m_ptableWidgetString;
+    auto loadTable = [=]
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+        {
+            const DEZ_SHOWSTRINGINFO& line = overlays.Working().lines[row];
+            auto* item = new QTableWidgetItem(DeviceText(line.text, sizeof(line.text)));
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable |
+                           Qt::ItemIsEnabled);
+            item->setCheckState(line.show != 0 ? Qt::Checked : Qt::Unchecked);
+            table->setItem(row, 0, item);
+        }
+    };
+    // A row the user left alone keeps its entry byte for byte (its position included); an
+    // emptied row moves its overlay to the origin.
+    auto storeTable = [=]
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+        {
+            const QTableWidgetItem* item = table->item(row, 0);
+            if (item == nullptr)
+                continue;
+            DEZ_SHOWSTRINGINFO& line = overlays.Working().lines[row];
+            const uint16_t show = item->checkState() == Qt::Checked ? 1 : 0;
+            if (item->text() != DeviceText(line.text, sizeof(line.text)))
+            {
+                line.length = uint16_t(StoreDeviceText(item->text(), line.text, s_nOverlayBytes));
+                if (line.length == 0 && overlays.Loaded().lines[row].length != 0)
+                    line.x = line.y = 0;
+            }
+            line.show = show;
+        }
+    };
+    tagField tableField{table,     tr("Text display"),
+                        loadTable, storeTable,
+                        {},        Kit::WatchSignal(table, &QTableWidget::itemChanged)};
+    ui.pageDisplay->AddRecord(m_picture.Copy());
+    ui.pageDisplay->AddRecord(m_showString.Copy());
+    ui.pageDisplay->Fields()
+        .Add(Kit::Check(ui.m_pcheckBox_DisplayName, picture, &DEZ_PICCFG_V30::showName,
+                        tr("Display Camera Name")))
+        .Add(nameField)
+        .Add(Kit::Check(ui.m_pcheckBox_DisplayDate, picture, &DEZ_PICCFG_V30::showTime, tr("Display Date")))
+        .Add(Kit::Combo(ui.m_pcomboBox_DateFormat, picture, &DEZ_PICCFG_V30::dateFormat,
+                        Codes(ui.m_pcomboBox_DateFormat), tr("Date Format")))
+        .Add(Kit::Combo(ui.m_pcomboBox_TimeFormat, picture, &DEZ_PICCFG_V30::timeFormat, {0, 1},
+                        tr("Time Format")))
+        .Add(
+            Kit::Check(ui.m_pcheckBox_DisplayWeek, picture, &DEZ_PICCFG_V30::showWeekDay, tr("Display Week")))
+        .Add(Kit::Combo(ui.m_pcomboBox_OSDAttrib, picture, &DEZ_PICCFG_V30::osdAttribute, {1, 2, 3, 4},
+                        tr("OSD Attribute")))
+        .Add(Kit::Combo(ui.m_pComboOSDFontSize, picture, &DEZ_PICCFG_V30::osdFontSize, {0, 1, 2},
+                        tr("OSD Font Size")))
+        .Add(Kit::Check(ui.m_pcheckBox_Tampering, picture, &DEZ_PICCFG_V30::privacyMaskEnabled,
+                        tr("Enable Privacy Zones")))
+        .Add(tableField);
+}
+
+void CStreamConfig::LoadDisplayPage()
+{
+    LoadRecords(m_displaySet);
+    ShowDisplayPage();
+}
+
+void CStreamConfig::ShowDisplayPage()
+{
+    const int type = DeviceType();
+    const Dizid::CDeviceAbilityMgr& abilities = *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+    const bool fontSize = abilities.IsSupportSetOSDSize(type);
+    m_pUi->m_plabelOSDFontSize->setVisible(fontSize);
+    m_pUi->m_pComboOSDFontSize->setVisible(fontSize);
+    const bool privacy = abilities.IsSupportMASK(type);
+    m_pUi->m_pcheckBox_Tampering->setVisible(privacy);
+    if (!privacy)
+        m_pUi->m_pcomboBox_DrawMode->setCurrentIndex(m_pUi->m_pcomboBox_DrawMode->findData(1));
+    m_pUi->m_pcomboBox_DrawMode->setEnabled(privacy);
+    m_pUi->pageDisplay->Fields().Load();
+    // Overlays that could not be read are neither shown for editing nor written.
+    m_pUi->m_ptableWidgetString->setEnabled(m_showString.Copy().CanWrite());
+    SetDateState();
+}
+
+void CStreamConfig::OnBtnSaveDisplay()
+{
+    if (!CanSave())
+        return;
+    m_pUi->pageDisplay->Fields().Store();
+    // A hidden overlay moved, and nothing else, is no change: it is not written.
+    if (m_showString.Copy().CanWrite() && !ShowStringDiffers(m_showString.Working(), m_showString.Loaded()))
+        m_showString.Copy().Revert();
+    const bool osd = m_picture.Copy().CanWrite() && OsdDiffers(m_picture.Working(), m_picture.Loaded());
+    const bool privacy =
+        m_picture.Copy().CanWrite() && PrivacyDiffers(m_picture.Working(), m_picture.Loaded());
+    const tagSaveReport report = SaveRecords(m_displaySet);
+    for (const tagRecordKey& written : report.written)
+    {
+        if (written.SameRecord(m_showString.Copy().Key()))
+            Log(OpLogTextDisplay, tr("Text Display configuration"));
+        if (written.SameRecord(m_picture.Copy().Key()) && osd)
+            Log(OpLogOsd, tr("OSD configuration"));
+        if (written.SameRecord(m_picture.Copy().Key()) && privacy)
+            Log(OpLogPrivacy, tr("Privacy Zone configuration"));
+    }
+    m_pUi->pageDisplay->Fields().Load();
+    ReportSave(FailedName(report) + CopyToTargets(PageDisplay), QString(), tr("Save successful."));
+}
+
+// ---- PTZ --------------------------------------------------------------------------------
+
+void CStreamConfig::BindPtzFields()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const CRecordRef<DEZ_DECODERCFG_V30> decoder = m_decoder;
+    QLineEdit* address = ui.m_plineEdit_PTZ_Address;
+    tagField addressField{address,
+                          tr("PTZ address"),
+                          [=] { address->setText(QString::number(decoder.Working().decoderAddress)); },
+                          [=]
+                          {
+                              if (address->text() != QString::number(decoder.Working().decoderAddress))
+                                  decoder.Working().decoderAddress = ParsePtzAddress(address->text());
+                          },
+                          {},
+                          Kit::WatchSignal(address, &QLineEdit::textChanged)};
+    ui.pagePTZ->AddRecord(m_decoder.Copy());
+    ui.pagePTZ->Fields()
+        .Add(DataCombo(ui.m_pcomboBox_PTZ_bps, decoder, &DEZ_DECODERCFG_V30::baudRate, tr("Bits per Second")))
+        .Add(DataCombo(ui.m_pcomboBox_PTZ_Databits, decoder, &DEZ_DECODERCFG_V30::dataBits, tr("Date Bits")))
+        .Add(DataCombo(ui.m_pcomboBox_PTZ_Stopbits, decoder, &DEZ_DECODERCFG_V30::stopBits, tr("Stop Bits")))
+        .Add(DataCombo(ui.m_pcomboBox_PTZ_Parity, decoder, &DEZ_DECODERCFG_V30::parity, tr("Parity")))
+        .Add(DataCombo(ui.m_pcomboBox_PTZ_Flowcontrol, decoder, &DEZ_DECODERCFG_V30::flowControl,
+                       tr("Flow Control")))
+        .Add(
+            DataCombo(ui.m_pcomboBox_PTZ_Protocol, decoder, &DEZ_DECODERCFG_V30::decoderType, tr("Protocol")))
+        .Add(addressField);
+}
+
+void CStreamConfig::LoadPtzPage()
+{
+    const bool perChannel = DeviceType() == DevicePerChannelPtz;
+    DEZ_PTZCFG protocols{};
+    const int user = m_nUserId;
+    const int channel = m_nChannel;
+    const auto read = m_env.ptzProtocols;
+    m_pRunner->Run(tr("Loading..."),
+                   [&](const tagBatchControl&) { read(user, channel, perChannel, protocols); });
+    m_protocols = protocols;
+    LoadRecords(m_ptzSet);
+    CRecordCopy& record = m_decoder.Copy();
+    if (record.CanWrite())
+    {
+        // Protocols the list cannot hold read as the first; that reading is the loaded state.
+        DEZ_DECODERCFG_V30 loaded = m_decoder.Loaded();
+        loaded.decoderType = ReadPtzProtocol(loaded.decoderType);
+        record.SetLoaded(&loaded, sizeof(loaded));
+    }
+    QComboBox* list = m_pUi->m_pcomboBox_PTZ_Protocol;
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const tagPtzProtocol& protocol : PtzProtocols(m_protocols))
+            list->addItem(protocol.name, qlonglong(protocol.type));
+    }
+    m_pUi->pagePTZ->Fields().Load();
+}
+
+void CStreamConfig::OnBtnSavePTZ()
+{
+    if (!CanSave())
+        return;
+    m_pUi->pagePTZ->Fields().Store();
+    const tagSaveReport report = SaveRecords(m_ptzSet);
+    if (!report.written.empty())
+        Log(OpLogPtz, tr("PTZ configuration"));
+    ReportSave(FailedName(report) + CopyToTargets(PagePtz), tr("PTZ configuration") + QStringLiteral(" "),
+               tr("Save successful."));
+}
+
+// ---- Connection -------------------------------------------------------------------------
+
+void CStreamConfig::BindConnectionFields()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const CRecordRef<tagConnection> connection = m_connection;
+    QCheckBox* use = ui.m_pcheckBox_Connection_UseSMS;
+    QComboBox* servers = ui.m_pSMSCBox;
+    auto loadServer = [=]
+    {
+        use->setChecked(connection.Working().useServer == 1);
+        servers->setEnabled(use->isChecked() && use->isEnabled());
+        const int row = servers->findData(connection.Working().serverId, s_nServerKeyRole);
+        if (row >= 0)
+            servers->setCurrentIndex(row);
+    };
+    auto storeServer = [=]
+    {
+        tagConnection& record = connection.Working();
+        const QVariant key =
+            servers->currentIndex() >= 0 ? servers->currentData(s_nServerKeyRole) : QVariant();
+        const bool server = use->isChecked() && key.isValid();
+        record.serverId = server ? key.toInt() : -1;
+        record.useServer = server ? 1 : 0;
+    };
+    tagField serverField{use,        tr("Use Stream Media Server"),
+                         loadServer, storeServer,
+                         {},         Kit::WatchSignal(use, &QCheckBox::toggled)};
+    tagField serverList{servers, tr("Stream Media Server"),
+                        [] {},   [] {},
+                        {},      Kit::WatchSignal(servers, &QComboBox::currentIndexChanged)};
+    ui.pageConnection->AddRecord(m_connection.Copy());
+    ui.pageConnection->Fields()
+        .Add(DataCombo(ui.m_pcomboBox_Connection_Protocal, connection, &tagConnection::protocol,
+                       tr("Protocol")))
+        .Add(DataCombo(ui.m_pcomboBox_Connection_Stream, connection, &tagConnection::streamType,
+                       tr("Camera Type")))
+        .Add(serverField)
+        .Add(serverList);
+}
+
+void CStreamConfig::LoadConnectionPage()
+{
+    FillProtocolList(DeviceType());
+    LoadRecords(m_connectionSet);
+    m_pUi->pageConnection->Fields().Load();
+}
+
+void CStreamConfig::OnBtnSaveConnection()
+{
+    if (!CanSave())
+        return;
+    m_pUi->pageConnection->Fields().Store();
+    tagConnection& record = m_connection.Working();
+    // What the list could not show is stored as TCP and the main stream.
+    if (record.protocol > 3)
+        record.protocol = 0;
+    if (record.streamType > 1)
+        record.streamType = 0;
+    const tagSaveReport report = SaveRecords(m_connectionSet);
+    if (!report.written.empty())
+        Log(OpLogConnection, tr("Network Connection configuration"));
+    ReportSave(FailedName(report) + CopyToTargets(PageConnection), QString(),
+               tr("Save successful. It will take effect after reconnecting."));
+}
+
+// ---- host device ------------------------------------------------------------------------
+
+void CStreamConfig::OnBtnDvrCfgClick()
+{
+    if (m_nUserId < 0 || !m_facts.found)
+        return;
+    if (m_env.remotePanel(m_nUserId, m_facts.deviceKey, this))
+        m_env.deviceLog(m_facts.deviceKey, Dizid::OpLog::RemoteSetting, tr("Remote setting"));
+}

@@ -1,0 +1,36 @@
+// The test classes of the camera configuration page; CameraConfigTestMain runs them in turn.
+#pragma once
+
+#include <QObject>
+
+class CCameraConfigRulesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void GateFollowsRightLogInAndChannelKind_data();
+    void GateFollowsRightLogInAndChannelKind();
+    void HiddenOverlayPositionIsNoChange_data();
+    void HiddenOverlayPositionIsNoChange();
+    void OsdAndPrivacyAreToldApart();
+    void OsdCopyKeepsTheTargetsName();
+    void ListsFollowLanguageAndDevice();
+    void DeviceValuesAreReadSafely();
+};
+
+class CStreamConfigTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void GatesDecideWhatIsOffered();
+    void DisplayWritesOnlyTheEditedBytes();
+    void UnreadOverlaysAreNeitherWrittenNorLogged();
+    void PtzReadsOncePerCameraAndSavesTheAddress();
+    void FailedWriteIsReportedAndStaysPending();
+    void ConnectionIsStoredLocally();
+    void LeavingAChangedPageAsks();
+    void CopyGoesToPermittedCamerasWithTheirOwnLogIn();
+    void UnreadRecordIsNeverWritten();
+    void HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown();
+};

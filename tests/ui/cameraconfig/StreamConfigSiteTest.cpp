@@ -1,0 +1,183 @@
+// The camera configuration page against the device simulator's capability site: the page's
+// saves reach the device's state folder as exactly the edited bytes, and a page saved without
+// an edit sends no write at all.
+#include "platform/Dudizavu/Dudizavu.h"
+#include "support/DevSimProcess.h"
+#include "ui/cameraconfig/StreamConfig.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/views/combo/ComboBox.h"
+
+#include "module/Public/Singleton.h"
+#include "ui/models/ModelManager.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+using namespace qDizid::CameraConfig;
+using Dizid::Test::CDevSimProcess;
+
+namespace
+{
+
+const int s_nCamera = 21;
+const int s_nChannel = 1;
+const char* s_pDevice = "dvr194";
+
+} // namespace
+
+class CStreamConfigSiteTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void UntouchedPagesSendNoWrite();
+    void SavedPagesReachTheStateFolder();
+
+private:
+    std::vector<uint8_t> StateFile(unsigned int command) const;
+    std::string Writes() const { return m_pSim->Command(std::string("cfgwrites ") + s_pDevice); }
+    std::unique_ptr<CStreamConfig> MakePage();
+
+    std::unique_ptr<CDevSimProcess> m_pSim;
+    int m_nUser = -1;
+    std::vector<int> m_logs;
+};
+
+void CStreamConfigSiteTest::initTestCase()
+{
+    m_pSim = std::make_unique<CDevSimProcess>(CDevSimProcess::ProfilePath("capability-site.xml"));
+    std::string error;
+    QVERIFY2(m_pSim->Start(&error), error.c_str());
+    QVERIFY(DEZ_Init());
+    QVERIFY(DEZ_SetConnectTime(3000, 0));
+    const auto& endpoint = m_pSim->Device(s_pDevice);
+    m_nUser = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", "dvr194-admin", nullptr);
+    QVERIFY(m_nUser >= 0);
+}
+
+void CStreamConfigSiteTest::cleanupTestCase()
+{
+    DEZ_Logout_V30(m_nUser);
+    DEZ_Cleanup();
+    m_pSim.reset();
+}
+
+std::vector<uint8_t> CStreamConfigSiteTest::StateFile(unsigned int command) const
+{
+    const std::string path = m_pSim->StateDir() + "/" + s_pDevice + "/" + std::to_string(command) + "_" +
+                             std::to_string(s_nChannel) + ".rec";
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage()
+{
+    tagCameraEnv env;
+    const int user = m_nUser;
+    env.facts = [user](int camera, bool login)
+    {
+        tagCameraFacts facts;
+        facts.found = camera == s_nCamera;
+        facts.channelEnabled = true;
+        facts.userId = login ? user : -1;
+        facts.channelNo = s_nChannel;
+        facts.hostDeviceType = 194;
+        facts.name = QStringLiteral("Gate");
+        return facts;
+    };
+    env.permitted = [](int, int, QWidget*, bool) { return true; };
+    env.permittedOnDevice = [](int, int) { return false; };
+    env.operationLog = [this](int, int code, const QString&) { m_logs.push_back(code); };
+    env.readConnection = [](int, tagConnection& connection)
+    {
+        connection = tagConnection();
+        return true;
+    };
+    env.writeConnection = [](int, const tagConnection&) { return true; };
+    env.ptzProtocols = [](int userId, int, bool, DEZ_PTZCFG& list)
+    { return DEZ_GetPTZProtocol(userId, &list) != 0; };
+    env.remotePanel = [](int, int, QWidget*) { return false; };
+    env.deviceLog = [](int, int, const QString&) {};
+    env.notice = [](const QString&, QWidget*, bool) {};
+    auto page = std::make_unique<CStreamConfig>(nullptr, env, tagConfigSdk::Device(), 0);
+    page->ShowInTab();
+    page->SelectCamera(s_nCamera);
+    return page;
+}
+
+void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
+{
+    m_pSim->Command(std::string("cfgwrites ") + s_pDevice + " reset");
+    m_logs.clear();
+    std::unique_ptr<CStreamConfig> page = MakePage();
+    QVERIFY(page->IsConfigurable());
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnOSD->click();
+    ui.m_pbtnDisplaySave->click();
+    ui.btnPTZ->click();
+    ui.m_pbtnPTZSave->click();
+    ui.btnConnection->click();
+    QCOMPARE(QString::fromStdString(Writes()), QStringLiteral("ok 0"));
+    QVERIFY(m_logs.empty());
+}
+
+void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()
+{
+    m_pSim->Command(std::string("cfgwrites ") + s_pDevice + " reset");
+    m_logs.clear();
+    std::unique_ptr<CStreamConfig> page = MakePage();
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+
+    DEZ_DECODERCFG_V30 decoder;
+    unsigned int returned = 0;
+    QVERIFY(
+        DEZ_GetDVRConfig(m_nUser, DEZ_GET_DECODERCFG_V30, s_nChannel, &decoder, sizeof(decoder), &returned));
+    ui.btnPTZ->click();
+    const uint16_t address = decoder.decoderAddress == 77 ? 78 : 77;
+    ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
+    ui.m_pbtnPTZSave->click();
+    decoder.decoderAddress = address;
+    decoder.decoderType = decoder.decoderType >= 200 ? 0 : decoder.decoderType;
+    const std::vector<uint8_t> storedDecoder = StateFile(DEZ_GET_DECODERCFG_V30);
+    QCOMPARE(storedDecoder.size(), sizeof(decoder));
+    QVERIFY(std::memcmp(storedDecoder.data(), &decoder, sizeof(decoder)) == 0);
+
+    DEZ_PICCFG_V30 picture;
+    QVERIFY(DEZ_GetDVRConfig(m_nUser, DEZ_GET_PICCFG_V30, s_nChannel, &picture, sizeof(picture), &returned));
+    ui.btnOSD->click();
+    ui.m_lineEdit_CameraName->setText(QStringLiteral("Lobby"));
+    ui.m_pcheckBox_DisplayWeek->setChecked(picture.showWeekDay == 0);
+    ui.m_pbtnDisplaySave->click();
+    std::memset(picture.channelName, 0, sizeof(picture.channelName));
+    std::memcpy(picture.channelName, "Lobby", 5);
+    picture.showWeekDay = picture.showWeekDay == 0 ? 1 : 0;
+    const std::vector<uint8_t> storedPicture = StateFile(DEZ_GET_PICCFG_V30);
+    QCOMPARE(storedPicture.size(), sizeof(picture));
+    QVERIFY(std::memcmp(storedPicture.data(), &picture, sizeof(picture)) == 0);
+
+    const QString writes = QString::fromStdString(Writes());
+    QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
+    QCOMPARE(m_logs, (std::vector<int>{608, 602}));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    CStreamConfigSiteTest test;
+    const int failed = QTest::qExec(&test, argc, argv);
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
+    return failed;
+}
+
+#include "StreamConfigSiteTest.moc"

@@ -1,0 +1,560 @@
+#include "CameraConfigTests.h"
+
+#include "support/DialogDriver.h"
+#include "support/FakeConfigSdk.h"
+#include "support/QuestionDriver.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
+#include "ui/cameraconfig/StreamConfig.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/views/combo/ComboBox.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace qDizid::CameraConfig;
+using DizidTest::CFakeConfigSdk;
+
+namespace
+{
+
+const int s_nCamera = 11;
+const int s_nChannel = 3;
+const QString s_strName = QStringLiteral("Gate");
+
+// The information model as the page sees it: cameras by key, rights, logs, notices.
+struct tagFakeSite
+{
+    std::map<int, tagCameraFacts> cameras;
+    std::set<int> permitted;
+    int refusals = 0;
+    std::vector<std::pair<int, int>> logs; // camera, code
+    std::vector<std::pair<QString, bool>> notices;
+    std::map<int, tagConnection> connections;
+    std::vector<int> group;
+    bool deviceRight = false;
+    bool panelShown = false;
+    std::vector<std::pair<int, int>> deviceLogs; // device, code
+    DEZ_PTZCFG protocols{};
+
+    tagCameraEnv Env()
+    {
+        tagCameraEnv env;
+        env.facts = [this](int camera, bool login)
+        {
+            const auto found = cameras.find(camera);
+            tagCameraFacts facts = found == cameras.end() ? tagCameraFacts() : found->second;
+            if (!login)
+                facts.userId = -1; // not logged in until the page asks
+            return facts;
+        };
+        env.permitted = [this](int right, int camera, QWidget*, bool notify)
+        {
+            const bool holds = right == Dizid::Right::CameraConfig && permitted.count(camera) != 0;
+            refusals += !holds && notify ? 1 : 0;
+            return holds;
+        };
+        env.permittedOnDevice = [this](int right, int)
+        { return right == Dizid::Right::DeviceParameters && deviceRight; };
+        env.groupCameras = [this](int camera)
+        {
+            std::vector<int> others;
+            for (int key : group)
+            {
+                if (key != camera)
+                    others.push_back(key);
+            }
+            return others;
+        };
+        env.operationLog = [this](int camera, int code, const QString&) { logs.emplace_back(camera, code); };
+        env.readConnection = [this](int camera, tagConnection& connection)
+        {
+            const auto found = connections.find(camera);
+            if (found == connections.end())
+                return false;
+            connection = found->second;
+            return true;
+        };
+        env.writeConnection = [this](int camera, const tagConnection& connection)
+        {
+            if (connections.count(camera) == 0)
+                return false;
+            connections[camera] = connection;
+            return true;
+        };
+        env.ptzProtocols = [this](int, int, bool, DEZ_PTZCFG& list)
+        {
+            list = protocols;
+            return true;
+        };
+        env.remotePanel = [this](int, int, QWidget*) { return panelShown; };
+        env.deviceLog = [this](int device, int code, const QString&)
+        { deviceLogs.emplace_back(device, code); };
+        env.notice = [this](const QString& text, QWidget*, bool withEvent)
+        { notices.emplace_back(text, withEvent); };
+        return env;
+    }
+
+    void AddCamera(int key, int channelType, int userId, int hostDeviceType = 194, bool right = true)
+    {
+        tagCameraFacts facts;
+        facts.found = true;
+        facts.channelEnabled = true;
+        facts.userId = userId;
+        facts.channelNo = s_nChannel;
+        facts.channelType = channelType;
+        facts.hostDeviceType = hostDeviceType;
+        facts.deviceKey = 1;
+        facts.name = s_strName;
+        cameras[key] = facts;
+        if (right)
+            permitted.insert(key);
+        connections[key] = tagConnection();
+    }
+};
+
+const int s_nRefusingUser = 7; // a device that answers every set with error 2
+unsigned int s_nRefusal = 0;
+
+tagConfigSdk Bind(CFakeConfigSdk& fake)
+{
+    tagConfigSdk sdk;
+    sdk.get = [&fake](int user, unsigned int command, int channel, void* buffer, unsigned int size,
+                      unsigned int* returned)
+    { return fake.Get(user, command, channel, buffer, size, returned); };
+    sdk.set = [&fake](int user, unsigned int command, int channel, const void* buffer, unsigned int size)
+    {
+        s_nRefusal = user == s_nRefusingUser ? 2 : 0;
+        return s_nRefusal == 0 && fake.Set(user, command, channel, buffer, size);
+    };
+    sdk.lastError = [] { return s_nRefusal != 0 ? s_nRefusal : CFakeConfigSdk::LastError(); };
+    return sdk;
+}
+
+DEZ_PICCFG_V30 Picture()
+{
+    DEZ_PICCFG_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    std::memcpy(record.channelName, "Gate", 4);
+    record.showName = 1;
+    record.namePositionX = 101; // odd: must come back as it went
+    record.namePositionY = 33;
+    record.motion[100] = 7; // another page's part
+    record.showTime = 1;
+    record.dateFormat = 3; // not in the English list
+    record.osdAttribute = 2;
+    record.privacyMasks[0] = 16;
+    return record;
+}
+
+DEZ_SHOWSTRING_V30 Overlays()
+{
+    DEZ_SHOWSTRING_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.lines[0] = {1, 5, 40, 60, {'H', 'e', 'l', 'l', 'o'}};
+    record.lines[1] = {0, 0, 13, 17, {}};
+    std::memset(record.lines[2].text, 'W', sizeof(record.lines[2].text)); // 44 bytes, no terminator
+    record.lines[2].length = 44;
+    return record;
+}
+
+DEZ_DECODERCFG_V30 Decoder()
+{
+    DEZ_DECODERCFG_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.baudRate = 9;
+    record.dataBits = 3;
+    record.decoderType = 250; // not a protocol the list holds
+    record.decoderAddress = 7;
+    record.reserved[100] = 0x5A;
+    return record;
+}
+
+template <class Record>
+Record Written(const CFakeConfigSdk::tagCall& call)
+{
+    Record record;
+    std::memcpy(&record, call.bytes.data(), sizeof(record));
+    return record;
+}
+
+struct tagFixture
+{
+    CFakeConfigSdk fake;
+    tagFakeSite site;
+    std::unique_ptr<CStreamConfig> page;
+
+    tagFixture()
+    {
+        site.AddCamera(s_nCamera, ChannelAnalog, 5);
+        fake.Seed(DEZ_GET_PICCFG_V30, s_nChannel, Picture());
+        fake.Seed(DEZ_GET_SHOWSTRING_V30, s_nChannel, Overlays());
+        fake.Seed(DEZ_GET_DECODERCFG_V30, s_nChannel, Decoder());
+        DEZ_DEVICECFG_V40 device;
+        std::memset(&device, 0, sizeof(device));
+        device.devType = 194;
+        fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+        fake.Link(DEZ_GET_PICCFG_V30, DEZ_SET_PICCFG_V30);
+        fake.Link(DEZ_GET_SHOWSTRING_V30, DEZ_SET_SHOWSTRING_V30);
+        fake.Link(DEZ_GET_DECODERCFG_V30, DEZ_SET_DECODERCFG_V30);
+        site.protocols.count = 2;
+        site.protocols.protocols[0] = {0, "ProtoA"};
+        site.protocols.protocols[1] = {4, "ProtoB"};
+        page = std::make_unique<CStreamConfig>(nullptr, site.Env(), Bind(fake), 0);
+        page->ShowInTab();
+    }
+
+    DizidUiForMac::Ui_CStreamConfigClass& Ui() { return page->Form(); }
+
+    void Open(QToolButton* button)
+    {
+        button->click();
+        QCOMPARE(page->Form().stackedWidget->currentIndex() + 1, page->CurrentPage());
+    }
+
+    int Reads(unsigned int command) const
+    {
+        int reads = 0;
+        for (const CFakeConfigSdk::tagCall& call : fake.Calls())
+            reads += !call.write && call.command == command ? 1 : 0;
+        return reads;
+    }
+};
+
+std::unique_ptr<tagFixture> s_pFixture;
+
+} // namespace
+
+void CStreamConfigTest::init()
+{
+    s_pFixture = std::make_unique<tagFixture>();
+}
+
+void CStreamConfigTest::cleanup()
+{
+    s_pFixture.reset();
+}
+
+void CStreamConfigTest::GatesDecideWhatIsOffered()
+{
+    tagFixture& f = *s_pFixture;
+    f.site.AddCamera(12, ChannelAnalog, 5, 194, false);
+    f.site.AddCamera(13, ChannelZero, 5);
+    f.site.AddCamera(14, ChannelLocal, -1);
+    f.site.AddCamera(15, ChannelAnalog, 5, DeviceNotConfigurable);
+    f.site.AddCamera(16, ChannelIp, -1);
+    f.site.AddCamera(17, ChannelLocal, -1, 194, false);
+
+    f.page->SelectCamera(12);
+    QVERIFY(!f.page->IsConfigurable());
+    QVERIFY(!f.Ui().stackedWidget->isEnabled());
+    QCOMPARE(f.page->CurrentPage(), int(PagePicture));
+    QCOMPARE(f.site.refusals, 1);
+
+    f.page->SelectCamera(13);
+    QVERIFY(f.page->IsConfigurable());
+    QCOMPARE(f.page->CurrentPage(), int(PageConnection));
+    QVERIFY(!f.Ui().btnPTZ->isEnabled());
+    QVERIFY(!f.Ui().m_pcomboBox_Connection_Stream->isEnabled());
+
+    f.page->SelectCamera(14);
+    QVERIFY(f.page->IsConfigurable());
+    QCOMPARE(f.page->CurrentPage(), int(PageConnection));
+    QVERIFY(f.Ui().m_pcomboBox_Connection_Stream->isEnabled());
+    QVERIFY(!f.Ui().m_pcheckBox_Connection_UseSMS->isEnabled());
+
+    // Its connection settings are saved without any device log-in.
+    QCOMPARE(f.page->UserId(), -1);
+    f.Ui().m_pcomboBox_Connection_Stream->setCurrentIndex(1);
+    f.Ui().m_pbtnConnectionSave->click();
+    QCOMPARE(int(f.site.connections[14].streamType), 1);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{14, 609}}));
+
+    for (int refused : {15, 16, 17})
+    {
+        f.page->SelectCamera(refused);
+        QVERIFY2(!f.page->IsConfigurable(), qPrintable(QString::number(refused)));
+        QCOMPARE(f.page->CurrentPage(), int(PagePicture));
+    }
+    QCOMPARE(f.site.refusals, 2); // the local camera without the right is refused too
+
+    f.page->SelectCamera(s_nCamera);
+    QVERIFY(f.page->IsConfigurable());
+    QVERIFY(f.Ui().btnPTZ->isEnabled());
+    QCOMPARE(f.page->UserId(), 5);
+    QVERIFY(f.fake.Writes().empty());
+}
+
+void CStreamConfigTest::DisplayWritesOnlyTheEditedBytes()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnOSD);
+    QCOMPARE(f.Ui().m_lineEdit_CameraName->text(), s_strName);
+    QVERIFY(f.Ui().m_pcheckBox_DisplayDate->isChecked());
+    QVERIFY(f.Ui().m_pcomboBox_DateFormat->isEnabled());
+    QCOMPARE(f.Ui().m_pcomboBox_DateFormat->currentIndex(), -1); // format 3 is not listed in English
+    QCOMPARE(f.Ui().m_ptableWidgetString->item(0, 0)->text(), QStringLiteral("Hello"));
+    QCOMPARE(f.Ui().m_ptableWidgetString->item(2, 0)->text(), QString(44, QLatin1Char('W')));
+
+    // Nothing edited: Save writes nothing and still says so.
+    f.Ui().m_pbtnDisplaySave->click();
+    QVERIFY(f.fake.Writes().empty());
+    QVERIFY(f.site.logs.empty());
+
+    f.Ui().m_lineEdit_CameraName->setText(QStringLiteral("Lobby"));
+    f.Ui().m_pbtnDisplaySave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(1));
+    QCOMPARE(writes[0].command, unsigned(DEZ_SET_PICCFG_V30));
+    QCOMPARE(writes[0].channel, s_nChannel);
+    DEZ_PICCFG_V30 expected = Picture();
+    std::memset(expected.channelName, 0, sizeof(expected.channelName));
+    std::memcpy(expected.channelName, "Lobby", 5);
+    QVERIFY(std::memcmp(&expected, writes[0].bytes.data(), sizeof(expected)) == 0);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 602}}));
+    QCOMPARE(f.site.notices.back(), std::make_pair(QStringLiteral("Save successful."), false));
+
+    // Emptying a text row moves that overlay to the origin; the others stay byte for byte.
+    f.Ui().m_ptableWidgetString->item(0, 0)->setText(QString());
+    f.Ui().m_pbtnDisplaySave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(2));
+    const auto overlays = Written<DEZ_SHOWSTRING_V30>(f.fake.Writes().back());
+    DEZ_SHOWSTRING_V30 moved = Overlays();
+    moved.lines[0].length = 0;
+    moved.lines[0].x = moved.lines[0].y = 0;
+    std::memset(moved.lines[0].text, 0, sizeof(moved.lines[0].text));
+    QVERIFY(std::memcmp(&moved, &overlays, sizeof(moved)) == 0);
+    QCOMPARE(f.site.logs.back(), std::make_pair(s_nCamera, 603));
+}
+
+void CStreamConfigTest::UnreadOverlaysAreNeitherWrittenNorLogged()
+{
+    tagFixture& f = *s_pFixture;
+    f.fake.Fail(DEZ_GET_SHOWSTRING_V30, CFakeConfigSdk::s_nNotSupported);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnOSD);
+    QVERIFY(!f.Ui().m_ptableWidgetString->isEnabled());
+    f.Ui().m_pcheckBox_Tampering->setChecked(true);
+    f.Ui().m_pbtnDisplaySave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(1));
+    QCOMPARE(writes[0].command, unsigned(DEZ_SET_PICCFG_V30));
+    QCOMPARE(Written<DEZ_PICCFG_V30>(writes[0]).privacyMaskEnabled, 1u);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 604}}));
+}
+
+void CStreamConfigTest::PtzReadsOncePerCameraAndSavesTheAddress()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    QCOMPARE(f.Ui().m_pcomboBox_PTZ_Protocol->count(), 2);
+    QCOMPARE(f.Ui().m_pcomboBox_PTZ_Protocol->currentText(), QStringLiteral("ProtoA"));
+    QCOMPARE(f.Ui().m_pcomboBox_PTZ_bps->currentText(), QStringLiteral("9600"));
+    QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("7"));
+    f.Ui().m_pbtnPTZSave->click();
+    QVERIFY(f.fake.Writes().empty()); // the protocol read as the first is no edit
+
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral(" 12 "));
+    f.Ui().m_pbtnPTZSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    DEZ_DECODERCFG_V30 expected = Decoder();
+    expected.decoderType = 0;
+    expected.decoderAddress = 12;
+    QVERIFY(std::memcmp(&expected, f.fake.Writes()[0].bytes.data(), sizeof(expected)) == 0);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 608}}));
+
+    f.Open(f.Ui().btnConnection);
+    f.Open(f.Ui().btnPTZ);
+    QCOMPARE(f.Reads(DEZ_GET_DECODERCFG_V30), 1);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    QCOMPARE(f.Reads(DEZ_GET_DECODERCFG_V30), 2);
+}
+
+void CStreamConfigTest::FailedWriteIsReportedAndStaysPending()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    f.fake.Fail(DEZ_SET_DECODERCFG_V30, 2);
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("31"));
+    f.Ui().m_pbtnPTZSave->click();
+    QVERIFY(f.site.logs.empty());
+    QCOMPARE(f.site.notices.back(),
+             std::make_pair(QStringLiteral("PTZ configuration Save failed! Failed Camera:Gate "), true));
+    f.fake.Heal(DEZ_SET_DECODERCFG_V30);
+    f.Ui().m_pbtnPTZSave->click();
+    QCOMPARE(f.fake.Stored<DEZ_DECODERCFG_V30>(DEZ_GET_DECODERCFG_V30, s_nChannel).decoderAddress,
+             uint16_t(31));
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 608}}));
+}
+
+void CStreamConfigTest::ConnectionIsStoredLocally()
+{
+    tagFixture& f = *s_pFixture;
+    f.site.connections[s_nCamera] = ReadConnection(7, 1, -1);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnConnection);
+    QCOMPARE(f.Ui().m_pcomboBox_Connection_Protocal->currentText(), QStringLiteral("TCP"));
+    QCOMPARE(f.Ui().m_pcomboBox_Connection_Stream->currentIndex(), 1);
+    QVERIFY(!f.Ui().m_pcheckBox_Connection_UseSMS->isChecked());
+    f.Ui().m_pcomboBox_Connection_Protocal->setCurrentIndex(1);
+    f.Ui().m_pcomboBox_Connection_Stream->setCurrentIndex(0);
+    f.Ui().m_pbtnConnectionSave->click();
+    QCOMPARE(int(f.site.connections[s_nCamera].protocol), 1);
+    QCOMPARE(int(f.site.connections[s_nCamera].streamType), 0);
+    QCOMPARE(f.site.connections[s_nCamera].serverId, -1);
+    QVERIFY(f.fake.Writes().empty());
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 609}}));
+    QCOMPARE(f.site.notices.back().first,
+             QStringLiteral("Save successful. It will take effect after reconnecting."));
+
+    // A camera gone before the save is named as failed.
+    f.Ui().m_pcomboBox_Connection_Protocal->setCurrentIndex(0);
+    f.site.connections.erase(s_nCamera);
+    f.Ui().m_pbtnConnectionSave->click();
+    QCOMPARE(f.site.notices.back(), std::make_pair(QStringLiteral("Save failed! Failed Camera:Gate "), true));
+    QCOMPARE(f.site.logs.size(), size_t(1));
+}
+
+void CStreamConfigTest::LeavingAChangedPageAsks()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("40"));
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        f.Open(f.Ui().btnConnection);
+        QVERIFY(answer.Answered());
+    }
+    QVERIFY(f.fake.Writes().empty());
+    QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("7"));
+
+    f.Open(f.Ui().btnPTZ); // unchanged now: no question (none is answered)
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("41"));
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(true);
+        f.Open(f.Ui().btnOSD);
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    QCOMPARE(Written<DEZ_DECODERCFG_V30>(f.fake.Writes()[0]).decoderAddress, uint16_t(41));
+
+    // Leaving an unchanged page, or the Picture page, asks nothing.
+    f.Open(f.Ui().btnPicture);
+    f.Open(f.Ui().btnConnection);
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+}
+
+void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
+{
+    tagFixture& f = *s_pFixture;
+    const std::pair<int, const char*> others[] = {{31, "Yard"}, {32, "Hall"}, {33, "Dock"}, {34, "Zero"}};
+    f.site.AddCamera(31, ChannelAnalog, 6);
+    f.site.AddCamera(32, ChannelAnalog, 6, 194, false);
+    f.site.AddCamera(33, ChannelAnalog, s_nRefusingUser);
+    f.site.AddCamera(34, ChannelZero, 6);
+    for (const auto& other : others)
+    {
+        f.site.cameras[other.first].name = QString::fromLatin1(other.second);
+        f.site.cameras[other.first].channelNo = 1;
+    }
+    f.site.group = {s_nCamera, 31, 32, 33, 34};
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    QStringList offered;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
+            [&offered](CStreamCfgCopy* dialog)
+            {
+                for (int row = 0; row < dialog->List()->count(); ++row)
+                {
+                    offered << dialog->List()->item(row)->text();
+                    dialog->List()->item(row)->setCheckState(Qt::Checked);
+                }
+                dialog->accept();
+            });
+        f.Ui().m_pbtnPTZCopy->click();
+        QVERIFY(answer.Answered());
+    }
+    // Neither the camera without the right nor the zero channel is offered.
+    QCOMPARE(offered, (QStringList{QStringLiteral("Yard"), QStringLiteral("Dock")}));
+
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("12"));
+    f.Ui().m_pbtnPTZSave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(2));
+    QCOMPARE(writes[0].channel, s_nChannel);
+    QCOMPARE(writes[1].channel, 1);
+    QVERIFY(writes[0].bytes == writes[1].bytes);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 608}, {31, 608}}));
+    QCOMPARE(f.site.notices.back(),
+             std::make_pair(QStringLiteral("PTZ configuration Save failed! Failed Camera:Dock "), true));
+
+    // The choice served one save; a camera change forgets a pending one.
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("13"));
+    f.Ui().m_pbtnPTZSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(3));
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
+            [](CStreamCfgCopy* dialog)
+            {
+                dialog->List()->item(0)->setCheckState(Qt::Checked);
+                dialog->accept();
+            });
+        f.Ui().m_pbtnPTZCopy->click();
+        QVERIFY(answer.Answered());
+    }
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("14"));
+    f.Ui().m_pbtnPTZSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(4));
+    QCOMPARE(f.fake.Writes().back().channel, s_nChannel);
+}
+
+void CStreamConfigTest::UnreadRecordIsNeverWritten()
+{
+    tagFixture& f = *s_pFixture;
+    f.fake.Fail(DEZ_GET_DECODERCFG_V30, 2);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("9"));
+    f.Ui().m_pbtnPTZSave->click();
+    QVERIFY(f.fake.Writes().empty());
+    QVERIFY(f.site.logs.empty());
+    QCOMPARE(f.site.notices.back(),
+             std::make_pair(QStringLiteral("PTZ configuration Save failed! Failed Camera:Gate "), true));
+}
+
+void CStreamConfigTest::HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    QVERIFY(!f.Ui().m_pBtnDvrCfg->isEnabled());
+    f.site.deviceRight = true;
+    f.page->SelectCamera(s_nCamera);
+    QVERIFY(f.Ui().m_pBtnDvrCfg->isEnabled());
+    f.Ui().m_pBtnDvrCfg->click(); // the panel did not come up
+    QVERIFY(f.site.deviceLogs.empty());
+    f.site.panelShown = true;
+    f.Ui().m_pBtnDvrCfg->click();
+    QCOMPARE(f.site.deviceLogs, (std::vector<std::pair<int, int>>{{1, 3}}));
+}
