@@ -2,6 +2,7 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
@@ -114,9 +115,7 @@ void CIPCParameter::FillProtocols()
     {
         DEZ_PTZ_PROTOCOL entry;
         std::memcpy(&entry, &m_struProtoList.protocols[i], sizeof entry);
-        char name[sizeof entry.name + 1] = {};
-        std::memcpy(name, entry.name, sizeof entry.name);
-        m_pUi->m_pcomboBoxManufacturer->addItem(qDizid::ConvertToUnicode(name, true), int(entry.type));
+        m_pUi->m_pcomboBoxManufacturer->addItem(Dizid::DeviceText::Show(entry.name), int(entry.type));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/channels/IpChannelLogic.h"
 
+#include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/encoderconfig/channels/IpChannelLayout.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"
@@ -13,29 +14,9 @@ namespace
 {
 const char* const s_pNoAddress = "0.0.0.0";
 
-// A stored text: a field filled to its width has no terminator.
-template <size_t Width>
-QString Show(const char (&field)[Width])
-{
-    char text[Width + 1] = {};
-    std::memcpy(text, field, Width);
-    return qDizid::ConvertToUnicode(text, true);
-}
-
-template <size_t Width>
-std::string Encoded(const QString& text)
-{
-    return qDizid::ConvertFromUnicodeLimited(text.trimmed(), true, static_cast<int>(Width));
-}
-
-template <size_t Width>
-size_t Put(char (&field)[Width], const QString& text)
-{
-    const std::string bytes = Encoded<Width>(text);
-    std::memset(field, 0, Width);
-    std::memcpy(field, bytes.data(), bytes.size());
-    return bytes.size();
-}
+using DeviceText::Encoded;
+using DeviceText::Show;
+using DeviceText::Store;
 
 template <size_t Width>
 bool Same(const char (&field)[Width], const QString& typed)
@@ -49,7 +30,7 @@ template <size_t Width>
 void PutPassword(char (&field)[Width], const QString& typed)
 {
     if (!typed.trimmed().isEmpty())
-        Put(field, typed);
+        Store(field, typed);
 }
 
 uint16_t Number(const QString& text)
@@ -164,20 +145,20 @@ void WriteDevice(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int
     tagIpDeviceEntry entry = ReadIpDevice(record, device);
     entry.enable = 1;
     entry.protocol = static_cast<uint8_t>(form.protocol);
-    Put(entry.userName, form.userName);
+    Store(entry.userName, form.userName);
     if (adding)
-        Put(entry.password, form.password);
+        Store(entry.password, form.password);
     else
         PutPassword(entry.password, form.password);
     if (form.method == AddChannelMode::IpAddress)
     {
-        Put(entry.ipv4, form.address);
+        Store(entry.ipv4, form.address);
         std::memset(entry.domain, 0, sizeof entry.domain);
     }
     else
     {
-        Put(entry.domain, form.address);
-        Put(entry.ipv4, QString::fromLatin1(s_pNoAddress));
+        Store(entry.domain, form.address);
+        Store(entry.ipv4, QString::fromLatin1(s_pNoAddress));
     }
     entry.port = Number(form.port);
     WriteIpDevice(record, device, entry);
@@ -188,11 +169,11 @@ void WriteIpServer(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, i
     auto source = ReadIpSource<tagIpServerSource>(record, channel);
     source.type = static_cast<uint8_t>(IpSourceType::IpServer);
     source.enable = 1;
-    Put(source.server, form.server);
+    Store(source.server, form.server);
     source.port = Number(form.port);
-    source.nameLength = static_cast<uint16_t>(Put(source.deviceName, form.deviceName));
-    source.serialLength = static_cast<uint16_t>(Put(source.serial, form.serial));
-    Put(source.userName, form.userName);
+    source.nameLength = static_cast<uint16_t>(Store(source.deviceName, form.deviceName));
+    source.serialLength = static_cast<uint16_t>(Store(source.serial, form.serial));
+    Store(source.userName, form.userName);
     PutPassword(source.password, form.password);
     source.channel = static_cast<uint8_t>(Number(form.channelNo));
     WriteIpSource(record, channel, source);
@@ -203,12 +184,12 @@ void WriteVtDdns(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int
     auto source = ReadIpSource<tagVtDdnsSource>(record, channel);
     source.type = static_cast<uint8_t>(IpSourceType::VtDdns);
     source.enable = 1;
-    Put(source.server, form.server);
+    Store(source.server, form.server);
     source.port = Number(form.port);
-    source.domainLength = static_cast<uint16_t>(Put(source.deviceDomain, form.deviceDomain));
+    source.domainLength = static_cast<uint16_t>(Store(source.deviceDomain, form.deviceDomain));
     source.zero108 = 0;
     source.zero112 = 0;
-    Put(source.userName, form.userName);
+    Store(source.userName, form.userName);
     PutPassword(source.password, form.password);
     source.channel = static_cast<uint8_t>(Number(form.channelNo));
     WriteIpSource(record, channel, source);
