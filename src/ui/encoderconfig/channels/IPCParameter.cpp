@@ -1,0 +1,327 @@
+#include "ui/encoderconfig/channels/IPCParameter.h"
+
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/channels/DeviceText.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/input/IntValidator.h"
+#include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui_IPCParameter.h"
+
+#include <QPushButton>
+
+using Dizid::CIpChannelLogic;
+using Dizid::IpChannelField;
+using Dizid::tagIpChannelForm;
+
+namespace
+{
+constexpr int s_nPcNvrType = 2301;
+
+QString ChannelText(int channel)
+{
+    return QObject::tr("IP Camera ") + QString::asprintf("%02d", channel + 1);
+}
+
+// The adding mode read in the background: zero (plug-and-play) when the read fails.
+tagDEZ_POE_CHANNEL_ADD_MODE ReadAddingMode(const tagConfigSdk& sdk, int user, int number)
+{
+    tagDEZ_POE_CHANNEL_ADD_MODE record{};
+    unsigned int returned = 0;
+    if (!sdk.get(user, DEZ_GET_POE_CHANNEL_ADD_MODE, number, &record, sizeof record, &returned))
+        record = tagDEZ_POE_CHANNEL_ADD_MODE{};
+    return record;
+}
+} // namespace
+
+CIPCParameter::CIPCParameter(QWidget* parent, tagConfigSdk sdk)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_IPCParameter>()), m_sdk(std::move(sdk)),
+      m_pRunner(new CCallRunner(this))
+{
+    m_pUi->setupUi(GetSetUpUiWidget());
+    setFixedSize(340, 360);
+    SetShowCloseBtn(true);
+    m_pPoeAddMode = &m_ownPoeAddMode;
+    disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CIPCParameter::SlotSettings);
+
+    m_pUi->m_plineEditAddr->setValidator(new CRegExpValidator(64, this));
+    m_pUi->m_plineEditName->setValidator(new CRegExpValidator(32, this));
+    m_pUi->m_plineEditPort->setValidator(new CIntValidator(1, 65535, this));
+    m_pUi->m_plineEditPort->setToolTip(tr("Port range is 1 to 65535."));
+    m_pUi->m_plineEditChannelNO->setValidator(new CIntValidator(1, 64, this));
+    m_pUi->m_plineEditChannelNO->setToolTip(tr("Channel No. ranges from 1 to 64."));
+    DisplayMode(AddChannelMode::IpAddress);
+    SetRowShown(m_pUi->m_plabelNICType, m_pUi->m_pcomboBoxNICType, false);
+
+    connect(m_pUi->m_pcomboBoxMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CIPCParameter::ModeChange);
+    connect(m_pUi->m_pcomboBoxChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CIPCParameter::OnChannelChanged);
+    connect(m_pUi->m_pcomboBoxNICType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CIPCParameter::OnNICTypeChanged);
+}
+
+CIPCParameter::~CIPCParameter() = default;
+
+void CIPCParameter::ShowIPCParameterInfo()
+{
+    if (!m_bModify)
+        m_pUi->m_plineEditPass->setText(m_defaults.factoryPassword);
+    FillMethods();
+    FillProtocols();
+    if (!m_bModify)
+    {
+        FillChannels();
+        m_pUi->m_pcomboBoxManufacturer->setCurrentIndex(0);
+        return;
+    }
+    m_iIPDevIndex = CIpChannelLogic::DeviceOfChannel(m_struIPParaCfg, m_iChannelIndex);
+    m_pUi->m_pcomboBoxChannel->setEnabled(false);
+    m_pUi->m_pcomboBoxChannel->addItem(ChannelText(m_iChannelIndex), m_iChannelIndex);
+    const auto stored =
+        CIpChannelLogic::StoredForm(m_struIPParaCfg, m_iChannelIndex, Form(), m_wDevType == s_nPcNvrType);
+    if (stored)
+    {
+        m_pUi->m_pcomboBoxMode->setCurrentIndex(m_pUi->m_pcomboBoxMode->findData(int(stored->method)));
+        ShowForm(*stored);
+    }
+    if (m_wDevType != s_nPcNvrType && m_iIPDevIndex >= 0)
+    {
+        const int protocol = m_struIPParaCfg.ipDevices[m_iIPDevIndex].protocol;
+        m_pUi->m_pcomboBoxManufacturer->setCurrentIndex(m_pUi->m_pcomboBoxManufacturer->findData(protocol));
+    }
+}
+
+void CIPCParameter::FillMethods()
+{
+    m_pUi->m_pcomboBoxMode->addItem(tr("IP Address"), int(AddChannelMode::IpAddress));
+    m_pUi->m_pcomboBoxMode->addItem(tr("Domain Name"), int(AddChannelMode::DomainName));
+    if (m_wDevType != s_nPcNvrType)
+        return;
+    m_pUi->m_pcomboBoxMode->addItem(tr("IP Server"), int(AddChannelMode::IpServer));
+    m_pUi->m_pcomboBoxMode->addItem(tr("VTDDNS"), int(AddChannelMode::VtDdns));
+    SetRowShown(m_pUi->label_2, m_pUi->m_pcomboBoxManufacturer, false);
+}
+
+void CIPCParameter::FillProtocols()
+{
+    // The list is packed: its fields are copied out, never referenced.
+    const uint32_t listed = m_struProtoList.count;
+    const uint32_t count = std::min<uint32_t>(listed, 50);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        DEZ_PTZ_PROTOCOL entry;
+        std::memcpy(&entry, &m_struProtoList.protocols[i], sizeof entry);
+        m_pUi->m_pcomboBoxManufacturer->addItem(Dizid::DeviceText::Show(entry.name), int(entry.type));
+    }
+}
+
+void CIPCParameter::FillChannels()
+{
+    m_pUi->m_pcomboBoxChannel->setEnabled(true);
+    for (int channel : CIpChannelLogic::FreeChannels(m_struIPParaCfg, m_byIPChanNum))
+        m_pUi->m_pcomboBoxChannel->addItem(ChannelText(channel), channel);
+}
+
+tagIpChannelForm CIPCParameter::Form() const
+{
+    tagIpChannelForm form;
+    form.method = AddChannelMode(m_pUi->m_pcomboBoxMode->currentData().toInt());
+    form.address = m_pUi->m_plineEditAddr->text();
+    form.server = m_pUi->lineEditServer->text();
+    form.port = m_pUi->m_plineEditPort->text();
+    form.userName = m_pUi->m_plineEditName->text();
+    form.password = m_pUi->m_plineEditPass->text();
+    form.channelNo = m_pUi->m_plineEditChannelNO->text();
+    form.deviceName = m_pUi->lineEditDeviceName->text();
+    form.serial = m_pUi->lineEditSerial->text();
+    form.deviceDomain = m_pUi->lineEditDevDomain->text();
+    form.protocol = m_pUi->m_pcomboBoxManufacturer->currentData().toInt() & 0xFF;
+    return form;
+}
+
+void CIPCParameter::ShowForm(const tagIpChannelForm& form)
+{
+    m_pUi->m_plineEditAddr->setText(form.address);
+    m_pUi->lineEditServer->setText(form.server);
+    m_pUi->m_plineEditPort->setText(form.port);
+    m_pUi->m_plineEditName->setText(form.userName);
+    m_pUi->m_plineEditPass->setText(form.password);
+    m_pUi->m_plineEditChannelNO->setText(form.channelNo);
+    m_pUi->lineEditDeviceName->setText(form.deviceName);
+    m_pUi->lineEditSerial->setText(form.serial);
+    m_pUi->lineEditDevDomain->setText(form.deviceDomain);
+}
+
+void CIPCParameter::ModeChange()
+{
+    const auto method = AddChannelMode(m_pUi->m_pcomboBoxMode->currentData().toInt());
+    DisplayMode(method);
+    const int length = CIpChannelLogic::FieldLength(method);
+    const bool direct = method == AddChannelMode::IpAddress || method == AddChannelMode::DomainName;
+    (direct ? m_pUi->m_plineEditAddr : m_pUi->lineEditServer)->setMaxLength(length);
+    ShowForm(CIpChannelLogic::SwitchMethod(m_struIPParaCfg, m_iChannelIndex, m_bModify, Form(), method,
+                                           m_defaults));
+}
+
+void CIPCParameter::SetRowShown(QWidget* label, QWidget* field, bool shown)
+{
+    label->setVisible(shown);
+    field->setVisible(shown);
+}
+
+void CIPCParameter::DisplayMode(AddChannelMode mode)
+{
+    const bool server = mode == AddChannelMode::IpServer;
+    const bool dns = mode == AddChannelMode::VtDdns;
+    SetRowShown(m_pUi->m_plabel_Addr, m_pUi->m_plineEditAddr, !server && !dns);
+    SetRowShown(m_pUi->labelServerAddr, m_pUi->lineEditServer, server || dns);
+    SetRowShown(m_pUi->labelDeviceName, m_pUi->lineEditDeviceName, server);
+    SetRowShown(m_pUi->labelSerial, m_pUi->lineEditSerial, server);
+    SetRowShown(m_pUi->labelDevDomain, m_pUi->lineEditDevDomain, dns);
+}
+
+bool CIPCParameter::ChannelOffersModes(int number) const
+{
+    if (!m_bNICSelect || m_pDynChanAbility == nullptr)
+        return false;
+    const auto found = m_pDynChanAbility->find(number);
+    return found != m_pDynChanAbility->end() && found->second.chanNICConfig.NICSelect;
+}
+
+void CIPCParameter::OnChannelChanged(int iIndex)
+{
+    const int number = m_iStartChan + m_pUi->m_pcomboBoxChannel->itemData(iIndex).toInt();
+    if (!ChannelOffersModes(number))
+    {
+        SetRowShown(m_pUi->m_plabelNICType, m_pUi->m_pcomboBoxNICType, false);
+        return;
+    }
+    QComboBox* modes = m_pUi->m_pcomboBoxNICType;
+    modes->clear();
+    for (int mode : CIpChannelLogic::AddingModes(m_pDynChanAbility->at(number).chanNICConfig.NICType.opt))
+        modes->addItem(mode == 0 ? tr("Plug-and-Play") : tr("Manual"), mode);
+    SetRowShown(m_pUi->m_plabelNICType, modes, true);
+    if (m_mapPoeAddMode.count(number) == 0)
+        FetchAddingMode(number);
+    SelectAddingMode(number);
+}
+
+void CIPCParameter::FetchAddingMode(int number)
+{
+    // A zero record stands until the answer arrives, so each channel is read once.
+    m_mapPoeAddMode[number] = tagDEZ_POE_CHANNEL_ADD_MODE{};
+    const tagConfigSdk sdk = m_sdk;
+    const int user = m_lUserID;
+    m_pRunner->Start<tagDEZ_POE_CHANNEL_ADD_MODE>(
+        [sdk, user, number](const tagBatchControl&) { return ReadAddingMode(sdk, user, number); },
+        [this, number](tagDEZ_POE_CHANNEL_ADD_MODE record)
+        {
+            m_mapPoeAddMode[number] = record;
+            const int current = m_iStartChan + m_pUi->m_pcomboBoxChannel->currentData().toInt();
+            if (current == number && m_pUi->m_pcomboBoxNICType->isVisibleTo(this))
+                SelectAddingMode(number);
+        });
+}
+
+void CIPCParameter::SelectAddingMode(int number)
+{
+    m_pPoeAddMode = &m_mapPoeAddMode[number];
+    const int index = m_pUi->m_pcomboBoxNICType->findData(int(m_pPoeAddMode->mode));
+    if (index >= 0)
+        m_pUi->m_pcomboBoxNICType->setCurrentIndex(index);
+    OnNICTypeChanged(m_pUi->m_pcomboBoxNICType->currentIndex());
+}
+
+void CIPCParameter::OnNICTypeChanged(int iIndex)
+{
+    if (!m_bNICSelect)
+        return;
+    SetDirectFieldsEnabled(m_pUi->m_pcomboBoxNICType->itemData(iIndex).toInt() != 0);
+}
+
+void CIPCParameter::SetDirectFieldsEnabled(bool enabled)
+{
+    for (QWidget* field :
+         {static_cast<QWidget*>(m_pUi->m_pcomboBoxMode), static_cast<QWidget*>(m_pUi->m_plineEditAddr),
+          static_cast<QWidget*>(m_pUi->m_plineEditPort), static_cast<QWidget*>(m_pUi->m_plineEditName),
+          static_cast<QWidget*>(m_pUi->m_plineEditPass), static_cast<QWidget*>(m_pUi->m_plineEditChannelNO),
+          static_cast<QWidget*>(m_pUi->m_pcomboBoxManufacturer)})
+        field->setEnabled(enabled);
+}
+
+QWidget* CIPCParameter::FieldWidget(IpChannelField field) const
+{
+    switch (field)
+    {
+    case IpChannelField::Address:
+        return m_pUi->m_plineEditAddr;
+    case IpChannelField::Port:
+        return m_pUi->m_plineEditPort;
+    case IpChannelField::UserName:
+        return m_pUi->m_plineEditName;
+    case IpChannelField::Password:
+        return m_pUi->m_plineEditPass;
+    case IpChannelField::ChannelNo:
+        return m_pUi->m_plineEditChannelNO;
+    case IpChannelField::Serial:
+        return m_pUi->lineEditSerial;
+    case IpChannelField::DeviceDomain:
+        return m_pUi->lineEditDevDomain;
+    }
+    return m_pUi->m_plineEditAddr;
+}
+
+void CIPCParameter::ShowTip(QWidget* field, const QString& text)
+{
+    CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
+}
+
+CIpChannelLogic::tagTarget CIPCParameter::Target() const
+{
+    CIpChannelLogic::tagTarget target;
+    target.modify = m_bModify;
+    target.channel = m_iChannelIndex;
+    target.device = m_iIPDevIndex;
+    target.ipChannelCount = m_byIPChanNum;
+    return target;
+}
+
+void CIPCParameter::SlotSettings()
+{
+    const tagIpChannelForm form = Form();
+    if (const auto refusal = CIpChannelLogic::Check(form))
+    {
+        QWidget* field = FieldWidget(refusal->field);
+        if (refusal->focus)
+            field->setFocus();
+        return ShowTip(field, refusal->text);
+    }
+    if (!m_bModify)
+        m_iChannelIndex =
+            m_pUi->m_pcomboBoxChannel->count() > 0 ? m_pUi->m_pcomboBoxChannel->currentData().toInt() : -1;
+    if (m_iChannelIndex >= 0 && CIpChannelLogic::IsDuplicate(m_struIPParaCfg, form, Target()))
+        return qDizid::NoticeToast(CIpChannelLogic::DuplicateText(), this);
+    tagDEZ_IPPARACFG_V40 written = m_struIPParaCfg;
+    QString refusal;
+    if (!CIpChannelLogic::Write(written, form, Target(), &refusal))
+        return qDizid::NoticeToast(refusal, this);
+    m_struIPParaCfg = written;
+    ApplyAddingMode();
+    accept();
+}
+
+void CIPCParameter::ApplyAddingMode()
+{
+    const int number = m_iStartChan + m_iChannelIndex;
+    if (!ChannelOffersModes(number) || m_pUi->m_pcomboBoxNICType->currentIndex() < 0)
+        return;
+    const int mode = m_pUi->m_pcomboBoxNICType->currentData().toInt();
+    if (mode == m_pPoeAddMode->mode)
+        return;
+    m_bPoeModeChanged = true;
+    m_pPoeAddMode->mode = static_cast<uint8_t>(mode);
+}

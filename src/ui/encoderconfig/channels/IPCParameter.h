@@ -1,0 +1,81 @@
+// The dialog that puts an IP camera on one of a recorder's IP channels or changes the camera of
+// a configured one.  It edits a copy of the recorder's IP channel record that the opener copies
+// back when exec() returns 1; nothing reaches the recorder from here except the read of a
+// channel's adding mode, which runs in the background.  UI thread.
+#pragma once
+
+#include "module/InfoMgr/CapabilitySet/Documents/DynChannelAbility.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Dudizavu/DudizavuConfig.h"
+#include "ui/configkit/DeviceRecords.h"
+#include "ui/encoderconfig/channels/IpChannelLogic.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <map>
+#include <memory>
+
+namespace DizidUiForMac
+{
+class Ui_IPCParameter;
+}
+class CCallRunner;
+class QWidget;
+
+class CIPCParameter : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    using AddChannelMode = Dizid::AddChannelMode;
+
+    explicit CIPCParameter(QWidget* parent, tagConfigSdk sdk = tagConfigSdk::Device());
+    ~CIPCParameter() override;
+
+    // Fills the lists and fields from the inputs below.
+    void ShowIPCParameterInfo();
+    // Shows the rows of a method.
+    void DisplayMode(AddChannelMode mode);
+
+    // Inputs, set by the opener before ShowIPCParameterInfo; results read when exec() returns 1.
+    tagDEZ_IPPARACFG_V40 m_struIPParaCfg{};
+    uint8_t m_byIPChanNum = 0;
+    tagDEZ_IPC_PROTO_LIST m_struProtoList{};
+    const std::map<int, Dizid::DynChannelAbility>* m_pDynChanAbility = nullptr;
+    tagDEZ_POE_CHANNEL_ADD_MODE* m_pPoeAddMode = nullptr;
+    int m_iChannelIndex = -1;
+    bool m_bModify = false;
+    int m_iIPDevIndex = -1;
+    int m_wDevType = -1;
+    int m_lUserID = -1;
+    int m_iStartChan = 0;
+    bool m_bNICSelect = false;
+    bool m_bPoeModeChanged = false;
+    Dizid::tagIpChannelDefaults m_defaults;
+
+public slots:
+    void ModeChange();
+    void OnChannelChanged(int iIndex);
+    void OnNICTypeChanged(int iIndex);
+    void SlotSettings();
+
+private:
+    Dizid::tagIpChannelForm Form() const;
+    void ShowForm(const Dizid::tagIpChannelForm& form);
+    void FillMethods();
+    void FillProtocols();
+    void FillChannels();
+    void SetRowShown(QWidget* label, QWidget* field, bool shown);
+    bool ChannelOffersModes(int number) const;
+    void FetchAddingMode(int number);
+    void SelectAddingMode(int number);
+    void SetDirectFieldsEnabled(bool enabled);
+    QWidget* FieldWidget(Dizid::IpChannelField field) const;
+    void ShowTip(QWidget* field, const QString& text);
+    Dizid::CIpChannelLogic::tagTarget Target() const;
+    void ApplyAddingMode();
+
+    std::unique_ptr<DizidUiForMac::Ui_IPCParameter> m_pUi;
+    tagConfigSdk m_sdk;
+    CCallRunner* m_pRunner;
+    std::map<int, tagDEZ_POE_CHANNEL_ADD_MODE> m_mapPoeAddMode;
+    tagDEZ_POE_CHANNEL_ADD_MODE m_ownPoeAddMode{};
+};

@@ -1,0 +1,456 @@
+#include "ui/encoderconfig/channels/IpChannelLogic.h"
+
+#include "ui/encoderconfig/channels/DeviceText.h"
+#include "ui/encoderconfig/channels/IpChannelLayout.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/input/AddressCheck.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Dizid
+{
+namespace
+{
+const char* const s_pNoAddress = "0.0.0.0";
+
+using DeviceText::Encoded;
+using DeviceText::Show;
+using DeviceText::Store;
+
+template <size_t Width>
+bool Same(const char (&field)[Width], const QString& typed)
+{
+    return std::string(field, strnlen(field, Width)) == Encoded<Width>(typed);
+}
+
+// A typed password is written; an empty one keeps what is stored (the device answers it
+// zeroed, and zero written means unchanged).
+template <size_t Width>
+void PutPassword(char (&field)[Width], const QString& typed)
+{
+    if (!typed.trimmed().isEmpty())
+        Store(field, typed);
+}
+
+uint16_t Number(const QString& text)
+{
+    bool ok = false;
+    const uint16_t value = text.trimmed().toUShort(&ok);
+    return ok ? value : 0;
+}
+
+int ChannelLimit(int ipChannelCount)
+{
+    return std::min(ipChannelCount, s_nIpEntries);
+}
+
+// The first channel whose source names IP device entry `device`, or -1.
+int ChannelOfDevice(const tagDEZ_IPPARACFG_V40& record, int device, int ipChannelCount)
+{
+    for (int channel = 0; channel < ChannelLimit(ipChannelCount); ++channel)
+        if (record.streamModes[channel].ipDeviceId == device + 1)
+            return channel;
+    return -1;
+}
+
+void FillIpServer(const tagIpServerSource& source, tagIpChannelForm& form)
+{
+    form.server = Show(source.server);
+    form.port = QString::number(source.port);
+    form.deviceName = Show(source.deviceName);
+    form.serial = Show(source.serial);
+    form.userName = Show(source.userName);
+    form.password.clear();
+    form.channelNo = QString::number(source.channel);
+}
+
+void FillVtDdns(const tagVtDdnsSource& source, tagIpChannelForm& form)
+{
+    form.server = Show(source.server);
+    form.port = QString::number(source.port);
+    form.deviceDomain = Show(source.deviceDomain);
+    form.userName = Show(source.userName);
+    form.password.clear();
+    form.channelNo = QString::number(source.channel);
+}
+
+bool DirectDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form,
+                     const CIpChannelLogic::tagTarget& target)
+{
+    for (int device = 0; device < s_nIpEntries; ++device)
+    {
+        if (target.modify && device == target.device)
+            continue;
+        const tagIpDeviceEntry entry = ReadIpDevice(record, device);
+        const int channel = ChannelOfDevice(record, device, target.ipChannelCount);
+        if (channel < 0 || entry.port != Number(form.port) || !Same(entry.ipv4, form.address))
+            continue;
+        if (ReadIpSource<tagDirectSource>(record, channel).channel != Number(form.channelNo))
+            continue;
+        if (target.modify || entry.protocol == static_cast<uint8_t>(form.protocol))
+            return true;
+    }
+    return false;
+}
+
+bool DomainDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form,
+                     const CIpChannelLogic::tagTarget& target)
+{
+    for (int device = 0; device < s_nIpEntries; ++device)
+    {
+        if (target.modify && device == target.device)
+            continue;
+        const tagIpDeviceEntry entry = ReadIpDevice(record, device);
+        if (entry.port == Number(form.port) && Same(entry.domain, form.address))
+            return true;
+    }
+    return false;
+}
+
+bool IpServerDuplicate(const tagIpServerSource& source, const tagIpChannelForm& form, bool modify)
+{
+    if (!Same(source.server, form.server) || source.port != Number(form.port) ||
+        source.channel != Number(form.channelNo))
+        return false;
+    const bool name = Same(source.deviceName, form.deviceName);
+    const bool serial = Same(source.serial, form.serial);
+    return modify ? name && serial : name || serial;
+}
+
+bool VtDdnsDuplicate(const tagVtDdnsSource& source, const tagIpChannelForm& form)
+{
+    return Same(source.server, form.server) && Same(source.deviceDomain, form.deviceDomain) &&
+           source.port == Number(form.port) && source.channel == Number(form.channelNo);
+}
+
+bool SourceDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form,
+                     const CIpChannelLogic::tagTarget& target)
+{
+    const bool server = form.method == AddChannelMode::IpServer;
+    const auto wanted = static_cast<uint8_t>(server ? IpSourceType::IpServer : IpSourceType::VtDdns);
+    for (int channel = 0; channel < s_nIpEntries; ++channel)
+    {
+        if ((target.modify && channel == target.channel) || SourceType(record, channel) != wanted)
+            continue;
+        if (server ? IpServerDuplicate(ReadIpSource<tagIpServerSource>(record, channel), form, target.modify)
+                   : VtDdnsDuplicate(ReadIpSource<tagVtDdnsSource>(record, channel), form))
+            return true;
+    }
+    return false;
+}
+
+void WriteDevice(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int device, bool adding)
+{
+    tagIpDeviceEntry entry = ReadIpDevice(record, device);
+    entry.enable = 1;
+    entry.protocol = static_cast<uint8_t>(form.protocol);
+    Store(entry.userName, form.userName);
+    if (adding)
+        Store(entry.password, form.password);
+    else
+        PutPassword(entry.password, form.password);
+    if (form.method == AddChannelMode::IpAddress)
+    {
+        Store(entry.ipv4, form.address);
+        std::memset(entry.domain, 0, sizeof entry.domain);
+    }
+    else
+    {
+        Store(entry.domain, form.address);
+        Store(entry.ipv4, QString::fromLatin1(s_pNoAddress));
+    }
+    entry.port = Number(form.port);
+    WriteIpDevice(record, device, entry);
+}
+
+void WriteIpServer(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int channel)
+{
+    auto source = ReadIpSource<tagIpServerSource>(record, channel);
+    source.type = static_cast<uint8_t>(IpSourceType::IpServer);
+    source.enable = 1;
+    Store(source.server, form.server);
+    source.port = Number(form.port);
+    source.nameLength = static_cast<uint16_t>(Store(source.deviceName, form.deviceName));
+    source.serialLength = static_cast<uint16_t>(Store(source.serial, form.serial));
+    Store(source.userName, form.userName);
+    PutPassword(source.password, form.password);
+    source.channel = static_cast<uint8_t>(Number(form.channelNo));
+    WriteIpSource(record, channel, source);
+}
+
+void WriteVtDdns(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int channel)
+{
+    auto source = ReadIpSource<tagVtDdnsSource>(record, channel);
+    source.type = static_cast<uint8_t>(IpSourceType::VtDdns);
+    source.enable = 1;
+    Store(source.server, form.server);
+    source.port = Number(form.port);
+    source.domainLength = static_cast<uint16_t>(Store(source.deviceDomain, form.deviceDomain));
+    source.zero108 = 0;
+    source.zero112 = 0;
+    Store(source.userName, form.userName);
+    PutPassword(source.password, form.password);
+    source.channel = static_cast<uint8_t>(Number(form.channelNo));
+    WriteIpSource(record, channel, source);
+}
+} // namespace
+
+bool tagIpChannelForm::operator==(const tagIpChannelForm& other) const
+{
+    return method == other.method && address == other.address && server == other.server &&
+           port == other.port && userName == other.userName && password == other.password &&
+           channelNo == other.channelNo && deviceName == other.deviceName && serial == other.serial &&
+           deviceDomain == other.deviceDomain && protocol == other.protocol;
+}
+
+std::vector<int> CIpChannelLogic::FreeChannels(const tagDEZ_IPPARACFG_V40& record, int ipChannelCount)
+{
+    std::vector<int> channels;
+    for (int channel = 0; channel < ChannelLimit(ipChannelCount); ++channel)
+    {
+        switch (static_cast<IpSourceType>(SourceType(record, channel)))
+        {
+        case IpSourceType::Direct:
+            if (record.streamModes[channel].ipDeviceId == 0)
+                channels.push_back(channel);
+            continue;
+        case IpSourceType::IpServer:
+        {
+            const QString server = Show(ReadIpSource<tagIpServerSource>(record, channel).server);
+            if (server.isEmpty() || server == QLatin1String(s_pNoAddress))
+                channels.push_back(channel);
+            else
+                continue;
+            break;
+        }
+        case IpSourceType::VtDdns:
+            if (ReadIpSource<tagVtDdnsSource>(record, channel).server[0] == 0)
+                channels.push_back(channel);
+            else
+                continue;
+            break;
+        }
+        // The walk ends at the first free server channel and at any other source type.
+        return channels;
+    }
+    return channels;
+}
+
+int CIpChannelLogic::FirstFreeDevice(const tagDEZ_IPPARACFG_V40& record)
+{
+    for (int device = 0; device < s_nIpEntries; ++device)
+        if (record.ipDevices[device].enabled == 0)
+            return device;
+    return -1;
+}
+
+int CIpChannelLogic::DeviceOfChannel(const tagDEZ_IPPARACFG_V40& record, int channel)
+{
+    if (channel < 0 || channel >= s_nIpEntries)
+        return -1;
+    const int id = record.streamModes[channel].ipDeviceId;
+    return id >= 1 && id <= s_nIpEntries ? id - 1 : -1;
+}
+
+std::optional<tagIpChannelForm> CIpChannelLogic::StoredForm(const tagDEZ_IPPARACFG_V40& record, int channel,
+                                                            tagIpChannelForm form, bool offersServers)
+{
+    switch (static_cast<IpSourceType>(SourceType(record, channel)))
+    {
+    case IpSourceType::Direct:
+    {
+        const int device = DeviceOfChannel(record, channel);
+        if (device < 0)
+            return std::nullopt;
+        const tagIpDeviceEntry entry = ReadIpDevice(record, device);
+        const QString domain = Show(entry.domain);
+        const QString ipv4 = Show(entry.ipv4);
+        if (domain.isEmpty() && (ipv4.isEmpty() || ipv4 == QLatin1String(s_pNoAddress)))
+            return std::nullopt;
+        form.method = domain.isEmpty() ? AddChannelMode::IpAddress : AddChannelMode::DomainName;
+        form.address = domain.isEmpty() ? ipv4 : domain;
+        form.port = QString::number(entry.port);
+        form.userName = Show(entry.userName);
+        form.password.clear();
+        form.channelNo = QString::number(ReadIpSource<tagDirectSource>(record, channel).channel);
+        return form;
+    }
+    case IpSourceType::IpServer:
+        if (!offersServers)
+            return std::nullopt;
+        form.method = AddChannelMode::IpServer;
+        FillIpServer(ReadIpSource<tagIpServerSource>(record, channel), form);
+        return form;
+    case IpSourceType::VtDdns:
+        if (!offersServers)
+            return std::nullopt;
+        form.method = AddChannelMode::VtDdns;
+        FillVtDdns(ReadIpSource<tagVtDdnsSource>(record, channel), form);
+        return form;
+    }
+    return std::nullopt;
+}
+
+tagIpChannelForm CIpChannelLogic::SwitchMethod(const tagDEZ_IPPARACFG_V40& record, int channel, bool modify,
+                                               tagIpChannelForm form, AddChannelMode method,
+                                               const tagIpChannelDefaults& defaults)
+{
+    form.method = method;
+    const uint8_t type = channel >= 0 && channel < s_nIpEntries ? SourceType(record, channel) : 0xFF;
+    const int device = modify ? DeviceOfChannel(record, channel) : -1;
+    switch (method)
+    {
+    case AddChannelMode::IpAddress:
+    case AddChannelMode::DomainName:
+        if (!modify)
+            form.port = QStringLiteral("8000");
+        if (device < 0)
+            form.address.clear();
+        else if (method == AddChannelMode::IpAddress)
+            form.address = Show(ReadIpDevice(record, device).ipv4);
+        else
+            form.address = Show(ReadIpDevice(record, device).domain);
+        break;
+    case AddChannelMode::IpServer:
+        if (modify && type == static_cast<uint8_t>(IpSourceType::IpServer))
+        {
+            FillIpServer(ReadIpSource<tagIpServerSource>(record, channel), form);
+            break;
+        }
+        form.server.clear();
+        form.port = QStringLiteral("7071");
+        if (modify)
+        {
+            form.deviceName.clear();
+            form.serial.clear();
+        }
+        break;
+    case AddChannelMode::VtDdns:
+        if (modify && type == static_cast<uint8_t>(IpSourceType::VtDdns))
+        {
+            FillVtDdns(ReadIpSource<tagVtDdnsSource>(record, channel), form);
+            break;
+        }
+        form.server = defaults.vtDdnsServer;
+        form.port = QStringLiteral("80");
+        if (modify)
+            form.deviceDomain.clear();
+        break;
+    }
+    return form;
+}
+
+int CIpChannelLogic::FieldLength(AddChannelMode method)
+{
+    switch (method)
+    {
+    case AddChannelMode::IpAddress:
+        return 15;
+    case AddChannelMode::IpServer:
+        return 16;
+    default:
+        return 64;
+    }
+}
+
+std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm& form)
+{
+    const QString quote = QStringLiteral("'");
+    const QString address = form.address.trimmed();
+    const QString port = form.port.trimmed();
+    const QString channel = form.channelNo.trimmed();
+    const bool addressShown =
+        form.method == AddChannelMode::IpAddress || form.method == AddChannelMode::DomainName;
+    if (addressShown && address.isEmpty())
+        return tagIpChannelRefusal{IpChannelField::Address, tr("Address cannot be empty.")};
+    if (addressShown && form.method != AddChannelMode::IpAddress && address.contains(quote))
+        return tagIpChannelRefusal{IpChannelField::Address,
+                                   tr("Domain name cannot contain the following symbol (').")};
+    if (form.method == AddChannelMode::IpAddress && !qDizid::IsAvailableIpv4(address))
+        return tagIpChannelRefusal{IpChannelField::Address, tr("IP address is not correct.")};
+    if (port.isEmpty())
+        return tagIpChannelRefusal{IpChannelField::Port, tr("Port cannot be empty.")};
+    if (Number(port) == 0)
+        return tagIpChannelRefusal{IpChannelField::Port, tr("Port range is 1 to 65535.")};
+    if (form.userName.trimmed().isEmpty())
+        return tagIpChannelRefusal{IpChannelField::UserName, tr("User name cannot be empty.")};
+    if (form.userName.contains(quote))
+        return tagIpChannelRefusal{IpChannelField::UserName,
+                                   tr("User name cannot contain the following symbol (').")};
+    if (form.password.contains(quote))
+        return tagIpChannelRefusal{IpChannelField::Password,
+                                   tr("Password cannot contain the following symbol (').")};
+    if (channel.isEmpty())
+        return tagIpChannelRefusal{IpChannelField::ChannelNo, tr("Channel No. cannot be empty.")};
+    if (Number(channel) == 0 || Number(channel) > 64)
+        return tagIpChannelRefusal{IpChannelField::ChannelNo, tr("Channel No. ranges from 1 to 64.")};
+    if (form.method == AddChannelMode::IpServer && form.deviceName.trimmed().isEmpty() &&
+        form.serial.trimmed().isEmpty())
+        return tagIpChannelRefusal{IpChannelField::Serial,
+                                   tr("Device name and serial cannot be both empty.")};
+    if (form.method == AddChannelMode::VtDdns && form.deviceDomain.trimmed().isEmpty())
+        return tagIpChannelRefusal{IpChannelField::DeviceDomain, tr("Device name cannot be empty."), false};
+    return std::nullopt;
+}
+
+bool CIpChannelLogic::IsDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form,
+                                  const tagTarget& target)
+{
+    switch (form.method)
+    {
+    case AddChannelMode::IpAddress:
+        return DirectDuplicate(record, form, target);
+    case AddChannelMode::DomainName:
+        return DomainDuplicate(record, form, target);
+    default:
+        return SourceDuplicate(record, form, target);
+    }
+}
+
+bool CIpChannelLogic::Write(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form,
+                            const tagTarget& target, QString* refusal)
+{
+    if (target.channel < 0 || target.channel >= s_nIpEntries)
+    {
+        *refusal = tr("No free IP channel is left.");
+        return false;
+    }
+    const bool direct = form.method == AddChannelMode::IpAddress || form.method == AddChannelMode::DomainName;
+    // A modified channel that names no IP device entry takes a free one, as an added one does.
+    const bool newDevice = !target.modify || (direct && target.device < 0);
+    const int device = newDevice ? FirstFreeDevice(record) : target.device;
+    if (newDevice && device < 0)
+    {
+        *refusal = tr("No free IP device entry is left.");
+        return false;
+    }
+    if (newDevice)
+        record.streamModes[target.channel].ipDeviceId = static_cast<uint8_t>(device + 1);
+    if (direct)
+    {
+        WriteDevice(record, form, device, newDevice);
+        record.streamModes[target.channel].streamMode = static_cast<uint8_t>(IpSourceType::Direct);
+        record.streamModes[target.channel].channel = static_cast<uint8_t>(Number(form.channelNo));
+    }
+    else if (form.method == AddChannelMode::IpServer)
+        WriteIpServer(record, form, target.channel);
+    else
+        WriteVtDdns(record, form, target.channel);
+    return true;
+}
+
+std::vector<int> CIpChannelLogic::AddingModes(const std::vector<std::string>& nicTypes)
+{
+    std::vector<int> modes;
+    for (const std::string& type : nicTypes)
+    {
+        if (type == "poe0")
+            modes.push_back(0);
+        else if (type == "eth0")
+            modes.push_back(1);
+    }
+    return modes;
+}
+
+} // namespace Dizid

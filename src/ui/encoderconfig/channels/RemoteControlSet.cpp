@@ -1,0 +1,119 @@
+#include "ui/encoderconfig/channels/RemoteControlSet.h"
+
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/input/IntValidator.h"
+#include "ui_RemoteControlSet.h"
+
+using Dizid::CRemoteControlLogic;
+
+CRemoteControlSet::CRemoteControlSet(QWidget* parent, Dizid::tagRemoteControlSdk sdk)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_CRemoteControlSet>()), m_sdk(std::move(sdk)),
+      m_pRunner(new CCallRunner(this))
+{
+    m_pUi->setupUi(GetSetUpUiWidget());
+    setFixedSize(600, 250);
+    SetShowCloseBtn(true);
+    m_showError = [this](const QString& text) { CWarningDlg::ShowMessageInfo(tr("Error"), text, this); };
+    connect(m_pUi->m_pBtnArmSet, &QPushButton::clicked, this, &CRemoteControlSet::OnOneKeyArm);
+    connect(m_pUi->m_pBtnStudySet, &QPushButton::clicked, this, &CRemoteControlSet::OnOneKeyStudy);
+    connect(m_pUi->m_pcomboBoxDelayTime, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CRemoteControlSet::OnDelayTimeChanged);
+    connect(m_pUi->m_pcomboBoxStudyType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CRemoteControlSet::OnChangeStudyMode);
+    connect(m_pUi->m_pcomboBoxArmType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CRemoteControlSet::OnChangeArmType);
+    InitControls();
+}
+
+CRemoteControlSet::~CRemoteControlSet() = default;
+
+void CRemoteControlSet::SetInfo(int loginId, std::function<bool()> permitted)
+{
+    m_loginId = loginId;
+    m_permitted = std::move(permitted);
+}
+
+void CRemoteControlSet::InitControls()
+{
+    m_pUi->m_plineEditDelayTime->setValidator(new CIntValidator(0, 300, this));
+    m_pUi->m_plineEditDelayTime->setToolTip(tr("Delay time ranges from 0 to 300."));
+    m_pUi->m_plineEditDelayTime->hide();
+    m_pUi->m_plabelSecond->hide();
+    m_pUi->m_pcomboBoxArmType->addItem(tr("Remote Control Arm"), int(Dizid::RemoteArm));
+    m_pUi->m_pcomboBoxArmType->addItem(tr("Remote Control Disarm"), int(Dizid::RemoteDisarm));
+    for (int seconds : {0, 10, 30, 60, 180, 300})
+        m_pUi->m_pcomboBoxDelayTime->addItem(tr("%1s").arg(seconds), seconds);
+    m_pUi->m_pcomboBoxDelayTime->addItem(tr("self-define"), -1);
+    m_pUi->m_pcomboBoxStudyType->addItem(tr("Remote Control Study"), int(Dizid::RemoteStudy));
+    m_pUi->m_pcomboBoxStudyType->addItem(tr("Wireless Magnetic Door Detector Study"),
+                                         int(Dizid::WirelessDetectorStudy));
+    for (int detector = 1; detector <= 8; ++detector)
+        m_pUi->m_pcomboBoxStudy->addItem(QString::number(detector), detector);
+    m_pUi->m_pcomboBoxStudy->hide();
+}
+
+void CRemoteControlSet::OnChangeArmType(int)
+{
+    const bool arm = m_pUi->m_pcomboBoxArmType->currentData().toInt() == Dizid::RemoteArm;
+    m_pUi->m_pcomboBoxDelayTime->setEnabled(arm);
+    m_pUi->m_plineEditDelayTime->setEnabled(arm);
+}
+
+void CRemoteControlSet::OnDelayTimeChanged(int index)
+{
+    if (index < 0)
+        return;
+    const bool custom = m_pUi->m_pcomboBoxDelayTime->currentData().toInt() == -1;
+    m_pUi->m_plineEditDelayTime->setVisible(custom);
+    m_pUi->m_plabelSecond->setVisible(custom);
+}
+
+void CRemoteControlSet::OnChangeStudyMode(int)
+{
+    m_pUi->m_pcomboBoxStudy->setVisible(m_pUi->m_pcomboBoxStudyType->currentData().toInt() !=
+                                        Dizid::RemoteStudy);
+}
+
+void CRemoteControlSet::OnOneKeyArm()
+{
+    const auto request = CRemoteControlLogic::Arm(m_pUi->m_pcomboBoxArmType->currentData().toInt(),
+                                                  m_pUi->m_pcomboBoxDelayTime->currentData().toInt(),
+                                                  m_pUi->m_plineEditDelayTime->text());
+    if (!request)
+    {
+        QLineEdit* delay = m_pUi->m_plineEditDelayTime;
+        return CToolTip::showText(delay->mapToGlobal(QPoint(0, 0)), tr("Delay time is empty."), delay);
+    }
+    Send(*request);
+}
+
+void CRemoteControlSet::OnOneKeyStudy()
+{
+    Send(CRemoteControlLogic::Study(m_pUi->m_pcomboBoxStudyType->currentData().toInt(),
+                                    m_pUi->m_pcomboBoxStudy->currentData().toInt()));
+}
+
+void CRemoteControlSet::Send(const Dizid::tagRemoteRequest& request)
+{
+    // The right is asked again each time: it may have been withdrawn since the dialog opened.
+    if (!m_permitted || !m_permitted())
+        return m_showError(tr("No device parameter configuration privilege."));
+    m_pUi->m_pBtnArmSet->setEnabled(false);
+    m_pUi->m_pBtnStudySet->setEnabled(false);
+    const Dizid::tagRemoteControlSdk sdk = m_sdk;
+    const int user = m_loginId;
+    m_pRunner->Start<bool>([sdk, user, request](const tagBatchControl&)
+                           { return user >= 0 && sdk.send(user, request.command, request.record); },
+                           [this, request](bool sent)
+                           {
+                               m_pUi->m_pBtnArmSet->setEnabled(true);
+                               m_pUi->m_pBtnStudySet->setEnabled(true);
+                               if (!sent)
+                                   return m_showError(request.failure);
+                               qDizid::NoticeToast(request.success, parentWidget());
+                           });
+}

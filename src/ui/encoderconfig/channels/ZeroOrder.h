@@ -1,0 +1,58 @@
+// The dialog that edits which camera each of the zero channel's 32 windows shows, page by page
+// of the split mode.  It edits a copy of the zero-channel preview record, taken back by the
+// opener when exec() returns 1.  UI thread.
+#pragma once
+
+#include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Dudizavu/DudizavuConfig.h"
+#include "ui/encoderconfig/channels/ZeroOrderLogic.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <memory>
+#include <vector>
+
+namespace DizidUiForMac
+{
+class Ui_DlgZeroOrder;
+}
+class QComboBox;
+class QGridLayout;
+
+class CZeroOrder : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit CZeroOrder(QWidget* parent);
+    ~CZeroOrder() override;
+
+    void ShowZeroOrderInfo();
+
+    // Inputs, set by the opener before ShowZeroOrderInfo.
+    tagDEZ_IPPARACFG_V40 m_struIPParamV40{};
+    uint8_t m_byAnaChanNum = 0;
+    DEZ_PREVIEWCFG_V30 m_struPreviewCfg{};
+    bool m_bIPParamValid = false;
+
+protected slots:
+    void SlotSettings();
+    void ClickedBtnDefault();
+    void ClickedBtnNext();
+    void ClickedBtnPrivious();
+    void SetComboBox(int window, int iChannelIndex);
+
+private:
+    void InitControls();
+    void CreateLayout(int mode);
+    void ShowLayout();
+    void ShowGridLayout(int mode, int page);
+    void SaveLayout(int mode);
+    void ShowOrder(const std::vector<int>& order);
+    std::vector<int> CurrentOrder() const;
+
+    std::unique_ptr<DizidUiForMac::Ui_DlgZeroOrder> m_pUi;
+    int m_iLayoutMode = -1;
+    int m_iCurPage = 0;
+    QGridLayout* m_pGridLayout = nullptr;
+    QComboBox* m_pComboBoxArray[Dizid::CZeroOrderLogic::s_nWindows] = {};
+    std::vector<Dizid::tagZeroItem> m_items;
+};

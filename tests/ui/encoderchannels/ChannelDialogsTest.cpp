@@ -1,0 +1,256 @@
+// The IP channel, IP camera address and password dialogs driven through their widgets; the
+// adding-mode read goes to the fake record calls.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "DialogFields.h"
+#include "IpChannelRecords.h"
+#include "support/FakeConfigSdk.h"
+#include "ui/configkit/KitFixture.h"
+#include "ui/encoderconfig/channels/IPCConfig.h"
+#include "ui/encoderconfig/channels/IPCParameter.h"
+#include "ui/encoderconfig/channels/IPCPawwsord.h"
+
+#include <cstring>
+#include <map>
+
+using DizidTest::Field;
+using KitTest::Bind;
+
+namespace
+{
+QLineEdit* Line(QWidget* dialog, const char* name)
+{
+    return Field<QLineEdit>(dialog, name);
+}
+
+QComboBox* Combo(QWidget* dialog, const char* name)
+{
+    return Field<QComboBox>(dialog, name);
+}
+
+int Reads(const DizidTest::CFakeConfigSdk& fake, unsigned int command, int channel)
+{
+    int reads = 0;
+    for (const auto& call : fake.Calls())
+        reads += !call.write && call.command == command && call.channel == channel;
+    return reads;
+}
+
+void SetProtocols(tagDEZ_IPC_PROTO_LIST& list)
+{
+    list.count = 2;
+    DEZ_PTZ_PROTOCOL own{0, "OWN"};
+    DEZ_PTZ_PROTOCOL other{3, "OTHER"};
+    std::memcpy(&list.protocols[0], &own, sizeof own);
+    std::memcpy(&list.protocols[1], &other, sizeof other);
+}
+} // namespace
+
+class CChannelDialogsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void methodsAndManufacturerRowByRecorderType_data();
+    void methodsAndManufacturerRowByRecorderType();
+    void modifyOpensTheStoredMethodWithoutThePassword();
+    void addingModeIsReadOnceInTheBackground();
+    void confirmRefusesADuplicateThenWritesTheRecord();
+    void networkDialogAcceptsUnchangedAndRefusesLowPorts();
+    void passwordDialogHandsBackOldAndNew();
+};
+
+void CChannelDialogsTest::methodsAndManufacturerRowByRecorderType_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("methods");
+    QTest::addColumn<bool>("manufacturer");
+    QTest::newRow("recorder") << 2202 << 2 << true;
+    QTest::newRow("PC recorder") << 2301 << 4 << false;
+}
+
+void CChannelDialogsTest::methodsAndManufacturerRowByRecorderType()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, methods);
+    QFETCH(bool, manufacturer);
+    DizidTest::CFakeConfigSdk fake;
+    CIPCParameter dialog(nullptr, Bind(fake));
+    dialog.m_wDevType = deviceType;
+    dialog.m_byIPChanNum = 4;
+    SetProtocols(dialog.m_struProtoList);
+    dialog.ShowIPCParameterInfo();
+    dialog.show();
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxMode")->count(), methods);
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->isVisible(), manufacturer);
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->currentIndex(), 0);
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxChannel")->count(), 4);
+    QCOMPARE(Line(&dialog, "m_plineEditPass")->text(), QString("47290")); // the adding pre-fill
+    QVERIFY(!Combo(&dialog, "m_pcomboBoxNICType")->isVisible());
+
+    if (deviceType != 2301)
+        return;
+    Combo(&dialog, "m_pcomboBoxMode")->setCurrentIndex(3);
+    QCOMPARE(Line(&dialog, "m_plineEditPort")->text(), QString("80"));
+    QVERIFY(Line(&dialog, "lineEditDevDomain")->isVisible());
+    QVERIFY(!Line(&dialog, "m_plineEditAddr")->isVisible());
+    Combo(&dialog, "m_pcomboBoxMode")->setCurrentIndex(0);
+    QCOMPARE(Line(&dialog, "m_plineEditPort")->text(), QString("8000"));
+    QCOMPARE(Line(&dialog, "m_plineEditAddr")->maxLength(), 15);
+}
+
+void CChannelDialogsTest::modifyOpensTheStoredMethodWithoutThePassword()
+{
+    DizidTest::CFakeConfigSdk fake;
+    CIPCParameter dialog(nullptr, Bind(fake));
+    DizidTest::PutDirect(dialog.m_struIPParaCfg, 2, 5, {"0.0.0.0", "cam.example", 8005, 3, 3, "stored"});
+    dialog.m_bModify = true;
+    dialog.m_iChannelIndex = 2;
+    dialog.m_wDevType = 2202;
+    dialog.m_byIPChanNum = 4;
+    SetProtocols(dialog.m_struProtoList);
+    dialog.ShowIPCParameterInfo();
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxChannel")->currentText(), QString("IP Camera 03"));
+    QVERIFY(!Combo(&dialog, "m_pcomboBoxChannel")->isEnabled());
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxMode")->currentData().toInt(), 1);
+    QCOMPARE(Line(&dialog, "m_plineEditAddr")->text(), QString("cam.example"));
+    QCOMPARE(Line(&dialog, "m_plineEditPort")->text(), QString("8005"));
+    QCOMPARE(Line(&dialog, "m_plineEditChannelNO")->text(), QString("3"));
+    QVERIFY(Line(&dialog, "m_plineEditPass")->text().isEmpty());
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->currentData().toInt(), 3);
+    QCOMPARE(dialog.m_iIPDevIndex, 5);
+
+    // Confirming unchanged rewrites the same values and keeps the stored password.
+    const tagDEZ_IPPARACFG_V40 before = dialog.m_struIPParaCfg;
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(std::memcmp(&before, &dialog.m_struIPParaCfg, sizeof before), 0);
+}
+
+void CChannelDialogsTest::addingModeIsReadOnceInTheBackground()
+{
+    DizidTest::CFakeConfigSdk fake;
+    tagDEZ_POE_CHANNEL_ADD_MODE manual{};
+    manual.mode = 1;
+    fake.Seed(DEZ_GET_POE_CHANNEL_ADD_MODE, 33, tagDEZ_POE_CHANNEL_ADD_MODE{}); // plug-and-play
+    fake.Seed(DEZ_GET_POE_CHANNEL_ADD_MODE, 34, manual);
+    std::map<int, Dizid::DynChannelAbility> abilities;
+    for (int number : {33, 34})
+    {
+        abilities[number].chanNICConfig.NICSelect = true;
+        abilities[number].chanNICConfig.NICType.opt = {"eth0", "poe0"};
+    }
+    CIPCParameter dialog(nullptr, Bind(fake));
+    dialog.m_lUserID = 7;
+    dialog.m_iStartChan = 33;
+    dialog.m_bNICSelect = true;
+    dialog.m_pDynChanAbility = &abilities;
+    dialog.m_byIPChanNum = 3;
+    dialog.ShowIPCParameterInfo();
+    dialog.show();
+    QComboBox* modes = Combo(&dialog, "m_pcomboBoxNICType");
+    QVERIFY(modes->isVisible());
+    QCOMPARE(modes->itemText(0), QString("Manual"));
+    QTRY_COMPARE(modes->currentData().toInt(), 0);
+    QVERIFY(!Line(&dialog, "m_plineEditAddr")->isEnabled());
+
+    Combo(&dialog, "m_pcomboBoxChannel")->setCurrentIndex(1);
+    QTRY_COMPARE(modes->currentData().toInt(), 1);
+    QVERIFY(Line(&dialog, "m_plineEditAddr")->isEnabled());
+    Combo(&dialog, "m_pcomboBoxChannel")->setCurrentIndex(0);
+    QCOMPARE(modes->currentData().toInt(), 0);
+    Combo(&dialog, "m_pcomboBoxChannel")->setCurrentIndex(2); // no choice offered
+    QVERIFY(!modes->isVisible());
+    QCOMPARE(Reads(fake, DEZ_GET_POE_CHANNEL_ADD_MODE, 33), 1);
+    QCOMPARE(Reads(fake, DEZ_GET_POE_CHANNEL_ADD_MODE, 34), 1);
+
+    // A refused Confirm leaves the mode alone; an accepted one reports the change.
+    Combo(&dialog, "m_pcomboBoxChannel")->setCurrentIndex(0);
+    modes->setCurrentIndex(0); // manual
+    dialog.SlotSettings();
+    QVERIFY(!dialog.m_bPoeModeChanged);
+    Line(&dialog, "m_plineEditAddr")->setText("10.0.0.5");
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.m_bPoeModeChanged);
+    QCOMPARE(dialog.m_pPoeAddMode->mode, uint8_t(1));
+}
+
+void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()
+{
+    DizidTest::CFakeConfigSdk fake;
+    CIPCParameter dialog(nullptr, Bind(fake));
+    DizidTest::PutDirect(dialog.m_struIPParaCfg, 0, 0, {"10.0.0.5", "", 8000, 1, 0});
+    dialog.m_wDevType = 2202;
+    dialog.m_byIPChanNum = 4;
+    SetProtocols(dialog.m_struProtoList);
+    dialog.ShowIPCParameterInfo();
+    dialog.show();
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxChannel")->currentText(), QString("IP Camera 02"));
+    Line(&dialog, "m_plineEditAddr")->setText("10.0.0.5");
+    const tagDEZ_IPPARACFG_V40 before = dialog.m_struIPParaCfg;
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(std::memcmp(&before, &dialog.m_struIPParaCfg, sizeof before), 0);
+
+    Combo(&dialog, "m_pcomboBoxManufacturer")->setCurrentIndex(1); // another protocol: another camera
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.m_iChannelIndex, 1);
+    QCOMPARE(dialog.m_struIPParaCfg.streamModes[1].ipDeviceId, uint8_t(2));
+    const Dizid::tagIpDeviceEntry entry = Dizid::ReadIpDevice(dialog.m_struIPParaCfg, 1);
+    QCOMPARE(entry.protocol, uint8_t(3));
+    QCOMPARE(QString(entry.password), QString("47290"));
+    QVERIFY(fake.Writes().empty());
+}
+
+void CChannelDialogsTest::networkDialogAcceptsUnchangedAndRefusesLowPorts()
+{
+    CIPCConfig unchanged(nullptr);
+    unchanged.GetNetAndName("10.0.0.5", "80", "IP Camera 01");
+    unchanged.ShowIPCInfo();
+    QCOMPARE(Line(&unchanged, "m_plineEdit_IPChannel_1")->text(), QString("IP Camera 01"));
+    unchanged.SlotSettings();
+    QCOMPARE(unchanged.result(), int(QDialog::Accepted));
+    QVERIFY(!unchanged.m_bNetCfgChanged);
+
+    CIPCConfig changed(nullptr);
+    changed.GetNetAndName("10.0.0.5", "8000", "IP Camera 01");
+    changed.ShowIPCInfo();
+    changed.show();
+    Line(&changed, "m_plineEdit_Port")->setText("1999");
+    changed.SlotSettings();
+    QVERIFY(changed.isVisible());
+    QVERIFY(!changed.m_bNetCfgChanged);
+    Line(&changed, "m_plineEdit_Port")->setText("2000");
+    Line(&changed, "m_plineEdit_IP")->setText(" 10.0.0.6 ");
+    changed.SlotSettings();
+    QCOMPARE(changed.result(), int(QDialog::Accepted));
+    QVERIFY(changed.m_bNetCfgChanged);
+    QCOMPARE(QString(changed.m_struIPCNetCfg.ipv4Address), QString("10.0.0.6"));
+    const uint16_t port = changed.m_struIPCNetCfg.port; // a packed record: copied, never referenced
+    QCOMPARE(port, uint16_t(2000));
+}
+
+void CChannelDialogsTest::passwordDialogHandsBackOldAndNew()
+{
+    CIPCPawwsord dialog(nullptr);
+    dialog.ShowIPCInfo("IP Camera 04");
+    dialog.show();
+    Line(&dialog, "m_plineEdit_OldPassword")->setText("old ");
+    Line(&dialog, "m_plineEdit_NewPassword")->setText("new1");
+    Line(&dialog, "m_plineEdit_ConfirmPassword")->setText("new2");
+    dialog.SlotSettings();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.GetNewPassword().isEmpty());
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Line(&dialog, "m_plineEdit_ConfirmPassword")));
+    Line(&dialog, "m_plineEdit_ConfirmPassword")->setText("new1");
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.GetOldPassword(), QString("old"));
+    QCOMPARE(dialog.GetNewPassword(), QString("new1"));
+}
+
+QTEST_MAIN(CChannelDialogsTest)
+#include "ChannelDialogsTest.moc"

@@ -1,0 +1,92 @@
+// The custom protocol checks and stores on the sixteen records.
+#include <gtest/gtest.h>
+
+#include "ui/encoderconfig/channels/CustomProtocolLogic.h"
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+using Dizid::CCustomProtocolLogic;
+using Dizid::tagProtocolForm;
+
+namespace
+{
+tagProtocolForm ValidForm()
+{
+    tagProtocolForm form;
+    form.name = "cam";
+    form.mainTransport = 1;
+    form.mainPort = "554";
+    form.mainPath = "/main";
+    form.subPort = "0";
+    return form;
+}
+} // namespace
+
+TEST(CustomProtocolLogic, ChecksNameTheProtocolAndTheFirstFault)
+{
+    DEZ_CUSTOM_PROTOCAL records[16]{};
+    std::memcpy(records[4].protocolName, "taken", 5);
+    std::memcpy(records[2].protocolName, "0123456789abcdef", 16); // full width
+
+    struct tagCase
+    {
+        const char* mainPort;
+        bool subOn;
+        const char* subPort;
+        const char* name;
+        std::optional<QString> warning;
+    };
+    const std::vector<tagCase> cases = {
+        {" 554 ", false, "", "cam", std::nullopt},
+        {"0", false, "", "cam", "Custom Protocol 2:Main stream port ranges from 1 to 65535."},
+        {"65536", false, "", "cam", "Custom Protocol 2:Main stream port ranges from 1 to 65535."},
+        {"rtsp", false, "", "cam", "Custom Protocol 2:Main stream port ranges from 1 to 65535."},
+        {"", false, "", "cam", "Custom Protocol 2:Main stream port ranges from 1 to 65535."},
+        {"554", false, "", " ", "Custom Protocol 2:Protocol name cannot be empty."},
+        {"554", true, "", "cam", "Custom Protocol 2:Sub stream port ranges from 1 to 65535."},
+        {"554", true, "8554", "cam", std::nullopt},
+        {"554", false, "", "taken", "Custom Protocol 2:Protocol name already exist."},
+        {"554", false, "", "0123456789abcdef", "Custom Protocol 2:Protocol name already exist."},
+    };
+    for (const tagCase& test : cases)
+    {
+        tagProtocolForm form = ValidForm();
+        form.mainPort = test.mainPort;
+        form.subOn = test.subOn;
+        form.subPort = test.subPort;
+        form.name = test.name;
+        EXPECT_EQ(CCustomProtocolLogic::Check(records, 1, form), test.warning) << test.mainPort << test.name;
+    }
+    tagProtocolForm own = ValidForm();
+    own.name = "taken";
+    EXPECT_FALSE(CCustomProtocolLogic::Check(records, 4, own)) << "its own stored name is not compared";
+}
+
+TEST(CustomProtocolLogic, StoreNormalisesKindsAndKeepsOtherBytes)
+{
+    DEZ_CUSTOM_PROTOCAL record;
+    std::memset(&record, 0x33, sizeof record);
+    record.mainProtocolType = 3;
+    record.mainTransportType = 7;
+    record.subStreamEnabled = 5;
+    const tagProtocolForm shown = CCustomProtocolLogic::Form(record);
+    EXPECT_EQ(shown.mainTransport, -1);
+    EXPECT_TRUE(shown.subOn);
+    EXPECT_EQ(shown.name.size(), 16) << "a full-width name is read to its width only";
+
+    tagProtocolForm form = ValidForm();
+    form.mainPath = QString(300, 'p');
+    CCustomProtocolLogic::Store(record, form);
+    EXPECT_EQ(record.mainProtocolType, 1);
+    EXPECT_EQ(record.mainTransportType, 1);
+    EXPECT_EQ(uint32_t(record.subStreamEnabled), 0u);
+    EXPECT_EQ(uint32_t(record.mainPort), 554u);
+    EXPECT_EQ(record.subProtocolType, 1);
+    EXPECT_EQ(record.subTransportType, 0) << "no selection stores auto";
+    EXPECT_EQ(std::string(record.mainResourcePath, 256), std::string(256, 'p')) << "cut to its field";
+    EXPECT_EQ(record.subResourcePath[0], 0);
+    EXPECT_EQ(record.reserved2[0], 0x33);
+    EXPECT_EQ(record.reserved[0], 0x33);
+}
