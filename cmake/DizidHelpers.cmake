@@ -15,6 +15,14 @@ function(dizid_setup_toolchain)
     endif()
 
     add_compile_options(-Wall -Wextra)
+    if(DIZID_UNITY)
+        # Batches of sources compiled as one: far fewer compiles of the same headers
+        # (the UI's precompiled header alone is some 300 MB to load per compile).
+        set(CMAKE_UNITY_BUILD ON PARENT_SCOPE)
+        set(CMAKE_UNITY_BUILD_BATCH_SIZE 16 PARENT_SCOPE)
+        # A file-local type in a class of the next file of the batch is harmless there.
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
     if(DIZID_WITH_SANITIZE)
         add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                             -fno-sanitize-recover=undefined -O1 -g1)
@@ -62,6 +70,37 @@ function(_dizid_use_core_pch target)
     if(DIZID_USE_PCH)
         target_precompile_headers(${target} REUSE_FROM dizid_pch_core)
     endif()
+endfunction()
+
+# In a unity build, the sources listed in cmake/UnitySkip.cmake compile on their own
+# (file-local names they share with another file of their batch).  Called once, at the
+# end of the top-level list, so that sources added with target_sources count too.
+function(dizid_apply_unity_skips)
+    if(NOT DIZID_UNITY)
+        return()
+    endif()
+    set(directories "${CMAKE_SOURCE_DIR}")
+    while(directories)
+        list(POP_FRONT directories directory)
+        get_property(children DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+        list(APPEND directories ${children})
+        get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(sources ${target} SOURCES)
+            get_target_property(sourceDir ${target} SOURCE_DIR)
+            if(NOT sources)
+                continue()
+            endif()
+            foreach(source IN LISTS sources)
+                get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${sourceDir}")
+                file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}" "${path}")
+                if(relative IN_LIST DIZID_UNITY_SKIP)
+                    set_source_files_properties("${path}" TARGET_DIRECTORY ${target}
+                                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+                endif()
+            endforeach()
+        endforeach()
+    endwhile()
 endfunction()
 
 # dizid_add_library(name CORE|PLATFORM|UI SOURCES ... [DEPENDS ...])
