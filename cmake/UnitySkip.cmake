@@ -40,6 +40,7 @@ set(DIZID_UNITY_SKIP
     src/ui/devices/DeviceManage.cpp
     src/ui/devices/NVRManage.cpp
     src/ui/devices/SMSManage.cpp
+    src/ui/encoderconfig/channels/IpChannelLogic.cpp
     src/ui/models/lists/NVRModel.cpp
     src/ui/playback/page/PlayBackWidgetSearch.cpp
     src/ui/playback/players/RemotePlayWnd.cpp
@@ -71,6 +72,9 @@ set(DIZID_UNITY_SKIP
     tests/tools/devsim/StreamPartsTest.cpp
     tests/ui/alarms/AlarmListTest.cpp
     tests/ui/alarms/AlarmPanelTest.cpp
+    tests/ui/cameraconfig/StreamConfigTest.cpp
+    tests/ui/encoderchannels/AtmLogicTest.cpp
+    tests/ui/encoderchannels/CustomProtocolLogicTest.cpp
     tests/ui/models/ListModelsTest.cpp
     tests/ui/models/lists/EventModelTest.cpp
     tests/ui/models/lists/NVRModelTest.cpp
