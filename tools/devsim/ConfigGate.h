@@ -2,7 +2,8 @@
 // ("deny") and the log of set commands received ("cfgwrites").
 //
 // A refusal names a target: a command number (a get, a set, a query or a remote action,
-// each by its own number), an action word (reboot, reset, findfile or a long operation:
+// each by its own number), an action word (reboot, reset, findfile, raid (every RAID
+// change) or a long operation:
 // format, upgrade, backup, mailtest, certificate, raidrescan) or "all" (every request
 // of these kinds), with one channel or any.
 //

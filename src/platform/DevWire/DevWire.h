@@ -114,6 +114,17 @@ enum ConfigMessageCode : uint16_t
     kOperationProgress = 0x0035,
     // i32 operation id ->
     kOperationClose = 0x0036,
+    // u32 operation (RaidOperationKind), bytes request -> bytes answer (the size for kRaidCalcSize)
+    kRaidOperation = 0x0037,
+};
+
+// The RAID changes a device makes at once; the requests are the SDK's records.
+enum RaidOperationKind : uint32_t
+{
+    kRaidCalcSize = 0,    // tagDEZ_OPER_ARRAY_INFO -> i64 capacity in KB
+    kRaidCreateArray = 1, // tagDEZ_OPER_ARRAY_INFO ->
+    kRaidDeleteArray = 2, // u16 array number ->
+    kRaidSetSpare = 3,    // SpareDiskRequest ->
 };
 
 // The long operations a device runs over seconds, polled for their progress.

@@ -106,6 +106,17 @@ extern "C"
 
 #pragma pack(pop)
 
+    // RAID changes, made at once; nonzero on success, else DEZ_GetLastError() says why:
+    // DEZ_ERR_UNSUPPORTED on a device without a RAID adapter, DEZ_ERR_PARAMETER for a
+    // null request, DEZ_ERR_OPERATION when the device refuses the change (a level the
+    // disks cannot form, a disk not free, a number it does not know).
+    // The capacity in KB the array of a creation request would have.
+    DEZ_BOOL DEZ_CalcArraySize(int userID, const tagDEZ_OPER_ARRAY_INFO* request, int64_t* sizeKB);
+    DEZ_BOOL DEZ_CreateArray(int userID, const tagDEZ_OPER_ARRAY_INFO* request);
+    // Deletes an array; its member disks and spares become free disks again.
+    DEZ_BOOL DEZ_DelArray(int userID, unsigned int arrayNumber);
+    DEZ_BOOL DEZ_SetSpareDisk(int userID, const SpareDiskRequest* request);
+
 #ifdef __cplusplus
 } // extern "C"
 

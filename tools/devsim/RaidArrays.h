@@ -1,0 +1,28 @@
+// The RAID changes a recorder with a RAID adapter makes at once: capacity of a planned
+// array, creating and deleting arrays, making and undoing spare disks.  The disks and
+// arrays live in the device's store under the records the SDK reads (physical disks,
+// arrays), so they survive restarts like every record a client set.
+//
+// Thread-safe: one lock over every change, so two clients never interleave a change.
+#pragma once
+
+#include "SimDevice.h"
+
+#include "platform/DevWire/DevWire.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace DevSim
+{
+// One RAID change (DevWire::RaidOperationKind) with its request record.  Returns 0 or a
+// DEZ_ERR_ number: DEZ_ERR_UNSUPPORTED without a RAID adapter or for another kind,
+// DEZ_ERR_BAD_DATA for a request of the wrong size, DEZ_ERR_OPERATION for a change the
+// disks or arrays do not allow.
+int RaidOperation(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>& request,
+                  DevWire::CWriter& answer);
+
+// The capacity in KB of an array of a level over members of the given capacities, or -1
+// when that many disks cannot form the level (level codes 1 RAID0 to 9 RAID60).
+int64_t ArrayCapacityKB(uint8_t level, const std::vector<uint64_t>& memberKB);
+} // namespace DevSim
