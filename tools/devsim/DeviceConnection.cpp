@@ -608,6 +608,10 @@ int CDeviceConnection::OnOperationProgress(DevWire::CReader& request, DevWire::C
     {
         return status;
     }
+    if (progress.state == 1) // done
+    {
+        FinishRaidFastConfig(m_device, id);
+    }
     answer.U32(progress.target).U32(progress.percent).U32(progress.state);
     return DEZ_ERR_NONE;
 }

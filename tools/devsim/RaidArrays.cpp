@@ -1,12 +1,16 @@
 #include "RaidArrays.h"
 
 #include "CommandTable.h"
+#include "LongOperations.h"
 #include "RecordBytes.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace DevSim
 {
@@ -39,6 +43,13 @@ std::mutex& ChangeLock()
 {
     static std::mutex lock;
     return lock;
+}
+
+// One-key set-ups running, by device and operation id, with the name they were given.
+std::map<std::pair<const CSimDevice*, int32_t>, std::string>& PendingFastConfigs()
+{
+    static std::map<std::pair<const CSimDevice*, int32_t>, std::string> pending;
+    return pending;
 }
 
 // The disks and arrays as stored, read together and written back together.
@@ -291,6 +302,47 @@ int SetSpare(tagRaidState& state, const SpareDiskRequest& request)
     }
 }
 
+std::vector<uint16_t> FreeDiskNumbers(const tagRaidState& state)
+{
+    std::vector<uint16_t> numbers;
+    for (uint32_t i = 0; i < state.disks.count; ++i)
+    {
+        if (IsFree(state.disks.entries[i]))
+            numbers.push_back(state.disks.entries[i].diskNumber);
+    }
+    return numbers;
+}
+
+// The array a one-key set-up builds of the free disks.
+tagDEZ_OPER_ARRAY_INFO FastConfigArray(const tagRaidState& state, const std::string& name)
+{
+    const std::vector<uint16_t> free = FreeDiskNumbers(state);
+    tagDEZ_OPER_ARRAY_INFO request = Zeroed<tagDEZ_OPER_ARRAY_INFO>();
+    const size_t count = std::min(free.size(), std::size(request.diskNumbers));
+    request.level = count >= 3 ? kRaid5 : count == 2 ? kRaid1 : kJbod;
+    request.diskCount = static_cast<uint8_t>(count);
+    std::copy_n(free.begin(), count, request.diskNumbers);
+    std::memcpy(request.arrayName, name.data(), std::min(name.size(), sizeof request.arrayName));
+    return request;
+}
+
+int StartFastConfig(CSimDevice& device, const tagRaidState& state, const std::vector<uint8_t>& bytes,
+                    DevWire::CWriter& answer)
+{
+    constexpr size_t kNameBytes = 128;
+    if (bytes.size() != kNameBytes)
+        return DEZ_ERR_BAD_DATA;
+    const std::string name(reinterpret_cast<const char*>(bytes.data()),
+                           std::find(bytes.begin(), bytes.end(), uint8_t(0)) - bytes.begin());
+    if (name.empty() || NameTaken(state, FastConfigArray(state, name).arrayName) ||
+        FreeDiskNumbers(state).empty() || state.arrays.count >= std::size(state.arrays.entries))
+        return DEZ_ERR_OPERATION;
+    const int32_t operation = device.Operations().Start(LongOperation::RaidFastConfig, 0);
+    PendingFastConfigs()[{&device, operation}] = name;
+    answer.I32(operation);
+    return DEZ_ERR_NONE;
+}
+
 template <class Request>
 bool TakeRequest(const std::vector<uint8_t>& bytes, Request& request)
 {
@@ -379,10 +431,32 @@ int RaidOperation(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>&
     {
         return error;
     }
+    if (kind == DevWire::kRaidFastConfig)
+    {
+        return StartFastConfig(device, state, request, answer);
+    }
     if (const int error = Change(state, kind, request, answer))
     {
         return error;
     }
     return kind == DevWire::kRaidCalcSize ? DEZ_ERR_NONE : Save(device, state);
+}
+
+void FinishRaidFastConfig(CSimDevice& device, int32_t operation)
+{
+    const std::lock_guard<std::mutex> lock(ChangeLock());
+    const auto found = PendingFastConfigs().find({&device, operation});
+    if (found == PendingFastConfigs().end())
+    {
+        return;
+    }
+    const std::string name = found->second;
+    PendingFastConfigs().erase(found);
+    tagRaidState state{};
+    if (Load(device, state) == DEZ_ERR_NONE &&
+        CreateArray(state, FastConfigArray(state, name)) == DEZ_ERR_NONE)
+    {
+        Save(device, state);
+    }
 }
 } // namespace DevSim

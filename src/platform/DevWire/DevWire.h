@@ -125,6 +125,9 @@ enum RaidOperationKind : uint32_t
     kRaidCreateArray = 1, // tagDEZ_OPER_ARRAY_INFO ->
     kRaidDeleteArray = 2, // u16 array number ->
     kRaidSetSpare = 3,    // SpareDiskRequest ->
+    // name[128] -> i32 operation id of a kOperationRaidFastConfig: the device builds arrays of
+    // its free disks itself, under that name, once the operation is done
+    kRaidFastConfig = 4,
 };
 
 // The long operations a device runs over seconds, polled for their progress.
@@ -136,6 +139,7 @@ enum LongOperationKind : uint32_t
     kOperationMailTest = 3,
     kOperationCertificate = 4,
     kOperationRaidRescan = 5,
+    kOperationRaidFastConfig = 6, // started by kRaidFastConfig
 };
 
 // Searches, labels and pictures (device connection, after log-in).

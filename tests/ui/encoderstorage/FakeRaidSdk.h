@@ -4,9 +4,12 @@
 
 #include "ui/encoderconfig/storage/RaidSdk.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace DizidTest
@@ -23,6 +26,15 @@ struct tagFakeRaid
     unsigned int createError = 0; // nonzero: the creation is refused
     unsigned int listError = 0;   // nonzero: the disk list is not read
     unsigned int spareError = 0;  // nonzero: the spare is refused
+    // The one-key set-up: names started, the states its polls answer in turn (the last one
+    // repeats), polls made, handles released; a start error refuses the start, a poll error
+    // leaves every poll unanswered.
+    std::vector<std::string> quickNames;
+    std::vector<int> quickStates{100};
+    unsigned int quickStartError = 0;
+    unsigned int quickPollError = 0;
+    int quickPolls = 0;
+    std::vector<int> quickClosed;
     // The members of a created array leave the free disks, as on a device.
     bool membersLeave = true;
 
@@ -62,6 +74,29 @@ struct tagFakeRaid
             self->spares.push_back(request);
             lastError = self->spareError;
             return lastError == 0;
+        };
+        sdk.raidFastConfig = [self](int, const char(&name)[DEZ_FASTCONFIG_NAME_BYTES])
+        {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            self->quickNames.emplace_back(name, strnlen(name, sizeof name));
+            lastError = self->quickStartError;
+            return lastError == 0 ? static_cast<int>(self->quickNames.size()) : -1;
+        };
+        sdk.fastConfigProcess = [self](int, int& state)
+        {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            lastError = self->quickPollError;
+            if (lastError != 0)
+                return false;
+            const size_t at = std::min<size_t>(self->quickPolls++, self->quickStates.size() - 1);
+            state = self->quickStates[at];
+            return true;
+        };
+        sdk.closeFastConfig = [self](int handle)
+        {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            self->quickClosed.push_back(handle);
+            return true;
         };
         sdk.lastError = [] { return lastError; };
         return sdk;

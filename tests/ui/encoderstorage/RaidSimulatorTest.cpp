@@ -9,6 +9,7 @@
 #include "support/DevSimTestSuite.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
+#include "support/WaitFor.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -204,6 +205,40 @@ TEST_F(RaidSimulatorTest, ADeviceWithoutAdapterAndARefusal)
     EXPECT_FALSE(DEZ_CreateArray(m_login, &request));
     EXPECT_EQ(DEZ_GetLastError(), 29u);
     ASSERT_EQ(Sim().Command("deny nvr199 raid off"), "ok");
+}
+
+// The one-key set-up rises to 100 and builds a RAID5 of the free disks under its name; an
+// abnormal end reads 400 and builds nothing.
+TEST_F(RaidSimulatorTest, OneKeySetUp)
+{
+    LogIn();
+    ASSERT_EQ(Sim().Command("longop nvr199 time 300"), "ok");
+    char name[DEZ_FASTCONFIG_NAME_BYTES] = "quick";
+    const int handle = DEZ_RaidFastConfig(m_login, name);
+    ASSERT_GE(handle, 0) << DEZ_GetLastError();
+    int state = -1;
+    ASSERT_TRUE(DEZ_FastConfigProcess(handle, &state));
+    EXPECT_LT(state, DEZ_FASTCONFIG_DONE);
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return DEZ_FastConfigProcess(handle, &state) && state >= 100; }));
+    EXPECT_EQ(state, DEZ_FASTCONFIG_DONE);
+    EXPECT_TRUE(DEZ_CloseFastConfig(handle));
+    EXPECT_FALSE(DEZ_FastConfigProcess(handle, &state));
+    const tagDEZ_ARRAY_LIST arrays = Arrays();
+    ASSERT_EQ(arrays.count, 1u);
+    EXPECT_EQ(std::string(arrays.entries[0].arrayName), "quick");
+    EXPECT_EQ(arrays.entries[0].raidType, 5);
+    EXPECT_EQ(arrays.entries[0].diskCount, 4);
+
+    EXPECT_LT(DEZ_RaidFastConfig(m_login, name), 0) << "no free disk is left";
+    ASSERT_TRUE(DEZ_DelArray(m_login, arrays.entries[0].arrayNumber));
+    ASSERT_EQ(Sim().Command("longop nvr199 raidfastconfig failed"), "ok");
+    const int failing = DEZ_RaidFastConfig(m_login, name);
+    ASSERT_GE(failing, 0);
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return DEZ_FastConfigProcess(failing, &state) && state >= 100; }));
+    EXPECT_EQ(state, DEZ_FASTCONFIG_ABNORMAL);
+    EXPECT_TRUE(DEZ_CloseFastConfig(failing));
+    EXPECT_EQ(Arrays().count, 0u);
+    ASSERT_EQ(Sim().Command("longop nvr199 raidfastconfig done"), "ok");
 }
 
 // The user's path: a RAID5 of three free disks shows its capacity before Confirm, is created,

@@ -2,6 +2,7 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
@@ -193,14 +194,7 @@ void CCreateArrayDlg::ShowCreated(bool reread, unsigned int rereadError, const t
 
 void CCreateArrayDlg::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key())
-    {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        OnOK();
-        break;
-    default:
-        CBaseDialog::keyPressEvent(event);
-    }
+    if (qDizid::IsConfirmKey(event->key()))
+        return OnOK();
+    CBaseDialog::keyPressEvent(event);
 }

@@ -13,6 +13,11 @@ tagRaidSdk tagRaidSdk::Device()
     { return Dizid::CDeviceCfgBusiness().GetArrayPhysicalDiskParameters(login, &list) >= 0; };
     sdk.setSpareDisk = [](int login, const SpareDiskRequest& request)
     { return DEZ_SetSpareDisk(login, &request) != DEZ_FALSE; };
+    sdk.raidFastConfig = [](int login, const char(&name)[DEZ_FASTCONFIG_NAME_BYTES])
+    { return DEZ_RaidFastConfig(login, name); };
+    sdk.fastConfigProcess = [](int handle, int& state)
+    { return DEZ_FastConfigProcess(handle, &state) != DEZ_FALSE; };
+    sdk.closeFastConfig = [](int handle) { return DEZ_CloseFastConfig(handle) != DEZ_FALSE; };
     sdk.lastError = [] { return DEZ_GetLastError(); };
     return sdk;
 }

@@ -15,6 +15,10 @@ struct tagRaidSdk
     std::function<bool(int login, const tagDEZ_OPER_ARRAY_INFO& request)> createArray;
     std::function<bool(int login, tagDEZ_PHY_DISK_LIST& list)> getDiskList;
     std::function<bool(int login, const SpareDiskRequest& request)> setSpareDisk;
+    // The one-key set-up: a handle (negative on failure), its state, its release.
+    std::function<int(int login, const char (&name)[DEZ_FASTCONFIG_NAME_BYTES])> raidFastConfig;
+    std::function<bool(int handle, int& state)> fastConfigProcess;
+    std::function<bool(int handle)> closeFastConfig;
     std::function<unsigned int()> lastError;
 
     static tagRaidSdk Device();
