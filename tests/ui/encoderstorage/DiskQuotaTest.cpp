@@ -53,10 +53,10 @@ DEZ_HDCFG Disks(uint32_t count, uint32_t capacityMB)
 
 // Analog channels first, then the IP channels a device feeds; an IP channel without one of
 // the 64 records is not listed.
-TEST(DiskQuota, ChannelsListed)
+TEST(StorageChannels, AnalogThenFedIpChannelsWithASlot)
 {
     const tagDEZ_IPPARACFG_V40 ip = IpChannels(33, {1, 3});
-    std::vector<tagQuotaChannel> channels = CDiskQuota::Channels(2, &ip);
+    std::vector<tagStorageChannel> channels = qDizid::StorageChannels(2, &ip);
     ASSERT_EQ(channels.size(), 4u);
     EXPECT_EQ(channels[1].name, "Camera 02");
     EXPECT_EQ(channels[1].index, 1);
@@ -66,10 +66,10 @@ TEST(DiskQuota, ChannelsListed)
     EXPECT_EQ(channels[3].index, 34);
 
     const tagDEZ_IPPARACFG_V40 high = IpChannels(63, {1, 2, 3});
-    channels = CDiskQuota::Channels(0, &high);
+    channels = qDizid::StorageChannels(0, &high);
     ASSERT_EQ(channels.size(), 2u) << "IP channel 3 would be index 64";
     EXPECT_EQ(channels.back().index, 63);
-    EXPECT_TRUE(CDiskQuota::Channels(0, nullptr).empty());
+    EXPECT_TRUE(qDizid::StorageChannels(0, nullptr).empty());
 }
 
 TEST(DiskQuota, UnitsAndTotal)
@@ -107,7 +107,7 @@ TEST(DiskQuota, QuotasFitTheDisks)
     SetMegabytes(records[1].recordQuota, 2 * 1024);
     SetMegabytes(records[1].pictureQuota, -5000);
     SetMegabytes(records[5].recordQuota, 100 * 1024);
-    const std::vector<tagQuotaChannel> channels = CDiskQuota::Channels(2, nullptr);
+    const std::vector<tagStorageChannel> channels = qDizid::StorageChannels(2, nullptr);
     EXPECT_TRUE(CDiskQuota::Fits(records, channels, 10));
     EXPECT_FALSE(CDiskQuota::Fits(records, channels, 9));
 }

@@ -1,7 +1,5 @@
 #include "ui/encoderconfig/storage/DiskQuota.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <iterator>
 
@@ -9,33 +7,7 @@ namespace
 {
 constexpr int64_t kMegabytesPerGigabyte = 1024;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CDiskQuotaCfg", text);
-}
-
-QString Numbered(const char* text, int number)
-{
-    return Tr(text) + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
 } // namespace
-
-std::vector<tagQuotaChannel> CDiskQuota::Channels(int analogCount, const tagDEZ_IPPARACFG_V40* ipChannels)
-{
-    std::vector<tagQuotaChannel> channels;
-    for (int n = 1; n <= analogCount && n <= s_nChannels; ++n)
-        channels.push_back({Numbered("Camera ", n), n - 1});
-    if (ipChannels == nullptr)
-        return channels;
-    for (int j = 1; j <= static_cast<int>(std::size(ipChannels->streamModes)); ++j)
-    {
-        // A channel whose index has no record would take edits that are stored nowhere.
-        const int64_t index = int64_t(ipChannels->firstIpChannelNo) + j - 2;
-        if (ipChannels->streamModes[j - 1].ipDeviceId != 0 && index >= 0 && index < s_nChannels)
-            channels.push_back({Numbered("IP Camera ", j), static_cast<int>(index)});
-    }
-    return channels;
-}
 
 int64_t CDiskQuota::TotalGigabytes(const DEZ_HDCFG& disks)
 {
@@ -60,10 +32,10 @@ void CDiskQuota::SetGigabytes(uint32_t (&megabytes)[2], int gigabytes)
 }
 
 bool CDiskQuota::Fits(const tagDEZ_DISK_QUOTA_CFG (&records)[s_nChannels],
-                      const std::vector<tagQuotaChannel>& channels, int64_t totalGigabytes)
+                      const std::vector<tagStorageChannel>& channels, int64_t totalGigabytes)
 {
     int64_t sum = 0;
-    for (const tagQuotaChannel& channel : channels)
+    for (const tagStorageChannel& channel : channels)
     {
         if (channel.index >= 0 && channel.index < s_nChannels)
             sum += Gigabytes(records[channel.index].pictureQuota) +

@@ -46,10 +46,10 @@ void CDiskQuotaCfg::SetQuotaInfo(int loginId, const tagDEZ_DISK_QUOTA_CFG* quota
     m_nLoginId = loginId;
     if (quotas != nullptr)
         std::memcpy(m_quotas, quotas, sizeof m_quotas);
-    m_channels = CDiskQuota::Channels(analogCount, ipChannels);
+    m_channels = qDizid::StorageChannels(analogCount, ipChannels);
     m_nTotalGigabytes = CDiskQuota::TotalGigabytes(disks);
     m_pUi->m_pChannelCmb->clear();
-    for (const tagQuotaChannel& channel : m_channels)
+    for (const tagStorageChannel& channel : m_channels)
         m_pUi->m_pChannelCmb->addItem(channel.name, channel.index);
     m_pUi->m_pTotalLabel->setText(QString::number(m_nTotalGigabytes));
     m_nChannel = m_channels.empty() ? 0 : m_channels.front().index;

@@ -44,7 +44,7 @@ private:
     std::unique_ptr<DizidUiForMac::Ui_CDiskQuotaCfgClass> m_pUi;
     int m_nLoginId = -1;
     tagDEZ_DISK_QUOTA_CFG m_quotas[CDiskQuota::s_nChannels];
-    std::vector<tagQuotaChannel> m_channels;
+    std::vector<tagStorageChannel> m_channels;
     int m_nChannel = -1;
     int64_t m_nTotalGigabytes = 0;
 };
