@@ -7,6 +7,7 @@
 #include "DeviceRequests.h"
 #include "JpegMaker.h"
 #include "PlaybackSource.h"
+#include "RaidArrays.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -51,6 +52,7 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kOperationStart, Stage::LoggedIn, &CDeviceConnection::OnOperationStart},
     {DevWire::kOperationProgress, Stage::LoggedIn, &CDeviceConnection::OnOperationProgress},
     {DevWire::kOperationClose, Stage::LoggedIn, &CDeviceConnection::OnOperationClose},
+    {DevWire::kRaidOperation, Stage::LoggedIn, &CDeviceConnection::OnRaidOperation},
     {DevWire::kTalkAudio, Stage::Talking, &CDeviceConnection::OnTalkAudio},
     {DevWire::kBroadcastOpen, Stage::Greeted, &CDeviceConnection::OnBroadcastOpen},
     {DevWire::kBroadcastAudio, Stage::Broadcasting, &CDeviceConnection::OnBroadcastAudio},
@@ -524,6 +526,23 @@ int CDeviceConnection::OnRestoreConfig(DevWire::CReader& request, DevWire::CWrit
     return m_device.Store().Clear() ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
+// A RAID change; the control port's "deny raid" refuses every one.
+int CDeviceConnection::OnRaidOperation(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    uint32_t kind = 0;
+    const uint8_t* input = nullptr;
+    size_t size = 0;
+    if (!request.U32(kind) || !request.Blob(input, size, kMaxRecord) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (const int refused = m_device.Gate().Refusal("raid"))
+    {
+        return refused;
+    }
+    return RaidOperation(m_device, kind, std::vector<uint8_t>(input, input + size), answer);
+}
+
 int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWriter& answer)
 {
     uint32_t code = 0;
@@ -588,6 +607,10 @@ int CDeviceConnection::OnOperationProgress(DevWire::CReader& request, DevWire::C
     if (const int status = m_device.Operations().Progress(id, progress))
     {
         return status;
+    }
+    if (progress.state == 1) // done
+    {
+        FinishRaidFastConfig(m_device, id);
     }
     answer.U32(progress.target).U32(progress.percent).U32(progress.state);
     return DEZ_ERR_NONE;

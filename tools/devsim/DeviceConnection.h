@@ -76,6 +76,7 @@ private:
     int OnReboot(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnOperationStart(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnRaidOperation(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnOperationProgress(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnOperationClose(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);

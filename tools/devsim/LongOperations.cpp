@@ -10,7 +10,8 @@ namespace DevSim
 {
 namespace
 {
-constexpr const char* kKindNames[] = {"format", "upgrade", "backup", "mailtest", "certificate", "raidrescan"};
+constexpr const char* kKindNames[] = {"format",      "upgrade",    "backup",        "mailtest",
+                                      "certificate", "raidrescan", "raidfastconfig"};
 static_assert(sizeof kKindNames / sizeof kKindNames[0] == static_cast<size_t>(LongOperation::Count),
               "a name for every long operation");
 
@@ -23,7 +24,8 @@ static_assert(SameCode(LongOperation::Format, DevWire::kOperationFormat) &&
                   SameCode(LongOperation::Backup, DevWire::kOperationBackup) &&
                   SameCode(LongOperation::MailTest, DevWire::kOperationMailTest) &&
                   SameCode(LongOperation::Certificate, DevWire::kOperationCertificate) &&
-                  SameCode(LongOperation::RaidRescan, DevWire::kOperationRaidRescan),
+                  SameCode(LongOperation::RaidRescan, DevWire::kOperationRaidRescan) &&
+                  SameCode(LongOperation::RaidFastConfig, DevWire::kOperationRaidFastConfig),
               "the long operations carry the wire's codes");
 
 constexpr uint32_t kRunning = 0;

@@ -1,5 +1,5 @@
 // The long operations of a device (disk format, firmware upgrade, backup, mail test,
-// certificate upload, RAID rescan): each started one runs for a while (3 s unless the
+// certificate upload, RAID rescan, one-key RAID set-up): each started one runs for a while (3 s unless the
 // control port sets another time), its progress rising with the time, and ends the way
 // the control port chose for its kind (done unless told otherwise).
 //
@@ -24,7 +24,8 @@ enum class LongOperation : uint32_t
     MailTest = 3,
     Certificate = 4,
     RaidRescan = 5,
-    Count = 6,
+    RaidFastConfig = 6,
+    Count = 7,
 };
 
 // How an operation of a kind ends once its time is up.
@@ -52,7 +53,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Names as the control port takes them: format, upgrade, backup, mailtest, certificate,
-    // raidrescan; false for another word.
+    // raidrescan, raidfastconfig; false for another word.
     static bool ParseKind(const std::string& word, LongOperation& kind);
     static const char* KindName(LongOperation kind);
 

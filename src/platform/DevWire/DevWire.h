@@ -114,6 +114,20 @@ enum ConfigMessageCode : uint16_t
     kOperationProgress = 0x0035,
     // i32 operation id ->
     kOperationClose = 0x0036,
+    // u32 operation (RaidOperationKind), bytes request -> bytes answer (the size for kRaidCalcSize)
+    kRaidOperation = 0x0037,
+};
+
+// The RAID changes a device makes at once; the requests are the SDK's records.
+enum RaidOperationKind : uint32_t
+{
+    kRaidCalcSize = 0,    // tagDEZ_OPER_ARRAY_INFO -> i64 capacity in KB
+    kRaidCreateArray = 1, // tagDEZ_OPER_ARRAY_INFO ->
+    kRaidDeleteArray = 2, // u16 array number ->
+    kRaidSetSpare = 3,    // SpareDiskRequest ->
+    // name[128] -> i32 operation id of a kOperationRaidFastConfig: the device builds arrays of
+    // its free disks itself, under that name, once the operation is done
+    kRaidFastConfig = 4,
 };
 
 // The long operations a device runs over seconds, polled for their progress.
@@ -125,6 +139,7 @@ enum LongOperationKind : uint32_t
     kOperationMailTest = 3,
     kOperationCertificate = 4,
     kOperationRaidRescan = 5,
+    kOperationRaidFastConfig = 6, // started by kRaidFastConfig
 };
 
 // Searches, labels and pictures (device connection, after log-in).

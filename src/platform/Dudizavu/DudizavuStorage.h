@@ -106,6 +106,32 @@ extern "C"
 
 #pragma pack(pop)
 
+    // RAID changes, made at once; nonzero on success, else DEZ_GetLastError() says why:
+    // DEZ_ERR_UNSUPPORTED on a device without a RAID adapter, DEZ_ERR_PARAMETER for a
+    // null request, DEZ_ERR_OPERATION when the device refuses the change (a level the
+    // disks cannot form, a disk not free, a number it does not know).
+    // The capacity in KB the array of a creation request would have.
+    DEZ_BOOL DEZ_CalcArraySize(int userID, const tagDEZ_OPER_ARRAY_INFO* request, int64_t* sizeKB);
+    DEZ_BOOL DEZ_CreateArray(int userID, const tagDEZ_OPER_ARRAY_INFO* request);
+    // Deletes an array; its member disks and spares become free disks again.
+    DEZ_BOOL DEZ_DelArray(int userID, unsigned int arrayNumber);
+    DEZ_BOOL DEZ_SetSpareDisk(int userID, const SpareDiskRequest* request);
+
+#define DEZ_FASTCONFIG_NAME_BYTES 128
+#define DEZ_FASTCONFIG_DONE 100     // the arrays are built
+#define DEZ_FASTCONFIG_ABNORMAL 400 // the set-up ended abnormally
+#define DEZ_FASTCONFIG_FAILED 500   // the set-up failed
+    // The one-key RAID set-up: the device builds arrays of its free disks under a name (at
+    // most DEZ_FASTCONFIG_NAME_BYTES bytes, up to the first NUL).  Returns a handle, or -1
+    // (DEZ_ERR_OPERATION: no free disk, the name is taken or empty).
+    int DEZ_RaidFastConfig(int userID, const char* name);
+    // The set-up's state: its percent 0-99 while it runs, then DEZ_FASTCONFIG_DONE,
+    // DEZ_FASTCONFIG_ABNORMAL or DEZ_FASTCONFIG_FAILED.  False (state untouched) when the
+    // device cannot be asked or the handle is unknown (DEZ_ERR_USER_ID).
+    DEZ_BOOL DEZ_FastConfigProcess(int handle, int* state);
+    // Releases a handle of DEZ_RaidFastConfig, ended or not.
+    DEZ_BOOL DEZ_CloseFastConfig(int handle);
+
 #ifdef __cplusplus
 } // extern "C"
 

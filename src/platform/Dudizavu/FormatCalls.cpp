@@ -1,70 +1,20 @@
 // Disk formats: a handle stands for an operation the device runs, reached through the
 // log-in that started it.
+#include "OperationHandles.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
-#include <map>
-#include <mutex>
-
 using namespace Dudizavu;
 
 namespace
 {
-struct tagFormat
+COperationHandles& Formats()
 {
-    int userID;
-    int32_t operation; // the device's id of the format
-};
-
-class CFormatHandles
-{
-public:
-    static CFormatHandles& Instance()
-    {
-        static CFormatHandles handles;
-        return handles;
-    }
-
-    int Add(int userID, int32_t operation)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const int handle = m_next++;
-        m_formats.emplace(handle, tagFormat{userID, operation});
-        return handle;
-    }
-
-    bool Find(int handle, tagFormat& format) const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_formats.find(handle);
-        if (found == m_formats.end())
-        {
-            return false;
-        }
-        format = found->second;
-        return true;
-    }
-
-    bool Remove(int handle, tagFormat& format)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_formats.find(handle);
-        if (found == m_formats.end())
-        {
-            return false;
-        }
-        format = found->second;
-        m_formats.erase(found);
-        return true;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::map<int, tagFormat> m_formats;
-    int m_next = 0;
-};
+    static COperationHandles handles;
+    return handles;
+}
 } // namespace
 
 extern "C"
@@ -88,7 +38,7 @@ extern "C"
         {
             return FailHandle(DEZ_ERR_BAD_DATA);
         }
-        const int handle = CFormatHandles::Instance().Add(userID, operation);
+        const int handle = Formats().Add(userID, operation);
         Succeed();
         return handle;
     }
@@ -99,8 +49,8 @@ extern "C"
         {
             return Result(Fail(DEZ_ERR_PARAMETER));
         }
-        tagFormat format{};
-        if (!CFormatHandles::Instance().Find(handle, format))
+        tagOperationHandle format;
+        if (!Formats().Find(handle, format))
         {
             return Result(Fail(DEZ_ERR_USER_ID));
         }
@@ -126,8 +76,8 @@ extern "C"
 
     DEZ_BOOL DEZ_CloseFormatHandle(int handle)
     {
-        tagFormat format{};
-        if (!CFormatHandles::Instance().Remove(handle, format))
+        tagOperationHandle format;
+        if (!Formats().Remove(handle, format))
         {
             return Result(Fail(DEZ_ERR_USER_ID));
         }

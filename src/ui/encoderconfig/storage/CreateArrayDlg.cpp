@@ -1,0 +1,200 @@
+#include "ui/encoderconfig/storage/CreateArrayDlg.h"
+
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/storage/ConfirmKeys.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/input/RegExpValidator.h"
+
+#include "ui_CreateArrayDlg.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <cstring>
+
+namespace
+{
+constexpr int kNameBytes = 15;
+constexpr int kDataRole = Qt::UserRole;
+
+struct tagSizeAnswer
+{
+    int request = 0;
+    bool computed = false;
+    int64_t sizeKB = 0;
+};
+
+struct tagCreateAnswer
+{
+    tagRaidCallResult created;
+    tagRaidCallResult reread;
+    tagDEZ_PHY_DISK_LIST list{};
+};
+} // namespace
+
+CCreateArrayDlg::CCreateArrayDlg(int loginId, int raidTypes, const tagDEZ_PHY_DISK_LIST* diskList,
+                                 const Dizid::RAID* capability, QWidget* parent, tagRaidSdk sdk)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_CCreateArrayDlgClass>()), m_nLoginId(loginId),
+      m_creation(raidTypes, capability), m_sdk(std::move(sdk)), m_pRunner(new CCallRunner(this))
+{
+    m_pUi->setupUi(GetSetUpUiWidget());
+    setFixedSize(400, 320);
+    SetShowCloseBtn(true);
+    auto* validator = new CRegExpValidator(kNameBytes, m_pUi->m_pNameEdit);
+    validator->InitValidator();
+    m_pUi->m_pNameEdit->setValidator(validator);
+    std::memset(&m_diskList, 0, sizeof m_diskList);
+    if (diskList != nullptr)
+        m_diskList = *diskList;
+    InitUi();
+
+    connect(m_pUi->m_pNameEdit, &QLineEdit::textChanged, this, &CCreateArrayDlg::OnUpDateArraySize);
+    connect(m_pUi->m_pDiskList->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft) { OnDiskListDataChanged(topLeft); });
+    connect(m_pUi->m_pTypeCmb, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CCreateArrayDlg::OnRaidTypeChanged);
+    disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CCreateArrayDlg::OnOK);
+}
+
+CCreateArrayDlg::~CCreateArrayDlg() = default;
+
+void CCreateArrayDlg::InitUi()
+{
+    m_pUi->m_pTypeCmb->clear();
+    m_pUi->m_pInitTypeCmb->clear();
+    const bool initType = m_creation.OffersInitType();
+    m_pUi->m_plabelInitType->setVisible(initType);
+    m_pUi->m_pInitTypeCmb->setVisible(initType);
+    for (const int level : m_creation.Levels())
+        m_pUi->m_pTypeCmb->addItem(GetArrayTypeStr(level), level);
+    for (const int type : m_creation.InitTypes())
+        m_pUi->m_pInitTypeCmb->addItem(CArrayCreation::InitTypeText(type), type);
+    FillDiskTable();
+}
+
+void CCreateArrayDlg::FillDiskTable()
+{
+    CTableView* table = m_pUi->m_pDiskList;
+    table->SetColumnCount(1);
+    table->setHeaderHidden(true);
+    table->Clear();
+    for (const int entry : CArrayCreation::FreeDisks(m_diskList))
+    {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, tr("Disk %1").arg(m_diskList.entries[entry].diskNumber + 1));
+        table->SetCheckState(row, 0, false);
+        table->SetUserDefineData(row, 0, entry, kDataRole);
+    }
+}
+
+tagDEZ_OPER_ARRAY_INFO CCreateArrayDlg::GetOperArrayInfo() const
+{
+    CArrayCreation::tagChoice choice;
+    choice.name = m_pUi->m_pNameEdit->text();
+    choice.level = m_pUi->m_pTypeCmb->currentData(kDataRole).toInt();
+    choice.initType = m_pUi->m_pInitTypeCmb->currentData(kDataRole).toInt();
+    const CTableView* table = m_pUi->m_pDiskList;
+    for (int row = 0; row < table->GetRowCount(); ++row)
+    {
+        if (table->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked)
+            choice.tickedDisks.push_back(table->GetUserDefineData(row, 0, kDataRole).toInt());
+    }
+    return m_creation.Request(choice, m_diskList);
+}
+
+void CCreateArrayDlg::OnUpDateArraySize()
+{
+    const int request = ++m_nCapacityRequest;
+    const tagDEZ_OPER_ARRAY_INFO info = GetOperArrayInfo();
+    const tagRaidSdk sdk = m_sdk;
+    const int login = m_nLoginId;
+    m_pRunner->Start<tagSizeAnswer>(
+        [sdk, login, info, request](const tagBatchControl&)
+        {
+            tagSizeAnswer answer;
+            answer.request = request;
+            answer.computed = sdk.calcArraySize(login, info, answer.sizeKB);
+            return answer;
+        },
+        [this](tagSizeAnswer answer)
+        {
+            if (answer.request == m_nCapacityRequest)
+                m_pUi->m_pCapacityLabel->setText(
+                    CArrayCreation::CapacityText(answer.computed, answer.sizeKB));
+        });
+}
+
+void CCreateArrayDlg::OnRaidTypeChanged(int iIndex)
+{
+    if (iIndex >= 0)
+        OnUpDateArraySize();
+}
+
+void CCreateArrayDlg::OnDiskListDataChanged(const QModelIndex& miIndex)
+{
+    if (miIndex.isValid() && miIndex.data(Qt::CheckStateRole).isValid())
+        OnUpDateArraySize();
+}
+
+void CCreateArrayDlg::OnOK()
+{
+    QLineEdit* name = m_pUi->m_pNameEdit;
+    if (name->text().trimmed().isEmpty())
+    {
+        name->setFocus(Qt::OtherFocusReason);
+        CToolTip::showText(mapToGlobal(name->mapTo(this, QPoint())), tr("Name cannot be empty."), name);
+        return;
+    }
+    CreateArray();
+}
+
+void CCreateArrayDlg::CreateArray()
+{
+    const tagDEZ_OPER_ARRAY_INFO request = GetOperArrayInfo();
+    tagCreateAnswer answer;
+    const bool finished = m_pRunner->Run(tr("Create Array"),
+                                         [&](const tagBatchControl&)
+                                         {
+                                             answer.created.ok = m_sdk.createArray(m_nLoginId, request);
+                                             if (!answer.created.ok)
+                                             {
+                                                 answer.created.error = m_sdk.lastError();
+                                                 return;
+                                             }
+                                             answer.reread.ok = m_sdk.getDiskList(m_nLoginId, answer.list);
+                                             answer.reread.error = answer.reread.ok ? 0 : m_sdk.lastError();
+                                         });
+    if (!finished)
+        return;
+    if (!answer.created.ok)
+    {
+        qDizid::NoticeWithEvent(
+            tr("Failed to create array!") + " " + GetDudizavuErrorInfo(answer.created.error), this);
+        return;
+    }
+    ShowCreated(answer.reread.ok, answer.reread.error, answer.list);
+}
+
+void CCreateArrayDlg::ShowCreated(bool reread, unsigned int rereadError, const tagDEZ_PHY_DISK_LIST& list)
+{
+    qDizid::NoticeToast(tr("Create array succeed."), this);
+    if (!reread)
+    {
+        qDizid::NoticeWithEvent(tr("Failed to get the information of physical disk!") + " " +
+                                    GetDudizavuErrorInfo(rereadError),
+                                this);
+        return;
+    }
+    m_diskList = list;
+    InitUi();
+}
+
+void CCreateArrayDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (qDizid::IsConfirmKey(event->key()))
+        return OnOK();
+    CBaseDialog::keyPressEvent(event);
+}

@@ -1,0 +1,58 @@
+// The array creation dialog: a name, a level (and an initialisation type where the device's
+// capability offers one), ticked free disks and the capacity the device computes for them;
+// Confirm creates the array and the dialog stays open, its disks re-read, for the next one.
+// It ends through Cancel or the close button.  The capacity is computed on the call runner's
+// pool (the latest request wins); the creation runs under the busy dialog.  UI thread only.
+#pragma once
+
+#include "ui/encoderconfig/storage/ArrayCreation.h"
+#include "ui/encoderconfig/storage/RaidConfig.h"
+#include "ui/encoderconfig/storage/RaidSdk.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <memory>
+
+class CCallRunner;
+class QModelIndex;
+
+namespace DizidUiForMac
+{
+class Ui_CCreateArrayDlgClass;
+}
+
+class CCreateArrayDlg : public CBaseDialog, public CRaidConfig
+{
+    Q_OBJECT
+public:
+    // diskList is copied; capability may be null and must outlive the dialog.
+    CCreateArrayDlg(int loginId, int raidTypes, const tagDEZ_PHY_DISK_LIST* diskList,
+                    const Dizid::RAID* capability, QWidget* parent, tagRaidSdk sdk = tagRaidSdk::Device());
+    ~CCreateArrayDlg() override;
+
+    // The request the form describes now.
+    tagDEZ_OPER_ARRAY_INFO GetOperArrayInfo() const;
+
+public slots:
+    void OnOK();
+    void OnDiskListDataChanged(const QModelIndex& miIndex);
+    void OnRaidTypeChanged(int iIndex);
+    void OnUpDateArraySize();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void InitUi();
+    void FillDiskTable();
+    void CreateArray();
+    void ShowCreated(bool reread, unsigned int rereadError, const tagDEZ_PHY_DISK_LIST& list);
+
+    std::unique_ptr<DizidUiForMac::Ui_CCreateArrayDlgClass> m_pUi;
+    int m_nLoginId;
+    CArrayCreation m_creation;
+    tagDEZ_PHY_DISK_LIST m_diskList;
+    tagRaidSdk m_sdk;
+    CCallRunner* m_pRunner;
+    // Numbers the capacity requests; only the answer to the latest is shown.
+    int m_nCapacityRequest = 0;
+};

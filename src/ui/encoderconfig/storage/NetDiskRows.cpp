@@ -1,0 +1,101 @@
+#include "ui/encoderconfig/storage/NetDiskRows.h"
+
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/input/AddressCheck.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace
+{
+const QString kAnyAddress = QStringLiteral("0.0.0.0");
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CNFSSettings", text);
+}
+
+template <size_t N>
+void CopyField(char (&field)[N], const std::string& bytes)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.data(), std::min(bytes.size(), N));
+}
+
+std::optional<CNetDiskRows::tagFailure> CheckRow(const CNetDiskRows::Rows& rows, int r)
+{
+    using Field = CNetDiskRows::Field;
+    const QString address = rows[r].address.trimmed();
+    const QString path = rows[r].path.trimmed();
+    if (!address.isEmpty())
+    {
+        if (!qDizid::IsAvailableIpv4(address) && address != kAnyAddress)
+            return CNetDiskRows::tagFailure{r, Field::Address, Tr("IP Address is not correct.")};
+        if (address != kAnyAddress && path.isEmpty())
+            return CNetDiskRows::tagFailure{r, Field::Path, Tr("Please input file path.")};
+        for (int later = r + 1; later < CNetDiskRows::s_nRows && !path.isEmpty(); ++later)
+        {
+            if (rows[later].address.trimmed() == address && rows[later].path.trimmed() == path)
+                return CNetDiskRows::tagFailure{later, Field::Path, Tr("NFS already exists.")};
+        }
+    }
+    if (!path.isEmpty())
+    {
+        if (address.isEmpty() || address == kAnyAddress)
+            return CNetDiskRows::tagFailure{r, Field::Address, Tr("Please input the IP address")};
+        if (path.contains(QLatin1Char('\'')))
+            return CNetDiskRows::tagFailure{r, Field::Path,
+                                            Tr("File Path cannot contain the following symbol (').")};
+    }
+    return std::nullopt;
+}
+} // namespace
+
+CNetDiskRows::Rows CNetDiskRows::Read(const tagDEZ_NET_DISKCFG& record, bool ipSan)
+{
+    Rows rows;
+    for (int r = 0; r < s_nRows; ++r)
+    {
+        const tagDEZ_SINGLE_NET_DISK_INFO& disk = record.disks[r];
+        rows[r].address =
+            QString::fromLatin1(disk.serverAddress, strnlen(disk.serverAddress, sizeof disk.serverAddress));
+        char path[sizeof disk.directoryPath + 1] = {};
+        std::memcpy(path, disk.directoryPath, sizeof disk.directoryPath);
+        rows[r].path = qDizid::ConvertToUnicode(path, true);
+        rows[r].type = ipSan && disk.netDiskType == 1 ? 1 : 0;
+    }
+    return rows;
+}
+
+std::optional<CNetDiskRows::tagFailure> CNetDiskRows::Check(const Rows& rows)
+{
+    int ipSanRows = 0;
+    int lastIpSan = -1;
+    for (int r = 0; r < s_nRows; ++r)
+    {
+        if (std::optional<tagFailure> failure = CheckRow(rows, r))
+            return failure;
+        if (rows[r].type != 0)
+        {
+            ++ipSanRows;
+            lastIpSan = r;
+        }
+    }
+    if (ipSanRows > 1)
+        return tagFailure{lastIpSan, Field::Type, Tr("Only support 1 IP SAN.")};
+    return std::nullopt;
+}
+
+void CNetDiskRows::Write(const Rows& rows, bool ipSan, tagDEZ_NET_DISKCFG& record)
+{
+    for (int r = 0; r < s_nRows; ++r)
+    {
+        tagDEZ_SINGLE_NET_DISK_INFO& disk = record.disks[r];
+        CopyField(disk.serverAddress, rows[r].address.trimmed().toLatin1().toStdString());
+        CopyField(disk.directoryPath, qDizid::ConvertFromUnicodeQString(rows[r].path.trimmed(), true));
+        disk.netDiskType = static_cast<uint8_t>(ipSan ? rows[r].type : 0);
+    }
+}

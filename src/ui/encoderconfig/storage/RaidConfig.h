@@ -1,0 +1,39 @@
+// The words of the RAID dialogs: the texts shown for the codes of the device's RAID records
+// (disk roles and states, array and virtual disk states, levels, interfaces, background
+// tasks) and the user text of the device SDK's last error.  Every RAID dialog derives from it
+// second; it holds nothing.  Every text function returns a new string and cannot fail: a value
+// outside its table gives the table's text for "other".  UI thread only.
+#pragma once
+
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <QString>
+
+#include <vector>
+
+class CRaidConfig
+{
+public:
+    // The order in which every list of levels shows them, by level code.
+    static const std::vector<int>& LevelOrder();
+
+    static QString GetPhysicalDiskTypeStr(int type);
+    static QString GetPhysicalDiskStatus(int status);
+    static QString GetArrayStatusStr(int status);
+    static QString GetVirtualDiskStatusStr(int status);
+    // The name of one level code; any other code reads "RAID0".
+    static QString GetArrayTypeStr(int code);
+    // The levels of a bit set (bit code - 1), each followed by two blanks but a last RAID60.
+    static QString GetRaidTypeStr(int bits);
+    // The levels named in a list of codes, each followed by two blanks.
+    static QString GetRaidTypeStrByAbility(std::vector<int> codes);
+    static QString GetInterfaceTypeStr(int bits);
+    // The role of entry `index`: -1 a general disk in an array (or a negative index), 0 a
+    // free disk, 1 global spare, 2 array spare, 3 RAID disk.  index must be below 16.
+    static int GetPhysicalDiskType(const tagDEZ_PHY_DISK_LIST& list, int index);
+    static QString GetProcessBgaInfoStr(const tagDEZ_BGA_INFO& task);
+    // "Error code is n." and the catalogue's text for an SDK error number.
+    static QString GetDudizavuErrorInfo(unsigned int code);
+    // The same for the SDK's last error: call it right after the failed call.
+    static QString GetDudizavuErrorInfo();
+};

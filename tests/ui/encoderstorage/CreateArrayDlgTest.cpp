@@ -1,0 +1,191 @@
+// The array creation dialog against the fake RAID calls: what it lists, the capacity it asks
+// for, and what a creation sends and shows.
+#include "DialogHelpers.h"
+#include "FakeRaidSdk.h"
+
+#include "ui/encoderconfig/storage/CreateArrayDlg.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include "support/Pump.h"
+#include "support/QtPrint.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+using DizidTest::PumpUntil;
+using DizidTest::tagFakeRaid;
+
+class CreateArrayDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_raid = std::make_shared<tagFakeRaid>();
+        tagDEZ_PHY_DISK_LIST& disks = m_raid->disks;
+        disks.size = sizeof disks;
+        disks.count = 5;
+        for (uint16_t i = 0; i < 5; ++i)
+        {
+            disks.entries[i].diskNumber = i;
+            disks.entries[i].arrayNumber = 0xFFFF;
+        }
+        disks.entries[2].diskType = 1; // a global spare is never offered
+    }
+
+    std::unique_ptr<CCreateArrayDlg> Open(int raidTypes = 0x1FF)
+    {
+        auto dialog = std::make_unique<CCreateArrayDlg>(7, raidTypes, &m_raid->disks, nullptr, nullptr,
+                                                        m_raid->Sdk(m_raid));
+        dialog->show();
+        return dialog;
+    }
+
+    template <class Widget>
+    static Widget* Find(CCreateArrayDlg& dialog, const char* name)
+    {
+        auto* widget = dialog.findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static QStringList DiskTexts(CCreateArrayDlg& dialog)
+    {
+        QStringList texts;
+        CTableView* table = Find<CTableView>(dialog, "m_pDiskList");
+        for (int row = 0; row < table->GetRowCount(); ++row)
+            texts << table->GetText(row, 0);
+        return texts;
+    }
+
+    static void Tick(CCreateArrayDlg& dialog, const QStringList& disks)
+    {
+        CTableView* table = Find<CTableView>(dialog, "m_pDiskList");
+        for (int row = 0; row < table->GetRowCount(); ++row)
+        {
+            if (disks.contains(table->GetText(row, 0)))
+                table->model()->setData(table->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        }
+    }
+
+    std::shared_ptr<tagFakeRaid> m_raid;
+    DizidTest::CNoticeRecorder m_notices;
+    QStringList& m_rows = m_notices.rows;
+    QStringList& m_toasts = m_notices.toasts;
+};
+
+TEST_F(CreateArrayDlgTest, ListsFreeDisksAndLevelsAndAsksNothingOnOpening)
+{
+    auto dialog = Open(0x13);
+    EXPECT_EQ(DiskTexts(*dialog), (QStringList{"Disk 1", "Disk 2", "Disk 4", "Disk 5"}));
+    auto* levels = Find<QComboBox>(*dialog, "m_pTypeCmb");
+    ASSERT_EQ(levels->count(), 3);
+    EXPECT_EQ(levels->itemText(2), "RAID5");
+    EXPECT_EQ(levels->itemData(2).toInt(), 5);
+    EXPECT_FALSE(Find<QComboBox>(*dialog, "m_pInitTypeCmb")->isVisibleTo(dialog.get()));
+    EXPECT_EQ(dialog->size(), QSize(400, 320));
+    DizidTest::Pump();
+    EXPECT_TRUE(Find<QLabel>(*dialog, "m_pCapacityLabel")->text().isEmpty());
+    EXPECT_TRUE(m_raid->sized.empty());
+}
+
+// Ticking a disk asks the device for the capacity of the request the form describes; the
+// answer to the latest request is the one shown.
+TEST_F(CreateArrayDlgTest, TickingDisksShowsTheComputedCapacity)
+{
+    m_raid->sizeKB = 1073741824LL;
+    auto dialog = Open();
+    Find<QComboBox>(*dialog, "m_pTypeCmb")->setCurrentIndex(2);
+    Find<QLineEdit>(*dialog, "m_pNameEdit")->setText("vault");
+    Tick(*dialog, {"Disk 2", "Disk 4"});
+    auto* capacity = Find<QLabel>(*dialog, "m_pCapacityLabel");
+    ASSERT_TRUE(PumpUntil([&] { return capacity->text() == "2048"; })) << capacity->text();
+    std::lock_guard<std::mutex> lock(m_raid->mutex);
+    const auto last =
+        std::find_if(m_raid->sized.begin(), m_raid->sized.end(),
+                     [](const tagDEZ_OPER_ARRAY_INFO& request) { return request.diskCount == 2; });
+    ASSERT_NE(last, m_raid->sized.end());
+    EXPECT_EQ(last->level, 5);
+    EXPECT_EQ(std::string(last->arrayName), "vault");
+    EXPECT_EQ(last->diskNumbers[0], 1);
+    EXPECT_EQ(last->diskNumbers[1], 3);
+}
+
+TEST_F(CreateArrayDlgTest, AFailedSizeShowsZero)
+{
+    m_raid->sizeKB = 2147483648LL;
+    m_raid->sizeError = 29;
+    auto dialog = Open();
+    Tick(*dialog, {"Disk 1"});
+    auto* capacity = Find<QLabel>(*dialog, "m_pCapacityLabel");
+    ASSERT_TRUE(PumpUntil([&] { return capacity->text() == "0"; })) << capacity->text();
+    EXPECT_TRUE(m_rows.isEmpty()) << "a failed size is not reported";
+}
+
+TEST_F(CreateArrayDlgTest, ABlankNameSendsNothing)
+{
+    auto dialog = Open();
+    Find<QLineEdit>(*dialog, "m_pNameEdit")->setText("   ");
+    DizidTest::ClickConfirm(*dialog);
+    DizidTest::Pump();
+    EXPECT_TRUE(m_raid->created.empty());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+// A refused creation names the failure and the SDK's error, and leaves the form as it was.
+TEST_F(CreateArrayDlgTest, ARefusedCreationIsReportedAndTheFormKept)
+{
+    m_raid->createError = 29;
+    auto dialog = Open();
+    Find<QLineEdit>(*dialog, "m_pNameEdit")->setText("vault");
+    Tick(*dialog, {"Disk 1"});
+    DizidTest::ClickConfirm(*dialog);
+    ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
+    EXPECT_TRUE(m_rows.front().startsWith("Failed to create array! Error code is 29.")) << m_rows.front();
+    EXPECT_TRUE(m_toasts.filter("succeed").isEmpty());
+    EXPECT_EQ(DiskTexts(*dialog).size(), 4);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
+}
+
+// A creation stays open with the disks re-read, so the used ones are gone; Return runs it too.
+TEST_F(CreateArrayDlgTest, ACreationRefreshesTheDisksAndStaysOpen)
+{
+    auto dialog = Open();
+    auto* name = Find<QLineEdit>(*dialog, "m_pNameEdit");
+    name->setText("vault");
+    Tick(*dialog, {"Disk 1", "Disk 4", "Disk 5"});
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return !m_toasts.isEmpty(); }));
+    EXPECT_EQ(m_toasts.front(), "Create array succeed.");
+    ASSERT_EQ(m_raid->created.size(), 1u);
+    EXPECT_EQ(m_raid->created[0].diskCount, 3);
+    EXPECT_EQ(DiskTexts(*dialog), QStringList{"Disk 2"});
+    EXPECT_EQ(name->text(), "vault");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pTypeCmb")->count(), 9) << "the lists are rebuilt, not doubled";
+}
+
+TEST_F(CreateArrayDlgTest, DisksNotReReadKeepTheirTable)
+{
+    m_raid->listError = 9;
+    auto dialog = Open();
+    Find<QLineEdit>(*dialog, "m_pNameEdit")->setText("vault");
+    Tick(*dialog, {"Disk 1", "Disk 2"});
+    DizidTest::ClickConfirm(*dialog);
+    ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
+    EXPECT_TRUE(m_rows.front().startsWith("Failed to get the information of physical disk! Error code is 9."))
+        << m_rows.front();
+    EXPECT_EQ(m_toasts.filter("Create array succeed.").size(), 1);
+    EXPECT_EQ(DiskTexts(*dialog).size(), 4);
+}
+} // namespace

@@ -1,0 +1,274 @@
+// The RAID changes against the simulator's x86 recorder (nvr199: a RAID adapter and four disks
+// of 3815447 MB), through the SDK and through the array creation dialog.
+#include "FakeRaidSdk.h"
+
+#include "ui/encoderconfig/storage/CreateArrayDlg.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include "platform/Dudizavu/DudizavuThreadCheck.h"
+#include "support/DevSimTestSuite.h"
+#include "support/Pump.h"
+#include "support/QtPrint.h"
+#include "support/WaitFor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+
+#include <atomic>
+#include <cstring>
+
+namespace
+{
+using Dizid::Test::CDevSimLoginSuite;
+using Dizid::Test::tagCapabilitySite;
+
+constexpr int64_t kDiskKB = 3815447LL * 1024;
+constexpr const char* kRaidDevice = "nvr199";
+
+// Device exchanges made on the UI thread while installed.
+std::atomic<int> g_uiThreadCalls{0};
+
+DEZ_BOOL CountUiThreadCalls()
+{
+    const bool ui = QThread::currentThread() == qApp->thread();
+    if (ui)
+        ++g_uiThreadCalls;
+    return ui ? DEZ_TRUE : DEZ_FALSE;
+}
+
+class RaidSimulatorTest : public CDevSimLoginSuite<tagCapabilitySite>
+{
+protected:
+    void TearDown() override
+    {
+        // Each test starts from free disks: the arrays it made go again.
+        if (m_login >= 0)
+        {
+            tagDEZ_ARRAY_LIST arrays = Arrays();
+            for (uint32_t i = 0; i < arrays.count; ++i)
+                EXPECT_TRUE(DEZ_DelArray(m_login, arrays.entries[i].arrayNumber));
+            const tagDEZ_PHY_DISK_LIST disks = Disks();
+            for (uint32_t i = 0; i < disks.count; ++i)
+            {
+                if (disks.entries[i].diskType == 1)
+                {
+                    EXPECT_TRUE(SetSpare(disks.entries[i].diskNumber, 0));
+                }
+            }
+        }
+        CDevSimLoginSuite<tagCapabilitySite>::TearDown();
+    }
+
+    void LogIn() { m_login = LoggedIn(kRaidDevice); }
+
+    tagDEZ_PHY_DISK_LIST Disks() const
+    {
+        tagDEZ_PHY_DISK_LIST list{};
+        list.size = sizeof list;
+        EXPECT_TRUE(DEZ_GetPDList(m_login, &list));
+        return list;
+    }
+
+    tagDEZ_ARRAY_LIST Arrays() const
+    {
+        tagDEZ_ARRAY_LIST list{};
+        list.size = sizeof list;
+        EXPECT_TRUE(DEZ_GetArrayList(m_login, &list));
+        return list;
+    }
+
+    static tagDEZ_OPER_ARRAY_INFO Planned(uint8_t level, std::vector<uint16_t> disks, const char* name)
+    {
+        tagDEZ_OPER_ARRAY_INFO request{};
+        request.level = level;
+        request.diskCount = static_cast<uint8_t>(disks.size());
+        std::copy(disks.begin(), disks.end(), request.diskNumbers);
+        std::strncpy(request.arrayName, name, sizeof request.arrayName);
+        return request;
+    }
+
+    bool SetSpare(uint16_t disk, uint8_t type, uint16_t array = 0) const
+    {
+        SpareDiskRequest request;
+        std::memset(&request, 0, sizeof request);
+        request.diskNumber = disk;
+        request.arrayNumber = array;
+        request.spareType = type;
+        return DEZ_SetSpareDisk(m_login, &request) != DEZ_FALSE;
+    }
+
+    int m_login = -1;
+};
+
+// The capacity of a level over its disks, and the disk counts a level cannot be made of.
+TEST_F(RaidSimulatorTest, CapacityByLevelAndDiskCount)
+{
+    LogIn();
+    const struct
+    {
+        uint8_t level;
+        std::vector<uint16_t> disks;
+        int64_t expectedKB; // -1: refused
+    } cases[] = {
+        {5, {0, 1, 2}, 2 * kDiskKB},
+        {1, {0, 1, 2, 3}, 4 * kDiskKB},
+        {2, {0, 1}, kDiskKB},
+        {3, {0, 1, 2, 3}, 2 * kDiskKB},
+        {6, {0, 1, 2, 3}, 2 * kDiskKB},
+        {8, {3}, kDiskKB},
+        {2, {0, 1, 2}, -1},
+        {5, {0, 1}, -1},
+        {9, {0, 1, 2, 3}, -1},
+        {5, {0, 0, 1}, -1},
+        {5, {0, 1, 7}, -1},
+        {12, {0, 1, 2}, -1},
+    };
+    for (const auto& c : cases)
+    {
+        const tagDEZ_OPER_ARRAY_INFO request = Planned(c.level, c.disks, "plan");
+        int64_t size = -5;
+        const bool computed = DEZ_CalcArraySize(m_login, &request, &size);
+        EXPECT_EQ(computed, c.expectedKB >= 0) << int(c.level) << " over " << c.disks.size();
+        if (computed)
+            EXPECT_EQ(size, c.expectedKB) << int(c.level);
+        else
+            EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_OPERATION));
+    }
+}
+
+// A created array holds its disks until it is deleted; its disks cannot serve twice.
+TEST_F(RaidSimulatorTest, CreateAndDeleteAnArray)
+{
+    LogIn();
+    const tagDEZ_OPER_ARRAY_INFO request = Planned(5, {0, 1, 3}, "vault");
+    ASSERT_TRUE(DEZ_CreateArray(m_login, &request)) << DEZ_GetLastError();
+    const tagDEZ_ARRAY_LIST arrays = Arrays();
+    ASSERT_EQ(arrays.count, 1u);
+    const tagDEZ_ARRAY_INFO& array = arrays.entries[0];
+    EXPECT_EQ(array.raidType, 5);
+    EXPECT_EQ(std::string(array.arrayName), "vault");
+    EXPECT_EQ(((int64_t(array.capacityHigh) << 32) | array.capacityLow), 2 * kDiskKB);
+    ASSERT_EQ(array.diskCount, 3);
+    EXPECT_EQ(array.diskNumbers[2], 3);
+    const tagDEZ_PHY_DISK_LIST disks = Disks();
+    EXPECT_EQ(disks.entries[1].diskType, 3);
+    EXPECT_EQ(disks.entries[1].arrayNumber, array.arrayNumber);
+    EXPECT_EQ(disks.entries[2].arrayNumber, 0xFFFF);
+
+    const tagDEZ_OPER_ARRAY_INFO again = Planned(1, {1, 2}, "again");
+    EXPECT_FALSE(DEZ_CreateArray(m_login, &again));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_OPERATION));
+
+    ASSERT_TRUE(DEZ_DelArray(m_login, array.arrayNumber));
+    EXPECT_EQ(Arrays().count, 0u);
+    EXPECT_EQ(Disks().entries[1].arrayNumber, 0xFFFF);
+    EXPECT_FALSE(DEZ_DelArray(m_login, array.arrayNumber));
+}
+
+// Global and array spares are set on free disks only and undone again.
+TEST_F(RaidSimulatorTest, SparesSetAndUndone)
+{
+    LogIn();
+    const tagDEZ_OPER_ARRAY_INFO request = Planned(2, {0, 1}, "mirror");
+    ASSERT_TRUE(DEZ_CreateArray(m_login, &request));
+    const uint16_t mirror = Arrays().entries[0].arrayNumber;
+    ASSERT_TRUE(SetSpare(2, 1, 0xFFFF));
+    ASSERT_TRUE(SetSpare(3, 2, mirror));
+    EXPECT_FALSE(SetSpare(0, 1, 0xFFFF)) << "a member cannot be a spare";
+    tagDEZ_PHY_DISK_LIST disks = Disks();
+    EXPECT_EQ(disks.entries[2].diskType, 1);
+    EXPECT_EQ(disks.entries[3].diskType, 2);
+    tagDEZ_ARRAY_INFO array = Arrays().entries[0];
+    ASSERT_EQ(array.spareCount, 1);
+    EXPECT_EQ(array.spareNumbers[0], 3);
+
+    ASSERT_TRUE(SetSpare(3, 0));
+    EXPECT_EQ(Arrays().entries[0].spareCount, 0);
+    disks = Disks();
+    EXPECT_EQ(disks.entries[3].diskType, 0);
+    EXPECT_EQ(disks.entries[3].arrayNumber, 0xFFFF);
+    EXPECT_FALSE(SetSpare(1, 0)) << "a member is no spare to undo";
+}
+
+TEST_F(RaidSimulatorTest, ADeviceWithoutAdapterAndARefusal)
+{
+    const int dvr = LoggedIn("dvr194");
+    const tagDEZ_OPER_ARRAY_INFO request = Planned(5, {0, 1, 2}, "none");
+    EXPECT_FALSE(DEZ_CreateArray(dvr, &request));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_UNSUPPORTED));
+
+    LogIn();
+    ASSERT_EQ(Sim().Command("deny nvr199 raid 29"), "ok");
+    EXPECT_FALSE(DEZ_CreateArray(m_login, &request));
+    EXPECT_EQ(DEZ_GetLastError(), 29u);
+    ASSERT_EQ(Sim().Command("deny nvr199 raid off"), "ok");
+}
+
+// The one-key set-up rises to 100 and builds a RAID5 of the free disks under its name; an
+// abnormal end reads 400 and builds nothing.
+TEST_F(RaidSimulatorTest, OneKeySetUp)
+{
+    LogIn();
+    ASSERT_EQ(Sim().Command("longop nvr199 time 300"), "ok");
+    char name[DEZ_FASTCONFIG_NAME_BYTES] = "quick";
+    const int handle = DEZ_RaidFastConfig(m_login, name);
+    ASSERT_GE(handle, 0) << DEZ_GetLastError();
+    int state = -1;
+    ASSERT_TRUE(DEZ_FastConfigProcess(handle, &state));
+    EXPECT_LT(state, DEZ_FASTCONFIG_DONE);
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return DEZ_FastConfigProcess(handle, &state) && state >= 100; }));
+    EXPECT_EQ(state, DEZ_FASTCONFIG_DONE);
+    EXPECT_TRUE(DEZ_CloseFastConfig(handle));
+    EXPECT_FALSE(DEZ_FastConfigProcess(handle, &state));
+    const tagDEZ_ARRAY_LIST arrays = Arrays();
+    ASSERT_EQ(arrays.count, 1u);
+    EXPECT_EQ(std::string(arrays.entries[0].arrayName), "quick");
+    EXPECT_EQ(arrays.entries[0].raidType, 5);
+    EXPECT_EQ(arrays.entries[0].diskCount, 4);
+
+    EXPECT_LT(DEZ_RaidFastConfig(m_login, name), 0) << "no free disk is left";
+    ASSERT_TRUE(DEZ_DelArray(m_login, arrays.entries[0].arrayNumber));
+    ASSERT_EQ(Sim().Command("longop nvr199 raidfastconfig failed"), "ok");
+    const int failing = DEZ_RaidFastConfig(m_login, name);
+    ASSERT_GE(failing, 0);
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return DEZ_FastConfigProcess(failing, &state) && state >= 100; }));
+    EXPECT_EQ(state, DEZ_FASTCONFIG_ABNORMAL);
+    EXPECT_TRUE(DEZ_CloseFastConfig(failing));
+    EXPECT_EQ(Arrays().count, 0u);
+    ASSERT_EQ(Sim().Command("longop nvr199 raidfastconfig done"), "ok");
+}
+
+// The user's path: a RAID5 of three free disks shows its capacity before Confirm, is created,
+// and reads back from the device; the window never waits on the device meanwhile.
+TEST_F(RaidSimulatorTest, TheDialogCreatesARaid5)
+{
+    LogIn();
+    const tagDEZ_PHY_DISK_LIST disks = Disks();
+    CCreateArrayDlg dialog(m_login, 0x1FF, &disks, nullptr, nullptr);
+    dialog.show();
+    g_uiThreadCalls = 0;
+    DEZ_SetUiThreadCheck(CountUiThreadCalls);
+    dialog.findChild<QLineEdit*>("m_pNameEdit")->setText("store");
+    dialog.findChild<QComboBox*>("m_pTypeCmb")->setCurrentIndex(2);
+    auto* table = dialog.findChild<CTableView*>("m_pDiskList");
+    ASSERT_EQ(table->GetRowCount(), 4);
+    for (int row = 0; row < 3; ++row)
+        table->model()->setData(table->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    auto* capacity = dialog.findChild<QLabel*>("m_pCapacityLabel");
+    const QString expected = QString::number(2 * kDiskKB / 1048576);
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return capacity->text() == expected; })) << capacity->text();
+
+    QMetaObject::invokeMethod(&dialog, "OnOK");
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return table->GetRowCount() == 1; }));
+    DEZ_SetUiThreadCheck(nullptr);
+    EXPECT_EQ(g_uiThreadCalls.load(), 0);
+    const tagDEZ_ARRAY_LIST arrays = Arrays();
+    ASSERT_EQ(arrays.count, 1u);
+    EXPECT_EQ(arrays.entries[0].raidType, 5);
+    EXPECT_EQ(std::string(arrays.entries[0].arrayName), "store");
+    EXPECT_EQ(arrays.entries[0].diskCount, 3);
+}
+} // namespace

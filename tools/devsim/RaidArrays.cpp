@@ -1,0 +1,462 @@
+#include "RaidArrays.h"
+
+#include "CommandTable.h"
+#include "LongOperations.h"
+#include "RecordBytes.h"
+
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace DevSim
+{
+namespace
+{
+constexpr uint16_t kNone = 0xFFFF;
+
+enum RaidLevel : uint8_t
+{
+    kRaid0 = 1,
+    kRaid1 = 2,
+    kRaid10 = 3,
+    kRaid1E = 4,
+    kRaid5 = 5,
+    kRaid6 = 6,
+    kRaid50 = 7,
+    kJbod = 8,
+    kRaid60 = 9,
+};
+
+enum DiskRole : uint8_t
+{
+    kGeneral = 0,
+    kGlobalSpare = 1,
+    kArraySpare = 2,
+    kRaidMember = 3,
+};
+
+std::mutex& ChangeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// One-key set-ups running, by device and operation id, with the name they were given.
+std::map<std::pair<const CSimDevice*, int32_t>, std::string>& PendingFastConfigs()
+{
+    static std::map<std::pair<const CSimDevice*, int32_t>, std::string> pending;
+    return pending;
+}
+
+// The disks and arrays as stored, read together and written back together.
+struct tagRaidState
+{
+    tagDEZ_PHY_DISK_LIST disks;
+    tagDEZ_ARRAY_LIST arrays;
+};
+
+int Load(const CSimDevice& device, tagRaidState& state)
+{
+    std::vector<uint8_t> bytes;
+    if (const int error = ReadConfig(device, DevWire::kRecordPhysicalDisks, 0, bytes))
+    {
+        return error;
+    }
+    state.disks = Take<tagDEZ_PHY_DISK_LIST>(bytes);
+    if (const int error = ReadConfig(device, DevWire::kRecordArrays, 0, bytes))
+    {
+        return error;
+    }
+    state.arrays = Take<tagDEZ_ARRAY_LIST>(bytes);
+    state.disks.count = std::min<uint32_t>(state.disks.count, std::size(state.disks.entries));
+    state.arrays.count = std::min<uint32_t>(state.arrays.count, std::size(state.arrays.entries));
+    return DEZ_ERR_NONE;
+}
+
+int Save(CSimDevice& device, const tagRaidState& state)
+{
+    std::vector<uint8_t> disks;
+    std::vector<uint8_t> arrays;
+    Put(state.disks, disks);
+    Put(state.arrays, arrays);
+    const bool saved = device.Store().Put(DevWire::kRecordPhysicalDisks, 0, disks) &&
+                       device.Store().Put(DevWire::kRecordArrays, 0, arrays);
+    return saved ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
+PhysicalDiskEntry* FindDisk(tagRaidState& state, uint16_t number)
+{
+    for (uint32_t i = 0; i < state.disks.count; ++i)
+    {
+        if (state.disks.entries[i].diskNumber == number)
+        {
+            return &state.disks.entries[i];
+        }
+    }
+    return nullptr;
+}
+
+tagDEZ_ARRAY_INFO* FindArray(tagRaidState& state, uint16_t number)
+{
+    for (uint32_t i = 0; i < state.arrays.count; ++i)
+    {
+        if (state.arrays.entries[i].arrayNumber == number)
+        {
+            return &state.arrays.entries[i];
+        }
+    }
+    return nullptr;
+}
+
+bool IsFree(const PhysicalDiskEntry& disk)
+{
+    return disk.diskType == kGeneral && disk.arrayNumber == kNone;
+}
+
+uint64_t CapacityKB(uint32_t high, uint32_t low)
+{
+    return (uint64_t(high) << 32) | low;
+}
+
+void SetCapacity(uint32_t& high, uint32_t& low, uint64_t kb)
+{
+    high = static_cast<uint32_t>(kb >> 32);
+    low = static_cast<uint32_t>(kb);
+}
+
+void MakeFree(PhysicalDiskEntry& disk)
+{
+    disk.diskType = kGeneral;
+    disk.arrayNumber = kNone;
+    std::memset(disk.arrayName, 0, sizeof disk.arrayName);
+}
+
+// The members' capacities, or an error when a disk is unknown, named twice or not free.
+int FreeMembers(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request, std::vector<uint64_t>& capacities)
+{
+    if (request.diskCount == 0 || request.diskCount > std::size(request.diskNumbers))
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    const uint16_t* first = request.diskNumbers;
+    const uint16_t* last = request.diskNumbers + request.diskCount;
+    for (const uint16_t* number = first; number != last; ++number)
+    {
+        const PhysicalDiskEntry* disk = FindDisk(state, *number);
+        if (disk == nullptr || !IsFree(*disk) || std::count(first, last, *number) != 1)
+        {
+            return DEZ_ERR_OPERATION;
+        }
+        capacities.push_back(CapacityKB(disk->capacityHigh, disk->capacityLow));
+    }
+    return DEZ_ERR_NONE;
+}
+
+int PlannedCapacity(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request, int64_t& capacity)
+{
+    std::vector<uint64_t> members;
+    if (const int error = FreeMembers(state, request, members))
+    {
+        return error;
+    }
+    capacity = ArrayCapacityKB(request.level, members);
+    return capacity < 0 ? DEZ_ERR_OPERATION : DEZ_ERR_NONE;
+}
+
+bool NameTaken(const tagRaidState& state, const char (&name)[16])
+{
+    for (uint32_t i = 0; i < state.arrays.count; ++i)
+    {
+        if (std::memcmp(state.arrays.entries[i].arrayName, name, sizeof name) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+uint16_t LowestFreeArrayNumber(tagRaidState& state)
+{
+    uint16_t number = 0;
+    while (FindArray(state, number) != nullptr)
+    {
+        ++number;
+    }
+    return number;
+}
+
+int CreateArray(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request)
+{
+    int64_t capacity = 0;
+    if (const int error = PlannedCapacity(state, request, capacity))
+    {
+        return error;
+    }
+    if (request.arrayName[0] == '\0' || NameTaken(state, request.arrayName) ||
+        state.arrays.count >= std::size(state.arrays.entries))
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    tagDEZ_ARRAY_INFO& array = state.arrays.entries[state.arrays.count];
+    array = Zeroed<tagDEZ_ARRAY_INFO>();
+    array.arrayNumber = LowestFreeArrayNumber(state);
+    ++state.arrays.count;
+    array.raidType = request.level;
+    SetCapacity(array.capacityHigh, array.capacityLow, static_cast<uint64_t>(capacity));
+    SetCapacity(array.freeSpaceHigh, array.freeSpaceLow, static_cast<uint64_t>(capacity));
+    std::memcpy(array.arrayName, request.arrayName, sizeof array.arrayName);
+    array.diskCount = request.diskCount;
+    std::copy_n(request.diskNumbers, request.diskCount, array.diskNumbers);
+    array.backgroundTask.taskProgress = kNone;
+    for (uint8_t i = 0; i < request.diskCount; ++i)
+    {
+        PhysicalDiskEntry* disk = FindDisk(state, request.diskNumbers[i]);
+        disk->diskType = kRaidMember;
+        disk->arrayNumber = array.arrayNumber;
+        std::memcpy(disk->arrayName, array.arrayName, sizeof disk->arrayName);
+    }
+    return DEZ_ERR_NONE;
+}
+
+int DeleteArray(tagRaidState& state, uint16_t number)
+{
+    tagDEZ_ARRAY_INFO* array = FindArray(state, number);
+    if (array == nullptr)
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    for (uint32_t i = 0; i < state.disks.count; ++i)
+    {
+        PhysicalDiskEntry& disk = state.disks.entries[i];
+        if (disk.diskType != kGlobalSpare && disk.arrayNumber == number)
+        {
+            MakeFree(disk);
+        }
+    }
+    tagDEZ_ARRAY_INFO* end = state.arrays.entries + state.arrays.count;
+    std::move(array + 1, end, array);
+    --state.arrays.count;
+    state.arrays.entries[state.arrays.count] = Zeroed<tagDEZ_ARRAY_INFO>();
+    return DEZ_ERR_NONE;
+}
+
+void RemoveSpare(tagRaidState& state, const PhysicalDiskEntry& disk)
+{
+    tagDEZ_ARRAY_INFO* array = FindArray(state, disk.arrayNumber);
+    if (disk.diskType != kArraySpare || array == nullptr)
+    {
+        return;
+    }
+    uint16_t* first = array->spareNumbers;
+    uint16_t* last = std::remove(first, first + array->spareCount, disk.diskNumber);
+    std::fill(last, first + std::size(array->spareNumbers), uint16_t(0));
+    array->spareCount = static_cast<uint8_t>(last - first);
+}
+
+int AddArraySpare(tagRaidState& state, PhysicalDiskEntry& disk, uint16_t arrayNumber)
+{
+    tagDEZ_ARRAY_INFO* array = FindArray(state, arrayNumber);
+    if (array == nullptr || array->spareCount >= std::size(array->spareNumbers))
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    array->spareNumbers[array->spareCount++] = disk.diskNumber;
+    disk.diskType = kArraySpare;
+    disk.arrayNumber = arrayNumber;
+    std::memcpy(disk.arrayName, array->arrayName, sizeof disk.arrayName);
+    return DEZ_ERR_NONE;
+}
+
+int SetSpare(tagRaidState& state, const SpareDiskRequest& request)
+{
+    PhysicalDiskEntry* disk = FindDisk(state, request.diskNumber);
+    if (disk == nullptr)
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    switch (request.spareType)
+    {
+    case kGeneral:
+        if (disk->diskType != kGlobalSpare && disk->diskType != kArraySpare)
+        {
+            return DEZ_ERR_OPERATION;
+        }
+        RemoveSpare(state, *disk);
+        MakeFree(*disk);
+        return DEZ_ERR_NONE;
+    case kGlobalSpare:
+        if (!IsFree(*disk))
+        {
+            return DEZ_ERR_OPERATION;
+        }
+        disk->diskType = kGlobalSpare;
+        return DEZ_ERR_NONE;
+    case kArraySpare:
+        return IsFree(*disk) ? AddArraySpare(state, *disk, request.arrayNumber) : DEZ_ERR_OPERATION;
+    default:
+        return DEZ_ERR_OPERATION;
+    }
+}
+
+std::vector<uint16_t> FreeDiskNumbers(const tagRaidState& state)
+{
+    std::vector<uint16_t> numbers;
+    for (uint32_t i = 0; i < state.disks.count; ++i)
+    {
+        if (IsFree(state.disks.entries[i]))
+            numbers.push_back(state.disks.entries[i].diskNumber);
+    }
+    return numbers;
+}
+
+// The array a one-key set-up builds of the free disks.
+tagDEZ_OPER_ARRAY_INFO FastConfigArray(const tagRaidState& state, const std::string& name)
+{
+    const std::vector<uint16_t> free = FreeDiskNumbers(state);
+    tagDEZ_OPER_ARRAY_INFO request = Zeroed<tagDEZ_OPER_ARRAY_INFO>();
+    const size_t count = std::min(free.size(), std::size(request.diskNumbers));
+    request.level = count >= 3 ? kRaid5 : count == 2 ? kRaid1 : kJbod;
+    request.diskCount = static_cast<uint8_t>(count);
+    std::copy_n(free.begin(), count, request.diskNumbers);
+    std::memcpy(request.arrayName, name.data(), std::min(name.size(), sizeof request.arrayName));
+    return request;
+}
+
+int StartFastConfig(CSimDevice& device, const tagRaidState& state, const std::vector<uint8_t>& bytes,
+                    DevWire::CWriter& answer)
+{
+    constexpr size_t kNameBytes = 128;
+    if (bytes.size() != kNameBytes)
+        return DEZ_ERR_BAD_DATA;
+    const std::string name(reinterpret_cast<const char*>(bytes.data()),
+                           std::find(bytes.begin(), bytes.end(), uint8_t(0)) - bytes.begin());
+    if (name.empty() || NameTaken(state, FastConfigArray(state, name).arrayName) ||
+        FreeDiskNumbers(state).empty() || state.arrays.count >= std::size(state.arrays.entries))
+        return DEZ_ERR_OPERATION;
+    const int32_t operation = device.Operations().Start(LongOperation::RaidFastConfig, 0);
+    PendingFastConfigs()[{&device, operation}] = name;
+    answer.I32(operation);
+    return DEZ_ERR_NONE;
+}
+
+template <class Request>
+bool TakeRequest(const std::vector<uint8_t>& bytes, Request& request)
+{
+    if (bytes.size() != sizeof request)
+    {
+        return false;
+    }
+    std::memcpy(&request, bytes.data(), sizeof request);
+    return true;
+}
+
+int Change(tagRaidState& state, uint32_t kind, const std::vector<uint8_t>& bytes, DevWire::CWriter& answer)
+{
+    tagDEZ_OPER_ARRAY_INFO array{};
+    SpareDiskRequest spare{};
+    uint16_t number = 0;
+    switch (kind)
+    {
+    case DevWire::kRaidCalcSize:
+    {
+        int64_t capacity = 0;
+        if (!TakeRequest(bytes, array))
+            return DEZ_ERR_BAD_DATA;
+        if (const int error = PlannedCapacity(state, array, capacity))
+            return error;
+        answer.U32(static_cast<uint32_t>(capacity)).U32(static_cast<uint32_t>(uint64_t(capacity) >> 32));
+        return DEZ_ERR_NONE;
+    }
+    case DevWire::kRaidCreateArray:
+        return TakeRequest(bytes, array) ? CreateArray(state, array) : DEZ_ERR_BAD_DATA;
+    case DevWire::kRaidDeleteArray:
+        return TakeRequest(bytes, number) ? DeleteArray(state, number) : DEZ_ERR_BAD_DATA;
+    case DevWire::kRaidSetSpare:
+        return TakeRequest(bytes, spare) ? SetSpare(state, spare) : DEZ_ERR_BAD_DATA;
+    default:
+        return DEZ_ERR_UNSUPPORTED;
+    }
+}
+} // namespace
+
+int64_t ArrayCapacityKB(uint8_t level, const std::vector<uint64_t>& memberKB)
+{
+    const int64_t n = static_cast<int64_t>(memberKB.size());
+    if (n == 0)
+    {
+        return -1;
+    }
+    const int64_t smallest = static_cast<int64_t>(*std::min_element(memberKB.begin(), memberKB.end()));
+    const bool even = n % 2 == 0;
+    switch (level)
+    {
+    case kRaid0:
+        return n >= 2 ? n * smallest : -1;
+    case kRaid1:
+        return n == 2 ? smallest : -1;
+    case kRaid10:
+        return n >= 4 && even ? n / 2 * smallest : -1;
+    case kRaid1E:
+        return n >= 3 ? n * smallest / 2 : -1;
+    case kRaid5:
+        return n >= 3 ? (n - 1) * smallest : -1;
+    case kRaid6:
+        return n >= 4 ? (n - 2) * smallest : -1;
+    case kRaid50:
+        return n >= 6 && even ? (n - 2) * smallest : -1;
+    case kJbod:
+    {
+        uint64_t sum = 0;
+        for (const uint64_t kb : memberKB)
+            sum += kb;
+        return static_cast<int64_t>(sum);
+    }
+    case kRaid60:
+        return n >= 8 && even ? (n - 4) * smallest : -1;
+    default:
+        return -1;
+    }
+}
+
+int RaidOperation(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>& request,
+                  DevWire::CWriter& answer)
+{
+    const std::lock_guard<std::mutex> lock(ChangeLock());
+    tagRaidState state{};
+    if (const int error = Load(device, state))
+    {
+        return error;
+    }
+    if (kind == DevWire::kRaidFastConfig)
+    {
+        return StartFastConfig(device, state, request, answer);
+    }
+    if (const int error = Change(state, kind, request, answer))
+    {
+        return error;
+    }
+    return kind == DevWire::kRaidCalcSize ? DEZ_ERR_NONE : Save(device, state);
+}
+
+void FinishRaidFastConfig(CSimDevice& device, int32_t operation)
+{
+    const std::lock_guard<std::mutex> lock(ChangeLock());
+    const auto found = PendingFastConfigs().find({&device, operation});
+    if (found == PendingFastConfigs().end())
+    {
+        return;
+    }
+    const std::string name = found->second;
+    PendingFastConfigs().erase(found);
+    tagRaidState state{};
+    if (Load(device, state) == DEZ_ERR_NONE &&
+        CreateArray(state, FastConfigArray(state, name)) == DEZ_ERR_NONE)
+    {
+        Save(device, state);
+    }
+}
+} // namespace DevSim
