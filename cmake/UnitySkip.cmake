@@ -41,6 +41,9 @@ set(DIZID_UNITY_SKIP
     src/ui/devices/NVRManage.cpp
     src/ui/devices/SMSManage.cpp
     src/ui/encoderconfig/channels/IpChannelLogic.cpp
+    src/ui/encoderconfig/storage/CreateArrayDlg.cpp
+    src/ui/encoderconfig/storage/QuickConfigOutcome.cpp
+    src/ui/encoderconfig/storage/RaidConfig.cpp
     src/ui/models/lists/NVRModel.cpp
     src/ui/playback/page/PlayBackWidgetSearch.cpp
     src/ui/playback/players/RemotePlayWnd.cpp
