@@ -1,0 +1,464 @@
+#include "ui/encoderconfig/DeviceConfig.h"
+
+#include "ui_DeviceWndConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
+#include "module/Public/Singleton.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/events/CustomEvent.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cstring>
+
+using namespace qDizid::EncoderConfig;
+
+namespace
+{
+constexpr int s_nDialogWidth = 900;
+constexpr int s_nDialogHeight = 660;
+constexpr int s_nChannelAbilityQueries = 64;
+constexpr uint32_t s_nFlowInterval = 10;
+constexpr int s_nTypeHybridEncoder = 2301;
+
+// The device counts of the parameter record (bytes 116-132).
+int Count(const DEZ_DEVICECFG_V40& record, int position)
+{
+    return record.devCounts[position];
+}
+int ZeroChannelCount(const DEZ_DEVICECFG_V40& record)
+{
+    return record.reserved1[0]; // byte 132
+}
+
+// A device text of a fixed field: up to its first zero, never beyond the field.
+QByteArray FieldText(const char* field, size_t size)
+{
+    return QByteArray(field, static_cast<int>(strnlen(field, size)));
+}
+
+bool AnyIpAlarmOutputInUse(const DEZ_IPALARMOUTCFG& record)
+{
+    for (const DEZ_IPALARMOUTINFO& entry : record.outputs)
+        if (entry.ipDeviceId != 0)
+            return true;
+    return false;
+}
+
+const Dizid::CDeviceAbilityMgr& Ability()
+{
+    return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+}
+
+void PostFlowEvent(void* user, int type, const tagDEZ_FLOW_INFO* info)
+{
+    if (user == nullptr || info == nullptr)
+        return;
+    auto* event = new qDizid::CCustomEvent(type);
+    event->SetData(QString::number(info->sentKbps), qDizid::KeySecond);
+    event->SetData(QString::number(info->receivedKbps), qDizid::KeyThird);
+    QCoreApplication::postEvent(static_cast<QObject*>(user), event);
+}
+} // namespace
+
+// What the first load gathers on the worker; the UI thread takes it over.
+struct CDeviceConfig::tagFirstLoad
+{
+    std::vector<CRecordSet::tagReadOutcome> device;
+    std::vector<CRecordSet::tagReadOutcome> others;
+    size_t othersAsked = 0;
+    Dizid::BasicCapability basic;
+    unsigned int basicError = 0;
+    Dizid::AlarmAbility alarm;
+    unsigned int alarmError = 0;
+    std::map<int, Dizid::DynChannelAbility> channels;
+    unsigned int channelError = 0;
+    int flowHandle1 = -1;
+    int flowHandle2 = -1;
+};
+
+CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls calls)
+    : CBaseDialog(parent, false, false, false, false, true), m_lUserID(userID), m_calls(std::move(calls)),
+      ui(std::make_unique<DizidUiForMac::Ui_DeviceWndConfig>()), m_pRunner(new CCallRunner(this)),
+      m_struDeviceCfgV40(m_records.Add<DEZ_DEVICECFG_V40>(
+          {DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, 0, tr("Device parameters")})),
+      m_pIPParaCfgV40(m_records.Add<tagDEZ_IPPARACFG_V40>(
+          {DEZ_GET_IPPARACFG_V40, DEZ_SET_IPPARACFG_V40, 0, tr("Channels ")})),
+      m_struIPAlarmOutCfg(m_records.Add<DEZ_IPALARMOUTCFG>(
+          {DEZ_GET_IPALARMOUTCFG, DEZ_SET_IPALARMOUTCFG, 0, tr("Alarm Out ")})),
+      m_struUserCfg(m_records.Add<DEZ_USER_V30>({DEZ_GET_USERCFG_V30, DEZ_SET_USERCFG_V30, 0, tr("User ")})),
+      m_struNetBonding(m_records.Add<tagDEZ_NETWORK_BONDING>(
+          {DEZ_GET_NETWORK_BONDING, DEZ_SET_NETWORK_BONDING, 0, tr("Network ")})),
+      m_struNetMulti(
+          m_records.Add<DEZ_NETCFG_MULTI>({DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, 0, tr("Network ")}))
+{
+    ui->setupUi(GetSetUpUiWidget());
+    setFixedSize(s_nDialogWidth, s_nDialogHeight);
+    SetShowCloseBtn(true);
+    SetCloseBtnBehavior(false);
+    InitialControls();
+    ui->m_pStackedWidget->setCurrentIndex(PageStatus);
+    InitialMembers();
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
+    connect(ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
+    ui->m_plabel_Dist_RW->setVisible(false);
+    ui->m_plabel_NetDiskRW->setVisible(false);
+}
+
+CDeviceConfig::~CDeviceConfig()
+{
+    // No flow-test result may be posted to a dialog that is going away.
+    StopNetworkFlowTest();
+    WipePasswords();
+}
+
+int CDeviceConfig::DeviceType() const
+{
+    return m_struDeviceCfgV40.Working().devType;
+}
+
+QWidget* CDeviceConfig::Named(const QString& name)
+{
+    return GetSetUpUiWidget()->findChild<QWidget*>(name);
+}
+
+void CDeviceConfig::SetDescription(QWidget* label, const QString& first, const QString& second)
+{
+    static const QString header = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+        "p, li { white-space: pre-wrap; }\n"
+        "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
+        "font-style:normal;\">\n");
+    static const QString paragraph = QStringLiteral(
+        "<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
+        "-qt-block-indent:0; "
+        "text-indent:0px;\"><span style=\" font-family:'Arial'; font-size:13pt; font-weight:400; "
+        "color:#467735;\">%2</span></p>\n");
+    QString text = header + paragraph.arg(0).arg(first.toHtmlEscaped());
+    if (!second.isNull())
+        text += paragraph.arg(6).arg(second.toHtmlEscaped());
+    text += QStringLiteral("</body></html>");
+    static_cast<QLabel*>(label)->setText(text);
+}
+
+void CDeviceConfig::InitialControls()
+{
+    SetDescription(ui->m_pStatusInfoLabel, tr("Display device information, "),
+                   tr("including device type, channel number, HDD number, etc."));
+    SetDescription(ui->m_pGeneralInfoLabel, tr("Configure general parameters of device "),
+                   tr("(e.g., device name, device number, etc.)."));
+    SetDescription(ui->m_pChannelInfoLabel, tr("Configure channel parameters of a device "),
+                   tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.)."));
+    SetDescription(ui->m_pNetworkInfoLabel, tr("Configure network parameters "),
+                   tr("(e.g., IP address, port, etc.)."));
+    SetDescription(ui->m_pAlarmInfoLabel, tr("Configure alarm input/output parameters "),
+                   tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.)."));
+    SetDescription(ui->m_pUserInfoLabel, tr("Add, modify and delete the user."),
+                   tr("Assign operating permission to each user."));
+    SetDescription(ui->m_pHddInfoLabel, tr("Configure HDD parameters."), QString());
+    SetDescription(ui->m_pExceptionInfoLabel,
+                   tr("Configure the device exception triggered actions for each exception type."),
+                   QString());
+    SetDescription(ui->m_pFileInfoLabel, tr("Search and view the record files of a device."), QString());
+    SetDescription(ui->m_pLogInfoLabel, tr("Search and view logs."), QString());
+    SetDescription(ui->m_pOtherInfoLabel, tr("Configure other parameters. "), QString());
+    SetDescription(ui->m_pZeroInfoLabel, tr("Zero channel settings."), QString());
+    SetDescription(ui->m_pHolidayInfoLabel, tr("Holiday settings."), QString());
+    SetDescription(ui->m_pResourceUseInfoLabel, tr("Network Resource Usage."), QString());
+    SetDescription(ui->m_pATMInfoLabel, tr("Configure ATM parameters."), QString());
+
+    for (QLineEdit* count :
+         {ui->m_plineEdit_DeviceType, ui->m_plineEdit_ChannelNumber, ui->m_plineEdit_HDDNumber,
+          ui->m_plineEdit_AlarmInNumber, ui->m_plineEdit_AlarmOutNumber})
+        count->setEnabled(false);
+    // Device texts show as they are, never as markup.
+    for (QLabel* value :
+         {ui->m_pLan1FlowLable, ui->label_41, ui->m_pLan2FlowLable, ui->label_42, ui->m_plabel_Version,
+          ui->m_plabel_EncodeVersion, ui->m_plabel_PanelVersion, ui->m_plabel_HardwareVersion})
+        value->setTextFormat(Qt::PlainText);
+    DisableActions();
+}
+
+void CDeviceConfig::DisableActions()
+{
+    // Saving, the device actions and the searches are not offered yet.
+    for (QPushButton* button : GetSetUpUiWidget()->findChildren<QPushButton*>())
+        button->setEnabled(false);
+}
+
+void CDeviceConfig::InitialMembers()
+{
+    m_bSupportNICSelect = false;
+    m_bIPParamsAvailable = false;
+    m_iStartDChan = 0;
+    m_bRV7700 = false;
+    m_bSupportIPSAN = false;
+    m_lFlowTestHandle1 = -1;
+    m_lFlowTestHandle2 = -1;
+}
+
+bool CDeviceConfig::GetFirstDeviceConfig()
+{
+    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID);
+    const std::vector<CRecordCopy*> others = {&m_pIPParaCfgV40.Copy(), &m_struIPAlarmOutCfg.Copy(),
+                                              &m_struUserCfg.Copy()};
+    const std::vector<CRecordCopy*> rates = {&m_struNetBonding.Copy(), &m_struNetMulti.Copy()};
+    tagFirstLoad load;
+    const int user = m_lUserID;
+    const bool finished = m_pRunner->Run(
+        tr("Loading..."),
+        [&](const tagBatchControl& control)
+        {
+            load.device = m_records.Read({&m_struDeviceCfgV40.Copy()}, read, control);
+            if (load.device.empty() || !load.device.front().result.ok)
+                return;
+            DEZ_DEVICECFG_V40 device;
+            std::memcpy(&device, load.device.front().bytes.data(), sizeof(device));
+            std::vector<CRecordCopy*> records = others;
+            if (Ability().IsSupportNetworkStatus(device.devType))
+                records.insert(records.end(), rates.begin(), rates.end());
+            load.othersAsked = records.size();
+            load.others = m_records.Read(records, read, control);
+            for (int channel = 0; channel < s_nChannelAbilityQueries && !control.cancelled(); ++channel)
+            {
+                Dizid::DynChannelAbility ability;
+                m_calls.channelAbility(ability, load.channelError, user, channel);
+                load.channels.emplace(channel, ability);
+            }
+            if (control.cancelled())
+                return;
+            m_calls.basicCapability(load.basic, load.basicError, user);
+            m_calls.alarmAbility(load.alarm, load.alarmError, user);
+        });
+    const tagLoadReport device = CRecordSet::Apply(load.device, 1, !finished);
+    if (!finished || !device.Succeeded())
+        return false;
+    CRecordSet::Apply(load.others, load.othersAsked, false);
+    ApplyFirstLoad(load);
+    return true;
+}
+
+void CDeviceConfig::ApplyFirstLoad(tagFirstLoad& load)
+{
+    m_mapDynChannelAbility = std::move(load.channels);
+    m_dwDynChannelAbilityError = load.channelError;
+    for (const auto& entry : m_mapDynChannelAbility)
+        m_bSupportNICSelect = m_bSupportNICSelect || entry.second.chanNICConfig.NICSelect;
+    m_BasicCapability = std::move(load.basic);
+    m_dwBasicCapabilityError = load.basicError;
+    m_AlarmAbility = std::move(load.alarm);
+    m_dwAlarmAbilityError = load.alarmError;
+    m_bIPParamsAvailable = m_pIPParaCfgV40.Copy().GetState() == CRecordCopy::State::Loaded;
+    m_iStartDChan = m_bIPParamsAvailable ? static_cast<int>(m_pIPParaCfgV40.Working().firstIpChannelNo) : 1;
+    if (DeviceType() == s_nTypeHybridEncoder)
+    {
+        SetDescription(ui->m_pStatusInfoLabel, tr("Display device information, "), QString(""));
+        SetDescription(ui->m_pGeneralInfoLabel, tr("Configure general parameters of device "), QString(""));
+        SetDescription(ui->m_pChannelInfoLabel, tr("Configure channel parameters of a device "), QString(""));
+    }
+}
+
+tagGateInput CDeviceConfig::GateInput() const
+{
+    const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
+    tagGateInput input;
+    input.deviceType = device.devType;
+    input.softwareVersion = device.devSoftwareVersion[0];
+    input.alarmInputs = Count(device, DEZ_DEVCOUNT_ALARM_IN);
+    input.alarmOutputs = Count(device, DEZ_DEVCOUNT_ALARM_OUT);
+    input.zeroChannels = ZeroChannelCount(device);
+    input.ipParamsRead = m_bIPParamsAvailable;
+    input.ipAlarmOutputInUse = AnyIpAlarmOutputInUse(m_struIPAlarmOutCfg.Working());
+    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
+    input.basicRead = m_BasicCapability.supported;
+    input.softwarePresent = software.supported;
+    input.videoOutScale = software.VideoOutScaleConfig;
+    input.maxNetworkDisks = software.MaxNetworkHDNum;
+    input.nasDisks = software.NasNumber;
+    input.iscsiDisks = software.iSCSINum;
+    input.zeroChanNumber = software.ZeroChanNumber;
+    input.alarmAbilityPresent = m_AlarmAbility.supported;
+    input.alarmChannelEntry = !m_AlarmAbility.channelEntry.empty();
+    if (input.alarmChannelEntry)
+    {
+        const Dizid::channelEntry& first = m_AlarmAbility.channelEntry.front();
+        input.pirAlarm = first.PIRAlarm.supported;
+        input.wirelessAlarm = first.wirelessAlarm.supported;
+        input.callHelpAlarm = first.CallHelpAlarm.supported;
+    }
+    return input;
+}
+
+bool CDeviceConfig::ShowDeviceInfo()
+{
+    if (!GetFirstDeviceConfig())
+        return false;
+    if (!m_calls.deviceKnown(m_lUserID))
+        return false;
+    m_gates = Gates(GateInput());
+    m_bRV7700 = m_gates.rv7700;
+    m_bSupportIPSAN = m_gates.supportIpSan;
+    ApplyGates(m_gates);
+    ShowDeviceInfo_Status();
+    return true;
+}
+
+namespace
+{
+void Refill(QComboBox* box, const ChoiceList& items, bool clear)
+{
+    if (clear)
+        box->clear();
+    for (const auto& [text, data] : items)
+        box->addItem(text, data);
+}
+} // namespace
+
+void CDeviceConfig::ApplyGates(const tagGates& gates)
+{
+    for (int page = 0; page < PageCount; ++page)
+        ui->m_pListWidget->item(page)->setHidden(!gates.pageShown[page]);
+    for (const QString& name : gates.hidden)
+        if (QWidget* widget = Named(name))
+            widget->setVisible(false);
+    for (const QString& name : gates.shown)
+        if (QWidget* widget = Named(name))
+            widget->setVisible(true);
+    for (const QString& name : gates.disabled)
+        if (QWidget* widget = Named(name))
+            widget->setEnabled(false);
+    if (!gates.serialWorkModes.empty())
+        Refill(ui->m_pcomboBox_Model, gates.serialWorkModes, true);
+    if (gates.removeOtherTab1)
+        ui->m_pTabWidgetOther->removeTab(1);
+    if (!gates.exceptionTypes.empty())
+        Refill(ui->m_pcomboBox_ExceptionType, gates.exceptionTypes, true);
+    Refill(ui->m_pMainTypecomboBox, gates.mainLogTypes, true);
+    Refill(ui->m_pcomboBox_AlarmType, gates.alarmTypes, false);
+}
+
+void CDeviceConfig::ShowDeviceInfo_Status()
+{
+    const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
+    const QByteArray typeName = FieldText(device.devTypeName, sizeof(device.devTypeName));
+    ui->m_plineEdit_DeviceType->setText(qDizid::ConvertToUnicode(typeName.constData(), true));
+    ui->m_plineEdit_ChannelNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ANALOG)));
+    ui->m_plineEdit_HDDNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_DISKS)));
+    ui->m_plineEdit_AlarmInNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ALARM_IN)));
+    ui->m_plineEdit_AlarmOutNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ALARM_OUT)));
+    ui->m_plineEdit_SerialNumber->setText(
+        QString::fromLatin1(FieldText(device.devSerial, sizeof(device.devSerial))));
+    const Dizid::CDeviceCfgBusiness business;
+    ui->m_plabel_Version->setText(QString::fromStdString(
+        business.GetDeviceSoftwareVersion(device.devSoftwareVersion[0], device.devSoftwareVersion[1])));
+    ui->m_plabel_EncodeVersion->setText(QString::fromStdString(
+        business.GetDeviceDSPVersion(device.devDspVersion[0], device.devDspVersion[1])));
+    ui->m_plabel_PanelVersion->setText(QStringLiteral("V%1").arg(static_cast<int>(device.devPanelVersion)));
+    ui->m_plabel_HardwareVersion->setText(QStringLiteral("0x%1").arg(device.devHardwareVersion, 0, 16));
+    if (m_gates.networkStatus)
+        ShowStatusRates();
+}
+
+void CDeviceConfig::ShowStatusRates()
+{
+    const tagFlowRows rows =
+        FlowRows(m_struNetBonding.Working().enabled != 0, m_struNetMulti.Working().cardCount);
+    ui->label_37->setVisible(rows.secondRow);
+    ui->m_pLan2FlowLable->setVisible(rows.secondRow);
+    ui->label_42->setVisible(rows.secondRow);
+    ui->label_36->setText(rows.bonded ? tr("bonding:") : tr("LAN1:"));
+    m_struFlowTestLan1 = {};
+    m_struFlowTestLan1.cardIndex = rows.bonded ? DEZ_FLOW_CARD_BONDING : 0;
+    m_struFlowTestLan1.interval = s_nFlowInterval;
+    m_struFlowTestLan2 = {};
+    m_struFlowTestLan2.cardIndex = 1;
+    m_struFlowTestLan2.interval = s_nFlowInterval;
+    const int user = m_lUserID;
+    int handle1 = -1;
+    int handle2 = -1;
+    // Starting a test waits for the device's first reading: off the UI thread.
+    m_pRunner->Run(tr("Loading..."),
+                   [&](const tagBatchControl&)
+                   {
+                       if (rows.secondRow)
+                           handle2 =
+                               m_calls.startFlowTest(user, &m_struFlowTestLan2, &FlowTestCallback2, this);
+                       handle1 = m_calls.startFlowTest(user, &m_struFlowTestLan1, &FlowTestCallback, this);
+                   });
+    m_lFlowTestHandle1 = handle1;
+    m_lFlowTestHandle2 = handle2;
+    if (rows.secondRow && handle2 == -1)
+    {
+        ui->label_37->setVisible(false);
+        ui->m_pLan2FlowLable->setVisible(false);
+    }
+    if (handle1 == -1)
+    {
+        ui->label_36->setVisible(false);
+        ui->m_pLan1FlowLable->setVisible(false);
+    }
+}
+
+void CDeviceConfig::FlowTestCallback(int, tagDEZ_FLOW_INFO* info, void* user)
+{
+    PostFlowEvent(user, qDizid::EventSendFlow, info);
+}
+
+void CDeviceConfig::FlowTestCallback2(int, tagDEZ_FLOW_INFO* info, void* user)
+{
+    PostFlowEvent(user, qDizid::EventReceiveFlow, info);
+}
+
+void CDeviceConfig::customEvent(QEvent* event)
+{
+    const int type = event->type();
+    if (type != qDizid::EventSendFlow && type != qDizid::EventReceiveFlow)
+        return;
+    // A reading still queued when its test was stopped is not shown.
+    const bool first = type == qDizid::EventSendFlow;
+    if ((first ? m_lFlowTestHandle1 : m_lFlowTestHandle2) == -1)
+        return;
+    const auto* flow = static_cast<qDizid::CCustomEvent*>(event);
+    QLabel* send = first ? ui->m_pLan1FlowLable : ui->m_pLan2FlowLable;
+    QLabel* receive = first ? ui->label_41 : ui->label_42;
+    send->setText(tr("Send:%1kbps").arg(flow->GetData(qDizid::KeySecond).toString()));
+    receive->setText(tr("Rev:%1kbps").arg(flow->GetData(qDizid::KeyThird).toString()));
+}
+
+void CDeviceConfig::StopNetworkFlowTest()
+{
+    // Each test is stopped on its own; a stop returns once its callback no longer runs.
+    if (m_lFlowTestHandle1 != -1)
+        m_calls.stopFlowTest(m_lFlowTestHandle1);
+    m_lFlowTestHandle1 = -1;
+    if (m_lFlowTestHandle2 != -1)
+        m_calls.stopFlowTest(m_lFlowTestHandle2);
+    m_lFlowTestHandle2 = -1;
+}
+
+void CDeviceConfig::ClickDeviceConfigSlot(int row)
+{
+    ui->m_pStackedWidget->setCurrentIndex(row);
+}
+
+void CDeviceConfig::OnClose()
+{
+    StopNetworkFlowTest();
+    close();
+}
+
+void CDeviceConfig::WipePasswords()
+{
+    const std::vector<unsigned char> zeros(sizeof(DEZ_USER_V30), 0);
+    m_struUserCfg.Copy().SetLoaded(zeros.data(), zeros.size());
+    const std::vector<unsigned char> multiZeros(sizeof(DEZ_NETCFG_MULTI), 0);
+    m_struNetMulti.Copy().SetLoaded(multiZeros.data(), multiZeros.size());
+}

@@ -1,0 +1,106 @@
+// The configuration dialog of one logged-in encoding device (a DVR, NVR or video server): fifteen
+// pages in a list, of which it shows those the device offers, each filled from what the device
+// reports.  This side loads and shows; saving and the page actions come later, so their buttons
+// stay disabled.
+//
+// Construction calls no device.  ShowDeviceInfo() runs the first load under the busy dialog
+// (Cancel ends it; the dialog is then not shown), gates the page list and fills the Status page,
+// whose network flow tests run until the dialog closes.  Every device call runs off the UI thread.
+#pragma once
+
+#include "ui/configkit/RecordSet.h"
+#include "ui/encoderconfig/EncoderDeviceCalls.h"
+#include "ui/encoderconfig/EncoderGates.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include "platform/Dudizavu/DudizavuConfig.h"
+
+#include <map>
+#include <memory>
+
+namespace DizidUiForMac
+{
+class Ui_DeviceWndConfig;
+}
+class CCallRunner;
+class QListWidgetItem;
+
+class CDeviceConfig : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit CDeviceConfig(int userID, QWidget* parent = nullptr,
+                           tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device());
+    ~CDeviceConfig() override;
+
+    // The first load, the page gates and the Status page.  False when the device parameters
+    // cannot be read, the device manager does not know the log-in or the load was cancelled.
+    bool ShowDeviceInfo();
+
+    // The device's type as read by the first load (0 before).
+    int DeviceType() const;
+    // The gates applied by ShowDeviceInfo().
+    const qDizid::EncoderConfig::tagGates& AppliedGates() const { return m_gates; }
+
+signals:
+    void StopChase();
+
+public slots:
+    void ClickDeviceConfigSlot(int row);
+    void StopNetworkFlowTest();
+    void OnClose();
+    void OnItemEnter(QListWidgetItem*) {}
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    struct tagFirstLoad;
+
+    void InitialControls();
+    void InitialMembers();
+    void DisableActions();
+    void SetDescription(QWidget* label, const QString& first, const QString& second);
+    bool GetFirstDeviceConfig();
+    void ApplyFirstLoad(tagFirstLoad& load);
+    qDizid::EncoderConfig::tagGateInput GateInput() const;
+    void ApplyGates(const qDizid::EncoderConfig::tagGates& gates);
+    QWidget* Named(const QString& name);
+
+    void ShowDeviceInfo_Status();
+    void ShowStatusRates();
+    static void FlowTestCallback(int handle, tagDEZ_FLOW_INFO* info, void* user);
+    static void FlowTestCallback2(int handle, tagDEZ_FLOW_INFO* info, void* user);
+    void WipePasswords();
+
+    int m_lUserID;
+    tagEncoderDeviceCalls m_calls;
+    std::unique_ptr<DizidUiForMac::Ui_DeviceWndConfig> ui;
+    CCallRunner* m_pRunner;
+
+    CRecordSet m_records;
+    CRecordRef<DEZ_DEVICECFG_V40> m_struDeviceCfgV40;
+    CRecordRef<tagDEZ_IPPARACFG_V40> m_pIPParaCfgV40;
+    CRecordRef<DEZ_IPALARMOUTCFG> m_struIPAlarmOutCfg;
+    CRecordRef<DEZ_USER_V30> m_struUserCfg;
+    CRecordRef<tagDEZ_NETWORK_BONDING> m_struNetBonding;
+    CRecordRef<DEZ_NETCFG_MULTI> m_struNetMulti;
+
+    Dizid::BasicCapability m_BasicCapability;
+    unsigned int m_dwBasicCapabilityError = 0;
+    Dizid::AlarmAbility m_AlarmAbility;
+    unsigned int m_dwAlarmAbilityError = 0;
+    std::map<int, Dizid::DynChannelAbility> m_mapDynChannelAbility;
+    unsigned int m_dwDynChannelAbilityError = 0;
+    bool m_bSupportNICSelect = false;
+    bool m_bIPParamsAvailable = false;
+    int m_iStartDChan = 0;
+    bool m_bRV7700 = false;
+    bool m_bSupportIPSAN = false;
+    qDizid::EncoderConfig::tagGates m_gates;
+
+    tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan1{};
+    tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan2{};
+    int m_lFlowTestHandle1 = -1;
+    int m_lFlowTestHandle2 = -1;
+};

@@ -1,0 +1,250 @@
+// The dialog over stand-in device calls: what construction and the first load ask, the Status
+// page's texts and rate rows, and flow-test results arriving from another thread.
+#include "EncoderFixture.h"
+
+#include "support/Pump.h"
+#include "support/QtPrint.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace EncoderTest;
+
+namespace
+{
+constexpr int s_nUser = 5;
+
+class CDeviceConfigTest : public ::testing::Test
+{
+protected:
+    void Seed(const DEZ_DEVICECFG_V40& device) { m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device); }
+    void SeedCards(bool bonded, int cards)
+    {
+        tagDEZ_NETWORK_BONDING bonding;
+        std::memset(&bonding, 0, sizeof(bonding));
+        bonding.enabled = bonded ? 1 : 0;
+        m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, bonding);
+        DEZ_NETCFG_MULTI multi;
+        std::memset(&multi, 0, sizeof(multi));
+        multi.cardCount = static_cast<uint8_t>(cards);
+        m_sim.records.Seed(DEZ_GET_NETCFG_MULTI, 0, multi);
+    }
+    std::unique_ptr<CDeviceConfig> Open()
+    {
+        auto dialog = std::make_unique<CDeviceConfig>(s_nUser, nullptr, m_sim.Bind());
+        m_bShown = dialog->ShowDeviceInfo();
+        return dialog;
+    }
+    static void Deliver(const tagFlowStart& start, uint32_t sent, uint32_t received)
+    {
+        tagDEZ_FLOW_INFO info;
+        std::memset(&info, 0, sizeof(info));
+        info.sentKbps = sent;
+        info.receivedKbps = received;
+        // The SDK calls back on a thread of its own.
+        std::thread sdk([&] { start.callback(0, &info, start.target); });
+        sdk.join();
+    }
+
+    tagDeviceStandIns m_sim;
+    bool m_bShown = false;
+};
+} // namespace
+
+TEST_F(CDeviceConfigTest, ConstructionAsksTheDeviceNothing)
+{
+    Seed(DeviceRecord(194));
+    CDeviceConfig dialog(s_nUser, nullptr, m_sim.Bind());
+    EXPECT_TRUE(m_sim.records.Calls().empty());
+    EXPECT_EQ(m_sim.capabilityQueries.load(), 0);
+    EXPECT_TRUE(m_sim.flowStarts.empty());
+    // Every page is listed until the device is known; no save or action is offered yet.
+    EXPECT_EQ(ShownPages(dialog), std::string(15, '1'));
+    QWidget* form = Find(dialog, "m_pListWidget")->parentWidget();
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isEnabled()) << button->objectName();
+    EXPECT_EQ(dialog.size(), QSize(900, 660));
+}
+
+TEST_F(CDeviceConfigTest, UnreadableDeviceParametersEndTheLoad)
+{
+    m_sim.records.Fail(DEZ_GET_DEVICECFG_V40, 7);
+    auto dialog = Open();
+    EXPECT_FALSE(m_bShown);
+    ASSERT_EQ(m_sim.records.Calls().size(), 1u);
+    EXPECT_EQ(m_sim.records.Calls()[0].command, unsigned(DEZ_GET_DEVICECFG_V40));
+    EXPECT_EQ(m_sim.capabilityQueries.load(), 0);
+    EXPECT_EQ(ShownPages(*dialog), std::string(15, '1')) << "no page gated";
+}
+
+TEST_F(CDeviceConfigTest, UnknownDeviceIsNotShown)
+{
+    Seed(DeviceRecord(194));
+    m_sim.deviceKnown = false;
+    auto dialog = Open();
+    EXPECT_FALSE(m_bShown);
+    EXPECT_TRUE(m_sim.flowStarts.empty());
+}
+
+TEST_F(CDeviceConfigTest, FirstLoadReadsAndWritesNothing)
+{
+    Seed(DeviceRecord(194));
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    // Device parameters, IP channels, IP alarm outputs, users, then the two network records.
+    std::vector<unsigned int> reads;
+    for (const auto& call : m_sim.records.Calls())
+        reads.push_back(call.command);
+    const std::vector<unsigned int> expected = {DEZ_GET_DEVICECFG_V40,   DEZ_GET_IPPARACFG_V40,
+                                                DEZ_GET_IPALARMOUTCFG,   DEZ_GET_USERCFG_V30,
+                                                DEZ_GET_NETWORK_BONDING, DEZ_GET_NETCFG_MULTI};
+    EXPECT_EQ(reads, expected);
+    EXPECT_EQ(m_sim.capabilityQueries.load(), 64 + 2) << "64 channel abilities, basic, alarm";
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    for (int row = 0; row < list->count(); ++row)
+        list->setCurrentRow(row);
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+}
+
+TEST_F(CDeviceConfigTest, StatusShowsTheDeviceParameters)
+{
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    // Both texts fill their fields with no terminator: shown whole, nothing beyond.
+    std::memcpy(device.devTypeName, "ABCDEFGHIJKLMNOPQRSTUVWX", 24);
+    const std::string serial(48, 'S');
+    std::memcpy(device.devSerial, serial.data(), 48);
+    device.devSoftwareVersion[0] = (3u << 24) | (1u << 16) | 5u;
+    device.devSoftwareVersion[1] = (14u << 16) | (4u << 8) | 23u;
+    device.devDspVersion[0] = (5u << 16) | 2u;
+    device.devDspVersion[1] = (2016u << 16) | (1u << 8) | 9u;
+    device.devPanelVersion = 1;
+    device.devHardwareVersion = 0x200;
+    Seed(device);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_DeviceType"), "ABCDEFGHIJKLMNOPQRSTUVWX");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_SerialNumber"), QString::fromStdString(serial));
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_ChannelNumber"), "16");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_HDDNumber"), "1");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInNumber"), "4");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmOutNumber"), "2");
+    EXPECT_EQ(Text(*dialog, "m_plabel_Version"), "V3.1.5 build 140423");
+    // A four-digit build year shows its last two digits, 2016 included.
+    EXPECT_EQ(Text(*dialog, "m_plabel_EncodeVersion"), "V5.2 build 160109");
+    EXPECT_EQ(Text(*dialog, "m_plabel_PanelVersion"), "V1");
+    EXPECT_EQ(Text(*dialog, "m_plabel_HardwareVersion"), "0x200");
+    EXPECT_FALSE(Find<QLineEdit>(*dialog, "m_plineEdit_ChannelNumber")->isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>(*dialog, "m_plineEdit_SerialNumber")->isReadOnly());
+}
+
+TEST_F(CDeviceConfigTest, HybridEncoderKeepsFewStatusRows)
+{
+    DEZ_DEVICECFG_V40 device = DeviceRecord(2301);
+    device.devSoftwareVersion[0] = (2u << 16) | 1u;
+    Seed(device);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    for (const char* name : {"label_7", "m_plineEdit_HDDNumber", "m_plabel_EncodeVersion",
+                             "m_plabel_HardwareVersion", "m_pDefaultBtn", "m_plineEdit_DeviceNumber"})
+        EXPECT_TRUE(Find(*dialog, name)->isHidden()) << name;
+    for (const char* name :
+         {"m_plineEdit_DeviceType", "m_plineEdit_SerialNumber", "m_plabel_Version", "m_pSaveBtn"})
+        EXPECT_FALSE(Find(*dialog, name)->isHidden()) << name;
+    EXPECT_EQ(Text(*dialog, "m_plabel_Version"), "V2.1 build 000000");
+    const QString status = Text(*dialog, "m_pStatusInfoLabel");
+    EXPECT_TRUE(status.contains("Display device information, "));
+    EXPECT_FALSE(status.contains("including device type")) << "the first sentence only";
+    EXPECT_EQ(ShownPages(*dialog).substr(10, 2), "00") << "no Holiday, no Other";
+}
+
+TEST_F(CDeviceConfigTest, Server200RefillsItsLists)
+{
+    Seed(DeviceRecord(200));
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_Model");
+    ASSERT_EQ(modes->count(), 2);
+    EXPECT_EQ(modes->itemData(1).toInt(), 4);
+    auto* exceptions = Find<QComboBox>(*dialog, "m_pcomboBox_ExceptionType");
+    ASSERT_EQ(exceptions->count(), 3);
+    EXPECT_EQ(exceptions->itemText(2), "Illegal Access");
+    EXPECT_EQ(exceptions->itemData(2).toInt(), 4);
+    EXPECT_EQ(Find<QTabWidget>(*dialog, "m_pTabWidgetOther")->count(), 2);
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pMainTypecomboBox")->count(), 4);
+    EXPECT_TRUE(m_sim.flowStarts.empty()) << "no network status on this type";
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+}
+
+TEST_F(CDeviceConfigTest, RateRowsFollowTheCards)
+{
+    struct tagRow
+    {
+        const char* what;
+        bool bonded;
+        int cards;
+        std::vector<int> handles;
+        std::vector<int32_t> cardsTested;
+        QString firstCaption;
+        bool firstRowShown;
+        bool secondRowShown;
+    };
+    const tagRow rows[] = {
+        {"bonded", true, 2, {7}, {DEZ_FLOW_CARD_BONDING}, "bonding:", true, false},
+        {"two cards", false, 2, {7, 8}, {1, 0}, "LAN1:", true, true},
+        {"one card", false, 1, {7}, {0}, "LAN1:", true, false},
+        {"second test refused", false, 2, {-1, 8}, {1, 0}, "LAN1:", true, false},
+        {"first test refused", false, 1, {-1}, {0}, "LAN1:", false, false},
+    };
+    for (const tagRow& row : rows)
+    {
+        m_sim.flowStarts.clear();
+        m_sim.flowHandles = row.handles;
+        Seed(DeviceRecord(194));
+        SeedCards(row.bonded, row.cards);
+        auto dialog = Open();
+        ASSERT_TRUE(m_bShown) << row.what;
+        std::vector<int32_t> tested;
+        for (const tagFlowStart& start : m_sim.flowStarts)
+        {
+            tested.push_back(start.cardIndex);
+            EXPECT_EQ(start.interval, 10u) << row.what;
+        }
+        EXPECT_EQ(tested, row.cardsTested) << row.what;
+        EXPECT_EQ(Text(*dialog, "label_36"), row.firstCaption) << row.what;
+        EXPECT_EQ(!Find(*dialog, "m_pLan1FlowLable")->isHidden(), row.firstRowShown) << row.what;
+        EXPECT_EQ(!Find(*dialog, "m_pLan2FlowLable")->isHidden(), row.secondRowShown) << row.what;
+        EXPECT_EQ(!Find(*dialog, "label_37")->isHidden(), row.secondRowShown) << row.what;
+    }
+}
+
+TEST_F(CDeviceConfigTest, RatesArriveUntilTheDialogCloses)
+{
+    Seed(DeviceRecord(194));
+    SeedCards(false, 2);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    ASSERT_EQ(m_sim.flowStarts.size(), 2u);
+    const tagFlowStart second = m_sim.flowStarts[0];
+    const tagFlowStart first = m_sim.flowStarts[1];
+    Deliver(first, 1000, 2000);
+    Deliver(second, 30, 40);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return Text(*dialog, "label_42") == "Rev:40kbps"; }));
+    EXPECT_EQ(Text(*dialog, "m_pLan1FlowLable"), "Send:1000kbps");
+    EXPECT_EQ(Text(*dialog, "label_41"), "Rev:2000kbps");
+    EXPECT_EQ(Text(*dialog, "m_pLan2FlowLable"), "Send:30kbps");
+
+    // A reading queued as the dialog closes is not shown; each test is stopped on its own.
+    Deliver(first, 5, 6);
+    dialog->OnClose();
+    DizidTest::Pump();
+    EXPECT_EQ(Text(*dialog, "m_pLan1FlowLable"), "Send:1000kbps");
+    // The second card's test started first (handle 7), the first card's got 8.
+    EXPECT_EQ(m_sim.flowStops, (std::vector<int>{8, 7}));
+    dialog.reset();
+    EXPECT_EQ(m_sim.flowStops.size(), 2u) << "nothing stopped twice";
+}
