@@ -78,28 +78,62 @@ TEST_F(CDeviceConfigSimTest, EveryDeviceOpensWithItsPagesAndWritesNothing)
     }
 }
 
-TEST_F(CDeviceConfigSimTest, RatesOfBondedAndSeparateCards)
+namespace
 {
+std::string RatesSite()
+{
+    return DIZID_ENCODER_RATES_SITE;
+}
+
+class CDeviceConfigRatesSimTest
+    : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagProfileSite<&RatesSite>>
+{
+protected:
+    std::unique_ptr<CDeviceConfig> Open(const std::string& device)
     {
-        auto bonded = Open("nvrbond");
-        EXPECT_EQ(Text(*bonded, "label_36"), "bonding:");
-        EXPECT_TRUE(Find(*bonded, "m_pLan2FlowLable")->isHidden());
-        EXPECT_TRUE(
-            DizidTest::PumpUntil([&] { return Text(*bonded, "m_pLan1FlowLable").startsWith("Send:"); }));
-        EXPECT_TRUE(Text(*bonded, "label_41").startsWith("Rev:"));
-        bonded->OnClose();
+        tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+        calls.deviceKnown = [](int) { return true; };
+        auto dialog = std::make_unique<CDeviceConfig>(LoggedIn(device), nullptr, calls);
+        EXPECT_TRUE(dialog->ShowDeviceInfo()) << device;
+        return dialog;
     }
-    auto two = Open("nvrtwocards");
-    EXPECT_EQ(Text(*two, "label_36"), "LAN1:");
-    EXPECT_FALSE(Find(*two, "m_pLan2FlowLable")->isHidden());
+};
+} // namespace
+
+TEST_F(CDeviceConfigRatesSimTest, BondedCardsShowTheirSum)
+{
+    auto dialog = Open("dvrbond");
+    EXPECT_EQ(Text(*dialog, "label_36"), "bonding:");
+    EXPECT_TRUE(Find(*dialog, "m_pLan2FlowLable")->isHidden());
+    EXPECT_TRUE(Find(*dialog, "label_37")->isHidden());
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return Text(*dialog, "m_pLan1FlowLable") == "Send:1500kbps"; }))
+        << Text(*dialog, "m_pLan1FlowLable");
+    EXPECT_EQ(Text(*dialog, "label_41"), "Rev:300kbps");
+    dialog->OnClose();
+}
+
+TEST_F(CDeviceConfigRatesSimTest, TwoCardsShowARowEachUntilClosed)
+{
+    auto dialog = Open("dvrtwocards");
+    EXPECT_EQ(Text(*dialog, "label_36"), "LAN1:");
+    EXPECT_FALSE(Find(*dialog, "m_pLan2FlowLable")->isHidden());
     EXPECT_TRUE(DizidTest::PumpUntil(
         [&]
         {
-            return Text(*two, "m_pLan1FlowLable").endsWith("kbps") &&
-                   Text(*two, "m_pLan2FlowLable").endsWith("kbps");
-        }));
-    two->OnClose();
-    const QString settled = Text(*two, "m_pLan1FlowLable");
-    DizidTest::Pump();
-    EXPECT_EQ(Text(*two, "m_pLan1FlowLable"), settled) << "no reading after the close";
+            return Text(*dialog, "m_pLan1FlowLable") == "Send:1000kbps" &&
+                   Text(*dialog, "m_pLan2FlowLable") == "Send:300kbps";
+        }))
+        << Text(*dialog, "m_pLan1FlowLable") << " " << Text(*dialog, "m_pLan2FlowLable");
+    EXPECT_EQ(Text(*dialog, "label_41"), "Rev:200kbps");
+    EXPECT_EQ(Text(*dialog, "label_42"), "Rev:40kbps");
+    dialog->OnClose();
+    // Stopped tests post nothing more: two report intervals pass without a reading.
+    dialog->findChild<QLabel*>("m_pLan1FlowLable")->clear();
+    dialog->findChild<QLabel*>("m_pLan2FlowLable")->clear();
+    EXPECT_FALSE(DizidTest::PumpUntil(
+        [&] {
+            return !Text(*dialog, "m_pLan1FlowLable").isEmpty() ||
+                   !Text(*dialog, "m_pLan2FlowLable").isEmpty();
+        },
+        std::chrono::milliseconds(2500)));
 }
