@@ -9,6 +9,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,7 +17,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 using namespace qDizid::EncoderConfig;
 
@@ -97,7 +100,14 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
       m_struNetBonding(m_records.Add<tagDEZ_NETWORK_BONDING>(
           {DEZ_GET_NETWORK_BONDING, DEZ_SET_NETWORK_BONDING, 0, tr("Network ")})),
       m_struNetMulti(
-          m_records.Add<DEZ_NETCFG_MULTI>({DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, 0, tr("Network ")}))
+          m_records.Add<DEZ_NETCFG_MULTI>({DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, 0, tr("Network ")})),
+      m_struScaleCfg(
+          m_records.Add<DEZ_SCALECFG>({tagEncoderDeviceCalls::s_nScaleRecord,
+                                       tagEncoderDeviceCalls::s_nScaleRecord, 0, tr("Scaling parameters")})),
+      m_struSynchronousIPC(m_records.Add<tagDEZ_SYNCHRONOUS_IPC>(
+          {DEZ_GET_SYNCHRONOUS_IPC, DEZ_SET_SYNCHRONOUS_IPC, 0, tr("Synronous ")})),
+      m_pMenuOutputMode(m_records.Add<tagDEZ_MENU_OUTPUT_MODE>(
+          {DEZ_GET_MENU_OUTPUT_MODE, DEZ_SET_MENU_OUTPUT_MODE, 0, tr("Menu Output Mode")}))
 {
     ui->setupUi(GetSetUpUiWidget());
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
@@ -108,6 +118,8 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     InitialMembers();
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     connect(ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
+    connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
+    OnEnableDSTChecked(Qt::Unchecked);
     ui->m_plabel_Dist_RW->setVisible(false);
     ui->m_plabel_NetDiskRW->setVisible(false);
 }
@@ -184,6 +196,14 @@ void CDeviceConfig::InitialControls()
          {ui->m_pLan1FlowLable, ui->label_41, ui->m_pLan2FlowLable, ui->label_42, ui->m_plabel_Version,
           ui->m_plabel_EncodeVersion, ui->m_plabel_PanelVersion, ui->m_plabel_HardwareVersion})
         value->setTextFormat(Qt::PlainText);
+    for (QComboBox* scale : {ui->m_pcomboBox_MainScale, ui->m_pcomboBox_SubScale})
+    {
+        scale->addItem(tr("Disable"), 0);
+        scale->addItem(tr("Enable"), 1);
+    }
+    ui->m_pcomboBox_RecordReplace->addItem(tr("No"), 0);
+    ui->m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1);
+    ui->m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
     DisableActions();
 }
 
@@ -447,6 +467,116 @@ void CDeviceConfig::StopNetworkFlowTest()
 void CDeviceConfig::ClickDeviceConfigSlot(int row)
 {
     ui->m_pStackedWidget->setCurrentIndex(row);
+    if (row == PageGeneral)
+        ChangePagetoGeneral();
+}
+
+bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
+{
+    const tagLoadReport report = m_pRunner->Load(
+        m_records, tr("Loading..."), qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID), records);
+    if (report.cancelled)
+        return false;
+    ShowReadFailures(page, report);
+    return true;
+}
+
+void CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
+{
+    if (report.failed.empty())
+        return;
+    QStringList names;
+    for (const tagRecordFailure& failure : report.failed)
+        names << QStringLiteral("%1 (%2)").arg(failure.key.name.trimmed()).arg(failure.error);
+    auto* label = new QLabel(tr("Not read from the device: %1").arg(names.join(QStringLiteral(", "))), page);
+    label->setObjectName(QStringLiteral("m_pReadFailureLabel"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    page->layout()->addWidget(label);
+}
+
+bool CDeviceConfig::ChangePagetoGeneral()
+{
+    if (!m_bNeedLoadGeneral)
+        return true;
+    if (!GetDeviceConfig_General())
+        return true; // cancelled: the next visit loads again
+    ShowDeviceInfo_General();
+    m_bNeedLoadGeneral = false;
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_General()
+{
+    std::vector<CRecordCopy*> records = {&m_struScaleCfg.Copy()};
+    const bool synchronous = Ability().IsSupportSynchronous(DeviceType());
+    ui->m_pcheckBox_SynchronousIPC->setVisible(synchronous);
+    if (synchronous)
+        records.push_back(&m_struSynchronousIPC.Copy());
+    if (m_BasicCapability.SoftwareCapability.LocalVout.supported)
+        records.push_back(&m_pMenuOutputMode.Copy());
+    return LoadPageRecords(ui->page_General, records);
+}
+
+void CDeviceConfig::ShowDeviceInfo_General()
+{
+    const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
+    const QByteArray name = FieldText(device.devName, sizeof(device.devName));
+    ui->m_plineEdit_DeviceName->setText(qDizid::ConvertToUnicode(name.constData(), true));
+    ui->m_plineEdit_DeviceNumber->setText(QString::number(device.devNumber));
+    ui->m_pcomboBox_RecordReplace->setCurrentIndex(
+        ui->m_pcomboBox_RecordReplace->findData(device.devOverwrite));
+    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
+    const bool ipcPlug = m_BasicCapability.supported && software.IPCPlug;
+    ui->m_pcheckBox_IPCPlug->setVisible(ipcPlug);
+    const uint8_t plugAndPlay = device.reserved1[3]; // byte 135
+    if (ipcPlug && plugAndPlay <= 1)
+        ui->m_pcheckBox_IPCPlug->setChecked(plugAndPlay == 1);
+    if (m_BasicCapability.supported && software.supported && !software.VideoOutScaleConfig)
+        for (QWidget* scale :
+             {static_cast<QWidget*>(ui->label_4), static_cast<QWidget*>(ui->m_pcomboBox_MainScale),
+              static_cast<QWidget*>(ui->label_6), static_cast<QWidget*>(ui->m_pcomboBox_SubScale)})
+            scale->setVisible(false);
+    const DEZ_SCALECFG& scale = m_struScaleCfg.Working();
+    ui->m_pcomboBox_MainScale->setCurrentIndex(ui->m_pcomboBox_MainScale->findData(scale.mainScale));
+    ui->m_pcomboBox_SubScale->setCurrentIndex(ui->m_pcomboBox_SubScale->findData(scale.auxScale));
+    if (Ability().IsSupportSynchronous(DeviceType()))
+        ui->m_pcheckBox_SynchronousIPC->setChecked(m_struSynchronousIPC.Working().enabled == 1);
+    ShowMenuOutputMode();
+}
+
+void CDeviceConfig::ShowMenuOutputMode()
+{
+    const std::vector<std::string>& options = m_BasicCapability.SoftwareCapability.LocalVout.mainVoutType.opt;
+    const bool shown = m_BasicCapability.SoftwareCapability.LocalVout.supported &&
+                       !(options.size() == 1 && options.front() == "auto") &&
+                       DeviceType() != s_nTypeHybridEncoder;
+    ui->m_plabel_MenuOutPutMode->setVisible(shown);
+    ui->m_pcomboBox_MenuOutPutMode->setVisible(shown);
+    if (!shown)
+        return;
+    const std::pair<const char*, int> items[] = {
+        {"auto", 0}, {"mainCVBS", 1}, {"HDMI", 2}, {"HDMI/VGA", 2}, {"VGA", 3}};
+    const char* const texts[] = {QT_TR_NOOP("Auto"), QT_TR_NOOP("Main CVBS"), QT_TR_NOOP("HDMI"),
+                                 QT_TR_NOOP("HDMI/VGA"), QT_TR_NOOP("VGA")};
+    QComboBox* box = ui->m_pcomboBox_MenuOutPutMode;
+    box->clear();
+    for (size_t i = 0; i < std::size(items); ++i)
+        if (std::find(options.begin(), options.end(), items[i].first) != options.end())
+            box->addItem(tr(texts[i]), items[i].second);
+    box->setCurrentIndex(box->findData(m_pMenuOutputMode.Working().mode));
+}
+
+void CDeviceConfig::OnEnableDSTChecked(int state)
+{
+    const bool enabled = state == Qt::Checked;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui->m_pLabelDSTStartTime, ui->m_pStartMonthComboBox, ui->m_pStartIndexComboBox,
+             ui->m_pStartWeekComboBox, ui->m_pspinBoxStartHour, ui->m_pLabelDSTStartTimeMin,
+             ui->m_pLabelDSTStopTime, ui->m_pEndMonthComboBox, ui->m_pEndIndexComboBox,
+             ui->m_pEndWeekComboBox, ui->m_pspinBoxEndHour, ui->m_pLabelDSTStopTimeMin, ui->m_pLabelDSTBias,
+             ui->m_pComboBoxDSTBias})
+        widget->setEnabled(enabled);
 }
 
 void CDeviceConfig::OnClose()

@@ -47,6 +47,8 @@ signals:
 
 public slots:
     void ClickDeviceConfigSlot(int row);
+    bool ChangePagetoGeneral();
+    void OnEnableDSTChecked(int state);
     void StopNetworkFlowTest();
     void OnClose();
     void OnItemEnter(QListWidgetItem*) {}
@@ -67,6 +69,14 @@ private:
     void ApplyGates(const qDizid::EncoderConfig::tagGates& gates);
     QWidget* Named(const QString& name);
 
+    // Reads a page's records under the busy dialog; false when the user cancelled.  Failed
+    // reads are named on the page.
+    bool LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records);
+    void ShowReadFailures(QWidget* page, const tagLoadReport& report);
+    bool GetDeviceConfig_General();
+    void ShowDeviceInfo_General();
+    void ShowMenuOutputMode();
+
     void ShowDeviceInfo_Status();
     void ShowStatusRates();
     static void FlowTestCallback(int handle, tagDEZ_FLOW_INFO* info, void* user);
@@ -85,6 +95,9 @@ private:
     CRecordRef<DEZ_USER_V30> m_struUserCfg;
     CRecordRef<tagDEZ_NETWORK_BONDING> m_struNetBonding;
     CRecordRef<DEZ_NETCFG_MULTI> m_struNetMulti;
+    CRecordRef<DEZ_SCALECFG> m_struScaleCfg;
+    CRecordRef<tagDEZ_SYNCHRONOUS_IPC> m_struSynchronousIPC;
+    CRecordRef<tagDEZ_MENU_OUTPUT_MODE> m_pMenuOutputMode;
 
     Dizid::BasicCapability m_BasicCapability;
     unsigned int m_dwBasicCapabilityError = 0;
@@ -98,6 +111,7 @@ private:
     bool m_bRV7700 = false;
     bool m_bSupportIPSAN = false;
     qDizid::EncoderConfig::tagGates m_gates;
+    bool m_bNeedLoadGeneral = true;
 
     tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan1{};
     tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan2{};

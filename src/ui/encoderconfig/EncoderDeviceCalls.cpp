@@ -3,11 +3,23 @@
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/Public/Singleton.h"
+#include "platform/Dudizavu/DudizavuConfig.h"
 
 tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
 {
     tagEncoderDeviceCalls calls;
     calls.records = tagConfigSdk::Device();
+    calls.records.get = [get = calls.records.get](int user, unsigned int command, int channel, void* buffer,
+                                                  unsigned int size, unsigned int* returned)
+    {
+        if (command != s_nScaleRecord)
+            return get(user, command, channel, buffer, size, returned);
+        if (size < sizeof(DEZ_SCALECFG))
+            return false;
+        if (returned != nullptr)
+            *returned = sizeof(DEZ_SCALECFG);
+        return DEZ_GetScaleCFG_V30(user, static_cast<DEZ_SCALECFG*>(buffer)) != 0;
+    };
     calls.basicCapability = [](Dizid::BasicCapability& record, unsigned int& error, int user)
     { return Dizid::CCapabilityApp::GetBasicCapability(record, error, user); };
     calls.alarmAbility = [](Dizid::AlarmAbility& record, unsigned int& error, int user)

@@ -14,6 +14,10 @@
 
 struct tagEncoderDeviceCalls
 {
+    // The output scaling record has a call of its own; among the records its key carries this
+    // command, which no device command uses.
+    static constexpr unsigned int s_nScaleRecord = 0xFFFF0001u;
+
     tagConfigSdk records;
     std::function<bool(Dizid::BasicCapability& record, unsigned int& error, int user)> basicCapability;
     std::function<bool(Dizid::AlarmAbility& record, unsigned int& error, int user)> alarmAbility;

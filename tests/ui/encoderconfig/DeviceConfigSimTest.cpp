@@ -67,7 +67,9 @@ TEST_F(CDeviceConfigSimTest, EveryDeviceOpensWithItsPagesAndWritesNothing)
         for (size_t page = 0; page < shown.size(); ++page)
         {
             if (expected[page] != '.')
+            {
                 EXPECT_EQ(shown[page], expected[page]) << row.device << " page " << page << ": " << shown;
+            }
         }
         EXPECT_EQ(Text(*dialog, "m_plineEdit_SerialNumber"), row.serial) << row.device;
         auto* list = Find<QListWidget>(*dialog, "m_pListWidget");

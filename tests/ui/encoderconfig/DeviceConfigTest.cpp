@@ -5,6 +5,7 @@
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -247,4 +248,124 @@ TEST_F(CDeviceConfigTest, RatesArriveUntilTheDialogCloses)
     EXPECT_EQ(m_sim.flowStops, (std::vector<int>{8, 7}));
     dialog.reset();
     EXPECT_EQ(m_sim.flowStops.size(), 2u) << "nothing stopped twice";
+}
+
+namespace
+{
+std::string BasicDocument(const char* localVout)
+{
+    return std::string("<BasicCapability version=\"2.0\"><SoftwareCapability>"
+                       "<VideoOutScaleConfig>1</VideoOutScaleConfig><IPCPlug>1</IPCPlug>") +
+           (localVout ? std::string("<LocalVout><mainVoutType opt=\"") + localVout + "\"/></LocalVout>"
+                      : "") +
+           "</SoftwareCapability></BasicCapability>";
+}
+
+QStringList Items(QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+} // namespace
+
+TEST_F(CDeviceConfigTest, GeneralShowsTheDeviceRecordsOnce)
+{
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    std::memcpy(device.devName, "0123456789abcdefghijklmnopqrstuv", 32); // the whole field, no terminator
+    device.devNumber = 0;
+    device.devOverwrite = 1;
+    device.reserved1[3] = 2; // plug and play: neither off nor on
+    Seed(device);
+    DEZ_SCALECFG scale;
+    std::memset(&scale, 0, sizeof(scale));
+    scale.mainScale = 1;
+    m_sim.records.Seed(tagEncoderDeviceCalls::s_nScaleRecord, 0, scale);
+    tagDEZ_SYNCHRONOUS_IPC synchronous;
+    std::memset(&synchronous, 0, sizeof(synchronous));
+    synchronous.enabled = 2;
+    m_sim.records.Seed(DEZ_GET_SYNCHRONOUS_IPC, 0, synchronous);
+    tagDEZ_MENU_OUTPUT_MODE menu;
+    std::memset(&menu, 0, sizeof(menu));
+    menu.mode = 2;
+    m_sim.records.Seed(DEZ_GET_MENU_OUTPUT_MODE, 0, menu);
+    m_sim.basicDocument = BasicDocument("HDMI,VGA,HDMI/VGA");
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    const size_t before = m_sim.records.Calls().size();
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(1);
+    EXPECT_EQ(m_sim.records.Calls().size(), before + 3) << "scaling, synchronisation, menu output";
+
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_DeviceName"), "0123456789abcdefghijklmnopqrstuv");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_DeviceNumber"), "0");
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_RecordReplace")->currentText(), "Yes");
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_MainScale")->currentText(), "Enable");
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_SubScale")->currentText(), "Disable");
+    auto* plug = Find<QCheckBox>(*dialog, "m_pcheckBox_IPCPlug");
+    EXPECT_FALSE(plug->isHidden());
+    EXPECT_FALSE(plug->isChecked());
+    auto* synchronise = Find<QCheckBox>(*dialog, "m_pcheckBox_SynchronousIPC");
+    EXPECT_FALSE(synchronise->isHidden());
+    EXPECT_FALSE(synchronise->isChecked()) << "only 1 means on";
+    // The device's options in the page's order; HDMI and HDMI/VGA share code 2, the first wins.
+    auto* menuBox = Find<QComboBox>(*dialog, "m_pcomboBox_MenuOutPutMode");
+    EXPECT_EQ(Items(menuBox), (QStringList{"HDMI", "HDMI/VGA", "VGA"}));
+    EXPECT_EQ(menuBox->currentText(), "HDMI");
+    EXPECT_EQ(dialog->findChild<QLabel*>("m_pReadFailureLabel"), nullptr);
+
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(0);
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(1);
+    EXPECT_EQ(m_sim.records.Calls().size(), before + 3) << "read once";
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+}
+
+TEST_F(CDeviceConfigTest, GeneralMenuOutputRowAndFailedReads)
+{
+    struct tagRow
+    {
+        const char* what;
+        int type;
+        const char* localVout;
+        bool rowShown;
+    };
+    const tagRow rows[] = {
+        {"auto alone", 194, "auto", false},
+        {"HDMI alone", 194, "HDMI", true},
+        {"no local output", 194, nullptr, false},
+        {"hybrid encoder", 2301, "auto,HDMI", false},
+    };
+    for (const tagRow& row : rows)
+    {
+        Seed(DeviceRecord(row.type));
+        m_sim.basicDocument = BasicDocument(row.localVout);
+        auto dialog = Open();
+        ASSERT_TRUE(m_bShown) << row.what;
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(1);
+        EXPECT_EQ(!Find(*dialog, "m_pcomboBox_MenuOutPutMode")->isHidden(), row.rowShown) << row.what;
+        EXPECT_EQ(!Find(*dialog, "m_plabel_MenuOutPutMode")->isHidden(), row.rowShown) << row.what;
+        // The scaling record was never seeded: its failed read is named on the page.
+        auto* failures = dialog->findChild<QLabel*>("m_pReadFailureLabel");
+        ASSERT_NE(failures, nullptr) << row.what;
+        EXPECT_TRUE(failures->text().contains("Scaling parameters (23)")) << failures->text();
+        EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_MainScale")->currentText(), "Disable");
+    }
+}
+
+TEST_F(CDeviceConfigTest, DaylightSavingFieldsFollowTheirSwitch)
+{
+    CDeviceConfig dialog(s_nUser, nullptr, m_sim.Bind());
+    auto* enable = Find<QCheckBox>(dialog, "m_pChkBoxEnableDST");
+    const char* const fields[] = {"m_pStartMonthComboBox", "m_pspinBoxEndHour", "m_pLabelDSTStopTimeMin",
+                                  "m_pComboBoxDSTBias"};
+    for (const char* name : fields)
+        EXPECT_FALSE(Find(dialog, name)->isEnabled()) << name;
+    enable->setCheckState(Qt::Checked);
+    for (const char* name : fields)
+        EXPECT_TRUE(Find(dialog, name)->isEnabled()) << name;
+    enable->setTristate(true);
+    enable->setCheckState(Qt::PartiallyChecked);
+    for (const char* name : fields)
+        EXPECT_FALSE(Find(dialog, name)->isEnabled()) << name;
+    EXPECT_TRUE(enable->isEnabled());
 }
