@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstring>
@@ -90,6 +92,7 @@ struct CDeviceConfig::tagFirstLoad
 CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls calls)
     : CBaseDialog(parent, false, false, false, false, true), m_lUserID(userID), m_calls(std::move(calls)),
       ui(std::make_unique<DizidUiForMac::Ui_DeviceWndConfig>()), m_pRunner(new CCallRunner(this)),
+      m_pUserModel(new QStandardItemModel(0, 4, this)),
       m_struDeviceCfgV40(m_records.Add<DEZ_DEVICECFG_V40>(
           {DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, 0, tr("Device parameters")})),
       m_pIPParaCfgV40(m_records.Add<tagDEZ_IPPARACFG_V40>(
@@ -204,6 +207,11 @@ void CDeviceConfig::InitialControls()
     ui->m_pcomboBox_RecordReplace->addItem(tr("No"), 0);
     ui->m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1);
     ui->m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    m_pUserModel->setHorizontalHeaderLabels(
+        {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
+    ui->m_pUserTreeView->setModel(m_pUserModel);
+    ui->m_pUserTreeView->setRootIsDecorated(false);
+    ui->m_pUserTreeView->setColumnWidth(0, 100);
     DisableActions();
 }
 
@@ -321,8 +329,10 @@ bool CDeviceConfig::ShowDeviceInfo()
 {
     if (!GetFirstDeviceConfig())
         return false;
-    if (!m_calls.deviceKnown(m_lUserID))
+    const std::optional<std::string> login = m_calls.loginName(m_lUserID);
+    if (!login)
         return false;
+    m_loginName = *login;
     m_gates = Gates(GateInput());
     m_bRV7700 = m_gates.rv7700;
     m_bSupportIPSAN = m_gates.supportIpSan;
@@ -469,6 +479,8 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
     ui->m_pStackedWidget->setCurrentIndex(row);
     if (row == PageGeneral)
         ChangePagetoGeneral();
+    else if (row == PageUser)
+        ChangePagetoUser();
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
@@ -565,6 +577,99 @@ void CDeviceConfig::ShowMenuOutputMode()
         if (std::find(options.begin(), options.end(), items[i].first) != options.end())
             box->addItem(tr(texts[i]), items[i].second);
     box->setCurrentIndex(box->findData(m_pMenuOutputMode.Working().mode));
+}
+
+bool CDeviceConfig::ChangePagetoUser()
+{
+    if (m_bNeedLoadUser)
+    {
+        ShowDeviceInfo_User();
+        m_bNeedLoadUser = false;
+    }
+    return true;
+}
+
+namespace
+{
+constexpr int s_nPriorityGuest = 0;
+constexpr int s_nPriorityAdministrator = 2;
+constexpr int s_nPriorityGuestAccount = 3;
+constexpr int s_nPriorityUnset = 255;
+
+QString PriorityText(int priority, int entry)
+{
+    switch (priority)
+    {
+    case 0:
+    case 3:
+        return CDeviceConfig::tr("Guest");
+    case 1:
+        return CDeviceConfig::tr("Operator");
+    case 2:
+        return CDeviceConfig::tr("Administrator");
+    case s_nPriorityUnset:
+        return entry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
+    default:
+        return QString();
+    }
+}
+
+bool IsLowerLevel(int priority, int entry)
+{
+    return priority == 0 || priority == 1 || priority == 3 || (priority == s_nPriorityUnset && entry != 0);
+}
+
+// What a device with a built-in guest account shows as priorities.  Shown only: the record
+// keeps the device's own levels, so a save never sends these.
+int GuestAccountPriority(int entry)
+{
+    if (entry == 0)
+        return s_nPriorityAdministrator;
+    return entry == 1 ? s_nPriorityGuestAccount : s_nPriorityGuest;
+}
+} // namespace
+
+void CDeviceConfig::ShowDeviceInfo_User()
+{
+    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
+    m_bGuestUserSupported = m_BasicCapability.supported && software.supported && software.GuestUser;
+    const DEZ_USER_V30& users = m_struUserCfg.Working();
+    auto priority = [&](int entry)
+    { return m_bGuestUserSupported ? GuestAccountPriority(entry) : int(users.users[entry].level); };
+    int login = -1;
+    for (int entry = 0; entry < DEZ_MAX_USERS && login < 0; ++entry)
+        if (FieldText(users.users[entry].name, sizeof(users.users[entry].name)).toStdString() == m_loginName)
+            login = entry;
+    if (login >= 0 && IsLowerLevel(users.users[login].level, login))
+    {
+        m_bShowAllUsers = false;
+        m_iLoginUserIndex = login;
+        AddUserRow(login, priority(login));
+        return;
+    }
+    m_bShowAllUsers = true;
+    for (int entry = 0; entry < DEZ_MAX_USERS; ++entry)
+        if (users.users[entry].name[0] != 0)
+            AddUserRow(entry, priority(entry));
+}
+
+void CDeviceConfig::AddUserRow(int entry, int priority)
+{
+    const DEZ_USER_INFO_V30& user = m_struUserCfg.Working().users[entry];
+    const QByteArray name = FieldText(user.name, sizeof(user.name));
+    const QByteArray address = FieldText(user.boundAddress.ipv4, sizeof(user.boundAddress.ipv4));
+    const uint8_t* mac = user.boundMac;
+    const QString physical =
+        QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
+    QList<QStandardItem*> row;
+    for (const QString& text : {qDizid::ConvertToUnicode(name.constData(), true),
+                                PriorityText(priority, entry), QString::fromLatin1(address), physical})
+    {
+        auto* item = new QStandardItem(text);
+        item->setEditable(false);
+        row << item;
+    }
+    m_pUserModel->appendRow(row);
 }
 
 void CDeviceConfig::OnEnableDSTChecked(int state)

@@ -24,6 +24,7 @@ class Ui_DeviceWndConfig;
 }
 class CCallRunner;
 class QListWidgetItem;
+class QStandardItemModel;
 
 class CDeviceConfig : public CBaseDialog
 {
@@ -39,6 +40,8 @@ public:
 
     // The device's type as read by the first load (0 before).
     int DeviceType() const;
+    // Some loaded record was edited (what closing asks about and a save would write).
+    bool IsDirty() const { return m_records.IsDirty(); }
     // The gates applied by ShowDeviceInfo().
     const qDizid::EncoderConfig::tagGates& AppliedGates() const { return m_gates; }
 
@@ -48,6 +51,7 @@ signals:
 public slots:
     void ClickDeviceConfigSlot(int row);
     bool ChangePagetoGeneral();
+    bool ChangePagetoUser();
     void OnEnableDSTChecked(int state);
     void StopNetworkFlowTest();
     void OnClose();
@@ -76,6 +80,8 @@ private:
     bool GetDeviceConfig_General();
     void ShowDeviceInfo_General();
     void ShowMenuOutputMode();
+    void ShowDeviceInfo_User();
+    void AddUserRow(int entry, int priority);
 
     void ShowDeviceInfo_Status();
     void ShowStatusRates();
@@ -87,6 +93,7 @@ private:
     tagEncoderDeviceCalls m_calls;
     std::unique_ptr<DizidUiForMac::Ui_DeviceWndConfig> ui;
     CCallRunner* m_pRunner;
+    QStandardItemModel* m_pUserModel;
 
     CRecordSet m_records;
     CRecordRef<DEZ_DEVICECFG_V40> m_struDeviceCfgV40;
@@ -112,6 +119,11 @@ private:
     bool m_bSupportIPSAN = false;
     qDizid::EncoderConfig::tagGates m_gates;
     bool m_bNeedLoadGeneral = true;
+    bool m_bNeedLoadUser = true;
+    bool m_bGuestUserSupported = false;
+    bool m_bShowAllUsers = false;
+    int m_iLoginUserIndex = 0;
+    std::string m_loginName; // the device manager's log-in user name
 
     tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan1{};
     tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan2{};

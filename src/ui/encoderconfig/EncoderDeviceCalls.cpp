@@ -5,6 +5,8 @@
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/DudizavuConfig.h"
 
+#include <cstring>
+
 tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
 {
     tagEncoderDeviceCalls calls;
@@ -30,7 +32,14 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
         [](int user, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback, void* target)
     { return DEZ_StartNetworkFlowTest(user, param, callback, target); };
     calls.stopFlowTest = [](int handle) { DEZ_StopNetworkFlowTest(handle); };
-    calls.deviceKnown = [](int user)
-    { return !Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDeviceByUserID(user).Empty(); };
+    calls.loginName = [](int user) -> std::optional<std::string>
+    {
+        const Dizid::CHandle<Dizid::CDevice> device =
+            Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDeviceByUserID(user);
+        if (device.Empty())
+            return std::nullopt;
+        const Dizid::tagDeviceData data = device->GetData();
+        return std::string(data.UserName, strnlen(data.UserName, sizeof(data.UserName)));
+    };
     return calls;
 }

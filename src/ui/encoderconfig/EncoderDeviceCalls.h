@@ -11,6 +11,8 @@
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 struct tagEncoderDeviceCalls
 {
@@ -29,7 +31,9 @@ struct tagEncoderDeviceCalls
         startFlowTest;
     // Returns once no callback of the test runs any more.
     std::function<void(int handle)> stopFlowTest;
-    std::function<bool(int user)> deviceKnown;
+    // The user name the device manager's device logged in with; nothing when no device holds
+    // this log-in.
+    std::function<std::optional<std::string>(int user)> loginName;
 
     static tagEncoderDeviceCalls Device();
 };

@@ -21,7 +21,7 @@ protected:
         const int user = LoggedIn(device);
         tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
         // The test's log-ins are the SDK's alone; the device manager does not hold them.
-        calls.deviceKnown = [](int) { return true; };
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
         auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
         EXPECT_TRUE(dialog->ShowDeviceInfo()) << device;
         return dialog;
@@ -94,7 +94,7 @@ protected:
     std::unique_ptr<CDeviceConfig> Open(const std::string& device)
     {
         tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
-        calls.deviceKnown = [](int) { return true; };
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
         auto dialog = std::make_unique<CDeviceConfig>(LoggedIn(device), nullptr, calls);
         EXPECT_TRUE(dialog->ShowDeviceInfo()) << device;
         return dialog;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(CDeviceConfigTest, UnreadableDeviceParametersEndTheLoad)
 TEST_F(CDeviceConfigTest, UnknownDeviceIsNotShown)
 {
     Seed(DeviceRecord(194));
-    m_sim.deviceKnown = false;
+    m_sim.loginName.reset();
     auto dialog = Open();
     EXPECT_FALSE(m_bShown);
     EXPECT_TRUE(m_sim.flowStarts.empty());
@@ -368,4 +369,100 @@ TEST_F(CDeviceConfigTest, DaylightSavingFieldsFollowTheirSwitch)
     for (const char* name : fields)
         EXPECT_FALSE(Find(dialog, name)->isEnabled()) << name;
     EXPECT_TRUE(enable->isEnabled());
+}
+
+namespace
+{
+struct tagUser
+{
+    int entry;
+    const char* name;
+    int level;
+    const char* address;
+};
+
+DEZ_USER_V30 Users(const std::vector<tagUser>& users)
+{
+    DEZ_USER_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.recordLength = sizeof(record);
+    for (const tagUser& user : users)
+    {
+        DEZ_USER_INFO_V30& entry = record.users[user.entry];
+        SetText(entry.name, sizeof(entry.name), user.name);
+        SetText(entry.password, sizeof(entry.password), "secret");
+        entry.level = static_cast<uint8_t>(user.level);
+        SetText(entry.boundAddress.ipv4, sizeof(entry.boundAddress.ipv4), user.address);
+        const uint8_t mac[6] = {0x00, 0x1A, 0xBC, 0xDE, 0xF0, static_cast<uint8_t>(user.entry)};
+        std::memcpy(entry.boundMac, mac, sizeof(mac));
+    }
+    return record;
+}
+
+QStringList Column(QTreeView* view, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        texts << view->model()->index(row, column).data().toString();
+    return texts;
+}
+} // namespace
+
+TEST_F(CDeviceConfigTest, UserPageViewFollowsTheLoginLevel)
+{
+    const std::string longName(32, 'n');
+    const DEZ_USER_V30 users = Users({{0, "root", 255, "0.0.0.0"},
+                                      {2, "op", 1, "10.0.0.5"},
+                                      {5, "late", 255, "0.0.0.0"},
+                                      {6, longName.c_str(), 2, "0.0.0.0"},
+                                      {7, "odd", 9, "0.0.0.0"}});
+    struct tagRow
+    {
+        const char* login;
+        QStringList names;
+    };
+    const tagRow rows[] = {
+        {"root",
+         {"root", "op", "late", QString::fromStdString(longName), "odd"}}, // 255 in entry 0: administrator
+        {"op", {"op"}},                                                    // operator: own row only
+        {"late", {"late"}},                                                // 255 in another entry
+        {"nobody",
+         {"root", "op", "late", QString::fromStdString(longName), "odd"}},        // no entry: administrator
+        {"odd", {"root", "op", "late", QString::fromStdString(longName), "odd"}}, // unlisted level
+    };
+    for (const tagRow& row : rows)
+    {
+        Seed(DeviceRecord(194));
+        m_sim.records.Seed(DEZ_GET_USERCFG_V30, 0, users);
+        m_sim.loginName = std::string(row.login);
+        auto dialog = Open();
+        ASSERT_TRUE(m_bShown);
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(5);
+        auto* view = Find<QTreeView>(*dialog, "m_pUserTreeView");
+        EXPECT_EQ(Column(view, 0), row.names) << row.login;
+        if (row.names.size() == 5)
+        {
+            EXPECT_EQ(Column(view, 1),
+                      (QStringList{"Administrator", "Operator", "Guest", "Administrator", ""}));
+            EXPECT_EQ(Column(view, 2)[1], "10.0.0.5");
+            EXPECT_EQ(Column(view, 3)[1], "00:1a:bc:de:f0:02");
+        }
+    }
+}
+
+TEST_F(CDeviceConfigTest, GuestAccountPrioritiesAreShownOnly)
+{
+    Seed(DeviceRecord(194));
+    m_sim.records.Seed(
+        DEZ_GET_USERCFG_V30, 0,
+        Users({{0, "admin", 2, "0.0.0.0"}, {1, "guest", 0, "0.0.0.0"}, {3, "op", 1, "0.0.0.0"}}));
+    m_sim.basicDocument = "<BasicCapability version=\"2.0\"><SoftwareCapability><GuestUser>1</GuestUser>"
+                          "</SoftwareCapability></BasicCapability>";
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(5);
+    auto* view = Find<QTreeView>(*dialog, "m_pUserTreeView");
+    EXPECT_EQ(Column(view, 1), (QStringList{"Administrator", "Guest", "Guest"}));
+    EXPECT_FALSE(dialog->IsDirty()) << "the device's levels stay in the record";
+    EXPECT_TRUE(m_sim.records.Writes().empty());
 }

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ struct tagDeviceStandIns
     std::vector<int> flowHandles = {7, 8}; // handed out in order; -1 refuses
     std::vector<tagFlowStart> flowStarts;
     std::vector<int> flowStops;
-    bool deviceKnown = true;
+    std::optional<std::string> loginName = std::string("admin");
 
     tagEncoderDeviceCalls Bind()
     {
@@ -70,7 +71,7 @@ struct tagDeviceStandIns
             std::lock_guard<std::mutex> lock(m_mutex);
             flowStops.push_back(handle);
         };
-        calls.deviceKnown = [this](int) { return deviceKnown; };
+        calls.loginName = [this](int) { return loginName; };
         return calls;
     }
 
