@@ -4,6 +4,7 @@
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
+#include "module/Public/IPAlarmName.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/widgets/base/Helper.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -32,6 +34,14 @@ constexpr int s_nDialogHeight = 660;
 constexpr int s_nChannelAbilityQueries = 64;
 constexpr uint32_t s_nFlowInterval = 10;
 constexpr int s_nTypeHybridEncoder = 2301;
+constexpr int s_nOwnAlarmOutputs = 32;  // trigger flags 0-31
+constexpr int s_nFirstIpAlarmFlag = 32; // trigger flags 32-95, one per IP alarm-output entry
+constexpr uint32_t s_nExcAudio = 0x02;
+constexpr uint32_t s_nExcUpload = 0x04;
+constexpr uint32_t s_nExcAlarmOut = 0x08;
+constexpr uint32_t s_nExcEmail = 0x10;
+constexpr int s_nFlagRole = Qt::UserRole;
+constexpr int s_nExceptionEntries = static_cast<int>(std::size(DEZ_EXCEPTION_V30{}.handles));
 
 // The device counts of the parameter record (bytes 116-132).
 int Count(const DEZ_DEVICECFG_V40& record, int position)
@@ -93,6 +103,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     : CBaseDialog(parent, false, false, false, false, true), m_lUserID(userID), m_calls(std::move(calls)),
       ui(std::make_unique<DizidUiForMac::Ui_DeviceWndConfig>()), m_pRunner(new CCallRunner(this)),
       m_pUserModel(new QStandardItemModel(0, 4, this)),
+      m_pExcAlarmOutModel(new QStandardItemModel(0, 1, this)),
       m_struDeviceCfgV40(m_records.Add<DEZ_DEVICECFG_V40>(
           {DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, 0, tr("Device parameters")})),
       m_pIPParaCfgV40(m_records.Add<tagDEZ_IPPARACFG_V40>(
@@ -110,7 +121,9 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
       m_struSynchronousIPC(m_records.Add<tagDEZ_SYNCHRONOUS_IPC>(
           {DEZ_GET_SYNCHRONOUS_IPC, DEZ_SET_SYNCHRONOUS_IPC, 0, tr("Synronous ")})),
       m_pMenuOutputMode(m_records.Add<tagDEZ_MENU_OUTPUT_MODE>(
-          {DEZ_GET_MENU_OUTPUT_MODE, DEZ_SET_MENU_OUTPUT_MODE, 0, tr("Menu Output Mode")}))
+          {DEZ_GET_MENU_OUTPUT_MODE, DEZ_SET_MENU_OUTPUT_MODE, 0, tr("Menu Output Mode")})),
+      m_struExceptionCfg(m_records.Add<DEZ_EXCEPTION_V30>(
+          {DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30, 0, tr("Exception ")}))
 {
     ui->setupUi(GetSetUpUiWidget());
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
@@ -122,6 +135,13 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     connect(ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
     connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
+    for (int output = 0; output < s_nOwnAlarmOutputs; ++output)
+        m_struAlarmOutCfg.push_back(m_records.Add<DEZ_ALARMOUTCFG_V30>(
+            {DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30, output, tr("Alarm Out ")}));
+    connect(ui->m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetExceptionType);
+    connect(ui->m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::SetExceptionAlarmOutState);
     OnEnableDSTChecked(Qt::Unchecked);
     ui->m_plabel_Dist_RW->setVisible(false);
     ui->m_plabel_NetDiskRW->setVisible(false);
@@ -212,6 +232,24 @@ void CDeviceConfig::InitialControls()
     ui->m_pUserTreeView->setModel(m_pUserModel);
     ui->m_pUserTreeView->setRootIsDecorated(false);
     ui->m_pUserTreeView->setColumnWidth(0, 100);
+    const std::pair<const char*, int> exceptionTypes[] = {
+        {QT_TR_NOOP("HDD Full"), 0},
+        {QT_TR_NOOP("HDD Fault"), 1},
+        {QT_TR_NOOP("Network Broken"), 2},
+        {QT_TR_NOOP("IP Address Conflict"), 3},
+        {QT_TR_NOOP("Illegal Access"), 4},
+        {QT_TR_NOOP("Video Out Standard Mismatch"), 5},
+        {QT_TR_NOOP("Video Signal Exception"), 6},
+        {QT_TR_NOOP("Record | Capture Exception"), 7},
+        {QT_TR_NOOP("Array Exception"), 8},
+        {QT_TR_NOOP("Input/recording resolution mismatch"), 9}};
+    for (const auto& [text, type] : exceptionTypes)
+        ui->m_pcomboBox_ExceptionType->addItem(tr(text), type);
+    ui->m_pcomboBox_ExceptionType->setItemData(9, tr("Input/recording resolution mismatch"), Qt::ToolTipRole);
+    ui->m_pAnalogTreeView->setModel(m_pExcAlarmOutModel);
+    ui->m_pAnalogTreeView->setHeaderHidden(true);
+    ui->m_pAnalogTreeView->setRootIsDecorated(false);
+    ui->m_pAnalogTreeView->setEnabled(false);
     DisableActions();
 }
 
@@ -481,6 +519,8 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
         ChangePagetoGeneral();
     else if (row == PageUser)
         ChangePagetoUser();
+    else if (row == PageException)
+        ChangePagetoException();
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
@@ -670,6 +710,129 @@ void CDeviceConfig::AddUserRow(int entry, int priority)
         row << item;
     }
     m_pUserModel->appendRow(row);
+}
+
+bool CDeviceConfig::ChangePagetoException()
+{
+    if (m_bNeedLoadException && GetDeviceConfig_Exception())
+    {
+        ShowDeviceInfo_Exception();
+        m_bNeedLoadException = false;
+    }
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Exception()
+{
+    std::vector<CRecordCopy*> records = {&m_struExceptionCfg.Copy()};
+    // Only the outputs the device has; never more than the record's own flags.
+    const int outputs =
+        std::min<int>(Count(m_struDeviceCfgV40.Working(), DEZ_DEVCOUNT_ALARM_OUT), s_nOwnAlarmOutputs);
+    for (int output = 0; output < outputs; ++output)
+        records.push_back(&m_struAlarmOutCfg[output].Copy());
+    return LoadPageRecords(ui->page_Exception, records);
+}
+
+void CDeviceConfig::ShowDeviceInfo_Exception()
+{
+    m_iExcAlarmOutRows = 0;
+    m_iExcIPAlarmOutRows = 0;
+    QComboBox* types = ui->m_pcomboBox_ExceptionType;
+    if (DeviceType() == s_nTypeHybridEncoder)
+    {
+        const QSignalBlocker blocker(types);
+        for (int type : {3, 7, 8, 9})
+            if (const int index = types->findData(type); index >= 0)
+                types->removeItem(index);
+    }
+    for (int output = 0; output < s_nOwnAlarmOutputs; ++output)
+    {
+        if (m_struAlarmOutCfg[output].Working().size == 0)
+            continue;
+        AddAlarmOutRow(QStringLiteral("A->%1").arg(output + 1), output);
+        ++m_iExcAlarmOutRows;
+    }
+    const DEZ_IPALARMOUTCFG& ipOutputs = m_struIPAlarmOutCfg.Working();
+    for (int entry = 0; entry < DEZ_MAX_IP_ALARMOUT && m_bIPParamsAvailable; ++entry)
+    {
+        if (ipOutputs.outputs[entry].ipDeviceId == 0)
+            continue;
+        const tagDEZ_IPPARACFG_V40* ipParams = &m_pIPParaCfgV40.Working();
+        const std::string name = DeviceType() == s_nTypeHybridEncoder
+                                     ? Dizid::GetPCNVRIPAlarmOutName(ipParams, ipOutputs.outputs[entry])
+                                     : Dizid::GetIPAlarmOutName(ipParams, ipOutputs.outputs[entry]);
+        // The row stands for the entry's own flag, wherever it lands in the table.
+        AddAlarmOutRow(QString::fromStdString(name), s_nFirstIpAlarmFlag + entry);
+        ++m_iExcIPAlarmOutRows;
+    }
+    m_iCurExceptionType = types->count() > 0 ? types->itemData(0).toInt() : 0;
+    ShowExceptionAction(m_iCurExceptionType);
+}
+
+void CDeviceConfig::AddAlarmOutRow(const QString& name, int flag)
+{
+    auto* item = new QStandardItem(name);
+    item->setEditable(false);
+    item->setCheckable(true);
+    item->setCheckState(Qt::Unchecked);
+    item->setData(flag, s_nFlagRole);
+    m_pExcAlarmOutModel->appendRow(item);
+}
+
+void CDeviceConfig::ShowExceptionAction(int type)
+{
+    if (type < 0 || type >= s_nExceptionEntries)
+        return;
+    const DEZ_EXCEPTION_HANDLE& handle = m_struExceptionCfg.Working().handles[type];
+    ui->m_pExceptioncheckBox_Upcenter->setEnabled(type != 2 && type != 3);
+    ui->m_pExceptioncheckBox_Audio->setChecked((handle.excActions & s_nExcAudio) != 0);
+    ui->m_pExceptioncheckBox_Alarmout->setChecked((handle.excActions & s_nExcAlarmOut) != 0);
+    ui->m_pExceptioncheckBox_Upcenter->setChecked((handle.excActions & s_nExcUpload) != 0);
+    ui->m_pExceptioncheckBox_Email->setChecked((handle.excActions & s_nExcEmail) != 0);
+    for (int row = 0; row < m_pExcAlarmOutModel->rowCount(); ++row)
+    {
+        QStandardItem* item = m_pExcAlarmOutModel->item(row);
+        const int flag = item->data(s_nFlagRole).toInt();
+        item->setCheckState(handle.reserved[flag] != 0 ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void CDeviceConfig::CollectExceptionAction(int type)
+{
+    if (type < 0 || type >= s_nExceptionEntries)
+        return;
+    DEZ_EXCEPTION_HANDLE& handle = m_struExceptionCfg.Working().handles[type];
+    // Only the bits the page shows change; the others stay as the device sent them.
+    uint32_t actions = handle.excActions & ~(s_nExcAudio | s_nExcUpload | s_nExcAlarmOut | s_nExcEmail);
+    if (ui->m_pExceptioncheckBox_Audio->isChecked())
+        actions |= s_nExcAudio;
+    if (ui->m_pExceptioncheckBox_Upcenter->isChecked())
+        actions |= s_nExcUpload;
+    if (ui->m_pExceptioncheckBox_Alarmout->isChecked())
+        actions |= s_nExcAlarmOut;
+    if (ui->m_pExceptioncheckBox_Email->isChecked())
+        actions |= s_nExcEmail;
+    handle.excActions = actions;
+    for (int row = 0; row < m_pExcAlarmOutModel->rowCount(); ++row)
+    {
+        QStandardItem* item = m_pExcAlarmOutModel->item(row);
+        handle.reserved[item->data(s_nFlagRole).toInt()] = item->checkState() == Qt::Checked ? 1 : 0;
+    }
+}
+
+void CDeviceConfig::GetExceptionType(int)
+{
+    // Before the page is loaded there is nothing shown to collect.
+    if (m_bNeedLoadException)
+        return;
+    CollectExceptionAction(m_iCurExceptionType);
+    m_iCurExceptionType = ui->m_pcomboBox_ExceptionType->currentData().toInt();
+    ShowExceptionAction(m_iCurExceptionType);
+}
+
+void CDeviceConfig::SetExceptionAlarmOutState()
+{
+    ui->m_pAnalogTreeView->setEnabled(ui->m_pExceptioncheckBox_Alarmout->isChecked());
 }
 
 void CDeviceConfig::OnEnableDSTChecked(int state)

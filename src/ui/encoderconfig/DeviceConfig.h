@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace DizidUiForMac
 {
@@ -52,6 +53,9 @@ public slots:
     void ClickDeviceConfigSlot(int row);
     bool ChangePagetoGeneral();
     bool ChangePagetoUser();
+    bool ChangePagetoException();
+    void GetExceptionType(int index);
+    void SetExceptionAlarmOutState();
     void OnEnableDSTChecked(int state);
     void StopNetworkFlowTest();
     void OnClose();
@@ -82,6 +86,11 @@ private:
     void ShowMenuOutputMode();
     void ShowDeviceInfo_User();
     void AddUserRow(int entry, int priority);
+    bool GetDeviceConfig_Exception();
+    void ShowDeviceInfo_Exception();
+    void ShowExceptionAction(int type);
+    void CollectExceptionAction(int type);
+    void AddAlarmOutRow(const QString& name, int flag);
 
     void ShowDeviceInfo_Status();
     void ShowStatusRates();
@@ -94,6 +103,7 @@ private:
     std::unique_ptr<DizidUiForMac::Ui_DeviceWndConfig> ui;
     CCallRunner* m_pRunner;
     QStandardItemModel* m_pUserModel;
+    QStandardItemModel* m_pExcAlarmOutModel;
 
     CRecordSet m_records;
     CRecordRef<DEZ_DEVICECFG_V40> m_struDeviceCfgV40;
@@ -105,6 +115,8 @@ private:
     CRecordRef<DEZ_SCALECFG> m_struScaleCfg;
     CRecordRef<tagDEZ_SYNCHRONOUS_IPC> m_struSynchronousIPC;
     CRecordRef<tagDEZ_MENU_OUTPUT_MODE> m_pMenuOutputMode;
+    CRecordRef<DEZ_EXCEPTION_V30> m_struExceptionCfg;
+    std::vector<CRecordRef<DEZ_ALARMOUTCFG_V30>> m_struAlarmOutCfg; // the device's own outputs
 
     Dizid::BasicCapability m_BasicCapability;
     unsigned int m_dwBasicCapabilityError = 0;
@@ -120,6 +132,10 @@ private:
     qDizid::EncoderConfig::tagGates m_gates;
     bool m_bNeedLoadGeneral = true;
     bool m_bNeedLoadUser = true;
+    bool m_bNeedLoadException = true;
+    int m_iCurExceptionType = 0;
+    int m_iExcAlarmOutRows = 0;
+    int m_iExcIPAlarmOutRows = 0;
     bool m_bGuestUserSupported = false;
     bool m_bShowAllUsers = false;
     int m_iLoginUserIndex = 0;

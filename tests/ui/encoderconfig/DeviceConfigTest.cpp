@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -465,4 +466,121 @@ TEST_F(CDeviceConfigTest, GuestAccountPrioritiesAreShownOnly)
     EXPECT_EQ(Column(view, 1), (QStringList{"Administrator", "Guest", "Guest"}));
     EXPECT_FALSE(dialog->IsDirty()) << "the device's levels stay in the record";
     EXPECT_TRUE(m_sim.records.Writes().empty());
+}
+
+namespace
+{
+// Four own alarm outputs and IP alarm-output entries 0, 1 and 7 (IP devices 1, 2, 3 on IP
+// channels 1, 2, 3); the exception record as given.
+void SeedAlarmOutputs(DizidTest::CFakeConfigSdk& records)
+{
+    for (int output = 0; output < 4; ++output)
+    {
+        DEZ_ALARMOUTCFG_V30 record;
+        std::memset(&record, 0, sizeof(record));
+        record.size = sizeof(record);
+        records.Seed(DEZ_GET_ALARMOUTCFG_V30, output, record);
+    }
+    auto ipParams = std::make_unique<tagDEZ_IPPARACFG_V40>();
+    std::memset(ipParams.get(), 0, sizeof(*ipParams));
+    for (int channel = 0; channel < 3; ++channel)
+        ipParams->streamModes[channel].ipDeviceId = static_cast<uint8_t>(channel + 1);
+    records.Seed(DEZ_GET_IPPARACFG_V40, 0, *ipParams);
+    DEZ_IPALARMOUTCFG ipOutputs;
+    std::memset(&ipOutputs, 0, sizeof(ipOutputs));
+    ipOutputs.outputs[0] = {1, 1, {}};
+    ipOutputs.outputs[1] = {2, 1, {}};
+    ipOutputs.outputs[7] = {3, 2, {}};
+    records.Seed(DEZ_GET_IPALARMOUTCFG, 0, ipOutputs);
+}
+
+QStringList Ticked(QTreeView* view)
+{
+    QStringList ticked;
+    auto* model = static_cast<QStandardItemModel*>(view->model());
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->item(row)->checkState() == Qt::Checked)
+            ticked << model->item(row)->text();
+    return ticked;
+}
+} // namespace
+
+TEST_F(CDeviceConfigTest, ExceptionRowsCarryTheirOwnFlags)
+{
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    device.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = 4;
+    Seed(device);
+    SeedAlarmOutputs(m_sim.records);
+    DEZ_EXCEPTION_V30 exceptions;
+    std::memset(&exceptions, 0, sizeof(exceptions));
+    exceptions.size = sizeof(exceptions);
+    exceptions.handles[0].excActions = 0x01 | 0x02 | 0x08 | 0x40; // two bits the page does not show
+    exceptions.handles[0].reserved[1] = 1;                        // own output 2
+    exceptions.handles[0].reserved[32 + 7] = 1;                   // IP entry 7, the table's last row
+    exceptions.handles[2].excActions = 0x04;
+    m_sim.records.Seed(DEZ_GET_EXCEPTIONCFG_V30, 0, exceptions);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(7);
+    auto* view = Find<QTreeView>(*dialog, "m_pAnalogTreeView");
+    EXPECT_EQ(Column(view, 0), (QStringList{"A->1", "A->2", "A->3", "A->4", "D1->1", "D2->1", "D3->2"}));
+    EXPECT_EQ(Ticked(view), (QStringList{"A->2", "D3->2"}));
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "m_pExceptioncheckBox_Audio")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "m_pExceptioncheckBox_Alarmout")->isChecked());
+    EXPECT_TRUE(view->isEnabled());
+
+    // Away and back without a change: nothing differs from what the device sent.
+    auto* types = Find<QComboBox>(*dialog, "m_pcomboBox_ExceptionType");
+    types->setCurrentIndex(types->findData(2));
+    EXPECT_FALSE(Find<QCheckBox>(*dialog, "m_pExceptioncheckBox_Upcenter")->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "m_pExceptioncheckBox_Upcenter")->isChecked());
+    EXPECT_FALSE(view->isEnabled());
+    types->setCurrentIndex(0);
+    EXPECT_FALSE(dialog->IsDirty()) << "hidden bits and the upload bit of type 2 kept";
+    EXPECT_EQ(Ticked(view), (QStringList{"A->2", "D3->2"}));
+
+    // A row ticked stays ticked across a switch, and marks the record changed.
+    auto* model = static_cast<QStandardItemModel*>(view->model());
+    model->item(5)->setCheckState(Qt::Checked);
+    types->setCurrentIndex(1);
+    EXPECT_TRUE(Ticked(view).isEmpty());
+    types->setCurrentIndex(0);
+    EXPECT_EQ(Ticked(view), (QStringList{"A->2", "D2->1", "D3->2"}));
+    EXPECT_TRUE(dialog->IsDirty());
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+}
+
+TEST_F(CDeviceConfigTest, ExceptionTypesByDeviceType)
+{
+    struct tagRow
+    {
+        int type;
+        QStringList items;
+    };
+    const tagRow rows[] = {
+        {2301,
+         {"HDD Full", "HDD Fault", "Network Broken", "Illegal Access", "Video Out Standard Mismatch",
+          "Video Signal Exception"}},
+        {200, {"HDD Fault", "Network Broken", "Illegal Access"}},
+        {194,
+         {"HDD Full", "HDD Fault", "Network Broken", "IP Address Conflict", "Illegal Access",
+          "Video Out Standard Mismatch", "Video Signal Exception", "Record | Capture Exception",
+          "Array Exception", "Input/recording resolution mismatch"}},
+    };
+    for (const tagRow& row : rows)
+    {
+        Seed(DeviceRecord(row.type));
+        DEZ_EXCEPTION_V30 exceptions;
+        std::memset(&exceptions, 0, sizeof(exceptions));
+        exceptions.handles[1].excActions = 0x10;
+        m_sim.records.Seed(DEZ_GET_EXCEPTIONCFG_V30, 0, exceptions);
+        auto dialog = Open();
+        ASSERT_TRUE(m_bShown);
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(7);
+        EXPECT_EQ(Items(Find<QComboBox>(*dialog, "m_pcomboBox_ExceptionType")), row.items) << row.type;
+        // The first listed type is shown: on 200 that is entry 1.
+        EXPECT_EQ(Find<QCheckBox>(*dialog, "m_pExceptioncheckBox_Email")->isChecked(), row.type == 200)
+            << row.type;
+        EXPECT_FALSE(dialog->IsDirty());
+    }
 }
