@@ -41,6 +41,9 @@ constexpr uint32_t s_nExcUpload = 0x04;
 constexpr uint32_t s_nExcAlarmOut = 0x08;
 constexpr uint32_t s_nExcEmail = 0x10;
 constexpr int s_nFlagRole = Qt::UserRole;
+constexpr int s_nChannelEnabledRole = Qt::UserRole + 1;
+constexpr int s_nCustomProtocols = 16;
+constexpr int s_nAnalogChannels = 64; // the IP-channel record's analog table
 constexpr int s_nExceptionEntries = static_cast<int>(std::size(DEZ_EXCEPTION_V30{}.handles));
 
 // The device counts of the parameter record (bytes 116-132).
@@ -123,7 +126,9 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
       m_pMenuOutputMode(m_records.Add<tagDEZ_MENU_OUTPUT_MODE>(
           {DEZ_GET_MENU_OUTPUT_MODE, DEZ_SET_MENU_OUTPUT_MODE, 0, tr("Menu Output Mode")})),
       m_struExceptionCfg(m_records.Add<DEZ_EXCEPTION_V30>(
-          {DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30, 0, tr("Exception ")}))
+          {DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30, 0, tr("Exception ")})),
+      m_struIPCProtoList(m_records.Add<tagDEZ_IPC_PROTO_LIST>(
+          {tagEncoderDeviceCalls::s_nIpcProtocolList, 0, 0, tr("IPC Protocols")}))
 {
     ui->setupUi(GetSetUpUiWidget());
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
@@ -138,6 +143,9 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     for (int output = 0; output < s_nOwnAlarmOutputs; ++output)
         m_struAlarmOutCfg.push_back(m_records.Add<DEZ_ALARMOUTCFG_V30>(
             {DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30, output, tr("Alarm Out ")}));
+    for (int protocol = 1; protocol <= s_nCustomProtocols; ++protocol)
+        m_struCustomProtocol.push_back(m_records.Add<DEZ_CUSTOM_PROTOCAL>(
+            {DEZ_GET_CUSTOM_PRO_CFG, DEZ_SET_CUSTOM_PRO_CFG, protocol, tr("Custom Protocol Manage")}));
     connect(ui->m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::GetExceptionType);
     connect(ui->m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
@@ -521,6 +529,8 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
         ChangePagetoUser();
     else if (row == PageException)
         ChangePagetoException();
+    else if (row == PageChannels)
+        ChangePagetoChannel();
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
@@ -710,6 +720,82 @@ void CDeviceConfig::AddUserRow(int entry, int priority)
         row << item;
     }
     m_pUserModel->appendRow(row);
+}
+
+bool CDeviceConfig::ChangePagetoChannel()
+{
+    if (m_bNeedLoadChannel && GetDeviceConfig_Channel())
+    {
+        ShowDeviceInfo_Channel();
+        m_bNeedLoadChannel = false;
+    }
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Channel()
+{
+    std::vector<CRecordCopy*> records = {&m_struIPCProtoList.Copy()};
+    const bool customProtocols = Ability().IsSupportCustomPro(DeviceType());
+    ui->m_pProManageBtn->setVisible(customProtocols);
+    if (customProtocols)
+        for (CRecordRef<DEZ_CUSTOM_PROTOCAL>& protocol : m_struCustomProtocol)
+            records.push_back(&protocol.Copy());
+    return LoadPageRecords(ui->page_Channels, records);
+}
+
+namespace
+{
+QListWidgetItem* ChannelItem(const QString& text, const char* icon, bool enabled, int index)
+{
+    auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(icon).arg(enabled ? "" : "_disable")), text);
+    item->setData(Qt::UserRole, index);
+    item->setData(s_nChannelEnabledRole, enabled);
+    item->setToolTip(text);
+    item->setSizeHint(QSize(60, 80));
+    return item;
+}
+
+// Whether an IP channel slot holds a channel to list.  A slot the device leaves unusable is
+// skipped; the slots after it are still listed.
+bool IpSlotInUse(const DEZ_STREAM_MODE& slot)
+{
+    const QByteArray address =
+        FieldText(reinterpret_cast<const char*>(slot.reserved2) + 1, sizeof(slot.reserved2) - 1);
+    switch (slot.streamMode)
+    {
+    case 0:
+        return slot.ipDeviceId != 0;
+    case 2:
+        return !address.isEmpty() && address != "0.0.0.0";
+    case 5:
+        return !address.isEmpty();
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void CDeviceConfig::ShowDeviceInfo_Channel()
+{
+    ui->m_pAnalogView->clear();
+    ui->m_pDigitalView->clear();
+    const tagDEZ_IPPARACFG_V40& ipParams = m_pIPParaCfgV40.Working();
+    // The record's analog table bounds what a device may report.
+    const int analog = std::min(Count(m_struDeviceCfgV40.Working(), DEZ_DEVCOUNT_ANALOG), s_nAnalogChannels);
+    for (int channel = 0; channel < analog; ++channel)
+        ui->m_pAnalogView->addItem(ChannelItem(tr("Camera ") + QString::asprintf("%02d", channel + 1),
+                                               ":/images/DeviceConfig/Analog_Channel%1.png",
+                                               ipParams.analogEnabled[channel] != 0, channel));
+    for (int slot = 0; slot < DEZ_MAX_CHANNELS; ++slot)
+    {
+        const DEZ_STREAM_MODE& mode = ipParams.streamModes[slot];
+        if (IpSlotInUse(mode))
+            ui->m_pDigitalView->addItem(ChannelItem(tr("IP Camera ") + QString::asprintf("%02d", slot + 1),
+                                                    ":/images/DeviceConfig/Digital_Channel%1.png",
+                                                    mode.online != 0, slot));
+    }
+    ui->m_pAnalogView->setCurrentRow(0);
+    ui->m_pDigitalView->setCurrentRow(0);
 }
 
 bool CDeviceConfig::ChangePagetoException()

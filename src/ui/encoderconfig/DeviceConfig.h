@@ -54,6 +54,7 @@ public slots:
     bool ChangePagetoGeneral();
     bool ChangePagetoUser();
     bool ChangePagetoException();
+    bool ChangePagetoChannel();
     void GetExceptionType(int index);
     void SetExceptionAlarmOutState();
     void OnEnableDSTChecked(int state);
@@ -86,6 +87,8 @@ private:
     void ShowMenuOutputMode();
     void ShowDeviceInfo_User();
     void AddUserRow(int entry, int priority);
+    bool GetDeviceConfig_Channel();
+    void ShowDeviceInfo_Channel();
     bool GetDeviceConfig_Exception();
     void ShowDeviceInfo_Exception();
     void ShowExceptionAction(int type);
@@ -116,6 +119,8 @@ private:
     CRecordRef<tagDEZ_SYNCHRONOUS_IPC> m_struSynchronousIPC;
     CRecordRef<tagDEZ_MENU_OUTPUT_MODE> m_pMenuOutputMode;
     CRecordRef<DEZ_EXCEPTION_V30> m_struExceptionCfg;
+    CRecordRef<tagDEZ_IPC_PROTO_LIST> m_struIPCProtoList;
+    std::vector<CRecordRef<DEZ_CUSTOM_PROTOCAL>> m_struCustomProtocol;
     std::vector<CRecordRef<DEZ_ALARMOUTCFG_V30>> m_struAlarmOutCfg; // the device's own outputs
 
     Dizid::BasicCapability m_BasicCapability;
@@ -133,6 +138,7 @@ private:
     bool m_bNeedLoadGeneral = true;
     bool m_bNeedLoadUser = true;
     bool m_bNeedLoadException = true;
+    bool m_bNeedLoadChannel = true;
     int m_iCurExceptionType = 0;
     int m_iExcAlarmOutRows = 0;
     int m_iExcIPAlarmOutRows = 0;

@@ -7,6 +7,17 @@
 
 #include <cstring>
 
+namespace
+{
+// A record read by a call of its own, as the record calls report it.
+bool Whole(DEZ_BOOL read, unsigned int size, unsigned int* returned)
+{
+    if (read != 0 && returned != nullptr)
+        *returned = size;
+    return read != 0;
+}
+} // namespace
+
 tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
 {
     tagEncoderDeviceCalls calls;
@@ -14,13 +25,13 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
     calls.records.get = [get = calls.records.get](int user, unsigned int command, int channel, void* buffer,
                                                   unsigned int size, unsigned int* returned)
     {
-        if (command != s_nScaleRecord)
-            return get(user, command, channel, buffer, size, returned);
-        if (size < sizeof(DEZ_SCALECFG))
-            return false;
-        if (returned != nullptr)
-            *returned = sizeof(DEZ_SCALECFG);
-        return DEZ_GetScaleCFG_V30(user, static_cast<DEZ_SCALECFG*>(buffer)) != 0;
+        if (command == s_nScaleRecord && size >= sizeof(DEZ_SCALECFG))
+            return Whole(DEZ_GetScaleCFG_V30(user, static_cast<DEZ_SCALECFG*>(buffer)), sizeof(DEZ_SCALECFG),
+                         returned);
+        if (command == s_nIpcProtocolList && size >= sizeof(tagDEZ_IPC_PROTO_LIST))
+            return Whole(DEZ_GetIPCProtoList(user, static_cast<tagDEZ_IPC_PROTO_LIST*>(buffer)),
+                         sizeof(tagDEZ_IPC_PROTO_LIST), returned);
+        return get(user, command, channel, buffer, size, returned);
     };
     calls.basicCapability = [](Dizid::BasicCapability& record, unsigned int& error, int user)
     { return Dizid::CCapabilityApp::GetBasicCapability(record, error, user); };

@@ -19,6 +19,8 @@ struct tagEncoderDeviceCalls
     // The output scaling record has a call of its own; among the records its key carries this
     // command, which no device command uses.
     static constexpr unsigned int s_nScaleRecord = 0xFFFF0001u;
+    // Likewise the list of IP-camera protocols the device accepts.
+    static constexpr unsigned int s_nIpcProtocolList = 0xFFFF0002u;
 
     tagConfigSdk records;
     std::function<bool(Dizid::BasicCapability& record, unsigned int& error, int user)> basicCapability;

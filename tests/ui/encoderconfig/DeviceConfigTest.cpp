@@ -584,3 +584,75 @@ TEST_F(CDeviceConfigTest, ExceptionTypesByDeviceType)
         EXPECT_FALSE(dialog->IsDirty());
     }
 }
+
+namespace
+{
+QStringList ListTexts(QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+void SetSlot(tagDEZ_IPPARACFG_V40& record, int slot, uint8_t kind, uint8_t device, bool enabled,
+             const char* address)
+{
+    DEZ_STREAM_MODE& mode = record.streamModes[slot];
+    mode.streamMode = kind;
+    mode.ipDeviceId = device;
+    mode.online = enabled ? 1 : 0;
+    std::strcpy(reinterpret_cast<char*>(mode.reserved2) + 1, address);
+}
+} // namespace
+
+TEST_F(CDeviceConfigTest, ChannelListsNumberBySlotAndSkipUnusableSlots)
+{
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    device.devCounts[DEZ_DEVCOUNT_ANALOG] = 6;
+    Seed(device);
+    auto ipParams = std::make_unique<tagDEZ_IPPARACFG_V40>();
+    std::memset(ipParams.get(), 0, sizeof(*ipParams));
+    ipParams->analogEnabled[4] = 1;
+    SetSlot(*ipParams, 0, 0, 0, true, "");        // empty
+    SetSlot(*ipParams, 2, 0, 3, false, "");       // IP device 3, disabled
+    SetSlot(*ipParams, 3, 2, 0, true, "0.0.0.0"); // no server: skipped, the list goes on
+    SetSlot(*ipParams, 4, 1, 0, true, "");        // a kind the page does not list
+    SetSlot(*ipParams, 5, 5, 0, true, "0.0.0.0"); // kind 5 needs only an address
+    SetSlot(*ipParams, 9, 0, 3, true, "");        // configured after the unusable slots
+    SetSlot(*ipParams, 11, 2, 0, false, "10.0.0.9");
+    m_sim.records.Seed(DEZ_GET_IPPARACFG_V40, 0, *ipParams);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    const size_t before = m_sim.records.Calls().size();
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(2);
+    EXPECT_EQ(m_sim.records.Calls().size(), before + 1 + 16) << "protocol list and 16 custom protocols";
+
+    auto* analog = Find<QListWidget>(*dialog, "m_pAnalogView");
+    EXPECT_EQ(ListTexts(analog),
+              (QStringList{"Camera 01", "Camera 02", "Camera 03", "Camera 04", "Camera 05", "Camera 06"}));
+    EXPECT_EQ(analog->item(4)->data(Qt::UserRole).toInt(), 4);
+    EXPECT_TRUE(analog->item(4)->data(Qt::UserRole + 1).toBool());
+    EXPECT_FALSE(analog->item(5)->data(Qt::UserRole + 1).toBool());
+    EXPECT_EQ(analog->currentRow(), 0);
+
+    auto* digital = Find<QListWidget>(*dialog, "m_pDigitalView");
+    EXPECT_EQ(ListTexts(digital),
+              (QStringList{"IP Camera 03", "IP Camera 06", "IP Camera 10", "IP Camera 12"}));
+    EXPECT_EQ(digital->item(2)->data(Qt::UserRole).toInt(), 9);
+    EXPECT_FALSE(digital->item(0)->data(Qt::UserRole + 1).toBool());
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+}
+
+TEST_F(CDeviceConfigTest, ChannelCountsStayInsideTheRecord)
+{
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    device.devCounts[DEZ_DEVCOUNT_ANALOG] = 200;
+    Seed(device);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(2);
+    EXPECT_EQ(Find<QListWidget>(*dialog, "m_pAnalogView")->count(), 64);
+    EXPECT_EQ(Find<QListWidget>(*dialog, "m_pDigitalView")->count(), 0);
+    EXPECT_EQ(Find<QListWidget>(*dialog, "m_pAnalogView")->item(63)->text(), "Camera 64");
+}
