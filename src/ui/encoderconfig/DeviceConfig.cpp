@@ -19,11 +19,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 using namespace qDizid::EncoderConfig;
 
@@ -43,6 +45,7 @@ constexpr uint32_t s_nExcEmail = 0x10;
 constexpr int s_nFlagRole = Qt::UserRole;
 constexpr int s_nChannelEnabledRole = Qt::UserRole + 1;
 constexpr int s_nCustomProtocols = 16;
+constexpr int s_nUsagePollMs = 1000;
 constexpr int s_nAnalogChannels = 64; // the IP-channel record's analog table
 constexpr int s_nExceptionEntries = static_cast<int>(std::size(DEZ_EXCEPTION_V30{}.handles));
 
@@ -151,6 +154,10 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(ui->m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
             &CDeviceConfig::SetExceptionAlarmOutState);
     OnEnableDSTChecked(Qt::Unchecked);
+    m_pUsageTimer = new QTimer(this);
+    m_pUsageTimer->setObjectName(QStringLiteral("m_pUsageTimer"));
+    m_pUsageTimer->setInterval(s_nUsagePollMs);
+    connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage);
     ui->m_plabel_Dist_RW->setVisible(false);
     ui->m_plabel_NetDiskRW->setVisible(false);
 }
@@ -159,6 +166,7 @@ CDeviceConfig::~CDeviceConfig()
 {
     // No flow-test result may be posted to a dialog that is going away.
     StopNetworkFlowTest();
+    m_pUsageTimer->stop();
     WipePasswords();
 }
 
@@ -531,6 +539,8 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
         ChangePagetoException();
     else if (row == PageChannels)
         ChangePagetoChannel();
+    else if (row == PageResource)
+        ChangePagetoResourceUsage();
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
@@ -796,6 +806,51 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
     }
     ui->m_pAnalogView->setCurrentRow(0);
     ui->m_pDigitalView->setCurrentRow(0);
+}
+
+bool CDeviceConfig::ChangePagetoResourceUsage()
+{
+    if (m_bNeedLoadResource)
+    {
+        UpdateResourceUsage();
+        m_pUsageTimer->start();
+        m_bNeedLoadResource = false;
+    }
+    return true;
+}
+
+QString CDeviceConfig::UsageText(uint32_t value)
+{
+    return QString::number(value / 1024.0, 'f', 2) + tr(" Mbps");
+}
+
+void CDeviceConfig::UpdateResourceUsage()
+{
+    // One poll at a time, off the UI thread; a slow device skips ticks instead of piling them up.
+    if (m_bUsagePolling)
+        return;
+    m_bUsagePolling = true;
+    using Poll = std::optional<tagVLKDEVICE_NET_USING_INFO>;
+    const tagConfigSdk sdk = m_calls.records;
+    const int user = m_lUserID;
+    m_pRunner->Start<Poll>(
+        [sdk, user](const tagBatchControl&) -> Poll
+        {
+            tagVLKDEVICE_NET_USING_INFO usage{};
+            unsigned int returned = 0;
+            if (!sdk.get(user, DEZ_GET_NET_USING_INFO, 0, &usage, sizeof(usage), &returned))
+                return std::nullopt;
+            return usage;
+        },
+        [this](Poll usage)
+        {
+            m_bUsagePolling = false;
+            // A failed poll shows no figures rather than old ones as if they were current.
+            const QString unavailable = QStringLiteral("--");
+            ui->m_plabel_Preview->setText(usage ? UsageText(usage->previewKbps) : unavailable);
+            ui->m_plabel_Playback->setText(usage ? UsageText(usage->playbackKbps) : unavailable);
+            ui->m_plabel_IPCModule->setText(usage ? UsageText(usage->ipChannelKbps) : unavailable);
+        });
 }
 
 bool CDeviceConfig::ChangePagetoException()

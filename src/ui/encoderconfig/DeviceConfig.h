@@ -26,6 +26,7 @@ class Ui_DeviceWndConfig;
 class CCallRunner;
 class QListWidgetItem;
 class QStandardItemModel;
+class QTimer;
 
 class CDeviceConfig : public CBaseDialog
 {
@@ -43,6 +44,8 @@ public:
     int DeviceType() const;
     // Some loaded record was edited (what closing asks about and a save would write).
     bool IsDirty() const { return m_records.IsDirty(); }
+    // The resource figures as shown: value / 1024 Mbps with two decimals.
+    static QString UsageText(uint32_t value);
     // The gates applied by ShowDeviceInfo().
     const qDizid::EncoderConfig::tagGates& AppliedGates() const { return m_gates; }
 
@@ -55,6 +58,8 @@ public slots:
     bool ChangePagetoUser();
     bool ChangePagetoException();
     bool ChangePagetoChannel();
+    bool ChangePagetoResourceUsage();
+    void UpdateResourceUsage();
     void GetExceptionType(int index);
     void SetExceptionAlarmOutState();
     void OnEnableDSTChecked(int state);
@@ -139,6 +144,9 @@ private:
     bool m_bNeedLoadUser = true;
     bool m_bNeedLoadException = true;
     bool m_bNeedLoadChannel = true;
+    bool m_bNeedLoadResource = true;
+    bool m_bUsagePolling = false; // a poll is on its way
+    QTimer* m_pUsageTimer;
     int m_iCurExceptionType = 0;
     int m_iExcAlarmOutRows = 0;
     int m_iExcIPAlarmOutRows = 0;

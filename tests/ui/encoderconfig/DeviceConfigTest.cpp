@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -655,4 +656,53 @@ TEST_F(CDeviceConfigTest, ChannelCountsStayInsideTheRecord)
     EXPECT_EQ(Find<QListWidget>(*dialog, "m_pAnalogView")->count(), 64);
     EXPECT_EQ(Find<QListWidget>(*dialog, "m_pDigitalView")->count(), 0);
     EXPECT_EQ(Find<QListWidget>(*dialog, "m_pAnalogView")->item(63)->text(), "Camera 64");
+}
+
+TEST(EncoderUsageText, MbpsWithTwoDecimals)
+{
+    EXPECT_EQ(CDeviceConfig::UsageText(1536), "1.50 Mbps");
+    EXPECT_EQ(CDeviceConfig::UsageText(0), "0.00 Mbps");
+    EXPECT_EQ(CDeviceConfig::UsageText(0xFFFFFFFFu), "4194304.00 Mbps");
+}
+
+TEST_F(CDeviceConfigTest, ResourceUsagePollsWithOneTimerAndMarksFailures)
+{
+    Seed(DeviceRecord(194));
+    tagVLKDEVICE_NET_USING_INFO usage;
+    std::memset(&usage, 0, sizeof(usage));
+    usage.previewKbps = 1536;
+    usage.playbackKbps = 0;
+    usage.ipChannelKbps = 2048;
+    m_sim.records.Seed(DEZ_GET_NET_USING_INFO, 0, usage);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    auto polls = [&]
+    {
+        int count = 0;
+        for (const auto& call : m_sim.records.Calls())
+            count += call.command == unsigned(DEZ_GET_NET_USING_INFO) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(polls(), 0) << "no poll before the page is shown";
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    list->setCurrentRow(13);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return Text(*dialog, "m_plabel_IPCModule") == "2.00 Mbps"; }));
+    EXPECT_EQ(Text(*dialog, "m_plabel_Preview"), "1.50 Mbps");
+    EXPECT_EQ(Text(*dialog, "m_plabel_Playback"), "0.00 Mbps");
+    auto* timer = dialog->findChild<QTimer*>("m_pUsageTimer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+
+    // Another visit neither polls at once nor starts another timer; the poll goes on elsewhere.
+    const int before = polls();
+    list->setCurrentRow(0);
+    list->setCurrentRow(13);
+    EXPECT_EQ(polls(), before);
+    EXPECT_EQ(dialog->findChildren<QTimer*>("m_pUsageTimer").size(), 1);
+
+    m_sim.records.Fail(DEZ_GET_NET_USING_INFO, 7);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return Text(*dialog, "m_plabel_Preview") == "--"; }));
+    EXPECT_EQ(Text(*dialog, "m_plabel_IPCModule"), "--");
+    EXPECT_TRUE(m_sim.records.Writes().empty());
 }
