@@ -5,7 +5,9 @@
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -705,4 +707,34 @@ TEST_F(CDeviceConfigTest, ResourceUsagePollsWithOneTimerAndMarksFailures)
     ASSERT_TRUE(DizidTest::PumpUntil([&] { return Text(*dialog, "m_plabel_Preview") == "--"; }));
     EXPECT_EQ(Text(*dialog, "m_plabel_IPCModule"), "--");
     EXPECT_TRUE(m_sim.records.Writes().empty());
+}
+
+TEST_F(CDeviceConfigTest, StalledDeviceKeepsTheWindowLiveAndItsLoadCancels)
+{
+    Seed(DeviceRecord(194));
+    m_sim.records.Hold(DEZ_GET_IPPARACFG_V40);
+    CDeviceConfig dialog(s_nUser, nullptr, m_sim.Bind());
+    dialog.show();
+    // While the device holds its answer the UI thread keeps turning (how fast is the bench's
+    // business): the busy dialog is up and timer ticks arrive.
+    int ticksWhileHeld = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* busy = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                         if (m_sim.records.Waiting() != 1 || busy == nullptr || !busy->isVisible())
+                             return;
+                         if (++ticksWhileHeld == 30)
+                         {
+                             busy->reject();
+                             m_sim.records.Release();
+                         }
+                     });
+    watch.start(10);
+    EXPECT_FALSE(dialog.ShowDeviceInfo()) << "a cancelled load shows nothing";
+    watch.stop();
+    EXPECT_GE(ticksWhileHeld, 30);
+    EXPECT_EQ(m_sim.capabilityQueries.load(), 0) << "the load ended at the cancel";
+    EXPECT_TRUE(m_sim.flowStarts.empty());
 }
