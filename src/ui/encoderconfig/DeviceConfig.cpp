@@ -996,8 +996,10 @@ void CDeviceConfig::OnClose()
 
 void CDeviceConfig::WipePasswords()
 {
-    const std::vector<unsigned char> zeros(sizeof(DEZ_USER_V30), 0);
-    m_struUserCfg.Copy().SetLoaded(zeros.data(), zeros.size());
-    const std::vector<unsigned char> multiZeros(sizeof(DEZ_NETCFG_MULTI), 0);
-    m_struNetMulti.Copy().SetLoaded(multiZeros.data(), multiZeros.size());
+    // The records that carry passwords (users, PPPoE, IP cameras) leave no copy behind.
+    for (CRecordCopy* record : {&m_struUserCfg.Copy(), &m_struNetMulti.Copy(), &m_pIPParaCfgV40.Copy()})
+    {
+        const std::vector<unsigned char> zeros(record->Size(), 0);
+        record->SetLoaded(zeros.data(), zeros.size());
+    }
 }

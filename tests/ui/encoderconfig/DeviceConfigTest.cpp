@@ -2,6 +2,9 @@
 // page's texts and rate rows, and flow-test results arriving from another thread.
 #include "EncoderFixture.h"
 
+#include "platform/DevPanel/DevPanel.h"
+#include "ui/encoderconfig/DeviceConfigOpener.h"
+
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 
@@ -737,4 +740,23 @@ TEST_F(CDeviceConfigTest, StalledDeviceKeepsTheWindowLiveAndItsLoadCancels)
     EXPECT_GE(ticksWhileHeld, 30);
     EXPECT_EQ(m_sim.capabilityQueries.load(), 0) << "the load ended at the cancel";
     EXPECT_TRUE(m_sim.flowStarts.empty());
+}
+
+TEST(EncoderConfigOpener, RemoteSettingOpensTheRegisteredDialog)
+{
+    ASSERT_EQ(AB_REM_Init(), AB_REM_TRUE);
+    AB_REM_DEVICE_INFO device{};
+    AB_REM_SetDeviceDialog(nullptr, nullptr);
+    int error = 0;
+    EXPECT_EQ(AB_REM_ShowDeviceConfig(3, &device), AB_REM_FALSE);
+    AB_REM_GetLastErrorInfo(&error);
+    EXPECT_EQ(error, AB_REM_ERR_NOT_AVAILABLE);
+
+    qDizid::EncoderConfig::RegisterDeviceDialog();
+    // A log-in the SDK does not know: the device parameters cannot be read, so no dialog shows.
+    EXPECT_EQ(AB_REM_ShowDeviceConfig(3, &device), AB_REM_FALSE);
+    AB_REM_GetLastErrorInfo(&error);
+    EXPECT_EQ(error, AB_REM_ERR_DIALOG);
+    AB_REM_SetDeviceDialog(nullptr, nullptr);
+    AB_REM_Cleanup();
 }
