@@ -5,7 +5,8 @@
 //
 // Construction calls no device.  ShowDeviceInfo() runs the first load under the busy dialog
 // (Cancel ends it; the dialog is then not shown), gates the page list and fills the Status page,
-// whose network flow tests run until the dialog closes.  Every device call runs off the UI thread.
+// whose network flow tests run until the dialog closes.  Every device read runs off the UI thread;
+// stopping a flow test waits only for its callback.
 #pragma once
 
 #include "ui/configkit/RecordSet.h"
@@ -24,7 +25,6 @@ namespace DizidUiForMac
 class Ui_DeviceWndConfig;
 }
 class CCallRunner;
-class QListWidgetItem;
 class QStandardItemModel;
 class QTimer;
 
@@ -46,11 +46,6 @@ public:
     bool IsDirty() const { return m_records.IsDirty(); }
     // The resource figures as shown: value / 1024 Mbps with two decimals.
     static QString UsageText(uint32_t value);
-    // The gates applied by ShowDeviceInfo().
-    const qDizid::EncoderConfig::tagGates& AppliedGates() const { return m_gates; }
-
-signals:
-    void StopChase();
 
 public slots:
     void ClickDeviceConfigSlot(int row);
@@ -65,7 +60,6 @@ public slots:
     void OnEnableDSTChecked(int state);
     void StopNetworkFlowTest();
     void OnClose();
-    void OnItemEnter(QListWidgetItem*) {}
 
 protected:
     void customEvent(QEvent* event) override;
