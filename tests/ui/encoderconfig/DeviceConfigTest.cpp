@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 using namespace EncoderTest;
@@ -759,4 +760,61 @@ TEST(EncoderConfigOpener, RemoteSettingOpensTheRegisteredDialog)
     EXPECT_EQ(error, AB_REM_ERR_DIALOG);
     AB_REM_SetDeviceDialog(nullptr, nullptr);
     AB_REM_Cleanup();
+}
+
+TEST_F(CDeviceConfigTest, FormTextsAndFixedLists)
+{
+    CDeviceConfig dialog(s_nUser, nullptr, m_sim.Bind());
+    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+    QStringList pages;
+    for (int row = 0; row < list->count(); ++row)
+        pages << list->item(row)->text();
+    EXPECT_EQ(pages,
+              (QStringList{"Status", "General", "Channels", "Network", "Alarm", "User", "HDD", "Exception",
+                           "Files", "Log", "Holiday", "Other", "ZeroChannel", "Resource User", "ATM"}));
+    EXPECT_EQ(Text(dialog, "label_232"), "Resource Usage Status");
+    EXPECT_EQ(Text(dialog, "label_59"), "Digital Channels:  ");
+    EXPECT_EQ(Find<QWidget>(dialog, "m_pStatusInfoLabel")->parentWidget()->objectName(), "page_Status");
+
+    const QStringList months = Items(Find<QComboBox>(dialog, "m_pStartMonthComboBox"));
+    EXPECT_EQ(months.size(), 12);
+    EXPECT_EQ(months.first(), "January");
+    EXPECT_EQ(Items(Find<QComboBox>(dialog, "m_pEndMonthComboBox")), months);
+    EXPECT_EQ(Items(Find<QComboBox>(dialog, "m_pStartIndexComboBox")),
+              (QStringList{"The first", "The second", "The third", "Fourth", "The last"}));
+    EXPECT_EQ(Items(Find<QComboBox>(dialog, "m_pEndWeekComboBox")).first(), "Sunday");
+    EXPECT_EQ(Items(Find<QComboBox>(dialog, "m_pDefaultRouteComboBox")), (QStringList{"LAN1", "LAN2"}));
+    EXPECT_EQ(Items(Find<QComboBox>(dialog, "m_pMainNicComboBox")), (QStringList{"LAN1", "LAN2"}));
+    EXPECT_EQ(Items(Find<QComboBox>(dialog, "m_pNetWorkModeComboBox")),
+              (QStringList{"NetWork Fault Tolerant", "Load Balancing", "Multiple Settings"}));
+    EXPECT_EQ(Find<QComboBox>(dialog, "m_pcomboBox_InputMode")->currentText(), "Network Interception");
+
+    QWidget* form = list->parentWidget();
+    std::map<QString, int> captions;
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        ++captions[button->text()];
+    EXPECT_EQ(captions["Settings"], 19);
+    EXPECT_EQ(captions["Setting"], 1);
+    EXPECT_EQ(captions["Search"], 3);
+    EXPECT_EQ(captions["Backup"], 2);
+
+    // The tab chain runs through the pages in page order, from the page list to Save.
+    QStringList chain;
+    QWidget* widget = list;
+    do
+    {
+        chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != list);
+    int previous = -1;
+    for (const char* name :
+         {"m_pListWidget", "m_plineEdit_DeviceType", "m_plineEdit_SerialNumber", "m_plineEdit_DeviceName",
+          "m_pDigitalRemBtn", "tabWidget", "pDDNSBtn", "m_pcomboBox_AlarmIn", "m_pUserTreeView",
+          "m_pcomboBox_ExceptionType", "m_pFileBackupBtn", "m_pLogTreeView", "m_pHolidayTreeView",
+          "m_ppushButton_zero_settings", "m_pRebootBtn", "m_pDefaultBtn", "m_pSaveBtn"})
+    {
+        const int position = chain.indexOf(QString::fromLatin1(name));
+        EXPECT_GT(position, previous) << name;
+        previous = position;
+    }
 }
