@@ -21,6 +21,7 @@
 #include "ui/DizidApplication/FatalErrorReport.h"
 #include "ui/DizidApplication/MainSequence.h"
 #include "ui/DizidApplication/QtMessageLog.h"
+#include "ui/encoderconfig/DeviceConfigOpener.h"
 
 namespace
 {
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
     InstallQtMessageLog();
     auto app = std::make_unique<CDizidApplication>(QStringLiteral("Dizid Application"), argc, argv);
     RaiseOpenFileLimit();
+    // "Remote setting" opens the program's own encoder configuration dialog.
+    qDizid::EncoderConfig::RegisterDeviceDialog();
     // Qt 6 strings are UTF-8 for C strings and tr() already; nothing to set here.
 
     CMainSequence sequence(*app);

@@ -1,0 +1,1005 @@
+#include "ui/encoderconfig/DeviceConfig.h"
+
+#include "ui_DeviceWndConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
+#include "module/Public/IPAlarmName.h"
+#include "module/Public/Singleton.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/events/CustomEvent.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <optional>
+
+using namespace qDizid::EncoderConfig;
+
+namespace
+{
+constexpr int s_nDialogWidth = 900;
+constexpr int s_nDialogHeight = 660;
+constexpr int s_nChannelAbilityQueries = 64;
+constexpr uint32_t s_nFlowInterval = 10;
+constexpr int s_nTypeHybridEncoder = 2301;
+constexpr int s_nOwnAlarmOutputs = 32;  // trigger flags 0-31
+constexpr int s_nFirstIpAlarmFlag = 32; // trigger flags 32-95, one per IP alarm-output entry
+constexpr uint32_t s_nExcAudio = 0x02;
+constexpr uint32_t s_nExcUpload = 0x04;
+constexpr uint32_t s_nExcAlarmOut = 0x08;
+constexpr uint32_t s_nExcEmail = 0x10;
+constexpr int s_nFlagRole = Qt::UserRole;
+constexpr int s_nChannelEnabledRole = Qt::UserRole + 1;
+constexpr int s_nCustomProtocols = 16;
+constexpr int s_nUsagePollMs = 1000;
+constexpr int s_nAnalogChannels = 64; // the IP-channel record's analog table
+constexpr int s_nExceptionEntries = static_cast<int>(std::size(DEZ_EXCEPTION_V30{}.handles));
+
+// The device counts of the parameter record (bytes 116-132).
+int Count(const DEZ_DEVICECFG_V40& record, int position)
+{
+    return record.devCounts[position];
+}
+int ZeroChannelCount(const DEZ_DEVICECFG_V40& record)
+{
+    return record.reserved1[0]; // byte 132
+}
+
+// A device text of a fixed field: up to its first zero, never beyond the field.
+QByteArray FieldText(const char* field, size_t size)
+{
+    return QByteArray(field, static_cast<int>(strnlen(field, size)));
+}
+
+bool AnyIpAlarmOutputInUse(const DEZ_IPALARMOUTCFG& record)
+{
+    for (const DEZ_IPALARMOUTINFO& entry : record.outputs)
+        if (entry.ipDeviceId != 0)
+            return true;
+    return false;
+}
+
+const Dizid::CDeviceAbilityMgr& Ability()
+{
+    return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+}
+
+void PostFlowEvent(void* user, int type, const tagDEZ_FLOW_INFO* info)
+{
+    if (user == nullptr || info == nullptr)
+        return;
+    auto* event = new qDizid::CCustomEvent(type);
+    event->SetData(QString::number(info->sentKbps), qDizid::KeySecond);
+    event->SetData(QString::number(info->receivedKbps), qDizid::KeyThird);
+    QCoreApplication::postEvent(static_cast<QObject*>(user), event);
+}
+} // namespace
+
+// What the first load gathers on the worker; the UI thread takes it over.
+struct CDeviceConfig::tagFirstLoad
+{
+    std::vector<CRecordSet::tagReadOutcome> device;
+    std::vector<CRecordSet::tagReadOutcome> others;
+    size_t othersAsked = 0;
+    Dizid::BasicCapability basic;
+    unsigned int basicError = 0;
+    Dizid::AlarmAbility alarm;
+    unsigned int alarmError = 0;
+    std::map<int, Dizid::DynChannelAbility> channels;
+    unsigned int channelError = 0;
+    int flowHandle1 = -1;
+    int flowHandle2 = -1;
+};
+
+CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls calls)
+    : CBaseDialog(parent, false, false, false, false, true), m_lUserID(userID), m_calls(std::move(calls)),
+      ui(std::make_unique<DizidUiForMac::Ui_DeviceWndConfig>()), m_pRunner(new CCallRunner(this)),
+      m_pUserModel(new QStandardItemModel(0, 4, this)),
+      m_pExcAlarmOutModel(new QStandardItemModel(0, 1, this)),
+      m_struDeviceCfgV40(m_records.Add<DEZ_DEVICECFG_V40>(
+          {DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, 0, tr("Device parameters")})),
+      m_pIPParaCfgV40(m_records.Add<tagDEZ_IPPARACFG_V40>(
+          {DEZ_GET_IPPARACFG_V40, DEZ_SET_IPPARACFG_V40, 0, tr("Channels ")})),
+      m_struIPAlarmOutCfg(m_records.Add<DEZ_IPALARMOUTCFG>(
+          {DEZ_GET_IPALARMOUTCFG, DEZ_SET_IPALARMOUTCFG, 0, tr("Alarm Out ")})),
+      m_struUserCfg(m_records.Add<DEZ_USER_V30>({DEZ_GET_USERCFG_V30, DEZ_SET_USERCFG_V30, 0, tr("User ")})),
+      m_struNetBonding(m_records.Add<tagDEZ_NETWORK_BONDING>(
+          {DEZ_GET_NETWORK_BONDING, DEZ_SET_NETWORK_BONDING, 0, tr("Network ")})),
+      m_struNetMulti(
+          m_records.Add<DEZ_NETCFG_MULTI>({DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, 0, tr("Network ")})),
+      m_struScaleCfg(
+          m_records.Add<DEZ_SCALECFG>({tagEncoderDeviceCalls::s_nScaleRecord,
+                                       tagEncoderDeviceCalls::s_nScaleRecord, 0, tr("Scaling parameters")})),
+      m_struSynchronousIPC(m_records.Add<tagDEZ_SYNCHRONOUS_IPC>(
+          {DEZ_GET_SYNCHRONOUS_IPC, DEZ_SET_SYNCHRONOUS_IPC, 0, tr("Synronous ")})),
+      m_pMenuOutputMode(m_records.Add<tagDEZ_MENU_OUTPUT_MODE>(
+          {DEZ_GET_MENU_OUTPUT_MODE, DEZ_SET_MENU_OUTPUT_MODE, 0, tr("Menu Output Mode")})),
+      m_struExceptionCfg(m_records.Add<DEZ_EXCEPTION_V30>(
+          {DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30, 0, tr("Exception ")})),
+      m_struIPCProtoList(m_records.Add<tagDEZ_IPC_PROTO_LIST>(
+          {tagEncoderDeviceCalls::s_nIpcProtocolList, 0, 0, tr("IPC Protocols")}))
+{
+    ui->setupUi(GetSetUpUiWidget());
+    setFixedSize(s_nDialogWidth, s_nDialogHeight);
+    SetShowCloseBtn(true);
+    SetCloseBtnBehavior(false);
+    InitialControls();
+    ui->m_pStackedWidget->setCurrentIndex(PageStatus);
+    InitialMembers();
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
+    connect(ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
+    connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
+    for (int output = 0; output < s_nOwnAlarmOutputs; ++output)
+        m_struAlarmOutCfg.push_back(m_records.Add<DEZ_ALARMOUTCFG_V30>(
+            {DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30, output, tr("Alarm Out ")}));
+    for (int protocol = 1; protocol <= s_nCustomProtocols; ++protocol)
+        m_struCustomProtocol.push_back(m_records.Add<DEZ_CUSTOM_PROTOCAL>(
+            {DEZ_GET_CUSTOM_PRO_CFG, DEZ_SET_CUSTOM_PRO_CFG, protocol, tr("Custom Protocol Manage")}));
+    connect(ui->m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetExceptionType);
+    connect(ui->m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::SetExceptionAlarmOutState);
+    OnEnableDSTChecked(Qt::Unchecked);
+    m_pUsageTimer = new QTimer(this);
+    m_pUsageTimer->setObjectName(QStringLiteral("m_pUsageTimer"));
+    m_pUsageTimer->setInterval(s_nUsagePollMs);
+    connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage);
+    ui->m_plabel_Dist_RW->setVisible(false);
+    ui->m_plabel_NetDiskRW->setVisible(false);
+}
+
+CDeviceConfig::~CDeviceConfig()
+{
+    // No flow-test result may be posted to a dialog that is going away.
+    StopNetworkFlowTest();
+    m_pUsageTimer->stop();
+    WipePasswords();
+}
+
+int CDeviceConfig::DeviceType() const
+{
+    return m_struDeviceCfgV40.Working().devType;
+}
+
+QWidget* CDeviceConfig::Named(const QString& name)
+{
+    return GetSetUpUiWidget()->findChild<QWidget*>(name);
+}
+
+void CDeviceConfig::SetDescription(QWidget* label, const QString& first, const QString& second)
+{
+    static const QString header = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+        "p, li { white-space: pre-wrap; }\n"
+        "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
+        "font-style:normal;\">\n");
+    static const QString paragraph = QStringLiteral(
+        "<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
+        "-qt-block-indent:0; "
+        "text-indent:0px;\"><span style=\" font-family:'Arial'; font-size:13pt; font-weight:400; "
+        "color:#467735;\">%2</span></p>\n");
+    QString text = header + paragraph.arg(0).arg(first.toHtmlEscaped());
+    if (!second.isNull())
+        text += paragraph.arg(6).arg(second.toHtmlEscaped());
+    text += QStringLiteral("</body></html>");
+    static_cast<QLabel*>(label)->setText(text);
+}
+
+void CDeviceConfig::InitialControls()
+{
+    SetDescription(ui->m_pStatusInfoLabel, tr("Display device information, "),
+                   tr("including device type, channel number, HDD number, etc."));
+    SetDescription(ui->m_pGeneralInfoLabel, tr("Configure general parameters of device "),
+                   tr("(e.g., device name, device number, etc.)."));
+    SetDescription(ui->m_pChannelInfoLabel, tr("Configure channel parameters of a device "),
+                   tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.)."));
+    SetDescription(ui->m_pNetworkInfoLabel, tr("Configure network parameters "),
+                   tr("(e.g., IP address, port, etc.)."));
+    SetDescription(ui->m_pAlarmInfoLabel, tr("Configure alarm input/output parameters "),
+                   tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.)."));
+    SetDescription(ui->m_pUserInfoLabel, tr("Add, modify and delete the user."),
+                   tr("Assign operating permission to each user."));
+    SetDescription(ui->m_pHddInfoLabel, tr("Configure HDD parameters."), QString());
+    SetDescription(ui->m_pExceptionInfoLabel,
+                   tr("Configure the device exception triggered actions for each exception type."),
+                   QString());
+    SetDescription(ui->m_pFileInfoLabel, tr("Search and view the record files of a device."), QString());
+    SetDescription(ui->m_pLogInfoLabel, tr("Search and view logs."), QString());
+    SetDescription(ui->m_pOtherInfoLabel, tr("Configure other parameters. "), QString());
+    SetDescription(ui->m_pZeroInfoLabel, tr("Zero channel settings."), QString());
+    SetDescription(ui->m_pHolidayInfoLabel, tr("Holiday settings."), QString());
+    SetDescription(ui->m_pResourceUseInfoLabel, tr("Network Resource Usage."), QString());
+    SetDescription(ui->m_pATMInfoLabel, tr("Configure ATM parameters."), QString());
+
+    for (QLineEdit* count :
+         {ui->m_plineEdit_DeviceType, ui->m_plineEdit_ChannelNumber, ui->m_plineEdit_HDDNumber,
+          ui->m_plineEdit_AlarmInNumber, ui->m_plineEdit_AlarmOutNumber})
+        count->setEnabled(false);
+    // Device texts show as they are, never as markup.
+    for (QLabel* value :
+         {ui->m_pLan1FlowLable, ui->label_41, ui->m_pLan2FlowLable, ui->label_42, ui->m_plabel_Version,
+          ui->m_plabel_EncodeVersion, ui->m_plabel_PanelVersion, ui->m_plabel_HardwareVersion})
+        value->setTextFormat(Qt::PlainText);
+    for (QComboBox* scale : {ui->m_pcomboBox_MainScale, ui->m_pcomboBox_SubScale})
+    {
+        scale->addItem(tr("Disable"), 0);
+        scale->addItem(tr("Enable"), 1);
+    }
+    ui->m_pcomboBox_RecordReplace->addItem(tr("No"), 0);
+    ui->m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1);
+    ui->m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    m_pUserModel->setHorizontalHeaderLabels(
+        {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
+    ui->m_pUserTreeView->setModel(m_pUserModel);
+    ui->m_pUserTreeView->setRootIsDecorated(false);
+    ui->m_pUserTreeView->setColumnWidth(0, 100);
+    const std::pair<const char*, int> exceptionTypes[] = {
+        {QT_TR_NOOP("HDD Full"), 0},
+        {QT_TR_NOOP("HDD Fault"), 1},
+        {QT_TR_NOOP("Network Broken"), 2},
+        {QT_TR_NOOP("IP Address Conflict"), 3},
+        {QT_TR_NOOP("Illegal Access"), 4},
+        {QT_TR_NOOP("Video Out Standard Mismatch"), 5},
+        {QT_TR_NOOP("Video Signal Exception"), 6},
+        {QT_TR_NOOP("Record | Capture Exception"), 7},
+        {QT_TR_NOOP("Array Exception"), 8},
+        {QT_TR_NOOP("Input/recording resolution mismatch"), 9}};
+    for (const auto& [text, type] : exceptionTypes)
+        ui->m_pcomboBox_ExceptionType->addItem(tr(text), type);
+    ui->m_pcomboBox_ExceptionType->setItemData(9, tr("Input/recording resolution mismatch"), Qt::ToolTipRole);
+    ui->m_pAnalogTreeView->setModel(m_pExcAlarmOutModel);
+    ui->m_pAnalogTreeView->setHeaderHidden(true);
+    ui->m_pAnalogTreeView->setRootIsDecorated(false);
+    ui->m_pAnalogTreeView->setEnabled(false);
+    DisableActions();
+}
+
+void CDeviceConfig::DisableActions()
+{
+    // Saving, the device actions and the searches are not offered yet.
+    for (QPushButton* button : GetSetUpUiWidget()->findChildren<QPushButton*>())
+        button->setEnabled(false);
+}
+
+void CDeviceConfig::InitialMembers()
+{
+    m_bSupportNICSelect = false;
+    m_bIPParamsAvailable = false;
+    m_iStartDChan = 0;
+    m_bRV7700 = false;
+    m_bSupportIPSAN = false;
+    m_lFlowTestHandle1 = -1;
+    m_lFlowTestHandle2 = -1;
+}
+
+bool CDeviceConfig::GetFirstDeviceConfig()
+{
+    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID);
+    const std::vector<CRecordCopy*> others = {&m_pIPParaCfgV40.Copy(), &m_struIPAlarmOutCfg.Copy(),
+                                              &m_struUserCfg.Copy()};
+    const std::vector<CRecordCopy*> rates = {&m_struNetBonding.Copy(), &m_struNetMulti.Copy()};
+    tagFirstLoad load;
+    const int user = m_lUserID;
+    const bool finished = m_pRunner->Run(
+        tr("Loading..."),
+        [&](const tagBatchControl& control)
+        {
+            load.device = m_records.Read({&m_struDeviceCfgV40.Copy()}, read, control);
+            if (load.device.empty() || !load.device.front().result.ok)
+                return;
+            DEZ_DEVICECFG_V40 device;
+            std::memcpy(&device, load.device.front().bytes.data(), sizeof(device));
+            std::vector<CRecordCopy*> records = others;
+            if (Ability().IsSupportNetworkStatus(device.devType))
+                records.insert(records.end(), rates.begin(), rates.end());
+            load.othersAsked = records.size();
+            load.others = m_records.Read(records, read, control);
+            for (int channel = 0; channel < s_nChannelAbilityQueries && !control.cancelled(); ++channel)
+            {
+                Dizid::DynChannelAbility ability;
+                m_calls.channelAbility(ability, load.channelError, user, channel);
+                load.channels.emplace(channel, ability);
+            }
+            if (control.cancelled())
+                return;
+            m_calls.basicCapability(load.basic, load.basicError, user);
+            m_calls.alarmAbility(load.alarm, load.alarmError, user);
+        });
+    const tagLoadReport device = CRecordSet::Apply(load.device, 1, !finished);
+    if (!finished || !device.Succeeded())
+        return false;
+    CRecordSet::Apply(load.others, load.othersAsked, false);
+    ApplyFirstLoad(load);
+    return true;
+}
+
+void CDeviceConfig::ApplyFirstLoad(tagFirstLoad& load)
+{
+    m_mapDynChannelAbility = std::move(load.channels);
+    m_dwDynChannelAbilityError = load.channelError;
+    for (const auto& entry : m_mapDynChannelAbility)
+        m_bSupportNICSelect = m_bSupportNICSelect || entry.second.chanNICConfig.NICSelect;
+    m_BasicCapability = std::move(load.basic);
+    m_dwBasicCapabilityError = load.basicError;
+    m_AlarmAbility = std::move(load.alarm);
+    m_dwAlarmAbilityError = load.alarmError;
+    m_bIPParamsAvailable = m_pIPParaCfgV40.Copy().GetState() == CRecordCopy::State::Loaded;
+    m_iStartDChan = m_bIPParamsAvailable ? static_cast<int>(m_pIPParaCfgV40.Working().firstIpChannelNo) : 1;
+    if (DeviceType() == s_nTypeHybridEncoder)
+    {
+        SetDescription(ui->m_pStatusInfoLabel, tr("Display device information, "), QString(""));
+        SetDescription(ui->m_pGeneralInfoLabel, tr("Configure general parameters of device "), QString(""));
+        SetDescription(ui->m_pChannelInfoLabel, tr("Configure channel parameters of a device "), QString(""));
+    }
+}
+
+tagGateInput CDeviceConfig::GateInput() const
+{
+    const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
+    tagGateInput input;
+    input.deviceType = device.devType;
+    input.softwareVersion = device.devSoftwareVersion[0];
+    input.alarmInputs = Count(device, DEZ_DEVCOUNT_ALARM_IN);
+    input.alarmOutputs = Count(device, DEZ_DEVCOUNT_ALARM_OUT);
+    input.zeroChannels = ZeroChannelCount(device);
+    input.ipParamsRead = m_bIPParamsAvailable;
+    input.ipAlarmOutputInUse = AnyIpAlarmOutputInUse(m_struIPAlarmOutCfg.Working());
+    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
+    input.basicRead = m_BasicCapability.supported;
+    input.softwarePresent = software.supported;
+    input.videoOutScale = software.VideoOutScaleConfig;
+    input.maxNetworkDisks = software.MaxNetworkHDNum;
+    input.nasDisks = software.NasNumber;
+    input.iscsiDisks = software.iSCSINum;
+    input.zeroChanNumber = software.ZeroChanNumber;
+    input.alarmAbilityPresent = m_AlarmAbility.supported;
+    input.alarmChannelEntry = !m_AlarmAbility.channelEntry.empty();
+    if (input.alarmChannelEntry)
+    {
+        const Dizid::channelEntry& first = m_AlarmAbility.channelEntry.front();
+        input.pirAlarm = first.PIRAlarm.supported;
+        input.wirelessAlarm = first.wirelessAlarm.supported;
+        input.callHelpAlarm = first.CallHelpAlarm.supported;
+    }
+    return input;
+}
+
+bool CDeviceConfig::ShowDeviceInfo()
+{
+    if (!GetFirstDeviceConfig())
+        return false;
+    const std::optional<std::string> login = m_calls.loginName(m_lUserID);
+    if (!login)
+        return false;
+    m_loginName = *login;
+    m_gates = Gates(GateInput());
+    m_bRV7700 = m_gates.rv7700;
+    m_bSupportIPSAN = m_gates.supportIpSan;
+    ApplyGates(m_gates);
+    ShowDeviceInfo_Status();
+    return true;
+}
+
+namespace
+{
+void Refill(QComboBox* box, const ChoiceList& items, bool clear)
+{
+    if (clear)
+        box->clear();
+    for (const auto& [text, data] : items)
+        box->addItem(text, data);
+}
+} // namespace
+
+void CDeviceConfig::ApplyGates(const tagGates& gates)
+{
+    for (int page = 0; page < PageCount; ++page)
+        ui->m_pListWidget->item(page)->setHidden(!gates.pageShown[page]);
+    for (const QString& name : gates.hidden)
+        if (QWidget* widget = Named(name))
+            widget->setVisible(false);
+    for (const QString& name : gates.shown)
+        if (QWidget* widget = Named(name))
+            widget->setVisible(true);
+    for (const QString& name : gates.disabled)
+        if (QWidget* widget = Named(name))
+            widget->setEnabled(false);
+    if (!gates.serialWorkModes.empty())
+        Refill(ui->m_pcomboBox_Model, gates.serialWorkModes, true);
+    if (gates.removeOtherTab1)
+        ui->m_pTabWidgetOther->removeTab(1);
+    if (!gates.exceptionTypes.empty())
+        Refill(ui->m_pcomboBox_ExceptionType, gates.exceptionTypes, true);
+    Refill(ui->m_pMainTypecomboBox, gates.mainLogTypes, true);
+    Refill(ui->m_pcomboBox_AlarmType, gates.alarmTypes, false);
+}
+
+void CDeviceConfig::ShowDeviceInfo_Status()
+{
+    const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
+    const QByteArray typeName = FieldText(device.devTypeName, sizeof(device.devTypeName));
+    ui->m_plineEdit_DeviceType->setText(qDizid::ConvertToUnicode(typeName.constData(), true));
+    ui->m_plineEdit_ChannelNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ANALOG)));
+    ui->m_plineEdit_HDDNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_DISKS)));
+    ui->m_plineEdit_AlarmInNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ALARM_IN)));
+    ui->m_plineEdit_AlarmOutNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ALARM_OUT)));
+    ui->m_plineEdit_SerialNumber->setText(
+        QString::fromLatin1(FieldText(device.devSerial, sizeof(device.devSerial))));
+    const Dizid::CDeviceCfgBusiness business;
+    ui->m_plabel_Version->setText(QString::fromStdString(
+        business.GetDeviceSoftwareVersion(device.devSoftwareVersion[0], device.devSoftwareVersion[1])));
+    ui->m_plabel_EncodeVersion->setText(QString::fromStdString(
+        business.GetDeviceDSPVersion(device.devDspVersion[0], device.devDspVersion[1])));
+    ui->m_plabel_PanelVersion->setText(QStringLiteral("V%1").arg(static_cast<int>(device.devPanelVersion)));
+    ui->m_plabel_HardwareVersion->setText(QStringLiteral("0x%1").arg(device.devHardwareVersion, 0, 16));
+    if (m_gates.networkStatus)
+        ShowStatusRates();
+}
+
+void CDeviceConfig::ShowStatusRates()
+{
+    const tagFlowRows rows =
+        FlowRows(m_struNetBonding.Working().enabled != 0, m_struNetMulti.Working().cardCount);
+    ui->label_37->setVisible(rows.secondRow);
+    ui->m_pLan2FlowLable->setVisible(rows.secondRow);
+    ui->label_42->setVisible(rows.secondRow);
+    ui->label_36->setText(rows.bonded ? tr("bonding:") : tr("LAN1:"));
+    m_struFlowTestLan1 = {};
+    m_struFlowTestLan1.cardIndex = rows.bonded ? DEZ_FLOW_CARD_BONDING : 0;
+    m_struFlowTestLan1.interval = s_nFlowInterval;
+    m_struFlowTestLan2 = {};
+    m_struFlowTestLan2.cardIndex = 1;
+    m_struFlowTestLan2.interval = s_nFlowInterval;
+    const int user = m_lUserID;
+    int handle1 = -1;
+    int handle2 = -1;
+    // Starting a test waits for the device's first reading: off the UI thread.
+    m_pRunner->Run(tr("Loading..."),
+                   [&](const tagBatchControl&)
+                   {
+                       if (rows.secondRow)
+                           handle2 =
+                               m_calls.startFlowTest(user, &m_struFlowTestLan2, &FlowTestCallback2, this);
+                       handle1 = m_calls.startFlowTest(user, &m_struFlowTestLan1, &FlowTestCallback, this);
+                   });
+    m_lFlowTestHandle1 = handle1;
+    m_lFlowTestHandle2 = handle2;
+    if (rows.secondRow && handle2 == -1)
+    {
+        ui->label_37->setVisible(false);
+        ui->m_pLan2FlowLable->setVisible(false);
+    }
+    if (handle1 == -1)
+    {
+        ui->label_36->setVisible(false);
+        ui->m_pLan1FlowLable->setVisible(false);
+    }
+}
+
+void CDeviceConfig::FlowTestCallback(int, tagDEZ_FLOW_INFO* info, void* user)
+{
+    PostFlowEvent(user, qDizid::EventSendFlow, info);
+}
+
+void CDeviceConfig::FlowTestCallback2(int, tagDEZ_FLOW_INFO* info, void* user)
+{
+    PostFlowEvent(user, qDizid::EventReceiveFlow, info);
+}
+
+void CDeviceConfig::customEvent(QEvent* event)
+{
+    const int type = event->type();
+    if (type != qDizid::EventSendFlow && type != qDizid::EventReceiveFlow)
+        return;
+    // A reading still queued when its test was stopped is not shown.
+    const bool first = type == qDizid::EventSendFlow;
+    if ((first ? m_lFlowTestHandle1 : m_lFlowTestHandle2) == -1)
+        return;
+    const auto* flow = static_cast<qDizid::CCustomEvent*>(event);
+    QLabel* send = first ? ui->m_pLan1FlowLable : ui->m_pLan2FlowLable;
+    QLabel* receive = first ? ui->label_41 : ui->label_42;
+    send->setText(tr("Send:%1kbps").arg(flow->GetData(qDizid::KeySecond).toString()));
+    receive->setText(tr("Rev:%1kbps").arg(flow->GetData(qDizid::KeyThird).toString()));
+}
+
+void CDeviceConfig::StopNetworkFlowTest()
+{
+    // Each test is stopped on its own; a stop returns once its callback no longer runs.
+    if (m_lFlowTestHandle1 != -1)
+        m_calls.stopFlowTest(m_lFlowTestHandle1);
+    m_lFlowTestHandle1 = -1;
+    if (m_lFlowTestHandle2 != -1)
+        m_calls.stopFlowTest(m_lFlowTestHandle2);
+    m_lFlowTestHandle2 = -1;
+}
+
+void CDeviceConfig::ClickDeviceConfigSlot(int row)
+{
+    ui->m_pStackedWidget->setCurrentIndex(row);
+    if (row == PageGeneral)
+        ChangePagetoGeneral();
+    else if (row == PageUser)
+        ChangePagetoUser();
+    else if (row == PageException)
+        ChangePagetoException();
+    else if (row == PageChannels)
+        ChangePagetoChannel();
+    else if (row == PageResource)
+        ChangePagetoResourceUsage();
+}
+
+bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
+{
+    const tagLoadReport report = m_pRunner->Load(
+        m_records, tr("Loading..."), qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID), records);
+    if (report.cancelled)
+        return false;
+    ShowReadFailures(page, report);
+    return true;
+}
+
+void CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
+{
+    if (report.failed.empty())
+        return;
+    QStringList names;
+    for (const tagRecordFailure& failure : report.failed)
+        names << QStringLiteral("%1 (%2)").arg(failure.key.name.trimmed()).arg(failure.error);
+    auto* label = new QLabel(tr("Not read from the device: %1").arg(names.join(QStringLiteral(", "))), page);
+    label->setObjectName(QStringLiteral("m_pReadFailureLabel"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    page->layout()->addWidget(label);
+}
+
+bool CDeviceConfig::ChangePagetoGeneral()
+{
+    if (!m_bNeedLoadGeneral)
+        return true;
+    if (!GetDeviceConfig_General())
+        return true; // cancelled: the next visit loads again
+    ShowDeviceInfo_General();
+    m_bNeedLoadGeneral = false;
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_General()
+{
+    std::vector<CRecordCopy*> records = {&m_struScaleCfg.Copy()};
+    const bool synchronous = Ability().IsSupportSynchronous(DeviceType());
+    ui->m_pcheckBox_SynchronousIPC->setVisible(synchronous);
+    if (synchronous)
+        records.push_back(&m_struSynchronousIPC.Copy());
+    if (m_BasicCapability.SoftwareCapability.LocalVout.supported)
+        records.push_back(&m_pMenuOutputMode.Copy());
+    return LoadPageRecords(ui->page_General, records);
+}
+
+void CDeviceConfig::ShowDeviceInfo_General()
+{
+    const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
+    const QByteArray name = FieldText(device.devName, sizeof(device.devName));
+    ui->m_plineEdit_DeviceName->setText(qDizid::ConvertToUnicode(name.constData(), true));
+    ui->m_plineEdit_DeviceNumber->setText(QString::number(device.devNumber));
+    ui->m_pcomboBox_RecordReplace->setCurrentIndex(
+        ui->m_pcomboBox_RecordReplace->findData(device.devOverwrite));
+    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
+    const bool ipcPlug = m_BasicCapability.supported && software.IPCPlug;
+    ui->m_pcheckBox_IPCPlug->setVisible(ipcPlug);
+    const uint8_t plugAndPlay = device.reserved1[3]; // byte 135
+    if (ipcPlug && plugAndPlay <= 1)
+        ui->m_pcheckBox_IPCPlug->setChecked(plugAndPlay == 1);
+    if (m_BasicCapability.supported && software.supported && !software.VideoOutScaleConfig)
+        for (QWidget* scale :
+             {static_cast<QWidget*>(ui->label_4), static_cast<QWidget*>(ui->m_pcomboBox_MainScale),
+              static_cast<QWidget*>(ui->label_6), static_cast<QWidget*>(ui->m_pcomboBox_SubScale)})
+            scale->setVisible(false);
+    const DEZ_SCALECFG& scale = m_struScaleCfg.Working();
+    ui->m_pcomboBox_MainScale->setCurrentIndex(ui->m_pcomboBox_MainScale->findData(scale.mainScale));
+    ui->m_pcomboBox_SubScale->setCurrentIndex(ui->m_pcomboBox_SubScale->findData(scale.auxScale));
+    if (Ability().IsSupportSynchronous(DeviceType()))
+        ui->m_pcheckBox_SynchronousIPC->setChecked(m_struSynchronousIPC.Working().enabled == 1);
+    ShowMenuOutputMode();
+}
+
+void CDeviceConfig::ShowMenuOutputMode()
+{
+    const std::vector<std::string>& options = m_BasicCapability.SoftwareCapability.LocalVout.mainVoutType.opt;
+    const bool shown = m_BasicCapability.SoftwareCapability.LocalVout.supported &&
+                       !(options.size() == 1 && options.front() == "auto") &&
+                       DeviceType() != s_nTypeHybridEncoder;
+    ui->m_plabel_MenuOutPutMode->setVisible(shown);
+    ui->m_pcomboBox_MenuOutPutMode->setVisible(shown);
+    if (!shown)
+        return;
+    const std::pair<const char*, int> items[] = {
+        {"auto", 0}, {"mainCVBS", 1}, {"HDMI", 2}, {"HDMI/VGA", 2}, {"VGA", 3}};
+    const char* const texts[] = {QT_TR_NOOP("Auto"), QT_TR_NOOP("Main CVBS"), QT_TR_NOOP("HDMI"),
+                                 QT_TR_NOOP("HDMI/VGA"), QT_TR_NOOP("VGA")};
+    QComboBox* box = ui->m_pcomboBox_MenuOutPutMode;
+    box->clear();
+    for (size_t i = 0; i < std::size(items); ++i)
+        if (std::find(options.begin(), options.end(), items[i].first) != options.end())
+            box->addItem(tr(texts[i]), items[i].second);
+    box->setCurrentIndex(box->findData(m_pMenuOutputMode.Working().mode));
+}
+
+bool CDeviceConfig::ChangePagetoUser()
+{
+    if (m_bNeedLoadUser)
+    {
+        ShowDeviceInfo_User();
+        m_bNeedLoadUser = false;
+    }
+    return true;
+}
+
+namespace
+{
+constexpr int s_nPriorityGuest = 0;
+constexpr int s_nPriorityAdministrator = 2;
+constexpr int s_nPriorityGuestAccount = 3;
+constexpr int s_nPriorityUnset = 255;
+
+QString PriorityText(int priority, int entry)
+{
+    switch (priority)
+    {
+    case 0:
+    case 3:
+        return CDeviceConfig::tr("Guest");
+    case 1:
+        return CDeviceConfig::tr("Operator");
+    case 2:
+        return CDeviceConfig::tr("Administrator");
+    case s_nPriorityUnset:
+        return entry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
+    default:
+        return QString();
+    }
+}
+
+bool IsLowerLevel(int priority, int entry)
+{
+    return priority == 0 || priority == 1 || priority == 3 || (priority == s_nPriorityUnset && entry != 0);
+}
+
+// What a device with a built-in guest account shows as priorities.  Shown only: the record
+// keeps the device's own levels, so a save never sends these.
+int GuestAccountPriority(int entry)
+{
+    if (entry == 0)
+        return s_nPriorityAdministrator;
+    return entry == 1 ? s_nPriorityGuestAccount : s_nPriorityGuest;
+}
+} // namespace
+
+void CDeviceConfig::ShowDeviceInfo_User()
+{
+    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
+    m_bGuestUserSupported = m_BasicCapability.supported && software.supported && software.GuestUser;
+    const DEZ_USER_V30& users = m_struUserCfg.Working();
+    auto priority = [&](int entry)
+    { return m_bGuestUserSupported ? GuestAccountPriority(entry) : int(users.users[entry].level); };
+    int login = -1;
+    for (int entry = 0; entry < DEZ_MAX_USERS && login < 0; ++entry)
+        if (FieldText(users.users[entry].name, sizeof(users.users[entry].name)).toStdString() == m_loginName)
+            login = entry;
+    if (login >= 0 && IsLowerLevel(users.users[login].level, login))
+    {
+        m_bShowAllUsers = false;
+        m_iLoginUserIndex = login;
+        AddUserRow(login, priority(login));
+        return;
+    }
+    m_bShowAllUsers = true;
+    for (int entry = 0; entry < DEZ_MAX_USERS; ++entry)
+        if (users.users[entry].name[0] != 0)
+            AddUserRow(entry, priority(entry));
+}
+
+void CDeviceConfig::AddUserRow(int entry, int priority)
+{
+    const DEZ_USER_INFO_V30& user = m_struUserCfg.Working().users[entry];
+    const QByteArray name = FieldText(user.name, sizeof(user.name));
+    const QByteArray address = FieldText(user.boundAddress.ipv4, sizeof(user.boundAddress.ipv4));
+    const uint8_t* mac = user.boundMac;
+    const QString physical =
+        QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
+    QList<QStandardItem*> row;
+    for (const QString& text : {qDizid::ConvertToUnicode(name.constData(), true),
+                                PriorityText(priority, entry), QString::fromLatin1(address), physical})
+    {
+        auto* item = new QStandardItem(text);
+        item->setEditable(false);
+        row << item;
+    }
+    m_pUserModel->appendRow(row);
+}
+
+bool CDeviceConfig::ChangePagetoChannel()
+{
+    if (m_bNeedLoadChannel && GetDeviceConfig_Channel())
+    {
+        ShowDeviceInfo_Channel();
+        m_bNeedLoadChannel = false;
+    }
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Channel()
+{
+    std::vector<CRecordCopy*> records = {&m_struIPCProtoList.Copy()};
+    const bool customProtocols = Ability().IsSupportCustomPro(DeviceType());
+    ui->m_pProManageBtn->setVisible(customProtocols);
+    if (customProtocols)
+        for (CRecordRef<DEZ_CUSTOM_PROTOCAL>& protocol : m_struCustomProtocol)
+            records.push_back(&protocol.Copy());
+    return LoadPageRecords(ui->page_Channels, records);
+}
+
+namespace
+{
+QListWidgetItem* ChannelItem(const QString& text, const char* icon, bool enabled, int index)
+{
+    auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(icon).arg(enabled ? "" : "_disable")), text);
+    item->setData(Qt::UserRole, index);
+    item->setData(s_nChannelEnabledRole, enabled);
+    item->setToolTip(text);
+    item->setSizeHint(QSize(60, 80));
+    return item;
+}
+
+// Whether an IP channel slot holds a channel to list.  A slot the device leaves unusable is
+// skipped; the slots after it are still listed.
+bool IpSlotInUse(const DEZ_STREAM_MODE& slot)
+{
+    const QByteArray address =
+        FieldText(reinterpret_cast<const char*>(slot.reserved2) + 1, sizeof(slot.reserved2) - 1);
+    switch (slot.streamMode)
+    {
+    case 0:
+        return slot.ipDeviceId != 0;
+    case 2:
+        return !address.isEmpty() && address != "0.0.0.0";
+    case 5:
+        return !address.isEmpty();
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void CDeviceConfig::ShowDeviceInfo_Channel()
+{
+    ui->m_pAnalogView->clear();
+    ui->m_pDigitalView->clear();
+    const tagDEZ_IPPARACFG_V40& ipParams = m_pIPParaCfgV40.Working();
+    // The record's analog table bounds what a device may report.
+    const int analog = std::min(Count(m_struDeviceCfgV40.Working(), DEZ_DEVCOUNT_ANALOG), s_nAnalogChannels);
+    for (int channel = 0; channel < analog; ++channel)
+        ui->m_pAnalogView->addItem(ChannelItem(tr("Camera ") + QString::asprintf("%02d", channel + 1),
+                                               ":/images/DeviceConfig/Analog_Channel%1.png",
+                                               ipParams.analogEnabled[channel] != 0, channel));
+    for (int slot = 0; slot < DEZ_MAX_CHANNELS; ++slot)
+    {
+        const DEZ_STREAM_MODE& mode = ipParams.streamModes[slot];
+        if (IpSlotInUse(mode))
+            ui->m_pDigitalView->addItem(ChannelItem(tr("IP Camera ") + QString::asprintf("%02d", slot + 1),
+                                                    ":/images/DeviceConfig/Digital_Channel%1.png",
+                                                    mode.online != 0, slot));
+    }
+    ui->m_pAnalogView->setCurrentRow(0);
+    ui->m_pDigitalView->setCurrentRow(0);
+}
+
+bool CDeviceConfig::ChangePagetoResourceUsage()
+{
+    if (m_bNeedLoadResource)
+    {
+        UpdateResourceUsage();
+        m_pUsageTimer->start();
+        m_bNeedLoadResource = false;
+    }
+    return true;
+}
+
+QString CDeviceConfig::UsageText(uint32_t value)
+{
+    return QString::number(value / 1024.0, 'f', 2) + tr(" Mbps");
+}
+
+void CDeviceConfig::UpdateResourceUsage()
+{
+    // One poll at a time, off the UI thread; a slow device skips ticks instead of piling them up.
+    if (m_bUsagePolling)
+        return;
+    m_bUsagePolling = true;
+    using Poll = std::optional<tagVLKDEVICE_NET_USING_INFO>;
+    const tagConfigSdk sdk = m_calls.records;
+    const int user = m_lUserID;
+    m_pRunner->Start<Poll>(
+        [sdk, user](const tagBatchControl&) -> Poll
+        {
+            tagVLKDEVICE_NET_USING_INFO usage{};
+            unsigned int returned = 0;
+            if (!sdk.get(user, DEZ_GET_NET_USING_INFO, 0, &usage, sizeof(usage), &returned))
+                return std::nullopt;
+            return usage;
+        },
+        [this](Poll usage)
+        {
+            m_bUsagePolling = false;
+            // A failed poll shows no figures rather than old ones as if they were current.
+            const QString unavailable = QStringLiteral("--");
+            ui->m_plabel_Preview->setText(usage ? UsageText(usage->previewKbps) : unavailable);
+            ui->m_plabel_Playback->setText(usage ? UsageText(usage->playbackKbps) : unavailable);
+            ui->m_plabel_IPCModule->setText(usage ? UsageText(usage->ipChannelKbps) : unavailable);
+        });
+}
+
+bool CDeviceConfig::ChangePagetoException()
+{
+    if (m_bNeedLoadException && GetDeviceConfig_Exception())
+    {
+        ShowDeviceInfo_Exception();
+        m_bNeedLoadException = false;
+    }
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Exception()
+{
+    std::vector<CRecordCopy*> records = {&m_struExceptionCfg.Copy()};
+    // Only the outputs the device has; never more than the record's own flags.
+    const int outputs =
+        std::min<int>(Count(m_struDeviceCfgV40.Working(), DEZ_DEVCOUNT_ALARM_OUT), s_nOwnAlarmOutputs);
+    for (int output = 0; output < outputs; ++output)
+        records.push_back(&m_struAlarmOutCfg[output].Copy());
+    return LoadPageRecords(ui->page_Exception, records);
+}
+
+void CDeviceConfig::ShowDeviceInfo_Exception()
+{
+    m_iExcAlarmOutRows = 0;
+    m_iExcIPAlarmOutRows = 0;
+    QComboBox* types = ui->m_pcomboBox_ExceptionType;
+    if (DeviceType() == s_nTypeHybridEncoder)
+    {
+        const QSignalBlocker blocker(types);
+        for (int type : {3, 7, 8, 9})
+            if (const int index = types->findData(type); index >= 0)
+                types->removeItem(index);
+    }
+    for (int output = 0; output < s_nOwnAlarmOutputs; ++output)
+    {
+        if (m_struAlarmOutCfg[output].Working().size == 0)
+            continue;
+        AddAlarmOutRow(QStringLiteral("A->%1").arg(output + 1), output);
+        ++m_iExcAlarmOutRows;
+    }
+    const DEZ_IPALARMOUTCFG& ipOutputs = m_struIPAlarmOutCfg.Working();
+    for (int entry = 0; entry < DEZ_MAX_IP_ALARMOUT && m_bIPParamsAvailable; ++entry)
+    {
+        if (ipOutputs.outputs[entry].ipDeviceId == 0)
+            continue;
+        const tagDEZ_IPPARACFG_V40* ipParams = &m_pIPParaCfgV40.Working();
+        const std::string name = DeviceType() == s_nTypeHybridEncoder
+                                     ? Dizid::GetPCNVRIPAlarmOutName(ipParams, ipOutputs.outputs[entry])
+                                     : Dizid::GetIPAlarmOutName(ipParams, ipOutputs.outputs[entry]);
+        // The row stands for the entry's own flag, wherever it lands in the table.
+        AddAlarmOutRow(QString::fromStdString(name), s_nFirstIpAlarmFlag + entry);
+        ++m_iExcIPAlarmOutRows;
+    }
+    m_iCurExceptionType = types->count() > 0 ? types->itemData(0).toInt() : 0;
+    ShowExceptionAction(m_iCurExceptionType);
+}
+
+void CDeviceConfig::AddAlarmOutRow(const QString& name, int flag)
+{
+    auto* item = new QStandardItem(name);
+    item->setEditable(false);
+    item->setCheckable(true);
+    item->setCheckState(Qt::Unchecked);
+    item->setData(flag, s_nFlagRole);
+    m_pExcAlarmOutModel->appendRow(item);
+}
+
+void CDeviceConfig::ShowExceptionAction(int type)
+{
+    if (type < 0 || type >= s_nExceptionEntries)
+        return;
+    const DEZ_EXCEPTION_HANDLE& handle = m_struExceptionCfg.Working().handles[type];
+    ui->m_pExceptioncheckBox_Upcenter->setEnabled(type != 2 && type != 3);
+    ui->m_pExceptioncheckBox_Audio->setChecked((handle.excActions & s_nExcAudio) != 0);
+    ui->m_pExceptioncheckBox_Alarmout->setChecked((handle.excActions & s_nExcAlarmOut) != 0);
+    ui->m_pExceptioncheckBox_Upcenter->setChecked((handle.excActions & s_nExcUpload) != 0);
+    ui->m_pExceptioncheckBox_Email->setChecked((handle.excActions & s_nExcEmail) != 0);
+    for (int row = 0; row < m_pExcAlarmOutModel->rowCount(); ++row)
+    {
+        QStandardItem* item = m_pExcAlarmOutModel->item(row);
+        const int flag = item->data(s_nFlagRole).toInt();
+        item->setCheckState(handle.reserved[flag] != 0 ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void CDeviceConfig::CollectExceptionAction(int type)
+{
+    if (type < 0 || type >= s_nExceptionEntries)
+        return;
+    DEZ_EXCEPTION_HANDLE& handle = m_struExceptionCfg.Working().handles[type];
+    // Only the bits the page shows change; the others stay as the device sent them.
+    uint32_t actions = handle.excActions & ~(s_nExcAudio | s_nExcUpload | s_nExcAlarmOut | s_nExcEmail);
+    if (ui->m_pExceptioncheckBox_Audio->isChecked())
+        actions |= s_nExcAudio;
+    if (ui->m_pExceptioncheckBox_Upcenter->isChecked())
+        actions |= s_nExcUpload;
+    if (ui->m_pExceptioncheckBox_Alarmout->isChecked())
+        actions |= s_nExcAlarmOut;
+    if (ui->m_pExceptioncheckBox_Email->isChecked())
+        actions |= s_nExcEmail;
+    handle.excActions = actions;
+    for (int row = 0; row < m_pExcAlarmOutModel->rowCount(); ++row)
+    {
+        QStandardItem* item = m_pExcAlarmOutModel->item(row);
+        handle.reserved[item->data(s_nFlagRole).toInt()] = item->checkState() == Qt::Checked ? 1 : 0;
+    }
+}
+
+void CDeviceConfig::GetExceptionType(int)
+{
+    // Before the page is loaded there is nothing shown to collect.
+    if (m_bNeedLoadException)
+        return;
+    CollectExceptionAction(m_iCurExceptionType);
+    m_iCurExceptionType = ui->m_pcomboBox_ExceptionType->currentData().toInt();
+    ShowExceptionAction(m_iCurExceptionType);
+}
+
+void CDeviceConfig::SetExceptionAlarmOutState()
+{
+    ui->m_pAnalogTreeView->setEnabled(ui->m_pExceptioncheckBox_Alarmout->isChecked());
+}
+
+void CDeviceConfig::OnEnableDSTChecked(int state)
+{
+    const bool enabled = state == Qt::Checked;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui->m_pLabelDSTStartTime, ui->m_pStartMonthComboBox, ui->m_pStartIndexComboBox,
+             ui->m_pStartWeekComboBox, ui->m_pspinBoxStartHour, ui->m_pLabelDSTStartTimeMin,
+             ui->m_pLabelDSTStopTime, ui->m_pEndMonthComboBox, ui->m_pEndIndexComboBox,
+             ui->m_pEndWeekComboBox, ui->m_pspinBoxEndHour, ui->m_pLabelDSTStopTimeMin, ui->m_pLabelDSTBias,
+             ui->m_pComboBoxDSTBias})
+        widget->setEnabled(enabled);
+}
+
+void CDeviceConfig::OnClose()
+{
+    StopNetworkFlowTest();
+    close();
+}
+
+void CDeviceConfig::WipePasswords()
+{
+    // The records that carry passwords (users, PPPoE, IP cameras) leave no copy behind.
+    for (CRecordCopy* record : {&m_struUserCfg.Copy(), &m_struNetMulti.Copy(), &m_pIPParaCfgV40.Copy()})
+    {
+        const std::vector<unsigned char> zeros(record->Size(), 0);
+        record->SetLoaded(zeros.data(), zeros.size());
+    }
+}

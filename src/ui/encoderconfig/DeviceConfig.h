@@ -1,0 +1,156 @@
+// The configuration dialog of one logged-in encoding device (a DVR, NVR or video server): fifteen
+// pages in a list, of which it shows those the device offers, each filled from what the device
+// reports.  This side loads and shows; saving and the page actions come later, so their buttons
+// stay disabled.
+//
+// Construction calls no device.  ShowDeviceInfo() runs the first load under the busy dialog
+// (Cancel ends it; the dialog is then not shown), gates the page list and fills the Status page,
+// whose network flow tests run until the dialog closes.  Every device read runs off the UI thread;
+// stopping a flow test waits only for its callback.
+#pragma once
+
+#include "ui/configkit/RecordSet.h"
+#include "ui/encoderconfig/EncoderDeviceCalls.h"
+#include "ui/encoderconfig/EncoderGates.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include "platform/Dudizavu/DudizavuConfig.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace DizidUiForMac
+{
+class Ui_DeviceWndConfig;
+}
+class CCallRunner;
+class QStandardItemModel;
+class QTimer;
+
+class CDeviceConfig : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit CDeviceConfig(int userID, QWidget* parent = nullptr,
+                           tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device());
+    ~CDeviceConfig() override;
+
+    // The first load, the page gates and the Status page.  False when the device parameters
+    // cannot be read, the device manager does not know the log-in or the load was cancelled.
+    bool ShowDeviceInfo();
+
+    // The device's type as read by the first load (0 before).
+    int DeviceType() const;
+    // Some loaded record was edited (what closing asks about and a save would write).
+    bool IsDirty() const { return m_records.IsDirty(); }
+    // The resource figures as shown: value / 1024 Mbps with two decimals.
+    static QString UsageText(uint32_t value);
+
+public slots:
+    void ClickDeviceConfigSlot(int row);
+    bool ChangePagetoGeneral();
+    bool ChangePagetoUser();
+    bool ChangePagetoException();
+    bool ChangePagetoChannel();
+    bool ChangePagetoResourceUsage();
+    void UpdateResourceUsage();
+    void GetExceptionType(int index);
+    void SetExceptionAlarmOutState();
+    void OnEnableDSTChecked(int state);
+    void StopNetworkFlowTest();
+    void OnClose();
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    struct tagFirstLoad;
+
+    void InitialControls();
+    void InitialMembers();
+    void DisableActions();
+    void SetDescription(QWidget* label, const QString& first, const QString& second);
+    bool GetFirstDeviceConfig();
+    void ApplyFirstLoad(tagFirstLoad& load);
+    qDizid::EncoderConfig::tagGateInput GateInput() const;
+    void ApplyGates(const qDizid::EncoderConfig::tagGates& gates);
+    QWidget* Named(const QString& name);
+
+    // Reads a page's records under the busy dialog; false when the user cancelled.  Failed
+    // reads are named on the page.
+    bool LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records);
+    void ShowReadFailures(QWidget* page, const tagLoadReport& report);
+    bool GetDeviceConfig_General();
+    void ShowDeviceInfo_General();
+    void ShowMenuOutputMode();
+    void ShowDeviceInfo_User();
+    void AddUserRow(int entry, int priority);
+    bool GetDeviceConfig_Channel();
+    void ShowDeviceInfo_Channel();
+    bool GetDeviceConfig_Exception();
+    void ShowDeviceInfo_Exception();
+    void ShowExceptionAction(int type);
+    void CollectExceptionAction(int type);
+    void AddAlarmOutRow(const QString& name, int flag);
+
+    void ShowDeviceInfo_Status();
+    void ShowStatusRates();
+    static void FlowTestCallback(int handle, tagDEZ_FLOW_INFO* info, void* user);
+    static void FlowTestCallback2(int handle, tagDEZ_FLOW_INFO* info, void* user);
+    void WipePasswords();
+
+    int m_lUserID;
+    tagEncoderDeviceCalls m_calls;
+    std::unique_ptr<DizidUiForMac::Ui_DeviceWndConfig> ui;
+    CCallRunner* m_pRunner;
+    QStandardItemModel* m_pUserModel;
+    QStandardItemModel* m_pExcAlarmOutModel;
+
+    CRecordSet m_records;
+    CRecordRef<DEZ_DEVICECFG_V40> m_struDeviceCfgV40;
+    CRecordRef<tagDEZ_IPPARACFG_V40> m_pIPParaCfgV40;
+    CRecordRef<DEZ_IPALARMOUTCFG> m_struIPAlarmOutCfg;
+    CRecordRef<DEZ_USER_V30> m_struUserCfg;
+    CRecordRef<tagDEZ_NETWORK_BONDING> m_struNetBonding;
+    CRecordRef<DEZ_NETCFG_MULTI> m_struNetMulti;
+    CRecordRef<DEZ_SCALECFG> m_struScaleCfg;
+    CRecordRef<tagDEZ_SYNCHRONOUS_IPC> m_struSynchronousIPC;
+    CRecordRef<tagDEZ_MENU_OUTPUT_MODE> m_pMenuOutputMode;
+    CRecordRef<DEZ_EXCEPTION_V30> m_struExceptionCfg;
+    CRecordRef<tagDEZ_IPC_PROTO_LIST> m_struIPCProtoList;
+    std::vector<CRecordRef<DEZ_CUSTOM_PROTOCAL>> m_struCustomProtocol;
+    std::vector<CRecordRef<DEZ_ALARMOUTCFG_V30>> m_struAlarmOutCfg; // the device's own outputs
+
+    Dizid::BasicCapability m_BasicCapability;
+    unsigned int m_dwBasicCapabilityError = 0;
+    Dizid::AlarmAbility m_AlarmAbility;
+    unsigned int m_dwAlarmAbilityError = 0;
+    std::map<int, Dizid::DynChannelAbility> m_mapDynChannelAbility;
+    unsigned int m_dwDynChannelAbilityError = 0;
+    bool m_bSupportNICSelect = false;
+    bool m_bIPParamsAvailable = false;
+    int m_iStartDChan = 0;
+    bool m_bRV7700 = false;
+    bool m_bSupportIPSAN = false;
+    qDizid::EncoderConfig::tagGates m_gates;
+    bool m_bNeedLoadGeneral = true;
+    bool m_bNeedLoadUser = true;
+    bool m_bNeedLoadException = true;
+    bool m_bNeedLoadChannel = true;
+    bool m_bNeedLoadResource = true;
+    bool m_bUsagePolling = false; // a poll is on its way
+    QTimer* m_pUsageTimer;
+    int m_iCurExceptionType = 0;
+    int m_iExcAlarmOutRows = 0;
+    int m_iExcIPAlarmOutRows = 0;
+    bool m_bGuestUserSupported = false;
+    bool m_bShowAllUsers = false;
+    int m_iLoginUserIndex = 0;
+    std::string m_loginName; // the device manager's log-in user name
+
+    tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan1{};
+    tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan2{};
+    int m_lFlowTestHandle1 = -1;
+    int m_lFlowTestHandle2 = -1;
+};

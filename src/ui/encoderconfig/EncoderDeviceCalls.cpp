@@ -1,0 +1,56 @@
+#include "ui/encoderconfig/EncoderDeviceCalls.h"
+
+#include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/Public/Singleton.h"
+#include "platform/Dudizavu/DudizavuConfig.h"
+
+#include <cstring>
+
+namespace
+{
+// A record read by a call of its own, as the record calls report it.
+bool Whole(DEZ_BOOL read, unsigned int size, unsigned int* returned)
+{
+    if (read != 0 && returned != nullptr)
+        *returned = size;
+    return read != 0;
+}
+} // namespace
+
+tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
+{
+    tagEncoderDeviceCalls calls;
+    calls.records = tagConfigSdk::Device();
+    calls.records.get = [get = calls.records.get](int user, unsigned int command, int channel, void* buffer,
+                                                  unsigned int size, unsigned int* returned)
+    {
+        if (command == s_nScaleRecord && size >= sizeof(DEZ_SCALECFG))
+            return Whole(DEZ_GetScaleCFG_V30(user, static_cast<DEZ_SCALECFG*>(buffer)), sizeof(DEZ_SCALECFG),
+                         returned);
+        if (command == s_nIpcProtocolList && size >= sizeof(tagDEZ_IPC_PROTO_LIST))
+            return Whole(DEZ_GetIPCProtoList(user, static_cast<tagDEZ_IPC_PROTO_LIST*>(buffer)),
+                         sizeof(tagDEZ_IPC_PROTO_LIST), returned);
+        return get(user, command, channel, buffer, size, returned);
+    };
+    calls.basicCapability = [](Dizid::BasicCapability& record, unsigned int& error, int user)
+    { return Dizid::CCapabilityApp::GetBasicCapability(record, error, user); };
+    calls.alarmAbility = [](Dizid::AlarmAbility& record, unsigned int& error, int user)
+    { return Dizid::CCapabilityApp::GetAlarmAbility(record, error, user, {1}); };
+    calls.channelAbility = [](Dizid::DynChannelAbility& record, unsigned int& error, int user, int channel)
+    { return Dizid::CCapabilityApp::GetDynChannelAbility(record, error, user, channel); };
+    calls.startFlowTest =
+        [](int user, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback, void* target)
+    { return DEZ_StartNetworkFlowTest(user, param, callback, target); };
+    calls.stopFlowTest = [](int handle) { DEZ_StopNetworkFlowTest(handle); };
+    calls.loginName = [](int user) -> std::optional<std::string>
+    {
+        const Dizid::CHandle<Dizid::CDevice> device =
+            Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDeviceByUserID(user);
+        if (device.Empty())
+            return std::nullopt;
+        const Dizid::tagDeviceData data = device->GetData();
+        return std::string(data.UserName, strnlen(data.UserName, sizeof(data.UserName)));
+    };
+    return calls;
+}

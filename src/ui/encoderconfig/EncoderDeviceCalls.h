@@ -1,0 +1,41 @@
+// The device calls of the encoder configuration dialog besides its records: the capability
+// documents, the network flow tests and whether the device manager knows the log-in.  The
+// device's own calls by default; tests bind stand-ins.
+#pragma once
+
+#include "ui/configkit/DeviceRecords.h"
+
+#include "module/InfoMgr/CapabilitySet/Documents/AlarmAbility.h"
+#include "module/InfoMgr/CapabilitySet/Documents/BasicCapability.h"
+#include "module/InfoMgr/CapabilitySet/Documents/DynChannelAbility.h"
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+struct tagEncoderDeviceCalls
+{
+    // The output scaling record has a call of its own; among the records its key carries this
+    // command, which no device command uses.
+    static constexpr unsigned int s_nScaleRecord = 0xFFFF0001u;
+    // Likewise the list of IP-camera protocols the device accepts.
+    static constexpr unsigned int s_nIpcProtocolList = 0xFFFF0002u;
+
+    tagConfigSdk records;
+    std::function<bool(Dizid::BasicCapability& record, unsigned int& error, int user)> basicCapability;
+    std::function<bool(Dizid::AlarmAbility& record, unsigned int& error, int user)> alarmAbility;
+    std::function<bool(Dizid::DynChannelAbility& record, unsigned int& error, int user, int channel)>
+        channelAbility;
+    // A flow test's handle, or -1 when it did not start.
+    std::function<int(int user, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback,
+                      void* target)>
+        startFlowTest;
+    // Returns once no callback of the test runs any more.
+    std::function<void(int handle)> stopFlowTest;
+    // The user name the device manager's device logged in with; nothing when no device holds
+    // this log-in.
+    std::function<std::optional<std::string>(int user)> loginName;
+
+    static tagEncoderDeviceCalls Device();
+};

@@ -1,0 +1,141 @@
+// The dialog on every device of the capability site, through the SDK: it opens, lists the pages
+// the device's type offers, shows the device's own values, measures its network rates and
+// writes nothing.
+#include "EncoderFixture.h"
+
+#include "support/DevSimTestSuite.h"
+#include "support/Pump.h"
+#include "support/QtPrint.h"
+
+#include <gtest/gtest.h>
+
+using namespace EncoderTest;
+
+namespace
+{
+class CDeviceConfigSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
+{
+protected:
+    std::unique_ptr<CDeviceConfig> Open(const std::string& device)
+    {
+        const int user = LoggedIn(device);
+        tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+        // The test's log-ins are the SDK's alone; the device manager does not hold them.
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
+        EXPECT_TRUE(dialog->ShowDeviceInfo()) << device;
+        return dialog;
+    }
+
+    unsigned long long ConfigWrites(const std::string& device)
+    {
+        const auto numbers = Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("cfgwrites " + device));
+        return numbers.empty() ? ~0ull : numbers.back();
+    }
+};
+
+struct tagSiteRow
+{
+    const char* device;
+    const char* serial;
+    // Status General Channels Network Alarm User HDD Exception Files Log Holiday Other Zero Resource ATM;
+    // '.' where the device's capability documents decide.
+    const char* pages;
+};
+} // namespace
+
+TEST_F(CDeviceConfigSimTest, EveryDeviceOpensWithItsPagesAndWritesNothing)
+{
+    const tagSiteRow rows[] = {
+        {"dvr194", "DZ7216HQ20200101CCWR000101", "111111111111.10"},
+        {"dvr2301", "DZ8116HQ20200101CCWR000102", "1111.1111100.00"},
+        {"nvr202", "DZ7608N20200101CCRR000103", "110111111101.00"},
+        {"nvr200", "DZ9000N20200101CCRR000105", "110111111101.00"},
+        {"ipc31", "DZ2CD2142F20200101CCCH000106", "110111111101.00"},
+        {"enc11", "DZ6704HF20200101CCWR000109", "110111111101.00"},
+        {"atm87", "DZ7204ATM20200101CCWR000110", "110111111101.01"},
+        {"nvr199", "DZ9616NX8620200101CCRR000111", "111111111111.10"},
+        {"dvrnodoc", "DZ7204HN20200101CCWR000116", "111111111111.10"},
+    };
+    for (const tagSiteRow& row : rows)
+    {
+        Sim().Command(std::string("cfgwrites ") + row.device + " reset");
+        auto dialog = Open(row.device);
+        const std::string shown = ShownPages(*dialog);
+        const std::string expected = row.pages;
+        ASSERT_EQ(shown.size(), expected.size());
+        for (size_t page = 0; page < shown.size(); ++page)
+        {
+            if (expected[page] != '.')
+            {
+                EXPECT_EQ(shown[page], expected[page]) << row.device << " page " << page << ": " << shown;
+            }
+        }
+        EXPECT_EQ(Text(*dialog, "m_plineEdit_SerialNumber"), row.serial) << row.device;
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+        for (int page = 0; page < list->count(); ++page)
+            list->setCurrentRow(page);
+        dialog->OnClose();
+        EXPECT_EQ(ConfigWrites(row.device), 0u) << row.device;
+    }
+}
+
+namespace
+{
+std::string RatesSite()
+{
+    return DIZID_ENCODER_RATES_SITE;
+}
+
+class CDeviceConfigRatesSimTest
+    : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagProfileSite<&RatesSite>>
+{
+protected:
+    std::unique_ptr<CDeviceConfig> Open(const std::string& device)
+    {
+        tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        auto dialog = std::make_unique<CDeviceConfig>(LoggedIn(device), nullptr, calls);
+        EXPECT_TRUE(dialog->ShowDeviceInfo()) << device;
+        return dialog;
+    }
+};
+} // namespace
+
+TEST_F(CDeviceConfigRatesSimTest, BondedCardsShowTheirSum)
+{
+    auto dialog = Open("dvrbond");
+    EXPECT_EQ(Text(*dialog, "label_36"), "bonding:");
+    EXPECT_TRUE(Find(*dialog, "m_pLan2FlowLable")->isHidden());
+    EXPECT_TRUE(Find(*dialog, "label_37")->isHidden());
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return Text(*dialog, "m_pLan1FlowLable") == "Send:1500kbps"; }))
+        << Text(*dialog, "m_pLan1FlowLable");
+    EXPECT_EQ(Text(*dialog, "label_41"), "Rev:300kbps");
+    dialog->OnClose();
+}
+
+TEST_F(CDeviceConfigRatesSimTest, TwoCardsShowARowEachUntilClosed)
+{
+    auto dialog = Open("dvrtwocards");
+    EXPECT_EQ(Text(*dialog, "label_36"), "LAN1:");
+    EXPECT_FALSE(Find(*dialog, "m_pLan2FlowLable")->isHidden());
+    EXPECT_TRUE(DizidTest::PumpUntil(
+        [&]
+        {
+            return Text(*dialog, "m_pLan1FlowLable") == "Send:1000kbps" &&
+                   Text(*dialog, "m_pLan2FlowLable") == "Send:300kbps";
+        }))
+        << Text(*dialog, "m_pLan1FlowLable") << " " << Text(*dialog, "m_pLan2FlowLable");
+    EXPECT_EQ(Text(*dialog, "label_41"), "Rev:200kbps");
+    EXPECT_EQ(Text(*dialog, "label_42"), "Rev:40kbps");
+    dialog->OnClose();
+    // Stopped tests post nothing more: two report intervals pass without a reading.
+    dialog->findChild<QLabel*>("m_pLan1FlowLable")->clear();
+    dialog->findChild<QLabel*>("m_pLan2FlowLable")->clear();
+    EXPECT_FALSE(DizidTest::PumpUntil(
+        [&] {
+            return !Text(*dialog, "m_pLan1FlowLable").isEmpty() ||
+                   !Text(*dialog, "m_pLan2FlowLable").isEmpty();
+        },
+        std::chrono::milliseconds(2500)));
+}

@@ -1,0 +1,144 @@
+// The encoder dialog's device calls bound to stand-ins: the fake record calls, capability
+// documents given as texts, and flow tests whose callbacks the test drives.
+#pragma once
+
+#include "support/FakeConfigSdk.h"
+#include "ui/encoderconfig/DeviceConfig.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace EncoderTest
+{
+
+struct tagFlowStart
+{
+    int32_t cardIndex = 0;
+    uint32_t interval = 0;
+    DEZ_FLOW_TEST_CALLBACK callback = nullptr;
+    void* target = nullptr;
+};
+
+// What the stand-ins were asked, and what they answer.
+struct tagDeviceStandIns
+{
+    DizidTest::CFakeConfigSdk records;
+    std::string basicDocument; // empty: the query fails
+    std::string alarmDocument; // empty: the query fails
+    std::atomic<int> capabilityQueries{0};
+    std::vector<int> flowHandles = {7, 8}; // handed out in order; -1 refuses
+    std::vector<tagFlowStart> flowStarts;
+    std::vector<int> flowStops;
+    std::optional<std::string> loginName = std::string("admin");
+
+    tagEncoderDeviceCalls Bind()
+    {
+        tagEncoderDeviceCalls calls;
+        calls.records.get = [this](int user, unsigned int command, int channel, void* buffer,
+                                   unsigned int size, unsigned int* returned)
+        { return records.Get(user, command, channel, buffer, size, returned); };
+        calls.records.set =
+            [this](int user, unsigned int command, int channel, const void* buffer, unsigned int size)
+        { return records.Set(user, command, channel, buffer, size); };
+        calls.records.lastError = [] { return DizidTest::CFakeConfigSdk::LastError(); };
+        calls.basicCapability = [this](Dizid::BasicCapability& record, unsigned int& error, int)
+        { return Answer(basicDocument, record, error); };
+        calls.alarmAbility = [this](Dizid::AlarmAbility& record, unsigned int& error, int)
+        { return Answer(alarmDocument, record, error); };
+        calls.channelAbility = [this](Dizid::DynChannelAbility& record, unsigned int& error, int, int)
+        { return Answer(std::string(), record, error); };
+        calls.startFlowTest =
+            [this](int, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback, void* target)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            flowStarts.push_back({param->cardIndex, param->interval, callback, target});
+            const size_t index = flowStarts.size() - 1;
+            return index < flowHandles.size() ? flowHandles[index] : -1;
+        };
+        calls.stopFlowTest = [this](int handle)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            flowStops.push_back(handle);
+        };
+        calls.loginName = [this](int) { return loginName; };
+        return calls;
+    }
+
+private:
+    template <class Record>
+    bool Answer(const std::string& document, Record& record, unsigned int& error)
+    {
+        ++capabilityQueries;
+        record = Record("");
+        if (document.empty())
+        {
+            error = DizidTest::CFakeConfigSdk::s_nNotSupported;
+            return false;
+        }
+        record.Parse(document);
+        return true;
+    }
+
+    std::mutex m_mutex;
+};
+
+inline void SetText(char* field, size_t size, const std::string& text)
+{
+    std::memset(field, 0, size);
+    std::memcpy(field, text.data(), std::min(size, text.size()));
+}
+
+inline DEZ_DEVICECFG_V40 DeviceRecord(int type)
+{
+    DEZ_DEVICECFG_V40 record;
+    std::memset(&record, 0, sizeof(record));
+    record.devType = static_cast<uint16_t>(type);
+    SetText(record.devTypeName, sizeof(record.devTypeName), "DZ-7216HQ");
+    SetText(record.devSerial, sizeof(record.devSerial), "DZ7216HQ20200101CCWR000101");
+    record.devCounts[DEZ_DEVCOUNT_ALARM_IN] = 4;
+    record.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = 2;
+    record.devCounts[DEZ_DEVCOUNT_DISKS] = 1;
+    record.devCounts[DEZ_DEVCOUNT_ANALOG] = 16;
+    return record;
+}
+
+template <class Widget = QWidget>
+Widget* Find(CDeviceConfig& dialog, const char* name)
+{
+    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+inline QString Text(CDeviceConfig& dialog, const char* name)
+{
+    if (auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text();
+    if (auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(name)))
+        return edit->text();
+    ADD_FAILURE() << "no text widget " << name;
+    return QString();
+}
+
+// The shown pages as a string of 0 and 1, page 0 first.
+inline std::string ShownPages(CDeviceConfig& dialog)
+{
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"));
+    std::string shown;
+    for (int row = 0; row < list->count(); ++row)
+        shown += list->item(row)->isHidden() ? '0' : '1';
+    return shown;
+}
+
+} // namespace EncoderTest
