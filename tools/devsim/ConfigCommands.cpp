@@ -187,14 +187,6 @@ void FillMac(const CSimDevice& device, uint8_t (&mac)[6])
     std::memcpy(mac, made, sizeof made);
 }
 
-void FillCard(const CSimDevice& device, DEZ_ETHERNET& card)
-{
-    CopyText(card.address, device.Address());
-    CopyText(card.mask, "255.0.0.0");
-    FillMac(device, card.mac);
-    card.mtu = 1500;
-}
-
 void BuildNetCfg(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
 {
     auto record = Blank<DEZ_NETCFG_V30>();
