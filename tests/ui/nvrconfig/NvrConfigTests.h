@@ -1,0 +1,60 @@
+// The test classes of the NVR configuration dialog.
+#pragma once
+
+#include "support/TestDatabase.h"
+
+#include <QObject>
+
+#include <memory>
+
+// The dialog's rules apart from the widgets: numbering, checks, report texts, record rules.
+class CNvrRulesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void channelNumbering_data();
+    void channelNumbering();
+    void fieldChecks_data();
+    void fieldChecks();
+    void failedItemsText();
+    void networkReboot_data();
+    void networkReboot();
+    void exceptionActionsKeepOtherBits();
+    void olderDeviceParameters();
+    void wholeDayShowsAsOneSpan();
+    void advanceAddresses_data();
+    void advanceAddresses();
+    void timeZones();
+    void ntpChecks_data();
+    void ntpChecks();
+};
+
+// The dialog against fake record calls: loading on first visit, saving, failures.
+class CNvrDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void openingReadsDeviceAndChannelsOnly();
+    void olderDeviceOpensAndNeitherFails();
+    void pagesLoadOnFirstVisitOnly();
+    void pagesShowTheRecords();
+    void saveWritesOnlyChangedRecords();
+    void refusedWriteIsNamedAndRetried();
+    void invalidFieldBlocksSaveAndClose();
+    void unreadableRecordIsNeverWritten();
+    void missingRemoteRightRefusesSave();
+    void exceptionTypeSwitchStoresActions();
+    void userPageListsAndDeletes();
+    void diskPageShowsTheDisks();
+    void rebootAndResetReports_data();
+    void rebootAndResetReports();
+    void formatRunsDiskByDisk();
+    void formatRefusedOrSilent();
+    void advancedSettingsChangeTheNetwork();
+    void ntpSettingsChangeTheRecord();
+
+private:
+    std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
+};
