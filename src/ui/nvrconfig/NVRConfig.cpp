@@ -1,5 +1,4 @@
 #include "ui/nvrconfig/NVRConfig.h"
-#include "ui/nvrconfig/FieldRefusal.h"
 
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
 #include "module/InfoMgr/UserMgr/User/User.h"
@@ -7,6 +6,8 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/nvrconfig/DDNSSettings.h"
+#include "ui/nvrconfig/FieldRefusal.h"
 #include "ui/nvrconfig/NTPSettings.h"
 #include "ui/nvrconfig/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NvrChannels.h"
@@ -260,6 +261,7 @@ void CNVRConfig::Connect()
     connect(ui.m_pListWidget, &QListWidget::currentRowChanged, this, &CNVRConfig::ClickDeviceConfigSlot);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CNVRConfig::OnClose);
     connect(ui.m_pSaveBtn, &QPushButton::clicked, this, &CNVRConfig::ClickSaveBtn);
+    connect(ui.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
     connect(ui.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
     connect(ui.pAdvanceBtn, &QPushButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
     connect(ui.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
@@ -483,6 +485,17 @@ void CNVRConfig::ShowAdvanceSettingsDlg()
     dialog.ShowAdvanceInfo();
     if (dialog.exec() == 1)
         m_netAdvance = dialog.m_advanceInfo;
+}
+
+void CNVRConfig::ShowDDNSSettingsDlg()
+{
+    CDDNSSettings dialog(this);
+    dialog.SetTitle(tr("DDNS Settings"));
+    dialog.m_deviceType = m_deviceCfg.Working().devType;
+    dialog.m_ddnsParam = m_ddnsCfg.Working();
+    dialog.ShowDDNSInfo();
+    if (dialog.exec() == 1)
+        m_ddnsCfg.Working() = dialog.m_ddnsParam;
 }
 
 void CNVRConfig::ShowNTPSettingsDlg()

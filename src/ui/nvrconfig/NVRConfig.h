@@ -93,6 +93,7 @@ public slots:
     void GetExceptionType(int row);
     void ShowAdvanceSettingsDlg();
     void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
     void ShowExceptionAction(int type);
 
     void ClickSaveBtn();

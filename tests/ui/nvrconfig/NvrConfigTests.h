@@ -27,6 +27,8 @@ private slots:
     void timeZones();
     void ntpChecks_data();
     void ntpChecks();
+    void ddnsChecks_data();
+    void ddnsChecks();
 };
 
 // The dialog against fake record calls: loading on first visit, saving, failures.
@@ -54,6 +56,7 @@ private slots:
     void formatRefusedOrSilent();
     void advancedSettingsChangeTheNetwork();
     void ntpSettingsChangeTheRecord();
+    void ddnsSettingsKeepStoredTypeAndPassword();
 
 private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;

@@ -12,9 +12,11 @@
 #include "NvrFixture.h"
 #include "support/QuestionDriver.h"
 #include "ui/configkit/KitFixture.h"
+#include "ui/nvrconfig/DDNSSettings.h"
 #include "ui/nvrconfig/NTPSettings.h"
 #include "ui/nvrconfig/NetAdvanceSettings.h"
 #include "ui_DlgAdvanceSettings.h"
+#include "ui_DlgDDNSSettings.h"
 #include "ui_DlgNTPSettings.h"
 #include "ui_NVRWndConfig.h"
 
@@ -678,4 +680,72 @@ void CNvrDialogTest::ntpSettingsChangeTheRecord()
     QCOMPARE(int(stored.utcHours), 5);
     QCOMPARE(int(stored.utcMinutes), 15);
     QVERIFY(!open.dialog.isVisible());
+}
+
+// On a 202 the list lacks the stored No-IP type: confirming keeps it, and its entry.  Another
+// device's stored password is never shown; one typed is written, and none typed writes zeros, so
+// the device keeps its own.
+void CNvrDialogTest::ddnsSettingsKeepStoredTypeAndPassword()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 202);
+    auto ddns = NvrTest::Zeroed<DEZ_DDNSPARA_V30>();
+    ddns.ddnsEnable = 1;
+    ddns.ddnsType = 3;
+    std::strcpy(ddns.ddnsEntries[3].ddnsServer, "noip.example");
+    std::strcpy(ddns.ddnsEntries[3].ddnsUserName, "nu");
+    std::strcpy(ddns.ddnsEntries[3].ddnsDomain, "n.example");
+    std::strcpy(ddns.ddnsEntries[1].ddnsUserName, "dyn");
+    std::strcpy(ddns.ddnsEntries[1].ddnsPassword, "stored");
+    fake.Seed(DEZ_GET_DDNSCFG_V30, -1, ddns);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    const auto run = [&](const std::function<void(CDDNSSettings*)>& act)
+    {
+        const auto edit = DizidTest::OnDialog<CDDNSSettings>(act);
+        QTest::mouseClick(open.Ui().pDDNSBtn, Qt::LeftButton);
+        QVERIFY(edit.Answered());
+    };
+    run(
+        [](CDDNSSettings* dialog)
+        {
+            QCOMPARE(dialog->Form()->m_pcomboBox_Protocol->count(), 3);
+            QCOMPARE(dialog->Form()->m_pcomboBox_Protocol->currentIndex(), -1);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+    open.dialog.ClickSaveBtn();
+    QVERIFY(fake.Writes().empty());
+    run(
+        [](CDDNSSettings* dialog)
+        {
+            DizidUiForMac::Ui_DlgDDNSSettings& form = *dialog->Form();
+            form.m_pcomboBox_Protocol->setCurrentIndex(1);
+            QCOMPARE(form.m_plineEdit_UserName->text(), QString("dyn"));
+            QVERIFY(form.m_plineEdit_Password->text().isEmpty());
+            form.m_plineEdit_ServerName->setText("members.example");
+            form.m_plineEdit_Domain->setText("home.example");
+            form.m_plineEdit_Password->setText("fresh");
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QVERIFY(dialog->isVisible()); // the confirmation is missing
+            form.m_plineEdit_ConfirmPassword->setText("fresh");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DDNSCFG_V30});
+    DEZ_DDNSPARA_V30 written;
+    std::memcpy(&written, fake.Writes().back().bytes.data(), sizeof(written));
+    QCOMPARE(int(written.ddnsType), 1);
+    QCOMPARE(QString(written.ddnsEntries[1].ddnsPassword), QString("fresh"));
+    QCOMPARE(QString(written.ddnsEntries[3].ddnsServer), QString("noip.example"));
+    run(
+        [](CDDNSSettings* dialog)
+        {
+            dialog->Form()->m_plineEdit_Domain->setText("other.example");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+    open.dialog.ClickSaveBtn();
+    std::memcpy(&written, fake.Writes().back().bytes.data(), sizeof(written));
+    QCOMPARE(fake.Writes().size(), size_t(2));
+    QCOMPARE(written.ddnsEntries[1].ddnsPassword[0], '\0');
+    QCOMPARE(QString(written.ddnsEntries[1].ddnsDomain), QString("other.example"));
 }

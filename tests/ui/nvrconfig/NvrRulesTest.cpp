@@ -2,6 +2,7 @@
 
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
+#include "ui/nvrconfig/DDNSSettings.h"
 #include "ui/nvrconfig/NTPSettings.h"
 #include "ui/nvrconfig/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NvrChannels.h"
@@ -388,4 +389,72 @@ void CNvrRulesTest::ntpChecks()
     const qDizid::tagNtpRefusal refusal = qDizid::CheckNtpFields(server, port, interval);
     QCOMPARE(refusal.field, field);
     QCOMPARE(refusal.message, message);
+}
+
+void CNvrRulesTest::ddnsChecks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("texts"); // server, user, password, confirm, domain
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const QString pattern =
+        "Only the numeric,lowercase letter and hyphen are valid, the string must be started with "
+        "lowercase letter and can't be end with hyphen.";
+    QTest::newRow("IP Server") << 0 << QStringList{"ipserver", "", "", "", ""} << ""
+                               << "";
+    QTest::newRow("IP Server apostrophe")
+        << 0 << QStringList{"a'b", "", "", "", ""} << "m_plineEdit_ServerName"
+        << "Server address cannot contain the following symbol (').";
+    QTest::newRow("Dyndns no server") << 1 << QStringList{"", "u", "p", "p", "d"} << "m_plineEdit_ServerName"
+                                      << "Server address cannot be empty.";
+    QTest::newRow("Dyndns all") << 1 << QStringList{"s", "u", "p", "p", "d"} << ""
+                                << "";
+    QTest::newRow("Dyndns password kept") << 1 << QStringList{"s", "u", "", "", "d"} << ""
+                                          << "";
+    QTest::newRow("Dyndns confirm missing")
+        << 1 << QStringList{"s", "u", "p", "", "d"} << "m_plineEdit_ConfirmPassword"
+        << "Password cannot be empty.";
+    QTest::newRow("No-IP mismatch") << 3 << QStringList{"s", "u", "p", "q", "d"}
+                                    << "m_plineEdit_ConfirmPassword"
+                                    << "The password you typed do not match.";
+    QTest::newRow("No-IP no user") << 3 << QStringList{"s", "", "p", "p", "d"} << "m_plineEdit_UserName"
+                                   << "User name cannot be empty.";
+    QTest::newRow("No-IP no domain") << 3 << QStringList{"s", "u", "p", "p", ""} << "m_plineEdit_Domain"
+                                     << "Domain name cannot be empty.";
+    QTest::newRow("PeanutHull no server or domain") << 2 << QStringList{"", "u", "p", "p", ""} << ""
+                                                    << "";
+    QTest::newRow("VTDDNS") << 4 << QStringList{"s", "", "", "", "a1-B2"} << ""
+                            << "";
+    QTest::newRow("VTDDNS one letter") << 4 << QStringList{"s", "", "", "", "a"} << ""
+                                       << "";
+    QTest::newRow("VTDDNS hyphen end")
+        << 4 << QStringList{"s", "", "", "", "ab-"} << "m_plineEdit_Domain" << pattern;
+    QTest::newRow("VTDDNS digit start")
+        << 4 << QStringList{"s", "", "", "", "1ab"} << "m_plineEdit_Domain" << pattern;
+    QTest::newRow("VTDDNS upper start")
+        << 4 << QStringList{"s", "", "", "", "Ab"} << "m_plineEdit_Domain" << pattern;
+    QTest::newRow("VTDDNS empty") << 4 << QStringList{"s", "", "", "", ""} << "m_plineEdit_Domain" << pattern;
+    QTest::newRow("VTDDNS 65") << 4 << QStringList{"s", "", "", "", QString(65, 'a')} << "m_plineEdit_Domain"
+                               << "The maximum length for this field is 64.";
+}
+
+void CNvrRulesTest::ddnsChecks()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    qDizid::tagDdnsTexts ddns;
+    ddns.enabled = true;
+    ddns.type = type;
+    ddns.server = texts[0];
+    ddns.userName = texts[1];
+    ddns.password = texts[2];
+    ddns.confirm = texts[3];
+    ddns.domain = texts[4];
+    const qDizid::tagDdnsRefusal refusal = qDizid::CheckDdnsTexts(ddns);
+    QCOMPARE(refusal.field, field);
+    QCOMPARE(refusal.message, message);
+    if (!refusal.Passed())
+        QCOMPARE(refusal.focus, type != 4 || field != "m_plineEdit_Domain");
 }
