@@ -1,5 +1,6 @@
 #include "ui/nvrconfig/DDNSSettings.h"
 
+#include "ui/nvrconfig/DeviceTexts.h"
 #include "ui/nvrconfig/FieldRefusal.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -119,21 +120,6 @@ bool IsFixedListDevice(uint16_t deviceType)
     return deviceType == 200 || deviceType == 201 || deviceType == 202 || deviceType == 2301;
 }
 
-template <size_t N>
-QString FieldText(const char (&field)[N])
-{
-    char text[N + 1] = {};
-    std::memcpy(text, field, N);
-    return qDizid::ConvertToUnicode(text, true);
-}
-
-template <size_t N>
-void StoreText(const QString& value, char (&field)[N])
-{
-    const std::string bytes = qDizid::ConvertFromUnicodeLimited(value, true, int(N));
-    std::memset(field, 0, N);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), N));
-}
 } // namespace
 
 CDDNSSettings::CDDNSSettings(QWidget* parent)
@@ -205,11 +191,11 @@ void CDDNSSettings::ShowDDNS(int type)
     if (type < 0 || type >= s_nDdnsTypes)
         return; // a type beyond the record's entries shows nothing
     const DEZ_DDNS_ENTRY& entry = m_ddnsParam.ddnsEntries[type];
-    m_pUi->m_plineEdit_ServerName->setText(FieldText(entry.ddnsServer));
-    m_pUi->m_plineEdit_UserName->setText(FieldText(entry.ddnsUserName));
+    m_pUi->m_plineEdit_ServerName->setText(qDizid::DeviceFieldText(entry.ddnsServer));
+    m_pUi->m_plineEdit_UserName->setText(qDizid::DeviceFieldText(entry.ddnsUserName));
     m_pUi->m_plineEdit_Password->clear();
     m_pUi->m_plineEdit_ConfirmPassword->clear();
-    m_pUi->m_plineEdit_Domain->setText(FieldText(entry.ddnsDomain));
+    m_pUi->m_plineEdit_Domain->setText(qDizid::DeviceFieldText(entry.ddnsDomain));
     m_pUi->m_plineEdit_Port->setText(QString::number(entry.ddnsPort));
     SetControlState();
 }
@@ -278,10 +264,11 @@ void CDDNSSettings::SlotSettings()
     if (m_curType >= 0 && m_curType < s_nDdnsTypes)
     {
         DEZ_DDNS_ENTRY& entry = m_ddnsParam.ddnsEntries[m_curType];
-        StoreText(texts.server, entry.ddnsServer);
-        StoreText(texts.userName, entry.ddnsUserName);
-        StoreText(texts.password, entry.ddnsPassword); // empty: zeros, the stored password stays
-        StoreText(texts.domain, entry.ddnsDomain);
+        qDizid::StoreDeviceField(texts.server, entry.ddnsServer);
+        qDizid::StoreDeviceField(texts.userName, entry.ddnsUserName);
+        qDizid::StoreDeviceField(texts.password,
+                                 entry.ddnsPassword); // empty: zeros, the stored password stays
+        qDizid::StoreDeviceField(texts.domain, entry.ddnsDomain);
         entry.ddnsPort = m_pUi->m_plineEdit_Port->text().trimmed().toUShort();
     }
     accept();

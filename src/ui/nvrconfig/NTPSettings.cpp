@@ -1,4 +1,5 @@
 #include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/DeviceTexts.h"
 #include "ui/nvrconfig/FieldRefusal.h"
 
 #include "ui/widgets/base/Helper.h"
@@ -155,10 +156,8 @@ CNTPSettings::~CNTPSettings() = default;
 
 void CNTPSettings::ShowNTPInfo()
 {
-    char server[sizeof(m_ntpParam.server) + 1] = {};
-    std::memcpy(server, m_ntpParam.server, sizeof(m_ntpParam.server));
     m_pUi->m_pcheckBox_Enable->setChecked(m_ntpParam.enabled != 0);
-    m_pUi->m_plineEdit_Server->setText(qDizid::ConvertToUnicode(server, true));
+    m_pUi->m_plineEdit_Server->setText(qDizid::DeviceFieldText(m_ntpParam.server));
     m_pUi->m_plineEdit_Port->setText(QString::number(m_ntpParam.port));
     m_pUi->m_plineEdit_Time->setText(QString::number(m_ntpParam.intervalMinutes));
     const int code = qDizid::TimeZoneCode(m_ntpParam.utcHours, m_ntpParam.utcMinutes);
@@ -206,9 +205,7 @@ void CNTPSettings::SlotSettings()
         }
     }
     m_ntpParam.enabled = enabled ? 1 : 0;
-    const std::string bytes = qDizid::ConvertFromUnicodeLimited(server, true, int(sizeof(m_ntpParam.server)));
-    std::memset(m_ntpParam.server, 0, sizeof(m_ntpParam.server));
-    std::memcpy(m_ntpParam.server, bytes.data(), std::min(bytes.size(), sizeof(m_ntpParam.server)));
+    qDizid::StoreDeviceField(server, m_ntpParam.server);
     m_ntpParam.port = port.toUShort();
     m_ntpParam.intervalMinutes = interval.toUShort();
     m_ntpParam.utcHours = static_cast<int8_t>(m_pUi->m_pspinBox_Hour->value());

@@ -7,6 +7,7 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/nvrconfig/DDNSSettings.h"
+#include "ui/nvrconfig/DeviceTexts.h"
 #include "ui/nvrconfig/FieldRefusal.h"
 #include "ui/nvrconfig/NTPSettings.h"
 #include "ui/nvrconfig/NetAdvanceSettings.h"
@@ -43,28 +44,10 @@ std::vector<CRecordRef<DEZ_RECORD_V30>> AddSchedules(CRecordSet& records)
     return schedules;
 }
 
-// A device text of a fixed field: cut at its first zero or at the field's end.
 // The SDK's refusals for want of a right.
 bool IsNoPrivilege(unsigned int error)
 {
     return error == 2 || error == 13;
-}
-
-template <size_t N>
-QString DeviceText(const char (&field)[N])
-{
-    char text[N + 1] = {};
-    std::memcpy(text, field, N);
-    return qDizid::ConvertToUnicode(text, true);
-}
-
-// The text in the device codec, cut between characters, zero-padded.
-template <size_t N>
-void StoreDeviceText(const QString& value, char (&field)[N])
-{
-    const std::string bytes = qDizid::ConvertFromUnicodeLimited(value, true, int(N));
-    std::memset(field, 0, N);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), N));
 }
 
 // An address text of at most 16 characters, zero-padded.
@@ -330,9 +313,9 @@ void CNVRConfig::ShowDeviceInfo_Status()
     const DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
     DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
     const Dizid::CDeviceCfgBusiness service;
-    ui.m_plineEdit_DeviceType->setText(DeviceText(device.devTypeName));
+    ui.m_plineEdit_DeviceType->setText(qDizid::DeviceFieldText(device.devTypeName));
     ui.m_plineEdit_ChannelNumber->setText(QString::number(device.devCounts[DEZ_DEVCOUNT_ANALOG]));
-    ui.m_plineEdit_SerialNumber->setText(DeviceText(device.devSerial));
+    ui.m_plineEdit_SerialNumber->setText(qDizid::DeviceFieldText(device.devSerial));
     ui.m_plabel_Version->setText(QString::fromStdString(
         service.GetDeviceSoftwareVersion(device.devSoftwareVersion[0], device.devSoftwareVersion[1])));
     ui.m_plabel_EncodeVersion->setText(QString::fromStdString(
@@ -407,7 +390,7 @@ void CNVRConfig::LoadPage(int row)
 void CNVRConfig::ShowDeviceInfo_General()
 {
     const DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
-    m_pUi->m_plineEdit_DeviceName->setText(DeviceText(device.devName));
+    m_pUi->m_plineEdit_DeviceName->setText(qDizid::DeviceFieldText(device.devName));
     m_pUi->m_plineEdit_DeviceNumber->setText(QString::number(device.devNumber));
     SetComboByData(m_pUi->m_pcomboBox_RecordReplace, int(device.devOverwrite));
 }
@@ -537,7 +520,7 @@ void CNVRConfig::ShowDeviceInfo_User()
 {
     const DEZ_USER_V30& users = m_userCfg.Working();
     char login[DEZ_NAME_LEN];
-    StoreDeviceText(m_identity.loginUser, login);
+    qDizid::StoreDeviceField(m_identity.loginUser, login);
     m_bManageUsers = true;
     m_iOwnUser = -1;
     for (int entry = 0; entry < DEZ_MAX_USERS && !m_identity.loginUser.isEmpty(); ++entry)
@@ -574,7 +557,7 @@ void CNVRConfig::SetUserRow(int row, int entry)
         level = tr("Operator");
     else if (user.level == 2 || user.level == 255)
         level = tr("Administrator");
-    const QStringList texts = {DeviceText(user.name), level, Ipv4Text(user.boundAddress),
+    const QStringList texts = {qDizid::DeviceFieldText(user.name), level, Ipv4Text(user.boundAddress),
                                qDizid::NvrRules::MacText(user.boundMac)};
     for (int column = 0; column < texts.size(); ++column)
     {
@@ -823,7 +806,7 @@ bool CNVRConfig::CheckRemoteRight()
     if (m_userCfg.Copy().GetState() == CRecordCopy::State::NeverLoaded)
         LoadRecords({&m_userCfg.Copy()});
     char name[DEZ_NAME_LEN];
-    StoreDeviceText(m_identity.loginUser, name);
+    qDizid::StoreDeviceField(m_identity.loginUser, name);
     for (const DEZ_USER_INFO_V30& user : m_userCfg.Working().users)
     {
         if (std::memcmp(user.name, name, sizeof(name)) != 0)
@@ -871,8 +854,8 @@ void CNVRConfig::SetDeviceInfo_General()
     DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
     const QString name = m_pUi->m_plineEdit_DeviceName->text().trimmed();
     // An unchanged name keeps its bytes as the device gave them.
-    if (name != DeviceText(device.devName))
-        StoreDeviceText(name, device.devName);
+    if (name != qDizid::DeviceFieldText(device.devName))
+        qDizid::StoreDeviceField(name, device.devName);
     device.devNumber = m_pUi->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
     if (m_pUi->m_pcomboBox_RecordReplace->currentIndex() >= 0)
         device.devOverwrite = m_pUi->m_pcomboBox_RecordReplace->currentData().toUInt();
