@@ -252,6 +252,9 @@ void CNVRConfig::Connect()
     connect(ui.m_pDefaultBtn, &QPushButton::clicked, this, &CNVRConfig::ResetDevice);
     connect(ui.m_pComboBoxChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CNVRConfig::GetChannelSchedule);
+    connect(ui.m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
+    connect(ui.m_pDigitalView, &QListWidget::itemSelectionChanged, this,
+            &CNVRConfig::SlotDigitalSelectionChanged);
     connect(ui.m_pUserRemoveBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
     connect(ui.m_pUserTreeView, &QTableWidget::itemSelectionChanged, this, &CNVRConfig::OnSelectionChanged);
     connect(ui.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -408,6 +411,34 @@ void CNVRConfig::ShowDeviceInfo_Channel()
         item->setData(Qt::UserRole, channel.sourceIndex);
     }
     view->setCurrentRow(0);
+}
+
+void CNVRConfig::SlotDigitalSelectionChanged()
+{
+    m_pUi->m_pDigitalRemBtn->setEnabled(!m_pUi->m_pDigitalView->selectedItems().isEmpty() &&
+                                        m_ipChanCfg.Copy().CanWrite());
+}
+
+void CNVRConfig::DeleteIPC()
+{
+    QListWidget* view = m_pUi->m_pDigitalView;
+    const QList<QListWidgetItem*> selected = view->selectedItems();
+    if (selected.isEmpty() || !m_ipChanCfg.Copy().CanWrite())
+        return;
+    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"),
+                                      this) != 1)
+        return;
+    const int row = view->row(selected.first());
+    const int index = selected.first()->data(Qt::UserRole).toInt();
+    const int channel = qDizid::NvrChannels::ChannelOfSource(m_ipChanCfg.Working(), index);
+    // A kind this dialog cannot clear stays listed: removing only its row would hide a channel
+    // that is still there.
+    if (!qDizid::NvrChannels::DeleteSource(m_ipChanCfg.Working(), index))
+        return;
+    delete view->takeItem(row);
+    if (!m_needLoad[Schedule] && channel > 0)
+        m_pUi->m_pComboBoxChannel->removeItem(m_pUi->m_pComboBoxChannel->findData(channel - 1));
+    view->setCurrentRow(row > 0 ? row - 1 : 0);
 }
 
 void CNVRConfig::ShowDeviceInfo_Schedule()

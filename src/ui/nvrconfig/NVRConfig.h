@@ -82,6 +82,8 @@ public slots:
 
     void ShowDeviceInfo_General();
     void ShowDeviceInfo_Channel();
+    void DeleteIPC();
+    void SlotDigitalSelectionChanged();
     void ShowDeviceInfo_Schedule();
     void GetChannelSchedule();
     void ShowDeviceInfo_Network();

@@ -34,5 +34,10 @@ struct tagIpChannel
 // The IP channels in use, in entry order.
 std::vector<tagIpChannel> ChannelsInUse(const tagDEZ_IPPARACFG_V40& table);
 
+// Deletes the channel of source entry index: a direct channel clears its description and, when no
+// other channel uses its IP device, that device's entry; kinds 1, 2 and 5 become unused direct
+// entries.  False (the table unchanged) for an index outside the entries or another kind.
+bool DeleteSource(tagDEZ_IPPARACFG_V40& table, int index);
+
 } // namespace NvrChannels
 } // namespace qDizid

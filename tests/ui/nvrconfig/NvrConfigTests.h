@@ -17,6 +17,7 @@ private slots:
     void fieldChecks_data();
     void fieldChecks();
     void failedItemsText();
+    void deleteChannelSources();
     void networkReboot_data();
     void networkReboot();
     void exceptionActionsKeepOtherBits();
@@ -49,6 +50,7 @@ private slots:
     void missingRemoteRightRefusesSave();
     void exceptionTypeSwitchStoresActions();
     void userPageListsAndDeletes();
+    void channelDeletedFromTheLists();
     void diskPageShowsTheDisks();
     void rebootAndResetReports_data();
     void rebootAndResetReports();

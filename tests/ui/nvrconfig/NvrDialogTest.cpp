@@ -749,3 +749,40 @@ void CNvrDialogTest::ddnsSettingsKeepStoredTypeAndPassword()
     QCOMPARE(written.ddnsEntries[1].ddnsPassword[0], '\0');
     QCOMPARE(QString(written.ddnsEntries[1].ddnsDomain), QString("other.example"));
 }
+
+// Removing the third of four channels asks, takes it from the Channels and Schedule lists, moves
+// the selection up and, at Save, writes the IP channels with its entry cleared.
+void CNvrDialogTest::channelDeletedFromTheLists()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Schedule);
+    open.Visit(CNVRConfig::Channels);
+    QListWidget* channels = open.Ui().m_pDigitalView;
+    channels->clearSelection();
+    QVERIFY(!open.Ui().m_pDigitalRemBtn->isEnabled());
+    channels->setCurrentRow(2);
+    QVERIFY(open.Ui().m_pDigitalRemBtn->isEnabled());
+    {
+        const auto cancelled = DizidTest::AnswerQuestion(false);
+        QTest::mouseClick(open.Ui().m_pDigitalRemBtn, Qt::LeftButton);
+        QVERIFY(cancelled.Answered());
+    }
+    QCOMPARE(channels->count(), 4);
+    {
+        const auto confirmed = DizidTest::AnswerQuestion(true);
+        QTest::mouseClick(open.Ui().m_pDigitalRemBtn, Qt::LeftButton);
+        QVERIFY(confirmed.Answered());
+    }
+    QCOMPARE(channels->count(), 3);
+    QCOMPARE(channels->currentRow(), 1);
+    QCOMPARE(channels->item(2)->text(), QString("IPC 04"));
+    QCOMPARE(open.Ui().m_pComboBoxChannel->count(), 3);
+    QCOMPARE(open.Ui().m_pComboBoxChannel->findData(2), -1);
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_IPPARACFG_V40});
+    const tagDEZ_IPPARACFG_V40 stored = fake.Stored<tagDEZ_IPPARACFG_V40>(DEZ_GET_IPPARACFG_V40, 0);
+    QCOMPARE(stored.streamModes[2].ipDeviceId, uint8_t(0));
+    QCOMPARE(stored.streamModes[3].ipDeviceId, uint8_t(4));
+}

@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <algorithm>
+
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
 #include "ui/nvrconfig/DDNSSettings.h"
@@ -457,4 +459,46 @@ void CNvrRulesTest::ddnsChecks()
     QCOMPARE(refusal.message, message);
     if (!refusal.Passed())
         QCOMPARE(refusal.focus, type != 4 || field != "m_plineEdit_Domain");
+}
+
+// A direct channel clears its description and frees its IP device only when no other channel
+// uses it; kinds 1, 2 and 5 become unused direct entries; other kinds and indexes are refused.
+void CNvrRulesTest::deleteChannelSources()
+{
+    auto table = NvrTest::IpChannels(1, 0);
+    table.streamModes[0].ipDeviceId = 3;
+    table.streamModes[0].channel = 1;
+    table.streamModes[1].ipDeviceId = 3;
+    table.streamModes[1].channel = 2;
+    std::strcpy(table.ipDevices[2].address, "10.0.0.3");
+    table.streamModes[2].streamMode = 1;
+    std::memset(table.streamModes[2].reserved2, 0x5A, sizeof(table.streamModes[2].reserved2));
+    table.streamModes[3].streamMode = 3;
+    table.streamModes[3].ipDeviceId = 7;
+    table.streamModes[4].streamMode = 5;
+    table.streamModes[4].ipDeviceId = 9;
+    table.streamModes[5].ipDeviceId = 200; // beyond the device entries
+
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 0));
+    QCOMPARE(table.streamModes[0].ipDeviceId, uint8_t(0));
+    QCOMPARE(QString(table.ipDevices[2].address), QString("10.0.0.3"));
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 1));
+    QCOMPARE(table.ipDevices[2].address[0], '\0');
+
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 2));
+    QCOMPARE(table.streamModes[2].streamMode, uint8_t(0));
+    QVERIFY(std::all_of(std::begin(table.streamModes[2].reserved2), std::end(table.streamModes[2].reserved2),
+                        [](uint8_t byte) { return byte == 0; }));
+    QVERIFY(!qDizid::NvrChannels::IsSourceInUse(table.streamModes[2]));
+
+    const tagDEZ_IPPARACFG_V40 before = table;
+    QVERIFY(!qDizid::NvrChannels::DeleteSource(table, 3));
+    QVERIFY(!qDizid::NvrChannels::DeleteSource(table, 64));
+    QVERIFY(!qDizid::NvrChannels::DeleteSource(table, -1));
+    QVERIFY(std::memcmp(&before, &table, sizeof(table)) == 0);
+
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 4));
+    QCOMPARE(table.streamModes[4].ipDeviceId, uint8_t(0));
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 5));
+    QCOMPARE(table.streamModes[5].ipDeviceId, uint8_t(0));
 }
