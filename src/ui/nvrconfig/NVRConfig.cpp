@@ -1,5 +1,6 @@
 #include "ui/nvrconfig/NVRConfig.h"
 
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
 #include "module/InfoMgr/UserMgr/User/User.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
@@ -10,6 +11,7 @@
 #include "ui/nvrconfig/DeviceTexts.h"
 #include "ui/nvrconfig/FieldRefusal.h"
 #include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/nvrconfig/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NvrChannels.h"
 #include "ui/nvrconfig/NvrConfigChecks.h"
@@ -257,6 +259,8 @@ void CNVRConfig::Connect()
             &CNVRConfig::SlotDigitalSelectionChanged);
     connect(ui.m_pUserRemoveBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
     connect(ui.m_pUserTreeView, &QTableWidget::itemSelectionChanged, this, &CNVRConfig::OnSelectionChanged);
+    connect(ui.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this, &CNVRConfig::OnShowRecordTempNVR);
+    connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
     connect(ui.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CNVRConfig::GetExceptionType);
 }
@@ -456,26 +460,88 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
     GetChannelSchedule();
 }
 
-void CNVRConfig::GetChannelSchedule()
+int CNVRConfig::CurrentScheduleIndex() const
 {
     QComboBox* cameras = m_pUi->m_pComboBoxChannel;
     const int index = cameras->currentIndex() < 0 ? 0 : cameras->currentData().toInt();
-    m_iCurScheduleChannel = index + 1;
-    QString name;
-    {
-        ScheduleWidget editor(ScheduleWidget::Options(ScheduleWidget::RecordKind | ScheduleWidget::Apply),
-                              this);
-        const int found =
-            editor.CompareRecordParameters(qDizid::NvrScheduleWeek(m_recordCfg[size_t(index)].Working()));
-        name = editor.GetTempTextByIndex(found % 11);
-    }
+    return index >= 0 && index < s_nScheduleChannels ? index : 0;
+}
+
+std::unique_ptr<ScheduleWidget> CNVRConfig::MakeScheduleEditor(int options)
+{
+    auto editor = std::make_unique<ScheduleWidget>(ScheduleWidget::Options(options), this);
+    if (Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsIPDevice(m_deviceCfg.Working().devType))
+        editor->SetMaxItemNum(4);
+    return editor;
+}
+
+void CNVRConfig::ShowScheduleName(const QString& name)
+{
     QComboBox* schedule = m_pUi->m_pComboBoxSchedule;
     schedule->clear();
     schedule->addItem(name);
     schedule->setToolTip(name);
+}
+
+void CNVRConfig::GetChannelSchedule()
+{
+    const int index = CurrentScheduleIndex();
+    m_iCurScheduleChannel = index + 1;
+    {
+        const std::unique_ptr<ScheduleWidget> editor =
+            MakeScheduleEditor(ScheduleWidget::RecordKind | ScheduleWidget::Apply);
+        const int found =
+            editor->CompareRecordParameters(qDizid::NvrScheduleWeek(m_recordCfg[size_t(index)].Working()));
+        ShowScheduleName(editor->GetTempTextByIndex(found % 11));
+    }
     const Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
-    schedule->setEnabled(m_recordCfg[size_t(index)].Copy().CanWrite() &&
-                         users->VerifyCurUserPermis(s_nScheduleRight, Dizid::CUser::s_uNoneParam));
+    const bool writable = m_recordCfg[size_t(index)].Copy().CanWrite() &&
+                          users->VerifyCurUserPermis(s_nScheduleRight, Dizid::CUser::s_uNoneParam);
+    m_pUi->m_pComboBoxSchedule->setEnabled(writable);
+    m_pUi->m_pbtnScheduleCopy->setEnabled(writable);
+}
+
+void CNVRConfig::OnShowRecordTempNVR()
+{
+    const int index = CurrentScheduleIndex();
+    m_iCurScheduleChannel = index + 1;
+    DEZ_RECORD_V30& record = m_recordCfg[size_t(index)].Working();
+    const std::unique_ptr<ScheduleWidget> editor =
+        MakeScheduleEditor(ScheduleWidget::RecordKind | ScheduleWidget::Apply);
+    editor->SetRecordParameters(qDizid::NvrScheduleWeek(record));
+    if (editor->exec() != 1)
+        return;
+    const ScheduleWeek week = editor->GetRecordParameters();
+    const DEZ_RECORD_V30 before = record;
+    qDizid::WriteNvrScheduleWeek(week, record);
+    // A week confirmed unchanged leaves the record as the device gave it, so nothing is written.
+    if (qDizid::NvrScheduleWeek(record) == qDizid::NvrScheduleWeek(before))
+        record = before;
+    ShowScheduleName(editor->GetTempText());
+}
+
+void CNVRConfig::ClickedCopytoBtn()
+{
+    // Copying changes schedules as editing does: the same right.
+    const Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    if (!users->VerifyCurUserPermis(s_nScheduleRight, Dizid::CUser::s_uNoneParam))
+        return;
+    QComboBox* cameras = m_pUi->m_pComboBoxChannel;
+    NVRScheCopy dialog(this);
+    dialog.SetTitle(tr("Copy to"));
+    for (int item = 0; item < cameras->count(); ++item)
+    {
+        if (item != cameras->currentIndex())
+            dialog.AddRow(cameras->itemText(item), cameras->itemData(item).toInt());
+    }
+    if (dialog.exec() != 1)
+        return;
+    const DEZ_RECORD_V30& source = m_recordCfg[size_t(CurrentScheduleIndex())].Working();
+    for (const int index : dialog.CheckedChannels())
+    {
+        if (index >= 0 && index < s_nScheduleChannels && m_recordCfg[size_t(index)].Copy().CanWrite())
+            qDizid::CopyNvrScheduleDays(source, m_recordCfg[size_t(index)].Working());
+    }
 }
 
 void CNVRConfig::ShowDeviceInfo_Network()

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CCallRunner;
+class ScheduleWidget;
 
 namespace DizidUiForMac
 {
@@ -86,6 +87,8 @@ public slots:
     void SlotDigitalSelectionChanged();
     void ShowDeviceInfo_Schedule();
     void GetChannelSchedule();
+    void OnShowRecordTempNVR();
+    void ClickedCopytoBtn();
     void ShowDeviceInfo_Network();
     void ShowDeviceInfo_Exception();
     void ShowDeviceInfo_User();
@@ -146,6 +149,9 @@ private:
     void RebootNow();
     void ForgetRecords();
     void Notice(const QString& text, bool withEvent);
+    int CurrentScheduleIndex() const;
+    std::unique_ptr<ScheduleWidget> MakeScheduleEditor(int options);
+    void ShowScheduleName(const QString& name);
     void SetUserRow(int row, int entry);
     int CurrentUserEntry() const;
     QString WithName(const QString& text) const;

@@ -52,4 +52,44 @@ ScheduleWeek NvrScheduleWeek(const DEZ_RECORD_V30& record)
     return week;
 }
 
+uint8_t NvrSegmentType(ScheduleTimeItem::ScheduleItemType type)
+{
+    if (type == ScheduleTimeItem::Continuous)
+        return 0;
+    if (type == ScheduleTimeItem::Event)
+        return 3;
+    return s_nCommandSegment;
+}
+
+void WriteNvrScheduleWeek(const ScheduleWeek& week, DEZ_RECORD_V30& record)
+{
+    for (int day = 0; day < s_nDays; ++day)
+    {
+        record.days[day].allDay = 0;
+        for (DEZ_RECORD_SEGMENT& segment : record.segments[day])
+            segment = DEZ_RECORD_SEGMENT{};
+        const auto spans = week.constFind(day);
+        if (spans == week.constEnd())
+            continue;
+        for (size_t index = 0; index < spans->size() && index < size_t(s_nSegments); ++index)
+        {
+            const ScheduleData& span = (*spans)[index];
+            DEZ_RECORD_SEGMENT& segment = record.segments[day][index];
+            segment.startHour = uint8_t(span.timeStart.hour());
+            segment.startMinute = uint8_t(span.timeStart.minute());
+            const bool endOfDay = span.timeStop == QTime(23, 59, 59);
+            segment.stopHour = endOfDay ? s_nEndOfDayHour : uint8_t(span.timeStop.hour());
+            segment.stopMinute = endOfDay ? 0 : uint8_t(span.timeStop.minute());
+            segment.segmentType = NvrSegmentType(span.type);
+        }
+    }
+}
+
+void CopyNvrScheduleDays(const DEZ_RECORD_V30& from, DEZ_RECORD_V30& to)
+{
+    std::copy(std::begin(from.days), std::end(from.days), std::begin(to.days));
+    for (int day = 0; day < s_nDays; ++day)
+        std::copy(std::begin(from.segments[day]), std::end(from.segments[day]), std::begin(to.segments[day]));
+}
+
 } // namespace qDizid

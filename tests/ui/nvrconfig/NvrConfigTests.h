@@ -18,6 +18,7 @@ private slots:
     void fieldChecks();
     void failedItemsText();
     void deleteChannelSources();
+    void writeEditedWeek();
     void networkReboot_data();
     void networkReboot();
     void exceptionActionsKeepOtherBits();
@@ -51,6 +52,7 @@ private slots:
     void exceptionTypeSwitchStoresActions();
     void userPageListsAndDeletes();
     void channelDeletedFromTheLists();
+    void scheduleEditedAndCopied();
     void diskPageShowsTheDisks();
     void rebootAndResetReports_data();
     void rebootAndResetReports();

@@ -10,14 +10,19 @@
 
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/Singleton.h"
 #include "support/QuestionDriver.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/nvrconfig/DDNSSettings.h"
 #include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/nvrconfig/NetAdvanceSettings.h"
+#include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
 #include "ui_DlgNTPSettings.h"
+#include "ui_NVRScheCopy.h"
 #include "ui_NVRWndConfig.h"
 
 using DizidTest::CFakeConfigSdk;
@@ -66,10 +71,16 @@ std::vector<unsigned int> Commands(const std::vector<CFakeConfigSdk::tagCall>& c
 void CNvrDialogTest::initTestCase()
 {
     m_pDb = std::make_unique<DizidTest::CTestDatabase>();
+    // The schedule actions need the client's recording-schedule right.
+    Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    users->InitUserMgr();
+    QVERIFY(users->RegisterSuperAdmin("root", "rootpw") != nullptr);
+    QVERIFY(users->Login("root", "rootpw"));
 }
 
 void CNvrDialogTest::cleanupTestCase()
 {
+    Dizid::CSingleton<Dizid::CUserMgr>::Instance()->UninitUserMgr();
     m_pDb.reset();
 }
 
@@ -785,4 +796,64 @@ void CNvrDialogTest::channelDeletedFromTheLists()
     const tagDEZ_IPPARACFG_V40 stored = fake.Stored<tagDEZ_IPPARACFG_V40>(DEZ_GET_IPPARACFG_V40, 0);
     QCOMPARE(stored.streamModes[2].ipDeviceId, uint8_t(0));
     QCOMPARE(stored.streamModes[3].ipDeviceId, uint8_t(4));
+}
+
+// Showing a whole-day schedule or confirming it unchanged writes nothing; an edited week is
+// written for its channel and copied, days and all, to the two channels ticked.
+void CNvrDialogTest::scheduleEditedAndCopied()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Schedule);
+    QVERIFY(open.Ui().m_pComboBoxSchedule->isEnabled());
+    const auto edit = [&](const std::function<void(ScheduleWidget*)>& change)
+    {
+        const auto editor = DizidTest::OnDialog<ScheduleWidget>(
+            [change](ScheduleWidget* dialog)
+            {
+                change(dialog);
+                dialog->accept();
+            });
+        open.dialog.OnShowRecordTempNVR();
+        QVERIFY(editor.Answered());
+    };
+    edit([](ScheduleWidget*) {});
+    open.dialog.ClickSaveBtn();
+    QVERIFY(fake.Writes().empty());
+
+    ScheduleWeek week;
+    week[0] = {{QTime(8, 0), QTime(12, 0), ScheduleTimeItem::Event}};
+    edit([week](ScheduleWidget* dialog) { dialog->SetRecordParameters(week); });
+    {
+        const auto copy = DizidTest::OnDialog<NVRScheCopy>(
+            [](NVRScheCopy* dialog)
+            {
+                QTableWidget* rows = dialog->Form()->m_ptableWidgetStream;
+                QCOMPARE(rows->rowCount(), 3);
+                QCOMPARE(rows->item(0, 0)->text(), QString("IP Camera02"));
+                rows->item(0, 0)->setCheckState(Qt::Checked);
+                rows->item(2, 0)->setCheckState(Qt::Checked);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+        QTest::mouseClick(open.Ui().m_pbtnScheduleCopy, Qt::LeftButton);
+        QVERIFY(copy.Answered());
+    }
+    open.dialog.ClickSaveBtn();
+    const std::vector<CFakeConfigSdk::tagCall> writes = fake.Writes();
+    QCOMPARE(Commands(writes), std::vector<unsigned int>(3, DEZ_SET_RECORDCFG_V30));
+    std::vector<int> channels;
+    for (const CFakeConfigSdk::tagCall& call : writes)
+    {
+        channels.push_back(call.channel);
+        DEZ_RECORD_V30 written;
+        std::memcpy(&written, call.bytes.data(), sizeof(written));
+        QCOMPARE(written.recordEnabled, 1u);
+        QCOMPARE(written.days[0].allDay, uint16_t(0));
+        QCOMPARE(std::vector<int>({written.segments[0][0].startHour, written.segments[0][0].stopHour,
+                                   written.segments[0][0].segmentType}),
+                 std::vector<int>({8, 12, 3}));
+    }
+    QCOMPARE(channels, std::vector<int>({1, 2, 4}));
+    QCOMPARE(open.Notices().last(), s_strSaved);
 }

@@ -502,3 +502,44 @@ void CNvrRulesTest::deleteChannelSources()
     QVERIFY(qDizid::NvrChannels::DeleteSource(table, 5));
     QCOMPARE(table.streamModes[5].ipDeviceId, uint8_t(0));
 }
+
+// An edited week goes back as segments: 23:59:59 as 24:00, 23:59 as it is, types by the device's
+// codes; the whole-day flags are cleared with their types kept; a ninth span is dropped.
+// Copying takes the days and nothing else.
+void CNvrRulesTest::writeEditedWeek()
+{
+    auto record = NvrTest::Zeroed<DEZ_RECORD_V30>();
+    record.recordEnabled = 1;
+    record.days[3].allDay = 1;
+    record.days[3].allDayType = 5;
+    record.segments[6][7] = {1, 0, 2, 0, 1, {}};
+    ScheduleWeek week;
+    week[0] = {{QTime(8, 0), QTime(23, 59, 59), ScheduleTimeItem::Event},
+               {QTime(1, 0), QTime(23, 59), ScheduleTimeItem::Continuous}};
+    week[1] = {{QTime(2, 0), QTime(3, 0), ScheduleTimeItem::Command},
+               {QTime(4, 0), QTime(5, 0), ScheduleTimeItem::Motion}};
+    for (int span = 0; span < 9; ++span)
+        week[2].push_back({QTime(span, 0), QTime(span, 30), ScheduleTimeItem::Continuous});
+    qDizid::WriteNvrScheduleWeek(week, record);
+    const DEZ_RECORD_SEGMENT& first = record.segments[0][0];
+    QCOMPARE(std::vector<int>({first.startHour, first.stopHour, first.stopMinute, first.segmentType}),
+             std::vector<int>({8, 24, 0, 3}));
+    QCOMPARE(std::vector<int>({record.segments[0][1].stopHour, record.segments[0][1].stopMinute}),
+             std::vector<int>({23, 59}));
+    QCOMPARE(record.segments[0][1].segmentType, uint8_t(0));
+    QCOMPARE(record.segments[1][0].segmentType, uint8_t(5));
+    QCOMPARE(record.segments[1][1].segmentType, uint8_t(5));
+    QCOMPARE(record.segments[2][7].startHour, uint8_t(7));
+    QCOMPARE(record.days[3].allDay, uint16_t(0));
+    QCOMPARE(record.days[3].allDayType, uint8_t(5));
+    QCOMPARE(record.segments[6][7].stopHour, uint8_t(0));
+    QCOMPARE(qDizid::NvrScheduleWeek(record)[0][0].timeStop, QTime(23, 59, 59));
+
+    auto target = NvrTest::Zeroed<DEZ_RECORD_V30>();
+    target.preRecordCode = 4;
+    qDizid::CopyNvrScheduleDays(record, target);
+    QCOMPARE(target.preRecordCode, 4u);
+    QCOMPARE(target.recordEnabled, 0u);
+    QCOMPARE(target.days[3].allDayType, uint8_t(5));
+    QVERIFY(std::memcmp(target.segments, record.segments, sizeof(record.segments)) == 0);
+}
