@@ -10,7 +10,8 @@ int main(int argc, char** argv)
     int failed = 0;
     CNvrRulesTest rules;
     CNvrDialogTest dialog;
-    for (QObject* test : std::initializer_list<QObject*>{&rules, &dialog})
+    CNvrFileSearchTest fileSearch;
+    for (QObject* test : std::initializer_list<QObject*>{&rules, &dialog, &fileSearch})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

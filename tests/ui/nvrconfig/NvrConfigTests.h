@@ -65,3 +65,15 @@ private slots:
 private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
 };
+
+// The record-file search worker against scripted search calls.
+class CNvrFileSearchTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pagesOf50_data();
+    void pagesOf50();
+    void stopWhileTheDeviceSearches();
+    void secondStartClosesItsHandle();
+    void rowTexts();
+};
