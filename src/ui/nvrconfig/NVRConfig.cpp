@@ -116,10 +116,12 @@ tagNvrActions tagNvrActions::Device()
     actions.formatProgress = [](int handle, int* disk, int* percent, int* state)
     { return DEZ_GetFormatProgress(handle, disk, percent, state) != 0; };
     actions.closeFormat = [](int handle) { DEZ_CloseFormatHandle(handle); };
+    actions.findFile = [](int user, const DEZ_FILECOND& condition)
+    { return DEZ_FindFile_V30(user, &condition); };
     return actions;
 }
 
-CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions)
+CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions, tagFileSearchCalls fileCalls)
     : CBaseDialog(parent, false, false, false, false, true), m_sdk(std::move(sdk)),
       m_actions(std::move(actions)), m_pUi(std::make_unique<DizidUiForMac::Ui_NVRWndConfig>()),
       m_pRunner(new CCallRunner(this)),
@@ -138,8 +140,13 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions)
           m_records.Add<DEZ_EMAILCFG_V30>({DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, -1, tr("Email")})),
       m_hdCfg(m_records.Add<DEZ_HDCFG>({DEZ_GET_HDCFG, DEZ_SET_HDCFG, -1, tr("HDD")})),
       m_hdGroupCfg(m_records.Add<DEZ_HDGROUP_CFG>({DEZ_GET_HDGROUP_CFG, DEZ_SET_HDGROUP_CFG, -1, tr("HDD")})),
-      m_pFormatTimer(new QTimer(this))
+      m_pFormatTimer(new QTimer(this)), m_pFileThread(new RemoteFileSearchThread(this, std::move(fileCalls)))
 {
+    m_pFileThread->SetSupportRemoteBackup(false);
+    connect(m_pFileThread, &RemoteFileSearchThread::SetFileInfoToView, this,
+            &CNVRConfig::OnSetFileInfoToView);
+    connect(m_pFileThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
+            &CNVRConfig::OnSetFileInfoNullToView);
     m_pFormatTimer->setSingleShot(true);
     connect(m_pFormatTimer, &QTimer::timeout, this, &CNVRConfig::FormatOnTimer);
     std::memset(&m_netAdvance, 0, sizeof(m_netAdvance));
@@ -249,6 +256,7 @@ void CNVRConfig::Connect()
     connect(ui.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
     connect(ui.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
     connect(ui.pAdvanceBtn, &QPushButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
+    connect(ui.m_pFileSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteFile);
     connect(ui.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
     connect(ui.m_pRebootBtn, &QPushButton::clicked, this, &CNVRConfig::RebootDevice);
     connect(ui.m_pDefaultBtn, &QPushButton::clicked, this, &CNVRConfig::ResetDevice);
@@ -383,6 +391,8 @@ void CNVRConfig::LoadPage(int row)
     case HDD:
         LoadRecords({&m_hdCfg.Copy(), &m_hdGroupCfg.Copy()});
         return ShowDeviceInfo_HDD();
+    case Files:
+        return ShowDeviceInfo_File();
     case Exception:
         LoadRecords({&m_exceptionCfg.Copy()});
         ui.groupBox_Handle->setEnabled(m_exceptionCfg.Copy().CanWrite());
@@ -445,10 +455,9 @@ void CNVRConfig::DeleteIPC()
     view->setCurrentRow(row > 0 ? row - 1 : 0);
 }
 
-void CNVRConfig::ShowDeviceInfo_Schedule()
+void CNVRConfig::FillCameraList(QComboBox* cameras)
 {
-    QComboBox* cameras = m_pUi->m_pComboBoxChannel;
-    const QSignalBlocker blocker(cameras);
+    // Each item's data is the index of its channel's record schedule: its channel number - 1.
     const int analog = m_deviceCfg.Working().devCounts[DEZ_DEVCOUNT_ANALOG];
     for (int index = 0; index < analog && index < s_nScheduleChannels; ++index)
         cameras->addItem(tr("Camera") + QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')), index);
@@ -457,6 +466,13 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
         cameras->addItem(tr("IP Camera") +
                              QStringLiteral("%1").arg(channel.position, 2, 10, QLatin1Char('0')),
                          channel.channel - 1);
+}
+
+void CNVRConfig::ShowDeviceInfo_Schedule()
+{
+    QComboBox* cameras = m_pUi->m_pComboBoxChannel;
+    const QSignalBlocker blocker(cameras);
+    FillCameraList(cameras);
     GetChannelSchedule();
 }
 
@@ -724,6 +740,74 @@ void CNVRConfig::ShowDeviceInfo_HDD()
         for (int column = 0; column < texts.size(); ++column)
             table->setItem(row, column + 1, new QTableWidgetItem(texts[column]));
     }
+}
+
+// ---- record files ---------------------------------------------------------------------------------
+
+void CNVRConfig::ShowDeviceInfo_File()
+{
+    FillCameraList(m_pUi->m_pcomboBoxChannel);
+}
+
+void CNVRConfig::QueryRemoteFile()
+{
+    // One search at a time: no handle is opened while the worker runs.
+    if (m_pFileThread->isRunning() || m_pUi->m_pcomboBoxChannel->currentIndex() < 0)
+        return;
+    m_pUi->m_pFileTableView->setRowCount(0);
+    const QDateTime start = m_pUi->m_pFileStartDateTimeEdit->dateTime();
+    const QDateTime stop = m_pUi->m_pFileStopDateTimeEdit->dateTime();
+    if (stop < start)
+        return Notice(tr("The start time should be earlier than end time."), false);
+    DEZ_FILECOND condition;
+    std::memset(&condition, 0, sizeof(condition));
+    condition.channel = m_pUi->m_pcomboBoxChannel->currentData().toUInt() + 1;
+    condition.fileType = DEZ_RECTYPE_ALL;
+    const int lock = m_pUi->m_pcomboBoxAttribute->currentData().toInt();
+    condition.lockCondition = lock == 1 ? DEZ_LOCK_UNLOCKED : lock == 2 ? DEZ_LOCK_LOCKED : DEZ_LOCK_ALL;
+    const auto toTime = [](const QDateTime& time)
+    {
+        return DEZ_TIME{uint32_t(time.date().year()),   uint32_t(time.date().month()),
+                        uint32_t(time.date().day()),    uint32_t(time.time().hour()),
+                        uint32_t(time.time().minute()), uint32_t(time.time().second())};
+    };
+    condition.start = toTime(start);
+    condition.stop = toTime(stop);
+    const std::function<int(int, const DEZ_FILECOND&)> findFile = m_actions.findFile;
+    int handle = -1;
+    const tagActionOutcome opened = RunAction(tr("Searching..."),
+                                              [findFile, condition, &handle](int user)
+                                              {
+                                                  handle = findFile(user, condition);
+                                                  return handle >= 0;
+                                              });
+    if (!opened.ok)
+        return Notice(WithName(IsNoPrivilege(opened.error)
+                                   ? tr("No privilege to query files.")
+                                   : tr("Search failed! Error:") + QString::number(opened.error)),
+                      true);
+    m_pFileThread->SetFileInfo(handle);
+    m_pFileThread->StartThread();
+}
+
+void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int /*delivered*/, int /*total*/)
+{
+    QTableWidget* table = m_pUi->m_pFileTableView;
+    for (const tagRemoteFileRow& row : rows)
+    {
+        const int at = table->rowCount();
+        table->insertRow(at);
+        for (int column = 0; column < row.texts.size(); ++column)
+            table->setItem(at, column, new QTableWidgetItem(row.texts[column]));
+    }
+    if (table->rowCount() > 0)
+        table->scrollToItem(table->item(table->rowCount() - 1, 0));
+    m_pFileThread->StartNow();
+}
+
+void CNVRConfig::OnSetFileInfoNullToView()
+{
+    Notice(tr("No file found!"), false);
 }
 
 // ---- formatting ---------------------------------------------------------------------------------
@@ -1133,6 +1217,8 @@ void CNVRConfig::OnClose()
                                       this) == 1 &&
         !SaveChecked())
         return; // the refused field is on show; the dialog stays open
+    m_pFileThread->stop();
+    m_pFileThread->wait();
     close();
 }
 

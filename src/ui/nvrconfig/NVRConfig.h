@@ -10,6 +10,7 @@
 #include "ui/configkit/RecordSet.h"
 #include "ui/nvrconfig/NetAdvanceInfo.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
+#include "ui/nvrconfig/RemoteFileSearchThread.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <array>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CCallRunner;
+class QComboBox;
 class ScheduleWidget;
 
 namespace DizidUiForMac
@@ -35,6 +37,8 @@ struct tagNvrActions
     std::function<int(int user, int disk)> formatDisk;
     std::function<bool(int handle, int* disk, int* percent, int* state)> formatProgress;
     std::function<void(int handle)> closeFormat;
+    // Opens a record-file search: a handle of 0 or more.
+    std::function<int(int user, const DEZ_FILECOND& condition)> findFile;
     static tagNvrActions Device();
 };
 
@@ -65,7 +69,8 @@ public:
     };
 
     explicit CNVRConfig(QWidget* parent, tagConfigSdk sdk = tagConfigSdk::Device(),
-                        tagNvrActions actions = tagNvrActions::Device());
+                        tagNvrActions actions = tagNvrActions::Device(),
+                        tagFileSearchCalls fileCalls = tagFileSearchCalls::Device());
     ~CNVRConfig() override;
 
     int m_iUserID = -1;
@@ -97,6 +102,10 @@ public slots:
     void OnSelectionChanged();
     void GetExceptionType(int row);
     void ShowAdvanceSettingsDlg();
+    void ShowDeviceInfo_File();
+    void QueryRemoteFile();
+    void OnSetFileInfoToView(RemoteFileRows rows, int delivered, int total);
+    void OnSetFileInfoNullToView();
     void ShowNTPSettingsDlg();
     void ShowDDNSSettingsDlg();
     void ShowExceptionAction(int type);
@@ -150,6 +159,7 @@ private:
     void ForgetRecords();
     void Notice(const QString& text, bool withEvent);
     int CurrentScheduleIndex() const;
+    void FillCameraList(QComboBox* cameras);
     std::unique_ptr<ScheduleWidget> MakeScheduleEditor(int options);
     void ShowScheduleName(const QString& name);
     void SetUserRow(int row, int entry);
@@ -197,6 +207,7 @@ private:
     void FormatEnded();
     tagFormatRun m_format;
     QTimer* m_pFormatTimer;
+    RemoteFileSearchThread* m_pFileThread;
     int m_nFormatPollMs = 1000;
     bool m_bManageUsers = true; // false: the log-in account sees and changes only itself
     int m_iOwnUser = -1;

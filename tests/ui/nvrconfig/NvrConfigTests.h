@@ -53,6 +53,7 @@ private slots:
     void userPageListsAndDeletes();
     void channelDeletedFromTheLists();
     void scheduleEditedAndCopied();
+    void fileSearchShowsTheFiles();
     void diskPageShowsTheDisks();
     void rebootAndResetReports_data();
     void rebootAndResetReports();

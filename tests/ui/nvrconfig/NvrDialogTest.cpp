@@ -35,7 +35,8 @@ const QString s_strSaved = "Save successful.";
 struct tagOpenDialog
 {
     tagOpenDialog(CFakeConfigSdk& fake, const QString& loginUser = "admin")
-        : dialog(nullptr, KitTest::Bind(fake), reboots.Actions()), notices(&dialog, &CNVRConfig::SignalNotice)
+        : dialog(nullptr, KitTest::Bind(fake), reboots.Actions(), NvrTest::FileCalls(reboots)),
+          notices(&dialog, &CNVRConfig::SignalNotice)
     {
         dialog.m_iUserID = NvrTest::s_nUser;
         dialog.SetIdentity({"nvr202", loginUser});
@@ -856,4 +857,40 @@ void CNvrDialogTest::scheduleEditedAndCopied()
     }
     QCOMPARE(channels, std::vector<int>({1, 2, 4}));
     QCOMPARE(open.Notices().last(), s_strSaved);
+}
+
+// The Files page lists the cameras; a search shows what the NVR found, says when it found
+// nothing, names a refusal for want of a right and shows any other refusal's error.
+void CNvrDialogTest::fileSearchShowsTheFiles()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Files);
+    QCOMPARE(open.Ui().m_pcomboBoxChannel->count(), 4);
+    QTableWidget* files = open.Ui().m_pFileTableView;
+    const auto search = [&] { QTest::mouseClick(open.Ui().m_pFileSearchBtn, Qt::LeftButton); };
+    open.reboots.files = 51;
+    search();
+    QTRY_COMPARE(files->rowCount(), 51);
+    QCOMPARE(files->item(50, 0)->text(), QString("51"));
+    QCOMPARE(files->item(0, 2)->text(), QString("1M"));
+    QTRY_COMPARE(open.reboots.filesClosed.load(), 1);
+    QTRY_VERIFY(!open.dialog.findChild<RemoteFileSearchThread*>()->isRunning());
+    open.reboots.files = 0;
+    search();
+    QTRY_COMPARE(open.Notices(), QStringList{"No file found!"});
+    QCOMPARE(files->rowCount(), 0);
+    QTRY_VERIFY(!open.dialog.findChild<RemoteFileSearchThread*>()->isRunning());
+    open.reboots.findRefusal = 13;
+    search();
+    QCOMPARE(open.Notices().last(), QString("nvr202 No privilege to query files."));
+    open.reboots.findRefusal = 7;
+    search();
+    QCOMPARE(open.Notices().last(), QString("nvr202 Search failed! Error:7"));
+    open.Ui().m_pFileStopDateTimeEdit->setDateTime(
+        open.Ui().m_pFileStartDateTimeEdit->dateTime().addSecs(-1));
+    search();
+    QCOMPARE(open.Notices().last(), QString("The start time should be earlier than end time."));
+    QCOMPARE(open.reboots.filesClosed.load(), 2);
 }

@@ -6,6 +6,7 @@
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/nvrconfig/NVRConfig.h"
 
+#include <atomic>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -128,6 +129,10 @@ struct tagRebootLog
     // Formats: per disk its answers in turn (percent, state); none left: no answer.
     std::map<int, std::deque<std::pair<int, int>>> formatAnswers;
     unsigned int formatRefusal = 0; // non-zero: every format is refused with it
+    unsigned int findRefusal = 0;   // non-zero: a file search is refused with it
+    std::atomic<int> files{0};      // what the file search finds
+    std::atomic<int> filesServed{0};
+    std::atomic<int> filesClosed{0};
     std::vector<int> started;
     std::vector<int> closed;
     int polls = 0;
@@ -144,7 +149,14 @@ struct tagRebootLog
             ++resets;
             return resetOk;
         };
-        actions.lastError = [this] { return formatRefusal != 0 ? formatRefusal : error; };
+        actions.lastError = [this] {
+            return findRefusal != 0 ? findRefusal : formatRefusal != 0 ? formatRefusal : error;
+        };
+        actions.findFile = [this](int, const DEZ_FILECOND&)
+        {
+            filesServed = 0;
+            return findRefusal != 0 ? -1 : 9;
+        };
         actions.formatDisk = [this](int, int disk)
         {
             started.push_back(disk);
@@ -166,5 +178,22 @@ struct tagRebootLog
         return actions;
     }
 };
+
+// The record-file search calls of the log above.
+inline tagFileSearchCalls FileCalls(tagRebootLog& log)
+{
+    tagFileSearchCalls calls;
+    calls.next = [&log](int, DEZ_FINDDATA_V30* record)
+    {
+        if (log.filesServed >= log.files)
+            return DEZ_FIND_END;
+        record->fileSize = 1u << 20;
+        ++log.filesServed;
+        return DEZ_FIND_FOUND;
+    };
+    calls.close = [&log](int) { ++log.filesClosed; };
+    calls.sleep = [](unsigned int) {};
+    return calls;
+}
 
 } // namespace NvrTest
