@@ -35,6 +35,7 @@
 #include "ui/devicetools/DeviceToolHooks.h"
 #include "ui/import/ImportPages.h"
 #include "ui/models/ModelManager.h"
+#include "ui/nvrconfig/NvrConfigSetup.h"
 #include "ui/playback/page/PlaybackPages.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
@@ -213,6 +214,7 @@ void CDizidApplication::InitGuiModel()
     // User management page and system options dialog.
     qDizid::RegisterUserManagePages();
     qDizid::RegisterDevicePages();
+    qDizid::RegisterNVRConfig();
     InstallPageHooks();
     qDizid::CDeviceHooks::IsDeviceBroadcast = [](uint32_t device)
     { return DeviceBroadCastModel::Shared()->IsDeviceBroadcast(device); };

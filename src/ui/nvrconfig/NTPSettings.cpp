@@ -1,0 +1,221 @@
+#include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/DeviceTexts.h"
+#include "ui/nvrconfig/FieldRefusal.h"
+
+#include "ui/widgets/base/Helper.h"
+
+#include "ui_DlgNTPSettings.h"
+
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPushButton>
+
+#include <cstring>
+
+namespace qDizid
+{
+
+namespace
+{
+const int s_nFirstMinuteZone = 2001;
+const int s_nMaxInterval = 10080;
+
+struct tagMinuteZone
+{
+    int code;
+    int hours;
+    int minutes;
+};
+const tagMinuteZone s_minuteZones[] = {{2001, -4, 30}, {2002, -3, 30}, {2003, 3, 30}, {2004, 4, 30},
+                                       {2005, 5, 30},  {2006, 5, 45},  {2007, 6, 30}, {2008, 9, 30}};
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CNTPSettings", text);
+}
+} // namespace
+
+const std::vector<tagTimeZoneRow>& TimeZoneRows()
+{
+    static const std::vector<tagTimeZoneRow> rows = {
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-12:00)Eniwetok, Kwajalein"), -12},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-11:00) Midway Island, Samoa"), -11},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-10:00) Hawaii"), -10},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-09:00) Alaska"), -9},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-08:00) Pacific Time (US & Canada), Tijuana"), -8},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-07:00) Mountain Time (US & Canada), Arizona"), -7},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-06:00) Central Time (US & Canada), Mexico City"), -6},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-05:00) Eastern Time (US & Canada), Bogota, Lima, Qto"), -5},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-04:30) Caracas"), 2001},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz"), -4},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-03:30) Newfoundland"), 2002},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is"),
+         -3},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena"), -2},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-01:00) Azores, Cape Verde Islands"), -1},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT) Dublin, Edinburgh, London"), 0},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT) Casablanca, Monrovia, Lisbon"), 0},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome"),
+         1},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa"), 2},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi"), 3},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+03:30) Teheran"), 2003},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi"), 4},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+04:30) Kabul"), 2004},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent"), 5},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+05:30) Madras, Bombay, New Delhi"), 2005},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+05:45) Kathmandu"), 2006},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk"), 6},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+06:30) Rangoon"), 2007},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+07:00) Bangkok, Hanoi, Jakarta"), 7},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei"), 8},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk"), 9},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+09:30) Darwin, Arteleku"), 2008},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok"), 10},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+11:00) Magadan, New Caledonia, Solomon Islands"), 11},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island"), 12},
+        {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+13:00) Nuku'alofa"), 13}};
+    return rows;
+}
+
+std::pair<int, int> TimeZoneOffset(int code)
+{
+    if (code < s_nFirstMinuteZone)
+        return {code, 0};
+    for (const tagMinuteZone& zone : s_minuteZones)
+    {
+        if (zone.code == code)
+            return {zone.hours, zone.minutes};
+    }
+    return {0, 0};
+}
+
+int TimeZoneCode(int hours, int minutes)
+{
+    if (minutes == 0)
+        return hours;
+    for (const tagMinuteZone& zone : s_minuteZones)
+    {
+        if (zone.hours == hours && zone.minutes == minutes)
+            return zone.code;
+    }
+    return 0;
+}
+
+tagNtpRefusal CheckNtpFields(const QString& server, const QString& port, const QString& interval)
+{
+    if (server.isEmpty())
+        return {QStringLiteral("m_plineEdit_Server"), Tr("Server name cannot be empty.")};
+    if (server.contains(QLatin1Char('\'')))
+        return {QStringLiteral("m_plineEdit_Server"),
+                Tr("Server name cannot contain the following symbol (').")};
+    if (port.isEmpty())
+        return {QStringLiteral("m_plineEdit_Port"), Tr("Port cannot be empty.")};
+    if (port.toUShort() == 0)
+        return {QStringLiteral("m_plineEdit_Port"), Tr("Port range is 1 to 65535.")};
+    if (interval.isEmpty())
+        return {QStringLiteral("m_plineEdit_Time"), Tr("Interval cannot be empty.")};
+    const unsigned int minutes = interval.toUShort();
+    if (minutes == 0 || minutes > s_nMaxInterval)
+        return {QStringLiteral("m_plineEdit_Time"), Tr("Synchronization interval ranges from 1 to 10080.")};
+    return {};
+}
+
+} // namespace qDizid
+
+CNTPSettings::CNTPSettings(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgNTPSettings>())
+{
+    std::memset(&m_ntpParam, 0, sizeof(m_ntpParam));
+    m_pUi->setupUi(GetSetUpUiWidget());
+    setFixedSize(510, 290);
+    SetShowCloseBtn(true);
+    m_pUi->m_pcheckBox_Adjust->hide();
+    ConfirmButton()->disconnect(SIGNAL(clicked()));
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CNTPSettings::SlotSettings);
+    for (const qDizid::tagTimeZoneRow& row : qDizid::TimeZoneRows())
+        m_pUi->m_pcomboBox_Zone->addItem(tr(row.text), row.code);
+    m_pUi->m_pcomboBox_Zone->view()->setMinimumWidth(400);
+    m_pUi->m_pspinBox_Hour->setRange(-12, 13);
+    m_pUi->m_pspinBox_Minutes->setRange(0, 59);
+    m_pUi->m_pspinBox_Hour->setEnabled(false);
+    m_pUi->m_pspinBox_Minutes->setEnabled(false);
+    m_pUi->m_plineEdit_Server->setMaxLength(int(sizeof(m_ntpParam.server)));
+    m_pUi->m_plineEdit_Port->setValidator(new QIntValidator(1, 65535, this));
+    m_pUi->m_plineEdit_Port->setToolTip(tr("NTP port ranges from 1 to 65535."));
+    m_pUi->m_plineEdit_Time->setValidator(new QIntValidator(1, 10080, this));
+    m_pUi->m_plineEdit_Time->setToolTip(tr("NTP synchronization interval ranges from 1 to 10080."));
+    connect(m_pUi->m_pcheckBox_Enable, &QCheckBox::stateChanged, this, &CNTPSettings::SetAllState);
+    connect(m_pUi->m_pcomboBox_Zone, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNTPSettings::GetZoneTime);
+}
+
+CNTPSettings::~CNTPSettings() = default;
+
+void CNTPSettings::ShowNTPInfo()
+{
+    m_pUi->m_pcheckBox_Enable->setChecked(m_ntpParam.enabled != 0);
+    m_pUi->m_plineEdit_Server->setText(qDizid::DeviceFieldText(m_ntpParam.server));
+    m_pUi->m_plineEdit_Port->setText(QString::number(m_ntpParam.port));
+    m_pUi->m_plineEdit_Time->setText(QString::number(m_ntpParam.intervalMinutes));
+    const int code = qDizid::TimeZoneCode(m_ntpParam.utcHours, m_ntpParam.utcMinutes);
+    m_pUi->m_pcomboBox_Zone->setCurrentIndex(m_pUi->m_pcomboBox_Zone->findData(code));
+    // The stored offset stands, also when no zone of the list has it.
+    m_pUi->m_pspinBox_Hour->setValue(m_ntpParam.utcHours);
+    m_pUi->m_pspinBox_Minutes->setValue(m_ntpParam.utcMinutes);
+    ShowAllState(m_ntpParam.enabled != 0);
+}
+
+void CNTPSettings::ShowAllState(bool enabled)
+{
+    for (QWidget* field : std::initializer_list<QWidget*>{m_pUi->m_plineEdit_Server, m_pUi->m_plineEdit_Port,
+                                                          m_pUi->m_plineEdit_Time, m_pUi->m_pcomboBox_Zone})
+        field->setEnabled(enabled);
+    if (!enabled)
+        m_pUi->m_pspinBox_Minutes->setEnabled(false);
+}
+
+void CNTPSettings::SetAllState()
+{
+    ShowAllState(m_pUi->m_pcheckBox_Enable->isChecked());
+}
+
+void CNTPSettings::GetZoneTime()
+{
+    const std::pair<int, int> offset = qDizid::TimeZoneOffset(m_pUi->m_pcomboBox_Zone->currentData().toInt());
+    m_pUi->m_pspinBox_Hour->setValue(offset.first);
+    m_pUi->m_pspinBox_Minutes->setValue(offset.second);
+}
+
+void CNTPSettings::SlotSettings()
+{
+    const QString server = m_pUi->m_plineEdit_Server->text().trimmed();
+    const QString port = m_pUi->m_plineEdit_Port->text().trimmed();
+    const QString interval = m_pUi->m_plineEdit_Time->text().trimmed();
+    const bool enabled = m_pUi->m_pcheckBox_Enable->isChecked();
+    if (enabled)
+    {
+        const qDizid::tagNtpRefusal refusal = qDizid::CheckNtpFields(server, port, interval);
+        if (!refusal.Passed())
+        {
+            qDizid::ShowFieldRefusal(this, refusal.field, refusal.message, true);
+            return;
+        }
+    }
+    m_ntpParam.enabled = enabled ? 1 : 0;
+    qDizid::StoreDeviceField(server, m_ntpParam.server);
+    m_ntpParam.port = port.toUShort();
+    m_ntpParam.intervalMinutes = interval.toUShort();
+    m_ntpParam.utcHours = static_cast<int8_t>(m_pUi->m_pspinBox_Hour->value());
+    m_ntpParam.utcMinutes = static_cast<int8_t>(m_pUi->m_pspinBox_Minutes->value());
+    accept();
+}
+
+void CNTPSettings::keyPressEvent(QKeyEvent* event)
+{
+    if (qDizid::IsConfirmKey(event))
+        return SlotSettings();
+    CBaseDialog::keyPressEvent(event);
+}

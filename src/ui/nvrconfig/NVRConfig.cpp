@@ -1,0 +1,1237 @@
+#include "ui/nvrconfig/NVRConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
+#include "module/InfoMgr/UserMgr/User/User.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/nvrconfig/DDNSSettings.h"
+#include "ui/nvrconfig/DeviceTexts.h"
+#include "ui/nvrconfig/FieldRefusal.h"
+#include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/NVRScheCopy.h"
+#include "ui/nvrconfig/NetAdvanceSettings.h"
+#include "ui/nvrconfig/NvrChannels.h"
+#include "ui/nvrconfig/NvrConfigChecks.h"
+#include "ui/nvrconfig/NvrScheduleWeek.h"
+#include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui_NVRWndConfig.h"
+
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <cstring>
+
+namespace
+{
+const int s_nWidth = 868;
+const int s_nHeight = 660;
+const int s_nScheduleChannels = 64;
+const int s_nRemoteParameterRight = 3; // "Remote Parameter Settings" among the remote rights
+const int s_nScheduleRight = 203;
+const char* const s_szDigitalIcon = ":/images/DeviceConfig/Digital_Channel.png";
+
+std::vector<CRecordRef<DEZ_RECORD_V30>> AddSchedules(CRecordSet& records)
+{
+    std::vector<CRecordRef<DEZ_RECORD_V30>> schedules;
+    for (int channel = 1; channel <= s_nScheduleChannels; ++channel)
+        schedules.push_back(records.Add<DEZ_RECORD_V30>(
+            {DEZ_GET_RECORDCFG_V30, DEZ_SET_RECORDCFG_V30, channel, CNVRConfig::tr("Schedule")}));
+    return schedules;
+}
+
+// The SDK's refusals for want of a right.
+bool IsNoPrivilege(unsigned int error)
+{
+    return error == 2 || error == 13;
+}
+
+// An address text of at most 16 characters, zero-padded.
+void StoreIpv4(const QString& value, DEZ_IP_PAIR& pair)
+{
+    const QByteArray bytes = value.left(int(sizeof(pair.ipv4))).toLatin1();
+    std::memset(pair.ipv4, 0, sizeof(pair.ipv4));
+    std::memcpy(pair.ipv4, bytes.constData(), size_t(bytes.size()));
+}
+
+QString Ipv4Text(const DEZ_IP_PAIR& pair)
+{
+    return QString::fromLatin1(pair.ipv4, int(strnlen(pair.ipv4, sizeof(pair.ipv4))));
+}
+
+void SetComboByData(QComboBox* combo, int data)
+{
+    combo->setCurrentIndex(combo->findData(data));
+}
+
+void FillCombo(QComboBox* combo, const std::vector<std::pair<QString, int>>& items)
+{
+    combo->clear();
+    for (const auto& item : items)
+        combo->addItem(item.first, item.second);
+}
+
+void SetHeaders(QTableWidget* table, const QStringList& titles, const std::vector<int>& widths)
+{
+    table->setColumnCount(titles.size());
+    table->setHorizontalHeaderLabels(titles);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (size_t column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(int(column), widths[column]);
+}
+
+QString Description(const QString& first, const QString& second)
+{
+    const QString open = QStringLiteral(
+        "<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
+        "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; font-size:13pt; "
+        "font-weight:400; color:#467735;\">");
+    QString html = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\np, li { "
+        "white-space: "
+        "pre-wrap; }\n</style></head><body>\n");
+    html += open.arg(0) + first.toHtmlEscaped() + QStringLiteral("</span></p>\n");
+    if (!second.isEmpty())
+        html += open.arg(6) + second.toHtmlEscaped() + QStringLiteral("</span></p>\n");
+    return html + QStringLiteral("</body></html>");
+}
+} // namespace
+
+tagNvrActions tagNvrActions::Device()
+{
+    tagNvrActions actions;
+    actions.reboot = [](int user) { return DEZ_RebootDVR(user) != 0; };
+    actions.reset = [](int user) { return DEZ_RestoreConfig(user) != 0; };
+    actions.lastError = [] { return static_cast<unsigned int>(DEZ_GetLastError()); };
+    actions.formatDisk = [](int user, int disk) { return DEZ_FormatDisk(user, disk); };
+    actions.formatProgress = [](int handle, int* disk, int* percent, int* state)
+    { return DEZ_GetFormatProgress(handle, disk, percent, state) != 0; };
+    actions.closeFormat = [](int handle) { DEZ_CloseFormatHandle(handle); };
+    actions.findFile = [](int user, const DEZ_FILECOND& condition)
+    { return DEZ_FindFile_V30(user, &condition); };
+    return actions;
+}
+
+CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions, tagFileSearchCalls fileCalls)
+    : CBaseDialog(parent, false, false, false, false, true), m_sdk(std::move(sdk)),
+      m_actions(std::move(actions)), m_pUi(std::make_unique<DizidUiForMac::Ui_NVRWndConfig>()),
+      m_pRunner(new CCallRunner(this)),
+      m_deviceCfg(m_records.Add<DEZ_DEVICECFG_V40>(
+          {DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, -1, tr("General")})),
+      m_ipChanCfg(m_records.Add<tagDEZ_IPPARACFG_V40>(
+          {DEZ_GET_IPPARACFG_V40, DEZ_SET_IPPARACFG_V40, 0, tr("Channels")})),
+      m_recordCfg(AddSchedules(m_records)),
+      m_netCfg(m_records.Add<DEZ_NETCFG_V30>({DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, -1, tr("Network")})),
+      m_ntpCfg(m_records.Add<DEZ_NTPPARA>({DEZ_GET_NTPCFG, DEZ_SET_NTPCFG, -1, tr("NTP")})),
+      m_ddnsCfg(m_records.Add<DEZ_DDNSPARA_V30>({DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, -1, tr("DDNS")})),
+      m_userCfg(m_records.Add<DEZ_USER_V30>({DEZ_GET_USERCFG_V30, DEZ_SET_USERCFG_V30, -1, tr("User")})),
+      m_exceptionCfg(m_records.Add<DEZ_EXCEPTION_V30>(
+          {DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30, -1, tr("Exception")})),
+      m_emailCfg(
+          m_records.Add<DEZ_EMAILCFG_V30>({DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, -1, tr("Email")})),
+      m_hdCfg(m_records.Add<DEZ_HDCFG>({DEZ_GET_HDCFG, DEZ_SET_HDCFG, -1, tr("HDD")})),
+      m_hdGroupCfg(m_records.Add<DEZ_HDGROUP_CFG>({DEZ_GET_HDGROUP_CFG, DEZ_SET_HDGROUP_CFG, -1, tr("HDD")})),
+      m_pFormatTimer(new QTimer(this)), m_pFileThread(new RemoteFileSearchThread(this, std::move(fileCalls)))
+{
+    m_pFileThread->SetSupportRemoteBackup(false);
+    connect(m_pFileThread, &RemoteFileSearchThread::SetFileInfoToView, this,
+            &CNVRConfig::OnSetFileInfoToView);
+    connect(m_pFileThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
+            &CNVRConfig::OnSetFileInfoNullToView);
+    m_pFormatTimer->setSingleShot(true);
+    connect(m_pFormatTimer, &QTimer::timeout, this, &CNVRConfig::FormatOnTimer);
+    std::memset(&m_netAdvance, 0, sizeof(m_netAdvance));
+    m_netAdvance.alarmHostPort = qDizid::s_nDefaultAlarmHostPort;
+    m_needLoad.fill(true);
+    m_needLoad[Status] = false;
+    m_pUi->setupUi(GetSetUpUiWidget());
+    setFixedSize(s_nWidth, s_nHeight);
+    SetShowCloseBtn(true);
+    SetCloseBtnBehavior(false);
+    InitialControls();
+    Connect();
+}
+
+CNVRConfig::~CNVRConfig() = default;
+
+void CNVRConfig::InitialControls()
+{
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui.m_plineEdit_DeviceType, ui.m_plineEdit_ChannelNumber, ui.m_plineEdit_HDDNumber,
+             ui.m_plineEdit_DeviceNumber, ui.m_plineEdit_MAC, ui.m_pcomboBox_NICType, ui.m_pDigitalRemBtn,
+             ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox, ui.m_pLogStartDateTimeEdit,
+             ui.m_pLogStopDateTimeEdit})
+        widget->setEnabled(false);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui.label_3, ui.m_pcomboBox_RecordReplace, ui.label_20, ui.m_pcomboBoxAttribute,
+             ui.label_HDDNumber, ui.m_plineEdit_HDDNumber, ui.m_pcheckBox_ObtainAuto})
+        widget->hide();
+    ui.m_plineEdit_DeviceNumber->setValidator(new QIntValidator(1, 255, this));
+    ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    ui.m_plineEdit_DevicePort->setValidator(new QIntValidator(0, 65535, this));
+    ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
+    ui.m_plineEdit_DeviceName->setMaxLength(DEZ_NAME_LEN);
+    for (QLineEdit* edit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
+        edit->setMaxLength(15);
+
+    FillCombo(ui.m_pcomboBox_RecordReplace, {{tr("No"), 0}, {tr("Yes"), 1}});
+    ui.m_pComboBoxSchedule->clear();
+    ui.m_pComboBoxSchedule->addItem(tr("Custom"));
+    ui.m_pComboBoxSchedule->setToolTip(ui.m_pComboBoxSchedule->currentText());
+    FillCombo(ui.m_pcomboBox_NICType, {{tr("10M Half-Dup"), 1},
+                                       {tr("10M Full-Dup"), 2},
+                                       {tr("100M Half-Dup"), 3},
+                                       {tr("100M Full-Dup"), 4},
+                                       {tr("10M/100M/1000M Auto"), 5},
+                                       {tr("1000M Full-Dup"), 6}});
+    FillCombo(ui.m_pcomboBox_ExceptionType, {{tr("Network Broken"), 2}, {tr("Illegal Access"), 4}});
+    FillCombo(ui.m_pQueryModecomboBox,
+              {{tr("All"), 0}, {tr("By Type"), 1}, {tr("By Time"), 2}, {tr("By Type and Time"), 3}});
+    FillCombo(ui.m_pMainTypecomboBox, {{tr("All"), 0}});
+    FillCombo(ui.m_pMinorTypecomboBox, {{tr("All"), 0}});
+    FillCombo(ui.m_pcomboBoxAttribute, {{tr("All"), 0}, {tr("Unlocked"), 1}, {tr("Locked"), 2}});
+    ui.m_pHDDProgressBar->setRange(0, 100);
+    ui.m_pHDDProgressBar->setValue(0);
+
+    SetHeaders(ui.m_pHDDTreeView,
+               {tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"), tr("Status"),
+                tr("Type")},
+               {65, 75, 80, 95, 80, 75});
+    SetHeaders(ui.m_pUserTreeView,
+               {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")}, {100});
+    SetHeaders(
+        ui.m_pFileTableView,
+        {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")},
+        {50, 180, 50, 130, 130, 50, 50});
+    ui.m_pFileTableView->setColumnHidden(5, true);
+    SetHeaders(ui.m_pLogTreeView,
+               {tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"), tr("Remote Operator"),
+                tr("Local Operator"), tr("Remote Host Address"), tr("Channel Name"), tr("Description")},
+               {80, 120, 80, 120, 80, 80, 80, 80, 480});
+    const QDate today = QDate::currentDate();
+    for (QDateTimeEdit* start : {ui.m_pFileStartDateTimeEdit, ui.m_pLogStartDateTimeEdit})
+        start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    for (QDateTimeEdit* stop : {ui.m_pFileStopDateTimeEdit, ui.m_pLogStopDateTimeEdit})
+        stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    SetDescriptions();
+}
+
+void CNVRConfig::SetDescriptions()
+{
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    ui.m_pStatusInfoLabel->setText(
+        Description(tr("Display device information, "), tr("including device type, channel number, etc.")));
+    ui.m_pGeneralInfoLabel->setText(Description(tr("Configure general parameters of device "),
+                                                tr("(e.g., device name, device number, etc.).")));
+    ui.m_pChannelInfoLabel->setText(Description(tr("Configure channel parameters of a device "),
+                                                tr("(e.g., add/delete IP camera, etc.).")));
+    ui.m_pScheduleInfoLabel->setText(Description(tr("Configure record schedule."), QString()));
+    ui.m_pNetworkInfoLabel->setText(
+        Description(tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")));
+    ui.m_pUserInfoLabel->setText(
+        Description(tr("Add, modify and delete the user."), tr("Assign operating permission to each user.")));
+    ui.m_pHddInfoLabel->setText(Description(tr("Configure HDD parameters."), QString()));
+    ui.m_pExceptionInfoLabel->setText(Description(
+        tr("Configure the device exception triggered actions for each exception type."), QString()));
+    ui.m_pFileInfoLabel->setText(Description(tr("Search the record files of a device."), QString()));
+    ui.m_pLogInfoLabel->setText(Description(tr("Search and view logs."), QString()));
+}
+
+void CNVRConfig::Connect()
+{
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    connect(ui.m_pListWidget, &QListWidget::currentRowChanged, this, &CNVRConfig::ClickDeviceConfigSlot);
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CNVRConfig::OnClose);
+    connect(ui.m_pSaveBtn, &QPushButton::clicked, this, &CNVRConfig::ClickSaveBtn);
+    connect(ui.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
+    connect(ui.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
+    connect(ui.pAdvanceBtn, &QPushButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
+    connect(ui.m_pFileSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteFile);
+    connect(ui.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
+    connect(ui.m_pRebootBtn, &QPushButton::clicked, this, &CNVRConfig::RebootDevice);
+    connect(ui.m_pDefaultBtn, &QPushButton::clicked, this, &CNVRConfig::ResetDevice);
+    connect(ui.m_pComboBoxChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::GetChannelSchedule);
+    connect(ui.m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
+    connect(ui.m_pDigitalView, &QListWidget::itemSelectionChanged, this,
+            &CNVRConfig::SlotDigitalSelectionChanged);
+    connect(ui.m_pUserRemoveBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
+    connect(ui.m_pUserTreeView, &QTableWidget::itemSelectionChanged, this, &CNVRConfig::OnSelectionChanged);
+    connect(ui.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this, &CNVRConfig::OnShowRecordTempNVR);
+    connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
+    connect(ui.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::GetExceptionType);
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+RecordRead CNVRConfig::Reader() const
+{
+    // A device without the newer device parameters answers the older ones.
+    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_sdk, m_iUserID);
+    return [read](const tagRecordKey& key, void* bytes, size_t size)
+    {
+        const tagCallResult result = read(key, bytes, size);
+        if (result.ok || key.getCommand != DEZ_GET_DEVICECFG_V40 || size != sizeof(DEZ_DEVICECFG_V40))
+            return result;
+        DEZ_DEVICECFG older;
+        std::memset(&older, 0, sizeof(older));
+        if (!read({DEZ_GET_DEVICECFG, DEZ_SET_DEVICECFG, key.channel, key.name}, &older, sizeof(older)).ok)
+            return result;
+        const DEZ_DEVICECFG_V40 converted = qDizid::NvrRules::DeviceCfgFromOlder(older);
+        std::memcpy(bytes, &converted, sizeof(converted));
+        return tagCallResult{true, 0};
+    };
+}
+
+RecordWrite CNVRConfig::Writer() const
+{
+    const RecordWrite write = qDizid::ConfigKit::DeviceWriter(m_sdk, m_iUserID);
+    return [write](const tagRecordKey& key, const void* bytes, size_t size)
+    {
+        const tagCallResult result = write(key, bytes, size);
+        if (result.ok || key.setCommand != DEZ_SET_DEVICECFG_V40 || size != sizeof(DEZ_DEVICECFG_V40))
+            return result;
+        const DEZ_DEVICECFG older =
+            qDizid::NvrRules::OlderDeviceCfg(*static_cast<const DEZ_DEVICECFG_V40*>(bytes));
+        return write({DEZ_GET_DEVICECFG, DEZ_SET_DEVICECFG, key.channel, key.name}, &older, sizeof(older));
+    };
+}
+
+bool CNVRConfig::LoadRecords(const std::vector<CRecordCopy*>& records)
+{
+    const tagLoadReport report = m_pRunner->Load(m_records, tr("Loading..."), Reader(), records);
+    return report.Succeeded();
+}
+
+bool CNVRConfig::ShowDeviceInfo()
+{
+    LoadRecords({&m_deviceCfg.Copy(), &m_ipChanCfg.Copy()});
+    if (!m_deviceCfg.Copy().CanWrite())
+        return false;
+    ShowDeviceInfo_Status();
+    return true;
+}
+
+void CNVRConfig::ShowDeviceInfo_Status()
+{
+    const DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    const Dizid::CDeviceCfgBusiness service;
+    ui.m_plineEdit_DeviceType->setText(qDizid::DeviceFieldText(device.devTypeName));
+    ui.m_plineEdit_ChannelNumber->setText(QString::number(device.devCounts[DEZ_DEVCOUNT_ANALOG]));
+    ui.m_plineEdit_SerialNumber->setText(qDizid::DeviceFieldText(device.devSerial));
+    ui.m_plabel_Version->setText(QString::fromStdString(
+        service.GetDeviceSoftwareVersion(device.devSoftwareVersion[0], device.devSoftwareVersion[1])));
+    ui.m_plabel_EncodeVersion->setText(QString::fromStdString(
+        service.GetDeviceDSPVersion(device.devDspVersion[0], device.devDspVersion[1])));
+    ui.m_plabel_PanelVersion->setText(QStringLiteral("V%1").arg(device.devPanelVersion));
+    ui.m_plabel_HardwareVersion->setText(QStringLiteral("0x%1").arg(device.devHardwareVersion, 0, 16));
+}
+
+void CNVRConfig::ClickDeviceConfigSlot(int row)
+{
+    if (m_pUi->m_pStackedWidget->currentIndex() != row)
+        m_pUi->m_pStackedWidget->setCurrentIndex(row);
+    if (row > Status && row < PageCount && m_needLoad[row])
+    {
+        m_needLoad[row] = false;
+        LoadPage(row);
+    }
+}
+
+void CNVRConfig::LoadPage(int row)
+{
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    switch (row)
+    {
+    case General:
+        if (!m_deviceCfg.Copy().CanWrite())
+            LoadRecords({&m_deviceCfg.Copy()});
+        ui.page_general->setEnabled(m_deviceCfg.Copy().CanWrite());
+        return ShowDeviceInfo_General();
+    case Channels:
+        if (!m_ipChanCfg.Copy().CanWrite())
+            LoadRecords({&m_ipChanCfg.Copy()});
+        ui.m_pDigitalView->setEnabled(m_ipChanCfg.Copy().CanWrite());
+        return ShowDeviceInfo_Channel();
+    case Schedule:
+    {
+        std::vector<CRecordCopy*> schedules;
+        for (const CRecordRef<DEZ_RECORD_V30>& schedule : m_recordCfg)
+            schedules.push_back(&schedule.Copy());
+        LoadRecords(schedules);
+        return ShowDeviceInfo_Schedule();
+    }
+    case Network:
+        LoadRecords({&m_netCfg.Copy(), &m_ddnsCfg.Copy(), &m_ntpCfg.Copy(), &m_emailCfg.Copy()});
+        if (m_netCfg.Copy().CanWrite())
+            m_netAdvance = qDizid::NetAdvanceFrom(m_netCfg.Working());
+        for (QWidget* field : std::initializer_list<QWidget*>{
+                 ui.m_plineEdit_IPAddress, ui.m_pcheckBox_ObtainAuto, ui.m_plineEdit_DevicePort,
+                 ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway, ui.pAdvanceBtn})
+            field->setEnabled(m_netCfg.Copy().CanWrite());
+        ui.pNTPBtn->setEnabled(m_ntpCfg.Copy().CanWrite());
+        ui.pDDNSBtn->setEnabled(m_ddnsCfg.Copy().CanWrite());
+        return ShowDeviceInfo_Network();
+    case User:
+        LoadRecords({&m_userCfg.Copy()});
+        ui.page_user->setEnabled(m_userCfg.Copy().CanWrite());
+        return ShowDeviceInfo_User();
+    case HDD:
+        LoadRecords({&m_hdCfg.Copy(), &m_hdGroupCfg.Copy()});
+        return ShowDeviceInfo_HDD();
+    case Files:
+        return ShowDeviceInfo_File();
+    case Exception:
+        LoadRecords({&m_exceptionCfg.Copy()});
+        ui.groupBox_Handle->setEnabled(m_exceptionCfg.Copy().CanWrite());
+        return ShowDeviceInfo_Exception();
+    default:
+        return;
+    }
+}
+
+// ---- showing ------------------------------------------------------------------------------------
+
+void CNVRConfig::ShowDeviceInfo_General()
+{
+    const DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
+    m_pUi->m_plineEdit_DeviceName->setText(qDizid::DeviceFieldText(device.devName));
+    m_pUi->m_plineEdit_DeviceNumber->setText(QString::number(device.devNumber));
+    SetComboByData(m_pUi->m_pcomboBox_RecordReplace, int(device.devOverwrite));
+}
+
+void CNVRConfig::ShowDeviceInfo_Channel()
+{
+    QListWidget* view = m_pUi->m_pDigitalView;
+    view->clear();
+    for (const qDizid::NvrChannels::tagIpChannel& channel :
+         qDizid::NvrChannels::ChannelsInUse(m_ipChanCfg.Working()))
+    {
+        const QString text = tr("IPC ") + QStringLiteral("%1").arg(channel.position, 2, 10, QLatin1Char('0'));
+        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(s_szDigitalIcon)), text, view);
+        item->setToolTip(text);
+        item->setData(Qt::UserRole, channel.sourceIndex);
+    }
+    view->setCurrentRow(0);
+}
+
+void CNVRConfig::SlotDigitalSelectionChanged()
+{
+    m_pUi->m_pDigitalRemBtn->setEnabled(!m_pUi->m_pDigitalView->selectedItems().isEmpty() &&
+                                        m_ipChanCfg.Copy().CanWrite());
+}
+
+void CNVRConfig::DeleteIPC()
+{
+    QListWidget* view = m_pUi->m_pDigitalView;
+    const QList<QListWidgetItem*> selected = view->selectedItems();
+    if (selected.isEmpty() || !m_ipChanCfg.Copy().CanWrite())
+        return;
+    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"),
+                                      this) != 1)
+        return;
+    const int row = view->row(selected.first());
+    const int index = selected.first()->data(Qt::UserRole).toInt();
+    const int channel = qDizid::NvrChannels::ChannelOfSource(m_ipChanCfg.Working(), index);
+    // A kind this dialog cannot clear stays listed: removing only its row would hide a channel
+    // that is still there.
+    if (!qDizid::NvrChannels::DeleteSource(m_ipChanCfg.Working(), index))
+        return;
+    delete view->takeItem(row);
+    if (!m_needLoad[Schedule] && channel > 0)
+        m_pUi->m_pComboBoxChannel->removeItem(m_pUi->m_pComboBoxChannel->findData(channel - 1));
+    view->setCurrentRow(row > 0 ? row - 1 : 0);
+}
+
+void CNVRConfig::FillCameraList(QComboBox* cameras)
+{
+    // Each item's data is the index of its channel's record schedule: its channel number - 1.
+    const int analog = m_deviceCfg.Working().devCounts[DEZ_DEVCOUNT_ANALOG];
+    for (int index = 0; index < analog && index < s_nScheduleChannels; ++index)
+        cameras->addItem(tr("Camera") + QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')), index);
+    for (const qDizid::NvrChannels::tagIpChannel& channel :
+         qDizid::NvrChannels::ChannelsInUse(m_ipChanCfg.Working()))
+        cameras->addItem(tr("IP Camera") +
+                             QStringLiteral("%1").arg(channel.position, 2, 10, QLatin1Char('0')),
+                         channel.channel - 1);
+}
+
+void CNVRConfig::ShowDeviceInfo_Schedule()
+{
+    QComboBox* cameras = m_pUi->m_pComboBoxChannel;
+    const QSignalBlocker blocker(cameras);
+    FillCameraList(cameras);
+    GetChannelSchedule();
+}
+
+int CNVRConfig::CurrentScheduleIndex() const
+{
+    QComboBox* cameras = m_pUi->m_pComboBoxChannel;
+    const int index = cameras->currentIndex() < 0 ? 0 : cameras->currentData().toInt();
+    return index >= 0 && index < s_nScheduleChannels ? index : 0;
+}
+
+std::unique_ptr<ScheduleWidget> CNVRConfig::MakeScheduleEditor(int options)
+{
+    auto editor = std::make_unique<ScheduleWidget>(ScheduleWidget::Options(options), this);
+    if (Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsIPDevice(m_deviceCfg.Working().devType))
+        editor->SetMaxItemNum(4);
+    return editor;
+}
+
+void CNVRConfig::ShowScheduleName(const QString& name)
+{
+    QComboBox* schedule = m_pUi->m_pComboBoxSchedule;
+    schedule->clear();
+    schedule->addItem(name);
+    schedule->setToolTip(name);
+}
+
+void CNVRConfig::GetChannelSchedule()
+{
+    const int index = CurrentScheduleIndex();
+    m_iCurScheduleChannel = index + 1;
+    {
+        const std::unique_ptr<ScheduleWidget> editor =
+            MakeScheduleEditor(ScheduleWidget::RecordKind | ScheduleWidget::Apply);
+        const int found =
+            editor->CompareRecordParameters(qDizid::NvrScheduleWeek(m_recordCfg[size_t(index)].Working()));
+        ShowScheduleName(editor->GetTempTextByIndex(found % 11));
+    }
+    const Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    const bool writable = m_recordCfg[size_t(index)].Copy().CanWrite() &&
+                          users->VerifyCurUserPermis(s_nScheduleRight, Dizid::CUser::s_uNoneParam);
+    m_pUi->m_pComboBoxSchedule->setEnabled(writable);
+    m_pUi->m_pbtnScheduleCopy->setEnabled(writable);
+}
+
+void CNVRConfig::OnShowRecordTempNVR()
+{
+    const int index = CurrentScheduleIndex();
+    m_iCurScheduleChannel = index + 1;
+    DEZ_RECORD_V30& record = m_recordCfg[size_t(index)].Working();
+    const std::unique_ptr<ScheduleWidget> editor =
+        MakeScheduleEditor(ScheduleWidget::RecordKind | ScheduleWidget::Apply);
+    editor->SetRecordParameters(qDizid::NvrScheduleWeek(record));
+    if (editor->exec() != 1)
+        return;
+    const ScheduleWeek week = editor->GetRecordParameters();
+    const DEZ_RECORD_V30 before = record;
+    qDizid::WriteNvrScheduleWeek(week, record);
+    // A week confirmed unchanged leaves the record as the device gave it, so nothing is written.
+    if (qDizid::NvrScheduleWeek(record) == qDizid::NvrScheduleWeek(before))
+        record = before;
+    ShowScheduleName(editor->GetTempText());
+}
+
+void CNVRConfig::ClickedCopytoBtn()
+{
+    // Copying changes schedules as editing does: the same right.
+    const Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    if (!users->VerifyCurUserPermis(s_nScheduleRight, Dizid::CUser::s_uNoneParam))
+        return;
+    QComboBox* cameras = m_pUi->m_pComboBoxChannel;
+    NVRScheCopy dialog(this);
+    dialog.SetTitle(tr("Copy to"));
+    for (int item = 0; item < cameras->count(); ++item)
+    {
+        if (item != cameras->currentIndex())
+            dialog.AddRow(cameras->itemText(item), cameras->itemData(item).toInt());
+    }
+    if (dialog.exec() != 1)
+        return;
+    const DEZ_RECORD_V30& source = m_recordCfg[size_t(CurrentScheduleIndex())].Working();
+    for (const int index : dialog.CheckedChannels())
+    {
+        if (index >= 0 && index < s_nScheduleChannels && m_recordCfg[size_t(index)].Copy().CanWrite())
+            qDizid::CopyNvrScheduleDays(source, m_recordCfg[size_t(index)].Working());
+    }
+}
+
+void CNVRConfig::ShowDeviceInfo_Network()
+{
+    const DEZ_NETCFG_V30& net = m_netCfg.Working();
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    SetComboByData(ui.m_pcomboBox_NICType, int(net.netNicType));
+    ui.m_plineEdit_IPAddress->setText(Ipv4Text(net.netIpAddress));
+    ui.m_pcheckBox_ObtainAuto->setChecked(net.netDhcp == 1);
+    ui.m_plineEdit_DevicePort->setText(QString::number(net.netPort));
+    ui.m_plineEdit_Mask->setText(Ipv4Text(net.netMask));
+    ui.m_plineEdit_Gateway->setText(Ipv4Text(net.netGateway));
+    ui.m_plineEdit_MAC->setText(qDizid::NvrRules::MacText(net.netMac));
+}
+
+void CNVRConfig::ShowAdvanceSettingsDlg()
+{
+    CNetAdvanceSettings dialog(true, this);
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.m_advanceInfo = m_netAdvance;
+    dialog.ShowAdvanceInfo();
+    if (dialog.exec() == 1)
+        m_netAdvance = dialog.m_advanceInfo;
+}
+
+void CNVRConfig::ShowDDNSSettingsDlg()
+{
+    CDDNSSettings dialog(this);
+    dialog.SetTitle(tr("DDNS Settings"));
+    dialog.m_deviceType = m_deviceCfg.Working().devType;
+    dialog.m_ddnsParam = m_ddnsCfg.Working();
+    dialog.ShowDDNSInfo();
+    if (dialog.exec() == 1)
+        m_ddnsCfg.Working() = dialog.m_ddnsParam;
+}
+
+void CNVRConfig::ShowNTPSettingsDlg()
+{
+    CNTPSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    dialog.m_ntpParam = m_ntpCfg.Working();
+    dialog.ShowNTPInfo();
+    if (dialog.exec() == 1)
+        m_ntpCfg.Working() = dialog.m_ntpParam;
+}
+
+void CNVRConfig::ShowDeviceInfo_Exception()
+{
+    m_iCurExceptionType = m_pUi->m_pcomboBox_ExceptionType->itemData(0).toInt();
+    const QSignalBlocker blocker(m_pUi->m_pcomboBox_ExceptionType);
+    m_pUi->m_pcomboBox_ExceptionType->setCurrentIndex(0);
+    ShowExceptionAction(m_iCurExceptionType);
+}
+
+void CNVRConfig::ShowExceptionAction(int type)
+{
+    const uint32_t actions = m_exceptionCfg.Working().handles[type].excActions;
+    m_pUi->m_pExceptioncheckBox_Upcenter->setEnabled(type != 2);
+    m_pUi->m_pExceptioncheckBox_Audio->setChecked((actions & DEZ_EXC_AUDIO_WARNING) != 0);
+    m_pUi->m_pExceptioncheckBox_Upcenter->setChecked((actions & DEZ_EXC_UPLOAD_CENTER) != 0);
+}
+
+void CNVRConfig::GetExceptionType(int row)
+{
+    if (row < 0 || m_needLoad[Exception])
+        return;
+    SetDeviceInfo_Exception();
+    m_iCurExceptionType = m_pUi->m_pcomboBox_ExceptionType->itemData(row).toInt();
+    ShowExceptionAction(m_iCurExceptionType);
+}
+
+void CNVRConfig::ShowDeviceInfo_User()
+{
+    const DEZ_USER_V30& users = m_userCfg.Working();
+    char login[DEZ_NAME_LEN];
+    qDizid::StoreDeviceField(m_identity.loginUser, login);
+    m_bManageUsers = true;
+    m_iOwnUser = -1;
+    for (int entry = 0; entry < DEZ_MAX_USERS && !m_identity.loginUser.isEmpty(); ++entry)
+    {
+        const DEZ_USER_INFO_V30& user = users.users[entry];
+        if (std::memcmp(user.name, login, sizeof(login)) != 0)
+            continue;
+        const bool administrator = user.level == 2 || (user.level == 255 && entry == 0);
+        m_bManageUsers = administrator;
+        m_iOwnUser = administrator ? -1 : entry;
+        break;
+    }
+    QTableWidget* table = m_pUi->m_pUserTreeView;
+    table->setRowCount(0);
+    for (int entry = 0; entry < DEZ_MAX_USERS; ++entry)
+    {
+        if (users.users[entry].name[0] == 0 || (!m_bManageUsers && entry != m_iOwnUser))
+            continue;
+        table->insertRow(table->rowCount());
+        SetUserRow(table->rowCount() - 1, entry);
+    }
+    m_pUi->m_pUserAddBtn->setEnabled(false); // the account dialog is not offered yet
+    m_pUi->m_pUserModifyBtn->setEnabled(false);
+    m_pUi->m_pUserRemoveBtn->setEnabled(false);
+}
+
+void CNVRConfig::SetUserRow(int row, int entry)
+{
+    const DEZ_USER_INFO_V30& user = m_userCfg.Working().users[entry];
+    QString level;
+    if (user.level == 0 || (user.level == 255 && entry != 0))
+        level = tr("Guest");
+    else if (user.level == 1)
+        level = tr("Operator");
+    else if (user.level == 2 || user.level == 255)
+        level = tr("Administrator");
+    const QStringList texts = {qDizid::DeviceFieldText(user.name), level, Ipv4Text(user.boundAddress),
+                               qDizid::NvrRules::MacText(user.boundMac)};
+    for (int column = 0; column < texts.size(); ++column)
+    {
+        auto* cell = new QTableWidgetItem(texts[column]);
+        cell->setData(Qt::UserRole, entry); // the row's entry, never found again by its name
+        m_pUi->m_pUserTreeView->setItem(row, column, cell);
+    }
+}
+
+int CNVRConfig::CurrentUserEntry() const
+{
+    const QTableWidgetItem* cell = m_pUi->m_pUserTreeView->item(m_pUi->m_pUserTreeView->currentRow(), 0);
+    return cell == nullptr ? -1 : cell->data(Qt::UserRole).toInt();
+}
+
+void CNVRConfig::OnSelectionChanged()
+{
+    const int entry = CurrentUserEntry();
+    m_pUi->m_pUserModifyBtn->setEnabled(false);
+    m_pUi->m_pUserRemoveBtn->setEnabled(m_bManageUsers && entry >= 0 &&
+                                        m_userCfg.Working().users[entry].level != 2);
+}
+
+void CNVRConfig::DeleteRemoteUser()
+{
+    const int entry = CurrentUserEntry();
+    if (entry < 0 || !m_bManageUsers)
+        return;
+    DEZ_USER_INFO_V30& user = m_userCfg.Working().users[entry];
+    if (user.level == 2)
+        return Notice(tr("Can not delete administrator."), false);
+    if (CWarningDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user?"),
+                                      this) != 1)
+        return;
+    std::memset(&user, 0, sizeof(user));
+    StoreIpv4(QStringLiteral("0.0.0.0"), user.boundAddress);
+    m_pUi->m_pUserTreeView->removeRow(m_pUi->m_pUserTreeView->currentRow());
+}
+
+void CNVRConfig::ShowDeviceInfo_HDD()
+{
+    static const char* const states[] = {
+        QT_TR_NOOP("Normal Status"), QT_TR_NOOP("Raw"),   QT_TR_NOOP("Error"),   QT_TR_NOOP("SMART State"),
+        QT_TR_NOOP("Unmatched"),     QT_TR_NOOP("Sleep"), QT_TR_NOOP("Off Line")};
+    static const char* const kinds[] = {QT_TR_NOOP("Local"), QT_TR_NOOP("ESATA"), QT_TR_NOOP("NAS"),
+                                        QT_TR_NOOP("iSCSI")};
+    const DEZ_HDCFG& disks = m_hdCfg.Working();
+    QTableWidget* table = m_pUi->m_pHDDTreeView;
+    // No disk left clears the table, so no format is offered for a disk that is gone.
+    table->setRowCount(0);
+    const uint32_t count = std::min<uint32_t>(disks.diskCount, DEZ_MAX_DISKS);
+    for (uint32_t index = 0; index < count; ++index)
+    {
+        const DEZ_SINGLE_HD& disk = disks.disks[index];
+        const int row = table->rowCount();
+        table->insertRow(row);
+        auto* number = new QTableWidgetItem(QString::number(disk.diskNumber + 1));
+        number->setFlags(number->flags() | Qt::ItemIsUserCheckable);
+        number->setCheckState(Qt::Unchecked);
+        number->setData(Qt::UserRole, int(index));
+        table->setItem(row, 0, number);
+        const QStringList texts = {
+            disk.diskDriver == 0 ? QString() : QString(QLatin1Char(char(disk.diskDriver))),
+            QString::number(disk.capacity), QString::number(disk.freeSpace),
+            disk.diskStatus < std::size(states) ? tr(states[disk.diskStatus]) : QString(),
+            disk.diskType < std::size(kinds) ? tr(kinds[disk.diskType]) : QString()};
+        for (int column = 0; column < texts.size(); ++column)
+            table->setItem(row, column + 1, new QTableWidgetItem(texts[column]));
+    }
+}
+
+// ---- record files ---------------------------------------------------------------------------------
+
+void CNVRConfig::ShowDeviceInfo_File()
+{
+    FillCameraList(m_pUi->m_pcomboBoxChannel);
+}
+
+void CNVRConfig::QueryRemoteFile()
+{
+    // One search at a time: no handle is opened while the worker runs.
+    if (m_pFileThread->isRunning() || m_pUi->m_pcomboBoxChannel->currentIndex() < 0)
+        return;
+    m_pUi->m_pFileTableView->setRowCount(0);
+    const QDateTime start = m_pUi->m_pFileStartDateTimeEdit->dateTime();
+    const QDateTime stop = m_pUi->m_pFileStopDateTimeEdit->dateTime();
+    if (stop < start)
+        return Notice(tr("The start time should be earlier than end time."), false);
+    DEZ_FILECOND condition;
+    std::memset(&condition, 0, sizeof(condition));
+    condition.channel = m_pUi->m_pcomboBoxChannel->currentData().toUInt() + 1;
+    condition.fileType = DEZ_RECTYPE_ALL;
+    const int lock = m_pUi->m_pcomboBoxAttribute->currentData().toInt();
+    condition.lockCondition = lock == 1 ? DEZ_LOCK_UNLOCKED : lock == 2 ? DEZ_LOCK_LOCKED : DEZ_LOCK_ALL;
+    const auto toTime = [](const QDateTime& time)
+    {
+        return DEZ_TIME{uint32_t(time.date().year()),   uint32_t(time.date().month()),
+                        uint32_t(time.date().day()),    uint32_t(time.time().hour()),
+                        uint32_t(time.time().minute()), uint32_t(time.time().second())};
+    };
+    condition.start = toTime(start);
+    condition.stop = toTime(stop);
+    const std::function<int(int, const DEZ_FILECOND&)> findFile = m_actions.findFile;
+    int handle = -1;
+    const tagActionOutcome opened = RunAction(tr("Searching..."),
+                                              [findFile, condition, &handle](int user)
+                                              {
+                                                  handle = findFile(user, condition);
+                                                  return handle >= 0;
+                                              });
+    if (!opened.ok)
+        return Notice(WithName(IsNoPrivilege(opened.error)
+                                   ? tr("No privilege to query files.")
+                                   : tr("Search failed! Error:") + QString::number(opened.error)),
+                      true);
+    m_pFileThread->SetFileInfo(handle);
+    m_pFileThread->StartThread();
+}
+
+void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int /*delivered*/, int /*total*/)
+{
+    QTableWidget* table = m_pUi->m_pFileTableView;
+    for (const tagRemoteFileRow& row : rows)
+    {
+        const int at = table->rowCount();
+        table->insertRow(at);
+        for (int column = 0; column < row.texts.size(); ++column)
+            table->setItem(at, column, new QTableWidgetItem(row.texts[column]));
+    }
+    if (table->rowCount() > 0)
+        table->scrollToItem(table->item(table->rowCount() - 1, 0));
+    m_pFileThread->StartNow();
+}
+
+void CNVRConfig::OnSetFileInfoNullToView()
+{
+    Notice(tr("No file found!"), false);
+}
+
+// ---- formatting ---------------------------------------------------------------------------------
+
+void CNVRConfig::FormatHDD()
+{
+    m_format = tagFormatRun();
+    QTableWidget* table = m_pUi->m_pHDDTreeView;
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        const QTableWidgetItem* number = table->item(row, 0);
+        if (number != nullptr && number->checkState() == Qt::Checked && number->text().toInt() - 1 >= 0)
+            m_format.disks.push_back(number->text().toInt() - 1);
+    }
+    if (m_format.disks.empty())
+    {
+        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Please select one disk at least."), this);
+        return;
+    }
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Format HDD"),
+            tr("All data on the selected HDD will be erased. Are you sure you want to format selected HDD?"),
+            this) != 1)
+        return;
+    FormatSignalHDD();
+}
+
+void CNVRConfig::FormatSignalHDD()
+{
+    if (m_format.cursor >= m_format.disks.size())
+        return FormatEnded();
+    setEnabled(false);
+    m_pUi->m_pHDDProgressBar->setValue(0);
+    const int user = m_iUserID;
+    const int disk = m_format.disks[m_format.cursor];
+    const tagNvrActions actions = m_actions;
+    m_pRunner->Start<std::pair<int, unsigned int>>(
+        [actions, user, disk](const tagBatchControl&)
+        {
+            const int handle = actions.formatDisk(user, disk);
+            return std::make_pair(handle, handle < 0 ? actions.lastError() : 0u);
+        },
+        [this](std::pair<int, unsigned int> started) { FormatStarted(started.first, started.second); });
+}
+
+void CNVRConfig::FormatStarted(int handle, unsigned int error)
+{
+    m_format.handle = handle;
+    m_format.unanswered = 0;
+    if (handle >= 0)
+        return m_pFormatTimer->start(m_nFormatPollMs);
+    if (IsNoPrivilege(error))
+    {
+        // Every further disk would be refused alike: the run ends here.
+        setEnabled(true);
+        return Notice(WithName(tr("No privilege to format HDD.")), true);
+    }
+    m_format.failures << tr("Hard disk ") + QString::number(m_format.disks[m_format.cursor] + 1) +
+                             QLatin1Char(' ');
+    FormatNext();
+}
+
+void CNVRConfig::FormatOnTimer()
+{
+    const int handle = m_format.handle;
+    const tagNvrActions actions = m_actions;
+    struct tagPoll
+    {
+        bool answered = false;
+        int disk = 0;
+        int percent = 0;
+        int state = 0;
+    };
+    m_pRunner->Start<tagPoll>(
+        [actions, handle](const tagBatchControl&)
+        {
+            tagPoll poll;
+            poll.answered = actions.formatProgress(handle, &poll.disk, &poll.percent, &poll.state);
+            return poll;
+        },
+        [this](tagPoll poll) { FormatPolled(poll.answered, poll.percent, poll.state); });
+}
+
+void CNVRConfig::FormatPolled(bool answered, int percent, int state)
+{
+    const int disk = m_format.disks[m_format.cursor];
+    const QString failure = tr("Hard disk ") + QString::number(disk + 1) + QLatin1Char(' ');
+    if (!answered)
+    {
+        // A device that stops answering must not hold the dialog disabled for good.
+        if (++m_format.unanswered < 60)
+            return m_pFormatTimer->start(m_nFormatPollMs);
+        m_actions.closeFormat(m_format.handle);
+        m_format.failures << failure;
+        return FormatNext();
+    }
+    m_format.unanswered = 0;
+    m_pUi->m_pLabelFormatHDDNo->setText(tr("Formatting HDD ") + QString::number(disk + 1));
+    if (state == DEZ_FORMAT_RUNNING)
+    {
+        m_pUi->m_pHDDProgressBar->setValue(percent);
+        return m_pFormatTimer->start(m_nFormatPollMs);
+    }
+    m_actions.closeFormat(m_format.handle);
+    m_pUi->m_pHDDProgressBar->setValue(state == DEZ_FORMAT_DONE ? 100 : percent);
+    if (state != DEZ_FORMAT_DONE)
+        m_format.failures << failure;
+    FormatNext();
+}
+
+void CNVRConfig::FormatNext()
+{
+    ++m_format.cursor;
+    FormatSignalHDD();
+}
+
+void CNVRConfig::FormatEnded()
+{
+    setEnabled(true);
+    if (!m_format.failures.isEmpty())
+    {
+        UpdateHDDInfoAfterFormat(m_format.disks);
+        Notice(WithName(m_format.failures.join(QString()) + tr(" HDD formatting failed!")), true);
+    }
+    else
+    {
+        m_pUi->m_pLabelFormatHDDNo->setText(tr("Format Completed"));
+        if (CWarningDlg::CheckMessageInfo(
+                tr("Information"),
+                tr("Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?"),
+                this) == 1)
+            RebootNow();
+        else
+            UpdateHDDInfoAfterFormat(m_format.disks);
+    }
+    m_pUi->m_pLabelFormatHDDNo->clear();
+}
+
+void CNVRConfig::UpdateHDDInfoAfterFormat(const std::vector<int>& disks)
+{
+    if (disks.empty())
+        return;
+    LoadRecords({&m_hdCfg.Copy()});
+    ShowDeviceInfo_HDD();
+}
+
+// ---- saving -------------------------------------------------------------------------------------
+
+void CNVRConfig::keyPressEvent(QKeyEvent* event)
+{
+    if (qDizid::IsConfirmKey(event))
+        return ClickSaveBtn();
+    CBaseDialog::keyPressEvent(event);
+}
+
+void CNVRConfig::ClickSaveBtn()
+{
+    SaveChecked();
+}
+
+bool CNVRConfig::SaveChecked()
+{
+    if (m_iUserID < 0)
+        return false;
+    if (!CheckRemoteRight() || !CheckValueValid())
+        return false;
+    SetDeviceInfo();
+    SaveDeviceInfo();
+    CheckSaveState();
+    return true;
+}
+
+bool CNVRConfig::CheckRemoteRight()
+{
+    if (m_identity.loginUser.isEmpty())
+        return true;
+    if (m_userCfg.Copy().GetState() == CRecordCopy::State::NeverLoaded)
+        LoadRecords({&m_userCfg.Copy()});
+    char name[DEZ_NAME_LEN];
+    qDizid::StoreDeviceField(m_identity.loginUser, name);
+    for (const DEZ_USER_INFO_V30& user : m_userCfg.Working().users)
+    {
+        if (std::memcmp(user.name, name, sizeof(name)) != 0)
+            continue;
+        if (user.remoteRights[s_nRemoteParameterRight] == 1)
+            return true;
+        Notice(WithName(tr("Save failed! Reason:No privilege.")), true);
+        return false;
+    }
+    return true;
+}
+
+bool CNVRConfig::CheckValueValid()
+{
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    qDizid::tagNvrConfigFields fields;
+    fields.generalLoaded = !m_needLoad[General] && m_deviceCfg.Copy().CanWrite();
+    fields.networkLoaded = !m_needLoad[Network] && m_netCfg.Copy().CanWrite();
+    fields.deviceNumber = ui.m_plineEdit_DeviceNumber->text();
+    fields.ipAddress = ui.m_plineEdit_IPAddress->text();
+    fields.port = ui.m_plineEdit_DevicePort->text();
+    fields.mask = ui.m_plineEdit_Mask->text();
+    fields.gateway = ui.m_plineEdit_Gateway->text();
+    const qDizid::tagNvrConfigRefusal refusal = qDizid::CheckNvrConfigFields(fields);
+    if (refusal.Passed())
+        return true;
+    ui.m_pListWidget->setCurrentRow(refusal.page);
+    qDizid::ShowFieldRefusal(this, refusal.field, refusal.message, true);
+    emit SignalNotice(refusal.message);
+    return false;
+}
+
+void CNVRConfig::SetDeviceInfo()
+{
+    if (!m_needLoad[General] && m_deviceCfg.Copy().CanWrite())
+        SetDeviceInfo_General();
+    if (!m_needLoad[Network] && m_netCfg.Copy().CanWrite())
+        SetDeviceInfo_Network();
+    if (!m_needLoad[Exception] && m_exceptionCfg.Copy().CanWrite())
+        SetDeviceInfo_Exception();
+}
+
+void CNVRConfig::SetDeviceInfo_General()
+{
+    DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
+    const QString name = m_pUi->m_plineEdit_DeviceName->text().trimmed();
+    // An unchanged name keeps its bytes as the device gave them.
+    if (name != qDizid::DeviceFieldText(device.devName))
+        qDizid::StoreDeviceField(name, device.devName);
+    device.devNumber = m_pUi->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
+    if (m_pUi->m_pcomboBox_RecordReplace->currentIndex() >= 0)
+        device.devOverwrite = m_pUi->m_pcomboBox_RecordReplace->currentData().toUInt();
+}
+
+void CNVRConfig::SetDeviceInfo_Network()
+{
+    DEZ_NETCFG_V30& net = m_netCfg.Working();
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    if (ui.m_pcomboBox_NICType->currentIndex() >= 0)
+        net.netNicType = ui.m_pcomboBox_NICType->currentData().toUInt();
+    const auto storeIfChanged = [](const QString& text, DEZ_IP_PAIR& pair)
+    {
+        if (text.trimmed() != Ipv4Text(pair))
+            StoreIpv4(text.trimmed(), pair);
+    };
+    storeIfChanged(ui.m_plineEdit_IPAddress->text(), net.netIpAddress);
+    if (net.netDhcp != 0xFF)
+        net.netDhcp = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
+    net.netPort = static_cast<uint16_t>(ui.m_plineEdit_DevicePort->text().trimmed().toUShort());
+    storeIfChanged(ui.m_plineEdit_Mask->text(), net.netMask);
+    storeIfChanged(ui.m_plineEdit_Gateway->text(), net.netGateway);
+    qDizid::FoldNetAdvance(m_netAdvance, net);
+}
+
+void CNVRConfig::SetDeviceInfo_Exception()
+{
+    uint32_t& actions = m_exceptionCfg.Working().handles[m_iCurExceptionType].excActions;
+    actions =
+        qDizid::NvrRules::GatherExceptionActions(actions, m_pUi->m_pExceptioncheckBox_Audio->isChecked(),
+                                                 m_pUi->m_pExceptioncheckBox_Upcenter->isChecked());
+}
+
+void CNVRConfig::MarkScheduleWrites()
+{
+    std::vector<bool> inUse(size_t(s_nScheduleChannels), false);
+    for (const qDizid::NvrChannels::tagIpChannel& channel :
+         qDizid::NvrChannels::ChannelsInUse(m_ipChanCfg.Working()))
+        inUse[size_t(channel.channel - 1)] = true;
+    const int analog = m_deviceCfg.Working().devCounts[DEZ_DEVCOUNT_ANALOG];
+    for (int index = 0; index < s_nScheduleChannels; ++index)
+    {
+        CRecordCopy& schedule = m_recordCfg[size_t(index)].Copy();
+        if (!schedule.IsDirty())
+            continue;
+        if (inUse[size_t(index)] || index < analog)
+            m_recordCfg[size_t(index)].Working().recordEnabled = 1;
+        else
+            schedule.Revert(); // a channel not in use keeps its schedule
+    }
+}
+
+void CNVRConfig::SaveDeviceInfo()
+{
+    m_saveFailed.fill(false);
+    MarkScheduleWrites();
+    const DEZ_NETCFG_V30 netLoaded = m_netCfg.Loaded();
+    const tagSaveReport report =
+        m_pRunner->Save(m_records, tr("Saving..."), Writer(), CRecordSet::OnFailure::GoOn);
+    ApplySaveReport(report, netLoaded);
+}
+
+void CNVRConfig::ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded)
+{
+    using qDizid::NvrRules::SaveSlot;
+    for (const tagRecordFailure& failure : report.failed)
+    {
+        const SaveSlot slot = qDizid::NvrRules::SlotOfRecord(failure.key.getCommand);
+        if (slot != SaveSlot::Count)
+            m_saveFailed[size_t(slot)] = true;
+    }
+    for (const tagRecordKey& key : report.notTried)
+    {
+        const SaveSlot slot = qDizid::NvrRules::SlotOfRecord(key.getCommand);
+        if (slot != SaveSlot::Count)
+            m_saveFailed[size_t(slot)] = true;
+    }
+    for (const tagRecordKey& key : report.written)
+    {
+        if (key.getCommand == DEZ_GET_NETCFG_V30 &&
+            qDizid::NvrRules::NetworkNeedsReboot(m_deviceCfg.Working().devType, netLoaded,
+                                                 m_netCfg.Working()))
+            m_bNeedReboot = true;
+    }
+}
+
+void CNVRConfig::CheckSaveState()
+{
+    const QString items = qDizid::NvrRules::FailedItemsText(m_saveFailed);
+    if (!items.isEmpty())
+        Notice(WithName(tr("Save failed! Error item:") + items), true);
+    else if (!m_bNeedReboot)
+        Notice(QObject::tr("Save successful."), false);
+    if (m_bNeedReboot)
+        OfferReboot();
+    m_bNeedReboot = false;
+}
+
+void CNVRConfig::OfferReboot()
+{
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Information"),
+            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
+            this) == 1)
+        RebootNow();
+}
+
+CNVRConfig::tagActionOutcome CNVRConfig::RunAction(const QString& title,
+                                                   const std::function<bool(int)>& action)
+{
+    tagActionOutcome outcome;
+    const int user = m_iUserID;
+    const std::function<unsigned int()> lastError = m_actions.lastError;
+    // The SDK keeps the error on the calling thread: read it there.
+    m_pRunner->Run(title,
+                   [&outcome, &action, &lastError, user](const tagBatchControl&)
+                   {
+                       outcome.ok = action(user);
+                       if (!outcome.ok)
+                           outcome.error = lastError();
+                   });
+    return outcome;
+}
+
+void CNVRConfig::RebootNow()
+{
+    const tagActionOutcome outcome = RunAction(tr("Rebooting..."), m_actions.reboot);
+    if (!outcome.ok)
+        return Notice(
+            WithName(IsNoPrivilege(outcome.error) ? tr("No privilege to reboot NVR.") : tr("Reboot failed!")),
+            true);
+    Notice(QObject::tr("Reboot successful."), false);
+    ForgetRecords();
+}
+
+void CNVRConfig::ForgetRecords()
+{
+    // What the pages hold is no longer known to be the device's: nothing is written until a
+    // page reads its records again on its next visit.
+    for (CRecordCopy* record : m_records.Records())
+    {
+        if (record->GetState() == CRecordCopy::State::Loaded)
+            record->SetReadFailed(0);
+    }
+    m_needLoad.fill(true);
+    m_needLoad[Status] = false;
+}
+
+void CNVRConfig::RebootDevice()
+{
+    if (CWarningDlg::CheckMessageInfo(tr("Reboot"), tr("Are you sure you want to reboot NVR?"), this) == 1)
+        RebootNow();
+}
+
+void CNVRConfig::ResetDevice()
+{
+    if (CWarningDlg::CheckMessageInfo(tr("Reset NVR"),
+                                      tr("Are you sure you want to resume factory settings?"), this) != 1)
+        return;
+    const tagActionOutcome outcome = RunAction(tr("Resetting..."), m_actions.reset);
+    if (!outcome.ok)
+        return Notice(WithName(IsNoPrivilege(outcome.error) ? tr("No privilege to resume factory settings!")
+                                                            : tr("Resume factory default failed!")),
+                      true);
+    ForgetRecords();
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Information"),
+            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
+            this) == 1)
+        RebootNow();
+}
+
+void CNVRConfig::OnClose()
+{
+    SetDeviceInfo();
+    if (m_records.IsDirty() &&
+        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified settings?"),
+                                      this) == 1 &&
+        !SaveChecked())
+        return; // the refused field is on show; the dialog stays open
+    m_pFileThread->stop();
+    m_pFileThread->wait();
+    close();
+}
+
+void CNVRConfig::Notice(const QString& text, bool withEvent)
+{
+    emit SignalNotice(text);
+    if (withEvent)
+        qDizid::NoticeWithEvent(text, this);
+    else
+        qDizid::NoticeToast(text, this);
+}
+
+QString CNVRConfig::WithName(const QString& text) const
+{
+    return GetNVRName() + QLatin1Char(' ') + text;
+}

@@ -1,0 +1,214 @@
+// The NVR configuration dialog: ten pages over one logged-in NVR (Status, General, Channels,
+// Schedule, Network, User, HDD, Exception, Files, Log).  Each page reads its records on its first
+// visit; Save checks the loaded pages, then writes every loaded record that differs from its copy
+// as loaded, names the groups that failed and offers a reboot when a written setting needs one.
+// A record whose read failed is never written and its fields stay disabled.  Device calls run
+// through the call runner under the busy dialog, so the window never waits on the NVR.  UI thread.
+#pragma once
+
+#include "ui/configkit/DeviceRecords.h"
+#include "ui/configkit/RecordSet.h"
+#include "ui/nvrconfig/NetAdvanceInfo.h"
+#include "ui/nvrconfig/NvrRecordRules.h"
+#include "ui/nvrconfig/RemoteFileSearchThread.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CCallRunner;
+class QComboBox;
+class ScheduleWidget;
+
+namespace DizidUiForMac
+{
+class Ui_NVRWndConfig;
+}
+
+// The NVR's own calls beside its records.
+struct tagNvrActions
+{
+    std::function<bool(int user)> reboot;
+    std::function<bool(int user)> reset; // the factory settings
+    std::function<unsigned int()> lastError;
+    // Disk formatting: a handle of 0 or more; the progress (false: no answer); the close.
+    std::function<int(int user, int disk)> formatDisk;
+    std::function<bool(int handle, int* disk, int* percent, int* state)> formatProgress;
+    std::function<void(int handle)> closeFormat;
+    // Opens a record-file search: a handle of 0 or more.
+    std::function<int(int user, const DEZ_FILECOND& condition)> findFile;
+    static tagNvrActions Device();
+};
+
+// What the dialog knows of the NVR from the client's list.
+struct tagNvrIdentity
+{
+    QString name;      // the NVR's stored name
+    QString loginUser; // the account the client logs in with
+};
+
+class CNVRConfig : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    enum Page
+    {
+        Status,
+        General,
+        Channels,
+        Schedule,
+        Network,
+        User,
+        HDD,
+        Exception,
+        Files,
+        Log,
+        PageCount,
+    };
+
+    explicit CNVRConfig(QWidget* parent, tagConfigSdk sdk = tagConfigSdk::Device(),
+                        tagNvrActions actions = tagNvrActions::Device(),
+                        tagFileSearchCalls fileCalls = tagFileSearchCalls::Device());
+    ~CNVRConfig() override;
+
+    int m_iUserID = -1;
+    void SetIdentity(const tagNvrIdentity& identity) { m_identity = identity; }
+
+    DizidUiForMac::Ui_NVRWndConfig* Form() const { return m_pUi.get(); }
+    bool IsPageLoaded(int page) const { return !m_needLoad[page]; }
+
+public slots:
+    // Reads the device parameters and the IP channels and fills the Status page; false when the
+    // device parameters cannot be read in either form.
+    bool ShowDeviceInfo();
+    void ShowDeviceInfo_Status();
+    void ClickDeviceConfigSlot(int row);
+
+    void ShowDeviceInfo_General();
+    void ShowDeviceInfo_Channel();
+    void DeleteIPC();
+    void SlotDigitalSelectionChanged();
+    void ShowDeviceInfo_Schedule();
+    void GetChannelSchedule();
+    void OnShowRecordTempNVR();
+    void ClickedCopytoBtn();
+    void ShowDeviceInfo_Network();
+    void ShowDeviceInfo_Exception();
+    void ShowDeviceInfo_User();
+    void ShowDeviceInfo_HDD();
+    void DeleteRemoteUser();
+    void OnSelectionChanged();
+    void GetExceptionType(int row);
+    void ShowAdvanceSettingsDlg();
+    void ShowDeviceInfo_File();
+    void QueryRemoteFile();
+    void OnSetFileInfoToView(RemoteFileRows rows, int delivered, int total);
+    void OnSetFileInfoNullToView();
+    void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowExceptionAction(int type);
+
+    void ClickSaveBtn();
+    bool CheckValueValid();
+    void SetDeviceInfo();
+    void SaveDeviceInfo();
+    void CheckSaveState();
+    void OnClose();
+    void RebootDevice();
+    void FormatHDD();
+    void FormatSignalHDD();
+    void FormatOnTimer();
+    void UpdateHDDInfoAfterFormat(const std::vector<int>& disks);
+    // The poll period of a running format (1000 ms; tests shorten it).
+    void SetFormatPollMilliseconds(int milliseconds) { m_nFormatPollMs = milliseconds; }
+    void ResetDevice();
+    QString GetNVRName() const { return m_identity.name; }
+
+signals:
+    // Every notice the dialog gives, as shown.
+    void SignalNotice(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void InitialControls();
+    void SetDescriptions();
+    void Connect();
+    void LoadPage(int row);
+    bool LoadRecords(const std::vector<CRecordCopy*>& records);
+    RecordRead Reader() const;
+    RecordWrite Writer() const;
+    bool CheckRemoteRight();
+    bool SaveChecked();
+    void SetDeviceInfo_General();
+    void SetDeviceInfo_Network();
+    void SetDeviceInfo_Exception();
+    void MarkScheduleWrites();
+    void ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded);
+    void OfferReboot();
+    struct tagActionOutcome
+    {
+        bool ok = false;
+        unsigned int error = 0;
+    };
+    tagActionOutcome RunAction(const QString& title, const std::function<bool(int)>& action);
+    void RebootNow();
+    void ForgetRecords();
+    void Notice(const QString& text, bool withEvent);
+    int CurrentScheduleIndex() const;
+    void FillCameraList(QComboBox* cameras);
+    std::unique_ptr<ScheduleWidget> MakeScheduleEditor(int options);
+    void ShowScheduleName(const QString& name);
+    void SetUserRow(int row, int entry);
+    int CurrentUserEntry() const;
+    QString WithName(const QString& text) const;
+
+    tagConfigSdk m_sdk;
+    tagNvrActions m_actions;
+    tagNvrIdentity m_identity;
+    std::unique_ptr<DizidUiForMac::Ui_NVRWndConfig> m_pUi;
+    CCallRunner* m_pRunner;
+
+    // In the order Save writes them.
+    CRecordSet m_records;
+    CRecordRef<DEZ_DEVICECFG_V40> m_deviceCfg;
+    CRecordRef<tagDEZ_IPPARACFG_V40> m_ipChanCfg;
+    std::vector<CRecordRef<DEZ_RECORD_V30>> m_recordCfg;
+    CRecordRef<DEZ_NETCFG_V30> m_netCfg;
+    CRecordRef<DEZ_NTPPARA> m_ntpCfg;
+    CRecordRef<DEZ_DDNSPARA_V30> m_ddnsCfg;
+    CRecordRef<DEZ_USER_V30> m_userCfg;
+    CRecordRef<DEZ_EXCEPTION_V30> m_exceptionCfg;
+    CRecordRef<DEZ_EMAILCFG_V30> m_emailCfg;
+    CRecordRef<DEZ_HDCFG> m_hdCfg;
+    CRecordRef<DEZ_HDGROUP_CFG> m_hdGroupCfg;
+    tagNetAdvanceInfo m_netAdvance;
+
+    int m_iCurScheduleChannel = -1;
+    int m_iCurExceptionType = 0;
+    std::array<bool, PageCount> m_needLoad;
+    qDizid::NvrRules::SaveSlots m_saveFailed{};
+    bool m_bNeedReboot = false;
+    // A format run: the disks in table order, the one at the cursor, the failures so far.
+    struct tagFormatRun
+    {
+        std::vector<int> disks;
+        size_t cursor = 0;
+        QStringList failures;
+        int handle = -1;
+        int unanswered = 0; // polls in a row the device left unanswered
+    };
+    void FormatStarted(int handle, unsigned int error);
+    void FormatPolled(bool answered, int percent, int state);
+    void FormatNext();
+    void FormatEnded();
+    tagFormatRun m_format;
+    QTimer* m_pFormatTimer;
+    RemoteFileSearchThread* m_pFileThread;
+    int m_nFormatPollMs = 1000;
+    bool m_bManageUsers = true; // false: the log-in account sees and changes only itself
+    int m_iOwnUser = -1;
+};

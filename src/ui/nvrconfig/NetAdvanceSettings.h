@@ -1,0 +1,58 @@
+// The advanced network settings of a recorder: two DNS servers and the alarm host with its port,
+// each address IPv4 or IPv6.  Edits a copy: the opener sets m_advanceInfo, calls ShowAdvanceInfo,
+// runs the dialog and takes the copy back only when exec() returns 1.  UI thread.
+#pragma once
+
+#include "ui/nvrconfig/NetAdvanceInfo.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace DizidUiForMac
+{
+class Ui_DlgAdvanceSettings;
+}
+
+namespace qDizid
+{
+// A refused address: the field's object name and the message; empty when all passed.
+struct tagAdvanceRefusal
+{
+    QString field;
+    QString message;
+    bool focus = false; // the field takes the focus
+    bool Passed() const { return field.isEmpty(); }
+};
+// Checks the three address texts (trimmed) in the order DNS 1, DNS 2, alarm host.
+tagAdvanceRefusal CheckAdvanceAddresses(const QString& dns1, const QString& dns2, const QString& alarmHost);
+// An IPv4 text (or "0.0.0.0") goes to ipv4 with ipv6 "::"; anything else to ipv6 with ipv4
+// "0.0.0.0".
+void StoreAdvanceAddress(const QString& text, DEZ_IP_PAIR& pair);
+// The IPv6 text unless it is empty or "::", else the IPv4 text.
+QString AdvanceAddressText(const DEZ_IP_PAIR& pair);
+} // namespace qDizid
+
+class CNetAdvanceSettings : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    CNetAdvanceSettings(bool ipv4Login, QWidget* parent);
+    ~CNetAdvanceSettings() override;
+
+    tagNetAdvanceInfo m_advanceInfo;
+    void ShowAdvanceInfo();
+    DizidUiForMac::Ui_DlgAdvanceSettings* Form() const { return m_pUi.get(); }
+    bool IsIpv4Login() const { return m_ipv4Login; }
+
+public slots:
+    void SlotSettings();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<DizidUiForMac::Ui_DlgAdvanceSettings> m_pUi;
+    bool m_ipv4Login;
+};

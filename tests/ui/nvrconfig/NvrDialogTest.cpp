@@ -1,0 +1,896 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
+
+#include "NvrConfigTests.h"
+#include "NvrFixture.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/Singleton.h"
+#include "support/QuestionDriver.h"
+#include "ui/configkit/KitFixture.h"
+#include "ui/nvrconfig/DDNSSettings.h"
+#include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/NVRScheCopy.h"
+#include "ui/nvrconfig/NetAdvanceSettings.h"
+#include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui_DlgAdvanceSettings.h"
+#include "ui_DlgDDNSSettings.h"
+#include "ui_DlgNTPSettings.h"
+#include "ui_NVRScheCopy.h"
+#include "ui_NVRWndConfig.h"
+
+using DizidTest::CFakeConfigSdk;
+
+namespace
+{
+const QString s_strSaved = "Save successful.";
+
+// The dialog of the fake NVR, opened as the NVR list opens it.
+struct tagOpenDialog
+{
+    tagOpenDialog(CFakeConfigSdk& fake, const QString& loginUser = "admin")
+        : dialog(nullptr, KitTest::Bind(fake), reboots.Actions(), NvrTest::FileCalls(reboots)),
+          notices(&dialog, &CNVRConfig::SignalNotice)
+    {
+        dialog.m_iUserID = NvrTest::s_nUser;
+        dialog.SetIdentity({"nvr202", loginUser});
+        opened = dialog.ShowDeviceInfo();
+        dialog.show();
+    }
+    DizidUiForMac::Ui_NVRWndConfig& Ui() { return *dialog.Form(); }
+    void Visit(int page) { Ui().m_pListWidget->setCurrentRow(page); }
+    QStringList Notices() const
+    {
+        QStringList texts;
+        for (const QList<QVariant>& notice : notices)
+            texts << notice.at(0).toString();
+        return texts;
+    }
+
+    NvrTest::tagRebootLog reboots;
+    CNVRConfig dialog;
+    QSignalSpy notices;
+    bool opened = false;
+};
+
+std::vector<unsigned int> Commands(const std::vector<CFakeConfigSdk::tagCall>& calls)
+{
+    std::vector<unsigned int> commands;
+    for (const CFakeConfigSdk::tagCall& call : calls)
+        commands.push_back(call.command);
+    return commands;
+}
+
+} // namespace
+
+void CNvrDialogTest::initTestCase()
+{
+    m_pDb = std::make_unique<DizidTest::CTestDatabase>();
+    // The schedule actions need the client's recording-schedule right.
+    Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    users->InitUserMgr();
+    QVERIFY(users->RegisterSuperAdmin("root", "rootpw") != nullptr);
+    QVERIFY(users->Login("root", "rootpw"));
+}
+
+void CNvrDialogTest::cleanupTestCase()
+{
+    Dizid::CSingleton<Dizid::CUserMgr>::Instance()->UninitUserMgr();
+    m_pDb.reset();
+}
+
+// Opening reads the device parameters and the IP channels, nothing else, and fills the Status
+// page from them.
+void CNvrDialogTest::openingReadsDeviceAndChannelsOnly()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 202);
+    tagOpenDialog open(fake);
+    QVERIFY(open.opened);
+    QCOMPARE(Commands(fake.Calls()),
+             (std::vector<unsigned int>{DEZ_GET_DEVICECFG_V40, DEZ_GET_IPPARACFG_V40}));
+    QCOMPARE(open.Ui().m_plineEdit_DeviceType->text(), QString("NVR-202"));
+    QCOMPARE(open.Ui().m_plineEdit_SerialNumber->text(), QString("NVR0123456789"));
+    QCOMPARE(open.Ui().m_plabel_PanelVersion->text(), QString("V3"));
+    QCOMPARE(open.Ui().m_plabel_HardwareVersion->text(), QString("0x1f"));
+    QVERIFY(open.Ui().m_plineEdit_DeviceName->text().isEmpty());
+    QVERIFY(!open.Ui().m_pcheckBox_ObtainAuto->isVisible());
+    QVERIFY(!open.Ui().m_pcomboBox_RecordReplace->isVisible());
+    QVERIFY(!open.Ui().m_pDigitalRemBtn->isEnabled());
+    for (int page = CNVRConfig::General; page < CNVRConfig::PageCount; ++page)
+        QVERIFY(!open.dialog.IsPageLoaded(page));
+}
+
+// A device that refuses the newer device parameters but answers the older ones opens with an
+// empty type name and saves through the older write; one that answers neither does not open.
+void CNvrDialogTest::olderDeviceOpensAndNeitherFails()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    auto older = NvrTest::Zeroed<DEZ_DEVICECFG>();
+    std::strcpy(older.devName, "old");
+    older.devNumber = 3;
+    fake.Seed(DEZ_GET_DEVICECFG, -1, older);
+    fake.Fail(DEZ_GET_DEVICECFG_V40, 23);
+    fake.Fail(DEZ_SET_DEVICECFG_V40, 23);
+    {
+        tagOpenDialog open(fake);
+        QVERIFY(open.opened);
+        QVERIFY(open.Ui().m_plineEdit_DeviceType->text().isEmpty());
+        open.Visit(CNVRConfig::General);
+        QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), QString("old"));
+        open.Ui().m_plineEdit_DeviceName->setText("renamed");
+        open.dialog.ClickSaveBtn();
+        QCOMPARE(open.Notices(), QStringList{s_strSaved});
+        QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG>(DEZ_GET_DEVICECFG, -1).devName), QString("renamed"));
+        QCOMPARE(fake.Stored<DEZ_DEVICECFG>(DEZ_GET_DEVICECFG, -1).devCfgSize,
+                 uint32_t(sizeof(DEZ_DEVICECFG)));
+    }
+    fake.Fail(DEZ_GET_DEVICECFG, 7);
+    tagOpenDialog refused(fake);
+    QVERIFY(!refused.opened);
+}
+
+// Each page reads its records on its first visit, in the documented order, and never again.
+void CNvrDialogTest::pagesLoadOnFirstVisitOnly()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 202);
+    tagOpenDialog open(fake);
+    const struct
+    {
+        int page;
+        std::vector<unsigned int> reads;
+    } visits[] = {
+        {CNVRConfig::General, {}},
+        {CNVRConfig::Network,
+         {DEZ_GET_NETCFG_V30, DEZ_GET_DDNSCFG_V30, DEZ_GET_NTPCFG, DEZ_GET_EMAILCFG_V30}},
+        {CNVRConfig::User, {DEZ_GET_USERCFG_V30}},
+        {CNVRConfig::HDD, {DEZ_GET_HDCFG, DEZ_GET_HDGROUP_CFG}},
+        {CNVRConfig::Exception, {DEZ_GET_EXCEPTIONCFG_V30}},
+        {CNVRConfig::Schedule, std::vector<unsigned int>(64, DEZ_GET_RECORDCFG_V30)},
+    };
+    for (const auto& visit : visits)
+    {
+        const size_t before = fake.Calls().size();
+        open.Visit(visit.page);
+        QCOMPARE(open.Ui().m_pStackedWidget->currentIndex(), visit.page);
+        const std::vector<CFakeConfigSdk::tagCall> calls = fake.Calls();
+        QCOMPARE(Commands({calls.begin() + long(before), calls.end()}), visit.reads);
+        QVERIFY(open.dialog.IsPageLoaded(visit.page));
+        open.Visit(CNVRConfig::Status);
+        open.Visit(visit.page);
+        QCOMPARE(fake.Calls().size(), before + visit.reads.size());
+    }
+}
+
+// The pages show their records: the channels in use at the NVR's numbering, the network fields,
+// the exception actions.
+void CNvrDialogTest::pagesShowTheRecords()
+{
+    for (const uint32_t first : {1u, 33u})
+    {
+        CFakeConfigSdk fake;
+        NvrTest::SeedNvr(fake, 202, first, 4);
+        tagOpenDialog open(fake);
+        open.Visit(CNVRConfig::Channels);
+        QListWidget* channels = open.Ui().m_pDigitalView;
+        QCOMPARE(channels->count(), 4);
+        QCOMPARE(channels->item(0)->text(), QString("IPC 01"));
+        QCOMPARE(channels->item(3)->text(), QString("IPC 04"));
+        QCOMPARE(channels->item(3)->data(Qt::UserRole).toInt(), 3);
+        open.Visit(CNVRConfig::Schedule);
+        QComboBox* cameras = open.Ui().m_pComboBoxChannel;
+        QCOMPARE(cameras->count(), 4);
+        QCOMPARE(cameras->itemText(1), QString("IP Camera02"));
+        // The item data is the record schedule of the channel: channel first + 1.
+        QCOMPARE(cameras->itemData(1).toInt(), int(first));
+        QCOMPARE(open.Ui().m_pComboBoxSchedule->count(), 1);
+    }
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 202);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    QCOMPARE(open.Ui().m_plineEdit_IPAddress->text(), QString("192.168.1.64"));
+    QCOMPARE(open.Ui().m_plineEdit_DevicePort->text(), QString("8000"));
+    QCOMPARE(open.Ui().m_plineEdit_Mask->text(), QString("255.255.255.0"));
+    QCOMPARE(open.Ui().m_plineEdit_Gateway->text(), QString("192.168.1.1"));
+    QCOMPARE(open.Ui().m_plineEdit_MAC->text(), QString("00:1a:ff:01:02:03"));
+    QCOMPARE(open.Ui().m_pcomboBox_NICType->currentText(), QString("10M/100M/1000M Auto"));
+    open.Visit(CNVRConfig::Exception);
+    QVERIFY(open.Ui().m_pExceptioncheckBox_Audio->isChecked());
+    QVERIFY(!open.Ui().m_pExceptioncheckBox_Upcenter->isChecked());
+    QVERIFY(!open.Ui().m_pExceptioncheckBox_Upcenter->isEnabled());
+}
+
+// Saving right after opening writes nothing; a changed name and port are written, the port asks
+// to reboot (a device of type 100); saving again writes nothing; showing the schedules alters
+// none of them.
+void CNvrDialogTest::saveWritesOnlyChangedRecords()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(open.Notices(), QStringList{s_strSaved});
+    QVERIFY(fake.Writes().empty());
+
+    for (const int page :
+         {CNVRConfig::General, CNVRConfig::Schedule, CNVRConfig::Network, CNVRConfig::Exception})
+        open.Visit(page);
+    open.Ui().m_plineEdit_DeviceName->setText(" hall ");
+    open.Ui().m_plineEdit_DevicePort->setText("8001");
+    {
+        const auto question = DizidTest::AnswerQuestion(false);
+        open.dialog.ClickSaveBtn();
+        QVERIFY(question.Answered());
+    }
+    QCOMPARE(Commands(fake.Writes()), (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, DEZ_SET_NETCFG_V30}));
+    QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1).devName), QString("hall"));
+    QCOMPARE(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netPort, uint16_t(8001));
+    QCOMPARE(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netMac[1], uint8_t(0x1A));
+    QCOMPARE(open.reboots.asked, 0);
+
+    const size_t before = fake.Writes().size();
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(fake.Writes().size(), before);
+    QCOMPARE(open.Notices().last(), s_strSaved);
+
+    // The reboot question confirmed: the NVR reboots and says so.
+    open.Ui().m_plineEdit_DevicePort->setText("8002");
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.ClickSaveBtn();
+        QVERIFY(question.Answered());
+    }
+    QCOMPARE(open.reboots.asked, 1);
+    QCOMPARE(open.Notices().last(), QString("Reboot successful."));
+}
+
+// A refused network write is named after the NVR's name while the other records are written;
+// the next save tries the network again and reports only what it did.
+void CNvrDialogTest::refusedWriteIsNamedAndRetried()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    fake.Fail(DEZ_SET_NETCFG_V30, 2);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::General);
+    open.Visit(CNVRConfig::Network);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    open.Ui().m_plineEdit_IPAddress->setText("192.168.1.65");
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(open.Notices(), QStringList{"nvr202 Save failed! Error item:Network "});
+    QCOMPARE(Commands(fake.Writes()), (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, DEZ_SET_NETCFG_V30}));
+    QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1).devName), QString("hall"));
+    QCOMPARE(QString(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netIpAddress.ipv4),
+             QString("192.168.1.64"));
+
+    fake.Heal(DEZ_SET_NETCFG_V30);
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()).back(), unsigned(DEZ_SET_NETCFG_V30));
+    QCOMPARE(fake.Writes().size(), size_t(3));
+    QCOMPARE(open.Notices().last(), s_strSaved);
+    QCOMPARE(QString(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netIpAddress.ipv4),
+             QString("192.168.1.65"));
+}
+
+// A bad field stops Save with its page in front, nothing written; Return runs the same checks;
+// the closing question's save refuses it too and the dialog stays open.
+void CNvrDialogTest::invalidFieldBlocksSaveAndClose()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::General);
+    open.Visit(CNVRConfig::Network);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    open.Ui().m_plineEdit_DevicePort->setText("80");
+    open.Visit(CNVRConfig::Status);
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(open.Notices(), QStringList{"Device Port range is 2000-65535."});
+    QCOMPARE(open.Ui().m_pStackedWidget->currentIndex(), int(CNVRConfig::Network));
+    QCOMPARE(open.Ui().m_pListWidget->currentRow(), int(CNVRConfig::Network));
+    QTest::keyClick(&open.dialog, Qt::Key_Return);
+    QCOMPARE(open.Notices().size(), 2);
+    QVERIFY(fake.Writes().empty());
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.OnClose();
+        QVERIFY(question.Answered());
+    }
+    QVERIFY(open.dialog.isVisible());
+    QVERIFY(fake.Writes().empty());
+
+    open.Ui().m_plineEdit_DevicePort->setText("8000");
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.OnClose();
+        QVERIFY(question.Answered());
+    }
+    QVERIFY(!open.dialog.isVisible());
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
+}
+
+// A record whose read failed shows disabled fields and is never written, even when a field of
+// it is changed.
+void CNvrDialogTest::unreadableRecordIsNeverWritten()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    fake.Fail(DEZ_GET_NETCFG_V30, 47);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    QVERIFY(!open.Ui().m_plineEdit_IPAddress->isEnabled());
+    QVERIFY(open.Ui().pNTPBtn->isEnabled());
+    open.Ui().m_plineEdit_IPAddress->setText("10.1.1.1");
+    open.dialog.ClickSaveBtn();
+    QVERIFY(fake.Writes().empty());
+    QCOMPARE(open.Notices(), QStringList{s_strSaved});
+    // Closing asks nothing: nothing that can be written differs.
+    const auto question = DizidTest::AnswerQuestion(true);
+    open.dialog.OnClose();
+    QVERIFY(!question.Answered());
+    QVERIFY(!open.dialog.isVisible());
+}
+
+// An account without the remote parameter right may not save, whether or not the User page was
+// shown (the table is read for the check); an account with it, or one not in the table, may.
+void CNvrDialogTest::missingRemoteRightRefusesSave()
+{
+    for (const QString& account : {QString("viewer"), QString("admin"), QString("stranger")})
+    {
+        CFakeConfigSdk fake;
+        NvrTest::SeedNvr(fake, 100);
+        tagOpenDialog open(fake, account);
+        open.Visit(CNVRConfig::General);
+        open.Ui().m_plineEdit_DeviceName->setText("hall");
+        open.dialog.ClickSaveBtn();
+        if (account == "viewer")
+        {
+            QCOMPARE(open.Notices(), QStringList{"nvr202 Save failed! Reason:No privilege."});
+            QVERIFY(fake.Writes().empty());
+        }
+        else
+        {
+            QCOMPARE(open.Notices(), QStringList{s_strSaved});
+            QCOMPARE(fake.Writes().size(), size_t(1));
+        }
+        QVERIFY(!open.dialog.IsPageLoaded(CNVRConfig::User));
+    }
+}
+
+// Switching the exception type stores the two boxes into the type left, keeping its other action
+// bits, and shows the next; "Upload to Center" is enabled for it.
+void CNvrDialogTest::exceptionTypeSwitchStoresActions()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Exception);
+    open.Ui().m_pExceptioncheckBox_Audio->setChecked(false);
+    open.Ui().m_pExceptioncheckBox_Upcenter->setChecked(true);
+    open.Ui().m_pcomboBox_ExceptionType->setCurrentIndex(1);
+    QVERIFY(open.Ui().m_pExceptioncheckBox_Upcenter->isEnabled());
+    QVERIFY(open.Ui().m_pExceptioncheckBox_Upcenter->isChecked());
+    QVERIFY(!open.Ui().m_pExceptioncheckBox_Audio->isChecked());
+    open.Ui().m_pExceptioncheckBox_Audio->setChecked(true);
+    open.dialog.ClickSaveBtn();
+    const DEZ_EXCEPTION_V30 stored = fake.Stored<DEZ_EXCEPTION_V30>(DEZ_GET_EXCEPTIONCFG_V30, -1);
+    QCOMPARE(stored.handles[2].excActions, uint32_t(DEZ_EXC_UPLOAD_CENTER | 0x10));
+    QCOMPARE(stored.handles[4].excActions, uint32_t(DEZ_EXC_UPLOAD_CENTER | DEZ_EXC_AUDIO_WARNING));
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_EXCEPTIONCFG_V30});
+}
+
+// An administrator sees every account and may delete any but an administrator; the deleted
+// entry is zeroed with the address "0.0.0.0" and written at Save.  An operator sees only itself.
+void CNvrDialogTest::userPageListsAndDeletes()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    {
+        tagOpenDialog open(fake);
+        open.Visit(CNVRConfig::User);
+        QTableWidget* table = open.Ui().m_pUserTreeView;
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 0)->text(), QString("admin"));
+        QCOMPARE(table->item(0, 1)->text(), QString("Administrator"));
+        QCOMPARE(table->item(1, 1)->text(), QString("Operator"));
+        QCOMPARE(table->item(1, 3)->text(), QString("00:00:00:00:00:00"));
+        table->setCurrentCell(0, 0);
+        QVERIFY(!open.Ui().m_pUserRemoveBtn->isEnabled());
+        open.dialog.DeleteRemoteUser();
+        QCOMPARE(open.Notices(), QStringList{"Can not delete administrator."});
+        table->setCurrentCell(1, 0);
+        QVERIFY(open.Ui().m_pUserRemoveBtn->isEnabled());
+        {
+            const auto question = DizidTest::AnswerQuestion(true);
+            QTest::mouseClick(open.Ui().m_pUserRemoveBtn, Qt::LeftButton);
+            QVERIFY(question.Answered());
+        }
+        QCOMPARE(table->rowCount(), 1);
+        open.dialog.ClickSaveBtn();
+        QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_USERCFG_V30});
+        const DEZ_USER_INFO_V30 removed = fake.Stored<DEZ_USER_V30>(DEZ_GET_USERCFG_V30, -1).users[1];
+        QCOMPARE(QString(removed.boundAddress.ipv4), QString("0.0.0.0"));
+        QCOMPARE(removed.name[0], '\0');
+        QCOMPARE(removed.level, uint8_t(0));
+    }
+    fake.Seed(DEZ_GET_USERCFG_V30, -1, NvrTest::Users());
+    tagOpenDialog own(fake, "viewer");
+    own.Visit(CNVRConfig::User);
+    QCOMPARE(own.Ui().m_pUserTreeView->rowCount(), 1);
+    QCOMPARE(own.Ui().m_pUserTreeView->item(0, 0)->text(), QString("viewer"));
+    own.Ui().m_pUserTreeView->setCurrentCell(0, 0);
+    QVERIFY(!own.Ui().m_pUserRemoveBtn->isEnabled());
+}
+
+// One row per disk, numbered from 1, with the device's plain figures; unknown states and kinds
+// show empty; nothing is ever written for the disks.
+void CNvrDialogTest::diskPageShowsTheDisks()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::HDD);
+    QTableWidget* table = open.Ui().m_pHDDTreeView;
+    QCOMPARE(table->rowCount(), 2);
+    const QStringList first = {"1", "C", "953869", "1024", "Sleep", "NAS"};
+    const QStringList second = {"4", "", "0", "0", "", ""};
+    for (int column = 0; column < first.size(); ++column)
+    {
+        QCOMPARE(table->item(0, column)->text(), first[column]);
+        QCOMPARE(table->item(1, column)->text(), second[column]);
+    }
+    QCOMPARE(table->item(1, 0)->checkState(), Qt::Unchecked);
+    open.dialog.ClickSaveBtn();
+    QVERIFY(fake.Writes().empty());
+}
+
+void CNvrDialogTest::rebootAndResetReports_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<bool>("resetOk");
+    QTest::addColumn<bool>("rebootOk");
+    QTest::addColumn<unsigned int>("error");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("reboot") << false << true << true << 0u << "Reboot successful.";
+    QTest::newRow("reboot refused 2") << false << true << false << 2u << "nvr202 No privilege to reboot NVR.";
+    QTest::newRow("reboot refused 13")
+        << false << true << false << 13u << "nvr202 No privilege to reboot NVR.";
+    QTest::newRow("reboot failed 0") << false << true << false << 0u << "nvr202 Reboot failed!";
+    QTest::newRow("reboot failed 7") << false << true << false << 7u << "nvr202 Reboot failed!";
+    QTest::newRow("reset refused 2") << true << false << true << 2u
+                                     << "nvr202 No privilege to resume factory settings!";
+    QTest::newRow("reset refused 13")
+        << true << false << true << 13u << "nvr202 No privilege to resume factory settings!";
+    QTest::newRow("reset failed") << true << false << true << 1u << "nvr202 Resume factory default failed!";
+    QTest::newRow("reset then reboot") << true << true << true << 0u << "Reboot successful.";
+    QTest::newRow("reset then reboot refused")
+        << true << true << false << 13u << "nvr202 No privilege to reboot NVR.";
+}
+
+// Each question confirmed: the texts by outcome; after a successful reset or reboot nothing
+// loaded before is written, until its page reads it again.
+void CNvrDialogTest::rebootAndResetReports()
+{
+    QFETCH(bool, reset);
+    QFETCH(bool, resetOk);
+    QFETCH(bool, rebootOk);
+    QFETCH(unsigned int, error);
+    QFETCH(QString, notice);
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.reboots.resetOk = resetOk;
+    open.reboots.ok = rebootOk;
+    open.reboots.error = error;
+    open.Visit(CNVRConfig::General);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    // The reboot question after a reset comes while the first one's slot still runs: armed
+    // as the first is answered.
+    DizidTest::CDialogAnswer second;
+    const auto first = DizidTest::OnDialog<CWarningDlg>(
+        [&](CWarningDlg* question)
+        {
+            if (reset && resetOk)
+                second = DizidTest::AnswerQuestion(true);
+            QTest::keyClick(question, Qt::Key_Return);
+        });
+    QTest::mouseClick(reset ? open.Ui().m_pDefaultBtn : open.Ui().m_pRebootBtn, Qt::LeftButton);
+    QVERIFY(first.Answered());
+    QCOMPARE(second.Answered(), reset && resetOk);
+    QCOMPARE(open.Notices(), QStringList{notice});
+    QCOMPARE(open.reboots.resets, reset ? 1 : 0);
+    QCOMPARE(open.reboots.asked, !reset || resetOk ? 1 : 0);
+    const bool forgotten = (reset && resetOk) || (!reset && rebootOk);
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(fake.Writes().size(), size_t(forgotten ? 0 : 1));
+    QCOMPARE(open.dialog.IsPageLoaded(CNVRConfig::General), !forgotten);
+}
+
+namespace
+{
+// Ticks the disks of the given rows, confirms the format question and waits for the run's end.
+void FormatRows(tagOpenDialog& open, const std::vector<int>& rows)
+{
+    open.dialog.SetFormatPollMilliseconds(5);
+    open.Visit(CNVRConfig::HDD);
+    for (const int row : rows)
+        open.Ui().m_pHDDTreeView->item(row, 0)->setCheckState(Qt::Checked);
+    const auto question = DizidTest::OnDialog<CWarningDlg>(
+        [](CWarningDlg* box)
+        {
+            QVERIFY(box->findChildren<QLabel*>().size() > 0);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    QTest::mouseClick(open.Ui().m_pHDDFromatBtn, Qt::LeftButton);
+    QVERIFY(question.Answered());
+}
+} // namespace
+
+// Two disks one after the other: the second ends abnormally, so the run reports it after the
+// NVR's name, offers no reboot and reads the disks again; each handle is closed once.  A run
+// without failure offers the reboot.
+void CNvrDialogTest::formatRunsDiskByDisk()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    {
+        tagOpenDialog open(fake);
+        open.reboots.formatAnswers[0] = {{40, DEZ_FORMAT_RUNNING}, {100, DEZ_FORMAT_DONE}};
+        open.reboots.formatAnswers[3] = {{30, DEZ_FORMAT_ABNORMAL}};
+        FormatRows(open, {0, 1});
+        QVERIFY(!open.dialog.isEnabled());
+        QTRY_VERIFY(open.dialog.isEnabled());
+        QCOMPARE(open.Notices(), QStringList{"nvr202 Hard disk 4  HDD formatting failed!"});
+        QCOMPARE(open.reboots.started, (std::vector<int>{0, 3}));
+        QCOMPARE(open.reboots.closed, (std::vector<int>{0, 3}));
+        QCOMPARE(open.reboots.asked, 0);
+        QCOMPARE(open.Ui().m_pHDDProgressBar->value(), 30);
+        const std::vector<unsigned int> calls = Commands(fake.Calls());
+        QCOMPARE(std::count(calls.begin(), calls.end(), unsigned(DEZ_GET_HDCFG)), 2L);
+    }
+    tagOpenDialog open(fake);
+    open.reboots.formatAnswers[3] = {{100, DEZ_FORMAT_DONE}};
+    FormatRows(open, {1});
+    const auto reboot = DizidTest::AnswerQuestion(false);
+    QTRY_VERIFY(reboot.Answered());
+    QTRY_VERIFY(open.dialog.isEnabled());
+    QVERIFY(open.Notices().isEmpty());
+    QCOMPARE(open.reboots.closed, std::vector<int>{3});
+    QVERIFY(open.Ui().m_pLabelFormatHDDNo->text().isEmpty());
+}
+
+// A refusal for want of a right ends the run at the first disk and names it; a device that stops
+// answering fails the disk after 60 polls and the run goes on.
+void CNvrDialogTest::formatRefusedOrSilent()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    {
+        tagOpenDialog open(fake);
+        open.reboots.formatRefusal = 13;
+        FormatRows(open, {0, 1});
+        QTRY_COMPARE(open.Notices(), QStringList{"nvr202 No privilege to format HDD."});
+        QVERIFY(open.dialog.isEnabled());
+        QCOMPARE(open.reboots.started, std::vector<int>{0});
+        QVERIFY(open.reboots.closed.empty());
+    }
+    tagOpenDialog open(fake);
+    open.reboots.formatAnswers[0] = {{10, DEZ_FORMAT_RUNNING}};
+    FormatRows(open, {0});
+    QTRY_VERIFY_WITH_TIMEOUT(open.dialog.isEnabled(), 10000);
+    QCOMPARE(open.Notices(), QStringList{"nvr202 Hard disk 1  HDD formatting failed!"});
+    QCOMPARE(open.reboots.polls, 61);
+    QCOMPARE(open.reboots.closed, std::vector<int>{0});
+}
+
+// The advanced dialog edits a copy: cancelled it changes nothing (closing asks nothing);
+// accepted, its addresses reach the network record at Save, IPv4 with "::" and IPv6 with
+// "0.0.0.0", a shorter text leaving nothing of a longer one.
+void CNvrDialogTest::advancedSettingsChangeTheNetwork()
+{
+    CFakeConfigSdk fake;
+    auto net = NvrTest::Network();
+    std::strcpy(net.netDns2.ipv6, "2001:db8:aaaa:bbbb:cccc:dddd:eeee:1");
+    NvrTest::SeedNvr(fake, 100);
+    fake.Seed(DEZ_GET_NETCFG_V30, -1, net);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    const auto edit = [&](bool accept)
+    {
+        return DizidTest::OnDialog<CNetAdvanceSettings>(
+            [accept](CNetAdvanceSettings* dialog)
+            {
+                QCOMPARE(dialog->GetTitle(), QString("Advanced Settings"));
+                QCOMPARE(dialog->Form()->m_plineEdit_DNS2->text(),
+                         QString("2001:db8:aaaa:bbbb:cccc:dddd:eeee:1"));
+                QCOMPARE(dialog->Form()->m_plineEdit_HostPort->text(), QString("7200"));
+                dialog->Form()->m_plineEdit_DNS1->setText("8.8.4.4");
+                dialog->Form()->m_plineEdit_DNS2->setText("2001:db8::2");
+                if (accept)
+                    QTest::keyClick(dialog, Qt::Key_Return);
+                else
+                    dialog->reject();
+            });
+    };
+    {
+        const auto cancelled = edit(false);
+        QTest::mouseClick(open.Ui().pAdvanceBtn, Qt::LeftButton);
+        QVERIFY(cancelled.Answered());
+    }
+    open.dialog.ClickSaveBtn();
+    QVERIFY(fake.Writes().empty());
+    {
+        const auto accepted = edit(true);
+        QTest::mouseClick(open.Ui().pAdvanceBtn, Qt::LeftButton);
+        QVERIFY(accepted.Answered());
+    }
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_NETCFG_V30});
+    const DEZ_NETCFG_V30 stored = fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1);
+    QCOMPARE(QString(stored.netDns1.ipv4), QString("8.8.4.4"));
+    QCOMPARE(QString(stored.netDns1.ipv6), QString("::"));
+    QCOMPARE(QString(stored.netDns2.ipv4), QString("0.0.0.0"));
+    QCOMPARE(QString(stored.netDns2.ipv6), QString("2001:db8::2"));
+    QVERIFY(std::all_of(std::begin(stored.netDns2.ipv6) + 12, std::end(stored.netDns2.ipv6),
+                        [](char byte) { return byte == 0; }));
+    QCOMPARE(open.Notices().last(), s_strSaved);
+}
+
+// The NTP dialog shows the stored offset even when no zone has it and keeps it when confirmed;
+// an accepted change makes closing ask, and Save writes the NTP record alone.
+void CNvrDialogTest::ntpSettingsChangeTheRecord()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    auto ntp = NvrTest::Zeroed<DEZ_NTPPARA>();
+    std::strcpy(ntp.server, "pool.example");
+    ntp.enabled = 1;
+    ntp.port = 123;
+    ntp.intervalMinutes = 60;
+    ntp.utcHours = 5;
+    ntp.utcMinutes = 15;
+    fake.Seed(DEZ_GET_NTPCFG, -1, ntp);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    {
+        const auto edit = DizidTest::OnDialog<CNTPSettings>(
+            [](CNTPSettings* dialog)
+            {
+                DizidUiForMac::Ui_DlgNTPSettings& form = *dialog->Form();
+                QCOMPARE(dialog->GetTitle(), QString("NTP Settings"));
+                QCOMPARE(form.m_pcomboBox_Zone->currentText(), QString("(GMT) Dublin, Edinburgh, London"));
+                QCOMPARE(form.m_pspinBox_Hour->value(), 5);
+                QCOMPARE(form.m_pspinBox_Minutes->value(), 15);
+                form.m_plineEdit_Time->setText("");
+                QTest::keyClick(dialog, Qt::Key_Return);
+                QVERIFY(dialog->isVisible());
+                form.m_plineEdit_Server->setText("time.example");
+                form.m_plineEdit_Time->setText("120");
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+        QTest::mouseClick(open.Ui().pNTPBtn, Qt::LeftButton);
+        QVERIFY(edit.Answered());
+    }
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.OnClose();
+        QVERIFY(question.Answered());
+    }
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_NTPCFG});
+    const DEZ_NTPPARA stored = fake.Stored<DEZ_NTPPARA>(DEZ_GET_NTPCFG, -1);
+    QCOMPARE(QString(stored.server), QString("time.example"));
+    QCOMPARE(stored.intervalMinutes, uint16_t(120));
+    QCOMPARE(int(stored.utcHours), 5);
+    QCOMPARE(int(stored.utcMinutes), 15);
+    QVERIFY(!open.dialog.isVisible());
+}
+
+// On a 202 the list lacks the stored No-IP type: confirming keeps it, and its entry.  Another
+// device's stored password is never shown; one typed is written, and none typed writes zeros, so
+// the device keeps its own.
+void CNvrDialogTest::ddnsSettingsKeepStoredTypeAndPassword()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 202);
+    auto ddns = NvrTest::Zeroed<DEZ_DDNSPARA_V30>();
+    ddns.ddnsEnable = 1;
+    ddns.ddnsType = 3;
+    std::strcpy(ddns.ddnsEntries[3].ddnsServer, "noip.example");
+    std::strcpy(ddns.ddnsEntries[3].ddnsUserName, "nu");
+    std::strcpy(ddns.ddnsEntries[3].ddnsDomain, "n.example");
+    std::strcpy(ddns.ddnsEntries[1].ddnsUserName, "dyn");
+    std::strcpy(ddns.ddnsEntries[1].ddnsPassword, "stored");
+    fake.Seed(DEZ_GET_DDNSCFG_V30, -1, ddns);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    const auto run = [&](const std::function<void(CDDNSSettings*)>& act)
+    {
+        const auto edit = DizidTest::OnDialog<CDDNSSettings>(act);
+        QTest::mouseClick(open.Ui().pDDNSBtn, Qt::LeftButton);
+        QVERIFY(edit.Answered());
+    };
+    run(
+        [](CDDNSSettings* dialog)
+        {
+            QCOMPARE(dialog->Form()->m_pcomboBox_Protocol->count(), 3);
+            QCOMPARE(dialog->Form()->m_pcomboBox_Protocol->currentIndex(), -1);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+    open.dialog.ClickSaveBtn();
+    QVERIFY(fake.Writes().empty());
+    run(
+        [](CDDNSSettings* dialog)
+        {
+            DizidUiForMac::Ui_DlgDDNSSettings& form = *dialog->Form();
+            form.m_pcomboBox_Protocol->setCurrentIndex(1);
+            QCOMPARE(form.m_plineEdit_UserName->text(), QString("dyn"));
+            QVERIFY(form.m_plineEdit_Password->text().isEmpty());
+            form.m_plineEdit_ServerName->setText("members.example");
+            form.m_plineEdit_Domain->setText("home.example");
+            form.m_plineEdit_Password->setText("fresh");
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QVERIFY(dialog->isVisible()); // the confirmation is missing
+            form.m_plineEdit_ConfirmPassword->setText("fresh");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DDNSCFG_V30});
+    DEZ_DDNSPARA_V30 written;
+    std::memcpy(&written, fake.Writes().back().bytes.data(), sizeof(written));
+    QCOMPARE(int(written.ddnsType), 1);
+    QCOMPARE(QString(written.ddnsEntries[1].ddnsPassword), QString("fresh"));
+    QCOMPARE(QString(written.ddnsEntries[3].ddnsServer), QString("noip.example"));
+    run(
+        [](CDDNSSettings* dialog)
+        {
+            dialog->Form()->m_plineEdit_Domain->setText("other.example");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+    open.dialog.ClickSaveBtn();
+    std::memcpy(&written, fake.Writes().back().bytes.data(), sizeof(written));
+    QCOMPARE(fake.Writes().size(), size_t(2));
+    QCOMPARE(written.ddnsEntries[1].ddnsPassword[0], '\0');
+    QCOMPARE(QString(written.ddnsEntries[1].ddnsDomain), QString("other.example"));
+}
+
+// Removing the third of four channels asks, takes it from the Channels and Schedule lists, moves
+// the selection up and, at Save, writes the IP channels with its entry cleared.
+void CNvrDialogTest::channelDeletedFromTheLists()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Schedule);
+    open.Visit(CNVRConfig::Channels);
+    QListWidget* channels = open.Ui().m_pDigitalView;
+    channels->clearSelection();
+    QVERIFY(!open.Ui().m_pDigitalRemBtn->isEnabled());
+    channels->setCurrentRow(2);
+    QVERIFY(open.Ui().m_pDigitalRemBtn->isEnabled());
+    {
+        const auto cancelled = DizidTest::AnswerQuestion(false);
+        QTest::mouseClick(open.Ui().m_pDigitalRemBtn, Qt::LeftButton);
+        QVERIFY(cancelled.Answered());
+    }
+    QCOMPARE(channels->count(), 4);
+    {
+        const auto confirmed = DizidTest::AnswerQuestion(true);
+        QTest::mouseClick(open.Ui().m_pDigitalRemBtn, Qt::LeftButton);
+        QVERIFY(confirmed.Answered());
+    }
+    QCOMPARE(channels->count(), 3);
+    QCOMPARE(channels->currentRow(), 1);
+    QCOMPARE(channels->item(2)->text(), QString("IPC 04"));
+    QCOMPARE(open.Ui().m_pComboBoxChannel->count(), 3);
+    QCOMPARE(open.Ui().m_pComboBoxChannel->findData(2), -1);
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_IPPARACFG_V40});
+    const tagDEZ_IPPARACFG_V40 stored = fake.Stored<tagDEZ_IPPARACFG_V40>(DEZ_GET_IPPARACFG_V40, 0);
+    QCOMPARE(stored.streamModes[2].ipDeviceId, uint8_t(0));
+    QCOMPARE(stored.streamModes[3].ipDeviceId, uint8_t(4));
+}
+
+// Showing a whole-day schedule or confirming it unchanged writes nothing; an edited week is
+// written for its channel and copied, days and all, to the two channels ticked.
+void CNvrDialogTest::scheduleEditedAndCopied()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Schedule);
+    QVERIFY(open.Ui().m_pComboBoxSchedule->isEnabled());
+    const auto edit = [&](const std::function<void(ScheduleWidget*)>& change)
+    {
+        const auto editor = DizidTest::OnDialog<ScheduleWidget>(
+            [change](ScheduleWidget* dialog)
+            {
+                change(dialog);
+                dialog->accept();
+            });
+        open.dialog.OnShowRecordTempNVR();
+        QVERIFY(editor.Answered());
+    };
+    edit([](ScheduleWidget*) {});
+    open.dialog.ClickSaveBtn();
+    QVERIFY(fake.Writes().empty());
+
+    ScheduleWeek week;
+    week[0] = {{QTime(8, 0), QTime(12, 0), ScheduleTimeItem::Event}};
+    edit([week](ScheduleWidget* dialog) { dialog->SetRecordParameters(week); });
+    {
+        const auto copy = DizidTest::OnDialog<NVRScheCopy>(
+            [](NVRScheCopy* dialog)
+            {
+                QTableWidget* rows = dialog->Form()->m_ptableWidgetStream;
+                QCOMPARE(rows->rowCount(), 3);
+                QCOMPARE(rows->item(0, 0)->text(), QString("IP Camera02"));
+                rows->item(0, 0)->setCheckState(Qt::Checked);
+                rows->item(2, 0)->setCheckState(Qt::Checked);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+        QTest::mouseClick(open.Ui().m_pbtnScheduleCopy, Qt::LeftButton);
+        QVERIFY(copy.Answered());
+    }
+    open.dialog.ClickSaveBtn();
+    const std::vector<CFakeConfigSdk::tagCall> writes = fake.Writes();
+    QCOMPARE(Commands(writes), std::vector<unsigned int>(3, DEZ_SET_RECORDCFG_V30));
+    std::vector<int> channels;
+    for (const CFakeConfigSdk::tagCall& call : writes)
+    {
+        channels.push_back(call.channel);
+        DEZ_RECORD_V30 written;
+        std::memcpy(&written, call.bytes.data(), sizeof(written));
+        QCOMPARE(written.recordEnabled, 1u);
+        QCOMPARE(written.days[0].allDay, uint16_t(0));
+        QCOMPARE(std::vector<int>({written.segments[0][0].startHour, written.segments[0][0].stopHour,
+                                   written.segments[0][0].segmentType}),
+                 std::vector<int>({8, 12, 3}));
+    }
+    QCOMPARE(channels, std::vector<int>({1, 2, 4}));
+    QCOMPARE(open.Notices().last(), s_strSaved);
+}
+
+// The Files page lists the cameras; a search shows what the NVR found, says when it found
+// nothing, names a refusal for want of a right and shows any other refusal's error.
+void CNvrDialogTest::fileSearchShowsTheFiles()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Files);
+    QCOMPARE(open.Ui().m_pcomboBoxChannel->count(), 4);
+    QTableWidget* files = open.Ui().m_pFileTableView;
+    const auto search = [&] { QTest::mouseClick(open.Ui().m_pFileSearchBtn, Qt::LeftButton); };
+    open.reboots.files = 51;
+    search();
+    QTRY_COMPARE(files->rowCount(), 51);
+    QCOMPARE(files->item(50, 0)->text(), QString("51"));
+    QCOMPARE(files->item(0, 2)->text(), QString("1M"));
+    QTRY_COMPARE(open.reboots.filesClosed.load(), 1);
+    QTRY_VERIFY(!open.dialog.findChild<RemoteFileSearchThread*>()->isRunning());
+    open.reboots.files = 0;
+    search();
+    QTRY_COMPARE(open.Notices(), QStringList{"No file found!"});
+    QCOMPARE(files->rowCount(), 0);
+    QTRY_VERIFY(!open.dialog.findChild<RemoteFileSearchThread*>()->isRunning());
+    open.reboots.findRefusal = 13;
+    search();
+    QCOMPARE(open.Notices().last(), QString("nvr202 No privilege to query files."));
+    open.reboots.findRefusal = 7;
+    search();
+    QCOMPARE(open.Notices().last(), QString("nvr202 Search failed! Error:7"));
+    open.Ui().m_pFileStopDateTimeEdit->setDateTime(
+        open.Ui().m_pFileStartDateTimeEdit->dateTime().addSecs(-1));
+    search();
+    QCOMPARE(open.Notices().last(), QString("The start time should be earlier than end time."));
+    QCOMPARE(open.reboots.filesClosed.load(), 2);
+}

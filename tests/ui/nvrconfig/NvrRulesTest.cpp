@@ -1,0 +1,545 @@
+#include <QTest>
+
+#include <algorithm>
+
+#include "NvrConfigTests.h"
+#include "NvrFixture.h"
+#include "ui/nvrconfig/DDNSSettings.h"
+#include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/NetAdvanceSettings.h"
+#include "ui/nvrconfig/NvrChannels.h"
+#include "ui/nvrconfig/NvrConfigChecks.h"
+#include "ui/nvrconfig/NvrRecordRules.h"
+#include "ui/nvrconfig/NvrScheduleWeek.h"
+
+using qDizid::NvrChannels::tagIpChannel;
+using qDizid::NvrRules::SaveSlot;
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace
+{
+// Source entries by kind and device: the in-use rule and the channel numbers they stand for.
+tagDEZ_IPPARACFG_V40 MixedKinds(uint32_t firstChannel)
+{
+    auto table = NvrTest::IpChannels(firstChannel, 0);
+    const std::pair<uint8_t, uint8_t> kindsAndDevices[] = {{0, 1}, {0, 0}, {1, 0}, {2, 0},
+                                                           {3, 0}, {4, 0}, {5, 0}, {6, 0}};
+    for (size_t index = 0; index < std::size(kindsAndDevices); ++index)
+    {
+        table.streamModes[index].streamMode = kindsAndDevices[index].first;
+        table.streamModes[index].ipDeviceId = kindsAndDevices[index].second;
+    }
+    table.streamModes[63].ipDeviceId = 9;
+    return table;
+}
+} // namespace
+
+// Entry i is channel firstIpChannelNo + i; kinds 1, 2, 5 and kind 0 with a device are in use; an
+// entry whose channel passes 64 is unused, whatever it holds.
+void CNvrRulesTest::channelNumbering_data()
+{
+    QTest::addColumn<uint32_t>("first");
+    QTest::addColumn<std::vector<int>>("sources");
+    QTest::addColumn<std::vector<int>>("channels");
+    QTest::newRow("from channel 1") << 1u << std::vector<int>{0, 2, 3, 6, 63}
+                                    << std::vector<int>{1, 3, 4, 7, 64};
+    QTest::newRow("from channel 33") << 33u << std::vector<int>{0, 2, 3, 6}
+                                     << std::vector<int>{33, 35, 36, 39};
+    QTest::newRow("no first channel") << 0u << std::vector<int>{2, 3, 6, 63} << std::vector<int>{2, 3, 6, 63};
+    QTest::newRow("beyond the channels") << 65u << std::vector<int>{} << std::vector<int>{};
+}
+
+void CNvrRulesTest::channelNumbering()
+{
+    QFETCH(uint32_t, first);
+    QFETCH(std::vector<int>, sources);
+    QFETCH(std::vector<int>, channels);
+    std::vector<int> foundSources;
+    std::vector<int> foundChannels;
+    for (const tagIpChannel& channel : qDizid::NvrChannels::ChannelsInUse(MixedKinds(first)))
+    {
+        foundSources.push_back(channel.sourceIndex);
+        foundChannels.push_back(channel.channel);
+        QCOMPARE(channel.position, channel.sourceIndex + 1);
+    }
+    QCOMPARE(foundSources, sources);
+    QCOMPARE(foundChannels, channels);
+    QCOMPARE(qDizid::NvrChannels::ChannelOfSource(MixedKinds(first), 64), -1);
+    QCOMPARE(qDizid::NvrChannels::ChannelOfSource(MixedKinds(first), -1), -1);
+}
+
+void CNvrRulesTest::fieldChecks_data()
+{
+    QTest::addColumn<bool>("general");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const QString ip = "192.168.1.64";
+    const QString mask = "255.255.255.0";
+    const QString gw = "192.168.1.1";
+    QTest::newRow("all good") << true << " 255 " << ip << "2000" << mask << gw << -1 << ""
+                              << "";
+    QTest::newRow("zeros accepted") << true << "1" << ip << "65535"
+                                    << "0.0.0.0"
+                                    << "0.0.0.0" << -1 << ""
+                                    << "";
+    QTest::newRow("number 0") << true << "0" << ip << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
+                              << "Device NO. range is 1-255.";
+    QTest::newRow("number 256") << true << "256"
+                                << ""
+                                << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
+                                << "Device NO. range is 1-255.";
+    QTest::newRow("general not loaded") << false << "0" << ip << "8000" << mask << gw << -1 << ""
+                                        << "";
+    QTest::newRow("empty address") << true << "1"
+                                   << "  "
+                                   << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
+                                   << "IP Address cannot be empty.";
+    QTest::newRow("bad address") << true << "1"
+                                 << "300.1.1.1"
+                                 << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
+                                 << "IP Address is not correct.";
+    QTest::newRow("port 1999") << true << "1" << ip << "1999" << mask << gw << 4 << "m_plineEdit_DevicePort"
+                               << "Device Port range is 2000-65535.";
+    QTest::newRow("port 65536") << true << "1" << ip << "65536" << mask << gw << 4 << "m_plineEdit_DevicePort"
+                                << "Device Port range is 2000-65535.";
+    QTest::newRow("empty mask") << true << "1" << ip << "8000"
+                                << "" << gw << 4 << "m_plineEdit_Mask"
+                                << "Subnet mask address cannot be empty.";
+    QTest::newRow("bad mask") << true << "1" << ip << "8000"
+                              << "255.0.255.0" << gw << 4 << "m_plineEdit_Mask"
+                              << "Subnet mask address is not correct.";
+    QTest::newRow("empty gateway") << true << "1" << ip << "8000" << mask << " " << 4 << "m_plineEdit_Gateway"
+                                   << "Default gateway cannot be empty.";
+    QTest::newRow("bad gateway") << true << "1" << ip << "8000" << mask << "1.2.3" << 4
+                                 << "m_plineEdit_Gateway"
+                                 << "Default Gateway is not correct.";
+}
+
+void CNvrRulesTest::fieldChecks()
+{
+    QFETCH(bool, general);
+    QFETCH(QString, number);
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    qDizid::tagNvrConfigFields fields;
+    fields.generalLoaded = general;
+    fields.networkLoaded = true;
+    fields.deviceNumber = number;
+    fields.ipAddress = address;
+    fields.port = port;
+    fields.mask = mask;
+    fields.gateway = gateway;
+    const qDizid::tagNvrConfigRefusal refusal = qDizid::CheckNvrConfigFields(fields);
+    QCOMPARE(refusal.page, page);
+    QCOMPARE(refusal.field, field);
+    QCOMPARE(refusal.message, message);
+    // An unloaded Network page is never checked.
+    fields.networkLoaded = false;
+    QCOMPARE(qDizid::CheckNvrConfigFields(fields).page, page == 1 ? 1 : -1);
+}
+
+void CNvrRulesTest::failedItemsText()
+{
+    qDizid::NvrRules::SaveSlots failed{};
+    QCOMPARE(qDizid::NvrRules::FailedItemsText(failed), QString());
+    failed[size_t(SaveSlot::Schedule)] = true;
+    failed[size_t(SaveSlot::Network)] = true;
+    failed[size_t(SaveSlot::General)] = true;
+    QCOMPARE(qDizid::NvrRules::FailedItemsText(failed), QString("General Network Schedule "));
+    QCOMPARE(qDizid::NvrRules::SlotOfRecord(DEZ_GET_RECORDCFG_V30), SaveSlot::Schedule);
+    QCOMPARE(qDizid::NvrRules::SlotOfRecord(DEZ_GET_NTPCFG), SaveSlot::Ntp);
+    QCOMPARE(qDizid::NvrRules::SlotOfRecord(DEZ_GET_EMAILCFG_V30), SaveSlot::Count);
+}
+
+void CNvrRulesTest::networkReboot_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("reboot");
+    // change: 0 the address, 1 the port, 2 PPPoE on, 3 the PPPoE user, 4 the PPPoE password.
+    QTest::newRow("address on 100") << 100 << 0 << false;
+    QTest::newRow("port on 100") << 100 << 1 << true;
+    QTest::newRow("pppoe on 100") << 100 << 2 << true;
+    QTest::newRow("pppoe user on 100") << 100 << 3 << true;
+    QTest::newRow("pppoe password on 100") << 100 << 4 << true;
+    QTest::newRow("address on 200") << 200 << 0 << true;
+    QTest::newRow("address on 202") << 202 << 0 << true;
+    QTest::newRow("address on 203") << 203 << 0 << false;
+}
+
+void CNvrRulesTest::networkReboot()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, change);
+    QFETCH(bool, reboot);
+    const DEZ_NETCFG_V30 loaded = NvrTest::Network();
+    DEZ_NETCFG_V30 written = loaded;
+    switch (change)
+    {
+    case 0:
+        std::strcpy(written.netIpAddress.ipv4, "10.0.0.2");
+        break;
+    case 1:
+        written.netPort = 8001;
+        break;
+    case 2:
+        written.netPppoeEnable = 1;
+        break;
+    case 3:
+        std::strcpy(written.netPppoeUser, "dial");
+        break;
+    default:
+        std::strcpy(written.netPppoePassword, "secret");
+        break;
+    }
+    QCOMPARE(qDizid::NvrRules::NetworkNeedsReboot(uint16_t(deviceType), loaded, written), reboot);
+}
+
+void CNvrRulesTest::exceptionActionsKeepOtherBits()
+{
+    QCOMPARE(qDizid::NvrRules::GatherExceptionActions(0x13, false, true), 0x15u);
+    QCOMPARE(qDizid::NvrRules::GatherExceptionActions(0x06, false, false), 0x00u);
+    QCOMPARE(qDizid::NvrRules::GatherExceptionActions(0x100, true, true), 0x106u);
+    const uint8_t mac[6] = {0x00, 0x1A, 0xFF, 0x01, 0x02, 0x03};
+    QCOMPARE(qDizid::NvrRules::MacText(mac), QString("00:1a:ff:01:02:03"));
+}
+
+// The older device parameters give the newer form with the one-byte type and no type name; a
+// write of the older form carries the shared fields with its own size.
+void CNvrRulesTest::olderDeviceParameters()
+{
+    auto older = NvrTest::Zeroed<DEZ_DEVICECFG>();
+    older.devCfgSize = sizeof(older);
+    std::memcpy(older.devName, "thirty-two-characters-long-name!", DEZ_NAME_LEN);
+    older.devNumber = 9;
+    older.devCounts[DEZ_DEVCOUNT_TYPE] = 77;
+    older.devCounts[DEZ_DEVCOUNT_ANALOG] = 4;
+    const DEZ_DEVICECFG_V40 newer = qDizid::NvrRules::DeviceCfgFromOlder(older);
+    QCOMPARE(newer.devCfgSize, uint32_t(sizeof(DEZ_DEVICECFG_V40)));
+    QCOMPARE(newer.devType, uint16_t(77));
+    QCOMPARE(newer.devNumber, 9u);
+    QCOMPARE(newer.devCounts[DEZ_DEVCOUNT_ANALOG], uint8_t(4));
+    QVERIFY(std::memcmp(newer.devName, older.devName, DEZ_NAME_LEN) == 0);
+    QCOMPARE(newer.devTypeName[0], '\0');
+    const DEZ_DEVICECFG back = qDizid::NvrRules::OlderDeviceCfg(newer);
+    QCOMPARE(back.devCfgSize, uint32_t(sizeof(DEZ_DEVICECFG)));
+    QVERIFY(std::memcmp(&back.devName, &older.devName, sizeof(older) - 4) == 0);
+}
+
+// A whole-day day shows as one span to 23:59:59 of its type and seven empty ones; other days keep
+// their segments; the record itself is left alone.
+void CNvrRulesTest::wholeDayShowsAsOneSpan()
+{
+    auto record = NvrTest::Zeroed<DEZ_RECORD_V30>();
+    record.days[2].allDay = 1;
+    record.days[2].allDayType = 5;
+    record.segments[2][3] = {8, 0, 9, 0, 1, {}};
+    record.segments[4][0] = {6, 30, 24, 0, 2, {}};
+    const DEZ_RECORD_V30 before = record;
+    const ScheduleWeek week = qDizid::NvrScheduleWeek(record);
+    QCOMPARE(week.size(), 7);
+    QCOMPARE(int(week[2].size()), 8);
+    QCOMPARE(week[2][0].timeStart, QTime(0, 0));
+    QCOMPARE(week[2][0].timeStop, QTime(23, 59, 59));
+    QCOMPARE(week[2][0].type, ScheduleTimeItem::Command);
+    QCOMPARE(week[2][3].timeStop, QTime(0, 0));
+    QCOMPARE(week[4][0].timeStart, QTime(6, 30));
+    QCOMPARE(week[4][0].timeStop, QTime(23, 59, 59));
+    QCOMPARE(week[4][0].type, ScheduleTimeItem::Event);
+    QCOMPARE(qDizid::NvrSpanType(0), ScheduleTimeItem::Continuous);
+    QCOMPARE(qDizid::NvrSpanType(9), ScheduleTimeItem::Continuous);
+    QVERIFY(std::memcmp(&before, &record, sizeof(record)) == 0);
+}
+
+void CNvrRulesTest::advanceAddresses_data()
+{
+    QTest::addColumn<QString>("dns1");
+    QTest::addColumn<QString>("dns2");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "";
+    QTest::newRow("any address and IPv6") << "0.0.0.0"
+                                          << "fe80::1"
+                                          << "10.0.0.9"
+                                          << ""
+                                          << "";
+    QTest::newRow("first octet 0") << "0.1.2.3"
+                                   << ""
+                                   << ""
+                                   << "m_plineEdit_DNS1"
+                                   << "DNS server1 address is not correct.";
+    QTest::newRow("first octet 224") << "8.8.8.8"
+                                     << "224.0.0.1"
+                                     << ""
+                                     << "m_plineEdit_DNS2"
+                                     << "DNS Server2 address is not correct.";
+    QTest::newRow("DNS 1 reported first") << "bad"
+                                          << "bad"
+                                          << "bad"
+                                          << "m_plineEdit_DNS1"
+                                          << "DNS server1 address is not correct.";
+    QTest::newRow("host") << ""
+                          << ""
+                          << "host'1"
+                          << "m_plineEdit_HostIP"
+                          << "Alarm host IP address is not correct.";
+}
+
+void CNvrRulesTest::advanceAddresses()
+{
+    QFETCH(QString, dns1);
+    QFETCH(QString, dns2);
+    QFETCH(QString, host);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    const qDizid::tagAdvanceRefusal refusal = qDizid::CheckAdvanceAddresses(dns1, dns2, host);
+    QCOMPARE(refusal.field, field);
+    QCOMPARE(refusal.message, message);
+}
+
+// Every code of the list gives its offset and the offset selects the code back, but for the
+// second GMT row, which the first stands for; an offset no zone has selects code 0.
+void CNvrRulesTest::timeZones()
+{
+    const std::vector<qDizid::tagTimeZoneRow>& rows = qDizid::TimeZoneRows();
+    QCOMPARE(int(rows.size()), 35);
+    for (const qDizid::tagTimeZoneRow& row : rows)
+    {
+        const std::pair<int, int> offset = qDizid::TimeZoneOffset(row.code);
+        QCOMPARE(qDizid::TimeZoneCode(offset.first, offset.second), row.code);
+    }
+    QCOMPARE(qDizid::TimeZoneOffset(2006), std::make_pair(5, 45));
+    QCOMPARE(qDizid::TimeZoneOffset(2001), std::make_pair(-4, 30));
+    QCOMPARE(qDizid::TimeZoneOffset(2009), std::make_pair(0, 0));
+    QCOMPARE(qDizid::TimeZoneCode(5, 15), 0);
+    QCOMPARE(qDizid::TimeZoneCode(-4, 0), -4);
+}
+
+void CNvrRulesTest::ntpChecks_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("good") << "pool.example"
+                          << "123"
+                          << "10080"
+                          << ""
+                          << "";
+    QTest::newRow("no server") << ""
+                               << "123"
+                               << "60"
+                               << "m_plineEdit_Server"
+                               << "Server name cannot be empty.";
+    QTest::newRow("apostrophe") << "a'b"
+                                << "123"
+                                << "60"
+                                << "m_plineEdit_Server"
+                                << "Server name cannot contain the following symbol (').";
+    QTest::newRow("no port") << "ntp"
+                             << ""
+                             << "60"
+                             << "m_plineEdit_Port"
+                             << "Port cannot be empty.";
+    QTest::newRow("port 0") << "ntp"
+                            << "0"
+                            << "60"
+                            << "m_plineEdit_Port"
+                            << "Port range is 1 to 65535.";
+    QTest::newRow("no interval") << "ntp"
+                                 << "123"
+                                 << ""
+                                 << "m_plineEdit_Time"
+                                 << "Interval cannot be empty.";
+    QTest::newRow("interval 0") << "ntp"
+                                << "123"
+                                << "0"
+                                << "m_plineEdit_Time"
+                                << "Synchronization interval ranges from 1 to 10080.";
+    QTest::newRow("interval 10081") << "ntp"
+                                    << "123"
+                                    << "10081"
+                                    << "m_plineEdit_Time"
+                                    << "Synchronization interval ranges from 1 to 10080.";
+}
+
+void CNvrRulesTest::ntpChecks()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, port);
+    QFETCH(QString, interval);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    const qDizid::tagNtpRefusal refusal = qDizid::CheckNtpFields(server, port, interval);
+    QCOMPARE(refusal.field, field);
+    QCOMPARE(refusal.message, message);
+}
+
+void CNvrRulesTest::ddnsChecks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("texts"); // server, user, password, confirm, domain
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const QString pattern =
+        "Only the numeric,lowercase letter and hyphen are valid, the string must be started with "
+        "lowercase letter and can't be end with hyphen.";
+    QTest::newRow("IP Server") << 0 << QStringList{"ipserver", "", "", "", ""} << ""
+                               << "";
+    QTest::newRow("IP Server apostrophe")
+        << 0 << QStringList{"a'b", "", "", "", ""} << "m_plineEdit_ServerName"
+        << "Server address cannot contain the following symbol (').";
+    QTest::newRow("Dyndns no server") << 1 << QStringList{"", "u", "p", "p", "d"} << "m_plineEdit_ServerName"
+                                      << "Server address cannot be empty.";
+    QTest::newRow("Dyndns all") << 1 << QStringList{"s", "u", "p", "p", "d"} << ""
+                                << "";
+    QTest::newRow("Dyndns password kept") << 1 << QStringList{"s", "u", "", "", "d"} << ""
+                                          << "";
+    QTest::newRow("Dyndns confirm missing")
+        << 1 << QStringList{"s", "u", "p", "", "d"} << "m_plineEdit_ConfirmPassword"
+        << "Password cannot be empty.";
+    QTest::newRow("No-IP mismatch") << 3 << QStringList{"s", "u", "p", "q", "d"}
+                                    << "m_plineEdit_ConfirmPassword"
+                                    << "The password you typed do not match.";
+    QTest::newRow("No-IP no user") << 3 << QStringList{"s", "", "p", "p", "d"} << "m_plineEdit_UserName"
+                                   << "User name cannot be empty.";
+    QTest::newRow("No-IP no domain") << 3 << QStringList{"s", "u", "p", "p", ""} << "m_plineEdit_Domain"
+                                     << "Domain name cannot be empty.";
+    QTest::newRow("PeanutHull no server or domain") << 2 << QStringList{"", "u", "p", "p", ""} << ""
+                                                    << "";
+    QTest::newRow("VTDDNS") << 4 << QStringList{"s", "", "", "", "a1-B2"} << ""
+                            << "";
+    QTest::newRow("VTDDNS one letter") << 4 << QStringList{"s", "", "", "", "a"} << ""
+                                       << "";
+    QTest::newRow("VTDDNS hyphen end")
+        << 4 << QStringList{"s", "", "", "", "ab-"} << "m_plineEdit_Domain" << pattern;
+    QTest::newRow("VTDDNS digit start")
+        << 4 << QStringList{"s", "", "", "", "1ab"} << "m_plineEdit_Domain" << pattern;
+    QTest::newRow("VTDDNS upper start")
+        << 4 << QStringList{"s", "", "", "", "Ab"} << "m_plineEdit_Domain" << pattern;
+    QTest::newRow("VTDDNS empty") << 4 << QStringList{"s", "", "", "", ""} << "m_plineEdit_Domain" << pattern;
+    QTest::newRow("VTDDNS 65") << 4 << QStringList{"s", "", "", "", QString(65, 'a')} << "m_plineEdit_Domain"
+                               << "The maximum length for this field is 64.";
+}
+
+void CNvrRulesTest::ddnsChecks()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    qDizid::tagDdnsTexts ddns;
+    ddns.enabled = true;
+    ddns.type = type;
+    ddns.server = texts[0];
+    ddns.userName = texts[1];
+    ddns.password = texts[2];
+    ddns.confirm = texts[3];
+    ddns.domain = texts[4];
+    const qDizid::tagDdnsRefusal refusal = qDizid::CheckDdnsTexts(ddns);
+    QCOMPARE(refusal.field, field);
+    QCOMPARE(refusal.message, message);
+    if (!refusal.Passed())
+        QCOMPARE(refusal.focus, type != 4 || field != "m_plineEdit_Domain");
+}
+
+// A direct channel clears its description and frees its IP device only when no other channel
+// uses it; kinds 1, 2 and 5 become unused direct entries; other kinds and indexes are refused.
+void CNvrRulesTest::deleteChannelSources()
+{
+    auto table = NvrTest::IpChannels(1, 0);
+    table.streamModes[0].ipDeviceId = 3;
+    table.streamModes[0].channel = 1;
+    table.streamModes[1].ipDeviceId = 3;
+    table.streamModes[1].channel = 2;
+    std::strcpy(table.ipDevices[2].address, "10.0.0.3");
+    table.streamModes[2].streamMode = 1;
+    std::memset(table.streamModes[2].reserved2, 0x5A, sizeof(table.streamModes[2].reserved2));
+    table.streamModes[3].streamMode = 3;
+    table.streamModes[3].ipDeviceId = 7;
+    table.streamModes[4].streamMode = 5;
+    table.streamModes[4].ipDeviceId = 9;
+    table.streamModes[5].ipDeviceId = 200; // beyond the device entries
+
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 0));
+    QCOMPARE(table.streamModes[0].ipDeviceId, uint8_t(0));
+    QCOMPARE(QString(table.ipDevices[2].address), QString("10.0.0.3"));
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 1));
+    QCOMPARE(table.ipDevices[2].address[0], '\0');
+
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 2));
+    QCOMPARE(table.streamModes[2].streamMode, uint8_t(0));
+    QVERIFY(std::all_of(std::begin(table.streamModes[2].reserved2), std::end(table.streamModes[2].reserved2),
+                        [](uint8_t byte) { return byte == 0; }));
+    QVERIFY(!qDizid::NvrChannels::IsSourceInUse(table.streamModes[2]));
+
+    const tagDEZ_IPPARACFG_V40 before = table;
+    QVERIFY(!qDizid::NvrChannels::DeleteSource(table, 3));
+    QVERIFY(!qDizid::NvrChannels::DeleteSource(table, 64));
+    QVERIFY(!qDizid::NvrChannels::DeleteSource(table, -1));
+    QVERIFY(std::memcmp(&before, &table, sizeof(table)) == 0);
+
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 4));
+    QCOMPARE(table.streamModes[4].ipDeviceId, uint8_t(0));
+    QVERIFY(qDizid::NvrChannels::DeleteSource(table, 5));
+    QCOMPARE(table.streamModes[5].ipDeviceId, uint8_t(0));
+}
+
+// An edited week goes back as segments: 23:59:59 as 24:00, 23:59 as it is, types by the device's
+// codes; the whole-day flags are cleared with their types kept; a ninth span is dropped.
+// Copying takes the days and nothing else.
+void CNvrRulesTest::writeEditedWeek()
+{
+    auto record = NvrTest::Zeroed<DEZ_RECORD_V30>();
+    record.recordEnabled = 1;
+    record.days[3].allDay = 1;
+    record.days[3].allDayType = 5;
+    record.segments[6][7] = {1, 0, 2, 0, 1, {}};
+    ScheduleWeek week;
+    week[0] = {{QTime(8, 0), QTime(23, 59, 59), ScheduleTimeItem::Event},
+               {QTime(1, 0), QTime(23, 59), ScheduleTimeItem::Continuous}};
+    week[1] = {{QTime(2, 0), QTime(3, 0), ScheduleTimeItem::Command},
+               {QTime(4, 0), QTime(5, 0), ScheduleTimeItem::Motion}};
+    for (int span = 0; span < 9; ++span)
+        week[2].push_back({QTime(span, 0), QTime(span, 30), ScheduleTimeItem::Continuous});
+    qDizid::WriteNvrScheduleWeek(week, record);
+    const DEZ_RECORD_SEGMENT& first = record.segments[0][0];
+    QCOMPARE(std::vector<int>({first.startHour, first.stopHour, first.stopMinute, first.segmentType}),
+             std::vector<int>({8, 24, 0, 3}));
+    QCOMPARE(std::vector<int>({record.segments[0][1].stopHour, record.segments[0][1].stopMinute}),
+             std::vector<int>({23, 59}));
+    QCOMPARE(record.segments[0][1].segmentType, uint8_t(0));
+    QCOMPARE(record.segments[1][0].segmentType, uint8_t(5));
+    QCOMPARE(record.segments[1][1].segmentType, uint8_t(5));
+    QCOMPARE(record.segments[2][7].startHour, uint8_t(7));
+    QCOMPARE(record.days[3].allDay, uint16_t(0));
+    QCOMPARE(record.days[3].allDayType, uint8_t(5));
+    QCOMPARE(record.segments[6][7].stopHour, uint8_t(0));
+    QCOMPARE(qDizid::NvrScheduleWeek(record)[0][0].timeStop, QTime(23, 59, 59));
+
+    auto target = NvrTest::Zeroed<DEZ_RECORD_V30>();
+    target.preRecordCode = 4;
+    qDizid::CopyNvrScheduleDays(record, target);
+    QCOMPARE(target.preRecordCode, 4u);
+    QCOMPARE(target.recordEnabled, 0u);
+    QCOMPARE(target.days[3].allDayType, uint8_t(5));
+    QVERIFY(std::memcmp(target.segments, record.segments, sizeof(record.segments)) == 0);
+}
