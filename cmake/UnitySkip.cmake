@@ -45,6 +45,9 @@ set(DIZID_UNITY_SKIP
     src/ui/encoderconfig/storage/QuickConfigOutcome.cpp
     src/ui/encoderconfig/storage/RaidConfig.cpp
     src/ui/models/lists/NVRModel.cpp
+    src/ui/nvrconfig/NTPSettings.cpp
+    src/ui/nvrconfig/NetAdvanceSettings.cpp
+    src/ui/nvrconfig/NvrConfigChecks.cpp
     src/ui/playback/page/PlayBackWidgetSearch.cpp
     src/ui/playback/players/RemotePlayWnd.cpp
     src/ui/playback/tags/PlaybackEditTag.cpp
