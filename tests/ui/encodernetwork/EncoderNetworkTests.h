@@ -1,0 +1,27 @@
+// The test classes of the network-service dialogs.
+#pragma once
+
+#include <QObject>
+
+class CWifiLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksInTheirOrder();
+    void unchangedFormWritesTheSameBytes();
+    void secretsAreNeverShownAndKeptOnlyForTheStoredMode();
+    void capabilityGating();
+    void accessPointRowsAndTakenFields();
+};
+
+class CWifiDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensAWepRecordWithItsKeyInUse();
+    void enterprisePanelStartsWithTheFirstOfferedMethod();
+    void aRefusedConfirmChangesNoRecord();
+    void confirmWritesTheEnterpriseRecordAndWps();
+    void pickerTakesOnlySsidModeAndSecurity();
+    void pickerWithoutARowTakesNothing();
+};
