@@ -24,4 +24,5 @@ private slots:
     void confirmWritesTheEnterpriseRecordAndWps();
     void pickerTakesOnlySsidModeAndSecurity();
     void pickerWithoutARowTakesNothing();
+    void wpsActionsRecheckTheRightAndSendTheirRequest();
 };

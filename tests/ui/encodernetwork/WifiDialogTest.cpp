@@ -26,11 +26,18 @@ struct tagOpenedWifi
 {
     DizidTest::CFakeConfigSdk fake;
     Dizid::NetworkSetting ability;
+    // What the WPS actions asked of the device.
+    std::vector<std::string> wpsCalls;
+    std::vector<tagDEZ_WPS_CONNECT_PARAM_> requests;
+    int renewResult = 0;
+    bool mayConfigure = true;
     std::unique_ptr<CWifiSettings> dialog;
 
     tagOpenedWifi(const tagDEZ_WIFI_CFG& wifi, Dizid::NetworkSetting capability = Ability())
-        : ability(std::move(capability)), dialog(std::make_unique<CWifiSettings>(nullptr, KitTest::Bind(fake)))
+        : ability(std::move(capability)),
+          dialog(std::make_unique<CWifiSettings>(nullptr, KitTest::Bind(fake), WpsStandIn()))
     {
+        dialog->SetDeviceRight([this] { return mayConfigure; });
         tagDEZ_PIN_PARAM pin{};
         std::strcpy(pin.pin, "12345670");
         dialog->SetLoginId(7);
@@ -43,6 +50,28 @@ struct tagOpenedWifi
         dialog->ShowWifiInfo();
     }
     DizidUiForMac::Ui_DlgWifiSettings& ui() { return dialog->Form(); }
+    tagWpsCalls WpsStandIn()
+    {
+        tagWpsCalls calls;
+        calls.renewPin = [this](int)
+        {
+            wpsCalls.push_back("renew");
+            return renewResult;
+        };
+        calls.readPin = [this](int, tagDEZ_PIN_PARAM* pin)
+        {
+            wpsCalls.push_back("read");
+            std::strcpy(pin->pin, "99887766");
+            return 0;
+        };
+        calls.connect = [this](int, tagDEZ_WPS_CONNECT_PARAM_* request)
+        {
+            wpsCalls.push_back("connect");
+            requests.push_back(*request);
+            return 0;
+        };
+        return calls;
+    }
     void Confirm() { dialog->SlotSettings(); }
 };
 
@@ -242,4 +271,51 @@ void CWifiDialogTest::pickerWithoutARowTakesNothing()
     QVERIFY(!confirmEnabled);
     QCOMPARE(ui.lineEdit_SSID->text(), QStringLiteral("typed"));
     QVERIFY(ui.m_plineEdit_EssID->text().isEmpty());
+}
+
+// PIN renewal and connection ask for the device right each time; a renewal that failed still shows
+// the PIN read back; an AP PIN must be 8 bytes, a push button sends whatever the PIN edit holds.
+void CWifiDialogTest::wpsActionsRecheckTheRightAndSendTheirRequest()
+{
+    tagOpenedWifi opened(Record(0));
+    auto& ui = opened.ui();
+    QCOMPARE(ui.m_plineEdit_DevicePing->text(), QStringLiteral("12345670"));
+    ui.m_pcheckBox_WPS->setChecked(true);
+    QVERIFY(ui.m_pBtnUpdate->isEnabled() && !ui.m_pBtnSetWPS->isEnabled());
+
+    opened.mayConfigure = false;
+    ui.m_pBtnUpdate->click();
+    QVERIFY(opened.wpsCalls.empty());
+
+    opened.mayConfigure = true;
+    opened.renewResult = -1;
+    ui.m_pBtnUpdate->click();
+    QCOMPARE(opened.wpsCalls, (std::vector<std::string>{"renew", "read"}));
+    QCOMPARE(ui.m_plineEdit_DevicePing->text(), QStringLiteral("99887766"));
+
+    ui.m_pradioButton_APPIN->click();
+    QVERIFY(ui.m_pBtnSetWPS->isEnabled() && ui.m_plineEdit_Ping->isEnabled());
+    QTest::keyClicks(ui.m_plineEdit_Ping, QStringLiteral("1234567"));
+    QTest::keyClicks(ui.m_plineEdit_EssID, QStringLiteral("eleven-char"));
+    ui.m_pBtnSetWPS->click();
+    QCOMPARE(CToolTip::text(), QStringLiteral("Pin code is not correct."));
+    QCOMPARE(opened.requests.size(), size_t(0));
+
+    QTest::keyClicks(ui.m_plineEdit_Ping, QStringLiteral("8"));
+    ui.m_pBtnSetWPS->click();
+    ui.m_pradioButton_PBC->click();
+    ui.m_plineEdit_Ping->setText(QStringLiteral("1234567"));
+    ui.m_plineEdit_EssID->setText(QStringLiteral("abc"));
+    opened.mayConfigure = false;
+    ui.m_pBtnSetWPS->click();
+    opened.mayConfigure = true;
+    ui.m_pBtnSetWPS->click();
+    QCOMPARE(opened.requests.size(), size_t(2));
+    QCOMPARE(opened.requests[0].wpsConnectType, uint8_t(1));
+    QCOMPARE(QByteArray(opened.requests[0].wpsRouterPin, 8), QByteArray("12345678"));
+    QCOMPARE(QByteArray(opened.requests[0].wpsSsid, 32), QByteArray("eleven-char").leftJustified(32, '\0'));
+    QCOMPARE(opened.requests[1].wpsConnectType, uint8_t(0));
+    QCOMPARE(opened.requests[1].wpsConnectSize, 80u);
+    QCOMPARE(QByteArray(opened.requests[1].wpsRouterPin, 8), QByteArray("1234567").leftJustified(8, '\0'));
+    QCOMPARE(QByteArray(opened.requests[1].wpsSsid, 32), QByteArray("abc").leftJustified(32, '\0'));
 }

@@ -1,6 +1,8 @@
 #include "ui/encoderconfig/network/WifiSettings.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/NetworkSetting.h"
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSelectLogic.h"
 #include "ui/widgets/base/Helper.h"
@@ -93,9 +95,10 @@ const Dizid::NetworkSetting& NoAbility()
 }
 } // namespace
 
-CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk)
+CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk, tagWpsCalls wps)
     : CBaseDialog(parent, true, true, true, false, true),
-      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgWifiSettings>()), m_sdk(std::move(sdk))
+      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgWifiSettings>()), m_sdk(std::move(sdk)),
+      m_wps(std::move(wps)), m_pRunner(new CCallRunner(this))
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(550, 680);
@@ -176,6 +179,8 @@ void CWifiSettings::ConnectControls()
                 m_pUi->m_pBtnSetWPS->setEnabled(true);
                 SetEnabled({m_pUi->m_plineEdit_Ping, m_pUi->m_plineEdit_EssID}, false);
             });
+    connect(ui.m_pBtnUpdate, &QPushButton::clicked, this, &CWifiSettings::OnUpdatePinCode);
+    connect(ui.m_pBtnSetWPS, &QPushButton::clicked, this, &CWifiSettings::OnConnectWPSClick);
     connect(ui.m_pradioButton_APPIN, &QAbstractButton::clicked, this,
             [this] {
                 SetEnabled({m_pUi->m_pBtnSetWPS, m_pUi->m_plineEdit_Ping, m_pUi->m_plineEdit_EssID}, true);
@@ -569,6 +574,19 @@ QWidget* CWifiSettings::FieldWidget(EWifiField field) const
     return ui.lineEdit_SSID;
 }
 
+// The PIN (at most 8 bytes) and the WPS network name (at most 32), both zero-filled, device codec.
+void CWifiSettings::FillConnectRequest(const QString& pin)
+{
+    tagDEZ_WPS_CONNECT_PARAM_& request = m_wpsConnectParam;
+    const std::string pinBytes = qDizid::ConvertFromUnicodeLimited(pin, true, sizeof request.wpsRouterPin);
+    std::memset(request.wpsRouterPin, 0, sizeof request.wpsRouterPin);
+    std::memcpy(request.wpsRouterPin, pinBytes.data(), pinBytes.size());
+    const std::string ssid =
+        qDizid::ConvertFromUnicodeLimited(m_pUi->m_plineEdit_EssID->text(), true, sizeof request.wpsSsid);
+    std::memset(request.wpsSsid, 0, sizeof request.wpsSsid);
+    std::memcpy(request.wpsSsid, ssid.data(), ssid.size());
+}
+
 void CWifiSettings::TakeWps()
 {
     const auto& ui = *m_pUi;
@@ -583,14 +601,64 @@ void CWifiSettings::TakeWps()
     if (!ui.m_pradioButton_APPIN->isChecked())
         return;
     m_wpsConnectParam.wpsConnectType = 1;
-    const std::string pin = qDizid::ConvertFromUnicodeLimited(ui.m_plineEdit_Ping->text(), true,
-                                                              sizeof m_wpsConnectParam.wpsRouterPin);
-    std::memset(m_wpsConnectParam.wpsRouterPin, 0, sizeof m_wpsConnectParam.wpsRouterPin);
-    std::memcpy(m_wpsConnectParam.wpsRouterPin, pin.data(), pin.size());
-    const std::string ssid = qDizid::ConvertFromUnicodeLimited(ui.m_plineEdit_EssID->text(), true,
-                                                               sizeof m_wpsConnectParam.wpsSsid);
-    std::memset(m_wpsConnectParam.wpsSsid, 0, sizeof m_wpsConnectParam.wpsSsid);
-    std::memcpy(m_wpsConnectParam.wpsSsid, ssid.data(), ssid.size());
+    FillConnectRequest(ui.m_plineEdit_Ping->text());
+}
+
+bool CWifiSettings::MayConfigure()
+{
+    if (m_mayConfigure && m_mayConfigure())
+        return true;
+    qDizid::NoticeToast(tr("No remote config privilege."), this);
+    return false;
+}
+
+void CWifiSettings::OnUpdatePinCode()
+{
+    if (!MayConfigure())
+        return;
+    const tagWpsCalls calls = m_wps;
+    const int login = m_loginId;
+    int renewed = -1;
+    int read = -1;
+    tagDEZ_PIN_PARAM pin{};
+    m_pRunner->Run(tr("Updating..."),
+                   [&](const tagBatchControl&)
+                   {
+                       renewed = calls.renewPin(login);
+                       read = calls.readPin(login, &pin);
+                   });
+    qDizid::NoticeToast(
+        renewed == 0 ? tr("Update device Pin code succeed.") : tr("Update device Pin code failed."), this);
+    // The PIN read back is shown even when the renewal reported a failure.
+    if (read != 0)
+        return;
+    m_pinParam = pin;
+    m_pUi->m_plineEdit_DevicePing->setText(CWifiSettingsLogic::FieldText(pin.pin, sizeof pin.pin, false));
+}
+
+void CWifiSettings::OnConnectWPSClick()
+{
+    auto& ui = *m_pUi;
+    const uint8_t type = ui.m_pradioButton_PBC->isChecked() ? 0 : 1;
+    const QString pin = ui.m_plineEdit_Ping->text().trimmed();
+    if (type == 1 && qDizid::ConvertFromUnicodeByteArray(pin, true).size() != 8)
+    {
+        ui.m_plineEdit_Ping->setFocus();
+        CToolTip::showText(ui.m_plineEdit_Ping->mapToGlobal(QPoint(0, 0)), tr("Pin code is not correct."),
+                           ui.m_plineEdit_Ping);
+        return;
+    }
+    if (!MayConfigure())
+        return;
+    m_wpsConnectParam.wpsConnectType = type;
+    FillConnectRequest(pin);
+    const tagWpsCalls calls = m_wps;
+    const int login = m_loginId;
+    tagDEZ_WPS_CONNECT_PARAM_ request = m_wpsConnectParam;
+    int result = -1;
+    m_pRunner->Run(tr("Connecting..."),
+                   [&](const tagBatchControl&) { result = calls.connect(login, &request); });
+    qDizid::NoticeToast(result == -1 ? tr("Correct failed.") : tr("Correct successful."), this);
 }
 
 void CWifiSettings::SlotSettings()

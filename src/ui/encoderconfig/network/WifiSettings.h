@@ -1,8 +1,8 @@
 // The Wi-Fi settings dialog: edits copies of the device's Wi-Fi, work-mode and WPS records that
 // the opener lends it and hands them back on acceptance (the opener writes them when its page is
-// saved).  The only device call it makes itself is the access-point list of the picker, through
-// the call runner.  The rules live in CWifiSettingsLogic; this class renders a tagWifiForm and
-// reads one back.  UI thread only.
+// saved).  The device calls it makes itself (the picker's access-point list, the WPS PIN renewal
+// and connection) go through the call runner.  The rules live in CWifiSettingsLogic; this class renders a
+// tagWifiForm and reads one back.  UI thread only.
 //
 // Return, Enter and Select click Confirm (the frame's keys), which runs SlotSettings.
 //
@@ -13,8 +13,10 @@
 
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
+#include "ui/encoderconfig/network/WpsCalls.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
+#include <functional>
 #include <memory>
 
 class CCallRunner;
@@ -29,7 +31,8 @@ class CWifiSettings : public CBaseDialog
 {
     Q_OBJECT
 public:
-    explicit CWifiSettings(QWidget* parent, tagConfigSdk sdk = tagConfigSdk::Device());
+    explicit CWifiSettings(QWidget* parent, tagConfigSdk sdk = tagConfigSdk::Device(),
+                           tagWpsCalls wps = tagWpsCalls::Device());
     ~CWifiSettings() override;
 
     void SetLoginId(int loginId) { m_loginId = loginId; }
@@ -41,6 +44,9 @@ public:
     void SetWpsParam(const tagDEZ_WPS_PARAM& wps) { m_wpsParam = wps; }
     void SetWifiCfg(const tagDEZ_WIFI_CFG& wifi) { m_wifiCfg = wifi; }
     void SetWorkModeCfg(const tagDEZ_WIFI_WORKMODE& workMode) { m_workModeCfg = workMode; }
+    // Asked again before each WPS action: whether the user may configure the device (its
+    // device-parameter right).  Without one every WPS action is refused.
+    void SetDeviceRight(std::function<bool()> mayConfigure) { m_mayConfigure = std::move(mayConfigure); }
 
     const tagDEZ_WIFI_CFG& WifiCfg() const { return m_wifiCfg; }
     const tagDEZ_WIFI_WORKMODE& WorkModeCfg() const { return m_workModeCfg; }
@@ -55,6 +61,8 @@ public:
 public slots:
     void SlotSettings();
     void SelectWIFI();
+    void OnUpdatePinCode();
+    void OnConnectWPSClick();
 
 private:
     void InitControls();
@@ -80,6 +88,8 @@ private:
     QWidget* FieldWidget(EWifiField field) const;
     QLineEdit* KeyEdit(int key) const;
     int SecurityModeChecked() const;
+    bool MayConfigure();
+    void FillConnectRequest(const QString& pin);
 
     int m_loginId = -1;
     tagDEZ_WIFI_CFG m_wifiCfg{};
@@ -91,6 +101,9 @@ private:
     int m_workModeReadResult = -1;
     std::unique_ptr<DizidUiForMac::Ui_DlgWifiSettings> m_pUi;
     tagConfigSdk m_sdk;
+    tagWpsCalls m_wps;
+    std::function<bool()> m_mayConfigure;
+    CCallRunner* m_pRunner;
     // The form as last shown from the records: ReadForm keeps what no control holds.
     tagWifiForm m_shown;
 };
