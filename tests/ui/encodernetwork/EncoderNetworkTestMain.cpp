@@ -10,7 +10,9 @@ int main(int argc, char** argv)
     int failed = 0;
     CWifiLogicTest logic;
     CWifiDialogTest dialog;
-    for (QObject* test : std::initializer_list<QObject*>{&logic, &dialog})
+    CEmailLogicTest emailLogic;
+    CEmailDialogTest email;
+    for (QObject* test : std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -26,3 +26,24 @@ private slots:
     void pickerWithoutARowTakesNothing();
     void wpsActionsRecheckTheRightAndSendTheirRequest();
 };
+
+class CEmailLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void confirmAndTestChecks();
+    void addressRule();
+    void rowsByDeviceType();
+    void storeKeepsAnUntypedPassword();
+};
+
+class CEmailDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showsEachDeviceVariant();
+    void editsSenderAndReceiversInTheEditor();
+    void mailTestEndsRestoreThePreTestRecord();
+    void aTestThatCannotStartRestoresAtOnce();
+    void closingDuringATestStopsItAndRestores();
+};
