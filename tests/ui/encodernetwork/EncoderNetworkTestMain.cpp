@@ -12,7 +12,8 @@ int main(int argc, char** argv)
     CWifiDialogTest dialog;
     CEmailLogicTest emailLogic;
     CEmailDialogTest email;
-    for (QObject* test : std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email})
+    CSnmpTest snmp;
+    for (QObject* test : std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email, &snmp})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

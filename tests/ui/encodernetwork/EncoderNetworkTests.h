@@ -47,3 +47,12 @@ private slots:
     void aTestThatCannotStartRestoresAtOnce();
     void closingDuringATestStopsItAndRestores();
 };
+
+class CSnmpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksInTheirOrder();
+    void storeKeepsUntypedSecretsAndUsesTheDeviceCodec();
+    void dialogFollowsVersionsAndLevels();
+};
