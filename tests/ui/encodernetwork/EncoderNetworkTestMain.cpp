@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     CEmailLogicTest emailLogic;
     CEmailDialogTest email;
     CSnmpTest snmp;
-    for (QObject* test : std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email, &snmp})
+    CFtpTest ftp;
+    for (QObject* test : std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email, &snmp, &ftp})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -56,3 +56,12 @@ private slots:
     void storeKeepsUntypedSecretsAndUsesTheDeviceCodec();
     void dialogFollowsVersionsAndLevels();
 };
+
+class CFtpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksOfAnEnabledServer();
+    void storeKeepsWhatNoControlHolds();
+    void dialogWithAndWithoutASecondServer();
+};
