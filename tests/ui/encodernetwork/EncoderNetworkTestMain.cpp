@@ -14,7 +14,9 @@ int main(int argc, char** argv)
     CEmailDialogTest email;
     CSnmpTest snmp;
     CFtpTest ftp;
-    for (QObject* test : std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email, &snmp, &ftp})
+    CPppoeTest pppoe;
+    for (QObject* test :
+         std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email, &snmp, &ftp, &pppoe})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -65,3 +65,11 @@ private slots:
     void storeKeepsWhatNoControlHolds();
     void dialogWithAndWithoutASecondServer();
 };
+
+class CPppoeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksOnlyWhenOn();
+    void dialogStoresAndTheOpenerPlacesTheBlock();
+};
