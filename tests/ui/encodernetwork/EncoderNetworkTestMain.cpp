@@ -15,8 +15,9 @@ int main(int argc, char** argv)
     CSnmpTest snmp;
     CFtpTest ftp;
     CPppoeTest pppoe;
+    CUpnpTest upnp;
     for (QObject* test :
-         std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email, &snmp, &ftp, &pppoe})
+         std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email, &snmp, &ftp, &pppoe, &upnp})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

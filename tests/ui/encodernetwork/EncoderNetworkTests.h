@@ -73,3 +73,11 @@ private slots:
     void checksOnlyWhenOn();
     void dialogStoresAndTheOpenerPlacesTheBlock();
 };
+
+class CUpnpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksStoreAndStateRows();
+    void dialogRefusesAPortAndKeepsTheState();
+};

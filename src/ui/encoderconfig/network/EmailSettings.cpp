@@ -2,11 +2,11 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/EmailUserSettings.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_EmailSettings.h"
 
@@ -17,13 +17,6 @@
 namespace
 {
 constexpr int s_nPollMilliseconds = 1000;
-
-void LimitDeviceBytes(QLineEdit* edit, int bytes)
-{
-    auto* validator = new CRegExpValidator(bytes, edit);
-    validator->InitValidator();
-    edit->setValidator(validator);
-}
 
 QString TestFailedText()
 {
@@ -53,8 +46,8 @@ CEmailSettings::CEmailSettings(QWidget* parent, tagMailTestCalls calls)
     const char* const intervals[] = {"2s", "3s", "4s", "5s"};
     for (int code = 0; code < 4; ++code)
         ui.m_pcomboBox_Interval->addItem(tr(intervals[code]), code);
-    LimitDeviceBytes(ui.m_plineEdit_UserName, CEmailSettingsLogic::s_nUserBytes);
-    LimitDeviceBytes(ui.m_plineEdit_SMTP, CEmailSettingsLogic::s_nServerBytes);
+    qDizid::LimitDeviceBytes(ui.m_plineEdit_UserName, CEmailSettingsLogic::s_nUserBytes);
+    qDizid::LimitDeviceBytes(ui.m_plineEdit_SMTP, CEmailSettingsLogic::s_nServerBytes);
     ui.m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, ui.m_plineEdit_Port));
     ui.m_plineEdit_Port->setToolTip(tr("SMTP port ranges from 1 to 65535."));
     ui.m_ptreeView_Address->SetHeaderLabels({tr("User Type"), tr("Name"), tr("Address")});

@@ -1,23 +1,13 @@
 #include "ui/encoderconfig/network/EmailUserSettings.h"
 
+#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/EmailSettingsLogic.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_EmailUserSettings.h"
 
 #include <QPushButton>
-
-namespace
-{
-void LimitDeviceBytes(QLineEdit* edit, int bytes, QObject* parent)
-{
-    auto* validator = new CRegExpValidator(bytes, parent);
-    validator->InitValidator();
-    edit->setValidator(validator);
-}
-} // namespace
 
 CEmailUserSettings::CEmailUserSettings(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true),
@@ -28,8 +18,8 @@ CEmailUserSettings::CEmailUserSettings(QWidget* parent)
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CEmailUserSettings::SlotSettings);
-    LimitDeviceBytes(m_pUi->m_plineEdit_UserName, CEmailSettingsLogic::s_nPartyNameBytes, this);
-    LimitDeviceBytes(m_pUi->m_plineEdit_Address, CEmailSettingsLogic::s_nPartyAddressBytes, this);
+    qDizid::LimitDeviceBytes(m_pUi->m_plineEdit_UserName, CEmailSettingsLogic::s_nPartyNameBytes);
+    qDizid::LimitDeviceBytes(m_pUi->m_plineEdit_Address, CEmailSettingsLogic::s_nPartyAddressBytes);
 }
 
 CEmailUserSettings::~CEmailUserSettings() = default;

@@ -1,22 +1,12 @@
 #include "ui/encoderconfig/network/FtpSettings.h"
 
+#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_FtpSettings.h"
 
 #include <QIntValidator>
 #include <QPushButton>
-
-namespace
-{
-void LimitDeviceBytes(QLineEdit* edit, int bytes, QObject* owner)
-{
-    auto* validator = new CRegExpValidator(bytes, owner);
-    validator->InitValidator();
-    edit->setValidator(validator);
-}
-} // namespace
 
 CFTPSettings::CFTPSettings(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true),
@@ -47,9 +37,9 @@ CFTPSettings::tagServerWidgets CFTPSettings::Server(int tab) const
 void CFTPSettings::EquipTab(int tab)
 {
     const tagServerWidgets w = Server(tab);
-    LimitDeviceBytes(w.server, 16, this);
+    qDizid::LimitDeviceBytes(w.server, 16);
     w.password->setMaxLength(16);
-    LimitDeviceBytes(w.userName, 32, this);
+    qDizid::LimitDeviceBytes(w.userName, 32);
     w.port->setValidator(new QIntValidator(0, 65535, this));
     w.port->setToolTip(tr("FTP port ranges from 0 to 65535."));
     const char* const levels[] = {"Save In Root Directory", "Enable Top Directory",

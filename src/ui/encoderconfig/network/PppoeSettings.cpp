@@ -1,21 +1,11 @@
 #include "ui/encoderconfig/network/PppoeSettings.h"
 
+#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_PppoeSettings.h"
 
 #include <QPushButton>
-
-namespace
-{
-void LimitDeviceBytes(QLineEdit* edit, int bytes, QObject* owner)
-{
-    auto* validator = new CRegExpValidator(bytes, owner);
-    validator->InitValidator();
-    edit->setValidator(validator);
-}
-} // namespace
 
 CPPPOESettings::CPPPOESettings(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true),
@@ -27,10 +17,10 @@ CPPPOESettings::CPPPOESettings(QWidget* parent)
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CPPPOESettings::SlotSettings);
-    LimitDeviceBytes(ui.m_plineEdit_User, CPppoeSettingsLogic::s_nUserBytes, this);
+    qDizid::LimitDeviceBytes(ui.m_plineEdit_User, CPppoeSettingsLogic::s_nUserBytes);
     // The password field holds 16 bytes in the device codec: the limit counts those bytes.
-    LimitDeviceBytes(ui.m_plineEdit_Password, CPppoeSettingsLogic::s_nPasswordBytes, this);
-    LimitDeviceBytes(ui.m_plineEdit_ConfirmPassword, CPppoeSettingsLogic::s_nPasswordBytes, this);
+    qDizid::LimitDeviceBytes(ui.m_plineEdit_Password, CPppoeSettingsLogic::s_nPasswordBytes);
+    qDizid::LimitDeviceBytes(ui.m_plineEdit_ConfirmPassword, CPppoeSettingsLogic::s_nPasswordBytes);
     connect(ui.m_pcheckBox_Enable, &QCheckBox::stateChanged, this,
             [this] { ShowAllState(m_pUi->m_pcheckBox_Enable->isChecked()); });
 }

@@ -1,8 +1,8 @@
 #include "ui/encoderconfig/network/SnmpSettings.h"
 
+#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_SnmpSettings.h"
 
@@ -10,13 +10,6 @@
 
 namespace
 {
-void LimitDeviceBytes(QLineEdit* edit, int bytes)
-{
-    auto* validator = new CRegExpValidator(bytes, edit);
-    validator->InitValidator();
-    edit->setValidator(validator);
-}
-
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
 {
     for (QWidget* widget : widgets)
@@ -46,12 +39,12 @@ CSNMPSettings::CSNMPSettings(QWidget* parent)
     // Community names are secrets: masked, and never filled from the record.
     for (QLineEdit* edit : {ui.m_plineEdit_Community_Read, ui.m_plineEdit_Community_Write})
     {
-        LimitDeviceBytes(edit, 32);
+        qDizid::LimitDeviceBytes(edit, 32);
         edit->setEchoMode(QLineEdit::Password);
     }
-    LimitDeviceBytes(ui.m_plineEdit_Trap_IP, 64);
-    LimitDeviceBytes(ui.m_pRWUserName, 32);
-    LimitDeviceBytes(ui.m_pRUserName, 32);
+    qDizid::LimitDeviceBytes(ui.m_plineEdit_Trap_IP, 64);
+    qDizid::LimitDeviceBytes(ui.m_pRWUserName, 32);
+    qDizid::LimitDeviceBytes(ui.m_pRUserName, 32);
     for (QCheckBox* box : {ui.m_pcheckBox_EnableV1, ui.m_pcheckBox_EnableV2, ui.m_pcheckBox_EnableV3})
         connect(box, &QCheckBox::stateChanged, this, &CSNMPSettings::OnSetAllState);
     connect(ui.m_pcomboBox_RWSecLevel, qOverload<int>(&QComboBox::currentIndexChanged), this,

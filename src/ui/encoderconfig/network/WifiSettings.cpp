@@ -3,12 +3,12 @@
 #include "module/InfoMgr/CapabilitySet/Documents/NetworkSetting.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSelectLogic.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui_WifiSettings.h"
 
 #include <QButtonGroup>
@@ -81,13 +81,6 @@ int CurrentData(const QComboBox* combo)
     return combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
 }
 
-void LimitBytes(QLineEdit* edit, int bytes)
-{
-    auto* validator = new CRegExpValidator(bytes, edit);
-    validator->InitValidator();
-    edit->setValidator(validator);
-}
-
 const Dizid::NetworkSetting& NoAbility()
 {
     static const Dizid::NetworkSetting none;
@@ -129,9 +122,9 @@ void CWifiSettings::InitControls()
     // Texts stored in the device codec are limited in its bytes, so nothing is cut when stored.
     for (QLineEdit* edit : {ui.lineEdit_SSID, ui.m_plineEdit_Identity, ui.m_plineEdit_Username,
                             ui.m_plineEdit_Password, ui.m_plineEdit_EssID, ui.m_plineEdit_AnonyIdentity})
-        LimitBytes(edit, CWifiSettingsLogic::s_nSsidBytes);
+        qDizid::LimitDeviceBytes(edit, CWifiSettingsLogic::s_nSsidBytes);
     for (QLineEdit* edit : {ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4})
-        LimitBytes(edit, CWifiSettingsLogic::s_nWepKeyBytes);
+        qDizid::LimitDeviceBytes(edit, CWifiSettingsLogic::s_nWepKeyBytes);
     // Keys are secrets: masked, and never filled from the record.
     for (int key = 0; key < 4; ++key)
         KeyEdit(key)->setEchoMode(QLineEdit::Password);
