@@ -16,8 +16,9 @@ int main(int argc, char** argv)
     CFtpTest ftp;
     CPppoeTest pppoe;
     CUpnpTest upnp;
-    for (QObject* test :
-         std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email, &snmp, &ftp, &pppoe, &upnp})
+    CBonjourTest bonjour;
+    for (QObject* test : std::initializer_list<QObject*>{&logic, &dialog, &emailLogic, &email, &snmp, &ftp,
+                                                         &pppoe, &upnp, &bonjour})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -81,3 +81,11 @@ private slots:
     void checksStoreAndStateRows();
     void dialogRefusesAPortAndKeepsTheState();
 };
+
+class CBonjourTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void friendlyNameRule();
+    void dialogStoresNothing();
+};
