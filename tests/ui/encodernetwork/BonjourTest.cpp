@@ -1,9 +1,12 @@
 #include "EncoderNetworkTests.h"
 
 #include "ui/encoderconfig/network/BonjourCfg.h"
+#include "ui/encoderconfig/network/QosCfg.h"
 
 #include "ui_BonjourCfg.h"
+#include "ui_QosCfg.h"
 
+#include <QPushButton>
 #include <QTest>
 
 // The friendly-name rule compiles and admits exactly the old engine's set after the first letter.
@@ -38,4 +41,25 @@ void CBonjourTest::dialogStoresNothing()
     QTest::keyClicks(ui.m_plineEdit_FriendlyName, QString(70, QLatin1Char('n')));
     QCOMPARE(ui.m_plineEdit_FriendlyName->text().size(), 63);
     dialog.reject();
+}
+
+// The QoS shell: DSCP 0-63 only, the fields follow the box from its first change and keep their
+// texts, Confirm and Return leave it open.
+void CBonjourTest::qosFieldsFollowTheBoxAndConfirmDoesNothing()
+{
+    CQosCfg dialog(nullptr);
+    auto& ui = dialog.Form();
+    QVERIFY(!ui.m_pcheckBox_Qos->isChecked() && ui.m_plineEdit_VideoDSCP->isEnabled());
+    QTest::keyClicks(ui.m_plineEdit_VideoDSCP, QStringLiteral("-649"));
+    QCOMPARE(ui.m_plineEdit_VideoDSCP->text(), QStringLiteral("6"));
+    ui.m_pcheckBox_Qos->setChecked(true);
+    ui.m_pcheckBox_Qos->setChecked(false);
+    QVERIFY(!ui.m_plineEdit_VideoDSCP->isEnabled());
+    QCOMPARE(ui.m_plineEdit_VideoDSCP->text(), QStringLiteral("6"));
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    dialog.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+    QVERIFY(dialog.isVisible());
+    dialog.reject();
+    QCOMPARE(dialog.result(), 0);
 }

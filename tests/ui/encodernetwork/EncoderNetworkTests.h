@@ -88,4 +88,5 @@ class CBonjourTest : public QObject
 private slots:
     void friendlyNameRule();
     void dialogStoresNothing();
+    void qosFieldsFollowTheBoxAndConfirmDoesNothing();
 };
