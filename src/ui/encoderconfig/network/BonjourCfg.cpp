@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/network/BonjourCfg.h"
 
+#include "ui/encoderconfig/network/ConfirmKeys.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_BonjourCfg.h"
@@ -39,13 +40,6 @@ void CBonjourCfg::OnBonjourStateChanged(int state)
 
 void CBonjourCfg::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key())
-    {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return;
-    default:
+    if (!qDizid::IsConfirmKey(event->key()))
         CBaseDialog::keyPressEvent(event);
-    }
 }

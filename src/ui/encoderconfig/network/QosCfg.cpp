@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/network/QosCfg.h"
 
+#include "ui/encoderconfig/network/ConfirmKeys.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
 #include "ui_QosCfg.h"
@@ -38,13 +39,6 @@ void CQosCfg::OnQosStateChanged(int state)
 
 void CQosCfg::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key())
-    {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return;
-    default:
+    if (!qDizid::IsConfirmKey(event->key()))
         CBaseDialog::keyPressEvent(event);
-    }
 }
