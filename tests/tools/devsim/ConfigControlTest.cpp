@@ -1,7 +1,8 @@
 // The simulator's configuration controls through the SDK: refusals set and lifted, the log of
-// set commands, disk formats ending each way, device kinds from the profile and capability
+// set commands, disk formats and mail tests ending each way, device kinds from the profile and capability
 // documents of a device's own.
 #include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Dudizavu/DudizavuMailTest.h"
 #include "support/DevSimTestSuite.h"
 #include "support/WaitFor.h"
 
@@ -324,4 +325,46 @@ TEST_F(CConfigControlTest, ADeviceMayAnswerCapabilityDocumentsOfItsOwn)
     EXPECT_TRUE(Document(LoggedIn("dvrnodoc"), DEZ_ABILITY_DOC_BASIC, error).empty());
     EXPECT_EQ(error, static_cast<unsigned>(DEZ_ERR_UNSUPPORTED));
 }
+TEST_F(CConfigControlTest, AMailTestEndsEachWayTheControlPortSays)
+{
+    const int user = LoggedIn("dvr194");
+    ASSERT_EQ(Command("longop dvr194 time 300"), "ok");
+    const struct
+    {
+        const char* end;
+        bool answered;
+        unsigned state;
+    } cases[] = {
+        {"done", true, DEZ_EMAIL_TEST_SUCCESS},
+        {"odd", true, DEZ_EMAIL_TEST_NETWORK_EXCEPTION},
+        {"failed", true, DEZ_EMAIL_TEST_FAILED},
+        {"neterror", false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.end);
+        ASSERT_EQ(Command(std::string("longop dvr194 mailtest ") + c.end), "ok");
+        const int handle = DEZ_StartEmailTest(user);
+        ASSERT_GE(handle, 0) << DEZ_GetLastError();
+        bool answered = true;
+        unsigned state = DEZ_EMAIL_TEST_RUNNING;
+        EXPECT_TRUE(DizidTest::WaitFor(
+            [&]
+            {
+                answered = DEZ_GetEmailTestProgress(handle, &state) == DEZ_TRUE;
+                return !answered || state != DEZ_EMAIL_TEST_RUNNING;
+            }));
+        EXPECT_EQ(answered, c.answered);
+        if (c.answered)
+            EXPECT_EQ(state, c.state);
+        EXPECT_TRUE(DEZ_StopEmailTest(handle));
+        EXPECT_FALSE(DEZ_GetEmailTestProgress(handle, &state)) << "a stopped test's handle is gone";
+    }
+    EXPECT_EQ(Command("longop dvr194 open"), "ok 0 0") << "every test the device ran was stopped";
+    ASSERT_EQ(Command("deny dvr194 mailtest 13"), "ok");
+    EXPECT_EQ(DEZ_StartEmailTest(user), -1);
+    EXPECT_EQ(DEZ_GetLastError(), 13u);
+    ASSERT_EQ(Command("deny dvr194 mailtest off"), "ok");
+}
+
 } // namespace Dizid::Test

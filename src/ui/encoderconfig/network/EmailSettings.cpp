@@ -1,0 +1,291 @@
+#include "ui/encoderconfig/network/EmailSettings.h"
+
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/network/DeviceTextLimit.h"
+#include "ui/encoderconfig/network/EmailUserSettings.h"
+#include "ui/encoderconfig/network/WifiSettingsLogic.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/input/IntValidator.h"
+
+#include "ui_EmailSettings.h"
+
+#include <QDebug>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+constexpr int s_nPollMilliseconds = 1000;
+
+QString TestFailedText()
+{
+    return CEmailSettings::tr("Email test failed! Please check the settings and network status.");
+}
+} // namespace
+
+CEmailSettings::CEmailSettings(QWidget* parent, tagMailTestCalls calls)
+    : CBaseDialog(parent, true, true, true, false, true), m_pTestTimer(new QTimer(this)),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgEmailSettings>()), m_calls(std::move(calls)),
+      m_pRunner(new CCallRunner(this))
+{
+    auto& ui = *m_pUi;
+    ui.setupUi(GetSetUpUiWidget());
+    setFixedSize(665, 502);
+    SetShowCloseBtn(true);
+    disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CEmailSettings::SlotSettings);
+    connect(ui.m_pModifyBtn, &QPushButton::clicked, this, &CEmailSettings::ModifyAccount);
+    connect(ui.m_ptreeView_Address, &QAbstractItemView::doubleClicked, this, &CEmailSettings::ModifyAccount);
+    connect(ui.m_pTestBtn, &QPushButton::clicked, this, &CEmailSettings::TestEmail);
+    connect(ui.m_pcheckBox_Authentication, &QCheckBox::stateChanged, this,
+            &CEmailSettings::ChangeAuthenticationState);
+    connect(ui.m_pcheckBox_Attachment, &QCheckBox::stateChanged, this, &CEmailSettings::ChangeIntervalState);
+    m_pTestTimer->setInterval(s_nPollMilliseconds);
+    connect(m_pTestTimer, &QTimer::timeout, this, &CEmailSettings::EmailTestOnTimer);
+    const char* const intervals[] = {"2s", "3s", "4s", "5s"};
+    for (int code = 0; code < 4; ++code)
+        ui.m_pcomboBox_Interval->addItem(tr(intervals[code]), code);
+    qDizid::LimitDeviceBytes(ui.m_plineEdit_UserName, CEmailSettingsLogic::s_nUserBytes);
+    qDizid::LimitDeviceBytes(ui.m_plineEdit_SMTP, CEmailSettingsLogic::s_nServerBytes);
+    ui.m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, ui.m_plineEdit_Port));
+    ui.m_plineEdit_Port->setToolTip(tr("SMTP port ranges from 1 to 65535."));
+    ui.m_ptreeView_Address->SetHeaderLabels({tr("User Type"), tr("Name"), tr("Address")});
+    ui.m_ptreeView_Address->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+CEmailSettings::~CEmailSettings() = default;
+
+void CEmailSettings::ShowEmailInfo()
+{
+    auto& ui = *m_pUi;
+    const bool portRow = CEmailSettingsLogic::PortRowShown(m_bRV7700Family, m_deviceType);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{ui.label_7, ui.m_plineEdit_Port, ui.m_pcheckBox_SSL, ui.m_pTestBtn})
+        widget->setVisible(portRow);
+    ui.label_5->setVisible(CEmailSettingsLogic::IntervalRowShown(m_deviceType));
+    ui.m_pcomboBox_Interval->setVisible(CEmailSettingsLogic::IntervalRowShown(m_deviceType));
+    const tagEmailForm form = CEmailSettingsLogic::FromRecord(m_emailCfg);
+    ui.m_pcheckBox_Authentication->setChecked(form.authentication);
+    ChangeAuthenticationState();
+    ui.m_plineEdit_UserName->setText(form.userName);
+    // The password is never shown: empty fields keep the stored one.
+    ui.m_plineEdit_Password->clear();
+    ui.m_plineEdit_ConfirmPassword->clear();
+    const char* const types[] = {"Sender", "Receiver01", "Receiver02", "Receiver03"};
+    ui.m_ptreeView_Address->Clear();
+    for (int row = 0; row < 4; ++row)
+    {
+        ui.m_ptreeView_Address->AddBottomLevelItem();
+        ui.m_ptreeView_Address->SetText(row, 0, tr(types[row]));
+        ShowParty(row);
+    }
+    ui.m_pcheckBox_Attachment->setChecked(form.attachment);
+    ChangeIntervalState();
+    ui.m_pcomboBox_Interval->setCurrentIndex(ui.m_pcomboBox_Interval->findData(form.interval));
+    ui.m_plineEdit_SMTP->setText(form.smtp);
+    ui.m_plineEdit_Port->setText(form.port);
+    ui.m_pcheckBox_SSL->setChecked(form.ssl);
+}
+
+DEZ_EMAIL_PARTY& CEmailSettings::Party(int row)
+{
+    return row == 0 ? m_emailCfg.emailSender : m_emailCfg.emailReceivers[row - 1];
+}
+
+void CEmailSettings::ShowParty(int row)
+{
+    const DEZ_EMAIL_PARTY& party = Party(row);
+    CTableView* table = m_pUi->m_ptreeView_Address;
+    table->SetText(
+        row, 1, CWifiSettingsLogic::FieldText(party.partyName, CEmailSettingsLogic::s_nPartyNameBytes, true));
+    table->SetText(
+        row, 2,
+        CWifiSettingsLogic::FieldText(party.partyAddress, CEmailSettingsLogic::s_nPartyAddressBytes, true));
+}
+
+void CEmailSettings::ChangeAuthenticationState()
+{
+    const bool on = m_pUi->m_pcheckBox_Authentication->isChecked();
+    for (QWidget* edit : std::initializer_list<QWidget*>{
+             m_pUi->m_plineEdit_UserName, m_pUi->m_plineEdit_Password, m_pUi->m_plineEdit_ConfirmPassword})
+        edit->setEnabled(on);
+}
+
+void CEmailSettings::ChangeIntervalState()
+{
+    m_pUi->m_pcomboBox_Interval->setEnabled(
+        CEmailSettingsLogic::IntervalEnabled(m_deviceType, m_pUi->m_pcheckBox_Attachment->isChecked()));
+}
+
+void CEmailSettings::ModifyAccount()
+{
+    const QModelIndex current = m_pUi->m_ptreeView_Address->currentIndex();
+    if (!current.isValid() || current.row() < 0 || current.row() > 3)
+        return;
+    const int row = current.row();
+    CEmailUserSettings editor(this);
+    editor.SetTitle(tr("Email Settings"));
+    editor.SetParty(Party(row));
+    editor.ShowUserInfo();
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    Party(row) = editor.Party();
+    ShowParty(row);
+}
+
+tagEmailForm CEmailSettings::ReadForm() const
+{
+    const auto& ui = *m_pUi;
+    tagEmailForm form;
+    form.authentication = ui.m_pcheckBox_Authentication->isChecked();
+    form.userName = ui.m_plineEdit_UserName->text();
+    form.password = ui.m_plineEdit_Password->text();
+    form.confirm = ui.m_plineEdit_ConfirmPassword->text();
+    form.attachment = ui.m_pcheckBox_Attachment->isChecked();
+    form.interval =
+        ui.m_pcomboBox_Interval->currentIndex() < 0 ? -1 : ui.m_pcomboBox_Interval->currentData().toInt();
+    form.smtp = ui.m_plineEdit_SMTP->text();
+    form.port = ui.m_plineEdit_Port->text();
+    form.ssl = ui.m_pcheckBox_SSL->isChecked();
+    return form;
+}
+
+QWidget* CEmailSettings::FieldWidget(EEmailField field) const
+{
+    const auto& ui = *m_pUi;
+    switch (field)
+    {
+    case EEmailField::Password:
+        return ui.m_plineEdit_Password;
+    case EEmailField::Confirm:
+        return ui.m_plineEdit_ConfirmPassword;
+    case EEmailField::Smtp:
+        return ui.m_plineEdit_SMTP;
+    case EEmailField::Port:
+        return ui.m_plineEdit_Port;
+    default:
+        return ui.m_plineEdit_UserName;
+    }
+}
+
+bool CEmailSettings::ShowProblem(const std::optional<tagEmailProblem>& problem)
+{
+    if (!problem)
+        return false;
+    QWidget* widget = FieldWidget(problem->field);
+    widget->setFocus(Qt::OtherFocusReason);
+    CToolTip::showText(widget->mapToGlobal(QPoint(0, 0)), problem->message);
+    return true;
+}
+
+void CEmailSettings::SlotSettings()
+{
+    const tagEmailForm form = ReadForm();
+    if (ShowProblem(CEmailSettingsLogic::Check(form, false, m_bRV7700Family)))
+        return;
+    CEmailSettingsLogic::Store(form, m_emailCfg);
+    accept();
+}
+
+void CEmailSettings::TestEmail()
+{
+    if (IsTesting())
+        return;
+    const tagEmailForm form = ReadForm();
+    if (ShowProblem(CEmailSettingsLogic::Check(form, true, m_bRV7700Family)))
+        return;
+    m_emailCfgBeforeTest = m_emailCfg;
+    CEmailSettingsLogic::Store(form, m_emailCfg);
+    const tagMailTestCalls calls = m_calls;
+    const int login = m_loginId;
+    DEZ_EMAILCFG_V30 onScreen = m_emailCfg;
+    DEZ_EMAILCFG_V30 before = m_emailCfgBeforeTest;
+    int written = -1;
+    int handle = -1;
+    m_pRunner->Run(tr("Testing..."),
+                   [&](const tagBatchControl&)
+                   {
+                       written = calls.write(login, &onScreen);
+                       if (written < 0)
+                           return;
+                       handle = calls.start(login);
+                       if (handle == -1)
+                           calls.write(login, &before); // the device gets its settings back
+                   });
+    if (written < 0)
+        return qDizid::NoticeWithEvent(TestFailedText(), this);
+    if (handle == -1)
+    {
+        qDebug() << "DEZ_StartEmailTest Failed.";
+        m_emailCfg = m_emailCfgBeforeTest;
+        return qDizid::NoticeWithEvent(TestFailedText(), this);
+    }
+    m_testHandle = handle;
+    m_pUi->m_pTestBtn->setEnabled(false);
+    m_pTestTimer->start();
+}
+
+void CEmailSettings::EmailTestOnTimer()
+{
+    // One query at a time: a slow device delays the next poll instead of stacking them.
+    if (m_bPolling || !IsTesting())
+        return;
+    m_bPolling = true;
+    const tagMailTestCalls calls = m_calls;
+    const int handle = m_testHandle;
+    m_pRunner->Start<EMailTestState>(
+        [calls, handle](const tagBatchControl&)
+        {
+            unsigned int state = 0;
+            const bool queried = calls.progress(handle, &state);
+            return CEmailSettingsLogic::TestState(queried, state);
+        },
+        [this](EMailTestState state)
+        {
+            m_bPolling = false;
+            OnTestState(state);
+        });
+}
+
+void CEmailSettings::OnTestState(EMailTestState state)
+{
+    if (state == EMailTestState::Running || !IsTesting())
+        return;
+    EndTest();
+    switch (state)
+    {
+    case EMailTestState::Succeeded:
+        return qDizid::NoticeToast(QObject::tr("Test Email successful."), this);
+    case EMailTestState::NetworkException:
+        return qDizid::NoticeWithEvent(tr("Network exception."), this);
+    default:
+        return qDizid::NoticeWithEvent(TestFailedText(), this);
+    }
+}
+
+void CEmailSettings::EndTest()
+{
+    m_pTestTimer->stop();
+    const tagMailTestCalls calls = m_calls;
+    const int login = m_loginId;
+    const int handle = m_testHandle;
+    DEZ_EMAILCFG_V30 before = m_emailCfgBeforeTest;
+    m_pRunner->Run(tr("Testing..."),
+                   [&](const tagBatchControl&)
+                   {
+                       calls.stop(handle);
+                       calls.write(login, &before);
+                   });
+    m_testHandle = -1;
+    m_pUi->m_pTestBtn->setEnabled(true);
+    m_emailCfg = m_emailCfgBeforeTest;
+}
+
+void CEmailSettings::done(int result)
+{
+    // A test must not outlive the dialog: the device would keep the settings on screen.
+    if (IsTesting())
+        EndTest();
+    CBaseDialog::done(result);
+}

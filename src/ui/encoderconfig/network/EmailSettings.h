@@ -1,0 +1,73 @@
+// The e-mail settings dialog: edits a copy of the device's e-mail record that the opener lends
+// it (the opener writes it when its page is saved), and runs the device's mail test, which writes
+// the record on screen, polls the test every second off the UI thread and then writes back the
+// record as it stood before the test.  Closing the dialog during a test stops the test and
+// restores that record first.  Device calls go through the call runner.  UI thread only.
+//
+// Return, Enter and Select click Confirm (the frame's keys), which runs SlotSettings.
+#pragma once
+
+#include "ui/encoderconfig/network/EmailSettingsLogic.h"
+#include "ui/encoderconfig/network/MailTestCalls.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <memory>
+
+class CCallRunner;
+class QTimer;
+class QWidget;
+
+namespace DizidUiForMac
+{
+class Ui_DlgEmailSettings;
+}
+
+class CEmailSettings : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit CEmailSettings(QWidget* parent, tagMailTestCalls calls = tagMailTestCalls::Device());
+    ~CEmailSettings() override;
+
+    void SetDeviceType(int deviceType) { m_deviceType = deviceType; }
+    void SetEmailCfg(const DEZ_EMAILCFG_V30& email) { m_emailCfg = email; }
+    void SetRV7700Family(bool family) { m_bRV7700Family = family; }
+    void SetLoginId(int loginId) { m_loginId = loginId; }
+    const DEZ_EMAILCFG_V30& EmailCfg() const { return m_emailCfg; }
+    bool IsTesting() const { return m_testHandle >= 0; }
+
+    void ShowEmailInfo();
+    void done(int result) override;
+
+    DizidUiForMac::Ui_DlgEmailSettings& Form() const { return *m_pUi; }
+
+public slots:
+    void SlotSettings();
+    void TestEmail();
+    void ModifyAccount();
+
+private:
+    void ChangeAuthenticationState();
+    void ChangeIntervalState();
+    void EmailTestOnTimer();
+    void OnTestState(EMailTestState state);
+    // Stops the test and writes back the record as it stood before it.
+    void EndTest();
+    tagEmailForm ReadForm() const;
+    QWidget* FieldWidget(EEmailField field) const;
+    bool ShowProblem(const std::optional<tagEmailProblem>& problem);
+    DEZ_EMAIL_PARTY& Party(int row);
+    void ShowParty(int row);
+
+    DEZ_EMAILCFG_V30 m_emailCfg{};
+    DEZ_EMAILCFG_V30 m_emailCfgBeforeTest{};
+    int m_deviceType = 0;
+    int m_loginId = -1;
+    bool m_bRV7700Family = false;
+    int m_testHandle = -1;
+    bool m_bPolling = false;
+    QTimer* m_pTestTimer;
+    std::unique_ptr<DizidUiForMac::Ui_DlgEmailSettings> m_pUi;
+    tagMailTestCalls m_calls;
+    CCallRunner* m_pRunner;
+};

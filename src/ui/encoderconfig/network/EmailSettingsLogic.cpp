@@ -1,0 +1,174 @@
+#include "ui/encoderconfig/network/EmailSettingsLogic.h"
+
+#include "platform/Dudizavu/DudizavuMailTest.h"
+#include "ui/encoderconfig/network/WifiSettingsLogic.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/input/AddressCheck.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CEmailSettings", text);
+}
+
+void PutText(char* field, int width, const QString& text)
+{
+    const std::string bytes = qDizid::ConvertFromUnicodeLimited(text, true, width);
+    std::memset(field, 0, static_cast<size_t>(width));
+    std::memcpy(field, bytes.data(), bytes.size());
+}
+
+QString Text(const char* field, int width)
+{
+    return CWifiSettingsLogic::FieldText(field, width, true);
+}
+
+bool HasApostrophe(const QString& text)
+{
+    return text.contains(QLatin1Char('\''));
+}
+
+// The port text as a decimal 16-bit number; 0 when it is none.
+uint16_t PortValue(const QString& text)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    return ok && value <= 65535 ? static_cast<uint16_t>(value) : 0;
+}
+} // namespace
+
+tagEmailForm CEmailSettingsLogic::FromRecord(const DEZ_EMAILCFG_V30& email)
+{
+    tagEmailForm form;
+    form.authentication = email.smtpAuthentication != 0;
+    form.userName = Text(email.smtpUserName, s_nUserBytes);
+    form.attachment = email.emailAttachment != 0;
+    form.interval = email.sendInterval <= 3 ? email.sendInterval : -1;
+    form.smtp = Text(email.smtpServer, s_nServerBytes);
+    form.port = QString::number(email.smtpPort);
+    form.ssl = email.smtpSsl != 0;
+    return form;
+}
+
+std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& form, bool forTest,
+                                                          bool rv7700Family)
+{
+    const QString user = form.userName.trimmed();
+    const QString smtp = form.smtp.trimmed();
+    const QString port = form.port.trimmed();
+    if (forTest ? HasApostrophe(user) : !qDizid::IsInputValid(user))
+        return tagEmailProblem{EEmailField::UserName,
+                               Tr("User name cannot contain the following symbol (').")};
+    if (HasApostrophe(form.password.trimmed()))
+        return tagEmailProblem{EEmailField::Password,
+                               Tr("Password cannot contain the following symbol (').")};
+    if (HasApostrophe(form.confirm.trimmed()))
+        return tagEmailProblem{EEmailField::Confirm, Tr("Password cannot contain the following symbol (').")};
+    if (form.password.trimmed() != form.confirm.trimmed())
+        return tagEmailProblem{EEmailField::Confirm, Tr("The password you typed do not match.")};
+    if (forTest ? HasApostrophe(smtp) : !qDizid::IsInputValid(smtp))
+        return tagEmailProblem{EEmailField::Smtp, Tr("SMTP cannot contain the following symbol (').")};
+    if (rv7700Family && port.isEmpty())
+        return tagEmailProblem{EEmailField::Port, Tr("Range cannot be empty.")};
+    if (rv7700Family && PortValue(port) == 0)
+        return tagEmailProblem{EEmailField::Port, Tr("Port range is 1-65535.")};
+    return std::nullopt;
+}
+
+void CEmailSettingsLogic::Store(const tagEmailForm& form, DEZ_EMAILCFG_V30& email)
+{
+    email.smtpAuthentication = form.authentication ? 1 : 0;
+    PutText(email.smtpUserName, s_nUserBytes, form.userName.trimmed());
+    if (!form.password.trimmed().isEmpty())
+        PutText(email.smtpPassword, s_nUserBytes, form.password.trimmed());
+    email.emailAttachment = form.attachment ? 1 : 0;
+    email.sendInterval = static_cast<uint8_t>(std::max(form.interval, 0));
+    PutText(email.smtpServer, s_nServerBytes, form.smtp.trimmed());
+    email.smtpPort = PortValue(form.port.trimmed());
+    email.smtpSsl = form.ssl ? 1 : 0;
+}
+
+bool CEmailSettingsLogic::PortRowShown(bool rv7700Family, int deviceType)
+{
+    return rv7700Family || deviceType == s_nSendingTypeRecorder || deviceType == s_nSendingTypeServer;
+}
+
+bool CEmailSettingsLogic::IntervalRowShown(int deviceType)
+{
+    return deviceType != s_nSendingTypeServer;
+}
+
+bool CEmailSettingsLogic::IntervalEnabled(int deviceType, bool attachment)
+{
+    return attachment && deviceType != s_nSendingTypeRecorder;
+}
+
+bool CEmailSettingsLogic::CheckCharLegal(bool localPart, QChar character)
+{
+    const char16_t c = character.unicode();
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.')
+        return true;
+    return localPart && (c == '-' || c == '_');
+}
+
+bool CEmailSettingsLogic::CheckEmailAddress(const QString& address)
+{
+    const int at = address.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at == address.size() - 1)
+        return false;
+    const QString local = address.left(at);
+    if (!std::all_of(local.begin(), local.end(), [](QChar c) { return CheckCharLegal(true, c); }))
+        return false;
+    const QString domain = address.mid(at + 1);
+    const int dot = domain.indexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == domain.size() - 1)
+        return false;
+    return std::all_of(domain.begin(), domain.end(), [](QChar c) { return CheckCharLegal(false, c); });
+}
+
+std::optional<tagEmailProblem> CEmailSettingsLogic::CheckParty(const QString& name, const QString& address)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("CEmailUserSettings", text); };
+    const QString trimmedName = name.trimmed();
+    const QString trimmedAddress = address.trimmed();
+    if (!trimmedName.isEmpty() && !qDizid::IsInputValid(trimmedName))
+        return tagEmailProblem{EEmailField::PartyName,
+                               tr("User name cannot contain the following symbol (').")};
+    if (trimmedAddress.isEmpty())
+        return std::nullopt;
+    if (HasApostrophe(trimmedAddress))
+        return tagEmailProblem{EEmailField::PartyAddress,
+                               tr("Address cannot contain the following symbol (').")};
+    if (!CheckEmailAddress(trimmedAddress))
+        return tagEmailProblem{EEmailField::PartyAddress, tr("Address is illegal.")};
+    return std::nullopt;
+}
+
+void CEmailSettingsLogic::StoreParty(const QString& name, const QString& address, DEZ_EMAIL_PARTY& party)
+{
+    PutText(party.partyName, s_nPartyNameBytes, name.trimmed());
+    PutText(party.partyAddress, s_nPartyAddressBytes, address.trimmed());
+}
+
+EMailTestState CEmailSettingsLogic::TestState(bool queried, unsigned int state)
+{
+    if (!queried)
+        return EMailTestState::Failed;
+    switch (state)
+    {
+    case DEZ_EMAIL_TEST_SUCCESS:
+        return EMailTestState::Succeeded;
+    case DEZ_EMAIL_TEST_NETWORK_EXCEPTION:
+        return EMailTestState::NetworkException;
+    case DEZ_EMAIL_TEST_FAILED:
+        return EMailTestState::Failed;
+    default:
+        return EMailTestState::Running;
+    }
+}

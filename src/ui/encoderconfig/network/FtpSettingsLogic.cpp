@@ -1,0 +1,91 @@
+#include "ui/encoderconfig/network/FtpSettingsLogic.h"
+
+#include "ui/encoderconfig/network/WifiSettingsLogic.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/input/AddressCheck.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CFTPSettings", text);
+}
+
+template <size_t Width>
+void PutBytes(char (&field)[Width], const QByteArray& bytes)
+{
+    std::memset(field, 0, Width);
+    std::memcpy(field, bytes.constData(), std::min(Width, static_cast<size_t>(bytes.size())));
+}
+
+uint16_t PortValue(const QString& text)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    return ok && value <= 65535 ? static_cast<uint16_t>(value) : 0;
+}
+} // namespace
+
+tagFtpForm CFtpSettingsLogic::FromRecord(const DEZ_FTPCFG& ftp)
+{
+    tagFtpForm form;
+    form.enabled = ftp.ftpEnabled != 0;
+    form.server = CWifiSettingsLogic::FieldText(ftp.ftpServerAddress, sizeof ftp.ftpServerAddress, false);
+    form.userName = CWifiSettingsLogic::FieldText(ftp.ftpUserName, sizeof ftp.ftpUserName, true);
+    form.port = QString::number(ftp.ftpPort);
+    form.level = ftp.ftpDirectoryLevel >= 0 && ftp.ftpDirectoryLevel <= 2 ? ftp.ftpDirectoryLevel : -1;
+    // A mode of 0 shows the first item.
+    form.topMode = ftp.ftpTopDirectoryMode <= 3 ? std::max<int>(ftp.ftpTopDirectoryMode, 1) : -1;
+    form.subMode = ftp.ftpSubDirectoryMode <= 2 ? std::max<int>(ftp.ftpSubDirectoryMode, 1) : -1;
+    return form;
+}
+
+std::optional<tagFtpProblem> CFtpSettingsLogic::Check(const tagFtpForm& form, const DEZ_FTPCFG& stored,
+                                                      bool second)
+{
+    if (!form.enabled)
+        return std::nullopt;
+    const QString server = form.server.trimmed();
+    const QString user = form.userName.trimmed();
+    const QString password = form.password.trimmed();
+    const QString port = form.port.trimmed();
+    if (server.isEmpty())
+        return tagFtpProblem{EFtpField::Server, Tr("FTP Server cannot be empty."), true};
+    if (!qDizid::IsAvailableIpv4(server))
+        return tagFtpProblem{EFtpField::Server, Tr("IP address is not correct."), false};
+    if (user.isEmpty())
+        return tagFtpProblem{EFtpField::UserName, Tr("User Name cannot be empty."), true};
+    if (user.contains(QLatin1Char('\'')))
+        return tagFtpProblem{EFtpField::UserName, Tr("User Name contain the following symbol (')!"), true};
+    // A server in use keeps its password when none is typed.
+    if (password.isEmpty() && stored.ftpEnabled == 0)
+        return tagFtpProblem{EFtpField::Password, Tr("Password cannot be empty."), true};
+    if (password.contains(QLatin1Char('\'')))
+        return tagFtpProblem{EFtpField::Password, Tr("Password contain the following symbol (')."), true};
+    if (!second && port.isEmpty())
+        return tagFtpProblem{EFtpField::Port, Tr("FTP Port cannot be empty."), true};
+    if (second && PortValue(port) == 0)
+        return tagFtpProblem{EFtpField::Port, Tr("FTP Port ranges from 0 to 65535."), true};
+    return std::nullopt;
+}
+
+void CFtpSettingsLogic::Store(const tagFtpForm& form, DEZ_FTPCFG& ftp)
+{
+    ftp.ftpEnabled = form.enabled ? 1 : 0;
+    PutBytes(ftp.ftpServerAddress, form.server.trimmed().toLatin1());
+    PutBytes(ftp.ftpUserName, QByteArray::fromStdString(qDizid::ConvertFromUnicodeLimited(
+                                  form.userName.trimmed(), true, sizeof ftp.ftpUserName)));
+    if (!form.password.trimmed().isEmpty())
+        PutBytes(ftp.ftpPassword, form.password.trimmed().toLatin1());
+    ftp.ftpPort = PortValue(form.port.trimmed());
+    if (form.level >= 0)
+        ftp.ftpDirectoryLevel = form.level;
+    if (form.topMode >= 1)
+        ftp.ftpTopDirectoryMode = static_cast<uint16_t>(form.topMode);
+    if (form.subMode >= 1)
+        ftp.ftpSubDirectoryMode = static_cast<uint16_t>(form.subMode);
+}

@@ -1,0 +1,52 @@
+// The rules of the FTP settings dialog without its widgets, for one server's tab: the record as
+// a form, the checks of an enabled server and the form written back.  Pure, any thread.
+//
+// The password is never put into the form (a device sends it zeroed anyway); an empty password
+// keeps the record's bytes while the server was already in use, else it must be typed.  A combo
+// without a current item keeps the stored value.
+#pragma once
+
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <QString>
+
+#include <optional>
+
+enum class EFtpField
+{
+    Server,
+    UserName,
+    Password,
+    Port,
+};
+
+struct tagFtpForm
+{
+    bool enabled = false;
+    QString server;
+    QString port;
+    QString userName;
+    QString password;
+    int level = -1;   // ftpDirectoryLevel 0-2, -1 with no current item
+    int topMode = -1; // ftpTopDirectoryMode 1-3
+    int subMode = -1; // ftpSubDirectoryMode 1-2
+};
+
+struct tagFtpProblem
+{
+    EFtpField field;
+    QString message;
+    bool focus;
+};
+
+class CFtpSettingsLogic
+{
+public:
+    static tagFtpForm FromRecord(const DEZ_FTPCFG& ftp);
+    // second: the second server's port rule (0 refused).
+    static std::optional<tagFtpProblem> Check(const tagFtpForm& form, const DEZ_FTPCFG& stored, bool second);
+    static void Store(const tagFtpForm& form, DEZ_FTPCFG& ftp);
+    // Whether the top and sub directory combos are usable at a directory level.
+    static bool TopEnabled(int level) { return level == 1 || level == 2; }
+    static bool SubEnabled(int level) { return level == 2; }
+};

@@ -1,0 +1,91 @@
+#include "ui/encoderconfig/network/PppoeSettingsLogic.h"
+
+#include "ui/encoderconfig/network/WifiSettingsLogic.h"
+#include "ui/widgets/base/Helper.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstring>
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CPPPOESettings", text);
+}
+
+template <size_t Width>
+void PutText(char (&field)[Width], const QString& text)
+{
+    const std::string bytes = qDizid::ConvertFromUnicodeLimited(text, true, static_cast<int>(Width));
+    std::memset(field, 0, Width);
+    std::memcpy(field, bytes.data(), bytes.size());
+}
+
+bool HasApostrophe(const QString& text)
+{
+    return text.contains(QLatin1Char('\''));
+}
+} // namespace
+
+tagPppoeForm CPppoeSettingsLogic::FromBlock(const DEZ_PPPOECFG& pppoe)
+{
+    tagPppoeForm form;
+    form.enabled = pppoe.pppoeEnabled != 0;
+    form.address =
+        CWifiSettingsLogic::FieldText(pppoe.pppoeAddress.ipv4, sizeof pppoe.pppoeAddress.ipv4, false);
+    form.userName = CWifiSettingsLogic::FieldText(pppoe.pppoeUserName, s_nUserBytes, true);
+    return form;
+}
+
+std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& form,
+                                                          const DEZ_PPPOECFG& stored)
+{
+    if (!form.enabled)
+        return std::nullopt;
+    const QString user = form.userName.trimmed();
+    const QString password = form.password.trimmed();
+    const QString confirm = form.confirm.trimmed();
+    const bool kept = stored.pppoeEnabled != 0 && password.isEmpty() && confirm.isEmpty();
+    if (user.isEmpty())
+        return tagPppoeProblem{EPppoeField::UserName, Tr("User name cannot be empty.")};
+    if (HasApostrophe(user))
+        return tagPppoeProblem{EPppoeField::UserName,
+                               Tr("User name cannot contain the following symbol (').")};
+    if (kept)
+        return std::nullopt;
+    if (password.isEmpty())
+        return tagPppoeProblem{EPppoeField::Password, Tr("Password cannot be empty.")};
+    if (HasApostrophe(password))
+        return tagPppoeProblem{EPppoeField::Password,
+                               Tr("Password cannot contain the following symbol (').")};
+    if (confirm.isEmpty())
+        return tagPppoeProblem{EPppoeField::Confirm, Tr("Password cannot be empty.")};
+    if (HasApostrophe(confirm))
+        return tagPppoeProblem{EPppoeField::Confirm, Tr("Password cannot contain the following symbol (').")};
+    if (password != confirm)
+        return tagPppoeProblem{EPppoeField::Confirm, Tr("The password you typed do not match.")};
+    return std::nullopt;
+}
+
+void CPppoeSettingsLogic::Store(const tagPppoeForm& form, DEZ_PPPOECFG& pppoe)
+{
+    pppoe.pppoeEnabled = form.enabled ? 1 : 0;
+    PutText(pppoe.pppoeUserName, form.userName.trimmed());
+    if (!form.password.trimmed().isEmpty())
+        PutText(pppoe.pppoePassword, form.password.trimmed());
+}
+
+void CPppoeSettingsLogic::Place(const DEZ_PPPOECFG& pppoe, bool multiCards, int networkModeIndex,
+                                DEZ_NETCFG_V30& single, DEZ_NETCFG_MULTI& multi)
+{
+    // The single record holds the same 196 bytes from its PPPoE switch on.
+    constexpr size_t at = offsetof(DEZ_NETCFG_V30, netPppoeEnable);
+    static_assert(at == 1696 && at + sizeof(DEZ_PPPOECFG) <= sizeof(DEZ_NETCFG_V30),
+                  "the PPPoE block's place");
+    if (multiCards && networkModeIndex == 2)
+        multi.pppoe = pppoe;
+    else
+        std::memcpy(reinterpret_cast<char*>(&single) + at, &pppoe, sizeof pppoe);
+}

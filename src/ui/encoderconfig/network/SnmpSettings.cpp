@@ -1,0 +1,232 @@
+#include "ui/encoderconfig/network/SnmpSettings.h"
+
+#include "ui/encoderconfig/network/DeviceTextLimit.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/input/IntValidator.h"
+
+#include "ui_SnmpSettings.h"
+
+#include <QPushButton>
+
+namespace
+{
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
+{
+    for (QWidget* widget : widgets)
+        widget->setEnabled(enabled);
+}
+
+int CheckedOf(QRadioButton* const (&pair)[2])
+{
+    return pair[0]->isChecked() ? 0 : (pair[1]->isChecked() ? 1 : -1);
+}
+} // namespace
+
+CSNMPSettings::CSNMPSettings(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgSNMPSettings>())
+{
+    auto& ui = *m_pUi;
+    ui.setupUi(GetSetUpUiWidget());
+    setFixedSize(391, 335);
+    SetShowCloseBtn(true);
+    disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CSNMPSettings::OnSlotSettings);
+    ui.m_pSnmpPortEdit->setValidator(new CIntValidator(1, 65535, ui.m_pSnmpPortEdit));
+    ui.m_pSnmpPortEdit->setToolTip(tr("SNMP port ranges from 1 to 65535."));
+    ui.m_plineEdit_Trap_Port->setValidator(new CIntValidator(1, 65535, ui.m_plineEdit_Trap_Port));
+    ui.m_plineEdit_Trap_Port->setToolTip(tr("Trap port ranges from 1 to 65535."));
+    // Community names are secrets: masked, and never filled from the record.
+    for (QLineEdit* edit : {ui.m_plineEdit_Community_Read, ui.m_plineEdit_Community_Write})
+    {
+        qDizid::LimitDeviceBytes(edit, 32);
+        edit->setEchoMode(QLineEdit::Password);
+    }
+    qDizid::LimitDeviceBytes(ui.m_plineEdit_Trap_IP, 64);
+    qDizid::LimitDeviceBytes(ui.m_pRWUserName, 32);
+    qDizid::LimitDeviceBytes(ui.m_pRUserName, 32);
+    for (QCheckBox* box : {ui.m_pcheckBox_EnableV1, ui.m_pcheckBox_EnableV2, ui.m_pcheckBox_EnableV3})
+        connect(box, &QCheckBox::stateChanged, this, &CSNMPSettings::OnSetAllState);
+    connect(ui.m_pcomboBox_RWSecLevel, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { OnSecLevelChanged(0); });
+    connect(ui.m_pcomboBox_ROSecLevel, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { OnSecLevelChanged(1); });
+}
+
+CSNMPSettings::~CSNMPSettings() = default;
+
+CSNMPSettings::tagUserWidgets CSNMPSettings::UserWidgets(int tab) const
+{
+    const auto& ui = *m_pUi;
+    if (tab == 0)
+        return {ui.m_pRWUserName,
+                ui.m_pcomboBox_RWSecLevel,
+                {ui.radioButton_RWAuthtype1, ui.radioButton_RWAuthtype2},
+                {ui.radioButton_RWPrivtype1, ui.radioButton_RWPrivtype2},
+                ui.m_pRWLicensepw,
+                ui.m_pRWLicensepwConfirm,
+                ui.m_pRWPrivatepw,
+                ui.m_pRWPrivatepwConfirm};
+    return {ui.m_pRUserName,
+            ui.m_pcomboBox_ROSecLevel,
+            {ui.radioButton_ROAuthtype1, ui.radioButton_ROAuthtype2},
+            {ui.radioButton_ROPrivtype1, ui.radioButton_ROPrivtype2},
+            ui.m_pRLicensepw,
+            ui.m_pRLicensepwConfirm,
+            ui.m_pRPrivatepw,
+            ui.m_pRPrivatepwConfirm};
+}
+
+void CSNMPSettings::InitialControls(bool supportV1, bool supportV2, bool supportV3)
+{
+    auto& ui = *m_pUi;
+    const std::pair<const char*, int> levels[] = {
+        {"No check", 1}, {"No authorization check", 2}, {"Authorization check", 3}};
+    for (int tab = 0; tab < 2; ++tab)
+    {
+        QComboBox* combo = UserWidgets(tab).level;
+        combo->clear();
+        for (const auto& [text, level] : levels)
+        {
+            combo->addItem(tr(text), level);
+            combo->setItemData(combo->count() - 1, tr(text), Qt::ToolTipRole);
+        }
+    }
+    ui.m_pcheckBox_EnableV1->setVisible(supportV1);
+    ui.m_pcheckBox_EnableV2->setVisible(supportV2);
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui.label_6, ui.m_pcheckBox_EnableV3, ui.tabWidget})
+        widget->setVisible(supportV3);
+}
+
+void CSNMPSettings::ShowUser(int tab, const tagSnmpUser& user)
+{
+    const tagUserWidgets w = UserWidgets(tab);
+    w.level->setCurrentIndex(w.level->findData(user.level));
+    if (user.auth >= 0)
+        w.auth[user.auth]->setChecked(true);
+    if (user.privacy >= 0)
+        w.privacy[user.privacy]->setChecked(true);
+    w.name->setText(user.name);
+    // Passwords are never shown: empty fields keep the stored ones.
+    for (QLineEdit* edit : {w.authPassword, w.authConfirm, w.privPassword, w.privConfirm})
+        edit->clear();
+}
+
+void CSNMPSettings::ShowSNMPInfo()
+{
+    auto& ui = *m_pUi;
+    const tagSnmpForm form = CSnmpSettingsLogic::FromRecord(m_snmpCfg);
+    ui.m_pcheckBox_EnableV1->setChecked(form.v1);
+    ui.m_pcheckBox_EnableV2->setChecked(form.v2c);
+    ui.m_pcheckBox_EnableV3->setChecked(form.v3);
+    ui.m_plineEdit_Community_Read->clear();
+    ui.m_plineEdit_Community_Write->clear();
+    ui.m_plineEdit_Trap_IP->setText(form.trapAddress);
+    ui.m_plineEdit_Trap_Port->setText(form.trapPort);
+    ui.m_pSnmpPortEdit->setText(form.port);
+    ShowUser(0, form.readWrite);
+    ShowUser(1, form.readOnly);
+    ShowAllState(form.v1, form.v2c, form.v3);
+}
+
+void CSNMPSettings::ShowAllState(bool v1, bool v2, bool v3)
+{
+    auto& ui = *m_pUi;
+    SetEnabled({ui.m_plineEdit_Community_Read, ui.m_plineEdit_Community_Write, ui.m_plineEdit_Trap_IP,
+                ui.m_plineEdit_Trap_Port},
+               v1 || v2);
+    for (int tab = 0; tab < 2; ++tab)
+    {
+        const tagUserWidgets w = UserWidgets(tab);
+        SetEnabled({w.name, w.level}, v3);
+        if (v3)
+        {
+            OnSecLevelChanged(tab);
+            continue;
+        }
+        SetEnabled({w.auth[0], w.auth[1], w.privacy[0], w.privacy[1], w.authPassword, w.authConfirm,
+                    w.privPassword, w.privConfirm},
+                   false);
+    }
+}
+
+void CSNMPSettings::OnSetAllState()
+{
+    const auto& ui = *m_pUi;
+    ShowAllState(ui.m_pcheckBox_EnableV1->isChecked(), ui.m_pcheckBox_EnableV2->isChecked(),
+                 ui.m_pcheckBox_EnableV3->isChecked());
+}
+
+void CSNMPSettings::OnSecLevelChanged(int tab)
+{
+    const tagUserWidgets w = UserWidgets(tab);
+    if (w.level->currentIndex() < 0)
+        return;
+    const int level = w.level->currentData().toInt();
+    const bool auth = CSnmpSettingsLogic::AuthenticationEnabled(level);
+    const bool privacy = CSnmpSettingsLogic::PrivacyEnabled(level);
+    SetEnabled({w.auth[0], w.auth[1], w.authPassword, w.authConfirm}, auth);
+    SetEnabled({w.privacy[0], w.privacy[1], w.privPassword, w.privConfirm}, privacy);
+}
+
+tagSnmpUser CSNMPSettings::ReadUser(int tab) const
+{
+    const tagUserWidgets w = UserWidgets(tab);
+    tagSnmpUser user;
+    user.name = w.name->text();
+    user.level = w.level->currentIndex() < 0 ? -1 : w.level->currentData().toInt();
+    user.auth = CheckedOf(w.auth);
+    user.privacy = CheckedOf(w.privacy);
+    user.authPassword = w.authPassword->text();
+    user.authConfirm = w.authConfirm->text();
+    user.privPassword = w.privPassword->text();
+    user.privConfirm = w.privConfirm->text();
+    return user;
+}
+
+tagSnmpForm CSNMPSettings::ReadForm() const
+{
+    const auto& ui = *m_pUi;
+    tagSnmpForm form;
+    form.v1 = ui.m_pcheckBox_EnableV1->isChecked();
+    form.v2c = ui.m_pcheckBox_EnableV2->isChecked();
+    form.v3 = ui.m_pcheckBox_EnableV3->isChecked();
+    form.port = ui.m_pSnmpPortEdit->text();
+    form.readCommunity = ui.m_plineEdit_Community_Read->text();
+    form.writeCommunity = ui.m_plineEdit_Community_Write->text();
+    form.trapAddress = ui.m_plineEdit_Trap_IP->text();
+    form.trapPort = ui.m_plineEdit_Trap_Port->text();
+    form.readWrite = ReadUser(0);
+    form.readOnly = ReadUser(1);
+    return form;
+}
+
+QWidget* CSNMPSettings::FieldWidget(ESnmpField field) const
+{
+    const auto& ui = *m_pUi;
+    QWidget* const upper[] = {ui.m_plineEdit_Community_Read, ui.m_plineEdit_Community_Write,
+                              ui.m_plineEdit_Trap_IP, ui.m_plineEdit_Trap_Port, ui.m_pSnmpPortEdit};
+    const int index = static_cast<int>(field);
+    if (index < 5)
+        return upper[index];
+    const int tab = field < ESnmpField::RoUser ? 0 : 1;
+    const tagUserWidgets w = UserWidgets(tab);
+    QWidget* const user[] = {w.name, w.authPassword, w.authConfirm, w.privPassword, w.privConfirm};
+    return user[index - static_cast<int>(tab == 0 ? ESnmpField::RwUser : ESnmpField::RoUser)];
+}
+
+void CSNMPSettings::OnSlotSettings()
+{
+    const tagSnmpForm form = ReadForm();
+    if (const auto problem = CSnmpSettingsLogic::Check(form, m_snmpCfg))
+    {
+        QWidget* widget = FieldWidget(problem->field);
+        widget->setFocus(Qt::OtherFocusReason);
+        CToolTip::showText(widget->mapToGlobal(QPoint(0, 0)), problem->message);
+        if (problem->tab >= 0)
+            m_pUi->tabWidget->setCurrentIndex(problem->tab);
+        return;
+    }
+    CSnmpSettingsLogic::Store(form, m_snmpCfg);
+    accept();
+}

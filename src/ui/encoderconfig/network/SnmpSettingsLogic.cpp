@@ -1,0 +1,189 @@
+#include "ui/encoderconfig/network/SnmpSettingsLogic.h"
+
+#include "ui/encoderconfig/network/WifiSettingsLogic.h"
+#include "ui/widgets/base/Helper.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CSNMPSettings", text);
+}
+
+template <size_t Width>
+void PutText(char (&field)[Width], const QString& text)
+{
+    const std::string bytes =
+        qDizid::ConvertFromUnicodeLimited(text.trimmed(), true, static_cast<int>(Width));
+    std::memset(field, 0, Width);
+    std::memcpy(field, bytes.data(), bytes.size());
+}
+
+// A secret: an empty field keeps the stored bytes.
+template <size_t Width>
+void PutSecret(char (&field)[Width], const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        PutText(field, text);
+}
+
+template <size_t Width>
+QString Text(const char (&field)[Width])
+{
+    return CWifiSettingsLogic::FieldText(field, static_cast<int>(Width), true);
+}
+
+uint16_t PortValue(const QString& text)
+{
+    bool ok = false;
+    const uint value = text.trimmed().toUInt(&ok);
+    return ok && value <= 65535 ? static_cast<uint16_t>(value) : 0;
+}
+
+bool HasApostrophe(const QString& text)
+{
+    return text.trimmed().contains(QLatin1Char('\''));
+}
+
+struct tagUserMessages
+{
+    ESnmpField first; // the user name; the four password fields follow
+    const char* empty;
+    const char* name;
+    const char* auth;
+    const char* authConfirm;
+    const char* priv;
+    const char* privConfirm;
+};
+
+std::optional<tagSnmpProblem> CheckUser(const tagSnmpUser& user, const tagUserMessages& m, int tab)
+{
+    const auto field = [&m](int step) { return static_cast<ESnmpField>(static_cast<int>(m.first) + step); };
+    const QString mismatch = Tr("The password you typed do not match.");
+    if (user.name.trimmed().isEmpty())
+        return tagSnmpProblem{field(0), Tr(m.empty), tab};
+    if (HasApostrophe(user.name))
+        return tagSnmpProblem{field(0), Tr(m.name), tab};
+    if (HasApostrophe(user.authPassword))
+        return tagSnmpProblem{field(1), Tr(m.auth), tab};
+    if (HasApostrophe(user.authConfirm))
+        return tagSnmpProblem{field(2), Tr(m.authConfirm), tab};
+    if (user.authPassword.trimmed() != user.authConfirm.trimmed())
+        return tagSnmpProblem{field(2), mismatch, tab};
+    if (HasApostrophe(user.privPassword))
+        return tagSnmpProblem{field(3), Tr(m.priv), tab};
+    if (HasApostrophe(user.privConfirm))
+        return tagSnmpProblem{field(4), Tr(m.privConfirm), tab};
+    if (user.privPassword.trimmed() != user.privConfirm.trimmed())
+        return tagSnmpProblem{field(4), mismatch, tab};
+    return std::nullopt;
+}
+
+tagSnmpUser UserFromRecord(const char (&name)[32], uint8_t level, uint8_t auth, uint8_t privacy)
+{
+    tagSnmpUser user;
+    user.name = Text(name);
+    user.level = level >= 1 && level <= 3 ? level : -1;
+    user.auth = auth <= 1 ? auth : -1;
+    user.privacy = privacy <= 1 ? privacy : -1;
+    return user;
+}
+
+void StoreUser(const tagSnmpUser& user, char (&name)[32], uint8_t& level, uint8_t& auth, uint8_t& privacy,
+               char (&authPassword)[16], char (&privPassword)[16])
+{
+    level = static_cast<uint8_t>(user.level < 0 ? 0 : user.level);
+    if (user.auth >= 0)
+        auth = static_cast<uint8_t>(user.auth);
+    if (user.privacy >= 0)
+        privacy = static_cast<uint8_t>(user.privacy);
+    PutText(name, user.name);
+    PutSecret(authPassword, user.authPassword);
+    PutSecret(privPassword, user.privPassword);
+}
+} // namespace
+
+tagSnmpForm CSnmpSettingsLogic::FromRecord(const tagDEZ_SNMPCFG_V30& snmp)
+{
+    tagSnmpForm form;
+    form.v1 = snmp.snmpV1Enabled != 0;
+    form.v2c = snmp.snmpV2cEnabled != 0;
+    form.v3 = snmp.snmpV3Enabled != 0;
+    form.port = QString::number(snmp.snmpPort);
+    form.trapAddress = Text(snmp.trapAddress);
+    form.trapPort = QString::number(snmp.trapPort);
+    form.readWrite =
+        UserFromRecord(snmp.rwUserName, snmp.rwSecurityLevel, snmp.rwAuthAlgorithm, snmp.rwPrivAlgorithm);
+    form.readOnly =
+        UserFromRecord(snmp.roUserName, snmp.roSecurityLevel, snmp.roAuthAlgorithm, snmp.roPrivAlgorithm);
+    return form;
+}
+
+std::optional<tagSnmpProblem> CSnmpSettingsLogic::Check(const tagSnmpForm& form,
+                                                        const tagDEZ_SNMPCFG_V30& stored)
+{
+    if (form.v1 || form.v2c)
+    {
+        // Communities in use before may stay untyped; new ones must be typed.
+        const bool required = stored.snmpV1Enabled == 0 && stored.snmpV2cEnabled == 0;
+        if (required && form.readCommunity.trimmed().isEmpty())
+            return tagSnmpProblem{ESnmpField::ReadCommunity, Tr("Read community name cannot be empty."), -1};
+        if (HasApostrophe(form.readCommunity))
+            return tagSnmpProblem{ESnmpField::ReadCommunity,
+                                  Tr("Read community name contain the following symbol (')!"), -1};
+        if (required && form.writeCommunity.trimmed().isEmpty())
+            return tagSnmpProblem{ESnmpField::WriteCommunity, Tr("Write community name cannot be empty."),
+                                  -1};
+        if (HasApostrophe(form.writeCommunity))
+            return tagSnmpProblem{ESnmpField::WriteCommunity,
+                                  Tr("Write community name contain the following symbol (')!"), -1};
+        if (HasApostrophe(form.trapAddress))
+            return tagSnmpProblem{ESnmpField::TrapAddress,
+                                  Tr("Trap IP address contain the following symbol (')."), -1};
+        if (PortValue(form.trapPort) == 0 && !form.v3)
+            return tagSnmpProblem{ESnmpField::TrapPort, Tr("Trap port ranges from 1 to 65535."), -1};
+    }
+    if (PortValue(form.port) == 0)
+        return tagSnmpProblem{ESnmpField::Port, Tr("SNMP port ranges from 1 to 65535."), -1};
+    if (!form.v3)
+        return std::nullopt;
+    static const tagUserMessages readWrite{
+        ESnmpField::RwUser,
+        "Read and write user name cannot be empty.",
+        "Read and write user name contain the following symbol (')!",
+        "Read and write license password contain the following symbol (')!",
+        "Read and write license password Confirm contain the following symbol (')!",
+        "Read and write private password contain the following symbol (')!",
+        "Read and write private password confirm contain the following symbol (')!"};
+    static const tagUserMessages readOnly{
+        ESnmpField::RoUser,
+        "Read only user name cannot be empty.",
+        "Read only user name contain the following symbol (')!",
+        "Read only license password contain the following symbol (')!",
+        "Read only license password confirm contain the following symbol (')!",
+        "Read only private password contain the following symbol (')!",
+        "Read only private password confirm contain the following symbol (')!"};
+    if (auto problem = CheckUser(form.readWrite, readWrite, 0))
+        return problem;
+    return CheckUser(form.readOnly, readOnly, 1);
+}
+
+void CSnmpSettingsLogic::Store(const tagSnmpForm& form, tagDEZ_SNMPCFG_V30& snmp)
+{
+    snmp.snmpV1Enabled = form.v1 ? 1 : 0;
+    snmp.snmpV2cEnabled = form.v2c ? 1 : 0;
+    snmp.snmpV3Enabled = form.v3 ? 1 : 0;
+    PutSecret(snmp.readCommunity, form.readCommunity);
+    PutSecret(snmp.writeCommunity, form.writeCommunity);
+    PutText(snmp.trapAddress, form.trapAddress);
+    snmp.trapPort = PortValue(form.trapPort);
+    snmp.snmpPort = PortValue(form.port);
+    StoreUser(form.readWrite, snmp.rwUserName, snmp.rwSecurityLevel, snmp.rwAuthAlgorithm,
+              snmp.rwPrivAlgorithm, snmp.rwAuthPassword, snmp.rwPrivPassword);
+    StoreUser(form.readOnly, snmp.roUserName, snmp.roSecurityLevel, snmp.roAuthAlgorithm,
+              snmp.roPrivAlgorithm, snmp.roAuthPassword, snmp.roPrivPassword);
+}

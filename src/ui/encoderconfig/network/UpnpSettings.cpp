@@ -1,0 +1,88 @@
+#include "ui/encoderconfig/network/UpnpSettings.h"
+
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+
+#include "ui_UpnpSettings.h"
+
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QPushButton>
+
+UPnPSettings::UPnPSettings(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_UPnPSettings>())
+{
+    auto& ui = *m_pUi;
+    ui.setupUi(GetSetUpUiWidget());
+    setFixedSize(400, 400);
+    SetShowCloseBtn(true);
+    InitialControls();
+    disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &UPnPSettings::OnSlotSettings);
+    const std::pair<QLineEdit*, const char*> ports[] = {
+        {ui.m_plineEdit_AdminPort, "Server port ranges from 1 to 65535."},
+        {ui.m_plineEdit_WebServerPort, "HTTP port ranges from 1 to 65535."},
+        {ui.m_plineEdit_RtspPort, "RTSP port ranges from 1 to 65535."}};
+    for (const auto& [edit, tip] : ports)
+    {
+        edit->setValidator(new QIntValidator(1, 65535, this));
+        edit->setToolTip(tr(tip));
+    }
+    connect(ui.m_pcheckBox_EnableUPnP, &QCheckBox::stateChanged, this, &UPnPSettings::OnShowUPnPState);
+}
+
+UPnPSettings::~UPnPSettings() = default;
+
+void UPnPSettings::InitialControls()
+{
+    CTableView* table = m_pUi->m_ptreeView_PortStatus;
+    table->SetHeaderLabels({tr("Port Type"), tr("Enable"), tr("Port"), tr("External IP"), tr("External Port"),
+                            tr("Port Status")});
+    const int widths[] = {70, 50, 42, 70, 77, 66};
+    for (int column = 0; column < 6; ++column)
+        table->header()->resizeSection(column, widths[column]);
+}
+
+void UPnPSettings::ShowUPnPInfo()
+{
+    auto& ui = *m_pUi;
+    const tagUpnpForm form = CUpnpSettingsLogic::FromRecord(m_natCfg);
+    ui.m_pcheckBox_EnableUPnP->setChecked(form.enabled);
+    OnShowUPnPState();
+    ui.m_plineEdit_WebServerPort->setText(form.httpPort);
+    ui.m_plineEdit_AdminPort->setText(form.serverPort);
+    ui.m_plineEdit_RtspPort->setText(form.rtspPort);
+    CTableView* table = ui.m_ptreeView_PortStatus;
+    table->Clear();
+    for (const QStringList& cells : CUpnpSettingsLogic::StateRows(m_natState))
+    {
+        const int row = table->AddBottomLevelItem();
+        for (int column = 0; column < cells.size(); ++column)
+            table->SetText(row, column, cells.at(column));
+    }
+}
+
+void UPnPSettings::OnShowUPnPState()
+{
+    auto& ui = *m_pUi;
+    const bool on = ui.m_pcheckBox_EnableUPnP->isChecked();
+    for (QLineEdit* edit : {ui.m_plineEdit_WebServerPort, ui.m_plineEdit_AdminPort, ui.m_plineEdit_RtspPort})
+        edit->setEnabled(on);
+}
+
+void UPnPSettings::OnSlotSettings()
+{
+    const auto& ui = *m_pUi;
+    tagUpnpForm form;
+    form.enabled = ui.m_pcheckBox_EnableUPnP->isChecked();
+    form.httpPort = ui.m_plineEdit_WebServerPort->text();
+    form.serverPort = ui.m_plineEdit_AdminPort->text();
+    form.rtspPort = ui.m_plineEdit_RtspPort->text();
+    if (const auto message = CUpnpSettingsLogic::Check(form))
+    {
+        CWarningDlg::ShowMessageInfo(tr("Information"), *message, this);
+        return;
+    }
+    CUpnpSettingsLogic::Store(form, m_natCfg);
+    accept();
+}

@@ -1,0 +1,68 @@
+#include "ui/encoderconfig/network/WifiSelect.h"
+
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/network/WifiSelectLogic.h"
+#include "ui_WifiSelect.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+CWifiSelect::CWifiSelect(QWidget* parent, tagConfigSdk sdk)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgWifiSelect>()), m_sdk(std::move(sdk)),
+      m_pRunner(new CCallRunner(this))
+{
+    m_pUi->setupUi(GetSetUpUiWidget());
+    setFixedSize(450, 360);
+    SetShowCloseBtn(true);
+    disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CWifiSelect::SlotSettings);
+    InitControls();
+}
+
+CWifiSelect::~CWifiSelect() = default;
+
+void CWifiSelect::InitControls()
+{
+    CTableView* table = m_pUi->tableWidget;
+    table->SetHeaderLabels({tr("No."), tr("SSID"), tr("Working Mode"), tr("Encryption type"), tr("Channel"),
+                            tr("Signal intensity"), tr("Rate(Mbps)")});
+    table->header()->resizeSection(0, 45);
+    connect(table, &CTableView::currentItemChanged, this, &CWifiSelect::OnCurrentRowChanged);
+    // Nothing to take until a row is current.
+    SetOkBtnEnable(false);
+}
+
+void CWifiSelect::ShowWifiInfo()
+{
+    tagDEZ_AP_INFO_LIST list{};
+    const tagConfigSdk sdk = m_sdk;
+    const int login = m_loginId;
+    bool read = false;
+    m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&)
+                   { read = sdk.get(login, DEZ_GET_AP_INFO_LIST, -1, &list, sizeof list, nullptr); });
+    m_apList = read ? list : tagDEZ_AP_INFO_LIST{};
+    CTableView* table = m_pUi->tableWidget;
+    table->Clear();
+    for (const QStringList& cells : CWifiSelectLogic::Rows(m_apList))
+    {
+        const int row = table->AddBottomLevelItem();
+        for (int column = 0; column < cells.size(); ++column)
+            table->SetText(row, column, cells.at(column));
+    }
+}
+
+void CWifiSelect::OnCurrentRowChanged()
+{
+    const QModelIndex current = m_pUi->tableWidget->currentIndex();
+    SetOkBtnEnable(current.isValid() && current.row() < CWifiSelectLogic::Count(m_apList));
+}
+
+void CWifiSelect::SlotSettings()
+{
+    const QModelIndex current = m_pUi->tableWidget->currentIndex();
+    if (!current.isValid() || current.row() < 0 || current.row() >= CWifiSelectLogic::Count(m_apList))
+        return;
+    m_chosen = m_apList.apEntries[current.row()];
+    accept();
+}

@@ -1,0 +1,267 @@
+#include "EncoderNetworkTests.h"
+
+#include "platform/Dudizavu/DudizavuMailTest.h"
+#include "support/DialogDriver.h"
+#include "ui/encoderconfig/network/EmailSettings.h"
+#include "ui/encoderconfig/network/EmailUserSettings.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include "ui_EmailSettings.h"
+#include "ui_EmailUserSettings.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace
+{
+DEZ_EMAILCFG_V30 DeviceRecord()
+{
+    DEZ_EMAILCFG_V30 email;
+    std::memset(&email, 0, sizeof email);
+    email.emailCfgSize = sizeof email;
+    std::strcpy(email.smtpUserName, "camera");
+    std::strcpy(email.emailSender.partyName, "Camera 7");
+    std::strcpy(email.emailSender.partyAddress, "cam7@site.org");
+    std::strcpy(email.emailReceivers[1].partyAddress, "ops@site.org");
+    std::strcpy(email.smtpServer, "mail.site.org");
+    email.smtpAuthentication = 1;
+    email.emailAttachment = 1;
+    email.sendInterval = 2;
+    email.smtpPort = 25;
+    return email;
+}
+
+// The device side of the mail test, recording what it was asked; the progress query answers
+// from a worker thread.
+struct tagFakeMailDevice
+{
+    std::mutex mutex;
+    std::vector<DEZ_EMAILCFG_V30> writes;
+    int writeResult = 0;
+    int startResult = 5;
+    bool queryWorks = true;
+    unsigned int state = DEZ_EMAIL_TEST_RUNNING;
+    int polls = 0;
+    std::vector<int> stopped;
+
+    tagMailTestCalls Calls()
+    {
+        tagMailTestCalls calls;
+        calls.write = [this](int, DEZ_EMAILCFG_V30* record)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            writes.push_back(*record);
+            return writeResult;
+        };
+        calls.start = [this](int) { return startResult; };
+        calls.progress = [this](int, unsigned int* answer)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++polls;
+            *answer = state;
+            return queryWorks;
+        };
+        calls.stop = [this](int handle)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopped.push_back(handle);
+        };
+        return calls;
+    }
+    int Polls()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return polls;
+    }
+};
+
+std::unique_ptr<CEmailSettings> Open(tagFakeMailDevice& device, int type, bool rv7700,
+                                     const DEZ_EMAILCFG_V30& record = DeviceRecord())
+{
+    auto dialog = std::make_unique<CEmailSettings>(nullptr, device.Calls());
+    dialog->SetDeviceType(type);
+    dialog->SetEmailCfg(record);
+    dialog->SetRV7700Family(rv7700);
+    dialog->SetLoginId(3);
+    dialog->ShowEmailInfo();
+    return dialog;
+}
+
+QByteArray Bytes(const DEZ_EMAILCFG_V30& email)
+{
+    return QByteArray(reinterpret_cast<const char*>(&email), sizeof email);
+}
+} // namespace
+
+// The port row and the interval follow the device type; the password is never shown.
+void CEmailDialogTest::showsEachDeviceVariant()
+{
+    tagFakeMailDevice device;
+    struct
+    {
+        int type;
+        bool rv7700;
+        bool port;
+        bool intervalShown;
+        bool intervalEnabled;
+    } const variants[] = {{30, true, true, true, true},
+                          {2301, false, true, true, false},
+                          {200, false, true, false, true},
+                          {31, false, false, true, true}};
+    for (const auto& v : variants)
+    {
+        const auto dialog = Open(device, v.type, v.rv7700);
+        const auto& ui = dialog->Form();
+        QCOMPARE(!ui.m_plineEdit_Port->isHidden(), v.port);
+        QCOMPARE(!ui.m_pTestBtn->isHidden(), v.port);
+        QCOMPARE(!ui.m_pcomboBox_Interval->isHidden(), v.intervalShown);
+        QCOMPARE(ui.m_pcomboBox_Interval->isEnabled(), v.intervalEnabled);
+        QCOMPARE(ui.m_pcomboBox_Interval->currentText(), QStringLiteral("4s"));
+        QCOMPARE(ui.m_plineEdit_UserName->text(), QStringLiteral("camera"));
+        QVERIFY(ui.m_plineEdit_Password->text().isEmpty());
+        QCOMPARE(ui.m_plineEdit_Password->echoMode(), QLineEdit::Password);
+        QCOMPARE(ui.m_ptreeView_Address->GetText(0, 2), QStringLiteral("cam7@site.org"));
+        QCOMPARE(ui.m_ptreeView_Address->GetText(2, 2), QStringLiteral("ops@site.org"));
+    }
+    // Outside the family an emptied port is not checked and is stored as 0.
+    const auto other = Open(device, 2301, false);
+    other->Form().m_plineEdit_Port->clear();
+    other->SlotSettings();
+    QCOMPARE(other->result(), int(QDialog::Accepted));
+    QCOMPARE(other->EmailCfg().smtpPort, uint16_t(0));
+    const auto family = Open(device, 30, true);
+    family->Form().m_plineEdit_Port->setText(QStringLiteral("0"));
+    family->SlotSettings();
+    QCOMPARE(CToolTip::text(), QStringLiteral("Port range is 1-65535."));
+    QCOMPARE(family->result(), 0);
+}
+
+// Modify opens the editor on the current row; an accepted edit reaches the record and the row, a
+// refused or cancelled one changes nothing.
+void CEmailDialogTest::editsSenderAndReceiversInTheEditor()
+{
+    tagFakeMailDevice device;
+    const auto dialog = Open(device, 30, true);
+    auto& ui = dialog->Form();
+    CTableView* table = ui.m_ptreeView_Address;
+    table->setCurrentIndex(table->model()->index(3, 1));
+    bool refused = false;
+    const auto edit = DizidTest::OnDialog<CEmailUserSettings>(
+        [&](CEmailUserSettings* editor)
+        {
+            editor->Form().m_plineEdit_UserName->setText(QStringLiteral(" Duty "));
+            editor->Form().m_plineEdit_Address->setText(QStringLiteral("duty@site"));
+            editor->SlotSettings();
+            refused = CToolTip::text() == QStringLiteral("Address is illegal.") && editor->isVisible();
+            editor->Form().m_plineEdit_Address->setText(QStringLiteral("duty@site.org"));
+            QTest::keyClick(editor, Qt::Key_Return);
+        });
+    ui.m_pModifyBtn->click();
+    QVERIFY(edit.Answered());
+    QVERIFY(refused);
+    QCOMPARE(table->GetText(3, 1), QStringLiteral("Duty"));
+    QCOMPARE(QByteArray(dialog->EmailCfg().emailReceivers[2].partyAddress), QByteArray("duty@site.org"));
+
+    table->setCurrentIndex(table->model()->index(0, 0));
+    const auto cancel = DizidTest::OnDialog<CEmailUserSettings>(
+        [](CEmailUserSettings* editor)
+        {
+            QCOMPARE(editor->Form().m_plineEdit_Address->text(), QStringLiteral("cam7@site.org"));
+            editor->Form().m_plineEdit_Address->clear();
+            editor->reject();
+        });
+    ui.m_pModifyBtn->click();
+    QVERIFY(cancel.Answered());
+    QCOMPARE(QByteArray(dialog->EmailCfg().emailSender.partyAddress), QByteArray("cam7@site.org"));
+
+    QTest::keyClick(dialog.get(), Qt::Key_Enter);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(QByteArray(dialog->EmailCfg().emailReceivers[2].partyName), QByteArray("Duty"));
+    QVERIFY(device.writes.empty()); // the opener writes, never the dialog
+}
+
+// Every end of a mail test (success, network exception, failure, failed query) stops it, writes
+// back the record as it stood before the test and enables Test again; a running state polls on.
+void CEmailDialogTest::mailTestEndsRestoreThePreTestRecord()
+{
+    struct
+    {
+        unsigned int state;
+        bool queryWorks;
+    } const ends[] = {{DEZ_EMAIL_TEST_SUCCESS, true},
+                      {DEZ_EMAIL_TEST_NETWORK_EXCEPTION, true},
+                      {DEZ_EMAIL_TEST_FAILED, true},
+                      {DEZ_EMAIL_TEST_SUCCESS, false}};
+    for (const auto& end : ends)
+    {
+        tagFakeMailDevice device;
+        device.state = 42; // still running
+        const auto dialog = Open(device, 30, true);
+        const DEZ_EMAILCFG_V30 before = dialog->EmailCfg();
+        auto& ui = dialog->Form();
+        ui.m_plineEdit_SMTP->setText(QStringLiteral("test.site.org"));
+        ui.m_pTestBtn->click();
+        QVERIFY(dialog->IsTesting());
+        QVERIFY(!ui.m_pTestBtn->isEnabled());
+        QCOMPARE(device.writes.size(), size_t(1));
+        QCOMPARE(QByteArray(device.writes[0].smtpServer), QByteArray("test.site.org"));
+        QTRY_VERIFY_WITH_TIMEOUT(device.Polls() >= 1, 5000);
+        QVERIFY(dialog->IsTesting());
+        {
+            std::lock_guard<std::mutex> lock(device.mutex);
+            device.state = end.state;
+            device.queryWorks = end.queryWorks;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsTesting(), 5000);
+        QVERIFY(ui.m_pTestBtn->isEnabled());
+        QCOMPARE(device.stopped, std::vector<int>{5});
+        QCOMPARE(device.writes.size(), size_t(2));
+        QCOMPARE(Bytes(device.writes.back()), Bytes(before));
+        QCOMPARE(Bytes(dialog->EmailCfg()), Bytes(before));
+    }
+}
+
+// A refused write starts nothing; a test that cannot start gives the device its record back.
+void CEmailDialogTest::aTestThatCannotStartRestoresAtOnce()
+{
+    tagFakeMailDevice refusing;
+    refusing.writeResult = -1;
+    const auto first = Open(refusing, 30, true);
+    first->Form().m_pTestBtn->click();
+    QVERIFY(!first->IsTesting());
+    QCOMPARE(refusing.writes.size(), size_t(1));
+
+    tagFakeMailDevice device;
+    device.startResult = -1;
+    const auto dialog = Open(device, 30, true);
+    const DEZ_EMAILCFG_V30 before = dialog->EmailCfg();
+    dialog->Form().m_plineEdit_UserName->setText(QStringLiteral("other"));
+    dialog->Form().m_pTestBtn->click();
+    QVERIFY(!dialog->IsTesting());
+    QVERIFY(dialog->Form().m_pTestBtn->isEnabled());
+    QCOMPARE(device.writes.size(), size_t(2));
+    QCOMPARE(QByteArray(device.writes[0].smtpUserName), QByteArray("other"));
+    QCOMPARE(Bytes(device.writes[1]), Bytes(before));
+    QCOMPARE(Bytes(dialog->EmailCfg()), Bytes(before));
+}
+
+// Closing the dialog while a test runs stops the test and writes back the pre-test record.
+void CEmailDialogTest::closingDuringATestStopsItAndRestores()
+{
+    tagFakeMailDevice device;
+    const auto dialog = Open(device, 2301, false);
+    const DEZ_EMAILCFG_V30 before = dialog->EmailCfg();
+    dialog->Form().m_pcheckBox_SSL->setChecked(true);
+    dialog->Form().m_pTestBtn->click();
+    QVERIFY(dialog->IsTesting());
+    dialog->reject();
+    QVERIFY(!dialog->IsTesting());
+    QCOMPARE(device.stopped, std::vector<int>{5});
+    QCOMPARE(device.writes.size(), size_t(2));
+    QCOMPARE(device.writes[0].smtpSsl, uint8_t(1));
+    QCOMPARE(Bytes(device.writes.back()), Bytes(before));
+}

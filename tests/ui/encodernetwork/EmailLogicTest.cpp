@@ -1,0 +1,170 @@
+#include "EncoderNetworkTests.h"
+
+#include "ui/encoderconfig/network/EmailSettingsLogic.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+
+// Confirm's and the mail test's checks in their order; the test lets a colon through.
+void CEmailLogicTest::confirmAndTestChecks()
+{
+    struct tagCase
+    {
+        const char* name;
+        bool forTest;
+        bool rv7700;
+        std::function<void(tagEmailForm&)> edit;
+        std::optional<EEmailField> field;
+        const char* message;
+    };
+    const tagCase cases[] = {
+        {"colon in the user name", false, true, [](tagEmailForm& f) { f.userName = "a:b"; },
+         EEmailField::UserName, "User name cannot contain the following symbol (')."},
+        {"colon in the user name, test", true, true, [](tagEmailForm& f) { f.userName = "a:b"; },
+         std::nullopt, nullptr},
+        {"apostrophe in the user name, test", true, true, [](tagEmailForm& f) { f.userName = "a'b"; },
+         EEmailField::UserName, "User name cannot contain the following symbol (')."},
+        {"apostrophe in the password", false, true, [](tagEmailForm& f) { f.password = f.confirm = "p'w"; },
+         EEmailField::Password, "Password cannot contain the following symbol (')."},
+        {"apostrophe in the confirmation", false, true, [](tagEmailForm& f) { f.confirm = "p'w"; },
+         EEmailField::Confirm, "Password cannot contain the following symbol (')."},
+        {"passwords differ", true, true,
+         [](tagEmailForm& f)
+         {
+             f.password = "one";
+             f.confirm = "two";
+         },
+         EEmailField::Confirm, "The password you typed do not match."},
+        {"spaces around the password", false, true,
+         [](tagEmailForm& f)
+         {
+             f.password = " pw ";
+             f.confirm = "pw";
+         },
+         std::nullopt, nullptr},
+        {"slash in the server", false, true, [](tagEmailForm& f) { f.smtp = "smtp/x"; }, EEmailField::Smtp,
+         "SMTP cannot contain the following symbol (')."},
+        {"slash in the server, test", true, true, [](tagEmailForm& f) { f.smtp = "smtp/x"; }, std::nullopt,
+         nullptr},
+        {"empty port", false, true, [](tagEmailForm& f) { f.port = " "; }, EEmailField::Port,
+         "Range cannot be empty."},
+        {"port 0", true, true, [](tagEmailForm& f) { f.port = "0"; }, EEmailField::Port,
+         "Port range is 1-65535."},
+        {"port 0 outside the family", false, false, [](tagEmailForm& f) { f.port = ""; }, std::nullopt,
+         nullptr},
+    };
+    for (const tagCase& c : cases)
+    {
+        tagEmailForm form;
+        form.userName = "camera";
+        form.smtp = "smtp.example.com";
+        form.port = "25";
+        c.edit(form);
+        const auto problem = CEmailSettingsLogic::Check(form, c.forTest, c.rv7700);
+        QVERIFY2(problem.has_value() == c.field.has_value(), c.name);
+        if (!problem)
+            continue;
+        QVERIFY2(problem->field == *c.field, c.name);
+        QCOMPARE(problem->message, QString::fromLatin1(c.message));
+    }
+}
+
+// The strict address rule of the receiver editor.
+void CEmailLogicTest::addressRule()
+{
+    const std::pair<const char*, bool> addresses[] = {
+        {"first.last-1_x@mail9.example", true},
+        {"a@b.c", true},
+        {"a@b.c.", true},
+        {"a@b..c", true},
+        {".a.@b.c", true},
+        {"a@b-c.d", false},
+        {"a@b_c.d", false},
+        {"abc", false},
+        {"@b.c", false},
+        {"a@", false},
+        {"a@bc", false},
+        {"a@.bc", false},
+        {"a@bc.", false},
+        {"a@b.c@d", false},
+        {"\xc3\xa9@b.c", false},
+        {"a b@c.d", false},
+    };
+    for (const auto& [address, accepted] : addresses)
+        QVERIFY2(CEmailSettingsLogic::CheckEmailAddress(QString::fromUtf8(address)) == accepted, address);
+
+    QVERIFY(!CEmailSettingsLogic::CheckParty(QString(), QString()));
+    QCOMPARE(CEmailSettingsLogic::CheckParty("a/b", "x@y.z")->message,
+             QStringLiteral("User name cannot contain the following symbol (')."));
+    QCOMPARE(CEmailSettingsLogic::CheckParty("ab", "x'y@z.w")->message,
+             QStringLiteral("Address cannot contain the following symbol (')."));
+    QCOMPARE(CEmailSettingsLogic::CheckParty("ab", " x@y ")->message, QStringLiteral("Address is illegal."));
+    DEZ_EMAIL_PARTY party;
+    std::memset(&party, 0x55, sizeof party);
+    CEmailSettingsLogic::StoreParty(" Night desk ", " desk@site.org ", party);
+    QCOMPARE(QByteArray(party.partyName, 32), QByteArray("Night desk").leftJustified(32, '\0'));
+    QCOMPARE(QByteArray(party.partyAddress, 48), QByteArray("desk@site.org").leftJustified(48, '\0'));
+}
+
+// Which rows a device type shows, and the mail test's states.
+void CEmailLogicTest::rowsByDeviceType()
+{
+    struct
+    {
+        bool rv7700;
+        int type;
+        bool port;
+        bool interval;
+        bool intervalWithAttachment;
+    } const types[] = {{true, 30, true, true, true},
+                       {false, 2301, true, true, false},
+                       {false, 200, true, false, true},
+                       {false, 31, false, true, true}};
+    for (const auto& t : types)
+    {
+        QCOMPARE(CEmailSettingsLogic::PortRowShown(t.rv7700, t.type), t.port);
+        QCOMPARE(CEmailSettingsLogic::IntervalRowShown(t.type), t.interval);
+        QCOMPARE(CEmailSettingsLogic::IntervalEnabled(t.type, true), t.intervalWithAttachment);
+        QVERIFY(!CEmailSettingsLogic::IntervalEnabled(t.type, false));
+    }
+    const std::tuple<bool, unsigned int, EMailTestState> states[] = {
+        {true, 0, EMailTestState::Running},
+        {true, 50, EMailTestState::Running},
+        {true, 101, EMailTestState::Running},
+        {true, 100, EMailTestState::Succeeded},
+        {true, 400, EMailTestState::NetworkException},
+        {true, 500, EMailTestState::Failed},
+        {false, 100, EMailTestState::Failed},
+    };
+    for (const auto& [queried, state, expected] : states)
+        QVERIFY(CEmailSettingsLogic::TestState(queried, state) == expected);
+}
+
+// The password is never read into the form; an untyped one keeps the record's bytes; an interval
+// without a current item is stored as 0; texts are trimmed.
+void CEmailLogicTest::storeKeepsAnUntypedPassword()
+{
+    DEZ_EMAILCFG_V30 email;
+    std::memset(&email, 0, sizeof email);
+    std::strcpy(email.smtpUserName, "camera");
+    std::strcpy(email.smtpPassword, "stored");
+    email.sendInterval = 9;
+    email.smtpPort = 465;
+    email.reserved[0] = 0x7e;
+    tagEmailForm form = CEmailSettingsLogic::FromRecord(email);
+    QVERIFY(form.password.isEmpty());
+    QCOMPARE(form.interval, -1);
+    QCOMPARE(form.port, QStringLiteral("465"));
+    form.smtp = "  mail.site  ";
+    DEZ_EMAILCFG_V30 stored = email;
+    CEmailSettingsLogic::Store(form, stored);
+    QCOMPARE(QByteArray(stored.smtpPassword), QByteArray("stored"));
+    QCOMPARE(stored.sendInterval, uint8_t(0));
+    QCOMPARE(QByteArray(stored.smtpServer), QByteArray("mail.site"));
+    QCOMPARE(stored.reserved[0], uint8_t(0x7e));
+    form.password = form.confirm = " new ";
+    CEmailSettingsLogic::Store(form, stored);
+    QCOMPARE(QByteArray(stored.smtpPassword, 32), QByteArray("new").leftJustified(32, '\0'));
+}

@@ -1,0 +1,92 @@
+// The test classes of the network-service dialogs.
+#pragma once
+
+#include <QObject>
+
+class CWifiLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksInTheirOrder();
+    void unchangedFormWritesTheSameBytes();
+    void secretsAreNeverShownAndKeptOnlyForTheStoredMode();
+    void capabilityGating();
+    void accessPointRowsAndTakenFields();
+};
+
+class CWifiDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensAWepRecordWithItsKeyInUse();
+    void enterprisePanelStartsWithTheFirstOfferedMethod();
+    void aRefusedConfirmChangesNoRecord();
+    void confirmWritesTheEnterpriseRecordAndWps();
+    void pickerTakesOnlySsidModeAndSecurity();
+    void pickerWithoutARowTakesNothing();
+    void wpsActionsRecheckTheRightAndSendTheirRequest();
+};
+
+class CEmailLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void confirmAndTestChecks();
+    void addressRule();
+    void rowsByDeviceType();
+    void storeKeepsAnUntypedPassword();
+};
+
+class CEmailDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showsEachDeviceVariant();
+    void editsSenderAndReceiversInTheEditor();
+    void mailTestEndsRestoreThePreTestRecord();
+    void aTestThatCannotStartRestoresAtOnce();
+    void closingDuringATestStopsItAndRestores();
+};
+
+class CSnmpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksInTheirOrder();
+    void storeKeepsUntypedSecretsAndUsesTheDeviceCodec();
+    void dialogFollowsVersionsAndLevels();
+};
+
+class CFtpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksOfAnEnabledServer();
+    void storeKeepsWhatNoControlHolds();
+    void dialogWithAndWithoutASecondServer();
+};
+
+class CPppoeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksOnlyWhenOn();
+    void dialogStoresAndTheOpenerPlacesTheBlock();
+};
+
+class CUpnpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checksStoreAndStateRows();
+    void dialogRefusesAPortAndKeepsTheState();
+};
+
+class CBonjourTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void friendlyNameRule();
+    void dialogStoresNothing();
+    void qosFieldsFollowTheBoxAndConfirmDoesNothing();
+};

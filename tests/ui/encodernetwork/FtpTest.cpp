@@ -1,0 +1,172 @@
+#include "EncoderNetworkTests.h"
+
+#include "ui/encoderconfig/network/FtpSettings.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include "ui_FtpSettings.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+
+namespace
+{
+DEZ_FTPCFG Record(bool enabled)
+{
+    DEZ_FTPCFG ftp;
+    std::memset(&ftp, 0, sizeof ftp);
+    ftp.ftpEnabled = enabled ? 1 : 0;
+    std::strcpy(ftp.ftpServerAddress, "10.0.0.5");
+    ftp.ftpPort = 21;
+    std::strcpy(ftp.ftpUserName, "uploader");
+    ftp.ftpDirectoryLevel = 1;
+    ftp.ftpTopDirectoryMode = 2;
+    ftp.ftpSubDirectoryMode = 1;
+    ftp.reserved[3] = 0x44;
+    return ftp;
+}
+
+QByteArray Bytes(const DEZ_FTPCFG& ftp)
+{
+    return QByteArray(reinterpret_cast<const char*>(&ftp), sizeof ftp);
+}
+} // namespace
+
+// An enabled server's checks in order; a server in use keeps its untyped password; the main port
+// may be 0, the second's may not; a disabled server is not checked.
+void CFtpTest::checksOfAnEnabledServer()
+{
+    struct tagCase
+    {
+        const char* name;
+        bool storedEnabled;
+        bool second;
+        std::function<void(tagFtpForm&)> edit;
+        std::optional<EFtpField> field;
+        const char* message;
+    };
+    const tagCase cases[] = {
+        {"empty server", true, false, [](tagFtpForm& f) { f.server = " "; }, EFtpField::Server,
+         "FTP Server cannot be empty."},
+        {"last part 0", true, false, [](tagFtpForm& f) { f.server = "192.168.1.0"; }, EFtpField::Server,
+         "IP address is not correct."},
+        {"multicast", true, false, [](tagFtpForm& f) { f.server = "224.0.0.1"; }, EFtpField::Server,
+         "IP address is not correct."},
+        {"three parts", true, false, [](tagFtpForm& f) { f.server = "1.2.3"; }, EFtpField::Server,
+         "IP address is not correct."},
+        {"spaces around the server", true, false, [](tagFtpForm& f) { f.server = " 10.0.0.1 "; },
+         std::nullopt, nullptr},
+        {"user of spaces", true, false, [](tagFtpForm& f) { f.userName = "  "; }, EFtpField::UserName,
+         "User Name cannot be empty."},
+        {"apostrophe in the user", true, false, [](tagFtpForm& f) { f.userName = "o'k"; },
+         EFtpField::UserName, "User Name contain the following symbol (')!"},
+        {"a new server needs its password", false, false, [](tagFtpForm&) {}, EFtpField::Password,
+         "Password cannot be empty."},
+        {"apostrophe in the password", true, false, [](tagFtpForm& f) { f.password = "p'w"; },
+         EFtpField::Password, "Password contain the following symbol (')."},
+        {"empty main port", true, false, [](tagFtpForm& f) { f.port = ""; }, EFtpField::Port,
+         "FTP Port cannot be empty."},
+        {"main port 0", true, false, [](tagFtpForm& f) { f.port = "0"; }, std::nullopt, nullptr},
+        {"second port 0", true, true, [](tagFtpForm& f) { f.port = "0"; }, EFtpField::Port,
+         "FTP Port ranges from 0 to 65535."},
+        {"disabled server", true, false,
+         [](tagFtpForm& f)
+         {
+             f.enabled = false;
+             f.server = "";
+         },
+         std::nullopt, nullptr},
+    };
+    for (const tagCase& c : cases)
+    {
+        const DEZ_FTPCFG stored = Record(c.storedEnabled);
+        tagFtpForm form = CFtpSettingsLogic::FromRecord(stored);
+        form.enabled = true;
+        c.edit(form);
+        const auto problem = CFtpSettingsLogic::Check(form, stored, c.second);
+        QVERIFY2(problem.has_value() == c.field.has_value(), c.name);
+        if (!problem)
+            continue;
+        QVERIFY2(problem->field == *c.field, c.name);
+        QCOMPARE(problem->message, QString::fromLatin1(c.message));
+        QCOMPARE(problem->focus, *c.field != EFtpField::Server || problem->message.startsWith("FTP"));
+    }
+}
+
+// Unchanged, a record comes back byte for byte; a directory level or mode outside its list keeps the
+// stored value; a stored mode of 0 reads as the first item; a typed password replaces.
+void CFtpTest::storeKeepsWhatNoControlHolds()
+{
+    DEZ_FTPCFG record = Record(true);
+    std::strcpy(record.ftpPassword, "stored");
+    tagFtpForm form = CFtpSettingsLogic::FromRecord(record);
+    QVERIFY(form.password.isEmpty());
+    DEZ_FTPCFG stored = record;
+    CFtpSettingsLogic::Store(form, stored);
+    QCOMPARE(Bytes(stored), Bytes(record));
+
+    record.ftpDirectoryLevel = 7;
+    record.ftpTopDirectoryMode = 0;
+    record.ftpSubDirectoryMode = 9;
+    form = CFtpSettingsLogic::FromRecord(record);
+    QCOMPARE(form.level, -1);
+    QCOMPARE(form.topMode, 1);
+    QCOMPARE(form.subMode, -1);
+    form.password = " fresh ";
+    stored = record;
+    CFtpSettingsLogic::Store(form, stored);
+    QCOMPARE(stored.ftpDirectoryLevel, 7);
+    QCOMPARE(stored.ftpTopDirectoryMode, uint16_t(1));
+    QCOMPARE(stored.ftpSubDirectoryMode, uint16_t(9));
+    QCOMPARE(QByteArray(stored.ftpPassword, 16), QByteArray("fresh").leftJustified(16, '\0'));
+}
+
+// Without a second server its tab is disabled and its record goes back as handed in; with one, a
+// refusal on the second tab shows that tab and changes no record.
+void CFtpTest::dialogWithAndWithoutASecondServer()
+{
+    DEZ_FTPCFG second = Record(false);
+    second.ftpPort = 2121;
+    {
+        CFTPSettings dialog(nullptr);
+        dialog.SetFtpCfg(Record(true));
+        dialog.SetSecondFtpCfg(second);
+        dialog.SetSecondFtpSupported(false);
+        dialog.ShowFTPInfo();
+        auto& ui = dialog.Form();
+        QVERIFY(!ui.FTPtabWidget->isTabEnabled(1));
+        QVERIFY(ui.m_pLevelOneCBox->isEnabled() && !ui.m_pLevelTwoCBox->isEnabled());
+        QCOMPARE(ui.m_pLevelOneCBox->currentText(), QStringLiteral("Enable Device Number"));
+        QCOMPARE(ui.m_plineEdit_Password->echoMode(), QLineEdit::Password);
+        ui.m_pcheckBox_Enable->setChecked(false);
+        QVERIFY(!ui.m_pLevelOneCBox->isEnabled() && !ui.m_plineEdit_Server->isEnabled());
+        ui.m_pcheckBox_Enable->setChecked(true);
+        QVERIFY(ui.m_pLevelOneCBox->isEnabled() && !ui.m_pLevelTwoCBox->isEnabled());
+        ui.m_pRootCBox->setCurrentIndex(2);
+        QVERIFY(ui.m_pLevelTwoCBox->isEnabled());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Bytes(dialog.SecondFtpCfg()), Bytes(second));
+        QCOMPARE(dialog.FtpCfg().ftpDirectoryLevel, 2);
+    }
+    CFTPSettings dialog(nullptr);
+    dialog.SetFtpCfg(Record(true));
+    dialog.SetSecondFtpCfg(second);
+    dialog.SetSecondFtpSupported(true);
+    dialog.ShowFTPInfo();
+    auto& ui = dialog.Form();
+    ui.m_plineEdit_Server->setText(QStringLiteral("10.0.0.6"));
+    ui.m_pcheckBox_SecondEnable->setChecked(true);
+    dialog.SlotSettings();
+    QCOMPARE(CToolTip::text(), QStringLiteral("Password cannot be empty."));
+    QCOMPARE(ui.FTPtabWidget->currentIndex(), 1);
+    QCOMPARE(QByteArray(dialog.FtpCfg().ftpServerAddress), QByteArray("10.0.0.5"));
+    ui.m_plineEdit_SecondPassword->setText(QStringLiteral("pw2"));
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(QByteArray(dialog.FtpCfg().ftpServerAddress), QByteArray("10.0.0.6"));
+    QCOMPARE(dialog.SecondFtpCfg().ftpEnabled, 1);
+    QCOMPARE(QByteArray(dialog.SecondFtpCfg().ftpPassword), QByteArray("pw2"));
+    QCOMPARE(dialog.SecondFtpCfg().ftpPort, 2121u);
+}

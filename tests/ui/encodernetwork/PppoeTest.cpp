@@ -1,0 +1,117 @@
+#include "EncoderNetworkTests.h"
+
+#include "ui/encoderconfig/network/PppoeSettings.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include "ui_PppoeSettings.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+
+namespace
+{
+DEZ_PPPOECFG Block(uint32_t enabled)
+{
+    DEZ_PPPOECFG pppoe;
+    std::memset(&pppoe, 0, sizeof pppoe);
+    pppoe.pppoeEnabled = enabled;
+    std::strcpy(pppoe.pppoeUserName, "dialer");
+    std::strcpy(pppoe.pppoeAddress.ipv4, "100.64.0.7");
+    return pppoe;
+}
+} // namespace
+
+// The checks run only with PPPoE on; a block already on keeps its untyped password.
+void CPppoeTest::checksOnlyWhenOn()
+{
+    struct tagCase
+    {
+        const char* name;
+        uint32_t stored;
+        std::function<void(tagPppoeForm&)> edit;
+        std::optional<EPppoeField> field;
+        const char* message;
+    };
+    const auto typed = [](const char* password, const char* confirm)
+    {
+        return [=](tagPppoeForm& f)
+        {
+            f.password = QString::fromLatin1(password);
+            f.confirm = QString::fromLatin1(confirm);
+        };
+    };
+    const tagCase cases[] = {
+        {"off: nothing checked", 0,
+         [](tagPppoeForm& f)
+         {
+             f.enabled = false;
+             f.userName = "a'b";
+         },
+         std::nullopt, nullptr},
+        {"empty user", 1, [](tagPppoeForm& f) { f.userName = " "; }, EPppoeField::UserName,
+         "User name cannot be empty."},
+        {"apostrophe in the user", 1, [](tagPppoeForm& f) { f.userName = "a'b"; }, EPppoeField::UserName,
+         "User name cannot contain the following symbol (')."},
+        {"on already: password kept", 1, [](tagPppoeForm&) {}, std::nullopt, nullptr},
+        {"switched on: password needed", 0, [](tagPppoeForm&) {}, EPppoeField::Password,
+         "Password cannot be empty."},
+        {"apostrophe in the password", 0, typed("p'w", "p'w"), EPppoeField::Password,
+         "Password cannot contain the following symbol (')."},
+        {"empty confirmation", 1, typed("pw", ""), EPppoeField::Confirm, "Password cannot be empty."},
+        {"apostrophe in the confirmation", 1, typed("pw", "p'"), EPppoeField::Confirm,
+         "Password cannot contain the following symbol (')."},
+        {"mismatch", 1, typed("pw", "pW"), EPppoeField::Confirm, "The password you typed do not match."},
+        {"spaces around", 0, typed(" pw ", "pw"), std::nullopt, nullptr},
+    };
+    for (const tagCase& c : cases)
+    {
+        const DEZ_PPPOECFG stored = Block(c.stored);
+        tagPppoeForm form = CPppoeSettingsLogic::FromBlock(stored);
+        form.enabled = true;
+        c.edit(form);
+        const auto problem = CPppoeSettingsLogic::Check(form, stored);
+        QVERIFY2(problem.has_value() == c.field.has_value(), c.name);
+        if (!problem)
+            continue;
+        QVERIFY2(problem->field == *c.field, c.name);
+        QCOMPARE(problem->message, QString::fromLatin1(c.message));
+    }
+}
+
+// The dialog shows the block (no password), stores the switch as 1, a 16-byte password whole, and
+// never the address; the opener's rule picks the multi-card record only with several cards at mode 2.
+void CPppoeTest::dialogStoresAndTheOpenerPlacesTheBlock()
+{
+    DEZ_PPPOECFG block = Block(2);
+    std::strcpy(block.pppoePassword, "old");
+    CPPPOESettings dialog(nullptr);
+    dialog.SetPppoeCfg(block);
+    dialog.ShowPPPOEInfo(true);
+    auto& ui = dialog.Form();
+    QVERIFY(ui.m_pcheckBox_Enable->isChecked() && !ui.m_pcheckBox_Enable->isEnabled());
+    QCOMPARE(ui.m_plineEdit_IP->text(), QStringLiteral("100.64.0.7"));
+    QVERIFY(ui.m_plineEdit_Password->text().isEmpty() && ui.m_plineEdit_User->isEnabled());
+    QTest::keyClicks(ui.m_plineEdit_Password, QString(20, QLatin1Char('x')));
+    QCOMPARE(ui.m_plineEdit_Password->text().size(), 16);
+    ui.m_plineEdit_ConfirmPassword->setText(QString(16, QLatin1Char('x')));
+    ui.m_plineEdit_IP->setText(QStringLiteral("1.1.1.1"));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const DEZ_PPPOECFG& stored = dialog.PppoeCfg();
+    QCOMPARE(stored.pppoeEnabled, 1u);
+    QCOMPARE(QByteArray(stored.pppoePassword, 16), QByteArray(16, 'x'));
+    QCOMPARE(QByteArray(stored.pppoeAddress.ipv4), QByteArray("100.64.0.7"));
+
+    DEZ_NETCFG_V30 single;
+    DEZ_NETCFG_MULTI multi;
+    std::memset(&single, 0, sizeof single);
+    std::memset(&multi, 0, sizeof multi);
+    CPppoeSettingsLogic::Place(stored, true, 1, single, multi);
+    QCOMPARE(single.netPppoeEnable, 1u);
+    QCOMPARE(QByteArray(single.netPppoeUser), QByteArray("dialer"));
+    QCOMPARE(multi.pppoe.pppoeEnabled, 0u);
+    CPppoeSettingsLogic::Place(stored, true, 2, single, multi);
+    QCOMPARE(QByteArray(multi.pppoe.pppoePassword, 16), QByteArray(16, 'x'));
+}

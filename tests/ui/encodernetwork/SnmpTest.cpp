@@ -1,0 +1,206 @@
+#include "EncoderNetworkTests.h"
+
+#include "ui/encoderconfig/network/SnmpSettings.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include "ui_SnmpSettings.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+
+namespace
+{
+tagDEZ_SNMPCFG_V30 Record(bool v1, bool v3)
+{
+    tagDEZ_SNMPCFG_V30 snmp;
+    std::memset(&snmp, 0, sizeof snmp);
+    snmp.size = sizeof snmp;
+    snmp.snmpV1Enabled = v1 ? 1 : 0;
+    snmp.snmpV3Enabled = v3 ? 1 : 0;
+    snmp.snmpPort = 161;
+    snmp.trapPort = 162;
+    std::strcpy(snmp.trapAddress, "10.0.0.9");
+    std::strcpy(snmp.rwUserName, "admin");
+    snmp.rwSecurityLevel = 3;
+    snmp.rwAuthAlgorithm = 1;
+    snmp.rwPrivAlgorithm = 1;
+    std::strcpy(snmp.roUserName, "viewer");
+    snmp.roSecurityLevel = 1;
+    snmp.reserved[0] = 0x5c;
+    return snmp;
+}
+
+QByteArray Bytes(const tagDEZ_SNMPCFG_V30& snmp)
+{
+    return QByteArray(reinterpret_cast<const char*>(&snmp), sizeof snmp);
+}
+} // namespace
+
+// The checks in their order: communities and trap only while v1 or v2c is on, new communities
+// typed, the v3 users only while v3 is on; the first failure names its field and tab.
+void CSnmpTest::checksInTheirOrder()
+{
+    struct tagCase
+    {
+        const char* name;
+        tagDEZ_SNMPCFG_V30 stored;
+        std::function<void(tagSnmpForm&)> edit;
+        std::optional<ESnmpField> field;
+        const char* message;
+        int tab;
+    };
+    const auto pw = [](tagSnmpUser tagSnmpForm::*user, QString tagSnmpUser::*field, const char* text)
+    { return [=](tagSnmpForm& f) { (f.*user).*field = QString::fromLatin1(text); }; };
+    const tagDEZ_SNMPCFG_V30 off = Record(false, false);
+    const tagDEZ_SNMPCFG_V30 v1 = Record(true, false);
+    const tagDEZ_SNMPCFG_V30 v3 = Record(false, true);
+    const tagCase cases[] = {
+        {"v1 on anew needs a read community", off, [](tagSnmpForm& f) { f.v1 = true; },
+         ESnmpField::ReadCommunity, "Read community name cannot be empty.", -1},
+        {"v1 kept keeps its communities", v1, [](tagSnmpForm&) {}, std::nullopt, nullptr, -1},
+        {"v2c on anew needs a write community", off,
+         [](tagSnmpForm& f)
+         {
+             f.v2c = true;
+             f.readCommunity = "public";
+         },
+         ESnmpField::WriteCommunity, "Write community name cannot be empty.", -1},
+        {"apostrophe in the read community", v1, [](tagSnmpForm& f) { f.readCommunity = "pu'b"; },
+         ESnmpField::ReadCommunity, "Read community name contain the following symbol (')!", -1},
+        {"apostrophe in the write community", v1, [](tagSnmpForm& f) { f.writeCommunity = "pu'b"; },
+         ESnmpField::WriteCommunity, "Write community name contain the following symbol (')!", -1},
+        {"apostrophe in the trap address", v1, [](tagSnmpForm& f) { f.trapAddress = "h'st"; },
+         ESnmpField::TrapAddress, "Trap IP address contain the following symbol (').", -1},
+        {"empty trap port without v3", v1, [](tagSnmpForm& f) { f.trapPort = ""; }, ESnmpField::TrapPort,
+         "Trap port ranges from 1 to 65535.", -1},
+        {"empty trap port with v3", v1,
+         [](tagSnmpForm& f)
+         {
+             f.trapPort = "";
+             f.v3 = true;
+         },
+         std::nullopt, nullptr, -1},
+        {"v3 only: no community checks", v3, [](tagSnmpForm& f) { f.trapPort = ""; }, std::nullopt, nullptr,
+         -1},
+        {"empty SNMP port", v3, [](tagSnmpForm& f) { f.port = " "; }, ESnmpField::Port,
+         "SNMP port ranges from 1 to 65535.", -1},
+        {"empty read-write user", v3, [](tagSnmpForm& f) { f.readWrite.name = ""; }, ESnmpField::RwUser,
+         "Read and write user name cannot be empty.", 0},
+        {"apostrophe in the read-write user", v3, [](tagSnmpForm& f) { f.readWrite.name = "a'b"; },
+         ESnmpField::RwUser, "Read and write user name contain the following symbol (')!", 0},
+        {"apostrophe in the rw auth password", v3,
+         pw(&tagSnmpForm::readWrite, &tagSnmpUser::authPassword, "x'"), ESnmpField::RwAuth,
+         "Read and write license password contain the following symbol (')!", 0},
+        {"apostrophe in its confirmation", v3, pw(&tagSnmpForm::readWrite, &tagSnmpUser::authConfirm, "x'"),
+         ESnmpField::RwAuthConfirm,
+         "Read and write license password Confirm contain the following symbol (')!", 0},
+        {"rw auth mismatch", v3, pw(&tagSnmpForm::readWrite, &tagSnmpUser::authPassword, "abc"),
+         ESnmpField::RwAuthConfirm, "The password you typed do not match.", 0},
+        {"apostrophe in the rw privacy password", v3,
+         pw(&tagSnmpForm::readWrite, &tagSnmpUser::privPassword, "'"), ESnmpField::RwPriv,
+         "Read and write private password contain the following symbol (')!", 0},
+        {"apostrophe in its confirmation", v3, pw(&tagSnmpForm::readWrite, &tagSnmpUser::privConfirm, "'"),
+         ESnmpField::RwPrivConfirm,
+         "Read and write private password confirm contain the following symbol (')!", 0},
+        {"rw privacy mismatch", v3, pw(&tagSnmpForm::readWrite, &tagSnmpUser::privConfirm, "abc"),
+         ESnmpField::RwPrivConfirm, "The password you typed do not match.", 0},
+        {"empty read-only user", v3, [](tagSnmpForm& f) { f.readOnly.name = " "; }, ESnmpField::RoUser,
+         "Read only user name cannot be empty.", 1},
+        {"apostrophe in the read-only user", v3, [](tagSnmpForm& f) { f.readOnly.name = "'"; },
+         ESnmpField::RoUser, "Read only user name contain the following symbol (')!", 1},
+        {"apostrophe in the ro auth password", v3,
+         pw(&tagSnmpForm::readOnly, &tagSnmpUser::authPassword, "'"), ESnmpField::RoAuth,
+         "Read only license password contain the following symbol (')!", 1},
+        {"apostrophe in its confirmation", v3, pw(&tagSnmpForm::readOnly, &tagSnmpUser::authConfirm, "'"),
+         ESnmpField::RoAuthConfirm, "Read only license password confirm contain the following symbol (')!",
+         1},
+        {"ro auth mismatch", v3, pw(&tagSnmpForm::readOnly, &tagSnmpUser::authConfirm, "Abc"),
+         ESnmpField::RoAuthConfirm, "The password you typed do not match.", 1},
+        {"apostrophe in the ro privacy password", v3,
+         pw(&tagSnmpForm::readOnly, &tagSnmpUser::privPassword, "'"), ESnmpField::RoPriv,
+         "Read only private password contain the following symbol (')!", 1},
+        {"apostrophe in its confirmation", v3, pw(&tagSnmpForm::readOnly, &tagSnmpUser::privConfirm, "'"),
+         ESnmpField::RoPrivConfirm, "Read only private password confirm contain the following symbol (')!",
+         1},
+        {"ro privacy mismatch", v3, pw(&tagSnmpForm::readOnly, &tagSnmpUser::privPassword, "x"),
+         ESnmpField::RoPrivConfirm, "The password you typed do not match.", 1},
+        {"v3 off: users not checked", v1, [](tagSnmpForm& f) { f.readOnly.name = ""; }, std::nullopt, nullptr,
+         -1},
+    };
+    for (const tagCase& c : cases)
+    {
+        tagSnmpForm form = CSnmpSettingsLogic::FromRecord(c.stored);
+        c.edit(form);
+        const auto problem = CSnmpSettingsLogic::Check(form, c.stored);
+        QVERIFY2(problem.has_value() == c.field.has_value(), c.name);
+        if (!problem)
+            continue;
+        QVERIFY2(problem->field == *c.field, c.name);
+        QCOMPARE(problem->message, QString::fromLatin1(c.message));
+        QCOMPARE(problem->tab, c.tab);
+    }
+}
+
+// An unchanged form writes the same bytes; typed secrets replace, untyped ones stay; v3 texts
+// round-trip in the device codec; an unknown level is stored as 0.
+void CSnmpTest::storeKeepsUntypedSecretsAndUsesTheDeviceCodec()
+{
+    tagDEZ_SNMPCFG_V30 record = Record(true, true);
+    std::strcpy(record.readCommunity, "secret-read");
+    std::strcpy(record.rwAuthPassword, "authpass");
+    tagSnmpForm form = CSnmpSettingsLogic::FromRecord(record);
+    QVERIFY(form.readCommunity.isEmpty() && form.readWrite.authPassword.isEmpty());
+    tagDEZ_SNMPCFG_V30 stored = record;
+    CSnmpSettingsLogic::Store(form, stored);
+    QCOMPARE(Bytes(stored), Bytes(record));
+
+    form.writeCommunity = QString(32, QLatin1Char('w'));
+    form.readWrite.name = QString::fromUtf8("caf\xc3\xa9");
+    form.readWrite.privPassword = form.readWrite.privConfirm = " newpriv ";
+    form.readOnly.level = -1;
+    CSnmpSettingsLogic::Store(form, stored);
+    QCOMPARE(QByteArray(stored.readCommunity), QByteArray("secret-read"));
+    QCOMPARE(QByteArray(stored.writeCommunity, 32), QByteArray(32, 'w'));
+    QCOMPARE(QByteArray(stored.rwAuthPassword), QByteArray("authpass"));
+    QCOMPARE(QByteArray(stored.rwPrivPassword, 16), QByteArray("newpriv").leftJustified(16, '\0'));
+    QCOMPARE(stored.roSecurityLevel, uint8_t(0));
+    QCOMPARE(CSnmpSettingsLogic::FromRecord(stored).readWrite.name, QString::fromUtf8("caf\xc3\xa9"));
+}
+
+// Unoffered versions are hidden, the level decides the v3 controls, a refusal opens the field's tab.
+void CSnmpTest::dialogFollowsVersionsAndLevels()
+{
+    CSNMPSettings dialog(nullptr);
+    dialog.InitialControls(false, false, true);
+    dialog.SetSnmpCfg(Record(false, true));
+    dialog.ShowSNMPInfo();
+    auto& ui = dialog.Form();
+    QVERIFY(ui.m_pcheckBox_EnableV1->isHidden() && ui.m_pcheckBox_EnableV2->isHidden());
+    QVERIFY(!ui.tabWidget->isHidden());
+    QVERIFY(!ui.m_plineEdit_Community_Read->isEnabled());
+    QCOMPARE(ui.m_plineEdit_Community_Read->echoMode(), QLineEdit::Password);
+    QCOMPARE(ui.m_pcomboBox_RWSecLevel->currentText(), QStringLiteral("Authorization check"));
+    QVERIFY(ui.radioButton_RWAuthtype2->isChecked() && ui.radioButton_RWPrivtype2->isChecked());
+    QVERIFY(ui.m_pRWPrivatepw->isEnabled());
+    QVERIFY(!ui.m_pRLicensepw->isEnabled() && ui.m_pRUserName->isEnabled());
+    ui.m_pcomboBox_ROSecLevel->setCurrentIndex(1);
+    QVERIFY(ui.m_pRLicensepw->isEnabled() && !ui.m_pRPrivatepw->isEnabled());
+
+    ui.m_pRLicensepw->setText(QStringLiteral("one"));
+    ui.m_pRLicensepwConfirm->setText(QStringLiteral("two"));
+    dialog.OnSlotSettings();
+    QCOMPARE(CToolTip::text(), QStringLiteral("The password you typed do not match."));
+    QCOMPARE(ui.tabWidget->currentIndex(), 1);
+    QCOMPARE(dialog.result(), 0);
+    ui.m_pRLicensepwConfirm->setText(QStringLiteral("one"));
+    ui.m_pcheckBox_EnableV3->setChecked(false);
+    QVERIFY(!ui.m_pRWUserName->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.SnmpCfg().snmpV3Enabled, uint8_t(0));
+    QCOMPARE(dialog.SnmpCfg().roSecurityLevel, uint8_t(2));
+    QCOMPARE(QByteArray(dialog.SnmpCfg().roAuthPassword), QByteArray("one"));
+    QCOMPARE(dialog.SnmpCfg().reserved[0], uint8_t(0x5c));
+}

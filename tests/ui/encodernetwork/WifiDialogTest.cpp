@@ -1,0 +1,321 @@
+#include "EncoderNetworkTests.h"
+#include "WifiFixtures.h"
+
+#include "support/DialogDriver.h"
+#include "support/FakeConfigSdk.h"
+#include "ui/configkit/KitFixture.h"
+#include "ui/encoderconfig/network/WifiSelect.h"
+#include "ui/encoderconfig/network/WifiSettings.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include "ui_WifiSelect.h"
+#include "ui_WifiSettings.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace WifiTest;
+
+namespace
+{
+// A dialog filled as the opener fills it.
+struct tagOpenedWifi
+{
+    DizidTest::CFakeConfigSdk fake;
+    Dizid::NetworkSetting ability;
+    // What the WPS actions asked of the device.
+    std::vector<std::string> wpsCalls;
+    std::vector<tagDEZ_WPS_CONNECT_PARAM_> requests;
+    int renewResult = 0;
+    bool mayConfigure = true;
+    std::unique_ptr<CWifiSettings> dialog;
+
+    tagOpenedWifi(const tagDEZ_WIFI_CFG& wifi, Dizid::NetworkSetting capability = Ability())
+        : ability(std::move(capability)),
+          dialog(std::make_unique<CWifiSettings>(nullptr, KitTest::Bind(fake), WpsStandIn()))
+    {
+        dialog->SetDeviceRight([this] { return mayConfigure; });
+        tagDEZ_PIN_PARAM pin{};
+        std::strcpy(pin.pin, "12345670");
+        dialog->SetLoginId(7);
+        dialog->SetWorkModeReadResult(0);
+        dialog->SetNetworkAbility(&ability);
+        dialog->SetPinParam(pin);
+        dialog->SetWpsParam(tagDEZ_WPS_PARAM{36, 0, {}});
+        dialog->SetWifiCfg(wifi);
+        dialog->SetWorkModeCfg(tagDEZ_WIFI_WORKMODE{8, 1});
+        dialog->ShowWifiInfo();
+    }
+    DizidUiForMac::Ui_DlgWifiSettings& ui() { return dialog->Form(); }
+    tagWpsCalls WpsStandIn()
+    {
+        tagWpsCalls calls;
+        calls.renewPin = [this](int)
+        {
+            wpsCalls.push_back("renew");
+            return renewResult;
+        };
+        calls.readPin = [this](int, tagDEZ_PIN_PARAM* pin)
+        {
+            wpsCalls.push_back("read");
+            std::strcpy(pin->pin, "99887766");
+            return 0;
+        };
+        calls.connect = [this](int, tagDEZ_WPS_CONNECT_PARAM_* request)
+        {
+            wpsCalls.push_back("connect");
+            requests.push_back(*request);
+            return 0;
+        };
+        return calls;
+    }
+    void Confirm() { dialog->SlotSettings(); }
+};
+
+QByteArray Bytes(const tagDEZ_WIFI_CFG& wifi)
+{
+    return QByteArray(reinterpret_cast<const char*>(&wifi), sizeof wifi);
+}
+
+tagDEZ_AP_INFO_LIST AccessPoints()
+{
+    tagDEZ_AP_INFO_LIST list;
+    std::memset(&list, 0, sizeof list);
+    list.apCount = 2;
+    std::memcpy(list.apEntries[0].apSsid, "lobby", 5);
+    list.apEntries[0].apSecurityMode = 0;
+    std::memset(list.apEntries[1].apSsid, 'W', 32);
+    list.apEntries[1].apNetworkMode = 0;
+    list.apEntries[1].apSecurityMode = 4;
+    return list;
+}
+} // namespace
+
+// A WEP record opens on its key in use: that key's button checked, only its edit enabled, no key shown.
+void CWifiDialogTest::opensAWepRecordWithItsKeyInUse()
+{
+    tagDEZ_WIFI_CFG wifi = WepRecord(2);
+    std::strcpy(wifi.security.wep.wepKeys[2], "abcdefghijklm");
+    tagOpenedWifi opened(wifi);
+    auto& ui = opened.ui();
+    QVERIFY(ui.radioButton_WEP->isChecked());
+    QVERIFY(ui.radioButton_Key_3->isChecked());
+    QVERIFY(ui.radioButton_Shared->isChecked() && ui.radioButton_128bit->isChecked() &&
+            ui.radioButton_Hex->isChecked());
+    const QLineEdit* keys[] = {ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4};
+    for (int k = 0; k < 4; ++k)
+    {
+        QCOMPARE(keys[k]->isEnabled(), k == 2);
+        QVERIFY(keys[k]->text().isEmpty());
+        QCOMPARE(keys[k]->echoMode(), QLineEdit::Password);
+        QCOMPARE(keys[k]->maxLength(), 33);
+    }
+    QCOMPARE(ui.lineEdit_MAC->text(), QStringLiteral("00:1a:2b:3c:4d:ef"));
+    QVERIFY(!ui.lineEdit_MAC->isEnabled());
+    QCOMPARE(ui.comboBox_NIC->currentIndex(), 1);
+
+    // To WPA2-PSK: key 1 becomes the pre-shared key, limited by the capability.
+    ui.radioButton_WPA2PSK->click();
+    QVERIFY(ui.lineEdit_KEY_1->isEnabled() && !ui.lineEdit_KEY_3->isEnabled());
+    QCOMPARE(ui.lineEdit_KEY_1->maxLength(), 63);
+    QVERIFY(ui.m_pradioButton_AES->isEnabled() && !ui.m_pradioButton_TKIP->isEnabled());
+    QVERIFY(!ui.radioButton_128bit->isEnabled());
+}
+
+// A device that offers only EAP-TLS gets EAP-TLS when the enterprise panel is entered, with its rows.
+void CWifiDialogTest::enterprisePanelStartsWithTheFirstOfferedMethod()
+{
+    tagOpenedWifi opened(Record(0), Ability("2", "1"));
+    auto& ui = opened.ui();
+    ui.radioButton_WPA2_Enterprise->click();
+    QCOMPARE(ui.m_pstackedWidget->currentIndex(), 1);
+    QVERIFY(ui.m_pradioButton_TLS->isChecked());
+    QVERIFY(!ui.m_pradioButton_TTLS->isEnabled() && !ui.m_pradioButton_PEAP->isEnabled());
+    QCOMPARE(ui.m_plabel_Password->text(), QStringLiteral("Private Key Password:"));
+    QVERIFY(!ui.m_pUserPath->isHidden() && !ui.m_pPrivateKeyPath->isHidden());
+    QVERIFY(ui.m_plineEdit_Username->isHidden() && !ui.m_plineEdit_Identity->isHidden());
+    QCOMPARE(ui.m_pcomboBox_EapolVersion->count(), 1);
+    QCOMPARE(ui.m_pcomboBox_EapolVersion->currentData().toInt(), 1);
+    QCOMPARE(ui.m_plineEdit_Password->echoMode(), QLineEdit::Password);
+
+    opened.Confirm(); // a new method needs its password
+    QCOMPARE(CToolTip::text(), QStringLiteral("Identity cannot be empty."));
+    ui.m_plineEdit_Identity->setText(QStringLiteral("cam-07"));
+    opened.Confirm();
+    QCOMPARE(CToolTip::text(), QStringLiteral("Password cannot be empty."));
+    QCOMPARE(opened.dialog->result(), 0);
+}
+
+// A refused Confirm leaves every record as lent, the WPS records included, and names the field.
+void CWifiDialogTest::aRefusedConfirmChangesNoRecord()
+{
+    const tagDEZ_WIFI_CFG wifi = PskRecord(4);
+    tagOpenedWifi opened(wifi);
+    auto& ui = opened.ui();
+    ui.m_pcheckBox_WPS->setChecked(true);
+    ui.m_pradioButton_APPIN->click();
+    ui.m_plineEdit_Ping->setText(QStringLiteral("87654321"));
+    ui.lineEdit_SSID->setText(QStringLiteral("elsewhere"));
+    ui.lineEdit_DNS_1->setEnabled(true);
+    ui.checkBox_Obtain->setChecked(false);
+    ui.lineEdit_DNS_1->setText(QStringLiteral("1.2.3"));
+    opened.Confirm();
+    QCOMPARE(CToolTip::text(), QStringLiteral("DNS 1 is not correct."));
+    QCOMPARE(opened.dialog->result(), 0);
+    QCOMPARE(Bytes(opened.dialog->WifiCfg()), Bytes(wifi));
+    QCOMPARE(opened.dialog->WpsParam().enabled, uint8_t(0));
+    QCOMPARE(opened.dialog->WpsConnectParam().wpsConnectType, uint8_t(0));
+    QCOMPARE(QByteArray(opened.dialog->WpsConnectParam().wpsRouterPin, 8), QByteArray(8, '\0'));
+    QCOMPARE(opened.dialog->WpsConnectParam().wpsConnectSize, 80u);
+}
+
+// A passing Confirm writes the enterprise view, the addresses and the WPS request, and accepts.
+void CWifiDialogTest::confirmWritesTheEnterpriseRecordAndWps()
+{
+    tagOpenedWifi opened(EnterpriseRecord(5, 1));
+    auto& ui = opened.ui();
+    QVERIFY(ui.radioButton_WPA2_Enterprise->isChecked());
+    QVERIFY(ui.m_pradioButton_PEAP->isChecked());
+    QCOMPARE(ui.m_plineEdit_Username->text(), QStringLiteral("camera"));
+    QCOMPARE(ui.m_pcomboBox_PeapLabel->currentText(), QStringLiteral("New"));
+    QVERIFY(ui.m_plineEdit_Password->text().isEmpty());
+
+    ui.m_pradioButton_TTLS->click(); // another method: its fields start empty
+    QVERIFY(ui.m_plineEdit_Username->text().isEmpty());
+    QCOMPARE(ui.m_pcomboBox_AuthenticationType->count(), 1);
+    QTest::keyClicks(ui.m_plineEdit_Username, QStringLiteral("operator"));
+    QTest::keyClicks(ui.m_plineEdit_Password, QStringLiteral("s3cret"));
+    ui.m_pradioButton_TKIP->click();
+    ui.comboBox_DHCP->setCurrentIndex(1);
+    QVERIFY(!ui.lineEdit_IP->isEnabled() && ui.checkBox_Obtain->isEnabled());
+    ui.m_pcheckBox_WPS->setChecked(true);
+    ui.m_pradioButton_APPIN->click();
+    QTest::keyClicks(ui.m_plineEdit_Ping, QStringLiteral("87654321"));
+    QTest::keyClicks(ui.m_plineEdit_EssID, QStringLiteral("abc"));
+    QTest::keyClick(opened.dialog.get(), Qt::Key_Return);
+
+    QCOMPARE(opened.dialog->result(), int(QDialog::Accepted));
+    const tagDEZ_WIFI_CFG& wifi = opened.dialog->WifiCfg();
+    const DEZ_WIFI_ENTERPRISE& eap = wifi.security.enterprise;
+    QCOMPARE(wifi.wifiSecurityMode, 5u);
+    QCOMPARE(eap.eapMethod, uint8_t(0));
+    QCOMPARE(eap.eapEncryption, uint8_t(1));
+    QCOMPARE(eap.eapInnerAuth, uint8_t(1));
+    QCOMPARE(QByteArray(eap.eapUserName), QByteArray("operator"));
+    QCOMPARE(QByteArray(eap.eapPassword), QByteArray("s3cret"));
+    QCOMPARE(QByteArray(eap.eapAnonymousIdentity), QByteArray());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(eap.reserved), 44), QByteArray(44, '\x33'));
+    QCOMPARE(wifi.wifiDhcpEnabled, 1u);
+    QCOMPARE(opened.dialog->WpsParam().enabled, uint8_t(1));
+    const tagDEZ_WPS_CONNECT_PARAM_& connect = opened.dialog->WpsConnectParam();
+    QCOMPARE(connect.wpsConnectType, uint8_t(1));
+    QCOMPARE(QByteArray(connect.wpsRouterPin, 8), QByteArray("87654321"));
+    QCOMPARE(QByteArray(connect.wpsSsid, 32), QByteArray("abc").leftJustified(32, '\0'));
+    QVERIFY(opened.fake.Writes().empty()); // the opener writes, never the dialog
+}
+
+// Taking an access point sets SSID, mode and security in the open form; the user's other edits stay.
+void CWifiDialogTest::pickerTakesOnlySsidModeAndSecurity()
+{
+    tagOpenedWifi opened(WepRecord(0));
+    opened.fake.Seed(DEZ_GET_AP_INFO_LIST, -1, AccessPoints());
+    auto& ui = opened.ui();
+    ui.lineEdit_IP->setText(QStringLiteral("10.1.1.2"));
+    ui.radioButton_Adhoc->setChecked(true);
+    const auto answer = DizidTest::OnDialog<CWifiSelect>(
+        [](CWifiSelect* picker)
+        {
+            CTableView* table = picker->Form().tableWidget;
+            QCOMPARE(table->GetRowCount(), 2);
+            QCOMPARE(table->GetText(1, 1), QString(32, QLatin1Char('W')));
+            table->setCurrentIndex(table->model()->index(1, 1));
+            QTest::keyClick(picker, Qt::Key_Enter);
+        });
+    ui.m_pSelectBtn->click();
+    QVERIFY(answer.Answered());
+    QCOMPARE(ui.lineEdit_SSID->text(), QString(32, QLatin1Char('W')));
+    QCOMPARE(ui.m_plineEdit_EssID->text(), QString(32, QLatin1Char('W')));
+    QVERIFY(ui.radioButton_Manage->isChecked());
+    QVERIFY(ui.radioButton_WPA2PSK->isChecked());
+    QVERIFY(ui.lineEdit_KEY_1->isEnabled());
+    QCOMPARE(ui.lineEdit_IP->text(), QStringLiteral("10.1.1.2"));
+    const auto reads = opened.fake.Calls();
+    QCOMPARE(reads.size(), size_t(1));
+    QCOMPARE(reads.front().command, static_cast<unsigned int>(DEZ_GET_AP_INFO_LIST));
+    QCOMPARE(reads.front().channel, -1);
+}
+
+// With no row current Confirm cannot be pressed, and a failed fetch gives an empty table.
+void CWifiDialogTest::pickerWithoutARowTakesNothing()
+{
+    tagOpenedWifi opened(Record(0));
+    opened.fake.Fail(DEZ_GET_AP_INFO_LIST, 7);
+    auto& ui = opened.ui();
+    ui.lineEdit_SSID->setText(QStringLiteral("typed"));
+    bool confirmEnabled = true;
+    int rows = -1;
+    const auto answer = DizidTest::OnDialog<CWifiSelect>(
+        [&](CWifiSelect* picker)
+        {
+            rows = picker->Form().tableWidget->GetRowCount();
+            confirmEnabled = picker->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->isEnabled();
+            QTest::keyClick(picker, Qt::Key_Enter);
+            picker->reject();
+        });
+    ui.m_pSelectBtn->click();
+    QVERIFY(answer.Answered());
+    QCOMPARE(rows, 0);
+    QVERIFY(!confirmEnabled);
+    QCOMPARE(ui.lineEdit_SSID->text(), QStringLiteral("typed"));
+    QVERIFY(ui.m_plineEdit_EssID->text().isEmpty());
+}
+
+// PIN renewal and connection ask for the device right each time; a renewal that failed still shows
+// the PIN read back; an AP PIN must be 8 bytes, a push button sends whatever the PIN edit holds.
+void CWifiDialogTest::wpsActionsRecheckTheRightAndSendTheirRequest()
+{
+    tagOpenedWifi opened(Record(0));
+    auto& ui = opened.ui();
+    QCOMPARE(ui.m_plineEdit_DevicePing->text(), QStringLiteral("12345670"));
+    ui.m_pcheckBox_WPS->setChecked(true);
+    QVERIFY(ui.m_pBtnUpdate->isEnabled() && !ui.m_pBtnSetWPS->isEnabled());
+
+    opened.mayConfigure = false;
+    ui.m_pBtnUpdate->click();
+    QVERIFY(opened.wpsCalls.empty());
+
+    opened.mayConfigure = true;
+    opened.renewResult = -1;
+    ui.m_pBtnUpdate->click();
+    QCOMPARE(opened.wpsCalls, (std::vector<std::string>{"renew", "read"}));
+    QCOMPARE(ui.m_plineEdit_DevicePing->text(), QStringLiteral("99887766"));
+
+    ui.m_pradioButton_APPIN->click();
+    QVERIFY(ui.m_pBtnSetWPS->isEnabled() && ui.m_plineEdit_Ping->isEnabled());
+    QTest::keyClicks(ui.m_plineEdit_Ping, QStringLiteral("1234567"));
+    QTest::keyClicks(ui.m_plineEdit_EssID, QStringLiteral("eleven-char"));
+    ui.m_pBtnSetWPS->click();
+    QCOMPARE(CToolTip::text(), QStringLiteral("Pin code is not correct."));
+    QCOMPARE(opened.requests.size(), size_t(0));
+
+    QTest::keyClicks(ui.m_plineEdit_Ping, QStringLiteral("8"));
+    ui.m_pBtnSetWPS->click();
+    ui.m_pradioButton_PBC->click();
+    ui.m_plineEdit_Ping->setText(QStringLiteral("1234567"));
+    ui.m_plineEdit_EssID->setText(QStringLiteral("abc"));
+    opened.mayConfigure = false;
+    ui.m_pBtnSetWPS->click();
+    opened.mayConfigure = true;
+    ui.m_pBtnSetWPS->click();
+    QCOMPARE(opened.requests.size(), size_t(2));
+    QCOMPARE(opened.requests[0].wpsConnectType, uint8_t(1));
+    QCOMPARE(QByteArray(opened.requests[0].wpsRouterPin, 8), QByteArray("12345678"));
+    QCOMPARE(QByteArray(opened.requests[0].wpsSsid, 32), QByteArray("eleven-char").leftJustified(32, '\0'));
+    QCOMPARE(opened.requests[1].wpsConnectType, uint8_t(0));
+    QCOMPARE(opened.requests[1].wpsConnectSize, 80u);
+    QCOMPARE(QByteArray(opened.requests[1].wpsRouterPin, 8), QByteArray("1234567").leftJustified(8, '\0'));
+    QCOMPARE(QByteArray(opened.requests[1].wpsSsid, 32), QByteArray("abc").leftJustified(32, '\0'));
+}

@@ -1,0 +1,95 @@
+// Wi-Fi records and capability documents for the tests.
+#pragma once
+
+#include "module/InfoMgr/CapabilitySet/Documents/NetworkSetting.h"
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <cstring>
+#include <string>
+
+namespace WifiTest
+{
+
+// A record as a device sends it: secrets zeroed, the bytes nobody names filled so that a
+// round trip shows they are carried through.
+inline tagDEZ_WIFI_CFG Record(uint32_t securityMode)
+{
+    tagDEZ_WIFI_CFG wifi;
+    std::memset(&wifi, 0, sizeof wifi);
+    wifi.wifiCfgSize = sizeof wifi;
+    std::strcpy(wifi.wifiIpAddress, "192.168.1.64");
+    std::strcpy(wifi.wifiSubnetMask, "255.255.255.0");
+    std::strcpy(wifi.wifiGateway, "192.168.1.1");
+    std::strcpy(wifi.wifiDns1, "8.8.8.8");
+    const uint8_t mac[6] = {0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0xef};
+    std::memcpy(wifi.wifiMacAddress, mac, sizeof mac);
+    wifi.reserved1[0] = 0x42;
+    std::memset(wifi.reserved2, 0x5a, sizeof wifi.reserved2);
+    std::memcpy(wifi.wifiSsid, "office", 6);
+    wifi.wifiSecurityMode = securityMode;
+    return wifi;
+}
+
+inline tagDEZ_WIFI_CFG WepRecord(uint32_t defaultKey)
+{
+    tagDEZ_WIFI_CFG wifi = Record(1);
+    wifi.security.wep.wepAuthType = 1;
+    wifi.security.wep.wepKeyLength = 1;
+    wifi.security.wep.wepKeyType = 0;
+    wifi.security.wep.wepDefaultKey = defaultKey;
+    return wifi;
+}
+
+inline tagDEZ_WIFI_CFG PskRecord(uint32_t mode)
+{
+    tagDEZ_WIFI_CFG wifi = Record(mode);
+    wifi.security.psk.pskKeyLength = 9;
+    wifi.security.psk.pskEncryption = 1;
+    std::memset(wifi.security.psk.reserved, 0x77, sizeof wifi.security.psk.reserved);
+    return wifi;
+}
+
+inline tagDEZ_WIFI_CFG EnterpriseRecord(uint32_t mode, uint8_t method)
+{
+    tagDEZ_WIFI_CFG wifi = Record(mode);
+    DEZ_WIFI_ENTERPRISE& eap = wifi.security.enterprise;
+    eap.eapEncryption = 0;
+    eap.eapMethod = method;
+    eap.reserved1[0] = 0x11;
+    eap.eapolVersion = 1;
+    eap.eapInnerAuth = method == 1 ? 2 : 1;
+    eap.peapVersion = 1;
+    eap.peapLabel = 1;
+    std::strcpy(eap.eapAnonymousIdentity, method == 2 ? "cam-01" : "anon");
+    if (method != 2)
+        std::strcpy(eap.eapUserName, "camera");
+    std::memset(eap.reserved, 0x33, sizeof eap.reserved);
+    return wifi;
+}
+
+// The ipc model's capability with the enterprise methods of authTypes.
+inline Dizid::NetworkSetting Ability(const std::string& authTypes = "0,1,2", const std::string& eapol = "0,1",
+                                     const std::string& networkModes = "0,1")
+{
+    const std::string eap = "<EapolVersion><Range>" + eapol + "</Range></EapolVersion>";
+    return Dizid::NetworkSetting(
+        "<NetworkSetting><WirelessSetting><NetworkMode><Range>" + networkModes +
+        "</Range></NetworkMode><SecurityMode><NONE/>"
+        "<WEP><AuthenticationType><Range>0,1</Range></AuthenticationType><WEPKeyLength><Range>0,1</Range>"
+        "</WEPKeyLength><WEPKeyType><Range>0,1</Range></WEPKeyType></WEP>"
+        "<WPA_PSK><WPAKeyLength><Min>8</Min><Max>63</Max></WPAKeyLength><WPAEncryptType><Range>1</Range>"
+        "</WPAEncryptType></WPA_PSK>"
+        "<WPA_enterprise><WPAEncryptType><Range>0,1</Range></WPAEncryptType><AuthType><Range>" +
+        authTypes + "</Range></AuthType><EAP_TTLS>" + eap +
+        "<InterAuthType><Range>1</Range></InterAuthType><UserNameLength><Min>1</Min><Max>20</Max>"
+        "</UserNameLength></EAP_TTLS><EAP_PEAP>" +
+        eap +
+        "<InterAuthType><Range>0,1,2</Range></InterAuthType><PeapVersion><Range>0,1</Range></PeapVersion>"
+        "<PeapLabel><Range>0,1</Range></PeapLabel></EAP_PEAP><EAP_TLS>" +
+        eap +
+        "<IdentityLength><Min>1</Min><Max>40</Max></IdentityLength></EAP_TLS></WPA_enterprise>"
+        "</SecurityMode></WirelessSetting><WPS><Enabled><Range>0,1</Range></Enabled><WPSConnect><Range>0,1"
+        "</Range></WPSConnect></WPS></NetworkSetting>");
+}
+
+} // namespace WifiTest
