@@ -41,6 +41,13 @@ set(DIZID_UNITY_SKIP
     src/ui/devices/NVRManage.cpp
     src/ui/devices/SMSManage.cpp
     src/ui/encoderconfig/channels/IpChannelLogic.cpp
+    src/ui/encoderconfig/network/EmailSettingsLogic.cpp
+    src/ui/encoderconfig/network/FtpSettingsLogic.cpp
+    src/ui/encoderconfig/network/PppoeSettingsLogic.cpp
+    src/ui/encoderconfig/network/SnmpSettingsLogic.cpp
+    src/ui/encoderconfig/network/UpnpSettingsLogic.cpp
+    src/ui/encoderconfig/network/WifiSelectLogic.cpp
+    src/ui/encoderconfig/network/WifiSettings.cpp
     src/ui/encoderconfig/storage/CreateArrayDlg.cpp
     src/ui/encoderconfig/storage/QuickConfigOutcome.cpp
     src/ui/encoderconfig/storage/RaidConfig.cpp
@@ -81,6 +88,9 @@ set(DIZID_UNITY_SKIP
     tests/ui/cameraconfig/StreamConfigTest.cpp
     tests/ui/encoderchannels/AtmLogicTest.cpp
     tests/ui/encoderchannels/CustomProtocolLogicTest.cpp
+    tests/ui/encodernetwork/FtpTest.cpp
+    tests/ui/encodernetwork/UpnpTest.cpp
+    tests/ui/encodernetwork/WifiDialogTest.cpp
     tests/ui/models/ListModelsTest.cpp
     tests/ui/models/lists/EventModelTest.cpp
     tests/ui/models/lists/NVRModelTest.cpp
