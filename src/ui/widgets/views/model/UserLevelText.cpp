@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-QString UserLevelToString(Dizid::tagUserData::UserLevel level)
+QString UserLevelShownText(Dizid::tagUserData::UserLevel level)
 {
     switch (level)
     {

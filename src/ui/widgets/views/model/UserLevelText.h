@@ -5,5 +5,6 @@
 
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
 
-// "Super User", "Administrator", "Operator"; an empty text for any other value.
-QString UserLevelToString(Dizid::tagUserData::UserLevel level);
+// "Super User", "Administrator", "Operator"; an empty text for any other value.  Named apart
+// from the user pages' UserLevelToString, which reads its own translation context.
+QString UserLevelShownText(Dizid::tagUserData::UserLevel level);

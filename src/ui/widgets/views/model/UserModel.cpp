@@ -55,7 +55,7 @@ void UserModel::AppendRow(const QString& number, const QString& name, const QVar
 void UserModel::AppendUser(CUser* user, int number)
 {
     AppendRow(QString::number(number), UserName(user), user->GetLSH(),
-              UserLevelToString(user->GetUserLevel()));
+              UserLevelShownText(user->GetUserLevel()));
     m_shown.push_back(user);
 }
 
@@ -70,7 +70,7 @@ void UserModel::Reload()
     if (current.Type > tagUserData::Administrator)
     {
         AppendRow(QStringLiteral("1"), qDizid::ConvertToUnicode(current.Name, false), current.LSH,
-                  UserLevelToString(current.Type));
+                  UserLevelShownText(current.Type));
         if (CUser* last = m_users.FindLastLogin())
             m_shown.push_back(last);
         return;
@@ -101,7 +101,7 @@ void UserModel::ModifyUser(CUser* user)
         if (item(row, 1)->data(RoleUserLSH).toLongLong() == qint64(user->GetLSH()))
         {
             item(row, 1)->setText(UserName(user));
-            item(row, 2)->setText(UserLevelToString(user->GetUserLevel()));
+            item(row, 2)->setText(UserLevelShownText(user->GetUserLevel()));
             return;
         }
     }
