@@ -29,7 +29,7 @@
 #include "ui/models/ModelManager.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/page/PlayBackWidget.h"
-#include "ui/playback/tree/PlaybackGroupModel.h"
+#include "ui/models/PlaybackGroupModel.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/timewidgets/CalendarWidget.h"
