@@ -414,6 +414,12 @@ void CSystemOptionWidgetTest::folderShortOfSpaceAsksAndDeclineRestores()
 
 void CSystemOptionWidgetTest::permissionsGateThePages()
 {
+    // An administrator with local parameter settings but no e-mail permission, registered
+    // while the super user is logged in (an operator may not create an administrator).
+    m_pSite->AddUser("ada", Dizid::tagUserData::Administrator);
+    Dizid::CUser* ada = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->FindUserByName("ada");
+    QVERIFY(ada->SetAssignedPermises({{Dizid::tagPermissionData::PermissionTypes(401), {}}}));
+
     m_pSite->LoginAs("otto");
     auto dialog = Open();
     QVERIFY(!Child<QPushButton>(dialog.get(), "m_pSaveBtn")->isEnabled());
@@ -423,10 +429,6 @@ void CSystemOptionWidgetTest::permissionsGateThePages()
     QVERIFY(!Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->isEnabled());
     QVERIFY(!Child<QPushButton>(dialog.get(), "pTestEmailBtn")->isEnabled());
 
-    // An administrator with local parameter settings but no e-mail permission.
-    m_pSite->AddUser("ada", Dizid::tagUserData::Administrator);
-    Dizid::CUser* ada = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->FindUserByName("ada");
-    QVERIFY(ada->SetAssignedPermises({{Dizid::tagPermissionData::PermissionTypes(401), {}}}));
     m_pSite->LoginAs("ada");
     dialog = Open(CSystemOptionWidget::EmailPage);
     QVERIFY(Child<QPushButton>(dialog.get(), "m_pSaveBtn")->isEnabled());
