@@ -201,8 +201,7 @@ void Ui_CStreamConfigClass::SetupLeft(QFrame* page)
     frameLeft->setFrameShape(QFrame::StyledPanel);
     frameLeft->setFrameShadow(QFrame::Raised);
     frameLeft->setStyleSheet(
-        QStringLiteral("QFrame#frameLeft{background-image:url(:/images/StreamConfig/Setting/"
-                       "btnArea_Background.png); border:2px solid #B2B2B2;}"));
+        QStringLiteral("QFrame#frameLeft{background-color:#E6E6E6; border:2px solid #B2B2B2;}"));
     auto* column = Named(new QVBoxLayout(frameLeft), "verticalLayout");
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
