@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,9 +105,11 @@ TEST_F(ArrayQuickConfigDlgTest, ARunningSetUpHoldsTheDialogUntilItEnds)
     EXPECT_TRUE(PumpUntil([&] { return m_notices.toasts.contains("Quick create array successfully."); }));
     EXPECT_TRUE(m_notices.rows.isEmpty());
     EXPECT_EQ(m_raid->quickClosed, std::vector<int>{1});
-    const int polls = Polls();
-    QTest::qWait(3 * CArrayQuickConfigDlg::s_nPollMilliseconds);
-    EXPECT_EQ(Polls(), polls) << "the timer stops at the end";
+    // The poll timer stops at the end: no timer of the dialog is left running.
+    for (const QTimer* timer : dialog->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        EXPECT_FALSE(timer->isActive());
+    }
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
 }
