@@ -1,45 +1,21 @@
 // The mail test: a handle stands for the device's test operation, reached through the log-in
 // that started it.  The device reports the operation's own states (running, done, ended
 // abnormally, an odd end), which the SDK gives as the mail-test states.
+#include "OperationHandles.h"
 #include "OperationRequests.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
 
 #include "platform/Dudizavu/DudizavuMailTest.h"
 
-#include <map>
-#include <mutex>
-#include <utility>
-
 using namespace Dudizavu;
 
 namespace
 {
-// handle -> (log-in, the device's id of the operation)
-using TestMap = std::map<int, std::pair<int, int32_t>>;
-
-std::mutex& TestsMutex()
+COperationHandles& Tests()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-TestMap& Tests()
-{
-    static TestMap tests;
-    return tests;
-}
-
-bool FindTest(int handle, std::pair<int, int32_t>& test, bool remove)
-{
-    std::lock_guard<std::mutex> lock(TestsMutex());
-    const auto found = Tests().find(handle);
-    if (found == Tests().end())
-        return false;
-    test = found->second;
-    if (remove)
-        Tests().erase(found);
-    return true;
+    static COperationHandles handles;
+    return handles;
 }
 
 unsigned int MailTestState(uint32_t operationState)
@@ -65,10 +41,7 @@ extern "C"
         int32_t operation = 0;
         if (!StartOperation(userID, DevWire::kOperationMailTest, 0, operation))
             return -1;
-        std::lock_guard<std::mutex> lock(TestsMutex());
-        static int next = 0;
-        const int handle = next++;
-        Tests().emplace(handle, std::make_pair(userID, operation));
+        const int handle = Tests().Add(userID, operation);
         Succeed();
         return handle;
     }
@@ -77,11 +50,11 @@ extern "C"
     {
         if (state == nullptr)
             return Result(Fail(DEZ_ERR_PARAMETER));
-        std::pair<int, int32_t> test;
-        if (!FindTest(handle, test, false))
+        tagOperationHandle test{};
+        if (!Tests().Find(handle, test))
             return Result(Fail(DEZ_ERR_USER_ID));
         uint32_t values[3] = {};
-        if (!OperationProgress(test.first, test.second, values))
+        if (!OperationProgress(test.userID, test.operation, values))
             return DEZ_FALSE;
         const uint32_t operationState = values[2];
         *state = MailTestState(operationState);
@@ -90,11 +63,11 @@ extern "C"
 
     DEZ_BOOL DEZ_StopEmailTest(int handle)
     {
-        std::pair<int, int32_t> test;
-        if (!FindTest(handle, test, true))
+        tagOperationHandle test{};
+        if (!Tests().Remove(handle, test))
             return Result(Fail(DEZ_ERR_USER_ID));
         // The handle is gone either way; a device that cannot be told ends the test itself.
-        CloseOperation(test.first, test.second);
+        CloseOperation(test.userID, test.operation);
         return Result(Succeed());
     }
 } // extern "C"
