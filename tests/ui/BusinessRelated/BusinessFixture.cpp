@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "support/HangWatch.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 
 #include <QApplication>
@@ -120,5 +121,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    DizidTest::InstallHangWatch();
     return RUN_ALL_TESTS();
 }
