@@ -4,9 +4,12 @@
 
 #include "ui_BaseDialog.h"
 
+#include <QCursor>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace
 {
@@ -40,6 +43,31 @@ CBaseDialog::CBaseDialog(QWidget* parent, bool bottomVisible, bool showConfirm, 
 }
 
 CBaseDialog::~CBaseDialog() = default;
+
+void CBaseDialog::setVisible(bool visible)
+{
+    // A frameless window asks the window manager for no place of its own, and managers put such
+    // windows where they like (a screen corner): it is given one, as a framed dialog would get.
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved))
+        PlaceOverParent();
+    QDialog::setVisible(visible);
+}
+
+void CBaseDialog::PlaceOverParent()
+{
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    const QWidget* origin = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const bool overOrigin = origin != nullptr && origin->isVisible();
+    const QRect area = qDizid::AvailableGeometry(overOrigin ? qDizid::ScreenNumber(origin)
+                                                            : qDizid::ScreenNumber(QCursor::pos()));
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(overOrigin ? origin->frameGeometry().center() : area.center());
+    // Kept on the screen, its title bar first.
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
+    move(placed.topLeft());
+}
 
 QPushButton* CBaseDialog::ConfirmButton() const
 {

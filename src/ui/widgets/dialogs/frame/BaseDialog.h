@@ -46,6 +46,9 @@ public:
     void SetCancleBtnBehavior(bool standard) { m_bCancelBehavior = standard; }
     void SetCloseBtnBehavior(bool standard) { m_bCloseBehavior = standard; }
 
+    // Shown first where the caller moved it, else over the window it came from.
+    void setVisible(bool visible) override;
+
 signals:
     void SignalLeftBtnClicked();
     void ClickedOKBtnSig();
@@ -72,6 +75,8 @@ protected:
     QMargins FrameMargins() const;
 
 private:
+    void PlaceOverParent();
+
     std::unique_ptr<DizidUiForMac::Ui_CBaseDialogClass> m_pFrameUi;
     bool m_bDragging = false;
     QPoint m_pressPos;
