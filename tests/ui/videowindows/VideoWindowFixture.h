@@ -12,6 +12,7 @@
 #include "support/PinLoadedLibraries.h"
 #include "support/TempDir.h"
 #include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
@@ -42,6 +43,14 @@ protected:
                 m_camera = stream;
         }
         LetOpWatchAndRecord(keys);
+    }
+    // Call after the windows are gone: a closed window may leave its stream's end to a worker,
+    // which must be done before the managers and the SDK below it are taken down.
+    void TearDown() override
+    {
+        ASSERT_TRUE(CBackgroundCall::Pool().waitForDone(60000));
+        QCoreApplication::sendPostedEvents();
+        DizidTest::CSimulatorSiteTest::TearDown();
     }
 
     Dizid::CHandle<Dizid::CDevice> m_live;
