@@ -4,7 +4,9 @@
 
 #include "DeviceTypes.h"
 #include "RecordBytes.h"
+#include "SearchAnswers.h"
 #include "SecretFields.h"
+#include "UserPasswords.h"
 
 #include "platform/DevWire/DevWire.h"
 
@@ -370,6 +372,15 @@ void BuildUsers(const CSimDevice& device, int32_t channel, std::vector<uint8_t>&
 int WriteUsers(CSimDevice& device, const tagCommandEntry& entry, int32_t, const std::vector<uint8_t>& bytes)
 {
     auto record = std::make_unique<DEZ_USER_V30>(Take<DEZ_USER_V30>(bytes));
+    // A password written all zero keeps the account's; any other replaces it.
+    for (const auto& user : record->users)
+    {
+        const std::string password = FieldText(user.password, sizeof user.password);
+        if (user.name[0] != 0 && !password.empty())
+        {
+            UserPasswordsOf(device.Profile().name).Set(FieldText(user.name, sizeof user.name), password);
+        }
+    }
     ClearPasswords(*record);
     std::vector<uint8_t> kept;
     Put(*record, kept);

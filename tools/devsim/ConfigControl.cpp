@@ -2,6 +2,7 @@
 #include "ConfigControl.h"
 
 #include "LongOperations.h"
+#include "UserPasswords.h"
 
 #include <algorithm>
 #include <ctime>
@@ -18,7 +19,7 @@ constexpr unsigned long kMaxError = 1000;
 // gate knows; false for anything else.
 bool ReadDenyTarget(const std::string& word, std::string& target)
 {
-    static const char* const kActions[] = {"all", "reboot", "reset", "findfile", "raid"};
+    static const char* const kActions[] = {"all", "reboot", "reset", "findfile", "findlog", "raid"};
     LongOperation kind;
     unsigned long number = 0;
     target = word;
@@ -168,6 +169,24 @@ std::string LongOperationCommand(CSimDevice& device, const std::vector<std::stri
     }
     return "ok";
 }
+// Whether the password is the account's: the one a client last wrote, else the profile's.
+std::string UserPassword(CSimDevice& device, const std::vector<std::string>& args)
+{
+    bool written = false;
+    bool matches = UserPasswordsOf(device.Profile().name).Matches(args[0], args[1], written);
+    if (!written)
+    {
+        const auto& users = device.Profile().users;
+        const auto account = std::find_if(
+            users.begin(), users.end(), [&args](const tagUserProfile& user) { return user.name == args[0]; });
+        if (account == users.end())
+        {
+            return "error no account " + args[0];
+        }
+        matches = account->password == args[1];
+    }
+    return matches ? "ok match" : "ok differs";
+}
 } // namespace
 
 const std::vector<tagControlCommand>& ConfigControlCommands()
@@ -178,6 +197,7 @@ const std::vector<tagControlCommand>& ConfigControlCommands()
         {"devlog", 0, 1, DeviceLog},
         {"format", 1, 1, Format},
         {"longop", 1, 2, LongOperationCommand},
+        {"userpass", 2, 2, UserPassword},
     };
     return commands;
 }

@@ -8,13 +8,16 @@
 //                                 requests of the target answer the error (1-1000) until
 //                                 turned off.  Target: a command number (a get, a set, a
 //                                 query or a remote action by its own number), an action
-//                                 (reboot, reset, findfile, or a long operation below) or
+//                                 (reboot, reset, findfile, findlog, or a long operation below) or
 //                                 all; without a channel, every channel.  "deny <device>
 //                                 all off" lifts every refusal.
 //   devlog <device> <count>       the device log holds count entries of its own (alarms,
 //                                 exceptions, operations, information, a minute apart up to
 //                                 a minute ago); the entries clients caused so far go
 //   devlog <device>               "ok <ordinary entries> <SMART entries>" (DeviceLog.h)
+//   userpass <device> <user> <password>
+//                                 "ok match" when the password is the account's (the one a
+//                                 client last wrote, else the profile's), else "ok differs"
 //   format <device> normal|fail|abnormal|silent
 //                                 how disk formats end: done; a state no client knows (3);
 //                                 ended abnormally (state 2); progress queries failing

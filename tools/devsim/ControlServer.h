@@ -46,6 +46,7 @@
 //                                     action answers the error until turned off
 //   devlog <device> [count]           the device log's own entries: set or count
 //   format <device> normal|fail|abnormal|silent   how disk formats end
+//   userpass <device> <user> <password>   "ok match" or "ok differs"
 //   longop <device> <operation|all> done|failed|odd|neterror|never   how long operations end;
 //   longop <device> time <milliseconds>; longop <device> open
 // cfgwrites is the one command whose answer has more than one line.

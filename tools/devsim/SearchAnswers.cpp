@@ -5,6 +5,7 @@
 
 #include "platform/DOD/DOD.h"
 #include "platform/DevWire/DevWire.h"
+#include "platform/Dudizavu/DudizavuLog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -307,6 +308,43 @@ void AlarmEvents(CSimDevice& device, const tagDEZ_SEARCH_EVENT_PARAM& cond, int6
     }
 }
 
+// The log entries a log search finds, oldest first.
+int LogEntries(CSimDevice& device, const std::vector<uint8_t>& condition, std::vector<uint8_t>& results)
+{
+    tagDEZ_LOG_CONDITION cond;
+    if (!ReadCondition(condition, cond) || cond.mode > DEZ_LOG_QUERY_BY_TYPE_AND_TIME)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    tagLogQuery query;
+    query.mode = cond.mode;
+    query.major = cond.major;
+    query.minor = cond.minor;
+    query.smartOnly = cond.smartOnly != 0;
+    const bool byTime = cond.mode == DEZ_LOG_QUERY_BY_TIME || cond.mode == DEZ_LOG_QUERY_BY_TYPE_AND_TIME;
+    if (byTime && !FromRange(cond.start, cond.stop, query.start, query.stop))
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    const std::vector<tagLogEntry> found = device.Log().Search(query);
+    const size_t count = std::min<size_t>(found.size(), DEZ_MAX_RESULTS_PER_SEARCH);
+    DEZ_LOG_V30 answer;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const tagLogEntry& entry = found[i];
+        std::memset(&answer, 0, sizeof answer);
+        answer.logTime = ToDezTime(entry.time);
+        answer.majorType = entry.major;
+        answer.minorType = entry.minor;
+        answer.logChannel = entry.channel;
+        CopyText(answer.remoteOperator, sizeof answer.remoteOperator, entry.remoteUser);
+        CopyText(answer.remoteHostAddress, sizeof answer.remoteHostAddress, entry.remoteHost);
+        CopyText(answer.description, sizeof answer.description, entry.description);
+        Append(results, answer);
+    }
+    return DEZ_ERR_NONE;
+}
+
 int Events(CSimDevice& device, const std::vector<uint8_t>& condition, int64_t now,
            std::vector<uint8_t>& results)
 {
@@ -376,7 +414,8 @@ bool FromDezTime(const DEZ_TIME& time, int64_t& seconds)
 {
     return DOD_LocalTimeToSeconds(static_cast<int>(time.year), static_cast<int>(time.month),
                                   static_cast<int>(time.day), static_cast<int>(time.hour),
-                                  static_cast<int>(time.minute), static_cast<int>(time.second), &seconds) == 0;
+                                  static_cast<int>(time.minute), static_cast<int>(time.second),
+                                  &seconds) == 0;
 }
 
 std::string FieldText(const char* field, size_t width)
@@ -403,6 +442,12 @@ int SearchResults(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>&
                   std::vector<uint8_t>& results, size_t& recordSize)
 {
     results.clear();
+    if (kind == DevWire::kSearchLog)
+    {
+        // A device keeps its log whether or not it records.
+        recordSize = sizeof(DEZ_LOG_V30);
+        return LogEntries(device, condition, results);
+    }
     if (device.Recordings().Plan() == nullptr)
     {
         return DEZ_ERR_UNSUPPORTED;

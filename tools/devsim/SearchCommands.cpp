@@ -43,7 +43,8 @@ int OnSearchOpen(CSimDevice& device, DevWire::CReader& request, DevWire::CWriter
         return DEZ_ERR_BAD_DATA;
     }
     const bool fileSearch = kind == DevWire::kSearchFiles || kind == DevWire::kSearchPcNvrFiles;
-    if (const int refused = fileSearch ? device.Gate().Refusal("findfile") : 0)
+    const char* const gate = fileSearch ? "findfile" : kind == DevWire::kSearchLog ? "findlog" : nullptr;
+    if (const int refused = gate != nullptr ? device.Gate().Refusal(gate) : 0)
     {
         return refused;
     }

@@ -165,6 +165,7 @@ enum SearchKind : uint32_t
     kSearchMotion = 4,     // tagDEZ_SMART_SEARCH_PARAM -> tagDEZ_SMART_SEARCH_RET
     kSearchEvents = 5,     // tagDEZ_SEARCH_EVENT_PARAM -> tagDEZ_SEARCH_EVENT_RET
     kSearchPictures = 6,   // tagDEZ_FIND_PICTURE_PARAM -> tagDEZ_FIND_PICTURE
+    kSearchLog = 7,        // tagDEZ_LOG_CONDITION -> DEZ_LOG_V30
 };
 
 // Alarm links, secondary device connections: after the open the device pushes alarm

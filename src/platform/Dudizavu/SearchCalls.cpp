@@ -2,6 +2,7 @@
 // from the device in batches; the SDK hands them out one per find-next call.
 #include "CallerCheck.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Dudizavu/DudizavuLog.h"
 
 #include "AnswerParse.h"
 #include "Playback.h"
@@ -23,6 +24,8 @@ namespace
 {
 // Results asked of the device per exchange: a few hundred kilobytes at most.
 constexpr uint32_t kBatch = 1000;
+// Large records (log entries) come fewer to an exchange.
+constexpr size_t kBatchBytes = 1024 * 1024;
 // The most results one search hands out; a device that goes on past them (or never
 // ends its search) is cut there and the search ends.
 constexpr size_t kMaxResultsPerSearch = DEZ_MAX_RESULTS_PER_SEARCH;
@@ -129,7 +132,8 @@ void TakeRecords(tagOpenSearch& search, const uint8_t* records, size_t count)
 int FetchBatch(tagOpenSearch& search)
 {
     DevWire::CWriter request;
-    request.U32(search.searchId).U32(kBatch);
+    const size_t fitting = std::max<size_t>(1, kBatchBytes / search.recordSize);
+    request.U32(search.searchId).U32(static_cast<uint32_t>(std::min<size_t>(kBatch, fitting)));
     std::vector<uint8_t> body;
     if (!Request(search.userID, DevWire::kSearchNext, request, body))
     {
@@ -433,6 +437,37 @@ extern "C"
     {
         const Dudizavu::CEntryName entry(__func__);
         return Result(GetPicture(userID, pictureName, buffer, bufferSize, returnedSize));
+    }
+
+    int DEZ_FindDVRLog_V30(int userID, int mode, int major, int minor, const DEZ_TIME* start,
+                           const DEZ_TIME* stop, int smartOnly)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        if (start == nullptr || stop == nullptr)
+        {
+            return OpenSearch(userID, DevWire::kSearchLog, nullptr, 0, sizeof(DEZ_LOG_V30));
+        }
+        tagDEZ_LOG_CONDITION condition;
+        std::memset(&condition, 0, sizeof condition);
+        condition.mode = static_cast<uint32_t>(mode);
+        condition.major = static_cast<uint32_t>(major);
+        condition.minor = static_cast<uint32_t>(minor);
+        condition.start = *start;
+        condition.stop = *stop;
+        condition.smartOnly = smartOnly != 0 ? 1 : 0;
+        return OpenSearch(userID, DevWire::kSearchLog, &condition, sizeof condition, sizeof(DEZ_LOG_V30));
+    }
+
+    int DEZ_FindNextLog_V30(int findHandle, DEZ_LOG_V30* entry)
+    {
+        const Dudizavu::CEntryName name(__func__);
+        return FindNext(findHandle, DevWire::kSearchLog, entry, sizeof *entry);
+    }
+
+    DEZ_BOOL DEZ_FindLogClose_V30(int findHandle)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        return Result(CloseSearch(findHandle, KindBit(DevWire::kSearchLog)));
     }
 
 } // extern "C"

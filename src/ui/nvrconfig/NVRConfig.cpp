@@ -16,6 +16,9 @@
 #include "ui/nvrconfig/NvrChannels.h"
 #include "ui/nvrconfig/NvrConfigChecks.h"
 #include "ui/nvrconfig/NvrScheduleWeek.h"
+#include "ui/nvrconfig/RemoteLogTrans.h"
+#include "ui/nvrconfig/RemoteUser.h"
+#include "ui/nvrconfig/RemoteUserRules.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -88,6 +91,20 @@ void SetHeaders(QTableWidget* table, const QStringList& titles, const std::vecto
         table->setColumnWidth(int(column), widths[column]);
 }
 
+void AppendRow(QTableWidget* table, const QStringList& texts)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < texts.size(); ++column)
+        table->setItem(row, column, new QTableWidgetItem(texts[column]));
+}
+
+void ScrollToLastRow(QTableWidget* table)
+{
+    if (table->rowCount() > 0)
+        table->scrollToItem(table->item(table->rowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+}
+
 QString Description(const QString& first, const QString& second)
 {
     const QString open = QStringLiteral(
@@ -118,10 +135,14 @@ tagNvrActions tagNvrActions::Device()
     actions.closeFormat = [](int handle) { DEZ_CloseFormatHandle(handle); };
     actions.findFile = [](int user, const DEZ_FILECOND& condition)
     { return DEZ_FindFile_V30(user, &condition); };
+    actions.findLog = [](int user, int mode, int major, int minor, const DEZ_TIME& start,
+                         const DEZ_TIME& stop, int smartOnly)
+    { return DEZ_FindDVRLog_V30(user, mode, major, minor, &start, &stop, smartOnly); };
     return actions;
 }
 
-CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions, tagFileSearchCalls fileCalls)
+CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions, tagFileSearchCalls fileCalls,
+                       tagLogSearchCalls logCalls)
     : CBaseDialog(parent, false, false, false, false, true), m_sdk(std::move(sdk)),
       m_actions(std::move(actions)), m_pUi(std::make_unique<DizidUiForMac::Ui_NVRWndConfig>()),
       m_pRunner(new CCallRunner(this)),
@@ -140,13 +161,17 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
           m_records.Add<DEZ_EMAILCFG_V30>({DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, -1, tr("Email")})),
       m_hdCfg(m_records.Add<DEZ_HDCFG>({DEZ_GET_HDCFG, DEZ_SET_HDCFG, -1, tr("HDD")})),
       m_hdGroupCfg(m_records.Add<DEZ_HDGROUP_CFG>({DEZ_GET_HDGROUP_CFG, DEZ_SET_HDGROUP_CFG, -1, tr("HDD")})),
-      m_pFormatTimer(new QTimer(this)), m_pFileThread(new RemoteFileSearchThread(this, std::move(fileCalls)))
+      m_pFormatTimer(new QTimer(this)), m_pFileThread(new RemoteFileSearchThread(this, std::move(fileCalls))),
+      m_pLogThread(new RemoteLogSearchThread(this, std::move(logCalls)))
 {
     m_pFileThread->SetSupportRemoteBackup(false);
     connect(m_pFileThread, &RemoteFileSearchThread::SetFileInfoToView, this,
             &CNVRConfig::OnSetFileInfoToView);
     connect(m_pFileThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
             &CNVRConfig::OnSetFileInfoNullToView);
+    connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CNVRConfig::OnSetLogInfoToView);
+    connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
+            &CNVRConfig::OnSetLogInfoNullToView);
     m_pFormatTimer->setSingleShot(true);
     connect(m_pFormatTimer, &QTimer::timeout, this, &CNVRConfig::FormatOnTimer);
     std::memset(&m_netAdvance, 0, sizeof(m_netAdvance));
@@ -161,7 +186,12 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     Connect();
 }
 
-CNVRConfig::~CNVRConfig() = default;
+CNVRConfig::~CNVRConfig()
+{
+    // The records hold account, DDNS and IP device passwords: none outlives the dialog.
+    for (CRecordCopy* record : m_records.Records())
+        record->SetReadFailed(0);
+}
 
 void CNVRConfig::InitialControls()
 {
@@ -197,8 +227,8 @@ void CNVRConfig::InitialControls()
     FillCombo(ui.m_pcomboBox_ExceptionType, {{tr("Network Broken"), 2}, {tr("Illegal Access"), 4}});
     FillCombo(ui.m_pQueryModecomboBox,
               {{tr("All"), 0}, {tr("By Type"), 1}, {tr("By Time"), 2}, {tr("By Type and Time"), 3}});
-    FillCombo(ui.m_pMainTypecomboBox, {{tr("All"), 0}});
-    FillCombo(ui.m_pMinorTypecomboBox, {{tr("All"), 0}});
+    InitMainLogType();
+    ui.m_pMinorTypecomboBox->view()->setMinimumWidth(260);
     FillCombo(ui.m_pcomboBoxAttribute, {{tr("All"), 0}, {tr("Unlocked"), 1}, {tr("Locked"), 2}});
     ui.m_pHDDProgressBar->setRange(0, 100);
     ui.m_pHDDProgressBar->setValue(0);
@@ -257,6 +287,11 @@ void CNVRConfig::Connect()
     connect(ui.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
     connect(ui.pAdvanceBtn, &QPushButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
     connect(ui.m_pFileSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteFile);
+    connect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteLog);
+    connect(ui.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::QueryModeChange);
+    connect(ui.m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::MainTypeChange);
     connect(ui.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
     connect(ui.m_pRebootBtn, &QPushButton::clicked, this, &CNVRConfig::RebootDevice);
     connect(ui.m_pDefaultBtn, &QPushButton::clicked, this, &CNVRConfig::ResetDevice);
@@ -265,7 +300,10 @@ void CNVRConfig::Connect()
     connect(ui.m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
     connect(ui.m_pDigitalView, &QListWidget::itemSelectionChanged, this,
             &CNVRConfig::SlotDigitalSelectionChanged);
+    connect(ui.m_pUserAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddRemoteUser);
+    connect(ui.m_pUserModifyBtn, &QPushButton::clicked, this, &CNVRConfig::ModifyRemoteUser);
     connect(ui.m_pUserRemoveBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
+    connect(ui.m_pUserTreeView, &QTableWidget::cellDoubleClicked, this, &CNVRConfig::OnDoubleClicked);
     connect(ui.m_pUserTreeView, &QTableWidget::itemSelectionChanged, this, &CNVRConfig::OnSelectionChanged);
     connect(ui.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this, &CNVRConfig::OnShowRecordTempNVR);
     connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
@@ -320,6 +358,7 @@ bool CNVRConfig::ShowDeviceInfo()
     if (!m_deviceCfg.Copy().CanWrite())
         return false;
     ShowDeviceInfo_Status();
+    InitMainLogType(); // the major types the device type offers
     return true;
 }
 
@@ -655,7 +694,7 @@ void CNVRConfig::ShowDeviceInfo_User()
         table->insertRow(table->rowCount());
         SetUserRow(table->rowCount() - 1, entry);
     }
-    m_pUi->m_pUserAddBtn->setEnabled(false); // the account dialog is not offered yet
+    m_pUi->m_pUserAddBtn->setEnabled(m_bManageUsers);
     m_pUi->m_pUserModifyBtn->setEnabled(false);
     m_pUi->m_pUserRemoveBtn->setEnabled(false);
 }
@@ -689,9 +728,70 @@ int CNVRConfig::CurrentUserEntry() const
 void CNVRConfig::OnSelectionChanged()
 {
     const int entry = CurrentUserEntry();
-    m_pUi->m_pUserModifyBtn->setEnabled(false);
-    m_pUi->m_pUserRemoveBtn->setEnabled(m_bManageUsers && entry >= 0 &&
-                                        m_userCfg.Working().users[entry].level != 2);
+    m_pUi->m_pUserModifyBtn->setEnabled(entry >= 0);
+    const bool admin = entry >= 0 && (m_userCfg.Working().users[entry].level == 2 ||
+                                      qDizid::DeviceFieldText(m_userCfg.Working().users[entry].name) ==
+                                          QLatin1String("admin"));
+    m_pUi->m_pUserRemoveBtn->setEnabled(m_bManageUsers && entry >= 0 && !admin);
+}
+
+void CNVRConfig::PrepareUserDialog(CRemoteUser& dialog, int mode, int entry) const
+{
+    const DEZ_USER_V30& users = m_userCfg.Working();
+    dialog.SetTitle(tr("User Parameters"));
+    dialog.userTable = users;
+    if (mode != qDizid::RemoteUserRules::AddUser)
+        dialog.editedUser = users.users[entry];
+    dialog.userIndex = mode == qDizid::RemoteUserRules::AddUser ? -1 : entry;
+    dialog.deviceType = m_deviceCfg.Working().devType;
+    dialog.analogChannelCount = m_deviceCfg.Working().devCounts[DEZ_DEVCOUNT_ANALOG];
+    dialog.ipChannels40 = m_ipChanCfg.Working();
+    dialog.hasIpChannels40 = true;
+    dialog.editMode = mode;
+    dialog.levelsAvailable = users.users[0].level != 255;
+}
+
+void CNVRConfig::AddRemoteUser()
+{
+    if (!m_bManageUsers || !m_userCfg.Copy().CanWrite())
+        return;
+    DEZ_USER_V30& users = m_userCfg.Working();
+    int entry = 0;
+    while (entry < DEZ_MAX_USERS && users.users[entry].name[0] != 0)
+        ++entry;
+    if (entry == DEZ_MAX_USERS)
+        return Notice(tr("User number already achieved maximum."), false);
+    CRemoteUser dialog(this);
+    PrepareUserDialog(dialog, qDizid::RemoteUserRules::AddUser, entry);
+    dialog.ShowRemoteUserInfo();
+    if (dialog.exec() != 1)
+        return;
+    users.users[entry] = dialog.editedUser;
+    QTableWidget* table = m_pUi->m_pUserTreeView;
+    table->insertRow(table->rowCount());
+    SetUserRow(table->rowCount() - 1, entry);
+}
+
+void CNVRConfig::ModifyRemoteUser()
+{
+    const int row = m_pUi->m_pUserTreeView->currentRow();
+    const int entry = m_bManageUsers ? CurrentUserEntry() : m_iOwnUser;
+    if (row < 0 || entry < 0 || entry >= DEZ_MAX_USERS || !m_userCfg.Copy().CanWrite())
+        return;
+    DEZ_USER_V30& users = m_userCfg.Working();
+    CRemoteUser dialog(this);
+    PrepareUserDialog(dialog, qDizid::RemoteUserRules::ModifyMode(m_bManageUsers, users.users[entry], entry),
+                      entry);
+    dialog.ShowRemoteUserInfo();
+    if (dialog.exec() != 1)
+        return;
+    users.users[entry] = dialog.editedUser;
+    SetUserRow(row, entry);
+}
+
+void CNVRConfig::OnDoubleClicked()
+{
+    ModifyRemoteUser();
 }
 
 void CNVRConfig::DeleteRemoteUser()
@@ -765,14 +865,8 @@ void CNVRConfig::QueryRemoteFile()
     condition.fileType = DEZ_RECTYPE_ALL;
     const int lock = m_pUi->m_pcomboBoxAttribute->currentData().toInt();
     condition.lockCondition = lock == 1 ? DEZ_LOCK_UNLOCKED : lock == 2 ? DEZ_LOCK_LOCKED : DEZ_LOCK_ALL;
-    const auto toTime = [](const QDateTime& time)
-    {
-        return DEZ_TIME{uint32_t(time.date().year()),   uint32_t(time.date().month()),
-                        uint32_t(time.date().day()),    uint32_t(time.time().hour()),
-                        uint32_t(time.time().minute()), uint32_t(time.time().second())};
-    };
-    condition.start = toTime(start);
-    condition.stop = toTime(stop);
+    condition.start = qDizid::NvrRules::DeviceTime(start);
+    condition.stop = qDizid::NvrRules::DeviceTime(stop);
     const std::function<int(int, const DEZ_FILECOND&)> findFile = m_actions.findFile;
     int handle = -1;
     const tagActionOutcome opened = RunAction(tr("Searching..."),
@@ -794,20 +888,118 @@ void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int /*delivered*/, int
 {
     QTableWidget* table = m_pUi->m_pFileTableView;
     for (const tagRemoteFileRow& row : rows)
-    {
-        const int at = table->rowCount();
-        table->insertRow(at);
-        for (int column = 0; column < row.texts.size(); ++column)
-            table->setItem(at, column, new QTableWidgetItem(row.texts[column]));
-    }
-    if (table->rowCount() > 0)
-        table->scrollToItem(table->item(table->rowCount() - 1, 0));
+        AppendRow(table, row.texts);
+    ScrollToLastRow(table);
     m_pFileThread->StartNow();
 }
 
 void CNVRConfig::OnSetFileInfoNullToView()
 {
     Notice(tr("No file found!"), false);
+}
+
+// ---- device log ---------------------------------------------------------------------------------
+
+void CNVRConfig::AddMainLogTypeItem(const QString& text, int type)
+{
+    const Dizid::CDeviceAbilityMgr* abilities = Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+    if (abilities->IsSupportMainLogType(m_deviceCfg.Working().devType, type))
+        m_pUi->m_pMainTypecomboBox->addItem(text, type);
+}
+
+void CNVRConfig::InitMainLogType()
+{
+    QComboBox* majors = m_pUi->m_pMainTypecomboBox;
+    majors->clear();
+    majors->addItem(tr("All"), 0);
+    AddMainLogTypeItem(tr("Alarm"), DEZ_LOG_MAJOR_ALARM);
+    AddMainLogTypeItem(tr("Exception"), DEZ_LOG_MAJOR_EXCEPTION);
+    AddMainLogTypeItem(tr("Operation"), DEZ_LOG_MAJOR_OPERATION);
+    AddMainLogTypeItem(tr("Information"), DEZ_LOG_MAJOR_INFORMATION);
+    MainTypeChange();
+}
+
+void CNVRConfig::MainTypeChange()
+{
+    const int major = m_pUi->m_pMainTypecomboBox->currentData().toInt();
+    if (major < 0 || major > DEZ_LOG_MAJOR_INFORMATION)
+        return;
+    QComboBox* minors = m_pUi->m_pMinorTypecomboBox;
+    minors->clear();
+    minors->addItem(tr("All"), 0);
+    for (const auto& item : Dizid::CRemoteLogTrans::SearchMinorTypes(major))
+    {
+        minors->addItem(item.first, item.second);
+        minors->setItemData(minors->count() - 1, item.first, Qt::ToolTipRole);
+    }
+}
+
+void CNVRConfig::QueryModeChange()
+{
+    const int mode = m_pUi->m_pQueryModecomboBox->currentData().toInt();
+    const bool byType = mode != DEZ_LOG_QUERY_ALL && mode != DEZ_LOG_QUERY_BY_TIME;
+    const bool byTime = mode != DEZ_LOG_QUERY_ALL && mode != DEZ_LOG_QUERY_BY_TYPE;
+    m_pUi->m_pMainTypecomboBox->setEnabled(byType);
+    m_pUi->m_pMinorTypecomboBox->setEnabled(byType);
+    m_pUi->m_pLogStartDateTimeEdit->setEnabled(byTime);
+    m_pUi->m_pLogStopDateTimeEdit->setEnabled(byTime);
+}
+
+void CNVRConfig::QueryRemoteLog()
+{
+    // One search at a time: no handle is opened while the worker runs.
+    if (m_pLogThread->isRunning())
+        return;
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    ui.m_pLogTreeView->setRowCount(0);
+    const int mode = ui.m_pQueryModecomboBox->currentData().toInt();
+    const int major = ui.m_pMainTypecomboBox->currentData().toInt();
+    const int minor = ui.m_pMinorTypecomboBox->currentData().toInt();
+    const QDateTime startTime = ui.m_pLogStartDateTimeEdit->dateTime();
+    const QDateTime stopTime = ui.m_pLogStopDateTimeEdit->dateTime();
+    if ((mode == DEZ_LOG_QUERY_BY_TIME || mode == DEZ_LOG_QUERY_BY_TYPE_AND_TIME) && stopTime < startTime)
+        return Notice(tr("The start time should be earlier than end time."), false);
+    const DEZ_TIME start = qDizid::NvrRules::DeviceTime(startTime);
+    const DEZ_TIME stop = qDizid::NvrRules::DeviceTime(stopTime);
+    const auto findLog = m_actions.findLog;
+    int normal = -1;
+    int smart = -1;
+    const tagActionOutcome opened = RunAction(tr("Searching..."),
+                                              [&](int user)
+                                              {
+                                                  normal = findLog(user, mode, major, minor, start, stop, 0);
+                                                  return normal >= 0;
+                                              });
+    if (!opened.ok && IsNoPrivilege(opened.error))
+        return Notice(WithName(tr("No query log privilege.")), true);
+    RunAction(tr("Searching..."),
+              [&](int user)
+              {
+                  smart = findLog(user, mode, major, minor, start, stop, 1);
+                  return smart >= 0;
+              });
+    if (normal < 0 && smart < 0)
+        return Notice(WithName(tr("Search failed! Error:") + QString::number(opened.error)), true);
+    m_pLogThread->SetQueryInfo(m_iUserID, normal, smart, mode, major, minor, &start, &stop);
+    m_pLogThread->StartThread();
+}
+
+void CNVRConfig::OnSetLogInfoToView(RemoteLogRows rows, int /*delivered*/, int /*total*/)
+{
+    QTableWidget* table = m_pUi->m_pLogTreeView;
+    for (const QStringList& row : rows)
+    {
+        AppendRow(table, row);
+        if (!row.isEmpty()) // the description, often longer than its column
+            table->item(table->rowCount() - 1, row.size() - 1)->setToolTip(row.last());
+    }
+    ScrollToLastRow(table);
+    m_pLogThread->StartNow();
+}
+
+void CNVRConfig::OnSetLogInfoNullToView()
+{
+    Notice(tr("No log found!"), false);
 }
 
 // ---- formatting ---------------------------------------------------------------------------------
@@ -1094,12 +1286,15 @@ void CNVRConfig::SaveDeviceInfo()
     m_saveFailed.fill(false);
     MarkScheduleWrites();
     const DEZ_NETCFG_V30 netLoaded = m_netCfg.Loaded();
+    const bool bindingChanged =
+        qDizid::RemoteUserRules::BindingChanged(m_userCfg.Loaded(), m_userCfg.Working());
     const tagSaveReport report =
         m_pRunner->Save(m_records, tr("Saving..."), Writer(), CRecordSet::OnFailure::GoOn);
-    ApplySaveReport(report, netLoaded);
+    ApplySaveReport(report, netLoaded, bindingChanged);
 }
 
-void CNVRConfig::ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded)
+void CNVRConfig::ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded,
+                                 bool bindingChanged)
 {
     using qDizid::NvrRules::SaveSlot;
     for (const tagRecordFailure& failure : report.failed)
@@ -1116,6 +1311,9 @@ void CNVRConfig::ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V
     }
     for (const tagRecordKey& key : report.written)
     {
+        // The device applies a changed account binding only after a reboot.
+        if (key.getCommand == DEZ_GET_USERCFG_V30 && bindingChanged)
+            m_bNeedReboot = true;
         if (key.getCommand == DEZ_GET_NETCFG_V30 &&
             qDizid::NvrRules::NetworkNeedsReboot(m_deviceCfg.Working().devType, netLoaded,
                                                  m_netCfg.Working()))
@@ -1218,7 +1416,9 @@ void CNVRConfig::OnClose()
         !SaveChecked())
         return; // the refused field is on show; the dialog stays open
     m_pFileThread->stop();
+    m_pLogThread->stop();
     m_pFileThread->wait();
+    m_pLogThread->wait();
     close();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/nvrconfig/NetAdvanceInfo.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
 #include "ui/nvrconfig/RemoteFileSearchThread.h"
+#include "ui/nvrconfig/RemoteLogSearchThread.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <array>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class CCallRunner;
+class CRemoteUser;
 class QComboBox;
 class ScheduleWidget;
 
@@ -39,6 +41,10 @@ struct tagNvrActions
     std::function<void(int handle)> closeFormat;
     // Opens a record-file search: a handle of 0 or more.
     std::function<int(int user, const DEZ_FILECOND& condition)> findFile;
+    // Opens a device-log search (smartOnly 1: the SMART entries): a handle of 0 or more.
+    std::function<int(int user, int mode, int major, int minor, const DEZ_TIME& start, const DEZ_TIME& stop,
+                      int smartOnly)>
+        findLog;
     static tagNvrActions Device();
 };
 
@@ -70,7 +76,8 @@ public:
 
     explicit CNVRConfig(QWidget* parent, tagConfigSdk sdk = tagConfigSdk::Device(),
                         tagNvrActions actions = tagNvrActions::Device(),
-                        tagFileSearchCalls fileCalls = tagFileSearchCalls::Device());
+                        tagFileSearchCalls fileCalls = tagFileSearchCalls::Device(),
+                        tagLogSearchCalls logCalls = tagLogSearchCalls::Device());
     ~CNVRConfig() override;
 
     int m_iUserID = -1;
@@ -98,7 +105,10 @@ public slots:
     void ShowDeviceInfo_Exception();
     void ShowDeviceInfo_User();
     void ShowDeviceInfo_HDD();
+    void AddRemoteUser();
+    void ModifyRemoteUser();
     void DeleteRemoteUser();
+    void OnDoubleClicked();
     void OnSelectionChanged();
     void GetExceptionType(int row);
     void ShowAdvanceSettingsDlg();
@@ -109,6 +119,12 @@ public slots:
     void ShowNTPSettingsDlg();
     void ShowDDNSSettingsDlg();
     void ShowExceptionAction(int type);
+    void InitMainLogType();
+    void QueryModeChange();
+    void MainTypeChange();
+    void QueryRemoteLog();
+    void OnSetLogInfoToView(RemoteLogRows rows, int delivered, int total);
+    void OnSetLogInfoNullToView();
 
     void ClickSaveBtn();
     bool CheckValueValid();
@@ -147,7 +163,7 @@ private:
     void SetDeviceInfo_Network();
     void SetDeviceInfo_Exception();
     void MarkScheduleWrites();
-    void ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded);
+    void ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded, bool bindingChanged);
     void OfferReboot();
     struct tagActionOutcome
     {
@@ -163,8 +179,10 @@ private:
     std::unique_ptr<ScheduleWidget> MakeScheduleEditor(int options);
     void ShowScheduleName(const QString& name);
     void SetUserRow(int row, int entry);
+    void PrepareUserDialog(CRemoteUser& dialog, int mode, int entry) const;
     int CurrentUserEntry() const;
     QString WithName(const QString& text) const;
+    void AddMainLogTypeItem(const QString& text, int type);
 
     tagConfigSdk m_sdk;
     tagNvrActions m_actions;
@@ -208,6 +226,7 @@ private:
     tagFormatRun m_format;
     QTimer* m_pFormatTimer;
     RemoteFileSearchThread* m_pFileThread;
+    RemoteLogSearchThread* m_pLogThread;
     int m_nFormatPollMs = 1000;
     bool m_bManageUsers = true; // false: the log-in account sees and changes only itself
     int m_iOwnUser = -1;

@@ -60,6 +60,13 @@ uint32_t GatherExceptionActions(uint32_t stored, bool audioWarning, bool uploadT
     return actions;
 }
 
+DEZ_TIME DeviceTime(const QDateTime& time)
+{
+    return DEZ_TIME{uint32_t(time.date().year()),   uint32_t(time.date().month()),
+                    uint32_t(time.date().day()),    uint32_t(time.time().hour()),
+                    uint32_t(time.time().minute()), uint32_t(time.time().second())};
+}
+
 QString MacText(const uint8_t (&mac)[6])
 {
     QStringList parts;

@@ -2,8 +2,6 @@
 
 #include "platform/DOD/DOD.h"
 
-#include <QMutexLocker>
-
 namespace
 {
 const unsigned int s_nBusyMilliseconds = 5;
@@ -25,7 +23,7 @@ tagFileSearchCalls tagFileSearchCalls::Device()
 }
 
 RemoteFileSearchThread::RemoteFileSearchThread(QObject* parent, tagFileSearchCalls calls)
-    : QThread(parent), m_calls(std::move(calls))
+    : CPagedSearchThread(parent), m_calls(std::move(calls))
 {
     qRegisterMetaType<RemoteFileRows>("RemoteFileRows");
 }
@@ -50,29 +48,11 @@ bool RemoteFileSearchThread::StartThread()
         m_nHandle = -1;
         return false;
     }
-    {
-        QMutexLocker lock(&m_mutex);
-        m_bStop.store(false);
-        m_bTaken = false;
-    }
+    ClearStop();
     m_nRunHandle = m_nHandle;
     m_nHandle = -1;
     start();
     return true;
-}
-
-void RemoteFileSearchThread::StartNow()
-{
-    QMutexLocker lock(&m_mutex);
-    m_bTaken = true;
-    m_wake.wakeAll();
-}
-
-void RemoteFileSearchThread::stop()
-{
-    QMutexLocker lock(&m_mutex);
-    m_bStop.store(true);
-    m_wake.wakeAll();
 }
 
 RemoteFileRows RemoteFileSearchThread::MakeRows(const QVector<DEZ_FINDDATA_V30>& records, int first)
@@ -120,21 +100,9 @@ void RemoteFileSearchThread::run()
         return;
     if (records.isEmpty())
         return emit SetFileInfoNullToView();
-    DeliverPages(records);
-}
-
-void RemoteFileSearchThread::DeliverPages(const QVector<DEZ_FINDDATA_V30>& records)
-{
-    const int total = records.size();
-    for (int first = 0; first < total && !Stopped(); first += s_nPageRows)
-    {
-        const int count = std::min(s_nPageRows, total - first);
-        QMutexLocker lock(&m_mutex);
-        m_bTaken = false;
-        emit SetFileInfoToView(MakeRows(records.mid(first, count), first + 1), first + count, total);
-        if (first + count >= total)
-            return;
-        while (!m_bTaken && !Stopped())
-            m_wake.wait(&m_mutex);
-    }
+    DeliverPages(records.size(),
+                 [this, &records](int first, int count) {
+                     emit SetFileInfoToView(MakeRows(records.mid(first, count), first + 1), first + count,
+                                            records.size());
+                 });
 }

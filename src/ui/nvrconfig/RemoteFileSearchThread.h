@@ -6,15 +6,12 @@
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
+#include "ui/nvrconfig/PagedSearchThread.h"
 
 #include <QMetaType>
-#include <QMutex>
 #include <QStringList>
-#include <QThread>
 #include <QVector>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <functional>
 
 // One file found: the texts of its columns (number, name, size, start, stop, lock state) and the
@@ -36,12 +33,10 @@ struct tagFileSearchCalls
     static tagFileSearchCalls Device();
 };
 
-class RemoteFileSearchThread : public QThread
+class RemoteFileSearchThread : public CPagedSearchThread
 {
     Q_OBJECT
 public:
-    static constexpr int s_nPageRows = 50;
-
     explicit RemoteFileSearchThread(QObject* parent = nullptr,
                                     tagFileSearchCalls calls = tagFileSearchCalls::Device());
     ~RemoteFileSearchThread() override;
@@ -53,10 +48,6 @@ public:
     bool IsRemoteBackup() const { return m_bRemoteBackup; }
     // Starts a run unless one is running (false then, and the handle given is closed at once).
     bool StartThread();
-    // The owner took the last page: the next one follows.
-    void StartNow();
-    // Ends the run at its next step; returns at once.
-    void stop();
 
     // The rows of records, numbered from first.
     static RemoteFileRows MakeRows(const QVector<DEZ_FINDDATA_V30>& records, int first);
@@ -69,16 +60,10 @@ protected:
     void run() override;
 
 private:
-    bool Stopped() const { return m_bStop.load(); }
     QVector<DEZ_FINDDATA_V30> ReadAll(int handle);
-    void DeliverPages(const QVector<DEZ_FINDDATA_V30>& records);
 
     tagFileSearchCalls m_calls;
     int m_nHandle = -1;    // set for the next run
     int m_nRunHandle = -1; // the running one's, taken at its start
     bool m_bRemoteBackup = true;
-    std::atomic<bool> m_bStop{false};
-    QMutex m_mutex;
-    QWaitCondition m_wake;
-    bool m_bTaken = false;
 };

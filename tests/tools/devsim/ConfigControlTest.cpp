@@ -2,6 +2,7 @@
 // set commands, disk formats and mail tests ending each way, device kinds from the profile and capability
 // documents of a device's own.
 #include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Dudizavu/DudizavuLog.h"
 #include "platform/Dudizavu/DudizavuMailTest.h"
 #include "support/DevSimTestSuite.h"
 #include "support/WaitFor.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -367,4 +370,68 @@ TEST_F(CConfigControlTest, AMailTestEndsEachWayTheControlPortSays)
     ASSERT_EQ(Command("deny dvr194 mailtest off"), "ok");
 }
 
+} // namespace Dizid::Test
+
+namespace Dizid::Test
+{
+namespace
+{
+// The entries a log search finds: -1 when it could not be opened.
+int CountLogEntries(int user, int mode, int major, int minor, int smartOnly)
+{
+    const DEZ_TIME start{2000, 1, 1, 0, 0, 0};
+    const DEZ_TIME stop{2100, 1, 1, 0, 0, 0};
+    const int handle = DEZ_FindDVRLog_V30(user, mode, major, minor, &start, &stop, smartOnly);
+    if (handle < 0)
+    {
+        return -1;
+    }
+    auto entry = std::make_unique<DEZ_LOG_V30>();
+    int found = 0;
+    for (int result = DEZ_FindNextLog_V30(handle, entry.get());
+         result == DEZ_FIND_FOUND || result == DEZ_FIND_BUSY;
+         result = DEZ_FindNextLog_V30(handle, entry.get()))
+    {
+        found += result == DEZ_FIND_FOUND ? 1 : 0;
+    }
+    EXPECT_TRUE(DEZ_FindLogClose_V30(handle));
+    return found;
+}
+} // namespace
+
+TEST_F(CConfigControlTest, TheDeviceLogIsSearchedByKind)
+{
+    ASSERT_EQ(Command("devlog nvrtwocards 120"), "ok");
+    const int user = LoggedIn("nvrtwocards");
+    EXPECT_EQ(CountLogEntries(user, DEZ_LOG_QUERY_ALL, 0, 0, 0), 120) << "more than one exchange of entries";
+    EXPECT_EQ(CountLogEntries(user, DEZ_LOG_QUERY_ALL, 0, 0, 1), 1) << "the SMART entry of its one disk";
+    EXPECT_EQ(CountLogEntries(user, DEZ_LOG_QUERY_BY_TYPE, DEZ_LOG_MAJOR_OPERATION, 0, 0), 30);
+    ASSERT_EQ(Command("deny nvrtwocards findlog 2"), "ok");
+    EXPECT_EQ(CountLogEntries(user, DEZ_LOG_QUERY_ALL, 0, 0, 0), -1);
+    EXPECT_EQ(DEZ_GetLastError(), 2u);
+    ASSERT_EQ(Command("deny nvrtwocards all off"), "ok");
+    ASSERT_EQ(Command("devlog nvrtwocards 0"), "ok");
+}
+
+TEST_F(CConfigControlTest, AWrittenPasswordIsKeptAsAHashAndAZeroOneKeepsIt)
+{
+    const int user = LoggedIn("nvrtwocards");
+    EXPECT_EQ(Command("userpass nvrtwocards admin nvrtwocards-admin"), "ok match");
+    EXPECT_EQ(Command("userpass nvrtwocards admin other"), "ok differs");
+    unsigned error = 0;
+    Bytes record = Read(user, DEZ_GET_USERCFG_V30, 0, error);
+    ASSERT_EQ(record.size(), sizeof(DEZ_USER_V30));
+    auto* users = reinterpret_cast<DEZ_USER_V30*>(record.data());
+    std::strcpy(users->users[0].password, "changed-1");
+    ASSERT_EQ(Write(user, DEZ_SET_USERCFG_V30, 0, record), 0u);
+    EXPECT_EQ(Command("userpass nvrtwocards admin changed-1"), "ok match");
+    EXPECT_EQ(Command("userpass nvrtwocards admin nvrtwocards-admin"), "ok differs");
+    std::memset(users->users[0].password, 0, sizeof users->users[0].password);
+    ASSERT_EQ(Write(user, DEZ_SET_USERCFG_V30, 0, record), 0u);
+    EXPECT_EQ(Command("userpass nvrtwocards admin changed-1"), "ok match");
+    const Bytes again = Read(user, DEZ_GET_USERCFG_V30, 0, error);
+    ASSERT_EQ(again.size(), sizeof(DEZ_USER_V30));
+    EXPECT_EQ(reinterpret_cast<const DEZ_USER_V30*>(again.data())->users[0].password[0], '\0');
+    EXPECT_EQ(Command("userpass nvrtwocards nobody x").rfind("error", 0), 0u);
+}
 } // namespace Dizid::Test

@@ -11,7 +11,9 @@ int main(int argc, char** argv)
     CNvrRulesTest rules;
     CNvrDialogTest dialog;
     CNvrFileSearchTest fileSearch;
-    for (QObject* test : std::initializer_list<QObject*>{&rules, &dialog, &fileSearch})
+    CNvrUserTest users;
+    CNvrLogSearchTest logSearch;
+    for (QObject* test : std::initializer_list<QObject*>{&rules, &dialog, &fileSearch, &users, &logSearch})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

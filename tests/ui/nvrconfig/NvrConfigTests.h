@@ -78,3 +78,48 @@ private slots:
     void secondStartClosesItsHandle();
     void rowTexts();
 };
+
+// The device user accounts: permission vocabulary, checks, the account dialog, the User page.
+class CNvrUserTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void permissionVocabulary();
+    void channelRows_data();
+    void channelRows();
+    void userTextChecks_data();
+    void userTextChecks();
+    void writeUserTexts();
+    void bindingChangeNeedsReboot();
+    void modifyModes();
+    void dialogGrantsPerChannel();
+    void dialogModes();
+    void usersAddedAndModified();
+    void fullTableAndOwnAccount();
+
+private:
+    std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
+};
+
+// The device-log search: type texts, the worker against scripted searches, the Log page.
+class CNvrLogSearchTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void logTexts_data();
+    void logTexts();
+    void searchTypeLists();
+    void searchesTheQueryNeeds_data();
+    void searchesTheQueryNeeds();
+    void mergedPagesInTimeOrder();
+    void stopWhileTheDeviceSearches();
+    void logPageInputs();
+    void logPageSearches();
+
+private:
+    std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
+};

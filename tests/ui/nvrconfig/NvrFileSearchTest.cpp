@@ -92,7 +92,8 @@ void CNvrFileSearchTest::pagesOf50()
         QCOMPARE(QString(rows.last().record.fileName),
                  QString("ch01_%1").arg(delivered[page] - 1, 4, 10, QChar('0')));
         // The next page waits for the owner.
-        QTest::qWait(20);
+        if (page + 1 < delivered.size())
+            QTRY_VERIFY(worker.IsWaitingForOwner());
         QCOMPARE(pages.size(), page + 1);
         worker.StartNow();
     }

@@ -6,16 +6,20 @@
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/nvrconfig/NVRConfig.h"
 
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace NvrTest
 {
 
 const int s_nUser = 7;
+const int s_nNormalLogHandle = 21;
+const int s_nSmartLogHandle = 22;
 
 template <class Record>
 Record Zeroed()
@@ -133,6 +137,9 @@ struct tagRebootLog
     std::atomic<int> files{0};      // what the file search finds
     std::atomic<int> filesServed{0};
     std::atomic<int> filesClosed{0};
+    // Device-log searches opened: (smartOnly, mode, major, minor) each; refusal: every one fails.
+    std::vector<std::array<int, 4>> logsOpened;
+    unsigned int logRefusal = 0;
     std::vector<int> started;
     std::vector<int> closed;
     int polls = 0;
@@ -149,13 +156,23 @@ struct tagRebootLog
             ++resets;
             return resetOk;
         };
-        actions.lastError = [this] {
-            return findRefusal != 0 ? findRefusal : formatRefusal != 0 ? formatRefusal : error;
+        actions.lastError = [this]
+        {
+            return findRefusal != 0     ? findRefusal
+                   : logRefusal != 0    ? logRefusal
+                   : formatRefusal != 0 ? formatRefusal
+                                        : error;
         };
         actions.findFile = [this](int, const DEZ_FILECOND&)
         {
             filesServed = 0;
             return findRefusal != 0 ? -1 : 9;
+        };
+        actions.findLog =
+            [this](int, int mode, int major, int minor, const DEZ_TIME&, const DEZ_TIME&, int smart)
+        {
+            logsOpened.push_back({smart, mode, major, minor});
+            return logRefusal != 0 ? -1 : smart != 0 ? s_nSmartLogHandle : s_nNormalLogHandle;
         };
         actions.formatDisk = [this](int, int disk)
         {
@@ -194,6 +211,61 @@ inline tagFileSearchCalls FileCalls(tagRebootLog& log)
     calls.close = [&log](int) { ++log.filesClosed; };
     calls.sleep = [](unsigned int) {};
     return calls;
+}
+
+// Device-log searches as scripts: per handle the entries it finds in turn, after busy answers.
+struct tagLogScript
+{
+    std::map<int, std::deque<DEZ_LOG_V30>> entries;
+    std::atomic<int> busy{0}; // busy answers before each handle's first entry; -1: busy for ever
+    std::map<int, int> reads; // find-next calls per handle
+    std::vector<int> closed;
+    std::mutex mutex;
+    tagLogSearchCalls Calls()
+    {
+        tagLogSearchCalls calls;
+        calls.next = [this](int handle, DEZ_LOG_V30* entry)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            const int read = reads[handle]++;
+            if (busy < 0 || read < busy)
+                return DEZ_FIND_BUSY;
+            std::deque<DEZ_LOG_V30>& left = entries[handle];
+            if (left.empty())
+                return DEZ_FIND_END;
+            *entry = left.front();
+            left.pop_front();
+            return DEZ_FIND_FOUND;
+        };
+        calls.close = [this](int handle)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            closed.push_back(handle);
+        };
+        calls.sleep = [](unsigned int) { QThread::usleep(100); };
+        return calls;
+    }
+    std::vector<int> Closed()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return closed;
+    }
+    int Reads(int handle)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return reads[handle];
+    }
+};
+
+// A log entry at hh:mm:ss of 2024-05-07.
+inline DEZ_LOG_V30 LogEntry(int hour, int minute, int second, uint32_t major, uint32_t minor)
+{
+    DEZ_LOG_V30 entry;
+    std::memset(&entry, 0, sizeof(entry));
+    entry.logTime = DEZ_TIME{2024, 5, 7, uint32_t(hour), uint32_t(minute), uint32_t(second)};
+    entry.majorType = major;
+    entry.minorType = minor;
+    return entry;
 }
 
 } // namespace NvrTest

@@ -1,0 +1,43 @@
+// The hand-over of a device search's results to the owner, shared by the record-file and the
+// device-log search threads: pages of at most s_nPageRows, the next one only after the owner
+// took the last (StartNow) or asked the run to stop.  A stop asked at any time holds until the
+// next run is prepared (ClearStop), so it is never lost.  Subclasses do the reading in run().
+#pragma once
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+class CPagedSearchThread : public QThread
+{
+    Q_OBJECT
+public:
+    static constexpr int s_nPageRows = 50;
+
+    explicit CPagedSearchThread(QObject* parent) : QThread(parent) {}
+
+    // The owner took the last page: the next one follows.
+    void StartNow();
+    // Ends the run at its next step; returns at once.
+    void stop();
+    // The run handed over a page and waits for the owner to take it.
+    bool IsWaitingForOwner() const { return m_bWaiting.load(); }
+
+protected:
+    bool Stopped() const { return m_bStop.load(); }
+    // Before a run starts.
+    void ClearStop();
+    // Hands over total results: page(first, count) emits one page; it runs under the mutex, so a
+    // StartNow for it cannot come before the wait.
+    void DeliverPages(int total, const std::function<void(int first, int count)>& page);
+
+private:
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bWaiting{false};
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    bool m_bTaken = false;
+};

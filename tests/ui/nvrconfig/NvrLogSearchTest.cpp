@@ -1,0 +1,359 @@
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include "NvrConfigTests.h"
+#include "NvrFixture.h"
+#include "ui/configkit/KitFixture.h"
+#include "ui/nvrconfig/RemoteLogSearchThread.h"
+#include "ui/nvrconfig/RemoteLogTrans.h"
+#include "ui_NVRWndConfig.h"
+
+using DizidTest::CFakeConfigSdk;
+using NvrTest::LogEntry;
+
+namespace
+{
+const int s_nNormal = NvrTest::s_nNormalLogHandle;
+const int s_nSmart = NvrTest::s_nSmartLogHandle;
+
+// The pages a worker hands over, each taken at once.
+struct tagLogReceiver
+{
+    explicit tagLogReceiver(RemoteLogSearchThread& thread) : worker(thread)
+    {
+        QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &context,
+                         [this](RemoteLogRows page, int delivered, int total)
+                         {
+                             rows += page;
+                             pages.push_back({int(page.size()), delivered, total});
+                             worker.StartNow();
+                         });
+        QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoNullToView, &context,
+                         [this] { ++empty; });
+    }
+    QStringList Column(int column) const
+    {
+        QStringList texts;
+        for (const QStringList& row : rows)
+            texts << row.value(column);
+        return texts;
+    }
+    RemoteLogSearchThread& worker;
+    QObject context;
+    RemoteLogRows rows;
+    std::vector<std::array<int, 3>> pages;
+    int empty = 0;
+};
+
+bool RunToEnd(RemoteLogSearchThread& thread)
+{
+    return QTest::qWaitFor([&thread] { return thread.isFinished(); }, 5000);
+}
+} // namespace
+
+// The texts of log types: gaps, ends of the tables, unknown majors, and the search lists.
+void CNvrLogSearchTest::logTexts_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QString>("majorText");
+    QTest::addColumn<QString>("minorText");
+    QTest::newRow("major 0") << 0 << 3 << ""
+                             << "";
+    QTest::newRow("major 5") << 5 << 1 << ""
+                             << "";
+    QTest::newRow("alarm gap") << 1 << 11 << "Alarm"
+                               << "";
+    QTest::newRow("alarm last") << 1 << 21 << "Alarm"
+                                << "IP Channel Alarm Stops";
+    QTest::newRow("alarm past") << 1 << 22 << "Alarm"
+                                << "";
+    QTest::newRow("exception gap") << 2 << 44 << "Exception"
+                                   << "";
+    QTest::newRow("exception 48") << 2 << 48 << "Exception"
+                                  << "";
+    QTest::newRow("exception last") << 2 << 55 << "Exception"
+                                    << "shipin zonghe pingtai";
+    QTest::newRow("operation before") << 3 << 64 << "Operation"
+                                      << "";
+    QTest::newRow("operation gap") << 3 << 69 << "Operation"
+                                   << "";
+    QTest::newRow("operation past") << 3 << 311 << "Operation"
+                                    << "";
+    QTest::newRow("operation spelled") << 3 << 66 << "Operation"
+                                       << "Trun Off";
+    QTest::newRow("operation shared") << 3 << 147 << "Operation"
+                                      << "kelvo zhuan yong";
+    QTest::newRow("operation last") << 3 << 310 << "Operation"
+                                    << "Remote Operation: Operate Tag";
+    QTest::newRow("smart") << 4 << 162 << "Information"
+                           << "SMART Information";
+    QTest::newRow("information gap") << 4 << 170 << "Information"
+                                     << "";
+    QTest::newRow("other table") << 4 << 3 << "Information"
+                                 << "";
+}
+
+void CNvrLogSearchTest::logTexts()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(QString, majorText);
+    QFETCH(QString, minorText);
+    const Dizid::CRemoteLogTrans texts;
+    QCOMPARE(texts.GetLogMajorType(major), majorText);
+    QCOMPARE(texts.GetLogMinorType(major, minor), minorText);
+}
+
+// The search lists: per major type its codes in order with the list's own texts.
+void CNvrLogSearchTest::searchTypeLists()
+{
+    const auto operations = Dizid::CRemoteLogTrans::SearchMinorTypes(3);
+    QCOMPARE(int(operations.size()), 66);
+    QCOMPARE(operations.back().second, 144);
+    QCOMPARE(operations.back().first, QString("Configure Net Disk Remotely"));
+    QCOMPARE(operations[1].first, QString("Turn Off"));
+    QCOMPARE(operations[4].second, 80);
+    const auto exceptions = Dizid::CRemoteLogTrans::SearchMinorTypes(2);
+    QCOMPARE(int(exceptions.size()), 11);
+    QCOMPARE(exceptions.front().first, QString("Signal Lost"));
+    QCOMPARE(exceptions.back().first, QString("IP camera has duplicated IP address"));
+    QCOMPARE(int(Dizid::CRemoteLogTrans::SearchMinorTypes(1).size()), 6);
+    QCOMPARE(int(Dizid::CRemoteLogTrans::SearchMinorTypes(4).size()), 9);
+    QVERIFY(Dizid::CRemoteLogTrans::SearchMinorTypes(0).empty());
+    QCOMPARE(Dizid::CRemoteLogTrans().GetLogTime(DEZ_TIME{2013, 5, 7, 8, 9, 10}),
+             QString("2013-05-07 08:09:10"));
+}
+
+// Which searches a query reads; both handles are closed once whether read or not.
+void CNvrLogSearchTest::searchesTheQueryNeeds_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<bool>("normalRead");
+    QTest::addColumn<bool>("smartRead");
+    QTest::newRow("all") << 0 << 1 << 3 << true << true;
+    QTest::newRow("by time") << 2 << 3 << 0 << true << true;
+    QTest::newRow("smart only") << 1 << 4 << 162 << false << true;
+    QTest::newRow("information") << 3 << 4 << 0 << true << true;
+    QTest::newRow("any type") << 1 << 0 << 0 << true << true;
+    QTest::newRow("any major, smart minor") << 1 << 0 << 162 << true << true;
+    QTest::newRow("alarm") << 1 << 1 << 0 << true << false;
+    QTest::newRow("start recording") << 3 << 4 << 163 << true << false;
+}
+
+void CNvrLogSearchTest::searchesTheQueryNeeds()
+{
+    QFETCH(int, mode);
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(bool, normalRead);
+    QFETCH(bool, smartRead);
+    NvrTest::tagLogScript script;
+    script.entries[s_nNormal] = {LogEntry(10, 0, 5, 3, 112)};
+    script.entries[s_nSmart] = {LogEntry(10, 0, 3, 4, 162)};
+    RemoteLogSearchThread thread(nullptr, script.Calls());
+    tagLogReceiver receiver(thread);
+    thread.SetQueryInfo(1, s_nNormal, s_nSmart, mode, major, minor, nullptr, nullptr);
+    QCOMPARE(thread.IsOnlySmartInfo(), !normalRead);
+    QCOMPARE(thread.IsNeedSmartInfo(), smartRead);
+    QVERIFY(thread.StartThread());
+    QVERIFY(RunToEnd(thread));
+    QCoreApplication::processEvents();
+    QCOMPARE(script.Reads(s_nNormal) > 0, normalRead);
+    QCOMPARE(script.Reads(s_nSmart) > 0, smartRead);
+    std::vector<int> closed = script.Closed();
+    std::sort(closed.begin(), closed.end());
+    QCOMPARE(closed, (std::vector<int>{s_nNormal, s_nSmart}));
+    QCOMPARE(int(receiver.rows.size()), int(normalRead) + int(smartRead));
+}
+
+// Entries of both searches come merged oldest first, numbered over all pages, 50 to a page;
+// the row texts follow the entry.
+void CNvrLogSearchTest::mergedPagesInTimeOrder()
+{
+    NvrTest::tagLogScript script;
+    script.busy = 3;
+    DEZ_LOG_V30 described = LogEntry(10, 0, 5, 3, 119);
+    described.logChannel = 7;
+    std::strcpy(described.remoteOperator, "admin");
+    std::strcpy(described.remoteHostAddress, "127.0.0.1");
+    std::strcpy(described.description, "first line\nsecond line");
+    script.entries[s_nNormal] = {described, LogEntry(10, 0, 1, 2, 39)};
+    for (int second = 0; second < 117; ++second)
+        script.entries[s_nNormal].push_back(LogEntry(11, second / 60, second % 60, 1, 3));
+    script.entries[s_nSmart] = {LogEntry(10, 0, 3, 4, 162)};
+    RemoteLogSearchThread thread(nullptr, script.Calls());
+    tagLogReceiver receiver(thread);
+    thread.SetQueryInfo(1, s_nNormal, s_nSmart, 0, 0, 0, nullptr, nullptr);
+    QVERIFY(thread.StartThread());
+    QVERIFY(QTest::qWaitFor([&receiver] { return receiver.rows.size() == 120; }, 5000));
+    QVERIFY(RunToEnd(thread));
+    QCOMPARE(receiver.pages,
+             (std::vector<std::array<int, 3>>{{50, 50, 120}, {50, 100, 120}, {20, 120, 120}}));
+    QCOMPARE(receiver.Column(0).last(), QString("120"));
+    QCOMPARE(receiver.Column(1).mid(0, 3),
+             (QStringList{"2024-05-07 10:00:01", "2024-05-07 10:00:03", "2024-05-07 10:00:05"}));
+    const QStringList row = receiver.rows[2];
+    QCOMPARE(row, (QStringList{"3", "2024-05-07 10:00:05", "Operation", "Set Parameters Remotely", "admin",
+                               "", "127.0.0.1", "Camera 07", "first line second line"}));
+    QCOMPARE(receiver.rows[0][7], QString());
+    QCOMPARE(receiver.rows[1][3], QString("SMART Information"));
+}
+
+// A stop while the device is still searching ends the run without a page; both handles closed;
+// a start while running closes the handles it was given.
+void CNvrLogSearchTest::stopWhileTheDeviceSearches()
+{
+    NvrTest::tagLogScript script;
+    script.busy = -1;
+    RemoteLogSearchThread thread(nullptr, script.Calls());
+    tagLogReceiver receiver(thread);
+    thread.SetQueryInfo(1, s_nNormal, s_nSmart, 0, 0, 0, nullptr, nullptr);
+    QVERIFY(thread.StartThread());
+    QVERIFY(QTest::qWaitFor([&script] { return script.Reads(s_nNormal) > 2; }, 5000));
+    thread.SetQueryInfo(1, 31, 32, 0, 0, 0, nullptr, nullptr);
+    QVERIFY(!thread.StartThread());
+    thread.stop();
+    QVERIFY(RunToEnd(thread));
+    QCoreApplication::processEvents();
+    std::vector<int> closed = script.Closed();
+    std::sort(closed.begin(), closed.end());
+    QCOMPARE(closed, (std::vector<int>{s_nNormal, s_nSmart, 31, 32}));
+    QVERIFY(receiver.rows.isEmpty());
+    QCOMPARE(receiver.empty, 0);
+}
+
+namespace
+{
+// The NVR dialog over scripted log searches.
+struct tagLogDialog
+{
+    tagLogDialog(CFakeConfigSdk& fake)
+        : dialog(nullptr, KitTest::Bind(fake), reboots.Actions(), NvrTest::FileCalls(reboots),
+                 script.Calls()),
+          notices(&dialog, &CNVRConfig::SignalNotice)
+    {
+        dialog.m_iUserID = NvrTest::s_nUser;
+        dialog.SetIdentity({"nvr202", "admin"});
+        dialog.ShowDeviceInfo();
+        dialog.show();
+        Ui().m_pListWidget->setCurrentRow(CNVRConfig::Log);
+    }
+    DizidUiForMac::Ui_NVRWndConfig& Ui() { return *dialog.Form(); }
+    bool WorkerDone()
+    {
+        const auto* worker = dialog.findChild<RemoteLogSearchThread*>();
+        return worker != nullptr && QTest::qWaitFor([worker] { return !worker->isRunning(); }, 5000);
+    }
+    QStringList Items(QComboBox* combo)
+    {
+        QStringList texts;
+        for (int item = 0; item < combo->count(); ++item)
+            texts << combo->itemText(item);
+        return texts;
+    }
+
+    NvrTest::tagRebootLog reboots;
+    NvrTest::tagLogScript script;
+    CNVRConfig dialog;
+    QSignalSpy notices;
+};
+} // namespace
+
+// The major types follow the device type; the query mode enables the inputs it filters by.
+void CNvrLogSearchTest::logPageInputs()
+{
+    const struct
+    {
+        uint16_t type;
+        QStringList majors;
+    } devices[] = {{201, {"All", "Exception", "Operation"}},
+                   {202, {"All", "Exception", "Operation", "Information"}},
+                   {200, {"All", "Alarm", "Exception", "Operation"}},
+                   {2301, {"All", "Alarm", "Exception", "Operation", "Information"}}};
+    for (const auto& device : devices)
+    {
+        CFakeConfigSdk fake;
+        NvrTest::SeedNvr(fake, device.type);
+        tagLogDialog open(fake);
+        QCOMPARE(open.Items(open.Ui().m_pMainTypecomboBox), device.majors);
+    }
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagLogDialog open(fake);
+    DizidUiForMac::Ui_NVRWndConfig& ui = open.Ui();
+    QVERIFY(!ui.m_pMainTypecomboBox->isEnabled() && !ui.m_pLogStartDateTimeEdit->isEnabled());
+    ui.m_pQueryModecomboBox->setCurrentIndex(1);
+    QVERIFY(ui.m_pMainTypecomboBox->isEnabled() && ui.m_pMinorTypecomboBox->isEnabled());
+    QVERIFY(!ui.m_pLogStartDateTimeEdit->isEnabled());
+    ui.m_pQueryModecomboBox->setCurrentIndex(2);
+    QVERIFY(!ui.m_pMainTypecomboBox->isEnabled() && ui.m_pLogStopDateTimeEdit->isEnabled());
+    ui.m_pQueryModecomboBox->setCurrentIndex(3);
+    QVERIFY(ui.m_pMainTypecomboBox->isEnabled() && ui.m_pLogStopDateTimeEdit->isEnabled());
+    ui.m_pMainTypecomboBox->setCurrentIndex(ui.m_pMainTypecomboBox->findData(3));
+    QCOMPARE(ui.m_pMinorTypecomboBox->count(), 67);
+    ui.m_pMinorTypecomboBox->setCurrentIndex(5);
+    QCOMPARE(ui.m_pMinorTypecomboBox->itemData(5, Qt::ToolTipRole).toString(),
+             ui.m_pMinorTypecomboBox->itemText(5));
+    ui.m_pMainTypecomboBox->setCurrentIndex(ui.m_pMainTypecomboBox->findData(1));
+    QCOMPARE(ui.m_pMinorTypecomboBox->currentData().toInt(), 0);
+    QCOMPARE(ui.m_pMinorTypecomboBox->count(), 7);
+}
+
+// A search lists both logs merged; an empty one says so; a refusal for want of the right opens
+// no SMART search and says so; a wrong time order opens nothing.
+void CNvrLogSearchTest::logPageSearches()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagLogDialog open(fake);
+    DizidUiForMac::Ui_NVRWndConfig& ui = open.Ui();
+    open.script.entries[s_nNormal] = {LogEntry(9, 0, 0, 3, 112), LogEntry(7, 0, 0, 2, 39)};
+    open.script.entries[s_nSmart] = {LogEntry(8, 0, 0, 4, 162)};
+    QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&ui] { return ui.m_pLogTreeView->rowCount() == 3; }, 5000));
+    QCOMPARE(ui.m_pLogTreeView->item(0, 2)->text(), QString("Exception"));
+    QCOMPARE(ui.m_pLogTreeView->item(1, 3)->text(), QString("SMART Information"));
+    QCOMPARE(ui.m_pLogTreeView->item(2, 3)->text(), QString("Remote Login"));
+    QCOMPARE(open.reboots.logsOpened, (std::vector<std::array<int, 4>>{{0, 0, 0, 0}, {1, 0, 0, 0}}));
+
+    QVERIFY(open.WorkerDone());
+    QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&open] { return open.notices.count() == 1; }, 5000));
+    QCOMPARE(open.notices.at(0).at(0).toString(), QString("No log found!"));
+    QCOMPARE(ui.m_pLogTreeView->rowCount(), 0);
+
+    QVERIFY(open.WorkerDone());
+    QCOMPARE(open.script.Closed().size(), size_t(4));
+    open.reboots.logsOpened.clear();
+    open.reboots.logRefusal = 2;
+    QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
+    QCOMPARE(open.notices.last().at(0).toString(), QString("nvr202 No query log privilege."));
+    QCOMPARE(open.reboots.logsOpened.size(), size_t(1));
+    open.reboots.logRefusal = 23;
+    QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
+    QCOMPARE(open.notices.last().at(0).toString(), QString("nvr202 Search failed! Error:23"));
+
+    open.reboots.logsOpened.clear();
+    ui.m_pQueryModecomboBox->setCurrentIndex(2);
+    ui.m_pLogStopDateTimeEdit->setDateTime(ui.m_pLogStartDateTimeEdit->dateTime().addSecs(-1));
+    QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
+    QCOMPARE(open.notices.last().at(0).toString(),
+             QString("The start time should be earlier than end time."));
+    QVERIFY(open.reboots.logsOpened.empty());
+}
+
+void CNvrLogSearchTest::initTestCase()
+{
+    m_pDb = std::make_unique<DizidTest::CTestDatabase>();
+}
+
+void CNvrLogSearchTest::cleanupTestCase()
+{
+    m_pDb.reset();
+}
