@@ -110,4 +110,6 @@ set(DIZID_UNITY_SKIP
     tools/devsim/StreamFrames.cpp
     tools/devsim/StreamMedia.cpp
     tools/devsim/VoiceEcho.cpp
+    src/module/Public/FolderContainment.cpp
+    src/ui/Public/DBProcess/ImportedConfig.cpp
 )

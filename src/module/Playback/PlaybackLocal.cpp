@@ -119,9 +119,16 @@ bool CPlaybackLocal::OpenFile(const std::string& path)
 
 void CPlaybackLocal::StopPlay()
 {
+    // Observers hear the stop with the lock released, so one may hand work to a thread that stops.
+    if (StopUnderLock())
+        NotifyObservers(PlayStopped);
+}
+
+bool CPlaybackLocal::StopUnderLock()
+{
     DOD_MutexGuard lock(m_Mutex);
     if (!m_bPlaying)
-        return;
+        return false;
     CloseSound();
     RDX_SetDisplayCallBack(m_nPort, nullptr);
     RDX_Stop(m_nPort);
@@ -135,7 +142,7 @@ void CPlaybackLocal::StopPlay()
     m_bPlaying = false;
     m_bPause = false;
     m_hPlayWnd = nullptr;
-    NotifyObservers(PlayStopped);
+    return true;
 }
 
 // ---- controls -----------------------------------------------------------------

@@ -152,6 +152,8 @@ private:
     void AfterControl(PortControl::Control control);
     // Opens the file and reads its times; closes it again when a step fails.
     bool OpenFile(const std::string& path);
+    // Closes the file under m_Mutex; false when nothing was playing.
+    bool StopUnderLock();
     std::string DefaultSnapPath() const;
     std::string PictureTimeText() const;
     bool WaitForSnapshot(const std::string& target);
@@ -176,7 +178,7 @@ private:
     bool m_bSnapOK = false;
     std::string m_strSnapPath;
 
-    DOD_Mutex m_Mutex; // serialises StopPlay
+    DOD_Mutex m_Mutex; // serialises StopPlay; never held while observers are called
 };
 
 } // namespace Dizid

@@ -17,7 +17,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 using namespace Dizid;
 
@@ -335,6 +338,43 @@ TEST(PlaybackLocal, RestartAndSoundHandOver)
     second.StopPlay();
     EXPECT_FALSE(second.HasSound());
     EXPECT_EQ(RDX_GetSoundPort(), -1);
+}
+
+// An observer hearing the stop may wait for another thread that stops the same player: the stop
+// notice comes with the player's lock released.
+TEST(PlaybackLocal, StopNoticeComesWithTheLockReleased)
+{
+    class CStopElsewhere : public CObserver
+    {
+    public:
+        explicit CStopElsewhere(CPlaybackLocal& player) : m_player(player) { RegisterWith(&player); }
+        ~CStopElsewhere() override
+        {
+            UnregisterWithAll();
+            if (m_other.joinable())
+                m_other.join();
+        }
+        void Update() override
+        {
+            if (m_player.GetState() != CPlaybackLocal::PlayStopped || m_other.joinable())
+                return;
+            auto done = std::make_shared<std::promise<void>>();
+            std::future<void> returned = done->get_future();
+            m_other = std::thread([this, done] { m_player.StopPlay(), done->set_value(); });
+            m_otherReturned = returned.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        }
+        bool m_otherReturned = false;
+
+    private:
+        CPlaybackLocal& m_player;
+        std::thread m_other;
+    };
+    DizidTest::CTempDir dir;
+    CPlaybackLocal player;
+    CStopElsewhere observer(player);
+    ASSERT_TRUE(player.StartPlay(WriteStreamFile(dir), nullptr));
+    player.StopPlay();
+    EXPECT_TRUE(observer.m_otherReturned) << "the other thread's stop waited for the notice";
 }
 
 // Any file FFmpeg reads plays; one without time records gives no begin or end.

@@ -315,6 +315,7 @@ TEST_F(CPlaybackTest, MissingHeaderAndBrokenLink)
 {
     const DevSim::tagPlanSegment before = AroundAGap(1).first;
     const int userID = LoggedIn("dvr1");
+    const int threadsBefore = Dudizavu::RunningStreamThreads();
     ASSERT_TRUE(Sim().SetPlaybackFault("dvr1", EPlaybackFault::NoHeader));
     CPlay silent(PlayByTime(userID, 1, before.begin, before.end));
     ASSERT_GE(silent.Handle(), 0) << DEZ_GetLastError();
@@ -331,6 +332,10 @@ TEST_F(CPlaybackTest, MissingHeaderAndBrokenLink)
     EXPECT_EQ(silent.Position(), 0);
     // Started and never paused, a playback whose device stays silent is given up after the idle time.
     EXPECT_TRUE(silent.WaitForPosition(DEZ_PLAYPOS_BROKEN, 20s)) << silent.Position();
+    // Neither link is held any longer: the device sees both end and their threads are gone.
+    EXPECT_TRUE(WaitFor([] { return Sim().PlaybackCount("dvr1") == 0; }, 10s)) << Sim().PlaybackCount("dvr1");
+    EXPECT_TRUE(WaitFor([&] { return Dudizavu::RunningStreamThreads() == threadsBefore; }, 10s))
+        << Dudizavu::RunningStreamThreads();
     ASSERT_TRUE(Sim().SetPlaybackFault("dvr1", EPlaybackFault::Normal));
     EXPECT_FALSE(broken.Command(DEZ_PLAYPAUSE)) << "the link is gone";
     EXPECT_TRUE(broken.Stop());

@@ -5,12 +5,14 @@
 #include "tools/dbtool/ArchiveMaker.h"
 #include "ui/Public/DBImportThread/DBExportThread.h"
 #include "ui/Public/DBImportThread/DBImportThread.h"
+#include "ui/Public/DBProcess/ImportedConfig.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -234,6 +236,114 @@ TEST_F(DBTransferTest, ExportFailuresSayWhatFailedAndKeepTheLiveDatabase)
                                       "Error code: 2")));
     EXPECT_EQ(folder.Markers(folder.Live()), std::vector<std::string>{"live"});
     EXPECT_TRUE(IsEmptyFolder(folder.TempFolder()));
+}
+
+// An imported file never brings users or permissions: the staged copy keeps this installation's,
+// without the permissions of devices the file does not hold; map and thumbnail paths outside the
+// program's folders are cleared.  Both ways in: a copy of the current version and the tool's
+// import of an older one.
+TEST_F(DBTransferTest, ImportKeepsTheInstallationsUsersAndOnlyOwnPicturePaths)
+{
+    for (int version : {kReferenceVersion, kOlderVersion})
+    {
+        SCOPED_TRACE(version);
+        CDBTestFolder folder(DizidTest::kToolReal);
+        const std::string base = folder.Path("");
+        folder.MakeDatabase(folder.Live(), kReferenceVersion, "live");
+        DizidTest::RunSql(
+            folder.Live(),
+            "INSERT INTO TInfo_User(LSH, Name, Password, Type) VALUES(1, 'admin', 'live-hash', 0),"
+            " (2, 'op', 'op-hash', 2);"
+            "INSERT INTO TInfo_UserPermission(UserLSH, DeviceLSH, StreamLSH, PermissionType)"
+            " VALUES(2, -1, -1, 404), (2, 7, -1, 100), (2, 9, -1, 100);");
+        const std::string in = folder.Path("in.db");
+        folder.MakeDatabase(in, version, "imported");
+        DizidTest::RunSql(
+            in,
+            "INSERT INTO TInfo_User(LSH, Name, Password, Type) VALUES(1, 'admin', 'crafted', 0),"
+            " (3, 'intruder', 'x', 0);"
+            "INSERT INTO TInfo_UserPermission(UserLSH, DeviceLSH, StreamLSH, PermissionType)"
+            " VALUES(3, -1, -1, 404);"
+            "INSERT INTO TInfo_Device(LSH, Name) VALUES(7, 'camera');"
+            "INSERT INTO TInfo_Emap(Name, MapFilePath) VALUES('elsewhere', '/etc/passwd'),"
+            " ('climbing', '" +
+                base + "../x.png'), ('own', '" + base +
+                "maps/a.png');"
+                "INSERT INTO TInfo_Channel(Name, DeviceLSH, PicturePath) VALUES('elsewhere', 7, '/dev/zero'),"
+                " ('own', 7, '" +
+                base + "ChannelPicture/7/7_1_1.jpg');");
+        CDBImportThread importer(QVector<QString>{folder.QPath("in.db")});
+        ASSERT_EQ(RunToEnd(importer), std::make_pair(true, QString()));
+        const std::string staged = folder.Staged();
+        EXPECT_EQ(folder.Markers(staged), std::vector<std::string>{"imported"});
+        EXPECT_EQ(
+            DizidTest::QueryColumn(staged, "SELECT Name || ':' || Password FROM TInfo_User ORDER BY LSH"),
+            (std::vector<std::string>{"admin:live-hash", "op:op-hash"}));
+        EXPECT_EQ(DizidTest::QueryColumn(staged,
+                                         "SELECT UserLSH || ':' || DeviceLSH || ':' || PermissionType "
+                                         "FROM TInfo_UserPermission ORDER BY LSH"),
+                  (std::vector<std::string>{"2:-1:404", "2:7:100"}));
+        EXPECT_EQ(
+            DizidTest::QueryColumn(staged, "SELECT Name || '=' || MapFilePath FROM TInfo_Emap ORDER BY LSH"),
+            (std::vector<std::string>{"elsewhere=", "climbing=", "own=" + base + "maps/a.png"}));
+        EXPECT_EQ(DizidTest::QueryColumn(staged,
+                                         "SELECT Name || '=' || PicturePath FROM TInfo_Channel ORDER BY LSH"),
+                  (std::vector<std::string>{"elsewhere=", "own=" + base + "ChannelPicture/7/7_1_1.jpg"}));
+    }
+}
+
+// A file is checked before anything is staged: its tables and their columns, and its sizes.
+TEST_F(DBTransferTest, ImportRefusesAFileOfStrangeShapeOrSize)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(const std::string&)> shape;
+        std::function<QString(const QString&)> error;
+    } cases[] = {
+        {"a table this program does not know",
+         [](const std::string& f) { DizidTest::RunSql(f, "CREATE TABLE TInfo_Extra(Payload TEXT);"); },
+         [](const QString&)
+         {
+             return QString("Failed to import database, the file holds a table this program does not know: "
+                            "TInfo_Extra");
+         }},
+        {"a column missing",
+         [](const std::string& f) { DizidTest::RunSql(f, "ALTER TABLE TInfo_Emap DROP COLUMN Scale;"); },
+         [](const QString&) {
+             return QString(
+                 "Failed to import database, the table TInfo_Emap does not have this version's columns.");
+         }},
+        {"a table missing", [](const std::string& f) { DizidTest::RunSql(f, "DROP TABLE TState_Group;"); },
+         [](const QString& path)
+         { return "Failed to import database, tables of this version are missing in the file: " + path; }},
+        {"too many rows",
+         [](const std::string& f)
+         {
+             DizidTest::RunSql(
+                 f, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x <= 2000000)"
+                    " INSERT INTO TInfo_Group(Name) SELECT 'g' FROM n;");
+         },
+         [](const QString&) {
+             return QString("Failed to import database, the table TInfo_Group holds more than 2000000 rows.");
+         }},
+        {"too large a file",
+         [](const std::string& f) { std::filesystem::resize_file(f, CImportedConfig::kMaxFileBytes + 1); },
+         [](const QString& path)
+         { return "Failed to import database, the file is not a database file of at most 512 MB: " + path; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CDBTestFolder folder(DizidTest::kToolReal);
+        folder.MakeDatabase(folder.Live(), kReferenceVersion, "live");
+        folder.MakeDatabase(folder.Path("in.db"), kReferenceVersion, "imported");
+        c.shape(folder.Path("in.db"));
+        CDBImportThread importer(QVector<QString>{folder.QPath("in.db")});
+        EXPECT_EQ(RunToEnd(importer), std::make_pair(false, c.error(folder.QPath("in.db"))));
+        EXPECT_FALSE(PathExists(folder.Staged()));
+        EXPECT_EQ(folder.Markers(folder.Live()), std::vector<std::string>{"live"});
+    }
 }
 
 } // namespace

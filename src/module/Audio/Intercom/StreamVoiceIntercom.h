@@ -44,6 +44,11 @@ public:
 // Threads: any thread.  StartVoice and StopVoice are serialised by m_Mutex, taken before the
 // talk manager's lock.  Update() runs inside the talk manager's notification and takes no lock
 // of this object, so the talk manager may notify from any thread without waiting for it.
+// Observers are called on the starting or stopping thread with m_Mutex (recursive) held: the
+// old camera must hear its stop while GetStream() still names it, before the new one is bound,
+// so the notices cannot wait until the lock is released.  This is safe because m_Mutex guards
+// only StartVoice and StopVoice: an observer may read this object and may start or stop a talk
+// on the notifying thread, but must not wait for another thread that starts or stops one.
 // Errors: a failed StartVoice keeps the talk manager's error (main module 10, sub module 1);
 // an empty camera handle fails without one.
 class CStreamVoiceIntercom : public CSingleton<CStreamVoiceIntercom>,

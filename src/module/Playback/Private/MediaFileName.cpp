@@ -1,5 +1,6 @@
 #include "module/Playback/Private/MediaFileName.h"
 
+#include "module/Public/FolderContainment.h"
 #include "module/Public/Utility.h"
 
 #include <algorithm>
@@ -73,19 +74,6 @@ std::string FormatLocal(time_t time, const char* format, const char* negative)
     return strftime(text, sizeof(text), format, &local) > 0 ? std::string(text) : std::string(negative);
 }
 
-// The folder resolved (links followed) without a final separator; empty when it cannot be.
-fs::path Resolved(const fs::path& folder)
-{
-    std::error_code error;
-    fs::path resolved = fs::weakly_canonical(folder, error);
-    if (error)
-        return fs::path();
-    resolved = resolved.lexically_normal();
-    if (!resolved.has_filename() && resolved.has_parent_path() && resolved != resolved.root_path())
-        resolved = resolved.parent_path();
-    return resolved;
-}
-
 bool CreateExclusive(const std::string& path)
 {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -148,18 +136,7 @@ std::string CMediaFileName::MakeDayFolder(const std::string& base, const std::st
 
 bool CMediaFileName::IsInsideFolder(const std::string& folder, const std::string& path)
 {
-    if (folder.empty() || path.empty())
-        return false;
-    const fs::path outer = Resolved(folder);
-    const fs::path given(path);
-    const fs::path name = given.filename();
-    if (outer.empty() || name.empty() || name == "." || name == "..")
-        return false;
-    const fs::path inner = Resolved(given.parent_path().empty() ? fs::path(".") : given.parent_path());
-    if (inner.empty())
-        return false;
-    const auto mismatch = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-    return mismatch.first == outer.end();
+    return IsPathInsideFolder(folder, path);
 }
 
 std::string CMediaFileName::ReserveStem(const std::string& stem, const std::vector<std::string>& extensions)

@@ -26,7 +26,9 @@ namespace Dizid
 {
 
 // No operation of this program notifies a remote stream's observers; the class exists so that
-// one could.
+// one could.  A notification holds m_mutex (recursive) for its whole length so that GetState()
+// answers the notice being delivered; that is safe because nothing else takes it: observers may
+// read GetState() on the notifying thread but must not wait for another thread that reads it.
 class CObservableRemoteStream : public CObservable
 {
 public:

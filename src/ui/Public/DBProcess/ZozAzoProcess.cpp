@@ -2,6 +2,7 @@
 
 #include "DBFiles.h"
 #include "DBTool.h"
+#include "ImportedConfig.h"
 #include "module/Log/logmodule/LogModule.h"
 
 #include <QDir>
@@ -81,6 +82,17 @@ bool PutUpgradeInPlace()
         return false;
     CDBFiles::Remove(backup);
     return true;
+}
+
+// The staged import keeps this installation's users; a copy that cannot be made safe is not kept.
+bool SecureStaged(QString& error)
+{
+    const QString live = CDBFiles::LiveDB();
+    const QString keepFrom = CDBFiles::Exists(live) ? live : CDBFiles::BenchmarkDB();
+    if (CImportedConfig::Secure(CDBFiles::StagedDB(), keepFrom, CImportedConfig::OwnFolders(), error))
+        return true;
+    CDBFiles::Remove(CDBFiles::StagedDB());
+    return false;
 }
 
 } // namespace
@@ -273,11 +285,13 @@ bool ZozAzoProcess::Import(QString& error, const QString& path)
         error = tr("Failed to import database, the database version is higher than the benchmark database.");
         return false;
     }
+    if (!CImportedConfig::Check(path, CDBFiles::BenchmarkDB(), error))
+        return false;
     if (version == reference)
     {
         QDir().mkpath(QFileInfo(CDBFiles::StagedDB()).absolutePath());
         if (CDBFiles::CopyPrivate(path, CDBFiles::StagedDB()))
-            return true;
+            return SecureStaged(error);
         error = tr("Failed to import database, unable to copy database.");
         CDBFiles::Remove(CDBFiles::StagedDB());
         return false;
@@ -289,7 +303,7 @@ bool ZozAzoProcess::Import(QString& error, const QString& path)
     }
     int code = CDBTool::Run({"-update", "-level=1", path, CDBFiles::StagedDB()});
     if (code == CDBTool::kSuccess)
-        return true;
+        return SecureStaged(error);
     error = tr("Failed to import database, error code:") + QString(" %1").arg(code);
     CDBFiles::Remove(CDBFiles::StagedDB());
     return false;
@@ -304,7 +318,7 @@ bool ZozAzoProcess::ImportMDB(QString& error, const QString& path)
     }
     int code = CDBTool::Run({"-from4k", path, CDBFiles::StagedDB()});
     if (code == CDBTool::kSuccess)
-        return true;
+        return SecureStaged(error);
     error = tr("Failed to import database, error code:") + QString(" %1").arg(code);
     CDBFiles::Remove(CDBFiles::StagedDB());
     return false;

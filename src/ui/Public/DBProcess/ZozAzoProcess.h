@@ -44,6 +44,8 @@ public:
     static void SetRepairProgram(const QString& program);
 
     static bool UpdateDB(QString& error);
+    // Stages an imported database for the next start: checked first (CImportedConfig::Check),
+    // and the staged copy keeps this installation's users (CImportedConfig::Secure).
     static bool Import(QString& error, const QString& path);
     static bool ImportMDB(QString& error, const QString& path);
     static bool IsDB(const QString& path);

@@ -3,6 +3,7 @@
 #include "SimInfoModelTest.h"
 
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
+#include "support/TempDir.h"
 
 #include <cstring>
 #include <filesystem>
@@ -120,6 +121,33 @@ TEST_F(CChannelPictureTest, ZeroAndDisabledChannels)
     EXPECT_TRUE(CChanelPicture::GetPicturePath(CHandle<CChannel>(), false).empty());
     CChanelPicture::DeleteDir(dvr->GetLSH());
     EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
+// A stored picture path outside the thumbnail folder (an imported database may name any file) is
+// never shown; without a snapshot to replace it, the stored path is cleared and the file left alone.
+TEST_F(CChannelPictureTest, StoredPathOutsideTheFolderIsNotShown)
+{
+    CTempDir elsewhere;
+    const std::string outside = elsewhere / "secret.jpg";
+    ASSERT_TRUE(WriteWholeFile(outside, "not a thumbnail"));
+    std::filesystem::create_directories(CChanelPicture::GetPictureDir());
+    const std::string climbing = CChanelPicture::GetPictureDir() + "../climbed.jpg";
+    ASSERT_TRUE(WriteWholeFile(climbing, "beside the folder"));
+    CHandle<CDevice> dvr = AddDevice("dvrB");
+    ASSERT_TRUE(dvr->Login()); // the first log-in makes the channels
+    dvr->Logout();             // logged out, no snapshot replaces the path
+    CHandle<CChannel> analog = dvr->GetChannel(0);
+    ASSERT_FALSE(analog.Empty());
+    for (const std::string& stored : {outside, climbing})
+    {
+        SCOPED_TRACE(stored);
+        analog->SetPicturePath(stored);
+        ASSERT_EQ(GetText(analog->GetData().PicturePath), stored);
+        EXPECT_EQ(CChanelPicture::GetPicturePath(analog, false), "");
+        EXPECT_EQ(GetText(analog->GetData().PicturePath), "");
+        EXPECT_TRUE(std::filesystem::exists(stored));
+    }
+    std::filesystem::remove(climbing);
 }
 
 } // namespace DizidTest

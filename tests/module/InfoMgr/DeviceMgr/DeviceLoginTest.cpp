@@ -225,6 +225,42 @@ TEST_F(CDeviceLoginTest, WorkStateClockAndZeroZoom)
     EXPECT_EQ(analog->GetName(), "Camera 01"); // the device's own name for it
 }
 
+// Names a device chooses come in as the text they are: markup stays literal for the views to show
+// as text, and control characters (a CR/LF here) are dropped, for channels and alarm inputs alike.
+TEST_F(CDeviceLoginTest, DeviceChosenNamesLoseControlCharacters)
+{
+    const char hostile[] = "<img src=/dev/zero>\r\nGate&Yard";
+    const std::string arrived = "<img src=/dev/zero>Gate&Yard";
+    const int own = OwnLogin("dvrA");
+    ASSERT_GE(own, 0);
+    DEZ_ALARMINCFG_V30 input;
+    ASSERT_TRUE(DEZ_GetDVRConfig(own, DEZ_GET_ALARMINCFG_V30, 0, &input, sizeof input, nullptr));
+    const DEZ_ALARMINCFG_V30 originalInput = input;
+    std::memset(input.name, 0, sizeof input.name);
+    std::memcpy(input.name, hostile, sizeof hostile - 1);
+    ASSERT_TRUE(DEZ_SetDVRConfig(own, DEZ_SET_ALARMINCFG_V30, 0, &input, sizeof input));
+    auto picture = std::make_unique<DEZ_PICCFG_V30>();
+    ASSERT_TRUE(DEZ_GetDVRConfig(own, DEZ_GET_PICCFG_V30, 1, picture.get(), sizeof *picture, nullptr));
+    const auto originalPicture = std::make_unique<DEZ_PICCFG_V30>(*picture);
+    std::memset(picture->channelName, 0, sizeof picture->channelName);
+    std::memcpy(picture->channelName, hostile, sizeof hostile - 1);
+    ASSERT_TRUE(DEZ_SetDVRConfig(own, DEZ_SET_PICCFG_V30, 1, picture.get(), sizeof *picture));
+
+    CHandle<CDevice> device = AddDevice("dvrA");
+    ASSERT_TRUE(device->Login());
+    CHandle<CChannel> first = device->GetChannel(0);
+    EXPECT_TRUE(first->RefreshChannelName());
+    EXPECT_EQ(first->GetName(), arrived);
+    const auto inputs = AlarmInsOf(device);
+    ASSERT_FALSE(inputs.empty());
+    EXPECT_EQ(inputs.front(), std::make_pair(0u, arrived));
+    device->Logout();
+
+    EXPECT_TRUE(DEZ_SetDVRConfig(own, DEZ_SET_PICCFG_V30, 1, originalPicture.get(), sizeof *originalPicture));
+    EXPECT_TRUE(DEZ_SetDVRConfig(own, DEZ_SET_ALARMINCFG_V30, 0, &originalInput, sizeof originalInput));
+    DEZ_Logout_V30(own);
+}
+
 // IP-camera alarm inputs are numbered by their table position and take that input's
 // configuration, also across a gap; a refresh follows the IP channels the device reports.
 TEST_F(CDeviceLoginTest, IPAlarmInputsAndRefresh)

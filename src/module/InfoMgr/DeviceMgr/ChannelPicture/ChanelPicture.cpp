@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/Log/logmodule/LogModule.h"
+#include "module/Public/FolderContainment.h"
 #include "module/Public/SafeMap.h"
 #include "module/Public/Utility.h"
 #include "platform/DOD/DOD.h"
@@ -183,9 +184,10 @@ std::string CChanelPicture::GetPicturePath(const CHandle<CChannel>& channel, boo
             return std::string();
         const tagChannelData data = channel->GetData();
         const std::string stored = GetText(data.PicturePath);
-        if (!refresh && !stored.empty() && DOD_AccessFile(stored.c_str(), 0) == 0)
-            return stored;
         const std::string dir = GetPictureDir();
+        // A stored path may come from an imported database: only a file of the thumbnail folder is shown.
+        if (!refresh && IsPathInsideFolder(dir, stored) && DOD_AccessFile(stored.c_str(), 0) == 0)
+            return stored;
         if (data.ChannelType == 2)
         {
             const std::string example = dir + kExamplePicture;

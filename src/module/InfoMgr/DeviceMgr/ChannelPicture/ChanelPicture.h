@@ -24,7 +24,8 @@ public:
 
     // The channel's picture, taking a snapshot when none is stored or refresh is asked; empty when
     // there is none (empty handle, disabled channel, failed snapshot).  A zero channel always gets
-    // the shared example picture, without asking the device.
+    // the shared example picture, without asking the device.  A stored path outside the thumbnail
+    // folder is never used: a new snapshot replaces it.
     static std::string GetPicturePath(const CHandle<CChannel>& channel, bool refresh);
 
     // JPEG snapshot of a channel into fileName: first with jpegPara, then with the size last
