@@ -160,6 +160,17 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage);
     ui->m_plabel_Dist_RW->setVisible(false);
     ui->m_plabel_NetDiskRW->setVisible(false);
+    ui->m_pSaveBtn->setEnabled(true);
+    connect(ui->m_pSaveBtn, &QPushButton::clicked, this, &CDeviceConfig::ClickSaveBtn);
+    ui->m_pRebootBtn->setEnabled(true);
+    connect(ui->m_pRebootBtn, &QPushButton::clicked, this, &CDeviceConfig::RebootDevice);
+    ui->m_pDefaultBtn->setEnabled(true);
+    connect(ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
+    ui->m_ppushButton_Update->setEnabled(true);
+    connect(ui->m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
+    connect(ui->m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::MainTypeChange);
+    MainTypeChange();
 }
 
 CDeviceConfig::~CDeviceConfig()
@@ -167,6 +178,7 @@ CDeviceConfig::~CDeviceConfig()
     // No flow-test result may be posted to a dialog that is going away.
     StopNetworkFlowTest();
     m_pUsageTimer->stop();
+    EndUpgrade();
     WipePasswords();
 }
 
@@ -991,6 +1003,8 @@ void CDeviceConfig::OnEnableDSTChecked(int state)
 void CDeviceConfig::OnClose()
 {
     StopNetworkFlowTest();
+    if (IsUpgrading() || !MayClose())
+        return;
     close();
 }
 

@@ -12,6 +12,8 @@
 #include "ui/configkit/RecordSet.h"
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
 #include "ui/encoderconfig/EncoderGates.h"
+#include "ui/encoderconfig/logic/DeviceConfigCheck.h"
+#include "ui/encoderconfig/logic/SaveRecordTable.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include "platform/Dudizavu/DudizavuConfig.h"
@@ -26,6 +28,7 @@ class Ui_DeviceWndConfig;
 }
 class CCallRunner;
 class QStandardItemModel;
+class QKeyEvent;
 class QTimer;
 
 class CDeviceConfig : public CBaseDialog
@@ -61,8 +64,31 @@ public slots:
     void StopNetworkFlowTest();
     void OnClose();
 
+    // Saving: the checks before anything is written, the controls into the records, the writes
+    // of what changed and the report.
+    void ClickSaveBtn();
+    bool CheckValueValid();
+    void SetDeviceInfo();
+    void SaveDeviceInfo();
+    void CheckSaveState();
+    void SetDeviceInfo_General();
+    void SetDeviceInfo_Exception();
+    // Device actions that act at once.
+    void RebootDevice();
+    void ResetDevice();
+    void UpgradeDevice();
+    void UpdateOnTimer();
+    // The Log page: the minor types of the main type chosen.
+    void MainTypeChange();
+
+signals:
+    // Every notice the dialog shows, as shown (for those who follow the dialog, and tests).
+    void SignalNotice(const QString& text);
+
 protected:
     void customEvent(QEvent* event) override;
+    // Return, Enter and Select save.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct tagFirstLoad;
@@ -99,6 +125,30 @@ private:
     static void FlowTestCallback(int handle, tagDEZ_FLOW_INFO* info, void* user);
     static void FlowTestCallback2(int handle, tagDEZ_FLOW_INFO* info, void* user);
     void WipePasswords();
+
+    struct tagMaintenanceOutcome
+    {
+        bool ok = false;
+        unsigned int error = 0;
+    };
+    tagMaintenanceOutcome RunMaintenance(const QString& title, const std::function<bool(int)>& action);
+    bool MayConfigureDevice() const;
+    bool IsUpgrading() const;
+    void LockForUpgrade(bool locked);
+    void ShowUpgradeState(int state, int progress);
+    void EndUpgrade();
+    // What closing asks about unsaved changes; false keeps the dialog open.
+    bool MayClose();
+    bool IsPageLoaded(int page) const;
+    qDizid::tagDeviceConfigFields CollectFields();
+    void ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal);
+    bool HasRemoteParameterRight() const;
+    void ApplyWriteResults(const tagSaveReport& report, const std::vector<CRecordCopy*>& analogSwitched);
+    void ApplyRebootRule(const qDizid::EncoderSave::tagSaveRecordRow& row, bool analogSwitched);
+    void OfferReboot(const QString& question);
+    void Notice(const QString& text, bool withEvent);
+    QString GetDevName() const;
+    QString WithName(const QString& text) const;
 
     int m_lUserID;
     tagEncoderDeviceCalls m_calls;
@@ -153,4 +203,14 @@ private:
     tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan2{};
     int m_lFlowTestHandle1 = -1;
     int m_lFlowTestHandle2 = -1;
+
+    // One save's results, zeroed after every report.
+    qDizid::EncoderSave::SaveSlots m_iSaveStatus{};
+    bool m_bNeedReboot = false;
+    bool m_bDeviceRebooting = false;
+
+    int m_lUpgradeHandle = -1;
+    QTimer* m_pUpgradeTimer = nullptr;
+    bool m_bUpgradePolling = false; // a poll is on its way
+    std::vector<QWidget*> m_upgradeLocked;
 };

@@ -1,9 +1,15 @@
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
+#include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/DudizavuConfig.h"
+#include "platform/Dudizavu/DudizavuUpgrade.h"
+#include "ui/BusinessRelated/CurrentUser.h"
+#include "ui/widgets/base/Helper.h"
 
 #include <cstring>
 
@@ -15,6 +21,18 @@ bool Whole(DEZ_BOOL read, unsigned int size, unsigned int* returned)
     if (read != 0 && returned != nullptr)
         *returned = size;
     return read != 0;
+}
+
+// The client's permission to configure a device remotely.
+constexpr int s_nRemoteConfigurationRight = 100;
+
+std::optional<Dizid::tagDeviceData> ListedDevice(int user)
+{
+    const Dizid::CHandle<Dizid::CDevice> device =
+        Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDeviceByUserID(user);
+    if (device.Empty())
+        return std::nullopt;
+    return device->GetData();
 }
 } // namespace
 
@@ -32,6 +50,14 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
             return Whole(DEZ_GetIPCProtoList(user, static_cast<tagDEZ_IPC_PROTO_LIST*>(buffer)),
                          sizeof(tagDEZ_IPC_PROTO_LIST), returned);
         return get(user, command, channel, buffer, size, returned);
+    };
+    calls.records.set = [set = calls.records.set](int user, unsigned int command, int channel,
+                                                  const void* buffer, unsigned int size)
+    {
+        if (command == s_nScaleRecord)
+            return size == sizeof(DEZ_SCALECFG) &&
+                   DEZ_SetScaleCFG_V30(user, static_cast<const DEZ_SCALECFG*>(buffer)) != 0;
+        return set(user, command, channel, buffer, size);
     };
     calls.basicCapability = [](Dizid::BasicCapability& record, unsigned int& error, int user)
     { return Dizid::CCapabilityApp::GetBasicCapability(record, error, user); };
@@ -52,5 +78,34 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
         const Dizid::tagDeviceData data = device->GetData();
         return std::string(data.UserName, strnlen(data.UserName, sizeof(data.UserName)));
     };
+    calls.deviceName = [](int user)
+    {
+        const std::optional<Dizid::tagDeviceData> data = ListedDevice(user);
+        return data ? qDizid::ConvertToUnicode(
+                          std::string(data->Name, strnlen(data->Name, sizeof(data->Name))).c_str(), false)
+                    : QString();
+    };
+    calls.mayConfigure = [](int user)
+    {
+        const std::optional<Dizid::tagDeviceData> data = ListedDevice(user);
+        return data && Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
+                           s_nRemoteConfigurationRight, data->LSH);
+    };
+    calls.operationLog = [](int user, int type, const QString& text)
+    {
+        const std::optional<Dizid::tagDeviceData> data = ListedDevice(user);
+        if (!data)
+            return;
+        Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
+            data->LSH, Dizid::INVALID_LSH, Dizid::INVALID_LSH, time(nullptr),
+            Dizid::tagOperationLog::LogTypes(type), qDizid::ConvertFromUnicodeQString(text, false),
+            qDizid::CurrentUserLSH(), false, Dizid::INVALID_LSH, false, Dizid::INVALID_LSH);
+    };
+    calls.reboot = [](int user) { return Dizid::CDeviceCfgBusiness().RebootDevice(user) > 0; };
+    calls.reset = [](int user) { return Dizid::CDeviceCfgBusiness().ResetDevice(user) > 0; };
+    calls.upgrade = [](int user, const std::string& path) { return DEZ_Upgrade(user, path.c_str()); };
+    calls.upgradeState = [](int handle) { return DEZ_GetUpgradeState(handle); };
+    calls.upgradeProgress = [](int handle) { return DEZ_GetUpgradeProgress(handle); };
+    calls.closeUpgrade = [](int handle) { DEZ_CloseUpgradeHandle(handle); };
     return calls;
 }

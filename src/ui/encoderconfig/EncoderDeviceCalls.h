@@ -10,6 +10,8 @@
 #include "module/InfoMgr/CapabilitySet/Documents/DynChannelAbility.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,6 +38,22 @@ struct tagEncoderDeviceCalls
     // The user name the device manager's device logged in with; nothing when no device holds
     // this log-in.
     std::function<std::optional<std::string>(int user)> loginName;
+    // The device list's name of the device; empty when no device holds this log-in.
+    std::function<QString(int user)> deviceName;
+    // Whether the client's user may configure this device (its remote-configuration right).
+    std::function<bool(int user)> mayConfigure;
+    // A row of the local operation log about the device.
+    std::function<void(int user, int type, const QString& text)> operationLog;
+    // Restarts the device; false with the SDK's error set.
+    std::function<bool(int user)> reboot;
+    // Restores the device's factory settings; false with the SDK's error set.
+    std::function<bool(int user)> reset;
+    // The firmware upgrade: a handle, or -1 with the SDK's error set; its state and progress
+    // (DEZ_UPGRADE_...); its end.
+    std::function<int(int user, const std::string& path)> upgrade;
+    std::function<int(int handle)> upgradeState;
+    std::function<int(int handle)> upgradeProgress;
+    std::function<void(int handle)> closeUpgrade;
 
     static tagEncoderDeviceCalls Device();
 };

@@ -41,6 +41,18 @@ struct tagDeviceStandIns
     std::vector<tagFlowStart> flowStarts;
     std::vector<int> flowStops;
     std::optional<std::string> loginName = std::string("admin");
+    QString deviceName = QStringLiteral("DVR-7");
+    bool mayConfigure = true; // the client's right to configure the device
+    bool rebootAnswer = true;
+    std::atomic<int> reboots{0};
+    bool resetAnswer = true;
+    std::atomic<int> resets{0};
+    int upgradeHandle = 4; // -1 refuses
+    std::vector<std::string> upgradeFiles;
+    std::vector<std::pair<int, int>> upgradePolls; // state, progress: answered in order, the last repeats
+    std::atomic<int> upgradePollCount{0};
+    std::vector<int> upgradeCloses;
+    std::vector<std::pair<int, QString>> operationLogs; // type, text
 
     tagEncoderDeviceCalls Bind()
     {
@@ -72,6 +84,39 @@ struct tagDeviceStandIns
             flowStops.push_back(handle);
         };
         calls.loginName = [this](int) { return loginName; };
+        calls.deviceName = [this](int) { return deviceName; };
+        calls.mayConfigure = [this](int) { return mayConfigure; };
+        calls.operationLog = [this](int, int type, const QString& text)
+        { operationLogs.emplace_back(type, text); };
+        calls.reboot = [this](int)
+        {
+            ++reboots;
+            return rebootAnswer;
+        };
+        calls.reset = [this](int)
+        {
+            ++resets;
+            return resetAnswer;
+        };
+        calls.upgrade = [this](int, const std::string& path)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            upgradeFiles.push_back(path);
+            return upgradeHandle;
+        };
+        calls.upgradeState = [this](int)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const size_t at = std::min<size_t>(upgradePollCount, upgradePolls.size() - 1);
+            return upgradePolls.at(at).first;
+        };
+        calls.upgradeProgress = [this](int)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const size_t at = std::min<size_t>(upgradePollCount++, upgradePolls.size() - 1);
+            return upgradePolls.at(at).second;
+        };
+        calls.closeUpgrade = [this](int handle) { upgradeCloses.push_back(handle); };
         return calls;
     }
 

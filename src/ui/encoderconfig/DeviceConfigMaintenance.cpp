@@ -1,0 +1,80 @@
+// The device actions of the encoder configuration dialog that act at once, outside the save:
+// reboot and the factory settings.  Each asks first, checks the client's right to configure the
+// device, and runs its device call off the UI thread.
+#include "ui/encoderconfig/DeviceConfig.h"
+
+#include "ui/configkit/CallRunner.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+
+namespace
+{
+// The SDK's errors for a refused right.
+bool IsMaintenanceNoPrivilege(unsigned int error)
+{
+    return error == 2 || error == 13;
+}
+} // namespace
+
+CDeviceConfig::tagMaintenanceOutcome CDeviceConfig::RunMaintenance(const QString& title,
+                                                                   const std::function<bool(int)>& action)
+{
+    tagMaintenanceOutcome outcome;
+    const int user = m_lUserID;
+    const std::function<unsigned int()> lastError = m_calls.records.lastError;
+    // The SDK keeps the error on the calling thread: it is read there.
+    m_pRunner->Run(title,
+                   [&outcome, &action, &lastError, user](const tagBatchControl&)
+                   {
+                       outcome.ok = action && action(user);
+                       if (!outcome.ok && lastError)
+                           outcome.error = lastError();
+                   });
+    return outcome;
+}
+
+bool CDeviceConfig::MayConfigureDevice() const
+{
+    return m_calls.mayConfigure && m_calls.mayConfigure(m_lUserID);
+}
+
+void CDeviceConfig::RebootDevice()
+{
+    if (CWarningDlg::CheckMessageInfo(tr("Reboot"), tr("Are you sure you want to reboot device?"), this) != 1)
+        return;
+    if (!MayConfigureDevice())
+        return Notice(WithName(tr("No device reboot privilege.")), true);
+    const tagMaintenanceOutcome outcome = RunMaintenance(tr("Rebooting..."), m_calls.reboot);
+    if (outcome.ok)
+        return Notice(tr("Reboot successful."), false);
+    Notice(WithName(IsMaintenanceNoPrivilege(outcome.error) ? tr("No device reboot privilege.")
+                                                            : tr("Reboot failed.")),
+           true);
+}
+
+void CDeviceConfig::ResetDevice()
+{
+    if (CWarningDlg::CheckMessageInfo(tr("Reset Device"),
+                                      tr("Are you sure you want to resume factory settings?"), this) != 1)
+        return;
+    if (!MayConfigureDevice())
+        return Notice(WithName(tr("No privilege to resume factory settings.")), true);
+    const tagMaintenanceOutcome reset = RunMaintenance(tr("Resetting..."), m_calls.reset);
+    if (!reset.ok)
+        return Notice(WithName(IsMaintenanceNoPrivilege(reset.error)
+                                   ? tr("No privilege to resume factory settings.")
+                                   : tr("Resume factory default failed!")),
+                      true);
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Information"),
+            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
+            this) != 1)
+        return;
+    if (!MayConfigureDevice())
+        return Notice(WithName(tr("No device reboot privilege.")), true);
+    const tagMaintenanceOutcome reboot = RunMaintenance(tr("Rebooting..."), m_calls.reboot);
+    if (reboot.ok)
+        return Notice(tr("Reboot successful."), false);
+    Notice(WithName(IsMaintenanceNoPrivilege(reboot.error) ? tr("No device reboot privilege.")
+                                                           : tr("Reboot failed!")),
+           true);
+}

@@ -1,0 +1,101 @@
+// What a save of the encoder configuration dialog writes and how it reports: one row per device
+// record (its set command, page, result slot, operation-log entry and reboot rule) and the
+// report's items over the result slots.  The rows drive the writes, the closing question's
+// comparison and the failed-save report; pure, so tests check them as tables.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace qDizid
+{
+namespace EncoderSave
+{
+
+// One write result per save item: 0 written or nothing to write, otherwise the failure.
+enum Slot
+{
+    SlotGeneral = 0,
+    SlotScale = 1,
+    SlotChannels = 2,
+    SlotNetwork = 3,
+    SlotNtp = 4,
+    SlotEmail = 5,
+    SlotRtsp = 6,
+    SlotPoeMode = 7,  // PoE channel adding modes
+    SlotHddQuota = 8, // per-channel disk quotas
+    SlotSynchronous = 11,
+    SlotMenuOutput = 12,
+    SlotIpcNet = 13,
+    SlotIpcPassword = 14,
+    SlotAtm = 15,
+    SlotMultiNic = 16,
+    SlotBonding = 17,
+    SlotDrawFrame = 18,
+    SlotCustomProtocol = 19,
+    SlotPoe = 20,
+    SlotEsata = 21,
+    SlotStorageMode = 22,
+    SlotFtp = 23,
+    SlotSecondFtp = 24,
+    SlotSnmp = 25,
+    SlotUpnp = 26,
+    SlotDdns = 27,
+    SlotWifi = 28,
+    SlotWps = 29,
+    SlotAlarmIn = 30,
+    SlotAlarmInHoliday = 31,
+    SlotAlarmOut = 32,
+    SlotAlarmOutHoliday = 33,
+    SlotAuxAlarm = 34,
+    SlotUser = 35,
+    SlotHdd = 36,
+    SlotNfs = 37,
+    SlotHddGroup = 38,
+    SlotException = 39,
+    SlotHoliday = 40,
+    SlotOther = 41,
+    SlotZero = 42,
+    SlotCount = 43
+};
+using SaveSlots = std::array<int, SlotCount>;
+
+// The scaling write's result when the device does not scale.
+constexpr int s_nScaleNotSupported = 23;
+
+// What a successful write means for the device's restart.
+enum class RebootRule
+{
+    None,
+    NeedReboot,          // the change takes effect after a restart
+    NeedRebootUnlessRv,  // the same, except on the RV7700 family
+    AnalogEnableChange,  // the device restarts itself when analog channels 1-32 were switched
+    MenuOutputCapability // a restart when the device says its output change needs one
+};
+
+struct tagSaveRecordRow
+{
+    unsigned int setCommand; // the record's key among the dialog's records
+    int page;                // the page whose controls edit it
+    int slot;
+    int logType;         // 0: no operation-log entry
+    const char* logText; // translated in the "QObject" context
+    RebootRule reboot;
+};
+
+// Every record the dialog writes, in write order.
+const std::vector<tagSaveRecordRow>& SaveRecordRows();
+// The row of a record by its set command; nullptr for a record that is never written.
+const tagSaveRecordRow* FindSaveRecordRow(unsigned int setCommand);
+
+// The failed items in report order, each text as the report shows it; empty when nothing
+// failed.  Every non-zero slot is named.
+QString FailedItemsText(const SaveSlots& results);
+
+// Whether bytes 20-51 of two IP-channel records differ (the enable flags of analog channels 1-32).
+bool IsAnalogChannelChange(const void* working, const void* loaded, size_t size);
+
+} // namespace EncoderSave
+} // namespace qDizid

@@ -1,0 +1,413 @@
+// The dialog's save over stand-in device calls: what is written, what is reported, and what
+// stops a save before anything is written.
+#include "EncoderFixture.h"
+
+#include "support/Pump.h"
+#include "support/QtPrint.h"
+#include "support/QuestionDriver.h"
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace EncoderTest;
+
+namespace
+{
+constexpr int s_nSaveUser = 6;
+
+class CDeviceConfigSaveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+        SetText(device.devName, sizeof(device.devName), "Front door");
+        device.devNumber = 1;
+        m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+        m_sim.records.Link(DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40);
+        DEZ_SCALECFG scale;
+        std::memset(&scale, 0, sizeof(scale));
+        m_sim.records.Seed(tagEncoderDeviceCalls::s_nScaleRecord, 0, scale);
+        SeedUsers(1);
+        DEZ_EXCEPTION_V30 exception;
+        std::memset(&exception, 0, sizeof(exception));
+        m_sim.records.Seed(DEZ_GET_EXCEPTIONCFG_V30, 0, exception);
+        m_sim.records.Link(DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30);
+    }
+    // The logged-in account "admin" with its remote parameter right.
+    void SeedUsers(uint8_t parameterRight, const char* name = "admin")
+    {
+        DEZ_USER_V30 users;
+        std::memset(&users, 0, sizeof(users));
+        SetText(users.users[0].name, sizeof(users.users[0].name), name);
+        users.users[0].remoteRights[3] = parameterRight;
+        users.users[0].level = 2;
+        m_sim.records.Seed(DEZ_GET_USERCFG_V30, 0, users);
+    }
+    std::unique_ptr<CDeviceConfig> Open()
+    {
+        auto dialog = std::make_unique<CDeviceConfig>(s_nSaveUser, nullptr, m_sim.Bind());
+        EXPECT_TRUE(dialog->ShowDeviceInfo());
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                         [this](const QString& text) { m_notices << text; });
+        return dialog;
+    }
+    static void ShowPage(CDeviceConfig& dialog, int page)
+    {
+        Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(page);
+    }
+    static void Save(CDeviceConfig& dialog) { Find<QPushButton>(dialog, "m_pSaveBtn")->click(); }
+    std::vector<unsigned int> WrittenCommands() const
+    {
+        std::vector<unsigned int> commands;
+        for (const auto& call : m_sim.records.Writes())
+            commands.push_back(call.command);
+        return commands;
+    }
+
+    tagDeviceStandIns m_sim;
+    QStringList m_notices;
+};
+} // namespace
+
+TEST_F(CDeviceConfigSaveTest, OneChangeOneWriteThenNothing)
+{
+    auto dialog = Open();
+    ShowPage(*dialog, 1);
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Back door");
+    Save(*dialog);
+    ASSERT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
+    // That field alone changed.
+    DEZ_DEVICECFG_V40 expected = DeviceRecord(194);
+    SetText(expected.devName, sizeof(expected.devName), "Back door");
+    expected.devNumber = 1;
+    const DEZ_DEVICECFG_V40 stored = m_sim.records.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, 0);
+    EXPECT_EQ(std::memcmp(&stored, &expected, sizeof(stored)), 0);
+    EXPECT_EQ(m_notices, QStringList{"Save successful."});
+    ASSERT_EQ(m_sim.operationLogs.size(), 1u);
+    EXPECT_EQ(m_sim.operationLogs[0], std::make_pair(1200, QString("General Param Configuration")));
+
+    Save(*dialog);
+    EXPECT_EQ(m_sim.records.Writes().size(), 1u) << "an unchanged save sends nothing";
+    EXPECT_EQ(m_notices, (QStringList{"Save successful.", "Save successful."}));
+    EXPECT_EQ(m_sim.operationLogs.size(), 1u) << "only real writes are logged";
+}
+
+TEST_F(CDeviceConfigSaveTest, SaveBeforeAnyPageWritesNothing)
+{
+    auto dialog = Open();
+    Save(*dialog);
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+    EXPECT_EQ(m_notices, QStringList{"Save successful."});
+}
+
+TEST_F(CDeviceConfigSaveTest, FailedWriteIsNamedAndRetried)
+{
+    m_sim.records.Fail(DEZ_SET_EXCEPTIONCFG_V30, 7);
+    auto dialog = Open();
+    ShowPage(*dialog, 1);
+    ShowPage(*dialog, 7);
+    // The scaling record reads and writes through one call: it fails once it was read.
+    m_sim.records.Fail(tagEncoderDeviceCalls::s_nScaleRecord, 23);
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Back door");
+    Find<QComboBox>(*dialog, "m_pcomboBox_MainScale")->setCurrentIndex(1);
+    Find<QCheckBox>(*dialog, "m_pExceptioncheckBox_Audio")->setChecked(true);
+    Save(*dialog);
+    EXPECT_EQ(WrittenCommands(),
+              (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, tagEncoderDeviceCalls::s_nScaleRecord,
+                                         DEZ_SET_EXCEPTIONCFG_V30}));
+    EXPECT_EQ(
+        m_notices,
+        QStringList{"DVR-7 Save failed! Error item:Scaling parameters,device does not supportException "});
+
+    m_sim.records.Heal(DEZ_SET_EXCEPTIONCFG_V30);
+    m_notices.clear();
+    Save(*dialog);
+    // The failed records are sent again, the written one is not.
+    EXPECT_EQ(WrittenCommands(),
+              (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, tagEncoderDeviceCalls::s_nScaleRecord,
+                                         DEZ_SET_EXCEPTIONCFG_V30, tagEncoderDeviceCalls::s_nScaleRecord,
+                                         DEZ_SET_EXCEPTIONCFG_V30}));
+    EXPECT_EQ(m_notices,
+              QStringList{"DVR-7 Save failed! Error item:Scaling parameters,device does not support"});
+    EXPECT_EQ(m_sim.records.Stored<DEZ_EXCEPTION_V30>(DEZ_GET_EXCEPTIONCFG_V30, 0).handles[0].excActions, 2u);
+}
+
+TEST_F(CDeviceConfigSaveTest, PrivilegeStopsTheSaveBeforeAnyWrite)
+{
+    struct tagPrivilegeCase
+    {
+        const char* what;
+        uint8_t right;
+        const char* account;
+        bool clientMay;
+        bool listed;
+        const char* notice; // nullptr: the save goes on
+    };
+    const tagPrivilegeCase cases[] = {
+        {"right granted", 1, "admin", true, true, nullptr},
+        {"right byte 2", 2, "admin", true, true, "DVR-7 Save failed, Reason:No privilege."},
+        {"right byte 0", 0, "admin", true, true, "DVR-7 Save failed, Reason:No privilege."},
+        {"account not in the device's list", 0, "other", true, true, nullptr},
+        {"client user without the device right", 1, "admin", false, true,
+         "DVR-7 Save failed, Reason:No privilege."},
+        {"device gone from the device list", 1, "admin", true, false,
+         "Save failed, Reason:User ID is error."},
+    };
+    for (const tagPrivilegeCase& c : cases)
+    {
+        SetUp();
+        SeedUsers(c.right, c.account);
+        m_sim.mayConfigure = c.clientMay;
+        m_notices.clear();
+        const size_t writesBefore = m_sim.records.Writes().size();
+        auto dialog = Open();
+        ShowPage(*dialog, 1);
+        Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText(QString::fromLatin1(c.what).left(30));
+        Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("0"); // refused if it gets that far
+        if (!c.listed)
+            m_sim.loginName.reset();
+        Save(*dialog);
+        EXPECT_EQ(m_sim.records.Writes().size(), writesBefore) << c.what;
+        const QStringList expected = c.notice != nullptr ? QStringList{c.notice} : QStringList{};
+        EXPECT_EQ(m_notices, expected) << c.what << " (no notice: the save reached the field check)";
+        m_sim.loginName = std::string("admin");
+    }
+}
+
+TEST_F(CDeviceConfigSaveTest, InvalidFieldSelectsItsPageAndWritesNothing)
+{
+    auto dialog = Open();
+    ShowPage(*dialog, 1);
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Back door");
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("256");
+    ShowPage(*dialog, 0);
+    Save(*dialog);
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+    EXPECT_TRUE(m_notices.isEmpty());
+    EXPECT_EQ(Find<QStackedWidget>(*dialog, "m_pStackedWidget")->currentIndex(), 1);
+    EXPECT_EQ(Find<QListWidget>(*dialog, "m_pListWidget")->currentRow(), 1);
+
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("255");
+    Save(*dialog);
+    EXPECT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
+    EXPECT_EQ(m_sim.records.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, 0).devNumber, 255u);
+}
+
+TEST_F(CDeviceConfigSaveTest, ReturnAndEnterSave)
+{
+    auto dialog = Open();
+    ShowPage(*dialog, 1);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+    {
+        Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")
+            ->setText(key == Qt::Key_Return ? "Return" : "Enter");
+        QTest::keyClick(dialog.get(), key);
+    }
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(WrittenCommands(), (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40}));
+    EXPECT_STREQ(m_sim.records.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, 0).devName, "Enter");
+}
+
+TEST_F(CDeviceConfigSaveTest, ClosingAsksOnlyAboutChanges)
+{
+    {
+        auto dialog = Open();
+        dialog->show();
+        ShowPage(*dialog, 1);
+        const auto question = DizidTest::AnswerQuestion(false);
+        dialog->OnClose();
+        EXPECT_FALSE(question.Answered()) << "nothing changed: no question";
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(m_sim.flowStops.size(), m_sim.flowStarts.size()) << "every close stops the flow tests";
+    }
+    {
+        auto dialog = Open();
+        dialog->show();
+        ShowPage(*dialog, 1);
+        Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Back door");
+        const auto question = DizidTest::AnswerQuestion(true);
+        dialog->OnClose();
+        EXPECT_TRUE(question.Answered());
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
+        EXPECT_EQ(m_notices, QStringList{"Save successful."});
+    }
+}
+
+TEST_F(CDeviceConfigSaveTest, ClosingWithInvalidInputOrWithoutRightWritesNothing)
+{
+    {
+        auto dialog = Open();
+        dialog->show();
+        ShowPage(*dialog, 1);
+        Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("0");
+        const auto question = DizidTest::AnswerQuestion(true);
+        dialog->OnClose();
+        EXPECT_TRUE(question.Answered());
+        EXPECT_TRUE(dialog->isVisible()) << "invalid input keeps the dialog open";
+    }
+    SeedUsers(2);
+    for (const bool confirm : {false, true})
+    {
+        auto dialog = Open();
+        dialog->show();
+        ShowPage(*dialog, 1);
+        Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Back door");
+        const auto question = DizidTest::AnswerQuestion(confirm);
+        dialog->OnClose();
+        EXPECT_TRUE(question.Answered());
+        EXPECT_EQ(dialog->isVisible(), !confirm) << "the exit question decides";
+    }
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+}
+
+TEST_F(CDeviceConfigSaveTest, RebootAsksAndChecksTheClientRight)
+{
+    struct tagRebootCase
+    {
+        const char* what;
+        bool confirm;
+        bool clientMay;
+        bool deviceAnswer;
+        int reboots;
+        const char* notice; // nullptr: none
+    };
+    const tagRebootCase cases[] = {
+        {"declined", false, true, true, 0, nullptr},
+        {"rebooted", true, true, true, 1, "Reboot successful."},
+        {"device refuses", true, true, false, 1, "DVR-7 Reboot failed."},
+        {"client right taken away", true, false, true, 0, "DVR-7 No device reboot privilege."},
+    };
+    for (const tagRebootCase& c : cases)
+    {
+        m_sim.reboots = 0;
+        m_sim.mayConfigure = c.clientMay;
+        m_sim.rebootAnswer = c.deviceAnswer;
+        m_notices.clear();
+        auto dialog = Open();
+        {
+            const auto question = DizidTest::AnswerQuestion(c.confirm);
+            Find<QPushButton>(*dialog, "m_pRebootBtn")->click();
+            EXPECT_TRUE(question.Answered()) << c.what;
+        }
+        EXPECT_EQ(m_sim.reboots.load(), c.reboots) << c.what;
+        EXPECT_EQ(m_notices, c.notice ? QStringList{c.notice} : QStringList{}) << c.what;
+    }
+}
+
+TEST_F(CDeviceConfigSaveTest, FailedResetAsksNoReboot)
+{
+    m_sim.resetAnswer = false;
+    auto dialog = Open();
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        Find<QPushButton>(*dialog, "m_pDefaultBtn")->click();
+        EXPECT_TRUE(question.Answered());
+    }
+    EXPECT_EQ(m_sim.resets.load(), 1);
+    EXPECT_EQ(m_sim.reboots.load(), 0);
+    EXPECT_EQ(m_notices, QStringList{"DVR-7 Resume factory default failed!"});
+
+    m_sim.mayConfigure = false;
+    m_notices.clear();
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        Find<QPushButton>(*dialog, "m_pDefaultBtn")->click();
+        EXPECT_TRUE(question.Answered());
+    }
+    EXPECT_EQ(m_sim.resets.load(), 1) << "no reset without the client's right";
+    EXPECT_EQ(m_notices, QStringList{"DVR-7 No privilege to resume factory settings."});
+}
+
+TEST_F(CDeviceConfigSaveTest, UpgradeRunsUntilTheDeviceEndsIt)
+{
+    auto dialog = Open();
+    auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    auto* update = Find<QPushButton>(*dialog, "m_ppushButton_Update");
+    path->addItem("   ");
+    update->click();
+    EXPECT_TRUE(m_sim.upgradeFiles.empty()) << "blanks are no path";
+
+    path->addItem("/tmp/firmware.dav");
+    path->setCurrentIndex(1);
+    // A progress of 0 or below leaves the bar as it was.
+    m_sim.upgradePolls = {{2, 40}, {2, 0}, {3, -1}};
+    update->click();
+    ASSERT_EQ(m_sim.upgradeFiles, std::vector<std::string>{"/tmp/firmware.dav"});
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_FALSE(update->isEnabled());
+    // The dialog stays open while the device upgrades.
+    dialog->show();
+    dialog->OnClose();
+    EXPECT_TRUE(dialog->isVisible());
+
+    // The timer's ticks, quicker: a tick while a poll is on its way asks nothing.
+    ASSERT_TRUE(DizidTest::PumpUntil(
+        [&]
+        {
+            if (!m_notices.isEmpty())
+                return true;
+            dialog->UpdateOnTimer();
+            return false;
+        }));
+    EXPECT_EQ(m_sim.upgradePollCount.load(), 3);
+    EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pprogressBar_Update")->value(), 40);
+    EXPECT_EQ(m_notices, QStringList{"DVR-7 Upgrade failed!"});
+    EXPECT_EQ(m_sim.upgradeCloses, std::vector<int>{4}) << "the handle is closed once";
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_TRUE(update->isEnabled());
+    dialog->UpdateOnTimer();
+    DizidTest::Pump();
+    EXPECT_EQ(m_sim.upgradePollCount.load(), 3) << "no poll after the end";
+}
+
+TEST_F(CDeviceConfigSaveTest, UpgradeStatesAndTheirMessages)
+{
+    struct tagStateCase
+    {
+        int state;
+        const char* notice;
+    };
+    const tagStateCase cases[] = {
+        {4, "DVR-7 Receive data from the device failure or other unknown errors."},
+        {5, "DVR-7 Document language upgrade version does not match."},
+        {-1, "DVR-7 Upgrade failed!"},
+        {9, nullptr},
+    };
+    for (const tagStateCase& c : cases)
+    {
+        m_sim.upgradePollCount = 0;
+        m_sim.upgradeCloses.clear();
+        m_sim.upgradePolls = {{c.state, 30}};
+        m_notices.clear();
+        auto dialog = Open();
+        auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
+        path->addItem("/tmp/firmware.dav");
+        Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
+        dialog->UpdateOnTimer();
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return !m_sim.upgradeCloses.empty(); })) << c.state;
+        const QStringList expected = c.notice != nullptr ? QStringList{c.notice} : QStringList{};
+        EXPECT_EQ(m_notices, expected) << c.state;
+        EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pprogressBar_Update")->value(), 30) << c.state;
+        EXPECT_TRUE(Find<QListWidget>(*dialog, "m_pListWidget")->isEnabled()) << c.state;
+    }
+}
+
+TEST_F(CDeviceConfigSaveTest, RefusedUpgradeLocksNothing)
+{
+    m_sim.upgradeHandle = -1;
+    auto dialog = Open();
+    Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile")->addItem("/tmp/firmware.dav");
+    Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
+    EXPECT_EQ(m_notices, QStringList{"DVR-7 Upgrade failed!"});
+    EXPECT_TRUE(Find<QListWidget>(*dialog, "m_pListWidget")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(*dialog, "m_ppushButton_Update")->isEnabled());
+    EXPECT_TRUE(m_sim.upgradeCloses.empty());
+}
