@@ -428,7 +428,15 @@ TEST_F(StreamPlayerTest, SoundFollowsThePlayerThatTookItLast)
     EXPECT_EQ(second.GetVolume(), 0x4321) << "one volume for the one sound output";
     EXPECT_TRUE(notices.Saw(StreamPlayerNotice::SoundOpened));
     EXPECT_TRUE(notices.Saw(StreamPlayerNotice::VolumeChanged));
-    EXPECT_EQ(notices.States().back(), StreamPlayerNotice::SoundClosed);
+    // Other notices of the playing player may come after it: the close only has to follow the open.
+    EXPECT_TRUE(DizidTest::WaitFor(
+        [&]
+        {
+            const std::vector<int> states = notices.States();
+            const auto opened = std::find(states.rbegin(), states.rend(), StreamPlayerNotice::SoundOpened);
+            return std::find(states.rbegin(), opened, StreamPlayerNotice::SoundClosed) != opened;
+        },
+        std::chrono::seconds(10)));
 
     CPlayerRecorder secondNotices(second);
     second.StopPlayback(false);
