@@ -167,6 +167,19 @@ struct tagPictureFixture
         env.groupCameras = [](int) { return std::vector<int>(); };
         env.operationLog = [this](int, int code, const QString&) { logs.push_back(code); };
         env.notice = [this](const QString& text, QWidget*, bool) { notices.push_back(text); };
+        env.ptzProtocols = [](int, int, bool, DEZ_PTZCFG& list)
+        {
+            list = DEZ_PTZCFG{};
+            list.count = 1;
+            list.protocols[0] = {0, "ProtoA"};
+            return true;
+        };
+        env.readConnection = [](int, tagConnection& connection)
+        {
+            connection = tagConnection();
+            return true;
+        };
+        env.writeConnection = [](int, const tagConnection&) { return true; };
         tagConfigSdk sdk;
         sdk.get = [this](int user, unsigned int command, int channel, void* buffer, unsigned int size,
                          unsigned int* returned)
