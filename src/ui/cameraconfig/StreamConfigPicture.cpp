@@ -97,6 +97,8 @@ void CStreamConfig::InitPicturePage()
         connect(sliders[size_t(type)], &CSlider::SignalSliderChangedReleased, this,
                 &CStreamConfig::OnSliderChangedReleased);
     connect(m_pUi->m_pbtnPictureDefault, &QPushButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
+    // "Advanced" has no image parameter dialog to open yet.
+    m_pUi->m_pBtnCCDParam->setEnabled(false);
     SetPictureEnabled();
 }
 
@@ -122,7 +124,6 @@ void CStreamConfig::SetPictureEnabled()
     for (CSlider* slider : PictureSliders())
         slider->setEnabled(m_pPicture->previewing);
     m_pUi->m_pbtnPictureDefault->setEnabled(m_pPicture->previewing);
-    m_pUi->m_pBtnCCDParam->setEnabled(m_nUserId >= 0);
 }
 
 void CStreamConfig::InitVideoEffectModeCmb()
