@@ -4,7 +4,9 @@
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
+#include "ui/cameraconfig/PictureState.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/models/GroupModel.h"
@@ -81,8 +83,10 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
       m_decoder(m_ptzSet.Add<DEZ_DECODERCFG_V30>(
           {DEZ_GET_DECODERCFG_V30, DEZ_SET_DECODERCFG_V30, s_nThisChannel, tr("PTZ")})),
       m_connection(
-          m_connectionSet.Add<tagConnection>({s_nLocalCommand, s_nLocalCommand, 0, tr("Connection")}))
+          m_connectionSet.Add<tagConnection>({s_nLocalCommand, s_nLocalCommand, 0, tr("Connection")})),
+      m_pPicture(std::make_unique<tagPictureState>())
 {
+    m_pPicture->device = tagPictureDevice::Device();
     m_pUi->setupUi(this);
     m_pUi->m_pGroupStreamCmb->view()->setFixedWidth(300);
     m_pUi->m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -91,6 +95,8 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     m_pSelectedBtn = m_pUi->btnPicture;
     m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
     InitialControls();
+    InitPreview();
+    InitPicturePage();
     BindDisplayFields();
     BindPtzFields();
     BindConnectionFields();
@@ -123,6 +129,7 @@ void CStreamConfig::ConnectControls()
     connect(m_pUi->m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
     connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
     connect(m_pUi->m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
+    connect(m_pUi->m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
     connect(m_pUi->m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
     for (CPushButton* copy : {m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy})
         connect(copy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
@@ -200,6 +207,7 @@ void CStreamConfig::SelectCamera(int camera)
     m_copyTargets.clear();
     m_pUi->m_pBtnDvrCfg->setEnabled(false);
     ResetRecords();
+    m_pPreviewWnd->StopPreview();
     if (camera < 0)
     {
         SetStreamConfigEnable(false);
@@ -217,6 +225,7 @@ void CStreamConfig::ResetRecords()
             *record = CRecordCopy(record->Key(), record->Size());
     }
     m_protocols = DEZ_PTZCFG{};
+    ResetPicture();
     m_pageToLoad.fill(true);
 }
 
@@ -262,6 +271,7 @@ void CStreamConfig::ApplyGate(const tagGate& gate)
     if (!gate.onlyConnection && !OfferAbilityPages(*m_pUi, DeviceType(), m_nCurrentPage))
         m_nCurrentPage = PagePicture;
     ShowPage(gate.onlyConnection ? PageConnection : m_nCurrentPage);
+    ShowStreamPreview();
 }
 
 bool CStreamConfig::ReadDeviceRecords()
@@ -328,6 +338,7 @@ void CStreamConfig::SetCurrentPage(int page)
     m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pUnselectedStyle));
     m_pSelectedBtn = buttons[page - 1];
     m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
+    SetDrawFunction(page);
 }
 
 void CStreamConfig::GetStreamShowPageConfig(int page)
@@ -338,6 +349,10 @@ void CStreamConfig::GetStreamShowPageConfig(int page)
     m_pageToLoad[size_t(page)] = false;
     switch (page)
     {
+    case PagePicture:
+        GetStreamConfig_Picture();
+        ShowStreamInfo_Picture();
+        break;
     case PageDisplay:
         LoadDisplayPage();
         break;
@@ -556,6 +571,7 @@ void CStreamConfig::ShowInTab()
 bool CStreamConfig::IsClose()
 {
     CheckIsPageChange();
+    m_pPreviewWnd->StopPreview();
     m_bActive = false;
     return true;
 }

@@ -23,6 +23,10 @@
 
 class CCallRunner;
 class CConfigPage;
+class CSlider;
+class CStreamPreviewWnd;
+struct tagField;
+struct tagPictureState;
 class QToolButton;
 namespace DizidUiForMac
 {
@@ -31,7 +35,15 @@ class Ui_CStreamConfigClass;
 namespace Dizid
 {
 class CStream;
+struct _tagPictureColor;
+} // namespace Dizid
+namespace qDizid
+{
+namespace CameraConfig
+{
+struct tagPictureDevice;
 }
+} // namespace qDizid
 
 class CStreamConfig : public CBaseFrame
 {
@@ -65,6 +77,12 @@ public:
     int UserId() const { return m_nUserId; }
     bool IsConfigurable() const { return m_bEnabled; }
 
+    // The Picture page's device calls (tests bind their own).
+    void SetPictureDevice(qDizid::CameraConfig::tagPictureDevice device);
+    // Whether the camera is being previewed: only then do the picture sliders reach the device.
+    bool IsPreviewing() const;
+    CStreamPreviewWnd* PreviewWindow() const { return m_pPreviewWnd; }
+
 public slots:
     void ClickedLeftBtn();
     void OnSelectedStreamChanged(const QModelIndex& index);
@@ -74,9 +92,31 @@ public slots:
     void OnBtnSaveDisplay();
     void OnBtnSavePTZ();
     void OnBtnSaveConnection();
+    // "Stream Media Servers": the server management dialog.
+    void OnBtnSMSMgtClick();
+    void OnSMSConfig();
     void SetDateState();
     // "Copy to ...": chooses the cameras the page's settings also go to at its next save.
     void ClickedCopytoBtn();
+
+    // The Picture page.
+    void GetStreamConfig_Picture();
+    void ShowStreamInfo_Picture();
+    void OnVideoEffectModeChange(int index);
+    void OnSliderBrightnessValueChanged(int value);
+    void OnSliderContrastValueChanged(int value);
+    void OnSliderSaturationValueChanged(int value);
+    void OnSliderHueValueChanged(int value);
+    void OnSliderSharonessValueChanged(int value);
+    void OnSliderNoiseValueChanged(int value);
+    void OnSliderChangedReleased(int value);
+    void OnBtnPictureDefault();
+    // The preview window's state.
+    void OnPreviewStarted();
+    void OnPreviewStopped();
+    void OnPreviewFailed();
+    // What the preview draws for a page (and the Display page's draw-mode list).
+    void SetDrawFunction(int page);
 
 signals:
     // A page was read and shown (tests and tours wait for it).
@@ -108,6 +148,28 @@ private:
     void LoadPtzPage();
     void LoadConnectionPage();
     void ShowDisplayPage();
+    void InitPicturePage();
+    void InitPreview();
+    void ShowStreamPreview();
+    tagField DisplayPreviewField();
+    void ResetPicture();
+    void SetPictureEnabled();
+    std::array<CSlider*, 6> PictureSliders() const;
+    void SetPictureRowVisible(int type, bool visible);
+    void InitVideoEffectModeCmb();
+    void FillEffectModes(const std::vector<int>& modes);
+    void SetVideoEffectControlVisiable(int mode);
+    void SetEffectChangeConnect(bool connectSliders);
+    void PutOnSliders(const Dizid::_tagPictureColor& values, int count);
+    void ShowVideoEffect();
+    // The device's values of a mode into the defaults (and, with intoRecord, the effect record).
+    bool FetchDefaults(int mode, bool intoRecord);
+    void OnPictureSliderChanged(int type, int value);
+    void SetSingleCameraEffect(int type);
+    void SetCameraEffect();
+    void SendPictureWrite(int key, std::function<int()> write);
+    void OnPictureWriteDone(int key, int generation, int result);
+    void ReportPictureWriteFailed(bool fourValues);
 
     bool CanSave() const;
     bool PageChanged(int page);
@@ -161,4 +223,6 @@ private:
     DEZ_PTZCFG m_protocols{};
     // Per page, the cameras (keys) its next save also writes; forgotten on a camera change.
     std::map<int, std::vector<int>> m_copyTargets;
+    std::unique_ptr<tagPictureState> m_pPicture;
+    CStreamPreviewWnd* m_pPreviewWnd = nullptr;
 };

@@ -129,6 +129,23 @@ CSlider* PictureSlider(QWidget* parent, const char* name)
     return slider;
 }
 
+// The minus and plus buttons beside a picture slider: shown and hidden with their row, no action.
+QToolButton* StepButton(QWidget* parent, const char* name, bool plus)
+{
+    auto* button = Named(new QToolButton(parent), name);
+    QIcon icon;
+    const QString file = plus ? QStringLiteral(":/images/eMap/OperateButton/enlarge.png")
+                              : QStringLiteral(":/images/eMap/OperateButton/decrease.png");
+    icon.addFile(file, QSize(), QIcon::Normal);
+    icon.addFile(file, QSize(), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(6, 16));
+    button->setStyleSheet(QStringLiteral("QToolButton \n{\nborder: transparent; \n}\n"));
+    button->setMinimumHeight(plus ? 29 : 30);
+    button->setEnabled(false);
+    return button;
+}
+
 QToolButton* PageButton(QWidget* parent, const char* name, const char* icon)
 {
     auto* button = Named(new QToolButton(parent), name);
@@ -295,12 +312,22 @@ void Ui_CStreamConfigClass::SetupPicture()
                              "m_pSlider_Hue",        "m_pSlider_Sharpness", "m_pSlider_Noisa"};
     CSlider** members[] = {&m_pSlider_Brightness, &m_pSlider_Contrast,  &m_pSlider_Saturation,
                            &m_pSlider_Hue,        &m_pSlider_Sharpness, &m_pSlider_Noisa};
+    const char* decrease[] = {"btnBrightDecrease", "btnContrastDecrease",     "btnSaturationDecrease",
+                              "btnHueDecrease",    "m_pbtnSharpnessDecrease", "m_pbtnNoiseDecrease"};
+    const char* enlarge[] = {"btnBrightEnlarge", "btnContrastEnlarge",     "btnSaturationEnlarge",
+                             "btnHueEnlarge",    "m_pbtnSharpnessEnlarge", "m_pbtnNoiseEnlarge"};
     for (int i = 0; i < 6; ++i)
     {
-        grid->addWidget(FieldLabel(pagePicture, labels[i]), i + 1, 0);
+        m_pPictureLabels[i] = FieldLabel(pagePicture, labels[i]);
+        grid->addWidget(m_pPictureLabels[i], i + 1, 0);
+        m_pPictureDecrease[i] = StepButton(pagePicture, decrease[i], false);
+        grid->addWidget(m_pPictureDecrease[i], i + 1, 1);
         *members[i] = PictureSlider(pagePicture, sliders[i]);
         grid->addWidget(*members[i], i + 1, 2);
+        m_pPictureEnlarge[i] = StepButton(pagePicture, enlarge[i], true);
+        grid->addWidget(m_pPictureEnlarge[i], i + 1, 3);
     }
+    m_pPictureDecrease[2]->setEnabled(true); // as the form always had it
     Form(pagePicture)->addRow(grid);
     m_pbtnPictureDefault = Button(pagePicture, "m_pbtnPictureDefault", 90);
     Form(pagePicture)->addRow(m_pbtnPictureDefault);

@@ -90,6 +90,10 @@ public:
     CSlider* m_pSlider_Hue = nullptr;
     CSlider* m_pSlider_Sharpness = nullptr;
     CSlider* m_pSlider_Noisa = nullptr;
+    // Per row, in slider order: its label and its minus and plus buttons.
+    QLabel* m_pPictureLabels[6] = {};
+    QToolButton* m_pPictureDecrease[6] = {};
+    QToolButton* m_pPictureEnlarge[6] = {};
     CPushButton* m_pbtnPictureDefault = nullptr;
     CPushButton* m_pBtnCCDParam = nullptr;
 

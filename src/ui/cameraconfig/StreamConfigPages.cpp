@@ -9,10 +9,14 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/Fields.h"
+#include "ui/devices/SMSManage.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
 #include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/FilterViewContainer.h"
+#include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
 #include <QCheckBox>
@@ -125,21 +129,12 @@ void CStreamConfig::InitialControls()
         tool->hide();
     Fill(ui.m_pcomboBox_DrawMode, {{tr("Draw Privacy Zone"), 0}, {tr("Draw OSD/Name/Text"), 1}});
 
-    // The picture values are written live while the camera is previewed; without a preview the
-    // sliders stay disabled.
-    ui.m_pVideoEffectModeLabel->hide();
-    ui.m_pVideoEffectModeCmb->hide();
     for (CSlider* slider :
          {ui.m_pSlider_Brightness, ui.m_pSlider_Contrast, ui.m_pSlider_Saturation, ui.m_pSlider_Hue})
     {
         slider->setRange(s_nSliderMin, s_nSliderMax);
         slider->SetShowToolTip(true);
     }
-    for (CSlider* slider : {ui.m_pSlider_Brightness, ui.m_pSlider_Contrast, ui.m_pSlider_Saturation,
-                            ui.m_pSlider_Hue, ui.m_pSlider_Sharpness, ui.m_pSlider_Noisa})
-        slider->setEnabled(false);
-    ui.m_pbtnPictureDefault->setEnabled(false);
-    ui.m_pBtnCCDParam->setEnabled(false);
 
     for (QWidget* date :
          {static_cast<QWidget*>(ui.label_18), static_cast<QWidget*>(ui.label_32),
@@ -290,7 +285,8 @@ void CStreamConfig::BindDisplayFields()
                         tr("OSD Font Size")))
         .Add(Kit::Check(ui.m_pcheckBox_Tampering, picture, &DEZ_PICCFG_V30::privacyMaskEnabled,
                         tr("Enable Privacy Zones")))
-        .Add(tableField);
+        .Add(tableField)
+        .Add(DisplayPreviewField());
 }
 
 void CStreamConfig::LoadDisplayPage()
@@ -477,6 +473,24 @@ void CStreamConfig::OnBtnSaveConnection()
         Log(OpLogConnection, tr("Network Connection configuration"));
     ReportSave(FailedName(report) + CopyToTargets(PageConnection), QString(),
                tr("Save successful. It will take effect after reconnecting."));
+}
+
+void CStreamConfig::OnBtnSMSMgtClick()
+{
+    CBaseDialog dialog(this, false, false, false, false, true);
+    dialog.SetTitle(tr("Stream Media Server Management"));
+    dialog.SetShowCloseBtn(true);
+    auto* servers = new CSMSManage();
+    dialog.SetContentWnd(servers);
+    dialog.setFixedSize(868, 600);
+    connect(servers, &CSMSManage::ConfigFinished, this, &CStreamConfig::OnSMSConfig);
+    dialog.exec();
+}
+
+// Edited servers show in the list with the camera's stored choice: the camera is shown afresh.
+void CStreamConfig::OnSMSConfig()
+{
+    OnSelectedStreamChanged(m_pUi->m_pGroupStreamCmb->GetCurrentIndex());
 }
 
 // ---- host device ------------------------------------------------------------------------

@@ -34,3 +34,29 @@ private slots:
     void UnreadRecordIsNeverWritten();
     void HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown();
 };
+
+class CPicturePageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void LevelTable_data();
+    void LevelTable();
+    void ModesAndRowsFollowTheCapabilities();
+    void SlidersReachTheDeviceOnlyWhilePreviewing();
+    void SingleValuesLatestPerSliderWins();
+    void ModeChangeFetchesDefaultsAndUndoesAFailedWrite();
+    void DisplayLabelsAndZonesAreEditedOnThePreview();
+};
+
+class CPreviewGeometryTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void GridCellsCoverTheArea();
+    void GridClicksAndDragsSetBlocks();
+    void RectanglesAreDrawnPerMode_data();
+    void RectanglesAreDrawnPerMode();
+    void RectangleLimitsAndEditing();
+    void MotionScopeRoundTrips();
+    void PreviewStartsStopsAndDraws();
+};

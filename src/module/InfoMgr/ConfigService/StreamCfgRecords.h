@@ -8,13 +8,17 @@
 
 namespace Dizid
 {
-// The four colour values of a channel.
+// The picture values of a channel: the four colour values (levels 1 to 10 on the camera
+// page, device bytes on the wire), then sharpness and noise reduction as the device keeps them.
+// The four-value calls use the first four only.
 struct _tagPictureColor
 {
-    int32_t brightness;
-    int32_t contrast;
-    int32_t saturation;
-    int32_t hue;
+    int32_t brightness = 6;
+    int32_t contrast = 6;
+    int32_t saturation = 6;
+    int32_t hue = 6;
+    int32_t sharpness = 0;
+    int32_t noiseReduction = 0;
 };
 
 // The on-screen display subset of a channel's picture parameters.

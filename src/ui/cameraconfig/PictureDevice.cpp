@@ -1,0 +1,51 @@
+#include "ui/cameraconfig/PictureDevice.h"
+
+#include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
+#include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
+#include "module/InfoMgr/ConfigService/StreamCfgBusiness.h"
+
+#include <cstring>
+
+namespace qDizid
+{
+namespace CameraConfig
+{
+
+tagPictureDevice tagPictureDevice::Device()
+{
+    tagPictureDevice device;
+    device.readCameraParams = [](int user, int channel, tagDEZ_CAMERAPARAMCFG& record)
+    { return Dizid::CStreamCfgBusiness().GetCCDParameters(user, channel, &record); };
+    device.writeCameraParams = [](int user, int channel, tagDEZ_CAMERAPARAMCFG& record)
+    { return Dizid::CStreamCfgBusiness().SetCCDParameters(user, channel, &record); };
+    device.readInputEffect = [](int user, int channel, tagDEZ_VIDEO_INPUT_EFFECT& record)
+    { return Dizid::CStreamCfgBusiness().GetVideoInputEffect(user, channel, &record); };
+    device.writeInputEffect = [](int user, int channel, tagDEZ_VIDEO_INPUT_EFFECT& record)
+    { return Dizid::CStreamCfgBusiness().SetVideoInputEffect(user, channel, &record); };
+    device.effectDefaults = [](int user, int channel, int mode, tagDEZ_VIDEO_EFFECT& values)
+    {
+        tagDEZ_DEFAULT_VIDEO_COND condition;
+        std::memset(&condition, 0, sizeof(condition));
+        condition.size = sizeof(condition);
+        condition.channel = uint32_t(channel);
+        condition.effectMode = uint32_t(mode);
+        unsigned int status = 0;
+        return Dizid::CStreamCfgBusiness().GetDefaultVideoEffect(user, 1, &condition, &values, status) == 0 &&
+               status == 0;
+    };
+    device.writeSingleValue = [](int user, int channel, const tagDEZ_VIDEOPARA_V40& value)
+    { return Dizid::CStreamCfgBusiness().SetSingleVideoEffect(user, channel, &value); };
+    device.readFourValues = [](int user, int channel, Dizid::_tagPictureColor& colors)
+    { return Dizid::CStreamCfgBusiness().GetVideoPictureParameters(user, channel, &colors); };
+    device.writeFourValues = [](int user, int channel, const Dizid::_tagPictureColor& colors)
+    { return Dizid::CStreamCfgBusiness().SetVideoPictureParameters(user, channel, &colors); };
+    device.videoPicAbility = [](int user, int channel, Dizid::VideoPicAbility& ability, unsigned int& error)
+    { return Dizid::CCapabilityApp::GetVideoPicAbility(ability, error, user, channel, std::string()); };
+    device.cameraParams = [](int user, int channel, Dizid::CameraPara& ability, unsigned int& error)
+    { return Dizid::CCapabilityApp::GetCameraParam(ability, error, user, {channel}); };
+    device.reboot = [](int user) { return Dizid::CDeviceCfgBusiness().RebootDevice(user) > 0; };
+    return device;
+}
+
+} // namespace CameraConfig
+} // namespace qDizid

@@ -1,0 +1,140 @@
+// The camera configuration page's preview: started for the loaded camera (with the preview
+// right), stopped when the camera changes; the page shown picks what is drawn over it, and the
+// Display page's labels and privacy zones are edited on it.
+#include "ui/cameraconfig/StreamConfig.h"
+
+#include "ui/cameraconfig/PreviewMapping.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
+#include "ui/widgets/views/combo/ComboBox.h"
+
+#include <QVBoxLayout>
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+using namespace qDizid::CameraConfig;
+
+namespace
+{
+
+const int s_nDrawPrivacyItem = 0; // the draw-mode list's values
+const int s_nOverlayLabels = 8;
+const int s_nNameLabel = 8;
+const int s_nNameBytes = 32;
+
+QByteArray Bounded(const char* bytes, size_t size)
+{
+    return QByteArray(bytes, int(strnlen(bytes, size)));
+}
+
+} // namespace
+
+void CStreamConfig::InitPreview()
+{
+    m_pPreviewWnd = new CStreamPreviewWnd(m_pUi->m_pFrameView);
+    m_pUi->m_pFrameView->setStyleSheet(QString());
+    auto* layout = new QVBoxLayout(m_pUi->m_pFrameView);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pPreviewWnd);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
+    connect(m_pUi->m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this,
+            [this] { SetDrawFunction(m_nCurrentPage); });
+}
+
+void CStreamConfig::ShowStreamPreview()
+{
+    const bool previewed = m_nCamera >= 0 && m_facts.channelType != ChannelLocal &&
+                           m_env.permitted(Dizid::Right::Preview, m_nCamera, this, false);
+    if (previewed)
+        m_pPreviewWnd->StartPreview(m_nCamera);
+    else
+        m_pPreviewWnd->StopPreview();
+}
+
+void CStreamConfig::SetDrawFunction(int page)
+{
+    const bool display = page == PageDisplay;
+    m_pUi->m_pcomboBox_DrawMode->setVisible(display && m_bEnabled);
+    CStreamPreviewWnd::DrawModeType mode = CStreamPreviewWnd::DrawNone;
+    if (display)
+        mode = m_pUi->m_pcomboBox_DrawMode->currentData().toInt() == s_nDrawPrivacyItem
+                   ? CStreamPreviewWnd::DrawPrivacy
+                   : CStreamPreviewWnd::DrawOsd;
+    else if (page == PageMotion)
+        mode = CStreamPreviewWnd::DrawMotion;
+    else if (page == PageTampering)
+        mode = CStreamPreviewWnd::DrawTamper;
+    if (IsPreviewing())
+        m_pPreviewWnd->SetRegisterDrawFun(mode);
+    else
+        m_pPreviewWnd->EndDrawOSD();
+}
+
+// The Display page's labels and zones, as a field of its table: the preview shows them, and
+// only what the user moved there goes back changed (doubled into the device's space).
+tagField CStreamConfig::DisplayPreviewField()
+{
+    const CRecordRef<DEZ_PICCFG_V30> picture = m_picture;
+    const CRecordRef<DEZ_SHOWSTRING_V30> overlays = m_showString;
+    CStreamPreviewWnd* preview = m_pPreviewWnd;
+    struct tagShown
+    {
+        std::array<QPoint, CStreamPreviewWnd::s_nLabels> labels{};
+        std::array<QRect, 4> zones{};
+    };
+    const auto shown = std::make_shared<tagShown>();
+    auto load = [=]
+    {
+        const DEZ_SHOWSTRING_V30& lines = overlays.Working();
+        for (int i = 0; i < s_nOverlayLabels; ++i)
+        {
+            const DEZ_SHOWSTRINGINFO& line = lines.lines[i];
+            preview->SetLabel(i, Bounded(line.text, sizeof(line.text)), ToPreview(line.x, line.y));
+            preview->SetRectDisplay(i, line.show != 0);
+        }
+        const DEZ_PICCFG_V30& record = picture.Working();
+        preview->SetLabel(s_nNameLabel, Bounded(record.channelName, s_nNameBytes),
+                          ToPreview(record.namePositionX, record.namePositionY));
+        preview->SetRectDisplay(s_nNameLabel, record.showName != 0);
+        preview->SetLabel(CStreamPreviewWnd::s_nDateLabel, QByteArray("\x01", 1),
+                          ToPreview(record.timePositionX, record.timePositionY));
+        preview->SetRectDisplay(CStreamPreviewWnd::s_nDateLabel, record.showTime != 0);
+        preview->Rects().ClearSlots();
+        for (int zone = 0; zone < 4; ++zone)
+            preview->Rects().Slot(zone) = ZoneToPreview(&record.privacyMasks[zone * 4]);
+        for (int i = 0; i < CStreamPreviewWnd::s_nLabels; ++i)
+            shown->labels[size_t(i)] = preview->LabelPosition(i);
+        for (int zone = 0; zone < 4; ++zone)
+            shown->zones[size_t(zone)] = preview->Rects().Slot(zone);
+    };
+    auto moved = [=](int label, uint16_t& x, uint16_t& y)
+    {
+        const QPoint at = preview->LabelPosition(label);
+        if (at == shown->labels[size_t(label)])
+            return;
+        x = ToDevice(at.x());
+        y = ToDevice(at.y());
+    };
+    auto store = [=]
+    {
+        DEZ_SHOWSTRING_V30& lines = overlays.Working();
+        for (int i = 0; i < s_nOverlayLabels; ++i)
+            moved(i, lines.lines[i].x, lines.lines[i].y);
+        DEZ_PICCFG_V30& record = picture.Working();
+        moved(s_nNameLabel, record.namePositionX, record.namePositionY);
+        moved(CStreamPreviewWnd::s_nDateLabel, record.timePositionX, record.timePositionY);
+        for (int zone = 0; zone < 4; ++zone)
+        {
+            const QRect& slot = preview->Rects().Slot(zone);
+            if (slot != shown->zones[size_t(zone)])
+                PreviewToZone(slot, &record.privacyMasks[zone * 4]);
+        }
+    };
+    return {preview, tr("Preview"), load, store, {}, {}};
+}

@@ -1,0 +1,108 @@
+// Screenshots of the camera configuration page in the application style, on fake record calls
+// (screenshots/cameraconfig/ in the build folder): the Picture page of a camera with effect
+// modes, the Display page with two privacy zones drawn on the preview, the PTZ and Connection
+// pages.  Each must show something (not a single colour).
+#include "PictureFixture.h"
+
+#include "module/Public/Singleton.h"
+#include "support/ScreenshotCheck.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/models/ModelManager.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace DizidTest;
+
+class CCameraConfigScreensTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void Pages();
+    void cleanupTestCase();
+
+private:
+    void Save(QWidget& widget, const QString& name);
+};
+
+void CCameraConfigScreensTest::initTestCase()
+{
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    QVERIFY(QDir().mkpath(DIZID_SCREENSHOT_DIR));
+}
+
+// The page reaches the model registry; its models go before the managers they observe, as at the
+// application's shut-down.
+void CCameraConfigScreensTest::cleanupTestCase()
+{
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
+}
+
+void CCameraConfigScreensTest::Save(QWidget& widget, const QString& name)
+{
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QImage shot = widget.grab().toImage();
+    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
+    QVERIFY2(shot.save(file), qPrintable(file));
+    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+}
+
+void CCameraConfigScreensTest::Pages()
+{
+    tagPictureFixture f(194);
+    MakeNewEffectCamera(f.device);
+    DEZ_PICCFG_V30 picture;
+    std::memset(&picture, 0, sizeof(picture));
+    picture.size = sizeof(picture);
+    std::memcpy(picture.channelName, "Yard", 4);
+    picture.showName = 1;
+    picture.showTime = 1;
+    picture.osdAttribute = 1;
+    picture.privacyMaskEnabled = 1;
+    const uint16_t zones[] = {40, 40, 160, 120, 400, 300, 200, 160};
+    std::memcpy(picture.privacyMasks, zones, sizeof(zones));
+    f.fake.Seed(DEZ_GET_PICCFG_V30, s_nPictureChannel, picture);
+    DEZ_SHOWSTRING_V30 overlays;
+    std::memset(&overlays, 0, sizeof(overlays));
+    overlays.lines[0] = {1, 9, 40, 60, {'G', 'a', 't', 'e', ' ', 'e', 'a', 's', 't'}};
+    f.fake.Seed(DEZ_GET_SHOWSTRING_V30, s_nPictureChannel, overlays);
+    DEZ_DECODERCFG_V30 decoder;
+    std::memset(&decoder, 0, sizeof(decoder));
+    decoder.baudRate = 9;
+    decoder.dataBits = 3;
+    decoder.decoderAddress = 1;
+    f.fake.Seed(DEZ_GET_DECODERCFG_V30, s_nPictureChannel, decoder);
+    f.Open();
+    f.page->resize(1000, 640);
+    f.page->OnPreviewStarted();
+    Save(*f.page, QStringLiteral("picture"));
+
+    f.Ui().btnOSD->click();
+    // The privacy zones as the preview draws them over a picture.
+    CStreamPreviewWnd* preview = f.page->PreviewWindow();
+    preview->SetRegisterDrawFun(CStreamPreviewWnd::DrawPrivacy);
+    QImage drawn(preview->DrawWidth(), preview->DrawHeight(), QImage::Format_RGB32);
+    drawn.fill(QColor(40, 70, 90));
+    {
+        QPainter painter(&drawn);
+        preview->DrawRectWithOpenGL(&painter);
+    }
+    QCOMPARE(DizidTest::PixelsOfColour(drawn, QColor(130, 130, 130), 0) > 1000, true);
+    QVERIFY(drawn.save(QDir(DIZID_SCREENSHOT_DIR).filePath(QStringLiteral("display-privacy-zones.png"))));
+    Save(*f.page, QStringLiteral("display"));
+
+    f.Ui().btnPTZ->click();
+    Save(*f.page, QStringLiteral("ptz"));
+    f.Ui().btnConnection->click();
+    Save(*f.page, QStringLiteral("connection"));
+}
+
+QTEST_MAIN(CCameraConfigScreensTest)
+#include "CameraConfigScreensTest.moc"

@@ -1,0 +1,270 @@
+#include "CameraConfigTests.h"
+
+#include "PictureFixture.h"
+#include "ui/cameraconfig/PictureDevice.h"
+#include "ui/cameraconfig/PictureRules.h"
+#include "ui/cameraconfig/StreamConfig.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/views/combo/ComboBox.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+using namespace qDizid::CameraConfig;
+using namespace DizidTest;
+
+void CPicturePageTest::LevelTable_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("byte 0") << int(ByteToLevel) << 0 << 0 << 1;
+    QTest::newRow("byte 24") << int(ByteToLevel) << 24 << 0 << 1;
+    QTest::newRow("byte 25") << int(ByteToLevel) << 25 << 0 << 2;
+    QTest::newRow("byte 127") << int(ByteToLevel) << 127 << 0 << 5;
+    QTest::newRow("byte 128") << int(ByteToLevel) << 128 << 0 << 6;
+    QTest::newRow("byte 254") << int(ByteToLevel) << 254 << 0 << 9;
+    QTest::newRow("byte 255") << int(ByteToLevel) << 255 << 0 << 10;
+    QTest::newRow("byte 256 keeps") << int(ByteToLevel) << 256 << 4 << 4;
+    QTest::newRow("byte -1 keeps") << int(ByteToLevel) << -1 << 7 << 7;
+    QTest::newRow("level 1") << int(LevelToByte) << 1 << 9 << 0;
+    QTest::newRow("level 6") << int(LevelToByte) << 6 << 0 << 128;
+    QTest::newRow("level 10") << int(LevelToByte) << 10 << 0 << 255;
+    QTest::newRow("level 0") << int(LevelToByte) << 0 << 9 << 0;
+    QTest::newRow("level 11") << int(LevelToByte) << 11 << 9 << 0;
+    QTest::newRow("other direction keeps") << 2 << 100 << 3 << 3;
+}
+
+void CPicturePageTest::LevelTable()
+{
+    QFETCH(int, direction);
+    QFETCH(int, value);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    int level = before;
+    ExchangeValue(direction, value, level);
+    QCOMPARE(level, after);
+}
+
+void CPicturePageTest::ModesAndRowsFollowTheCapabilities()
+{
+    // Out-of-range bytes in a row repeat the level before them; the first gives 0.
+    QCOMPARE(LevelsInARow({300, 128, -1, 255}), (std::array<int, 4>{0, 6, 6, 10}));
+    QCOMPARE(EffectModesOffered({"selfDefine", "standard"}),
+             (std::vector<int>{EffectCustom, EffectStandard}));
+    QCOMPARE(EffectModesOffered({"mode3", "standard", "other"}),
+             (std::vector<int>{EffectStandard, EffectMode3}));
+
+    Dizid::VideoPicAbility plain;
+    Dizid::CameraPara noParams;
+    const tagModeRows preset = RowsForMode(plain, noParams, 1, EffectStandard);
+    QVERIFY(preset.touch && preset.hidesSharpnessAndNoise && !preset.defaultButton);
+    QCOMPARE(preset.rows, (std::array<bool, 4>{}));
+    const tagModeRows custom = RowsForMode(plain, noParams, 1, EffectCustom);
+    QVERIFY(!custom.hidesSharpnessAndNoise && custom.defaultButton);
+    QCOMPARE(custom.rows, (std::array<bool, 4>{true, true, true, true}));
+
+    Dizid::CameraPara params;
+    params.supported = true;
+    params.ChannelList.resize(2);
+    params.ChannelList[0].ChannelNumber = 1;
+    params.ChannelList[1].ChannelNumber = 2;
+    params.ChannelList[1].ContrastLevel.supported = true;
+    QCOMPARE(RowsForMode(plain, params, 2, EffectCustom).rows,
+             (std::array<bool, 4>{false, true, false, false}));
+    const tagModeRows none = RowsForMode(plain, params, 1, EffectCustom);
+    QVERIFY(!none.defaultButton);
+    QCOMPARE(RowsForMode(plain, params, 5, EffectCustom).rows, (std::array<bool, 4>{true, true, true, true}));
+
+    tagFakePictureDevice device;
+    MakeNewEffectCamera(device);
+    QVERIFY(!RowsForMode(device.ability, noParams, 1, EffectStandard).touch);
+    QVERIFY(SendsSingleValues(device.ability));
+    device.ability.VideoInputEffect.mode.opt.push_back("selfDefine");
+    QVERIFY(!SendsSingleValues(device.ability));
+}
+
+void CPicturePageTest::SlidersReachTheDeviceOnlyWhilePreviewing()
+{
+    tagPictureFixture f(2301); // no effect modes
+    f.device.four.brightness = 3;
+    f.device.four.contrast = 4;
+    f.device.four.saturation = 5;
+    f.device.four.hue = 7;
+    f.Open();
+    QVERIFY(f.Ui().m_pBtnCCDParam->isHidden());
+    f.Ui().m_pSlider_Brightness->setValue(9);
+    QVERIFY(f.device.fours.empty());
+
+    f.page->OnPreviewStarted();
+    QCOMPARE(f.Ui().m_pSlider_Brightness->value(), 3);
+    QCOMPARE(f.Ui().m_pSlider_Hue->value(), 7);
+    QVERIFY(f.device.fours.empty()); // showing the stream's values sends nothing
+    f.Ui().m_pSlider_Contrast->setValue(8);
+    QTRY_COMPARE(f.device.Count(f.device.fours), size_t(1));
+    QCOMPARE(f.device.fours[0].contrast, 8); // the four-value call carries levels
+    QCOMPARE(f.device.fours[0].brightness, 3);
+
+    // A refused write puts the four sliders back where they were last released.
+    f.device.writeResult = 2;
+    f.Ui().m_pSlider_Hue->setValue(1);
+    QTRY_COMPARE(f.notices.size(), size_t(1));
+    QCOMPARE(f.notices[0], QStringLiteral("Set camera parameters failed. "));
+    QCOMPARE(f.Ui().m_pSlider_Hue->value(), 7);
+    QCOMPARE(f.Ui().m_pSlider_Contrast->value(), 4);
+
+    // Releasing logs only a value that differs from the one released last.
+    emit f.Ui().m_pSlider_Contrast->SignalSliderChangedReleased(4);
+    QVERIFY(f.logs.empty());
+    emit f.Ui().m_pSlider_Contrast->SignalSliderChangedReleased(6);
+    QCOMPARE(f.logs, std::vector<int>{600});
+
+    // Default sets level 6 on the four sliders; the sliders it moves send once more, coalesced.
+    f.device.writeResult = 0;
+    f.Ui().m_pbtnPictureDefault->click();
+    QCOMPARE(f.device.Count(f.device.fours), size_t(3));
+    QCOMPARE(f.device.fours[2].brightness, 6);
+    QCOMPARE(f.device.fours[2].hue, 6);
+    QCOMPARE(f.Ui().m_pSlider_Brightness->value(), 6);
+    QTRY_COMPARE(f.device.Count(f.device.fours), size_t(5));
+
+    f.page->OnPreviewStopped();
+    f.Ui().m_pSlider_Brightness->setValue(2);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.device.Count(f.device.fours), size_t(5));
+}
+
+void CPicturePageTest::SingleValuesLatestPerSliderWins()
+{
+    tagPictureFixture f(194);
+    MakeNewEffectCamera(f.device);
+    f.Open();
+    QVERIFY(f.Ui().m_pVideoEffectModeCmb->isVisibleTo(f.page.get()));
+    QCOMPARE(f.Ui().m_pVideoEffectModeCmb->count(), 2);
+    QCOMPARE(f.Ui().m_pSlider_Sharpness->maximum(), 100);
+    f.page->OnPreviewStarted();
+    // The record's bytes as levels; sharpness and noise reduction as they are.
+    QCOMPARE(f.Ui().m_pSlider_Brightness->value(), 5);
+    QCOMPARE(f.Ui().m_pSlider_Contrast->value(), 6);
+    QCOMPARE(f.Ui().m_pSlider_Saturation->value(), 9);
+    QCOMPARE(f.Ui().m_pSlider_Hue->value(), 10);
+    QCOMPARE(f.Ui().m_pSlider_Sharpness->value(), 50);
+
+    f.device.Hold(true);
+    f.Ui().m_pSlider_Brightness->setValue(6); // in flight, held
+    f.Ui().m_pSlider_Brightness->setValue(7);
+    f.Ui().m_pSlider_Brightness->setValue(8);
+    f.Ui().m_pSlider_Sharpness->setValue(60); // its own write, not queued behind brightness
+    f.device.Hold(false);
+    QTRY_COMPARE(f.device.Count(f.device.singles), size_t(3));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.device.Count(f.device.singles), size_t(3));
+    std::map<uint32_t, std::vector<uint32_t>> sent;
+    for (const tagDEZ_VIDEOPARA_V40& single : f.device.singles)
+    {
+        QCOMPARE(single.channel, uint32_t(s_nPictureChannel));
+        sent[single.effect].push_back(single.value);
+    }
+    QCOMPARE(sent[ValueBrightness], (std::vector<uint32_t>{128, 192})); // level 6, then the latest, 8
+    QCOMPARE(sent[ValueSharpness], (std::vector<uint32_t>{60}));
+    QVERIFY(f.device.fours.empty());
+}
+
+void CPicturePageTest::ModeChangeFetchesDefaultsAndUndoesAFailedWrite()
+{
+    tagPictureFixture f(194);
+    MakeNewEffectCamera(f.device);
+    f.Open();
+    f.page->OnPreviewStarted();
+    CComboBox* modes = f.Ui().m_pVideoEffectModeCmb;
+    // A failed defaults request shows the initial values for the mode, and they stay its defaults.
+    f.device.defaultsAnswer = false;
+    modes->setCurrentIndex(modes->findData(int(EffectMode1)));
+    QCOMPARE(f.Ui().m_pSlider_Brightness->value(), 6);
+    QCOMPARE(f.Ui().m_pSlider_Sharpness->value(), 0);
+    QCOMPARE(f.device.effectWrites.size(), size_t(1));
+    QCOMPARE(int(f.device.effectWrites[0].effectMode), int(EffectMode1));
+    QCOMPARE(f.device.effectWrites[0].brightness, 127u); // as read
+
+    f.device.defaultsAnswer = true;
+    modes->setCurrentIndex(modes->findData(int(EffectStandard)));
+    QCOMPARE(f.device.effectWrites.size(), size_t(2));
+    QCOMPARE(int(f.device.effectWrites[1].effectMode), int(EffectStandard));
+    QCOMPARE(f.device.effectWrites[1].brightness, 192u);
+    QCOMPARE(f.device.effectWrites[1].sharpness, 40u);
+    QCOMPARE(f.Ui().m_pSlider_Brightness->value(), 8);
+    QCOMPARE(f.Ui().m_pSlider_Noisa->value(), 3);
+    QVERIFY(f.device.singles.empty()); // the defaults are shown, not sent
+
+    // The device refuses mode 1: the page says so and keeps the standard mode and its values.
+    f.device.writeResult = 2;
+    modes->setCurrentIndex(modes->findData(int(EffectMode1)));
+    QCOMPARE(f.notices, std::vector<QString>{QStringLiteral("Set camera parameters failed. ")});
+    QCOMPARE(modes->currentData().toInt(), int(EffectStandard));
+    QCOMPARE(f.Ui().m_pSlider_Brightness->value(), 8);
+
+    // "Default" puts the mode's defaults back; each moved slider sends its value.
+    f.device.writeResult = 0;
+    f.Ui().m_pSlider_Brightness->setValue(2);
+    f.Ui().m_pbtnPictureDefault->click();
+    QTRY_COMPARE(f.device.Count(f.device.singles), size_t(2));
+    QCOMPARE(f.device.singles.back().value, 192u); // level 8
+    QCOMPARE(f.device.defaultsAsked, (std::vector<int>{EffectMode1, EffectStandard}));
+}
+
+void CPicturePageTest::DisplayLabelsAndZonesAreEditedOnThePreview()
+{
+    tagPictureFixture f(194);
+    DEZ_PICCFG_V30 picture;
+    std::memset(&picture, 0, sizeof(picture));
+    picture.size = sizeof(picture);
+    std::memcpy(picture.channelName, "Yard", 4);
+    picture.showName = 1;
+    picture.namePositionX = 101; // odd: comes back unless moved
+    picture.namePositionY = 33;
+    picture.timePositionX = 400;
+    picture.timePositionY = 20;
+    const uint16_t zone[] = {20, 40, 100, 60};
+    std::memcpy(picture.privacyMasks, zone, sizeof(zone));
+    DEZ_SHOWSTRING_V30 overlays;
+    std::memset(&overlays, 0, sizeof(overlays));
+    overlays.size = sizeof(overlays);
+    overlays.lines[0] = {1, 2, 41, 61, {'H', 'i'}};
+    f.fake.Seed(DEZ_GET_PICCFG_V30, s_nPictureChannel, picture);
+    f.fake.Seed(DEZ_GET_SHOWSTRING_V30, s_nPictureChannel, overlays);
+    f.fake.Link(DEZ_GET_PICCFG_V30, DEZ_SET_PICCFG_V30);
+    f.fake.Link(DEZ_GET_SHOWSTRING_V30, DEZ_SET_SHOWSTRING_V30);
+    f.Open();
+    f.Ui().btnOSD->click();
+    CStreamPreviewWnd* preview = f.page->PreviewWindow();
+    QCOMPARE(preview->LabelPosition(0), QPoint(20, 30));
+    QCOMPARE(preview->LabelPosition(8), QPoint(50, 16));
+    QCOMPARE(preview->LabelPosition(9), QPoint(200, 10));
+    QCOMPARE(preview->Rects().Slot(0), QRect(QPoint(10, 20), QPoint(60, 50)));
+
+    // Saving unmoved writes nothing; a moved label and a new zone go back doubled.
+    f.Ui().m_pbtnDisplaySave->click();
+    QVERIFY(f.fake.Writes().empty());
+    QVERIFY(QMetaObject::invokeMethod(preview, "OnOSDMouseRelease", Q_ARG(int, 0),
+                                      Q_ARG(QPoint, preview->mapToGlobal(QPoint(30, 35)))));
+    preview->Rects().Slot(1) = QRect(QPoint(100, 100), QPoint(150, 120));
+    f.Ui().m_pbtnDisplaySave->click();
+    const DEZ_PICCFG_V30 written = f.fake.Stored<DEZ_PICCFG_V30>(DEZ_GET_PICCFG_V30, s_nPictureChannel);
+    QCOMPARE(written.namePositionX, uint16_t(101));
+    QCOMPARE(written.privacyMasks[0], uint16_t(20));
+    const uint16_t added[] = {200, 200, 100, 40};
+    QVERIFY(std::memcmp(&written.privacyMasks[4], added, sizeof(added)) == 0);
+    const DEZ_SHOWSTRING_V30 lines =
+        f.fake.Stored<DEZ_SHOWSTRING_V30>(DEZ_GET_SHOWSTRING_V30, s_nPictureChannel);
+    QCOMPARE(lines.lines[0].x, uint16_t(60));
+    QCOMPARE(lines.lines[0].y, uint16_t(70));
+}
