@@ -12,7 +12,10 @@ int main(int argc, char** argv)
     int failed = 0;
     CCameraConfigRulesTest rules;
     CStreamConfigTest page;
-    for (QObject* test : std::initializer_list<QObject*>{&rules, &page})
+    CQualityRulesTest quality;
+    CAdvancedResolutionCfgTest advanced;
+    CScheduleLogicTest schedule;
+    for (QObject* test : std::initializer_list<QObject*>{&rules, &page, &quality, &advanced, &schedule})
         failed += QTest::qExec(test, argc, argv);
     // The page reaches the model registry; its models go before the managers they observe, as at
     // the application's shut-down.
