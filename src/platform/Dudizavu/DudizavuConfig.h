@@ -442,9 +442,10 @@ extern "C"
     // Access-camera information (68 bytes), command 6201.
     typedef struct
     {
-        uint32_t size;        // 0
-        char model[32];       // 4
-        uint8_t reserved[32]; // 36
+        uint32_t size;         // 0
+        char cameraInfo[32];   // 4: device codec, may fill the field unterminated
+        uint8_t interfaceType; // 36: 1 VGA, 2 HDMI, 3 YPbPr, 4 HD-SDI, 5 OPT
+        uint8_t reserved[31];  // 37
     } tagDEZ_ACCESS_CAMERA_INFO;
 
     // Audio encoding of a channel (8 bytes), commands 1058 / 1059.
@@ -1787,6 +1788,7 @@ static_assert(offsetof(tagDEZ_JPEG_CAPTURE_CFG, eventPictureSize) == 24, "");
 static_assert(offsetof(tagDEZ_JPEG_CAPTURE_CFG, eventInterval) == 28, "");
 static_assert(offsetof(tagDEZ_JPEG_CAPTURE_CFG, eventCaptureCount) == 1760, "");
 static_assert(offsetof(tagDEZ_STREAM_CABAC, cabacEnabled) == 4, "");
+static_assert(offsetof(tagDEZ_ACCESS_CAMERA_INFO, interfaceType) == 36, "");
 static_assert(offsetof(DEZ_PTZCFG, protocols) == 4, "");
 static_assert(offsetof(DEZ_PTZCFG, count) == 4004, "");
 static_assert(offsetof(DEZ_VIDEOOUT_V30, standard) == 14, "");

@@ -1,5 +1,8 @@
 #include "ui/cameraconfig/CameraEnv.h"
 
+#include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
+#include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
+#include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
 #include "module/InfoMgr/ConfigService/StreamCfgBusiness.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -8,6 +11,7 @@
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVR.h"
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfg.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -180,6 +184,37 @@ bool ReadPtzProtocols(int userId, int channel, bool perChannel, DEZ_PTZCFG& list
     return result == 0;
 }
 
+QString NvrName(int camera)
+{
+    try
+    {
+        const CHandle<CStream> stream = FindCamera(camera);
+        const CHandle<CChannel> channel = stream.Empty() ? CHandle<CChannel>() : stream->GetChannel();
+        if (channel.Empty())
+            return QString();
+        const CHandle<Dizid::CNVR> nvr = channel->GetNVR();
+        return nvr.Empty() ? QString() : qDizid::ConvertToUnicode(nvr->GetData().Name, false);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return QString();
+    }
+}
+
+bool ReadCompressionAbility(int userId, int channel, tagDEZ_COMPRESSIONCFG_ABILITY& ability)
+{
+    return Dizid::CStreamCfgBusiness().GetCompressionAbility(userId, channel, &ability) == 0;
+}
+
+// The audio channel and the video channel are the camera's; talk is asked of channel 1.
+bool ReadCompressCapability(int userId, int channel, Dizid::AudioVideoCompressInfo& capability)
+{
+    unsigned int error = 0;
+    capability = Dizid::AudioVideoCompressInfo();
+    return Dizid::CCapabilityApp::GetAudioVideoCompressInfo(capability, {channel}, {1}, {channel}, error,
+                                                            userId);
+}
+
 bool RemotePanel(int userId, int deviceKey, QWidget* parent)
 {
     try
@@ -235,6 +270,22 @@ tagCameraEnv tagCameraEnv::InfoModel()
     env.writeConnection = WriteStoredConnection;
     env.ptzProtocols = ReadPtzProtocols;
     env.remotePanel = RemotePanel;
+    env.compressionAbility = ReadCompressionAbility;
+    env.compressCapability = ReadCompressCapability;
+    env.clientRight = [](int right) {
+        return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(right, Dizid::INVALID_LSH);
+    };
+    env.holidaysEnabled = [](int userId)
+    { return Dizid::CStreamCfgBusiness().ParaseAllHolidayEnable(userId); };
+    env.nvrName = NvrName;
+    env.schedCapture = [](int userId, int channel)
+    {
+        Dizid::JpegCaptureAbility capability;
+        unsigned int error = 0;
+        return Dizid::CCapabilityApp::GetJpegCaptureAbility(capability, error, userId, channel,
+                                                            std::string()) &&
+               capability.SchedCapture.supported;
+    };
     env.deviceLog = DeviceLog;
     env.notice = Notice;
     return env;

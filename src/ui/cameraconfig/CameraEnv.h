@@ -13,6 +13,10 @@
 #include <vector>
 
 class QWidget;
+namespace Dizid
+{
+class AudioVideoCompressInfo;
+}
 
 namespace qDizid
 {
@@ -54,6 +58,26 @@ struct tagCameraEnv
     std::function<void(int deviceKey, int code, const QString& text)> deviceLog;
     // UI thread: notices at the screen's corner; withEvent also adds an event-list row.
     std::function<void(const QString& text, QWidget* parent, bool withEvent)> notice;
+
+    // Worker side: the channel's compression ability answer; false when the device refused it.
+    std::function<bool(int userId, int channel, tagDEZ_COMPRESSIONCFG_ABILITY& ability)> compressionAbility;
+    // Worker side: the channel's audio and video compression capability; false when none came.
+    std::function<bool(int userId, int channel, Dizid::AudioVideoCompressInfo& capability)>
+        compressCapability;
+
+    // UI thread, blocking: the per-stream compression ability of the advanced encoding dialog;
+    // unset, the device's own call.
+    std::function<bool(int userId, const void* query, unsigned querySize, void* answer, unsigned answerSize)>
+        streamAbility;
+
+    // UI thread: a client-wide right of the current user (not bound to a camera).
+    std::function<bool(int right)> clientRight;
+    // Worker side: whether any holiday of the device's holiday table is in use.
+    std::function<bool(int userId)> holidaysEnabled;
+    // Worker side: whether the channel's snapshot capability lists a snapshot schedule.
+    std::function<bool(int userId, int channel)> schedCapture;
+    // UI thread: the name of the NVR that records the camera; empty when there is none.
+    std::function<QString(int camera)> nvrName;
 
     static tagCameraEnv InfoModel();
 };

@@ -1,6 +1,7 @@
 #include "ui/cameraconfig/StreamConfig.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
@@ -19,6 +20,7 @@
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/FilterViewContainer.h"
 #include "ui/widgets/views/combo/GroupComboBox.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
 
 #include <QCheckBox>
 #include <QStackedWidget>
@@ -84,7 +86,30 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
           {DEZ_GET_DECODERCFG_V30, DEZ_SET_DECODERCFG_V30, s_nThisChannel, tr("PTZ")})),
       m_connection(
           m_connectionSet.Add<tagConnection>({s_nLocalCommand, s_nLocalCommand, 0, tr("Connection")})),
-      m_pPicture(std::make_unique<tagPictureState>())
+      m_pPicture(std::make_unique<tagPictureState>()),
+      m_compression(m_qualitySet.Add<DEZ_COMPRESSIONCFG_V30>(
+          {DEZ_GET_COMPRESSCFG_V30, DEZ_SET_COMPRESSCFG_V30, s_nThisChannel, tr("Quality")})),
+      m_talkAudio(m_qualitySet.Add<tagDEZ_COMPRESSION_AUDIO>(
+          {DEZ_GET_COMPRESSCFG_AUD, DEZ_SET_COMPRESSCFG_AUD, s_nThisChannel, tr("Audio Encode Type")})),
+      m_audioInput(m_qualitySet.Add<tagDEZ_AUDIO_INPUT_PARAM>(
+          {DEZ_GET_AUDIO_INPUT, DEZ_SET_AUDIO_INPUT, s_nThisChannel, tr("Audio Input Type")})),
+      m_accessCamera(
+          m_accessSet.Add<tagDEZ_ACCESS_CAMERA_INFO>({DEZ_GET_ACCESS_CAMERA_INFO, DEZ_GET_ACCESS_CAMERA_INFO,
+                                                      s_nThisChannel, tr("Camera Information")})),
+      m_videoOut(m_videoOutSet.Add<DEZ_VIDEOOUT_V30>(
+          {DEZ_GET_VIDEOOUTCFG_V30, DEZ_SET_VIDEOOUTCFG_V30, 0, tr("Video Output")})),
+      m_pAbility(std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>()),
+      m_pCapability(std::make_unique<Dizid::AudioVideoCompressInfo>()),
+      m_record(m_scheduleSet.Add<DEZ_RECORD_V30>(
+          {DEZ_GET_RECORDCFG_V30, DEZ_SET_RECORDCFG_V30, s_nThisChannel, tr("Record Schedule")})),
+      m_cabac(m_scheduleSet.Add<tagDEZ_STREAM_CABAC>(
+          {DEZ_GET_STREAM_CABAC, DEZ_SET_STREAM_CABAC, s_nThisChannel, tr("CABAC")})),
+      m_holidayRecord(m_scheduleSet.Add<tagDEZ_HOLIDAY_RECORD>(
+          {DEZ_GET_HOLIDAY_RECORD, DEZ_SET_HOLIDAY_RECORD, s_nThisChannel, tr("Holiday Record Schedule")})),
+      m_capture(m_scheduleSet.Add<tagDEZ_SCHED_CAPTURECFG>(
+          {DEZ_GET_SCHED_CAPTURECFG, DEZ_SET_SCHED_CAPTURECFG, s_nThisChannel, tr("Snapshot Schedule")})),
+      m_jpeg(m_scheduleSet.Add<tagDEZ_JPEG_CAPTURE_CFG>(
+          {DEZ_GET_JPEG_CAPTURE_CFG, DEZ_SET_JPEG_CAPTURE_CFG, s_nThisChannel, tr("Snapshot Settings")}))
 {
     m_pPicture->device = tagPictureDevice::Device();
     m_pUi->setupUi(this);
@@ -130,8 +155,21 @@ void CStreamConfig::ConnectControls()
     connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
     connect(m_pUi->m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
     connect(m_pUi->m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
+    connect(m_pUi->m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
+    connect(m_pUi->m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
+    connect(m_pUi->m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CStreamConfig::SetRecordState);
+    connect(m_pUi->m_pChkBoxSnapshot, &QCheckBox::stateChanged, this,
+            &CStreamConfig::OnSlotEnableSnapshotTemp);
+    connect(m_pUi->m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowRecordTemp);
+    connect(m_pUi->m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowSnapshotTemp);
+    for (CPushButton* advanced :
+         {m_pUi->m_pBtnAdvMainStreamCfg, m_pUi->m_pBtnAdvSubStreamCfg, m_pUi->m_pBtnAdvEventStreamCfg})
+        connect(advanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
     connect(m_pUi->m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
-    for (CPushButton* copy : {m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy})
+    for (CPushButton* copy : {m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy,
+                              m_pUi->m_pbtnQalityCopy})
         connect(copy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
 }
 
@@ -219,13 +257,18 @@ void CStreamConfig::SelectCamera(int camera)
 
 void CStreamConfig::ResetRecords()
 {
-    for (CRecordSet* set : {&m_deviceSet, &m_displaySet, &m_ptzSet, &m_connectionSet})
+    for (CRecordSet* set : {&m_deviceSet, &m_displaySet, &m_ptzSet, &m_connectionSet, &m_qualitySet,
+                            &m_accessSet, &m_videoOutSet})
     {
         for (CRecordCopy* record : set->Records())
             *record = CRecordCopy(record->Key(), record->Size());
     }
     m_protocols = DEZ_PTZCFG{};
     ResetPicture();
+    *m_pAbility = tagDEZ_COMPRESSIONCFG_ABILITY{};
+    *m_pCapability = Dizid::AudioVideoCompressInfo();
+    m_bCapability = false;
+    m_bSchedCapture = false;
     m_pageToLoad.fill(true);
 }
 
@@ -362,6 +405,12 @@ void CStreamConfig::GetStreamShowPageConfig(int page)
     case PageConnection:
         LoadConnectionPage();
         break;
+    case PageQuality:
+        LoadQualityPage();
+        break;
+    case PageSchedule:
+        LoadSchedulePage();
+        break;
     default:
         break; // the other pages keep their constructed state
     }
@@ -410,6 +459,16 @@ bool CStreamConfig::CanSave() const
 bool CStreamConfig::PageChanged(int page)
 {
     CConfigPage* form = FormPage(page);
+    if (page == PageQuality && !m_pageToLoad[size_t(page)])
+    {
+        StoreQualityPage();
+        return QualityChanged();
+    }
+    if (page == PageSchedule && !m_pageToLoad[size_t(page)])
+    {
+        StoreSchedulePage();
+        return ScheduleChanged();
+    }
     if (form == nullptr || m_pageToLoad[size_t(page)])
         return false;
     form->Fields().Store();
@@ -421,6 +480,14 @@ bool CStreamConfig::PageChanged(int page)
 
 void CStreamConfig::RevertPage(int page)
 {
+    if (page == PageSchedule)
+        return RevertSchedulePage();
+    if (page == PageQuality)
+    {
+        m_qualitySet.RevertAll();
+        m_accessSet.RevertAll();
+        return ShowQualityPage();
+    }
     PageRecords(page)->RevertAll();
     FormPage(page)->Fields().Load();
     if (page == PageDisplay)
@@ -442,6 +509,12 @@ void CStreamConfig::CheckIsPageChange()
     case PagePtz:
         question = tr("PTZ settings modified, do you want to save now?");
         break;
+    case PageQuality:
+        question = tr("Quality settings modified, do you want to save now?");
+        break;
+    case PageSchedule:
+        question = tr("Record settings modified, do you want to save now?");
+        break;
     default:
         question = tr("Connection settings modified, do you want to save now?");
         break;
@@ -462,6 +535,10 @@ void CStreamConfig::SavePage(int page)
         return OnBtnSavePTZ();
     case PageConnection:
         return OnBtnSaveConnection();
+    case PageQuality:
+        return OnBtnSaveQuality();
+    case PageSchedule:
+        return OnBtnSaveSchedule();
     default:
         return;
     }

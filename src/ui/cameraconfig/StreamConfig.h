@@ -34,6 +34,7 @@ class Ui_CStreamConfigClass;
 }
 namespace Dizid
 {
+class AudioVideoCompressInfo;
 class CStream;
 struct _tagPictureColor;
 } // namespace Dizid
@@ -98,6 +99,14 @@ public slots:
     void SetDateState();
     // "Copy to ...": chooses the cameras the page's settings also go to at its next save.
     void ClickedCopytoBtn();
+    void OnBtnSaveQuality();
+    // "Advanced" of a stream: its encoding in the advanced dialog, taken back on OK.
+    void OnBtnAdvVideoCfgClick();
+    void OnBtnSaveSchedule();
+    void SetRecordState();
+    void OnSlotEnableSnapshotTemp();
+    void OnShowRecordTemp();
+    void OnShowSnapshotTemp();
 
     // The Picture page.
     void GetStreamConfig_Picture();
@@ -129,6 +138,7 @@ private:
     struct tagPageState;
 
     void InitialControls();
+    void InitialRecordControls();
     void ConnectControls();
     void BindDisplayFields();
     void BindPtzFields();
@@ -194,6 +204,31 @@ private:
     void Log(int code, const QString& text);
     int DeviceType() const;
 
+    void LoadQualityPage();
+    void ShowQualityPage();
+    void FillResolutionLists();
+    void ShowRecordSizePerDay();
+    void SetEventQualityVisiable(bool visible);
+    void StoreQualityPage();
+    bool QualityChanged() const;
+    bool HasTalkAudio() const;
+    bool HasAudioInput() const;
+    std::function<bool(int camera, const qDizid::CameraConfig::tagCameraFacts& target)>
+    QualityCopyWriter() const;
+
+    void LoadSchedulePage();
+    void ShowSchedulePage();
+    void SetSnapshotCfgVisiable();
+    void SetDVRState();
+    bool HolidayDevice() const;
+    bool HolidaysEnabled();
+    bool IsSupportSnapshotSched() const;
+    bool IsSupportSnapshotConfig() const;
+    bool ClientRight(int right) const;
+    void StoreSchedulePage();
+    bool ScheduleChanged() const;
+    void RevertSchedulePage();
+
     tagCameraEnv m_env;
     tagConfigSdk m_sdk;
     int m_nLanguage = 0;
@@ -225,4 +260,25 @@ private:
     std::map<int, std::vector<int>> m_copyTargets;
     std::unique_ptr<tagPictureState> m_pPicture;
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;
+
+    CRecordSet m_qualitySet;
+    CRecordRef<DEZ_COMPRESSIONCFG_V30> m_compression;
+    CRecordRef<tagDEZ_COMPRESSION_AUDIO> m_talkAudio;
+    CRecordRef<tagDEZ_AUDIO_INPUT_PARAM> m_audioInput;
+    // Read only here: the device takes it through its own long operation.
+    CRecordSet m_accessSet;
+    CRecordRef<tagDEZ_ACCESS_CAMERA_INFO> m_accessCamera;
+    CRecordSet m_videoOutSet;
+    CRecordRef<DEZ_VIDEOOUT_V30> m_videoOut;
+    std::unique_ptr<tagDEZ_COMPRESSIONCFG_ABILITY> m_pAbility;
+    std::unique_ptr<Dizid::AudioVideoCompressInfo> m_pCapability;
+    bool m_bCapability = false;
+
+    CRecordSet m_scheduleSet;
+    CRecordRef<DEZ_RECORD_V30> m_record;
+    CRecordRef<tagDEZ_STREAM_CABAC> m_cabac;
+    CRecordRef<tagDEZ_HOLIDAY_RECORD> m_holidayRecord;
+    CRecordRef<tagDEZ_SCHED_CAPTURECFG> m_capture;
+    CRecordRef<tagDEZ_JPEG_CAPTURE_CFG> m_jpeg;
+    bool m_bSchedCapture = false; // the camera's snapshot capability lists a schedule
 };

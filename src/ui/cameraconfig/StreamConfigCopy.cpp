@@ -34,6 +34,8 @@ std::pair<int, QString> CopyLog(int page)
         return {602, CStreamConfig::tr("OSD configuration")};
     case PagePtz:
         return {608, CStreamConfig::tr("PTZ configuration")};
+    case PageQuality:
+        return {600, CStreamConfig::tr("Quality configuration")};
     default:
         return {609, CStreamConfig::tr("Network Connection configuration")};
     }
@@ -59,9 +61,10 @@ std::vector<int> CStreamConfig::CopyCandidates(int page)
 void CStreamConfig::ClickedCopytoBtn()
 {
     const QObject* button = sender();
-    const int page = button == m_pUi->m_pbtnDisplayCopy ? PageDisplay
-                     : button == m_pUi->m_pbtnPTZCopy   ? PagePtz
-                                                        : PageConnection;
+    const int page = button == m_pUi->m_pbtnDisplayCopy  ? PageDisplay
+                     : button == m_pUi->m_pbtnPTZCopy    ? PagePtz
+                     : button == m_pUi->m_pbtnQalityCopy ? PageQuality
+                                                         : PageConnection;
     if (!CanSave())
         return;
     std::vector<CStreamCfgCopy::tagCandidate> candidates;
@@ -85,6 +88,8 @@ std::function<bool(int, const tagCameraFacts&)> CStreamConfig::CopyWriter(int pa
                    sdk.set(target.userId, DEZ_SET_DECODERCFG_V30, target.channelNo, &record, sizeof(record));
         };
     }
+    if (page == PageQuality)
+        return QualityCopyWriter();
     if (page == PageDisplay)
     {
         const DEZ_PICCFG_V30 picture = m_picture.Working();

@@ -3,9 +3,12 @@
 #include "ui/configkit/ConfigPage.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/FilterViewContainer.h"
 #include "ui/widgets/views/combo/GroupComboBox.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
+#include "ui/widgets/views/view/TableView.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -94,15 +97,101 @@ CPushButton* Button(QWidget* parent, const char* name, int width, int height = 2
 }
 
 // The button row ending in "Save": an optional "Copy to ..." first.
-void ButtonRow(QWidget* page, CPushButton* copy, CPushButton* save)
+QHBoxLayout* ButtonRow(QWidget* page, CPushButton* copy, CPushButton* save, int gap = 0,
+                       QSizePolicy::Policy gapPolicy = QSizePolicy::Fixed)
 {
     auto* row = new QHBoxLayout();
     row->setSpacing(6);
     if (copy != nullptr)
         row->addWidget(copy);
-    row->addItem(new QSpacerItem(copy != nullptr ? 160 : 280, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    const int width = gap > 0 ? gap : copy != nullptr ? 160 : 280;
+    row->addItem(new QSpacerItem(width, 20, gapPolicy, QSizePolicy::Minimum));
     row->addWidget(save);
     Form(page)->addRow(row);
+    return row;
+}
+
+// A horizontal line; width 0 grows up to 452 pixels.
+QFrame* Line(QWidget* page, const char* name, int width, QFrame::Shadow shadow = QFrame::Raised)
+{
+    auto* line = Named(new QFrame(page), name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(shadow);
+    line->setFixedHeight(16);
+    if (width > 0)
+        line->setFixedWidth(width);
+    else
+        line->setMaximumWidth(452);
+    return line;
+}
+
+QLabel* Heading(QWidget* page, const char* name, int width, int height)
+{
+    auto* label = Named(new QLabel(page), name);
+    label->setFixedSize(width, height);
+    label->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    return label;
+}
+
+QLabel* FixedLabel(QWidget* page, const char* name, int width = 130)
+{
+    auto* label = Named(new QLabel(page), name);
+    label->setFixedSize(width, 24);
+    return label;
+}
+
+CRankButton* Rank(QWidget* page, const char* name)
+{
+    auto* rank = Named(new CRankButton(page), name);
+    rank->setFixedSize(160, 26);
+    rank->setFrameShape(QFrame::StyledPanel);
+    rank->setFrameShadow(QFrame::Raised);
+    return rank;
+}
+
+// A row of widgets; a null entry is an expanding gap.
+QHBoxLayout* Row(const char* name, std::initializer_list<QWidget*> widgets)
+{
+    auto* row = Named(new QHBoxLayout(), name);
+    row->setSpacing(6);
+    for (QWidget* widget : widgets)
+    {
+        if (widget != nullptr)
+            row->addWidget(widget);
+        else
+            row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    }
+    return row;
+}
+
+QSpacerItem* Gap()
+{
+    return new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+// A check box of the alarm pages; width 0 leaves the width free.
+QCheckBox* AlarmCheck(QWidget* page, const char* name, int width)
+{
+    auto* check = Named(new QCheckBox(page), name);
+    check->setMinimumHeight(23);
+    if (width > 0)
+        check->setFixedWidth(width);
+    return check;
+}
+
+CTableView* Table(QWidget* page, const char* name, int width)
+{
+    auto* table = Named(new CTableView(page), name);
+    table->setFixedSize(width, 260);
+    return table;
+}
+
+void SetWidgetText(QWidget* widget, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
 }
 
 QLabel* FieldLabel(QWidget* parent, const char* name, int width = s_nLabelWidth)
@@ -166,6 +255,78 @@ QToolButton* DrawButton(QWidget* parent, const char* name, const char* icon)
     return button;
 }
 
+// The Tampering and Video Loss pages: the same rows under their own names.
+struct tagAlarmPageNames
+{
+    const char* enable;
+    const char* armLabel;
+    const char* schedule;
+    const char* armRow;
+    const char* heading;
+    const char* headingLine;
+    const char* headingRow;
+    const char* grid;
+    const char* links[4]; // audio, e-mail, centre, monitor
+    const char* alarmOut;
+    const char* table;
+    const char* rule;
+    const char* save;
+    const char* saveRow;
+    QSizePolicy::Policy saveGap;
+};
+
+struct tagAlarmPage
+{
+    QCheckBox* enable;
+    QLabel* armLabel;
+    CScheduleComBoBox* schedule;
+    QHBoxLayout* armRow;
+    QLabel* heading;
+    QFrame* headingLine;
+    QHBoxLayout* headingRow;
+    QGridLayout* grid;
+    QCheckBox* links[4];
+    QCheckBox* alarmOut;
+    CTableView* table;
+    QFrame* rule;
+    CPushButton* save;
+    QHBoxLayout* saveRow;
+};
+
+tagAlarmPage BuildAlarmPage(QWidget* page, const tagAlarmPageNames& names)
+{
+    QFormLayout* form = Form(page);
+    tagAlarmPage built{};
+    built.enable = AlarmCheck(page, names.enable, 0);
+    built.enable->setFixedHeight(23);
+    form->addRow(built.enable);
+    built.armLabel = FieldLabel(page, names.armLabel);
+    built.schedule = Field<CScheduleComBoBox>(page, names.schedule);
+    built.armRow = Row(names.armRow, {built.armLabel, built.schedule});
+    form->addRow(built.armRow);
+    built.heading = Heading(page, names.heading, 130, 20);
+    built.headingLine = Line(page, names.headingLine, 386);
+    built.headingRow = Row(names.headingRow, {built.heading, built.headingLine});
+    form->addRow(built.headingRow);
+    built.grid = PageGrid(names.grid);
+    for (int i = 0; i < 4; ++i)
+    {
+        built.links[i] = AlarmCheck(page, names.links[i], 180);
+        built.grid->addWidget(built.links[i], i / 2, i % 2);
+    }
+    form->addRow(built.grid);
+    built.alarmOut = AlarmCheck(page, names.alarmOut, 0);
+    built.alarmOut->setMinimumWidth(180);
+    form->addRow(built.alarmOut);
+    built.table = Table(page, names.table, 366);
+    form->addRow(built.table);
+    built.rule = Line(page, names.rule, 522);
+    form->addRow(built.rule);
+    built.save = Button(page, names.save, 90);
+    built.saveRow = Named(ButtonRow(page, nullptr, built.save, 280, names.saveGap), names.saveRow);
+    return built;
+}
+
 } // namespace
 
 void Ui_CStreamConfigClass::setupUi(QFrame* page)
@@ -207,6 +368,8 @@ void Ui_CStreamConfigClass::setupUi(QFrame* page)
     root->addWidget(frameLeft, 0, 0);
     root->addWidget(frameRight, 0, 1);
     retranslateUi(page);
+    for (QWidget* event : EventWidgets())
+        QObject::connect(m_pEventCheckBox, &QCheckBox::toggled, event, &QWidget::setEnabled);
     QObject::connect(m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, m_pSMSCBox, &QWidget::setEnabled);
     stackedWidget->setCurrentIndex(0);
 }
@@ -341,38 +504,365 @@ void Ui_CStreamConfigClass::SetupPicture()
 
 void Ui_CStreamConfigClass::SetupFramePages()
 {
+    SetupQuality();
+    SetupSchedule();
+    SetupMotion();
+    SetupCover();
+    SetupVideoLoss();
+}
+
+void Ui_CStreamConfigClass::SetupQuality()
+{
     pageQuality = NewPage("pageQuality");
+    formLayout_3 = Named(Form(pageQuality), "formLayout_3");
     m_pQualityInfoLabel = InfoLabel(pageQuality, "m_pQualityInfoLabel");
-    Rule(pageQuality, "frame_3");
-    m_pbtnQalityCopy = Button(pageQuality, "m_pbtnQalityCopy", 120);
-    m_pbtnQalitySave = Button(pageQuality, "m_pbtnQalitySave", 90);
-    ButtonRow(pageQuality, m_pbtnQalityCopy, m_pbtnQalitySave);
+    gridLayout = PageGrid("gridLayout");
+    QWidget* page = pageQuality;
+    m_plabelCamInfo_3 = Heading(page, "m_plabelCamInfo_3", 130, 24);
+    frame_13 = Line(page, "frame_13", 0, QFrame::Sunken);
+    m_plabelCamInfo = FixedLabel(page, "m_plabelCamInfo");
+    m_labelCameraInfo = FixedLabel(page, "m_labelCameraInfo", s_nFieldWidth);
+    m_plabelInterfaceType = FixedLabel(page, "m_plabelInterfaceType");
+    m_pcomboBox_InterfaceType = Field<CComboBox>(page, "m_pcomboBox_InterfaceType");
+    label_10 = FixedLabel(page, "label_10");
+    m_pRankBtnMain = Rank(page, "m_pRankBtnMain");
+    label_9 = FieldLabel(page, "label_9");
+    m_pcomboBox_Mainstream = Field<CComboBox>(page, "m_pcomboBox_Mainstream");
+    m_pBtnAdvMainStreamCfg = Button(page, "m_pBtnAdvMainStreamCfg", 140);
+    horizontalLayout_8 = Row("horizontalLayout_8", {m_pcomboBox_Mainstream, m_pBtnAdvMainStreamCfg});
+    label_14 = FieldLabel(page, "label_14");
+    m_label_Mainstream = FixedLabel(page, "m_label_Mainstream", s_nFieldWidth);
+    label_12 = FixedLabel(page, "label_12");
+    m_pRankBtnSub = Rank(page, "m_pRankBtnSub");
+    label_8 = FieldLabel(page, "label_8");
+    m_pcomboBox_Substream = Field<CComboBox>(page, "m_pcomboBox_Substream");
+    m_pBtnAdvSubStreamCfg = Button(page, "m_pBtnAdvSubStreamCfg", 140);
+    horizontalLayout_10 = Row("horizontalLayout_10", {m_pcomboBox_Substream, m_pBtnAdvSubStreamCfg});
+    label_13 = FieldLabel(page, "label_13");
+    m_label_Substream = FixedLabel(page, "m_label_Substream", s_nFieldWidth);
+    m_pEventCheckBox = Named(new QCheckBox(page), "m_pEventCheckBox");
+    label_17 = FixedLabel(page, "label_17");
+    m_pRankBtnEvent = Rank(page, "m_pRankBtnEvent");
+    label_2 = FieldLabel(page, "label_2");
+    m_pcomboBox_Eventstream = Field<CComboBox>(page, "m_pcomboBox_Eventstream");
+    m_pBtnAdvEventStreamCfg = Button(page, "m_pBtnAdvEventStreamCfg", 140);
+    horizontalLayout_11 = Row("horizontalLayout_11", {m_pcomboBox_Eventstream, m_pBtnAdvEventStreamCfg});
+    label_15 = FieldLabel(page, "label_15");
+    m_label_Eventstream = FixedLabel(page, "m_label_Eventstream", s_nFieldWidth);
+    m_plabelCamInfo_4 = Heading(page, "m_plabelCamInfo_4", 130, 24);
+    frame_17 = Line(page, "frame_17", 0, QFrame::Sunken);
+    m_plabel_AudioEncType = FieldLabel(page, "m_plabel_AudioEncType", 145);
+    m_pcomboBox_AudioEncType = Field<CComboBox>(page, "m_pcomboBox_AudioEncType");
+    m_plabel_AudioInputType = FieldLabel(page, "m_plabel_AudioInputType", 145);
+    m_pcomboBox_AudioInputType = Field<CComboBox>(page, "m_pcomboBox_AudioInputType");
 
+    gridLayout->addWidget(m_plabelCamInfo_3, 0, 0);
+    gridLayout->addWidget(frame_13, 0, 1);
+    gridLayout->addWidget(m_plabelCamInfo, 2, 0);
+    gridLayout->addWidget(m_labelCameraInfo, 2, 1);
+    gridLayout->addWidget(m_plabelInterfaceType, 3, 0);
+    gridLayout->addWidget(m_pcomboBox_InterfaceType, 3, 1);
+    gridLayout->addWidget(label_10, 4, 0);
+    gridLayout->addWidget(m_pRankBtnMain, 4, 1);
+    gridLayout->addWidget(label_9, 5, 0);
+    gridLayout->addLayout(horizontalLayout_8, 5, 1);
+    gridLayout->addWidget(label_14, 6, 0);
+    gridLayout->addWidget(m_label_Mainstream, 6, 1);
+    gridLayout->addItem(Gap(), 7, 0);
+    gridLayout->addWidget(label_12, 8, 0);
+    gridLayout->addWidget(m_pRankBtnSub, 8, 1);
+    gridLayout->addWidget(label_8, 9, 0);
+    gridLayout->addLayout(horizontalLayout_10, 9, 1);
+    gridLayout->addWidget(label_13, 10, 0);
+    gridLayout->addWidget(m_label_Substream, 10, 1);
+    gridLayout->addItem(Gap(), 11, 0);
+    gridLayout->addWidget(m_pEventCheckBox, 12, 0, 1, 2);
+    gridLayout->addWidget(label_17, 13, 0);
+    gridLayout->addWidget(m_pRankBtnEvent, 13, 1);
+    gridLayout->addWidget(label_2, 14, 0);
+    gridLayout->addLayout(horizontalLayout_11, 14, 1);
+    gridLayout->addWidget(label_15, 15, 0);
+    gridLayout->addWidget(m_label_Eventstream, 15, 1);
+    gridLayout->addWidget(m_plabelCamInfo_4, 16, 0);
+    gridLayout->addWidget(frame_17, 16, 1);
+    gridLayout->addWidget(m_plabel_AudioEncType, 17, 0);
+    gridLayout->addWidget(m_pcomboBox_AudioEncType, 17, 1);
+    gridLayout->addWidget(m_plabel_AudioInputType, 18, 0);
+    gridLayout->addWidget(m_pcomboBox_AudioInputType, 18, 1);
+    formLayout_3->addRow(gridLayout);
+
+    for (QWidget* event : EventWidgets())
+        event->setEnabled(false);
+    frame_9 = Line(page, "frame_9", 452);
+    formLayout_3->addRow(frame_9);
+    m_pbtnQalityCopy = Button(page, "m_pbtnQalityCopy", 120);
+    m_pbtnQalitySave = Button(page, "m_pbtnQalitySave", 90);
+    horizontalLayout_7 = Named(ButtonRow(page, m_pbtnQalityCopy, m_pbtnQalitySave), "horizontalLayout_7");
+}
+
+std::vector<QWidget*> Ui_CStreamConfigClass::EventWidgets() const
+{
+    return {label_17, m_pcomboBox_Eventstream, m_pBtnAdvEventStreamCfg, label_2,
+            label_15, m_label_Eventstream,     m_pRankBtnEvent};
+}
+
+void Ui_CStreamConfigClass::SetupSchedule()
+{
     pageSchedule = NewPage("pageSchedule");
+    formLayout_7 = Named(Form(pageSchedule), "formLayout_7");
     m_pScheduleInfoLabel = InfoLabel(pageSchedule, "m_pScheduleInfoLabel");
-    Rule(pageSchedule, "frame_5");
-    m_pbtnScheduleCopy = Button(pageSchedule, "m_pbtnScheduleCopy", 120);
-    m_pbtnScheduleSave = Button(pageSchedule, "m_pbtnScheduleSave", 90);
-    ButtonRow(pageSchedule, m_pbtnScheduleCopy, m_pbtnScheduleSave);
+    gridLayout_9 = PageGrid("gridLayout_9");
+    QWidget* page = pageSchedule;
+    label_7 = FieldLabel(page, "label_7");
+    frame_12 = Line(page, "frame_12", 0);
+    m_pcheckBox_DVR = Named(new QCheckBox(page), "m_pcheckBox_DVR");
+    m_pcheckBox_DVR->setMinimumWidth(130);
+    label_98 = FieldLabel(page, "label_98", 120);
+    m_pcomboBox_RecordSchedule = Field<CScheduleComBoBox>(page, "m_pcomboBox_RecordSchedule");
+    horizontalLayout_12 = Row("horizontalLayout_12", {m_pcomboBox_RecordSchedule});
+    m_pBtnAdvanced = Named(new CPushButton(page), "m_pBtnAdvanced");
+    m_pBtnAdvanced->setFixedWidth(140);
+    label_UseNVR = Named(new QLabel(page), "label_UseNVR");
+    label_NVRName = Named(new QLabel(page), "label_NVRName");
+    m_pBtnNVRMgt = Named(new CPushButton(page), "m_pBtnNVRMgt");
+    m_pBtnNVRMgt->setFixedWidth(200);
+    m_pBtnNVRMgt->setMinimumHeight(24);
+    horizontalLayout_16 = Row("horizontalLayout_16", {label_NVRName, nullptr, m_pBtnNVRMgt});
+    m_pChkBoxSnapshot = Named(new QCheckBox(page), "m_pChkBoxSnapshot");
+    m_pChkBoxSnapshot->setFixedHeight(24);
+    m_pSnapshotFrame = Line(page, "m_pSnapshotFrame", 0);
+    m_pSnapshotLabel = Named(new QLabel(page), "m_pSnapshotLabel");
+    m_pSnapshotLabel->setFixedHeight(24);
+    m_pSnapshotScheLabel = FieldLabel(page, "m_pSnapshotScheLabel");
+    m_pSnapshotScheCmb = Field<CScheduleComBoBox>(page, "m_pSnapshotScheCmb");
+    horizontalLayout_13 = Row("horizontalLayout_13", {m_pSnapshotScheCmb});
+    m_pShapshotAdvBtn = Named(new CPushButton(page), "m_pShapshotAdvBtn");
+    m_pShapshotAdvBtn->setFixedWidth(140);
 
+    gridLayout_9->addWidget(label_7, 0, 0);
+    gridLayout_9->addWidget(frame_12, 0, 1, 1, 2);
+    gridLayout_9->addWidget(m_pcheckBox_DVR, 1, 0, 1, 3);
+    gridLayout_9->addWidget(label_98, 2, 0);
+    gridLayout_9->addLayout(horizontalLayout_12, 2, 1);
+    gridLayout_9->addWidget(m_pBtnAdvanced, 3, 0);
+    gridLayout_9->addItem(Gap(), 4, 0);
+    gridLayout_9->addWidget(label_UseNVR, 5, 0, 1, 3);
+    gridLayout_9->addLayout(horizontalLayout_16, 7, 0, 1, 2);
+    gridLayout_9->addItem(Gap(), 8, 0);
+    gridLayout_9->addWidget(m_pChkBoxSnapshot, 9, 0);
+    gridLayout_9->addWidget(m_pSnapshotFrame, 9, 1, 2, 2);
+    gridLayout_9->addWidget(m_pSnapshotLabel, 10, 0);
+    gridLayout_9->addWidget(m_pSnapshotScheLabel, 11, 0);
+    gridLayout_9->addLayout(horizontalLayout_13, 11, 1);
+    gridLayout_9->addWidget(m_pShapshotAdvBtn, 12, 0);
+    gridLayout_9->addItem(Gap(), 13, 0);
+    formLayout_7->addRow(gridLayout_9);
+
+    frame_8 = Line(page, "frame_8", 490);
+    formLayout_7->addRow(frame_8);
+    m_pbtnScheduleCopy = Button(page, "m_pbtnScheduleCopy", 120);
+    m_pbtnScheduleSave = Button(page, "m_pbtnScheduleSave", 90);
+    horizontalLayout_4 =
+        Named(ButtonRow(page, m_pbtnScheduleCopy, m_pbtnScheduleSave, 166), "horizontalLayout_4");
+}
+
+void Ui_CStreamConfigClass::SetupMotion()
+{
     pageMotion = NewPage("pageMotion");
+    formLayout_8 = Named(Form(pageMotion), "formLayout_8");
     m_pMotionInfoLabel = InfoLabel(pageMotion, "m_pMotionInfoLabel");
-    Rule(pageMotion, "frame_6");
-    m_pbtnMotionSave = Button(pageMotion, "m_pbtnMotionSave", 90);
-    ButtonRow(pageMotion, nullptr, m_pbtnMotionSave);
+    QWidget* page = pageMotion;
+    m_pcheckBox_Motion = AlarmCheck(page, "m_pcheckBox_Motion", 0);
+    formLayout_8->addRow(m_pcheckBox_Motion);
+    label_22 = FieldLabel(page, "label_22");
+    m_pcomboBox_MotionSchedule = Field<CScheduleComBoBox>(page, "m_pcomboBox_MotionSchedule");
+    horizontalLayout_25 = Row("horizontalLayout_25", {label_22, m_pcomboBox_MotionSchedule});
+    formLayout_8->addRow(horizontalLayout_25);
+    label_74 = Heading(page, "label_74", 130, 20);
+    frame_15 = Line(page, "frame_15", 386);
+    horizontalLayout_23 = Row("horizontalLayout_23", {label_74, frame_15});
+    formLayout_8->addRow(horizontalLayout_23);
 
+    gridLayout_12 = PageGrid("gridLayout_12");
+    m_pcheckBox_Motion_Audio = AlarmCheck(page, "m_pcheckBox_Motion_Audio", 180);
+    m_pcheckBox_Motion_Email = AlarmCheck(page, "m_pcheckBox_Motion_Email", 180);
+    m_pcheckBox_Motion_Upcenter = AlarmCheck(page, "m_pcheckBox_Motion_Upcenter", 0);
+    m_pcheckBox_Motion_Monitor = AlarmCheck(page, "m_pcheckBox_Motion_Monitor", 180);
+    m_pcheckBox_Motion_Monitor->setFixedHeight(23);
+    m_pPicToFtpMotionCheck = AlarmCheck(page, "m_pPicToFtpMotionCheck", 0);
+    gridLayout_12->addWidget(m_pcheckBox_Motion_Audio, 0, 0);
+    gridLayout_12->addWidget(m_pcheckBox_Motion_Email, 0, 1);
+    gridLayout_12->addWidget(m_pcheckBox_Motion_Upcenter, 1, 0);
+    gridLayout_12->addWidget(m_pcheckBox_Motion_Monitor, 1, 1);
+    gridLayout_12->addWidget(m_pPicToFtpMotionCheck, 2, 0);
+    formLayout_8->addRow(gridLayout_12);
+
+    gridLayout_14 = Named(new QGridLayout(), "gridLayout_14");
+    gridLayout_14->setSpacing(6);
+    m_pcheckBox_Motion_Alarmout = AlarmCheck(page, "m_pcheckBox_Motion_Alarmout", 180);
+    label_75 = Heading(page, "label_75", 180, 20);
+    label_75->setStyleSheet(QString());
+    m_ptableWidget_Motion_Alarmout = Table(page, "m_ptableWidget_Motion_Alarmout", 180);
+    m_ptableWidget_Motion_Record = Table(page, "m_ptableWidget_Motion_Record", 180);
+    gridLayout_14->addWidget(m_pcheckBox_Motion_Alarmout, 0, 0);
+    gridLayout_14->addWidget(label_75, 0, 1);
+    gridLayout_14->addWidget(m_ptableWidget_Motion_Alarmout, 1, 0);
+    gridLayout_14->addWidget(m_ptableWidget_Motion_Record, 1, 1);
+    formLayout_8->addRow(gridLayout_14);
+
+    frame_6 = Line(page, "frame_6", 522);
+    formLayout_8->addRow(frame_6);
+    m_pbtnMotionSave = Named(new CPushButton(page), "m_pbtnMotionSave");
+    m_pbtnMotionSave->setFixedWidth(90);
+    m_pbtnMotionSave->setMinimumHeight(24);
+    horizontalLayout_26 = Named(ButtonRow(page, nullptr, m_pbtnMotionSave), "horizontalLayout_26");
+}
+
+void Ui_CStreamConfigClass::SetupCover()
+{
     pageCover = NewPage("pageCover");
+    formLayout_2 = Named(Form(pageCover), "formLayout_2");
     m_pTamperingInfoLabel = InfoLabel(pageCover, "m_pTamperingInfoLabel");
-    Rule(pageCover, "frame_8");
-    m_pbtnCoverSave = Button(pageCover, "m_pbtnCoverSave", 90);
-    ButtonRow(pageCover, nullptr, m_pbtnCoverSave);
+    const tagAlarmPage built =
+        BuildAlarmPage(pageCover, {"m_pcheckBox_Cover",
+                                   "label_20",
+                                   "m_pcomboBox_CoverSchedule",
+                                   "horizontalLayout_29",
+                                   "label_72",
+                                   "frame_14",
+                                   "horizontalLayout_30",
+                                   "gridLayout_4",
+                                   {"m_pcheckBox_Cover_Audio", "m_pcheckBox_Cover_Email",
+                                    "m_pcheckBox_Cover_Upcenter", "m_pcheckBox_Cover_Monitor"},
+                                   "m_pcheckBox_Cover_Alarmout",
+                                   "m_ptableWidget_Cover_Alarmout",
+                                   "frame_5",
+                                   "m_pbtnCoverSave",
+                                   "horizontalLayout_31",
+                                   QSizePolicy::Fixed});
+    m_pcheckBox_Cover = built.enable;
+    label_20 = built.armLabel;
+    m_pcomboBox_CoverSchedule = built.schedule;
+    horizontalLayout_29 = built.armRow;
+    label_72 = built.heading;
+    frame_14 = built.headingLine;
+    horizontalLayout_30 = built.headingRow;
+    gridLayout_4 = built.grid;
+    m_pcheckBox_Cover_Audio = built.links[0];
+    m_pcheckBox_Cover_Email = built.links[1];
+    m_pcheckBox_Cover_Upcenter = built.links[2];
+    m_pcheckBox_Cover_Monitor = built.links[3];
+    m_pcheckBox_Cover_Alarmout = built.alarmOut;
+    m_ptableWidget_Cover_Alarmout = built.table;
+    frame_5 = built.rule;
+    m_pbtnCoverSave = built.save;
+    horizontalLayout_31 = built.saveRow;
+}
 
+void Ui_CStreamConfigClass::SetupVideoLoss()
+{
     pageVideoLoss = NewPage("pageVideoLoss");
-    Form(pageVideoLoss)->setContentsMargins(20, 20, 20, 20);
+    formLayout = Form(pageVideoLoss);
+    formLayout->setContentsMargins(20, 20, 20, 20);
     m_pVideoLossInfoLabel = InfoLabel(pageVideoLoss, "m_pVideoLossInfoLabel");
-    Rule(pageVideoLoss, "frame_9");
-    m_pbtnVideoLossSave = Button(pageVideoLoss, "m_pbtnVideoLossSave", 90);
-    ButtonRow(pageVideoLoss, nullptr, m_pbtnVideoLossSave);
+    const tagAlarmPage built =
+        BuildAlarmPage(pageVideoLoss, {"m_pcheckBox_VideoLoss",
+                                       "label_23",
+                                       "m_pcomboBox_VideoLossSchedule",
+                                       "horizontalLayout_27",
+                                       "label_73",
+                                       "frame_3",
+                                       "horizontalLayout_22",
+                                       "gridLayout_5",
+                                       {"m_pcheckBox_VideoLoss_Audio", "m_pcheckBox_VideoLoss_Email",
+                                        "m_pcheckBox_VideoLoss_Upcenter", "m_pcheckBox_VideoLoss_Monitor"},
+                                       "m_pcheckBox_VideoLoss_Alarmout",
+                                       "m_ptableWidget_VideoLoss_Alarmout",
+                                       "frame_16",
+                                       "m_pbtnVideoLossSave",
+                                       "horizontalLayout_28",
+                                       QSizePolicy::Expanding});
+    m_pcheckBox_VideoLoss = built.enable;
+    label_23 = built.armLabel;
+    m_pcomboBox_VideoLossSchedule = built.schedule;
+    horizontalLayout_27 = built.armRow;
+    label_73 = built.heading;
+    label_73->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    frame_3 = built.headingLine;
+    horizontalLayout_22 = built.headingRow;
+    gridLayout_5 = built.grid;
+    m_pcheckBox_VideoLoss_Audio = built.links[0];
+    m_pcheckBox_VideoLoss_Email = built.links[1];
+    m_pcheckBox_VideoLoss_Upcenter = built.links[2];
+    m_pcheckBox_VideoLoss_Monitor = built.links[3];
+    m_pcheckBox_VideoLoss_Alarmout = built.alarmOut;
+    m_ptableWidget_VideoLoss_Alarmout = built.table;
+    frame_16 = built.rule;
+    m_pbtnVideoLossSave = built.save;
+    horizontalLayout_28 = built.saveRow;
+}
+
+void Ui_CStreamConfigClass::RetranslateRecordPages()
+{
+    const std::pair<QWidget*, const char*> texts[] = {
+        {m_plabelCamInfo_3, "Video elements:"},
+        {m_plabelCamInfo, "Camera Information:"},
+        {m_plabelInterfaceType, "Interface Type:"},
+        {label_10, "Main Image Quality:"},
+        {label_9, "Main Stream(Normal):"},
+        {m_pBtnAdvMainStreamCfg, "Advanced"},
+        {label_14, "File Size Per Day:"},
+        {label_12, "Sub Image Quality:"},
+        {label_8, "Sub Stream:"},
+        {m_pBtnAdvSubStreamCfg, "Advanced"},
+        {label_13, "File Size Per Day:"},
+        {m_pEventCheckBox, "Enable event param"},
+        {label_17, "Event Image Quality:"},
+        {label_2, "Main Stream(Event):"},
+        {m_pBtnAdvEventStreamCfg, "Advanced"},
+        {label_15, "File Size Per Day:"},
+        {m_plabelCamInfo_4, "Audio elements:"},
+        {m_plabel_AudioEncType, "Audio Encode Type:"},
+        {m_plabel_AudioInputType, "Audio Input Type:"},
+        {label_7, "Record"},
+        {m_pcheckBox_DVR, "Use DVR"},
+        {label_98, "Record schedule:"},
+        {m_pBtnAdvanced, "Advanced"},
+        {label_UseNVR, "Use NVR"},
+        {m_pBtnNVRMgt, "NVR Management"},
+        {m_pChkBoxSnapshot, "Snapshot"},
+        {m_pSnapshotLabel, "Snapshot"},
+        {m_pSnapshotScheLabel, "Snapshot schedule:"},
+        {m_pShapshotAdvBtn, "Advanced"},
+        {m_pcheckBox_Motion, "Enable Motion Detection"},
+        {label_22, "Arm Schedule:"},
+        {label_74, "Actions"},
+        {m_pcheckBox_Motion_Audio, "Audio Warning"},
+        {m_pcheckBox_Motion_Email, "Email Linkage"},
+        {m_pcheckBox_Motion_Upcenter, "Upload to Center"},
+        {m_pcheckBox_Motion_Monitor, "Warning on Monitor"},
+        {m_pPicToFtpMotionCheck, "Upload Picture To FTP"},
+        {m_pcheckBox_Motion_Alarmout, "Trigger Alarm Output"},
+        {label_75, "Trigger Recording"},
+        {m_pcheckBox_Cover, "Enable Tampering Detection"},
+        {label_20, "Arm Schedule:"},
+        {label_72, "Actions"},
+        {m_pcheckBox_Cover_Audio, "Audio Warning"},
+        {m_pcheckBox_Cover_Email, "Email Linkage"},
+        {m_pcheckBox_Cover_Upcenter, "Upload to Center"},
+        {m_pcheckBox_Cover_Monitor, "Warning on Monitor"},
+        {m_pcheckBox_Cover_Alarmout, "Trigger Alarm Output"},
+        {m_pcheckBox_VideoLoss, "Enable Video Loss Detection"},
+        {label_23, "Arm Schedule:"},
+        {label_73, "Actions"},
+        {m_pcheckBox_VideoLoss_Audio, "Audio Warning"},
+        {m_pcheckBox_VideoLoss_Email, "Email Linkage"},
+        {m_pcheckBox_VideoLoss_Upcenter, "Upload to Center"},
+        {m_pcheckBox_VideoLoss_Monitor, "Warning on Monitor"},
+        {m_pcheckBox_VideoLoss_Alarmout, "Trigger Alarm Output"},
+    };
+    for (const auto& text : texts)
+        SetWidgetText(text.first, Tr(text.second));
 }
 
 void Ui_CStreamConfigClass::SetupDisplay()
@@ -518,6 +1008,7 @@ void Ui_CStreamConfigClass::retranslateUi(QFrame* page)
                                   "m_pHueLabel",        "m_pSharpnessLabel", "m_pNoiseLabel"};
     for (int i = 0; i < 6; ++i)
         pagePicture->findChild<QLabel*>(QString::fromLatin1(pictureNames[i]))->setText(Tr(pictureLabels[i]));
+    RetranslateRecordPages();
     m_pbtnPictureDefault->setText(Tr("Default"));
     m_pBtnCCDParam->setText(Tr("Advanced"));
 

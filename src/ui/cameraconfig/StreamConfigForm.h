@@ -6,15 +6,22 @@
 
 #include <QString>
 
+#include <vector>
+
 class CConfigPage;
 class CComboBox;
 class CGroupComboBox;
 class CPushButton;
+class CRankButton;
+class CScheduleComBoBox;
 class CSlider;
+class CTableView;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QFormLayout;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -30,6 +37,8 @@ class Ui_CStreamConfigClass
 public:
     void setupUi(QFrame* page);
     void retranslateUi(QFrame* page);
+    // The widgets the event check box enables, in the order it enables them.
+    std::vector<QWidget*> EventWidgets() const;
 
     // Left panel.
     QFrame* frameLeft = nullptr;
@@ -97,13 +106,139 @@ public:
     CPushButton* m_pbtnPictureDefault = nullptr;
     CPushButton* m_pBtnCCDParam = nullptr;
 
-    // Pages built as frames only: their save and copy buttons.
+    // Quality.
+    QFormLayout* formLayout_3 = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QLabel* m_plabelCamInfo_3 = nullptr;
+    QFrame* frame_13 = nullptr;
+    QLabel* m_plabelCamInfo = nullptr;
+    QLabel* m_labelCameraInfo = nullptr;
+    QLabel* m_plabelInterfaceType = nullptr;
+    CComboBox* m_pcomboBox_InterfaceType = nullptr;
+    QLabel* label_10 = nullptr;
+    CRankButton* m_pRankBtnMain = nullptr;
+    QLabel* label_9 = nullptr;
+    QHBoxLayout* horizontalLayout_8 = nullptr;
+    CComboBox* m_pcomboBox_Mainstream = nullptr;
+    CPushButton* m_pBtnAdvMainStreamCfg = nullptr;
+    QLabel* label_14 = nullptr;
+    QLabel* m_label_Mainstream = nullptr;
+    QLabel* label_12 = nullptr;
+    CRankButton* m_pRankBtnSub = nullptr;
+    QLabel* label_8 = nullptr;
+    QHBoxLayout* horizontalLayout_10 = nullptr;
+    CComboBox* m_pcomboBox_Substream = nullptr;
+    CPushButton* m_pBtnAdvSubStreamCfg = nullptr;
+    QLabel* label_13 = nullptr;
+    QLabel* m_label_Substream = nullptr;
+    QCheckBox* m_pEventCheckBox = nullptr;
+    QLabel* label_17 = nullptr;
+    CRankButton* m_pRankBtnEvent = nullptr;
+    QLabel* label_2 = nullptr;
+    QHBoxLayout* horizontalLayout_11 = nullptr;
+    CComboBox* m_pcomboBox_Eventstream = nullptr;
+    CPushButton* m_pBtnAdvEventStreamCfg = nullptr;
+    QLabel* label_15 = nullptr;
+    QLabel* m_label_Eventstream = nullptr;
+    QLabel* m_plabelCamInfo_4 = nullptr;
+    QFrame* frame_17 = nullptr;
+    QLabel* m_plabel_AudioEncType = nullptr;
+    CComboBox* m_pcomboBox_AudioEncType = nullptr;
+    QLabel* m_plabel_AudioInputType = nullptr;
+    CComboBox* m_pcomboBox_AudioInputType = nullptr;
+    QFrame* frame_9 = nullptr;
+    QHBoxLayout* horizontalLayout_7 = nullptr;
     CPushButton* m_pbtnQalityCopy = nullptr;
     CPushButton* m_pbtnQalitySave = nullptr;
+
+    // Schedule.
+    QFormLayout* formLayout_7 = nullptr;
+    QGridLayout* gridLayout_9 = nullptr;
+    QLabel* label_7 = nullptr;
+    QFrame* frame_12 = nullptr;
+    QCheckBox* m_pcheckBox_DVR = nullptr;
+    QLabel* label_98 = nullptr;
+    QHBoxLayout* horizontalLayout_12 = nullptr;
+    CScheduleComBoBox* m_pcomboBox_RecordSchedule = nullptr;
+    CPushButton* m_pBtnAdvanced = nullptr;
+    QLabel* label_UseNVR = nullptr;
+    QHBoxLayout* horizontalLayout_16 = nullptr;
+    QLabel* label_NVRName = nullptr;
+    CPushButton* m_pBtnNVRMgt = nullptr;
+    QCheckBox* m_pChkBoxSnapshot = nullptr;
+    QFrame* m_pSnapshotFrame = nullptr;
+    QLabel* m_pSnapshotLabel = nullptr;
+    QLabel* m_pSnapshotScheLabel = nullptr;
+    QHBoxLayout* horizontalLayout_13 = nullptr;
+    CScheduleComBoBox* m_pSnapshotScheCmb = nullptr;
+    CPushButton* m_pShapshotAdvBtn = nullptr;
+    QFrame* frame_8 = nullptr;
+    QHBoxLayout* horizontalLayout_4 = nullptr;
     CPushButton* m_pbtnScheduleCopy = nullptr;
     CPushButton* m_pbtnScheduleSave = nullptr;
+
+    // Motion.
+    QFormLayout* formLayout_8 = nullptr;
+    QCheckBox* m_pcheckBox_Motion = nullptr;
+    QHBoxLayout* horizontalLayout_25 = nullptr;
+    QLabel* label_22 = nullptr;
+    CScheduleComBoBox* m_pcomboBox_MotionSchedule = nullptr;
+    QHBoxLayout* horizontalLayout_23 = nullptr;
+    QLabel* label_74 = nullptr;
+    QFrame* frame_15 = nullptr;
+    QGridLayout* gridLayout_12 = nullptr;
+    QCheckBox* m_pcheckBox_Motion_Audio = nullptr;
+    QCheckBox* m_pcheckBox_Motion_Email = nullptr;
+    QCheckBox* m_pcheckBox_Motion_Upcenter = nullptr;
+    QCheckBox* m_pcheckBox_Motion_Monitor = nullptr;
+    QCheckBox* m_pPicToFtpMotionCheck = nullptr;
+    QGridLayout* gridLayout_14 = nullptr;
+    QCheckBox* m_pcheckBox_Motion_Alarmout = nullptr;
+    QLabel* label_75 = nullptr;
+    CTableView* m_ptableWidget_Motion_Alarmout = nullptr;
+    CTableView* m_ptableWidget_Motion_Record = nullptr;
+    QFrame* frame_6 = nullptr;
+    QHBoxLayout* horizontalLayout_26 = nullptr;
     CPushButton* m_pbtnMotionSave = nullptr;
+
+    // Tampering.
+    QFormLayout* formLayout_2 = nullptr;
+    QCheckBox* m_pcheckBox_Cover = nullptr;
+    QHBoxLayout* horizontalLayout_29 = nullptr;
+    QLabel* label_20 = nullptr;
+    CScheduleComBoBox* m_pcomboBox_CoverSchedule = nullptr;
+    QHBoxLayout* horizontalLayout_30 = nullptr;
+    QLabel* label_72 = nullptr;
+    QFrame* frame_14 = nullptr;
+    QGridLayout* gridLayout_4 = nullptr;
+    QCheckBox* m_pcheckBox_Cover_Audio = nullptr;
+    QCheckBox* m_pcheckBox_Cover_Email = nullptr;
+    QCheckBox* m_pcheckBox_Cover_Upcenter = nullptr;
+    QCheckBox* m_pcheckBox_Cover_Monitor = nullptr;
+    QCheckBox* m_pcheckBox_Cover_Alarmout = nullptr;
+    CTableView* m_ptableWidget_Cover_Alarmout = nullptr;
+    QFrame* frame_5 = nullptr;
+    QHBoxLayout* horizontalLayout_31 = nullptr;
     CPushButton* m_pbtnCoverSave = nullptr;
+
+    // Video loss.
+    QFormLayout* formLayout = nullptr;
+    QCheckBox* m_pcheckBox_VideoLoss = nullptr;
+    QHBoxLayout* horizontalLayout_27 = nullptr;
+    QLabel* label_23 = nullptr;
+    CScheduleComBoBox* m_pcomboBox_VideoLossSchedule = nullptr;
+    QHBoxLayout* horizontalLayout_22 = nullptr;
+    QLabel* label_73 = nullptr;
+    QFrame* frame_3 = nullptr;
+    QGridLayout* gridLayout_5 = nullptr;
+    QCheckBox* m_pcheckBox_VideoLoss_Audio = nullptr;
+    QCheckBox* m_pcheckBox_VideoLoss_Email = nullptr;
+    QCheckBox* m_pcheckBox_VideoLoss_Upcenter = nullptr;
+    QCheckBox* m_pcheckBox_VideoLoss_Monitor = nullptr;
+    QCheckBox* m_pcheckBox_VideoLoss_Alarmout = nullptr;
+    CTableView* m_ptableWidget_VideoLoss_Alarmout = nullptr;
+    QFrame* frame_16 = nullptr;
+    QHBoxLayout* horizontalLayout_28 = nullptr;
     CPushButton* m_pbtnVideoLossSave = nullptr;
 
     // Display.
@@ -154,6 +289,12 @@ private:
     void SetupPtz();
     void SetupConnection();
     void SetupFramePages();
+    void SetupQuality();
+    void SetupSchedule();
+    void SetupMotion();
+    void SetupCover();
+    void SetupVideoLoss();
+    void RetranslateRecordPages();
 };
 
 } // namespace DizidUiForMac

@@ -92,27 +92,6 @@ tagField DataCombo(QComboBox* combo, CRecordRef<Record> record, Member member, c
     return {combo, label, load, store, {}, Kit::WatchSignal(combo, &QComboBox::currentIndexChanged)};
 }
 
-QString IntroText(const QString& first, const QString& second)
-{
-    QString html = QStringLiteral(
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-        "p, li { white-space: pre-wrap; }\n"
-        "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
-        "font-style:normal;\">\n");
-    const QString span = QStringLiteral(
-        "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; font-size:13pt; "
-        "font-weight:400; color:#467735;\">");
-    html +=
-        QStringLiteral("<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; ") +
-        span + first + QStringLiteral("</span></p>\n");
-    if (!second.isEmpty())
-        html += QStringLiteral(
-                    "<p style=\" margin-top:6px; margin-bottom:6px; margin-left:0px; margin-right:0px; ") +
-                span + second + QStringLiteral("</span></p>\n");
-    return html + QStringLiteral("</body></html>");
-}
-
 } // namespace
 
 void CStreamConfig::InitialControls()
@@ -184,6 +163,7 @@ void CStreamConfig::InitialControls()
         IntroText(tr("Configure display parameters, including OSD, privacy mask, etc."), QString()));
     ui.m_pPtzInfoLabel->setText(
         IntroText(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."), QString()));
+    InitialRecordControls();
     ui.m_pConnectInfoLabel->setText(
         IntroText(tr("Configure connection parameters "),
                   tr("(e.g., protocol, stream type, enable/disable stream media server, etc.).")));

@@ -14,7 +14,11 @@ int main(int argc, char** argv)
     CStreamConfigTest page;
     CPicturePageTest picture;
     CPreviewGeometryTest geometry;
-    for (QObject* test : std::initializer_list<QObject*>{&rules, &page, &picture, &geometry})
+    CQualityRulesTest quality;
+    CAdvancedResolutionCfgTest advanced;
+    CScheduleLogicTest schedule;
+    for (QObject* test :
+         std::initializer_list<QObject*>{&rules, &page, &picture, &geometry, &quality, &advanced, &schedule})
         failed += QTest::qExec(test, argc, argv);
     // The page reaches the model registry; its models go before the managers they observe, as at
     // the application's shut-down.

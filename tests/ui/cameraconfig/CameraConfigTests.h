@@ -33,6 +33,55 @@ private slots:
     void CopyGoesToPermittedCamerasWithTheirOwnLogIn();
     void UnreadRecordIsNeverWritten();
     void HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown();
+    void QualityShowsTheStreamsAndWritesOnlyChanges();
+    void QualityNeedsTheRightAtEverySave();
+    void ScheduleUseDvrRecordsTheWholeWeek();
+};
+
+class CQualityRulesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void LevelsRoundTripThroughTheirCanonicalValues_data();
+    void LevelsRoundTripThroughTheirCanonicalValues();
+    void QualityValueOfAnUnknownLevel();
+    void SizePerDayFollowsTheBitrate_data();
+    void SizePerDayFollowsTheBitrate();
+    void SizePerDayUsesTheServicesBitrateTable();
+    void EventSizeFallsBackToTheLastBitrateList();
+    void ResolutionListsComeFromTheFirstSource();
+    void FixedListsFollowTheDeviceType_data();
+    void FixedListsFollowTheDeviceType();
+};
+
+class CAdvancedResolutionCfgTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void BitrateAndFrameRateTables();
+    void CustomRateShowsAndComesBackUnchanged();
+    void ValidationKeepsTheDialogOpen_data();
+    void ValidationKeepsTheDialogOpen();
+    void EnterAndEscapeDoNotClose();
+    void BitrateListsFollowTheMostSpecificSource();
+    void FrameRatesFromTheStreamsOwnAnswer();
+    void EventStreamKeepsItsFlagAndInterval();
+    void EncodingTypeRulesTheRows();
+};
+
+class CScheduleLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void SpanCodesReadByDeviceKind_data();
+    void SpanCodesReadByDeviceKind();
+    void SpanTypesWrittenPerSchedule_data();
+    void SpanTypesWrittenPerSchedule();
+    void WholeDaysAndDayEndsRead();
+    void WeekWrittenBackClearsWhatItReplaces();
+    void EventAndCommandIsRefusedNotStored();
+    void HolidayRowOnlyWhenTheWeekHasOne();
+    void SnapshotScheduleKeepsItsOwnHolidayRow();
 };
 
 class CPicturePageTest : public QObject

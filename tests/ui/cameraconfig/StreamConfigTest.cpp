@@ -3,13 +3,17 @@
 #include "support/DialogDriver.h"
 #include "support/FakeConfigSdk.h"
 #include "support/QuestionDriver.h"
+#include "support/TestDatabase.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -557,4 +561,171 @@ void CStreamConfigTest::HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown()
     f.site.panelShown = true;
     f.Ui().m_pBtnDvrCfg->click();
     QCOMPARE(f.site.deviceLogs, (std::vector<std::pair<int, int>>{{1, 3}}));
+}
+
+namespace
+{
+
+DEZ_COMPRESSIONCFG_V30 Compression()
+{
+    DEZ_COMPRESSIONCFG_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.main.resolution = 3; // 4CIF
+    record.main.picQuality = 0; // the device's own "High"
+    record.main.videoBitrate = DEZ_BITRATE_CUSTOM | (2048u << 10);
+    record.main.audioEncType = DEZ_NO_ENCODING;
+    record.main.bitrateType = 1; // constant: no quality choice
+    record.sub.resolution = 1;
+    record.sub.picQuality = 4;
+    record.event.streamType = DEZ_EVENT_PARAMS_ENABLED | 1;
+    record.event.resolution = 99; // not in any list
+    record.reserved.reserved2[3] = 0x5A;
+    return record;
+}
+
+} // namespace
+
+void CStreamConfigTest::QualityShowsTheStreamsAndWritesOnlyChanges()
+{
+    tagFixture& f = *s_pFixture;
+    DEZ_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    device.devType = 194;
+    device.devCounts[DEZ_DEVCOUNT_ANALOG] = 4;
+    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nChannel, Compression());
+    f.fake.Link(DEZ_GET_COMPRESSCFG_V30, DEZ_SET_COMPRESSCFG_V30);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnQuality);
+
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+    QCOMPARE(ui.m_pcomboBox_Mainstream->count(), 5); // the analog lists of an ordinary device
+    QCOMPARE(ui.m_pcomboBox_Mainstream->currentData().toInt(), 3);
+    QCOMPARE(ui.m_pcomboBox_Mainstream->currentText(), QStringLiteral("4CIF(704*576)"));
+    QCOMPARE(ui.m_pcomboBox_Substream->currentData().toInt(), 1);
+    QCOMPARE(ui.m_pcomboBox_Eventstream->currentIndex(), 0);
+    QCOMPARE(ui.m_pRankBtnMain->GetRank(), 3u);
+    QCOMPARE(ui.m_pRankBtnSub->GetRank(), 1u);
+    QVERIFY(!ui.m_pRankBtnMain->isEnabled());
+    QVERIFY(ui.m_pEventCheckBox->isHidden());
+    QVERIFY(ui.m_pEventCheckBox->isChecked());
+    QVERIFY(ui.m_pcomboBox_Eventstream->isEnabled());
+    QCOMPARE(ui.m_label_Mainstream->text(), QStringLiteral("21.1G"));
+    QCOMPARE(ui.m_label_Eventstream->text(), QStringLiteral("0.0G"));
+    QVERIFY(ui.m_pcomboBox_AudioEncType->isHidden()); // no capability: no audio rows
+    QVERIFY(ui.m_pcomboBox_AudioInputType->isHidden());
+    QVERIFY(ui.m_pcomboBox_InterfaceType->isHidden());
+
+    // Shown untouched, the page is no change: the event resolution reads as the list's first and
+    // each quality as its level's value, in both copies.
+    ui.m_pbtnQalitySave->click();
+    QVERIFY(f.fake.Writes().empty());
+    QVERIFY(f.site.logs.empty());
+
+    ui.m_pRankBtnSub->SetRank(2);
+    ui.m_pEventCheckBox->setChecked(false);
+    ui.m_pcomboBox_Mainstream->setCurrentIndex(ui.m_pcomboBox_Mainstream->findData(4));
+    ui.m_pbtnQalitySave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(1));
+    QCOMPARE(writes[0].command, unsigned(DEZ_SET_COMPRESSCFG_V30));
+    DEZ_COMPRESSIONCFG_V30 expected = Compression();
+    expected.main.resolution = 4;
+    expected.main.picQuality = 1; // "High" as the page stores it
+    expected.sub.picQuality = 3;
+    expected.event.picQuality = 1; // "High" as the page stores it
+    // Type 194 records events always: its hidden check box leaves the event bit as read.
+    expected.event.resolution = 0;
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(writes[0].bytes.data()), int(writes[0].bytes.size()))
+                 .toHex(),
+             QByteArray(reinterpret_cast<const char*>(&expected), int(sizeof(expected))).toHex());
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 600}}));
+    QCOMPARE(f.site.notices.back(), std::make_pair(QStringLiteral("Save successful."), false));
+
+    // A change left behind asks; declining restores the page as written.
+    ui.m_pRankBtnMain->SetRank(1);
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        f.Open(ui.btnConnection);
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(ui.m_pRankBtnMain->GetRank(), 3u);
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+}
+
+void CStreamConfigTest::QualityNeedsTheRightAtEverySave()
+{
+    tagFixture& f = *s_pFixture;
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nChannel, Compression());
+    f.fake.Link(DEZ_GET_COMPRESSCFG_V30, DEZ_SET_COMPRESSCFG_V30);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnQuality);
+    // The IP-channel lists: the channel lies beyond the device's (zero) analog channels.
+    QCOMPARE(f.Ui().m_pcomboBox_Mainstream->count(), 8);
+    f.Ui().m_pRankBtnSub->SetRank(3);
+    f.site.permitted.erase(s_nCamera);
+    const int refusals = f.site.refusals;
+    f.Ui().m_pbtnQalitySave->click();
+    QVERIFY(f.fake.Writes().empty());
+    QCOMPARE(f.site.refusals, refusals + 1);
+}
+
+void CStreamConfigTest::ScheduleUseDvrRecordsTheWholeWeek()
+{
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    tagFixture& f = *s_pFixture;
+    DEZ_RECORD_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.segments[2][0].stopHour = 6; // a span the whole-day preset replaces
+    record.expiryDays = 30;
+    f.fake.Seed(DEZ_GET_RECORDCFG_V30, s_nChannel, record);
+    f.fake.Link(DEZ_GET_RECORDCFG_V30, DEZ_SET_RECORDCFG_V30);
+    tagCameraEnv env = f.site.Env();
+    bool scheduleRight = false;
+    env.clientRight = [&scheduleRight](int right)
+    { return right == Dizid::Right::RecordSchedule && scheduleRight; };
+    env.nvrName = [](int) { return QStringLiteral("Store NVR"); };
+    f.page = std::make_unique<CStreamConfig>(nullptr, env, Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnShedule);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+    QCOMPARE(ui.label_NVRName->text(), QStringLiteral("Store NVR"));
+    QVERIFY(!ui.m_pcheckBox_DVR->isChecked());
+    QVERIFY(!ui.m_pcheckBox_DVR->isEnabled()); // without the recording-schedule right
+    QCOMPARE(ui.m_pcomboBox_RecordSchedule->count(), 1);
+    QCOMPARE(ui.m_pcomboBox_RecordSchedule->toolTip(), ui.m_pcomboBox_RecordSchedule->currentText());
+    ui.m_pbtnScheduleSave->click();
+    QVERIFY(f.fake.Writes().empty());
+
+    // With the right, switching recording on presets the whole week before anything is saved.
+    scheduleRight = true;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnShedule);
+    QVERIFY(ui.m_pcheckBox_DVR->isEnabled());
+    ui.m_pcheckBox_DVR->setChecked(true);
+    QVERIFY(ui.m_pcomboBox_RecordSchedule->isEnabled());
+    QVERIFY(f.fake.Writes().empty());
+    ui.m_pbtnScheduleSave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(1));
+    QCOMPARE(writes[0].command, unsigned(DEZ_SET_RECORDCFG_V30));
+    DEZ_RECORD_V30 expected = record;
+    expected.recordEnabled = 1;
+    expected.segments[2][0].stopHour = 0;
+    for (DEZ_RECORD_DAY& day : expected.days)
+        day.allDay = 1;
+    QVERIFY(std::memcmp(&expected, writes[0].bytes.data(), sizeof(expected)) == 0);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 601}}));
+
+    // Switching it off again is a change that asks when the page is left.
+    ui.m_pcheckBox_DVR->setChecked(false);
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        f.Open(ui.btnConnection);
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
 }

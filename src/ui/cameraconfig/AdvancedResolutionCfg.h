@@ -1,0 +1,119 @@
+// The advanced encoding dialog of the Quality page: stream type, bitrate type and rate, frame
+// rate and type, I-frame interval, video encoding and complexity of one stream, edited on a
+// copy of the camera's compression record that the opener takes back after OK.  It offers
+// only what the device reports: its compression ability answers (the page's, and one per
+// stream it asks for itself) and its compression capability.  Enter and Escape do not close
+// it.  UI thread; the one device query blocks while the dialog is being filled.
+#pragma once
+
+#include "platform/Dudizavu/Dudizavu.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Dizid
+{
+class AudioVideoCompressInfo;
+class MainChannel;
+class VideoResolutionEntryOfAVCI;
+} // namespace Dizid
+namespace DizidUiForMac
+{
+class Ui_AdvancedResolutionCfgClass;
+}
+
+class AdvancedResolutionCfg : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    // The per-stream ability query: false when the device refused it.
+    using AbilityQuery = std::function<bool(int user, const void* query, unsigned querySize, void* answer,
+                                            unsigned answerSize)>;
+
+    AdvancedResolutionCfg(QWidget* parent, bool unused);
+    ~AdvancedResolutionCfg() override;
+
+    // Set by the opener before ShowCompressionInfo.
+    int m_userId = -1;
+    int m_channel = -1;
+    int m_streamIndex = 0; // 0 main, 1 sub, 2 event
+    DEZ_COMPRESSIONCFG_V30 m_compression{};
+    const tagDEZ_COMPRESSIONCFG_ABILITY* m_pCompressionAbility = nullptr;
+    uint16_t m_deviceType = 0;
+    const Dizid::AudioVideoCompressInfo* m_pAVCompressInfo = nullptr;
+    AbilityQuery m_abilityQuery = DeviceAbilityQuery();
+
+    void SetSupportDrawnFrame(bool support);
+    void SetEnableDrawnFrame(bool enable);
+    bool GetEnableDrawnFrame() const;
+    void ShowCompressionInfo();
+    DizidUiForMac::Ui_AdvancedResolutionCfgClass& Form() { return *m_pUi; }
+
+    // ---- bitrate and frame-rate tables ----
+    // kbit/s of a bitrate code 0-27 (0 for any other code).
+    static int GetVideoBiterateByIndex(int code);
+    // The code of one of the 27 listed rates; 0 for any other rate.
+    static int GetIndexByVideoBiterate(int kbps);
+    // "2048Kbps" for code 23; empty for a code outside 1-27.
+    static QString GetMaxBitrateDesByValue(int code);
+    static bool IsSelfDefineBitrate(const QString& text);
+    static bool IsFullFrameRate(const QString& text);
+    // The text of a frame-rate code 0-16 ("Full Frame" translated); empty otherwise.
+    static QString FrameRateText(int code);
+    // The 17 frame-rate codes in the order the default list offers them.
+    static std::vector<int> DefaultFrameRateCodes();
+
+    bool SupportCompressAbility20() const;
+    bool VideoRange20Capable() const;
+    bool VideoRange10Capable() const;
+    std::vector<int> GetVideoFrameRateMain20() const;
+    void DefaultVideoBiterate();
+    void SetMainStreamVideoBitrate();
+    void SetSubtreamVideoBitrate();
+    void SetEventStreamVideoBitrate();
+    // The bitrate list from the built-in table, the device lists, then the capability.
+    void FillBitrateList();
+    // The frame-rate list from the capability or the ability answer (the per-stream one when
+    // the device gave it).
+    void FillFrameRateList(const tagDEZ_COMPRESSIONCFG_ABILITY& answer);
+
+    int MinBitrate() const { return m_minBitrate; }
+    int MaxBitrate() const { return m_maxBitrate; }
+
+    // DEZ_GetDeviceAbility with the per-stream ability.
+    static AbilityQuery DeviceAbilityQuery();
+
+public slots:
+    void MaxBitrateChange(int iIndex);
+    void SlotSettings();
+    void OnBitrateTypeChange(int iIndex);
+    void OnVideoEncTypeChange(int iIndex);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CompressionStreamBlock& Block();
+    // The capability's part for the stream; null when there is none.
+    const Dizid::MainChannel* StreamPart() const;
+    const Dizid::VideoResolutionEntryOfAVCI* ResolutionEntry(bool needFrameRates) const;
+    // The bitrate list from the stream's capability part (nothing without one).
+    void RebuildBitrates(const Dizid::MainChannel* part);
+    void AddBitrateCodes(const std::vector<int>& codes);
+    void AddSelfDefine();
+    void SetCustomBounds(int min, int max, bool keep);
+    void ShowStreamRows();
+    void ShowEventRows();
+    void SelectBitrate(const CompressionStreamBlock& block, bool firstWhenMissing);
+    bool Refuse(QWidget* field, const QString& message);
+    bool Validate();
+    void StoreBlock();
+
+    std::unique_ptr<DizidUiForMac::Ui_AdvancedResolutionCfgClass> m_pUi;
+    bool m_supportDrawnFrame = false;
+    bool m_encTypeShown = false;
+    int m_minBitrate = 0;
+    int m_maxBitrate = 0;
+};

@@ -1,0 +1,486 @@
+// The Quality page of the camera configuration page (the three streams' resolutions and
+// quality levels, sizes per day, talk audio and audio input, the access camera's information)
+// and the fixed set-up of the Quality, Schedule and alarm pages.
+#include "ui/cameraconfig/StreamConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
+#include "module/InfoMgr/ConfigService/StreamCfgBusiness.h"
+#include "module/Public/Singleton.h"
+#include "ui/cameraconfig/AdvancedResolutionCfg.h"
+#include "ui/cameraconfig/QualityRules.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/buttons/RankButton.h"
+#include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+
+#include <cstring>
+
+using namespace qDizid::CameraConfig;
+
+namespace
+{
+
+const int s_nTalkDeviceType = 2301;     // a device without talk or audio input settings
+const size_t s_nSupportFlagsByte = 133; // of the device record; bit 2: answers the compression ability
+const unsigned s_nAnswersAbility = 0x04;
+const size_t s_nCameraInfoBytes = 32;
+const int s_nOpLogQuality = 600;
+
+const Dizid::CDeviceAbilityMgr& QualityAbilities()
+{
+    return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+}
+
+void SelectData(QComboBox* combo, long long value)
+{
+    combo->setCurrentIndex(combo->findData(value));
+}
+
+// Every schedule list holds one unnamed "Custom" item until the page shows its own.
+void CustomSchedule(CScheduleComBoBox* list)
+{
+    list->clear();
+    list->addItem(CStreamConfig::tr("Custom"));
+    list->setToolTip(list->currentText());
+}
+
+void OneColumnTable(CTableView* table)
+{
+    table->SetColumnCount(1);
+    table->header()->hide();
+}
+
+template <class Widgets>
+void Disable(const Widgets& widgets)
+{
+    for (QWidget* widget : widgets)
+        widget->setEnabled(false);
+}
+
+} // namespace
+
+void CStreamConfig::InitialRecordControls()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const char* interfaces[] = {"VGA", "HDMI", "YPbPr", "HD-SDI", "OPT"};
+    ui.m_pcomboBox_InterfaceType->clear();
+    for (int i = 0; i < int(std::size(interfaces)); ++i)
+        ui.m_pcomboBox_InterfaceType->addItem(QString::fromLatin1(interfaces[i]), i + 1);
+    ui.m_pcomboBox_AudioInputType->clear();
+    ui.m_pcomboBox_AudioInputType->addItem(tr("mic in"), 0);
+    ui.m_pcomboBox_AudioInputType->addItem(tr("line in"), 1);
+
+    Disable(std::initializer_list<QWidget*>{ui.label_98, ui.m_pcomboBox_RecordSchedule});
+    CustomSchedule(ui.m_pcomboBox_RecordSchedule);
+    ui.m_pSnapshotScheCmb->setEnabled(false);
+    for (QWidget* snapshot :
+         {static_cast<QWidget*>(ui.m_pSnapshotScheLabel), static_cast<QWidget*>(ui.m_pSnapshotScheCmb)})
+        snapshot->setEnabled(ui.m_pChkBoxSnapshot->isChecked());
+    CustomSchedule(ui.m_pSnapshotScheCmb);
+
+    Disable(std::initializer_list<QWidget*>{
+        ui.label_22, ui.label_74, ui.label_75, ui.m_pcomboBox_MotionSchedule, ui.m_pcheckBox_Motion_Audio,
+        ui.m_pcheckBox_Motion_Email, ui.m_pcheckBox_Motion_Upcenter, ui.m_pPicToFtpMotionCheck,
+        ui.m_pcheckBox_Motion_Monitor, ui.m_pcheckBox_Motion_Alarmout, ui.m_ptableWidget_Motion_Alarmout,
+        ui.m_ptableWidget_Motion_Record});
+    Disable(std::initializer_list<QWidget*>{ui.label_20, ui.label_72, ui.m_pcomboBox_CoverSchedule,
+                                            ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Email,
+                                            ui.m_pcheckBox_Cover_Upcenter, ui.m_pcheckBox_Cover_Monitor,
+                                            ui.m_pcheckBox_Cover_Alarmout, ui.m_ptableWidget_Cover_Alarmout});
+    Disable(std::initializer_list<QWidget*>{
+        ui.label_23, ui.label_73, ui.m_pcomboBox_VideoLossSchedule, ui.m_pcheckBox_VideoLoss_Audio,
+        ui.m_pcheckBox_VideoLoss_Email, ui.m_pcheckBox_VideoLoss_Upcenter, ui.m_pcheckBox_VideoLoss_Monitor,
+        ui.m_pcheckBox_VideoLoss_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout});
+    for (CScheduleComBoBox* arm :
+         {ui.m_pcomboBox_MotionSchedule, ui.m_pcomboBox_CoverSchedule, ui.m_pcomboBox_VideoLossSchedule})
+        CustomSchedule(arm);
+    for (CTableView* table : {ui.m_ptableWidget_Motion_Alarmout, ui.m_ptableWidget_Motion_Record,
+                              ui.m_ptableWidget_Cover_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout})
+        OneColumnTable(table);
+
+    ui.m_pQualityInfoLabel->setText(
+        IntroText(tr("Configure image quality, resolution and other parameters for the video."), QString()));
+    ui.m_pScheduleInfoLabel->setText(IntroText(tr("Configure record schedule."), QString()));
+    ui.m_pMotionInfoLabel->setText(IntroText(tr("Configure motion detection parameters "),
+                                             tr("(e.g., arming schedule, alarm triggered actions, "
+                                                "detecting area, etc.).")));
+    ui.m_pTamperingInfoLabel->setText(IntroText(tr("Configure video tampering parameters "),
+                                                tr("(e.g., arming schedule, alarm triggered actions, "
+                                                   "detecting area, etc.).")));
+    ui.m_pVideoLossInfoLabel->setText(IntroText(tr("Configure video loss detection parameters "),
+                                                tr("(e.g., arming time, alarm triggered actions, etc.).")));
+    ui.m_label_Mainstream->setText(GreyText(QStringLiteral("53GB")));
+    ui.m_label_Substream->setText(GreyText(QStringLiteral("27GB")));
+}
+
+// ---- Quality: reading and showing -------------------------------------------------------
+
+void CStreamConfig::LoadQualityPage()
+{
+    if (m_nUserId < 0)
+        return;
+    LoadRecords(m_qualitySet);
+    if (QualityAbilities().IsSupportGetAccessCameraInfo(DeviceType()))
+        LoadRecords(m_accessSet);
+    LoadRecords(m_videoOutSet);
+    const int user = m_nUserId;
+    const int channel = m_nChannel;
+    const auto readAbility = m_env.compressionAbility;
+    const auto readCapability = m_env.compressCapability;
+    auto ability = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
+    auto capability = std::make_unique<Dizid::AudioVideoCompressInfo>();
+    bool capabilityRead = false;
+    m_pRunner->Run(tr("Loading..."),
+                   [&](const tagBatchControl&)
+                   {
+                       if (readAbility && !readAbility(user, channel, *ability))
+                           *ability = tagDEZ_COMPRESSIONCFG_ABILITY{};
+                       capabilityRead = readCapability && readCapability(user, channel, *capability);
+                   });
+    m_pAbility = std::move(ability);
+    m_pCapability = std::move(capability);
+    m_bCapability = capabilityRead && m_pCapability->supported;
+    ShowQualityPage();
+}
+
+bool CStreamConfig::HasTalkAudio() const
+{
+    const Dizid::VoiceTalk& talk = m_pCapability->AudioCompressInfo.VoiceTalk;
+    return m_bCapability && m_pCapability->AudioCompressInfo.supported && talk.supported &&
+           !talk.ChannelList.empty() && !talk.ChannelList.front().VoiceTalkEncodeType.range.empty();
+}
+
+bool CStreamConfig::HasAudioInput() const
+{
+    const Dizid::Audio& audio = m_pCapability->AudioCompressInfo.Audio;
+    return m_bCapability && m_pCapability->AudioCompressInfo.supported && !audio.ChannelList.empty() &&
+           audio.ChannelList.front().AudioInType.supported &&
+           m_compression.Working().main.audioEncType != DEZ_NO_ENCODING;
+}
+
+void CStreamConfig::ShowQualityPage()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const DEZ_COMPRESSIONCFG_V30& compression = m_compression.Working();
+    const std::pair<CRankButton*, const CompressionStreamBlock*> ranks[] = {
+        {ui.m_pRankBtnMain, &compression.main},
+        {ui.m_pRankBtnSub, &compression.sub},
+        {ui.m_pRankBtnEvent, &compression.event}};
+    for (const auto& rank : ranks)
+    {
+        if (rank.second->bitrateType <= 1)
+            rank.first->setEnabled(rank.second->bitrateType == 0);
+    }
+
+    const int type = DeviceType();
+    const bool talk = HasTalkAudio();
+    if (talk)
+    {
+        const std::pair<const char*, int> codecs[] = {
+            {"OggVorbis", 0}, {"G711_U", 1}, {"G711_A", 2}, {"G726", 6}};
+        const std::vector<int>& offered =
+            m_pCapability->AudioCompressInfo.VoiceTalk.ChannelList.front().VoiceTalkEncodeType.range;
+        ui.m_pcomboBox_AudioEncType->clear();
+        for (const auto& codec : codecs)
+        {
+            if (std::find(offered.begin(), offered.end(), codec.second) != offered.end())
+                ui.m_pcomboBox_AudioEncType->addItem(tr(codec.first), codec.second);
+        }
+        SelectData(ui.m_pcomboBox_AudioEncType, m_talkAudio.Working().audioEncoding);
+    }
+    ui.m_pcomboBox_AudioEncType->setVisible(talk && type != s_nTalkDeviceType);
+    ui.m_plabel_AudioEncType->setVisible(talk && type != s_nTalkDeviceType);
+    const bool input = HasAudioInput();
+    for (QWidget* row : {static_cast<QWidget*>(ui.m_plabelCamInfo_4), static_cast<QWidget*>(ui.frame_17),
+                         static_cast<QWidget*>(ui.m_pcomboBox_AudioInputType),
+                         static_cast<QWidget*>(ui.m_plabel_AudioInputType)})
+        row->setVisible(input);
+    if (input)
+        SelectData(ui.m_pcomboBox_AudioInputType, m_audioInput.Working().inputType);
+    if (type == s_nTalkDeviceType)
+    {
+        for (QWidget* audio : {static_cast<QWidget*>(ui.m_pcomboBox_AudioInputType),
+                               static_cast<QWidget*>(ui.m_plabel_AudioInputType)})
+            audio->hide();
+    }
+
+    const bool infoShown = QualityAbilities().IsSupportGetAccessCameraInfo(type);
+    ui.m_plabelCamInfo->setVisible(infoShown);
+    ui.m_labelCameraInfo->setVisible(infoShown);
+    const tagDEZ_ACCESS_CAMERA_INFO& access = m_accessCamera.Working();
+    ui.m_labelCameraInfo->setText(
+        infoShown
+            ? qDizid::ConvertToUnicode(
+                  std::string(access.cameraInfo, strnlen(access.cameraInfo, s_nCameraInfoBytes)).c_str(),
+                  true)
+            : QString());
+    const bool interfaceShown = QualityAbilities().IsSupportSetAccessCameraInfo(type);
+    ui.m_plabelInterfaceType->setVisible(interfaceShown);
+    ui.m_pcomboBox_InterfaceType->setVisible(interfaceShown);
+    if (interfaceShown)
+        SelectData(ui.m_pcomboBox_InterfaceType, access.interfaceType);
+    // Shown as read: the device takes a new interface type only through a long operation.
+    ui.m_pcomboBox_InterfaceType->setEnabled(false);
+
+    FillResolutionLists();
+    ShowRecordSizePerDay();
+}
+
+void CStreamConfig::FillResolutionLists()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    tagResolutionInput input;
+    input.capability = m_bCapability ? m_pCapability.get() : nullptr;
+    input.ability = m_pAbility.get();
+    const bool deviceRead = m_device.Copy().GetState() == CRecordCopy::State::Loaded;
+    const auto* deviceBytes = static_cast<const unsigned char*>(m_device.Copy().LoadedBytes());
+    input.answersAbility = deviceRead && (deviceBytes[s_nSupportFlagsByte] & s_nAnswersAbility) != 0;
+    input.channel = m_nChannel;
+    input.analogChannels = deviceRead ? m_device.Loaded().devCounts[DEZ_DEVCOUNT_ANALOG] : 0;
+    input.deviceType = DeviceType();
+    const tagResolutionLists lists = ResolutionLists(input);
+    const bool pal = m_videoOut.Working().standard == 0;
+    const Dizid::CStreamCfgBusiness service;
+    auto fill = [&](QComboBox* combo, const ResolutionList& list)
+    {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (const tagResolutionItem& item : list)
+            combo->addItem(QString::fromStdString(service.TransResolution(item.name, pal)), item.code);
+    };
+    if (lists.hasMain)
+        fill(ui.m_pcomboBox_Mainstream, lists.main);
+    if (lists.hasSub)
+        fill(ui.m_pcomboBox_Substream, lists.sub);
+    if (lists.hasEvent)
+        fill(ui.m_pcomboBox_Eventstream, lists.event);
+    SetEventQualityVisiable(lists.eventOffered);
+
+    DEZ_COMPRESSIONCFG_V30& compression = m_compression.Working();
+    if (lists.eventOffered)
+    {
+        const bool rv7700 = QualityAbilities().IsDeviceTypeRV7700(DeviceType());
+        ui.m_pEventCheckBox->setVisible(!rv7700);
+        ui.m_pEventCheckBox->setChecked(rv7700 ||
+                                        (compression.event.streamType & DEZ_EVENT_PARAMS_ENABLED) != 0);
+    }
+    SelectData(ui.m_pcomboBox_Mainstream, compression.main.resolution);
+    SelectData(ui.m_pcomboBox_Substream, compression.sub.resolution);
+    QComboBox* event = ui.m_pcomboBox_Eventstream;
+    if (event->findData(compression.event.resolution) < 0)
+    {
+        // An event resolution the list cannot show reads as its first item, in both copies, so
+        // that an untouched page is no change.
+        const uint8_t first = event->count() > 0 ? uint8_t(event->itemData(0).toInt()) : 0;
+        compression.event.resolution = first;
+        if (m_compression.Copy().CanWrite())
+        {
+            DEZ_COMPRESSIONCFG_V30 loaded = m_compression.Loaded();
+            loaded.event.resolution = first;
+            const DEZ_COMPRESSIONCFG_V30 working = compression;
+            m_compression.Copy().SetLoaded(&loaded, sizeof(loaded));
+            m_compression.Working() = working;
+        }
+        event->setCurrentIndex(event->count() > 0 ? 0 : -1);
+    }
+    else
+        SelectData(event, compression.event.resolution);
+
+    // The levels shown are what "changed" is measured against.
+    const std::pair<CRankButton*, CompressionStreamBlock DEZ_COMPRESSIONCFG_V30::*> ranks[] = {
+        {ui.m_pRankBtnMain, &DEZ_COMPRESSIONCFG_V30::main},
+        {ui.m_pRankBtnSub, &DEZ_COMPRESSIONCFG_V30::sub},
+        {ui.m_pRankBtnEvent, &DEZ_COMPRESSIONCFG_V30::event}};
+    DEZ_COMPRESSIONCFG_V30 loaded = m_compression.Loaded();
+    const DEZ_COMPRESSIONCFG_V30 working = m_compression.Working();
+    for (const auto& rank : ranks)
+    {
+        const int level = QualityLevel((working.*rank.second).picQuality);
+        (loaded.*rank.second).picQuality = uint8_t(QualityValue(level));
+        rank.first->SetRank(unsigned(level));
+    }
+    if (m_compression.Copy().CanWrite())
+    {
+        m_compression.Copy().SetLoaded(&loaded, sizeof(loaded));
+        m_compression.Working() = working;
+    }
+}
+
+void CStreamConfig::ShowRecordSizePerDay()
+{
+    const Dizid::CStreamCfgBusiness service;
+    const DEZ_COMPRESSIONCFG_V30& compression = m_compression.Working();
+    m_pUi->m_label_Mainstream->setText(
+        SizePerDayText(service.TransCompresstoNum(compression.main.videoBitrate)));
+    m_pUi->m_label_Substream->setText(
+        SizePerDayText(service.TransCompresstoNum(compression.sub.videoBitrate)));
+    int event = service.TransCompresstoNum(compression.event.videoBitrate);
+    if (event == 0)
+    {
+        const long long offered = FirstOfferedBitrate(*m_pAbility);
+        if (offered >= 0)
+            event = service.TransCompresstoNum(static_cast<unsigned int>(offered));
+    }
+    m_pUi->m_label_Eventstream->setText(SizePerDayText(event));
+}
+
+void CStreamConfig::SetEventQualityVisiable(bool visible)
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    for (QWidget* event :
+         {static_cast<QWidget*>(ui.m_pEventCheckBox), static_cast<QWidget*>(ui.label_17),
+          static_cast<QWidget*>(ui.label_2), static_cast<QWidget*>(ui.label_15),
+          static_cast<QWidget*>(ui.m_pRankBtnEvent), static_cast<QWidget*>(ui.m_pcomboBox_Eventstream),
+          static_cast<QWidget*>(ui.m_pBtnAdvEventStreamCfg), static_cast<QWidget*>(ui.m_label_Eventstream)})
+        event->setVisible(visible);
+}
+
+// ---- Quality: collecting and saving -----------------------------------------------------
+
+void CStreamConfig::StoreQualityPage()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    DEZ_COMPRESSIONCFG_V30& compression = m_compression.Working();
+    const int type = DeviceType();
+    // A hidden check box (or a device that always records events) keeps the bit as read.
+    if (!ui.m_pEventCheckBox->isHidden() && !QualityAbilities().IsDeviceTypeRV7700(type))
+    {
+        if (ui.m_pEventCheckBox->isChecked())
+            compression.event.streamType |= DEZ_EVENT_PARAMS_ENABLED;
+        else
+            compression.event.streamType &= uint8_t(~DEZ_EVENT_PARAMS_ENABLED);
+    }
+    // No current item keeps the stored resolution.
+    const std::pair<QComboBox*, CompressionStreamBlock*> resolutions[] = {
+        {ui.m_pcomboBox_Mainstream, &compression.main},
+        {ui.m_pcomboBox_Substream, &compression.sub},
+        {ui.m_pcomboBox_Eventstream, &compression.event}};
+    for (const auto& resolution : resolutions)
+    {
+        if (resolution.first->currentIndex() >= 0)
+            resolution.second->resolution = uint8_t(resolution.first->currentData().toInt());
+    }
+    if (HasTalkAudio() && ui.m_pcomboBox_AudioEncType->currentIndex() >= 0)
+        m_talkAudio.Working().audioEncoding = uint8_t(ui.m_pcomboBox_AudioEncType->currentData().toInt());
+    if (HasAudioInput() && ui.m_pcomboBox_AudioInputType->currentIndex() >= 0)
+        m_audioInput.Working().inputType = uint8_t(ui.m_pcomboBox_AudioInputType->currentData().toInt());
+    const DEZ_COMPRESSIONCFG_V30& loaded = m_compression.Loaded();
+    const std::pair<CRankButton*, CompressionStreamBlock DEZ_COMPRESSIONCFG_V30::*> ranks[] = {
+        {ui.m_pRankBtnMain, &DEZ_COMPRESSIONCFG_V30::main},
+        {ui.m_pRankBtnSub, &DEZ_COMPRESSIONCFG_V30::sub},
+        {ui.m_pRankBtnEvent, &DEZ_COMPRESSIONCFG_V30::event}};
+    for (const auto& rank : ranks)
+        (compression.*rank.second).picQuality =
+            uint8_t(QualityParam((loaded.*rank.second).picQuality, QualityValue(int(rank.first->GetRank()))));
+}
+
+bool CStreamConfig::QualityChanged() const
+{
+    return m_qualitySet.IsDirty();
+}
+
+void CStreamConfig::OnBtnSaveQuality()
+{
+    if (!CanSave() || !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true))
+        return;
+    StoreQualityPage();
+    const DEZ_COMPRESSIONCFG_V30& working = m_compression.Working();
+    const DEZ_COMPRESSIONCFG_V30& loaded = m_compression.Loaded();
+    // Encoding and stream types take effect only after the device restarts.
+    const bool reboot = working.main.videoEncType != loaded.main.videoEncType ||
+                        working.sub.videoEncType != loaded.sub.videoEncType ||
+                        working.main.streamType != loaded.main.streamType ||
+                        working.sub.streamType != loaded.sub.streamType ||
+                        m_talkAudio.Working().audioEncoding != m_talkAudio.Loaded().audioEncoding;
+    const tagSaveReport report = SaveRecords(m_qualitySet);
+    if (!report.written.empty())
+        Log(s_nOpLogQuality, tr("Quality configuration"));
+    const QString failed = FailedName(report) + CopyToTargets(PageQuality);
+    if (!failed.isEmpty())
+        return ReportSave(failed, QString(), QString());
+    ReportSave(QString(), QString(),
+               reboot && !report.written.empty()
+                   ? tr("Save successful. The parameters will take effect after rebooting device.")
+                   : tr("Save successful."));
+}
+
+std::function<bool(int, const tagCameraFacts&)> CStreamConfig::QualityCopyWriter() const
+{
+    const tagConfigSdk sdk = m_sdk;
+    const DEZ_COMPRESSIONCFG_V30 compression = m_compression.Working();
+    const tagDEZ_AUDIO_INPUT_PARAM input = m_audioInput.Working();
+    const tagDEZ_COMPRESSION_AUDIO talk = m_talkAudio.Working();
+    const bool writeInput = HasAudioInput();
+    const bool writeTalk = HasTalkAudio();
+    const bool talkOptional = DeviceType() == s_nTalkDeviceType;
+    return [=](int, const tagCameraFacts& target)
+    {
+        if (target.userId < 0 || target.channelNo < 0)
+            return false;
+        DEZ_COMPRESSIONCFG_V30 compressionCopy = compression;
+        if (!sdk.set(target.userId, DEZ_SET_COMPRESSCFG_V30, target.channelNo, &compressionCopy,
+                     sizeof(compressionCopy)))
+            return false;
+        tagDEZ_AUDIO_INPUT_PARAM inputCopy = input;
+        if (writeInput &&
+            !sdk.set(target.userId, DEZ_SET_AUDIO_INPUT, target.channelNo, &inputCopy, sizeof(inputCopy)))
+            return false;
+        tagDEZ_COMPRESSION_AUDIO talkCopy = talk;
+        return !writeTalk ||
+               sdk.set(target.userId, DEZ_SET_COMPRESSCFG_AUD, target.channelNo, &talkCopy,
+                       sizeof(talkCopy)) ||
+               talkOptional;
+    };
+}
+
+void CStreamConfig::OnBtnAdvVideoCfgClick()
+{
+    if (m_nUserId < 0)
+        return;
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const QObject* button = sender();
+    const std::tuple<QPushButton*, QComboBox*, CompressionStreamBlock DEZ_COMPRESSIONCFG_V30::*> streams[] = {
+        {ui.m_pBtnAdvMainStreamCfg, ui.m_pcomboBox_Mainstream, &DEZ_COMPRESSIONCFG_V30::main},
+        {ui.m_pBtnAdvSubStreamCfg, ui.m_pcomboBox_Substream, &DEZ_COMPRESSIONCFG_V30::sub},
+        {ui.m_pBtnAdvEventStreamCfg, ui.m_pcomboBox_Eventstream, &DEZ_COMPRESSIONCFG_V30::event}};
+    int stream = -1;
+    for (int i = 0; i < int(std::size(streams)); ++i)
+    {
+        if (std::get<0>(streams[i]) != button)
+            continue;
+        stream = i;
+        QComboBox* resolution = std::get<1>(streams[i]);
+        if (resolution->currentIndex() >= 0)
+            (m_compression.Working().*std::get<2>(streams[i])).resolution =
+                uint8_t(resolution->currentData().toInt());
+    }
+    if (stream < 0)
+        return;
+    AdvancedResolutionCfg dialog(this, true);
+    dialog.m_userId = m_nUserId;
+    dialog.m_channel = m_nChannel;
+    dialog.m_streamIndex = stream;
+    dialog.m_compression = m_compression.Working();
+    dialog.m_pCompressionAbility = m_pAbility.get();
+    dialog.m_deviceType = uint16_t(DeviceType());
+    dialog.m_pAVCompressInfo = m_pCapability.get();
+    if (m_env.streamAbility)
+        dialog.m_abilityQuery = m_env.streamAbility;
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetSupportDrawnFrame(false);
+    dialog.ShowCompressionInfo();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_compression.Working() = dialog.m_compression;
+    ShowRecordSizePerDay();
+}

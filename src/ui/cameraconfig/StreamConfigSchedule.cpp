@@ -1,0 +1,282 @@
+// The Schedule page of the camera configuration page: recording on the device with its week
+// (and holiday row), the NVR that records the camera, and the snapshot schedule.
+#include "ui/cameraconfig/StreamConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/cameraconfig/ScheduleLogic.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+
+#include <cstring>
+
+using namespace qDizid::CameraConfig;
+
+namespace
+{
+
+const int s_nNoAdvancedDeviceType = 200;
+const int s_nTemplatesPerKind = 11;
+const int s_nIpDaySpans = 4;
+const int s_nOpLogRecord = 601;
+
+const Dizid::CDeviceAbilityMgr& ScheduleAbilities()
+{
+    return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+}
+
+void ShowTemplateName(CScheduleComBoBox* list, const QString& name)
+{
+    list->clear();
+    list->addItem(name);
+    list->setToolTip(name);
+}
+
+} // namespace
+
+bool CStreamConfig::ClientRight(int right) const
+{
+    return m_env.clientRight && m_env.clientRight(right);
+}
+
+bool CStreamConfig::HolidayDevice() const
+{
+    return ScheduleAbilities().IsSupportHolidaySettings(DeviceType());
+}
+
+bool CStreamConfig::HolidaysEnabled()
+{
+    if (!m_env.holidaysEnabled || m_nUserId < 0)
+        return false;
+    const int user = m_nUserId;
+    const auto ask = m_env.holidaysEnabled;
+    bool enabled = false;
+    m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { enabled = ask(user); });
+    return enabled;
+}
+
+// A camera whose capability lists no snapshot schedule is offered one.
+bool CStreamConfig::IsSupportSnapshotSched() const
+{
+    return !m_bSchedCapture || ScheduleAbilities().IsSupportSnapshotSched(DeviceType());
+}
+
+bool CStreamConfig::IsSupportSnapshotConfig() const
+{
+    if (m_bSchedCapture && !ScheduleAbilities().IsSupportSnapshotSched(DeviceType()))
+        return false;
+    return ScheduleAbilities().IsSupportSnapshotCfg(DeviceType());
+}
+
+void CStreamConfig::LoadSchedulePage()
+{
+    if (m_nUserId < 0)
+        return;
+    // The capability decides which records are read, so it comes first.
+    if (m_env.schedCapture)
+    {
+        const int user = m_nUserId;
+        const int channel = m_nChannel;
+        const auto ask = m_env.schedCapture;
+        bool listed = false;
+        m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { listed = ask(user, channel); });
+        m_bSchedCapture = listed;
+    }
+    std::vector<CRecordCopy*> records{&m_record.Copy(), &m_cabac.Copy()};
+    if (HolidayDevice())
+        records.push_back(&m_holidayRecord.Copy());
+    if (IsSupportSnapshotSched())
+        records.push_back(&m_capture.Copy());
+    if (IsSupportSnapshotSched() && IsSupportSnapshotConfig())
+        records.push_back(&m_jpeg.Copy());
+    m_pRunner->Load(m_scheduleSet, tr("Loading..."), Reader(), records);
+    ShowSchedulePage();
+}
+
+void CStreamConfig::SetSnapshotCfgVisiable()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const bool schedule = IsSupportSnapshotSched();
+    ui.m_pSnapshotLabel->hide();
+    for (QWidget* snapshot :
+         {static_cast<QWidget*>(ui.m_pChkBoxSnapshot), static_cast<QWidget*>(ui.m_pSnapshotFrame),
+          static_cast<QWidget*>(ui.m_pSnapshotScheLabel), static_cast<QWidget*>(ui.m_pSnapshotScheCmb)})
+        snapshot->setVisible(schedule);
+    const bool settings = schedule && IsSupportSnapshotConfig();
+    ui.m_pShapshotAdvBtn->setVisible(settings);
+}
+
+void CStreamConfig::ShowSchedulePage()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const int type = DeviceType();
+    SetSnapshotCfgVisiable();
+    // Only the one device type without advanced recording settings hides the button.
+    ui.m_pBtnAdvanced->setVisible(type != s_nNoAdvancedDeviceType);
+    {
+        const QSignalBlocker quiet(ui.m_pcheckBox_DVR);
+        ui.m_pcheckBox_DVR->setChecked(m_record.Working().recordEnabled != 0);
+    }
+    const bool holidays = HolidayDevice() && HolidaysEnabled();
+    ScheduleWidget recordEditor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, holidays, this);
+    const ScheduleWeek week = RecordToWeek(m_record.Working(), SpanReading::Standard,
+                                           holidays ? &m_holidayRecord.Working() : nullptr);
+    SetDVRState();
+    const int match = recordEditor.CompareRecordParameters(week);
+    ShowTemplateName(ui.m_pcomboBox_RecordSchedule,
+                     recordEditor.GetTempTextByIndex(match < 0 ? match : match % s_nTemplatesPerKind));
+
+    const QString nvr = m_env.nvrName ? m_env.nvrName(m_nCamera) : QString();
+    ui.label_NVRName->setText(nvr.isEmpty() ? tr("Camera is not added in NVR") : nvr);
+
+    const bool snapshotRight = ClientRight(Dizid::Right::RecordSchedule);
+    {
+        const QSignalBlocker quiet(ui.m_pChkBoxSnapshot);
+        ui.m_pChkBoxSnapshot->setChecked(!ScheduleAbilities().IsSupportEnableSnapshotCfg(type) &&
+                                         IsSupportSnapshotSched() && IsSupportSnapshotConfig());
+    }
+    ui.m_pChkBoxSnapshot->setEnabled(snapshotRight);
+    if (!IsSupportSnapshotSched())
+        return;
+    {
+        const QSignalBlocker quiet(ui.m_pChkBoxSnapshot);
+        ui.m_pChkBoxSnapshot->setChecked(m_capture.Working().captureEnabled != 0);
+    }
+    OnSlotEnableSnapshotTemp();
+    ScheduleWidget captureEditor(ScheduleWidget::CaptureKind | ScheduleWidget::Apply, holidays, this);
+    const SpanReading reading = type == s_nPcNvrDeviceType ? SpanReading::PcNvr : SpanReading::Standard;
+    const int captureMatch =
+        captureEditor.CompareRecordParameters(CaptureToWeek(m_capture.Working(), reading, holidays));
+    ShowTemplateName(ui.m_pSnapshotScheCmb,
+                     captureEditor.GetTempTextByIndex(captureMatch < 0 ? captureMatch
+                                                                       : captureMatch % s_nTemplatesPerKind));
+}
+
+void CStreamConfig::SetDVRState()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const bool right = ClientRight(Dizid::Right::RecordSchedule);
+    ui.m_pcheckBox_DVR->setEnabled(right);
+    ui.label_98->setEnabled(ui.m_pcheckBox_DVR->isChecked());
+    ui.m_pcomboBox_RecordSchedule->setEnabled(ui.m_pcheckBox_DVR->isChecked() && right);
+}
+
+void CStreamConfig::SetRecordState()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const bool on = ui.m_pcheckBox_DVR->isChecked();
+    ui.label_98->setEnabled(on);
+    const bool right = ClientRight(Dizid::Right::RecordSchedule);
+    ui.m_pcomboBox_RecordSchedule->setEnabled(on && right);
+    if (!on || !right || m_record.Working().recordEnabled != 0)
+        return;
+    // Switched on from off: the whole week is recorded, as the first template says.
+    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply,
+                          HolidayDevice() && HolidaysEnabled(), this);
+    ShowTemplateName(ui.m_pcomboBox_RecordSchedule, editor.GetTempTextByIndex(0));
+    DEZ_RECORD_V30& record = m_record.Working();
+    std::memset(record.segments, 0, sizeof(record.segments));
+    for (DEZ_RECORD_DAY& day : record.days)
+        day.allDay = 1;
+}
+
+void CStreamConfig::OnSlotEnableSnapshotTemp()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const bool on = ui.m_pChkBoxSnapshot->isChecked();
+    ui.m_pSnapshotScheLabel->setEnabled(on);
+    ui.m_pSnapshotScheCmb->setEnabled(on && ClientRight(Dizid::Right::RecordSchedule));
+}
+
+void CStreamConfig::OnShowRecordTemp()
+{
+    const int type = DeviceType();
+    const bool holidays = HolidayDevice() && HolidaysEnabled();
+    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, holidays, this);
+    if (type == s_nPcNvrDeviceType)
+        editor.SetPCNVRMode();
+    if (ScheduleAbilities().IsIPDevice(type))
+        editor.SetMaxItemNum(s_nIpDaySpans);
+    const SpanReading reading = type == s_nPcNvrDeviceType ? SpanReading::PcNvr : SpanReading::Standard;
+    editor.SetRecordParameters(
+        RecordToWeek(m_record.Working(), reading, holidays ? &m_holidayRecord.Working() : nullptr));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const ScheduleWeek week = editor.GetRecordParameters();
+    bool supported = !HasUnwritableSpan(week);
+    for (auto day = week.cbegin(); supported && type == s_nPcNvrDeviceType && day != week.cend(); ++day)
+    {
+        for (const ScheduleData& span : day.value())
+            supported = supported &&
+                        (span.type == ScheduleTimeItem::Continuous || span.type == ScheduleTimeItem::Event);
+    }
+    if (!supported)
+        return m_env.notice(tr("Unsupported record type."), this, true);
+    ShowTemplateName(m_pUi->m_pcomboBox_RecordSchedule, editor.GetTempText());
+    WeekToRecord(week, m_record.Working());
+    if (HolidayDevice())
+        WeekToHoliday(week, m_holidayRecord.Working());
+}
+
+void CStreamConfig::OnShowSnapshotTemp()
+{
+    const bool holidays = HolidaysEnabled();
+    ScheduleWidget editor(ScheduleWidget::CaptureKind | ScheduleWidget::Apply, holidays, this);
+    if (ScheduleAbilities().IsIPDevice(DeviceType()))
+        editor.SetMaxItemNum(s_nIpDaySpans);
+    editor.SetRecordParameters(CaptureToWeek(m_capture.Working(), SpanReading::Standard, holidays));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const ScheduleWeek week = editor.GetRecordParameters();
+    if (HasUnwritableSpan(week))
+        return m_env.notice(tr("Unsupported record type."), this, true);
+    ShowTemplateName(m_pUi->m_pSnapshotScheCmb, editor.GetTempText());
+    WeekToCapture(week, m_capture.Working());
+}
+
+// ---- changes and saving -----------------------------------------------------------------
+
+void CStreamConfig::StoreSchedulePage()
+{
+    m_record.Working().recordEnabled = m_pUi->m_pcheckBox_DVR->isChecked() ? 1 : 0;
+    if (IsSupportSnapshotSched() && !m_pUi->m_pChkBoxSnapshot->isHidden())
+        m_capture.Working().captureEnabled = m_pUi->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+}
+
+bool CStreamConfig::ScheduleChanged() const
+{
+    return m_scheduleSet.IsDirty();
+}
+
+void CStreamConfig::RevertSchedulePage()
+{
+    m_scheduleSet.RevertAll();
+    ShowSchedulePage();
+}
+
+void CStreamConfig::OnBtnSaveSchedule()
+{
+    if (!CanSave() || !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true))
+        return;
+    StoreSchedulePage();
+    // The device takes these records only with their own size in the first word.
+    for (CRecordCopy* record : m_scheduleSet.Records())
+    {
+        if (record->CanWrite())
+        {
+            const auto size = uint32_t(record->Size());
+            std::memcpy(record->WorkingBytes(), &size, sizeof(size));
+        }
+    }
+    const tagSaveReport report = SaveRecords(m_scheduleSet);
+    if (!report.written.empty())
+        Log(s_nOpLogRecord, tr("Record configuration"));
+    ReportSave(FailedName(report), QString(), tr("Save successful."));
+}
