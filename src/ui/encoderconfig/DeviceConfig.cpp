@@ -131,7 +131,33 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
       m_struExceptionCfg(m_records.Add<DEZ_EXCEPTION_V30>(
           {DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30, 0, tr("Exception ")})),
       m_struIPCProtoList(m_records.Add<tagDEZ_IPC_PROTO_LIST>(
-          {tagEncoderDeviceCalls::s_nIpcProtocolList, 0, 0, tr("IPC Protocols")}))
+          {tagEncoderDeviceCalls::s_nIpcProtocolList, 0, 0, tr("IPC Protocols")})),
+      m_struNetCfg(
+          m_records.Add<DEZ_NETCFG_V30>({DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, 0, tr("Network ")})),
+      m_struDDNSCfg(
+          m_records.Add<DEZ_DDNSPARA_V30>({DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, 0, tr("DDNS")})),
+      m_struNTPCfg(m_records.Add<DEZ_NTPPARA>({DEZ_GET_NTPCFG, DEZ_SET_NTPCFG, 0, tr("NTP")})),
+      m_struEmailCfg(
+          m_records.Add<DEZ_EMAILCFG_V30>({DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, 0, tr("Email")})),
+      m_struRtspCfg(m_records.Add<DEZ_RTSPCFG>(
+          {tagEncoderDeviceCalls::s_nRtspRecord, tagEncoderDeviceCalls::s_nRtspRecord, 0, tr("RTSP")})),
+      m_struWifiCfg(m_records.Add<tagDEZ_WIFI_CFG>({DEZ_GET_WIFI_CFG, DEZ_SET_WIFI_CFG, 0, tr("Wifi")})),
+      m_struWifiWorkMode(m_records.Add<tagDEZ_WIFI_WORKMODE>(
+          {DEZ_GET_WIFI_WORKMODE, DEZ_SET_WIFI_WORKMODE, 0, tr("Wifi work mode")})),
+      m_struFtpCfg(m_records.Add<DEZ_FTPCFG>({DEZ_GET_FTPCFG, DEZ_SET_FTPCFG, 0, tr("FTP")})),
+      m_struFtpCfg2(m_records.Add<DEZ_FTPCFG>({DEZ_GET_FTPCFG_SECOND, DEZ_SET_FTPCFG_SECOND, 0, tr("FTP")})),
+      m_struSnmpCfg(
+          m_records.Add<tagDEZ_SNMPCFG_V30>({DEZ_GET_SNMPCFG_V30, DEZ_SET_SNMPCFG_V30, 0, tr("SNMP")})),
+      m_struNatCfg(m_records.Add<tagDEZ_NAT_CFG>({DEZ_GET_NATCFG, DEZ_SET_NATCFG, 0, tr("UPnP")})),
+      m_struNatState(
+          m_records.Add<DEZ_UPNP_NAT_STATE>({tagEncoderDeviceCalls::s_nNatStateRecord, 0, 0, tr("UPnP")})),
+      m_struPoeCfg(m_records.Add<DEZ_POE_CFG>({DEZ_GET_POE_CFG, DEZ_SET_POE_CFG, 0, tr("POE")})),
+      m_struIPAlarmInCfg(
+          m_records.Add<DEZ_IPALARMINCFG>({DEZ_GET_IPALARMINCFG, DEZ_SET_IPALARMINCFG, 0, tr("Alarm In ")})),
+      m_struAuxAlarmCfg(m_records.Add<tagVLKIPC_AUX_ALARMCFG>(
+          {DEZ_GET_AUX_ALARMCFG, DEZ_SET_AUX_ALARMCFG, 1, tr("Other Alarm")})),
+      m_struHolidayParamCfg(m_records.Add<tagDEZ_HOLIDAY_PARAM_CFG>(
+          {DEZ_GET_HOLIDAY_PARAM_CFG, DEZ_SET_HOLIDAY_PARAM_CFG, 0, tr("Holiday")}))
 {
     ui->setupUi(GetSetUpUiWidget());
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
@@ -143,9 +169,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     connect(ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
     connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
-    for (int output = 0; output < s_nOwnAlarmOutputs; ++output)
-        m_struAlarmOutCfg.push_back(m_records.Add<DEZ_ALARMOUTCFG_V30>(
-            {DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30, output, tr("Alarm Out ")}));
+    AddAlarmRecords();
     for (int protocol = 1; protocol <= s_nCustomProtocols; ++protocol)
         m_struCustomProtocol.push_back(m_records.Add<DEZ_CUSTOM_PROTOCAL>(
             {DEZ_GET_CUSTOM_PRO_CFG, DEZ_SET_CUSTOM_PRO_CFG, protocol, tr("Custom Protocol Manage")}));
@@ -266,6 +290,8 @@ void CDeviceConfig::InitialControls()
     ui->m_pAnalogTreeView->setHeaderHidden(true);
     ui->m_pAnalogTreeView->setRootIsDecorated(false);
     ui->m_pAnalogTreeView->setEnabled(false);
+    InitialNetworkControls();
+    InitialAlarmControls();
     DisableActions();
 }
 
@@ -406,19 +432,25 @@ void Refill(QComboBox* box, const ChoiceList& items, bool clear)
 }
 } // namespace
 
+void CDeviceConfig::ApplyNames(const std::set<QString>& hidden, const std::set<QString>& shown,
+                               const std::set<QString>& disabled)
+{
+    for (const QString& name : hidden)
+        if (QWidget* widget = Named(name))
+            widget->setVisible(false);
+    for (const QString& name : shown)
+        if (QWidget* widget = Named(name))
+            widget->setVisible(true);
+    for (const QString& name : disabled)
+        if (QWidget* widget = Named(name))
+            widget->setEnabled(false);
+}
+
 void CDeviceConfig::ApplyGates(const tagGates& gates)
 {
     for (int page = 0; page < PageCount; ++page)
         ui->m_pListWidget->item(page)->setHidden(!gates.pageShown[page]);
-    for (const QString& name : gates.hidden)
-        if (QWidget* widget = Named(name))
-            widget->setVisible(false);
-    for (const QString& name : gates.shown)
-        if (QWidget* widget = Named(name))
-            widget->setVisible(true);
-    for (const QString& name : gates.disabled)
-        if (QWidget* widget = Named(name))
-            widget->setEnabled(false);
+    ApplyNames(gates.hidden, gates.shown, gates.disabled);
     if (!gates.serialWorkModes.empty())
         Refill(ui->m_pcomboBox_Model, gates.serialWorkModes, true);
     if (gates.removeOtherTab1)
@@ -541,6 +573,10 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
         ChangePagetoChannel();
     else if (row == PageResource)
         ChangePagetoResourceUsage();
+    else if (row == PageNetwork)
+        ChangePagetoNetwork();
+    else if (row == PageAlarm)
+        ChangePagetoAlarm();
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
@@ -870,7 +906,8 @@ bool CDeviceConfig::GetDeviceConfig_Exception()
     const int outputs =
         std::min<int>(Count(m_struDeviceCfgV40.Working(), DEZ_DEVCOUNT_ALARM_OUT), s_nOwnAlarmOutputs);
     for (int output = 0; output < outputs; ++output)
-        records.push_back(&m_struAlarmOutCfg[output].Copy());
+        if (m_struAlarmOutCfg[output].Copy().GetState() != CRecordCopy::State::Loaded)
+            records.push_back(&m_struAlarmOutCfg[output].Copy()); // the Alarm page may hold edits
     return LoadPageRecords(ui->page_Exception, records);
 }
 
@@ -997,7 +1034,9 @@ void CDeviceConfig::OnClose()
 void CDeviceConfig::WipePasswords()
 {
     // The records that carry passwords (users, PPPoE, IP cameras) leave no copy behind.
-    for (CRecordCopy* record : {&m_struUserCfg.Copy(), &m_struNetMulti.Copy(), &m_pIPParaCfgV40.Copy()})
+    for (CRecordCopy* record :
+         {&m_struUserCfg.Copy(), &m_struNetMulti.Copy(), &m_pIPParaCfgV40.Copy(), &m_struNetCfg.Copy(),
+          &m_struDDNSCfg.Copy(), &m_struEmailCfg.Copy(), &m_struWifiCfg.Copy()})
     {
         const std::vector<unsigned char> zeros(record->Size(), 0);
         record->SetLoaded(zeros.data(), zeros.size());

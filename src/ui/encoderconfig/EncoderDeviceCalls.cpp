@@ -16,6 +16,16 @@ bool Whole(DEZ_BOOL read, unsigned int size, unsigned int* returned)
         *returned = size;
     return read != 0;
 }
+
+// The device manager's device of a log-in.
+std::optional<Dizid::tagDeviceData> ManagedDevice(int user)
+{
+    const Dizid::CHandle<Dizid::CDevice> device =
+        Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDeviceByUserID(user);
+    if (device.Empty())
+        return std::nullopt;
+    return device->GetData();
+}
 } // namespace
 
 tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
@@ -31,6 +41,12 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
         if (command == s_nIpcProtocolList && size >= sizeof(tagDEZ_IPC_PROTO_LIST))
             return Whole(DEZ_GetIPCProtoList(user, static_cast<tagDEZ_IPC_PROTO_LIST*>(buffer)),
                          sizeof(tagDEZ_IPC_PROTO_LIST), returned);
+        if (command == s_nRtspRecord && size >= sizeof(DEZ_RTSPCFG))
+            return Whole(DEZ_GetRtspConfig(user, 0, static_cast<DEZ_RTSPCFG*>(buffer), sizeof(DEZ_RTSPCFG)),
+                         sizeof(DEZ_RTSPCFG), returned);
+        if (command == s_nNatStateRecord && size >= sizeof(DEZ_UPNP_NAT_STATE))
+            return Whole(DEZ_GetUpnpNatState(user, static_cast<DEZ_UPNP_NAT_STATE*>(buffer)),
+                         sizeof(DEZ_UPNP_NAT_STATE), returned);
         return get(user, command, channel, buffer, size, returned);
     };
     calls.basicCapability = [](Dizid::BasicCapability& record, unsigned int& error, int user)
@@ -45,12 +61,17 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
     calls.stopFlowTest = [](int handle) { DEZ_StopNetworkFlowTest(handle); };
     calls.loginName = [](int user) -> std::optional<std::string>
     {
-        const Dizid::CHandle<Dizid::CDevice> device =
-            Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDeviceByUserID(user);
-        if (device.Empty())
+        const std::optional<Dizid::tagDeviceData> data = ManagedDevice(user);
+        if (!data)
             return std::nullopt;
-        const Dizid::tagDeviceData data = device->GetData();
-        return std::string(data.UserName, strnlen(data.UserName, sizeof(data.UserName)));
+        return std::string(data->UserName, strnlen(data->UserName, sizeof(data->UserName)));
+    };
+    calls.loginAddress = [](int user) -> std::optional<std::string>
+    {
+        const std::optional<Dizid::tagDeviceData> data = ManagedDevice(user);
+        if (!data)
+            return std::nullopt;
+        return std::string(data->Address, strnlen(data->Address, sizeof(data->Address)));
     };
     return calls;
 }

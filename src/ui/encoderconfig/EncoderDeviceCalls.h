@@ -21,6 +21,9 @@ struct tagEncoderDeviceCalls
     static constexpr unsigned int s_nScaleRecord = 0xFFFF0001u;
     // Likewise the list of IP-camera protocols the device accepts.
     static constexpr unsigned int s_nIpcProtocolList = 0xFFFF0002u;
+    // Likewise the RTSP settings and the UPnP port-mapping state.
+    static constexpr unsigned int s_nRtspRecord = 0xFFFF0003u;
+    static constexpr unsigned int s_nNatStateRecord = 0xFFFF0004u;
 
     tagConfigSdk records;
     std::function<bool(Dizid::BasicCapability& record, unsigned int& error, int user)> basicCapability;
@@ -36,6 +39,9 @@ struct tagEncoderDeviceCalls
     // The user name the device manager's device logged in with; nothing when no device holds
     // this log-in.
     std::function<std::optional<std::string>(int user)> loginName;
+    // The address the device manager's device was added with; nothing when no device holds this
+    // log-in.
+    std::function<std::optional<std::string>(int user)> loginAddress;
 
     static tagEncoderDeviceCalls Device();
 };

@@ -41,6 +41,7 @@ struct tagDeviceStandIns
     std::vector<tagFlowStart> flowStarts;
     std::vector<int> flowStops;
     std::optional<std::string> loginName = std::string("admin");
+    std::optional<std::string> loginAddress = std::string("127.0.0.1");
 
     tagEncoderDeviceCalls Bind()
     {
@@ -72,6 +73,7 @@ struct tagDeviceStandIns
             flowStops.push_back(handle);
         };
         calls.loginName = [this](int) { return loginName; };
+        calls.loginAddress = [this](int) { return loginAddress; };
         return calls;
     }
 
