@@ -26,6 +26,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 using namespace qDizid::EncoderConfig;
 
@@ -157,7 +158,20 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
       m_struAuxAlarmCfg(m_records.Add<tagVLKIPC_AUX_ALARMCFG>(
           {DEZ_GET_AUX_ALARMCFG, DEZ_SET_AUX_ALARMCFG, 1, tr("Other Alarm")})),
       m_struHolidayParamCfg(m_records.Add<tagDEZ_HOLIDAY_PARAM_CFG>(
-          {DEZ_GET_HOLIDAY_PARAM_CFG, DEZ_SET_HOLIDAY_PARAM_CFG, 0, tr("Holiday")}))
+          {DEZ_GET_HOLIDAY_PARAM_CFG, DEZ_SET_HOLIDAY_PARAM_CFG, 0, tr("Holiday")})),
+      m_struNetDiskCfg(m_records.Add<tagDEZ_NET_DISKCFG>(
+          {DEZ_GET_NET_DISKCFG, DEZ_SET_NET_DISKCFG, 0, tr("Network Disk")})),
+      m_struHDCfg(m_records.Add<DEZ_HDCFG>({DEZ_GET_HDCFG, DEZ_SET_HDCFG, 0, tr("HDD")})),
+      m_struHDGroupCfg(
+          m_records.Add<DEZ_HDGROUP_CFG>({DEZ_GET_HDGROUP_CFG, DEZ_SET_HDGROUP_CFG, 0, tr("HDD Group")})),
+      m_struWorkState(m_records.Add<DEZ_WORKSTATE_V30>(
+          {tagEncoderDeviceCalls::s_nWorkStateRecord, 0, 0, tr("Work State")})),
+      m_struDrawFrameQuota(m_records.Add<tagDEZ_DRAWFRAME_DISK_QUOTA_CFG>(
+          {DEZ_GET_DRAWFRAME_DISK_QUOTA, DEZ_SET_DRAWFRAME_DISK_QUOTA, 0, tr("Draw Frame")})),
+      m_struESataMiniSas(m_records.Add<tagDEZ_ESATA_MINISAS_USAGE>(
+          {DEZ_GET_ESATA_MINISAS_USAGE, DEZ_SET_ESATA_MINISAS_USAGE, 0, tr("eSATA/miniSAS")})),
+      m_struDiskRaidInfo(m_records.Add<tagDEZ_DISK_RAID_INFO>(
+          {DEZ_GET_DISK_RAID_INFO, DEZ_SET_DISK_RAID_INFO, 0, tr("Raid")}))
 {
     ui->setupUi(GetSetUpUiWidget());
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
@@ -170,6 +184,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
     connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
     AddAlarmRecords();
+    AddDiskRecords();
     for (int protocol = 1; protocol <= s_nCustomProtocols; ++protocol)
         m_struCustomProtocol.push_back(m_records.Add<DEZ_CUSTOM_PROTOCAL>(
             {DEZ_GET_CUSTOM_PRO_CFG, DEZ_SET_CUSTOM_PRO_CFG, protocol, tr("Custom Protocol Manage")}));
@@ -189,7 +204,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
 CDeviceConfig::~CDeviceConfig()
 {
     // No flow-test result may be posted to a dialog that is going away.
-    StopNetworkFlowTest();
+    StopFlowTests(std::exchange(m_lFlowTestHandle1, -1), std::exchange(m_lFlowTestHandle2, -1));
     m_pUsageTimer->stop();
     WipePasswords();
 }
@@ -292,6 +307,7 @@ void CDeviceConfig::InitialControls()
     ui->m_pAnalogTreeView->setEnabled(false);
     InitialNetworkControls();
     InitialAlarmControls();
+    InitialDiskControls();
     DisableActions();
 }
 
@@ -551,13 +567,23 @@ void CDeviceConfig::customEvent(QEvent* event)
 
 void CDeviceConfig::StopNetworkFlowTest()
 {
+    // Readings still queued are dropped from here on.
+    const int first = std::exchange(m_lFlowTestHandle1, -1);
+    const int second = std::exchange(m_lFlowTestHandle2, -1);
+    if (first == -1 && second == -1)
+        return;
+    // A stop waits for the device: off the UI thread.  The runner returns once the stops are
+    // done, also after a cancel, so no callback outlives the dialog.
+    m_pRunner->Run(tr("Closing..."), [&](const tagBatchControl&) { StopFlowTests(first, second); });
+}
+
+void CDeviceConfig::StopFlowTests(int first, int second) const
+{
     // Each test is stopped on its own; a stop returns once its callback no longer runs.
-    if (m_lFlowTestHandle1 != -1)
-        m_calls.stopFlowTest(m_lFlowTestHandle1);
-    m_lFlowTestHandle1 = -1;
-    if (m_lFlowTestHandle2 != -1)
-        m_calls.stopFlowTest(m_lFlowTestHandle2);
-    m_lFlowTestHandle2 = -1;
+    if (first != -1)
+        m_calls.stopFlowTest(first);
+    if (second != -1)
+        m_calls.stopFlowTest(second);
 }
 
 void CDeviceConfig::ClickDeviceConfigSlot(int row)
@@ -577,6 +603,8 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
         ChangePagetoNetwork();
     else if (row == PageAlarm)
         ChangePagetoAlarm();
+    else if (row == PageHDD)
+        ChangePagetoHDD();
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)

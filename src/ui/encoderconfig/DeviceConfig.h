@@ -11,6 +11,7 @@
 
 #include "ui/configkit/RecordSet.h"
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
+#include "ui/encoderconfig/EncoderDiskTexts.h"
 #include "ui/encoderconfig/EncoderGates.h"
 #include "ui/encoderconfig/EncoderNetworkGates.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
@@ -73,6 +74,12 @@ public slots:
     void GetAlarmIn(int index);
     void GetAlarmOut(int index);
     void ShowAuxAlarmSingle();
+    // HDD page
+    bool ChangePagetoHDD();
+    bool GetDeviceConfig_HDD();
+    void ShowHDDStorageMode();
+    void ShowDeviceInfo_HDD();
+    void OnShowStorageMode(int iIndex);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -115,6 +122,7 @@ private:
     static void FlowTestCallback(int handle, tagDEZ_FLOW_INFO* info, void* user);
     static void FlowTestCallback2(int handle, tagDEZ_FLOW_INFO* info, void* user);
     void WipePasswords();
+    void StopFlowTests(int first, int second) const;
 
     // Network page
     void InitialNetworkControls();
@@ -126,6 +134,16 @@ private:
     void ShowBondedCard(int mode);
     void ShowSeparateCards();
     bool IsIpv6Login() const;
+
+    // HDD page
+    void AddDiskRecords();
+    void InitialDiskControls();
+    qDizid::EncoderConfig::tagStorageInput StorageInput() const;
+    bool ESataPorts() const;
+    std::vector<int> QuotaChannels() const;
+    void ShowDiskTable();
+    void HideStorageModeFrame();
+    void ShowWorkStateDisks();
 
     // Alarm page
     void AddAlarmRecords();
@@ -195,6 +213,22 @@ private:
     int m_iCurAuxAlarmType = 1;
     class ScheduleWidget* m_pAlarmScheduleMatcher = nullptr; // matches schedules, never shown
     bool m_bHolidayScheduleShown = false;                    // the holiday takes part in the matching
+
+    // HDD page
+    CRecordRef<tagDEZ_NET_DISKCFG> m_struNetDiskCfg;
+    CRecordRef<DEZ_HDCFG> m_struHDCfg;
+    CRecordRef<DEZ_HDGROUP_CFG> m_struHDGroupCfg;
+    CRecordRef<DEZ_WORKSTATE_V30> m_struWorkState;
+    CRecordRef<tagDEZ_DRAWFRAME_DISK_QUOTA_CFG> m_struDrawFrameQuota;
+    CRecordRef<tagDEZ_ESATA_MINISAS_USAGE> m_struESataMiniSas;
+    CRecordRef<tagDEZ_DISK_RAID_INFO> m_struDiskRaidInfo;
+    std::vector<CRecordRef<tagDEZ_DISK_QUOTA_CFG>> m_struDiskQuota; // channel n at n - 1
+    Dizid::RAID m_RAIDAbility;
+    unsigned int m_dwRAIDAbilityError = 0;
+    QStandardItemModel* m_pHDDModel = nullptr;
+    bool m_bNeedLoadHDD = true;
+    bool m_bX86NVR = false;
+    int m_iStorageModeLoaded = 0;
 
     Dizid::BasicCapability m_BasicCapability;
     unsigned int m_dwBasicCapabilityError = 0;

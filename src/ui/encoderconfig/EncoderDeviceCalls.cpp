@@ -47,6 +47,9 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
         if (command == s_nNatStateRecord && size >= sizeof(DEZ_UPNP_NAT_STATE))
             return Whole(DEZ_GetUpnpNatState(user, static_cast<DEZ_UPNP_NAT_STATE*>(buffer)),
                          sizeof(DEZ_UPNP_NAT_STATE), returned);
+        if (command == s_nWorkStateRecord && size >= sizeof(DEZ_WORKSTATE_V30))
+            return Whole(DEZ_GetDVRWorkState_V30(user, static_cast<DEZ_WORKSTATE_V30*>(buffer)),
+                         sizeof(DEZ_WORKSTATE_V30), returned);
         return get(user, command, channel, buffer, size, returned);
     };
     calls.basicCapability = [](Dizid::BasicCapability& record, unsigned int& error, int user)
@@ -55,6 +58,8 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
     { return Dizid::CCapabilityApp::GetAlarmAbility(record, error, user, {1}); };
     calls.channelAbility = [](Dizid::DynChannelAbility& record, unsigned int& error, int user, int channel)
     { return Dizid::CCapabilityApp::GetDynChannelAbility(record, error, user, channel); };
+    calls.raidAbility = [](Dizid::RAID& record, unsigned int& error, int user)
+    { return Dizid::CCapabilityApp::GetDeviceRAIDParam(record, error, user); };
     calls.startFlowTest =
         [](int user, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback, void* target)
     { return DEZ_StartNetworkFlowTest(user, param, callback, target); };

@@ -8,6 +8,7 @@
 #include "module/InfoMgr/CapabilitySet/Documents/AlarmAbility.h"
 #include "module/InfoMgr/CapabilitySet/Documents/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/Documents/DynChannelAbility.h"
+#include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <functional>
@@ -24,12 +25,15 @@ struct tagEncoderDeviceCalls
     // Likewise the RTSP settings and the UPnP port-mapping state.
     static constexpr unsigned int s_nRtspRecord = 0xFFFF0003u;
     static constexpr unsigned int s_nNatStateRecord = 0xFFFF0004u;
+    // Likewise the device's work state.
+    static constexpr unsigned int s_nWorkStateRecord = 0xFFFF0005u;
 
     tagConfigSdk records;
     std::function<bool(Dizid::BasicCapability& record, unsigned int& error, int user)> basicCapability;
     std::function<bool(Dizid::AlarmAbility& record, unsigned int& error, int user)> alarmAbility;
     std::function<bool(Dizid::DynChannelAbility& record, unsigned int& error, int user, int channel)>
         channelAbility;
+    std::function<bool(Dizid::RAID& record, unsigned int& error, int user)> raidAbility;
     // A flow test's handle, or -1 when it did not start.
     std::function<int(int user, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback,
                       void* target)>

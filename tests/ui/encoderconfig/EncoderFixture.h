@@ -59,6 +59,8 @@ struct tagDeviceStandIns
         { return Answer(alarmDocument, record, error); };
         calls.channelAbility = [this](Dizid::DynChannelAbility& record, unsigned int& error, int, int)
         { return Answer(std::string(), record, error); };
+        calls.raidAbility = [this](Dizid::RAID& record, unsigned int& error, int)
+        { return Answer(std::string(), record, error); };
         calls.startFlowTest =
             [this](int, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback, void* target)
         {
