@@ -171,7 +171,11 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
       m_struESataMiniSas(m_records.Add<tagDEZ_ESATA_MINISAS_USAGE>(
           {DEZ_GET_ESATA_MINISAS_USAGE, DEZ_SET_ESATA_MINISAS_USAGE, 0, tr("eSATA/miniSAS")})),
       m_struDiskRaidInfo(m_records.Add<tagDEZ_DISK_RAID_INFO>(
-          {DEZ_GET_DISK_RAID_INFO, DEZ_SET_DISK_RAID_INFO, 0, tr("Raid")}))
+          {DEZ_GET_DISK_RAID_INFO, DEZ_SET_DISK_RAID_INFO, 0, tr("Raid")})),
+      m_struZeroChanCfg(m_records.Add<tagDEZ_ZEROCHANCFG>(
+          {DEZ_GET_ZEROCHANCFG, DEZ_SET_ZEROCHANCFG, 1, tr("Zero Channel")})),
+      m_struZeroPreview(m_records.Add<DEZ_PREVIEWCFG_V30>(
+          {DEZ_GET_ZERO_PREVIEWCFG, DEZ_SET_ZERO_PREVIEWCFG, 1, tr("Zero Channel")}))
 {
     ui->setupUi(GetSetUpUiWidget());
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
@@ -308,6 +312,7 @@ void CDeviceConfig::InitialControls()
     InitialNetworkControls();
     InitialAlarmControls();
     InitialDiskControls();
+    InitialZeroControls();
     DisableActions();
 }
 
@@ -605,6 +610,10 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
         ChangePagetoAlarm();
     else if (row == PageHDD)
         ChangePagetoHDD();
+    else if (row == PageHoliday)
+        ChangePagetoHoliday();
+    else if (row == PageZeroChannel)
+        ChangePagetoZeroChannel();
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)

@@ -28,6 +28,8 @@ namespace DizidUiForMac
 class Ui_DeviceWndConfig;
 }
 class CCallRunner;
+class CHolidayTempModel;
+class ScheduleWidget;
 class QStandardItemModel;
 class QTimer;
 
@@ -80,6 +82,12 @@ public slots:
     void ShowHDDStorageMode();
     void ShowDeviceInfo_HDD();
     void OnShowStorageMode(int iIndex);
+    // Holiday page
+    bool ChangePagetoHoliday();
+    // Zero channel page
+    bool ChangePagetoZeroChannel();
+    bool GetDeviceConfig_Zero();
+    void ShowDeviceInfo_Zero();
 
 protected:
     void customEvent(QEvent* event) override;
@@ -134,6 +142,8 @@ private:
     void ShowBondedCard(int mode);
     void ShowSeparateCards();
     bool IsIpv6Login() const;
+
+    void InitialZeroControls();
 
     // HDD page
     void AddDiskRecords();
@@ -211,8 +221,8 @@ private:
     int m_iCurAlarmOut = 0;
     int m_iCurAuxChan = 0;
     int m_iCurAuxAlarmType = 1;
-    class ScheduleWidget* m_pAlarmScheduleMatcher = nullptr; // matches schedules, never shown
-    bool m_bHolidayScheduleShown = false;                    // the holiday takes part in the matching
+    ScheduleWidget* m_pAlarmScheduleMatcher = nullptr; // matches schedules, never shown
+    bool m_bHolidayScheduleShown = false;              // the holiday takes part in the matching
 
     // HDD page
     CRecordRef<tagDEZ_NET_DISKCFG> m_struNetDiskCfg;
@@ -229,6 +239,15 @@ private:
     bool m_bNeedLoadHDD = true;
     bool m_bX86NVR = false;
     int m_iStorageModeLoaded = 0;
+
+    // Holiday page
+    CHolidayTempModel* m_pHolidayModel = nullptr;
+    bool m_bNeedLoadHoliday = true;
+
+    // Zero channel page
+    CRecordRef<tagDEZ_ZEROCHANCFG> m_struZeroChanCfg;
+    CRecordRef<DEZ_PREVIEWCFG_V30> m_struZeroPreview;
+    bool m_bNeedLoadZero = true;
 
     Dizid::BasicCapability m_BasicCapability;
     unsigned int m_dwBasicCapabilityError = 0;
