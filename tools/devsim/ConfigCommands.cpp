@@ -198,6 +198,8 @@ void BuildNetCfg(const CSimDevice& device, int32_t channel, std::vector<uint8_t>
     FillMac(device, record.netMac);
     record.netNicType = 5;
     record.netPort = device.Port();
+    record.netMtu = 1500;
+    record.netHttpPort = 80;
     Put(record, bytes);
     PatchNetCfg(device, channel, bytes);
 }

@@ -552,7 +552,7 @@ extern "C"
         DEZ_IP_PAIR netMask;       // 148
         uint32_t netNicType;       // 292: 1-6, half/full duplex and speed
         uint16_t netPort;          // 296
-        uint8_t reserved1[2];      // 298
+        uint16_t netMtu;           // 298
         uint8_t netMac[6];         // 300
         uint8_t reserved2[594];    // 306
         DEZ_IP_PAIR netAlarmHost;  // 900
@@ -562,7 +562,9 @@ extern "C"
         uint8_t reserved4;         // 1051
         DEZ_IP_PAIR netDns1;       // 1052
         DEZ_IP_PAIR netDns2;       // 1196
-        uint8_t reserved5[212];    // 1340
+        uint8_t reserved5[66];     // 1340
+        uint16_t netHttpPort;      // 1406
+        DEZ_IP_PAIR netMulticast;  // 1408
         DEZ_IP_PAIR netGateway;    // 1552
         uint32_t netPppoeEnable;   // 1696
         char netPppoeUser[32];     // 1700
@@ -1740,12 +1742,15 @@ static_assert(offsetof(DEZ_NETCFG_V30, netIpAddress) == 4, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netMask) == 148, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netNicType) == 292, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netPort) == 296, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netMtu) == 298, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netMac) == 300, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netAlarmHost) == 900, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netAlarmHostPort) == 1048, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netDhcp) == 1050, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netDns1) == 1052, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netDns2) == 1196, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netHttpPort) == 1406, "");
+static_assert(offsetof(DEZ_NETCFG_V30, netMulticast) == 1408, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netGateway) == 1552, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netPppoeEnable) == 1696, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netPppoeUser) == 1700, "");

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 using namespace qDizid::EncoderConfig;
 
@@ -131,7 +132,50 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
       m_struExceptionCfg(m_records.Add<DEZ_EXCEPTION_V30>(
           {DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30, 0, tr("Exception ")})),
       m_struIPCProtoList(m_records.Add<tagDEZ_IPC_PROTO_LIST>(
-          {tagEncoderDeviceCalls::s_nIpcProtocolList, 0, 0, tr("IPC Protocols")}))
+          {tagEncoderDeviceCalls::s_nIpcProtocolList, 0, 0, tr("IPC Protocols")})),
+      m_struNetCfg(
+          m_records.Add<DEZ_NETCFG_V30>({DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, 0, tr("Network ")})),
+      m_struDDNSCfg(
+          m_records.Add<DEZ_DDNSPARA_V30>({DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, 0, tr("DDNS")})),
+      m_struNTPCfg(m_records.Add<DEZ_NTPPARA>({DEZ_GET_NTPCFG, DEZ_SET_NTPCFG, 0, tr("NTP")})),
+      m_struEmailCfg(
+          m_records.Add<DEZ_EMAILCFG_V30>({DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, 0, tr("Email")})),
+      m_struRtspCfg(m_records.Add<DEZ_RTSPCFG>(
+          {tagEncoderDeviceCalls::s_nRtspRecord, tagEncoderDeviceCalls::s_nRtspRecord, 0, tr("RTSP")})),
+      m_struWifiCfg(m_records.Add<tagDEZ_WIFI_CFG>({DEZ_GET_WIFI_CFG, DEZ_SET_WIFI_CFG, 0, tr("Wifi")})),
+      m_struWifiWorkMode(m_records.Add<tagDEZ_WIFI_WORKMODE>(
+          {DEZ_GET_WIFI_WORKMODE, DEZ_SET_WIFI_WORKMODE, 0, tr("Wifi work mode")})),
+      m_struFtpCfg(m_records.Add<DEZ_FTPCFG>({DEZ_GET_FTPCFG, DEZ_SET_FTPCFG, 0, tr("FTP")})),
+      m_struFtpCfg2(m_records.Add<DEZ_FTPCFG>({DEZ_GET_FTPCFG_SECOND, DEZ_SET_FTPCFG_SECOND, 0, tr("FTP")})),
+      m_struSnmpCfg(
+          m_records.Add<tagDEZ_SNMPCFG_V30>({DEZ_GET_SNMPCFG_V30, DEZ_SET_SNMPCFG_V30, 0, tr("SNMP")})),
+      m_struNatCfg(m_records.Add<tagDEZ_NAT_CFG>({DEZ_GET_NATCFG, DEZ_SET_NATCFG, 0, tr("UPnP")})),
+      m_struNatState(
+          m_records.Add<DEZ_UPNP_NAT_STATE>({tagEncoderDeviceCalls::s_nNatStateRecord, 0, 0, tr("UPnP")})),
+      m_struPoeCfg(m_records.Add<DEZ_POE_CFG>({DEZ_GET_POE_CFG, DEZ_SET_POE_CFG, 0, tr("POE")})),
+      m_struIPAlarmInCfg(
+          m_records.Add<DEZ_IPALARMINCFG>({DEZ_GET_IPALARMINCFG, DEZ_SET_IPALARMINCFG, 0, tr("Alarm In ")})),
+      m_struAuxAlarmCfg(m_records.Add<tagVLKIPC_AUX_ALARMCFG>(
+          {DEZ_GET_AUX_ALARMCFG, DEZ_SET_AUX_ALARMCFG, 1, tr("Other Alarm")})),
+      m_struHolidayParamCfg(m_records.Add<tagDEZ_HOLIDAY_PARAM_CFG>(
+          {DEZ_GET_HOLIDAY_PARAM_CFG, DEZ_SET_HOLIDAY_PARAM_CFG, 0, tr("Holiday")})),
+      m_struNetDiskCfg(m_records.Add<tagDEZ_NET_DISKCFG>(
+          {DEZ_GET_NET_DISKCFG, DEZ_SET_NET_DISKCFG, 0, tr("Network Disk")})),
+      m_struHDCfg(m_records.Add<DEZ_HDCFG>({DEZ_GET_HDCFG, DEZ_SET_HDCFG, 0, tr("HDD")})),
+      m_struHDGroupCfg(
+          m_records.Add<DEZ_HDGROUP_CFG>({DEZ_GET_HDGROUP_CFG, DEZ_SET_HDGROUP_CFG, 0, tr("HDD Group")})),
+      m_struWorkState(m_records.Add<DEZ_WORKSTATE_V30>(
+          {tagEncoderDeviceCalls::s_nWorkStateRecord, 0, 0, tr("Work State")})),
+      m_struDrawFrameQuota(m_records.Add<tagDEZ_DRAWFRAME_DISK_QUOTA_CFG>(
+          {DEZ_GET_DRAWFRAME_DISK_QUOTA, DEZ_SET_DRAWFRAME_DISK_QUOTA, 0, tr("Draw Frame")})),
+      m_struESataMiniSas(m_records.Add<tagDEZ_ESATA_MINISAS_USAGE>(
+          {DEZ_GET_ESATA_MINISAS_USAGE, DEZ_SET_ESATA_MINISAS_USAGE, 0, tr("eSATA/miniSAS")})),
+      m_struDiskRaidInfo(m_records.Add<tagDEZ_DISK_RAID_INFO>(
+          {DEZ_GET_DISK_RAID_INFO, DEZ_SET_DISK_RAID_INFO, 0, tr("Raid")})),
+      m_struZeroChanCfg(m_records.Add<tagDEZ_ZEROCHANCFG>(
+          {DEZ_GET_ZEROCHANCFG, DEZ_SET_ZEROCHANCFG, 1, tr("Zero Channel")})),
+      m_struZeroPreview(m_records.Add<DEZ_PREVIEWCFG_V30>(
+          {DEZ_GET_ZERO_PREVIEWCFG, DEZ_SET_ZERO_PREVIEWCFG, 1, tr("Zero Channel")}))
 {
     ui->setupUi(GetSetUpUiWidget());
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
@@ -143,9 +187,8 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     connect(ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
     connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
-    for (int output = 0; output < s_nOwnAlarmOutputs; ++output)
-        m_struAlarmOutCfg.push_back(m_records.Add<DEZ_ALARMOUTCFG_V30>(
-            {DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30, output, tr("Alarm Out ")}));
+    AddAlarmRecords();
+    AddDiskRecords();
     for (int protocol = 1; protocol <= s_nCustomProtocols; ++protocol)
         m_struCustomProtocol.push_back(m_records.Add<DEZ_CUSTOM_PROTOCAL>(
             {DEZ_GET_CUSTOM_PRO_CFG, DEZ_SET_CUSTOM_PRO_CFG, protocol, tr("Custom Protocol Manage")}));
@@ -176,7 +219,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
 CDeviceConfig::~CDeviceConfig()
 {
     // No flow-test result may be posted to a dialog that is going away.
-    StopNetworkFlowTest();
+    StopFlowTests(std::exchange(m_lFlowTestHandle1, -1), std::exchange(m_lFlowTestHandle2, -1));
     m_pUsageTimer->stop();
     EndUpgrade();
     WipePasswords();
@@ -278,6 +321,10 @@ void CDeviceConfig::InitialControls()
     ui->m_pAnalogTreeView->setHeaderHidden(true);
     ui->m_pAnalogTreeView->setRootIsDecorated(false);
     ui->m_pAnalogTreeView->setEnabled(false);
+    InitialNetworkControls();
+    InitialAlarmControls();
+    InitialDiskControls();
+    InitialZeroControls();
     DisableActions();
 }
 
@@ -418,19 +465,25 @@ void Refill(QComboBox* box, const ChoiceList& items, bool clear)
 }
 } // namespace
 
+void CDeviceConfig::ApplyNames(const std::set<QString>& hidden, const std::set<QString>& shown,
+                               const std::set<QString>& disabled)
+{
+    for (const QString& name : hidden)
+        if (QWidget* widget = Named(name))
+            widget->setVisible(false);
+    for (const QString& name : shown)
+        if (QWidget* widget = Named(name))
+            widget->setVisible(true);
+    for (const QString& name : disabled)
+        if (QWidget* widget = Named(name))
+            widget->setEnabled(false);
+}
+
 void CDeviceConfig::ApplyGates(const tagGates& gates)
 {
     for (int page = 0; page < PageCount; ++page)
         ui->m_pListWidget->item(page)->setHidden(!gates.pageShown[page]);
-    for (const QString& name : gates.hidden)
-        if (QWidget* widget = Named(name))
-            widget->setVisible(false);
-    for (const QString& name : gates.shown)
-        if (QWidget* widget = Named(name))
-            widget->setVisible(true);
-    for (const QString& name : gates.disabled)
-        if (QWidget* widget = Named(name))
-            widget->setEnabled(false);
+    ApplyNames(gates.hidden, gates.shown, gates.disabled);
     if (!gates.serialWorkModes.empty())
         Refill(ui->m_pcomboBox_Model, gates.serialWorkModes, true);
     if (gates.removeOtherTab1)
@@ -531,13 +584,23 @@ void CDeviceConfig::customEvent(QEvent* event)
 
 void CDeviceConfig::StopNetworkFlowTest()
 {
+    // Readings still queued are dropped from here on.
+    const int first = std::exchange(m_lFlowTestHandle1, -1);
+    const int second = std::exchange(m_lFlowTestHandle2, -1);
+    if (first == -1 && second == -1)
+        return;
+    // A stop waits for the device: off the UI thread.  The runner returns once the stops are
+    // done, also after a cancel, so no callback outlives the dialog.
+    m_pRunner->Run(tr("Closing..."), [&](const tagBatchControl&) { StopFlowTests(first, second); });
+}
+
+void CDeviceConfig::StopFlowTests(int first, int second) const
+{
     // Each test is stopped on its own; a stop returns once its callback no longer runs.
-    if (m_lFlowTestHandle1 != -1)
-        m_calls.stopFlowTest(m_lFlowTestHandle1);
-    m_lFlowTestHandle1 = -1;
-    if (m_lFlowTestHandle2 != -1)
-        m_calls.stopFlowTest(m_lFlowTestHandle2);
-    m_lFlowTestHandle2 = -1;
+    if (first != -1)
+        m_calls.stopFlowTest(first);
+    if (second != -1)
+        m_calls.stopFlowTest(second);
 }
 
 void CDeviceConfig::ClickDeviceConfigSlot(int row)
@@ -553,6 +616,16 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
         ChangePagetoChannel();
     else if (row == PageResource)
         ChangePagetoResourceUsage();
+    else if (row == PageNetwork)
+        ChangePagetoNetwork();
+    else if (row == PageAlarm)
+        ChangePagetoAlarm();
+    else if (row == PageHDD)
+        ChangePagetoHDD();
+    else if (row == PageHoliday)
+        ChangePagetoHoliday();
+    else if (row == PageZeroChannel)
+        ChangePagetoZeroChannel();
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
@@ -882,7 +955,8 @@ bool CDeviceConfig::GetDeviceConfig_Exception()
     const int outputs =
         std::min<int>(Count(m_struDeviceCfgV40.Working(), DEZ_DEVCOUNT_ALARM_OUT), s_nOwnAlarmOutputs);
     for (int output = 0; output < outputs; ++output)
-        records.push_back(&m_struAlarmOutCfg[output].Copy());
+        if (m_struAlarmOutCfg[output].Copy().GetState() != CRecordCopy::State::Loaded)
+            records.push_back(&m_struAlarmOutCfg[output].Copy()); // the Alarm page may hold edits
     return LoadPageRecords(ui->page_Exception, records);
 }
 
@@ -1011,7 +1085,9 @@ void CDeviceConfig::OnClose()
 void CDeviceConfig::WipePasswords()
 {
     // The records that carry passwords (users, PPPoE, IP cameras) leave no copy behind.
-    for (CRecordCopy* record : {&m_struUserCfg.Copy(), &m_struNetMulti.Copy(), &m_pIPParaCfgV40.Copy()})
+    for (CRecordCopy* record :
+         {&m_struUserCfg.Copy(), &m_struNetMulti.Copy(), &m_pIPParaCfgV40.Copy(), &m_struNetCfg.Copy(),
+          &m_struDDNSCfg.Copy(), &m_struEmailCfg.Copy(), &m_struWifiCfg.Copy()})
     {
         const std::vector<unsigned char> zeros(record->Size(), 0);
         record->SetLoaded(zeros.data(), zeros.size());

@@ -11,15 +11,18 @@
 
 #include "ui/configkit/RecordSet.h"
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
+#include "ui/encoderconfig/EncoderDiskTexts.h"
 #include "ui/encoderconfig/EncoderGates.h"
 #include "ui/encoderconfig/logic/DeviceConfigCheck.h"
 #include "ui/encoderconfig/logic/SaveRecordTable.h"
+#include "ui/encoderconfig/EncoderNetworkGates.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include "platform/Dudizavu/DudizavuConfig.h"
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace DizidUiForMac
@@ -27,6 +30,8 @@ namespace DizidUiForMac
 class Ui_DeviceWndConfig;
 }
 class CCallRunner;
+class CHolidayTempModel;
+class ScheduleWidget;
 class QStandardItemModel;
 class QKeyEvent;
 class QTimer;
@@ -63,6 +68,29 @@ public slots:
     void OnEnableDSTChecked(int state);
     void StopNetworkFlowTest();
     void OnClose();
+    // Network page
+    bool ChangePagetoNetwork();
+    void OnSlotNewWorkModeChanged(int mode);
+    void SetCard2Hide(bool show);
+    // Alarm page
+    bool ChangePagetoAlarm();
+    void ShowAlarmInAction(int iAlarmInNo);
+    void ShowAlarmOutAction(int iAlarmOutNo);
+    void GetAlarmIn(int index);
+    void GetAlarmOut(int index);
+    void ShowAuxAlarmSingle();
+    // HDD page
+    bool ChangePagetoHDD();
+    bool GetDeviceConfig_HDD();
+    void ShowHDDStorageMode();
+    void ShowDeviceInfo_HDD();
+    void OnShowStorageMode(int iIndex);
+    // Holiday page
+    bool ChangePagetoHoliday();
+    // Zero channel page
+    bool ChangePagetoZeroChannel();
+    bool GetDeviceConfig_Zero();
+    void ShowDeviceInfo_Zero();
 
     // Saving: the checks before anything is written, the controls into the records, the writes
     // of what changed and the report.
@@ -101,6 +129,9 @@ private:
     void ApplyFirstLoad(tagFirstLoad& load);
     qDizid::EncoderConfig::tagGateInput GateInput() const;
     void ApplyGates(const qDizid::EncoderConfig::tagGates& gates);
+    // Hides, shows and disables the form's widgets of these names.
+    void ApplyNames(const std::set<QString>& hidden, const std::set<QString>& shown,
+                    const std::set<QString>& disabled);
     QWidget* Named(const QString& name);
 
     // Reads a page's records under the busy dialog; false when the user cancelled.  Failed
@@ -125,6 +156,43 @@ private:
     static void FlowTestCallback(int handle, tagDEZ_FLOW_INFO* info, void* user);
     static void FlowTestCallback2(int handle, tagDEZ_FLOW_INFO* info, void* user);
     void WipePasswords();
+    void StopFlowTests(int first, int second) const;
+
+    // Network page
+    void InitialNetworkControls();
+    qDizid::EncoderConfig::tagNetworkInput NetworkInput() const;
+    bool GetDeviceConfig_Network();
+    void ShowDeviceInfo_Network();
+    void ShowNetworkAddresses();
+    void ShowNetworkWorkMode();
+    void ShowBondedCard(int mode);
+    void ShowSeparateCards();
+    bool IsIpv6Login() const;
+
+    void InitialZeroControls();
+
+    // HDD page
+    void AddDiskRecords();
+    void InitialDiskControls();
+    qDizid::EncoderConfig::tagStorageInput StorageInput() const;
+    bool ESataPorts() const;
+    std::vector<int> QuotaChannels() const;
+    void ShowDiskTable();
+    void HideStorageModeFrame();
+    void ShowWorkStateDisks();
+
+    // Alarm page
+    void AddAlarmRecords();
+    void InitialAlarmControls();
+    bool GetDeviceConfig_Alarm();
+    void ShowDeviceInfo_Alarm();
+    void FillAlarmLists();
+    void FillWirelessAlarms();
+    bool AuxAlarmsDeclared() const;
+    // Where an alarm input or output is: the device itself, or the address of its IP device.
+    QString AlarmSourceText(int ipDeviceId, bool own) const;
+    QString AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8], const tagDEZ_HOLIDAY_HANDLE& holiday,
+                              bool input);
 
     struct tagMaintenanceOutcome
     {
@@ -171,6 +239,65 @@ private:
     CRecordRef<tagDEZ_IPC_PROTO_LIST> m_struIPCProtoList;
     std::vector<CRecordRef<DEZ_CUSTOM_PROTOCAL>> m_struCustomProtocol;
     std::vector<CRecordRef<DEZ_ALARMOUTCFG_V30>> m_struAlarmOutCfg; // the device's own outputs
+
+    // Network page
+    CRecordRef<DEZ_NETCFG_V30> m_struNetCfg;
+    CRecordRef<DEZ_DDNSPARA_V30> m_struDDNSCfg;
+    CRecordRef<DEZ_NTPPARA> m_struNTPCfg;
+    CRecordRef<DEZ_EMAILCFG_V30> m_struEmailCfg;
+    CRecordRef<DEZ_RTSPCFG> m_struRtspCfg;
+    CRecordRef<tagDEZ_WIFI_CFG> m_struWifiCfg;
+    CRecordRef<tagDEZ_WIFI_WORKMODE> m_struWifiWorkMode;
+    CRecordRef<DEZ_FTPCFG> m_struFtpCfg;
+    CRecordRef<DEZ_FTPCFG> m_struFtpCfg2;
+    CRecordRef<tagDEZ_SNMPCFG_V30> m_struSnmpCfg;
+    CRecordRef<tagDEZ_NAT_CFG> m_struNatCfg;
+    CRecordRef<DEZ_UPNP_NAT_STATE> m_struNatState;
+    CRecordRef<DEZ_POE_CFG> m_struPoeCfg;
+    bool m_bNeedLoadNetwork = true;
+    bool m_bUPnPFetched = false;
+    int m_iNetWorkModeLoaded = 0; // the "Mode:" box's index as the page showed it
+
+    // Alarm page: slots 0-31 are the device's own inputs and outputs, 32 + k those of IP
+    // alarm entry k.
+    CRecordRef<DEZ_IPALARMINCFG> m_struIPAlarmInCfg;
+    CRecordRef<tagVLKIPC_AUX_ALARMCFG> m_struAuxAlarmCfg;
+    CRecordRef<tagDEZ_HOLIDAY_PARAM_CFG> m_struHolidayParamCfg; // whether any holiday is on
+    std::vector<CRecordRef<DEZ_ALARMINCFG_V30>> m_struAlarmInCfg;
+    std::vector<CRecordRef<tagDEZ_HOLIDAY_HANDLE>> m_struAlarmInHoliday;
+    std::vector<CRecordRef<tagDEZ_HOLIDAY_HANDLE>> m_struAlarmOutHoliday;
+    bool m_bNeedLoadAlarm = true;
+    int m_iCurAlarmIn = 0;
+    int m_iCurAlarmOut = 0;
+    int m_iCurAuxChan = 0;
+    int m_iCurAuxAlarmType = 1;
+    ScheduleWidget* m_pAlarmScheduleMatcher = nullptr; // matches schedules, never shown
+    bool m_bHolidayScheduleShown = false;              // the holiday takes part in the matching
+
+    // HDD page
+    CRecordRef<tagDEZ_NET_DISKCFG> m_struNetDiskCfg;
+    CRecordRef<DEZ_HDCFG> m_struHDCfg;
+    CRecordRef<DEZ_HDGROUP_CFG> m_struHDGroupCfg;
+    CRecordRef<DEZ_WORKSTATE_V30> m_struWorkState;
+    CRecordRef<tagDEZ_DRAWFRAME_DISK_QUOTA_CFG> m_struDrawFrameQuota;
+    CRecordRef<tagDEZ_ESATA_MINISAS_USAGE> m_struESataMiniSas;
+    CRecordRef<tagDEZ_DISK_RAID_INFO> m_struDiskRaidInfo;
+    std::vector<CRecordRef<tagDEZ_DISK_QUOTA_CFG>> m_struDiskQuota; // channel n at n - 1
+    Dizid::RAID m_RAIDAbility;
+    unsigned int m_dwRAIDAbilityError = 0;
+    QStandardItemModel* m_pHDDModel = nullptr;
+    bool m_bNeedLoadHDD = true;
+    bool m_bX86NVR = false;
+    int m_iStorageModeLoaded = 0;
+
+    // Holiday page
+    CHolidayTempModel* m_pHolidayModel = nullptr;
+    bool m_bNeedLoadHoliday = true;
+
+    // Zero channel page
+    CRecordRef<tagDEZ_ZEROCHANCFG> m_struZeroChanCfg;
+    CRecordRef<DEZ_PREVIEWCFG_V30> m_struZeroPreview;
+    bool m_bNeedLoadZero = true;
 
     Dizid::BasicCapability m_BasicCapability;
     unsigned int m_dwBasicCapabilityError = 0;

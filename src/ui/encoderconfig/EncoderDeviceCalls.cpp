@@ -49,6 +49,15 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
         if (command == s_nIpcProtocolList && size >= sizeof(tagDEZ_IPC_PROTO_LIST))
             return Whole(DEZ_GetIPCProtoList(user, static_cast<tagDEZ_IPC_PROTO_LIST*>(buffer)),
                          sizeof(tagDEZ_IPC_PROTO_LIST), returned);
+        if (command == s_nRtspRecord && size >= sizeof(DEZ_RTSPCFG))
+            return Whole(DEZ_GetRtspConfig(user, 0, static_cast<DEZ_RTSPCFG*>(buffer), sizeof(DEZ_RTSPCFG)),
+                         sizeof(DEZ_RTSPCFG), returned);
+        if (command == s_nNatStateRecord && size >= sizeof(DEZ_UPNP_NAT_STATE))
+            return Whole(DEZ_GetUpnpNatState(user, static_cast<DEZ_UPNP_NAT_STATE*>(buffer)),
+                         sizeof(DEZ_UPNP_NAT_STATE), returned);
+        if (command == s_nWorkStateRecord && size >= sizeof(DEZ_WORKSTATE_V30))
+            return Whole(DEZ_GetDVRWorkState_V30(user, static_cast<DEZ_WORKSTATE_V30*>(buffer)),
+                         sizeof(DEZ_WORKSTATE_V30), returned);
         return get(user, command, channel, buffer, size, returned);
     };
     calls.records.set = [set = calls.records.set](int user, unsigned int command, int channel,
@@ -65,18 +74,25 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
     { return Dizid::CCapabilityApp::GetAlarmAbility(record, error, user, {1}); };
     calls.channelAbility = [](Dizid::DynChannelAbility& record, unsigned int& error, int user, int channel)
     { return Dizid::CCapabilityApp::GetDynChannelAbility(record, error, user, channel); };
+    calls.raidAbility = [](Dizid::RAID& record, unsigned int& error, int user)
+    { return Dizid::CCapabilityApp::GetDeviceRAIDParam(record, error, user); };
     calls.startFlowTest =
         [](int user, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback, void* target)
     { return DEZ_StartNetworkFlowTest(user, param, callback, target); };
     calls.stopFlowTest = [](int handle) { DEZ_StopNetworkFlowTest(handle); };
     calls.loginName = [](int user) -> std::optional<std::string>
     {
-        const Dizid::CHandle<Dizid::CDevice> device =
-            Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDeviceByUserID(user);
-        if (device.Empty())
+        const std::optional<Dizid::tagDeviceData> data = ListedDevice(user);
+        if (!data)
             return std::nullopt;
-        const Dizid::tagDeviceData data = device->GetData();
-        return std::string(data.UserName, strnlen(data.UserName, sizeof(data.UserName)));
+        return std::string(data->UserName, strnlen(data->UserName, sizeof(data->UserName)));
+    };
+    calls.loginAddress = [](int user) -> std::optional<std::string>
+    {
+        const std::optional<Dizid::tagDeviceData> data = ListedDevice(user);
+        if (!data)
+            return std::nullopt;
+        return std::string(data->Address, strnlen(data->Address, sizeof(data->Address)));
     };
     calls.deviceName = [](int user)
     {

@@ -8,6 +8,7 @@
 #include "module/InfoMgr/CapabilitySet/Documents/AlarmAbility.h"
 #include "module/InfoMgr/CapabilitySet/Documents/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/Documents/DynChannelAbility.h"
+#include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <QString>
@@ -23,12 +24,18 @@ struct tagEncoderDeviceCalls
     static constexpr unsigned int s_nScaleRecord = 0xFFFF0001u;
     // Likewise the list of IP-camera protocols the device accepts.
     static constexpr unsigned int s_nIpcProtocolList = 0xFFFF0002u;
+    // Likewise the RTSP settings and the UPnP port-mapping state.
+    static constexpr unsigned int s_nRtspRecord = 0xFFFF0003u;
+    static constexpr unsigned int s_nNatStateRecord = 0xFFFF0004u;
+    // Likewise the device's work state.
+    static constexpr unsigned int s_nWorkStateRecord = 0xFFFF0005u;
 
     tagConfigSdk records;
     std::function<bool(Dizid::BasicCapability& record, unsigned int& error, int user)> basicCapability;
     std::function<bool(Dizid::AlarmAbility& record, unsigned int& error, int user)> alarmAbility;
     std::function<bool(Dizid::DynChannelAbility& record, unsigned int& error, int user, int channel)>
         channelAbility;
+    std::function<bool(Dizid::RAID& record, unsigned int& error, int user)> raidAbility;
     // A flow test's handle, or -1 when it did not start.
     std::function<int(int user, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback,
                       void* target)>
@@ -54,6 +61,9 @@ struct tagEncoderDeviceCalls
     std::function<int(int handle)> upgradeState;
     std::function<int(int handle)> upgradeProgress;
     std::function<void(int handle)> closeUpgrade;
+    // The address the device manager's device was added with; nothing when no device holds this
+    // log-in.
+    std::function<std::optional<std::string>(int user)> loginAddress;
 
     static tagEncoderDeviceCalls Device();
 };

@@ -1,3 +1,5 @@
+#include "support/TestDatabase.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,5 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // The alarm schedules are matched against the templates of the client's database.
+    const DizidTest::CTestDatabase database;
     return RUN_ALL_TESTS();
 }

@@ -53,6 +53,7 @@ struct tagDeviceStandIns
     std::atomic<int> upgradePollCount{0};
     std::vector<int> upgradeCloses;
     std::vector<std::pair<int, QString>> operationLogs; // type, text
+    std::optional<std::string> loginAddress = std::string("127.0.0.1");
 
     tagEncoderDeviceCalls Bind()
     {
@@ -69,6 +70,8 @@ struct tagDeviceStandIns
         calls.alarmAbility = [this](Dizid::AlarmAbility& record, unsigned int& error, int)
         { return Answer(alarmDocument, record, error); };
         calls.channelAbility = [this](Dizid::DynChannelAbility& record, unsigned int& error, int, int)
+        { return Answer(std::string(), record, error); };
+        calls.raidAbility = [this](Dizid::RAID& record, unsigned int& error, int)
         { return Answer(std::string(), record, error); };
         calls.startFlowTest =
             [this](int, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback, void* target)
@@ -117,6 +120,7 @@ struct tagDeviceStandIns
             return upgradePolls.at(at).second;
         };
         calls.closeUpgrade = [this](int handle) { upgradeCloses.push_back(handle); };
+        calls.loginAddress = [this](int) { return loginAddress; };
         return calls;
     }
 

@@ -1,0 +1,401 @@
+// The Alarm page of the encoder configuration dialog: the device's own alarm inputs and outputs
+// and those of its IP cameras, their names, contacts, delays and schedule summaries, and the
+// auxiliary alarms an IP camera declares.
+#include "ui/encoderconfig/DeviceConfig.h"
+
+#include "ui_DeviceWndConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/IPAlarmName.h"
+#include "module/Public/Singleton.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/channels/DeviceText.h"
+#include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/input/RegExpValidator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <cstring>
+
+namespace
+{
+constexpr int s_nAlarmOwnSlots = 32;
+constexpr int s_nAlarmInSlots = s_nAlarmOwnSlots + DEZ_MAX_IP_ALARMIN;   // 160
+constexpr int s_nAlarmOutSlots = s_nAlarmOwnSlots + DEZ_MAX_IP_ALARMOUT; // 96
+constexpr int s_nAlarmNameBytes = DEZ_NAME_LEN;
+constexpr int s_nAlarmTypeHybridEncoder = 2301;
+constexpr int s_nAuxPir = 1;
+constexpr int s_nAuxWireless = 2;
+constexpr int s_nAuxEmergency = 3;
+constexpr int s_nWirelessAlarms = 8; // what an auxiliary entry holds
+constexpr int s_nScheduleDays = 7;
+constexpr int s_nScheduleSegments = 8;
+constexpr int s_nHolidayDay = 7;
+constexpr int s_nAlarmTemplateBase = 44;
+constexpr int s_nAlarmTemplates = 11;
+constexpr int s_nIpDeviceSegments = 4;
+
+const Dizid::CDeviceAbilityMgr& AlarmAbilityMgr()
+{
+    return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+}
+
+std::vector<ScheduleData> ScheduleDay(const DEZ_SCHEDTIME (&segments)[s_nScheduleSegments])
+{
+    std::vector<ScheduleData> day;
+    for (const DEZ_SCHEDTIME& segment : segments)
+    {
+        ScheduleData span;
+        span.timeStart = QTime(segment.startHour, segment.startMinute);
+        span.timeStop =
+            segment.stopHour == 24 ? QTime(23, 59, 59) : QTime(segment.stopHour, segment.stopMinute);
+        span.type = ScheduleTimeItem::Alarm;
+        day.push_back(span);
+    }
+    return day;
+}
+
+QString InputTemplateText(int match)
+{
+    if (match == s_nAlarmTemplateBase)
+        return CDeviceConfig::tr("Day Template");
+    if (match == s_nAlarmTemplateBase + 1)
+        return CDeviceConfig::tr("Business Day");
+    if (match > s_nAlarmTemplateBase + 1 && match < s_nAlarmTemplateBase + s_nAlarmTemplates)
+        return CDeviceConfig::tr("Template%1").arg(match - s_nAlarmTemplateBase - 1, 2, 10, QLatin1Char('0'));
+    return CDeviceConfig::tr("Custom");
+}
+
+void SetScheduleSummary(QComboBox* box, const QString& text)
+{
+    box->clear();
+    box->addItem(text);
+    box->setToolTip(text);
+}
+} // namespace
+
+void CDeviceConfig::AddAlarmRecords()
+{
+    for (int slot = 0; slot < s_nAlarmOutSlots; ++slot)
+    {
+        m_struAlarmOutCfg.push_back(m_records.Add<DEZ_ALARMOUTCFG_V30>(
+            {DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30, slot, tr("Alarm Out ")}));
+        m_struAlarmOutHoliday.push_back(m_records.Add<tagDEZ_HOLIDAY_HANDLE>(
+            {DEZ_GET_ALARMOUT_HOLIDAY, DEZ_SET_ALARMOUT_HOLIDAY, slot, tr("Alarm Out ")}));
+    }
+    for (int slot = 0; slot < s_nAlarmInSlots; ++slot)
+    {
+        m_struAlarmInCfg.push_back(m_records.Add<DEZ_ALARMINCFG_V30>(
+            {DEZ_GET_ALARMINCFG_V30, DEZ_SET_ALARMINCFG_V30, slot, tr("Alarm In ")}));
+        m_struAlarmInHoliday.push_back(m_records.Add<tagDEZ_HOLIDAY_HANDLE>(
+            {DEZ_GET_ALARMIN_HOLIDAY, DEZ_SET_ALARMIN_HOLIDAY, slot, tr("Alarm In ")}));
+    }
+}
+
+void CDeviceConfig::InitialAlarmControls()
+{
+    ui->m_plineEdit_AlarmInIP->setEnabled(false);
+    ui->m_plineEdit_AlarmOutIP->setEnabled(false);
+    auto* validator = new CRegExpValidator(s_nAlarmNameBytes, ui->m_plineEdit_AlarmInName);
+    validator->InitValidator();
+    ui->m_plineEdit_AlarmInName->setValidator(validator);
+    ui->m_plineEdit_AlarmInName->setMaxLength(s_nAlarmNameBytes);
+    ui->m_pcomboBox_AlarmInStatus->clear();
+    ui->m_pcomboBox_AlarmInStatus->addItem(tr("NO"), 0);
+    ui->m_pcomboBox_AlarmInStatus->addItem(tr("NC"), 1);
+    const char* const delays[] = {QT_TR_NOOP("5s"),  QT_TR_NOOP("10s"),   QT_TR_NOOP("30s"),
+                                  QT_TR_NOOP("1m"),  QT_TR_NOOP("2m"),    QT_TR_NOOP("5m"),
+                                  QT_TR_NOOP("10m"), QT_TR_NOOP("Manual")};
+    ui->m_pcomboBox_AlarmOutDelay->clear();
+    for (int code = 0; code < static_cast<int>(std::size(delays)); ++code)
+        ui->m_pcomboBox_AlarmOutDelay->addItem(tr(delays[code]), code);
+    for (QComboBox* schedule : {ui->m_pComboboxAlarmInSchedule, ui->m_pComboboxAlarmOutSchedule})
+        SetScheduleSummary(schedule, tr("Custom"));
+    ui->m_pComboboxAlarmInSchedule->setEnabled(false);
+    ui->m_pcheckBox_AlarmInEnable->setChecked(false);
+    ui->m_pcheckBox_EnableAlarm->setChecked(false);
+    connect(ui->m_pcomboBox_AlarmIn, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetAlarmIn);
+    connect(ui->m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetAlarmOut);
+}
+
+bool CDeviceConfig::ChangePagetoAlarm()
+{
+    if (m_bNeedLoadAlarm && GetDeviceConfig_Alarm())
+    {
+        ShowDeviceInfo_Alarm();
+        m_bNeedLoadAlarm = false;
+    }
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Alarm()
+{
+    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID);
+    const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
+    const int ownInputs = std::min<int>(device.devCounts[DEZ_DEVCOUNT_ALARM_IN], s_nAlarmOwnSlots);
+    const int ownOutputs = std::min<int>(device.devCounts[DEZ_DEVCOUNT_ALARM_OUT], s_nAlarmOwnSlots);
+    // Outputs: the device's own and every IP output entry in use; those another page loaded
+    // keep their edits.
+    std::vector<CRecordCopy*> outputs;
+    const DEZ_IPALARMOUTCFG& ipOutputs = m_struIPAlarmOutCfg.Working();
+    for (int slot = 0; slot < s_nAlarmOutSlots; ++slot)
+    {
+        const bool exists = slot < s_nAlarmOwnSlots
+                                ? slot < ownOutputs
+                                : ipOutputs.outputs[slot - s_nAlarmOwnSlots].ipDeviceId != 0;
+        if (!exists)
+            continue;
+        if (m_struAlarmOutCfg[slot].Copy().GetState() != CRecordCopy::State::Loaded)
+            outputs.push_back(&m_struAlarmOutCfg[slot].Copy());
+        outputs.push_back(&m_struAlarmOutHoliday[slot].Copy());
+    }
+    if (m_AlarmAbility.supported && !m_AlarmAbility.channelEntry.empty())
+        outputs.push_back(&m_struAuxAlarmCfg.Copy());
+    if (AlarmAbilityMgr().IsSupportHolidaySettings(DeviceType()))
+        outputs.push_back(&m_struHolidayParamCfg.Copy());
+    std::vector<CRecordSet::tagReadOutcome> ipInputs;
+    std::vector<CRecordSet::tagReadOutcome> inputs;
+    size_t inputsAsked = 0;
+    const bool finished =
+        m_pRunner->Run(tr("Loading..."),
+                       [&](const tagBatchControl& control)
+                       {
+                           ipInputs = m_records.Read({&m_struIPAlarmInCfg.Copy()}, read, control);
+                           DEZ_IPALARMINCFG ipTable{};
+                           if (!ipInputs.empty() && ipInputs.front().result.ok)
+                               std::memcpy(&ipTable, ipInputs.front().bytes.data(), sizeof(ipTable));
+                           std::vector<CRecordCopy*> records = outputs;
+                           for (int slot = 0; slot < s_nAlarmInSlots; ++slot)
+                           {
+                               const bool exists =
+                                   slot < s_nAlarmOwnSlots
+                                       ? slot < ownInputs
+                                       : ipTable.inputs[slot - s_nAlarmOwnSlots].ipDeviceId != 0;
+                               if (!exists)
+                                   continue;
+                               records.push_back(&m_struAlarmInCfg[slot].Copy());
+                               records.push_back(&m_struAlarmInHoliday[slot].Copy());
+                           }
+                           inputsAsked = records.size();
+                           inputs = m_records.Read(records, read, control);
+                       });
+    tagLoadReport report = CRecordSet::Apply(ipInputs, 1, !finished);
+    const tagLoadReport rest = CRecordSet::Apply(inputs, inputsAsked, !finished);
+    report.failed.insert(report.failed.end(), rest.failed.begin(), rest.failed.end());
+    if (!finished)
+        return false;
+    ShowReadFailures(ui->page_Alarm, report);
+    return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_Alarm()
+{
+    bool holidayOn = false;
+    for (const tagDEZ_HOLIDAY_PARAM& holiday : m_struHolidayParamCfg.Working().holidayEntries)
+        holidayOn = holidayOn || holiday.holidayEnabled != 0;
+    m_pAlarmScheduleMatcher = new ScheduleWidget(
+        ScheduleWidget::Options(ScheduleWidget::Apply | ScheduleWidget::AlarmKind), holidayOn, this, false);
+    m_pAlarmScheduleMatcher->setObjectName(QStringLiteral("m_pAlarmScheduleMatcher"));
+    if (AlarmAbilityMgr().IsIPDevice(DeviceType()))
+        m_pAlarmScheduleMatcher->SetMaxItemNum(s_nIpDeviceSegments);
+    m_bHolidayScheduleShown = holidayOn && AlarmAbilityMgr().IsSupportHolidaySettings(DeviceType());
+    FillAlarmLists();
+    const bool auxiliary = AuxAlarmsDeclared();
+    ui->m_ptabAlarm->setTabEnabled(1, auxiliary);
+    if (auxiliary)
+        FillWirelessAlarms();
+    ui->m_ptabAlarm->setCurrentIndex(0);
+    m_iCurAlarmIn = ui->m_pcomboBox_AlarmIn->count() > 0 ? ui->m_pcomboBox_AlarmIn->itemData(0).toInt() : 0;
+    ShowAlarmInAction(m_iCurAlarmIn);
+    m_iCurAlarmOut =
+        ui->m_pcomboBox_AlarmOut->count() > 0 ? ui->m_pcomboBox_AlarmOut->itemData(0).toInt() : 0;
+    ShowAlarmOutAction(m_iCurAlarmOut);
+}
+
+void CDeviceConfig::FillAlarmLists()
+{
+    // Filling makes the first item current; nothing shown yet is collected into a record.
+    const QSignalBlocker inputBlocker(ui->m_pcomboBox_AlarmIn);
+    const QSignalBlocker outputBlocker(ui->m_pcomboBox_AlarmOut);
+    const bool hybrid = DeviceType() == s_nAlarmTypeHybridEncoder;
+    const tagDEZ_IPPARACFG_V40* ipParams = &m_pIPParaCfgV40.Working();
+    for (int slot = 0; slot < s_nAlarmInSlots; ++slot)
+    {
+        if (m_struAlarmInCfg[slot].Working().size == 0)
+            continue;
+        if (slot < s_nAlarmOwnSlots)
+        {
+            ui->m_pcomboBox_AlarmIn->addItem(QStringLiteral("A<-%1").arg(slot + 1), slot);
+            continue;
+        }
+        if (!m_bIPParamsAvailable)
+            continue;
+        const DEZ_IPALARMININFO& entry = m_struIPAlarmInCfg.Working().inputs[slot - s_nAlarmOwnSlots];
+        const std::string name =
+            hybrid ? Dizid::GetPCNVRIPAlarmInName(ipParams, entry) : Dizid::GetIPAlarmInName(ipParams, entry);
+        ui->m_pcomboBox_AlarmIn->addItem(QString::fromStdString(name), slot);
+    }
+    for (int slot = 0; slot < s_nAlarmOwnSlots; ++slot)
+        if (m_struAlarmOutCfg[slot].Working().size != 0)
+            ui->m_pcomboBox_AlarmOut->addItem(QStringLiteral("A->%1").arg(slot + 1), slot);
+    for (int entry = 0; entry < DEZ_MAX_IP_ALARMOUT && m_bIPParamsAvailable; ++entry)
+    {
+        const DEZ_IPALARMOUTINFO& output = m_struIPAlarmOutCfg.Working().outputs[entry];
+        if (output.ipDeviceId == 0)
+            continue;
+        const std::string name = hybrid ? Dizid::GetPCNVRIPAlarmOutName(ipParams, output)
+                                        : Dizid::GetIPAlarmOutName(ipParams, output);
+        ui->m_pcomboBox_AlarmOut->addItem(QString::fromStdString(name), s_nAlarmOwnSlots + entry);
+    }
+}
+
+bool CDeviceConfig::AuxAlarmsDeclared() const
+{
+    if (!m_AlarmAbility.supported || m_AlarmAbility.channelEntry.empty())
+        return false;
+    const Dizid::channelEntry& first = m_AlarmAbility.channelEntry.front();
+    return first.PIRAlarm.supported || first.wirelessAlarm.supported || first.CallHelpAlarm.supported;
+}
+
+void CDeviceConfig::FillWirelessAlarms()
+{
+    const QSignalBlocker blocker(ui->m_pcomboBox_AlarmInput);
+    // An entry holds eight wireless alarms, whatever the capability counts.
+    const int count = static_cast<int>(std::min<unsigned int>(
+        m_AlarmAbility.channelEntry.front().wirelessAlarm.wirelessAlarmID.max, s_nWirelessAlarms));
+    for (int wireless = 0; wireless < count; ++wireless)
+        ui->m_pcomboBox_AlarmInput->addItem(tr("Wireless Alarm %1").arg(wireless + 1), wireless);
+    ui->m_pcomboBox_AlarmInput->setCurrentIndex(0);
+    m_iCurAuxChan = 0;
+    if (ui->m_pcomboBox_AlarmType->count() > 0)
+        m_iCurAuxAlarmType = ui->m_pcomboBox_AlarmType->itemData(0).toInt();
+    ShowAuxAlarmSingle();
+}
+
+QString CDeviceConfig::AlarmSourceText(int ipDeviceId, bool own) const
+{
+    if (own)
+        return tr("Local");
+    if (ipDeviceId == 0)
+        return tr("Off Line");
+    // Only an IP device the record holds has an address.
+    if (!m_bIPParamsAvailable || ipDeviceId > DEZ_MAX_IP_DEVICES)
+        return QString();
+    const char(&address)[128] = m_pIPParaCfgV40.Working().ipDevices[ipDeviceId - 1].address;
+    return QString::fromLatin1(address, static_cast<int>(strnlen(address, sizeof(address))));
+}
+
+void CDeviceConfig::ShowAlarmInAction(int iAlarmInNo)
+{
+    if (iAlarmInNo < 0 || iAlarmInNo >= s_nAlarmInSlots)
+        return;
+    ui->m_plineEdit_AlarmInIP->setText(
+        iAlarmInNo < s_nAlarmOwnSlots
+            ? AlarmSourceText(0, true)
+            : AlarmSourceText(m_struIPAlarmInCfg.Working().inputs[iAlarmInNo - s_nAlarmOwnSlots].ipDeviceId,
+                              false));
+    const DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[iAlarmInNo].Working();
+    ui->m_plineEdit_AlarmInName->setText(Dizid::DeviceText::Show(input.name));
+    ui->m_pcomboBox_AlarmInStatus->setCurrentIndex(ui->m_pcomboBox_AlarmInStatus->findData(input.sensorType));
+    ui->m_pcheckBox_AlarmInEnable->setChecked(input.armed != 0);
+    ui->m_pComboboxAlarmInSchedule->setEnabled(input.armed != 0);
+    DEZ_SCHEDTIME days[7][8];
+    std::memcpy(days, input.schedule, sizeof(days));
+    SetScheduleSummary(ui->m_pComboboxAlarmInSchedule,
+                       AlarmScheduleText(days, m_struAlarmInHoliday[iAlarmInNo].Working(), true));
+}
+
+void CDeviceConfig::ShowAlarmOutAction(int iAlarmOutNo)
+{
+    if (iAlarmOutNo < 0 || iAlarmOutNo >= s_nAlarmOutSlots)
+        return;
+    ui->m_plineEdit_AlarmOutIP->setText(
+        iAlarmOutNo < s_nAlarmOwnSlots
+            ? AlarmSourceText(0, true)
+            : AlarmSourceText(
+                  m_struIPAlarmOutCfg.Working().outputs[iAlarmOutNo - s_nAlarmOwnSlots].ipDeviceId, false));
+    const DEZ_ALARMOUTCFG_V30& output = m_struAlarmOutCfg[iAlarmOutNo].Working();
+    ui->m_pcomboBox_AlarmOutDelay->setCurrentIndex(
+        ui->m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(output.delay)));
+    SetScheduleSummary(
+        ui->m_pComboboxAlarmOutSchedule,
+        AlarmScheduleText(output.schedule, m_struAlarmOutHoliday[iAlarmOutNo].Working(), false));
+}
+
+QString CDeviceConfig::AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8],
+                                         const tagDEZ_HOLIDAY_HANDLE& holiday, bool input)
+{
+    if (m_pAlarmScheduleMatcher == nullptr)
+        return tr("Custom");
+    ScheduleWeek week;
+    for (int day = 0; day < s_nScheduleDays; ++day)
+        week[day] = ScheduleDay(days[day]);
+    if (m_bHolidayScheduleShown)
+        week[s_nHolidayDay] = ScheduleDay(holiday.schedule);
+    const int match = m_pAlarmScheduleMatcher->CompareRecordParameters(week);
+    if (input)
+        return InputTemplateText(match);
+    return m_pAlarmScheduleMatcher->GetTempTextByIndex(match % s_nAlarmTemplates);
+}
+
+void CDeviceConfig::GetAlarmIn(int index)
+{
+    if (m_iCurAlarmIn >= 0 && m_iCurAlarmIn < s_nAlarmInSlots)
+    {
+        DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
+        Dizid::DeviceText::Store(input.name, ui->m_plineEdit_AlarmInName->text());
+        input.sensorType = static_cast<uint8_t>(ui->m_pcomboBox_AlarmInStatus->currentData().toInt());
+        input.armed = ui->m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
+    }
+    m_iCurAlarmIn = ui->m_pcomboBox_AlarmIn->itemData(index).toInt();
+    ShowAlarmInAction(m_iCurAlarmIn);
+}
+
+void CDeviceConfig::GetAlarmOut(int index)
+{
+    if (m_iCurAlarmOut >= 0 && m_iCurAlarmOut < s_nAlarmOutSlots)
+        m_struAlarmOutCfg[m_iCurAlarmOut].Working().delay =
+            static_cast<uint32_t>(ui->m_pcomboBox_AlarmOutDelay->currentData().toInt());
+    m_iCurAlarmOut = ui->m_pcomboBox_AlarmOut->itemData(index).toInt();
+    ShowAlarmOutAction(m_iCurAlarmOut);
+}
+
+void CDeviceConfig::ShowAuxAlarmSingle()
+{
+    const bool wirelessShown = m_iCurAuxAlarmType == s_nAuxWireless;
+    const bool nameShown = m_iCurAuxAlarmType == s_nAuxPir || wirelessShown;
+    const int wireless = std::min(std::max(m_iCurAuxChan, 0), s_nWirelessAlarms - 1);
+    for (const DEZ_AUX_ALARM_ENTRY& entry : m_struAuxAlarmCfg.Working().entries)
+    {
+        if (entry.alarmKind != m_iCurAuxAlarmType)
+            continue;
+        if (m_iCurAuxAlarmType == s_nAuxPir)
+        {
+            ui->m_plineEdit_AlarmName->setText(Dizid::DeviceText::Show(entry.settings.pir.alarmName));
+            ui->m_pcheckBox_EnableAlarm->setChecked(entry.settings.pir.alarmEnabled != 0);
+        }
+        else if (wirelessShown)
+        {
+            ui->m_plineEdit_AlarmName->setText(
+                Dizid::DeviceText::Show(entry.settings.wireless[wireless].alarmName));
+            ui->m_pcheckBox_EnableAlarm->setChecked(entry.settings.wireless[wireless].alarmEnabled != 0);
+        }
+        else if (m_iCurAuxAlarmType == s_nAuxEmergency)
+            ui->m_pcheckBox_EnableAlarm->setChecked(entry.settings.emergency.alarmEnabled != 0);
+        else
+            continue;
+        // The emergency alarm's switch is the device's; it is not changed here.
+        ui->m_pcheckBox_EnableAlarm->setEnabled(m_iCurAuxAlarmType != s_nAuxEmergency);
+        ui->m_plabel_AlarmInput->setVisible(wirelessShown);
+        ui->m_pcomboBox_AlarmInput->setVisible(wirelessShown);
+        ui->m_plabelAlarmName->setVisible(nameShown);
+        ui->m_plineEdit_AlarmName->setVisible(nameShown);
+    }
+}

@@ -1,0 +1,191 @@
+// The dialog's Alarm page over stand-in device calls: which inputs and outputs it lists and with
+// which slots, what it shows of each, what it keeps while the user moves between them, and the
+// auxiliary alarms.
+#include "EncoderFixture.h"
+
+#include "support/QtPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace EncoderTest;
+
+namespace
+{
+constexpr int s_nAlarmUser = 7;
+constexpr int s_nAlarmRow = 4;
+
+DEZ_ALARMINCFG_V30 AlarmInput(const std::string& name, uint8_t sensor, uint8_t armed)
+{
+    DEZ_ALARMINCFG_V30 input;
+    std::memset(&input, 0, sizeof(input));
+    input.size = sizeof(input);
+    std::memcpy(input.name, name.data(), std::min(name.size(), sizeof(input.name)));
+    input.sensorType = sensor;
+    input.armed = armed;
+    return input;
+}
+
+DEZ_ALARMOUTCFG_V30 AlarmOutput(uint32_t delay)
+{
+    DEZ_ALARMOUTCFG_V30 output;
+    std::memset(&output, 0, sizeof(output));
+    output.size = sizeof(output);
+    output.delay = delay;
+    return output;
+}
+
+class CDeviceConfigAlarmTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+        device.devCounts[DEZ_DEVCOUNT_ALARM_IN] = 2;
+        device.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = 2;
+        m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+        // 32 bytes of name, no terminator.
+        m_sim.records.Seed(DEZ_GET_ALARMINCFG_V30, 0, AlarmInput("Front door contact of the garage", 1, 1));
+        m_sim.records.Seed(DEZ_GET_ALARMINCFG_V30, 1, AlarmInput("Window", 0, 0));
+        m_sim.records.Seed(DEZ_GET_ALARMINCFG_V30, 32, AlarmInput("Camera input", 0, 1));
+        m_sim.records.Seed(DEZ_GET_ALARMINCFG_V30, 37, AlarmInput("Camera input 2", 0, 1));
+        m_sim.records.Seed(DEZ_GET_ALARMOUTCFG_V30, 0, AlarmOutput(1));
+        m_sim.records.Seed(DEZ_GET_ALARMOUTCFG_V30, 1, AlarmOutput(7));
+        m_sim.records.Seed(DEZ_GET_ALARMOUTCFG_V30, 35, AlarmOutput(4));
+        auto ipParams = std::make_unique<tagDEZ_IPPARACFG_V40>();
+        std::memset(ipParams.get(), 0, sizeof(*ipParams));
+        SetText(ipParams->ipDevices[0].address, sizeof(ipParams->ipDevices[0].address), "10.1.1.1");
+        SetText(ipParams->ipDevices[1].address, sizeof(ipParams->ipDevices[1].address), "10.1.1.2");
+        ipParams->streamModes[0].ipDeviceId = 1;
+        ipParams->streamModes[1].ipDeviceId = 2;
+        m_sim.records.Seed(DEZ_GET_IPPARACFG_V40, 0, *ipParams);
+        DEZ_IPALARMINCFG ipInputs;
+        std::memset(&ipInputs, 0, sizeof(ipInputs));
+        ipInputs.inputs[0] = {1, 1, {}};
+        ipInputs.inputs[5] = {2, 3, {}};
+        m_sim.records.Seed(DEZ_GET_IPALARMINCFG, 0, ipInputs);
+        DEZ_IPALARMOUTCFG ipOutputs;
+        std::memset(&ipOutputs, 0, sizeof(ipOutputs));
+        ipOutputs.outputs[3] = {2, 1, {}};
+        m_sim.records.Seed(DEZ_GET_IPALARMOUTCFG, 0, ipOutputs);
+    }
+    std::unique_ptr<CDeviceConfig> OpenAlarm()
+    {
+        auto dialog = std::make_unique<CDeviceConfig>(s_nAlarmUser, nullptr, m_sim.Bind());
+        EXPECT_TRUE(dialog->ShowDeviceInfo());
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(s_nAlarmRow);
+        return dialog;
+    }
+    static std::vector<int> Slots(QComboBox* box)
+    {
+        std::vector<int> found;
+        for (int item = 0; item < box->count(); ++item)
+            found.push_back(box->itemData(item).toInt());
+        return found;
+    }
+
+    tagDeviceStandIns m_sim;
+};
+} // namespace
+
+TEST_F(CDeviceConfigAlarmTest, ListsOwnAndIpSlotsAndShowsTheFirst)
+{
+    auto dialog = OpenAlarm();
+    auto* inputs = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmIn");
+    auto* outputs = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOut");
+    EXPECT_EQ(Slots(inputs), (std::vector<int>{0, 1, 32, 37}));
+    EXPECT_EQ(Slots(outputs), (std::vector<int>{0, 1, 35}));
+    EXPECT_EQ(inputs->itemText(0), "A<-1");
+    EXPECT_EQ(outputs->itemText(1), "A->2");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInIP"), "Local");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInName"), "Front door contact of the garage") << "all 32 bytes";
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_AlarmInStatus")->currentText(), "NC");
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "m_pcheckBox_AlarmInEnable")->isChecked());
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOutDelay")->currentText(), "10s");
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pComboboxAlarmInSchedule")->count(), 1);
+    EXPECT_EQ(Find<QTabWidget>(*dialog, "m_ptabAlarm")->currentIndex(), 0);
+    EXPECT_FALSE(Find<QTabWidget>(*dialog, "m_ptabAlarm")->isTabEnabled(1)) << "no auxiliary alarm declared";
+    EXPECT_FALSE(dialog->IsDirty()) << "filling the lists collects nothing";
+    for (const auto& call : m_sim.records.Calls())
+        EXPECT_FALSE(call.write) << call.command;
+
+    // An IP output shows its device's address and its own record.
+    outputs->setCurrentIndex(2);
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmOutIP"), "10.1.1.2");
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOutDelay")->currentText(), "2m");
+    inputs->setCurrentIndex(3);
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInIP"), "10.1.1.2");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInName"), "Camera input 2");
+    EXPECT_FALSE(dialog->IsDirty());
+}
+
+TEST_F(CDeviceConfigAlarmTest, EditsAreKeptWhileMovingBetweenSlots)
+{
+    auto dialog = OpenAlarm();
+    auto* inputs = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmIn");
+    auto* name = Find<QLineEdit>(*dialog, "m_plineEdit_AlarmInName");
+    name->setText(QStringLiteral("  Garage  "));
+    Find<QComboBox>(*dialog, "m_pcomboBox_AlarmInStatus")->setCurrentIndex(0);
+    inputs->setCurrentIndex(1);
+    EXPECT_EQ(name->text(), "Window");
+    inputs->setCurrentIndex(0);
+    EXPECT_EQ(name->text(), "Garage");
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_AlarmInStatus")->currentText(), "NO");
+    EXPECT_TRUE(dialog->IsDirty());
+
+    auto* outputs = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOut");
+    auto* delay = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOutDelay");
+    delay->setCurrentIndex(delay->findData(5));
+    outputs->setCurrentIndex(1);
+    EXPECT_EQ(delay->currentText(), "Manual");
+    outputs->setCurrentIndex(0);
+    EXPECT_EQ(delay->currentText(), "5m");
+}
+
+TEST_F(CDeviceConfigAlarmTest, ExceptionPageKeepsTheAlarmPagesOutputEdits)
+{
+    auto dialog = OpenAlarm();
+    auto* delay = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOutDelay");
+    delay->setCurrentIndex(delay->findData(6));
+    Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOut")->setCurrentIndex(1);
+    const size_t before = m_sim.records.Calls().size();
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(7);
+    for (size_t call = before; call < m_sim.records.Calls().size(); ++call)
+        EXPECT_NE(m_sim.records.Calls()[call].command, unsigned(DEZ_GET_ALARMOUTCFG_V30)) << "read again";
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(s_nAlarmRow);
+    Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOut")->setCurrentIndex(0);
+    EXPECT_EQ(delay->currentText(), "10m");
+}
+
+TEST_F(CDeviceConfigAlarmTest, AuxiliaryAlarmsByType)
+{
+    m_sim.alarmDocument =
+        "<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID>"
+        "<wirelessAlarm><enabled opt=\"true,false\"/><wirelessAlarmID min=\"1\" max=\"12\"/>"
+        "</wirelessAlarm><CallHelpAlarm><enabled opt=\"true\"/></CallHelpAlarm>"
+        "</channelEntry></AlarmAbility>";
+    tagVLKIPC_AUX_ALARMCFG aux;
+    std::memset(&aux, 0, sizeof(aux));
+    aux.entries[0].alarmKind = 2;
+    SetText(aux.entries[0].settings.wireless[0].alarmName, 32, "Gate sensor");
+    aux.entries[0].settings.wireless[0].alarmEnabled = 1;
+    aux.entries[1].alarmKind = 3;
+    aux.entries[1].settings.emergency.alarmEnabled = 1;
+    m_sim.records.Seed(DEZ_GET_AUX_ALARMCFG, 1, aux);
+    auto dialog = OpenAlarm();
+    EXPECT_TRUE(Find<QTabWidget>(*dialog, "m_ptabAlarm")->isTabEnabled(1));
+    auto* wireless = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmInput");
+    EXPECT_EQ(wireless->count(), 8) << "an entry holds eight wireless alarms";
+    EXPECT_EQ(wireless->itemText(0), "Wireless Alarm 1");
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_AlarmType")->currentText(), "Wireless Alarm");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmName"), "Gate sensor");
+    auto* enable = Find<QCheckBox>(*dialog, "m_pcheckBox_EnableAlarm");
+    EXPECT_TRUE(enable->isChecked());
+    EXPECT_TRUE(enable->isEnabled());
+    EXPECT_FALSE(wireless->isHidden());
+}

@@ -1,0 +1,173 @@
+// The HDD page: its code texts and storage modes as tables, and the dialog's disk table over
+// stand-in device calls.
+#include "EncoderFixture.h"
+
+#include "ui/encoderconfig/EncoderDiskTexts.h"
+
+#include "support/QtPrint.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using namespace EncoderTest;
+using namespace qDizid::EncoderConfig;
+
+TEST(EncoderDiskTexts, CodesAndUnknownCodes)
+{
+    EXPECT_EQ(DiskStatusText(0), "Normal Status");
+    EXPECT_EQ(DiskStatusText(7), "Normal and Scalable");
+    EXPECT_EQ(DiskStatusText(14), "No HDD Found ");
+    for (int code : {8, 13, -1})
+        EXPECT_EQ(DiskStatusText(code), "") << code;
+    EXPECT_EQ(DiskStateText(0), "Active");
+    EXPECT_EQ(DiskStateText(6), "Formatting HDD ");
+    EXPECT_EQ(DiskStateText(7), "");
+    EXPECT_EQ(DiskAttributeText(1), "Redundant Disk");
+    EXPECT_EQ(DiskAttributeText(2), "Read-only Disk");
+    EXPECT_EQ(DiskAttributeText(3), "");
+    EXPECT_EQ(DiskTypeText(4), "Virtual Disk");
+    EXPECT_EQ(DiskTypeText(5), "");
+}
+
+TEST(EncoderStorageModes, OfferedModesAndButtons)
+{
+    struct tagCase
+    {
+        const char* what;
+        tagStorageInput input;
+        std::vector<int> offered;
+        bool frame;
+    };
+    tagStorageInput unread;
+    tagStorageInput unreadQuotaType;
+    unreadQuotaType.quotaByType = true;
+    tagStorageInput plainSoftware;
+    plainSoftware.basicRead = plainSoftware.softwarePresent = true;
+    plainSoftware.noDiskQuota = true;
+    tagStorageInput everything = plainSoftware;
+    everything.noDiskQuota = false;
+    everything.groupConfig = everything.drawFrame = true;
+    tagStorageInput onlyDrawFrame = plainSoftware;
+    onlyDrawFrame.drawFrame = true;
+    const tagCase cases[] = {
+        {"capability not read", unread, {StorageGroups}, true},
+        {"not read, type takes quotas", unreadQuotaType, {StorageGroups, StorageQuota}, true},
+        {"read, nothing offered", plainSoftware, {}, false},
+        {"read, every mode", everything, {StorageGroups, StorageQuota, StorageDrawFrame}, true},
+        {"read, draw frame only", onlyDrawFrame, {StorageDrawFrame}, true},
+    };
+    for (const tagCase& row : cases)
+    {
+        const tagStorageModes modes = StorageModes(row.input);
+        EXPECT_EQ(modes.offered, row.offered) << row.what;
+        EXPECT_EQ(modes.frameShown, row.frame) << row.what;
+        EXPECT_EQ(modes.quotaButton, QuotasRead(row.input)) << row.what;
+    }
+}
+
+namespace
+{
+constexpr int s_nHddUser = 8;
+constexpr int s_nHddRow = 6;
+
+class CDeviceConfigHddTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<CDeviceConfig> OpenHdd(int type)
+    {
+        DEZ_DEVICECFG_V40 device = DeviceRecord(type);
+        device.reserved1[4] = 0; // storage mode: disk groups
+        m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+        auto dialog = std::make_unique<CDeviceConfig>(s_nHddUser, nullptr, m_sim.Bind());
+        EXPECT_TRUE(dialog->ShowDeviceInfo());
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(s_nHddRow);
+        return dialog;
+    }
+    static QStandardItemModel* Table(CDeviceConfig& dialog)
+    {
+        return static_cast<QStandardItemModel*>(Find<QTreeView>(dialog, "m_pHDDTreeView")->model());
+    }
+    static QStringList Row(CDeviceConfig& dialog, int row)
+    {
+        QStringList texts;
+        for (int column = 0; column < Table(dialog)->columnCount(); ++column)
+            texts << Table(dialog)->item(row, column)->text();
+        return texts;
+    }
+
+    tagDeviceStandIns m_sim;
+};
+} // namespace
+
+TEST_F(CDeviceConfigHddTest, DiskTableFromTheDiskConfiguration)
+{
+    auto disks = std::make_unique<DEZ_HDCFG>();
+    std::memset(disks.get(), 0, sizeof(*disks));
+    disks->size = sizeof(*disks);
+    disks->diskCount = 2;
+    disks->disks[0] = {0, 953869, 1200, 0, 0, 0, 'C', 0, 1, {}};
+    disks->disks[1] = {1, 500, 0, 14, 2, 2, 'D', 0, 12, {}};
+    m_sim.records.Seed(DEZ_GET_HDCFG, 0, *disks);
+    auto dialog = OpenHdd(194);
+    ASSERT_EQ(Table(*dialog)->rowCount(), 2);
+    EXPECT_EQ(Row(*dialog, 0),
+              (QStringList{"1", "C", "953869", "1200", "Normal Status", "Local", "Group01", "Read-Write"}));
+    EXPECT_EQ(Row(*dialog, 1),
+              (QStringList{"2", "D", "500", "0", "No HDD Found ", "NAS", "Group12", "Read-only Disk"}));
+    EXPECT_EQ(Table(*dialog)->item(1, 4)->data(Qt::UserRole).toInt(), 14);
+    auto* view = Find<QTreeView>(*dialog, "m_pHDDTreeView");
+    EXPECT_TRUE(view->isColumnHidden(1)) << "the drive letter only for the PC-NVR and type 200";
+    EXPECT_FALSE(view->isColumnHidden(6));
+    // No capability document: the group mode is offered and is the device's.
+    auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_StorageMode");
+    EXPECT_EQ(modes->currentData().toInt(), 0);
+    EXPECT_TRUE(modes->isEnabled());
+    for (QPushButton* button : Find(*dialog, "page_HDD")->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    for (const auto& call : m_sim.records.Calls())
+        EXPECT_FALSE(call.write);
+}
+
+TEST_F(CDeviceConfigHddTest, WorkStateListsDisksWhenTheConfigurationHasNone)
+{
+    auto state = std::make_unique<DEZ_WORKSTATE_V30>();
+    std::memset(state.get(), 0, sizeof(*state));
+    state->disks[0] = {1000, 400, 0};
+    state->disks[2] = {2000, 0, 6};
+    m_sim.records.Seed(tagEncoderDeviceCalls::s_nWorkStateRecord, 0, *state);
+    auto dialog = OpenHdd(194);
+    ASSERT_EQ(Table(*dialog)->rowCount(), 2);
+    EXPECT_EQ(Table(*dialog)->item(0, 0)->text(), "1");
+    EXPECT_EQ(Table(*dialog)->item(1, 0)->text(), "3");
+    EXPECT_EQ(Table(*dialog)->item(1, 4)->text(), "Formatting HDD ");
+    auto* view = Find<QTreeView>(*dialog, "m_pHDDTreeView");
+    for (int column : {1, 5, 6, 7})
+        EXPECT_TRUE(view->isColumnHidden(column)) << column;
+    // The group button is off while the disks come from the work state, so is the mode box.
+    EXPECT_FALSE(Find<QComboBox>(*dialog, "m_pcomboBox_StorageMode")->isEnabled());
+}
+
+TEST_F(CDeviceConfigHddTest, CountsBeyondTheRecordAndOddTypes)
+{
+    auto disks = std::make_unique<DEZ_HDCFG>();
+    std::memset(disks.get(), 0, sizeof(*disks));
+    disks->diskCount = 1000; // more than the record holds
+    m_sim.records.Seed(DEZ_GET_HDCFG, 0, *disks);
+    auto dialog = OpenHdd(2301);
+    EXPECT_EQ(Table(*dialog)->rowCount(), DEZ_MAX_DISKS);
+    EXPECT_FALSE(Find<QTreeView>(*dialog, "m_pHDDTreeView")->isColumnHidden(1));
+    for (const char* name :
+         {"m_pcomboBox_StorageMode", "m_plabel_StorageMode", "m_pNFSBtn", "m_pcheckBoxRaid",
+          "m_pRaidConfigBtn", "m_pHDDModBtn", "m_pSATASASConfigBtn", "m_pLogBackupBtn"})
+        EXPECT_TRUE(Find(*dialog, name)->isHidden()) << name;
+    disks->diskCount = static_cast<uint32_t>(-3);
+    m_sim.records.Seed(DEZ_GET_HDCFG, 0, *disks);
+    auto negative = OpenHdd(200);
+    EXPECT_EQ(Table(*negative)->rowCount(), 0) << "a negative count lists nothing";
+    EXPECT_TRUE(Find<QTreeView>(*negative, "m_pHDDTreeView")->isColumnHidden(6));
+}

@@ -1,0 +1,272 @@
+// The dialog's Network page over stand-in device calls: what it reads, what it shows from the
+// network record, and the work modes of two network cards.
+#include "EncoderFixture.h"
+
+#include "support/QtPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+using namespace EncoderTest;
+
+namespace
+{
+constexpr int s_nNetUser = 6;
+constexpr int s_nNetworkRow = 3;
+
+void SetAddressBlock(char (&ipv4)[16], char (&ipv6)[128], const std::string& four, const std::string& six)
+{
+    SetText(ipv4, sizeof(ipv4), four);
+    SetText(ipv6, sizeof(ipv6), six);
+}
+
+DEZ_NETCFG_V30 NetworkRecord()
+{
+    DEZ_NETCFG_V30 net;
+    std::memset(&net, 0, sizeof(net));
+    SetAddressBlock(net.netIpAddress.ipv4, net.netIpAddress.ipv6, "10.0.0.7", "fd00::7");
+    SetAddressBlock(net.netMask.ipv4, net.netMask.ipv6, "255.255.255.0", "ffff:ffff::");
+    SetAddressBlock(net.netGateway.ipv4, net.netGateway.ipv6, "10.0.0.1", "fd00::1");
+    SetAddressBlock(net.netMulticast.ipv4, net.netMulticast.ipv6, "239.1.1.1", "::");
+    const uint8_t mac[6] = {0, 1, 2, 10, 11, 255};
+    std::memcpy(net.netMac, mac, sizeof(mac));
+    net.netNicType = 6;
+    net.netPort = 8000;
+    net.netMtu = 1500;
+    net.netHttpPort = 8080;
+    net.netDhcp = 1;
+    return net;
+}
+
+DEZ_NETCFG_MULTI MultiRecord(int cards)
+{
+    DEZ_NETCFG_MULTI multi;
+    std::memset(&multi, 0, sizeof(multi));
+    multi.cardCount = static_cast<uint8_t>(cards);
+    multi.defaultRoute = 1;
+    for (int card = 0; card < 2; ++card)
+    {
+        DEZ_MULTI_CARD& entry = multi.cards[card];
+        const std::string n = std::to_string(card + 1);
+        SetAddressBlock(entry.address.ipv4, entry.address.ipv6, "192.168.1.1" + n, "fd01::" + n);
+        SetAddressBlock(entry.mask.ipv4, entry.mask.ipv6, "255.255.0.0", "ffff::");
+        SetAddressBlock(entry.gateway.ipv4, entry.gateway.ipv6, "192.168.1.254", "fd01::fe");
+        entry.cardType = static_cast<uint32_t>(card + 2);
+        entry.mtu = static_cast<uint16_t>(1400 + card);
+        entry.mac[5] = static_cast<uint8_t>(0xA0 + card);
+        entry.dhcp = static_cast<uint8_t>(card);
+    }
+    multi.devicePort = 8001;
+    multi.httpPort = 81;
+    SetAddressBlock(multi.multicast.ipv4, multi.multicast.ipv6, "239.2.2.2", "ff0e::2");
+    return multi;
+}
+
+tagDEZ_NETWORK_BONDING BondingRecord(bool enabled, uint8_t take, uint8_t mode)
+{
+    tagDEZ_NETWORK_BONDING bonding;
+    std::memset(&bonding, 0, sizeof(bonding));
+    bonding.enabled = enabled ? 1 : 0;
+    bonding.bond.takeWorkMode = take;
+    bonding.bond.workMode = mode;
+    bonding.bond.mainCard = 1;
+    bonding.bond.dhcp = 1;
+    bonding.bond.mtu = 9000;
+    bonding.bond.mac[0] = 0xAB;
+    SetAddressBlock(bonding.bond.address.ipv4, bonding.bond.address.ipv6, "172.16.0.9", "fd02::9");
+    SetAddressBlock(bonding.bond.mask.ipv4, bonding.bond.mask.ipv6, "255.255.0.0", "ffff::");
+    SetAddressBlock(bonding.bond.gateway.ipv4, bonding.bond.gateway.ipv6, "172.16.0.1", "fd02::1");
+    return bonding;
+}
+
+class CDeviceConfigNetworkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(194));
+        m_sim.records.Seed(DEZ_GET_NETCFG_V30, 0, NetworkRecord());
+        m_sim.records.Seed(DEZ_GET_NETCFG_MULTI, 0, MultiRecord(2));
+        m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, BondingRecord(false, 0, 0));
+    }
+    // The dialog with its Network page shown.
+    std::unique_ptr<CDeviceConfig> OpenNetwork()
+    {
+        auto dialog = std::make_unique<CDeviceConfig>(s_nNetUser, nullptr, m_sim.Bind());
+        EXPECT_TRUE(dialog->ShowDeviceInfo());
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(s_nNetworkRow);
+        return dialog;
+    }
+    static bool Hidden(CDeviceConfig& dialog, const char* name) { return Find(dialog, name)->isHidden(); }
+    static QComboBox* Box(CDeviceConfig& dialog, const char* name) { return Find<QComboBox>(dialog, name); }
+
+    tagDeviceStandIns m_sim;
+};
+} // namespace
+
+TEST_F(CDeviceConfigNetworkTest, ReadsOnceAndWritesNothing)
+{
+    auto dialog = OpenNetwork();
+    std::vector<unsigned int> pageReads;
+    bool afterFirstLoad = false;
+    for (const auto& call : m_sim.records.Calls())
+    {
+        EXPECT_FALSE(call.write) << call.command;
+        afterFirstLoad = afterFirstLoad || call.command == DEZ_GET_NETCFG_V30;
+        if (afterFirstLoad)
+            pageReads.push_back(call.command);
+    }
+    // No capability document: every service record but UPnP; SNMP by the device type.
+    const std::vector<unsigned int> expected = {DEZ_GET_NETCFG_V30,
+                                                DEZ_GET_NETWORK_BONDING,
+                                                DEZ_GET_NETCFG_MULTI,
+                                                DEZ_GET_DDNSCFG_V30,
+                                                DEZ_GET_NTPCFG,
+                                                DEZ_GET_EMAILCFG_V30,
+                                                tagEncoderDeviceCalls::s_nRtspRecord,
+                                                DEZ_GET_WIFI_CFG,
+                                                DEZ_GET_WIFI_WORKMODE,
+                                                DEZ_GET_SNMPCFG_V30};
+    EXPECT_EQ(pageReads, expected);
+    const size_t calls = m_sim.records.Calls().size();
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    list->setCurrentRow(0);
+    list->setCurrentRow(s_nNetworkRow);
+    EXPECT_EQ(m_sim.records.Calls().size(), calls) << "a second visit reads nothing";
+    EXPECT_FALSE(dialog->IsDirty());
+    // The services the stand-in does not hold are named on the page.
+    EXPECT_NE(dialog->findChild<QWidget*>("page_Network")->findChild<QLabel*>("m_pReadFailureLabel"),
+              nullptr);
+}
+
+TEST_F(CDeviceConfigNetworkTest, ShowsTheNetworkRecordOnOneCard)
+{
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(11)); // no work modes
+    DEZ_RTSPCFG rtsp;
+    std::memset(&rtsp, 0, sizeof(rtsp));
+    rtsp.port = 554;
+    m_sim.records.Seed(tagEncoderDeviceCalls::s_nRtspRecord, 0, rtsp);
+    auto dialog = OpenNetwork();
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "10.0.0.7");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_Mask"), "255.255.255.0");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_Gateway"), "10.0.0.1");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_MAC"), "00:01:02:0a:0b:ff");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_Multicast"), "239.1.1.1") << "\"::\" is no multicast address";
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_DevicePort"), "8000");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_HttpPort"), "8080");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_MTU"), "1500");
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_NICType")->currentText(), "1000M Full-Dup");
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "m_pcheckBox_ObtainAuto")->isChecked());
+    EXPECT_FALSE(Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->isReadOnly());
+    // Without the capability's RTSP value the row shows but the port is not filled in.
+    EXPECT_FALSE(Hidden(*dialog, "m_plineEdit_RtspPort"));
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_RtspPort"), "");
+    for (const char* name : {"m_pNetWorkModeComboBox", "m_pDefaultRouteComboBox", "m_pMainNicComboBox",
+                             "label_234", "m_plineEdit_IPAddress_6", "m_pPoelineEdit", "m_pUPnPBtn"})
+        EXPECT_TRUE(Hidden(*dialog, name)) << name;
+    EXPECT_FALSE(Find(*dialog, "m_plineEdit_MTU")->isEnabled()) << "generation 2 software";
+}
+
+TEST_F(CDeviceConfigNetworkTest, Ipv6LoginAndPppoe)
+{
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(11));
+    DEZ_NETCFG_V30 net = NetworkRecord();
+    net.netPppoeEnable = 1;
+    SetText(net.netMulticast.ipv6, sizeof(net.netMulticast.ipv6), "ff0e::1");
+    m_sim.records.Seed(DEZ_GET_NETCFG_V30, 0, net);
+    m_sim.loginAddress = std::string("fd00::7");
+    auto dialog = OpenNetwork();
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "fd00::7");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_Mask"), "ffff:ffff::");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_Gateway"), "fd00::1");
+    for (const char* name : {"m_plineEdit_IPAddress", "m_plineEdit_Mask", "m_plineEdit_Gateway"})
+        EXPECT_TRUE(Find<QLineEdit>(*dialog, name)->isReadOnly()) << name;
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_Multicast"), "ff0e::1");
+    // PPPoE dials the address: automatic addressing and the gateway cannot be set.
+    auto* obtainAuto = Find<QCheckBox>(*dialog, "m_pcheckBox_ObtainAuto");
+    EXPECT_FALSE(obtainAuto->isChecked());
+    EXPECT_FALSE(obtainAuto->isEnabled());
+    EXPECT_FALSE(Find(*dialog, "m_plineEdit_Gateway")->isEnabled());
+}
+
+TEST_F(CDeviceConfigNetworkTest, SeparateCardsShowAColumnEach)
+{
+    auto dialog = OpenNetwork();
+    EXPECT_FALSE(Hidden(*dialog, "m_pNetWorkModeComboBox"));
+    EXPECT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2);
+    EXPECT_FALSE(Hidden(*dialog, "m_pDefaultRouteComboBox"));
+    EXPECT_EQ(Box(*dialog, "m_pDefaultRouteComboBox")->currentIndex(), 1);
+    EXPECT_TRUE(Hidden(*dialog, "m_pMainNicComboBox"));
+    for (const char* name : {"label_234", "label_206", "m_plineEdit_IPAddress_6", "m_plineEdit_MTU_6"})
+        EXPECT_FALSE(Hidden(*dialog, name)) << name;
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "192.168.1.11");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress_6"), "192.168.1.12");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_MAC_6"), "00:00:00:00:00:a1");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_MTU_6"), "1401");
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_NICType")->currentData().toInt(), 2);
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_NICType_6")->currentData().toInt(), 3);
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "m_pcheckBox_ObtainAuto_6")->isChecked());
+    EXPECT_FALSE(Find(*dialog, "m_plineEdit_MAC_6")->isEnabled());
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_DevicePort"), "8001");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_HttpPort"), "81");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_Multicast"), "ff0e::2");
+
+    // Load balancing shows the bonded card alone.
+    Box(*dialog, "m_pNetWorkModeComboBox")->setCurrentIndex(1);
+    for (const char* name :
+         {"label_234", "m_plineEdit_IPAddress_6", "m_pDefaultRouteComboBox", "m_pMainNicComboBox"})
+        EXPECT_TRUE(Hidden(*dialog, name)) << name;
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "172.16.0.9");
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_NICType")->currentText(), "10M/100M/1000M Auto");
+    EXPECT_FALSE(Box(*dialog, "m_pcomboBox_NICType")->isEnabled());
+    EXPECT_FALSE(dialog->IsDirty()) << "switching modes changes no record";
+}
+
+TEST_F(CDeviceConfigNetworkTest, OneCardAndUnknownCardType)
+{
+    DEZ_NETCFG_MULTI multi = MultiRecord(1);
+    multi.cards[0].cardType = 0;
+    m_sim.records.Seed(DEZ_GET_NETCFG_MULTI, 0, multi);
+    auto dialog = OpenNetwork();
+    EXPECT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2);
+    EXPECT_TRUE(Hidden(*dialog, "label_234"));
+    EXPECT_TRUE(Hidden(*dialog, "m_plineEdit_IPAddress_6"));
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_NICType")->currentIndex(), -1);
+}
+
+TEST_F(CDeviceConfigNetworkTest, BondedCardsFollowTheTakeByte)
+{
+    struct tagCase
+    {
+        uint8_t take;
+        uint8_t mode;
+        int boxIndex;
+        const char* address;
+        bool mainNicShown;
+    } const cases[] = {
+        {1, 0, 0, "172.16.0.9", true},  // fault tolerant, with its leading card
+        {1, 1, 1, "172.16.0.9", false}, // load balancing
+        {0, 1, 0, "10.0.0.7", false},   // not to be taken: the network record stays
+    };
+    for (const tagCase& row : cases)
+    {
+        m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, BondingRecord(true, row.take, row.mode));
+        auto dialog = OpenNetwork();
+        EXPECT_FALSE(Hidden(*dialog, "m_pNetWorkModeComboBox"));
+        EXPECT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), row.boxIndex) << int(row.take);
+        EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), row.address) << int(row.take);
+        EXPECT_EQ(!Hidden(*dialog, "m_pMainNicComboBox"), row.mainNicShown) << int(row.take);
+        EXPECT_FALSE(Box(*dialog, "m_pcomboBox_NICType")->isEnabled()) << int(row.take);
+        EXPECT_TRUE(Hidden(*dialog, "m_plineEdit_IPAddress_6"));
+        if (row.mainNicShown)
+        {
+            EXPECT_EQ(Box(*dialog, "m_pMainNicComboBox")->currentIndex(), 1);
+            EXPECT_EQ(Text(*dialog, "m_plineEdit_MAC"), "ab:00:00:00:00:00");
+            EXPECT_EQ(Text(*dialog, "m_plineEdit_MTU"), "9000");
+        }
+    }
+}
