@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -222,6 +223,54 @@ int CreateArray(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request)
     return DEZ_ERR_NONE;
 }
 
+// Migration and rebuild add free disks to an array as members; a migration may change its
+// level (the capacity follows), a rebuild keeps it and makes the array normal again.  The
+// background task shows the change, at its start.
+int AddMembers(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request, bool rebuild)
+{
+    constexpr uint8_t kMigrationTask = 32;
+    constexpr uint8_t kRebuildTask = 1;
+    constexpr uint8_t kTaskRunning = 1;
+    tagDEZ_ARRAY_INFO* array = FindArray(state, request.arrayId);
+    std::vector<uint64_t> added;
+    if (array == nullptr || (rebuild && request.diskCount != 1) ||
+        (rebuild && request.level != array->raidType))
+        return DEZ_ERR_OPERATION;
+    if (const int error = FreeMembers(state, request, added))
+        return error;
+    const size_t members = array->diskCount + added.size();
+    if (members > std::size(array->diskNumbers))
+        return DEZ_ERR_OPERATION;
+    std::vector<uint64_t> capacities;
+    for (uint8_t i = 0; i < array->diskCount; ++i)
+    {
+        const PhysicalDiskEntry* disk = FindDisk(state, array->diskNumbers[i]);
+        capacities.push_back(disk == nullptr ? 0 : CapacityKB(disk->capacityHigh, disk->capacityLow));
+    }
+    capacities.insert(capacities.end(), added.begin(), added.end());
+    const int64_t capacity = ArrayCapacityKB(request.level, capacities);
+    if (capacity < 0 && !rebuild)
+        return DEZ_ERR_OPERATION;
+    std::copy_n(request.diskNumbers, request.diskCount, array->diskNumbers + array->diskCount);
+    array->diskCount = static_cast<uint8_t>(members);
+    array->raidType = request.level;
+    if (capacity >= 0)
+        SetCapacity(array->capacityHigh, array->capacityLow, static_cast<uint64_t>(capacity));
+    if (rebuild)
+        array->arrayStatus = 0;
+    array->backgroundTask.taskKind = rebuild ? kRebuildTask : kMigrationTask;
+    array->backgroundTask.taskState = kTaskRunning;
+    array->backgroundTask.taskProgress = 0;
+    for (uint8_t i = 0; i < request.diskCount; ++i)
+    {
+        PhysicalDiskEntry* disk = FindDisk(state, request.diskNumbers[i]);
+        disk->diskType = kRaidMember;
+        disk->arrayNumber = array->arrayNumber;
+        std::memcpy(disk->arrayName, array->arrayName, sizeof disk->arrayName);
+    }
+    return DEZ_ERR_NONE;
+}
+
 int DeleteArray(tagRaidState& state, uint16_t number)
 {
     tagDEZ_ARRAY_INFO* array = FindArray(state, number);
@@ -377,9 +426,44 @@ int Change(tagRaidState& state, uint32_t kind, const std::vector<uint8_t>& bytes
         return TakeRequest(bytes, number) ? DeleteArray(state, number) : DEZ_ERR_BAD_DATA;
     case DevWire::kRaidSetSpare:
         return TakeRequest(bytes, spare) ? SetSpare(state, spare) : DEZ_ERR_BAD_DATA;
+    case DevWire::kRaidMigrateArray:
+    case DevWire::kRaidRebuildArray:
+        return TakeRequest(bytes, array) ? AddMembers(state, array, kind == DevWire::kRaidRebuildArray)
+                                         : DEZ_ERR_BAD_DATA;
     default:
         return DEZ_ERR_UNSUPPORTED;
     }
+}
+// Deletes or repairs a virtual disk of the stored list; repairing makes it normal (state 0)
+// and no longer repairable.
+int VirtualDiskChange(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>& bytes)
+{
+    uint16_t number = 0;
+    if (!TakeRequest(bytes, number))
+        return DEZ_ERR_BAD_DATA;
+    std::vector<uint8_t> stored;
+    if (const int error = ReadConfig(device, DevWire::kRecordVirtualDisks, 0, stored))
+        return error;
+    auto list = std::make_unique<tagDEZ_VD_LIST>(Take<tagDEZ_VD_LIST>(stored));
+    list->count = std::min<uint32_t>(list->count, std::size(list->entries));
+    VirtualDiskEntry* const end = list->entries + list->count;
+    VirtualDiskEntry* const disk = std::find_if(
+        list->entries, end, [number](const VirtualDiskEntry& entry) { return entry.vdNumber == number; });
+    if (disk == end || (kind == DevWire::kRaidRepairVD && disk->repairable == 0))
+        return DEZ_ERR_OPERATION;
+    if (kind == DevWire::kRaidRepairVD)
+    {
+        disk->vdStatus = 0;
+        disk->repairable = 0;
+    }
+    else
+    {
+        std::move(disk + 1, end, disk);
+        --list->count;
+        list->entries[list->count] = Zeroed<VirtualDiskEntry>();
+    }
+    Put(*list, stored);
+    return device.Store().Put(DevWire::kRecordVirtualDisks, 0, stored) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 } // namespace
 
@@ -434,6 +518,10 @@ int RaidOperation(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>&
     if (kind == DevWire::kRaidFastConfig)
     {
         return StartFastConfig(device, state, request, answer);
+    }
+    if (kind == DevWire::kRaidDeleteVD || kind == DevWire::kRaidRepairVD)
+    {
+        return VirtualDiskChange(device, kind, request);
     }
     if (const int error = Change(state, kind, request, answer))
     {

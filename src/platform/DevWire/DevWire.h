@@ -128,6 +128,11 @@ enum RaidOperationKind : uint32_t
     // name[128] -> i32 operation id of a kOperationRaidFastConfig: the device builds arrays of
     // its free disks itself, under that name, once the operation is done
     kRaidFastConfig = 4,
+    kRaidDeleteVD = 5,     // u16 virtual disk number ->
+    kRaidRepairVD = 6,     // u16 virtual disk number ->
+    kRaidMigrateArray = 7, // tagDEZ_OPER_ARRAY_INFO (the array, its new level, the disks added) ->
+    kRaidRebuildArray = 8, // tagDEZ_OPER_ARRAY_INFO (the array, the one disk) ->
+    kRaidCreateVD = 9,     // tagDEZ_VD_CREATE_REQUEST ->
 };
 
 // The long operations a device runs over seconds, polled for their progress.
@@ -138,7 +143,7 @@ enum LongOperationKind : uint32_t
     kOperationBackup = 2,
     kOperationMailTest = 3,
     kOperationCertificate = 4,
-    kOperationRaidRescan = 5,
+    kOperationRaidRescan = 5,     // target: 0xFFFFFFFF a rescan, else the array to unplug
     kOperationRaidFastConfig = 6, // started by kRaidFastConfig
 };
 

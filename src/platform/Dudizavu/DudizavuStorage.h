@@ -116,6 +116,30 @@ extern "C"
     // Deletes an array; its member disks and spares become free disks again.
     DEZ_BOOL DEZ_DelArray(int userID, unsigned int arrayNumber);
     DEZ_BOOL DEZ_SetSpareDisk(int userID, const SpareDiskRequest* request);
+    // Adds the request's disks to the array arrayId, migrating it to the request's level.
+    DEZ_BOOL DEZ_MigrateArray(int userID, const tagDEZ_OPER_ARRAY_INFO* request);
+    // Rebuilds the array arrayId onto the request's one disk.
+    DEZ_BOOL DEZ_RebuildArray(int userID, const tagDEZ_OPER_ARRAY_INFO* request);
+    DEZ_BOOL DEZ_CreateVD(int userID, const tagDEZ_VD_CREATE_REQUEST* request);
+    // Deletes or repairs a virtual disk by its number.
+    DEZ_BOOL DEZ_DelVD(int userID, unsigned int vdNumber);
+    DEZ_BOOL DEZ_RepairVD(int userID, unsigned int vdNumber);
+
+    // A report of a rescan or safe unplug: called on a thread of the SDK, once per state, with
+    // the user data handed to the start unchanged.
+    typedef void (*DEZ_RAID_CALLBACK)(int handle, unsigned int state, void* user);
+#define DEZ_RAID_SCAN_DONE 1
+#define DEZ_RAID_SCAN_FAILED 2
+#define DEZ_RAID_SCAN_RUNNING 3
+    // Start a rescan of the disks, or the safe unplugging of an array's disks, and return at
+    // once; the callback then reports DEZ_RAID_SCAN_RUNNING and a final state (rescan: 1 done,
+    // 2 failed, 4 not supported; unplug: 1 done, 2 failed, 4 no such array, 5 not supported).
+    // False (no callback) when the request cannot be sent.
+    DEZ_BOOL DEZ_ScanRaidStart(int userID, DEZ_RAID_CALLBACK callback, void* user);
+    DEZ_BOOL DEZ_RaidPullDiskStart(int userID, unsigned int arrayNumber, DEZ_RAID_CALLBACK callback,
+                                   void* user);
+
+#define DEZ_UPGRADE_PATH_BYTES 512 // a local path, NUL-terminated
 
 #define DEZ_FASTCONFIG_NAME_BYTES 128
 #define DEZ_FASTCONFIG_DONE 100     // the arrays are built

@@ -4,11 +4,14 @@
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include "OperationHandles.h"
+#include "OperationRequests.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 using namespace Dudizavu;
@@ -31,6 +34,15 @@ bool RaidChange(int userID, DevWire::RaidOperationKind kind, const void* request
 {
     std::vector<uint8_t> answer;
     return RaidRequest(userID, kind, request, size, answer);
+}
+
+// A change of one array or virtual disk, named by its 16-bit number.
+bool RaidNumberChange(int userID, DevWire::RaidOperationKind kind, unsigned int number)
+{
+    if (number > 0xFFFF)
+        return Fail(DEZ_ERR_PARAMETER);
+    const uint16_t wire = static_cast<uint16_t>(number);
+    return RaidChange(userID, kind, &wire, sizeof wire);
 }
 
 // The capacity answer: a signed 64-bit count of KB as two u32, low half first.
@@ -68,6 +80,56 @@ int FastConfigState(uint32_t percent, uint32_t state)
         return DEZ_FASTCONFIG_FAILED;
     }
 }
+// The rescan target of a kOperationRaidRescan; any other target is the array to unplug.
+constexpr uint32_t kRescanTarget = 0xFFFFFFFF;
+constexpr auto kRaidScanPoll = std::chrono::milliseconds(100);
+
+// The callback's state for a device state (0 running, 1 done, other: failed).
+unsigned int RaidScanState(uint32_t state)
+{
+    if (state == 0)
+        return DEZ_RAID_SCAN_RUNNING;
+    return state == 1 ? DEZ_RAID_SCAN_DONE : DEZ_RAID_SCAN_FAILED;
+}
+
+// Follows a rescan or unplug on a thread of its own: running once, then the final state.
+void FollowRaidScan(int userID, int32_t operation, DEZ_RAID_CALLBACK callback, void* user)
+{
+    std::thread(
+        [userID, operation, callback, user]
+        {
+            bool runningReported = false;
+            for (;;)
+            {
+                uint32_t values[3] = {};
+                const unsigned int state = OperationProgress(userID, operation, values)
+                                               ? RaidScanState(values[2])
+                                               : DEZ_RAID_SCAN_FAILED;
+                if (state != DEZ_RAID_SCAN_RUNNING)
+                {
+                    CloseOperation(userID, operation);
+                    callback(operation, state, user);
+                    return;
+                }
+                if (!runningReported)
+                    callback(operation, state, user);
+                runningReported = true;
+                std::this_thread::sleep_for(kRaidScanPoll);
+            }
+        })
+        .detach();
+}
+
+bool StartRaidScan(int userID, uint32_t target, DEZ_RAID_CALLBACK callback, void* user)
+{
+    if (callback == nullptr)
+        return Fail(DEZ_ERR_PARAMETER);
+    int32_t operation = 0;
+    if (!StartOperation(userID, DevWire::kOperationRaidRescan, target, operation))
+        return false;
+    FollowRaidScan(userID, operation, callback, user);
+    return Succeed();
+}
 } // namespace
 
 extern "C"
@@ -94,18 +156,58 @@ extern "C"
     DEZ_BOOL DEZ_DelArray(int userID, unsigned int arrayNumber)
     {
         const Dudizavu::CEntryName entry(__func__);
-        if (arrayNumber > 0xFFFF)
-        {
-            return Result(Fail(DEZ_ERR_PARAMETER));
-        }
-        const uint16_t number = static_cast<uint16_t>(arrayNumber);
-        return Result(RaidChange(userID, DevWire::kRaidDeleteArray, &number, sizeof number));
+        return Result(RaidNumberChange(userID, DevWire::kRaidDeleteArray, arrayNumber));
     }
 
     DEZ_BOOL DEZ_SetSpareDisk(int userID, const SpareDiskRequest* request)
     {
         const Dudizavu::CEntryName entry(__func__);
         return Result(RaidChange(userID, DevWire::kRaidSetSpare, request, sizeof *request));
+    }
+
+    DEZ_BOOL DEZ_MigrateArray(int userID, const tagDEZ_OPER_ARRAY_INFO* request)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        return Result(RaidChange(userID, DevWire::kRaidMigrateArray, request, sizeof *request));
+    }
+
+    DEZ_BOOL DEZ_RebuildArray(int userID, const tagDEZ_OPER_ARRAY_INFO* request)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        return Result(RaidChange(userID, DevWire::kRaidRebuildArray, request, sizeof *request));
+    }
+
+    DEZ_BOOL DEZ_CreateVD(int userID, const tagDEZ_VD_CREATE_REQUEST* request)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        return Result(RaidChange(userID, DevWire::kRaidCreateVD, request, sizeof *request));
+    }
+
+    DEZ_BOOL DEZ_DelVD(int userID, unsigned int vdNumber)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        return Result(RaidNumberChange(userID, DevWire::kRaidDeleteVD, vdNumber));
+    }
+
+    DEZ_BOOL DEZ_RepairVD(int userID, unsigned int vdNumber)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        return Result(RaidNumberChange(userID, DevWire::kRaidRepairVD, vdNumber));
+    }
+
+    DEZ_BOOL DEZ_ScanRaidStart(int userID, DEZ_RAID_CALLBACK callback, void* user)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        return Result(StartRaidScan(userID, kRescanTarget, callback, user));
+    }
+
+    DEZ_BOOL DEZ_RaidPullDiskStart(int userID, unsigned int arrayNumber, DEZ_RAID_CALLBACK callback,
+                                   void* user)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        if (arrayNumber > 0xFFFF)
+            return Result(Fail(DEZ_ERR_PARAMETER));
+        return Result(StartRaidScan(userID, arrayNumber, callback, user));
     }
 
     int DEZ_RaidFastConfig(int userID, const char* name)

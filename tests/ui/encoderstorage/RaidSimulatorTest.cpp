@@ -2,7 +2,9 @@
 // of 3815447 MB), through the SDK and through the array creation dialog.
 #include "FakeRaidSdk.h"
 
+#include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
 #include "ui/encoderconfig/storage/CreateArrayDlg.h"
+#include "ui/encoderconfig/storage/RaidConfigDlg.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "platform/Dudizavu/DudizavuThreadCheck.h"
@@ -11,14 +13,19 @@
 #include "support/QtPrint.h"
 #include "support/WaitFor.h"
 
+#include "ui_RaidConfigDlg.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace
 {
@@ -270,5 +277,99 @@ TEST_F(RaidSimulatorTest, TheDialogCreatesARaid5)
     EXPECT_EQ(arrays.entries[0].raidType, 5);
     EXPECT_EQ(std::string(arrays.entries[0].arrayName), "store");
     EXPECT_EQ(arrays.entries[0].diskCount, 3);
+}
+} // namespace
+
+namespace
+{
+// The states a rescan or unplug reported, from the SDK's thread.
+struct tagScanStates
+{
+    std::mutex mutex;
+    std::vector<unsigned int> states;
+
+    static void Record(int, unsigned int state, void* user)
+    {
+        auto* self = static_cast<tagScanStates*>(user);
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->states.push_back(state);
+    }
+
+    std::vector<unsigned int> Taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return states;
+    }
+};
+
+// A rescan reports running once, then its end; a failing one ends in state 2.
+TEST_F(RaidSimulatorTest, RescanAndUnplugReportThroughTheCallback)
+{
+    LogIn();
+    ASSERT_EQ(Sim().Command("longop nvr199 time 300"), "ok");
+    const struct
+    {
+        const char* end;
+        int array; // -1 a rescan
+        std::vector<unsigned int> states;
+    } cases[] = {{"done", -1, {3, 1}}, {"failed", -1, {3, 2}}, {"done", 0, {3, 1}}};
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(Sim().Command(std::string("longop nvr199 raidrescan ") + c.end), "ok");
+        tagScanStates scan;
+        const bool started = c.array < 0
+                                 ? DEZ_ScanRaidStart(m_login, &tagScanStates::Record, &scan)
+                                 : DEZ_RaidPullDiskStart(m_login, c.array, &tagScanStates::Record, &scan);
+        ASSERT_TRUE(started) << DEZ_GetLastError();
+        ASSERT_TRUE(DizidTest::WaitFor([&] { return scan.Taken().size() == c.states.size(); })) << c.end;
+        EXPECT_EQ(scan.Taken(), c.states) << c.end;
+    }
+    ASSERT_EQ(Sim().Command("longop nvr199 raidrescan done"), "ok");
+}
+
+// RAID1 migrated to RAID5 over a third disk; a rebuild takes one free disk and keeps the level.
+TEST_F(RaidSimulatorTest, MigrateAndRebuild)
+{
+    LogIn();
+    const tagDEZ_OPER_ARRAY_INFO mirror = Planned(2, {0, 1}, "mirror");
+    ASSERT_TRUE(DEZ_CreateArray(m_login, &mirror));
+    tagDEZ_OPER_ARRAY_INFO migrate = Planned(5, {2}, "mirror");
+    migrate.arrayId = Arrays().entries[0].arrayNumber;
+    ASSERT_TRUE(DEZ_MigrateArray(m_login, &migrate)) << DEZ_GetLastError();
+    tagDEZ_ARRAY_INFO array = Arrays().entries[0];
+    EXPECT_EQ(array.raidType, 5);
+    EXPECT_EQ(array.diskCount, 3);
+    EXPECT_EQ(((int64_t(array.capacityHigh) << 32) | array.capacityLow), 2 * kDiskKB);
+    EXPECT_EQ(array.backgroundTask.taskKind, 32);
+    EXPECT_EQ(Disks().entries[2].diskType, 3);
+    EXPECT_FALSE(DEZ_MigrateArray(m_login, &migrate)) << "disk 3 is no longer free";
+
+    tagDEZ_OPER_ARRAY_INFO rebuild = Planned(5, {3}, "mirror");
+    rebuild.arrayId = array.arrayNumber;
+    ASSERT_TRUE(DEZ_RebuildArray(m_login, &rebuild)) << DEZ_GetLastError();
+    array = Arrays().entries[0];
+    EXPECT_EQ(array.raidType, 5);
+    EXPECT_EQ(array.diskCount, 4);
+    EXPECT_EQ(array.backgroundTask.taskKind, 1);
+}
+
+// The management dialog's rescan on the device: the report reaches the status line.
+TEST_F(RaidSimulatorTest, TheManagementDialogRescans)
+{
+    LogIn();
+    ASSERT_EQ(Sim().Command("longop nvr199 time 300"), "ok");
+    Dizid::RAID raid;
+    raid.supported = true;
+    raid.ScanArray.SetValue({1});
+    CRaidConfigDlg dialog(m_login, nullptr);
+    dialog.SetRaidCapability(&raid, 0);
+    dialog.SetDeviceX86NVR(true);
+    dialog.show();
+    ASSERT_EQ(dialog.Ui().m_pPhysicalDiskList->GetRowCount(), 4);
+    QTest::mouseClick(dialog.Ui().m_pBtnRescan, Qt::LeftButton);
+    ASSERT_TRUE(DizidTest::PumpUntil(
+        [&] { return dialog.Ui().m_plabelRescanInfo->text() == "Rescan raid succeed."; }));
+    EXPECT_FALSE(dialog.IsBusy());
+    EXPECT_EQ(dialog.Ui().m_pPhysicalDiskList->GetRowCount(), 4);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/network/EmailSettingsLogic.h"
 
 #include "platform/Dudizavu/DudizavuMailTest.h"
+#include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"
@@ -29,18 +30,6 @@ QString Text(const char* field, int width)
     return CWifiSettingsLogic::FieldText(field, width, true);
 }
 
-bool HasApostrophe(const QString& text)
-{
-    return text.contains(QLatin1Char('\''));
-}
-
-// The port text as a decimal 16-bit number; 0 when it is none.
-uint16_t PortValue(const QString& text)
-{
-    bool ok = false;
-    const uint value = text.toUInt(&ok);
-    return ok && value <= 65535 ? static_cast<uint16_t>(value) : 0;
-}
 } // namespace
 
 tagEmailForm CEmailSettingsLogic::FromRecord(const DEZ_EMAILCFG_V30& email)
@@ -62,21 +51,21 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& fo
     const QString user = form.userName.trimmed();
     const QString smtp = form.smtp.trimmed();
     const QString port = form.port.trimmed();
-    if (forTest ? HasApostrophe(user) : !qDizid::IsInputValid(user))
+    if (forTest ? qDizid::HasApostrophe(user) : !qDizid::IsInputValid(user))
         return tagEmailProblem{EEmailField::UserName,
                                Tr("User name cannot contain the following symbol (').")};
-    if (HasApostrophe(form.password.trimmed()))
+    if (qDizid::HasApostrophe(form.password.trimmed()))
         return tagEmailProblem{EEmailField::Password,
                                Tr("Password cannot contain the following symbol (').")};
-    if (HasApostrophe(form.confirm.trimmed()))
+    if (qDizid::HasApostrophe(form.confirm.trimmed()))
         return tagEmailProblem{EEmailField::Confirm, Tr("Password cannot contain the following symbol (').")};
     if (form.password.trimmed() != form.confirm.trimmed())
         return tagEmailProblem{EEmailField::Confirm, Tr("The password you typed do not match.")};
-    if (forTest ? HasApostrophe(smtp) : !qDizid::IsInputValid(smtp))
+    if (forTest ? qDizid::HasApostrophe(smtp) : !qDizid::IsInputValid(smtp))
         return tagEmailProblem{EEmailField::Smtp, Tr("SMTP cannot contain the following symbol (').")};
     if (rv7700Family && port.isEmpty())
         return tagEmailProblem{EEmailField::Port, Tr("Range cannot be empty.")};
-    if (rv7700Family && PortValue(port) == 0)
+    if (rv7700Family && qDizid::PortValue(port) == 0)
         return tagEmailProblem{EEmailField::Port, Tr("Port range is 1-65535.")};
     return std::nullopt;
 }
@@ -90,7 +79,7 @@ void CEmailSettingsLogic::Store(const tagEmailForm& form, DEZ_EMAILCFG_V30& emai
     email.emailAttachment = form.attachment ? 1 : 0;
     email.sendInterval = static_cast<uint8_t>(std::max(form.interval, 0));
     PutText(email.smtpServer, s_nServerBytes, form.smtp.trimmed());
-    email.smtpPort = PortValue(form.port.trimmed());
+    email.smtpPort = qDizid::PortValue(form.port.trimmed());
     email.smtpSsl = form.ssl ? 1 : 0;
 }
 
@@ -142,7 +131,7 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::CheckParty(const QString& na
                                tr("User name cannot contain the following symbol (').")};
     if (trimmedAddress.isEmpty())
         return std::nullopt;
-    if (HasApostrophe(trimmedAddress))
+    if (qDizid::HasApostrophe(trimmedAddress))
         return tagEmailProblem{EEmailField::PartyAddress,
                                tr("Address cannot contain the following symbol (').")};
     if (!CheckEmailAddress(trimmedAddress))

@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/network/FtpSettingsLogic.h"
 
+#include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"
@@ -22,12 +23,6 @@ void PutBytes(char (&field)[Width], const QByteArray& bytes)
     std::memcpy(field, bytes.constData(), std::min(Width, static_cast<size_t>(bytes.size())));
 }
 
-uint16_t PortValue(const QString& text)
-{
-    bool ok = false;
-    const uint value = text.toUInt(&ok);
-    return ok && value <= 65535 ? static_cast<uint16_t>(value) : 0;
-}
 } // namespace
 
 tagFtpForm CFtpSettingsLogic::FromRecord(const DEZ_FTPCFG& ftp)
@@ -68,7 +63,7 @@ std::optional<tagFtpProblem> CFtpSettingsLogic::Check(const tagFtpForm& form, co
         return tagFtpProblem{EFtpField::Password, Tr("Password contain the following symbol (')."), true};
     if (!second && port.isEmpty())
         return tagFtpProblem{EFtpField::Port, Tr("FTP Port cannot be empty."), true};
-    if (second && PortValue(port) == 0)
+    if (second && qDizid::PortValue(port) == 0)
         return tagFtpProblem{EFtpField::Port, Tr("FTP Port ranges from 0 to 65535."), true};
     return std::nullopt;
 }
@@ -81,7 +76,7 @@ void CFtpSettingsLogic::Store(const tagFtpForm& form, DEZ_FTPCFG& ftp)
                                   form.userName.trimmed(), true, sizeof ftp.ftpUserName)));
     if (!form.password.trimmed().isEmpty())
         PutBytes(ftp.ftpPassword, form.password.trimmed().toLatin1());
-    ftp.ftpPort = PortValue(form.port.trimmed());
+    ftp.ftpPort = qDizid::PortValue(form.port.trimmed());
     if (form.level >= 0)
         ftp.ftpDirectoryLevel = form.level;
     if (form.topMode >= 1)

@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/network/PppoeSettingsLogic.h"
 
+#include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -23,10 +24,6 @@ void PutText(char (&field)[Width], const QString& text)
     std::memcpy(field, bytes.data(), bytes.size());
 }
 
-bool HasApostrophe(const QString& text)
-{
-    return text.contains(QLatin1Char('\''));
-}
 } // namespace
 
 tagPppoeForm CPppoeSettingsLogic::FromBlock(const DEZ_PPPOECFG& pppoe)
@@ -50,19 +47,19 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     const bool kept = stored.pppoeEnabled != 0 && password.isEmpty() && confirm.isEmpty();
     if (user.isEmpty())
         return tagPppoeProblem{EPppoeField::UserName, Tr("User name cannot be empty.")};
-    if (HasApostrophe(user))
+    if (qDizid::HasApostrophe(user))
         return tagPppoeProblem{EPppoeField::UserName,
                                Tr("User name cannot contain the following symbol (').")};
     if (kept)
         return std::nullopt;
     if (password.isEmpty())
         return tagPppoeProblem{EPppoeField::Password, Tr("Password cannot be empty.")};
-    if (HasApostrophe(password))
+    if (qDizid::HasApostrophe(password))
         return tagPppoeProblem{EPppoeField::Password,
                                Tr("Password cannot contain the following symbol (').")};
     if (confirm.isEmpty())
         return tagPppoeProblem{EPppoeField::Confirm, Tr("Password cannot be empty.")};
-    if (HasApostrophe(confirm))
+    if (qDizid::HasApostrophe(confirm))
         return tagPppoeProblem{EPppoeField::Confirm, Tr("Password cannot contain the following symbol (').")};
     if (password != confirm)
         return tagPppoeProblem{EPppoeField::Confirm, Tr("The password you typed do not match.")};

@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/network/SnmpSettingsLogic.h"
 
+#include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -37,18 +38,6 @@ QString Text(const char (&field)[Width])
     return CWifiSettingsLogic::FieldText(field, static_cast<int>(Width), true);
 }
 
-uint16_t PortValue(const QString& text)
-{
-    bool ok = false;
-    const uint value = text.trimmed().toUInt(&ok);
-    return ok && value <= 65535 ? static_cast<uint16_t>(value) : 0;
-}
-
-bool HasApostrophe(const QString& text)
-{
-    return text.trimmed().contains(QLatin1Char('\''));
-}
-
 struct tagUserMessages
 {
     ESnmpField first; // the user name; the four password fields follow
@@ -66,17 +55,17 @@ std::optional<tagSnmpProblem> CheckUser(const tagSnmpUser& user, const tagUserMe
     const QString mismatch = Tr("The password you typed do not match.");
     if (user.name.trimmed().isEmpty())
         return tagSnmpProblem{field(0), Tr(m.empty), tab};
-    if (HasApostrophe(user.name))
+    if (qDizid::HasApostrophe(user.name))
         return tagSnmpProblem{field(0), Tr(m.name), tab};
-    if (HasApostrophe(user.authPassword))
+    if (qDizid::HasApostrophe(user.authPassword))
         return tagSnmpProblem{field(1), Tr(m.auth), tab};
-    if (HasApostrophe(user.authConfirm))
+    if (qDizid::HasApostrophe(user.authConfirm))
         return tagSnmpProblem{field(2), Tr(m.authConfirm), tab};
     if (user.authPassword.trimmed() != user.authConfirm.trimmed())
         return tagSnmpProblem{field(2), mismatch, tab};
-    if (HasApostrophe(user.privPassword))
+    if (qDizid::HasApostrophe(user.privPassword))
         return tagSnmpProblem{field(3), Tr(m.priv), tab};
-    if (HasApostrophe(user.privConfirm))
+    if (qDizid::HasApostrophe(user.privConfirm))
         return tagSnmpProblem{field(4), Tr(m.privConfirm), tab};
     if (user.privPassword.trimmed() != user.privConfirm.trimmed())
         return tagSnmpProblem{field(4), mismatch, tab};
@@ -132,22 +121,22 @@ std::optional<tagSnmpProblem> CSnmpSettingsLogic::Check(const tagSnmpForm& form,
         const bool required = stored.snmpV1Enabled == 0 && stored.snmpV2cEnabled == 0;
         if (required && form.readCommunity.trimmed().isEmpty())
             return tagSnmpProblem{ESnmpField::ReadCommunity, Tr("Read community name cannot be empty."), -1};
-        if (HasApostrophe(form.readCommunity))
+        if (qDizid::HasApostrophe(form.readCommunity))
             return tagSnmpProblem{ESnmpField::ReadCommunity,
                                   Tr("Read community name contain the following symbol (')!"), -1};
         if (required && form.writeCommunity.trimmed().isEmpty())
             return tagSnmpProblem{ESnmpField::WriteCommunity, Tr("Write community name cannot be empty."),
                                   -1};
-        if (HasApostrophe(form.writeCommunity))
+        if (qDizid::HasApostrophe(form.writeCommunity))
             return tagSnmpProblem{ESnmpField::WriteCommunity,
                                   Tr("Write community name contain the following symbol (')!"), -1};
-        if (HasApostrophe(form.trapAddress))
+        if (qDizid::HasApostrophe(form.trapAddress))
             return tagSnmpProblem{ESnmpField::TrapAddress,
                                   Tr("Trap IP address contain the following symbol (')."), -1};
-        if (PortValue(form.trapPort) == 0 && !form.v3)
+        if (qDizid::PortValue(form.trapPort) == 0 && !form.v3)
             return tagSnmpProblem{ESnmpField::TrapPort, Tr("Trap port ranges from 1 to 65535."), -1};
     }
-    if (PortValue(form.port) == 0)
+    if (qDizid::PortValue(form.port) == 0)
         return tagSnmpProblem{ESnmpField::Port, Tr("SNMP port ranges from 1 to 65535."), -1};
     if (!form.v3)
         return std::nullopt;
@@ -180,8 +169,8 @@ void CSnmpSettingsLogic::Store(const tagSnmpForm& form, tagDEZ_SNMPCFG_V30& snmp
     PutSecret(snmp.readCommunity, form.readCommunity);
     PutSecret(snmp.writeCommunity, form.writeCommunity);
     PutText(snmp.trapAddress, form.trapAddress);
-    snmp.trapPort = PortValue(form.trapPort);
-    snmp.snmpPort = PortValue(form.port);
+    snmp.trapPort = qDizid::PortValue(form.trapPort);
+    snmp.snmpPort = qDizid::PortValue(form.port);
     StoreUser(form.readWrite, snmp.rwUserName, snmp.rwSecurityLevel, snmp.rwAuthAlgorithm,
               snmp.rwPrivAlgorithm, snmp.rwAuthPassword, snmp.rwPrivPassword);
     StoreUser(form.readOnly, snmp.roUserName, snmp.roSecurityLevel, snmp.roAuthAlgorithm,

@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/network/UpnpSettingsLogic.h"
 
+#include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 
 #include <QCoreApplication>
@@ -9,13 +10,6 @@ namespace
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("UPnPSettings", text);
-}
-
-uint16_t PortValue(const QString& text)
-{
-    bool ok = false;
-    const uint value = text.trimmed().toUInt(&ok);
-    return ok && value <= 65535 ? static_cast<uint16_t>(value) : 0;
 }
 
 QString EnabledText(uint32_t enabled)
@@ -43,11 +37,11 @@ std::optional<QString> CUpnpSettingsLogic::Check(const tagUpnpForm& form)
 {
     if (!form.enabled)
         return std::nullopt;
-    if (PortValue(form.httpPort) == 0)
+    if (qDizid::PortValue(form.httpPort) == 0)
         return Tr("HTTP port range is 1-65535.");
-    if (PortValue(form.serverPort) == 0)
+    if (qDizid::PortValue(form.serverPort) == 0)
         return Tr("Server port range is 1-65535.");
-    if (PortValue(form.rtspPort) == 0)
+    if (qDizid::PortValue(form.rtspPort) == 0)
         return Tr("RTSP port range is 1-65535.");
     return std::nullopt;
 }
@@ -67,7 +61,7 @@ void CUpnpSettingsLogic::Store(const tagUpnpForm& form, tagDEZ_NAT_CFG& nat)
     for (const auto& [entry, port] : entries)
     {
         entry->mapEnabled = 1;
-        entry->mapPort = PortValue(*port);
+        entry->mapPort = qDizid::PortValue(*port);
     }
 }
 

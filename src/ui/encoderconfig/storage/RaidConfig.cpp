@@ -3,6 +3,7 @@
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QObject>
 
@@ -193,4 +194,12 @@ QString CRaidConfig::GetDudizavuErrorInfo(unsigned int code)
 QString CRaidConfig::GetDudizavuErrorInfo()
 {
     return GetDudizavuErrorInfo(DEZ_GetLastError());
+}
+
+bool CRaidConfig::ConfirmVirtualDiskDeletion(QWidget* parent)
+{
+    return CWarningDlg::CheckMessageInfo(QObject::tr("Delete Virtual Disk"),
+                                         QObject::tr("Delete virtual disk will make all the data of the "
+                                                     "virtual disk lost,are you sure you want to continue?"),
+                                         parent) == 1;
 }

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <vector>
 
 class CRaidConfig
@@ -36,4 +38,6 @@ public:
     static QString GetDudizavuErrorInfo(unsigned int code);
     // The same for the SDK's last error: call it right after the failed call.
     static QString GetDudizavuErrorInfo();
+    // Asks before a virtual disk's data is lost; true for Confirm.
+    static bool ConfirmVirtualDiskDeletion(QWidget* parent);
 };

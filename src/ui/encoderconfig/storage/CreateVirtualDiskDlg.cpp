@@ -1,0 +1,195 @@
+#include "ui/encoderconfig/storage/CreateVirtualDiskDlg.h"
+
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/storage/RaidRecords.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/input/IntValidator.h"
+#include "ui/widgets/views/input/RegExpValidator.h"
+
+#include "ui_CreateVirtualDiskDlg.h"
+
+#include <QItemSelectionModel>
+
+namespace
+{
+constexpr int kVdNameBytes = 15;
+constexpr int kCapacityDigits = 8;
+constexpr int kMaxCapacityGB = 99999999;
+
+bool RefuseEmpty(QLineEdit* field, const QString& tip, QWidget* dialog)
+{
+    if (!field->text().trimmed().isEmpty())
+        return false;
+    field->setFocus(Qt::OtherFocusReason);
+    CToolTip::showText(dialog->mapToGlobal(field->mapTo(dialog, QPoint())), tip, field);
+    return true;
+}
+} // namespace
+
+CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int loginId, int arrayIndex, tagDEZ_ARRAY_LIST* arrayList,
+                                             tagDEZ_VD_LIST* vdList,
+                                             tagDEZ_ARRAY_SPACE_ALLOC_INFO* spaceAlloc,
+                                             const Dizid::RAID* capability, QWidget* parent, tagRaidSdk sdk)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_CCreateVirtualDiskDlgClass>()), m_sdk(std::move(sdk)),
+      m_pRunner(new CCallRunner(this))
+{
+    m_pUi->setupUi(GetSetUpUiWidget());
+    SetShowOKBtn(false);
+    SetShowCloseBtn(true);
+    setFixedSize(420, 500);
+    auto* name = new CRegExpValidator(kVdNameBytes, m_pUi->m_pNameEdit);
+    name->InitValidator();
+    m_pUi->m_pNameEdit->setValidator(name);
+    m_pUi->m_pCapacityEdit->setMaxLength(kCapacityDigits);
+    m_pUi->m_pCapacityEdit->setValidator(new CIntValidator(1, kMaxCapacityGB, m_pUi->m_pCapacityEdit));
+    if (loginId < 0 || arrayIndex < 0 || arrayIndex >= DEZ_MAX_ARRAYS || arrayList == nullptr ||
+        vdList == nullptr || spaceAlloc == nullptr)
+        return;
+    m_nLoginId = loginId;
+    m_nArrayIndex = arrayIndex;
+    m_pArrayList = arrayList;
+    m_pVdList = vdList;
+    m_pSpaceAlloc = spaceAlloc;
+    m_pUi->m_pNameLabel->setText(qDizid::RaidName(m_pArrayList->entries[arrayIndex].arrayName));
+    const bool hidden = CVirtualDiskSlots::HidesInitType(capability);
+    m_pUi->m_plabelType->setVisible(!hidden);
+    m_pUi->m_pTypeCmb->setVisible(!hidden);
+    for (const int code : CVirtualDiskSlots::InitTypes(capability))
+        m_pUi->m_pTypeCmb->addItem(CVirtualDiskSlots::InitTypeText(code), code);
+    CTableView* table = m_pUi->m_pVirtualDiskList;
+    table->SetColumnCount(4);
+    table->SetHeaderLabels({tr("Index"), tr("Name"), tr("Capacity(GB)"), tr("Status")});
+    const int widths[] = {40, 100, 100, 80};
+    for (int column = 0; column < 4; ++column)
+        table->setColumnWidth(column, widths[column]);
+    connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { UpdateSelectInfo(); });
+    connect(m_pUi->m_pDeleteBtn, &QPushButton::clicked, this, &CCreateVirtualDiskDlg::OnDelete);
+    connect(m_pUi->m_pCreateBtn, &QPushButton::clicked, this, &CCreateVirtualDiskDlg::OnCreate);
+    UpdateList();
+}
+
+CCreateVirtualDiskDlg::~CCreateVirtualDiskDlg() = default;
+
+void CCreateVirtualDiskDlg::UpdateList()
+{
+    CTableView* table = m_pUi->m_pVirtualDiskList;
+    table->Clear();
+    m_rows = CVirtualDiskSlots::Rows(*m_pSpaceAlloc, *m_pVdList);
+    for (const CVirtualDiskSlots::tagRow& slot : m_rows)
+    {
+        const int row = table->AddBottomLevelItem();
+        const QStringList texts = slot.Texts();
+        for (int column = 0; column < texts.size(); ++column)
+            table->SetText(row, column, texts[column]);
+    }
+    if (table->GetRowCount() == 0)
+        return UpdateSelectInfo();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    UpdateSelectInfo();
+}
+
+int CCreateVirtualDiskDlg::GetVirtualDiskSelectIndex() const
+{
+    const QModelIndex current = m_pUi->m_pVirtualDiskList->currentIndex();
+    return current.isValid() && current.row() < static_cast<int>(m_rows.size()) ? current.row() : -1;
+}
+
+void CCreateVirtualDiskDlg::UpdateSelectInfo()
+{
+    const int row = GetVirtualDiskSelectIndex();
+    if (row < 0)
+    {
+        m_pUi->m_pDeleteBtn->setEnabled(false);
+        m_pUi->m_pCreateBtn->setEnabled(false);
+        return;
+    }
+    const CVirtualDiskSlots::tagRow& slot = m_rows[row];
+    m_pUi->m_pDeleteBtn->setEnabled(slot.allocated);
+    m_pUi->m_pCreateBtn->setEnabled(!slot.allocated);
+    m_pUi->m_pNameEdit->setText(slot.name);
+    m_pUi->m_pCapacityEdit->setText(QString::number(slot.gigabytes));
+}
+
+bool CCreateVirtualDiskDlg::GetArrayInfo()
+{
+    const int arrayNumber = m_pArrayList->entries[m_nArrayIndex].arrayNumber;
+    auto allocation = std::make_unique<tagDEZ_ARRAY_SPACE_ALLOC_INFO>();
+    auto disks = std::make_unique<tagDEZ_VD_LIST>();
+    bool allocated = false;
+    bool listed = false;
+    unsigned int error = 0;
+    const bool finished = m_pRunner->Run(GetTitle(),
+                                         [&](const tagBatchControl&)
+                                         {
+                                             allocated =
+                                                 m_sdk.getArrayAlloc(m_nLoginId, arrayNumber, *allocation);
+                                             if (allocated)
+                                                 listed = m_sdk.getVirtualDiskList(m_nLoginId, *disks);
+                                             error = allocated && listed ? 0 : m_sdk.lastError();
+                                         });
+    if (!finished)
+        return false;
+    if (!allocated)
+        qDizid::NoticeWithEvent(tr("Failed to get array capacity allocation information!") + " " +
+                                    GetDudizavuErrorInfo(error),
+                                this);
+    else if (!listed)
+        qDizid::NoticeWithEvent(
+            tr("Failed to get the information of virtual disk!") + " " + GetDudizavuErrorInfo(error), this);
+    if (!allocated || !listed)
+        return false;
+    *m_pSpaceAlloc = *allocation;
+    *m_pVdList = *disks;
+    return true;
+}
+
+void CCreateVirtualDiskDlg::Change(const std::function<bool()>& call, const QString& success,
+                                   const QString& failure)
+{
+    tagRaidCallResult result;
+    const bool finished = m_pRunner->Run(GetTitle(),
+                                         [&](const tagBatchControl&)
+                                         {
+                                             result.ok = call();
+                                             result.error = result.ok ? 0 : m_sdk.lastError();
+                                         });
+    if (!finished)
+        return;
+    if (!result.ok)
+        return qDizid::NoticeWithEvent(failure + " " + GetDudizavuErrorInfo(result.error), this);
+    qDizid::NoticeToast(success, this);
+    if (GetArrayInfo())
+        UpdateList();
+}
+
+void CCreateVirtualDiskDlg::OnCreate()
+{
+    if (m_pSpaceAlloc == nullptr || RefuseEmpty(m_pUi->m_pNameEdit, tr("Name cannot be empty."), this) ||
+        RefuseEmpty(m_pUi->m_pCapacityEdit, tr("Capacity cannot be empty."), this))
+        return;
+    CVirtualDiskSlots::tagChoice choice;
+    choice.name = m_pUi->m_pNameEdit->text();
+    choice.capacity = m_pUi->m_pCapacityEdit->text();
+    const int row = GetVirtualDiskSelectIndex();
+    choice.slotNumber = row < 0 ? 0 : m_rows[row].slotNumber;
+    choice.initType = m_pUi->m_pTypeCmb->count() == 0 ? 0 : m_pUi->m_pTypeCmb->currentData().toInt();
+    const tagDEZ_VD_CREATE_REQUEST request =
+        CVirtualDiskSlots::Request(m_pArrayList->entries[m_nArrayIndex].arrayNumber, choice);
+    Change([&] { return m_sdk.createVirtualDisk(m_nLoginId, request); }, tr("Create virtual disk succeed."),
+           tr("Failed to create virtual disk!"));
+}
+
+void CCreateVirtualDiskDlg::OnDelete()
+{
+    const int row = GetVirtualDiskSelectIndex();
+    if (row < 0)
+        return;
+    const int slotNumber = m_rows[row].slotNumber;
+    if (!ConfirmVirtualDiskDeletion(this))
+        return;
+    Change([&] { return m_sdk.deleteVirtualDisk(m_nLoginId, slotNumber); },
+           tr("Delete virtual disk succeed."), tr("Failed to delete virtual disk!"));
+}

@@ -1,0 +1,844 @@
+#include "ui/encoderconfig/storage/RaidConfigDlg.h"
+
+#include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
+#include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/storage/ArrayQuickConfigDlg.h"
+#include "ui/encoderconfig/storage/CreateArrayDlg.h"
+#include "ui/encoderconfig/storage/CreateVirtualDiskDlg.h"
+#include "ui/encoderconfig/storage/MigrateArrayDlg.h"
+#include "ui/encoderconfig/storage/RaidConfigLogic.h"
+#include "ui/encoderconfig/storage/RebuildArrayDlg.h"
+#include "ui/encoderconfig/storage/SetSpareDlg.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include "ui_RaidConfigDlg.h"
+
+#include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+
+namespace
+{
+using RaidLogic = CRaidConfigLogic;
+
+constexpr int kUpgradePollMilliseconds = 1000;
+
+// The open RAID dialogs by their call runner's handle: a callback's user data is the handle,
+// never the dialog, so a report that comes after the dialog went finds nothing.  UI thread.
+std::map<int, QPointer<CRaidConfigDlg>>& RaidDialogs()
+{
+    static std::map<int, QPointer<CRaidConfigDlg>> dialogs;
+    return dialogs;
+}
+
+void FillRaidTable(CTableView* table, int rows, const std::function<QStringList(int)>& rowTexts)
+{
+    table->Clear();
+    for (int i = 0; i < rows; ++i)
+    {
+        const int row = table->AddBottomLevelItem();
+        const QStringList texts = rowTexts(i);
+        for (int column = 0; column < texts.size(); ++column)
+            table->SetText(row, column, texts[column]);
+    }
+}
+
+void SetUpRaidTable(CTableView* table, const QStringList& headers, const std::vector<int>& widths)
+{
+    table->SetColumnCount(headers.size());
+    table->SetHeaderLabels(headers);
+    for (size_t column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(static_cast<int>(column), widths[column]);
+}
+
+int ValidRaidRow(const CTableView* table, int rows)
+{
+    const int row = table->currentIndex().isValid() ? table->currentIndex().row() : -1;
+    return row >= 0 && row < rows ? row : -1;
+}
+
+void MakeFirstRaidRowCurrent(CTableView* table)
+{
+    if (table->GetRowCount() > 0)
+        table->setCurrentIndex(table->model()->index(0, 0));
+}
+
+bool RaidDlgCapabilityPresent(const Dizid::RAID* capability)
+{
+    return capability != nullptr && capability->supported;
+}
+} // namespace
+
+CRaidConfigDlg::CRaidConfigDlg(int userID, QWidget* parent, tagRaidSdk sdk)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_pUi(std::make_unique<DizidUiForMac::Ui_CRaidConfigDlgClass>()), m_iUserID(userID),
+      m_pUpgradeTimer(new QTimer(this)), m_sdk(std::move(sdk)), m_pRunner(new CCallRunner(this))
+{
+    m_pUi->setupUi(GetSetUpUiWidget());
+    setFixedSize(650, 535);
+    SetShowCloseBtn(true);
+    SetCloseBtnBehavior(false);
+    SetOKBtnBehavior(false);
+    SetCancleBtnBehavior(false);
+    SetUpTables();
+    ConnectControls();
+    // Installed after the call runner's filter, so a refused close never reaches the runner.
+    installEventFilter(this);
+    GetArrayInfo(m_arrayList);
+    ShowPhysicalDiskTab();
+    connect(m_pUi->m_pRaidConfigTableWgt, &QTabWidget::currentChanged, this,
+            &CRaidConfigDlg::OnTabWidgetChanged);
+    m_pUi->m_pRaidConfigTableWgt->setCurrentIndex(PhysicalDiskTab);
+}
+
+CRaidConfigDlg::~CRaidConfigDlg()
+{
+    if (m_lUpgradeHandle >= 0)
+    {
+        const tagRaidSdk sdk = m_sdk;
+        const int handle = m_lUpgradeHandle;
+        QThreadPool::globalInstance()->start([sdk, handle] { sdk.closeUpgrade(handle); });
+    }
+}
+
+void CRaidConfigDlg::SetUpTables()
+{
+    SetUpRaidTable(
+        m_pUi->m_pPhysicalDiskList,
+        {tr("HDD No."), tr("Capacity(GB)"), tr("Array"), tr("Type"), tr("Status"), tr("Serial No.")},
+        {80, 100, 100, 80, 80, 140});
+    SetUpRaidTable(m_pUi->m_pArrayList,
+                   {tr("Index"), tr("Name"), tr("Free Space(GB)/Capacity(GB)"), tr("Physical Disk"),
+                    tr("Spare Disk"), tr("Status"), tr("Type"), tr("Task")},
+                   {40, 80, 100, 80, 60, 60, 60, 80});
+    SetUpRaidTable(
+        m_pUi->m_pVirtualDiskList,
+        {tr("Index"), tr("Name"), tr("Capacity(GB)"), tr("Array"), tr("Status"), tr("Type"), tr("Task")},
+        {40, 100, 100, 80, 80, 80, 80});
+    CPathComboBox* path = m_pUi->m_pUpgradeFileCmb;
+    path->SetFileMode(QFileDialog::ExistingFile);
+    path->SetPathTitle(tr("Open Upgrade File"));
+    path->SetFilter(tr("Upgrade Files") + " (*.*)" + ";;" + tr("Upgrade Files") + " (*.vur)");
+    m_pUpgradeTimer->setInterval(kUpgradePollMilliseconds);
+}
+
+void CRaidConfigDlg::ConnectControls()
+{
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CRaidConfigDlg::OnClose);
+    connect(this, &CBaseDialog::ClickedOKBtnSig, this, [this] { OnConfirmOrCancel(true); });
+    connect(this, &CBaseDialog::ClickedCancleBtnSig, this, [this] { OnConfirmOrCancel(false); });
+    connect(m_pUi->m_pBtnRescan, &QPushButton::clicked, this, &CRaidConfigDlg::OnRescan);
+    connect(m_pUi->m_pQuickCfgBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnQuickConfigClick);
+    connect(m_pUi->m_pCreateArrayBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnCreateArrayClick);
+    connect(m_pUi->m_pSetSpareBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnSetSpareClick);
+    connect(m_pUi->m_pPhysicalDiskList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { UpdatePhysicalDiskSelectInfo(); });
+    connect(this, &CRaidConfigDlg::RescanInfo, this, &CRaidConfigDlg::OnRescanInfo);
+    connect(m_pUi->m_pBtnUnplugSavely, &QPushButton::clicked, this, &CRaidConfigDlg::OnUnplugSavely);
+    connect(m_pUi->m_pDeleteArrayBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnDeleteArray);
+    connect(m_pUi->m_pRebuildArrayBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnRebuildArray);
+    connect(m_pUi->m_pMigrateArrayBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnMigrateArray);
+    connect(m_pUi->m_pCreateVDBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnCreateVirtualDisk);
+    connect(m_pUi->m_pArrayList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { UpdateArraySelectInfo(); });
+    connect(this, &CRaidConfigDlg::UnplugSavelyInfo, this, &CRaidConfigDlg::OnUnplugSavelyInfo);
+    connect(m_pUi->m_pFixBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnFixVirtualDisk);
+    connect(m_pUi->m_pDeleteVDBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnDeleteVirtualDisk);
+    connect(m_pUi->m_pVirtualDiskList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { UpdateVirtualDiskSelectInfo(); });
+    connect(m_pUi->m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this,
+            &CRaidConfigDlg::OnAutoRebuildStateChanged);
+    connect(m_pUi->m_pUpgradeBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnUpgradeClick);
+    connect(m_pUpgradeTimer, &QTimer::timeout, this, &CRaidConfigDlg::OnUpgradeTimer);
+}
+
+void CRaidConfigDlg::SetRaidCapability(const Dizid::RAID* capability, unsigned int abilityError)
+{
+    m_pRaidAbility = capability;
+    m_uAbilityError = abilityError;
+}
+
+void CRaidConfigDlg::SetDeviceX86NVR(bool x86)
+{
+    m_bX86NVR = x86;
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{m_pUi->m_pBtnUnplugSavely, m_pUi->m_pBtnRescan, m_pUi->m_plabelArray,
+                                         m_pUi->m_pLabelArrayNum, m_pUi->m_plabelVD, m_pUi->m_pLabelVDNumber})
+        hidden->hide();
+    m_pUi->m_plabelInterType->setVisible(!x86);
+    m_pUi->m_pInterfaceTypeLabel->setVisible(!x86);
+    if (RaidDlgCapabilityPresent(m_pRaidAbility))
+        return SetRaidAbility();
+    qDizid::NoticeToast(
+        tr("Failure to obtain raid capability set! Error code:") + QString::number(m_uAbilityError), this);
+}
+
+void CRaidConfigDlg::SetRaidAbility()
+{
+    const Dizid::RAID& raid = *m_pRaidAbility;
+    m_pUi->m_pAutoRebuildCheckBtn->setEnabled(raid.RaidAutoRebuild.supported);
+    if (!raid.RaidAutoRebuild.supported)
+        disconnect(m_pUi->m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this,
+                   &CRaidConfigDlg::OnAutoRebuildStateChanged);
+    for (QWidget* upgrade : std::initializer_list<QWidget*>{
+             m_pUi->m_plabelUpdate, m_pUi->m_pline, m_pUi->m_plabelUpdateFile, m_pUi->m_pUpgradeFileCmb,
+             m_pUi->m_plabelProgress, m_pUi->m_pUpgradeProgressBar, m_pUi->m_pUpgradeBtn})
+        upgrade->setVisible(raid.AdapterUpgrade.supported);
+    m_pUi->m_pRebuildArrayBtn->setVisible(raid.RebuildArray.supported);
+    m_pUi->m_pMigrateArrayBtn->setVisible(raid.MigrateArray.supported);
+    if (raid.RaidMode.supported)
+        m_raidModes = raid.RaidMode.range;
+    m_pUi->m_pBtnUnplugSavely->setVisible(raid.StopArray.supported);
+    m_pUi->m_pBtnRescan->setVisible(raid.ScanArray.supported);
+    for (QWidget* row : std::initializer_list<QWidget*>{m_pUi->m_plabelArray, m_pUi->m_pLabelArrayNum,
+                                                        m_pUi->m_plabelVD, m_pUi->m_pLabelVDNumber})
+        row->show();
+    m_pUi->m_pLabelArrayNum->setText(QString::number(raid.MaxArrayCount));
+    m_pUi->m_pLabelVDNumber->setText(QString::number(raid.MaxCreateVdCount));
+}
+
+bool CRaidConfigDlg::IsBusy() const
+{
+    return m_lUpgradeHandle >= 0 || m_bRescanning || m_bUnplugging;
+}
+
+void CRaidConfigDlg::OnClose()
+{
+    if (!IsBusy())
+        reject();
+}
+
+void CRaidConfigDlg::OnConfirmOrCancel(bool confirm)
+{
+    if (IsBusy())
+        return;
+    if (confirm)
+        accept();
+    else
+        reject();
+}
+
+bool CRaidConfigDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::Close && IsBusy())
+    {
+        event->ignore();
+        return true;
+    }
+    return CBaseDialog::eventFilter(watched, event);
+}
+
+// ---- device calls -------------------------------------------------------------------------
+
+bool CRaidConfigDlg::Call(const std::function<bool()>& call, QString* error)
+{
+    tagRaidCallResult result;
+    const bool finished = m_pRunner->Run(GetTitle(),
+                                         [&](const tagBatchControl&)
+                                         {
+                                             result.ok = call();
+                                             result.error = result.ok ? 0 : m_sdk.lastError();
+                                         });
+    if (finished && !result.ok && error != nullptr)
+        *error = GetDudizavuErrorInfo(result.error);
+    return finished && result.ok;
+}
+
+bool CRaidConfigDlg::Fetch(const std::function<bool()>& call, const QString& message)
+{
+    QString error;
+    if (Call(call, &error))
+        return true;
+    if (!error.isNull())
+        qDizid::NoticeWithEvent(message + " " + error, this);
+    return false;
+}
+
+bool CRaidConfigDlg::GetPhysicalDiskInfo(tagDEZ_PHY_DISK_LIST& list)
+{
+    tagDEZ_PHY_DISK_LIST fetched{};
+    if (!Fetch([&] { return m_sdk.getDiskList(m_iUserID, fetched); },
+               tr("Failed to get the information of physical disk!")))
+        return false;
+    list = fetched;
+    return true;
+}
+
+bool CRaidConfigDlg::GetArrayInfo(tagDEZ_ARRAY_LIST& list)
+{
+    tagDEZ_ARRAY_LIST fetched{};
+    if (!Fetch([&] { return m_sdk.getArrayList(m_iUserID, fetched); },
+               tr("Failed to get the information of array!")))
+        return false;
+    list = fetched;
+    return true;
+}
+
+bool CRaidConfigDlg::GetVirtualDiskInfo(tagDEZ_VD_LIST& list)
+{
+    auto fetched = std::make_unique<tagDEZ_VD_LIST>();
+    if (!Fetch([&] { return m_sdk.getVirtualDiskList(m_iUserID, *fetched); },
+               tr("Failed to get the information of virtual disk!")))
+        return false;
+    list = *fetched;
+    return true;
+}
+
+bool CRaidConfigDlg::GetArrayAllocInfo(int arrayNumber, tagDEZ_ARRAY_SPACE_ALLOC_INFO& info)
+{
+    tagDEZ_ARRAY_SPACE_ALLOC_INFO fetched{};
+    if (!Fetch([&] { return m_sdk.getArrayAlloc(m_iUserID, arrayNumber, fetched); },
+               tr("Failed to get array capacity allocation information!")))
+        return false;
+    info = fetched;
+    return true;
+}
+
+bool CRaidConfigDlg::GetAdapterInfo(tagDEZ_RAID_ADAPTER_INFO& adapter)
+{
+    tagDEZ_RAID_ADAPTER_INFO fetched{};
+    if (!Fetch([&] { return m_sdk.getAdapter(m_iUserID, fetched); },
+               tr("Failed to get the information of RAID adapter!")))
+        return false;
+    adapter = fetched;
+    return true;
+}
+
+void CRaidConfigDlg::ReportChange(bool ok, const QString& error, const QString& success,
+                                  const QString& failure)
+{
+    if (ok)
+        qDizid::NoticeToast(success, this);
+    else if (!error.isNull())
+        qDizid::NoticeWithEvent(failure + " " + error, this);
+}
+
+void CRaidConfigDlg::SetCurrentPageEnabled(bool enabled)
+{
+    if (QWidget* page = m_pUi->m_pRaidConfigTableWgt->currentWidget())
+        page->setEnabled(enabled);
+}
+
+void CRaidConfigDlg::OnTabWidgetChanged(int iTabIndex)
+{
+    switch (iTabIndex)
+    {
+    case PhysicalDiskTab:
+        return ShowPhysicalDiskTab();
+    case ArrayTab:
+        return ShowArrayTab();
+    case VirtualDiskTab:
+        return ShowVirtualDiskTab();
+    case AdapterTab:
+        return ShowAdapterTab();
+    default:
+        return;
+    }
+}
+
+// ---- physical disks -----------------------------------------------------------------------
+
+void CRaidConfigDlg::ShowPhysicalDiskTab()
+{
+    for (QWidget* button : std::initializer_list<QWidget*>{m_pUi->m_pQuickCfgBtn, m_pUi->m_pCreateArrayBtn,
+                                                           m_pUi->m_pSetSpareBtn, m_pUi->m_pBtnRescan})
+        button->setEnabled(false);
+    if (!GetPhysicalDiskInfo(m_phyDiskList))
+        return SetCurrentPageEnabled(false);
+    SetCurrentPageEnabled(true);
+    UpdatePhysicalDiskInfo();
+    if (m_pUi->m_pPhysicalDiskList->GetRowCount() == 0)
+        return;
+    MakeFirstRaidRowCurrent(m_pUi->m_pPhysicalDiskList);
+    UpdatePhysicalDiskSelectInfo();
+}
+
+void CRaidConfigDlg::UpdatePhysicalDiskInfo()
+{
+    FillRaidTable(m_pUi->m_pPhysicalDiskList, RaidLogic::DiskRows(m_phyDiskList),
+                  [this](int i) { return RaidLogic::DiskRow(m_phyDiskList.entries[i]); });
+}
+
+int CRaidConfigDlg::GetPhysicalDiskSelectIndex() const
+{
+    return ValidRaidRow(m_pUi->m_pPhysicalDiskList, RaidLogic::kMaxDisks);
+}
+
+void CRaidConfigDlg::UpdatePhysicalDiskSelectInfo()
+{
+    const int row = GetPhysicalDiskSelectIndex();
+    if (row < 0)
+        return;
+    const RaidLogic::tagSpareButton spare = RaidLogic::SpareButton(GetPhysicalDiskType(m_phyDiskList, row));
+    m_pUi->m_pSetSpareBtn->setEnabled(spare.enabled);
+    m_pUi->m_pSetSpareBtn->setText(spare.undoes ? tr("Non-Spare") : tr("Set Spare"));
+    for (QWidget* button : std::initializer_list<QWidget*>{m_pUi->m_pQuickCfgBtn, m_pUi->m_pCreateArrayBtn,
+                                                           m_pUi->m_pBtnRescan})
+        button->setEnabled(true);
+}
+
+void CRaidConfigDlg::OnQuickConfigClick()
+{
+    {
+        CArrayQuickConfigDlg dialog(m_iUserID, this, m_sdk);
+        dialog.SetTitle(tr("Quick Config"));
+        dialog.exec();
+    }
+    ShowPhysicalDiskTab();
+}
+
+void CRaidConfigDlg::OnCreateArrayClick()
+{
+    {
+        CCreateArrayDlg dialog(m_iUserID, m_iSupportRaidType, &m_phyDiskList, m_pRaidAbility, this, m_sdk);
+        dialog.SetTitle(tr("Create Array"));
+        dialog.exec();
+    }
+    ShowPhysicalDiskTab();
+}
+
+void CRaidConfigDlg::OnSetSpareClick()
+{
+    const int row = GetPhysicalDiskSelectIndex();
+    if (row < 0)
+        return;
+    const RaidLogic::tagSpareButton spare = RaidLogic::SpareButton(GetPhysicalDiskType(m_phyDiskList, row));
+    if (!spare.enabled)
+        return;
+    const int diskNumber = m_phyDiskList.entries[row].diskNumber;
+    if (spare.undoes)
+    {
+        SpareDiskRequest request{};
+        request.diskNumber = static_cast<uint16_t>(diskNumber);
+        request.spareType = 0;
+        QString error;
+        if (Call([&] { return m_sdk.setSpareDisk(m_iUserID, request); }, &error))
+            return ShowPhysicalDiskTab();
+        if (!error.isNull())
+            qDizid::NoticeWithEvent(tr("Failed to set the disk as Non-spare disk!") + " " + error, this);
+        return;
+    }
+    if (!GetArrayInfo(m_arrayList))
+    {
+        qDizid::NoticeWithEvent(tr("Failed to get the information of array!") + " " + GetDudizavuErrorInfo(),
+                                this);
+        return;
+    }
+    int result = 0;
+    {
+        CSetSpareDlg dialog(m_iUserID, diskNumber, &m_arrayList, m_pRaidAbility, this, m_sdk);
+        dialog.SetTitle(tr("Set Spare"));
+        result = dialog.exec();
+    }
+    if (result == QDialog::Accepted)
+        ShowPhysicalDiskTab();
+}
+
+// ---- rescan and safe unplug ---------------------------------------------------------------
+
+void CRaidConfigDlg::DeliverState(void* user, bool rescan, unsigned int state)
+{
+    const int handle = static_cast<int>(reinterpret_cast<intptr_t>(user));
+    CCallRunner::Deliver(handle,
+                         [handle, rescan, state]
+                         {
+                             const auto found = RaidDialogs().find(handle);
+                             if (found == RaidDialogs().end() || found->second.isNull())
+                                 return;
+                             if (rescan)
+                                 emit found->second->RescanInfo(static_cast<long>(state));
+                             else
+                                 emit found->second->UnplugSavelyInfo(static_cast<long>(state));
+                         });
+}
+
+void CRaidConfigDlg::RescanCallback(int, unsigned int state, void* user)
+{
+    DeliverState(user, true, state);
+}
+
+void CRaidConfigDlg::UnplugSavelyCallback(int, unsigned int state, void* user)
+{
+    DeliverState(user, false, state);
+}
+
+void CRaidConfigDlg::OnRescan()
+{
+    const int handle = m_pRunner->Handle();
+    RaidDialogs()[handle] = this;
+    void* user = reinterpret_cast<void*>(static_cast<intptr_t>(handle));
+    Call([&] { return m_sdk.scanRaidStart(m_iUserID, &CRaidConfigDlg::RescanCallback, user); }, nullptr);
+}
+
+void CRaidConfigDlg::OnUnplugSavely()
+{
+    const int row = GetArraySelectIndex();
+    if (row < 0)
+        return;
+    const int handle = m_pRunner->Handle();
+    RaidDialogs()[handle] = this;
+    void* user = reinterpret_cast<void*>(static_cast<intptr_t>(handle));
+    const int arrayNumber = m_arrayList.entries[row].arrayNumber;
+    Call([&]
+         { return m_sdk.pullDiskStart(m_iUserID, arrayNumber, &CRaidConfigDlg::UnplugSavelyCallback, user); },
+         nullptr);
+}
+
+void CRaidConfigDlg::OnRescanInfo(long dwState)
+{
+    const RaidLogic::tagCallbackOutcome outcome =
+        RaidLogic::CallbackOutcome(RaidLogic::Operation::Rescan, dwState);
+    if (!outcome.status.isNull())
+        m_pUi->m_plabelRescanInfo->setText(outcome.status);
+    m_bRescanning = outcome.busy;
+    if (!outcome.reload)
+        return;
+    m_pUi->m_pPhysicalDiskList->Clear();
+    const bool fetched = GetPhysicalDiskInfo(m_phyDiskList);
+    m_pUi->m_pRaidConfigTableWgt->setTabEnabled(PhysicalDiskTab, fetched);
+    if (fetched)
+        UpdatePhysicalDiskInfo();
+}
+
+void CRaidConfigDlg::OnUnplugSavelyInfo(long dwState)
+{
+    const RaidLogic::tagCallbackOutcome outcome =
+        RaidLogic::CallbackOutcome(RaidLogic::Operation::Unplug, dwState);
+    if (!outcome.status.isNull())
+        m_pUi->m_plabelUnplugInfo->setText(outcome.status);
+    m_bUnplugging = outcome.busy;
+    if (!outcome.reload)
+        return;
+    m_pUi->m_pArrayList->Clear();
+    const bool fetched = GetArrayInfo(m_arrayList);
+    m_pUi->m_pRaidConfigTableWgt->setTabEnabled(ArrayTab, fetched);
+    if (fetched)
+        UpdateArrayInfo();
+}
+
+// ---- arrays -------------------------------------------------------------------------------
+
+void CRaidConfigDlg::ShowArrayTab()
+{
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             m_pUi->m_pDeleteArrayBtn, m_pUi->m_pRebuildArrayBtn, m_pUi->m_pMigrateArrayBtn,
+             m_pUi->m_pCreateVDBtn, m_pUi->m_pBtnUnplugSavely})
+        button->setEnabled(false);
+    if (!GetArrayInfo(m_arrayList))
+        return SetCurrentPageEnabled(false);
+    SetCurrentPageEnabled(true);
+    UpdateArrayInfo();
+    MakeFirstRaidRowCurrent(m_pUi->m_pArrayList);
+    UpdateArraySelectInfo();
+}
+
+void CRaidConfigDlg::UpdateArrayInfo()
+{
+    FillRaidTable(m_pUi->m_pArrayList, RaidLogic::ArrayRows(m_arrayList),
+                  [this](int i) { return RaidLogic::ArrayRow(m_arrayList.entries[i]); });
+}
+
+int CRaidConfigDlg::GetArraySelectIndex() const
+{
+    return ValidRaidRow(m_pUi->m_pArrayList, RaidLogic::ArrayRows(m_arrayList));
+}
+
+void CRaidConfigDlg::UpdateArraySelectInfo()
+{
+    const bool valid = GetArraySelectIndex() >= 0;
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             m_pUi->m_pDeleteArrayBtn, m_pUi->m_pRebuildArrayBtn, m_pUi->m_pMigrateArrayBtn,
+             m_pUi->m_pCreateVDBtn, m_pUi->m_pBtnUnplugSavely})
+        button->setEnabled(valid);
+}
+
+void CRaidConfigDlg::OnDeleteArray()
+{
+    const int row = GetArraySelectIndex();
+    if (row < 0)
+        return;
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Delete Array"),
+            tr("Delete array will make all the data of the array lost,are you sure you want to continue?"),
+            this) != 1)
+        return;
+    const int arrayNumber = m_arrayList.entries[row].arrayNumber;
+    QString error;
+    const bool ok = Call([&] { return m_sdk.deleteArray(m_iUserID, arrayNumber); }, &error);
+    ReportChange(ok, error, tr("Delete array succeed."), tr("Failed to delete array!"));
+    if (ok)
+        ShowArrayTab();
+}
+
+void CRaidConfigDlg::OnRebuildArray()
+{
+    const int row = GetArraySelectIndex();
+    if (row < 0 || !GetPhysicalDiskInfo(m_phyDiskList))
+        return;
+    int result = 0;
+    {
+        CRebuildArrayDlg dialog(m_iUserID, &m_arrayList.entries[row], &m_phyDiskList, this, m_sdk);
+        dialog.SetTitle(tr("Rebuild Array"));
+        result = dialog.exec();
+    }
+    if (result == QDialog::Accepted)
+        ShowArrayTab();
+}
+
+void CRaidConfigDlg::OnMigrateArray()
+{
+    const int row = GetArraySelectIndex();
+    if (row < 0 || !GetPhysicalDiskInfo(m_phyDiskList))
+        return;
+    const std::vector<int> targets =
+        RaidLogic::MigrateTargets(m_pRaidAbility, m_arrayList.entries[row].raidType);
+    int result = 0;
+    {
+        CMigrateArrayDlg dialog(m_iUserID, &m_arrayList.entries[row], &m_phyDiskList, targets, m_pRaidAbility,
+                                this, m_sdk);
+        dialog.SetTitle(tr("Migrate Array"));
+        result = dialog.exec();
+    }
+    if (result == QDialog::Accepted)
+        ShowArrayTab();
+}
+
+void CRaidConfigDlg::OnCreateVirtualDisk()
+{
+    const int row = GetArraySelectIndex();
+    if (row < 0 || !GetVirtualDiskInfo(m_vdList))
+        return;
+    auto allocation = std::make_unique<tagDEZ_ARRAY_SPACE_ALLOC_INFO>();
+    if (!GetArrayAllocInfo(m_arrayList.entries[row].arrayNumber, *allocation))
+        return;
+    int result = 0;
+    {
+        CCreateVirtualDiskDlg dialog(m_iUserID, row, &m_arrayList, &m_vdList, allocation.get(),
+                                     m_pRaidAbility, this, m_sdk);
+        dialog.SetTitle(tr("Create Virtual Disk"));
+        result = dialog.exec();
+    }
+    if (result == QDialog::Accepted)
+        ShowArrayTab();
+    UpdateArrayInfo();
+    MakeFirstRaidRowCurrent(m_pUi->m_pArrayList);
+    UpdateArraySelectInfo();
+}
+
+// ---- virtual disks ------------------------------------------------------------------------
+
+void CRaidConfigDlg::ShowVirtualDiskTab()
+{
+    m_pUi->m_pFixBtn->setEnabled(false);
+    m_pUi->m_pDeleteVDBtn->setEnabled(false);
+    if (!GetVirtualDiskInfo(m_vdList))
+        return SetCurrentPageEnabled(false);
+    SetCurrentPageEnabled(true);
+    UpdateVirtualDiskInfo();
+    MakeFirstRaidRowCurrent(m_pUi->m_pVirtualDiskList);
+    UpdateVirtualDiskSelectInfo();
+}
+
+void CRaidConfigDlg::UpdateVirtualDiskInfo()
+{
+    FillRaidTable(m_pUi->m_pVirtualDiskList, RaidLogic::VirtualDiskRows(m_vdList),
+                  [this](int i) { return RaidLogic::VirtualDiskRow(m_vdList.entries[i], m_arrayList); });
+}
+
+int CRaidConfigDlg::GetVirtualDiskSelectIndex() const
+{
+    return ValidRaidRow(m_pUi->m_pVirtualDiskList, RaidLogic::VirtualDiskRows(m_vdList));
+}
+
+void CRaidConfigDlg::UpdateVirtualDiskSelectInfo()
+{
+    const int row = GetVirtualDiskSelectIndex();
+    m_pUi->m_pDeleteVDBtn->setEnabled(row >= 0);
+    m_pUi->m_pFixBtn->setEnabled(row >= 0 && m_vdList.entries[row].repairable != 0);
+}
+
+void CRaidConfigDlg::OnFixVirtualDisk()
+{
+    const int row = GetVirtualDiskSelectIndex();
+    if (row < 0)
+        return;
+    const int vdNumber = m_vdList.entries[row].vdNumber;
+    QString error;
+    const bool ok = Call([&] { return m_sdk.repairVirtualDisk(m_iUserID, vdNumber); }, &error);
+    ReportChange(ok, error, tr("Fix virtual disk succeed."), tr("Failed to fix virtual disk!"));
+    if (ok)
+        ShowVirtualDiskTab();
+}
+
+void CRaidConfigDlg::OnDeleteVirtualDisk()
+{
+    const int row = GetVirtualDiskSelectIndex();
+    if (row < 0)
+        return;
+    if (!ConfirmVirtualDiskDeletion(this))
+        return;
+    const int vdNumber = m_vdList.entries[row].vdNumber;
+    QString error;
+    const bool ok = Call([&] { return m_sdk.deleteVirtualDisk(m_iUserID, vdNumber); }, &error);
+    ReportChange(ok, error, tr("Delete virtual disk succeed."), tr("Failed to delete virtual disk!"));
+    if (ok)
+        ShowVirtualDiskTab();
+}
+
+// ---- adapter ------------------------------------------------------------------------------
+
+void CRaidConfigDlg::ShowAdapterTab()
+{
+    if (!GetAdapterInfo(m_adapterInfo))
+        return SetCurrentPageEnabled(false);
+    SetCurrentPageEnabled(true);
+    UpdateAdapterInfo();
+}
+
+void CRaidConfigDlg::ClearAdapterInfo()
+{
+    for (QLabel* value :
+         {m_pUi->m_pVersionLabel, m_pUi->m_pInterfaceNumLabel, m_pUi->m_pInterfaceTypeLabel,
+          m_pUi->m_pRaidTypeLabel, m_pUi->m_pMigrateSupportLabel, m_pUi->m_pExpandSupportLabel})
+        value->clear();
+    m_pUi->m_pUpgradeProgressBar->setValue(0);
+}
+
+void CRaidConfigDlg::UpdateAdapterInfo()
+{
+    ClearAdapterInfo();
+    const RaidLogic::tagAdapterTexts texts = RaidLogic::AdapterTexts(m_adapterInfo, m_pRaidAbility);
+    m_pUi->m_pVersionLabel->setText(texts.version);
+    m_pUi->m_pInterfaceNumLabel->setText(texts.interfaceCount);
+    m_pUi->m_pInterfaceTypeLabel->setText(texts.interfaceTypes);
+    m_pUi->m_pRaidTypeLabel->setText(texts.raidTypes);
+    m_pUi->m_pMigrateSupportLabel->setText(texts.migrate);
+    m_pUi->m_pExpandSupportLabel->setText(texts.expand);
+    QCheckBox* rebuild = m_pUi->m_pAutoRebuildCheckBtn;
+    if (RaidDlgCapabilityPresent(m_pRaidAbility))
+        rebuild->setVisible(m_pRaidAbility->RebuildArray.supported);
+    if (!rebuild->isHidden())
+        rebuild->setChecked(m_adapterInfo.autoRebuild == 1);
+}
+
+void CRaidConfigDlg::OnAutoRebuildStateChanged()
+{
+    QCheckBox* box = m_pUi->m_pAutoRebuildCheckBtn;
+    const uint8_t wanted = box->isChecked() ? 1 : 0;
+    if (wanted == m_adapterInfo.autoRebuild)
+        return;
+    const uint8_t previous = m_adapterInfo.autoRebuild;
+    m_adapterInfo.autoRebuild = wanted;
+    const tagDEZ_RAID_ADAPTER_INFO record = m_adapterInfo;
+    QString error;
+    if (Call([&] { return m_sdk.setAdapter(m_iUserID, record); }, &error))
+        return qDizid::NoticeToast(tr("Save RAID adapter information succeed."), this);
+    const QSignalBlocker blocker(box);
+    box->setChecked(previous == 1);
+    m_adapterInfo.autoRebuild = previous;
+    if (!error.isNull())
+        qDizid::NoticeWithEvent(tr("Failed to save RAID adapter information!") + " " + error, this);
+}
+
+void CRaidConfigDlg::SetUpgradeRunning(bool running)
+{
+    m_pUi->m_pUpgradeBtn->setEnabled(!running);
+    ConfirmButton()->setEnabled(!running);
+    if (auto* cancel = findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")))
+        cancel->setEnabled(!running);
+    m_pUi->m_pRaidConfigTableWgt->setEnabled(!running);
+}
+
+void CRaidConfigDlg::OnUpgradeClick()
+{
+    const std::optional<std::string> path = RaidLogic::UpgradePath(m_pUi->m_pUpgradeFileCmb->currentText());
+    if (!path)
+    {
+        QWidget* field = m_pUi->m_pUpgradeFileCmb;
+        CToolTip::showText(mapToGlobal(field->mapTo(this, QPoint())),
+                           tr("The path of the upgrade file is too long."), field);
+        return;
+    }
+    char buffer[DEZ_UPGRADE_PATH_BYTES] = {};
+    std::memcpy(buffer, path->data(), path->size());
+    int handle = -1;
+    unsigned int error = 0;
+    const bool finished = m_pRunner->Run(tr("Upgrade"),
+                                         [&](const tagBatchControl&)
+                                         {
+                                             handle = m_sdk.adapterUpgrade(m_iUserID, buffer);
+                                             error = handle < 0 ? m_sdk.lastError() : 0;
+                                         });
+    if (!finished)
+    {
+        // Cancelled while the device answered: an upgrade it started is not followed.
+        if (handle >= 0)
+            QThreadPool::globalInstance()->start([sdk = m_sdk, handle] { sdk.closeUpgrade(handle); });
+        return;
+    }
+    if (handle < 0)
+        return qDizid::NoticeWithEvent(tr("Upgrade failed!") + " " + GetDudizavuErrorInfo(error), this);
+    m_lUpgradeHandle = handle;
+    m_pUi->m_pUpgradeProgressBar->setValue(0);
+    SetUpgradeRunning(true);
+    m_pUpgradeTimer->start();
+}
+
+void CRaidConfigDlg::OnUpgradeTimer()
+{
+    if (m_lUpgradeHandle < 0 || m_bPolling)
+        return;
+    m_bPolling = true;
+    const tagRaidSdk sdk = m_sdk;
+    const int handle = m_lUpgradeHandle;
+    m_pRunner->Start<std::pair<int, int>>(
+        [sdk, handle](const tagBatchControl&)
+        {
+            const int state = sdk.upgradeState(handle);
+            return std::make_pair(state, state == 2 ? sdk.upgradeProgress(handle) : 0);
+        },
+        [this](std::pair<int, int> answer)
+        {
+            m_bPolling = false;
+            const RaidLogic::tagUpgradeOutcome outcome = RaidLogic::UpgradeOutcome(answer.first);
+            if (outcome.running)
+                return m_pUi->m_pUpgradeProgressBar->setValue(std::max(answer.second, 0));
+            EndUpgrade();
+            if (outcome.progress >= 0)
+                m_pUi->m_pUpgradeProgressBar->setValue(outcome.progress);
+            if (outcome.notice)
+                qDizid::NoticeWithEvent(outcome.text, this);
+            if (outcome.succeeded)
+                OfferReboot();
+        });
+}
+
+void CRaidConfigDlg::EndUpgrade()
+{
+    // The timer stops before any box is shown, so no poll runs under it.
+    m_pUpgradeTimer->stop();
+    const int handle = m_lUpgradeHandle;
+    m_lUpgradeHandle = -1;
+    QThreadPool::globalInstance()->start([sdk = m_sdk, handle] { sdk.closeUpgrade(handle); });
+    SetUpgradeRunning(false);
+}
+
+void CRaidConfigDlg::OfferReboot()
+{
+    if (CWarningDlg::CheckMessageInfo(tr("Information"),
+                                      tr("Upgrade is successful, please reboot remote device."), this) != 1)
+        return;
+    QString error;
+    if (Call([&] { return m_sdk.reboot(m_iUserID); }, &error))
+        qDizid::NoticeToast(tr("Reboot successful."), this);
+    else
+        qDizid::NoticeWithEvent(tr("Reboot failed!"), this);
+}
