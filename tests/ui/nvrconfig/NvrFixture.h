@@ -28,7 +28,7 @@ Record Zeroed()
 inline tagDEZ_IPPARACFG_V40 IpChannels(uint32_t firstChannel, int inUse)
 {
     auto table = Zeroed<tagDEZ_IPPARACFG_V40>();
-    table.size = sizeof(table);
+    table.ipCfgSize = sizeof(table);
     table.ipChannelCount = 16;
     table.ipChanStart = firstChannel;
     for (int index = 0; index < inUse; ++index)
