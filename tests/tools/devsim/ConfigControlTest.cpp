@@ -368,7 +368,9 @@ TEST_F(CConfigControlTest, AMailTestEndsEachWayTheControlPortSays)
             }));
         EXPECT_EQ(answered, c.answered);
         if (c.answered)
+        {
             EXPECT_EQ(state, c.state);
+        }
         EXPECT_TRUE(DEZ_StopEmailTest(handle));
         EXPECT_FALSE(DEZ_GetEmailTestProgress(handle, &state)) << "a stopped test's handle is gone";
     }
