@@ -4,6 +4,7 @@
 #include "ConfigCommands.h"
 #include "DeviceTypes.h"
 #include "RecordBytes.h"
+#include "SecretFields.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -155,16 +156,16 @@ void PatchIpPara(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
 {
     auto record = Take<tagDEZ_IPPARACFG_V40>(bytes);
     const tagLiveState live = device.Live();
-    record.size = sizeof record;
+    record.ipCfgSize = sizeof record;
     record.analogChannelCount = live.analogChannels;
     record.ipChannelCount = live.ipChannels;
-    record.firstIpChannelNo = device.Profile().FirstIpChannel();
+    record.ipChanStart = device.Profile().FirstIpChannel();
     Put(record, bytes);
 }
 
 void BuildIpPara(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
 {
-    auto record = Blank<tagDEZ_IPPARACFG_V40>();
+    auto record = Zeroed<tagDEZ_IPPARACFG_V40>();
     const tagLiveState live = device.Live();
     for (uint32_t i = 0; i < live.analogChannels && i < DEZ_MAX_CHANNELS; ++i)
     {
@@ -173,14 +174,17 @@ void BuildIpPara(const CSimDevice& device, int32_t channel, std::vector<uint8_t>
     for (uint32_t i = 0; i < live.ipChannels && i < DEZ_MAX_IP_DEVICES; ++i)
     {
         DEZ_IPDEVINFO& camera = record.ipDevices[i];
-        camera.enabled = 1;
-        CopyText(camera.userName, "admin");
-        // An address that never resolves: the simulator has no camera behind it.
-        CopyText(camera.address, "ipcamera-" + std::to_string(i + 1) + ".invalid");
-        camera.port = 8000;
-        record.streamModes[i].online = 1;
-        record.streamModes[i].ipDeviceId = static_cast<uint8_t>(i + 1);
-        record.streamModes[i].channel = 1;
+        camera.ipDevEnable = 1;
+        CopyText(camera.ipDevUserName, "admin");
+        // A name that never resolves: the simulator has no camera behind it.
+        CopyText(camera.ipDevDomain, "ipcamera-" + std::to_string(i + 1) + ".invalid");
+        CopyText(camera.ipDevAddress.ipv4, "0.0.0.0");
+        camera.ipDevPort = 8000;
+        DEZ_STREAM_MODE& source = record.ipChanSources[i];
+        source.srcKind = DEZ_SOURCE_KIND_DIRECT;
+        source.direct.online = 1;
+        source.direct.srcDevIndex = static_cast<uint8_t>(i + 1);
+        source.direct.srcDevChannel = 1;
     }
     Put(record, bytes);
     PatchIpPara(device, channel, bytes);
@@ -288,8 +292,9 @@ const std::vector<tagCommandEntry>& CommandTable()
          ChannelScope::Video, BuildCompression},
         {DEZ_GET_IPALARMINCFG, DEZ_SET_IPALARMINCFG, sizeof(DEZ_IPALARMINCFG), ChannelScope::Device,
          BuildIpAlarmIns},
-        {DEZ_GET_IPPARACFG_V40, DEZ_SET_IPPARACFG_V40, sizeof(tagDEZ_IPPARACFG_V40), ChannelScope::Device,
-         BuildIpPara, PatchIpPara},
+        WithSecrets<IpParaSecrets, PatchIpPara>({DEZ_GET_IPPARACFG_V40, DEZ_SET_IPPARACFG_V40,
+                                                 sizeof(tagDEZ_IPPARACFG_V40), ChannelScope::Device,
+                                                 BuildIpPara}),
         {DEZ_GET_ZEROCHANCFG, DEZ_SET_ZEROCHANCFG, sizeof(tagDEZ_ZEROCHANCFG), ChannelScope::Zero,
          BuildZeroChannel},
         {DEZ_GET_ZERO_ZOOM, DEZ_SET_ZERO_ZOOM, sizeof(DEZ_ZERO_ZOOMCFG), ChannelScope::Zero, BuildZeroZoom},

@@ -674,7 +674,8 @@ std::vector<tagCommandEntry> AlarmAndStorageEntries()
         Sized<tagDEZ_RAID_ADAPTER_INFO>(DEZ_GET_RAID_ADAPTER_INFO, DEZ_SET_RAID_ADAPTER_INFO, device,
                                         kKindNvr),
         Sized<tagDEZ_DISK_RAID_INFO>(DEZ_GET_DISK_RAID_INFO, DEZ_SET_DISK_RAID_INFO, device, kKindNvr),
-        Sized<tagDEZ_IPPARACFG_V31>(DEZ_GET_IPPARACFG_V31, DEZ_SET_IPPARACFG_V31, device, kRecorders),
+        WithSecrets<IpParaV31Secrets, PatchSize<tagDEZ_IPPARACFG_V31>>(
+            Sized<tagDEZ_IPPARACFG_V31>(DEZ_GET_IPPARACFG_V31, DEZ_SET_IPPARACFG_V31, device, kRecorders)),
         Sized<tagDEZ_IPC_PROTO_LIST>(DevWire::kRecordIpcProtocols, 0, device, kRecorders, BuildIpcProtocols),
         Sized<DEZ_PREVIEWCFG_V30>(DEZ_GET_ZERO_PREVIEWCFG, DEZ_SET_ZERO_PREVIEWCFG, device, kRecorders,
                                   BuildZeroPreview),

@@ -112,6 +112,66 @@ std::vector<tagSecretSpan> MultiNetSecrets(const std::vector<uint8_t>&)
              sizeof(DEZ_PPPOECFG::pppoePassword)}};
 }
 
+namespace
+{
+template <size_t Count>
+void AddDevicePasswords(size_t devicesAt, std::vector<tagSecretSpan>& spans)
+{
+    for (size_t d = 0; d < Count; ++d)
+    {
+        spans.push_back({devicesAt + d * sizeof(DEZ_IPDEVINFO) + offsetof(DEZ_IPDEVINFO, ipDevPassword),
+                         sizeof(DEZ_IPDEVINFO::ipDevPassword)});
+    }
+}
+
+// Where a stream source of the given kind keeps its password, from the entry's start; 0: none.
+size_t SourcePasswordAt(uint8_t kind)
+{
+    switch (kind)
+    {
+    case DEZ_SOURCE_KIND_STREAM_MEDIA:
+        return offsetof(DEZ_STREAM_MODE, media.password);
+    case DEZ_SOURCE_KIND_IPSERVER:
+        return offsetof(DEZ_STREAM_MODE, ipServer.password);
+    case DEZ_SOURCE_KIND_VTDDNS:
+        return offsetof(DEZ_STREAM_MODE, vtDdns.password);
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+std::vector<tagSecretSpan> IpParaSecrets(const std::vector<uint8_t>& record)
+{
+    std::vector<tagSecretSpan> spans;
+    if (record.size() != sizeof(tagDEZ_IPPARACFG_V40))
+    {
+        return spans;
+    }
+    AddDevicePasswords<DEZ_MAX_IP_DEVICES>(offsetof(tagDEZ_IPPARACFG_V40, ipDevices), spans);
+    for (size_t c = 0; c < DEZ_MAX_CHANNELS; ++c)
+    {
+        const size_t entry = offsetof(tagDEZ_IPPARACFG_V40, ipChanSources) + c * sizeof(DEZ_STREAM_MODE);
+        const size_t password = SourcePasswordAt(record[entry + offsetof(DEZ_STREAM_MODE, srcKind)]);
+        if (password != 0)
+        {
+            // Every kind's password is 16 bytes.
+            spans.push_back({entry + password, sizeof(DEZ_SOURCE_IPSERVER::password)});
+        }
+    }
+    return spans;
+}
+
+std::vector<tagSecretSpan> IpParaV31Secrets(const std::vector<uint8_t>& record)
+{
+    std::vector<tagSecretSpan> spans;
+    if (record.size() == sizeof(tagDEZ_IPPARACFG_V31))
+    {
+        AddDevicePasswords<DEZ_MAX_IP_DEVICES_V31>(offsetof(tagDEZ_IPPARACFG_V31, ipDevices), spans);
+    }
+    return spans;
+}
+
 int WriteKeepingSecrets(SecretSpansFn spans, CSimDevice& device, const tagCommandEntry& entry,
                         const std::vector<uint8_t>& record)
 {

@@ -40,6 +40,9 @@ std::vector<tagSecretSpan> FtpSecrets(const std::vector<uint8_t>& record);
 std::vector<tagSecretSpan> SnmpSecrets(const std::vector<uint8_t>& record);
 std::vector<tagSecretSpan> WifiSecrets(const std::vector<uint8_t>& record);
 std::vector<tagSecretSpan> MultiNetSecrets(const std::vector<uint8_t>& record);
+// The IP devices' passwords and each IP channel's source password (where its kind has one).
+std::vector<tagSecretSpan> IpParaSecrets(const std::vector<uint8_t>& record);
+std::vector<tagSecretSpan> IpParaV31Secrets(const std::vector<uint8_t>& record);
 
 // A write keeping the secrets a device-wide record's client did not send.
 int WriteKeepingSecrets(SecretSpansFn spans, CSimDevice& device, const tagCommandEntry& entry,

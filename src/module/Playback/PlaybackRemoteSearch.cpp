@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace Dizid
 {
@@ -20,11 +21,10 @@ namespace
 {
 // How far device addresses and identifiers are compared with the NVR's table.
 constexpr size_t kAddressCompared = 64;
+constexpr size_t kIdentifierCompared = 256;
 // The sensitivities of the motion search.
 constexpr int kStrongestMotion = 1;
 constexpr int kWeakestMotion = 3;
-// Stream source kind of an IP channel that takes its video directly from the IP device.
-constexpr uint8_t kSourceDirect = 0;
 
 // The part of a record that lies in [from, end], in proportion to its seconds, rounded.
 uint64_t Share(const CPlaybackFile& file, long from, long end)
@@ -32,6 +32,58 @@ uint64_t Share(const CPlaybackFile& file, long from, long end)
     const double seconds = static_cast<double>(file.m_tEndTime - file.m_tBeginTime + 1);
     return static_cast<uint64_t>(
         static_cast<double>(file.m_dwFileSize) * static_cast<double>(end - from + 1) / seconds + 0.5);
+}
+
+// A device text of the table, read within its field (the device need not end it with a zero).
+template <size_t N>
+std::string NvrTableText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+// The row's text equals the field's, compared over at most count bytes.
+template <size_t N>
+bool SameAsNvrText(const char* rowText, const char (&field)[N], size_t count)
+{
+    return std::string(rowText).substr(0, count) == NvrTableText(field).substr(0, count);
+}
+
+// The row's address is one of an entry's: its IPv4 or IPv6 text or its domain name.
+bool SameAsNvrAddress(const char* address, const DEZ_IP_PAIR& pair, const char (&domain)[64])
+{
+    return SameAsNvrText(address, pair.ipv4, kAddressCompared) ||
+           SameAsNvrText(address, pair.ipv6, kAddressCompared) ||
+           SameAsNvrText(address, domain, kAddressCompared);
+}
+
+bool SourceNamesDevice(const tagDEZ_IPPARACFG_V40& table, const DEZ_STREAM_MODE& source,
+                       const tagDeviceData& device, unsigned int channelNo)
+{
+    switch (source.srcKind)
+    {
+    case DEZ_SOURCE_KIND_DIRECT:
+    {
+        // 1-based; 0 and numbers past the table name no device.
+        const unsigned int index = source.direct.srcDevIndex;
+        if (index == 0 || index > DEZ_MAX_IP_DEVICES)
+            return false;
+        const DEZ_IPDEVINFO& ipDevice = table.ipDevices[index - 1];
+        return ipDevice.ipDevEnable != 0 && ipDevice.ipDevPort == device.Port &&
+               source.direct.srcDevChannel == channelNo &&
+               SameAsNvrAddress(device.Address, ipDevice.ipDevAddress, ipDevice.ipDevDomain);
+    }
+    case DEZ_SOURCE_KIND_STREAM_MEDIA:
+        return source.media.devicePort == device.Port && source.media.channel == channelNo &&
+               SameAsNvrAddress(device.Address, source.media.deviceAddress, source.media.deviceDomain);
+    case DEZ_SOURCE_KIND_IPSERVER:
+        return source.ipServer.channel == channelNo &&
+               SameAsNvrText(device.Identifier, source.ipServer.serial, kIdentifierCompared);
+    case DEZ_SOURCE_KIND_VTDDNS:
+        return source.vtDdns.channel == channelNo &&
+               SameAsNvrText(device.Identifier, source.vtDdns.serial, kIdentifierCompared);
+    default:
+        return false;
+    }
 }
 } // namespace
 
@@ -87,20 +139,11 @@ bool CPlaybackRemote::MatchNVRChannel(const tagDEZ_IPPARACFG_V40& table, const t
     const uint32_t count = std::min<uint32_t>(table.ipChannelCount, DEZ_MAX_CHANNELS);
     for (uint32_t i = 0; i < count; ++i)
     {
-        const DEZ_STREAM_MODE& source = table.streamModes[i];
-        // The SDK's table describes only directly taken IP channels; other source kinds never match.
-        if (source.streamMode != kSourceDirect)
-            continue;
-        // 1-based; 0 and numbers past the table name no device.
-        if (source.ipDeviceId == 0 || source.ipDeviceId > DEZ_MAX_IP_DEVICES)
-            continue;
-        const DEZ_IPDEVINFO& ipDevice = table.ipDevices[source.ipDeviceId - 1];
-        if (ipDevice.enabled == 0 || ipDevice.port != device.Port || source.channel != channelNo)
-            continue;
-        if (std::strncmp(device.Address, ipDevice.address, kAddressCompared) != 0)
-            continue;
-        nvrChannel = i + table.firstIpChannelNo;
-        return true;
+        if (SourceNamesDevice(table, table.ipChanSources[i], device, channelNo))
+        {
+            nvrChannel = i + table.ipChanStart;
+            return true;
+        }
     }
     return false;
 }

@@ -41,7 +41,7 @@ std::string NameV40(const tagDEZ_IPPARACFG_V40* ipPara, const DEZ_IPALARMININFO&
     if (ipPara == nullptr)
         return std::string();
     int channel = FindChannel(DEZ_MAX_CHANNELS, entry.ipDeviceId,
-                              [&](int c) { return ipPara->streamModes[c].ipDeviceId; });
+                              [&](int c) { return ipPara->ipChanSources[c].direct.srcDevIndex; });
     return channel == 0 ? std::string() : Compose(format, channel, entry.number);
 }
 

@@ -284,62 +284,6 @@ extern "C"
         CompressionStreamBlock sub;      // 88: the network sub-stream
     } DEZ_COMPRESSIONCFG_V30;
 
-    // One IP device of an IP-channel table (296 bytes).
-    typedef struct
-    {
-        uint8_t enabled;       // 0
-        uint8_t protocol;      // 1
-        uint8_t reserved1[2];  // 2
-        char userName[32];     // 4
-        uint8_t reserved2[32]; // 36: the device keeps the IP device's password to itself
-        char address[128];     // 68
-        uint16_t port;         // 196
-        uint8_t reserved3[98]; // 198
-    } DEZ_IPDEVINFO;
-
-    // How one IP channel takes its video (496 bytes).
-    typedef struct
-    {
-        uint8_t streamMode;     // 0: 0 directly from the IP device
-        uint8_t reserved1[3];   // 1
-        uint8_t online;         // 4: 1 when the channel is on line
-        uint8_t ipDeviceId;     // 5: 1-based IP device number, 0 = none
-        uint8_t channel;        // 6: channel on the IP device
-        uint8_t reserved2[489]; // 7
-    } DEZ_STREAM_MODE;
-
-    // IP channels (50792 bytes), commands 1062 / 1063.
-    typedef struct
-    {
-        uint32_t size;                                 // 0
-        uint32_t groupNo;                              // 4
-        uint32_t analogChannelCount;                   // 8
-        uint32_t ipChannelCount;                       // 12
-        uint32_t firstIpChannelNo;                     // 16
-        uint8_t analogEnabled[DEZ_MAX_CHANNELS];       // 20: 1 = analog channel i in use
-        DEZ_IPDEVINFO ipDevices[DEZ_MAX_IP_DEVICES];   // 84
-        DEZ_STREAM_MODE streamModes[DEZ_MAX_CHANNELS]; // 19028 (online flag of channel i at 19032 + 496 i)
-        uint8_t reserved[20];                          // 50772
-    } tagDEZ_IPPARACFG_V40;
-
-    // One IP channel of the older IP-channel table (36 bytes).
-    typedef struct
-    {
-        uint8_t enabled;    // 0
-        uint8_t ipDeviceId; // 1: 1-based IP device number, 0 = empty
-        uint8_t channel;    // 2
-        uint8_t reserved[33];
-    } DEZ_IPCHANINFO;
-
-    // IP channels, older form (10660 bytes).
-    typedef struct
-    {
-        uint32_t size;                                   // 0
-        DEZ_IPDEVINFO ipDevices[DEZ_MAX_IP_DEVICES_V31]; // 4
-        uint8_t analogEnabled[DEZ_MAX_IP_DEVICES_V31];   // 9476
-        DEZ_IPCHANINFO channels[DEZ_MAX_IP_DEVICES_V31]; // 9508
-    } tagDEZ_IPPARACFG_V31;
-
     // One zero channel (48 bytes), commands 1102 / 1103.
     typedef struct
     {
@@ -630,11 +574,6 @@ DEZ_CHECK_RECORD(tagDEZ_SINGLE_NET_DISK_INFO, 344);
 DEZ_CHECK_RECORD(tagDEZ_NET_DISKCFG, 5508);
 DEZ_CHECK_RECORD(CompressionStreamBlock, 28);
 DEZ_CHECK_RECORD(DEZ_COMPRESSIONCFG_V30, 116);
-DEZ_CHECK_RECORD(DEZ_IPDEVINFO, 296);
-DEZ_CHECK_RECORD(DEZ_STREAM_MODE, 496);
-DEZ_CHECK_RECORD(tagDEZ_IPPARACFG_V40, 50792);
-DEZ_CHECK_RECORD(DEZ_IPCHANINFO, 36);
-DEZ_CHECK_RECORD(tagDEZ_IPPARACFG_V31, 10660);
 DEZ_CHECK_RECORD(tagDEZ_ZEROCHANCFG, 48);
 DEZ_CHECK_RECORD(DEZ_ZERO_ZOOMCFG, 76);
 DEZ_CHECK_RECORD(DEZ_DISKSTATE, 12);
@@ -673,16 +612,6 @@ static_assert(offsetof(DEZ_ALARMINCFG_V30, name) == 4, "");
 static_assert(offsetof(DEZ_ALARMINCFG_V30, recordChannelLinks) == 364, "");
 static_assert(offsetof(tagDEZ_SINGLE_NET_DISK_INFO, directoryPath) == 148, "");
 static_assert(offsetof(DEZ_COMPRESSIONCFG_V30, main) + offsetof(CompressionStreamBlock, resolution) == 5, "");
-static_assert(offsetof(tagDEZ_IPPARACFG_V40, analogChannelCount) == 8, "");
-static_assert(offsetof(tagDEZ_IPPARACFG_V40, ipChannelCount) == 12, "");
-static_assert(offsetof(tagDEZ_IPPARACFG_V40, firstIpChannelNo) == 16, "");
-static_assert(offsetof(tagDEZ_IPPARACFG_V40, analogEnabled) == 20, "");
-static_assert(offsetof(tagDEZ_IPPARACFG_V40, streamModes) == 19028, "");
-static_assert(offsetof(tagDEZ_IPPARACFG_V40, streamModes) + offsetof(DEZ_STREAM_MODE, online) == 19032, "");
-static_assert(offsetof(DEZ_STREAM_MODE, ipDeviceId) == 5, "");
-static_assert(offsetof(tagDEZ_IPPARACFG_V31, analogEnabled) == 9476, "");
-static_assert(offsetof(tagDEZ_IPPARACFG_V31, channels) == 9508, "");
-static_assert(offsetof(DEZ_IPCHANINFO, ipDeviceId) == 1, "");
 static_assert(offsetof(tagDEZ_ZEROCHANCFG, enabled) == 4, "");
 static_assert(offsetof(DEZ_ZERO_ZOOMCFG, x) == 4, "");
 static_assert(offsetof(DEZ_ZERO_ZOOMCFG, y) == 8, "");
@@ -702,6 +631,8 @@ static_assert(offsetof(DEZ_PUSH_REQUEST, pushFlags) == 151, "");
 
 // The configuration records, commands and calls of the configuration services.
 #include "platform/Dudizavu/DudizavuConfig.h"
+// The IP-channel records of the recorders.
+#include "platform/Dudizavu/DudizavuIpChannels.h"
 // The searches, labels, pictures and playback opening of the playback services.
 #include "platform/Dudizavu/DudizavuSearch.h"
 // The capability documents and the compression ability lists.

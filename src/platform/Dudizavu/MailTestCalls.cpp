@@ -50,11 +50,8 @@ extern "C"
     {
         if (state == nullptr)
             return Result(Fail(DEZ_ERR_PARAMETER));
-        tagOperationHandle test{};
-        if (!Tests().Find(handle, test))
-            return Result(Fail(DEZ_ERR_USER_ID));
         uint32_t values[3] = {};
-        if (!OperationProgress(test.userID, test.operation, values))
+        if (!HandleProgress(Tests(), handle, values))
             return DEZ_FALSE;
         const uint32_t operationState = values[2];
         *state = MailTestState(operationState);
@@ -63,11 +60,6 @@ extern "C"
 
     DEZ_BOOL DEZ_StopEmailTest(int handle)
     {
-        tagOperationHandle test{};
-        if (!Tests().Remove(handle, test))
-            return Result(Fail(DEZ_ERR_USER_ID));
-        // The handle is gone either way; a device that cannot be told ends the test itself.
-        CloseOperation(test.userID, test.operation);
-        return Result(Succeed());
+        return Result(CloseHandle(Tests(), handle));
     }
 } // extern "C"

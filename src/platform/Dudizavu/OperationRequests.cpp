@@ -1,5 +1,7 @@
 #include "OperationRequests.h"
 
+#include "OperationHandles.h"
+
 #include "SdkError.h"
 #include "SdkRequest.h"
 
@@ -40,5 +42,22 @@ void CloseOperation(int userID, int32_t operation)
     request.I32(operation);
     std::vector<uint8_t> body;
     Request(userID, DevWire::kOperationClose, request, body);
+}
+
+bool HandleProgress(const COperationHandles& handles, int handle, uint32_t (&values)[3])
+{
+    tagOperationHandle found{};
+    if (!handles.Find(handle, found))
+        return Fail(DEZ_ERR_USER_ID);
+    return OperationProgress(found.userID, found.operation, values);
+}
+
+bool CloseHandle(COperationHandles& handles, int handle)
+{
+    tagOperationHandle removed{};
+    if (!handles.Remove(handle, removed))
+        return Fail(DEZ_ERR_USER_ID);
+    CloseOperation(removed.userID, removed.operation);
+    return Succeed();
 }
 } // namespace Dudizavu

@@ -398,7 +398,7 @@ void CDeviceConfig::ApplyFirstLoad(tagFirstLoad& load)
     m_AlarmAbility = std::move(load.alarm);
     m_dwAlarmAbilityError = load.alarmError;
     m_bIPParamsAvailable = m_pIPParaCfgV40.Copy().GetState() == CRecordCopy::State::Loaded;
-    m_iStartDChan = m_bIPParamsAvailable ? static_cast<int>(m_pIPParaCfgV40.Working().firstIpChannelNo) : 1;
+    m_iStartDChan = m_bIPParamsAvailable ? static_cast<int>(m_pIPParaCfgV40.Working().ipChanStart) : 1;
     if (DeviceType() == s_nTypeHybridEncoder)
     {
         SetDescription(ui->m_pStatusInfoLabel, tr("Display device information, "), QString(""));
@@ -854,16 +854,18 @@ QListWidgetItem* ChannelItem(const QString& text, const char* icon, bool enabled
 // skipped; the slots after it are still listed.
 bool IpSlotInUse(const DEZ_STREAM_MODE& slot)
 {
-    const QByteArray address =
-        FieldText(reinterpret_cast<const char*>(slot.reserved2) + 1, sizeof(slot.reserved2) - 1);
-    switch (slot.streamMode)
+    switch (slot.srcKind)
     {
-    case 0:
-        return slot.ipDeviceId != 0;
-    case 2:
+    case DEZ_SOURCE_KIND_DIRECT:
+        return slot.direct.srcDevIndex != 0;
+    case DEZ_SOURCE_KIND_IPSERVER:
+    {
+        const QByteArray address =
+            FieldText(slot.ipServer.serverAddress.ipv4, sizeof(slot.ipServer.serverAddress.ipv4));
         return !address.isEmpty() && address != "0.0.0.0";
-    case 5:
-        return !address.isEmpty();
+    }
+    case DEZ_SOURCE_KIND_VTDDNS:
+        return !FieldText(slot.vtDdns.server, sizeof(slot.vtDdns.server)).isEmpty();
     default:
         return false;
     }
@@ -883,11 +885,11 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
                                                ipParams.analogEnabled[channel] != 0, channel));
     for (int slot = 0; slot < DEZ_MAX_CHANNELS; ++slot)
     {
-        const DEZ_STREAM_MODE& mode = ipParams.streamModes[slot];
+        const DEZ_STREAM_MODE& mode = ipParams.ipChanSources[slot];
         if (IpSlotInUse(mode))
             ui->m_pDigitalView->addItem(ChannelItem(tr("IP Camera ") + QString::asprintf("%02d", slot + 1),
                                                     ":/images/DeviceConfig/Digital_Channel%1.png",
-                                                    mode.online != 0, slot));
+                                                    mode.direct.online != 0, slot));
     }
     ui->m_pAnalogView->setCurrentRow(0);
     ui->m_pDigitalView->setCurrentRow(0);

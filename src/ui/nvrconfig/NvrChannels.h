@@ -1,6 +1,6 @@
 // Which IP channels of an NVR are in use and which channel number each channel-source entry
 // stands for.  One rule serves the channel list, the schedule list and saving, so the pages
-// never disagree: source entry i is channel `firstIpChannelNo` + i, as the core numbers it, and
+// never disagree: source entry i is channel `ipChanStart` + i, as the core numbers it, and
 // an entry whose channel falls outside 1-64 is unused.  Pure functions.
 #pragma once
 

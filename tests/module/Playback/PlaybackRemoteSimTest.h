@@ -125,13 +125,13 @@ protected:
         ASSERT_TRUE(DEZ_GetDVRConfig(id, DEZ_GET_IPPARACFG_V40, 0, table.get(), sizeof *table, &returned));
         ASSERT_GT(table->ipChannelCount, 0u);
         const auto& endpoint = Endpoint(device);
-        std::snprintf(table->ipDevices[0].address, sizeof table->ipDevices[0].address, "%s",
-                      endpoint.address.c_str());
-        table->ipDevices[0].port = endpoint.port;
-        table->ipDevices[0].enabled = 1;
-        table->streamModes[0].streamMode = 0;
-        table->streamModes[0].ipDeviceId = 1;
-        table->streamModes[0].channel = channel;
+        std::snprintf(table->ipDevices[0].ipDevAddress.ipv4, sizeof table->ipDevices[0].ipDevAddress.ipv4,
+                      "%s", endpoint.address.c_str());
+        table->ipDevices[0].ipDevPort = endpoint.port;
+        table->ipDevices[0].ipDevEnable = 1;
+        table->ipChanSources[0].srcKind = 0;
+        table->ipChanSources[0].direct.srcDevIndex = 1;
+        table->ipChanSources[0].direct.srcDevChannel = channel;
         ASSERT_TRUE(DEZ_SetDVRConfig(id, DEZ_SET_IPPARACFG_V40, 0, table.get(), sizeof *table));
         DEZ_Logout_V30(id);
     }
@@ -143,7 +143,7 @@ protected:
         unsigned int returned = 0;
         DEZ_GetDVRConfig(id, DEZ_GET_IPPARACFG_V40, 0, table.get(), sizeof *table, &returned);
         DEZ_Logout_V30(id);
-        return table->firstIpChannelNo;
+        return table->ipChanStart;
     }
 
     Dizid::CHandle<Dizid::CDevice> m_device;

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Dizid;
@@ -54,16 +55,16 @@ struct tagNvrTable
     {
         std::memset(table.get(), 0, sizeof *table);
         table->ipChannelCount = 8;
-        table->firstIpChannelNo = 33;
+        table->ipChanStart = 33;
         for (int i = 0; i < 8; ++i)
         {
-            table->ipDevices[i].enabled = 1;
-            std::snprintf(table->ipDevices[i].address, sizeof table->ipDevices[i].address, "10.0.0.%d",
-                          i + 2);
-            table->ipDevices[i].port = 8000;
-            table->streamModes[i].streamMode = 0;
-            table->streamModes[i].ipDeviceId = static_cast<uint8_t>(i + 1);
-            table->streamModes[i].channel = 1;
+            table->ipDevices[i].ipDevEnable = 1;
+            std::snprintf(table->ipDevices[i].ipDevAddress.ipv4, sizeof table->ipDevices[i].ipDevAddress.ipv4,
+                          "10.0.0.%d", i + 2);
+            table->ipDevices[i].ipDevPort = 8000;
+            table->ipChanSources[i].srcKind = 0;
+            table->ipChanSources[i].direct.srcDevIndex = static_cast<uint8_t>(i + 1);
+            table->ipChanSources[i].direct.srcDevChannel = 1;
         }
     }
     std::unique_ptr<tagDEZ_IPPARACFG_V40> table = std::make_unique<tagDEZ_IPPARACFG_V40>();
@@ -74,6 +75,7 @@ TEST(CPlaybackRemoteNvrTest, MatchesTheIpChannelThatTakesTheDeviceChannel)
     tagDeviceData device;
     std::strcpy(device.Address, "10.0.0.9");
     device.Port = 8000;
+    std::strcpy(device.Identifier, "SERIAL-9");
 
     struct tagCase
     {
@@ -84,19 +86,63 @@ TEST(CPlaybackRemoteNvrTest, MatchesTheIpChannelThatTakesTheDeviceChannel)
     };
     const tagCase cases[] = {
         {"as set up", [](tagDEZ_IPPARACFG_V40&) {}, true, 40},
-        {"device entry disabled", [](tagDEZ_IPPARACFG_V40& t) { t.ipDevices[7].enabled = 0; }, false, 0},
-        {"other port", [](tagDEZ_IPPARACFG_V40& t) { t.ipDevices[7].port = 8001; }, false, 0},
-        {"other channel", [](tagDEZ_IPPARACFG_V40& t) { t.streamModes[7].channel = 2; }, false, 0},
-        {"not a direct source", [](tagDEZ_IPPARACFG_V40& t) { t.streamModes[7].streamMode = 1; }, false, 0},
-        {"no device named", [](tagDEZ_IPPARACFG_V40& t) { t.streamModes[7].ipDeviceId = 0; }, false, 0},
-        {"device number past the table", [](tagDEZ_IPPARACFG_V40& t) { t.streamModes[7].ipDeviceId = 200; },
-         false, 0},
+        {"device entry disabled", [](tagDEZ_IPPARACFG_V40& t) { t.ipDevices[7].ipDevEnable = 0; }, false, 0},
+        {"other port", [](tagDEZ_IPPARACFG_V40& t) { t.ipDevices[7].ipDevPort = 8001; }, false, 0},
+        {"other channel", [](tagDEZ_IPPARACFG_V40& t) { t.ipChanSources[7].direct.srcDevChannel = 2; }, false,
+         0},
+        {"a stream media source naming no device",
+         [](tagDEZ_IPPARACFG_V40& t) { t.ipChanSources[7].srcKind = 1; }, false, 0},
+        {"addressed by domain name",
+         [](tagDEZ_IPPARACFG_V40& t)
+         {
+             std::strcpy(t.ipDevices[7].ipDevAddress.ipv4, "0.0.0.0");
+             std::strcpy(t.ipDevices[7].ipDevDomain, "10.0.0.9");
+         },
+         true, 40},
+        {"through a stream media server",
+         [](tagDEZ_IPPARACFG_V40& t)
+         {
+             DEZ_STREAM_MODE& source = t.ipChanSources[3];
+             source.srcKind = DEZ_SOURCE_KIND_STREAM_MEDIA;
+             std::strcpy(source.media.deviceAddress.ipv4, "10.0.0.9");
+             source.media.devicePort = 8000;
+             source.media.channel = 1;
+         },
+         true, 36},
+        {"through an IP server, by serial",
+         [](tagDEZ_IPPARACFG_V40& t)
+         {
+             t.ipChanSources[4].srcKind = DEZ_SOURCE_KIND_IPSERVER;
+             std::strcpy(t.ipChanSources[4].ipServer.serial, "SERIAL-9");
+             t.ipChanSources[4].ipServer.channel = 1;
+         },
+         true, 37},
+        {"through the dynamic DNS service, by serial",
+         [](tagDEZ_IPPARACFG_V40& t)
+         {
+             t.ipChanSources[5].srcKind = DEZ_SOURCE_KIND_VTDDNS;
+             std::strcpy(t.ipChanSources[5].vtDdns.serial, "SERIAL-9");
+             t.ipChanSources[5].vtDdns.channel = 1;
+         },
+         true, 38},
+        {"an IP server serial of another camera",
+         [](tagDEZ_IPPARACFG_V40& t)
+         {
+             t.ipChanSources[4].srcKind = DEZ_SOURCE_KIND_IPSERVER;
+             std::strcpy(t.ipChanSources[4].ipServer.serial, "SERIAL-8");
+             t.ipChanSources[4].ipServer.channel = 1;
+         },
+         true, 40},
+        {"no device named", [](tagDEZ_IPPARACFG_V40& t) { t.ipChanSources[7].direct.srcDevIndex = 0; }, false,
+         0},
+        {"device number past the table",
+         [](tagDEZ_IPPARACFG_V40& t) { t.ipChanSources[7].direct.srcDevIndex = 200; }, false, 0},
         {"fewer IP channels listed", [](tagDEZ_IPPARACFG_V40& t) { t.ipChannelCount = 7; }, false, 0},
         {"count past the table", [](tagDEZ_IPPARACFG_V40& t) { t.ipChannelCount = 1000; }, true, 40},
         {"first match wins",
          [](tagDEZ_IPPARACFG_V40& t)
          {
-             t.streamModes[2].ipDeviceId = 8; // channel 35 also takes 10.0.0.9
+             t.ipChanSources[2].direct.srcDevIndex = 8; // channel 35 also takes 10.0.0.9
          },
          true, 35},
     };
@@ -111,6 +157,27 @@ TEST(CPlaybackRemoteNvrTest, MatchesTheIpChannelThatTakesTheDeviceChannel)
             EXPECT_EQ(c.channel, channel) << c.what;
         }
     }
+}
+
+// A serial that fills its field is read within it: the bytes after it (the user name) are not
+// part of it.
+TEST(CPlaybackRemoteNvrTest, ReadsAFullSerialWithinItsField)
+{
+    tagNvrTable nvr;
+    DEZ_STREAM_MODE& source = nvr.table->ipChanSources[0];
+    source.srcKind = DEZ_SOURCE_KIND_IPSERVER;
+    std::memset(source.ipServer.serial, 'S', sizeof source.ipServer.serial);
+    std::strcpy(source.ipServer.userName, "admin");
+    source.ipServer.channel = 1;
+    tagDeviceData device;
+    std::strcpy(device.Address, "10.0.0.99"); // no direct channel takes it
+    const std::string full(sizeof source.ipServer.serial, 'S');
+    unsigned int channel = 0;
+    std::strcpy(device.Identifier, (full + "admin").c_str());
+    EXPECT_FALSE(CPlaybackRemote::MatchNVRChannel(*nvr.table, device, 1, channel));
+    std::strcpy(device.Identifier, full.c_str());
+    EXPECT_TRUE(CPlaybackRemote::MatchNVRChannel(*nvr.table, device, 1, channel));
+    EXPECT_EQ(channel, 33u);
 }
 
 TEST(CPlaybackRemoteSmartTest, JumpsBetweenHits)

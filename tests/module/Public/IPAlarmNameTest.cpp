@@ -14,8 +14,8 @@ TEST(IPAlarmName, NamedByTheChannelOfItsDevice)
 {
     auto v40 = std::make_unique<tagDEZ_IPPARACFG_V40>();
     std::memset(v40.get(), 0, sizeof *v40);
-    v40->streamModes[2].ipDeviceId = 7; // the third IP channel
-    v40->streamModes[5].ipDeviceId = 7;
+    v40->ipChanSources[2].direct.srcDevIndex = 7; // the third IP channel
+    v40->ipChanSources[5].direct.srcDevIndex = 7;
     tagDEZ_IPPARACFG_V31 v31;
     std::memset(&v31, 0, sizeof v31);
     v31.channels[2].ipDeviceId = 7;

@@ -161,9 +161,9 @@ TEST_F(CConfigTest, DefaultRecordsCarryTheDevicesValues)
     auto channels = std::make_unique<tagDEZ_IPPARACFG_V40>();
     ASSERT_TRUE(DEZ_GetDVRConfig(nvr, DEZ_GET_IPPARACFG_V40, 0, channels.get(), sizeof *channels, nullptr));
     EXPECT_EQ(channels->ipChannelCount, 8u);
-    EXPECT_EQ(channels->firstIpChannelNo, 33u);
-    EXPECT_EQ(channels->streamModes[7].online, 1);
-    EXPECT_EQ(channels->streamModes[8].online, 0);
+    EXPECT_EQ(channels->ipChanStart, 33u);
+    EXPECT_EQ(channels->ipChanSources[7].direct.online, 1);
+    EXPECT_EQ(channels->ipChanSources[8].direct.online, 0);
 
     DEZ_IPALARMINCFG ipInputs;
     ASSERT_TRUE(DEZ_GetDVRConfig(nvr, DEZ_GET_IPALARMINCFG, 0, &ipInputs, sizeof ipInputs, nullptr));

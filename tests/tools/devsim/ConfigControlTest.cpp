@@ -1,8 +1,9 @@
 // The simulator's configuration controls through the SDK: refusals set and lifted, the log of
-// set commands, disk formats and mail tests ending each way, device kinds from the profile and capability
-// documents of a device's own.
+// set commands, disk formats, mail tests and backups ending each way, device kinds from the profile and
+// capability documents of a device's own.
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuLog.h"
+#include "platform/Dudizavu/DudizavuBackup.h"
 #include "platform/Dudizavu/DudizavuMailTest.h"
 #include "support/DevSimTestSuite.h"
 #include "support/WaitFor.h"
@@ -279,6 +280,17 @@ TEST_F(CConfigControlTest, DevicesAnswerAsTheirProfilesKind)
     EXPECT_TRUE(DEZ_GetPDList(LoggedIn("nvr199"), disks.get())) << "type 199 of kind NVR";
     EXPECT_FALSE(DEZ_GetPDList(LoggedIn("atm87"), disks.get()));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_UNSUPPORTED));
+    // The recorders with several network cards are of a type that reports network status.
+    for (const char* device : {"nvrbond", "nvrtwocards"})
+    {
+        DEZ_DEVICEINFO_V30 info{};
+        tagDEZ_NETWORK_BONDING bonding{};
+        const int user = LoggedIn(device, &info);
+        EXPECT_EQ(info.deviceType, 196) << device;
+        unsigned returned = 0;
+        EXPECT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_NETWORK_BONDING, 0, &bonding, sizeof bonding, &returned))
+            << device << " answers as an NVR";
+    }
 
     const struct
     {
@@ -359,7 +371,9 @@ TEST_F(CConfigControlTest, AMailTestEndsEachWayTheControlPortSays)
             }));
         EXPECT_EQ(answered, c.answered);
         if (c.answered)
+        {
             EXPECT_EQ(state, c.state);
+        }
         EXPECT_TRUE(DEZ_StopEmailTest(handle));
         EXPECT_FALSE(DEZ_GetEmailTestProgress(handle, &state)) << "a stopped test's handle is gone";
     }
@@ -368,6 +382,71 @@ TEST_F(CConfigControlTest, AMailTestEndsEachWayTheControlPortSays)
     EXPECT_EQ(DEZ_StartEmailTest(user), -1);
     EXPECT_EQ(DEZ_GetLastError(), 13u);
     ASSERT_EQ(Command("deny dvr194 mailtest off"), "ok");
+}
+
+// A backup's progress rises while it runs and it ends the way the control port says; each kind of
+// request starts the same device backup, and the device's refusal comes back as the last error.
+TEST_F(CConfigControlTest, ABackupEndsEachWayTheControlPortSays)
+{
+    const int user = LoggedIn("nvr199");
+    ASSERT_EQ(Command("longop nvr199 time 400"), "ok");
+    tagDEZ_BACKUP_NAME_PARAM files{};
+    tagDEZ_BACKUP_LOG_PARAM log{};
+    const struct
+    {
+        const char* end;
+        std::function<int()> start;
+        bool answered;
+        unsigned state;
+    } cases[] = {
+        {"done", [&] { return DEZ_BackupByName(user, &files); }, true, DEZ_BACKUP_DONE},
+        {"failed", [&] { return DEZ_Backup(user, DEZ_BACKUP_TYPE_LOG, &log, sizeof log); }, true,
+         DEZ_BACKUP_EXCEPTION},
+        {"odd", [&] { return DEZ_BackupByName(user, &files); }, true, DEZ_BACKUP_FAILED},
+        {"neterror", [&] { return DEZ_BackupByName(user, &files); }, false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.end);
+        ASSERT_EQ(Command(std::string("longop nvr199 backup ") + c.end), "ok");
+        const int handle = c.start();
+        ASSERT_GE(handle, 0) << DEZ_GetLastError();
+        bool answered = true;
+        unsigned state = 0;
+        unsigned lastState = 0;
+        EXPECT_TRUE(DizidTest::WaitFor(
+            [&]
+            {
+                answered = DEZ_GetBackupProgress(handle, &state) == DEZ_TRUE;
+                if (answered && state < DEZ_BACKUP_DONE)
+                {
+                    EXPECT_GE(state, lastState) << "progress never goes back";
+                    lastState = state;
+                }
+                return !answered || state >= DEZ_BACKUP_DONE;
+            }));
+        EXPECT_EQ(answered, c.answered);
+        if (c.answered)
+        {
+            EXPECT_EQ(state, c.state);
+        }
+        else
+        {
+            EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_RECEIVE));
+        }
+        EXPECT_TRUE(DEZ_StopBackup(handle));
+        EXPECT_FALSE(DEZ_GetBackupProgress(handle, &state)) << "a stopped backup's handle is gone";
+    }
+    EXPECT_EQ(Command("longop nvr199 open"), "ok 0 0") << "every backup the device ran was stopped";
+
+    EXPECT_EQ(DEZ_Backup(user, DEZ_BACKUP_TYPE_LOG, &log, sizeof log - 1), -1);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+    EXPECT_EQ(DEZ_BackupPicture(user, nullptr), -1);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
+    ASSERT_EQ(Command("deny nvr199 backup 90"), "ok");
+    EXPECT_EQ(DEZ_BackupByName(user, &files), -1);
+    EXPECT_EQ(DEZ_GetLastError(), 90u);
+    ASSERT_EQ(Command("deny nvr199 backup off"), "ok");
 }
 
 } // namespace Dizid::Test

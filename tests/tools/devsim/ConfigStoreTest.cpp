@@ -32,8 +32,8 @@ TEST(ConfigStore, RecordsOfAnotherLayoutAreDroppedOnLoad)
         const char* name;
         const char* layout; // null: a folder from before layouts were named
     };
-    for (const tagCase& test :
-         {tagCase{"unversioned", nullptr}, tagCase{"older", "1\n"}, tagCase{"unknown", "999\n"}})
+    for (const tagCase& test : {tagCase{"unversioned", nullptr}, tagCase{"older", "1\n"},
+                                tagCase{"before the IP-channel layout", "2\n"}, tagCase{"unknown", "999\n"}})
     {
         SCOPED_TRACE(test.name);
         DizidTest::CTempDir folder;

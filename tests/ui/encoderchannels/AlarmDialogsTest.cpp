@@ -50,8 +50,8 @@ private slots:
 void CAlarmDialogsTest::linkageLandsAtEachRowsPosition()
 {
     auto ipChannels = DizidTest::EmptyIpChannels();
-    ipChannels->firstIpChannelNo = 33;
-    ipChannels->streamModes[1].ipDeviceId = 4;
+    ipChannels->ipChanStart = 33;
+    ipChannels->ipChanSources[1].direct.srcDevIndex = 4;
     CAlarmAction dialog(nullptr);
     SetAnalogChannels(dialog.m_struDeviceCfg, 2, 2202);
     dialog.m_bIPParaCfgV40 = true;

@@ -48,7 +48,7 @@ TEST(AlarmLinkLogic, EveryOutputRowKeepsItsOwnPosition)
     tagSources sources;
     sources.outputs[0].size = 280;
     sources.outputs[2].size = 280; // output 2 (index 1) was not read: no row
-    sources.ipChannels->streamModes[4].ipDeviceId = 9;
+    sources.ipChannels->ipChanSources[4].direct.srcDevIndex = 9;
     sources.ipOutputs.outputs[1] = {9, 2, {}};
     sources.ipOutputs.outputs[5] = {9, 1, {}};
     const auto rows = CAlarmLinkLogic::OutputRows(sources.View());
@@ -90,9 +90,9 @@ TEST(AlarmLinkLogic, ChannelRowsAndTheirPositions)
     {
         tagSources sources;
         sources.device.devCounts[DEZ_DEVCOUNT_ANALOG] = static_cast<uint8_t>(test.analog);
-        sources.ipChannels->firstIpChannelNo = test.firstIp;
+        sources.ipChannels->ipChanStart = test.firstIp;
         for (int k : test.ipInUse)
-            sources.ipChannels->streamModes[k].ipDeviceId = 1;
+            sources.ipChannels->ipChanSources[k].direct.srcDevIndex = 1;
         EXPECT_EQ(Positions(CAlarmLinkLogic::ChannelRows(sources.View())), test.positions) << test.name;
     }
 

@@ -198,10 +198,10 @@ void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.m_iChannelIndex, 1);
-    QCOMPARE(dialog.m_struIPParaCfg.streamModes[1].ipDeviceId, uint8_t(2));
-    const Dizid::tagIpDeviceEntry entry = Dizid::ReadIpDevice(dialog.m_struIPParaCfg, 1);
-    QCOMPARE(entry.protocol, uint8_t(3));
-    QCOMPARE(QString(entry.password), QString("47290"));
+    QCOMPARE(dialog.m_struIPParaCfg.ipChanSources[1].direct.srcDevIndex, uint8_t(2));
+    const DEZ_IPDEVINFO entry = dialog.m_struIPParaCfg.ipDevices[1];
+    QCOMPARE(entry.ipDevProtocol, uint8_t(3));
+    QCOMPARE(QString(entry.ipDevPassword), QString("47290"));
     QVERIFY(fake.Writes().empty());
 }
 

@@ -78,7 +78,7 @@ TEST(IpChannelLogic, FreeChannelWalkAcrossSourceTypes)
          4,
          {0, 1}},
         {"a free dynamic-DNS channel ends the walk", [](auto& r) { PutVtDdns(r, 2, "", ""); }, 4, {0, 1, 2}},
-        {"another source type ends the walk", [](auto& r) { r.streamModes[1].streamMode = 6; }, 4, {0}},
+        {"another source type ends the walk", [](auto& r) { r.ipChanSources[1].srcKind = 6; }, 4, {0}},
     };
     for (const tagCase& test : cases)
     {
@@ -287,20 +287,20 @@ TEST(IpChannelLogic, AddingByAddressAndDomainTakesTheFirstFreeEntry)
     auto record = EmptyIpChannels();
     QString refusal;
     ASSERT_TRUE(CIpChannelLogic::Write(*record, ValidForm(AddChannelMode::IpAddress), Adding(2), &refusal));
-    const Dizid::tagIpDeviceEntry first = Dizid::ReadIpDevice(*record, 0);
-    EXPECT_EQ(first.enable, 1);
-    EXPECT_STREQ(first.ipv4, "10.0.0.5");
-    EXPECT_EQ(first.domain[0], 0);
-    EXPECT_STREQ(first.password, "secret");
-    EXPECT_EQ(first.port, 8000);
-    EXPECT_EQ(record->streamModes[2].ipDeviceId, 1);
-    EXPECT_EQ(record->streamModes[2].channel, 1);
+    const DEZ_IPDEVINFO first = record->ipDevices[0];
+    EXPECT_EQ(first.ipDevEnable, 1);
+    EXPECT_STREQ(first.ipDevAddress.ipv4, "10.0.0.5");
+    EXPECT_EQ(first.ipDevDomain[0], 0);
+    EXPECT_STREQ(first.ipDevPassword, "secret");
+    EXPECT_EQ(first.ipDevPort, 8000);
+    EXPECT_EQ(record->ipChanSources[2].direct.srcDevIndex, 1);
+    EXPECT_EQ(record->ipChanSources[2].direct.srcDevChannel, 1);
 
     ASSERT_TRUE(CIpChannelLogic::Write(*record, ValidForm(AddChannelMode::DomainName), Adding(3), &refusal));
-    const Dizid::tagIpDeviceEntry second = Dizid::ReadIpDevice(*record, 1);
-    EXPECT_STREQ(second.domain, "cam.example");
-    EXPECT_STREQ(second.ipv4, "0.0.0.0");
-    EXPECT_EQ(record->streamModes[3].ipDeviceId, 2);
+    const DEZ_IPDEVINFO second = record->ipDevices[1];
+    EXPECT_STREQ(second.ipDevDomain, "cam.example");
+    EXPECT_STREQ(second.ipDevAddress.ipv4, "0.0.0.0");
+    EXPECT_EQ(record->ipChanSources[3].direct.srcDevIndex, 2);
 }
 
 TEST(IpChannelLogic, ModifyingKeepsTheStoredPasswordWhenNoneIsTyped)
@@ -311,39 +311,40 @@ TEST(IpChannelLogic, ModifyingKeepsTheStoredPasswordWhenNoneIsTyped)
     form.password.clear();
     QString refusal;
     ASSERT_TRUE(CIpChannelLogic::Write(*record, form, Modifying(0, 0), &refusal));
-    const Dizid::tagIpDeviceEntry entry = Dizid::ReadIpDevice(*record, 0);
-    EXPECT_STREQ(entry.password, "stored");
-    EXPECT_STREQ(entry.ipv4, "10.0.0.5");
-    EXPECT_EQ(std::count(entry.domain, entry.domain + sizeof entry.domain, 0), int(sizeof entry.domain))
+    const DEZ_IPDEVINFO entry = record->ipDevices[0];
+    EXPECT_STREQ(entry.ipDevPassword, "stored");
+    EXPECT_STREQ(entry.ipDevAddress.ipv4, "10.0.0.5");
+    EXPECT_EQ(std::count(entry.ipDevDomain, entry.ipDevDomain + sizeof entry.ipDevDomain, 0),
+              int(sizeof entry.ipDevDomain))
         << "adding by address clears the whole domain";
 }
 
 TEST(IpChannelLogic, ServerAndDnsSourcesWriteTheirFieldsAndLengthsOnly)
 {
     auto record = EmptyIpChannels();
-    std::memset(&record->streamModes[4], 0xAB, sizeof record->streamModes[4]);
-    record->streamModes[4].streamMode = 0;
-    record->streamModes[4].ipDeviceId = 0;
+    std::memset(&record->ipChanSources[4], 0xAB, sizeof record->ipChanSources[4]);
+    record->ipChanSources[4].srcKind = DEZ_SOURCE_KIND_DIRECT;
+    record->ipChanSources[4].direct.srcDevIndex = 0;
     QString refusal;
     ASSERT_TRUE(CIpChannelLogic::Write(*record, ValidForm(AddChannelMode::IpServer), Adding(4), &refusal));
-    const auto server = Dizid::ReadIpSource<Dizid::tagIpServerSource>(*record, 4);
-    EXPECT_EQ(server.type, 2);
+    const DEZ_SOURCE_IPSERVER server = record->ipChanSources[4].ipServer;
+    EXPECT_EQ(record->ipChanSources[4].srcKind, DEZ_SOURCE_KIND_IPSERVER);
     EXPECT_EQ(server.enable, 1);
-    EXPECT_EQ(server.ipDeviceId, 1);
+    EXPECT_EQ(record->ipChanSources[4].direct.srcDevIndex, 1) << "byte 5 names the IP device entry taken";
     EXPECT_EQ(server.nameLength, 5);
     EXPECT_EQ(server.serialLength, 3);
     EXPECT_STREQ(server.deviceName, "front");
     EXPECT_EQ(server.channel, 1);
     EXPECT_EQ(server.reserved3[0], 0xAB) << "bytes the source does not name keep their contents";
-    EXPECT_EQ(Dizid::ReadIpDevice(*record, 0).enable, 0) << "the IP device entry is not touched";
+    EXPECT_EQ(record->ipDevices[0].ipDevEnable, 0) << "the IP device entry is not touched";
 
     ASSERT_TRUE(
         CIpChannelLogic::Write(*record, ValidForm(AddChannelMode::VtDdns), Modifying(4, 0), &refusal));
-    const auto dns = Dizid::ReadIpSource<Dizid::tagVtDdnsSource>(*record, 4);
-    EXPECT_EQ(dns.type, 5);
+    const DEZ_SOURCE_VTDDNS dns = record->ipChanSources[4].vtDdns;
+    EXPECT_EQ(record->ipChanSources[4].srcKind, DEZ_SOURCE_KIND_VTDDNS);
     EXPECT_EQ(dns.domainLength, 9);
-    EXPECT_EQ(dns.zero108, 0);
-    EXPECT_EQ(dns.zero112, 0);
+    EXPECT_EQ(dns.serialLength, 0);
+    EXPECT_EQ(dns.serial[0], 0);
     EXPECT_STREQ(dns.userName, "admin");
     EXPECT_EQ(dns.channel, 1);
 }
@@ -356,18 +357,18 @@ TEST(IpChannelLogic, NoChannelNoFreeEntryAndAChannelWithoutEntry)
     EXPECT_EQ(refusal, "No free IP channel is left.");
 
     for (int device = 0; device < 64; ++device)
-        record->ipDevices[device].enabled = 1;
+        record->ipDevices[device].ipDevEnable = 1;
     const auto full = *record;
     EXPECT_FALSE(CIpChannelLogic::Write(*record, ValidForm(AddChannelMode::IpAddress), Adding(0), &refusal));
     EXPECT_EQ(refusal, "No free IP device entry is left.");
     EXPECT_EQ(std::memcmp(record.get(), &full, sizeof full), 0);
 
     // A channel that names no entry is modified into the first free one.
-    record->ipDevices[7].enabled = 0;
+    record->ipDevices[7].ipDevEnable = 0;
     ASSERT_TRUE(
         CIpChannelLogic::Write(*record, ValidForm(AddChannelMode::IpAddress), Modifying(3, -1), &refusal));
-    EXPECT_EQ(record->streamModes[3].ipDeviceId, 8);
-    EXPECT_STREQ(Dizid::ReadIpDevice(*record, 7).ipv4, "10.0.0.5");
+    EXPECT_EQ(record->ipChanSources[3].direct.srcDevIndex, 8);
+    EXPECT_STREQ(record->ipDevices[7].ipDevAddress.ipv4, "10.0.0.5");
 }
 
 TEST(IpChannelLogic, AddingModesFollowTheInterfaceOrder)

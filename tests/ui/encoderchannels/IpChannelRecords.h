@@ -1,7 +1,7 @@
 // Small IP channel records for the tests: cameras put on channels the way a recorder stores them.
 #pragma once
 
-#include "ui/encoderconfig/channels/IpChannelLayout.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 #include <cstring>
 #include <memory>
@@ -36,49 +36,45 @@ struct tagDirectCamera
 
 inline void PutDirect(tagDEZ_IPPARACFG_V40& record, int channel, int device, const tagDirectCamera& camera)
 {
-    Dizid::tagIpDeviceEntry entry = Dizid::ReadIpDevice(record, device);
-    entry.enable = 1;
-    entry.protocol = camera.protocol;
-    PutText(entry.userName, "admin");
-    PutText(entry.password, camera.password);
-    PutText(entry.ipv4, camera.ipv4);
-    PutText(entry.domain, camera.domain);
-    entry.port = camera.port;
-    Dizid::WriteIpDevice(record, device, entry);
-    auto source = Dizid::ReadIpSource<Dizid::tagDirectSource>(record, channel);
-    source.type = 0;
-    source.ipDeviceId = static_cast<uint8_t>(device + 1);
-    source.channel = camera.cameraChannel;
-    Dizid::WriteIpSource(record, channel, source);
+    DEZ_IPDEVINFO& entry = record.ipDevices[device];
+    entry.ipDevEnable = 1;
+    entry.ipDevProtocol = camera.protocol;
+    PutText(entry.ipDevUserName, "admin");
+    PutText(entry.ipDevPassword, camera.password);
+    PutText(entry.ipDevAddress.ipv4, camera.ipv4);
+    PutText(entry.ipDevDomain, camera.domain);
+    entry.ipDevPort = camera.port;
+    DEZ_STREAM_MODE& source = record.ipChanSources[channel];
+    source.srcKind = DEZ_SOURCE_KIND_DIRECT;
+    source.direct.srcDevIndex = static_cast<uint8_t>(device + 1);
+    source.direct.srcDevChannel = camera.cameraChannel;
 }
 
 inline void PutIpServer(tagDEZ_IPPARACFG_V40& record, int channel, const char* server, const char* name,
                         const char* serial, uint16_t port = 7071, uint8_t cameraChannel = 1)
 {
-    auto source = Dizid::ReadIpSource<Dizid::tagIpServerSource>(record, channel);
-    source.type = 2;
+    record.ipChanSources[channel].srcKind = DEZ_SOURCE_KIND_IPSERVER;
+    DEZ_SOURCE_IPSERVER& source = record.ipChanSources[channel].ipServer;
     source.enable = 1;
-    PutText(source.server, server);
+    PutText(source.serverAddress.ipv4, server);
     PutText(source.deviceName, name);
     PutText(source.serial, serial);
     PutText(source.userName, "admin");
-    source.port = port;
+    source.serverPort = port;
     source.channel = cameraChannel;
-    Dizid::WriteIpSource(record, channel, source);
 }
 
 inline void PutVtDdns(tagDEZ_IPPARACFG_V40& record, int channel, const char* server, const char* domain,
                       uint16_t port = 80, uint8_t cameraChannel = 1)
 {
-    auto source = Dizid::ReadIpSource<Dizid::tagVtDdnsSource>(record, channel);
-    source.type = 5;
+    record.ipChanSources[channel].srcKind = DEZ_SOURCE_KIND_VTDDNS;
+    DEZ_SOURCE_VTDDNS& source = record.ipChanSources[channel].vtDdns;
     source.enable = 1;
     PutText(source.server, server);
     PutText(source.deviceDomain, domain);
     PutText(source.userName, "admin");
-    source.port = port;
+    source.serverPort = port;
     source.channel = cameraChannel;
-    Dizid::WriteIpSource(record, channel, source);
 }
 
 } // namespace DizidTest

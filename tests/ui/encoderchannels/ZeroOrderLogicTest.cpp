@@ -24,9 +24,9 @@ std::vector<int> Channels(const std::vector<tagZeroItem>& items)
 TEST(ZeroOrderLogic, ListedCamerasByTheIpConfiguration)
 {
     auto ip = DizidTest::EmptyIpChannels();
-    ip->firstIpChannelNo = 33;
+    ip->ipChanStart = 33;
     ip->analogEnabled[1] = 1;
-    ip->streamModes[2].ipDeviceId = 1;
+    ip->ipChanSources[2].direct.srcDevIndex = 1;
     EXPECT_EQ(Channels(CZeroOrderLogic::Items(3, ip.get())), (std::vector<int>{0, 2, 35}));
     EXPECT_EQ(Channels(CZeroOrderLogic::Items(3, nullptr)), (std::vector<int>{0, 1, 2, 3}))
         << "unread IP configuration: every analog camera";

@@ -493,7 +493,7 @@ void SeedAlarmOutputs(DizidTest::CFakeConfigSdk& records)
     auto ipParams = std::make_unique<tagDEZ_IPPARACFG_V40>();
     std::memset(ipParams.get(), 0, sizeof(*ipParams));
     for (int channel = 0; channel < 3; ++channel)
-        ipParams->streamModes[channel].ipDeviceId = static_cast<uint8_t>(channel + 1);
+        ipParams->ipChanSources[channel].direct.srcDevIndex = static_cast<uint8_t>(channel + 1);
     records.Seed(DEZ_GET_IPPARACFG_V40, 0, *ipParams);
     DEZ_IPALARMOUTCFG ipOutputs;
     std::memset(&ipOutputs, 0, sizeof(ipOutputs));
@@ -607,11 +607,14 @@ QStringList ListTexts(QListWidget* list)
 void SetSlot(tagDEZ_IPPARACFG_V40& record, int slot, uint8_t kind, uint8_t device, bool enabled,
              const char* address)
 {
-    DEZ_STREAM_MODE& mode = record.streamModes[slot];
-    mode.streamMode = kind;
-    mode.ipDeviceId = device;
-    mode.online = enabled ? 1 : 0;
-    std::strcpy(reinterpret_cast<char*>(mode.reserved2) + 1, address);
+    DEZ_STREAM_MODE& mode = record.ipChanSources[slot];
+    mode.srcKind = kind;
+    mode.direct.srcDevIndex = device;
+    mode.direct.online = enabled ? 1 : 0;
+    if (kind == DEZ_SOURCE_KIND_IPSERVER)
+        std::strcpy(mode.ipServer.serverAddress.ipv4, address);
+    else if (kind == DEZ_SOURCE_KIND_VTDDNS)
+        std::strcpy(mode.vtDdns.server, address);
 }
 } // namespace
 

@@ -34,9 +34,9 @@ tagDEZ_IPPARACFG_V40 IpChannels(uint32_t first, std::vector<int> fed)
 {
     tagDEZ_IPPARACFG_V40 record;
     std::memset(&record, 0, sizeof record);
-    record.firstIpChannelNo = first;
+    record.ipChanStart = first;
     for (const int j : fed)
-        record.streamModes[j - 1].ipDeviceId = 1;
+        record.ipChanSources[j - 1].direct.srcDevIndex = 1;
     return record;
 }
 

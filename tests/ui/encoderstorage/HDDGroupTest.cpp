@@ -62,9 +62,9 @@ protected:
         m_groups.groups[3].groupChannels[0] = 1;
         m_groups.groups[3].reserved[0] = 0x44;
         std::memset(&m_ip, 0, sizeof m_ip);
-        m_ip.firstIpChannelNo = 63;
-        m_ip.streamModes[1].ipDeviceId = 1; // IP channel 2: index 63
-        m_ip.streamModes[2].ipDeviceId = 1; // IP channel 3: index 64, no slot
+        m_ip.ipChanStart = 63;
+        m_ip.ipChanSources[1].direct.srcDevIndex = 1; // IP channel 2: index 63
+        m_ip.ipChanSources[2].direct.srcDevIndex = 1; // IP channel 3: index 64, no slot
         m_dialog = std::make_unique<CHDDGroupAttribute>(nullptr);
         m_dialog->SetGroupInfo(2, m_groups, &m_ip);
         m_dialog->ShowHDDGroupInfo();

@@ -795,8 +795,8 @@ void CNvrDialogTest::channelDeletedFromTheLists()
     open.dialog.ClickSaveBtn();
     QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_IPPARACFG_V40});
     const tagDEZ_IPPARACFG_V40 stored = fake.Stored<tagDEZ_IPPARACFG_V40>(DEZ_GET_IPPARACFG_V40, 0);
-    QCOMPARE(stored.streamModes[2].ipDeviceId, uint8_t(0));
-    QCOMPARE(stored.streamModes[3].ipDeviceId, uint8_t(4));
+    QCOMPARE(stored.ipChanSources[2].direct.srcDevIndex, uint8_t(0));
+    QCOMPARE(stored.ipChanSources[3].direct.srcDevIndex, uint8_t(4));
 }
 
 // Showing a whole-day schedule or confirming it unchanged writes nothing; an edited week is

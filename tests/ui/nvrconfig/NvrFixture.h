@@ -32,11 +32,11 @@ Record Zeroed()
 inline tagDEZ_IPPARACFG_V40 IpChannels(uint32_t firstChannel, int inUse)
 {
     auto table = Zeroed<tagDEZ_IPPARACFG_V40>();
-    table.size = sizeof(table);
+    table.ipCfgSize = sizeof(table);
     table.ipChannelCount = 16;
-    table.firstIpChannelNo = firstChannel;
+    table.ipChanStart = firstChannel;
     for (int index = 0; index < inUse; ++index)
-        table.streamModes[index].ipDeviceId = uint8_t(index + 1);
+        table.ipChanSources[index].direct.srcDevIndex = uint8_t(index + 1);
     return table;
 }
 

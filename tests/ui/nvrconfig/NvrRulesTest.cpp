@@ -27,15 +27,15 @@ tagDEZ_IPPARACFG_V40 MixedKinds(uint32_t firstChannel)
                                                            {3, 0}, {4, 0}, {5, 0}, {6, 0}};
     for (size_t index = 0; index < std::size(kindsAndDevices); ++index)
     {
-        table.streamModes[index].streamMode = kindsAndDevices[index].first;
-        table.streamModes[index].ipDeviceId = kindsAndDevices[index].second;
+        table.ipChanSources[index].srcKind = kindsAndDevices[index].first;
+        table.ipChanSources[index].direct.srcDevIndex = kindsAndDevices[index].second;
     }
-    table.streamModes[63].ipDeviceId = 9;
+    table.ipChanSources[63].direct.srcDevIndex = 9;
     return table;
 }
 } // namespace
 
-// Entry i is channel firstIpChannelNo + i; kinds 1, 2, 5 and kind 0 with a device are in use; an
+// Entry i is channel ipChanStart + i; kinds 1, 2, 5 and kind 0 with a device are in use; an
 // entry whose channel passes 64 is unused, whatever it holds.
 void CNvrRulesTest::channelNumbering_data()
 {
@@ -466,30 +466,31 @@ void CNvrRulesTest::ddnsChecks()
 void CNvrRulesTest::deleteChannelSources()
 {
     auto table = NvrTest::IpChannels(1, 0);
-    table.streamModes[0].ipDeviceId = 3;
-    table.streamModes[0].channel = 1;
-    table.streamModes[1].ipDeviceId = 3;
-    table.streamModes[1].channel = 2;
-    std::strcpy(table.ipDevices[2].address, "10.0.0.3");
-    table.streamModes[2].streamMode = 1;
-    std::memset(table.streamModes[2].reserved2, 0x5A, sizeof(table.streamModes[2].reserved2));
-    table.streamModes[3].streamMode = 3;
-    table.streamModes[3].ipDeviceId = 7;
-    table.streamModes[4].streamMode = 5;
-    table.streamModes[4].ipDeviceId = 9;
-    table.streamModes[5].ipDeviceId = 200; // beyond the device entries
+    table.ipChanSources[0].direct.srcDevIndex = 3;
+    table.ipChanSources[0].direct.srcDevChannel = 1;
+    table.ipChanSources[1].direct.srcDevIndex = 3;
+    table.ipChanSources[1].direct.srcDevChannel = 2;
+    std::strcpy(table.ipDevices[2].ipDevAddress.ipv4, "10.0.0.3");
+    table.ipChanSources[2].srcKind = 1;
+    std::memset(table.ipChanSources[2].direct.reserved, 0x5A, sizeof(table.ipChanSources[2].direct.reserved));
+    table.ipChanSources[3].srcKind = 3;
+    table.ipChanSources[3].direct.srcDevIndex = 7;
+    table.ipChanSources[4].srcKind = 5;
+    table.ipChanSources[4].direct.srcDevIndex = 9;
+    table.ipChanSources[5].direct.srcDevIndex = 200; // beyond the device entries
 
     QVERIFY(qDizid::NvrChannels::DeleteSource(table, 0));
-    QCOMPARE(table.streamModes[0].ipDeviceId, uint8_t(0));
-    QCOMPARE(QString(table.ipDevices[2].address), QString("10.0.0.3"));
+    QCOMPARE(table.ipChanSources[0].direct.srcDevIndex, uint8_t(0));
+    QCOMPARE(QString(table.ipDevices[2].ipDevAddress.ipv4), QString("10.0.0.3"));
     QVERIFY(qDizid::NvrChannels::DeleteSource(table, 1));
-    QCOMPARE(table.ipDevices[2].address[0], '\0');
+    QCOMPARE(table.ipDevices[2].ipDevAddress.ipv4[0], '\0');
 
     QVERIFY(qDizid::NvrChannels::DeleteSource(table, 2));
-    QCOMPARE(table.streamModes[2].streamMode, uint8_t(0));
-    QVERIFY(std::all_of(std::begin(table.streamModes[2].reserved2), std::end(table.streamModes[2].reserved2),
+    QCOMPARE(table.ipChanSources[2].srcKind, uint8_t(0));
+    QVERIFY(std::all_of(std::begin(table.ipChanSources[2].direct.reserved),
+                        std::end(table.ipChanSources[2].direct.reserved),
                         [](uint8_t byte) { return byte == 0; }));
-    QVERIFY(!qDizid::NvrChannels::IsSourceInUse(table.streamModes[2]));
+    QVERIFY(!qDizid::NvrChannels::IsSourceInUse(table.ipChanSources[2]));
 
     const tagDEZ_IPPARACFG_V40 before = table;
     QVERIFY(!qDizid::NvrChannels::DeleteSource(table, 3));
@@ -498,9 +499,9 @@ void CNvrRulesTest::deleteChannelSources()
     QVERIFY(std::memcmp(&before, &table, sizeof(table)) == 0);
 
     QVERIFY(qDizid::NvrChannels::DeleteSource(table, 4));
-    QCOMPARE(table.streamModes[4].ipDeviceId, uint8_t(0));
+    QCOMPARE(table.ipChanSources[4].direct.srcDevIndex, uint8_t(0));
     QVERIFY(qDizid::NvrChannels::DeleteSource(table, 5));
-    QCOMPARE(table.streamModes[5].ipDeviceId, uint8_t(0));
+    QCOMPARE(table.ipChanSources[5].direct.srcDevIndex, uint8_t(0));
 }
 
 // An edited week goes back as segments: 23:59:59 as 24:00, 23:59 as it is, types by the device's

@@ -88,12 +88,12 @@ std::vector<tagLinkRow> CAlarmLinkLogic::ChannelRows(const tagAlarmSources& sour
         rows.push_back({Numbered(tr("Camera "), channel), channel - 1});
     if (sources.ipChannels != nullptr)
     {
-        const uint32_t stored = sources.ipChannels->firstIpChannelNo; // a packed field: read by value
+        const uint32_t stored = sources.ipChannels->ipChanStart; // a packed field: read by value
         const int first = static_cast<int>(std::min<uint32_t>(stored, 0x10000));
         for (int k = 0; k < DEZ_MAX_CHANNELS; ++k)
         {
             const int position = first - 1 + k;
-            if (sources.ipChannels->streamModes[k].ipDeviceId != 0 && position >= 0 &&
+            if (sources.ipChannels->ipChanSources[k].direct.srcDevIndex != 0 && position >= 0 &&
                 position < s_nChannelPositions)
                 rows.push_back({Numbered(tr("IP Camera "), k + 1), position});
         }

@@ -90,7 +90,7 @@ void CIPCParameter::ShowIPCParameterInfo()
     }
     if (m_wDevType != s_nPcNvrType && m_iIPDevIndex >= 0)
     {
-        const int protocol = m_struIPParaCfg.ipDevices[m_iIPDevIndex].protocol;
+        const int protocol = m_struIPParaCfg.ipDevices[m_iIPDevIndex].ipDevProtocol;
         m_pUi->m_pcomboBoxManufacturer->setCurrentIndex(m_pUi->m_pcomboBoxManufacturer->findData(protocol));
     }
 }

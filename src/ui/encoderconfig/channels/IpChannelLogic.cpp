@@ -1,7 +1,6 @@
 #include "ui/encoderconfig/channels/IpChannelLogic.h"
 
 #include "ui/encoderconfig/channels/DeviceText.h"
-#include "ui/encoderconfig/channels/IpChannelLayout.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
@@ -13,6 +12,13 @@ namespace Dizid
 namespace
 {
 const char* const s_pNoAddress = "0.0.0.0";
+constexpr int s_nIpEntries = DEZ_MAX_IP_DEVICES;
+
+// The stream-source kind of an IP channel.
+uint8_t SourceKind(const tagDEZ_IPPARACFG_V40& record, int channel)
+{
+    return record.ipChanSources[channel].srcKind;
+}
 
 using DeviceText::Encoded;
 using DeviceText::Show;
@@ -49,15 +55,15 @@ int ChannelLimit(int ipChannelCount)
 int ChannelOfDevice(const tagDEZ_IPPARACFG_V40& record, int device, int ipChannelCount)
 {
     for (int channel = 0; channel < ChannelLimit(ipChannelCount); ++channel)
-        if (record.streamModes[channel].ipDeviceId == device + 1)
+        if (record.ipChanSources[channel].direct.srcDevIndex == device + 1)
             return channel;
     return -1;
 }
 
-void FillIpServer(const tagIpServerSource& source, tagIpChannelForm& form)
+void FillIpServer(const DEZ_SOURCE_IPSERVER& source, tagIpChannelForm& form)
 {
-    form.server = Show(source.server);
-    form.port = QString::number(source.port);
+    form.server = Show(source.serverAddress.ipv4);
+    form.port = QString::number(source.serverPort);
     form.deviceName = Show(source.deviceName);
     form.serial = Show(source.serial);
     form.userName = Show(source.userName);
@@ -65,10 +71,10 @@ void FillIpServer(const tagIpServerSource& source, tagIpChannelForm& form)
     form.channelNo = QString::number(source.channel);
 }
 
-void FillVtDdns(const tagVtDdnsSource& source, tagIpChannelForm& form)
+void FillVtDdns(const DEZ_SOURCE_VTDDNS& source, tagIpChannelForm& form)
 {
     form.server = Show(source.server);
-    form.port = QString::number(source.port);
+    form.port = QString::number(source.serverPort);
     form.deviceDomain = Show(source.deviceDomain);
     form.userName = Show(source.userName);
     form.password.clear();
@@ -82,13 +88,14 @@ bool DirectDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm&
     {
         if (target.modify && device == target.device)
             continue;
-        const tagIpDeviceEntry entry = ReadIpDevice(record, device);
+        const DEZ_IPDEVINFO& entry = record.ipDevices[device];
         const int channel = ChannelOfDevice(record, device, target.ipChannelCount);
-        if (channel < 0 || entry.port != Number(form.port) || !Same(entry.ipv4, form.address))
+        if (channel < 0 || entry.ipDevPort != Number(form.port) ||
+            !Same(entry.ipDevAddress.ipv4, form.address))
             continue;
-        if (ReadIpSource<tagDirectSource>(record, channel).channel != Number(form.channelNo))
+        if (record.ipChanSources[channel].direct.srcDevChannel != Number(form.channelNo))
             continue;
-        if (target.modify || entry.protocol == static_cast<uint8_t>(form.protocol))
+        if (target.modify || entry.ipDevProtocol == static_cast<uint8_t>(form.protocol))
             return true;
     }
     return false;
@@ -101,16 +108,16 @@ bool DomainDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm&
     {
         if (target.modify && device == target.device)
             continue;
-        const tagIpDeviceEntry entry = ReadIpDevice(record, device);
-        if (entry.port == Number(form.port) && Same(entry.domain, form.address))
+        const DEZ_IPDEVINFO& entry = record.ipDevices[device];
+        if (entry.ipDevPort == Number(form.port) && Same(entry.ipDevDomain, form.address))
             return true;
     }
     return false;
 }
 
-bool IpServerDuplicate(const tagIpServerSource& source, const tagIpChannelForm& form, bool modify)
+bool IpServerDuplicate(const DEZ_SOURCE_IPSERVER& source, const tagIpChannelForm& form, bool modify)
 {
-    if (!Same(source.server, form.server) || source.port != Number(form.port) ||
+    if (!Same(source.serverAddress.ipv4, form.server) || source.serverPort != Number(form.port) ||
         source.channel != Number(form.channelNo))
         return false;
     const bool name = Same(source.deviceName, form.deviceName);
@@ -118,23 +125,24 @@ bool IpServerDuplicate(const tagIpServerSource& source, const tagIpChannelForm& 
     return modify ? name && serial : name || serial;
 }
 
-bool VtDdnsDuplicate(const tagVtDdnsSource& source, const tagIpChannelForm& form)
+bool VtDdnsDuplicate(const DEZ_SOURCE_VTDDNS& source, const tagIpChannelForm& form)
 {
     return Same(source.server, form.server) && Same(source.deviceDomain, form.deviceDomain) &&
-           source.port == Number(form.port) && source.channel == Number(form.channelNo);
+           source.serverPort == Number(form.port) && source.channel == Number(form.channelNo);
 }
 
 bool SourceDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form,
                      const CIpChannelLogic::tagTarget& target)
 {
     const bool server = form.method == AddChannelMode::IpServer;
-    const auto wanted = static_cast<uint8_t>(server ? IpSourceType::IpServer : IpSourceType::VtDdns);
+    const uint8_t wanted = server ? DEZ_SOURCE_KIND_IPSERVER : DEZ_SOURCE_KIND_VTDDNS;
     for (int channel = 0; channel < s_nIpEntries; ++channel)
     {
-        if ((target.modify && channel == target.channel) || SourceType(record, channel) != wanted)
+        if ((target.modify && channel == target.channel) || SourceKind(record, channel) != wanted)
             continue;
-        if (server ? IpServerDuplicate(ReadIpSource<tagIpServerSource>(record, channel), form, target.modify)
-                   : VtDdnsDuplicate(ReadIpSource<tagVtDdnsSource>(record, channel), form))
+        const DEZ_STREAM_MODE& source = record.ipChanSources[channel];
+        if (server ? IpServerDuplicate(source.ipServer, form, target.modify)
+                   : VtDdnsDuplicate(source.vtDdns, form))
             return true;
     }
     return false;
@@ -142,57 +150,54 @@ bool SourceDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm&
 
 void WriteDevice(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int device, bool adding)
 {
-    tagIpDeviceEntry entry = ReadIpDevice(record, device);
-    entry.enable = 1;
-    entry.protocol = static_cast<uint8_t>(form.protocol);
-    Store(entry.userName, form.userName);
+    DEZ_IPDEVINFO& entry = record.ipDevices[device];
+    entry.ipDevEnable = 1;
+    entry.ipDevProtocol = static_cast<uint8_t>(form.protocol);
+    Store(entry.ipDevUserName, form.userName);
     if (adding)
-        Store(entry.password, form.password);
+        Store(entry.ipDevPassword, form.password);
     else
-        PutPassword(entry.password, form.password);
+        PutPassword(entry.ipDevPassword, form.password);
     if (form.method == AddChannelMode::IpAddress)
     {
-        Store(entry.ipv4, form.address);
-        std::memset(entry.domain, 0, sizeof entry.domain);
+        Store(entry.ipDevAddress.ipv4, form.address);
+        std::memset(entry.ipDevDomain, 0, sizeof entry.ipDevDomain);
     }
     else
     {
-        Store(entry.domain, form.address);
-        Store(entry.ipv4, QString::fromLatin1(s_pNoAddress));
+        Store(entry.ipDevDomain, form.address);
+        Store(entry.ipDevAddress.ipv4, QString::fromLatin1(s_pNoAddress));
     }
-    entry.port = Number(form.port);
-    WriteIpDevice(record, device, entry);
+    entry.ipDevPort = Number(form.port);
 }
 
 void WriteIpServer(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int channel)
 {
-    auto source = ReadIpSource<tagIpServerSource>(record, channel);
-    source.type = static_cast<uint8_t>(IpSourceType::IpServer);
+    record.ipChanSources[channel].srcKind = DEZ_SOURCE_KIND_IPSERVER;
+    DEZ_SOURCE_IPSERVER& source = record.ipChanSources[channel].ipServer;
     source.enable = 1;
-    Store(source.server, form.server);
-    source.port = Number(form.port);
+    Store(source.serverAddress.ipv4, form.server);
+    source.serverPort = Number(form.port);
     source.nameLength = static_cast<uint16_t>(Store(source.deviceName, form.deviceName));
     source.serialLength = static_cast<uint16_t>(Store(source.serial, form.serial));
     Store(source.userName, form.userName);
     PutPassword(source.password, form.password);
     source.channel = static_cast<uint8_t>(Number(form.channelNo));
-    WriteIpSource(record, channel, source);
 }
 
 void WriteVtDdns(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int channel)
 {
-    auto source = ReadIpSource<tagVtDdnsSource>(record, channel);
-    source.type = static_cast<uint8_t>(IpSourceType::VtDdns);
+    record.ipChanSources[channel].srcKind = DEZ_SOURCE_KIND_VTDDNS;
+    DEZ_SOURCE_VTDDNS& source = record.ipChanSources[channel].vtDdns;
     source.enable = 1;
     Store(source.server, form.server);
-    source.port = Number(form.port);
+    source.serverPort = Number(form.port);
     source.domainLength = static_cast<uint16_t>(Store(source.deviceDomain, form.deviceDomain));
-    source.zero108 = 0;
-    source.zero112 = 0;
+    source.serialLength = 0;
+    source.serial[0] = 0;
     Store(source.userName, form.userName);
     PutPassword(source.password, form.password);
     source.channel = static_cast<uint8_t>(Number(form.channelNo));
-    WriteIpSource(record, channel, source);
 }
 } // namespace
 
@@ -209,23 +214,24 @@ std::vector<int> CIpChannelLogic::FreeChannels(const tagDEZ_IPPARACFG_V40& recor
     std::vector<int> channels;
     for (int channel = 0; channel < ChannelLimit(ipChannelCount); ++channel)
     {
-        switch (static_cast<IpSourceType>(SourceType(record, channel)))
+        const DEZ_STREAM_MODE& source = record.ipChanSources[channel];
+        switch (source.srcKind)
         {
-        case IpSourceType::Direct:
-            if (record.streamModes[channel].ipDeviceId == 0)
+        case DEZ_SOURCE_KIND_DIRECT:
+            if (source.direct.srcDevIndex == 0)
                 channels.push_back(channel);
             continue;
-        case IpSourceType::IpServer:
+        case DEZ_SOURCE_KIND_IPSERVER:
         {
-            const QString server = Show(ReadIpSource<tagIpServerSource>(record, channel).server);
+            const QString server = Show(source.ipServer.serverAddress.ipv4);
             if (server.isEmpty() || server == QLatin1String(s_pNoAddress))
                 channels.push_back(channel);
             else
                 continue;
             break;
         }
-        case IpSourceType::VtDdns:
-            if (ReadIpSource<tagVtDdnsSource>(record, channel).server[0] == 0)
+        case DEZ_SOURCE_KIND_VTDDNS:
+            if (source.vtDdns.server[0] == 0)
                 channels.push_back(channel);
             else
                 continue;
@@ -240,7 +246,7 @@ std::vector<int> CIpChannelLogic::FreeChannels(const tagDEZ_IPPARACFG_V40& recor
 int CIpChannelLogic::FirstFreeDevice(const tagDEZ_IPPARACFG_V40& record)
 {
     for (int device = 0; device < s_nIpEntries; ++device)
-        if (record.ipDevices[device].enabled == 0)
+        if (record.ipDevices[device].ipDevEnable == 0)
             return device;
     return -1;
 }
@@ -249,44 +255,45 @@ int CIpChannelLogic::DeviceOfChannel(const tagDEZ_IPPARACFG_V40& record, int cha
 {
     if (channel < 0 || channel >= s_nIpEntries)
         return -1;
-    const int id = record.streamModes[channel].ipDeviceId;
+    const int id = record.ipChanSources[channel].direct.srcDevIndex;
     return id >= 1 && id <= s_nIpEntries ? id - 1 : -1;
 }
 
 std::optional<tagIpChannelForm> CIpChannelLogic::StoredForm(const tagDEZ_IPPARACFG_V40& record, int channel,
                                                             tagIpChannelForm form, bool offersServers)
 {
-    switch (static_cast<IpSourceType>(SourceType(record, channel)))
+    const DEZ_STREAM_MODE& source = record.ipChanSources[channel];
+    switch (source.srcKind)
     {
-    case IpSourceType::Direct:
+    case DEZ_SOURCE_KIND_DIRECT:
     {
         const int device = DeviceOfChannel(record, channel);
         if (device < 0)
             return std::nullopt;
-        const tagIpDeviceEntry entry = ReadIpDevice(record, device);
-        const QString domain = Show(entry.domain);
-        const QString ipv4 = Show(entry.ipv4);
+        const DEZ_IPDEVINFO& entry = record.ipDevices[device];
+        const QString domain = Show(entry.ipDevDomain);
+        const QString ipv4 = Show(entry.ipDevAddress.ipv4);
         if (domain.isEmpty() && (ipv4.isEmpty() || ipv4 == QLatin1String(s_pNoAddress)))
             return std::nullopt;
         form.method = domain.isEmpty() ? AddChannelMode::IpAddress : AddChannelMode::DomainName;
         form.address = domain.isEmpty() ? ipv4 : domain;
-        form.port = QString::number(entry.port);
-        form.userName = Show(entry.userName);
+        form.port = QString::number(entry.ipDevPort);
+        form.userName = Show(entry.ipDevUserName);
         form.password.clear();
-        form.channelNo = QString::number(ReadIpSource<tagDirectSource>(record, channel).channel);
+        form.channelNo = QString::number(source.direct.srcDevChannel);
         return form;
     }
-    case IpSourceType::IpServer:
+    case DEZ_SOURCE_KIND_IPSERVER:
         if (!offersServers)
             return std::nullopt;
         form.method = AddChannelMode::IpServer;
-        FillIpServer(ReadIpSource<tagIpServerSource>(record, channel), form);
+        FillIpServer(source.ipServer, form);
         return form;
-    case IpSourceType::VtDdns:
+    case DEZ_SOURCE_KIND_VTDDNS:
         if (!offersServers)
             return std::nullopt;
         form.method = AddChannelMode::VtDdns;
-        FillVtDdns(ReadIpSource<tagVtDdnsSource>(record, channel), form);
+        FillVtDdns(source.vtDdns, form);
         return form;
     }
     return std::nullopt;
@@ -297,7 +304,7 @@ tagIpChannelForm CIpChannelLogic::SwitchMethod(const tagDEZ_IPPARACFG_V40& recor
                                                const tagIpChannelDefaults& defaults)
 {
     form.method = method;
-    const uint8_t type = channel >= 0 && channel < s_nIpEntries ? SourceType(record, channel) : 0xFF;
+    const uint8_t type = channel >= 0 && channel < s_nIpEntries ? SourceKind(record, channel) : 0xFF;
     const int device = modify ? DeviceOfChannel(record, channel) : -1;
     switch (method)
     {
@@ -308,14 +315,14 @@ tagIpChannelForm CIpChannelLogic::SwitchMethod(const tagDEZ_IPPARACFG_V40& recor
         if (device < 0)
             form.address.clear();
         else if (method == AddChannelMode::IpAddress)
-            form.address = Show(ReadIpDevice(record, device).ipv4);
+            form.address = Show(record.ipDevices[device].ipDevAddress.ipv4);
         else
-            form.address = Show(ReadIpDevice(record, device).domain);
+            form.address = Show(record.ipDevices[device].ipDevDomain);
         break;
     case AddChannelMode::IpServer:
-        if (modify && type == static_cast<uint8_t>(IpSourceType::IpServer))
+        if (modify && type == DEZ_SOURCE_KIND_IPSERVER)
         {
-            FillIpServer(ReadIpSource<tagIpServerSource>(record, channel), form);
+            FillIpServer(record.ipChanSources[channel].ipServer, form);
             break;
         }
         form.server.clear();
@@ -327,9 +334,9 @@ tagIpChannelForm CIpChannelLogic::SwitchMethod(const tagDEZ_IPPARACFG_V40& recor
         }
         break;
     case AddChannelMode::VtDdns:
-        if (modify && type == static_cast<uint8_t>(IpSourceType::VtDdns))
+        if (modify && type == DEZ_SOURCE_KIND_VTDDNS)
         {
-            FillVtDdns(ReadIpSource<tagVtDdnsSource>(record, channel), form);
+            FillVtDdns(record.ipChanSources[channel].vtDdns, form);
             break;
         }
         form.server = defaults.vtDdnsServer;
@@ -426,12 +433,13 @@ bool CIpChannelLogic::Write(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm
         return false;
     }
     if (newDevice)
-        record.streamModes[target.channel].ipDeviceId = static_cast<uint8_t>(device + 1);
+        record.ipChanSources[target.channel].direct.srcDevIndex = static_cast<uint8_t>(device + 1);
     if (direct)
     {
         WriteDevice(record, form, device, newDevice);
-        record.streamModes[target.channel].streamMode = static_cast<uint8_t>(IpSourceType::Direct);
-        record.streamModes[target.channel].channel = static_cast<uint8_t>(Number(form.channelNo));
+        record.ipChanSources[target.channel].srcKind = DEZ_SOURCE_KIND_DIRECT;
+        record.ipChanSources[target.channel].direct.srcDevChannel =
+            static_cast<uint8_t>(Number(form.channelNo));
     }
     else if (form.method == AddChannelMode::IpServer)
         WriteIpServer(record, form, target.channel);

@@ -23,9 +23,9 @@ std::vector<tagZeroItem> CZeroOrderLogic::Items(int analogCount, const tagDEZ_IP
             items.push_back({Numbered(tr("Camera "), channel), channel});
     if (ipChannels == nullptr)
         return items;
-    const uint32_t first = ipChannels->firstIpChannelNo; // a packed field: read by value
+    const uint32_t first = ipChannels->ipChanStart; // a packed field: read by value
     for (int k = 0; k < DEZ_MAX_CHANNELS; ++k)
-        if (ipChannels->streamModes[k].ipDeviceId != 0)
+        if (ipChannels->ipChanSources[k].direct.srcDevIndex != 0)
             items.push_back({Numbered(tr("IP Camera "), k + 1), static_cast<int>(first) + k});
     return items;
 }

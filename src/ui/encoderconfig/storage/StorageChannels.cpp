@@ -22,10 +22,11 @@ std::vector<tagStorageChannel> StorageChannels(int analogCount, const tagDEZ_IPP
         channels.push_back({Numbered("Camera ", n), n - 1});
     if (ipChannels == nullptr)
         return channels;
-    for (int j = 1; j <= static_cast<int>(std::size(ipChannels->streamModes)); ++j)
+    for (int j = 1; j <= static_cast<int>(std::size(ipChannels->ipChanSources)); ++j)
     {
-        const int64_t index = int64_t(ipChannels->firstIpChannelNo) + j - 2;
-        if (ipChannels->streamModes[j - 1].ipDeviceId != 0 && index >= 0 && index < DEZ_MAX_CHANNELS)
+        const int64_t index = int64_t(ipChannels->ipChanStart) + j - 2;
+        if (ipChannels->ipChanSources[j - 1].direct.srcDevIndex != 0 && index >= 0 &&
+            index < DEZ_MAX_CHANNELS)
             channels.push_back({Numbered("IP Camera ", j), static_cast<int>(index)});
     }
     return channels;

@@ -285,7 +285,7 @@ TEST_F(CDeviceLoginTest, IPAlarmInputsAndRefresh)
 
     auto ipPara = std::make_unique<tagDEZ_IPPARACFG_V40>();
     ASSERT_TRUE(DEZ_GetDVRConfig(own, DEZ_GET_IPPARACFG_V40, 0, ipPara.get(), sizeof *ipPara, nullptr));
-    ipPara->streamModes[1].online = 0;
+    ipPara->ipChanSources[1].direct.online = 0;
     ASSERT_TRUE(DEZ_SetDVRConfig(own, DEZ_SET_IPPARACFG_V40, 0, ipPara.get(), sizeof *ipPara));
     CStateRecorder<CDevice> recorder(device);
     CHandle<CChannel> second = device->GetChannel(5);
@@ -304,7 +304,7 @@ TEST_F(CDeviceLoginTest, IPAlarmInputsAndRefresh)
     device->Logout();
     EXPECT_FALSE(device->RefreshDevice());
 
-    ipPara->streamModes[1].online = 1;
+    ipPara->ipChanSources[1].direct.online = 1;
     ASSERT_TRUE(DEZ_SetDVRConfig(own, DEZ_SET_IPPARACFG_V40, 0, ipPara.get(), sizeof *ipPara));
     ASSERT_TRUE(DEZ_SetDVRConfig(own, DEZ_SET_IPALARMINCFG, 0, &original, sizeof original));
     DEZ_Logout_V30(own);

@@ -422,7 +422,7 @@ void CDevice::EnableReportedChannels(const tagDEZ_IPPARACFG_V40* ipPara, uint32_
         for (uint32_t i = 0; i < analogUsed; ++i)
             analog[i]->SetChannelNo(startChannel + i);
         for (uint32_t i = 0; i < ipUsed; ++i)
-            ip[i]->SetChannelNo(ipPara->firstIpChannelNo + i);
+            ip[i]->SetChannelNo(ipPara->ipChanStart + i);
         transaction.Commit();
     }
     for (uint32_t i = 0; i < analogUsed; ++i)
@@ -432,7 +432,7 @@ void CDevice::EnableReportedChannels(const tagDEZ_IPPARACFG_V40* ipPara, uint32_
     }
     for (uint32_t i = 0; i < ipUsed; ++i)
     {
-        if (ipPara->streamModes[i].online == 1)
+        if (ipPara->ipChanSources[i].direct.online == 1)
             ip[i]->Enable();
     }
     lock.lock();
@@ -536,7 +536,7 @@ bool CDevice::RefreshDevice()
             for (uint32_t i = 0; i < analogUsed; ++i)
                 changed = apply(analog[i], ipPara->analogEnabled[i] == 1) || changed;
             for (uint32_t i = 0; i < ipUsed; ++i)
-                ipChanged = apply(ip[i], ipPara->streamModes[i].online == 1) || ipChanged;
+                ipChanged = apply(ip[i], ipPara->ipChanSources[i].direct.online == 1) || ipChanged;
             lock.lock();
         }
         changed = ApplyZeroChannels(userID, false, lock) || changed || ipChanged;
