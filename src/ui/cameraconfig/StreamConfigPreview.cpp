@@ -24,7 +24,7 @@ namespace
 const int s_nDrawPrivacyItem = 0; // the draw-mode list's values
 const int s_nOverlayLabels = 8;
 const int s_nNameLabel = 8;
-const int s_nNameBytes = 32;
+const int s_nLabelNameBytes = 32;
 
 QByteArray Bounded(const char* bytes, size_t size)
 {
@@ -99,7 +99,7 @@ tagField CStreamConfig::DisplayPreviewField()
             preview->SetRectDisplay(i, line.show != 0);
         }
         const DEZ_PICCFG_V30& record = picture.Working();
-        preview->SetLabel(s_nNameLabel, Bounded(record.channelName, s_nNameBytes),
+        preview->SetLabel(s_nNameLabel, Bounded(record.channelName, s_nLabelNameBytes),
                           ToPreview(record.namePositionX, record.namePositionY));
         preview->SetRectDisplay(s_nNameLabel, record.showName != 0);
         preview->SetLabel(CStreamPreviewWnd::s_nDateLabel, QByteArray("\x01", 1),

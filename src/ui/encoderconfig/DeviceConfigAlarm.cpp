@@ -288,8 +288,14 @@ QString CDeviceConfig::AlarmSourceText(int ipDeviceId, bool own) const
     // Only an IP device the record holds has an address.
     if (!m_bIPParamsAvailable || ipDeviceId > DEZ_MAX_IP_DEVICES)
         return QString();
-    const char(&address)[128] = m_pIPParaCfgV40.Working().ipDevices[ipDeviceId - 1].address;
-    return QString::fromLatin1(address, static_cast<int>(strnlen(address, sizeof(address))));
+    // A device reached by its domain carries no IPv4 address ("0.0.0.0"): its domain is shown.
+    const DEZ_IPDEVINFO& device = m_pIPParaCfgV40.Working().ipDevices[ipDeviceId - 1];
+    const auto text = [](const char* field, size_t size)
+    { return QString::fromLatin1(field, static_cast<int>(strnlen(field, size))); };
+    const QString address = text(device.ipDevAddress.ipv4, sizeof(device.ipDevAddress.ipv4));
+    if (!address.isEmpty() && address != QLatin1String("0.0.0.0"))
+        return address;
+    return text(device.ipDevDomain, sizeof(device.ipDevDomain));
 }
 
 void CDeviceConfig::ShowAlarmInAction(int iAlarmInNo)

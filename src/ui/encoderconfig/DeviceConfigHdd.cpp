@@ -178,8 +178,9 @@ std::vector<int> CDeviceConfig::QuotaChannels() const
     const tagDEZ_IPPARACFG_V40& ipParams = m_pIPParaCfgV40.Working();
     for (int slot = 0; slot < DEZ_MAX_CHANNELS; ++slot)
     {
-        const long long channel = static_cast<long long>(ipParams.firstIpChannelNo) + slot;
-        if (ipParams.streamModes[slot].ipDeviceId != 0 && channel >= 1 && channel <= s_nDiskQuotaChannels)
+        const long long channel = static_cast<long long>(ipParams.ipChanStart) + slot;
+        if (ipParams.ipChanSources[slot].direct.srcDevIndex != 0 && channel >= 1 &&
+            channel <= s_nDiskQuotaChannels)
             channels.push_back(static_cast<int>(channel));
     }
     return channels;

@@ -2,8 +2,8 @@
 // set commands, disk formats, mail tests and backups ending each way, device kinds from the profile and
 // capability documents of a device's own.
 #include "platform/Dudizavu/Dudizavu.h"
-#include "platform/Dudizavu/DudizavuLog.h"
 #include "platform/Dudizavu/DudizavuBackup.h"
+#include "platform/Dudizavu/DudizavuLog.h"
 #include "platform/Dudizavu/DudizavuMailTest.h"
 #include "support/DevSimTestSuite.h"
 #include "support/WaitFor.h"

@@ -59,10 +59,12 @@ protected:
         m_sim.records.Seed(DEZ_GET_ALARMOUTCFG_V30, 35, AlarmOutput(4));
         auto ipParams = std::make_unique<tagDEZ_IPPARACFG_V40>();
         std::memset(ipParams.get(), 0, sizeof(*ipParams));
-        SetText(ipParams->ipDevices[0].address, sizeof(ipParams->ipDevices[0].address), "10.1.1.1");
-        SetText(ipParams->ipDevices[1].address, sizeof(ipParams->ipDevices[1].address), "10.1.1.2");
-        ipParams->streamModes[0].ipDeviceId = 1;
-        ipParams->streamModes[1].ipDeviceId = 2;
+        SetText(ipParams->ipDevices[0].ipDevAddress.ipv4, sizeof(ipParams->ipDevices[0].ipDevAddress.ipv4),
+                "10.1.1.1");
+        SetText(ipParams->ipDevices[1].ipDevAddress.ipv4, sizeof(ipParams->ipDevices[1].ipDevAddress.ipv4),
+                "10.1.1.2");
+        ipParams->ipChanSources[0].direct.srcDevIndex = 1;
+        ipParams->ipChanSources[1].direct.srcDevIndex = 2;
         m_sim.records.Seed(DEZ_GET_IPPARACFG_V40, 0, *ipParams);
         DEZ_IPALARMINCFG ipInputs;
         std::memset(&ipInputs, 0, sizeof(ipInputs));

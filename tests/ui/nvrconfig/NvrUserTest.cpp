@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -145,8 +145,8 @@ void CNvrUserTest::channelRows()
     QFETCH(QStringList, texts);
     QFETCH(QList<int>, positions);
     tagDEZ_IPPARACFG_V40 table = NvrTest::IpChannels(firstIpChannel, 2);
-    table.streamModes[3].ipDeviceId = 1;
-    table.streamModes[2].streamMode = 0; // kind 0 without a device: no channel
+    table.ipChanSources[3].direct.srcDevIndex = 1;
+    table.ipChanSources[2].srcKind = DEZ_SOURCE_KIND_DIRECT; // kind 0 without a device: no channel
     QStringList gotTexts;
     QList<int> gotPositions;
     for (const Permissions::tagChannelRow& row : Permissions::ChannelRows(analog, &table))
