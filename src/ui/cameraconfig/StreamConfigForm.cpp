@@ -411,6 +411,8 @@ void Ui_CStreamConfigClass::SetupLeft(QFrame* page)
     auto* tools = Named(new QGridLayout(frame), "gridLayout_13");
     tools->setHorizontalSpacing(0);
     tools->setVerticalSpacing(2);
+    // The strip is 28 pixels high: the default margins would leave the draw-mode list 10.
+    tools->setContentsMargins(0, 0, 0, 0);
     m_plabel_Sensitivity = FieldLabel(frame, "m_plabel_Sensitivity", 0);
     m_pSlider_Sensitivity = Named(new CSlider(Qt::Horizontal, frame), "m_pSlider_Sensitivity");
     m_pSlider_Sensitivity->setMinimumSize(165, 25);
@@ -887,15 +889,16 @@ void Ui_CStreamConfigClass::SetupDisplay()
     m_plabelOSDFontSize = FieldLabel(pageDisplay, "m_plabelOSDFontSize");
     m_pComboOSDFontSize = Field<CComboBox>(pageDisplay, "m_pComboOSDFontSize");
     m_pbtnDisplayCopy = Button(pageDisplay, "m_pbtnDisplayCopy", 120);
-    grid->addWidget(m_pcheckBox_DisplayName, 0, 0);
+    // The check boxes' texts are longer than the label column: they take the field column too.
+    grid->addWidget(m_pcheckBox_DisplayName, 0, 0, 1, 2);
     grid->addWidget(label_3, 1, 0);
     grid->addWidget(m_lineEdit_CameraName, 1, 1);
-    grid->addWidget(m_pcheckBox_DisplayDate, 2, 0);
+    grid->addWidget(m_pcheckBox_DisplayDate, 2, 0, 1, 2);
     grid->addWidget(label_18, 3, 0);
     grid->addWidget(m_pcomboBox_DateFormat, 3, 1);
     grid->addWidget(label_32, 4, 0);
     grid->addWidget(m_pcomboBox_TimeFormat, 4, 1);
-    grid->addWidget(m_pcheckBox_DisplayWeek, 5, 0);
+    grid->addWidget(m_pcheckBox_DisplayWeek, 5, 0, 1, 2);
     grid->addWidget(m_plabel_OSDAttrib, 6, 0);
     grid->addWidget(m_pcomboBox_OSDAttrib, 6, 1);
     grid->addWidget(m_plabelOSDFontSize, 7, 0);
