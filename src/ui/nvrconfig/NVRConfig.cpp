@@ -21,6 +21,7 @@
 #include "ui/nvrconfig/RemoteUserRules.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui_NVRWndConfig.h"
 
@@ -1417,8 +1418,14 @@ void CNVRConfig::OnClose()
         return; // the refused field is on show; the dialog stays open
     m_pFileThread->stop();
     m_pLogThread->stop();
-    m_pFileThread->wait();
-    m_pLogThread->wait();
+    // A worker inside a device call ends with that call: the window keeps painting meanwhile.
+    if (m_pFileThread->isRunning() || m_pLogThread->isRunning())
+        CBusyCall::Run(this, tr("Please wait..."),
+                       [this](const CBusyToken&)
+                       {
+                           m_pFileThread->wait();
+                           m_pLogThread->wait();
+                       });
     close();
 }
 
