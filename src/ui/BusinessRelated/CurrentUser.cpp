@@ -1,5 +1,6 @@
 #include "ui/BusinessRelated/CurrentUser.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 
@@ -10,7 +11,7 @@ uint32_t CurrentUserLSH()
 {
     Dizid::tagUserData user;
     if (!Dizid::CSingleton<Dizid::CUserMgr>::Instance()->GetCurrentUserData(user))
-        return 0xFFFFFFFFu;
+        return Dizid::INVALID_LSH;
     return user.LSH;
 }
 

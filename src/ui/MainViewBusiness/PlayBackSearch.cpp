@@ -1,6 +1,7 @@
 #include "PlayBackSearch.h"
 
 #include "PreviewServices.h"
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Log/logmodule/LogModule.h"
@@ -333,7 +334,7 @@ void CPlayBackSearch::Update()
     using S = Dizid::PlaybackRemoteNotice;
     const CPlaybackRemote::StateType code = m_pEngine->GetState();
     REMOTE_PLAYBACK_DATA data;
-    unsigned int lsh = 0xFFFFFFFFu;
+    unsigned int lsh = Dizid::INVALID_LSH;
     try
     {
         CHandle<CStream> camera = m_pEngine->GetStream();

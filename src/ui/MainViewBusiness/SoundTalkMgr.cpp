@@ -1,6 +1,7 @@
 #include "SoundTalkMgr.h"
 
 #include "module/Audio/VoiceIntercom.h"
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
@@ -20,7 +21,7 @@ CStreamVoiceIntercom& Talk()
     return *Dizid::CSingleton<CStreamVoiceIntercom>::Instance();
 }
 
-constexpr unsigned int s_uNoCamera = 0xFFFFFFFFu;
+constexpr unsigned int s_uNoCamera = Dizid::INVALID_LSH;
 
 unsigned int KeyOf(const CHandle<CStream>& camera)
 {

@@ -4,6 +4,7 @@
 #include "PreviewWndPage.h"
 #include "RemoteSearchDownLoad.h"
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
@@ -506,7 +507,7 @@ void CInstantPlayback::UpdatePlaybackState(Dizid::PlaybackRemoteNotice::StateTyp
 {
     CHandle<Dizid::CGroup> group;
     CHandle<CStream> camera;
-    if (uStreamLsh != 0xFFFFFFFFu)
+    if (uStreamLsh != Dizid::INVALID_LSH)
         Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroupAndStream(group, camera, uStreamLsh);
     if (camera.Empty())
         qDebug() << "==qb== CPreviewPlayWnd::UpdatePlayState in hStream is Empty -- " << uStreamLsh << " -- "

@@ -6,6 +6,7 @@
 #include "PreviewWndPtz.h"
 #include "PreviewWndPtzPanel.h"
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
@@ -51,7 +52,7 @@ using Dizid::CStream;
 namespace
 {
 constexpr int s_nBarHeight = 27;
-constexpr unsigned int s_uNoCamera = 0xFFFFFFFFu;
+constexpr unsigned int s_uNoCamera = Dizid::INVALID_LSH;
 
 const char* const s_selectedStyle =
     "CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}";

@@ -1,4 +1,4 @@
-// Registers the camera configuration page (view type 13) with the page registry.
+// Registers the camera configuration page (view type CameraConfiguration) with the page registry.
 #pragma once
 
 namespace qDizid

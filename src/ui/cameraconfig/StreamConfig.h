@@ -1,4 +1,4 @@
-// The camera configuration page (view type 13): the user picks one camera, and edits its
+// The camera configuration page (view type CameraConfiguration): the user picks one camera, and edits its
 // settings on nine pages chosen with the page buttons.  The page owns the current camera, its
 // device's log-in id and channel, and per page the records as loaded and as edited.  A page's
 // records are read from the device when the page is first shown for a camera; each page's

@@ -1,5 +1,6 @@
 #include "ui/devices/AddDeviceThread.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/Singleton.h"
@@ -101,7 +102,7 @@ void CAddDeviceThread::AddDVR()
                    PDISC_TEXT(record, szSerialNo).toStdString()))
         {
             m_listAddedDevlsh.append(m_dwLastDevLsh);
-            qDizid::WriteDeviceLog(Dizid::OpLog::AddDevice, 0xFFFFFFFFu, tr("Add Device"));
+            qDizid::WriteDeviceLog(Dizid::OpLog::AddDevice, Dizid::INVALID_LSH, tr("Add Device"));
         }
         else
             m_addFailedList.append(address);
@@ -121,7 +122,7 @@ void CAddDeviceThread::AddNVR()
         const QString address = PDISC_TEXT(record, szIpv4Addr);
         if (AddDev(address, address, static_cast<uint16_t>(record.iPort & 0xFFFF),
                    PDISC_TEXT(record, szSerialNo).toStdString()))
-            qDizid::WriteDeviceLog(Dizid::OpLog::AddNVR, 0xFFFFFFFFu, tr("Add NVR"));
+            qDizid::WriteDeviceLog(Dizid::OpLog::AddNVR, Dizid::INVALID_LSH, tr("Add NVR"));
         else
             m_addFailedList.append(address);
     }

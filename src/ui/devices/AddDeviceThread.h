@@ -8,6 +8,7 @@
 // signals are emitted from the worker; connect them queued (automatic) to the UI.
 #pragma once
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/Public/Handle.h"
 #include "ui/pdisc/QtPdisc/PdiscRecords.h"
@@ -63,7 +64,7 @@ private:
     const QString m_strUserName;
     const QString m_strPassword;
     const int m_nType;
-    uint32_t m_dwLastDevLsh = 0xFFFFFFFFu;
+    uint32_t m_dwLastDevLsh = Dizid::INVALID_LSH;
     bool m_bMax = false;
     const bool m_bImportToGroup;
     QMutex m_mutex;

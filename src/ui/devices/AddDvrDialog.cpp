@@ -1,4 +1,5 @@
 #include "ui/devices/AddDvrDialog.h"
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "ui/devices/DeviceHooks.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -83,7 +84,7 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
         m_pForm->m_pDevSerialLabel->hide();
         m_pForm->m_pDevSerialLEdit->hide();
         const bool mayImport = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
-            Dizid::Right::GroupManagement, 0xFFFFFFFFu);
+            Dizid::Right::GroupManagement, Dizid::INVALID_LSH);
         m_pForm->m_pImportCheck->setEnabled(mayImport);
         m_pForm->m_pImportCheck->setChecked(mayImport);
         DomainStateChanged(0);
@@ -225,7 +226,7 @@ qDizid::tagDeviceForm CAddDvrDialog::ReadForm() const
 
 bool CAddDvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
 {
-    uint32_t ownLSH = 0xFFFFFFFFu;
+    uint32_t ownLSH = Dizid::INVALID_LSH;
     std::string ownName;
     if (modifying)
     {

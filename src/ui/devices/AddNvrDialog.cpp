@@ -1,5 +1,6 @@
 #include "ui/devices/AddNvrDialog.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/devices/AddDeviceThread.h"
@@ -138,7 +139,7 @@ void CAddNvrDialog::ShowIPAndPort(const QString& address, const QString& port)
 
 bool CAddNvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
 {
-    uint32_t ownLSH = 0xFFFFFFFFu;
+    uint32_t ownLSH = Dizid::INVALID_LSH;
     std::string ownName;
     try
     {
@@ -212,7 +213,7 @@ void CAddNvrDialog::OnAddNVR()
         model->AddNVR(nvr);
     qDizid::ArmNVR(nvr);
     Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("NVR/UserName"), form.userName);
-    qDizid::WriteDeviceLog(Dizid::OpLog::AddNVR, 0xFFFFFFFFu, tr("Add NVR"));
+    qDizid::WriteDeviceLog(Dizid::OpLog::AddNVR, Dizid::INVALID_LSH, tr("Add NVR"));
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/devices/DeviceManage.h"
 
 #include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfg.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
@@ -23,7 +24,7 @@ using qDizid::CDeviceNotices;
 
 namespace
 {
-constexpr uint32_t kGlobal = 0xFFFFFFFFu;
+constexpr uint32_t kGlobal = Dizid::INVALID_LSH;
 constexpr int kMaxDevices = 256;
 
 DeviceModel* Model()

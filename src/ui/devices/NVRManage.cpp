@@ -1,5 +1,6 @@
 #include "ui/devices/NVRManage.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/devices/AddNvrDialog.h"
@@ -27,7 +28,7 @@ NVRModel* Model()
 bool MayManage()
 {
     return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(Dizid::Right::NVRManagement,
-                                                                               0xFFFFFFFFu);
+                                                                               Dizid::INVALID_LSH);
 }
 } // namespace
 

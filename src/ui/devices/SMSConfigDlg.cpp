@@ -1,5 +1,6 @@
 #include "ui/devices/SMSConfigDlg.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Public/Singleton.h"
 #include "ui/devices/DeviceNotices.h"
@@ -120,7 +121,7 @@ void CSMSConfigDlg::AddCamerasToTable(QAbstractItemModel* groups, const QModelIn
     CTableView* table = m_pForm->m_ptableCamera;
     table->Clear();
     m_mapShown.clear();
-    uint32_t ownLSH = 0xFFFFFFFFu;
+    uint32_t ownLSH = Dizid::INVALID_LSH;
     try
     {
         ownLSH = m_hServer->GetLSH();

@@ -1,5 +1,6 @@
 #include "ui/devices/SMSManage.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/PreviewEx/WorkStateMgr.h"
@@ -27,18 +28,18 @@ constexpr int kMaxServers = 16;
 bool MayManage()
 {
     return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
-        Dizid::Right::StreamMediaServerManagement, 0xFFFFFFFFu);
+        Dizid::Right::StreamMediaServerManagement, Dizid::INVALID_LSH);
 }
 
 uint32_t KeyOf(const Dizid::CHandle<Dizid::CSMS>& server)
 {
     try
     {
-        return server.Empty() ? 0xFFFFFFFFu : server->GetLSH();
+        return server.Empty() ? Dizid::INVALID_LSH : server->GetLSH();
     }
     catch (const Dizid::CHandleException&)
     {
-        return 0xFFFFFFFFu;
+        return Dizid::INVALID_LSH;
     }
 }
 } // namespace
@@ -139,7 +140,8 @@ void CSMSManage::on_m_pAddBtn_clicked()
     if (dialog.exec() != QDialog::Accepted)
         return;
     SetCurrentProxyRow(m_pProxy->rowCount() - 1);
-    qDizid::WriteDeviceLog(Dizid::OpLog::AddStreamMediaServer, 0xFFFFFFFFu, tr("Add Stream Media Server"));
+    qDizid::WriteDeviceLog(Dizid::OpLog::AddStreamMediaServer, Dizid::INVALID_LSH,
+                           tr("Add Stream Media Server"));
 }
 
 void CSMSManage::on_m_pModifyBtn_clicked()
@@ -158,7 +160,7 @@ void CSMSManage::on_m_pModifyBtn_clicked()
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetConfirmBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
-        qDizid::WriteDeviceLog(Dizid::OpLog::ModifyStreamMediaServer, 0xFFFFFFFFu,
+        qDizid::WriteDeviceLog(Dizid::OpLog::ModifyStreamMediaServer, Dizid::INVALID_LSH,
                                tr("Modify Stream Media Server"));
 }
 
@@ -204,7 +206,7 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
         if (model->RemoveSMS(row))
         {
             removed = true;
-            qDizid::WriteDeviceLog(Dizid::OpLog::RemoveStreamMediaServer, 0xFFFFFFFFu,
+            qDizid::WriteDeviceLog(Dizid::OpLog::RemoveStreamMediaServer, Dizid::INVALID_LSH,
                                    tr("Remove Stream Media Server"));
         }
         else

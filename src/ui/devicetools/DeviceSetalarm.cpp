@@ -2,6 +2,7 @@
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/Singleton.h"
@@ -165,7 +166,7 @@ void CDeviceSetalarm::OnClickOk()
         const Dizid::OpLog::Code type = change.arm ? Dizid::OpLog::DeviceArmed : Dizid::OpLog::DeviceDisarmed;
         // An NVR has no device key: its name tells the row apart.
         if (change.nvr)
-            qDizid::WriteToolLog(0xFFFFFFFFu, type, text + " " + change.name);
+            qDizid::WriteToolLog(Dizid::INVALID_LSH, type, text + " " + change.name);
         else if (!qDizid::DeviceByKey(change.key).Empty())
             qDizid::WriteToolLog(change.key, type, text);
     }

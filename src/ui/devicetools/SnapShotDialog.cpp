@@ -1,5 +1,6 @@
 #include "ui/devicetools/SnapShotDialog.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "ui/devicetools/DeviceToolLists.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
@@ -62,7 +63,7 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
                        qMin(image.height(), m_pImageLabel->height()));
     m_pImageLabel->setPixmap(
         QPixmap::fromImage(image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    qDizid::WriteToolLog(0xFFFFFFFFu, Dizid::OpLog::PreviewSnapshotFile, tr("Preview Snapshot File"));
+    qDizid::WriteToolLog(Dizid::INVALID_LSH, Dizid::OpLog::PreviewSnapshotFile, tr("Preview Snapshot File"));
 }
 
 bool SnapShotDialog::event(QEvent* e)

@@ -1,5 +1,6 @@
 #include "ui/import/GroupImport.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -225,11 +226,11 @@ uint32_t LshOf(const Dizid::CHandle<Dizid::CGroup>& group)
 {
     try
     {
-        return group.Empty() ? 0xFFFFFFFFu : group->GetLSH();
+        return group.Empty() ? Dizid::INVALID_LSH : group->GetLSH();
     }
     catch (const Dizid::CHandleException&)
     {
-        return 0xFFFFFFFFu;
+        return Dizid::INVALID_LSH;
     }
 }
 
@@ -237,11 +238,11 @@ uint32_t LshOf(const Dizid::CHandle<Dizid::CStream>& stream)
 {
     try
     {
-        return stream.Empty() ? 0xFFFFFFFFu : stream->GetLSH();
+        return stream.Empty() ? Dizid::INVALID_LSH : stream->GetLSH();
     }
     catch (const Dizid::CHandleException&)
     {
-        return 0xFFFFFFFFu;
+        return Dizid::INVALID_LSH;
     }
 }
 } // namespace qDizid

@@ -9,6 +9,7 @@
 // (models queue a worker's addGroup).
 #pragma once
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/Public/ClientCodes.h"
 #include "module/Public/Handle.h"
 
@@ -78,9 +79,9 @@ Dizid::CHandle<Dizid::CGroup> CreateGroupInCore(const QString& name, QString& re
 // Shows the group in the group models 1, 2, 3 and 11; logs "Add Group" when model 1 took it.
 void AddGroupToModels(const Dizid::CHandle<Dizid::CGroup>& group);
 
-// One operation-log row of the group editor and the import (device -1 unless given).
+// One operation-log row of the group editor and the import (no device unless given).
 void WriteGroupLog(Dizid::OpLog::Code type, const QString& content, uint32_t groupLSH, uint32_t streamLSH,
-                   uint32_t deviceLSH = 0xFFFFFFFFu);
+                   uint32_t deviceLSH = Dizid::INVALID_LSH);
 uint32_t LshOf(const Dizid::CHandle<Dizid::CGroup>& group);
 uint32_t LshOf(const Dizid::CHandle<Dizid::CStream>& stream);
 } // namespace qDizid

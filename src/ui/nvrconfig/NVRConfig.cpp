@@ -4,6 +4,7 @@
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
 #include "module/InfoMgr/UserMgr/User/User.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
@@ -38,7 +39,6 @@ const int s_nWidth = 868;
 const int s_nHeight = 660;
 const int s_nScheduleChannels = 64;
 const int s_nRemoteParameterRight = 3; // "Remote Parameter Settings" among the remote rights
-const int s_nScheduleRight = 203;
 const char* const s_szDigitalIcon = ":/images/DeviceConfig/Digital_Channel.png";
 
 std::vector<CRecordRef<DEZ_RECORD_V30>> AddSchedules(CRecordSet& records)
@@ -551,8 +551,9 @@ void CNVRConfig::GetChannelSchedule()
         ShowScheduleName(editor->GetTempTextByIndex(found % 11));
     }
     const Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
-    const bool writable = m_recordCfg[size_t(index)].Copy().CanWrite() &&
-                          users->VerifyCurUserPermis(s_nScheduleRight, Dizid::CUser::s_uNoneParam);
+    const bool writable =
+        m_recordCfg[size_t(index)].Copy().CanWrite() &&
+        users->VerifyCurUserPermis(Dizid::Right::RecordSchedule, Dizid::CUser::s_uNoneParam);
     m_pUi->m_pComboBoxSchedule->setEnabled(writable);
     m_pUi->m_pbtnScheduleCopy->setEnabled(writable);
 }
@@ -580,7 +581,7 @@ void CNVRConfig::ClickedCopytoBtn()
 {
     // Copying changes schedules as editing does: the same right.
     const Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
-    if (!users->VerifyCurUserPermis(s_nScheduleRight, Dizid::CUser::s_uNoneParam))
+    if (!users->VerifyCurUserPermis(Dizid::Right::RecordSchedule, Dizid::CUser::s_uNoneParam))
         return;
     QComboBox* cameras = m_pUi->m_pComboBoxChannel;
     NVRScheCopy dialog(this);

@@ -1,5 +1,6 @@
 // The running side of the download dialog: the checks of "DownLoad", the mode chain file -> time
 // -> tag, statuses, progress, stops and the controller's download states.
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
 
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
@@ -280,9 +281,9 @@ void CPlaybackDownLoad::WriteLog(const qDizid::CPlaybackRemoteEvent& event, Dizi
                                  const QString& text)
 {
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        0xFFFFFFFFu, event.GetFirst(), event.GetSecond(), time(nullptr), type,
-        qDizid::ConvertFromUnicodeQString(text, true), qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false,
-        0xFFFFFFFFu);
+        Dizid::INVALID_LSH, event.GetFirst(), event.GetSecond(), time(nullptr), type,
+        qDizid::ConvertFromUnicodeQString(text, true), qDizid::CurrentUserLSH(), false, Dizid::INVALID_LSH,
+        false, Dizid::INVALID_LSH);
 }
 
 void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qDizid::CPlaybackRemoteEvent& event)

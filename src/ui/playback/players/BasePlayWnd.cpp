@@ -1,5 +1,6 @@
 #include "ui/playback/players/BasePlayWnd.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -180,8 +181,8 @@ void CBasePlayWnd::WriteLog(Dizid::OpLog::Code type, const QString& text)
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
         static_cast<uint32_t>(m_iDeviceLSH), static_cast<uint32_t>(m_iGroupLSH),
         static_cast<uint32_t>(m_iStreamLSH), time(nullptr), type,
-        qDizid::ConvertFromUnicodeQString(text, false), qDizid::CurrentUserLSH(), false, 0xFFFFFFFFu, false,
-        0xFFFFFFFFu);
+        qDizid::ConvertFromUnicodeQString(text, false), qDizid::CurrentUserLSH(), false, Dizid::INVALID_LSH,
+        false, Dizid::INVALID_LSH);
 }
 
 void CBasePlayWnd::OnStopPlay()

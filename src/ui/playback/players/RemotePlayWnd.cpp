@@ -1,5 +1,6 @@
 #include "ui/playback/players/RemotePlayWnd.h"
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/Private/DezTime.h"
 #include "module/Playback/SimplePlaybackFile.h"
@@ -65,8 +66,8 @@ bool CRemotePlayWnd::SetParams(int loginId, const std::string& name, unsigned in
     m_uDeviceLSH = deviceLSH;
     m_uChannelLSH = channelLSH;
     m_uChannelNo = channelNo;
-    auto param = std::make_unique<Dizid::CStreamPlayerParam>(PlayWindow(), loginId, channelNo, 0xFFFFFFFFu,
-                                                             channelLSH, std::string(), std::string());
+    auto param = std::make_unique<Dizid::CStreamPlayerParam>(
+        PlayWindow(), loginId, channelNo, Dizid::INVALID_LSH, channelLSH, std::string(), std::string());
     // The engine keeps a parameter record it accepts.
     if (!m_streamPlayer.SetParams(param.get()))
         return false;
@@ -226,11 +227,12 @@ void CRemotePlayWnd::OnSliderChanged(int position)
 void CRemotePlayWnd::WriteLog(Dizid::OpLog::Code type, const QString& text)
 {
     const uint32_t user = qDizid::CurrentUserLSH();
-    if (m_uDeviceLSH == 0xFFFFFFFFu || user == 0xFFFFFFFFu)
+    if (m_uDeviceLSH == Dizid::INVALID_LSH || user == Dizid::INVALID_LSH)
         return;
     Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->AddOperationLog(
-        m_uDeviceLSH, 0xFFFFFFFFu, 0xFFFFFFFFu, time(nullptr), type,
-        qDizid::ConvertFromUnicodeQString(text, false), user, false, 0xFFFFFFFFu, false, 0xFFFFFFFFu);
+        m_uDeviceLSH, Dizid::INVALID_LSH, Dizid::INVALID_LSH, time(nullptr), type,
+        qDizid::ConvertFromUnicodeQString(text, false), user, false, Dizid::INVALID_LSH, false,
+        Dizid::INVALID_LSH);
 }
 
 void CRemotePlayWnd::paintEvent(QPaintEvent* event)

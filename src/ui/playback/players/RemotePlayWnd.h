@@ -6,6 +6,7 @@
 // file, end of list, exception, sound) is handed to the UI thread queued.
 #pragma once
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/Playback/StreamPlayer.h"
 #include "module/Public/ClientCodes.h"
 #include "platform/Dudizavu/Dudizavu.h"
@@ -78,8 +79,8 @@ private:
 
     CFilePlayer m_streamPlayer;
     std::string m_strName;
-    unsigned int m_uDeviceLSH = 0xFFFFFFFFu;
-    unsigned int m_uChannelLSH = 0xFFFFFFFFu;
+    unsigned int m_uDeviceLSH = Dizid::INVALID_LSH;
+    unsigned int m_uChannelLSH = Dizid::INVALID_LSH;
     unsigned int m_uChannelNo = 0xFFFFFFFFu;
     std::shared_ptr<Dizid::CSimplePlaybackFile> m_spPlaybackFile;
     int m_iDuration = 0;

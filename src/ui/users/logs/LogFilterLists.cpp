@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
@@ -44,7 +45,7 @@ namespace qDizid
 void FillLogGroupList(QStandardItemModel& list)
 {
     list.clear();
-    AppendRow(list, QCoreApplication::translate("GroupComboModel", "All Group"), 0xFFFFFFFFu);
+    AppendRow(list, QCoreApplication::translate("GroupComboModel", "All Group"), Dizid::INVALID_LSH);
     std::vector<Dizid::CHandle<Dizid::CGroup>> groups;
     Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GetAllGroups(groups);
     AppendObjects(list, groups);
@@ -53,8 +54,8 @@ void FillLogGroupList(QStandardItemModel& list)
 void FillLogCameraList(QStandardItemModel& list, uint32_t groupLSH)
 {
     list.clear();
-    AppendRow(list, QCoreApplication::translate("StreamComboModel", "All Camera"), 0xFFFFFFFFu);
-    if (groupLSH == 0xFFFFFFFFu)
+    AppendRow(list, QCoreApplication::translate("StreamComboModel", "All Camera"), Dizid::INVALID_LSH);
+    if (groupLSH == Dizid::INVALID_LSH)
         return;
     Dizid::CHandle<Dizid::CGroup> group =
         Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup(groupLSH);

@@ -5,6 +5,8 @@
 // UI thread only.
 #pragma once
 
+#include "module/InfoMgr/DataProcess/DataField.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,13 +17,13 @@ class QWidget;
 
 struct CLogMediaHooks
 {
-    // The camera a clip was recorded from, for the player's own log rows; -1 = none.
+    // The camera a clip was recorded from, for the player's own log rows; INVALID_LSH = none.
     struct tagCameraContext
     {
-        unsigned deviceLSH = 0xFFFFFFFFu;
-        unsigned channelLSH = 0xFFFFFFFFu;
-        unsigned groupLSH = 0xFFFFFFFFu;
-        unsigned cameraLSH = 0xFFFFFFFFu;
+        unsigned deviceLSH = Dizid::INVALID_LSH;
+        unsigned channelLSH = Dizid::INVALID_LSH;
+        unsigned groupLSH = Dizid::INVALID_LSH;
+        unsigned cameraLSH = Dizid::INVALID_LSH;
     };
 
     // Plays the clip (its stored path bytes) in the owner's one player window, made on first

@@ -9,8 +9,10 @@
 
 #include <vector>
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DataProcess/PermissionDataProcess.h"
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
+#include "module/Public/ClientCodes.h"
 
 class QTreeView;
 
@@ -26,7 +28,7 @@ public:
     using Code = Dizid::tagPermissionData::PermissionTypes;
     using Level = Dizid::tagUserData::UserLevel;
     // The key that stands for the code itself rather than one of its targets.
-    static constexpr unsigned int s_uTypeKey = 0xFFFFFFFFu;
+    static constexpr unsigned int s_uTypeKey = Dizid::INVALID_LSH;
 
     // Parented to the view; its header is made clickable only when checkable.
     CUserPerModel(QTreeView* view, bool checkable);
@@ -50,8 +52,14 @@ public:
     // The user's write of the whole list, its result.
     bool OnSave(Dizid::CUser* user) const;
 
-    static bool IsCameraCode(int code) { return code >= 1 && code <= 99; }
-    static bool IsDeviceCode(int code) { return code == 100 || code == 101; }
+    static bool IsCameraCode(int code)
+    {
+        return code >= Dizid::Right::Preview && code < Dizid::Right::DeviceParameters;
+    }
+    static bool IsDeviceCode(int code)
+    {
+        return code == Dizid::Right::DeviceParameters || code == Dizid::Right::VoiceBroadcast;
+    }
 
 private:
     void Clear();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Public/Singleton.h"
@@ -62,7 +63,7 @@ void CUserPerTargetModel::ReLoadStreams(const CUserPerModel* model,
     {
         if (group.Empty())
             continue;
-        QStandardItem* groupItem = MakeItem(group->GetName(), 0xFFFFFFFFu);
+        QStandardItem* groupItem = MakeItem(group->GetName(), Dizid::INVALID_LSH);
         appendRow(groupItem);
         std::vector<Dizid::CHandle<Dizid::CStream>> cameras;
         group->GetAllStreams(cameras);

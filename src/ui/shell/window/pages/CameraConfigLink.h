@@ -5,7 +5,7 @@
 
 namespace qDizid
 {
-// Shows the page (view type 13) and turns it to the camera (its key); nothing more when the
+// Shows the page (view type CameraConfiguration) and turns it to the camera (its key); nothing more when the
 // page is not registered.
 void ShowCameraConfiguration(int cameraKey);
 } // namespace qDizid

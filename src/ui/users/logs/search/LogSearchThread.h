@@ -18,6 +18,7 @@
 #include <mutex>
 #include <vector>
 
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "ui/widgets/views/model/TreeViewItem.h"
 
 class CLogSearchData;
@@ -77,8 +78,8 @@ private:
     unsigned m_nKind = 0xFFFFFFFFu;
     unsigned m_nSubType = 0xFFFFFFFFu;
     std::vector<unsigned> m_users;
-    unsigned m_nGroupLSH = 0xFFFFFFFFu;
-    unsigned m_nStreamLSH = 0xFFFFFFFFu;
+    unsigned m_nGroupLSH = Dizid::INVALID_LSH;
+    unsigned m_nStreamLSH = Dizid::INVALID_LSH;
     long m_nBegin = 0;
     long m_nEnd = 0;
 };
