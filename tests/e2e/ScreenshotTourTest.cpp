@@ -1,8 +1,10 @@
 // The screenshot tour: the whole program on a fresh folder holding the simulator's sample
 // site, every page and dialog built so far photographed into <build>/screenshots/, each
-// picture checked to be neither blank nor a single colour.  A new page is one table row.
+// picture checked to be neither blank nor a single colour, the pages that show the site's
+// data photographed once they show it.  A new page is one table row.
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 #include <set>
 
@@ -24,6 +26,8 @@ struct tagTourPage
     const char* window; // the window class that shows then
     const char* target; // what is photographed
     QStringList close;  // agent commands that leave it again
+    // Agent queries and the answers (patterns) they give once the page shows its data.
+    QList<QPair<QString, QString>> ready = {};
 };
 
 const QList<tagTourPage>& TourPages()
@@ -62,6 +66,42 @@ const QList<tagTourPage>& TourPages()
          "CDeviceSetalarm",
          "CDeviceSetalarm",
          {"click CDeviceSetalarm/m_pCloseBtn"}},
+        {"live-view",
+         {"trigger CMainWindow/Main View", "doubleclick CMainWindow/m_pGroupTree 0"},
+         "CMainWindow",
+         "CMainWindow/CMainViewMulit",
+         {},
+         {{"pictures CMainWindow/CMainViewMulit", "^ok [1-9]"}}},
+        {"device-management",
+         {"trigger CMainWindow/Device Management"},
+         "CMainWindow",
+         "CMainWindow/CDeviceManage",
+         {},
+         {{"cell CMainWindow/CDeviceManage 0 2", "^ok \\S"}}},
+        {"camera-import",
+         {"trigger CMainWindow/Camera Import"},
+         "CMainWindow",
+         "CMainWindow/CImportStream",
+         {},
+         {{"rows CMainWindow/m_pDeviceTree 0", "^ok [1-9]"}}},
+        {"emap-view",
+         {"trigger CMainWindow/Emap View"},
+         "CMainWindow",
+         "CMainWindow/CElectronicMap",
+         {},
+         {{"rows CMainWindow/m_pGroupsTree 0", "^ok [1-9]"}}},
+        {"event-search",
+         {"trigger CMainWindow/Event Search"},
+         "CMainWindow",
+         "CMainWindow/CEventSearch",
+         {},
+         {{"text CMainWindow/m_pCmbStream", "^ok \\S"}}},
+        {"local-log-search",
+         {"trigger CMainWindow/Local Log Search", "click CMainWindow/pSearchBtn"},
+         "CMainWindow",
+         "CMainWindow/CLocalLogWidget",
+         {},
+         {{"rows CMainWindow/pLocalLogTreeView", "^ok [1-9]"}}},
         {"exit-question",
          {"click CMainWindow/m_pCloseBtn"},
          "CBaseDialog",
@@ -129,9 +169,19 @@ void ScreenshotTourTest::walkEveryPage()
 
     for (const tagTourPage& page : TourPages())
     {
+        // A command may name what the one before it brings up: each waits until it is taken.
         for (const QString& command : page.open)
-            QVERIFY2(run.Command(command).startsWith("ok"), qPrintable(page.file + (": " + command)));
+            QVERIFY2(DizidTest::WaitFor([&] { return run.Command(command).startsWith("ok"); },
+                                        std::chrono::seconds(30)),
+                     qPrintable(page.file + (": " + command + " -> ") + run.Command(command)));
         QVERIFY2(run.WaitForWindow(page.window), qPrintable(run.Command("windows")));
+        for (const auto& query : page.ready)
+        {
+            const QRegularExpression answer(query.second);
+            QVERIFY2(DizidTest::WaitFor([&] { return answer.match(run.Command(query.first)).hasMatch(); },
+                                        std::chrono::seconds(60)),
+                     qPrintable(page.file + (": " + query.first + " -> ") + run.Command(query.first)));
+        }
         Photograph(run, page.target, folder + '/' + page.file + ".png");
         for (const QString& command : page.close)
             QVERIFY2(run.Command(command).startsWith("ok"), qPrintable(page.file + (": " + command)));

@@ -1,6 +1,7 @@
 #include "ui/DizidApplication/TestAgent.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+#include "ui/video/VideoSurface.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -76,6 +79,37 @@ bool SetText(QWidget* widget, const QString& text)
     edit->clear();
     edit->insert(text); // as typed: validators and textEdited run
     return true;
+}
+
+// The widget itself when it is an item view, else the first item view inside it (a page or
+// frame that holds its list).
+QAbstractItemView* ViewOf(QWidget* widget)
+{
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+        return view;
+    return widget->findChild<QAbstractItemView*>();
+}
+
+// "<row>" or "<row>.<child row>": a top-level row or a row under it.
+QModelIndex RowIndex(const QAbstractItemModel& model, const QString& row, int column)
+{
+    const QModelIndex top = model.index(row.section('.', 0, 0).toInt(), row.contains('.') ? 0 : column);
+    if (!row.contains('.'))
+        return top;
+    return model.index(row.section('.', 1, 1).toInt(), column, top);
+}
+
+// How many video surfaces inside the widget have drawn a picture.
+int SurfacesWithPictures(const QWidget* widget)
+{
+    int painting = 0;
+    for (const QWidget* child : widget->findChildren<QWidget*>())
+    {
+        const auto* surface = dynamic_cast<const qDizid::CVideoSurface*>(child);
+        if (surface != nullptr && surface->isVisible() && surface->PaintedPictures() > 0)
+            ++painting;
+    }
+    return painting;
 }
 } // namespace
 
@@ -245,6 +279,36 @@ QString CTestAgent::Execute(const QString& line)
     if (command == "grab")
     {
         return widget->grab().save(rest, "PNG") ? "ok " + rest : "error cannot save " + rest;
+    }
+    if (command == "pictures")
+    {
+        return QString("ok %1").arg(SurfacesWithPictures(widget));
+    }
+    QAbstractItemView* view = ViewOf(widget);
+    if (view == nullptr || view->model() == nullptr)
+    {
+        return "error no item view in " + name;
+    }
+    if (command == "rows")
+    {
+        const QModelIndex parent = rest.isEmpty() ? QModelIndex() : RowIndex(*view->model(), rest, 0);
+        return QString("ok %1").arg(view->model()->rowCount(parent));
+    }
+    if (command == "cell")
+    {
+        const QModelIndex index =
+            RowIndex(*view->model(), rest.section(' ', 0, 0), rest.section(' ', 1, 1).toInt());
+        return index.isValid() ? "ok " + index.data().toString() : "error no cell " + rest;
+    }
+    if (command == "doubleclick")
+    {
+        const QModelIndex index = RowIndex(*view->model(), rest, 0);
+        if (!index.isValid())
+            return "error no row " + rest;
+        view->setCurrentIndex(index);
+        QMetaObject::invokeMethod(
+            view, [view, index] { emit view->doubleClicked(index); }, Qt::QueuedConnection);
+        return "ok";
     }
     return "error unknown command " + command;
 }

@@ -11,6 +11,11 @@
 //   click <object>          clicks a button
 //   trigger <window>/<text> triggers the enabled action (menu entry) of that text
 //   grab <object> <file>    saves a PNG of the widget (a window's class name also works)
+//   pictures <object>       "ok N": how many shown video surfaces inside it have drawn a picture
+//   rows <view> [<row>]     "ok N": the rows of an item view's model (the object or the first
+//                           item view inside it), at the top or under a top-level row
+//   cell <view> <row> <col> the display text of a cell; a row is "<row>" or "<row>.<child row>"
+//   doubleclick <view> <row> makes the row current and double-clicks it (the view's signal)
 //   quit                    ends the main event loop (once it runs)
 // UI thread; everything runs from the event loop, so modal dialogs can be driven.
 #pragma once

@@ -1,6 +1,6 @@
-// The device list over the real core on a fresh database: rows in core order with their sort
-// keys, notifications from worker threads applied on the UI thread, the edges of the lookups,
-// the records for pages, and the deletion of a device step by step.
+// The device list's own rules over the real core on a fresh database: a device listed twice,
+// the camera records for pages, and the deletion of a device step by step.  What it shares with
+// the NVR list is tested on both in ListModelTest.cpp.
 #include "ListsFixture.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
@@ -10,10 +10,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
-#include <QTest>
 
-#include <atomic>
 #include <vector>
 
 using namespace ListsTest;
@@ -40,10 +37,6 @@ protected:
     {
         return model.index(row, column).data(role).toString();
     }
-    static bool Marker(const QAbstractItemModel& model, int row)
-    {
-        return model.index(row, 0).data(qDizid::RoleChangeMarker).toBool();
-    }
     std::string PictureFolder(const CHandle<CDevice>& device)
     {
         return Database().Dir() + "ChannelPicture/" + std::to_string(device->GetLSH());
@@ -51,151 +44,29 @@ protected:
 };
 } // namespace
 
-// The rows follow the core's order; each header is left and vertically centred; the address
-// column sorts IPv4 addresses by their three-digit form and other addresses by themselves.
-TEST_F(DeviceModelTest, ListsTheCoreDevicesWithAddressSortKeys)
+// A device handed over again is listed in a second row; the row lookup finds its first row,
+// and no row for a device never listed.
+TEST_F(DeviceModelTest, RowIndexFindsTheFirstRowOfADeviceListedTwice)
 {
-    const struct
-    {
-        const char* name;
-        const char* address;
-        bool byIP;
-        const char* key;
-    } devices[] = {{"hq", "10.1.2.30", true, "010.001.002.030"},
-                   {"yard", "192.168.100.7", true, "192.168.100.007"},
-                   {"gate", "gate-camera.example", false, "gate-camera.example"}};
-    for (const auto& d : devices)
-    {
-        const CHandle<CDevice> made =
-            d.byIP
-                ? DizidTest::Devices().CreateDeviceByIP(d.name, d.address, 8000, "admin", "pw", "")
-                : DizidTest::Devices().CreateDeviceByCommonDomain(d.name, d.address, 8000, "admin", "pw", "");
-        ASSERT_FALSE(made.Empty()) << d.name;
-    }
+    AddDevice("listed", 1);
     DeviceModel model;
     auto checker = CheckModel(model);
-    ASSERT_EQ(model.rowCount(), 3);
-    ASSERT_EQ(model.columnCount(), 3);
-    const char* headers[] = {"Nick Name", "IP", "Device Serial"};
-    for (int column = 0; column < 3; ++column)
-    {
-        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
-        EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 129);
-    }
-    for (int row = 0; row < 3; ++row)
-    {
-        EXPECT_EQ(Cell(model, row, 0), devices[row].name);
-        EXPECT_EQ(Cell(model, row, 1), devices[row].address);
-        EXPECT_EQ(Cell(model, row, 1, qDizid::RoleAddressSortKey), devices[row].key);
-        EXPECT_EQ(Cell(model, row, 2), "") << "no serial before the first log-in";
-        EXPECT_FALSE(model.flags(model.index(row, 0)) & Qt::ItemIsEditable);
-    }
-}
+    const CHandle<CDevice> twice = AddDevice("twice", 1);
+    EXPECT_EQ(model.GetDeviceRowIndex(twice), -1);
 
-// Log-in, log-out and refresh notified on a worker reach the rows on the UI thread: the log-in
-// rewrites the row and emits DeviceLogin, each of the three flips the marker; states 2, 4, 5 and 7
-// change nothing.
-TEST_F(DeviceModelTest, ForwardsLogInLogOutAndRefreshFromAWorker)
-{
-    AddDevice("front", 1);
-    const CHandle<CDevice> back = AddDevice("back", 1);
-    DeviceModel model;
-    auto checker = CheckModel(model);
-    CChangeWatch watch(model);
-    QSignalSpy logins(&model, &DeviceModel::DeviceLogin);
-
-    for (auto state : {CDevice::DeviceLoggingOut, CDevice::DeviceChannelsAdded,
-                       CDevice::DeviceChannelsRemoved, CDevice::DeviceAlarmInRenamed, CDevice::DeviceLoggedIn,
-                       CDevice::DeviceLoggedOut, CDevice::DeviceRefreshed})
-        NotifyFromWorker(back, state);
-    EXPECT_EQ(watch.m_markerFlips, 0) << "nothing changes before the UI thread takes its events";
-    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 3; })) << watch.m_markerFlips;
-    QCoreApplication::processEvents();
-    EXPECT_EQ(watch.m_markerFlips, 3);
-    EXPECT_EQ(watch.m_lastFlippedRow, 1);
-    EXPECT_EQ(logins.count(), 1);
-    EXPECT_TRUE(Marker(model, 1)) << "false, true, false, true";
-    EXPECT_FALSE(Marker(model, 0));
-}
-
-// A device deleted from the core behind the model's back does not stop the walk: a later
-// device's notification still arrives.
-TEST_F(DeviceModelTest, ADeviceGoneFromTheCoreDoesNotHideLaterOnes)
-{
-    const CHandle<CDevice> first = AddDevice("first", 1);
-    const CHandle<CDevice> second = AddDevice("second", 1);
-    DeviceModel model;
-    auto checker = CheckModel(model);
-    CChangeWatch watch(model);
-    DizidTest::Devices().Delete(first);
-    ASSERT_TRUE(model.GetDevice(0).Empty());
-
-    NotifyFromWorker(second, CDevice::DeviceLoggedOut);
-    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 1; })) << watch.m_markerFlips;
-    EXPECT_EQ(watch.m_lastFlippedRow, 1);
-    tagDevInfo info;
-    EXPECT_FALSE(model.GetDeviceInfo(0, &info));
-    EXPECT_TRUE(model.GetDeviceInfo(1, &info));
-}
-
-// The lookups at and beyond the ends of the list; a device added twice has two rows.
-TEST_F(DeviceModelTest, LookupsAtTheEdges)
-{
-    const CHandle<CDevice> listed = AddDevice("listed", 1);
-    DeviceModel model;
-    auto checker = CheckModel(model);
-    const CHandle<CDevice> unlisted = AddDevice("unlisted", 1);
-
-    EXPECT_TRUE(model.GetDevice(-1).Empty());
-    EXPECT_TRUE(model.GetDevice(1).Empty());
-    EXPECT_TRUE(model.GetDevice(QModelIndex()).Empty());
-    EXPECT_TRUE(model.GetDevice(model.index(0, 2)) == listed);
-    EXPECT_EQ(model.GetDeviceRowIndex(unlisted), -1);
-    EXPECT_FALSE(model.ModifyDevice(unlisted));
-    EXPECT_FALSE(model.RemoveDevice(1));
-    EXPECT_FALSE(model.RemoveDevice(-1));
-    EXPECT_EQ(model.rowCount(), 1);
-
-    EXPECT_TRUE(model.AddDevice(unlisted));
-    EXPECT_TRUE(model.AddDevice(unlisted));
+    EXPECT_TRUE(model.AddDevice(twice));
+    EXPECT_TRUE(model.AddDevice(twice));
     EXPECT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(model.GetDeviceRowIndex(unlisted), 1);
-    EXPECT_TRUE(model.GetDevice(2) == unlisted);
+    EXPECT_EQ(model.GetDeviceRowIndex(twice), 1);
+    EXPECT_TRUE(model.GetDevice(2) == twice);
 }
 
-// A batch-add worker hands AddDevice over without waiting for the UI thread; the row appears
-// when the UI thread takes its events, and the new device is observed from then on.
-TEST_F(DeviceModelTest, AddDeviceFromAWorkerNeverWaits)
+// The three-argument record names the device and appends the camera records of the enabled
+// channels to what the list held; the two-argument one leaves the device out.
+TEST_F(DeviceModelTest, DeviceInfoListsEnabledChannels)
 {
-    DeviceModel model;
-    auto checker = CheckModel(model);
-    CChangeWatch watch(model);
-    const CHandle<CDevice> device = AddDevice("added", 1);
-    std::atomic<bool> answered{false};
-    std::thread worker([&] { answered = model.AddDevice(device); });
-    worker.join(); // the UI thread took no event meanwhile
-    EXPECT_TRUE(answered);
-    EXPECT_EQ(model.rowCount(), 0);
-    ASSERT_TRUE(PumpUntil([&] { return model.rowCount() == 1; })) << model.rowCount();
-    EXPECT_EQ(Cell(model, 0, 0), "added");
-
-    NotifyFromWorker(device, CDevice::DeviceLoggedOut);
-    ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 1; })) << watch.m_markerFlips;
-}
-
-// The page records hold long texts whole and no password; the camera records of the enabled
-// channels are appended to what the list held.
-TEST_F(DeviceModelTest, DeviceInfoKeepsLongTextsAndListsEnabledChannels)
-{
-    const std::string host = "a-thirty-character-host.example";          // 31
-    const std::string user = "operator-with-a-name-of-forty-characters"; // 40
-    const std::string password = "a-25-character-password!!";
-    const CHandle<CDevice> device = DizidTest::Devices().CreateDeviceByCommonDomain(
-        "a nick name that is quite a bit longer than usual", host, 8123, user, password, "");
-    ASSERT_FALSE(device.Empty());
-    ASSERT_TRUE(device->SetOfflineChannels(3, 0));
-    std::vector<CHandle<Dizid::CChannel>> channels;
-    device->GetAllChannels(channels);
+    const CHandle<CDevice> device = AddDevice("cameras", 3);
+    std::vector<CHandle<Dizid::CChannel>> channels = ChannelsOf(device);
     ASSERT_EQ(channels.size(), 3u);
     channels[0]->Enable();
     channels[2]->Enable();
@@ -204,16 +75,12 @@ TEST_F(DeviceModelTest, DeviceInfoKeepsLongTextsAndListsEnabledChannels)
 
     tagDevInfo info;
     ASSERT_TRUE(model.GetDeviceInfo(0, &info));
-    EXPECT_EQ(info.name, "a nick name that is quite a bit longer than usual");
-    EXPECT_EQ(info.address, host);
-    EXPECT_EQ(info.userName, user);
-    EXPECT_EQ(info.port, 8123);
     EXPECT_TRUE(info.device.Empty()) << "only the three-argument form sets the device";
-    EXPECT_EQ(device->GetData().UserPwd, password) << "the password stays in the core, whole";
 
     QList<tagCamraInfo> cameras{tagCamraInfo()};
     ASSERT_TRUE(model.GetDeviceInfo(0, &info, cameras));
     EXPECT_TRUE(info.device == device);
+    EXPECT_EQ(info.name, "cameras");
     ASSERT_EQ(cameras.size(), 3);
     EXPECT_EQ(cameras[0].channelNo, 255);
     EXPECT_TRUE(cameras[1].channel == channels[0]);
