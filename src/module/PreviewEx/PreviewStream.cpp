@@ -166,18 +166,30 @@ void CPreviewStream::Update()
         Disable();
         break;
     case CStream::StreamChannelDisabled:
-    {
-        DOD_MutexGuard guard(m_mutex);
-        if (m_bPreviewing)
-            m_streamWrapper.StopTakeStream(this);
+        LeaveUntilChannelBack();
         break;
-    }
     case CStream::StreamChannelEnabled:
         Rejoin();
         break;
     default:
         break;
     }
+}
+
+// The channel went down (its device logged out, mostly after a dropped link): the link is left
+// and the window told at once that its picture stopped (StreamFailed), instead of showing the
+// last picture until the silence rule notices; the preview stays on and rejoins when the channel
+// is back, where the new link's opening tells StreamConnected.
+void CPreviewStream::LeaveUntilChannelBack()
+{
+    {
+        DOD_MutexGuard guard(m_mutex);
+        if (!m_bPreviewing)
+            return;
+        m_streamWrapper.StopTakeStream(this);
+        Fail(CErrorMgr::SubOwn, ErrNotUsable);
+    }
+    NotifyPreview(StreamFailed);
 }
 
 // The channel came back: leave the old link and join with the parameters read

@@ -2,7 +2,8 @@
 // device or, when the camera is linked to a stream media server, through that
 // server.  It observes the camera through its handle: a removed camera disables
 // the preview; a channel that goes down and up again leaves and rejoins the
-// connection without the preview stopping.
+// connection without the preview stopping (StreamFailed when it goes down,
+// StreamConnected when the rejoined link opens).
 //
 // Threads and errors as CBasePreview; (4, 0, 24) when the camera, its channel
 // or its device cannot be used.
@@ -41,6 +42,7 @@ protected:
     bool BeforPreview() override;
 
 private:
+    void LeaveUntilChannelBack();
     void Rejoin();
 
     CHandle<CStream> m_stream;

@@ -232,3 +232,25 @@ TEST_F(CPlaybackRemoteIntegrationTest, ChannelDisabledStopsPlaybackAndDownload)
 }
 
 } // namespace
+
+namespace
+{
+// A channel disabled under a controller that only searched, or whose playback was stopped, tells
+// no exception: nothing was playing.
+TEST_F(CPlaybackRemoteIntegrationTest, ChannelDisabledWithoutPlaybackTellsNoException)
+{
+    CPlaybackRemote remote;
+    CRemoteStates states(remote);
+    const long day = DayBegin();
+    ASSERT_TRUE(SearchDay(remote, day)) << remote.GetLastErrorCode();
+    Channel(1)->Disable();
+    Channel(1)->Enable();
+    const long from = DevicePlayTime(m_files, day + 10 * 3600);
+    ASSERT_TRUE(remote.StartPlayback(&m_window, from)) << remote.GetLastErrorCode();
+    remote.StopPlayback();
+    EXPECT_TRUE(states.Has(CPlaybackRemote::PlaybackStopped));
+    Channel(1)->Disable();
+    EXPECT_FALSE(states.Has(CPlaybackRemote::PlaybackException));
+    Channel(1)->Enable();
+}
+} // namespace

@@ -37,12 +37,15 @@ bool CExceptionMgr::InitExceptionMgr()
 {
     DEZ_SetExceptionCallBack_V30(0, nullptr, &CExceptionMgr::ExceptionCallBack, this);
     m_bCallbackSet = true;
-    return BeginThread();
+    const bool relogin = m_relogin.BeginThread();
+    return BeginThread() && relogin;
 }
 
 void CExceptionMgr::UninitExceptionMgr()
 {
     EndThread();
+    m_relogin.EndThread();
+    m_relogin.Clear();
     if (m_bCallbackSet.exchange(false))
         DEZ_SetExceptionCallBack_V30(0, nullptr, nullptr, this);
 }
@@ -105,8 +108,15 @@ void CExceptionMgr::HandleExchangeFailure(int userID)
     std::string name;
     try
     {
-        if (CSingleton<CDeviceMgr>::Instance()->LogoutByUserID(userID, &name))
+        CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+        // Read before the log-out, which clears the id; the device is asked for again by its key.
+        const CHandle<CDevice> device = devices->FindDeviceByUserID(userID);
+        const bool known = !device.Empty();
+        const uint32_t lsh = known ? device->GetLSH() : 0;
+        if (devices->LogoutByUserID(userID, &name))
         {
+            if (known)
+                m_relogin.Add(lsh);
             WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
                      "[qa][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE exception, device name [%s]",
                      name.c_str());

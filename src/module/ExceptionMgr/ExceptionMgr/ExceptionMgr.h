@@ -1,6 +1,7 @@
 // Device SDK exceptions: a dropped link logs its device or NVR out, a failed talk stops the talk.
 #pragma once
 
+#include "module/ExceptionMgr/ExceptionMgr/DeviceRelogin.h"
 #include "module/Public/BaseThread.h"
 #include "module/Public/Singleton.h"
 
@@ -24,10 +25,11 @@ struct tagExceptionMsg
 // Threads: the SDK calls ExceptionCallBack on its link-monitor thread; the callback only queues
 // (or, for a failed talk, stops the local talk) and returns.  The worker thread takes the queue
 // every 40 ms and logs the owner of each log-in id out through its manager, never holding the
-// queue's lock meanwhile, so a slow log-out never blocks the callback.  Several reports for one
-// link cause one log-out: once logged out the id matches nothing and later entries are dropped.
-// The queue's lock is held only to queue and take entries, never around a call out (the talk
-// stop, the log-outs), so observers notified by those calls may use this manager from any thread.
+// queue's lock meanwhile, so a slow log-out never blocks the callback.  A device logged out so is
+// handed to the re-login worker (CDeviceRelogin), which logs it in again once it answers.  Several reports
+// for one link cause one log-out: once logged out the id matches nothing and later entries are dropped. The
+// queue's lock is held only to queue and take entries, never around a call out (the talk stop, the log-outs),
+// so observers notified by those calls may use this manager from any thread.
 class CExceptionMgr : public CSingleton<CExceptionMgr>, public CBaseThread
 {
 public:
@@ -37,9 +39,9 @@ public:
     // Stops the worker and the callback if the shut-down did not.
     ~CExceptionMgr() override;
 
-    // Registers the callback and starts the worker; the worker's start result.
+    // Registers the callback and starts the workers; the workers' start result.
     bool InitExceptionMgr();
-    // Stops the worker, then removes the callback.
+    // Stops the workers (forgetting the devices waiting for a log-in), then removes the callback.
     void UninitExceptionMgr();
 
     // The SDK's exception callback; user is the manager.
@@ -47,6 +49,8 @@ public:
 
     // Reports queued and not yet handled (for diagnostics and tests).
     std::size_t PendingCount() const;
+    // Devices logged out by a dropped link that wait for their next log-in.
+    std::size_t ReloginPendingCount() const { return m_relogin.PendingCount(); }
 
 protected:
     bool InitInstance() override;
@@ -57,6 +61,7 @@ private:
     void HandleExchangeFailure(int userID);
 
     std::list<tagExceptionMsg> m_listException;
+    CDeviceRelogin m_relogin;
     std::atomic<bool> m_bCallbackSet{false};
 };
 

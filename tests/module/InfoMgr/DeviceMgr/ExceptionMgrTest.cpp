@@ -87,16 +87,46 @@ TEST_F(CExceptionMgrTest, DroppedLinksLogOutWhileOthersLogIn)
     ASSERT_TRUE(Sim().Stall("dvrC", 0));
     loginAll.join();
     EXPECT_TRUE(Devices().FindDevice("dvrC")->IsOnline());
-    EXPECT_EQ(dvrStates.States(), (std::vector<int>{CDevice::DeviceLoggingOut, CDevice::DeviceLoggedOut}));
+    const int firstLogin = Devices().FindDevice("dvrA")->GetUserID();
+    // The device answers again at once: it is logged in again by itself, with a new id; the NVR
+    // waits for the log-in workers' next pass.
+    ASSERT_TRUE(WaitFor([&] { return dvrStates.States().size() >= 3; }, std::chrono::seconds(10)));
+    EXPECT_EQ(dvrStates.States(), (std::vector<int>{CDevice::DeviceLoggingOut, CDevice::DeviceLoggedOut,
+                                                    CDevice::DeviceLoggedIn}));
     EXPECT_EQ(nvrStates.States(), (std::vector<int>{CNVR::NVRLoggingOut, CNVR::NVRLoggedOut}));
-    EXPECT_EQ(dvr->GetUserID(), -1);
+    EXPECT_TRUE(dvr->IsOnline());
+    EXPECT_NE(dvr->GetUserID(), firstLogin);
+    EXPECT_LT(nvr->GetUserID(), 0);
     EXPECT_EQ(Manager().PendingCount(), 0u);
+    EXPECT_TRUE(WaitFor([] { return Manager().ReloginPendingCount() == 0; }, std::chrono::seconds(5)));
 
     Manager().UninitExceptionMgr();
     const std::string text = log.Text();
     EXPECT_NE(text.find("Receive EXCEPTION_EXCHANGE exception, device name [dvrA]"), std::string::npos);
     EXPECT_NE(text.find("Receive EXCEPTION_EXCHANGE exception, pcnvr name [nvr1]"), std::string::npos);
     EXPECT_NE(text.find("[qa][CExceptionMgr::ExitInstance]"), std::string::npos);
+}
+
+// A device that restarts is tried again while it is away and logs in once it answers; failed tries tell
+// nothing; a device deleted while it waits is forgotten.
+TEST_F(CExceptionMgrTest, ALostDeviceLogsInAgainOnceItAnswers)
+{
+    CHandle<CDevice> dvr = AddDevice("dvrA");
+    CHandle<CDevice> gone = AddDevice("dvrB");
+    ASSERT_TRUE(dvr->Login());
+    ASSERT_TRUE(gone->Login());
+    const int firstLogin = dvr->GetUserID();
+    CStateRecorder<CDevice> states(dvr);
+    ASSERT_TRUE(Sim().RestartDevice("dvrA", 2500));
+    ASSERT_TRUE(Sim().RestartDevice("dvrB", 2500));
+    ASSERT_TRUE(WaitFor([&] { return Manager().ReloginPendingCount() == 2; }, std::chrono::seconds(5)));
+    Devices().Delete(gone);
+    ASSERT_TRUE(WaitFor([&] { return dvr->IsOnline(); }, std::chrono::seconds(15)));
+    EXPECT_EQ(states.States(), (std::vector<int>{CDevice::DeviceLoggingOut, CDevice::DeviceLoggedOut,
+                                                 CDevice::DeviceLoggedIn}));
+    EXPECT_NE(dvr->GetUserID(), firstLogin);
+    EXPECT_TRUE(WaitFor([] { return Manager().ReloginPendingCount() == 0; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(Devices().FindDevice("dvrB").Empty());
 }
 
 // Reports for one log-in id cause one log-out; ids nobody holds and other codes change nothing.

@@ -1,0 +1,118 @@
+#include "module/ExceptionMgr/ExceptionMgr/DeviceRelogin.h"
+
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/Log/logmodule/LogModule.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+
+#include <algorithm>
+
+namespace Dizid
+{
+
+namespace
+{
+// Short, so that stopping the worker never waits long on an idle pass.
+constexpr unsigned int kReloginPassMs = 100;
+} // namespace
+
+CDeviceRelogin::~CDeviceRelogin()
+{
+    EndThread();
+}
+
+void CDeviceRelogin::Add(uint32_t deviceLSH)
+{
+    const Clock::time_point now = Clock::now();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
+                                   [deviceLSH](const tagWaiting& entry) { return entry.lsh == deviceLSH; }),
+                    m_waiting.end());
+    m_waiting.push_back({deviceLSH, now + kFirstTry, now + kGiveUpAfter});
+}
+
+void CDeviceRelogin::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_waiting.clear();
+}
+
+std::size_t CDeviceRelogin::PendingCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_waiting.size();
+}
+
+bool CDeviceRelogin::Run()
+{
+    for (const uint32_t lsh : TakeDue(Clock::now()))
+    {
+        const bool settled = TryLogin(lsh);
+        Settle(lsh, settled, Clock::now());
+    }
+    DOD_Sleep(kReloginPassMs);
+    return true;
+}
+
+std::vector<uint32_t> CDeviceRelogin::TakeDue(Clock::time_point now)
+{
+    std::vector<uint32_t> due;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto entry = m_waiting.begin();
+    while (entry != m_waiting.end())
+    {
+        if (now >= entry->giveUpAt)
+        {
+            entry = m_waiting.erase(entry);
+        }
+        else if (now >= entry->nextTry)
+        {
+            due.push_back(entry->lsh);
+            // Stays listed, so that an Add meanwhile restarts its time instead of doubling it.
+            entry->nextTry = Clock::time_point::max();
+            ++entry;
+        }
+        else
+        {
+            ++entry;
+        }
+    }
+    return due;
+}
+
+void CDeviceRelogin::Settle(uint32_t lsh, bool settled, Clock::time_point now)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto tried = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                    [lsh](const tagWaiting& entry) {
+                                        return entry.lsh == lsh && entry.nextTry == Clock::time_point::max();
+                                    });
+    if (tried == m_waiting.end())
+        return; // asked for again meanwhile: its new time stands
+    if (settled)
+        m_waiting.erase(tried);
+    else
+        tried->nextTry = now + kPace;
+}
+
+bool CDeviceRelogin::TryLogin(uint32_t lsh)
+{
+    try
+    {
+        CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(lsh);
+        if (device.Empty() || device->IsOnline())
+            return true;
+        if (!device->Login())
+            return false;
+        WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                 "[qa][CDeviceRelogin::Run]Device logged in again after its link dropped, device name [%s]",
+                 device->GetName().c_str());
+        return true;
+    }
+    catch (const CHandleException&)
+    {
+        return true; // deleted meanwhile
+    }
+}
+
+} // namespace Dizid
