@@ -216,7 +216,9 @@ TYPED_TEST(ListModelTest, ForwardsStatesFromAWorkerPastAnEntryGoneFromTheCore)
     EXPECT_EQ(this->Marker(model, 1), TypeParam::s_nFlips % 2 == 1) << "the marker toggles at each flip";
     EXPECT_FALSE(this->Marker(model, 0));
     if (logins)
+    {
         EXPECT_EQ(logins->count(), 1);
+    }
     typename TypeParam::Info info;
     EXPECT_FALSE(TypeParam::GetInfo(model, 0, &info));
     EXPECT_TRUE(TypeParam::GetInfo(model, 1, &info));
@@ -306,6 +308,8 @@ TYPED_TEST(ListModelTest, InfoKeepsLongTexts)
     EXPECT_EQ(info.port, 8123);
     EXPECT_EQ(made->GetData().UserPwd, password);
     if constexpr (std::is_same<typename TypeParam::Info, tagNVRInfo>::value)
+    {
         EXPECT_EQ(info.serial, "");
+    }
     EXPECT_EQ(this->Cell(model, 0, 1, qDizid::RoleAddressSortKey), QString::fromStdString(host));
 }
