@@ -84,6 +84,7 @@ CLocalLogWidget::~CLocalLogWidget()
 {
     m_pSearchThread->stop();
     m_pSearchThread->wait();
+    DropArrivedRows();
 }
 
 void CLocalLogWidget::InitFrame()
@@ -246,6 +247,7 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
     if (!IsRangeAccepted())
         return;
     m_iLastLogType = -1;
+    DropArrivedRows();
     m_pUi->pLocalLogTreeView->Clear();
     m_pUi->pResultLabel->clear();
     CProgress progress(this);
@@ -283,15 +285,31 @@ void CLocalLogWidget::customEvent(QEvent* event)
     if (event->type() != QEvent::Type(LocalLogEvent::s_nType))
         return CBaseFrame::customEvent(event);
     auto* chunk = static_cast<LocalLogEvent*>(event);
-    CTableView* table = m_pUi->pLocalLogTreeView;
-    table->AddTopLevelItems(chunk->TakeKvp());
-    const int rows = table->GetRowCount();
-    if (rows > 0)
-        table->scrollTo(table->model()->index(rows - 1, 0));
+    m_arrivedRows.append(chunk->TakeKvp());
+    const bool last = chunk->GetCurrent() >= chunk->GetTotal();
+    // A chunk already on its way when the search was cancelled is shown at once.
+    if (last || !m_pSearchThread->isRunning())
+        ShowArrivedRows();
     m_pSearchThread->StartNow();
-    if (chunk->GetCurrent() >= chunk->GetTotal())
+    if (last)
         ShowSearchEnd();
     emit SetProgressChanged(ProgressInfo{chunk->GetCurrent(), chunk->GetTotal()});
+}
+
+void CLocalLogWidget::ShowArrivedRows()
+{
+    if (m_arrivedRows.isEmpty())
+        return;
+    CTableView* table = m_pUi->pLocalLogTreeView;
+    table->AddTopLevelItemsInOneReset(m_arrivedRows);
+    m_arrivedRows.clear();
+    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
+}
+
+void CLocalLogWidget::DropArrivedRows()
+{
+    qDeleteAll(m_arrivedRows);
+    m_arrivedRows.clear();
 }
 
 void CLocalLogWidget::ShowSearchEnd()
@@ -308,6 +326,7 @@ void CLocalLogWidget::OnCancelFindLog()
 {
     m_pSearchThread->stop();
     m_pSearchThread->wait();
+    ShowArrivedRows();
 }
 
 void CLocalLogWidget::OnClickAction(const QModelIndex& index)

@@ -1,7 +1,8 @@
 // The "Local Log Search" page (view type LocalLogSearch): searches the client's own alarm, operation and
 // system logs by kind, sub-kind, user, group, camera and a time range of at most 2591999
-// seconds.  The search runs on CLogSearchThread behind a progress dialog and fills the table
-// 500 rows at a time, at most 10000 rows, oldest first; the page says when the limit was met.
+// seconds.  The search runs on CLogSearchThread behind a progress dialog, which counts the rows
+// handed over 500 at a time; the table takes them all in one go when the search ends (or is
+// cancelled), at most 10000 rows, oldest first; the page says when the limit was met.
 // From the table the user opens a row's clip or snapshot and backs the rows up into an XML file.
 // UI thread only; destroying the page stops the search and waits for it.
 #pragma once
@@ -69,6 +70,9 @@ private:
     std::vector<unsigned> ChosenUsers() const;
     void WriteOperationLog(Dizid::OpLog::Code code, const char* content);
     void ShowSearchEnd();
+    // The rows handed over so far into the table, in one model reset, scrolled to the last.
+    void ShowArrivedRows();
+    void DropArrivedRows();
 
     std::unique_ptr<DizidUiForMac::Ui_CLocalLogWidgetClass> m_pUi;
     std::unique_ptr<CLogSearchThread> m_pSearchThread;
@@ -77,4 +81,5 @@ private:
     QStandardItemModel* m_pGroups = nullptr;
     QStandardItemModel* m_pCameras = nullptr;
     int m_iLastLogType = -1;
+    QList<CTreeViewItem*> m_arrivedRows; // the page's until shown
 };

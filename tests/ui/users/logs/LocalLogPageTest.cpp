@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "LocalLogPageTest.h"
 #include "LogSite.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
@@ -241,13 +243,19 @@ void LocalLogPageTest::searchesByKindSubKindAndUser()
     QVERIFY(Child<QLabel>(page, "pResultLabel")->text().isEmpty());
 }
 
-// 10000 rows reach the table in chunks while the UI thread keeps turning; the cap is stated.
+// 10000 rows arrive in chunks while the UI thread keeps turning and reach the table in one
+// model reset (never row by row: the view would lay itself out per insertion); the cap is stated.
 void LocalLogPageTest::showsManyRowsWithoutStalling()
 {
     m_pSite->SeedSystem(10500, kJune1, 1, 0, m_pSite->User("op"), "login");
     QWidget* page = m_pPage.get();
     Choose(page, "pLogTypeCbox", "System Log");
     SetRange(page, kJune1, kJune1 + 86400);
+    QAbstractItemModel* model = Table(page)->model();
+    int insertions = 0;
+    QList<int> rowsAfterReset;
+    connect(model, &QAbstractItemModel::rowsInserted, this, [&insertions] { ++insertions; });
+    connect(model, &QAbstractItemModel::modelReset, this, [&] { rowsAfterReset.append(model->rowCount()); });
     QElapsedTimer sinceTick;
     qint64 longestGap = 0;
     QTimer ticker;
@@ -260,6 +268,10 @@ void LocalLogPageTest::showsManyRowsWithoutStalling()
     ticker.stop();
     CTableView* table = Table(page);
     QCOMPARE(table->GetRowCount(), 10000);
+    QCOMPARE(insertions, 0);
+    QCOMPARE(rowsAfterReset.count(10000), 1);
+    QVERIFY(std::all_of(rowsAfterReset.begin(), rowsAfterReset.end(),
+                        [](int rows) { return rows == 0 || rows == 10000; }));
     QCOMPARE(table->model()->index(9999, 0).data().toString(), QString("10000"));
     QVERIFY(table->viewport()->rect().intersects(table->visualRect(table->model()->index(9999, 0))));
     auto* note = Child<QLabel>(page, "pResultLabel");

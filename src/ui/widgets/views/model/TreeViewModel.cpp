@@ -150,6 +150,15 @@ bool CTreeViewModel::insertRows(int row, const QList<CTreeViewItem*>& items, con
     return result;
 }
 
+void CTreeViewModel::AppendInOneReset(const QList<CTreeViewItem*>& items)
+{
+    if (items.isEmpty())
+        return;
+    beginResetModel();
+    m_pRoot->InsertChilds(m_pRoot->ChildCount(), items);
+    endResetModel();
+}
+
 bool CTreeViewModel::removeRows(int position, int count, const QModelIndex& parent)
 {
     if (count <= 0 || position < 0 || position + count > rowCount(parent))

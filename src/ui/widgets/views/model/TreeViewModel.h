@@ -40,6 +40,9 @@ public:
     bool insertRow(CTreeViewItem* item, int row, const QModelIndex& parent = QModelIndex());
     // Prepared items from `row` on, in one announced insertion; the model takes them.
     bool insertRows(int row, const QList<CTreeViewItem*>& items, const QModelIndex& parent = QModelIndex());
+    // Prepared items after the last top-level row in one model reset: a view lays itself out
+    // once for thousands of rows instead of once per insertion.  The model takes them.
+    void AppendInOneReset(const QList<CTreeViewItem*>& items);
 
     // The root for an invalid index.
     CTreeViewItem* GetItem(const QModelIndex& index) const;

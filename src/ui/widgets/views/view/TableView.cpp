@@ -86,6 +86,12 @@ void CTableView::AddTopLevelItems(const QList<CTreeViewItem*>& items) const
         tree->insertRows(tree->rowCount(), items);
 }
 
+void CTableView::AddTopLevelItemsInOneReset(const QList<CTreeViewItem*>& items) const
+{
+    if (CTreeViewModel* tree = TreeModel())
+        tree->AppendInOneReset(items);
+}
+
 void CTableView::Clear()
 {
     if (CTreeViewModel* tree = TreeModel())

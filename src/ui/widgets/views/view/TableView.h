@@ -46,6 +46,8 @@ public:
     int GetRowCount() const;
     int TopLevelItemCount() const { return GetRowCount(); }
     void AddTopLevelItems(const QList<CTreeViewItem*>& items) const;
+    // The same in one model reset, for large results.
+    void AddTopLevelItemsInOneReset(const QList<CTreeViewItem*>& items) const;
     void Clear();
 
     void SetColumnCount(int count);
