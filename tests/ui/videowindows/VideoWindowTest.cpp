@@ -5,6 +5,7 @@
 #include "FakePtzPanel.h"
 #include "VideoWindowFixture.h"
 
+#include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/PreviewEx/PreviewStream.h"
 #include "support/DialogDriver.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -317,6 +319,41 @@ TEST_F(VideoWindow, IntegrationDroppedStreamShowsTheExceptionAndComesBackByItsel
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 3; }, 10000));
     EXPECT_TRUE(m_window->IsPreviewing());
+}
+
+// A device that restarts: the window says at once that its stream failed, and its picture comes
+// back by itself soon after the device does, with the reconnection notice.  The bounds are three
+// times the targets (2 s and 5 s) for the sanitizer build.
+TEST_F(VideoWindow, IntegrationARestartedDeviceIsToldAtOnceAndItsPictureReturns)
+{
+    Dizid::CExceptionMgr& exceptions = *Dizid::CSingleton<Dizid::CExceptionMgr>::Instance();
+    ASSERT_TRUE(exceptions.InitExceptionMgr());
+    struct tagStopExceptions
+    {
+        Dizid::CExceptionMgr& manager;
+        ~tagStopExceptions() { manager.UninitExceptionMgr(); }
+    } stopExceptions{exceptions};
+    StartLive(m_camera);
+    const int downMs = 4000;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(s_sim->RestartDevice("dvr1", downMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Get stream failed, begin reconnect."); }, 20000))
+        << m_rows.join("\n").toStdString();
+    const qint64 toldMs = clock.elapsed();
+    EXPECT_FALSE(RowsContain("Reconnect successful."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Reconnect successful."); }, 60000))
+        << m_rows.join("\n").toStdString();
+    // Pictures still buffered from before the restart are drawn by then: these are new ones.
+    const quint64 painted = m_window->LiveSurface()->PaintedPictures();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 3; }, 10000));
+    const qint64 backMs = clock.elapsed() - downMs;
+    EXPECT_TRUE(m_window->IsPreviewing());
+    std::cout << "stream failure shown " << toldMs << " ms after the restart, picture back " << backMs
+              << " ms after the device" << std::endl;
+    EXPECT_LT(toldMs, 3 * 2000);
+    EXPECT_LT(backMs, 3 * 5000);
 }
 
 TEST_F(VideoWindow, IntegrationZeroChannelKeepsOnlyItsOwnFunctions)
