@@ -7,7 +7,8 @@
 //   kept from its events meanwhile (target under 100).  Between runs the page stops every window.
 //   PlayAll16/1: the same started by a click on each window's time bar at the search's begin.
 //   PlayAll16/2: the same as /0 with one recorder (4 of the windows) kept from answering for 2 s
-//   per request: the window must keep painting while its links open.
+//   per request, until the other 12 windows have painted and every start has answered: the
+//   window must keep painting while the stalled links open or fail.
 // - SeekOnBar: window 0 playing; from a click on its time bar until its window paints a picture
 //   of that time; counter seek_ms (target under 500).
 //
@@ -181,12 +182,16 @@ void PlayAll16(benchmark::State& state)
         std::vector<quint64> before;
         for (int id = 0; id < kWindows; ++id)
             before.push_back(page.Painted(id));
-        auto allPainted = [&page, &before]
+        // With dvr3 stalled its windows (12-15) may give up: the run ends when the others have
+        // painted and every start has answered (no busy dialog left).
+        const bool stalledRun = state.range(0) == 2;
+        const int mustPaint = stalledRun ? kWindows - 4 : kWindows;
+        auto allPainted = [&page, &before, mustPaint, stalledRun]
         {
-            for (int id = 0; id < kWindows; ++id)
+            for (int id = 0; id < mustPaint; ++id)
                 if (page.Painted(id) <= before[size_t(id)])
                     return false;
-            return true;
+            return !stalledRun || QApplication::activeModalWidget() == nullptr;
         };
         auto stalled = std::make_unique<DizidBench::CStalledDevice>(DizidBench::BenchSimulator(WriteProfile),
                                                                     "dvr3", 2000, state.range(0) == 2);
