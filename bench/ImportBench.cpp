@@ -2,10 +2,13 @@
 // one device's "Import to Group" per turn of the UI thread's event loop, with the page shown and
 // its picture tree capturing 256 thumbnails in the background.  Reports the time until every
 // device has its group of 4 cameras and the UI thread's longest stall meanwhile (target under
-// 100 ms).  Runs on Qt's offscreen platform.
+// 100 ms).  Import64DevicesStalled: the same with one DVR kept from answering for 2 s per
+// request while the page imports (the window must keep painting).  Runs on Qt's offscreen
+// platform.
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSimulator.h"
+#include "StalledDevice.h"
 
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
@@ -87,7 +90,7 @@ bool AllImported()
     return true;
 }
 
-void BM_Import64Devices(benchmark::State& state)
+void RunImport64Devices(benchmark::State& state, bool stalledDevice)
 {
     auto& sim = DizidBench::BenchSimulator(kSite);
     if (!sim.IsRunning() || sim.Devices().size() != kDevices)
@@ -109,6 +112,7 @@ void BM_Import64Devices(benchmark::State& state)
         const auto devices = AddDevices(sim);
         Get<CModelManager>().Init();
         {
+            const DizidBench::CStalledDevice stalled(sim, Name(5), 2000, stalledDevice);
             CImportStream page(nullptr);
             page.resize(1062, 749);
             page.show();
@@ -150,7 +154,18 @@ void BM_Import64Devices(benchmark::State& state)
     state.counters["ui_longest_stall_ms"] = static_cast<double>(stall);
     state.counters["longest_import_ms"] = static_cast<double>(importStall);
 }
+
+void BM_Import64Devices(benchmark::State& state)
+{
+    RunImport64Devices(state, false);
+}
 BENCHMARK(BM_Import64Devices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+void BM_Import64DevicesStalled(benchmark::State& state)
+{
+    RunImport64Devices(state, true);
+}
+BENCHMARK(BM_Import64DevicesStalled)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv)

@@ -9,6 +9,12 @@
 //   switch_stall_ms: the same group double-clicked again while it shows (64 windows stop and start,
 //   as in a switch of groups) until every window shows a new picture.  Between runs the page stops
 //   every window.
+//   GroupPreview64Stalled: the same with one recorder (4 of the 64 cameras) kept from answering
+//   for 2 s per request during the switch: the window must keep painting (switch_stall_ms under
+//   100) while that recorder's streams stop and start.
+// - TalkStartStalled: talk to a camera of a recorder kept from answering for 2 s per request,
+//   from the group tree's menu until the start has answered; counter longest_stall_ms (target
+//   under 100: the window keeps painting while the talk link opens).
 // - SixtyFourWindowsCpu: the steady CPU of the 64 windows showing the group (the whole client
 //   path: engine, player, surfaces painting) against the engine alone (SDK and player without a
 //   window, as LiveDecodeCpu measures it) for the 64 sub streams in the same run; counters
@@ -19,10 +25,12 @@
 //
 // Run under a virtual X server (xvfb-run) from a release build.
 #include "BenchCore.h"
+#include "StalledDevice.h"
 #include "WindowsCpu.h"
 #include "support/TestDatabase.h"
 #include "ui/shell/startup/EventLoopStall.h"
 
+#include "module/Audio/Intercom/StreamVoiceIntercom.h"
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -127,7 +135,7 @@ tagLiveView& LiveView()
     return *s_view;
 }
 
-void GroupPreview64(benchmark::State& state)
+void RunGroupPreview64(benchmark::State& state, bool stalledRecorder)
 {
     tagLiveView& view = LiveView();
     const QModelIndex group = view.registry->GetMainviewGroupModel()->GetGroupIndex(view.site);
@@ -166,6 +174,8 @@ void GroupPreview64(benchmark::State& state)
         RunEvents(std::chrono::milliseconds(1000));
         // The group again while it shows, as a switch of groups: 64 windows stop and start.
         std::vector<quint64> stopped;
+        auto stalled = std::make_unique<DizidBench::CStalledDevice>(LiveBench::Simulator(), "dvr3", 2000,
+                                                                    stalledRecorder);
         const auto switchStart = std::chrono::steady_clock::now();
         const StartupTest::tagLoopResult switched = StartupTest::RunLoopUntil(
             [&view, &stopped] { return !stopped.empty() && view.AllPaintedSince(stopped); },
@@ -175,6 +185,7 @@ void GroupPreview64(benchmark::State& state)
                 view.page->OnGroupDoubleClicked(group);
                 stopped = view.Painted(); // later pictures are of the new streams
             });
+        stalled.reset();
         if (!switched.done)
         {
             state.SkipWithError("not every window showed a picture after the switch");
@@ -194,6 +205,65 @@ void GroupPreview64(benchmark::State& state)
         state.counters["switch_stall_ms"] = static_cast<double>(switchStall);
     }
 }
+
+void GroupPreview64(benchmark::State& state)
+{
+    RunGroupPreview64(state, false);
+}
+
+void GroupPreview64Stalled(benchmark::State& state)
+{
+    RunGroupPreview64(state, true);
+}
+
+void TalkStartStalled(benchmark::State& state)
+{
+    tagLiveView& view = LiveView();
+    unsigned cameraLsh = 0;
+    for (uint32_t lsh : view.site->GetAllStreamLSHs())
+    {
+        const Dizid::CHandle<Dizid::CStream> camera = view.site->FindStream(lsh);
+        if (!camera.Empty() && std::string(camera->GetChannel()->GetHostDeviceData().Name) == "dvr3")
+        {
+            cameraLsh = lsh;
+            break;
+        }
+    }
+    if (cameraLsh == 0)
+    {
+        state.SkipWithError("the site did not log in");
+        return;
+    }
+    qint64 stall = 0;
+    for (auto _ : state)
+    {
+        bool answered = false;
+        const DizidBench::CStalledDevice stalled(LiveBench::Simulator(), "dvr3", 2000, true);
+        const auto start = std::chrono::steady_clock::now();
+        const StartupTest::tagLoopResult result =
+            StartupTest::RunLoopUntil([&answered] { return answered; }, std::chrono::seconds(30),
+                                      [&view, &answered, cameraLsh]
+                                      {
+                                          view.page->OnGroupMenuVoiceTalk(cameraLsh);
+                                          answered = true;
+                                      });
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!result.done)
+        {
+            state.SkipWithError("the talk start did not answer");
+            break;
+        }
+        stall = std::max(stall, result.longestGapMs);
+        // A talk that started is stopped by the same menu entry.
+        if (Dizid::CSingleton<Dizid::CStreamVoiceIntercom>::Instance()->IsVoice(
+                view.site->FindStream(cameraLsh)))
+            view.page->OnGroupMenuVoiceTalk(cameraLsh);
+        RunEvents(std::chrono::milliseconds(500));
+    }
+    state.counters["longest_stall_ms"] = static_cast<double>(stall);
+}
+
 double MiB(long kib)
 {
     return static_cast<double>(kib) / 1024.0;
@@ -249,6 +319,8 @@ void SixtyFourWindowsCpu(benchmark::State& state)
 } // namespace
 
 BENCHMARK(GroupPreview64)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(GroupPreview64Stalled)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(TalkStartStalled)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SixtyFourWindowsCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)

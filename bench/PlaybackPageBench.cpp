@@ -6,6 +6,9 @@
 //   all_pictures_ms (target under 2000) and longest_stall_ms, the longest time the UI thread was
 //   kept from its events meanwhile (target under 100).  Between runs the page stops every window.
 //   PlayAll16/1: the same started by a click on each window's time bar at the search's begin.
+//   PlayAll16/2: the same as /0 with one recorder (4 of the windows) kept from answering for 2 s
+//   per request, until the other 12 windows have painted and every start has answered: the
+//   window must keep painting while the stalled links open or fail.
 // - SeekOnBar: window 0 playing; from a click on its time bar until its window paints a picture
 //   of that time; counter seek_ms (target under 500).
 //
@@ -13,6 +16,7 @@
 #include "BenchCore.h"
 #include "BenchMain.h"
 #include "BenchSimulator.h"
+#include "StalledDevice.h"
 #include "support/TestDatabase.h"
 #include "ui/shell/startup/EventLoopStall.h"
 
@@ -27,9 +31,9 @@
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/models/ModelManager.h"
+#include "ui/models/PlaybackGroupModel.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/page/PlayBackWidget.h"
-#include "ui/models/PlaybackGroupModel.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/timewidgets/CalendarWidget.h"
@@ -178,16 +182,22 @@ void PlayAll16(benchmark::State& state)
         std::vector<quint64> before;
         for (int id = 0; id < kWindows; ++id)
             before.push_back(page.Painted(id));
-        auto allPainted = [&page, &before]
+        // With dvr3 stalled its windows (12-15) may give up: the run ends when the others have
+        // painted and every start has answered (no busy dialog left).
+        const bool stalledRun = state.range(0) == 2;
+        const int mustPaint = stalledRun ? kWindows - 4 : kWindows;
+        auto allPainted = [&page, &before, mustPaint, stalledRun]
         {
-            for (int id = 0; id < kWindows; ++id)
+            for (int id = 0; id < mustPaint; ++id)
                 if (page.Painted(id) <= before[size_t(id)])
                     return false;
-            return true;
+            return !stalledRun || QApplication::activeModalWidget() == nullptr;
         };
+        auto stalled = std::make_unique<DizidBench::CStalledDevice>(DizidBench::BenchSimulator(WriteProfile),
+                                                                    "dvr3", 2000, state.range(0) == 2);
         const auto start = std::chrono::steady_clock::now();
         const StartupTest::tagLoopResult result = StartupTest::RunLoopUntil(
-            allPainted, std::chrono::seconds(15),
+            allPainted, std::chrono::seconds(state.range(0) == 2 ? 40 : 15),
             [&page, byBar = state.range(0) == 1]
             {
                 CPlayBackWidgetPrivate& shared = *page.page->Private();
@@ -199,6 +209,7 @@ void PlayAll16(benchmark::State& state)
                         shared.Window(id)->OnPlay();
                 }
             });
+        stalled.reset();
         if (!result.done)
         {
             int painted = 0;
@@ -277,7 +288,7 @@ void SeekOnBar(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(PlayAll16)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayAll16)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SeekOnBar)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -291,7 +291,7 @@ void CMainViewMulit::StopAllPreview()
     m_pendingStarts.clear();
     StopCyclePreview();
     // Side by side: each window's stream end waits on its device.
-    CPreviewPlayWnd::StopPreviews(m_playWnds);
+    CPreviewPlayWnd::StopPreviews(m_playWnds, this);
     UpdateBottomState();
 }
 

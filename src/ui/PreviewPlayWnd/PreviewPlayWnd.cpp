@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -417,7 +418,7 @@ std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> 
     return m_engineWork;
 }
 
-void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows)
+void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows, QWidget* page)
 {
     std::vector<std::shared_future<void>> stops;
     for (CPreviewPlayWnd* window : windows)
@@ -428,9 +429,21 @@ void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows)
             stops.push_back(
                 window->QueueEngineWork([preview = window->m_pPreview] { preview->StopPreview(); }));
     }
-    // As long as one stop, not their sum; no event runs meanwhile, as with a single stop.
-    for (const std::shared_future<void>& stop : stops)
-        stop.wait();
+    // Most stops end at once: only a slow one brings up the busy dialog, not every switch.
+    const auto quickEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+    const bool allEnded = std::all_of(stops.begin(), stops.end(),
+                                      [quickEnd](const std::shared_future<void>& stop)
+                                      { return stop.wait_until(quickEnd) == std::future_status::ready; });
+    if (allEnded)
+        return;
+    CBusyCall::Run(
+        page, tr("Please wait..."),
+        [&stops](const CBusyToken&)
+        {
+            for (const std::shared_future<void>& stop : stops)
+                stop.wait();
+        },
+        false, CBusyCall::PageLock::ModalOnly);
 }
 
 void CPreviewPlayWnd::WaitForBackgroundStart()
