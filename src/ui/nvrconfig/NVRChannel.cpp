@@ -14,6 +14,7 @@
 #include "ui/models/ModelManager.h"
 #include "ui/nvrconfig/NvrChannelAssign.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 
 #include <cstring>
@@ -79,6 +80,8 @@ CNVRChannel::CNVRChannel(QWidget* parent)
     table->SetColumnCount(1);
     table->SetHeaderLabels({tr("All")});
     table->SetHeaderCheckState(0, false);
+    // Camera names are long (device, then camera): the one column takes the table's width.
+    table->header()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 CNVRChannel::~CNVRChannel()

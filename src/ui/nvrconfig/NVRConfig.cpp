@@ -244,6 +244,10 @@ void CNVRConfig::InitialControls()
     InitMainLogType();
     ui.m_pMinorTypecomboBox->view()->setMinimumWidth(260);
     FillCombo(ui.m_pcomboBoxAttribute, {{tr("All"), 0}, {tr("Unlocked"), 1}, {tr("Locked"), 2}});
+    // The groups of a channel run over several lines.
+    ui.m_pIpcInfoLabel->setTextFormat(Qt::PlainText);
+    ui.m_pIpcInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.m_pIpcInfoLabel->setMinimumHeight(200);
     ui.m_pHDDProgressBar->setRange(0, 100);
     ui.m_pHDDProgressBar->setValue(0);
 
