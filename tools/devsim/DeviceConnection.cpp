@@ -173,9 +173,11 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     if (!known)
     {
         const tagDeviceRequest* extra = FindDeviceRequest(frame.header.code);
+        const int refused = frame.header.code == DevWire::kSearchOpen ? SearchRightRefusal(frame.payload) : 0;
         status = extra == nullptr             ? DEZ_ERR_UNSUPPORTED
-                 : m_stage == Stage::LoggedIn ? extra->handle(m_device, request, body)
-                                              : DEZ_ERR_ORDER;
+                 : m_stage != Stage::LoggedIn ? DEZ_ERR_ORDER
+                 : refused != 0               ? refused
+                                              : extra->handle(m_device, request, body);
     }
     if (status == kNoAnswer)
     {
@@ -560,6 +562,10 @@ int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWri
     {
         return refused;
     }
+    if (kind == LongOperation::Format && !m_account.Holds(kRemoteAdvancedManagement))
+    {
+        return DEZ_ERR_NO_PRIVILEGE;
+    }
     if (kind == LongOperation::Format && target >= m_device.Info().diskCount)
     {
         return DEZ_ERR_PARAMETER;
@@ -574,6 +580,26 @@ int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWri
         NoteInLog(kLogRemoteUpgrade, 0, "Firmware upgrade started");
     }
     return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::SearchRightRefusal(const std::vector<uint8_t>& payload) const
+{
+    DevWire::CReader peek(payload);
+    uint32_t kind = 0;
+    if (!peek.U32(kind))
+    {
+        return 0;
+    }
+    const bool fileSearch = kind == DevWire::kSearchFiles || kind == DevWire::kSearchPcNvrFiles;
+    if (fileSearch && !m_account.Holds(kRemotePlayback))
+    {
+        return DEZ_ERR_NO_PRIVILEGE;
+    }
+    if (kind == DevWire::kSearchLog && !m_account.Holds(kRemoteLogQuery))
+    {
+        return DEZ_ERR_NO_PRIVILEGE;
+    }
+    return 0;
 }
 
 void CDeviceConnection::NoteInLog(uint32_t minorType, uint32_t channel, const std::string& description)

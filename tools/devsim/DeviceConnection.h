@@ -110,6 +110,8 @@ private:
     int OnPlaybackOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     // Sends the playback opened by OnPlaybackOpen until the link ends.
     void RunPlayback();
+    // DEZ_ERR_NO_PRIVILEGE when the account lacks the right a search opening asks for.
+    int SearchRightRefusal(const std::vector<uint8_t>& payload) const;
     // An entry of the device log for a remote action of this log-in.
     void NoteInLog(uint32_t minorType, uint32_t channel, const std::string& description);
     // A handler's status for a frame that gets no answer.

@@ -16,6 +16,9 @@ constexpr uint32_t kPermissionCodes = 24;
 constexpr uint32_t kEveryPermission = (1u << kPermissionCodes) - 1;
 constexpr uint32_t kRemoteParameterSettings = 13;
 constexpr uint32_t kRemoteShutdownReboot = 23;
+constexpr uint32_t kRemotePlayback = 12;           // also the record-file search
+constexpr uint32_t kRemoteLogQuery = 14;           // the device-log search
+constexpr uint32_t kRemoteAdvancedManagement = 15; // disk formatting
 
 // A device account with its level (0 guest, 1 operator, 2 administrator) and the
 // permission codes it holds, one bit per code.  An administrator holds every code.

@@ -2,24 +2,33 @@
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
+#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/InfoMgr/UserMgr/User/User.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/models/GroupModel.h"
+#include "ui/models/ModelManager.h"
 #include "ui/nvrconfig/DDNSSettings.h"
 #include "ui/nvrconfig/DeviceTexts.h"
 #include "ui/nvrconfig/FieldRefusal.h"
 #include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/NVRChannel.h"
+#include "ui/nvrconfig/NVRChannelInfoWidget.h"
 #include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/nvrconfig/NetAdvanceSettings.h"
+#include "ui/nvrconfig/NvrChannelAssign.h"
 #include "ui/nvrconfig/NvrChannels.h"
 #include "ui/nvrconfig/NvrConfigChecks.h"
 #include "ui/nvrconfig/NvrScheduleWeek.h"
 #include "ui/nvrconfig/RemoteLogTrans.h"
 #include "ui/nvrconfig/RemoteUser.h"
 #include "ui/nvrconfig/RemoteUserRules.h"
+#include "ui/playback/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
@@ -40,6 +49,8 @@ const int s_nHeight = 660;
 const int s_nScheduleChannels = 64;
 const int s_nRemoteParameterRight = 3; // "Remote Parameter Settings" among the remote rights
 const char* const s_szDigitalIcon = ":/images/DeviceConfig/Digital_Channel.png";
+const char* const s_szViewIcon = ":/images/MainView/ButtonIcon/StartViewing.png";
+const int s_nFileViewColumn = 6;
 
 std::vector<CRecordRef<DEZ_RECORD_V30>> AddSchedules(CRecordSet& records)
 {
@@ -162,6 +173,8 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
           m_records.Add<DEZ_EMAILCFG_V30>({DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, -1, tr("Email")})),
       m_hdCfg(m_records.Add<DEZ_HDCFG>({DEZ_GET_HDCFG, DEZ_SET_HDCFG, -1, tr("HDD")})),
       m_hdGroupCfg(m_records.Add<DEZ_HDGROUP_CFG>({DEZ_GET_HDGROUP_CFG, DEZ_SET_HDGROUP_CFG, -1, tr("HDD")})),
+      m_olderIpChanCfg(m_records.Add<tagDEZ_IPPARACFG_V31>(
+          {DEZ_GET_IPPARACFG_V31, DEZ_SET_IPPARACFG_V31, 0, tr("Channels")})),
       m_pFormatTimer(new QTimer(this)), m_pFileThread(new RemoteFileSearchThread(this, std::move(fileCalls))),
       m_pLogThread(new RemoteLogSearchThread(this, std::move(logCalls)))
 {
@@ -231,6 +244,10 @@ void CNVRConfig::InitialControls()
     InitMainLogType();
     ui.m_pMinorTypecomboBox->view()->setMinimumWidth(260);
     FillCombo(ui.m_pcomboBoxAttribute, {{tr("All"), 0}, {tr("Unlocked"), 1}, {tr("Locked"), 2}});
+    // The groups of a channel run over several lines.
+    ui.m_pIpcInfoLabel->setTextFormat(Qt::PlainText);
+    ui.m_pIpcInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.m_pIpcInfoLabel->setMinimumHeight(200);
     ui.m_pHDDProgressBar->setRange(0, 100);
     ui.m_pHDDProgressBar->setValue(0);
 
@@ -299,6 +316,10 @@ void CNVRConfig::Connect()
     connect(ui.m_pComboBoxChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CNVRConfig::GetChannelSchedule);
     connect(ui.m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
+    connect(ui.m_pDigitalAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddIPC);
+    connect(ui.m_pFileTableView, &QTableWidget::cellClicked, this,
+            [this](int row, int column)
+            { OnRecordFileListClick(m_pUi->m_pFileTableView->model()->index(row, column)); });
     connect(ui.m_pDigitalView, &QListWidget::itemSelectionChanged, this,
             &CNVRConfig::SlotDigitalSelectionChanged);
     connect(ui.m_pUserAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddRemoteUser);
@@ -404,6 +425,7 @@ void CNVRConfig::LoadPage(int row)
         if (!m_ipChanCfg.Copy().CanWrite())
             LoadRecords({&m_ipChanCfg.Copy()});
         ui.m_pDigitalView->setEnabled(m_ipChanCfg.Copy().CanWrite());
+        ui.m_pDigitalAddBtn->setEnabled(m_ipChanCfg.Copy().CanWrite());
         return ShowDeviceInfo_Channel();
     case Schedule:
     {
@@ -425,6 +447,9 @@ void CNVRConfig::LoadPage(int row)
         ui.pDDNSBtn->setEnabled(m_ddnsCfg.Copy().CanWrite());
         return ShowDeviceInfo_Network();
     case User:
+        // The account's channel grants name the IP channels by the record the NVR keeps.
+        if (!m_ipChanCfg.Copy().CanWrite())
+            LoadRecords({&m_olderIpChanCfg.Copy()});
         LoadRecords({&m_userCfg.Copy()});
         ui.page_user->setEnabled(m_userCfg.Copy().CanWrite());
         return ShowDeviceInfo_User();
@@ -471,6 +496,113 @@ void CNVRConfig::SlotDigitalSelectionChanged()
 {
     m_pUi->m_pDigitalRemBtn->setEnabled(!m_pUi->m_pDigitalView->selectedItems().isEmpty() &&
                                         m_ipChanCfg.Copy().CanWrite());
+    m_pUi->m_pIpcInfoLabel->setText(GetIPCListSelectItemInfo());
+}
+
+void CNVRConfig::AddIPC()
+{
+    if (!m_ipChanCfg.Copy().CanWrite())
+        return;
+    // Only free entries take a channel, so the limit is the free ones, not 64 less those in use.
+    const int free = qDizid::NvrChannels::FreeEntryCount(m_ipChanCfg.Working());
+    if (free <= 0)
+        return Notice(tr("Digital Channels number already achieved maximum."), false);
+    CNVRChannel dialog(this);
+    dialog.ipChannels = m_ipChanCfg.Working();
+    dialog.usedChannelCount = qDizid::NvrChannels::s_nSourceEntries - free;
+    dialog.SetTitle(tr("Add Channels"));
+    dialog.ShowChannel();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_ipChanCfg.Working() = dialog.ipChannels;
+    for (const int index : dialog.assignedEntries)
+        AppendChannelItems(index);
+}
+
+void CNVRConfig::AppendChannelItems(int index)
+{
+    const int channel = qDizid::NvrChannels::ChannelOfSource(m_ipChanCfg.Working(), index);
+    if (channel <= 0)
+        return;
+    const QString number = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+    QListWidget* view = m_pUi->m_pDigitalView;
+    auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(s_szDigitalIcon)),
+                                     tr("IPC") + QLatin1Char('\n') + number, view);
+    item->setData(Qt::UserRole, index);
+    if (!m_needLoad[Schedule])
+        m_pUi->m_pComboBoxChannel->addItem(QIcon(), tr("IP Camera") + number, channel - 1);
+    if (!m_needLoad[Files])
+        m_pUi->m_pcomboBoxChannel->addItem(QIcon(), tr("IP Camera") + number, channel - 1);
+    view->setCurrentItem(item);
+}
+
+std::vector<std::pair<QString, QString>> CNVRConfig::GroupsCarrying(int index, bool withZeroChannels) const
+{
+    std::vector<std::pair<QString, QString>> lines;
+    CGroupModel* groups = Dizid::CSingleton<CModelManager>::Instance()->GetGroupModel();
+    if (groups == nullptr)
+        return lines;
+    const tagDEZ_IPPARACFG_V40& table = m_ipChanCfg.Working();
+    for (int group = 0; group < groups->GroupCount(); ++group)
+    {
+        for (const CGroupModel::StreamHandle& stream : groups->GetStreams(group))
+        {
+            try
+            {
+                const Dizid::CHandle<Dizid::CChannel>& channel = stream->GetChannel();
+                if (channel.Empty() || (!withZeroChannels && channel->GetChannelType() == 2))
+                    continue;
+                if (!qDizid::NvrChannels::SourceCarriesCamera(table, index, channel->GetHostDeviceData(),
+                                                              channel->GetChannelNo()))
+                    continue;
+                lines.emplace_back(
+                    qDizid::ConvertToUnicode(groups->GetGroup(group)->GetName().c_str(), false),
+                    qDizid::ConvertToUnicode(stream->GetName().c_str(), false));
+                break;
+            }
+            catch (const Dizid::CHandleException&)
+            {
+            }
+        }
+    }
+    return lines;
+}
+
+QString CNVRConfig::GetIPCListSelectItemInfo() const
+{
+    const QList<QListWidgetItem*> selected = m_pUi->m_pDigitalView->selectedItems();
+    if (selected.isEmpty())
+        return QString();
+    const auto lines = GroupsCarrying(selected.first()->data(Qt::UserRole).toInt(), false);
+    QString text = selected.first()->text() + QLatin1Char('\n');
+    if (lines.empty())
+        return text + tr("No groups containing this camera are found.");
+    text += tr("The groups containing this camera are:");
+    for (const auto& line : lines)
+        text += QLatin1Char('\n') + tr("Group Name:") + line.first + QStringLiteral("  ") +
+                tr(" Camera Name:") + line.second;
+    return text;
+}
+
+void CNVRConfig::ShowIPCInfo()
+{
+    const QList<QListWidgetItem*> selected = m_pUi->m_pDigitalView->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const auto lines = GroupsCarrying(selected.first()->data(Qt::UserRole).toInt(), true);
+    QString text;
+    if (lines.empty())
+        text = tr("No groups containing this camera are found.");
+    else
+        text = tr("The groups containing this camera are:") + QLatin1Char('\n');
+    for (const auto& line : lines)
+        text += tr("Group Name:") + line.first + QStringLiteral("  ") + tr(" Camera Name:") + line.second +
+                QLatin1Char('\n');
+    auto* box = new CNVRChannelInfoWidget(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->m_label->setText(text);
+    box->adjustSize();
+    box->show();
 }
 
 void CNVRConfig::DeleteIPC()
@@ -492,6 +624,14 @@ void CNVRConfig::DeleteIPC()
     delete view->takeItem(row);
     if (!m_needLoad[Schedule] && channel > 0)
         m_pUi->m_pComboBoxChannel->removeItem(m_pUi->m_pComboBoxChannel->findData(channel - 1));
+    if (!m_needLoad[Files] && channel > 0)
+    {
+        QComboBox* files = m_pUi->m_pcomboBoxChannel;
+        // The files listed belong to the channel going away.
+        if (files->currentData().toInt() == channel - 1)
+            m_pUi->m_pFileTableView->setRowCount(0);
+        files->removeItem(files->findData(channel - 1));
+    }
     view->setCurrentRow(row > 0 ? row - 1 : 0);
 }
 
@@ -747,8 +887,13 @@ void CNVRConfig::PrepareUserDialog(CRemoteUser& dialog, int mode, int entry) con
     dialog.userIndex = mode == qDizid::RemoteUserRules::AddUser ? -1 : entry;
     dialog.deviceType = m_deviceCfg.Working().devType;
     dialog.analogChannelCount = m_deviceCfg.Working().devCounts[DEZ_DEVCOUNT_ANALOG];
-    dialog.ipChannels40 = m_ipChanCfg.Working();
-    dialog.hasIpChannels40 = true;
+    // A record whose read failed names no channel.
+    dialog.hasIpChannels40 = m_ipChanCfg.Copy().CanWrite();
+    if (dialog.hasIpChannels40)
+        dialog.ipChannels40 = m_ipChanCfg.Working();
+    dialog.hasIpChannels31 = !dialog.hasIpChannels40 && m_olderIpChanCfg.Copy().CanWrite();
+    if (dialog.hasIpChannels31)
+        dialog.ipChannels31 = m_olderIpChanCfg.Working();
     dialog.editMode = mode;
     dialog.levelsAvailable = users.users[0].level != 255;
 }
@@ -883,14 +1028,23 @@ void CNVRConfig::QueryRemoteFile()
                                    : tr("Search failed! Error:") + QString::number(opened.error)),
                       true);
     m_pFileThread->SetFileInfo(handle);
-    m_pFileThread->StartThread();
+    if (m_pFileThread->StartThread())
+        m_iLastFileChannel = int(condition.channel);
 }
 
 void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int /*delivered*/, int /*total*/)
 {
     QTableWidget* table = m_pUi->m_pFileTableView;
+    const QIcon view(QString::fromLatin1(s_szViewIcon));
     for (const tagRemoteFileRow& row : rows)
+    {
         AppendRow(table, row.texts);
+        // The View cell carries the record the row plays.
+        auto* cell = new QTableWidgetItem(view, QString());
+        cell->setData(Qt::UserRole,
+                      QByteArray(reinterpret_cast<const char*>(&row.record), sizeof row.record));
+        table->setItem(table->rowCount() - 1, s_nFileViewColumn, cell);
+    }
     ScrollToLastRow(table);
     m_pFileThread->StartNow();
 }
@@ -898,6 +1052,26 @@ void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int /*delivered*/, int
 void CNVRConfig::OnSetFileInfoNullToView()
 {
     Notice(tr("No file found!"), false);
+}
+
+void CNVRConfig::OnRecordFileListClick(const QModelIndex& index)
+{
+    if (!index.isValid() || index.column() != s_nFileViewColumn)
+        return;
+    DEZ_FINDDATA_V30 record;
+    std::memset(&record, 0, sizeof record);
+    const QTableWidgetItem* cell = m_pUi->m_pFileTableView->item(index.row(), s_nFileViewColumn);
+    const QByteArray bytes = cell != nullptr ? cell->data(Qt::UserRole).toByteArray() : QByteArray();
+    if (bytes.size() == int(sizeof record))
+        std::memcpy(&record, bytes.constData(), sizeof record);
+    if (m_pPlayWnd == nullptr)
+        m_pPlayWnd = new CRemotePlayWnd(this);
+    if (!m_pPlayWnd->isVisible())
+        m_pPlayWnd->show();
+    m_pPlayWnd->OnStopPlay();
+    m_pPlayWnd->SetParams(m_iUserID, std::string(), 0xFFFFFFFFu, 0xFFFFFFFFu, unsigned(m_iLastFileChannel));
+    m_pPlayWnd->SetPlaybackFile(record);
+    m_pPlayWnd->OnStartPlay();
 }
 
 // ---- device log ---------------------------------------------------------------------------------

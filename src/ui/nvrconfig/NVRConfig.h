@@ -17,9 +17,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CCallRunner;
+class CRemotePlayWnd;
 class CRemoteUser;
 class QComboBox;
 class ScheduleWidget;
@@ -95,8 +97,13 @@ public slots:
 
     void ShowDeviceInfo_General();
     void ShowDeviceInfo_Channel();
+    void AddIPC();
     void DeleteIPC();
     void SlotDigitalSelectionChanged();
+    // The groups that hold the camera of the selected IP channel, for the page's label.
+    QString GetIPCListSelectItemInfo() const;
+    // The same groups, zero channels included, in a window of their own.
+    void ShowIPCInfo();
     void ShowDeviceInfo_Schedule();
     void GetChannelSchedule();
     void OnShowRecordTempNVR();
@@ -116,6 +123,8 @@ public slots:
     void QueryRemoteFile();
     void OnSetFileInfoToView(RemoteFileRows rows, int delivered, int total);
     void OnSetFileInfoNullToView();
+    // Plays the file of the row whose View cell was clicked; other cells do nothing.
+    void OnRecordFileListClick(const QModelIndex& index);
     void ShowNTPSettingsDlg();
     void ShowDDNSSettingsDlg();
     void ShowExceptionAction(int type);
@@ -141,6 +150,10 @@ public slots:
     void SetFormatPollMilliseconds(int milliseconds) { m_nFormatPollMs = milliseconds; }
     void ResetDevice();
     QString GetNVRName() const { return m_identity.name; }
+    // The window playing found files: none before the first playback.
+    CRemotePlayWnd* PlayWindow() const { return m_pPlayWnd; }
+    // The channel of the last search the worker ran; -1 before the first.
+    int LastFileChannel() const { return m_iLastFileChannel; }
 
 signals:
     // Every notice the dialog gives, as shown.
@@ -182,6 +195,10 @@ private:
     void PrepareUserDialog(CRemoteUser& dialog, int mode, int entry) const;
     int CurrentUserEntry() const;
     QString WithName(const QString& text) const;
+    // Group and camera names of the cameras the IP channel of source entry index carries, one pair
+    // per group.
+    std::vector<std::pair<QString, QString>> GroupsCarrying(int index, bool withZeroChannels) const;
+    void AppendChannelItems(int index);
     void AddMainLogTypeItem(const QString& text, int type);
 
     tagConfigSdk m_sdk;
@@ -203,6 +220,8 @@ private:
     CRecordRef<DEZ_EMAILCFG_V30> m_emailCfg;
     CRecordRef<DEZ_HDCFG> m_hdCfg;
     CRecordRef<DEZ_HDGROUP_CFG> m_hdGroupCfg;
+    // Read only for an NVR without the 64-channel record; never changed, so never written.
+    CRecordRef<tagDEZ_IPPARACFG_V31> m_olderIpChanCfg;
     tagNetAdvanceInfo m_netAdvance;
 
     int m_iCurScheduleChannel = -1;
@@ -226,6 +245,8 @@ private:
     tagFormatRun m_format;
     QTimer* m_pFormatTimer;
     RemoteFileSearchThread* m_pFileThread;
+    CRemotePlayWnd* m_pPlayWnd = nullptr;
+    int m_iLastFileChannel = -1;
     RemoteLogSearchThread* m_pLogThread;
     int m_nFormatPollMs = 1000;
     bool m_bManageUsers = true; // false: the log-in account sees and changes only itself

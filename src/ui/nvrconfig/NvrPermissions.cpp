@@ -138,13 +138,25 @@ bool HasChannelGrants(uint16_t deviceType, int code)
     return Abilities().IsSupportRemoteRightToChannel(deviceType, SdkIndex(code));
 }
 
-std::vector<tagChannelRow> ChannelRows(int analogCount, const tagDEZ_IPPARACFG_V40* ipChannels)
+std::vector<tagChannelRow> ChannelRows(int analogCount, const tagDEZ_IPPARACFG_V40* ipChannels,
+                                       const tagDEZ_IPPARACFG_V31* olderIpChannels)
 {
     std::vector<tagChannelRow> rows;
     const auto number = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
     for (int channel = 0; channel < std::min(analogCount, s_nChannelPositions); ++channel)
         rows.push_back(
             {Translated(QT_TRANSLATE_NOOP("CRemoteUser", "Camera ")) + number(channel + 1), channel});
+    if (ipChannels == nullptr && olderIpChannels != nullptr)
+    {
+        const int s_nOlderFirstPosition = 32;
+        for (int index = 0; index < DEZ_MAX_IP_DEVICES_V31; ++index)
+        {
+            if (olderIpChannels->channels[index].ipDeviceId != 0)
+                rows.push_back(
+                    {Translated(QT_TRANSLATE_NOOP("CRemoteUser", "IP Camera ")) + number(index + 1),
+                     s_nOlderFirstPosition + index});
+        }
+    }
     if (ipChannels == nullptr)
         return rows;
     for (const NvrChannels::tagIpChannel& channel : NvrChannels::ChannelsInUse(*ipChannels))

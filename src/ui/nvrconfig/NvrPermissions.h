@@ -44,8 +44,10 @@ struct tagChannelRow
     QString text;
     int position = 0;
 };
-// The analog channels, then the IP channels in use, each at its channel's position.
-std::vector<tagChannelRow> ChannelRows(int analogCount, const tagDEZ_IPPARACFG_V40* ipChannels);
+// The analog channels, then the IP channels in use, each at its channel's position: from the
+// 64-channel record when given, else from the older 32-channel one (IP channel i at 32 + i).
+std::vector<tagChannelRow> ChannelRows(int analogCount, const tagDEZ_IPPARACFG_V40* ipChannels,
+                                       const tagDEZ_IPPARACFG_V31* olderIpChannels = nullptr);
 
 } // namespace NvrPermissions
 } // namespace qDizid

@@ -175,7 +175,8 @@ void CRemoteUser::InitChannelTree()
     tree->clear();
     tree->setColumnCount(1);
     for (const Permissions::tagChannelRow& channel :
-         Permissions::ChannelRows(analogChannelCount, hasIpChannels40 ? &ipChannels40 : nullptr))
+         Permissions::ChannelRows(analogChannelCount, hasIpChannels40 ? &ipChannels40 : nullptr,
+                                  hasIpChannels31 ? &ipChannels31 : nullptr))
     {
         auto* row = new QTreeWidgetItem(tree, {channel.text});
         row->setData(0, Qt::UserRole, channel.position);

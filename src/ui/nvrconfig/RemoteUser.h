@@ -29,6 +29,8 @@ public:
     uint8_t analogChannelCount = 0;
     tagDEZ_IPPARACFG_V40 ipChannels40;
     bool hasIpChannels40 = false;
+    tagDEZ_IPPARACFG_V31 ipChannels31{}; // the older 32-channel record, used without the newer one
+    bool hasIpChannels31 = false;
     int editMode = 0;             // qDizid::RemoteUserRules::EditMode
     bool levelsAvailable = false; // adding: the device keeps levels
     bool addressLocked = false;   // IP and MAC read-only

@@ -2,6 +2,7 @@
 // byte; passwords never do.
 #include "support/RecordRoundTrip.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Dudizavu/DudizavuLog.h"
 
 #include <gtest/gtest.h>
 
@@ -134,5 +135,61 @@ TEST_F(CDeviceAccountTest, RightsComeFromTheProfileAndGateTheWrites)
     EXPECT_EQ(StateFile("dvr194", DEZ_GET_DEVICECFG_V40, 0), before);
     EXPECT_FALSE(DEZ_RebootDVR(reader));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned int>(DEZ_ERR_NO_RIGHT));
+}
+// Searches and formatting ask for their own rights: the operator (playback, log, preview) may
+// search files and the log but not format; an account with the preview alone may search
+// neither.  Each refusal is DEZ_ERR_NO_PRIVILEGE and opens no search.
+TEST_F(CDeviceAccountTest, SearchesAndFormattingNeedTheirRights)
+{
+    const tagSimEndpoint& endpoint = Sim().Device("dvr194");
+    DEZ_FILECOND files{};
+    files.channel = 1;
+    files.fileType = DEZ_RECTYPE_ALL;
+    files.lockCondition = DEZ_LOCK_ALL;
+    files.start = {2020, 1, 1, 0, 0, 0};
+    files.stop = {2020, 1, 2, 0, 0, 0};
+    const DEZ_TIME start{2020, 1, 1, 0, 0, 0};
+    const DEZ_TIME stop{2020, 1, 2, 0, 0, 0};
+    struct tagAccount
+    {
+        const char* name;
+        const char* password;
+        bool searches;
+    };
+    for (const tagAccount& account :
+         {tagAccount{"operator", "dvr194-operator", true}, tagAccount{"viewer", "dvr194-viewer", false}})
+    {
+        const int login =
+            DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, account.name, account.password, nullptr);
+        ASSERT_GE(login, 0) << account.name << ": " << DEZ_GetErrorMsg(nullptr);
+        m_logins.push_back(login);
+        const int fileSearch = DEZ_FindFile_V30(login, &files);
+        if (account.searches)
+        {
+            EXPECT_GE(fileSearch, 0) << account.name;
+        }
+        else
+        {
+            EXPECT_LT(fileSearch, 0) << account.name;
+            EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned int>(DEZ_ERR_NO_PRIVILEGE));
+        }
+        DEZ_FindClose_V30(fileSearch);
+        const int logSearch = DEZ_FindDVRLog_V30(login, 0, 0, 0, &start, &stop, 0);
+        if (account.searches)
+        {
+            EXPECT_GE(logSearch, 0) << account.name;
+        }
+        else
+        {
+            EXPECT_LT(logSearch, 0) << account.name;
+            EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned int>(DEZ_ERR_NO_PRIVILEGE));
+        }
+        if (logSearch >= 0)
+        {
+            DEZ_FindLogClose_V30(logSearch);
+        }
+        EXPECT_LT(DEZ_FormatDisk(login, 0), 0) << account.name;
+        EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned int>(DEZ_ERR_NO_PRIVILEGE));
+    }
 }
 } // namespace Dizid::Test

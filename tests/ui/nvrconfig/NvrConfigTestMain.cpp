@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "NvrConfigTests.h"
+#include "module/Public/Singleton.h"
+#include "ui/models/ModelManager.h"
 
 int main(int argc, char** argv)
 {
@@ -13,7 +15,12 @@ int main(int argc, char** argv)
     CNvrFileSearchTest fileSearch;
     CNvrUserTest users;
     CNvrLogSearchTest logSearch;
-    for (QObject* test : std::initializer_list<QObject*>{&rules, &dialog, &fileSearch, &users, &logSearch})
+    CNvrChannelAssignTest channelAssign;
+    for (QObject* test :
+         std::initializer_list<QObject*>{&rules, &dialog, &fileSearch, &users, &logSearch, &channelAssign})
         failed += QTest::qExec(test, argc, argv);
+    // The channel dialogs reach the model registry; its models go before the managers they
+    // observe, as at the application's shut-down.
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
     return failed == 0 ? 0 : 1;
 }

@@ -62,6 +62,8 @@ private slots:
     void advancedSettingsChangeTheNetwork();
     void ntpSettingsChangeTheRecord();
     void ddnsSettingsKeepStoredTypeAndPassword();
+    void channelsAddedFromAGroup();
+    void channelAddLimitedToFreeEntries();
 
 private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
@@ -122,4 +124,17 @@ private slots:
 
 private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
+};
+
+// Putting the client's cameras onto an NVR's IP channels, apart from the dialog.
+class CNvrChannelAssignTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void assignedCameras_data();
+    void assignedCameras();
+    void directChannelsShareTheirDevice();
+    void skippedCamerasLeaveEntriesFree();
+    void serverKindsWriteTheirEntries();
+    void onlyNumberedEntriesTakeCameras();
 };

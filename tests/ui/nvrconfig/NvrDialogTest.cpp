@@ -10,18 +10,29 @@
 
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
+#include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
 #include "ui/configkit/KitFixture.h"
+#include "ui/models/GroupModel.h"
+#include "ui/models/ModelManager.h"
 #include "ui/nvrconfig/DDNSSettings.h"
 #include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/NVRChannel.h"
+#include "ui/nvrconfig/NVRChannelInfoWidget.h"
 #include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/nvrconfig/NetAdvanceSettings.h"
+#include "ui/playback/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
 #include "ui_DlgNTPSettings.h"
+#include "ui_NVRChannel.h"
 #include "ui_NVRScheCopy.h"
 #include "ui_NVRWndConfig.h"
 
@@ -65,6 +76,63 @@ std::vector<unsigned int> Commands(const std::vector<CFakeConfigSdk::tagCall>& c
     for (const CFakeConfigSdk::tagCall& call : calls)
         commands.push_back(call.command);
     return commands;
+}
+
+// A group "Lobby<n>" showing the channels of one device at 10.0.0.<n>:8000, not logged in; the
+// client's group and device lists are emptied when it ends (the database keeps its rows, so each
+// test takes its own n).
+struct tagLobby
+{
+    tagLobby(int n, int channels)
+    {
+        Dizid::CHandle<Dizid::CDevice> device =
+            Devices().CreateDeviceByIP("hall" + std::to_string(n), Address(n), 8000, "admin", "secret12", "");
+        std::vector<Dizid::CHandle<Dizid::CChannel>> all;
+        if (!device.Empty() && device->SetOfflineChannels(channels, 0))
+            device->GetAllChannels(all);
+        group = Groups().CreateGroup("Lobby" + std::to_string(n));
+        for (const auto& channel : all)
+            group->CreateStream(channel, 1000);
+        // The pages that make groups hand them to the shared model themselves.
+        if (!group.Empty())
+            Model()->addGroup(group);
+    }
+    ~tagLobby()
+    {
+        if (!group.Empty())
+            Model()->DeleteGroup(group);
+        Groups().ClearWithoutDB();
+        Devices().ClearWithoutDB();
+    }
+    static std::string Address(int n) { return "10.0.0." + std::to_string(n); }
+    static Dizid::CGroupMgr& Groups() { return *Dizid::CSingleton<Dizid::CGroupMgr>::Instance(); }
+    static Dizid::CDeviceMgr& Devices() { return *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance(); }
+    static CGroupModel* Model() { return Dizid::CSingleton<CModelManager>::Instance()->GetGroupModel(); }
+    // The camera rows the shared group model shows for the group, the only one.
+    static int ShownCameras() { return Model()->GroupCount() == 1 ? Model()->GetStreamCount(0) : -1; }
+
+    Dizid::CHandle<Dizid::CGroup> group;
+};
+
+// The NVR carries channel 1 of lobby n's device on the entry after the first inUse.
+tagDEZ_IPPARACFG_V40 WithLobbyChannelOne(int n, int inUse)
+{
+    tagDEZ_IPPARACFG_V40 table = NvrTest::IpChannels(1, inUse);
+    DEZ_IPDEVINFO& device = table.ipDevices[inUse];
+    device.ipDevEnable = 1;
+    std::strcpy(device.ipDevAddress.ipv4, tagLobby::Address(n).c_str());
+    device.ipDevPort = 8000;
+    table.ipChanSources[inUse].direct.srcDevIndex = uint8_t(inUse + 1);
+    table.ipChanSources[inUse].direct.srcDevChannel = 1;
+    return table;
+}
+
+QStringList TableTexts(CTableView* table)
+{
+    QStringList texts;
+    for (int row = 0; row < table->GetRowCount(); ++row)
+        texts << table->GetText(row, 0);
+    return texts;
 }
 
 } // namespace
@@ -877,6 +945,25 @@ void CNvrDialogTest::fileSearchShowsTheFiles()
     QCOMPARE(files->item(0, 2)->text(), QString("1M"));
     QTRY_COMPARE(open.reboots.filesClosed.load(), 1);
     QTRY_VERIFY(!open.dialog.findChild<RemoteFileSearchThread*>()->isRunning());
+    QCOMPARE(open.dialog.LastFileChannel(), 1);
+    // Only the View cell plays; a second row plays in the same window, its own file.
+    const auto click = [files](int row, int column)
+    {
+        files->scrollToItem(files->item(row, 0));
+        const QRect cell = files->visualRect(files->model()->index(row, column));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    click(0, 1);
+    QVERIFY(open.dialog.PlayWindow() == nullptr);
+    click(1, 6);
+    CRemotePlayWnd* player = open.dialog.PlayWindow();
+    QVERIFY(player != nullptr);
+    QVERIFY(player->isVisible());
+    QCOMPARE(player->Duration(), 120);
+    click(3, 6);
+    QCOMPARE(open.dialog.PlayWindow(), player);
+    QCOMPARE(player->Duration(), 240);
+    player->close();
     open.reboots.files = 0;
     search();
     QTRY_COMPARE(open.Notices(), QStringList{"No file found!"});
@@ -893,4 +980,116 @@ void CNvrDialogTest::fileSearchShowsTheFiles()
     search();
     QCOMPARE(open.Notices().last(), QString("The start time should be earlier than end time."));
     QCOMPARE(open.reboots.filesClosed.load(), 2);
+}
+
+// Add lists the lobby's cameras the NVR does not carry yet; confirming the checked ones gives
+// them free entries that share the device's entry, lists them on the three pages and names the
+// group in the channel information.  Save writes exactly those entries.
+void CNvrDialogTest::channelsAddedFromAGroup()
+{
+    const tagLobby lobby(5, 3);
+    QTRY_COMPARE(tagLobby::ShownCameras(), 3);
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100, 1, 0);
+    fake.Seed(DEZ_GET_IPPARACFG_V40, 0, WithLobbyChannelOne(5, 0));
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Schedule);
+    open.Visit(CNVRConfig::Files);
+    open.Visit(CNVRConfig::Channels);
+    QListWidget* channels = open.Ui().m_pDigitalView;
+    QCOMPARE(channels->count(), 1);
+    QStringList listed;
+    const auto add = DizidTest::OnDialog<CNVRChannel>(
+        [&listed](CNVRChannel* dialog)
+        {
+            listed = TableTexts(dialog->Form()->m_ptableWidgetStream);
+            dialog->OnBtnSelectAllClick();
+            dialog->SlotSettings();
+        });
+    QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);
+    QVERIFY(add.Answered());
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(channels->count(), 3);
+    QCOMPARE(channels->item(2)->text(), QString("IPC\n03"));
+    QCOMPARE(channels->currentRow(), 2);
+    QCOMPARE(open.Ui().m_pComboBoxChannel->itemText(2), QString("IP Camera03"));
+    QCOMPARE(open.Ui().m_pcomboBoxChannel->findData(2), 2);
+    const QString info = open.Ui().m_pIpcInfoLabel->text();
+    QVERIFY2(
+        info.startsWith("IPC\n03\nThe groups containing this camera are:\nGroup Name:Lobby5   Camera Name:"),
+        qPrintable(info));
+
+    open.dialog.ShowIPCInfo();
+    auto* box = open.dialog.findChild<CNVRChannelInfoWidget*>();
+    QVERIFY(box != nullptr);
+    QVERIFY(box->m_label->text().startsWith("The groups containing this camera are:\nGroup Name:Lobby5"));
+    box->close();
+
+    // All the lobby's cameras are on the NVR now: a second Add lists none and changes nothing.
+    const auto again = DizidTest::OnDialog<CNVRChannel>(
+        [&listed](CNVRChannel* dialog)
+        {
+            listed = TableTexts(dialog->Form()->m_ptableWidgetStream);
+            dialog->SlotSettings();
+        });
+    QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);
+    QVERIFY(again.Answered());
+    QVERIFY(listed.isEmpty());
+    QCOMPARE(channels->count(), 3);
+
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_IPPARACFG_V40});
+    const auto stored = fake.Stored<tagDEZ_IPPARACFG_V40>(DEZ_GET_IPPARACFG_V40, 0);
+    for (int entry = 0; entry < 3; ++entry)
+    {
+        QCOMPARE(int(stored.ipChanSources[entry].direct.srcDevIndex), 1);
+        QCOMPARE(int(stored.ipChanSources[entry].direct.srcDevChannel), entry + 1);
+    }
+    QCOMPARE(int(stored.ipDevices[1].ipDevEnable), 0);
+}
+
+// With no free entry Add only tells so; with four free, five checked cameras are refused with
+// the same notice and the dialog stays open with the record unchanged.
+void CNvrDialogTest::channelAddLimitedToFreeEntries()
+{
+    const tagLobby lobby(6, 6);
+    QTRY_COMPARE(tagLobby::ShownCameras(), 6);
+    {
+        CFakeConfigSdk fake;
+        NvrTest::SeedNvr(fake, 100, 1, 64);
+        tagOpenDialog open(fake);
+        open.Visit(CNVRConfig::Channels);
+        const auto none = DizidTest::OnDialog<CNVRChannel>([](CNVRChannel* dialog) { dialog->reject(); });
+        QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);
+        QVERIFY(!none.Answered());
+        QCOMPARE(open.Notices(), QStringList{"Digital Channels number already achieved maximum."});
+    }
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100, 1, 59);
+    fake.Seed(DEZ_GET_IPPARACFG_V40, 0, WithLobbyChannelOne(6, 59));
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Channels);
+    const tagDEZ_IPPARACFG_V40 before = fake.Stored<tagDEZ_IPPARACFG_V40>(DEZ_GET_IPPARACFG_V40, 0);
+    bool stayedOpen = false;
+    bool unchanged = false;
+    int listed = 0;
+    const auto add = DizidTest::OnDialog<CNVRChannel>(
+        [&](CNVRChannel* dialog)
+        {
+            QSignalSpy notices(dialog, &CNVRChannel::SignalNotice);
+            listed = dialog->Form()->m_ptableWidgetStream->GetRowCount();
+            dialog->OnBtnSelectAllClick();
+            dialog->SlotSettings();
+            stayedOpen = dialog->isVisible() && notices.size() == 1;
+            unchanged = std::memcmp(&dialog->ipChannels, &before, sizeof before) == 0;
+            dialog->Form()->m_ptableWidgetStream->SetCheckState(0, 0, false);
+            dialog->SlotSettings();
+        });
+    QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);
+    QVERIFY(add.Answered());
+    QCOMPARE(listed, 5);
+    QVERIFY(stayedOpen);
+    QVERIFY(unchanged);
+    QCOMPARE(open.Ui().m_pDigitalView->count(), 64);
+    QCOMPARE(open.Ui().m_pDigitalView->item(63)->text(), QString("IPC\n64"));
 }

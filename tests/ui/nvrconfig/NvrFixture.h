@@ -205,6 +205,9 @@ inline tagFileSearchCalls FileCalls(tagRebootLog& log)
         if (log.filesServed >= log.files)
             return DEZ_FIND_END;
         record->fileSize = 1u << 20;
+        // File n (from 0) lasts n + 1 minutes, so a player shows which file it was given.
+        record->start = {2026, 3, 1, 8, 0, 0};
+        record->stop = {2026, 3, 1, 8, uint32_t(log.filesServed.load()) + 1, 0};
         ++log.filesServed;
         return DEZ_FIND_FOUND;
     };

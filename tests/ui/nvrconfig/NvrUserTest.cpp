@@ -136,6 +136,10 @@ void CNvrUserTest::channelRows_data()
                              << QList<int>{0, 1, 32, 33, 35};
     // Entries past channel 64 are unused.
     QTest::newRow("from 63") << 0 << 63u << QStringList{"IP Camera 01", "IP Camera 02"} << QList<int>{62, 63};
+    // Without the 64-channel record (first channel 0 here), the older record's IP channel i
+    // sits at 32 + i.
+    QTest::newRow("older record") << 1 << 0u << QStringList{"Camera 01", "IP Camera 01", "IP Camera 32"}
+                                  << QList<int>{0, 32, 63};
 }
 
 void CNvrUserTest::channelRows()
@@ -147,9 +151,15 @@ void CNvrUserTest::channelRows()
     tagDEZ_IPPARACFG_V40 table = NvrTest::IpChannels(firstIpChannel, 2);
     table.ipChanSources[3].direct.srcDevIndex = 1;
     table.ipChanSources[2].srcKind = DEZ_SOURCE_KIND_DIRECT; // kind 0 without a device: no channel
+    auto older = NvrTest::Zeroed<tagDEZ_IPPARACFG_V31>();
+    older.channels[0].ipDeviceId = 1;
+    older.channels[5].enabled = 1; // no device: no channel
+    older.channels[31].ipDeviceId = 2;
+    const bool useOlder = firstIpChannel == 0;
     QStringList gotTexts;
     QList<int> gotPositions;
-    for (const Permissions::tagChannelRow& row : Permissions::ChannelRows(analog, &table))
+    for (const Permissions::tagChannelRow& row :
+         Permissions::ChannelRows(analog, useOlder ? nullptr : &table, &older))
     {
         gotTexts << row.text;
         gotPositions << row.position;

@@ -1,0 +1,64 @@
+// Putting the client's cameras onto an NVR's free IP channels and finding which channel carries a
+// camera: pure functions over a copy of the IP-channel record.  The entries scanned are those the
+// channel numbering gives a channel (NvrChannels), and an entry is free only when it is an unused
+// direct entry, so a channel counted in use is never overwritten and an unhandled kind is kept.
+#pragma once
+
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DataProcess/SMSDataProcess.h"
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <vector>
+
+namespace qDizid
+{
+namespace NvrChannels
+{
+
+// How the client reaches a device (its LoginType).
+enum CameraLogin
+{
+    LoginByAddress = 0,
+    LoginByDomain = 1,
+    LoginByIpServer = 2,
+    LoginByVtDdns = 3,
+};
+
+// One camera of the client as an assignment needs it.
+struct tagCameraSource
+{
+    Dizid::tagDeviceData device; // the host device
+    unsigned int channelNo = 0;
+    bool zeroChannel = false;
+    int streamType = 0; // 0 main, 1 sub
+    int protocol = 0;   // 0 TCP, 1 UDP, 2 multicast, 3 RTP
+    // Set when the camera streams through a stream media server; found tells whether the
+    // server still exists, server is its record then.
+    bool viaMediaServer = false;
+    bool mediaServerFound = false;
+    Dizid::tagSMSData mediaServer;
+};
+
+// The source entries with a channel, in order; none when the record gives no first channel.
+std::vector<int> NumberedEntries(const tagDEZ_IPPARACFG_V40& table);
+
+// Free for a new channel: an unused direct entry.
+bool IsSourceFree(const DEZ_STREAM_MODE& source);
+// The numbered entries free for a new channel.
+int FreeEntryCount(const tagDEZ_IPPARACFG_V40& table);
+
+// Source entry index takes its stream from the device's channel channelNo.
+bool SourceCarriesCamera(const tagDEZ_IPPARACFG_V40& table, int index, const Dizid::tagDeviceData& device,
+                         unsigned int channelNo);
+
+// Some numbered entry already carries the camera.
+bool IsCameraAssigned(const tagDEZ_IPPARACFG_V40& table, const tagCameraSource& camera);
+
+// Gives each camera, in order, the first free numbered entry and, for a direct channel, an IP
+// device entry (the device's own when there is one).  A camera whose server is gone, which is
+// already there by the same device and channel, whose login kind is unknown or for which no entry
+// is free is skipped.  The entries written, in camera order.
+std::vector<int> AssignCameras(tagDEZ_IPPARACFG_V40& table, const std::vector<tagCameraSource>& cameras);
+
+} // namespace NvrChannels
+} // namespace qDizid
