@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/widgets/base/CutTexts.h"
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -245,6 +247,11 @@ QString CTestAgent::Execute(const QString& line)
     if (command == "grab")
     {
         return widget->grab().save(rest, "PNG") ? "ok " + rest : "error cannot save " + rest;
+    }
+    if (command == "cuts")
+    {
+        const QStringList cuts = qDizid::CutTexts(widget);
+        return cuts.isEmpty() ? QString("ok") : "cut " + cuts.join(" ; ");
     }
     return "error unknown command " + command;
 }

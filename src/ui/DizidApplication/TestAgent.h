@@ -11,6 +11,7 @@
 //   click <object>          clicks a button
 //   trigger <window>/<text> triggers the enabled action (menu entry) of that text
 //   grab <object> <file>    saves a PNG of the widget (a window's class name also works)
+//   cuts <object>           "ok" when every shown text under it fits, else "cut <what> ; ..."
 //   quit                    ends the main event loop (once it runs)
 // UI thread; everything runs from the event loop, so modal dialogs can be driven.
 #pragma once
