@@ -161,6 +161,15 @@ def photo_browser():
             c.save("public/PhotoBrowser/Photo-%s-btn%s.png" % (side, suffix))
 
 
+def selected_row():
+    """The selected row, stretched over each cell: no side edges, so cells join without seams."""
+    c = Canvas(12, 12)
+    c.gradient((211, 227, 248, 255), (189, 208, 237, 255))
+    c.draw(rect(0, 0, 12, 1), (120, 150, 200, 255))
+    c.draw(rect(0, 11, 12, 12), (120, 150, 200, 255))
+    c.save("public/TreeView/ViewMidItem.png")
+
+
 def camera(c, x, y, colour):
     c.draw(rounded(x, y + 3, x + 14, y + 13, 2), colour)
     c.draw(polygon([(x + 14, y + 8), (x + 20, y + 4), (x + 20, y + 12)]), colour)
@@ -217,3 +226,4 @@ if __name__ == "__main__":
     photo_browser()
     preview_images()
     playback_images()
+    selected_row()

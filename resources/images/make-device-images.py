@@ -41,7 +41,7 @@ def digit(c, n, colour):
 
 
 def guide():
-    bg = Canvas(920, 100); bg.gradient((43, 62, 85, 255), (27, 38, 52, 255)); bg.save("Guide/GuideBg.png")
+    bg = Canvas(920, 100); bg.gradient((140, 156, 174, 255), (112, 128, 146, 255)); bg.save("Guide/GuideBg.png")
     for name, n, colour in (("GuideFir", 1, YELLOW), ("GuideSec", 2, YELLOW), ("GuideThr", 3, YELLOW),
                             ("GuideFor", 4, YELLOW), ("GuideSecDis", 2, DIM), ("GuideThrDis", 3, DIM),
                             ("GuideForDis", 4, DIM)):

@@ -63,10 +63,14 @@ def tool_buttons():
          (union(segment(8, 8, 24, 24, 3.5), segment(24, 8, 8, 24, 3.5)), RED))
     icon("MainView/ButtonIcon/snapshot_email.png",
          (minus(rect(4, 8, 28, 25), rect(6, 10, 26, 23)), W), (union(segment(5, 9, 16, 18, 2), segment(27, 9, 16, 18, 2)), W))
-    icon("public/Volume/BigOpenSound.png", (polygon([(5, 12), (11, 12), (18, 5), (18, 27), (11, 20), (5, 20)]), W),
-         (minus(ring(18, 16, 9, 2), rect(0, 0, 20, 32)), W))
-    icon("public/Volume/BigCloseSound.png", (polygon([(5, 12), (11, 12), (18, 5), (18, 27), (11, 20), (5, 20)]), W),
-         (union(segment(21, 12, 28, 20, 2.2), segment(28, 12, 21, 20, 2.2)), RED))
+    # Also in dark ink for the playback page's light keys (the pale ink is for the dark bars).
+    for suffix, ink in (("", W), ("_dark", (52, 58, 66, 255))):
+        icon("public/Volume/BigOpenSound%s.png" % suffix,
+             (polygon([(5, 12), (11, 12), (18, 5), (18, 27), (11, 20), (5, 20)]), ink),
+             (minus(ring(18, 16, 9, 2), rect(0, 0, 20, 32)), ink))
+        icon("public/Volume/BigCloseSound%s.png" % suffix,
+             (polygon([(5, 12), (11, 12), (18, 5), (18, 27), (11, 20), (5, 20)]), ink),
+             (union(segment(21, 12, 28, 20, 2.2), segment(28, 12, 21, 20, 2.2)), RED))
 
 
 def frames():

@@ -13,6 +13,7 @@ from image_kit import Canvas, rect, rounded, circle, ring, segment, polygon, uni
 W = (232, 236, 240, 255)
 RED = (224, 64, 64, 255)
 BLACK = (0, 0, 0, 255)
+INK = (52, 58, 66, 255)
 
 
 def icon(path, *layers, size=(20, 20)):
@@ -20,9 +21,14 @@ def icon(path, *layers, size=(20, 20)):
 
 
 def buttons():
-    icon("MainView/Preview/snapshot.png",
-         (minus(union(rounded(2, 6, 18, 17, 2), rect(6, 3.5, 12, 7)), circle(10, 11.5, 3.6)), W),
-         (circle(10, 11.5, 2), W))
+    # Snapshot and playback also in dark ink, for white tables (the pale ink is for the dark bars).
+    for suffix, ink in (("", W), ("_dark", INK)):
+        icon("MainView/Preview/snapshot%s.png" % suffix,
+             (minus(union(rounded(2, 6, 18, 17, 2), rect(6, 3.5, 12, 7)), circle(10, 11.5, 3.6)), ink),
+             (circle(10, 11.5, 2), ink))
+        icon("MainView/Preview/playback%s.png" % suffix, (minus(ring(10, 10, 8, 1.6), rect(0, 0, 6, 8)), ink),
+             (polygon([(1.5, 3), (2, 10), (8, 6)]), ink),
+             (union(rect(9.3, 5, 10.7, 10.7), segment(10, 10, 13.5, 12.5, 1.4)), ink))
     icon("MainView/Preview/record.png", (circle(10, 10, 6), RED))
     icon("MainView/Preview/Recording.png", (ring(10, 10, 8, 1.6), RED), (rect(7, 7, 13, 13), RED))
     icon("MainView/Preview/eZoom.png", (ring(8, 8, 5.5, 1.6), W), (segment(12, 12, 17.5, 17.5, 2.4), W),
@@ -35,8 +41,6 @@ def buttons():
     icon("MainView/Preview/stream_configure.png", (ring(10, 10, 5, 2), W),
          (union(*[segment(10 + 6 * dx, 10 + 6 * dy, 10 + 9 * dx, 10 + 9 * dy, 3)
                   for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (.7, .7), (-.7, .7), (.7, -.7), (-.7, -.7))]), W))
-    icon("MainView/Preview/playback.png", (minus(ring(10, 10, 8, 1.6), rect(0, 0, 6, 8)), W),
-         (polygon([(1.5, 3), (2, 10), (8, 6)]), W), (union(rect(9.3, 5, 10.7, 10.7), segment(10, 10, 13.5, 12.5, 1.4)), W))
     icon("MainView/Preview/DownLoadTag.png", (union(rect(9.2, 2, 10.8, 12), polygon([(5, 9), (15, 9), (10, 15)]),
                                                     rect(3, 16.5, 17, 18)), W))
     icon("MainView/Preview/Synchronization.png", (ring(10, 10, 7.5, 1.6), W),
@@ -49,6 +53,7 @@ def buttons():
     bottom.gradient((58, 63, 68, 255), (30, 33, 36, 255))
     bottom.save("MainView/Preview/bottom_background.png")
     icon("MainView/ButtonIcon/StopViewing.png", (rect(5, 5, 15, 15), W))
+    icon("MainView/ButtonIcon/StopViewing_dark.png", (rect(5, 5, 15, 15), INK))
     extend = Canvas(10, 25)
     extend.draw(rect(0, 0, 10, 25), (44, 48, 52, 255))
     extend.draw(polygon([(3, 9), (3, 16), (7.5, 12.5)]), W)

@@ -26,7 +26,7 @@ def record_marks():
 
 def tag_list_buttons():
     c = k.Canvas(20, 20)
-    c.draw(k.segment(4, 16, 14, 6, 3), k.LIGHT)
+    c.draw(k.segment(4, 16, 14, 6, 3), k.DARK)  # the tag list is white
     c.draw(k.segment(14, 6, 16.5, 3.5, 3), k.YELLOW)
     c.save("Playback/Edit.png")
     c = k.Canvas(20, 20)

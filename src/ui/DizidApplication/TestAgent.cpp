@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "ui/video/VideoSurface.h"
+#include "ui/widgets/base/CutTexts.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -283,6 +284,11 @@ QString CTestAgent::Execute(const QString& line)
     if (command == "pictures")
     {
         return QString("ok %1").arg(SurfacesWithPictures(widget));
+    }
+    if (command == "cuts")
+    {
+        const QStringList cuts = qDizid::CutTexts(widget);
+        return cuts.isEmpty() ? QString("ok") : "cut " + cuts.join(" ; ");
     }
     QAbstractItemView* view = ViewOf(widget);
     if (view == nullptr || view->model() == nullptr)

@@ -16,6 +16,7 @@
 //                           item view inside it), at the top or under a top-level row
 //   cell <view> <row> <col> the display text of a cell; a row is "<row>" or "<row>.<child row>"
 //   doubleclick <view> <row> makes the row current and double-clicks it (the view's signal)
+//   cuts <object>           "ok" when every shown text under it fits, else "cut <what> ; ..."
 //   quit                    ends the main event loop (once it runs)
 // UI thread; everything runs from the event loop, so modal dialogs can be driven.
 #pragma once

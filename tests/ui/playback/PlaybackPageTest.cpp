@@ -26,6 +26,8 @@
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/timewidgets/CalendarWidget.h"
+#include "ui/timewidgets/chart/MultiChartView.h"
+#include "ui/timewidgets/chart/MultiTimeSlider.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
 #include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/widgets/base/Helper.h"
@@ -437,6 +439,19 @@ void PlaybackPageTest::clickOnABarPlaysFromThatTime()
     Form().m_pCalendarWidget->GetSelectedDate(first, last);
     QCOMPARE(first, Yesterday());
     QCOMPARE(last, Yesterday());
+    // The time bars follow the selected window's picture: their play time is the window's and
+    // moves on with it, and the yellow play cursor runs through the rows under it.
+    CMultiChartView* bars = Form().m_pMultiTimeSlider->ChartView();
+    const auto barTime = [bars] { return QDateTime::fromString(bars->MidText(), "yyyy-MM-dd hh:mm:ss"); };
+    QTRY_COMPARE(bars->MidText(), State().Window(1)->TimeText());
+    QTRY_VERIFY_WITH_TIMEOUT(barTime().toSecsSinceEpoch() >= at + 2, 10000);
+    QVERIFY(barTime().toSecsSinceEpoch() < at + 60);
+    const QImage shot = bars->grab().toImage();
+    const int cursor = bars->CursorColumn();
+    int yellow = 0;
+    for (int y = bars->CursorTop; y < shot.height(); ++y)
+        yellow += shot.pixelColor(cursor, y) == QColor(Qt::yellow);
+    QVERIFY2(yellow > shot.height() / 2, qPrintable(QString::number(yellow)));
     // A double click maximises the playing window over the others, a second one brings them back.
     CPlaybackWnd* window = State().Window(1);
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, window->rect().center());

@@ -68,6 +68,7 @@ CAlarmModel::CAlarmModel(QObject* parent)
     {
         setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::DisplayRole);
         setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::ToolTipRole);
     }
     AlarmMgr().RegisterListener(this);
 }
@@ -76,6 +77,13 @@ CAlarmModel::~CAlarmModel()
 {
     AlarmMgr().UnregisterListener(this);
     UnregisterFromCenter();
+}
+
+QVariant CAlarmModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::ToolTipRole)
+        return QStandardItemModel::data(index, Qt::DisplayRole);
+    return QStandardItemModel::data(index, role);
 }
 
 void CAlarmModel::Receive(const Dizid::CAlarmInfo* info)

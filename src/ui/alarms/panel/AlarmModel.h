@@ -42,6 +42,8 @@ public:
     void SetAutoPreview(bool on) { m_bAutoPreview = on; }
     bool IsAutoPreview() const { return m_bAutoPreview; }
     CAlarmSound& Sound() const { return *m_pSound; }
+    // A cell's tool tip is its whole text: the fixed column widths elide the longer ones.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 signals:
     // A start row of a camera alarm was added.

@@ -74,8 +74,8 @@ void CPlayBackWidgetPrivate::SetVoiceState(unsigned int id, bool on)
     if (static_cast<int>(id) != m_iSelectWnd || m_pVolumeButton == nullptr)
         return;
     m_pVolumeButton->SetVoiceOpened(on);
-    m_pVolumeButton->setIcon(QIcon(on ? QStringLiteral(":/images/public/Volume/BigOpenSound.png")
-                                      : QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
+    m_pVolumeButton->setIcon(QIcon(on ? QStringLiteral(":/images/public/Volume/BigOpenSound_dark.png")
+                                      : QStringLiteral(":/images/public/Volume/BigCloseSound_dark.png")));
 }
 
 bool CPlayBackWidgetPrivate::IsSyncPlayback() const

@@ -64,7 +64,7 @@ void CPlaybackEditTag::InsertLabelFile(int row, Dizid::CPlaybackFile* tag)
     auto* name = new QStandardItem(qDizid::ConvertToUnicode(tag->m_strFileName.c_str(), false));
     auto* when = new QStandardItem(QDateTime::fromSecsSinceEpoch(time).toString("yyyy-MM-dd hh:mm:ss"));
     when->setData(static_cast<qlonglong>(time), kTimeRole);
-    QStandardItem* location = ButtonCell(":/images/MainView/Preview/playback.png");
+    QStandardItem* location = ButtonCell(":/images/MainView/Preview/playback_dark.png");
     location->setData(static_cast<qlonglong>(time - kLocationLead), kTimeRole);
     QList<QStandardItem*> cells{new QStandardItem(),
                                 name,

@@ -8,6 +8,7 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/playback/window/PlaybackWndPrivate.h"
+#include "ui/timewidgets/chart/MultiTimeSlider.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/controls/SmartMenu.h"
 #include "ui/widgets/controls/SpeedLabel.h"
@@ -432,6 +433,10 @@ void CPlaybackWnd::OnUpdateOSDTime()
         if (QWidget* next = m_pPrivate->NextEventButton())
             next->setEnabled(remote->HasNextSmartFile(shown));
     }
-    if (shown >= 0)
-        m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(shown).toString("yyyy-MM-dd hh:mm:ss"));
+    if (shown < 0)
+        return;
+    m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(shown).toString("yyyy-MM-dd hh:mm:ss"));
+    // The page's time bars follow the selected window's picture.
+    if (IsSelectedWindow() && m_pWidgetPrivate != nullptr && m_pWidgetPrivate->m_pTimeSlider != nullptr)
+        m_pWidgetPrivate->m_pTimeSlider->OnPlayTime(QDateTime::fromSecsSinceEpoch(shown));
 }

@@ -82,6 +82,10 @@ void CMultiChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, BackBuffer());
+    // The play cursor under the play time, as on the single-camera timeline, through every row.
+    painter.setPen(QPen(QBrush(Qt::yellow), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const int cursor = CursorColumn();
+    painter.drawLine(cursor, CursorTop, cursor, PlotRect().bottom());
     PaintMidText(painter, QColor(213, 59, 57));
 }
 

@@ -16,6 +16,8 @@ class CMultiChartView : public CBufferedChart
 public:
     static constexpr int PlotLeft = 112;
     static constexpr int RowPitch = 24;
+    // The play cursor starts under the play time written at the top.
+    static constexpr int CursorTop = 14;
     static constexpr int VisibleUnits = 124;
 
     explicit CMultiChartView(QWidget* parent = nullptr);

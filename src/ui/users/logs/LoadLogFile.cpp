@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMimeData>
+#include <QPixmap>
 #include <QXmlStreamReader>
 
 #include "ui/users/logs/LogMediaHooks.h"
@@ -81,7 +82,7 @@ void ReadAction(QXmlStreamReader& xml, CTreeViewItem& row)
     if (!IsKnownIcon(icon))
         return;
     const int column = CLogSearchThread::s_nActionColumn;
-    row.SetData(column, Qt::DecorationRole, QIcon(icon));
+    row.SetData(column, Qt::DecorationRole, QIcon(QPixmap::fromImage(CLogSearchThread::ActionImage(icon))));
     row.SetData(column, qDizid::RoleButtonEnabled, true);
     row.SetData(column, CLogSearchThread::RoleClipLSH, KeyAttribute(attributes, "ClipFileLsh"));
     row.SetData(column, CLogSearchThread::RoleSnapshotLSH, KeyAttribute(attributes, "CaptureLsh"));

@@ -7,6 +7,7 @@
 #include "ui/timewidgets/chart/MultiTimeSlider.h"
 #include "ui/timewidgets/chart/TimeSliderFilterPopup.h"
 #include "ui/timewidgets/chart/series/AxisSeries.h"
+#include "ui/timewidgets/chart/series/BackGroundSeries.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
 #include "ui/widgets/dialogs/buttons/DelayButton.h"
 
@@ -72,6 +73,7 @@ private slots:
     void clickOnARowSeeksThatWindow();
     void menuIconOpensOnlyAFilledPopup();
     void stepClickFollowsPlayTimeAgainAtOnce();
+    void namesAndAxisLabelsKeepClearOfTheButtons();
     void popupAllBoxFollowsTheLevelBoxes();
     void popupOkCancelAndOutsidePress();
     void popupDoublesTheFirstAmpersand();
@@ -361,6 +363,49 @@ int RunMultiTimeSliderTest(int argc, char** argv)
 {
     MultiTimeSliderTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+namespace
+{
+// Grey text pixels (the axis labels' and row names' inks, smoothed) in a region of the back buffer.
+int GreyTextPixels(const QImage& image, const QRect& region, int ink)
+{
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+        {
+            const QColor pixel = image.pixelColor(x, y);
+            count += qAbs(pixel.red() - ink) < 30 && qAbs(pixel.red() - pixel.blue()) < 12;
+        }
+    return count;
+}
+} // namespace
+
+void MultiTimeSliderTest::namesAndAxisLabelsKeepClearOfTheButtons()
+{
+    // A long row name stays left of the name column's line (under which sit the row's menu icon and
+    // the step button); the labels of the first and last tick stay over the plot, clear of the step
+    // buttons beside it.
+    auto slider = MakeSlider();
+    slider->SetChartNames({"Front entrance camera of the east wing", "Lobby"});
+    slider->OnPlayTime(QDateTime(Day, QTime(12, 0)));
+    Pump();
+    const QImage buffer = slider->ChartView()->BackBuffer().toImage();
+    const QRect firstRow(QPoint(4, 30), QPoint(CBackGroundSeries::NameColumnRight, 50));
+    QVERIFY(GreyTextPixels(buffer, firstRow, 114) > 0); // the name is drawn
+    // Past the line: before the row's menu icon (x 80..91) and between it and the plot.
+    QCOMPARE(GreyTextPixels(buffer, QRect(QPoint(73, 30), QPoint(79, 50)), 114), 0);
+    QCOMPARE(GreyTextPixels(buffer, QRect(QPoint(93, 30), QPoint(CMultiChartView::PlotLeft - 1, 50)), 114),
+             0);
+    const QRect header(0, 0, buffer.width(), CBackGroundSeries::HeaderHeight - 10);
+    const int plotRight = slider->ChartView()->PlotRect().right();
+    QVERIFY(GreyTextPixels(buffer, header.adjusted(CMultiChartView::PlotLeft, 0, 0, 0), 81) > 0);
+    QCOMPARE(GreyTextPixels(buffer,
+                            QRect(QPoint(0, 0), QPoint(CMultiChartView::PlotLeft - 2, header.bottom())), 81),
+             0);
+    QCOMPARE(GreyTextPixels(buffer,
+                            QRect(QPoint(plotRight + 2, 0), QPoint(buffer.width() - 1, header.bottom())), 81),
+             0);
 }
 
 #include "MultiTimeSliderTest.moc"

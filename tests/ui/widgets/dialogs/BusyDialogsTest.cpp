@@ -3,6 +3,7 @@
 #include "KitTests.h"
 
 #include "support/WaitFor.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -317,6 +319,18 @@ void BusyDialogsTest::radioEditCombElidesAndStopsAfterEscape()
     QVERIFY(radio->text() != longText);
     QVERIFY(radio->text().endsWith(QChar(0x2026)));
     QCOMPARE(radio->toolTip(), longText);
+    // Elided to the room beside the indicator once laid out: it fits, and one more character
+    // of the whole text would not.
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    const QStringList cuts = qDizid::CutTexts(&row);
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(" ; ")));
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const int room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+    const QString shown = radio->text().chopped(1);
+    const QString oneMore = longText.left(shown.size() + 1) + QChar(0x2026);
+    QVERIFY2(radio->fontMetrics().horizontalAdvance(oneMore) > room, qPrintable(radio->text()));
 
     row.SetShowOption(CRadioEditComb::ShowEdit);
     row.SetId(4);

@@ -88,6 +88,31 @@ private slots:
         QCOMPARE(Labels(view), (QStringList{"", "", "", "Name"}));
     }
 
+    void RowsShareOneHeightThatFitsTheirText()
+    {
+        // A tall icon in a middle row and a style sheet that comes after the rows were measured:
+        // every row still gets the one height the style gives, tall enough for its text.
+        Table table(3, 2);
+        CTableView& view = table.view;
+        QVERIFY(table.exposed);
+        view.SetText(0, 0, "Front Office DVR");
+        view.SetText(1, 0, "Loading Dock Entrance");
+        QPixmap tall(8, 40);
+        tall.fill(Qt::red);
+        view.SetUserDefineData(1, 1, QIcon(tall), Qt::DecorationRole);
+        view.SetText(2, 0, "Lobby Camera");
+        view.setStyleSheet("QTreeView::item { height: 30px; }");
+        const auto heights = [&view]
+        {
+            QList<int> all;
+            for (int row = 0; row < view.GetRowCount(); ++row)
+                all << view.visualRect(view.model()->index(row, 0)).height();
+            return all;
+        };
+        QTRY_COMPARE(heights(), (QList<int>{30, 30, 30}));
+        QVERIFY(view.visualRect(view.model()->index(0, 0)).top() >= 0); // the first row is not cut at the top
+    }
+
     void HeaderCheckStateTrimsTwoLeadingSpaces()
     {
         CTableView view;

@@ -55,6 +55,12 @@ void CAxisSeries::DrawTick(QPainter* painter, qint64 tick, double minimum, doubl
         ++x;
     painter->fillRect(QRect(x - 1, m_nTickRow - 23, m_nTickWidth, m_nTickHeight), QBrush(m_tickColor));
 
+    if (!GetStairs())
+    {
+        // Measured in the font it is drawn in.
+        painter->setFont(m_labelFont);
+        painter->setPen(QColor(81, 81, 81));
+    }
     const QString label = TickLabel(tick, GetInterval());
     QRect rect = painter->boundingRect(QRect(QPoint(x, m_nLabelRow), QPoint(x + 14, m_nLabelRow + 7)),
                                        Qt::AlignLeft, label);
@@ -64,11 +70,18 @@ void CAxisSeries::DrawTick(QPainter* painter, qint64 tick, double minimum, doubl
         rect.translate(-rect.width() / 2, 0);
         rect.setTop(rect.top() - 6);
     }
-    else
-    {
-        painter->setFont(m_labelFont);
-        painter->setPen(QColor(81, 81, 81));
-    }
+    KeepInsidePlot(rect, minimum, maximum);
     if (rect.isValid())
         painter->drawText(QRectF(rect), label, QTextOption());
+}
+
+void CAxisSeries::KeepInsidePlot(QRect& rect, double minimum, double maximum) const
+{
+    // A label at either end would otherwise run under the step buttons beside the plot.
+    const int left = CalcXPosValue(minimum);
+    const int right = CalcXPosValue(maximum);
+    if (rect.right() > right)
+        rect.moveRight(right);
+    if (rect.left() < left)
+        rect.moveLeft(left);
 }

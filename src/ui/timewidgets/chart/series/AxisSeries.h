@@ -31,4 +31,5 @@ public:
 
 private:
     void DrawTick(QPainter* painter, qint64 tick, double minimum, double maximum);
+    void KeepInsidePlot(QRect& rect, double minimum, double maximum) const;
 };

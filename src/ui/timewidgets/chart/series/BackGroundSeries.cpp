@@ -19,7 +19,14 @@ void CBackGroundSeries::Draw(QPainter* painter)
         painter->setPen(
             QPen(QBrush(QColor(114, 114, 114)), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         if (i < m_names.size())
-            painter->drawText(QRect(QPoint(5, y), QPoint(116, y + 23)), Qt::AlignVCenter, m_names.at(i));
+        {
+            // The name keeps to its column, left of the dividing line, the row's menu icon and
+            // the step button above them; a longer one is elided.
+            const QRect column(QPoint(5, y), QPoint(NameColumnRight, y + 23));
+            const QString name =
+                painter->fontMetrics().elidedText(m_names.at(i), Qt::ElideRight, column.width());
+            painter->drawText(column, Qt::AlignVCenter, name);
+        }
         painter->restore();
     }
     painter->setBrush(QBrush(Qt::black));

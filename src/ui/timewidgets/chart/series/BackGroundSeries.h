@@ -17,6 +17,8 @@ public:
     const QStringList& ChartNames() const { return m_names; }
 
     static constexpr int HeaderHeight = 28;
+    // The row names end before the column's dividing line at x 72.
+    static constexpr int NameColumnRight = 69;
 
 private:
     QStringList m_names;

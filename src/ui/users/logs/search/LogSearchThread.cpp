@@ -29,14 +29,6 @@ QString Decoded(const std::string& text)
     return qDizid::ConvertToUnicode(text.c_str(), false);
 }
 
-// Icons are kept as images: unlike pixmaps they may be made on the worker.
-QImage ActionImage(const QString& path)
-{
-    static const QImage clip(QString::fromLatin1(":/images/MenuBar/Video.png"));
-    static const QImage snapshot(QString::fromLatin1(":/images/MainView/Preview/snapshot.png"));
-    return path.contains(QLatin1String("Video")) ? clip : snapshot;
-}
-
 void DeleteAll(std::vector<CLogSearchData*>& adapters)
 {
     for (CLogSearchData* adapter : adapters)
@@ -44,6 +36,14 @@ void DeleteAll(std::vector<CLogSearchData*>& adapters)
     adapters.clear();
 }
 } // namespace
+
+QImage CLogSearchThread::ActionImage(const QString& iconPath)
+{
+    // The snapshot is drawn in dark ink for the white table (the path stays the one logs store).
+    static const QImage clip(QString::fromLatin1(":/images/MenuBar/Video.png"));
+    static const QImage snapshot(QString::fromLatin1(":/images/MainView/Preview/snapshot_dark.png"));
+    return iconPath.contains(QLatin1String("Video")) ? clip : snapshot;
+}
 
 CLogSearchThread::CLogSearchThread(QObject* parent) : QThread(parent) {}
 

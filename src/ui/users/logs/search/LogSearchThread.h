@@ -9,6 +9,7 @@
 // the receiver and the worker never touches them again.  The destructor stops and waits.
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QThread>
 
@@ -55,6 +56,9 @@ public:
     // shown); valid once its first chunk has arrived.
     bool IsCapped() const { return m_bCapped.load(); }
 
+    // The picture of the action column for the icon path a log row stores; images, unlike
+    // pixmaps, may be made on the worker.
+    static QImage ActionImage(const QString& iconPath);
     // One table row of the result; number counts from 1, alarmKind picks column 5's text.
     static CTreeViewItem* BuildRow(const CLogSearchData& data, int number, bool alarmKind);
 

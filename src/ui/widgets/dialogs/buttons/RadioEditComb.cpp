@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 CRadioEditComb::CRadioEditComb(QWidget* parent) : QFrame(parent)
 {
@@ -35,6 +37,7 @@ void CRadioEditComb::Build()
     m_pLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     setFixedSize(130, 30);
     m_pEdit->installEventFilter(this);
+    m_pRadio->installEventFilter(this);
     connect(m_pRadio, &QRadioButton::clicked, this,
             [this]
             {
@@ -80,9 +83,24 @@ void CRadioEditComb::SetText(const QString& text)
     m_strText = text;
     m_pEdit->setText(text);
     m_pLabel->setText(text);
-    const int room = m_pRadio->contentsRect().width();
-    m_pRadio->setText(fontMetrics().elidedText(text, Qt::ElideRight, room, Qt::TextShowMnemonic));
+    // Laid out with the whole text first, the button has the width the frame can give it; the
+    // text is then elided to the room beside the indicator, and again whenever that room changes.
+    m_pRadio->setText(text);
+    m_pLayout->activate();
+    ElideRadioText();
     m_pRadio->setToolTip(text);
+}
+
+void CRadioEditComb::ElideRadioText()
+{
+    QStyleOptionButton option;
+    option.initFrom(m_pRadio);
+    const int room =
+        m_pRadio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, m_pRadio).width();
+    const QString shown =
+        m_pRadio->fontMetrics().elidedText(m_strText, Qt::ElideRight, room, Qt::TextShowMnemonic);
+    if (shown != m_pRadio->text())
+        m_pRadio->setText(shown);
 }
 
 void CRadioEditComb::OnSetText(const QString& text)
@@ -120,6 +138,9 @@ void CRadioEditComb::ShowTooltip(const QString& text)
 
 bool CRadioEditComb::eventFilter(QObject* watched, QEvent* event)
 {
+    // Before SetText the button shows no text (the constructor's text is only stored).
+    if (watched == m_pRadio && event->type() == QEvent::Resize && !m_pRadio->text().isEmpty())
+        ElideRadioText();
     if (watched != m_pEdit || event->type() != QEvent::KeyPress)
         return QFrame::eventFilter(watched, event);
     switch (static_cast<QKeyEvent*>(event)->key())

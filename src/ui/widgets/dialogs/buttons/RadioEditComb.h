@@ -48,6 +48,8 @@ private slots:
 
 private:
     void Build();
+    // The stored text elided to the radio button's room beside its indicator.
+    void ElideRadioText();
 
     ShowOption m_showOption = ShowNone;
     QHBoxLayout* m_pLayout = nullptr;

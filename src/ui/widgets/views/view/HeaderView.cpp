@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionHeader>
 #include <QTreeView>
 
 namespace
@@ -73,7 +74,22 @@ void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logical
         labelRect = QRect(QPoint(m_checkRect.right() + 4, rect.top()),
                           QPoint(rect.right() - rect.left(), rect.bottom()));
     }
+    m_nLabelWidth = labelRect.width();
     QHeaderView::paintSection(painter, labelRect, logicalIndex);
+    m_nLabelWidth = -1;
+}
+
+void CHeaderView::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (m_nLabelWidth < 0 || textElideMode() == Qt::ElideNone)
+        return; // measuring, not painting: the whole caption
+    // A caption wider than its section ends in an ellipsis; the style sheet's style would cut it.
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+    const int room = m_nLabelWidth - 2 * margin;
+    const QVariant font = model() ? model()->headerData(logicalIndex, orientation(), Qt::FontRole) : QVariant();
+    const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>() : this->font());
+    option->text = metrics.elidedText(option->text, textElideMode(), qMax(room, 0));
 }
 
 void CHeaderView::mouseReleaseEvent(QMouseEvent* event)

@@ -1,7 +1,7 @@
 // The horizontal header of CTableView and CTreeView.  When the model holds a header check
 // state for section 0 (role 10) it draws a box there that sums up the column-0 check boxes of
 // the top-level rows, and a click on it checks or unchecks every such row.  The state lives
-// in the model, not here.
+// in the model, not here.  A caption wider than its section is drawn elided with an ellipsis.
 #pragma once
 
 #include <QHeaderView>
@@ -31,12 +31,15 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
 
 private:
     QVariant HeaderCheckState() const;
     void SetAllRows(int state);
 
     mutable QRect m_checkRect;
+    // The caption's width while a section paints, else -1.
+    mutable int m_nLabelWidth = -1;
     QTreeView* m_pView;
     bool m_bAutoChange = true;
 };

@@ -16,6 +16,9 @@ CTableView::CTableView(QWidget* parent) : QTreeView(parent)
     setIndentation(0);
     setExpandsOnDoubleClick(false);
     setRootIsDecorated(false);
+    // One height for every row: rows measured before the style sheet applied would otherwise
+    // keep a smaller height than later ones (and clip their text).
+    setUniformRowHeights(true);
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
     m_pOwnModel = new CTreeViewModel(this);
@@ -287,6 +290,21 @@ void CTableView::mouseMoveEvent(QMouseEvent* event)
         setCursor(reacts ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     QTreeView::mouseMoveEvent(event);
+}
+
+void CTableView::changeEvent(QEvent* event)
+{
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        scheduleDelayedItemsLayout(); // rows measured under the former style would keep their height
+}
+
+bool CTableView::event(QEvent* event)
+{
+    const bool handled = QTreeView::event(event);
+    if (event->type() == QEvent::Polish)
+        scheduleDelayedItemsLayout();
+    return handled;
 }
 
 bool CTableView::viewportEvent(QEvent* event)

@@ -1,0 +1,264 @@
+#include "ui/widgets/base/CutTexts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace
+{
+const QChar kEllipsis(0x2026);
+// Items looked at per view: the rows a page shows, not the whole of a long model.
+const int kCutTextsItemLimit = 4000;
+
+struct tagTextRoom
+{
+    QString text;
+    int needed = 0;
+    int given = 0;
+};
+
+int WidestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString Name(const QWidget* widget)
+{
+    return QString::fromLatin1(widget->metaObject()->className()) + '|' + widget->objectName();
+}
+
+// A text shown shortened must still carry the whole one somewhere.
+void ReportLostText(QStringList& cuts, const QWidget* widget, const QString& text)
+{
+    if (text.contains(kEllipsis) && widget->toolTip().isEmpty())
+        cuts << QString("%1: %2 is shortened without the whole text as tool tip").arg(Name(widget), text);
+}
+
+void Report(QStringList& cuts, const QWidget* widget, const tagTextRoom& room)
+{
+    if (room.needed > room.given)
+        cuts << QString("%1: %2 needs %3 px, has %4")
+                    .arg(Name(widget), room.text)
+                    .arg(room.needed)
+                    .arg(room.given);
+}
+
+QString PlainLabelText(const QLabel* label)
+{
+    if (label->textFormat() == Qt::PlainText ||
+        (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+void CheckLabel(QStringList& cuts, const QLabel* label)
+{
+    const QString text = PlainLabelText(label);
+    if (text.trimmed().isEmpty())
+        return;
+    ReportLostText(cuts, label, text);
+    const QFontMetrics metrics(label->font());
+    const int indent = label->indent() > 0
+                           ? label->indent()
+                           : (label->frameWidth() > 0 ? metrics.horizontalAdvance('x') / 2 : 0);
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->wordWrap())
+    {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+        Report(cuts, label, {text, wrapped.height(), room.height()});
+        Report(cuts, label, {text, wrapped.width(), room.width()}); // a word longer than the line
+        return;
+    }
+    const bool indented = (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
+    Report(cuts, label, {text, WidestLine(metrics, text) + (indented ? indent : 0), room.width()});
+    Report(cuts, label,
+           {text, metrics.height() * static_cast<int>(text.count(QLatin1Char('\n')) + 1), room.height()});
+}
+
+int IconRoom(const QAbstractButton* button)
+{
+    return button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+}
+
+int PushButtonRoom(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+int IndicatorButtonRoom(const QAbstractButton* button, QStyle::SubElement contents)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return button->style()->subElementRect(contents, &option, button).width();
+}
+
+void CheckButton(QStringList& cuts, const QAbstractButton* button)
+{
+    const QString text = QString(button->text()).replace("&&", "\x01").remove('&').replace('\x01', '&');
+    if (text.trimmed().isEmpty())
+        return;
+    ReportLostText(cuts, button, text);
+    const QFontMetrics metrics(button->font());
+    const int textWidth = WidestLine(metrics, text);
+    if (auto* push = qobject_cast<const QPushButton*>(button))
+        Report(cuts, button, {text, textWidth + IconRoom(button), PushButtonRoom(push)});
+    else if (qobject_cast<const QCheckBox*>(button) != nullptr)
+        Report(cuts, button, {text, textWidth, IndicatorButtonRoom(button, QStyle::SE_CheckBoxContents)});
+    else if (qobject_cast<const QRadioButton*>(button) != nullptr)
+        Report(cuts, button, {text, textWidth, IndicatorButtonRoom(button, QStyle::SE_RadioButtonContents)});
+    else if (auto* tool = qobject_cast<const QToolButton*>(button))
+    {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return;
+        const int beside = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? IconRoom(button) : 0;
+        Report(cuts, button, {text, textWidth + beside, button->contentsRect().width()});
+    }
+    else
+        Report(cuts, button, {text, textWidth + IconRoom(button), button->contentsRect().width()});
+}
+
+void CheckHeader(QStringList& cuts, const QHeaderView* header)
+{
+    const QAbstractItemModel* model = header->model();
+    if (model == nullptr || header->orientation() != Qt::Horizontal)
+        return;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section)
+    {
+        if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+            continue;
+        const QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString tip = model->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
+        // The header elides a caption wider than its section; the tool tip must then hold it.
+        if (text.trimmed().isEmpty() || (header->textElideMode() != Qt::ElideNone && !tip.isEmpty()))
+            continue;
+        QFont font = header->font();
+        const QVariant sectionFont = model->headerData(section, Qt::Horizontal, Qt::FontRole);
+        if (sectionFont.canConvert<QFont>())
+            font = sectionFont.value<QFont>();
+        const QString where = QString("%1 section %2").arg(text).arg(section);
+        QStringList sectionCuts;
+        Report(sectionCuts, header,
+               {where, WidestLine(QFontMetrics(font), text) + 2 * margin, header->sectionSize(section)});
+        cuts << sectionCuts;
+    }
+}
+
+QStyleOptionViewItem ItemOption(const QAbstractItemView* view, const QModelIndex& index, const QString& text)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(index);
+    option.text = text;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.textElideMode = view->textElideMode();
+    const QVariant font = index.data(Qt::FontRole);
+    if (font.canConvert<QFont>())
+        option.font = font.value<QFont>();
+    if (!index.data(Qt::DecorationRole).isNull())
+    {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
+    }
+    if (!index.data(Qt::CheckStateRole).isNull())
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    return option;
+}
+
+void CheckItem(QStringList& cuts, const QAbstractItemView* view, const QModelIndex& index)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.trimmed().isEmpty() || view->indexWidget(index) != nullptr)
+        return;
+    // The view shortens a long cell with an ellipsis; the tool tip must then hold the whole text.
+    const bool elides = view->textElideMode() != Qt::ElideNone;
+    if (elides && !index.data(Qt::ToolTipRole).toString().isEmpty())
+        return;
+    const QStyleOptionViewItem option = ItemOption(view, index, text);
+    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    QStringList itemCuts;
+    const QString where = QString("%1 at %2,%3").arg(text).arg(index.row()).arg(index.column());
+    Report(itemCuts, view,
+           {where, WidestLine(QFontMetrics(option.font), text) + 2 * margin, textRect.width()});
+    cuts << itemCuts;
+}
+
+void CheckItems(QStringList& cuts, const QAbstractItemView* view, const QModelIndex& parent, int& budget)
+{
+    const QAbstractItemModel* model = view->model();
+    const auto* tree = qobject_cast<const QTreeView*>(view);
+    const QRect shown = view->viewport()->rect();
+    for (int row = 0; row < model->rowCount(parent) && budget > 0; ++row)
+    {
+        for (int column = 0; column < model->columnCount(parent) && budget > 0; ++column, --budget)
+        {
+            const QModelIndex index = model->index(row, column, parent);
+            const QRect rect = view->visualRect(index);
+            if (rect.isEmpty() || rect.bottom() < shown.top() || rect.top() > shown.bottom())
+                continue;
+            CheckItem(cuts, view, index);
+        }
+        const QModelIndex first = model->index(row, 0, parent);
+        if (tree != nullptr && tree->isExpanded(first))
+            CheckItems(cuts, view, first, budget);
+    }
+}
+
+bool Shown(const QWidget* widget, const QWidget* root)
+{
+    return widget->isVisibleTo(root) && widget->width() > 0 && widget->height() > 0;
+}
+} // namespace
+
+QStringList qDizid::CutTexts(const QWidget* root)
+{
+    QStringList cuts;
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets)
+    {
+        if (!Shown(widget, root))
+            continue;
+        if (auto* label = qobject_cast<const QLabel*>(widget))
+            CheckLabel(cuts, label);
+        else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+            CheckButton(cuts, button);
+        else if (auto* header = qobject_cast<const QHeaderView*>(widget))
+            CheckHeader(cuts, header);
+        else if (auto* view = qobject_cast<const QAbstractItemView*>(widget);
+                 view != nullptr && view->model())
+        {
+            int budget = kCutTextsItemLimit;
+            CheckItems(cuts, view, view->rootIndex(), budget);
+        }
+    }
+    return cuts;
+}

@@ -1,0 +1,15 @@
+// Texts a page shows cut: a label, button, header section or item view cell whose text needs
+// more room than the widget gives it and is not shortened with an ellipsis.  A text that ends in
+// "…" and carries a tool tip reads as shortened on purpose and passes.  Looks at the visible
+// widgets under a root as they are laid out now, in the font each one paints with.  UI thread.
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace qDizid
+{
+// One line per cut text: "<class>|<object name>: <text> needs <n> px, has <m>".
+QStringList CutTexts(const QWidget* root);
+} // namespace qDizid
