@@ -427,7 +427,8 @@ bool CBaseProcess::StoreRowSecret(const std::string& plain, const char* column, 
     std::string name;
     SplitColumn(column, table, name);
     std::string stored;
-    SelectFirst(CSqlStatement("SELECT " + name + " FROM " + table + " WHERE LSH = ?;").Key(lsh),
+    // The row's key is its rowid: the LSH of keyed tables, the one row's own of single-row tables.
+    SelectFirst(CSqlStatement("SELECT " + name + " FROM " + table + " WHERE rowid = ?;").Key(lsh),
                 [&](const CSQLite3Recordset& row) { stored = row.GetString(0); });
     std::string known;
     if (plain.empty() && ReadRowText(stored, column, lsh, known) == ESecretForm::Unknown)
@@ -442,8 +443,9 @@ bool CBaseProcess::StoreRowSecret(const std::string& plain, const char* column, 
     {
         return false;
     }
-    return Execute(
-        CSqlStatement("UPDATE " + table + " SET " + name + " = ? WHERE LSH = ?;").Text(cipherText).Key(lsh));
+    return Execute(CSqlStatement("UPDATE " + table + " SET " + name + " = ? WHERE rowid = ?;")
+                       .Text(cipherText)
+                       .Key(lsh));
 }
 
 bool CBaseProcess::InsertWithSecret(const CSqlStatement& statement, const std::string& plain,
@@ -476,25 +478,6 @@ CBaseProcess::RowConverter CBaseProcess::RowSecretConverter(const char* column)
         std::string plain;
         return ReadRowText(stored, column, lsh, plain) == ESecretForm::Older &&
                EncryptSecret(plain, RowContext(column, lsh).c_str(), converted);
-    };
-}
-
-CBaseProcess::ColumnConverter CBaseProcess::LegacySecretConverter(const char* column)
-{
-    return [column](const std::string& stored, std::string& converted)
-    {
-        if (stored.empty() || stored.compare(0, 6, CSecretCipher::CipherPrefix()) == 0)
-        {
-            return false;
-        }
-        // Clear texts, and cipher texts of the form without a context, are written
-        // again bound to their column.
-        std::string plain = stored;
-        if (CSecretCipher::IsCipherText(stored) && !Cipher().Decrypt(stored, plain))
-        {
-            return false;
-        }
-        return EncryptSecret(plain, column, converted);
     };
 }
 

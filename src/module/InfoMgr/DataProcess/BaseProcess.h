@@ -89,9 +89,10 @@ public:
     // Why the key file cannot be used ("" when it can, or was not needed yet).
     static std::string GetKeyProblem();
 
-    // Secrets of rows keyed by LSH (column "Table.Column"): bound to the table, the
-    // column and the row's key, so a cipher text copied into another row decrypts
-    // nowhere.  Texts written before (bound to the column only, or to nothing, or
+    // Secrets of rows (column "Table.Column"): bound to the table, the column and the
+    // row's key, so a cipher text copied into another row decrypts nowhere.  The key
+    // is the row's rowid (the LSH of keyed tables; a single-row table's one row's).
+    // Texts written before (bound to the column only, or to nothing, or
     // clear) stay readable.  One that cannot be decrypted reads as empty, with a log
     // line saying why.
     static std::string DecryptRowSecret(const std::string& stored, const char* column, uint32_t lsh);
@@ -112,11 +113,8 @@ public:
     // databases), all in one transaction.  Table and column are fixed names.
     static bool ConvertColumnOnce(const char* table, const char* column, const ColumnConverter& converter);
     static bool ConvertColumnOnce(const char* table, const char* column, const RowConverter& converter);
-    // The converter that encrypts plain-text secrets of the column (and binds cipher
-    // texts made without a column to it).
-    static ColumnConverter LegacySecretConverter(const char* column);
     // The converter that binds row secrets of the column written before to their row
-    // (the table's rowid is its LSH).  Unknown secrets stay as stored.
+    // (its rowid, the LSH of keyed tables).  Unknown secrets stay as stored.
     static RowConverter RowSecretConverter(const char* column);
 };
 

@@ -5,28 +5,38 @@
 namespace Dizid
 {
 
+namespace
+{
+const char s_szSmtpPasswordColumn[] = "TCfg_Email.SMTPPwd";
+
+// The rowid of the table's row (the first, should there be more); false without one.
+bool EmailRowId(uint32_t& rowid)
+{
+    return CBaseProcess::SelectFirst(CSqlStatement("SELECT rowid FROM TCfg_Email ORDER BY rowid;"),
+                                     [&](const CSQLite3Recordset& row)
+                                     { rowid = static_cast<uint32_t>(row.GetInt64(0)); });
+}
+} // namespace
+
 bool CEmailDataProcess::Select(tagEmailData& record)
 {
     CBaseProcess::ConvertColumnOnce("TCfg_Email", "SMTPPwd",
-                                    CBaseProcess::LegacySecretConverter("TCfg_Email.SMTPPwd"));
-    bool found = false;
-    CBaseProcess::Select(CSqlStatement("SELECT * FROM TCFG_Email;"),
-                         [&](const CSQLite3Recordset& row)
-                         {
-                             if (found)
-                             {
-                                 return;
-                             }
-                             ReadText(row, 0, record.SMTPAddr);
-                             record.SMTPPort = static_cast<uint16_t>(row.GetInt(1));
-                             ReadText(row, 2, record.SMTPUserName);
-                             SetText(record.SMTPPwd,
-                                     CBaseProcess::DecryptSecret(row.GetString(3), "TCfg_Email.SMTPPwd"));
-                             ReadText(row, 4, record.EmailFrom);
-                             ReadText(row, 5, record.EmailTo);
-                             record.IsSSL = row.GetInt(6) != 0;
-                             found = true;
-                         });
+                                    CBaseProcess::RowSecretConverter(s_szSmtpPasswordColumn));
+    const bool found = CBaseProcess::SelectFirst(
+        CSqlStatement("SELECT rowid, SMTPAddr, SMTPPort, SMTPUserName, SMTPPwd, EmailFrom, EmailTo, IsSSL "
+                      "FROM TCfg_Email ORDER BY rowid;"),
+        [&](const CSQLite3Recordset& row)
+        {
+            const auto rowid = static_cast<uint32_t>(row.GetInt64(0));
+            ReadText(row, 1, record.SMTPAddr);
+            record.SMTPPort = static_cast<uint16_t>(row.GetInt(2));
+            ReadText(row, 3, record.SMTPUserName);
+            SetText(record.SMTPPwd,
+                    CBaseProcess::DecryptRowSecret(row.GetString(4), s_szSmtpPasswordColumn, rowid));
+            ReadText(row, 5, record.EmailFrom);
+            ReadText(row, 6, record.EmailTo);
+            record.IsSSL = row.GetInt(7) != 0;
+        });
     if (!found)
     {
         record = tagEmailData();
@@ -36,25 +46,25 @@ bool CEmailDataProcess::Select(tagEmailData& record)
 
 bool CEmailDataProcess::Update(const tagEmailData& record)
 {
-    CDbTransaction transaction;
-    if (!transaction.Begin())
-    {
-        return false;
-    }
-    long long rows = 0;
-    if (!CBaseProcess::SelectCount(CSqlStatement("SELECT COUNT(*) FROM TCFG_Email;"), rows))
-    {
-        return false;
-    }
-    CSqlStatement statement(rows > 0 ? "UPDATE TCfg_Email SET SMTPAddr = ?, SMTPPort = ?, SMTPUserName = ?, "
-                                       "SMTPPwd = ?, EmailFrom = ?, EmailTo = ?, IsSSL = ?;"
-                                     : "INSERT INTO TCfg_Email VALUES (?, ?, ?, ?, ?, ?, ?); ");
-    statement.Text(GetText(record.SMTPAddr)).Int(record.SMTPPort).Text(GetText(record.SMTPUserName));
-    CBaseProcess::BindSecret(statement, GetText(record.SMTPPwd), "TCfg_Email.SMTPPwd")
+    // The password is bound to the row like the devices' (an unknown one is kept as stored).
+    uint32_t rowid = 0;
+    const bool exists = EmailRowId(rowid);
+    CSqlStatement statement(exists ? "UPDATE TCfg_Email SET SMTPAddr = ?, SMTPPort = ?, SMTPUserName = ?, "
+                                     "EmailFrom = ?, EmailTo = ?, IsSSL = ? WHERE rowid = ?;"
+                                   : "INSERT INTO TCfg_Email (SMTPAddr, SMTPPort, SMTPUserName, EmailFrom, "
+                                     "EmailTo, IsSSL, SMTPPwd) VALUES (?, ?, ?, ?, ?, ?, '');");
+    statement.Text(GetText(record.SMTPAddr))
+        .Int(record.SMTPPort)
+        .Text(GetText(record.SMTPUserName))
         .Text(GetText(record.EmailFrom))
         .Text(GetText(record.EmailTo))
         .Flag(record.IsSSL);
-    return CBaseProcess::Execute(statement) && transaction.Commit();
+    const std::string password = GetText(record.SMTPPwd);
+    if (exists)
+    {
+        return CBaseProcess::UpdateWithSecret(statement.Key(rowid), password, s_szSmtpPasswordColumn, rowid);
+    }
+    return CBaseProcess::InsertWithSecret(statement, password, s_szSmtpPasswordColumn, rowid);
 }
 
 bool CEmailDataProcess::DeleteAll()

@@ -1,4 +1,5 @@
-// TCfg_Email: the one SMTP account row.  The password is stored encrypted.
+// TCfg_Email: the one SMTP account row.  The password is stored encrypted, bound to the row
+// (CBaseProcess's row secrets: one that cannot be decrypted reads as empty and is kept on save).
 // Threads: any thread; errors as CBaseProcess says.
 #pragma once
 
@@ -25,7 +26,8 @@ class CEmailDataProcess
 public:
     // The first row; without one: false and the record's defaults.
     static bool Select(tagEmailData& record);
-    // Writes the record as the table's row, inserting it when the table is empty.
+    // Writes the record as the table's row, inserting it when the table is empty.  False, with
+    // nothing written, when a new password cannot be encrypted (the key file is unusable).
     static bool Update(const tagEmailData& record);
     static bool DeleteAll();
 };

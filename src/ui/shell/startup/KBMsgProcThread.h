@@ -42,7 +42,8 @@ private:
     CKeyboardLiveView* m_pLiveView = nullptr;
 };
 
-// The message callback a keyboard driver (or the device SDK) calls on its own thread:
+// The message callback a keyboard driver calls on its own thread (not registered with the
+// device SDK: a device's message names no sender, so none is taken; see SerialKB.h):
 // command 1324 becomes a keyboard event posted to `user` (a QObject, the processor) and
 // returns 1; any other command returns 0.
 int g_MsgCallBack_VUR(unsigned int command, unsigned int action, unsigned int number, unsigned int extra,

@@ -1,6 +1,8 @@
 // The serial-keyboard service: owns the keyboard command processor and the widget near
-// which keyboard notices appear.  No port is opened on this platform; a driver (or the
-// device SDK's keyboard callback) feeds the processor through g_MsgCallBack_VUR.
+// which keyboard notices appear.  No port is opened on this platform; a driver would feed
+// the processor through g_MsgCallBack_VUR.  The device SDK's keyboard callback is never
+// registered: its messages come from any armed device and carry no sender, so a device
+// could steer PTZ and the window selection; the program acts on no device's keyboard message.
 // One per process (Dizid::CSingleton<CSerialKB>), UI thread only.
 #pragma once
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "module/Crypto/SecretCipher.h"
+#include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DataProcess/DataField.h"
 
 namespace DizidTest
@@ -33,6 +35,20 @@ std::string Put(char (&field)[N], const std::string& value)
 {
     Dizid::SetText(field, value);
     return Dizid::GetText(field);
+}
+
+// plain as secrets were stored before they were bound to their row: encrypted for the
+// column, encrypted without a context (the oldest form), and in clear.  Empty texts when
+// the installation's key cannot encrypt.
+inline std::vector<std::string> OlderSecretForms(const std::string& plain, const char* column)
+{
+    std::string columnBound;
+    std::string unbound;
+    Dizid::CSecretCipher cipher(Dizid::CBaseProcess::GetKeyFilePath());
+    if (!cipher.Encrypt(plain, columnBound, column) || !cipher.Encrypt(plain, unbound))
+        return {std::string(), std::string(), plain};
+    unbound.replace(0, 6, "$gcm1$");
+    return {columnBound, unbound, plain};
 }
 
 } // namespace DizidTest

@@ -198,16 +198,9 @@ TEST(DeviceTables, OlderPasswordFormsAreReadAndRebound)
 {
     CTestDatabase db;
     const tagDeviceData other = StoredDevice("other", "");
-    std::string columnBound;
-    std::string unbound;
+    for (const std::string& older : DizidTest::OlderSecretForms("old-secret", "TInfo_Device.UserPwd"))
     {
-        CSecretCipher cipher(CBaseProcess::GetKeyFilePath());
-        ASSERT_TRUE(cipher.Encrypt("old-secret", columnBound, "TInfo_Device.UserPwd"));
-        ASSERT_TRUE(cipher.Encrypt("old-secret", unbound));
-    }
-    unbound.replace(0, 6, "$gcm1$");
-    for (const std::string& older : {columnBound, unbound, std::string("old-secret")})
-    {
+        ASSERT_FALSE(older.empty());
         for (bool onLoad : {false, true})
         {
             SCOPED_TRACE(older + (onLoad ? " on load" : " on save"));

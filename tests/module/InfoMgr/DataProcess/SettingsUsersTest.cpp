@@ -2,6 +2,7 @@
 
 #include "DataTestHelpers.h"
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DataProcess/EmailDataProcess.h"
 #include "module/InfoMgr/DataProcess/PasswordStorageMgr.h"
 #include "module/InfoMgr/DataProcess/PermissionDataProcess.h"
@@ -10,6 +11,8 @@
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
 #include "module/InfoMgr/DataProcess/ZozAzoParser.h"
 #include "support/TestDatabase.h"
+
+#include <sys/stat.h>
 
 using namespace Dizid;
 using DizidTest::CTestDatabase;
@@ -96,6 +99,119 @@ TEST(SettingsTables, EmailRow)
     EXPECT_EQ(DizidTest::QueryColumn(db.Path(), "SELECT COUNT(*) FROM TCfg_Email").at(0), "1");
     EXPECT_EQ(DizidTest::QueryColumn(db.Path(), "SELECT SMTPPwd FROM TCfg_Email").at(0).find("ab'%"),
               std::string::npos);
+}
+
+namespace
+{
+std::string StoredSmtpPassword(const CTestDatabase& db)
+{
+    const std::vector<std::string> stored =
+        DizidTest::QueryColumn(db.Path(), "SELECT SMTPPwd FROM TCfg_Email");
+    return stored.empty() ? std::string("<no row>") : stored[0];
+}
+
+void StoreMail(const std::string& password)
+{
+    tagEmailData mail;
+    Put(mail.SMTPAddr, "smtp.example.test");
+    Put(mail.SMTPUserName, "alarms");
+    Put(mail.SMTPPwd, password);
+    ASSERT_TRUE(CEmailDataProcess::Update(mail));
+}
+
+std::string ReadSmtpPassword()
+{
+    tagEmailData read;
+    EXPECT_TRUE(CEmailDataProcess::Select(read));
+    return GetText(read.SMTPPwd);
+}
+
+// Reads the row, whose password must read as empty, saves it with another recipient and the
+// password left untyped, and checks the stored password stayed as it was; the row as read.
+tagEmailData SaveWithThePasswordUntyped(const CTestDatabase& db)
+{
+    const std::string stored = StoredSmtpPassword(db);
+    tagEmailData read;
+    EXPECT_TRUE(CEmailDataProcess::Select(read));
+    EXPECT_EQ(GetText(read.SMTPPwd), "");
+    Put(read.EmailTo, "desk@example.test");
+    EXPECT_TRUE(CEmailDataProcess::Update(read));
+    EXPECT_EQ(StoredSmtpPassword(db), stored);
+    return read;
+}
+} // namespace
+
+// The SMTP password is bound to its row like the devices' passwords: a cipher text moved in
+// from elsewhere (a device's, or its own under another row key) reads as empty and is kept as
+// stored by a save that leaves it untyped; a password typed then replaces it.
+TEST(SettingsTables, SwappedSmtpPasswordIsRefused)
+{
+    const std::pair<const char*, const char*> swaps[] = {
+        {"a device's", "UPDATE TCfg_Email SET SMTPPwd = (SELECT UserPwd FROM TInfo_Device);"},
+        {"its own in another row", "UPDATE TCfg_Email SET rowid = rowid + 1;"},
+    };
+    for (const auto& swap : swaps)
+    {
+        SCOPED_TRACE(swap.first);
+        CTestDatabase db;
+        tagDeviceData device;
+        SetText(device.UserPwd, "device-secret");
+        ASSERT_TRUE(CDeviceDataProcess::InsertInto(device));
+        ASSERT_NO_FATAL_FAILURE(StoreMail("mail-secret"));
+        ASSERT_EQ(ReadSmtpPassword(), "mail-secret");
+        DizidTest::RunSql(db.Path(), swap.second);
+        CBaseProcess::CloseSQLite3Conn(); // the next load converts again
+        tagEmailData read = SaveWithThePasswordUntyped(db);
+        Put(read.SMTPPwd, "typed");
+        ASSERT_TRUE(CEmailDataProcess::Update(read));
+        EXPECT_EQ(ReadSmtpPassword(), "typed");
+    }
+}
+
+// While the key file is unusable the SMTP password is unknown, not empty: a save keeps its
+// cipher text, a new password is refused with nothing written, and once the key is usable
+// again the password decrypts as before.
+TEST(SettingsTables, UnusableKeyKeepsTheSmtpPassword)
+{
+    CTestDatabase db;
+    ASSERT_NO_FATAL_FAILURE(StoreMail("mail-secret"));
+    const std::string cipherText = StoredSmtpPassword(db);
+    CBaseProcess::CloseSQLite3Conn(); // forgets the loaded key
+    ASSERT_EQ(chmod(CBaseProcess::GetKeyFilePath().c_str(), 0644), 0);
+
+    tagEmailData read = SaveWithThePasswordUntyped(db);
+    Put(read.EmailTo, "not stored");
+    Put(read.SMTPPwd, "second");
+    EXPECT_FALSE(CEmailDataProcess::Update(read));
+    EXPECT_EQ(StoredSmtpPassword(db), cipherText);
+
+    ASSERT_EQ(chmod(CBaseProcess::GetKeyFilePath().c_str(), 0600), 0);
+    CBaseProcess::CloseSQLite3Conn();
+    ASSERT_TRUE(CEmailDataProcess::Select(read));
+    EXPECT_EQ(GetText(read.SMTPPwd), "mail-secret");
+    EXPECT_EQ(GetText(read.EmailTo), "desk@example.test");
+}
+
+// SMTP passwords written before they were bound to the row (bound to the column, to nothing,
+// or in clear) are read, and bound to the row when the table is first loaded.
+TEST(SettingsTables, OlderSmtpPasswordFormsAreReadAndRebound)
+{
+    CTestDatabase db;
+    ASSERT_NO_FATAL_FAILURE(StoreMail(""));
+    for (const std::string& older : DizidTest::OlderSecretForms("old-secret", "TCfg_Email.SMTPPwd"))
+    {
+        SCOPED_TRACE(older);
+        ASSERT_FALSE(older.empty());
+        DizidTest::RunSql(db.Path(), "UPDATE TCfg_Email SET SMTPPwd = '" + older + "';");
+        CBaseProcess::CloseSQLite3Conn();
+        EXPECT_EQ(ReadSmtpPassword(), "old-secret");
+        const std::string rebound = StoredSmtpPassword(db);
+        EXPECT_NE(rebound, older);
+        EXPECT_EQ(rebound.find("old-secret"), std::string::npos);
+        // Bound to the row now: under another row key it no longer decrypts.
+        DizidTest::RunSql(db.Path(), "UPDATE TCfg_Email SET rowid = rowid + 1;");
+        EXPECT_EQ(ReadSmtpPassword(), "");
+    }
 }
 
 // User passwords are stored as hashes and verified; a plain-text password from an
