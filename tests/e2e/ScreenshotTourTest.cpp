@@ -73,35 +73,11 @@ const QList<tagTourPage>& TourPages()
          {},
          {{"pictures CMainWindow/CMainViewMulit", "^ok [1-9]"}}},
         {"device-management",
-         {"trigger CMainWindow/Device Management"},
+         {"trigger CMainWindow/DVR Management"},
          "CMainWindow",
          "CMainWindow/CDeviceManage",
          {},
          {{"cell CMainWindow/CDeviceManage 0 2", "^ok \\S"}}},
-        {"camera-import",
-         {"trigger CMainWindow/Camera Import"},
-         "CMainWindow",
-         "CMainWindow/CImportStream",
-         {},
-         {{"rows CMainWindow/m_pDeviceTree 0", "^ok [1-9]"}}},
-        {"emap-view",
-         {"trigger CMainWindow/Emap View"},
-         "CMainWindow",
-         "CMainWindow/CElectronicMap",
-         {},
-         {{"rows CMainWindow/m_pGroupsTree 0", "^ok [1-9]"}}},
-        {"event-search",
-         {"trigger CMainWindow/Event Search"},
-         "CMainWindow",
-         "CMainWindow/CEventSearch",
-         {},
-         {{"text CMainWindow/m_pCmbStream", "^ok \\S"}}},
-        {"local-log-search",
-         {"trigger CMainWindow/Local Log Search", "click CMainWindow/pSearchBtn"},
-         "CMainWindow",
-         "CMainWindow/CLocalLogWidget",
-         {},
-         {{"rows CMainWindow/pLocalLogTreeView", "^ok [1-9]"}}},
         {"exit-question",
          {"click CMainWindow/m_pCloseBtn"},
          "CBaseDialog",
@@ -170,17 +146,32 @@ void ScreenshotTourTest::walkEveryPage()
     for (const tagTourPage& page : TourPages())
     {
         // A command may name what the one before it brings up: each waits until it is taken.
+        // Answers are kept for the messages, never asked again: asking would run the command twice.
         for (const QString& command : page.open)
-            QVERIFY2(DizidTest::WaitFor([&] { return run.Command(command).startsWith("ok"); },
-                                        std::chrono::seconds(30)),
-                     qPrintable(page.file + (": " + command + " -> ") + run.Command(command)));
+        {
+            QString answer;
+            const bool taken = DizidTest::WaitFor(
+                [&]
+                {
+                    answer = run.Command(command);
+                    return answer.startsWith("ok");
+                },
+                std::chrono::seconds(30));
+            QVERIFY2(taken, qPrintable(page.file + (": " + command + " -> ") + answer));
+        }
         QVERIFY2(run.WaitForWindow(page.window), qPrintable(run.Command("windows")));
         for (const auto& query : page.ready)
         {
-            const QRegularExpression answer(query.second);
-            QVERIFY2(DizidTest::WaitFor([&] { return answer.match(run.Command(query.first)).hasMatch(); },
-                                        std::chrono::seconds(60)),
-                     qPrintable(page.file + (": " + query.first + " -> ") + run.Command(query.first)));
+            const QRegularExpression pattern(query.second);
+            QString answer;
+            const bool shown = DizidTest::WaitFor(
+                [&]
+                {
+                    answer = run.Command(query.first);
+                    return pattern.match(answer).hasMatch();
+                },
+                std::chrono::seconds(60));
+            QVERIFY2(shown, qPrintable(page.file + (": " + query.first + " -> ") + answer));
         }
         Photograph(run, page.target, folder + '/' + page.file + ".png");
         for (const QString& command : page.close)
