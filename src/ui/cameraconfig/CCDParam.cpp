@@ -120,20 +120,10 @@ void CCDParam::InitCCDParam()
     m_iEntryIndex = found == entries.end() ? -1 : int(found - entries.begin());
     // Without an entry nothing is shown to edit: every row is hidden and Save has nothing to
     // collect.
-    using Init = bool (CCDParam::*)();
-    const Init inits[RowCount] = {&CCDParam::InitVideoParameters,
-                                  &CCDParam::InitWhiteBalance,
-                                  &CCDParam::InitExposure,
-                                  &CCDParam::InitWDR,
-                                  &CCDParam::InitDayNightFilter,
-                                  &CCDParam::InitGammaCorrection,
-                                  &CCDParam::InitDigitalNoiseReduction,
-                                  &CCDParam::InitBackLight,
-                                  &CCDParam::InitOther};
     int first = -1;
     for (int row = 0; row < RowCount; ++row)
     {
-        const bool shown = Entry() != nullptr && (this->*inits[row])();
+        const bool shown = Entry() != nullptr && InitRow(row);
         if (!shown)
             m_pUi->m_pListWidget->item(row)->setHidden(true);
         else if (first < 0)
@@ -148,6 +138,33 @@ void CCDParam::InitCCDParam()
     }
     m_pUi->m_pListWidget->setCurrentRow(first);
     OnListItemChanged(first);
+}
+
+bool CCDParam::InitRow(int row)
+{
+    switch (row)
+    {
+    case RowVideo:
+        return InitVideoParameters();
+    case RowWhiteBalance:
+        return InitWhiteBalance();
+    case RowExposure:
+        return InitExposure();
+    case RowWdr:
+        return InitWDR();
+    case RowDayNight:
+        return InitDayNightFilter();
+    case RowGamma:
+        return InitGammaCorrection();
+    case RowNoise:
+        return InitDigitalNoiseReduction();
+    case RowBackLight:
+        return InitBackLight();
+    case RowOther:
+        return InitOther();
+    default:
+        return false;
+    }
 }
 
 void CCDParam::TransCCDParam()

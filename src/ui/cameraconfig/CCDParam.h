@@ -101,6 +101,7 @@ protected:
 private:
     void ConnectControls();
     void InitCCDParam();
+    bool InitRow(int row);
     void ClearComboxValues();
     const Dizid::CameraParaChannelEntry* Entry() const;
     bool WriteRecord(const tagDEZ_CAMERAPARAM_FIELDS& fields);

@@ -37,28 +37,29 @@ inline QString Range(const char* name, const char* values)
 // A camera with every group, as a well-equipped camera reports it.
 inline QString EveryGroup()
 {
-    return MinMax("BrightnessLevel", 0, 100) + MinMax("ContrastLevel", 0, 100) +
-           MinMax("SaturationLevel", 0, 100) + MinMax("HueLevel", 0, 100) + MinMax("SharpnessLevel", 0, 100) +
-           MinMax("GainLevel", 0, 100) + QStringLiteral("<WhiteBalance>") +
+    // In the order the capability lists its elements.
+    return Range("PowerLineFrequencyMode", "0,1") + QStringLiteral("<WhiteBalance>") +
            Range("WhiteBalanceMode", "1,2,3") + MinMax("WhiteBalanceModeRGain", 0, 100) +
            MinMax("WhiteBalanceModeBGain", 0, 100) + QStringLiteral("</WhiteBalance><Exposure>") +
            Range("ExposureSet", "4,5,7") + MinMax("exposureUSERSET", 1, 40000) +
            QStringLiteral("</Exposure>") + Range("IrisMode", "0,1") + MinMax("AutoApertureLevel", 0, 100) +
-           QStringLiteral("<WDR>") + Range("WDREnabled", "0,1,2") + MinMax("WDRLevel1", 0, 100) +
-           MinMax("WDRLevel2", 0, 100) + MinMax("WDRContrastLevel", 0, 100) +
-           QStringLiteral("</WDR><DayNightFilter>") + Range("DayNightFilterType", "0,1,2") +
-           QStringLiteral("<SwitchSchedule>") + Range("DayToNightFilterLevel", "0,1,2") +
-           Range("NightToDayFilterLevel", "0,1,2,3,4") + MinMax("DayNightFilterTime", 5, 120) +
-           QStringLiteral("</SwitchSchedule></DayNightFilter><GammaCorrection>") +
-           Range("GammaCorrectionEnabled", "0,1") + MinMax("GammaCorrectionLevel", 0, 100) +
-           QStringLiteral("</GammaCorrection><DigitalNoiseReduction>") +
+           MinMax("GainLevel", 0, 100) + MinMax("BrightnessLevel", 0, 100) + MinMax("ContrastLevel", 0, 100) +
+           MinMax("SharpnessLevel", 0, 100) + MinMax("SaturationLevel", 0, 100) + MinMax("HueLevel", 0, 100) +
+           QStringLiteral("<GammaCorrection>") + Range("GammaCorrectionEnabled", "0,1") +
+           MinMax("GammaCorrectionLevel", 0, 100) + QStringLiteral("</GammaCorrection><WDR>") +
+           Range("WDREnabled", "0,1,2") + MinMax("WDRLevel1", 0, 100) + MinMax("WDRLevel2", 0, 100) +
+           MinMax("WDRContrastLevel", 0, 100) + QStringLiteral("</WDR><DayNightFilter>") +
+           Range("DayNightFilterType", "0,1,2") + QStringLiteral("<SwitchSchedule>") +
+           Range("DayToNightFilterLevel", "0,1,2") + Range("NightToDayFilterLevel", "0,1,2,3,4") +
+           MinMax("DayNightFilterTime", 5, 120) +
+           QStringLiteral("</SwitchSchedule></DayNightFilter><Backlight>") +
+           Range("BacklightMode", "0,1,2,3,4,5") + MinMax("BacklightLevel", 0, 15) +
+           QStringLiteral("</Backlight>") + Range("Mirror", "0,1,2,3") + Range("EPTZ", "0,1") +
+           Range("LOCALOUTPUT", "0,1,2,20,21") + QStringLiteral("<DigitalNoiseReduction>") +
            Range("DigitalNoiseReductionEnable", "0,1,2") + MinMax("DigitalNoiseReductionLevel", 0, 100) +
            MinMax("DigitalNoiseSpectralLevel", 0, 100) + MinMax("DigitalNoiseTemporalLevel", 0, 100) +
-           QStringLiteral("</DigitalNoiseReduction><Backlight>") + Range("BacklightMode", "0,1,2,3,4,5") +
-           MinMax("BacklightLevel", 0, 15) + QStringLiteral("</Backlight>") +
-           Range("PowerLineFrequencyMode", "0,1") + Range("Mirror", "0,1,2,3") +
-           Range("DigitalZoom", "0,1,2") + Range("DeadPixelDetect", "0,1") + Range("EPTZ", "0,1") +
-           Range("LOCALOUTPUT", "0,1,2,20,21") + Range("LINEENCODE", "0,1") + Range("SceneMode", "0,1");
+           QStringLiteral("</DigitalNoiseReduction>") + Range("SceneMode", "0,1") +
+           Range("DigitalZoom", "0,1,2") + Range("DeadPixelDetect", "0,1") + Range("LINEENCODE", "0,1");
 }
 
 // A record whose every value lies in the ranges and lists of EveryGroup; the reserved bytes

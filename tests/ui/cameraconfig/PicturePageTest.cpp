@@ -340,9 +340,12 @@ void CPicturePageTest::AdvancedEditsTheCamerasRecordAndOffersTheReboot()
             dialog->OnSave();
             dialog->DialogCloseSlot();
         });
+    const size_t loadReads = f.device.cameraParamReads.size();
     f.Ui().m_pBtnCCDParam->click();
     QVERIFY(*edited);
-    QCOMPARE(f.device.cameraParamReads, std::vector<int>{s_nPictureChannel});
+    // "Advanced" reads the record again, from the camera's own channel.
+    QCOMPARE(f.device.cameraParamReads.size(), loadReads + 1);
+    QCOMPARE(f.device.cameraParamReads.back(), s_nPictureChannel);
     QCOMPARE(f.device.Count(f.device.cameraParamWrites), size_t(1));
     const tagDEZ_CAMERAPARAM_FIELDS written = CameraParamFields(f.device.cameraParamWrites[0]);
     QCOMPARE(written.powerLineFrequency, uint8_t(1));
@@ -361,6 +364,7 @@ void CPicturePageTest::AdvancedEditsTheCamerasRecordAndOffersTheReboot()
     QCOMPARE(f.device.reboots, 1);
 
     // A device without the capability (error 23) turns "Advanced" off; other errors are told.
+    const size_t readsBefore = f.device.cameraParamReads.size();
     f.device.cameraAbility = Dizid::CameraPara();
     f.device.cameraAbilityError = 17;
     f.Ui().m_pBtnCCDParam->click();
@@ -369,7 +373,7 @@ void CPicturePageTest::AdvancedEditsTheCamerasRecordAndOffersTheReboot()
     f.device.cameraAbilityError = 23;
     f.Ui().m_pBtnCCDParam->click();
     QVERIFY(!f.Ui().m_pBtnCCDParam->isEnabled());
-    QCOMPARE(f.device.cameraParamReads.size(), size_t(1));
+    QCOMPARE(f.device.cameraParamReads.size(), readsBefore);
 }
 
 void CPicturePageTest::PreviewHeightFollowsTheVideoStandard_data()
