@@ -163,8 +163,9 @@ void Ui_CCDParamClass::SetUpExposurePage()
     m_pSliderAutoApertureLevel->setPageStep(1);
     AddRow(page, m_pLabelExposureMode, m_pComboBoxExposureMode);
     AddRow(page, m_pLabelExposureTime, m_pComboBoxExposureTime);
-    PageGrid(page)->addWidget(m_pLineEditExposureTime, 1, 2);
-    PageGrid(page)->addWidget(m_pLabelExposureTimeUs, 1, 3);
+    const int timeRow = PageGrid(page)->rowCount() - 1;
+    PageGrid(page)->addWidget(m_pLineEditExposureTime, timeRow, 2);
+    PageGrid(page)->addWidget(m_pLabelExposureTimeUs, timeRow, 3);
     AddRow(page, m_pLabelIrisMode, m_pComboBoxIrisMode);
     AddRow(page, m_pLabelAutoApertureLevel, m_pSliderAutoApertureLevel);
     EndPage(page);
