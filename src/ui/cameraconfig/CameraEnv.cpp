@@ -69,6 +69,7 @@ tagCameraFacts Facts(int camera, bool login)
         facts.channelEnabled = channel->IsEnabled();
         facts.hostDeviceType = channel->GetHostDeviceData().DVRType;
         facts.deviceKey = int(device->GetLSH());
+        facts.deviceName = qDizid::ConvertToUnicode(device->GetName().c_str(), false);
         if (login && device->GetUserID() < 0)
             device->Login();
         facts.userId = device->GetUserID();

@@ -33,6 +33,7 @@ struct tagCameraFacts
     int hostDeviceType = 0; // the device record's type
     int deviceKey = -1;
     QString name; // the camera's name
+    QString deviceName;
 };
 
 struct tagCameraEnv

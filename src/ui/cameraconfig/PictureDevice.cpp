@@ -44,6 +44,17 @@ tagPictureDevice tagPictureDevice::Device()
     device.cameraParams = [](int user, int channel, Dizid::CameraPara& ability, unsigned int& error)
     { return Dizid::CCapabilityApp::GetCameraParam(ability, error, user, {channel}); };
     device.reboot = [](int user) { return Dizid::CDeviceCfgBusiness().RebootDevice(user) > 0; };
+    device.rebootNeeds = [](int user, bool& localOutput, bool& lineCoding)
+    {
+        Dizid::BasicCapability basic;
+        unsigned int error = 0;
+        if (!Dizid::CCapabilityApp::GetBasicCapability(basic, error, user) ||
+            !basic.SoftwareCapability.supported || !basic.SoftwareCapability.NeedReboot.supported)
+            return false;
+        localOutput = basic.SoftwareCapability.NeedReboot.LocalOutputEnableChange;
+        lineCoding = basic.SoftwareCapability.NeedReboot.LineCodingEnableChange;
+        return true;
+    };
     return device;
 }
 

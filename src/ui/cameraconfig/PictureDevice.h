@@ -33,6 +33,9 @@ struct tagPictureDevice
         videoPicAbility;
     std::function<bool(int user, int channel, Dizid::CameraPara& ability, unsigned int& error)> cameraParams;
     std::function<bool(int user)> reboot;
+    // Whether a changed local output or line encode takes effect only after a restart (the
+    // basic capability's restart flags); false when the device did not answer.
+    std::function<bool(int user, bool& localOutput, bool& lineCoding)> rebootNeeds;
 
     static tagPictureDevice Device();
 };

@@ -36,6 +36,11 @@ struct tagPictureState
     static constexpr int s_nFourValues = qDizid::CameraConfig::PictureValueCount;
     std::array<tagSend, qDizid::CameraConfig::PictureValueCount + 1> sends{};
     int generation = 0; // a camera change drops the answers of earlier writes
+    // The image parameter dialog changed what takes effect after a restart; a camera change
+    // drops it, so that no other device is offered the reboot.
+    bool rebootPending = false;
+    bool localOutputNeedsReboot = false;
+    bool lineCodingNeedsReboot = false;
 
     void Reset()
     {
@@ -48,5 +53,8 @@ struct tagPictureState
         cameraAbility = Dizid::CameraPara();
         sends = {};
         ++generation;
+        rebootPending = false;
+        localOutputNeedsReboot = false;
+        lineCodingNeedsReboot = false;
     }
 };

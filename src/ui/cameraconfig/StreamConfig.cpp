@@ -319,7 +319,10 @@ void CStreamConfig::ApplyGate(const tagGate& gate)
 
 bool CStreamConfig::ReadDeviceRecords()
 {
-    return LoadRecords(m_deviceSet).Succeeded();
+    const bool read = LoadRecords(m_deviceSet).Succeeded();
+    // The video standard decides the preview's line count.
+    LoadRecords(m_videoOutSet);
+    return read;
 }
 
 int CStreamConfig::DeviceType() const

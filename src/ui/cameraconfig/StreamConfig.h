@@ -120,6 +120,12 @@ public slots:
     void OnSliderNoiseValueChanged(int value);
     void OnSliderChangedReleased(int value);
     void OnBtnPictureDefault();
+    // "Advanced": the image parameter dialog of the camera, and what it asks for on closing.
+    void OnBtnCCDParamClick();
+    void OnRefreshStreamConfig();
+    void OnLOPChangeReboot();
+    void OnLCChangeReboot();
+    void RebootDevice();
     // The preview window's state.
     void OnPreviewStarted();
     void OnPreviewStopped();

@@ -97,8 +97,7 @@ void CStreamConfig::InitPicturePage()
         connect(sliders[size_t(type)], &CSlider::SignalSliderChangedReleased, this,
                 &CStreamConfig::OnSliderChangedReleased);
     connect(m_pUi->m_pbtnPictureDefault, &QPushButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
-    // "Advanced" has no image parameter dialog to open yet.
-    m_pUi->m_pBtnCCDParam->setEnabled(false);
+    connect(m_pUi->m_pBtnCCDParam, &QPushButton::clicked, this, &CStreamConfig::OnBtnCCDParamClick);
     SetPictureEnabled();
 }
 
@@ -207,7 +206,9 @@ void CStreamConfig::GetStreamConfig_Picture()
     state.cameraParams = cameraParams;
     state.effect = effect;
     state.effectRead = effectRead;
+    // A device without the capability (error 23) disabled it for the camera before.
     m_pUi->m_pBtnCCDParam->setVisible(DeviceType() != DevicePerChannelPtz);
+    m_pUi->m_pBtnCCDParam->setEnabled(true);
 }
 
 void CStreamConfig::ShowStreamInfo_Picture()

@@ -49,6 +49,11 @@ void CStreamConfig::InitPreview()
 
 void CStreamConfig::ShowStreamPreview()
 {
+    // A 240-line video standard (nonzero) previews at 352 x 240; unread, the full 288 lines.
+    const bool standardRead = m_videoOut.Copy().GetState() == CRecordCopy::State::Loaded;
+    const bool small = standardRead && m_videoOut.Loaded().standard != 0;
+    m_pPreviewWnd->SetPreviewSize(small ? 1 : 0);
+    m_pUi->m_pFrameView->setFixedHeight(small ? 240 : 288);
     const bool previewed = m_nCamera >= 0 && m_facts.channelType != ChannelLocal &&
                            m_env.permitted(Dizid::Right::Preview, m_nCamera, this, false);
     if (previewed)

@@ -1,17 +1,23 @@
 // Screenshots of the camera configuration page in the application style, on fake record calls
 // (screenshots/cameraconfig/ in the build folder): the Picture page of a camera with effect
 // modes, the Display page with two privacy zones drawn on the preview, the PTZ and Connection
-// pages.  Each must show something (not a single colour).
+// pages; the image parameter dialog on three of its groups and the "Copy to" dialog.  Each must
+// show something (not a single colour).
+#include "CcdCapability.h"
 #include "PictureFixture.h"
 
 #include "module/Public/Singleton.h"
 #include "support/ScreenshotCheck.h"
+#include "ui/cameraconfig/CCDParam.h"
+#include "ui/cameraconfig/CCDParamForm.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/models/ModelManager.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPainter>
 #include <QToolButton>
 #include <QtTest>
@@ -24,6 +30,8 @@ class CCameraConfigScreensTest : public QObject
 private slots:
     void initTestCase();
     void Pages();
+    void ImageParameterDialog();
+    void CopyDialog();
     void cleanupTestCase();
 
 private:
@@ -102,6 +110,31 @@ void CCameraConfigScreensTest::Pages()
     Save(*f.page, QStringLiteral("ptz"));
     f.Ui().btnConnection->click();
     Save(*f.page, QStringLiteral("connection"));
+}
+
+void CCameraConfigScreensTest::ImageParameterDialog()
+{
+    tagDEZ_CAMERAPARAM_FIELDS record = StoredRecord();
+    record.exposureTime = 33333; // a custom time: the edit shows beside the list
+    CCDParam dialog(nullptr, tagCCDParamCalls());
+    QVERIFY(dialog.SetParams(1, 2, "Recorder", CcdCapability(EveryGroup()), CameraParamRecord(record)));
+    const std::pair<int, const char*> groups[] = {{CCDParam::RowVideo, "ccd-video"},
+                                                  {CCDParam::RowExposure, "ccd-exposure"},
+                                                  {CCDParam::RowOther, "ccd-other"}};
+    for (const auto& group : groups)
+    {
+        dialog.Form().m_pListWidget->setCurrentRow(group.first);
+        Save(dialog, QString::fromLatin1(group.second));
+    }
+}
+
+void CCameraConfigScreensTest::CopyDialog()
+{
+    CStreamCfgCopy copy(
+        nullptr,
+        {{1, QStringLiteral("Yard")}, {2, QStringLiteral("Gate east")}, {3, QStringLiteral("Lobby")}}, {2});
+    QCOMPARE(copy.Chosen(), std::vector<int>{2});
+    Save(copy, QStringLiteral("copy"));
 }
 
 QTEST_MAIN(CCameraConfigScreensTest)

@@ -17,8 +17,9 @@ int main(int argc, char** argv)
     CQualityRulesTest quality;
     CAdvancedResolutionCfgTest advanced;
     CScheduleLogicTest schedule;
-    for (QObject* test :
-         std::initializer_list<QObject*>{&rules, &page, &picture, &geometry, &quality, &advanced, &schedule})
+    CCCDParamTest ccd;
+    for (QObject* test : std::initializer_list<QObject*>{&rules, &page, &picture, &geometry, &quality,
+                                                         &advanced, &schedule, &ccd})
         failed += QTest::qExec(test, argc, argv);
     // The page reaches the model registry; its models go before the managers they observe, as at
     // the application's shut-down.

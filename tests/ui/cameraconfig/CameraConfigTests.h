@@ -95,6 +95,9 @@ private slots:
     void SingleValuesLatestPerSliderWins();
     void ModeChangeFetchesDefaultsAndUndoesAFailedWrite();
     void DisplayLabelsAndZonesAreEditedOnThePreview();
+    void AdvancedEditsTheCamerasRecordAndOffersTheReboot();
+    void PreviewHeightFollowsTheVideoStandard_data();
+    void PreviewHeightFollowsTheVideoStandard();
 };
 
 class CPreviewGeometryTest : public QObject
@@ -108,4 +111,21 @@ private slots:
     void RectangleLimitsAndEditing();
     void MotionScopeRoundTrips();
     void PreviewStartsStopsAndDraws();
+};
+
+class CCCDParamTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void GroupsFollowTheCapability();
+    void ListsShowTheCapabilitysValues_data();
+    void ListsShowTheCapabilitysValues();
+    void UntouchedDialogWritesNothing();
+    void SaveWritesOnlyTheChangedBytes();
+    void ClosingAsksOnceForWhatReachedTheDevice();
+    void ValuesWithoutAnEntryAreKept();
+    void FailedWritesLeaveTheLoadedRecord();
+    void DependentControlsFollowTheirModes();
+    void CustomExposureTimeIsChecked();
+    void KeysDoNotCloseTheDialog();
 };

@@ -39,6 +39,13 @@ struct tagFakePictureDevice
     Dizid::_tagPictureColor four;
     Dizid::VideoPicAbility ability;
     Dizid::CameraPara cameraAbility;
+    unsigned int cameraAbilityError = 0;
+    // The camera parameter record: the channels it was read from, the records written.
+    tagDEZ_CAMERAPARAMCFG cameraParams{};
+    std::vector<int> cameraParamReads;
+    std::vector<tagDEZ_CAMERAPARAMCFG> cameraParamWrites;
+    bool rebootAnswer = true;
+    int reboots = 0;
 
     void Hold(bool hold)
     {
@@ -66,8 +73,15 @@ struct tagFakePictureDevice
     tagPictureDevice Bind()
     {
         tagPictureDevice device;
-        device.readCameraParams = [](int, int, tagDEZ_CAMERAPARAMCFG&) { return 0; };
-        device.writeCameraParams = [](int, int, tagDEZ_CAMERAPARAMCFG&) { return 0; };
+        device.readCameraParams = [this](int, int channel, tagDEZ_CAMERAPARAMCFG& record)
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            cameraParamReads.push_back(channel);
+            record = cameraParams;
+            return 0;
+        };
+        device.writeCameraParams = [this](int, int, tagDEZ_CAMERAPARAMCFG& record)
+        { return Write(cameraParamWrites, record); };
         device.readInputEffect = [this](int, int, tagDEZ_VIDEO_INPUT_EFFECT& record)
         {
             record = effect;
@@ -99,12 +113,23 @@ struct tagFakePictureDevice
             answer = ability;
             return ability.supported;
         };
-        device.cameraParams = [this](int, int, Dizid::CameraPara& answer, unsigned int&)
+        device.cameraParams = [this](int, int, Dizid::CameraPara& answer, unsigned int& error)
         {
             answer = cameraAbility;
+            error = cameraAbilityError;
             return cameraAbility.supported;
         };
-        device.reboot = [](int) { return true; };
+        device.reboot = [this](int)
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            ++reboots;
+            return rebootAnswer;
+        };
+        device.rebootNeeds = [](int, bool& localOutput, bool& lineCoding)
+        {
+            localOutput = lineCoding = true;
+            return true;
+        };
         return device;
     }
 };
@@ -159,6 +184,7 @@ struct tagPictureFixture
             facts.userId = login ? s_nPictureUser : -1;
             facts.channelNo = s_nPictureChannel;
             facts.name = QStringLiteral("Yard");
+            facts.deviceName = QStringLiteral("Recorder");
             return facts;
         };
         // No live view: the tests tell the page when the preview runs.

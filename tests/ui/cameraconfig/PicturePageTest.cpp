@@ -1,6 +1,9 @@
 #include "CameraConfigTests.h"
 
 #include "PictureFixture.h"
+#include "support/QuestionDriver.h"
+#include "ui/cameraconfig/CCDParam.h"
+#include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/cameraconfig/PictureDevice.h"
 #include "ui/cameraconfig/PictureRules.h"
 #include "ui/cameraconfig/StreamConfig.h"
@@ -10,7 +13,10 @@
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <condition_variable>
@@ -20,6 +26,49 @@
 
 using namespace qDizid::CameraConfig;
 using namespace DizidTest;
+
+namespace
+{
+
+// Acts on the image parameter dialog once it runs modally; gives up after ten seconds.
+std::shared_ptr<bool> OnImageDialog(std::function<void(CCDParam*)> act)
+{
+    auto acted = std::make_shared<bool>(false);
+    auto* poll = new QTimer();
+    auto age = std::make_shared<QElapsedTimer>();
+    age->start();
+    QObject::connect(poll, &QTimer::timeout,
+                     [poll, act, acted, age]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         CCDParam* dialog = modal != nullptr ? modal->findChild<CCDParam*>() : nullptr;
+                         if (dialog == nullptr && age->elapsed() < 10000)
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         if (dialog == nullptr)
+                             return;
+                         *acted = true;
+                         act(dialog);
+                     });
+    poll->start(5);
+    return acted;
+}
+
+// The capability of the page's channel: power line frequency and brightness.
+Dizid::CameraPara ImageCapability()
+{
+    return Dizid::CameraPara(
+        QStringLiteral("<CAMERAPARA><ChannelList><ChannelEntry>"
+                       "<ChannelNumber>%1</ChannelNumber>"
+                       "<PowerLineFrequencyMode><Range>0,1</Range></PowerLineFrequencyMode>"
+                       "<BrightnessLevel><Min>0</Min><Max>100</Max></BrightnessLevel>"
+                       "</ChannelEntry></ChannelList></CAMERAPARA>")
+            .arg(s_nPictureChannel)
+            .toStdString());
+}
+
+} // namespace
 
 void CPicturePageTest::LevelTable_data()
 {
@@ -267,4 +316,88 @@ void CPicturePageTest::DisplayLabelsAndZonesAreEditedOnThePreview()
         f.fake.Stored<DEZ_SHOWSTRING_V30>(DEZ_GET_SHOWSTRING_V30, s_nPictureChannel);
     QCOMPARE(lines.lines[0].x, uint16_t(60));
     QCOMPARE(lines.lines[0].y, uint16_t(70));
+}
+
+void CPicturePageTest::AdvancedEditsTheCamerasRecordAndOffersTheReboot()
+{
+    tagPictureFixture f(194);
+    f.device.cameraAbility = ImageCapability();
+    tagDEZ_CAMERAPARAM_FIELDS stored{};
+    stored.size = sizeof(stored);
+    stored.brightness = 20;
+    f.device.cameraParams = CameraParamRecord(stored);
+    f.Open();
+    QVERIFY(f.Ui().m_pBtnCCDParam->isEnabled());
+
+    // A power line change saved in the dialog asks for the reboot; the device refuses it.
+    f.device.rebootAnswer = false;
+    const CDialogAnswer reboot = AnswerQuestion(true);
+    const auto edited = OnImageDialog(
+        [](CCDParam* dialog)
+        {
+            QComboBox* powerLine = dialog->Form().m_pComboBoxPowerLineFrequency;
+            powerLine->setCurrentIndex(powerLine->findData(1));
+            dialog->OnSave();
+            dialog->DialogCloseSlot();
+        });
+    const size_t loadReads = f.device.cameraParamReads.size();
+    f.Ui().m_pBtnCCDParam->click();
+    QVERIFY(*edited);
+    // "Advanced" reads the record again, from the camera's own channel.
+    QCOMPARE(f.device.cameraParamReads.size(), loadReads + 1);
+    QCOMPARE(f.device.cameraParamReads.back(), s_nPictureChannel);
+    QCOMPARE(f.device.Count(f.device.cameraParamWrites), size_t(1));
+    const tagDEZ_CAMERAPARAM_FIELDS written = CameraParamFields(f.device.cameraParamWrites[0]);
+    QCOMPARE(written.powerLineFrequency, uint8_t(1));
+    QCOMPARE(written.brightness, uint8_t(20));
+    QVERIFY(reboot.Answered());
+    QCOMPARE(f.device.reboots, 1);
+    QCOMPARE(f.notices.back(), QStringLiteral("Reboot failed!"));
+
+    // A pending reboot belongs to its camera: choosing the camera again drops it.
+    f.page->OnRefreshStreamConfig();
+    f.page->SelectCamera(-1);
+    f.page->SelectCamera(s_nPictureCamera);
+    const CDialogAnswer none = AnswerQuestion(true);
+    f.page->RebootDevice();
+    QVERIFY(!none.Answered());
+    QCOMPARE(f.device.reboots, 1);
+
+    // A device without the capability (error 23) turns "Advanced" off; other errors are told.
+    const size_t readsBefore = f.device.cameraParamReads.size();
+    f.device.cameraAbility = Dizid::CameraPara();
+    f.device.cameraAbilityError = 17;
+    f.Ui().m_pBtnCCDParam->click();
+    QCOMPARE(f.notices.back(),
+             QStringLiteral("Network anomalies, Recorder fails to obtain capability set. Error code: 17."));
+    f.device.cameraAbilityError = 23;
+    f.Ui().m_pBtnCCDParam->click();
+    QVERIFY(!f.Ui().m_pBtnCCDParam->isEnabled());
+    QCOMPARE(f.device.cameraParamReads.size(), readsBefore);
+}
+
+void CPicturePageTest::PreviewHeightFollowsTheVideoStandard_data()
+{
+    QTest::addColumn<int>("standard"); // -1: the device does not answer
+    QTest::addColumn<int>("height");
+    QTest::newRow("PAL") << 0 << 288;
+    QTest::newRow("NTSC") << 1 << 240;
+    QTest::newRow("unread") << -1 << 288;
+}
+
+void CPicturePageTest::PreviewHeightFollowsTheVideoStandard()
+{
+    QFETCH(int, standard);
+    QFETCH(int, height);
+    tagPictureFixture f(194);
+    if (standard >= 0)
+    {
+        DEZ_VIDEOOUT_V30 outputs;
+        std::memset(&outputs, 0, sizeof(outputs));
+        outputs.standard = uint8_t(standard);
+        f.fake.Seed(DEZ_GET_VIDEOOUTCFG_V30, 0, outputs);
+    }
+    f.Open();
+    QCOMPARE(f.page->PreviewWindow()->DrawHeight(), height);
+    QCOMPARE(f.Ui().m_pFrameView->height(), height);
 }

@@ -1,0 +1,162 @@
+// The image parameter dialog: one camera's image-sensor settings (the 152-byte camera parameter
+// record) in nine groups that its capability entry decides: video parameters, white balance,
+// exposure, WDR, day/night filter, gamma correction, noise reduction, backlight and others.
+//
+// SetParams is its only input and needs no device.  Save writes the whole record when a
+// control changed it (through the busy dialog), then asks the capability again; the groups are
+// set up anew from a new answer.  A list whose stored value has no entry keeps that value; a
+// record that failed to reach the device stays unwritten in the copy as loaded.  On closing the
+// dialog tells, by its signals, which of the power line frequency, local output and line encode
+// reached the device changed, so that the opener refreshes the stream or offers a reboot.
+// Enter, Return and Escape do not close it.  UI thread.
+#pragma once
+
+#include "module/InfoMgr/CapabilitySet/Documents/CameraPara.h"
+#include "platform/Dudizavu/DudizavuCameraParam.h"
+#include "ui/widgets/dialogs/frame/MutiroleDialog.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CCallRunner;
+class QComboBox;
+namespace DizidUiForMac
+{
+class Ui_CCDParamClass;
+}
+
+// What the dialog asks of the device and the shell; Device() binds the configuration services
+// and the notices.  write and capability run on a worker.
+struct tagCCDParamCalls
+{
+    // 0 on success, negative on failure.
+    std::function<int(int user, int channel, tagDEZ_CAMERAPARAMCFG& record)> write;
+    std::function<bool(int user, int channel, Dizid::CameraPara& capability, unsigned int& error)> capability;
+    // UI thread: a notice at the screen's corner; withEvent also adds an event-list row.
+    std::function<void(const QString& text, QWidget* parent, bool withEvent)> notice;
+
+    static tagCCDParamCalls Device();
+};
+
+class CCDParam : public CMutiroleDialog
+{
+    Q_OBJECT
+public:
+    // The list rows (and stacked pages) of the groups.
+    enum
+    {
+        RowVideo,
+        RowWhiteBalance,
+        RowExposure,
+        RowWdr,
+        RowDayNight,
+        RowGamma,
+        RowNoise,
+        RowBackLight,
+        RowOther,
+        RowCount
+    };
+
+    explicit CCDParam(QWidget* parent, tagCCDParamCalls calls = tagCCDParamCalls::Device());
+    ~CCDParam() override;
+
+    // False (and nothing stored) for a negative user or the channel 0xFFFFFFFF.
+    bool SetParams(const int& userId, const unsigned int& channel, const QByteArray& deviceName,
+                   const Dizid::CameraPara& capability, const tagDEZ_CAMERAPARAMCFG& record);
+
+    DizidUiForMac::Ui_CCDParamClass& Form() { return *m_pUi; }
+    const tagDEZ_CAMERAPARAM_FIELDS& LoadedParam() const { return m_loadedParam; }
+    const tagDEZ_CAMERAPARAM_FIELDS& WorkParam() const { return m_workParam; }
+
+    // Copies the shown controls of every group into the working record.
+    void TransCCDParam();
+    // The typed exposure time lies within the custom range (or is not asked for).
+    bool CheckCustomExposureTime() const;
+
+signals:
+    void RefreshStreamConfig();
+    void LOPChangeReboot();
+    void LCChangeReboot();
+    void IsNedReboot();
+
+public slots:
+    void DialogCloseSlot() override;
+    void OnListItemChanged(int row);
+    void OnExposureTimeChanged(int index);
+    void OnIrisModeChanged(int index);
+    void OnWDRModeChanged(int index);
+    void OnDayNightFilterChanged(int index);
+    void OnGammaCorrectionChanged(int index);
+    void OnBackLightChanged(int index);
+    void OnDNRChanged(int index);
+    void OnSave();
+    void OnBtnDefault();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ConnectControls();
+    void InitCCDParam();
+    bool InitRow(int row);
+    void ClearComboxValues();
+    const Dizid::CameraParaChannelEntry* Entry() const;
+    bool WriteRecord(const tagDEZ_CAMERAPARAM_FIELDS& fields);
+    void RereadCapability();
+    void ShowExposureTimeRefused();
+    void Notice(const QString& text, bool withEvent = false);
+    void EmitClosingSignals();
+
+    bool InitVideoParameters();
+    void TransVideoParameters();
+    bool InitWhiteBalance();
+    void TransWhiteBalance();
+    bool InitExposure();
+    void TransExposure();
+    bool InitWDR();
+    void TransWDR();
+    bool InitDayNightFilter();
+    void TransDayNightFilter();
+    bool InitGammaCorrection();
+    void TransGammaCorrection();
+    bool InitDigitalNoiseReduction();
+    void TransDigitalNoiseReduction();
+    bool InitBackLight();
+    void TransBackLight();
+    bool InitOther();
+    void TransOther();
+    // The Other group's list of a field: filled, shown when it has entries; the value it
+    // selected (-1 for none) into initial unless it has no entries.
+    bool InitOtherList(QWidget* label, QComboBox* list, const std::vector<int>& values, QString (*text)(int),
+                       uint8_t stored, int* initial);
+    void SetWdrLevelsEnabled(bool enabled);
+    void SetDnrLevelsEnabled(bool enabled);
+    void SetDnrDetailEnabled(bool enabled);
+    void SetApertureEnabled(int irisMode);
+
+    std::unique_ptr<DizidUiForMac::Ui_CCDParamClass> m_pUi;
+    tagCCDParamCalls m_calls;
+    CCallRunner* m_pRunner = nullptr;
+
+    int m_iUserId = -1;
+    unsigned int m_uChannel = 0xFFFFFFFF;
+    QByteArray m_strDeviceName;
+    Dizid::CameraPara m_capability;
+    Dizid::CameraPara m_newCapability;
+    unsigned int m_uCapabilityError = 0;
+    int m_iEntryIndex = -1;
+    bool m_bRefreshStream = false;
+    bool m_bLocalOutputReboot = false;
+    bool m_bLineEncodeReboot = false;
+    int m_iInitPowerLineFrequency = 0;
+    int m_iInitLocalOutput = 0;
+    int m_iInitLineEncode = 0;
+    uint8_t m_origPowerLineFrequency = 0;
+    uint8_t m_origLocalOutput = 0;
+    uint8_t m_origLineEncode = 0;
+    tagDEZ_CAMERAPARAM_FIELDS m_loadedParam{};
+    tagDEZ_CAMERAPARAM_FIELDS m_workParam{};
+};
