@@ -85,7 +85,7 @@ struct tagCcdFixture
     }
 };
 
-QStringList Texts(const QComboBox* list)
+QStringList ListTexts(const QComboBox* list)
 {
     QStringList texts;
     for (int index = 0; index < list->count(); ++index)
@@ -216,7 +216,7 @@ void CCCDParamTest::ListsShowTheCapabilitysValues()
     auto* shown = f.dialog->findChild<QComboBox*>(list);
     QVERIFY(shown != nullptr);
     QVERIFY(!shown->isHidden());
-    QCOMPARE(Texts(shown), texts);
+    QCOMPARE(ListTexts(shown), texts);
 }
 
 void CCCDParamTest::UntouchedDialogWritesNothing()
