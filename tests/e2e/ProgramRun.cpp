@@ -85,12 +85,23 @@ QString CProgramRun::Command(const QString& line)
     m_socket.flush();
     QElapsedTimer timer;
     timer.start();
-    while (!m_socket.canReadLine() && timer.elapsed() < 10000)
+    for (;;)
     {
-        if (!m_socket.waitForReadyRead(500) && m_socket.state() != QLocalSocket::ConnectedState)
+        while (!m_socket.canReadLine() && timer.elapsed() < 10000)
+        {
+            if (!m_socket.waitForReadyRead(500) && m_socket.state() != QLocalSocket::ConnectedState)
+                return QString();
+        }
+        if (!m_socket.canReadLine())
+        {
+            ++m_owedReplies;
             return QString();
+        }
+        const QString reply = QString::fromUtf8(m_socket.readLine()).trimmed();
+        if (m_owedReplies == 0)
+            return reply;
+        --m_owedReplies;
     }
-    return QString::fromUtf8(m_socket.readLine()).trimmed();
 }
 
 bool CProgramRun::WaitForWindow(const QString& className, int limitMs)

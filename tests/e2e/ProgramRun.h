@@ -42,4 +42,7 @@ private:
     QString m_strAgent;
     QProcess m_process;
     QLocalSocket m_socket;
+    // Replies still owed for commands that timed out: the agent answers in order, so these
+    // come first and are skipped, never taken as a later command's answer.
+    int m_owedReplies = 0;
 };

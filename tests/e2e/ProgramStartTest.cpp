@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "AppObjectTest.h"
+#include "DeviceTextsTest.h"
 #include "ProgramRun.h"
 #include "ScreenshotTourTest.h"
 #include "SiteSeed.h"
@@ -126,8 +127,11 @@ int main(int argc, char** argv)
     AppObjectTest object;
     ProgramStartTest start;
     ScreenshotTourTest tour;
+    DeviceTextsTest texts;
     const bool tourOnly = qEnvironmentVariableIsSet("DIZID_TOUR_ONLY");
-    return (tourOnly ? 0 : QTest::qExec(&object, argc, argv) | QTest::qExec(&start, argc, argv)) |
+    return (tourOnly ? 0
+                     : QTest::qExec(&object, argc, argv) | QTest::qExec(&start, argc, argv) |
+                           QTest::qExec(&texts, argc, argv)) |
            QTest::qExec(&tour, argc, argv);
 }
 

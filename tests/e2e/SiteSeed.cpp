@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "module/InfoMgr/DataProcess/AlarmGuardDataProcess.h"
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
@@ -44,6 +45,10 @@ bool InsertDevice(const tagSeedDevice& seed, int& cameras, uint32_t& groupLSH)
     device.InputChanNum = seed.channels;
     device.RealChanNum = seed.channels;
     if (!Dizid::CDeviceDataProcess::InsertInto(device))
+        return false;
+    Dizid::tagAlarmGuardData guard;
+    guard.DeviceLSH = device.LSH;
+    if (seed.armed && !Dizid::CAlarmGuardDataProcess::InsertInto(guard))
         return false;
     for (int number = 1; number <= seed.channels; ++number)
     {

@@ -17,6 +17,7 @@ struct tagSeedDevice
     std::string user;
     std::string password;
     int channels = 1;
+    bool armed = false; // an alarm guard row: the client opens its alarm channel at log-in
 };
 
 struct tagSeedSite

@@ -459,19 +459,19 @@ tagPtzStatus CPtzCamera::Status(PtzTime now)
 
 int CPtzCameras::Control(int32_t channel, uint32_t command, bool stop, uint32_t speed)
 {
-    return With(channel,
-                [&](CPtzCamera& head, PtzTime now) { return head.Control(command, stop, speed, now); });
+    return Steer(channel,
+                 [&](CPtzCamera& head, PtzTime now) { return head.Control(command, stop, speed, now); });
 }
 
 int CPtzCameras::Preset(int32_t channel, uint32_t command, uint32_t preset)
 {
-    return With(channel, [&](CPtzCamera& head, PtzTime now) { return head.Preset(command, preset, now); });
+    return Steer(channel, [&](CPtzCamera& head, PtzTime now) { return head.Preset(command, preset, now); });
 }
 
 int CPtzCameras::Cruise(int32_t channel, uint32_t command, uint32_t route, uint32_t point, uint32_t value)
 {
-    return With(channel, [&](CPtzCamera& head, PtzTime now)
-                { return head.Cruise(command, route, point, value, now); });
+    return Steer(channel, [&](CPtzCamera& head, PtzTime now)
+                 { return head.Cruise(command, route, point, value, now); });
 }
 
 int CPtzCameras::GetCruise(int32_t channel, int32_t route, DEZ_CRUISE_RET& out)
@@ -481,17 +481,23 @@ int CPtzCameras::GetCruise(int32_t channel, int32_t route, DEZ_CRUISE_RET& out)
 
 int CPtzCameras::Track(int32_t channel, uint32_t command)
 {
-    return With(channel, [&](CPtzCamera& head, PtzTime now) { return head.Track(command, now); });
+    return Steer(channel, [&](CPtzCamera& head, PtzTime now) { return head.Track(command, now); });
 }
 
 int CPtzCameras::Lens(int32_t channel, uint32_t action)
 {
-    return With(channel, [&](CPtzCamera& head, PtzTime now) { return head.Lens(action, now); });
+    return Steer(channel, [&](CPtzCamera& head, PtzTime now) { return head.Lens(action, now); });
 }
 
 int CPtzCameras::ZoomBox(int32_t channel, const DEZ_POINT_FRAME& box)
 {
-    return With(channel, [&](CPtzCamera& head, PtzTime now) { return head.ZoomBox(box, now); });
+    return Steer(channel, [&](CPtzCamera& head, PtzTime now) { return head.ZoomBox(box, now); });
+}
+
+size_t CPtzCameras::Steered(int32_t channel)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_steered[channel];
 }
 
 tagPtzStatus CPtzCameras::Status(int32_t channel)
@@ -505,10 +511,10 @@ std::string CPtzCameras::Describe(int32_t channel)
     char text[256];
     std::snprintf(text, sizeof text,
                   "pan=%d tilt=%d zoom=%d focus=%d iris=%d light=%d wiper=%d autopan=%d cruise=%d pattern=%s "
-                  "presets=%zu steps=%zu",
+                  "presets=%zu steps=%zu commands=%zu",
                   status.pan, status.tilt, status.zoom, status.focus, status.iris, status.light ? 1 : 0,
                   status.wiper ? 1 : 0, status.autoPan ? 1 : 0, status.cruiseRoute,
-                  PatternName(status.pattern), status.presets, status.patternSteps);
+                  PatternName(status.pattern), status.presets, status.patternSteps, Steered(channel));
     return text;
 }
 } // namespace DevSim

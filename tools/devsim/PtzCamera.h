@@ -137,7 +137,8 @@ public:
     int Lens(int32_t channel, uint32_t action);
     tagPtzStatus Status(int32_t channel);
     // "pan=.. tilt=.. zoom=.. focus=.. iris=.. light=0|1 wiper=0|1 autopan=0|1 cruise=<route>
-    // pattern=none|recording|recorded|running presets=<n> steps=<n>"
+    // pattern=none|recording|recorded|running presets=<n> steps=<n> commands=<n>" (commands: how
+    // many PTZ commands of any kind the head took)
     std::string Describe(int32_t channel);
 
 private:
@@ -149,7 +150,21 @@ private:
         return work(m_cameras[channel], std::chrono::steady_clock::now());
     }
 
+    // A command to the head: counted, then run as With does.
+    template <class Work>
+    auto Steer(int32_t channel, Work work)
+    {
+        return With(channel,
+                    [&](CPtzCamera& head, PtzTime now)
+                    {
+                        ++m_steered[channel];
+                        return work(head, now);
+                    });
+    }
+    size_t Steered(int32_t channel);
+
     std::mutex m_mutex;
     std::map<int32_t, CPtzCamera> m_cameras;
+    std::map<int32_t, size_t> m_steered;
 };
 } // namespace DevSim

@@ -1,18 +1,24 @@
 #include "ui/DizidApplication/TestAgent.h"
 
+#include "module/Public/Singleton.h"
+#include "ui/shell/startup/KBCmdReceverMgr.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include "ui/video/VideoSurface.h"
@@ -67,6 +73,43 @@ QString TextOf(QWidget* widget)
         return titles.join(',');
     }
     return widget->windowTitle();
+}
+
+// A text as a person reads it where it is shown in the given format: markup that would be
+// interpreted counts as its document's text; control characters are written as \xNN so that
+// a test sees them.
+QString AsRead(const QString& text, Qt::TextFormat format)
+{
+    QString read = text;
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)))
+    {
+        QTextDocument document;
+        document.setHtml(text);
+        read = document.toPlainText();
+    }
+    QString visible;
+    for (const QChar character : read)
+    {
+        if (character.unicode() < 0x20 || character.unicode() == 0x7F)
+            visible += QStringLiteral("\\x%1").arg(uint(character.unicode()), 2, 16, QLatin1Char('0'));
+        else
+            visible += character;
+    }
+    return visible;
+}
+
+// The first cell of the item view (any column, any depth) whose display text contains text.
+QModelIndex FindItem(const QAbstractItemView* view, const QString& text)
+{
+    const QAbstractItemModel* model = view->model();
+    for (int column = 0; model != nullptr && column < model->columnCount(); ++column)
+    {
+        const QModelIndexList found = model->match(model->index(0, column), Qt::DisplayRole, text, 1,
+                                                   Qt::MatchContains | Qt::MatchRecursive);
+        if (!found.isEmpty())
+            return found.first();
+    }
+    return QModelIndex();
 }
 
 bool SetText(QWidget* widget, const QString& text)
@@ -220,6 +263,49 @@ QString CTestAgent::Trigger(const QString& path)
     return "error no enabled action " + text;
 }
 
+QString CTestAgent::ShowTip(QWidget* widget, const QString& itemText)
+{
+    QWidget* target = widget;
+    QPoint pos = widget->rect().center();
+    if (!itemText.isEmpty())
+    {
+        auto* view = qobject_cast<QAbstractItemView*>(widget);
+        const QModelIndex item = view != nullptr ? FindItem(view, itemText) : QModelIndex();
+        if (!item.isValid())
+            return "error no item " + itemText;
+        view->scrollTo(item);
+        target = view->viewport();
+        pos = view->visualRect(item).center();
+    }
+    QToolTip::hideText();
+    // Sent like the hover's event, so the application's filters see it as they would.
+    QHelpEvent help(QEvent::ToolTip, pos, target->mapToGlobal(pos));
+    QApplication::sendEvent(target, &help);
+    if (!QToolTip::isVisible())
+        return "error no tool tip";
+    const QString tip = AsRead(QToolTip::text(), Qt::AutoText);
+    QToolTip::hideText();
+    return "ok " + tip;
+}
+
+QString CTestAgent::Choose(QWidget* widget, const QString& itemText, bool activate)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(widget);
+    if (view == nullptr)
+        return "error not an item view";
+    const QModelIndex item = FindItem(view, itemText);
+    if (!item.isValid())
+        return "error no item " + itemText;
+    view->setCurrentIndex(item);
+    if (activate)
+    {
+        QMetaObject::invokeMethod(
+            view, [view, item = QPersistentModelIndex(item)] { emit view->doubleClicked(item); },
+            Qt::QueuedConnection);
+    }
+    return "ok";
+}
+
 QString CTestAgent::Execute(const QString& line)
 {
     const QString command = line.section(' ', 0, 0);
@@ -243,6 +329,10 @@ QString CTestAgent::Execute(const QString& line)
     if (command == "trigger")
     {
         return Trigger(line.section(' ', 1));
+    }
+    if (command == "selected")
+    {
+        return QString("ok %1").arg(Dizid::CSingleton<CKBCmdReceverMgr>::Instance()->GetCurPreviewWndIndex());
     }
     if (command == "exists")
     {
@@ -276,6 +366,20 @@ QString CTestAgent::Execute(const QString& line)
             return "error not a button " + name;
         QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         return "ok";
+    }
+    if (command == "shown")
+    {
+        auto* label = qobject_cast<QLabel*>(widget);
+        return label != nullptr ? "ok " + AsRead(label->text(), label->textFormat())
+                                : "error not a label " + name;
+    }
+    if (command == "tip")
+    {
+        return ShowTip(widget, rest);
+    }
+    if (command == "choose" || command == "activate")
+    {
+        return Choose(widget, rest, command == "activate");
     }
     if (command == "grab")
     {

@@ -17,6 +17,14 @@
 //   cell <view> <row> <col> the display text of a cell; a row is "<row>" or "<row>.<child row>"
 //   doubleclick <view> <row> makes the row current and double-clicks it (the view's signal)
 //   cuts <object>           "ok" when every shown text under it fits, else "cut <what> ; ..."
+//   shown <object>          a label's text as a person reads it (markup the label interprets is
+//                           read as its document's text); control characters as \xNN
+//   tip <object> [<item>]   shows the tool tip over the widget, or over the first item view cell whose
+//                           text contains <item>, as a hovering mouse would; "ok <tip as read>" as shown
+//                           reads
+//   choose <view> <item>    makes the first item view cell whose text contains <item> the current one
+//   activate <view> <item>  chooses it and double-clicks it
+//   selected                the live view's selected play window (its pool index, -1 for none)
 //   quit                    ends the main event loop (once it runs)
 // UI thread; everything runs from the event loop, so modal dialogs can be driven.
 #pragma once
@@ -42,6 +50,8 @@ private:
     void OnNewConnection();
     static QWidget* FindWidget(const QString& path, bool visibleOnly = true);
     static QString Trigger(const QString& path);
+    static QString ShowTip(QWidget* widget, const QString& itemText);
+    static QString Choose(QWidget* widget, const QString& itemText, bool activate);
     void Quit();
 
     QLocalServer* m_pServer = nullptr;

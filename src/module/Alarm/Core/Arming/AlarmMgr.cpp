@@ -1,6 +1,7 @@
 // Arming and disarming, start-up and shut-down of alarm reception.
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 
+#include "module/Alarm/Core/Records/AlarmInfoKinds.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Error.h"
 #include "module/Public/HandleException.h"
@@ -29,8 +30,9 @@ tagAlarmGuardData RowOf(const CNVRGuard*, uint32_t lsh)
 }
 
 // The process-wide centre's holder is set up before main, ahead of the manager's, so
-// the centre outlives the manager at exit (the manager's source feeds the centre).
-const bool g_centerFirst = (CSingleton<CAlarmCenter>::Instance(), true);
+// the centre outlives the manager at exit (the manager's source feeds the centre).  The
+// record pools are built ahead of that holder: the centre may still hold records at exit.
+const bool g_centerFirst = (PrepareAlarmPools(), CSingleton<CAlarmCenter>::Instance(), true);
 } // namespace
 
 CAlarmMgr::CAlarmMgr() : CAlarmMgr(*CSingleton<CAlarmCenter>::Instance(), DeviceSdkAlarmChannels()) {}

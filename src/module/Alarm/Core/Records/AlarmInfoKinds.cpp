@@ -78,16 +78,25 @@ const tagKindEntry* FindKind(AlarmType::Type kind)
     return nullptr;
 }
 
-// The pools of all twenty kinds exist before main, so they outlive every singleton
-// that may still hold a record at exit.
-const bool g_poolsPrepared = []
+} // namespace
+
+void PrepareAlarmPools()
 {
-    for (const tagKindEntry& entry : kKinds)
+    static const bool prepared = []
     {
-        entry.prepare();
-    }
-    return true;
-}();
+        for (const tagKindEntry& entry : kKinds)
+        {
+            entry.prepare();
+        }
+        return true;
+    }();
+    (void)prepared;
+}
+
+namespace
+{
+// The pools of all twenty kinds exist before main as well, ahead of any record.
+const bool g_poolsPrepared = (PrepareAlarmPools(), true);
 } // namespace
 
 const char* AlarmCaption(AlarmType::Type kind)

@@ -15,6 +15,10 @@ namespace Dizid
 // for a number that is no kind.
 const char* AlarmCaption(AlarmType::Type kind);
 
+// Builds the record pools of every kind (once).  A static holder of records calls it
+// before its own holder is set up, so the pools are destroyed after the records.
+void PrepareAlarmPools();
+
 // A kind that concerns the whole device.  T is the kind's own class.
 //
 // Construct and Duplicate take storage from T's pool and throw std::bad_alloc when
