@@ -71,7 +71,17 @@ QString TextOf(QWidget* widget)
 bool SetText(QWidget* widget, const QString& text)
 {
     QLineEdit* edit = qobject_cast<QLineEdit*>(widget);
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    if (combo != nullptr && !combo->isEditable())
+    {
+        // A list without an edit line: the entry of that text is chosen, as from its pop-up.
+        const int index = combo->findText(text);
+        if (index < 0)
+            return false;
+        combo->setCurrentIndex(index);
+        return true;
+    }
+    if (combo != nullptr)
         edit = combo->lineEdit();
     if (edit == nullptr)
         return false;
@@ -336,8 +346,8 @@ QString CTestAgent::Execute(const QString& line)
     {
         // The first row whose text contains the given one (item texts may break lines), clicked
         // as the pointer would.
-        const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, rest,
-                                                           1, Qt::MatchContains);
+        const QModelIndexList found =
+            view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, rest, 1, Qt::MatchContains);
         if (found.isEmpty())
             return "error no item " + rest;
         const QModelIndex index = found.first();
