@@ -103,7 +103,8 @@ const QList<tagTourPage>& TourPages()
          "CMainWindow/CLocalLogWidget",
          {},
          // The live view's camera of the simulator was started: the first entry of the day.
-         {{"cell CMainWindow/pLocalLogTreeView 0 2", "^ok Start Preview"}}},
+         {{"cell CMainWindow/pLocalLogTreeView 0 2", "^ok Start Preview$"},
+          {"cell CMainWindow/pLocalLogTreeView 0 4", "^ok dvr1$"}}},
         {"exit-question",
          {"click CMainWindow/m_pCloseBtn"},
          "CBaseDialog",
