@@ -42,4 +42,6 @@ private:
     QString m_strAgent;
     QProcess m_process;
     QLocalSocket m_socket;
+    // Replies to commands given up on: they still come, before the reply to the next command.
+    int m_lateReplies = 0;
 };
