@@ -73,6 +73,7 @@ bool CProgramRun::Connect()
     if (m_socket.state() == QLocalSocket::ConnectedState)
         return true;
     m_socket.abort();
+    m_lateReplies = 0; // a new connection owes nothing
     m_socket.connectToServer(m_strAgent);
     return m_socket.waitForConnected(1000);
 }
@@ -85,23 +86,20 @@ QString CProgramRun::Command(const QString& line)
     m_socket.flush();
     QElapsedTimer timer;
     timer.start();
-    for (;;)
+    while (timer.elapsed() < 10000)
     {
-        while (!m_socket.canReadLine() && timer.elapsed() < 10000)
+        while (m_socket.canReadLine())
         {
-            if (!m_socket.waitForReadyRead(500) && m_socket.state() != QLocalSocket::ConnectedState)
-                return QString();
+            const QString reply = QString::fromUtf8(m_socket.readLine()).trimmed();
+            if (m_lateReplies == 0)
+                return reply;
+            --m_lateReplies;
         }
-        if (!m_socket.canReadLine())
-        {
-            ++m_owedReplies;
+        if (!m_socket.waitForReadyRead(500) && m_socket.state() != QLocalSocket::ConnectedState)
             return QString();
-        }
-        const QString reply = QString::fromUtf8(m_socket.readLine()).trimmed();
-        if (m_owedReplies == 0)
-            return reply;
-        --m_owedReplies;
     }
+    ++m_lateReplies;
+    return QString();
 }
 
 bool CProgramRun::WaitForWindow(const QString& className, int limitMs)

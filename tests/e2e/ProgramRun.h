@@ -42,7 +42,6 @@ private:
     QString m_strAgent;
     QProcess m_process;
     QLocalSocket m_socket;
-    // Replies still owed for commands that timed out: the agent answers in order, so these
-    // come first and are skipped, never taken as a later command's answer.
-    int m_owedReplies = 0;
+    // Replies to commands given up on: they still come, before the reply to the next command.
+    int m_lateReplies = 0;
 };

@@ -115,7 +115,17 @@ QModelIndex FindItem(const QAbstractItemView* view, const QString& text)
 bool SetText(QWidget* widget, const QString& text)
 {
     QLineEdit* edit = qobject_cast<QLineEdit*>(widget);
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    if (combo != nullptr && !combo->isEditable())
+    {
+        // A list without an edit line: the entry of that text is chosen, as from its pop-up.
+        const int index = combo->findText(text);
+        if (index < 0)
+            return false;
+        combo->setCurrentIndex(index);
+        return true;
+    }
+    if (combo != nullptr)
         edit = combo->lineEdit();
     if (edit == nullptr)
         return false;
@@ -141,6 +151,30 @@ QModelIndex RowIndex(const QAbstractItemModel& model, const QString& row, int co
     if (!row.contains('.'))
         return top;
     return model.index(row.section('.', 1, 1).toInt(), column, top);
+}
+
+// A widget inside "outer" by a path of object or class names, each inside the one before.
+QWidget* FindChildWidget(QWidget& outer, const QString& path, bool visibleOnly)
+{
+    QWidget* current = &outer;
+    for (const QString& name : path.split('/'))
+    {
+        QWidget* next = nullptr;
+        for (QWidget* widget : current->findChildren<QWidget*>())
+        {
+            const bool named =
+                widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name;
+            if (named && (!visibleOnly || widget->isVisibleTo(&outer)))
+            {
+                next = widget;
+                break;
+            }
+        }
+        if (next == nullptr)
+            return nullptr;
+        current = next;
+    }
+    return current;
 }
 
 // How many video surfaces inside the widget have drawn a picture.
@@ -208,6 +242,14 @@ void CTestAgent::OnNewConnection()
 
 QWidget* CTestAgent::FindWidget(const QString& path, bool visibleOnly)
 {
+    // "<window>/<object>/<child>...": each further name is looked up inside the one before it
+    // (a page that repeats a child name, such as the title bars of a picture group).
+    if (path.count('/') > 1)
+    {
+        QWidget* outer = FindWidget(path.section('/', 0, 1), visibleOnly);
+        const QString inner = path.section('/', 2);
+        return outer == nullptr ? nullptr : FindChildWidget(*outer, inner, visibleOnly);
+    }
     // "<window>/<object>" looks only inside windows of that class or object name.
     const QString scope = path.contains('/') ? path.section('/', 0, 0) : QString();
     const QString name = path.section('/', -1);
@@ -409,6 +451,20 @@ QString CTestAgent::Execute(const QString& line)
         const QModelIndex index =
             RowIndex(*view->model(), rest.section(' ', 0, 0), rest.section(' ', 1, 1).toInt());
         return index.isValid() ? "ok " + index.data().toString() : "error no cell " + rest;
+    }
+    if (command == "clickitem")
+    {
+        // The first row whose text contains the given one (item texts may break lines), clicked
+        // as the pointer would.
+        const QModelIndexList found =
+            view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, rest, 1, Qt::MatchContains);
+        if (found.isEmpty())
+            return "error no item " + rest;
+        const QModelIndex index = found.first();
+        view->setCurrentIndex(index);
+        QMetaObject::invokeMethod(
+            view, [view, index] { emit view->clicked(index); }, Qt::QueuedConnection);
+        return "ok";
     }
     if (command == "doubleclick")
     {
