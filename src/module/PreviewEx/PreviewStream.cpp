@@ -18,7 +18,7 @@ CPreviewStream::~CPreviewStream()
 
 CHandle<CStream> CPreviewStream::GetStream() const
 {
-    DOD_MutexGuard guard(m_mutex);
+    DOD_MutexGuard guard(m_streamMutex);
     return m_stream;
 }
 
@@ -30,7 +30,10 @@ void CPreviewStream::SetParem(const CHandle<CStream>& camera)
     Disable();
     if (m_stream.GetLink() != nullptr)
         UnregisterWith(m_stream.GetLink());
-    m_stream = camera;
+    {
+        DOD_MutexGuard streamGuard(m_streamMutex);
+        m_stream = camera;
+    }
     if (!camera.Empty())
         RegisterWith(camera.GetLink());
     m_bParamSet = true;

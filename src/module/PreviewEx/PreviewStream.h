@@ -46,6 +46,9 @@ private:
     void Rejoin();
 
     CHandle<CStream> m_stream;
+    // Guards m_stream alone: observers ask for the camera while the preview's own lock may be
+    // held by a stop that waits for the stream thread, which in turn waits to notify them.
+    mutable DOD_Mutex m_streamMutex;
 };
 
 } // namespace Dizid
