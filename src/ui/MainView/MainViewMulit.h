@@ -108,7 +108,8 @@ public:
     bool StartMultiStreamPreview(const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras,
                                  unsigned int interval, bool forceCycle);
     bool StartGroupCyclePreview(Dizid::CHandle<Dizid::CGroup> group, unsigned int interval, bool multiWindow);
-    void StopAllPreview();
+    // While the page closes no busy dialog may run its own event loop: the stops are waited for.
+    void StopAllPreview(bool closing = false);
     void StopCyclePreview();
     void StopMultiCyclePreview();
     void StopGroupPreview(Dizid::CHandle<Dizid::CGroup>& group);

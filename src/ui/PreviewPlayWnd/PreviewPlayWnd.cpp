@@ -429,6 +429,12 @@ void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows, QWi
             stops.push_back(
                 window->QueueEngineWork([preview = window->m_pPreview] { preview->StopPreview(); }));
     }
+    if (page == nullptr)
+    {
+        for (const std::shared_future<void>& stop : stops)
+            stop.wait();
+        return;
+    }
     // Most stops end at once: only a slow one brings up the busy dialog, not every switch.
     const auto quickEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
     const bool allEnded = std::all_of(stops.begin(), stops.end(),
