@@ -808,7 +808,7 @@ bool CMainViewMulit::IsClose()
 
 void CMainViewMulit::OnClose()
 {
-    StopAllPreview(true);
+    StopAllPreview();
     StopRecordDayFinder();
     for (CPreviewPlayWnd* window : m_playWnds)
     {

@@ -108,8 +108,7 @@ public:
     bool StartMultiStreamPreview(const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras,
                                  unsigned int interval, bool forceCycle);
     bool StartGroupCyclePreview(Dizid::CHandle<Dizid::CGroup> group, unsigned int interval, bool multiWindow);
-    // While the page closes no busy dialog may run its own event loop: the stops are waited for.
-    void StopAllPreview(bool closing = false);
+    void StopAllPreview();
     void StopCyclePreview();
     void StopMultiCyclePreview();
     void StopGroupPreview(Dizid::CHandle<Dizid::CGroup>& group);

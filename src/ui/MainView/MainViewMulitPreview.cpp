@@ -286,12 +286,12 @@ bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, unsigned int 
 
 // ---- stopping ----------------------------------------------------------------------------------------
 
-void CMainViewMulit::StopAllPreview(bool closing)
+void CMainViewMulit::StopAllPreview()
 {
     m_pendingStarts.clear();
     StopCyclePreview();
     // Side by side: each window's stream end waits on its device.
-    CPreviewPlayWnd::StopPreviews(m_playWnds, closing ? nullptr : this);
+    CPreviewPlayWnd::StopPreviews(m_playWnds);
     UpdateBottomState();
 }
 

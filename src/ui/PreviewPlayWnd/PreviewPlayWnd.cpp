@@ -418,7 +418,7 @@ std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> 
     return m_engineWork;
 }
 
-void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows, QWidget* page)
+void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows)
 {
     std::vector<std::shared_future<void>> stops;
     for (CPreviewPlayWnd* window : windows)
@@ -429,27 +429,9 @@ void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows, QWi
             stops.push_back(
                 window->QueueEngineWork([preview = window->m_pPreview] { preview->StopPreview(); }));
     }
-    if (page == nullptr)
-    {
-        for (const std::shared_future<void>& stop : stops)
-            stop.wait();
-        return;
-    }
-    // Most stops end at once: only a slow one brings up the busy dialog, not every switch.
-    const auto quickEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
-    const bool allEnded = std::all_of(stops.begin(), stops.end(),
-                                      [quickEnd](const std::shared_future<void>& stop)
-                                      { return stop.wait_until(quickEnd) == std::future_status::ready; });
-    if (allEnded)
-        return;
-    CBusyCall::Run(
-        page, tr("Please wait..."),
-        [&stops](const CBusyToken&)
-        {
-            for (const std::shared_future<void>& stop : stops)
-                stop.wait();
-        },
-        false, CBusyCall::PageLock::ModalOnly);
+    // As long as one stop, not their sum; no event runs meanwhile, as with a single stop.
+    for (const std::shared_future<void>& stop : stops)
+        stop.wait();
 }
 
 void CPreviewPlayWnd::WaitForBackgroundStart()

@@ -111,11 +111,8 @@ public:
     bool StartPreviewInBackground(Dizid::CHandle<Dizid::CStream>& camera);
     void StopPreview();
     // Stops the windows' previews together: their engines leave their streams side by side on
-    // workers (the wait is for the slowest, not for their sum); returns once all stopped.  Past
-    // a moment the rest is waited for behind the busy dialog over `page`, so a device that does
-    // not answer never freezes the window.  Without a page (a closing one) the stops are waited
-    // for plainly.
-    static void StopPreviews(const QVector<CPreviewPlayWnd*>& windows, QWidget* page);
+    // workers (the UI thread waits for the slowest, not for their sum); returns once all stopped.
+    static void StopPreviews(const QVector<CPreviewPlayWnd*>& windows);
     bool IsPreviewing() const;
     Dizid::CHandle<Dizid::CStream> GetPreviewStream() const { return GetHStream(); }
     int GetWndState() const { return IsPlaybackMode() ? 1 : 0; }

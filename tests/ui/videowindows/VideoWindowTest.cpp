@@ -568,39 +568,6 @@ TEST_F(VideoWindow, DISABLED_IntegrationClosingDuringAStalledStartDoesNotWait)
     EXPECT_TRUE(QTest::qWaitFor([&] { return s_sim->LinkCount("dvr1") == links; }, 15000));
 }
 
-// Stopping windows whose stream start waits on a stalled device keeps the event loop turning
-// behind the busy dialog (the stop follows the start, so it waits as long as the device); once
-// the device answers, the stop ends and the window is stopped.
-TEST_F(VideoWindow, IntegrationStoppingBehindAStalledStartKeepsTheWindowPainting)
-{
-    std::vector<CHandle<CStream>> analog = AnalogCameras();
-    ASSERT_FALSE(analog.empty());
-    ASSERT_TRUE(s_sim->Stall("dvr1", 60000));
-    ASSERT_TRUE(m_window->StartPreviewInBackground(analog[0]));
-    ASSERT_TRUE(QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr1"); }, 10000));
-    ASSERT_TRUE(m_window->IsPreviewing());
-    // The busy dialog is the sign that the stop waits with the event loop running: seeing it,
-    // the device is let go.
-    bool busyShown = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, m_window.get(),
-                     [&busyShown]
-                     {
-                         if (busyShown ||
-                             qobject_cast<ChaseDialog*>(QApplication::activeModalWidget()) == nullptr)
-                             return;
-                         busyShown = true;
-                         s_sim->Stall("dvr1", 0);
-                     });
-    watcher.start(10);
-    CPreviewPlayWnd::StopPreviews({m_window.get()}, m_window.get());
-    watcher.stop();
-    s_sim->Stall("dvr1", 0);
-    EXPECT_TRUE(busyShown);
-    EXPECT_FALSE(m_window->IsPreviewing());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
 TEST_F(VideoWindow, IntegrationSwitchShowsThePlaybackFrameAndBack)
 {
     StartLive(m_camera);
