@@ -1,7 +1,7 @@
 // The screenshot tour: the whole program on a fresh folder holding the simulator's sample
 // site, every page and dialog built so far photographed into <build>/screenshots/, each
-// picture checked to be neither blank nor a single colour, the pages that show the site's
-// data photographed once they show it.  A new page is one table row.
+// picture checked to be neither blank nor a single colour and to show no text cut off, the
+// pages that show the site's data photographed once they show it.  A new page is one row.
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
@@ -140,6 +140,9 @@ void Photograph(CProgramRun& run, const QString& target, const QString& path)
     QVERIFY2(grabbed.startsWith("ok"), qPrintable(grabbed));
     int colours = 0;
     QVERIFY2(HasContent(QImage(path), colours), qPrintable(path + " is blank or of one colour"));
+    // Every text on the page fits its room, or is elided with its whole text as tool tip.
+    const QString cuts = run.Command("cuts " + target);
+    QVERIFY2(cuts == "ok", qPrintable(path + ": " + cuts));
 }
 
 Dizid::Test::CDevSimProcess& Simulator()

@@ -24,6 +24,8 @@ namespace
 {
 const int kAcceptDelayMs = 1500;
 const int kLeaveCheckMs = 100;
+const int kCalendarWidth = 183;
+const int kMonthYearGap = 10; // between the month's next arrow and the year's previous one
 const QColor kTickColour(250, 90, 55);
 } // namespace
 
@@ -98,7 +100,7 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent)
     SetDateEditEnabled(true);
     SetVerticalHeaderFormat(NoVerticalHeader);
     SetHorizontalHeaderFormat(SingleLetterDayNames);
-    setFixedSize(183, 200);
+    setFixedSize(kCalendarWidth, 200);
     setMask(qDizid::RoundedTopRect(QRect(QPoint(0, 0), QPoint(186, 199)), 2));
 
     m_pView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -156,7 +158,7 @@ void CCalendarWidget::BuildNavigationBar()
     layout->addWidget(m_pPrevMonth);
     layout->addWidget(m_pMonthLabel);
     layout->addWidget(m_pNextMonth);
-    layout->addSpacing(10);
+    layout->addSpacing(kMonthYearGap);
     layout->addWidget(m_pPrevYear);
     layout->addWidget(m_pYearLabel);
     layout->addWidget(m_pNextYear);
@@ -365,7 +367,14 @@ void CCalendarWidget::UpdateMenu()
 
 void CCalendarWidget::UpdateNavigationBar()
 {
-    m_pMonthLabel->setText(locale().standaloneMonthName(m_pModel->m_shownMonth, QLocale::LongFormat));
+    // The bar is 183 pixels: a long month name that cannot fit beside the arrows and the year
+    // shows in its short form, with the whole name as tool tip.
+    const QString name = locale().standaloneMonthName(m_pModel->m_shownMonth, QLocale::LongFormat);
+    const int room = kCalendarWidth - 4 * m_pPrevMonth->width() - kMonthYearGap - m_pYearLabel->width();
+    const bool fits = m_pMonthLabel->fontMetrics().horizontalAdvance(name) <= room;
+    m_pMonthLabel->setText(fits ? name
+                                : locale().standaloneMonthName(m_pModel->m_shownMonth, QLocale::ShortFormat));
+    m_pMonthLabel->setToolTip(fits ? QString() : name);
     m_pYearLabel->setText(QString::number(m_pModel->m_shownYear));
 }
 

@@ -69,6 +69,10 @@ CEventSearch::CEventSearch(QWidget* parent)
     : CBaseFrame(parent), m_pUi(std::make_unique<DizidUiForMac::Ui_CEventSearchClass>())
 {
     m_pUi->setupUi(this);
+    // 270 pixels hold the search choices in a small font; in the program's font the panel takes
+    // what they need so that no caption or time is cut.
+    m_pUi->frameLeft->setMaximumWidth(
+        qMax(m_pUi->frameLeft->maximumWidth(), m_pUi->frameLeft->sizeHint().width()));
     m_pGroupModel = CSingleton<CModelManager>::Instance()->GetGroupModel();
     TimeBar()->ShowNormalSize();
     m_pGroupList = new GroupComboModel(false, this);

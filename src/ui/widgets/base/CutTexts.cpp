@@ -94,7 +94,8 @@ void CheckLabel(QStringList& cuts, const QLabel* label)
 
 int IconRoom(const QAbstractButton* button)
 {
-    return button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    // The style draws an icon at its own size where that is smaller than the button's icon size.
+    return button->icon().isNull() ? 0 : button->icon().actualSize(button->iconSize()).width() + 4;
 }
 
 int PushButtonRoom(const QPushButton* button)
@@ -156,8 +157,10 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
             continue;
         const QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
         const QString tip = model->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
-        // The header elides a caption wider than its section; the tool tip must then hold it.
-        if (text.trimmed().isEmpty() || (header->textElideMode() != Qt::ElideNone && !tip.isEmpty()))
+        // The header elides a caption wider than its section; a tool tip must then hold it
+        // (the program's own header shows the caption as tip when the model gives none).
+        const bool tipped = !tip.isEmpty() || header->inherits("CHeaderView");
+        if (text.trimmed().isEmpty() || (header->textElideMode() != Qt::ElideNone && tipped))
             continue;
         QFont font = header->font();
         const QVariant sectionFont = model->headerData(section, Qt::Horizontal, Qt::FontRole);

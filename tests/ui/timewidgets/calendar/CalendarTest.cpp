@@ -8,10 +8,12 @@
 #include "ui/timewidgets/CalendarTextNavigator.h"
 #include "ui/timewidgets/CalendarView.h"
 #include "ui/timewidgets/CalendarWidget.h"
+#include "ui/widgets/base/CutTexts.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -380,6 +382,31 @@ void CalendarTest::dayMarkIsPaintedInTheCorner()
     QVERIFY(image.pixelColor(cell.left() + 2, cell.top() + 2) != mark);
     const QRect plain = calendar.view->visualRect(calendar.model->index(row, column == 0 ? 1 : column - 1));
     QVERIFY(image.pixelColor(plain.right() - 1, plain.bottom() - 1) != mark);
+}
+
+// Every month's name fits the 183-pixel bar in the program font: whole where it fits, else in its
+// short form with the whole name as tool tip.
+void CalendarTest::monthNamesFitTheBar()
+{
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont("Arial", 12));
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    tagCalendar calendar = MakeCalendar(QDate(2026, 1, 15));
+    const auto* label = calendar.widget->findChild<QLabel*>("qt_calendar_m_monthlabel");
+    QVERIFY(label != nullptr);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (int month = 1; month <= 12; ++month)
+    {
+        calendar.widget->SetCurrentPage(2026, month);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString name = english.standaloneMonthName(month, QLocale::LongFormat);
+        QVERIFY2(label->text() == name ||
+                     (label->text() == english.standaloneMonthName(month, QLocale::ShortFormat) &&
+                      label->toolTip() == name),
+                 qPrintable(label->text()));
+        QVERIFY2(qDizid::CutTexts(calendar.widget.get()).isEmpty(),
+                 qPrintable(qDizid::CutTexts(calendar.widget.get()).join('\n')));
+    }
 }
 
 // One notch away from the user shows the previous month; half a notch nothing.

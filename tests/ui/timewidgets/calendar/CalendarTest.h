@@ -18,6 +18,7 @@ private slots:
     void rangeClampsWithoutDateChangedSignal();
     void dayMarksKindsAndDuplicates();
     void dayMarkIsPaintedInTheCorner();
+    void monthNamesFitTheBar();
     void wheelStepsMonths();
     void typedEntryAcceptsAfterDelay();
     void typedEntryReturnAndEscape();

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QToolTip>
 
 #include "ViewsTests.h"
 #include "ui/widgets/dialogs/events/UserDataInterface.h"
@@ -111,6 +112,34 @@ private slots:
         };
         QTRY_COMPARE(heights(), (QList<int>{30, 30, 30}));
         QVERIFY(view.visualRect(view.model()->index(0, 0)).top() >= 0); // the first row is not cut at the top
+    }
+
+    void NarrowHeaderCaptionsEndInAnEllipsisAndShowWholeAsTip()
+    {
+        Table table(1, 2);
+        CTableView& view = table.view;
+        QVERIFY(table.exposed);
+        view.SetHeaderLabels({"Alarm Source", "ID"});
+        view.setColumnWidth(0, 40);
+        auto* header = qobject_cast<CHeaderView*>(view.header());
+        QVERIFY(header != nullptr);
+        QVERIFY(header->textElideMode() != Qt::ElideNone);
+        const auto tipAt = [header](int section)
+        {
+            const QPoint at(header->sectionViewportPosition(section) + 5, header->height() / 2);
+            QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(header->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(0), QString("Alarm Source"));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(tipAt(1), QString()); // a caption that fits needs no tip
+        // Left of the section edge the elided caption paints otherwise than the whole one cut off.
+        const QImage cut = header->grab(QRect(0, 0, 30, header->height())).toImage();
+        view.setColumnWidth(0, 200);
+        const QImage whole = header->grab(QRect(0, 0, 30, header->height())).toImage();
+        QVERIFY(cut != whole);
     }
 
     void HeaderCheckStateTrimsTwoLeadingSpaces()

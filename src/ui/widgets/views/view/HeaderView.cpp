@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 #include <QTreeView>
 
 namespace
@@ -31,6 +32,7 @@ CHeaderView::CHeaderView(Qt::Orientation orientation, QTreeView* view)
 {
     setStretchLastSection(true);
     setSectionsClickable(true);
+    setTextElideMode(Qt::ElideRight); // a plain header's default cuts captions off
 }
 
 QVariant CHeaderView::HeaderCheckState() const
@@ -87,9 +89,29 @@ void CHeaderView::initStyleOptionForIndex(QStyleOptionHeader* option, int logica
     // A caption wider than its section ends in an ellipsis; the style sheet's style would cut it.
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
     const int room = m_nLabelWidth - 2 * margin;
-    const QVariant font = model() ? model()->headerData(logicalIndex, orientation(), Qt::FontRole) : QVariant();
+    const QVariant font =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::FontRole) : QVariant();
     const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>() : this->font());
     option->text = metrics.elidedText(option->text, textElideMode(), qMax(room, 0));
+}
+
+bool CHeaderView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || model() == nullptr)
+        return QHeaderView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int section = logicalIndexAt(help->pos());
+    const bool ownTip =
+        section >= 0 && !model()->headerData(section, orientation(), Qt::ToolTipRole).toString().isEmpty();
+    if (section < 0 || ownTip)
+        return QHeaderView::viewportEvent(event);
+    const QString caption = model()->headerData(section, orientation(), Qt::DisplayRole).toString();
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    if (fontMetrics().horizontalAdvance(caption) + 2 * margin > sectionSize(section))
+        QToolTip::showText(help->globalPos(), caption, this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void CHeaderView::mouseReleaseEvent(QMouseEvent* event)

@@ -1,7 +1,8 @@
 // The horizontal header of CTableView and CTreeView.  When the model holds a header check
 // state for section 0 (role 10) it draws a box there that sums up the column-0 check boxes of
 // the top-level rows, and a click on it checks or unchecks every such row.  The state lives
-// in the model, not here.  A caption wider than its section is drawn elided with an ellipsis.
+// in the model, not here.  A caption wider than its section is drawn elided with an ellipsis
+// and shows whole as the section's tool tip when the model gives none.
 #pragma once
 
 #include <QHeaderView>
@@ -32,6 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QVariant HeaderCheckState() const;
