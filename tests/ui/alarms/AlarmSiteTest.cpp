@@ -23,8 +23,8 @@
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
 #include "support/DevSimProcess.h"
+#include "support/PageShot.h"
 #include "support/PinLoadedLibraries.h"
-#include "support/ScreenshotCheck.h"
 #include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/alarms/panel/AlarmEvent.h"
 #include "ui/alarms/panel/AlarmModel.h"
@@ -158,10 +158,7 @@ void AlarmSiteTest::cleanupTestCase()
 
 void AlarmSiteTest::Save(QWidget& widget, const QString& name)
 {
-    const QImage shot = widget.grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    DizidTest::SavePageShot(widget, name);
 }
 
 void AlarmSiteTest::Raise(const std::string& what)

@@ -18,8 +18,8 @@
 #include "platform/Pdisc/PdiscWire.h"
 #include "platform/StreamLink/StreamLink.h"
 #include "support/DevSimProcess.h"
+#include "support/PageShot.h"
 #include "support/PinLoadedLibraries.h"
-#include "support/ScreenshotCheck.h"
 #include "support/TestDatabase.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
@@ -78,9 +78,8 @@ bool CDevicesTourTest::Shoot(QWidget& widget, const char* name)
     if (!QTest::qWaitForWindowExposed(&widget))
         return false;
     QTest::qWait(50);
-    const QImage image = widget.grab().toImage();
-    return !DizidTest::IsSingleColour(image) &&
-           image.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/%1.png").arg(name));
+    DizidTest::SavePageShot(widget, name);
+    return !QTest::currentTestFailed();
 }
 
 void CDevicesTourTest::AddDevice(const char* name, const char* nick)

@@ -7,7 +7,7 @@
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Public/Singleton.h"
-#include "support/ScreenshotCheck.h"
+#include "support/PageShot.h"
 #include "ui/ImportView/DevinfoMoreWidget.h"
 #include "ui/ImportView/ImportDevTree.h"
 #include "ui/import/GroupInfoWnd.h"
@@ -31,10 +31,7 @@ namespace
 {
 void Save(QWidget& widget, const QString& name)
 {
-    const QImage shot = widget.grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    DizidTest::SavePageShot(widget, name);
 }
 
 CGroupModel& GroupModel()

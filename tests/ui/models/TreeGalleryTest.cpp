@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "CoreFixture.h"
-#include "support/ScreenshotCheck.h"
+#include "support/PageShot.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/views/GroupTreeView.h"
@@ -51,10 +51,7 @@ void BuildSite(CCoreFixture& core)
 
 void Save(QWidget& widget, const QString& name)
 {
-    const QImage shot = widget.grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    DizidTest::SavePageShot(widget, name);
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/MediaProbe.h"
+#include "support/PageShot.h"
 #include "support/PinLoadedLibraries.h"
-#include "support/ScreenshotCheck.h"
 #include "support/TempDir.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
@@ -87,10 +87,7 @@ void PlaybackTourTest::Save(QWidget& widget, const QString& name)
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     QTest::qWait(50);
-    const QImage shot = widget.grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    DizidTest::SavePageShot(widget, name);
 }
 
 void PlaybackTourTest::playerPlaysALocalFile()

@@ -9,6 +9,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "support/PageShot.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempDir.h"
 #include "support/VoiceTestDevices.h"
@@ -96,10 +97,7 @@ void PtzScreensTest::Save(QWidget& widget, const QString& name, QImage* saved)
 {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    const QImage shot = widget.grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    const QImage shot = DizidTest::SavePageShot(widget, name);
     if (saved != nullptr)
         *saved = shot;
 }

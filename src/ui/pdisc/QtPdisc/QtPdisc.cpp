@@ -145,6 +145,10 @@ void QtPdisc::InitialUI()
     static const int kWidths[] = {50, 80, 104, 100, 60, 230, 130};
     for (int column = 0; column < QtPdiscItemModel::ColumnCount; ++column)
         ui->tableWidgetDevice->setColumnWidth(column, kWidths[column]);
+    // The last column shows a date and time: whole in the program's font, not cut to 130 pixels.
+    const int timeWidth = ui->tableWidgetDevice->fontMetrics().horizontalAdvance("0000-00-00 00:00:00") + 12;
+    const int last = QtPdiscItemModel::ColumnCount - 1;
+    ui->tableWidgetDevice->setColumnWidth(last, qMax(kWidths[last], timeWidth));
 }
 
 void QtPdisc::OnStopPdisc()

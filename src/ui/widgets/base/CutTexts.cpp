@@ -201,9 +201,11 @@ void CheckItem(QStringList& cuts, const QAbstractItemView* view, const QModelInd
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.trimmed().isEmpty() || view->indexWidget(index) != nullptr)
         return;
-    // The view shortens a long cell with an ellipsis; the tool tip must then hold the whole text.
+    // The view shortens a long cell with an ellipsis; a tool tip must then hold the whole text
+    // (the program's own table shows the cell's text as tip when the model gives none).
     const bool elides = view->textElideMode() != Qt::ElideNone;
-    if (elides && !index.data(Qt::ToolTipRole).toString().isEmpty())
+    const bool tipped = !index.data(Qt::ToolTipRole).toString().isEmpty() || view->inherits("CTableView");
+    if (elides && tipped)
         return;
     const QStyleOptionViewItem option = ItemOption(view, index, text);
     const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);

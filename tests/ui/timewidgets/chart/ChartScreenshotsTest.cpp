@@ -3,6 +3,7 @@
 // each shot must show the day's spans in their colours.
 #include "ChartTestSupport.h"
 
+#include "support/PageShot.h"
 #include "support/ScreenshotCheck.h"
 #include "ui/timewidgets/chart/ChartView.h"
 #include "ui/timewidgets/chart/MultiChartView.h"
@@ -83,9 +84,7 @@ void ChartScreenshotsTest::Save(QWidget* widget, const QString& name, const QLis
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
     Pump();
-    const QImage shot = widget->grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
+    const QImage shot = DizidTest::SavePageShot(*widget, name);
     for (const QColor& colour : shown)
         QVERIFY2(DizidTest::PixelsOfColour(shot, colour) > 0, qPrintable(name + " lacks " + colour.name()));
 }

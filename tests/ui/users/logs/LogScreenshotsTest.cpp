@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "LogSite.h"
-#include "support/ScreenshotCheck.h"
+#include "support/PageShot.h"
 #include "ui/users/logs/LoadLogFile.h"
 #include "ui/users/logs/LocalLogWidget.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
@@ -24,10 +24,7 @@ void Save(QWidget& widget, const char* name)
 {
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     QTest::qWait(100);
-    const QImage shot = widget.grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(QString(name) + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), name);
+    DizidTest::SavePageShot(widget, name);
 }
 
 // A working day of an installation: previews, PTZ, recordings with clips, snapshots.

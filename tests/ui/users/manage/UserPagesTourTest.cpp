@@ -14,7 +14,7 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
-#include "support/ScreenshotCheck.h"
+#include "support/PageShot.h"
 #include "ui/users/manage/UserConfig.h"
 #include "ui/users/manage/UserManagement.h"
 #include "ui/users/options/SystemOptionWidget.h"
@@ -35,10 +35,7 @@ void Shoot(QWidget* widget, const QString& name)
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
     QTest::qWait(50);
-    const QImage shot = widget->grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    DizidTest::SavePageShot(*widget, name);
 }
 } // namespace
 

@@ -3,7 +3,7 @@
 // must show something (not a single colour).
 #include "KitGallery.h"
 
-#include "support/ScreenshotCheck.h"
+#include "support/PageShot.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
@@ -45,11 +45,7 @@ void KitGalleryTest::showsEveryGroup()
     QVERIFY(sheet);
     sheet->show();
     QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
-    const QImage shot = sheet->grab().toImage();
-    QVERIFY(!shot.isNull());
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(QString(entry.name) + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(QString("%1 is blank").arg(entry.name)));
+    DizidTest::SavePageShot(*sheet, entry.name);
 }
 
 QTEST_MAIN(KitGalleryTest)

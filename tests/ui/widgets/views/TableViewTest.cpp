@@ -114,7 +114,7 @@ private slots:
         QVERIFY(view.visualRect(view.model()->index(0, 0)).top() >= 0); // the first row is not cut at the top
     }
 
-    void NarrowHeaderCaptionsEndInAnEllipsisAndShowWholeAsTip()
+    void NarrowCaptionsAndCellsEndInAnEllipsisAndShowWholeAsTip()
     {
         Table table(1, 2);
         CTableView& view = table.view;
@@ -140,6 +140,26 @@ private slots:
         view.setColumnWidth(0, 200);
         const QImage whole = header->grab(QRect(0, 0, 30, header->height())).toImage();
         QVERIFY(cut != whole);
+
+        // Cells alike: a shortened one shows its whole text as tip, one that fits none.
+        view.setColumnWidth(0, 40);
+        // Set as display text only: SetText would give each cell its text as tip already.
+        view.model()->setData(view.model()->index(0, 0), "Loading Dock Encoder", Qt::DisplayRole);
+        view.model()->setData(view.model()->index(0, 1), "7", Qt::DisplayRole);
+        QVERIFY(view.model()->index(0, 0).data(Qt::ToolTipRole).toString().isEmpty());
+        const auto cellTip = [&view](int column)
+        {
+            const QPoint at = view.visualRect(view.model()->index(0, column)).center();
+            QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view.viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(cellTip(0), QString("Loading Dock Encoder"));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(cellTip(1), QString());
     }
 
     void HeaderCheckStateTrimsTwoLeadingSpaces()

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "ui/widgets/views/model/TreeViewModel.h"
 #include "ui/widgets/views/view/HeaderView.h"
@@ -311,7 +312,29 @@ bool CTableView::viewportEvent(QEvent* event)
 {
     if (m_bOpenMouse && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
         setCursor(Qt::ArrowCursor);
+    if (event->type() == QEvent::ToolTip && ShowElidedCellTip(*static_cast<QHelpEvent*>(event)))
+        return true;
     return QTreeView::viewportEvent(event);
+}
+
+bool CTableView::ShowElidedCellTip(const QHelpEvent& help)
+{
+    const QModelIndex index = indexAt(help.pos());
+    if (!index.isValid() || !index.data(Qt::ToolTipRole).toString().isEmpty())
+        return false; // the model's own tip, if any
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+    if (text.isEmpty() || delegate == nullptr ||
+        delegate->sizeHint(option, index).width() <= option.rect.width())
+    {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(help.globalPos(), text, viewport(), option.rect);
+    return true;
 }
 
 bool CTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -13,6 +13,7 @@
 #include <QTreeView>
 
 class CTreeViewItem;
+class QHelpEvent;
 class CTreeViewModel;
 
 namespace qDizid
@@ -107,6 +108,9 @@ protected:
     CTreeViewModel* TreeModel() const;
 
 private:
+    // A cell shortened with an ellipsis shows its whole text as tip when the model gives none.
+    bool ShowElidedCellTip(const QHelpEvent& help);
+
     QPointer<CTreeViewModel> m_pOwnModel;
     bool m_bShowGridLine = true;
     QPersistentModelIndex m_pressed;

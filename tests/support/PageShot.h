@@ -1,0 +1,29 @@
+// The picture of a shown page for the screenshot tour, saved as <DIZID_SCREENSHOT_DIR>/<name>.png
+// and checked for what an operator would notice first: a blank (one-colour) picture, or a text
+// cut off without an ellipsis.
+#pragma once
+
+#include "support/ScreenshotCheck.h"
+#include "ui/widgets/base/CutTexts.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+namespace DizidTest
+{
+inline QImage SavePageShot(QWidget& widget, const QString& name)
+{
+    const QImage shot = widget.grab().toImage();
+    [&]
+    {
+        const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
+        QVERIFY2(shot.save(file), qPrintable(file));
+        QVERIFY2(!IsSingleColour(shot), qPrintable(name + " is blank"));
+        const QStringList cuts = qDizid::CutTexts(&widget);
+        QVERIFY2(cuts.isEmpty(), qPrintable(name + " cuts: " + cuts.join(" ; ")));
+    }();
+    return shot;
+}
+} // namespace DizidTest
