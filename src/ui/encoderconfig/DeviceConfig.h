@@ -13,9 +13,9 @@
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
 #include "ui/encoderconfig/EncoderGates.h"
+#include "ui/encoderconfig/EncoderNetworkGates.h"
 #include "ui/encoderconfig/logic/DeviceConfigCheck.h"
 #include "ui/encoderconfig/logic/SaveRecordTable.h"
-#include "ui/encoderconfig/EncoderNetworkGates.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include "platform/Dudizavu/DudizavuConfig.h"
@@ -101,6 +101,11 @@ public slots:
     void CheckSaveState();
     void SetDeviceInfo_General();
     void SetDeviceInfo_Exception();
+    void SetDeviceInfo_Network();
+    void SetDeviceInfo_NetworkX7MN();
+    void SetDeviceInfo_Alarm();
+    void SetAuxAlarmSingle();
+    void SetDeviceInfo_HDD();
     // Device actions that act at once.
     void RebootDevice();
     void ResetDevice();
@@ -168,6 +173,13 @@ private:
     void ShowBondedCard(int mode);
     void ShowSeparateCards();
     bool IsIpv6Login() const;
+    // Saving the Network page.
+    bool IsMultiCardDevice() const;
+    void SetBondedCard(int mode);
+    void SetSeparateCards();
+    // The work mode a save writes; -1 on a device with one card.
+    int NetworkWorkMode() const;
+    bool NetworkSaveNeedsReboot() const;
 
     void InitialZeroControls();
 
@@ -189,6 +201,9 @@ private:
     void FillAlarmLists();
     void FillWirelessAlarms();
     bool AuxAlarmsDeclared() const;
+    // The shown input's and output's controls into their working records.
+    void StoreCurrentAlarmIn();
+    void StoreCurrentAlarmOut();
     // Where an alarm input or output is: the device itself, or the address of its IP device.
     QString AlarmSourceText(int ipDeviceId, bool own) const;
     QString AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8], const tagDEZ_HOLIDAY_HANDLE& holiday,
@@ -211,7 +226,26 @@ private:
     qDizid::tagDeviceConfigFields CollectFields();
     void ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal);
     bool HasRemoteParameterRight() const;
-    void ApplyWriteResults(const tagSaveReport& report, const std::vector<CRecordCopy*>& analogSwitched);
+    // What a save decides besides the records, judged before they are written.
+    struct tagSaveJudgement
+    {
+        std::vector<CRecordCopy*> analogSwitched;
+        // The copies as loaded of the group members to be written (see CommitGroup).
+        std::vector<std::pair<CRecordCopy*, std::vector<unsigned char>>> groupLoaded;
+        std::vector<std::pair<int, QString>> alarmRenames; // input number, new name
+        bool alarmTypeChanged = false;
+        bool storageModeChanged = false;
+        bool networkReboot = false;
+        int workMode = -1;
+    };
+    tagSaveJudgement JudgeBeforeWrite();
+    void JudgeAlarmInput(const CRecordCopy& record, tagSaveJudgement& judgement) const;
+    static std::set<int> FailedGroups(const tagSaveReport& report);
+    static void KeepFailedGroupsPending(const tagSaveJudgement& judgement, const std::set<int>& failedGroups);
+    void ApplyWriteResults(const tagSaveReport& report, const tagSaveJudgement& judgement,
+                           const std::set<int>& failedGroups);
+    void ApplyWrittenRecord(const tagRecordKey& key, const tagSaveJudgement& judgement);
+    void ApplyGroupRules(const tagSaveJudgement& judgement, const std::set<int>& failedGroups);
     void ApplyRebootRule(const qDizid::EncoderSave::tagSaveRecordRow& row, bool analogSwitched);
     void OfferReboot(const QString& question);
     void Notice(const QString& text, bool withEvent);
