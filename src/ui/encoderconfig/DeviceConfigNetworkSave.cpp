@@ -69,7 +69,8 @@ void CDeviceConfig::SetDeviceInfo_Network()
     {
         if (!ipv6)
             StoreNetText(net.netIpAddress.ipv4, ui->m_plineEdit_IPAddress);
-        if (net.netDhcp != s_nDhcpNotOffered)
+        // A box the page disabled (PPPoE dials the address) shows no choice of the user's.
+        if (net.netDhcp != s_nDhcpNotOffered && ui->m_pcheckBox_ObtainAuto->isEnabled())
             net.netDhcp = CheckValue(ui->m_pcheckBox_ObtainAuto);
         if (!ipv6)
         {
@@ -78,7 +79,10 @@ void CDeviceConfig::SetDeviceInfo_Network()
         }
     }
     StoreNumber(net.netPort, ui->m_plineEdit_DevicePort);
-    StoreMulticast(net.netMulticast.ipv4, net.netMulticast.ipv6, ui->m_plineEdit_Multicast->text());
+    const DEZ_IP_PAIR& loadedMulticast = m_struNetCfg.Loaded().netMulticast;
+    if (ui->m_plineEdit_Multicast->text().trimmed() !=
+        MulticastShown(loadedMulticast.ipv4, loadedMulticast.ipv6))
+        StoreMulticast(net.netMulticast.ipv4, net.netMulticast.ipv6, ui->m_plineEdit_Multicast->text());
     if (m_bSupportNICSelect && !ipv6 && m_struPoeCfg.Copy().CanWrite())
         StoreNetText(m_struPoeCfg.Working().address, ui->m_pPoelineEdit);
     StoreNumber(net.netHttpPort, ui->m_plineEdit_HttpPort);
@@ -153,7 +157,11 @@ void CDeviceConfig::SetSeparateCards()
             entry.cardType = CardType(columns[card].type);
         StoreNumber(entry.mtu, columns[card].mtu);
     }
-    StoreMulticast(multi.multicast.ipv4, multi.multicast.ipv6, ui->m_plineEdit_Multicast->text());
+    // An address left as shown is left as it is: storing it would clear the other half of the pair.
+    const DEZ_ADDRESS_BLOCK& loadedMulticast = m_struNetMulti.Loaded().multicast;
+    if (ui->m_plineEdit_Multicast->text().trimmed() !=
+        MulticastShown(loadedMulticast.ipv4, loadedMulticast.ipv6))
+        StoreMulticast(multi.multicast.ipv4, multi.multicast.ipv6, ui->m_plineEdit_Multicast->text());
 }
 
 int CDeviceConfig::NetworkWorkMode() const

@@ -115,6 +115,8 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
     fields.otherLoaded = IsPageLoaded(PageOther);
     fields.deviceType = static_cast<uint16_t>(DeviceType());
     fields.rtspSupport = m_BasicCapability.SoftwareCapability.RtspSupport;
+    fields.ipv6Login = IsIpv6Login();
+    fields.rtspLoadResult = static_cast<int>(m_struRtspCfg.Copy().ReadError());
     QWidget* form = GetSetUpUiWidget();
     for (const QLineEdit* edit : form->findChildren<QLineEdit*>())
     {

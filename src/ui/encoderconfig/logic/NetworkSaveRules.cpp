@@ -103,6 +103,14 @@ void StoreMulticast(char (&ipv4)[16], char (&ipv6)[128], const QString& typed)
     }
 }
 
+QString MulticastShown(const char (&ipv4)[16], const char (&ipv6)[128])
+{
+    const QString six = QString::fromLatin1(FieldText(ipv6).c_str());
+    if (six != QLatin1String("::") && qDizid::ParseIpv6Multicast(six))
+        return six;
+    return QString::fromLatin1(FieldText(ipv4).c_str());
+}
+
 bool NetworkChangeNeedsReboot(const tagNetworkRebootInput& in)
 {
     bool reboot = false;

@@ -16,6 +16,9 @@ namespace EncoderSave
 // IPv4 text, a set IPv6 text becoming "::"; an IPv6 address to the IPv6 text, the IPv4 text
 // becoming "0.0.0.0"; anything else (empty too) leaves both as they are.
 void StoreMulticast(char (&ipv4)[16], char (&ipv6)[128], const QString& typed);
+// The multicast address a page shows of a pair: its IPv6 text when that is a real address, else
+// its IPv4 text.  A save stores the field only when it no longer shows this.
+QString MulticastShown(const char (&ipv4)[16], const char (&ipv6)[128]);
 
 struct tagNetworkRebootInput
 {
