@@ -106,6 +106,7 @@ public slots:
     void SetDeviceInfo_Alarm();
     void SetAuxAlarmSingle();
     void SetDeviceInfo_HDD();
+    void SetDeviceInfo_Zero();
     // Device actions that act at once.
     void RebootDevice();
     void ResetDevice();

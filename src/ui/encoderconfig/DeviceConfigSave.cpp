@@ -74,6 +74,8 @@ bool CDeviceConfig::IsPageLoaded(int page) const
         return !m_bNeedLoadAlarm;
     case PageHDD:
         return !m_bNeedLoadHDD;
+    case PageZeroChannel:
+        return !m_bNeedLoadZero;
     default:
         return false; // pages this dialog does not load take no part in a save
     }
@@ -174,6 +176,19 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_Alarm();
     if (IsPageLoaded(PageHDD))
         SetDeviceInfo_HDD();
+    if (IsPageLoaded(PageZeroChannel))
+        SetDeviceInfo_Zero();
+}
+
+void CDeviceConfig::SetDeviceInfo_Zero()
+{
+    tagDEZ_ZEROCHANCFG& zero = m_struZeroChanCfg.Working();
+    DEZ_PREVIEWCFG_V30& preview = m_struZeroPreview.Working();
+    StoreItemData(zero.enabled, ui->m_pcomboBox_zero_coding);
+    StoreItemData(zero.videoBitrate, ui->m_pcomboBox_zero_bitrate);
+    StoreItemData(zero.frameRate, ui->m_pcomboBox_zero_rate);
+    StoreItemData(preview.splitMode, ui->m_pcomboBox_zero_mode);
+    StoreItemData(preview.dwellTime, ui->m_pcomboBox_zero_dwelltime);
 }
 
 void CDeviceConfig::SetDeviceInfo_Alarm()
