@@ -1,7 +1,7 @@
 // The configuration dialog of one logged-in encoding device (a DVR, NVR or video server): fifteen
 // pages in a list, of which it shows those the device offers, each filled from what the device
-// reports.  This side loads and shows; saving and the page actions come later, so their buttons
-// stay disabled.
+// reports.  Save writes the records of the pages shown that changed; page actions not built yet
+// keep their buttons disabled.
 //
 // Construction calls no device.  ShowDeviceInfo() runs the first load under the busy dialog
 // (Cancel ends it; the dialog is then not shown), gates the page list and fills the Status page,
