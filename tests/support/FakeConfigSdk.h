@@ -49,10 +49,18 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_failures[command] = error;
     }
+    // Writes of one channel's record fail.
+    void FailChannel(unsigned int command, int channel, unsigned int error)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_channelFailures[{command, channel}] = error;
+    }
     void Heal(unsigned int command)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_failures.erase(command);
+        for (auto failure = m_channelFailures.begin(); failure != m_channelFailures.end();)
+            failure = failure->first.first == command ? m_channelFailures.erase(failure) : std::next(failure);
     }
     // Calls of command wait (after being counted) until Release().
     void Hold(unsigned int command)
@@ -110,6 +118,9 @@ public:
         WaitWhileHeld(lock, command);
         if (Refused(command))
             return false;
+        const auto channelFailure = m_channelFailures.find({command, channel});
+        if (channelFailure != m_channelFailures.end())
+            return Failed(channelFailure->second);
         const auto found = m_records.find({command, channel});
         if (found == m_records.end())
             return Failed(s_nNotSupported);
@@ -130,6 +141,9 @@ public:
         WaitWhileHeld(lock, command);
         if (Refused(command))
             return false;
+        const auto channelFailure = m_channelFailures.find({command, channel});
+        if (channelFailure != m_channelFailures.end())
+            return Failed(channelFailure->second);
         const auto linked = m_setToGet.find(command);
         m_records[{linked == m_setToGet.end() ? command : linked->second, channel}] = m_calls.back().bytes;
         return true;
@@ -170,6 +184,7 @@ private:
     std::map<std::pair<unsigned int, int>, std::vector<uint8_t>> m_records;
     std::map<unsigned int, unsigned int> m_setToGet;
     std::map<unsigned int, unsigned int> m_failures;
+    std::map<std::pair<unsigned int, int>, unsigned int> m_channelFailures;
     std::set<unsigned int> m_held;
     std::vector<tagCall> m_calls;
     int m_waiting = 0;

@@ -1,7 +1,7 @@
 // The configuration dialog of one logged-in encoding device (a DVR, NVR or video server): fifteen
 // pages in a list, of which it shows those the device offers, each filled from what the device
-// reports.  This side loads and shows; saving and the page actions come later, so their buttons
-// stay disabled.
+// reports.  Save writes the records of the pages shown that changed; page actions not built yet
+// keep their buttons disabled.
 //
 // Construction calls no device.  ShowDeviceInfo() runs the first load under the busy dialog
 // (Cancel ends it; the dialog is then not shown), gates the page list and fills the Status page,
@@ -13,9 +13,9 @@
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
 #include "ui/encoderconfig/EncoderGates.h"
+#include "ui/encoderconfig/EncoderNetworkGates.h"
 #include "ui/encoderconfig/logic/DeviceConfigCheck.h"
 #include "ui/encoderconfig/logic/SaveRecordTable.h"
-#include "ui/encoderconfig/EncoderNetworkGates.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include "platform/Dudizavu/DudizavuConfig.h"
@@ -101,6 +101,12 @@ public slots:
     void CheckSaveState();
     void SetDeviceInfo_General();
     void SetDeviceInfo_Exception();
+    void SetDeviceInfo_Network();
+    void SetDeviceInfo_NetworkX7MN();
+    void SetDeviceInfo_Alarm();
+    void SetAuxAlarmSingle();
+    void SetDeviceInfo_HDD();
+    void SetDeviceInfo_Zero();
     // Device actions that act at once.
     void RebootDevice();
     void ResetDevice();
@@ -168,6 +174,13 @@ private:
     void ShowBondedCard(int mode);
     void ShowSeparateCards();
     bool IsIpv6Login() const;
+    // Saving the Network page.
+    bool IsMultiCardDevice() const;
+    void SetBondedCard(int mode);
+    void SetSeparateCards();
+    // The work mode a save writes; -1 on a device with one card.
+    int NetworkWorkMode() const;
+    bool NetworkSaveNeedsReboot() const;
 
     void InitialZeroControls();
 
@@ -189,6 +202,9 @@ private:
     void FillAlarmLists();
     void FillWirelessAlarms();
     bool AuxAlarmsDeclared() const;
+    // The shown input's and output's controls into their working records.
+    void StoreCurrentAlarmIn();
+    void StoreCurrentAlarmOut();
     // Where an alarm input or output is: the device itself, or the address of its IP device.
     QString AlarmSourceText(int ipDeviceId, bool own) const;
     QString AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8], const tagDEZ_HOLIDAY_HANDLE& holiday,
@@ -211,7 +227,26 @@ private:
     qDizid::tagDeviceConfigFields CollectFields();
     void ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal);
     bool HasRemoteParameterRight() const;
-    void ApplyWriteResults(const tagSaveReport& report, const std::vector<CRecordCopy*>& analogSwitched);
+    // What a save decides besides the records, judged before they are written.
+    struct tagSaveJudgement
+    {
+        std::vector<CRecordCopy*> analogSwitched;
+        // The copies as loaded of the group members to be written (see CommitGroup).
+        std::vector<std::pair<CRecordCopy*, std::vector<unsigned char>>> groupLoaded;
+        std::vector<std::pair<int, QString>> alarmRenames; // input number, new name
+        bool alarmTypeChanged = false;
+        bool storageModeChanged = false;
+        bool networkReboot = false;
+        int workMode = -1;
+    };
+    tagSaveJudgement JudgeBeforeWrite();
+    void JudgeAlarmInput(const CRecordCopy& record, tagSaveJudgement& judgement) const;
+    static std::set<int> FailedGroups(const tagSaveReport& report);
+    static void KeepFailedGroupsPending(const tagSaveJudgement& judgement, const std::set<int>& failedGroups);
+    void ApplyWriteResults(const tagSaveReport& report, const tagSaveJudgement& judgement,
+                           const std::set<int>& failedGroups);
+    void ApplyWrittenRecord(const tagRecordKey& key, const tagSaveJudgement& judgement);
+    void ApplyGroupRules(const tagSaveJudgement& judgement, const std::set<int>& failedGroups);
     void ApplyRebootRule(const qDizid::EncoderSave::tagSaveRecordRow& row, bool analogSwitched);
     void OfferReboot(const QString& question);
     void Notice(const QString& text, bool withEvent);

@@ -33,6 +33,15 @@ constexpr int s_nAuxPir = 1;
 constexpr int s_nAuxWireless = 2;
 constexpr int s_nAuxEmergency = 3;
 constexpr int s_nWirelessAlarms = 8; // what an auxiliary entry holds
+
+// An auxiliary alarm's name as typed (not trimmed) in the device codec, cut to the field.
+template <size_t Width>
+void StoreAuxAlarmName(char (&field)[Width], const QString& text)
+{
+    const std::string bytes = qDizid::ConvertFromUnicodeLimited(text, true, static_cast<int>(Width));
+    std::memset(field, 0, Width);
+    std::memcpy(field, bytes.data(), std::min(bytes.size(), Width));
+}
 constexpr int s_nScheduleDays = 7;
 constexpr int s_nScheduleSegments = 8;
 constexpr int s_nHolidayDay = 7;
@@ -351,24 +360,35 @@ QString CDeviceConfig::AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8],
     return m_pAlarmScheduleMatcher->GetTempTextByIndex(match % s_nAlarmTemplates);
 }
 
+void CDeviceConfig::StoreCurrentAlarmIn()
+{
+    if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= s_nAlarmInSlots)
+        return;
+    DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
+    Dizid::DeviceText::Store(input.name, ui->m_plineEdit_AlarmInName->text());
+    if (ui->m_pcomboBox_AlarmInStatus->currentIndex() >= 0)
+        input.sensorType = static_cast<uint8_t>(ui->m_pcomboBox_AlarmInStatus->currentData().toInt());
+    input.armed = ui->m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
+}
+
+void CDeviceConfig::StoreCurrentAlarmOut()
+{
+    if (m_iCurAlarmOut >= 0 && m_iCurAlarmOut < s_nAlarmOutSlots &&
+        ui->m_pcomboBox_AlarmOutDelay->currentIndex() >= 0)
+        m_struAlarmOutCfg[m_iCurAlarmOut].Working().delay =
+            static_cast<uint32_t>(ui->m_pcomboBox_AlarmOutDelay->currentData().toInt());
+}
+
 void CDeviceConfig::GetAlarmIn(int index)
 {
-    if (m_iCurAlarmIn >= 0 && m_iCurAlarmIn < s_nAlarmInSlots)
-    {
-        DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
-        Dizid::DeviceText::Store(input.name, ui->m_plineEdit_AlarmInName->text());
-        input.sensorType = static_cast<uint8_t>(ui->m_pcomboBox_AlarmInStatus->currentData().toInt());
-        input.armed = ui->m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
-    }
+    StoreCurrentAlarmIn();
     m_iCurAlarmIn = ui->m_pcomboBox_AlarmIn->itemData(index).toInt();
     ShowAlarmInAction(m_iCurAlarmIn);
 }
 
 void CDeviceConfig::GetAlarmOut(int index)
 {
-    if (m_iCurAlarmOut >= 0 && m_iCurAlarmOut < s_nAlarmOutSlots)
-        m_struAlarmOutCfg[m_iCurAlarmOut].Working().delay =
-            static_cast<uint32_t>(ui->m_pcomboBox_AlarmOutDelay->currentData().toInt());
+    StoreCurrentAlarmOut();
     m_iCurAlarmOut = ui->m_pcomboBox_AlarmOut->itemData(index).toInt();
     ShowAlarmOutAction(m_iCurAlarmOut);
 }
@@ -403,5 +423,29 @@ void CDeviceConfig::ShowAuxAlarmSingle()
         ui->m_pcomboBox_AlarmInput->setVisible(wirelessShown);
         ui->m_plabelAlarmName->setVisible(nameShown);
         ui->m_plineEdit_AlarmName->setVisible(nameShown);
+    }
+}
+
+void CDeviceConfig::SetAuxAlarmSingle()
+{
+    if (m_iCurAuxAlarmType != s_nAuxPir && m_iCurAuxAlarmType != s_nAuxWireless)
+        return;
+    for (DEZ_AUX_ALARM_ENTRY& entry : m_struAuxAlarmCfg.Working().entries)
+    {
+        if (entry.alarmKind != m_iCurAuxAlarmType)
+            continue;
+        const QString name = ui->m_plineEdit_AlarmName->text();
+        const uint8_t enabled = ui->m_pcheckBox_EnableAlarm->isChecked() ? 1 : 0;
+        if (m_iCurAuxAlarmType == s_nAuxPir)
+        {
+            StoreAuxAlarmName(entry.settings.pir.alarmName, name);
+            entry.settings.pir.alarmEnabled = enabled;
+        }
+        else if (m_iCurAuxChan >= 0 && m_iCurAuxChan < s_nWirelessAlarms)
+        {
+            StoreAuxAlarmName(entry.settings.wireless[m_iCurAuxChan].alarmName, name);
+            entry.settings.wireless[m_iCurAuxChan].alarmEnabled = enabled;
+        }
+        return; // the first entry of the kind shown
     }
 }

@@ -9,6 +9,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
@@ -30,6 +31,8 @@ using namespace qDizid::EncoderSave;
 
 namespace
 {
+constexpr int s_nSeparateCardsMode = 2;
+
 // "Remote Parameter Settings" among a device account's remote rights.
 constexpr int s_nSaveRemoteParameterRight = 3;
 
@@ -65,6 +68,14 @@ bool CDeviceConfig::IsPageLoaded(int page) const
         return !m_bNeedLoadUser;
     case PageException:
         return !m_bNeedLoadException;
+    case PageNetwork:
+        return !m_bNeedLoadNetwork;
+    case PageAlarm:
+        return !m_bNeedLoadAlarm;
+    case PageHDD:
+        return !m_bNeedLoadHDD;
+    case PageZeroChannel:
+        return !m_bNeedLoadZero;
     default:
         return false; // pages this dialog does not load take no part in a save
     }
@@ -106,6 +117,8 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
     fields.otherLoaded = IsPageLoaded(PageOther);
     fields.deviceType = static_cast<uint16_t>(DeviceType());
     fields.rtspSupport = m_BasicCapability.SoftwareCapability.RtspSupport;
+    fields.ipv6Login = IsIpv6Login();
+    fields.rtspLoadResult = static_cast<int>(m_struRtspCfg.Copy().ReadError());
     QWidget* form = GetSetUpUiWidget();
     for (const QLineEdit* edit : form->findChildren<QLineEdit*>())
     {
@@ -154,6 +167,42 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_General();
     if (IsPageLoaded(PageException))
         SetDeviceInfo_Exception();
+    if (IsPageLoaded(PageNetwork))
+    {
+        SetDeviceInfo_Network();
+        SetDeviceInfo_NetworkX7MN();
+    }
+    if (IsPageLoaded(PageAlarm))
+        SetDeviceInfo_Alarm();
+    if (IsPageLoaded(PageHDD))
+        SetDeviceInfo_HDD();
+    if (IsPageLoaded(PageZeroChannel))
+        SetDeviceInfo_Zero();
+}
+
+void CDeviceConfig::SetDeviceInfo_Zero()
+{
+    tagDEZ_ZEROCHANCFG& zero = m_struZeroChanCfg.Working();
+    DEZ_PREVIEWCFG_V30& preview = m_struZeroPreview.Working();
+    StoreItemData(zero.enabled, ui->m_pcomboBox_zero_coding);
+    StoreItemData(zero.videoBitrate, ui->m_pcomboBox_zero_bitrate);
+    StoreItemData(zero.frameRate, ui->m_pcomboBox_zero_rate);
+    StoreItemData(preview.splitMode, ui->m_pcomboBox_zero_mode);
+    StoreItemData(preview.dwellTime, ui->m_pcomboBox_zero_dwelltime);
+}
+
+void CDeviceConfig::SetDeviceInfo_Alarm()
+{
+    StoreCurrentAlarmIn();
+    StoreCurrentAlarmOut();
+    if (m_AlarmAbility.supported)
+        SetAuxAlarmSingle();
+}
+
+void CDeviceConfig::SetDeviceInfo_HDD()
+{
+    if (ui->m_pcomboBox_StorageMode->isVisibleTo(GetSetUpUiWidget()))
+        StoreItemData(m_struDeviceCfgV40.Working().reserved1[4], ui->m_pcomboBox_StorageMode); // byte 136
 }
 
 void CDeviceConfig::SetDeviceInfo_General()
@@ -180,31 +229,105 @@ void CDeviceConfig::SetDeviceInfo_Exception()
     CollectExceptionAction(m_iCurExceptionType);
 }
 
-void CDeviceConfig::SaveDeviceInfo()
+CDeviceConfig::tagSaveJudgement CDeviceConfig::JudgeBeforeWrite()
 {
-    // Whether a write switches analog channels is judged before the written copies become the
+    // What a write decides besides the record is judged before the written copies become the
     // loaded ones.
-    std::vector<CRecordCopy*> analogSwitched;
+    tagSaveJudgement judgement;
     for (CRecordCopy* record : m_records.Differing())
     {
-        const tagSaveRecordRow* row = FindSaveRecordRow(record->Key().setCommand);
+        const unsigned int command = record->Key().setCommand;
+        const tagSaveRecordRow* row = FindSaveRecordRow(command);
         if (row != nullptr && row->reboot == RebootRule::AnalogEnableChange &&
             IsAnalogChannelChange(record->WorkingBytes(), record->LoadedBytes(), record->Size()))
-            analogSwitched.push_back(record);
+            judgement.analogSwitched.push_back(record);
+        if (CommitGroup(command) != 0)
+        {
+            const auto* loaded = static_cast<const unsigned char*>(record->LoadedBytes());
+            judgement.groupLoaded.emplace_back(record,
+                                               std::vector<unsigned char>(loaded, loaded + record->Size()));
+        }
+        if (command == DEZ_SET_ALARMINCFG_V30)
+            JudgeAlarmInput(*record, judgement);
     }
-    const tagSaveReport report = m_pRunner->Save(m_records, tr("Saving..."),
-                                                 qDizid::ConfigKit::DeviceWriter(m_calls.records, m_lUserID),
-                                                 CRecordSet::OnFailure::GoOn);
-    ApplyWriteResults(report, analogSwitched);
+    const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
+    judgement.storageModeChanged = m_struDeviceCfgV40.Copy().IsDirty() &&
+                                   device.reserved1[4] != m_struDeviceCfgV40.Loaded().reserved1[4];
+    judgement.networkReboot = IsPageLoaded(PageNetwork) && NetworkSaveNeedsReboot();
+    judgement.workMode = NetworkWorkMode();
+    return judgement;
 }
 
-void CDeviceConfig::ApplyWriteResults(const tagSaveReport& report,
-                                      const std::vector<CRecordCopy*>& analogSwitched)
+void CDeviceConfig::JudgeAlarmInput(const CRecordCopy& record, tagSaveJudgement& judgement) const
+{
+    const auto& working = record.Working<DEZ_ALARMINCFG_V30>();
+    const auto& loaded = record.Loaded<DEZ_ALARMINCFG_V30>();
+    judgement.alarmTypeChanged = judgement.alarmTypeChanged || working.sensorType != loaded.sensorType;
+    const QString name = Dizid::DeviceText::Show(working.name);
+    if (working.size != 0 && name != Dizid::DeviceText::Show(loaded.name))
+        judgement.alarmRenames.emplace_back(record.Key().channel, name);
+}
+
+void CDeviceConfig::SaveDeviceInfo()
+{
+    const tagSaveJudgement judgement = JudgeBeforeWrite();
+    RecordWrite write = qDizid::ConfigKit::DeviceWriter(m_calls.records, m_lUserID);
+    if (judgement.workMode == s_nSeparateCardsMode)
+    {
+        // Each card's own settings live in the multi-card record; the single-card record is not
+        // sent but is saved with it.
+        write = [write](const tagRecordKey& key, const void* bytes, size_t size)
+        {
+            if (key.setCommand == DEZ_SET_NETCFG_V30)
+                return tagCallResult{true, 0};
+            return write(key, bytes, size);
+        };
+    }
+    const tagSaveReport report =
+        m_pRunner->Save(m_records, tr("Saving..."), write, CRecordSet::OnFailure::GoOn);
+    const std::set<int> failedGroups = FailedGroups(report);
+    KeepFailedGroupsPending(judgement, failedGroups);
+    ApplyWriteResults(report, judgement, failedGroups);
+}
+
+std::set<int> CDeviceConfig::FailedGroups(const tagSaveReport& report)
+{
+    std::set<int> groups;
+    for (const tagRecordFailure& failure : report.failed)
+        groups.insert(CommitGroup(failure.key.setCommand));
+    for (const tagRecordKey& key : report.notTried)
+        groups.insert(CommitGroup(key.setCommand));
+    groups.erase(0);
+    return groups;
+}
+
+void CDeviceConfig::KeepFailedGroupsPending(const tagSaveJudgement& judgement,
+                                            const std::set<int>& failedGroups)
+{
+    // The members written take their copy as loaded back, so the next save sends the group again.
+    for (const auto& [record, loaded] : judgement.groupLoaded)
+    {
+        if (failedGroups.count(CommitGroup(record->Key().setCommand)) == 0)
+            continue;
+        const std::vector<unsigned char> working(static_cast<const unsigned char*>(record->WorkingBytes()),
+                                                 static_cast<const unsigned char*>(record->WorkingBytes()) +
+                                                     record->Size());
+        record->SetLoaded(loaded.data(), loaded.size());
+        std::memcpy(record->WorkingBytes(), working.data(), working.size());
+    }
+}
+
+void CDeviceConfig::ApplyWriteResults(const tagSaveReport& report, const tagSaveJudgement& judgement,
+                                      const std::set<int>& failedGroups)
 {
     for (const tagRecordFailure& failure : report.failed)
         if (const tagSaveRecordRow* row = FindSaveRecordRow(failure.key.setCommand))
-            m_iSaveStatus[row->slot] =
-                failure.error != 0 && !failure.notRead ? static_cast<int>(failure.error) : -1;
+        {
+            const int result = failure.error != 0 && !failure.notRead ? static_cast<int>(failure.error) : -1;
+            m_iSaveStatus[row->slot] = result;
+            if (failure.key.setCommand == DEZ_SET_DEVICECFG_V40 && judgement.storageModeChanged)
+                m_iSaveStatus[SlotStorageMode] = result;
+        }
     for (const tagRecordKey& key : report.notTried)
         if (const tagSaveRecordRow* row = FindSaveRecordRow(key.setCommand))
             m_iSaveStatus[row->slot] = -1;
@@ -212,11 +335,12 @@ void CDeviceConfig::ApplyWriteResults(const tagSaveReport& report,
     std::set<QString> logged;
     for (const tagRecordKey& key : report.written)
     {
+        ApplyWrittenRecord(key, judgement);
         const tagSaveRecordRow* row = FindSaveRecordRow(key.setCommand);
-        if (row == nullptr)
+        if (row == nullptr || failedGroups.count(CommitGroup(key.setCommand)) != 0)
             continue;
         const bool switched =
-            std::any_of(analogSwitched.begin(), analogSwitched.end(),
+            std::any_of(judgement.analogSwitched.begin(), judgement.analogSwitched.end(),
                         [&key](const CRecordCopy* record) { return record->Key().SameRecord(key); });
         ApplyRebootRule(*row, switched);
         if (row->logType == 0 || !logged.insert(QString::fromLatin1(row->logText)).second)
@@ -224,6 +348,30 @@ void CDeviceConfig::ApplyWriteResults(const tagSaveReport& report,
         if (m_calls.operationLog)
             m_calls.operationLog(m_lUserID, row->logType, QObject::tr(row->logText));
     }
+    ApplyGroupRules(judgement, failedGroups);
+}
+
+void CDeviceConfig::ApplyWrittenRecord(const tagRecordKey& key, const tagSaveJudgement& judgement)
+{
+    if (key.setCommand == DEZ_SET_DEVICECFG_V40 && judgement.storageModeChanged)
+        m_bNeedReboot = true;
+    if (key.setCommand != DEZ_SET_ALARMINCFG_V30 || !m_calls.renameAlarmIn)
+        return;
+    // The device list follows a name only once the device holds it.
+    for (const auto& [number, name] : judgement.alarmRenames)
+        if (number == key.channel)
+            m_calls.renameAlarmIn(m_lUserID, number, name);
+}
+
+void CDeviceConfig::ApplyGroupRules(const tagSaveJudgement& judgement, const std::set<int>& failedGroups)
+{
+    if (judgement.alarmTypeChanged && failedGroups.count(CommitGroup(DEZ_SET_ALARMINCFG_V30)) == 0)
+        m_bNeedReboot = true;
+    if (!IsPageLoaded(PageNetwork) || failedGroups.count(CommitGroup(DEZ_SET_NETCFG_V30)) != 0)
+        return;
+    m_bNeedReboot = m_bNeedReboot || judgement.networkReboot;
+    if (judgement.workMode >= 0)
+        m_iNetWorkModeLoaded = judgement.workMode;
 }
 
 void CDeviceConfig::ApplyRebootRule(const tagSaveRecordRow& row, bool analogSwitched)
@@ -240,6 +388,14 @@ void CDeviceConfig::ApplyRebootRule(const tagSaveRecordRow& row, bool analogSwit
         break;
     case RebootRule::AnalogEnableChange:
         m_bDeviceRebooting = m_bDeviceRebooting || analogSwitched;
+        break;
+    case RebootRule::SnmpV30Support:
+        m_bNeedReboot =
+            m_bNeedReboot || Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsSupportSNMPV30(
+                                 m_struDeviceCfgV40.Working().reserved1[5]); // byte 137
+        break;
+    case RebootRule::DeviceRestarts:
+        m_bDeviceRebooting = true;
         break;
     case RebootRule::MenuOutputCapability:
         m_bNeedReboot =

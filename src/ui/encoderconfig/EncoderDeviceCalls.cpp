@@ -101,6 +101,14 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
                           std::string(data->Name, strnlen(data->Name, sizeof(data->Name))).c_str(), false)
                     : QString();
     };
+    calls.renameAlarmIn = [](int user, int number, const QString& name)
+    {
+        const Dizid::CHandle<Dizid::CDevice> device =
+            Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDeviceByUserID(user);
+        if (!device.Empty() && number >= 0)
+            device->SetAlarmInName(qDizid::ConvertFromUnicodeQString(name, false),
+                                   static_cast<uint32_t>(number));
+    };
     calls.mayConfigure = [](int user)
     {
         const std::optional<Dizid::tagDeviceData> data = ListedDevice(user);

@@ -65,5 +65,8 @@ struct tagEncoderDeviceCalls
     // log-in.
     std::function<std::optional<std::string>(int user)> loginAddress;
 
+    // Renames the device list's alarm input of this number (the client's own list only).
+    std::function<void(int user, int number, const QString& name)> renameAlarmIn;
+
     static tagEncoderDeviceCalls Device();
 };

@@ -4,6 +4,7 @@
 #include "EncoderFixture.h"
 
 #include "support/QtPrint.h"
+#include "support/QuestionDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,4 +191,84 @@ TEST_F(CDeviceConfigAlarmTest, AuxiliaryAlarmsByType)
     EXPECT_TRUE(enable->isChecked());
     EXPECT_TRUE(enable->isEnabled());
     EXPECT_FALSE(wireless->isHidden());
+}
+
+namespace
+{
+// The next item of a box, round.
+void NextItem(QComboBox* box)
+{
+    box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+}
+
+std::vector<std::pair<unsigned int, int>> Writes(const DizidTest::CFakeConfigSdk& records)
+{
+    std::vector<std::pair<unsigned int, int>> writes;
+    for (const auto& call : records.Writes())
+        writes.emplace_back(call.command, call.channel);
+    return writes;
+}
+} // namespace
+
+TEST_F(CDeviceConfigAlarmTest, OutputsAreSavedAsOneGroup)
+{
+    m_sim.records.Link(DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30);
+    m_sim.records.FailChannel(DEZ_SET_ALARMOUTCFG_V30, 1, 29);
+    auto dialog = OpenAlarm();
+    QStringList notices;
+    QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                     [&notices](const QString& text) { notices << text; });
+    dialog->ClickSaveBtn();
+    EXPECT_TRUE(m_sim.records.Writes().empty()) << "an unchanged page writes nothing";
+
+    auto* delay = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOutDelay");
+    NextItem(delay);
+    Find<QComboBox>(*dialog, "m_pcomboBox_AlarmOut")->setCurrentIndex(1);
+    NextItem(delay);
+    notices.clear();
+    dialog->ClickSaveBtn();
+    const std::vector<std::pair<unsigned int, int>> both = {{DEZ_SET_ALARMOUTCFG_V30, 0},
+                                                            {DEZ_SET_ALARMOUTCFG_V30, 1}};
+    EXPECT_EQ(Writes(m_sim.records), both);
+    EXPECT_EQ(notices, QStringList{"DVR-7 Save failed! Error item:Alarm Out "});
+    EXPECT_TRUE(m_sim.operationLogs.empty()) << "a group with a failure is not logged";
+
+    m_sim.records.Heal(DEZ_SET_ALARMOUTCFG_V30);
+    notices.clear();
+    dialog->ClickSaveBtn();
+    std::vector<std::pair<unsigned int, int>> twice = both;
+    twice.insert(twice.end(), both.begin(), both.end());
+    EXPECT_EQ(Writes(m_sim.records), twice) << "the whole group is sent again";
+    EXPECT_EQ(notices, QStringList{"Save successful."});
+    ASSERT_EQ(m_sim.operationLogs.size(), 1u);
+    EXPECT_EQ(m_sim.operationLogs[0], std::make_pair(1210, QString("Alarm Out Param Configuration")));
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(m_sim.records.Writes().size(), 4u);
+}
+
+TEST_F(CDeviceConfigAlarmTest, InputNameReachesTheDeviceListOnceWrittenAndItsTypeAsksARestart)
+{
+    m_sim.records.Link(DEZ_GET_ALARMINCFG_V30, DEZ_SET_ALARMINCFG_V30);
+    m_sim.records.Fail(DEZ_SET_ALARMINCFG_V30, 29);
+    auto dialog = OpenAlarm();
+    dialog->show();
+    Find<QLineEdit>(*dialog, "m_plineEdit_AlarmInName")->setText("Back door");
+    Find<QComboBox>(*dialog, "m_pcomboBox_AlarmInStatus")->setCurrentIndex(0); // "NO"
+    {
+        const auto question = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        EXPECT_FALSE(question.Answered()) << "nothing was written: no restart";
+    }
+    EXPECT_EQ(Writes(m_sim.records),
+              (std::vector<std::pair<unsigned int, int>>{{DEZ_SET_ALARMINCFG_V30, 0}}));
+    EXPECT_TRUE(m_sim.alarmRenames.empty()) << "the device refused the name";
+
+    m_sim.records.Heal(DEZ_SET_ALARMINCFG_V30);
+    const auto question = DizidTest::AnswerQuestion(false);
+    dialog->ClickSaveBtn();
+    EXPECT_TRUE(question.Answered()) << "an input's type takes effect after a restart";
+    EXPECT_EQ(m_sim.alarmRenames, (std::vector<std::pair<int, QString>>{{0, "Back door"}}));
+    const auto stored = m_sim.records.Stored<DEZ_ALARMINCFG_V30>(DEZ_GET_ALARMINCFG_V30, 0);
+    EXPECT_STREQ(stored.name, "Back door");
+    EXPECT_EQ(stored.sensorType, 0);
 }

@@ -5,6 +5,7 @@
 #include "ui/encoderconfig/EncoderDiskTexts.h"
 
 #include "support/QtPrint.h"
+#include "support/QuestionDriver.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -170,4 +171,35 @@ TEST_F(CDeviceConfigHddTest, CountsBeyondTheRecordAndOddTypes)
     auto negative = OpenHdd(200);
     EXPECT_EQ(Table(*negative)->rowCount(), 0) << "a negative count lists nothing";
     EXPECT_TRUE(Find<QTreeView>(*negative, "m_pHDDTreeView")->isColumnHidden(6));
+}
+
+TEST_F(CDeviceConfigHddTest, StorageModeWritesTheDeviceRecordAndAsksARestart)
+{
+    m_sim.records.Link(DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40);
+    m_sim.records.Fail(DEZ_SET_DEVICECFG_V40, 29);
+    auto dialog = OpenHdd(194);
+    dialog->show();
+    QStringList notices;
+    QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                     [&notices](const QString& text) { notices << text; });
+    dialog->ClickSaveBtn();
+    EXPECT_TRUE(m_sim.records.Writes().empty()) << "an unchanged page writes nothing";
+
+    auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_StorageMode");
+    modes->setCurrentIndex(modes->findData(StorageQuota));
+    ASSERT_EQ(modes->currentData().toInt(), StorageQuota);
+    notices.clear();
+    {
+        const auto question = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        EXPECT_FALSE(question.Answered()) << "not written: no restart";
+    }
+    EXPECT_EQ(notices, QStringList{"DVR-7 Save failed! Error item:General Storage Mode "});
+
+    m_sim.records.Heal(DEZ_SET_DEVICECFG_V40);
+    const auto question = DizidTest::AnswerQuestion(false);
+    dialog->ClickSaveBtn();
+    EXPECT_TRUE(question.Answered()) << "a new storage mode takes effect after a restart";
+    ASSERT_EQ(m_sim.records.Writes().size(), 2u);
+    EXPECT_EQ(m_sim.records.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, 0).reserved1[4], StorageQuota);
 }

@@ -3,6 +3,7 @@
 #include "EncoderFixture.h"
 
 #include "support/QtPrint.h"
+#include "support/QuestionDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -269,4 +270,121 @@ TEST_F(CDeviceConfigNetworkTest, BondedCardsFollowTheTakeByte)
             EXPECT_EQ(Text(*dialog, "m_plineEdit_MTU"), "9000");
         }
     }
+}
+
+namespace
+{
+class CDeviceConfigNetworkSaveTest : public CDeviceConfigNetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        CDeviceConfigNetworkTest::SetUp();
+        m_sim.records.Link(DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30);
+        m_sim.records.Link(DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI);
+        m_sim.records.Link(DEZ_GET_NETWORK_BONDING, DEZ_SET_NETWORK_BONDING);
+    }
+    std::vector<unsigned int> WrittenCommands() const
+    {
+        std::vector<unsigned int> commands;
+        for (const auto& call : m_sim.records.Writes())
+            commands.push_back(call.command);
+        return commands;
+    }
+    // Saves; true when the device asked for its restart (the question is declined).
+    static bool SaveAskingReboot(CDeviceConfig& dialog)
+    {
+        const auto question = DizidTest::AnswerQuestion(false);
+        dialog.ClickSaveBtn();
+        return question.Answered();
+    }
+};
+} // namespace
+
+TEST_F(CDeviceConfigNetworkSaveTest, OneCardWritesTheNetworkRecordWithThatFieldAlone)
+{
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(11));
+    auto dialog = OpenNetwork();
+    dialog->show();
+    EXPECT_FALSE(SaveAskingReboot(*dialog));
+    EXPECT_TRUE(m_sim.records.Writes().empty()) << "an unchanged page writes nothing";
+
+    Find<QLineEdit>(*dialog, "m_plineEdit_DevicePort")->setText("8002");
+    EXPECT_TRUE(SaveAskingReboot(*dialog)) << "a new device port takes effect after a restart";
+    ASSERT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_NETCFG_V30});
+    DEZ_NETCFG_V30 expected = NetworkRecord();
+    expected.netPort = 8002;
+    const DEZ_NETCFG_V30 stored = m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0);
+    EXPECT_EQ(std::memcmp(&stored, &expected, sizeof(stored)), 0);
+    ASSERT_EQ(m_sim.operationLogs.size(), 1u);
+    EXPECT_EQ(m_sim.operationLogs[0], std::make_pair(1204, QString("Net Param Configuration")));
+
+    // A multicast of "0.0.0.0" clears a set IPv6 multicast address.
+    Find<QLineEdit>(*dialog, "m_plineEdit_Multicast")->setText("0.0.0.0");
+    EXPECT_TRUE(SaveAskingReboot(*dialog));
+    const DEZ_NETCFG_V30 cleared = m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0);
+    EXPECT_STREQ(cleared.netMulticast.ipv4, "0.0.0.0");
+    EXPECT_STREQ(cleared.netMulticast.ipv6, "::");
+    EXPECT_EQ(m_sim.records.Writes().size(), 2u);
+}
+
+TEST_F(CDeviceConfigNetworkSaveTest, Ipv6LoginAndPppoeKeepAddressesAndAutomaticAddressing)
+{
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(11));
+    DEZ_NETCFG_V30 net = NetworkRecord();
+    net.netPppoeEnable = 1;
+    m_sim.records.Seed(DEZ_GET_NETCFG_V30, 0, net);
+    m_sim.loginAddress = std::string("fd00::7");
+    auto dialog = OpenNetwork();
+    dialog->show();
+    Find<QLineEdit>(*dialog, "m_plineEdit_HttpPort")->setText("8081");
+    EXPECT_TRUE(SaveAskingReboot(*dialog)) << "a new HTTP port takes effect after a restart";
+    ASSERT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_NETCFG_V30});
+    DEZ_NETCFG_V30 expected = net;
+    expected.netHttpPort = 8081;
+    const DEZ_NETCFG_V30 stored = m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0);
+    EXPECT_EQ(std::memcmp(&stored, &expected, sizeof(stored)), 0)
+        << "the IPv6 texts shown are not stored as IPv4 addresses; automatic addressing stays on";
+}
+
+TEST_F(CDeviceConfigNetworkSaveTest, SeparateCardsWriteTheMultiCardRecordOnly)
+{
+    // Device 194 has two cards; bonding off means each card its own address.
+    tagDEZ_NETWORK_BONDING bonding = BondingRecord(false, 0, 0);
+    bonding.flag = 1;
+    m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, bonding);
+    DEZ_NETCFG_V30 net = NetworkRecord();
+    net.netPort = 8001;
+    net.netHttpPort = 81;
+    m_sim.records.Seed(DEZ_GET_NETCFG_V30, 0, net);
+    auto dialog = OpenNetwork();
+    dialog->show();
+    ASSERT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2);
+    EXPECT_FALSE(SaveAskingReboot(*dialog));
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+
+    Find<QLineEdit>(*dialog, "m_plineEdit_MTU_6")->setText("1300");
+    Box(*dialog, "m_pcomboBox_NICType")->setCurrentIndex(5);
+    EXPECT_FALSE(SaveAskingReboot(*dialog)) << "an RV7700-family device restarts for no card setting";
+    EXPECT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_NETCFG_MULTI})
+        << "the single-card record is not sent in this mode";
+    const DEZ_NETCFG_MULTI multi = m_sim.records.Stored<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, 0);
+    EXPECT_EQ(multi.cards[1].mtu, 1300);
+    EXPECT_EQ(multi.cards[0].cardType, 6u) << "\"1000M Full-Dup\"";
+    const tagDEZ_NETWORK_BONDING kept =
+        m_sim.records.Stored<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, 0);
+    EXPECT_EQ(std::memcmp(&kept, &bonding, sizeof(bonding)), 0);
+
+    // Switching to load balancing bonds the cards: the bonding record alone, and a restart.
+    Box(*dialog, "m_pNetWorkModeComboBox")->setCurrentIndex(1);
+    EXPECT_TRUE(SaveAskingReboot(*dialog));
+    // The card type box now shows the bonded "Auto": the single-card record takes it.
+    EXPECT_EQ(WrittenCommands(),
+              (std::vector<unsigned int>{DEZ_SET_NETCFG_MULTI, DEZ_SET_NETWORK_BONDING, DEZ_SET_NETCFG_V30}));
+    const tagDEZ_NETWORK_BONDING bonded =
+        m_sim.records.Stored<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, 0);
+    EXPECT_EQ(bonded.enabled, 1);
+    EXPECT_EQ(bonded.bond.workMode, 1);
+    EXPECT_FALSE(SaveAskingReboot(*dialog)) << "the mode written is the mode loaded now";
+    EXPECT_EQ(m_sim.records.Writes().size(), 3u);
 }

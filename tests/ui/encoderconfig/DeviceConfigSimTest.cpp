@@ -6,8 +6,12 @@
 #include "support/DevSimTestSuite.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
+#include "support/QuestionDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
 
 using namespace EncoderTest;
 
@@ -22,6 +26,7 @@ protected:
         tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
         // The test's log-ins are the SDK's alone; the device manager does not hold them.
         calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        calls.mayConfigure = [](int) { return true; };
         auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
         EXPECT_TRUE(dialog->ShowDeviceInfo()) << device;
         return dialog;
@@ -138,4 +143,67 @@ TEST_F(CDeviceConfigRatesSimTest, TwoCardsShowARowEachUntilClosed)
                    !Text(*dialog, "m_pLan2FlowLable").isEmpty();
         },
         std::chrono::milliseconds(2500)));
+}
+
+namespace
+{
+// The set commands the device received since the last question ("<command> <channel>" lines,
+// then "ok <count>").
+std::vector<unsigned long long> WrittenSince(Dizid::Test::CDevSimProcess& sim, const std::string& device)
+{
+    std::istringstream lines(sim.Command("cfgwrites " + device));
+    std::vector<unsigned long long> commands;
+    std::string line;
+    while (std::getline(lines, line))
+        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+            commands.push_back(std::stoull(line));
+    return commands;
+}
+} // namespace
+
+TEST_F(CDeviceConfigSimTest, SavedChangesWriteOnceAndADeniedRecordIsNamedAndRetried)
+{
+    Sim().Command("cfgwrites dvr194 reset");
+    const std::vector<unsigned long long> deviceRecord = {DEZ_SET_DEVICECFG_V40};
+    QStringList notices;
+    {
+        auto dialog = Open("dvr194");
+        dialog->show();
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                         [&notices](const QString& text) { notices << text; });
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+        list->setCurrentRow(1);
+        Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Saved by test");
+        dialog->ClickSaveBtn();
+        EXPECT_EQ(WrittenSince(Sim(), "dvr194"), deviceRecord);
+        EXPECT_EQ(notices.last(), "Save successful.");
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(WrittenSince(Sim(), "dvr194").empty()) << "an unchanged save sends nothing";
+
+        // The Network page: one record for one field.
+        list->setCurrentRow(3);
+        auto* httpPort = Find<QLineEdit>(*dialog, "m_plineEdit_HttpPort");
+        httpPort->setText(QString::number(httpPort->text().toInt() + 1));
+        {
+            const auto question = DizidTest::AnswerQuestion(false);
+            dialog->ClickSaveBtn();
+        }
+        EXPECT_EQ(WrittenSince(Sim(), "dvr194").size(), 1u);
+
+        const std::string setDevice = std::to_string(DEZ_SET_DEVICECFG_V40);
+        ASSERT_EQ(Sim().Command("deny dvr194 " + setDevice + " 29"), "ok");
+        list->setCurrentRow(1);
+        Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Denied at first");
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(notices.last().endsWith("Save failed! Error item:General ")) << notices.last();
+        WrittenSince(Sim(), "dvr194");
+        ASSERT_EQ(Sim().Command("deny dvr194 " + setDevice + " off"), "ok");
+        dialog->ClickSaveBtn();
+        EXPECT_EQ(notices.last(), "Save successful.") << "the refused record is sent again";
+        EXPECT_EQ(WrittenSince(Sim(), "dvr194"), deviceRecord);
+    }
+    // The device holds what was saved.
+    auto again = Open("dvr194");
+    Find<QListWidget>(*again, "m_pListWidget")->setCurrentRow(1);
+    EXPECT_EQ(Text(*again, "m_plineEdit_DeviceName"), "Denied at first");
 }

@@ -73,3 +73,40 @@ TEST(EncoderZeroChannelPage, CodesSelectTheirItems)
     EXPECT_EQ(Find<QComboBox>(dialog, "m_pcomboBox_zero_bitrate")->itemData(0).toInt(), 2);
     EXPECT_FALSE(dialog.IsDirty());
 }
+
+TEST(EncoderZeroChannelPage, SaveWritesTheChangedRecordAlone)
+{
+    tagDeviceStandIns sim;
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    device.reserved1[0] = 1; // one zero channel
+    sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    tagDEZ_ZEROCHANCFG zero;
+    std::memset(&zero, 0, sizeof(zero));
+    zero.enabled = 1;
+    zero.videoBitrate = 23;
+    zero.frameRate = 14;
+    sim.records.Seed(DEZ_GET_ZEROCHANCFG, 1, zero);
+    sim.records.Link(DEZ_GET_ZEROCHANCFG, DEZ_SET_ZEROCHANCFG);
+    DEZ_PREVIEWCFG_V30 preview;
+    std::memset(&preview, 0, sizeof(preview));
+    preview.dwellTime = 9; // no such code: its box has no selection
+    sim.records.Seed(DEZ_GET_ZERO_PREVIEWCFG, 1, preview);
+    CDeviceConfig dialog(9, nullptr, sim.Bind());
+    ASSERT_TRUE(dialog.ShowDeviceInfo());
+    Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(12);
+    dialog.ClickSaveBtn();
+    EXPECT_TRUE(sim.records.Writes().empty()) << "an unchanged page writes nothing";
+
+    auto* bitrate = Find<QComboBox>(dialog, "m_pcomboBox_zero_bitrate");
+    bitrate->setCurrentIndex(0);
+    dialog.ClickSaveBtn();
+    const auto writes = sim.records.Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].command, static_cast<unsigned int>(DEZ_SET_ZEROCHANCFG));
+    tagDEZ_ZEROCHANCFG expected = zero;
+    expected.videoBitrate = bitrate->itemData(0).toUInt();
+    const auto stored = sim.records.Stored<tagDEZ_ZEROCHANCFG>(DEZ_GET_ZEROCHANCFG, 1);
+    EXPECT_EQ(std::memcmp(&stored, &expected, sizeof(stored)), 0);
+    ASSERT_EQ(sim.operationLogs.size(), 1u);
+    EXPECT_EQ(sim.operationLogs[0], std::make_pair(1214, QString("Zero Channel Param Configuration")));
+}

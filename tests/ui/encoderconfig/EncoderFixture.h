@@ -54,6 +54,7 @@ struct tagDeviceStandIns
     std::vector<int> upgradeCloses;
     std::vector<std::pair<int, QString>> operationLogs; // type, text
     std::optional<std::string> loginAddress = std::string("127.0.0.1");
+    std::vector<std::pair<int, QString>> alarmRenames; // the device list's input, new name
 
     tagEncoderDeviceCalls Bind()
     {
@@ -121,6 +122,8 @@ struct tagDeviceStandIns
         };
         calls.closeUpgrade = [this](int handle) { upgradeCloses.push_back(handle); };
         calls.loginAddress = [this](int) { return loginAddress; };
+        calls.renameAlarmIn = [this](int, int number, const QString& name)
+        { alarmRenames.emplace_back(number, name); };
         return calls;
     }
 

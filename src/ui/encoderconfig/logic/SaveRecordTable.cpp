@@ -131,15 +131,17 @@ const std::vector<tagSaveRecordRow>& SaveRecordRows()
          QT_TRANSLATE_NOOP("QObject", "Email Param Configuration"), RebootRule::None},
         {DEZ_SET_FTPCFG, PageNetwork, SlotFtp, 0, nullptr, RebootRule::None},
         {DEZ_SET_FTPCFG_SECOND, PageNetwork, SlotSecondFtp, 0, nullptr, RebootRule::None},
-        {DEZ_SET_SNMPCFG_V30, PageNetwork, SlotSnmp, 0, nullptr, RebootRule::NeedReboot},
+        {DEZ_SET_SNMPCFG_V30, PageNetwork, SlotSnmp, 0, nullptr, RebootRule::SnmpV30Support},
         {DEZ_SET_NATCFG, PageNetwork, SlotUpnp, 0, nullptr, RebootRule::None},
         {DEZ_SET_DDNSCFG_V30, PageNetwork, SlotDdns, s_nLogDdns,
-         QT_TRANSLATE_NOOP("QObject", "DDNS Param Configuration"), RebootRule::None},
+         QT_TRANSLATE_NOOP("QObject", "DDNS Param Configuration"), RebootRule::NeedRebootUnlessRv},
         {DEZ_SET_WPS_CFG, PageNetwork, SlotWps, 0, nullptr, RebootRule::None},
         {DEZ_SET_WIFI_CFG, PageNetwork, SlotWifi, s_nLogWifi,
          QT_TRANSLATE_NOOP("QObject", "WIFI Param Configuration"), RebootRule::NeedReboot},
         {DEZ_SET_WIFI_WORKMODE, PageNetwork, SlotWifi, s_nLogWifi,
          QT_TRANSLATE_NOOP("QObject", "WIFI Param Configuration"), RebootRule::NeedReboot},
+        {tagEncoderDeviceCalls::s_nRtspRecord, PageNetwork, SlotRtsp, s_nLogNetwork,
+         QT_TRANSLATE_NOOP("QObject", "RTSP Param Configuration"), RebootRule::NeedRebootUnlessRv},
         {DEZ_SET_ALARMOUTCFG_V30, PageAlarm, SlotAlarmOut, s_nLogAlarmOut,
          QT_TRANSLATE_NOOP("QObject", "Alarm Out Param Configuration"), RebootRule::None},
         {DEZ_SET_ALARMOUT_HOLIDAY, PageAlarm, SlotAlarmOutHoliday, s_nLogAlarmOut,
@@ -160,7 +162,7 @@ const std::vector<tagSaveRecordRow>& SaveRecordRows()
         {DEZ_SET_DISK_QUOTA_CFG, PageHDD, SlotHddQuota, s_nLogHdd,
          QT_TRANSLATE_NOOP("QObject", "HDD Quota Configuration"), RebootRule::None},
         {DEZ_SET_DRAWFRAME_DISK_QUOTA, PageHDD, SlotDrawFrame, 0, nullptr, RebootRule::None},
-        {DEZ_SET_ESATA_MINISAS_USAGE, PageHDD, SlotEsata, 0, nullptr, RebootRule::None},
+        {DEZ_SET_ESATA_MINISAS_USAGE, PageHDD, SlotEsata, 0, nullptr, RebootRule::DeviceRestarts},
         {DEZ_SET_EXCEPTIONCFG_V30, PageException, SlotException, s_nLogException,
          QT_TRANSLATE_NOOP("QObject", "Exception Param Configuration"), RebootRule::None},
         {DEZ_SET_HOLIDAY_PARAM_CFG, PageHoliday, SlotHoliday, s_nLogHoliday,
@@ -183,6 +185,22 @@ const tagSaveRecordRow* FindSaveRecordRow(unsigned int setCommand)
         if (row.setCommand == setCommand)
             return &row;
     return nullptr;
+}
+
+int CommitGroup(unsigned int setCommand)
+{
+    static const std::vector<std::vector<unsigned int>> groups = {
+        {DEZ_SET_NETCFG_V30, DEZ_SET_NETWORK_BONDING, DEZ_SET_NETCFG_MULTI},
+        {DEZ_SET_ALARMOUTCFG_V30},
+        {DEZ_SET_ALARMOUT_HOLIDAY},
+        {DEZ_SET_ALARMINCFG_V30},
+        {DEZ_SET_ALARMIN_HOLIDAY},
+    };
+    for (size_t group = 0; group < groups.size(); ++group)
+        for (unsigned int command : groups[group])
+            if (command == setCommand)
+                return static_cast<int>(group) + 1;
+    return 0;
 }
 
 QString FailedItemsText(const SaveSlots& results)

@@ -69,10 +69,12 @@ constexpr int s_nScaleNotSupported = 23;
 enum class RebootRule
 {
     None,
-    NeedReboot,          // the change takes effect after a restart
-    NeedRebootUnlessRv,  // the same, except on the RV7700 family
-    AnalogEnableChange,  // the device restarts itself when analog channels 1-32 were switched
-    MenuOutputCapability // a restart when the device says its output change needs one
+    NeedReboot,           // the change takes effect after a restart
+    NeedRebootUnlessRv,   // the same, except on the RV7700 family
+    AnalogEnableChange,   // the device restarts itself when analog channels 1-32 were switched
+    MenuOutputCapability, // a restart when the device says its output change needs one
+    SnmpV30Support,       // a restart when the device record's support bits offer SNMP V30
+    DeviceRestarts        // the device restarts itself
 };
 
 struct tagSaveRecordRow
@@ -89,6 +91,12 @@ struct tagSaveRecordRow
 const std::vector<tagSaveRecordRow>& SaveRecordRows();
 // The row of a record by its set command; nullptr for a record that is never written.
 const tagSaveRecordRow* FindSaveRecordRow(unsigned int setCommand);
+
+// Records saved as one group: the device's own alarm outputs (all of them) and so on, and the
+// three network interface records.  A failure of any member keeps every member pending for the
+// next save; the group's log entry and restart follow only a group written without failure.
+// 0: a record of its own.
+int CommitGroup(unsigned int setCommand);
 
 // The failed items in report order, each text as the report shows it; empty when nothing
 // failed.  Every non-zero slot is named.

@@ -1,0 +1,126 @@
+#include "ui/encoderconfig/logic/NetworkSaveRules.h"
+
+#include "ui/widgets/views/input/AddressCheck.h"
+
+#include <cstring>
+#include <string>
+
+namespace qDizid
+{
+namespace EncoderSave
+{
+
+namespace
+{
+// The device types whose every network change needs a restart.
+bool RestartsOnAnyNetworkChange(int type)
+{
+    return type == 200 || type == 201 || type == 202 || type == 2301;
+}
+
+template <size_t Width>
+std::string FieldText(const char (&field)[Width])
+{
+    return std::string(field, strnlen(field, Width));
+}
+
+template <size_t Width>
+bool TextDiffers(const char (&a)[Width], const char (&b)[Width])
+{
+    return FieldText(a) != FieldText(b);
+}
+
+// The address resolver's text sits in bytes the record does not name.
+bool ResolverDiffers(const DEZ_NETCFG_V30& w, const DEZ_NETCFG_V30& l)
+{
+    const auto text = [](const uint8_t* bytes, size_t size)
+    {
+        return std::string(reinterpret_cast<const char*>(bytes),
+                           strnlen(reinterpret_cast<const char*>(bytes), size));
+    };
+    return text(w.reserved5, sizeof(w.reserved5)) != text(l.reserved5, sizeof(l.reserved5));
+}
+
+template <size_t Width>
+void PutText(char (&field)[Width], const std::string& text)
+{
+    std::memset(field, 0, Width);
+    std::memcpy(field, text.data(), std::min(text.size(), Width - 1));
+}
+
+bool InterfaceDiffers(const DEZ_NETCFG_V30& w, const DEZ_NETCFG_V30& l)
+{
+    return w.netNicType != l.netNicType || w.netHttpPort != l.netHttpPort ||
+           TextDiffers(w.netIpAddress.ipv4, l.netIpAddress.ipv4) ||
+           TextDiffers(w.netMask.ipv4, l.netMask.ipv4) || TextDiffers(w.netGateway.ipv4, l.netGateway.ipv4) ||
+           TextDiffers(w.netMulticast.ipv4, l.netMulticast.ipv4) ||
+           TextDiffers(w.netMulticast.ipv6, l.netMulticast.ipv6) || ResolverDiffers(w, l);
+}
+
+bool PortOrPppoeDiffers(const tagNetworkRebootInput& in)
+{
+    const DEZ_NETCFG_V30& w = *in.netWorking;
+    const DEZ_NETCFG_V30& l = *in.netLoaded;
+    if (w.netPort != l.netPort || w.netPppoeEnable != l.netPppoeEnable ||
+        TextDiffers(w.netPppoeUser, l.netPppoeUser) || TextDiffers(w.netPppoePassword, l.netPppoePassword))
+        return true;
+    if (in.multiWorking == nullptr || in.multiLoaded == nullptr)
+        return false;
+    const DEZ_PPPOECFG& mw = in.multiWorking->pppoe;
+    const DEZ_PPPOECFG& ml = in.multiLoaded->pppoe;
+    return mw.pppoeEnabled != ml.pppoeEnabled || TextDiffers(mw.pppoeUserName, ml.pppoeUserName) ||
+           TextDiffers(mw.pppoePassword, ml.pppoePassword);
+}
+
+bool MulticastDiffers(const tagNetworkRebootInput& in)
+{
+    const DEZ_IP_PAIR& w = in.netWorking->netMulticast;
+    const DEZ_IP_PAIR& l = in.netLoaded->netMulticast;
+    if (TextDiffers(w.ipv4, l.ipv4) || TextDiffers(w.ipv6, l.ipv6))
+        return true;
+    if (in.multiWorking == nullptr || in.multiLoaded == nullptr)
+        return false;
+    // The multi-card record against its own copy as loaded: the two records need not agree.
+    const DEZ_ADDRESS_BLOCK& mw = in.multiWorking->multicast;
+    const DEZ_ADDRESS_BLOCK& ml = in.multiLoaded->multicast;
+    return TextDiffers(mw.ipv4, ml.ipv4) || TextDiffers(mw.ipv6, ml.ipv6);
+}
+} // namespace
+
+void StoreMulticast(char (&ipv4)[16], char (&ipv6)[128], const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (qDizid::ParseIpv4Multicast(text) || text == QLatin1String("0.0.0.0"))
+    {
+        PutText(ipv4, text.toStdString());
+        if (ipv6[0] != '\0')
+            PutText(ipv6, "::");
+    }
+    else if (!text.isEmpty() && qDizid::ParseIpv6Multicast(text))
+    {
+        PutText(ipv6, text.toStdString());
+        PutText(ipv4, "0.0.0.0");
+    }
+}
+
+QString MulticastShown(const char (&ipv4)[16], const char (&ipv6)[128])
+{
+    const QString six = QString::fromLatin1(FieldText(ipv6).c_str());
+    if (six != QLatin1String("::") && qDizid::ParseIpv6Multicast(six))
+        return six;
+    return QString::fromLatin1(FieldText(ipv4).c_str());
+}
+
+bool NetworkChangeNeedsReboot(const tagNetworkRebootInput& in)
+{
+    bool reboot = false;
+    if (RestartsOnAnyNetworkChange(in.deviceType))
+        reboot = std::memcmp(in.netWorking, in.netLoaded, sizeof(DEZ_NETCFG_V30)) != 0;
+    else
+        reboot = (!in.rv7700 && InterfaceDiffers(*in.netWorking, *in.netLoaded)) || PortOrPppoeDiffers(in);
+    reboot = reboot || (in.multiCard && in.mode != in.modeLoaded);
+    return reboot || (in.multicastChangeNeedsReboot && MulticastDiffers(in));
+}
+
+} // namespace EncoderSave
+} // namespace qDizid

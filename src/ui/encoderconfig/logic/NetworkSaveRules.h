@@ -1,0 +1,42 @@
+// What the Network page's save decides from its records alone: how a typed multicast address
+// lands in an address pair, and whether the written interface records need the device
+// restarted.  Pure, so tests check them as tables.
+#pragma once
+
+#include "platform/Dudizavu/DudizavuConfig.h"
+
+#include <QString>
+
+namespace qDizid
+{
+namespace EncoderSave
+{
+
+// The multicast field as typed into a pair: an IPv4 multicast address (or "0.0.0.0") to the
+// IPv4 text, a set IPv6 text becoming "::"; an IPv6 address to the IPv6 text, the IPv4 text
+// becoming "0.0.0.0"; anything else (empty too) leaves both as they are.
+void StoreMulticast(char (&ipv4)[16], char (&ipv6)[128], const QString& typed);
+// The multicast address a page shows of a pair: its IPv6 text when that is a real address, else
+// its IPv4 text.  A save stores the field only when it no longer shows this.
+QString MulticastShown(const char (&ipv4)[16], const char (&ipv6)[128]);
+
+struct tagNetworkRebootInput
+{
+    int deviceType = 0;
+    bool rv7700 = false;
+    bool multiCard = false;
+    int mode = 0;       // the work mode to be written
+    int modeLoaded = 0; // the work mode last loaded or written
+    bool multicastChangeNeedsReboot = false;
+    const DEZ_NETCFG_V30* netWorking = nullptr;
+    const DEZ_NETCFG_V30* netLoaded = nullptr;
+    // Both null when the device has no multi-card record.
+    const DEZ_NETCFG_MULTI* multiWorking = nullptr;
+    const DEZ_NETCFG_MULTI* multiLoaded = nullptr;
+};
+
+// Whether writing the interface records (as working differs from loaded) needs a restart.
+bool NetworkChangeNeedsReboot(const tagNetworkRebootInput& input);
+
+} // namespace EncoderSave
+} // namespace qDizid

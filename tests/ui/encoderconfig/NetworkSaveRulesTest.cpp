@@ -1,0 +1,155 @@
+// The Network page's save rules as tables: how a typed multicast address lands in its pair, and
+// which changes of the interface records need the device restarted.
+#include "ui/encoderconfig/logic/NetworkSaveRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using namespace qDizid::EncoderSave;
+
+namespace
+{
+template <size_t Width>
+void PutField(char (&field)[Width], const std::string& text)
+{
+    std::memset(field, 0, Width);
+    std::memcpy(field, text.data(), std::min(text.size(), Width));
+}
+
+template <size_t Width>
+std::string FieldOf(const char (&field)[Width])
+{
+    return std::string(field, strnlen(field, Width));
+}
+} // namespace
+
+TEST(NetworkSaveRules, MulticastLandsInItsHalfOfThePair)
+{
+    const struct
+    {
+        const char* typed;
+        const char* ipv4Before;
+        const char* ipv6Before;
+        const char* ipv4After;
+        const char* ipv6After;
+    } cases[] = {
+        {"239.1.1.9", "239.1.1.1", "", "239.1.1.9", ""},              // no IPv6 set: left empty
+        {"0.0.0.0", "239.1.1.1", "ff0e::1", "0.0.0.0", "::"},         // clears a set IPv6 address
+        {"ff0e::5", "239.1.1.1", "::", "0.0.0.0", "ff0e::5"},         // IPv6 sets IPv4 to none
+        {"", "239.1.1.1", "ff0e::1", "239.1.1.1", "ff0e::1"},         // empty: both kept
+        {"10.0.0.1", "239.1.1.1", "ff0e::1", "239.1.1.1", "ff0e::1"}, // not multicast: both kept
+        {" 224.0.0.1 ", "239.1.1.1", "", "224.0.0.1", ""},            // trimmed
+        {"239.255.255.255", "", "", "239.255.255.255", ""},           // 15 characters keep their zero
+    };
+    for (const auto& c : cases)
+    {
+        DEZ_IP_PAIR pair;
+        PutField(pair.ipv4, c.ipv4Before);
+        PutField(pair.ipv6, c.ipv6Before);
+        StoreMulticast(pair.ipv4, pair.ipv6, QString::fromLatin1(c.typed));
+        EXPECT_EQ(FieldOf(pair.ipv4), c.ipv4After) << c.typed;
+        EXPECT_EQ(FieldOf(pair.ipv6), c.ipv6After) << c.typed;
+        EXPECT_EQ(pair.ipv4[15], '\0') << c.typed;
+    }
+    DEZ_IP_PAIR shown;
+    PutField(shown.ipv4, "239.1.1.1");
+    PutField(shown.ipv6, "::");
+    EXPECT_EQ(MulticastShown(shown.ipv4, shown.ipv6), "239.1.1.1");
+    PutField(shown.ipv6, "ff0e::1");
+    EXPECT_EQ(MulticastShown(shown.ipv4, shown.ipv6), "ff0e::1");
+}
+
+TEST(NetworkSaveRules, RestartByDeviceTypeAndField)
+{
+    enum Change
+    {
+        Nothing,
+        Address,
+        DevicePort,
+        PppoeUser,
+        MultiPppoe,
+        Multicast,
+        Unnamed // a byte no rule names
+    };
+    const struct
+    {
+        const char* what;
+        int type;
+        bool rv7700;
+        Change change;
+        bool multicastRule;
+        bool reboot;
+    } cases[] = {
+        {"nothing changed", 11, false, Nothing, true, false},
+        {"address, ordinary type", 11, false, Address, false, true},
+        {"address, RV7700 family", 194, true, Address, false, false},
+        {"device port, RV7700 family", 194, true, DevicePort, false, true},
+        {"PPPoE user, RV7700 family", 194, true, PppoeUser, false, true},
+        {"multi-card PPPoE", 194, true, MultiPppoe, false, true},
+        {"multicast without the capability, RV7700", 194, true, Multicast, false, false},
+        {"multicast with the capability, RV7700", 194, true, Multicast, true, true},
+        {"any byte on an NVR of type 201", 201, false, Unnamed, false, true},
+        {"an unnamed byte elsewhere", 11, false, Unnamed, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        DEZ_NETCFG_V30 loaded;
+        std::memset(&loaded, 0, sizeof(loaded));
+        PutField(loaded.netIpAddress.ipv4, "10.0.0.7");
+        DEZ_NETCFG_MULTI multiLoaded;
+        std::memset(&multiLoaded, 0, sizeof(multiLoaded));
+        DEZ_NETCFG_V30 working = loaded;
+        DEZ_NETCFG_MULTI multiWorking = multiLoaded;
+        switch (c.change)
+        {
+        case Nothing:
+            break;
+        case Address:
+            PutField(working.netIpAddress.ipv4, "10.0.0.8");
+            break;
+        case DevicePort:
+            working.netPort = 8002;
+            break;
+        case PppoeUser:
+            PutField(working.netPppoeUser, "dialer");
+            break;
+        case MultiPppoe:
+            multiWorking.pppoe.pppoeEnabled = 1;
+            break;
+        case Multicast:
+            PutField(multiWorking.multicast.ipv4, "239.3.3.3");
+            break;
+        case Unnamed:
+            working.netMac[0] = 1;
+            break;
+        }
+        tagNetworkRebootInput input;
+        input.deviceType = c.type;
+        input.rv7700 = c.rv7700;
+        input.multicastChangeNeedsReboot = c.multicastRule;
+        input.netWorking = &working;
+        input.netLoaded = &loaded;
+        input.multiWorking = &multiWorking;
+        input.multiLoaded = &multiLoaded;
+        EXPECT_EQ(NetworkChangeNeedsReboot(input), c.reboot) << c.what;
+    }
+}
+
+TEST(NetworkSaveRules, ChangedWorkModeRestartsOnlyAMultiCardDevice)
+{
+    DEZ_NETCFG_V30 net;
+    std::memset(&net, 0, sizeof(net));
+    tagNetworkRebootInput input;
+    input.deviceType = 194;
+    input.rv7700 = true;
+    input.netWorking = &net;
+    input.netLoaded = &net;
+    input.mode = 1;
+    input.modeLoaded = 2;
+    input.multiCard = true;
+    EXPECT_TRUE(NetworkChangeNeedsReboot(input));
+    input.multiCard = false;
+    EXPECT_FALSE(NetworkChangeNeedsReboot(input));
+}
