@@ -44,7 +44,7 @@ void CDizidStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     if (element == PE_PanelItemViewItem)
     {
         const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-        if (item == nullptr || item->version < 4 || !(item->state & State_Selected))
+        if (item == nullptr || !(item->state & State_Selected))
             return;
         const QRect icon = subElementRect(SE_ItemViewItemDecoration, item, widget);
         // An item showing no icon has nothing to carry the picture: the item itself shows the
