@@ -9,9 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include <string>
 
 #include "BenchDatabase.h"
+#include "UiPause.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
@@ -99,14 +98,8 @@ void BM_SearchToTable(benchmark::State& state)
     qint64 longestPause = 0;
     for (auto _ : state)
     {
-        QElapsedTimer sinceTick;
-        QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout,
-                         [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
-        sinceTick.start();
-        ticker.start(1);
-        page.on_pSearchBtn_clicked();
-        ticker.stop();
+        longestPause =
+            std::max(longestPause, DizidBench::LongestUiPause([&page] { page.on_pSearchBtn_clicked(); }));
         if (table->GetRowCount() != 10000)
             state.SkipWithError("the table does not show 10000 rows");
     }

@@ -4,12 +4,9 @@
 // the log, pauses under 100 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +14,8 @@
 #include <memory>
 
 #include "BenchDatabase.h"
+#include "BenchMain.h"
+#include "UiPause.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/KitFixture.h"
@@ -47,20 +46,6 @@ CSite& Site()
     return site;
 }
 
-// Runs the step with a 1 ms ticker on the UI thread; the longest gap between ticks.
-qint64 LongestPause(const std::function<void()>& step)
-{
-    qint64 longest = 0;
-    QElapsedTimer sinceTick;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
-    sinceTick.start();
-    ticker.start(1);
-    step();
-    ticker.stop();
-    return std::max(longest, sinceTick.elapsed());
-}
-
 void BM_OpenAndVisitPages(benchmark::State& state)
 {
     Site();
@@ -70,7 +55,7 @@ void BM_OpenAndVisitPages(benchmark::State& state)
     for (auto _ : state)
     {
         NvrTest::tagRebootLog log;
-        longest = std::max(longest, LongestPause(
+        longest = std::max(longest, DizidBench::LongestUiPause(
                                         [&]
                                         {
                                             CNVRConfig dialog(nullptr, KitTest::Bind(fake), log.Actions(),
@@ -123,14 +108,12 @@ void BM_LogSearchToLastPage(benchmark::State& state)
             }
         }
         state.ResumeTiming();
-        longest = std::max(longest, LongestPause(
+        longest = std::max(longest, DizidBench::LongestUiPause(
                                         [&]
                                         {
                                             dialog.QueryRemoteLog();
-                                            QElapsedTimer limit;
-                                            limit.start();
-                                            while (table->rowCount() < kLogEntries && limit.elapsed() < 60000)
-                                                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                                            DizidBench::RunEventsUntil(
+                                                [table] { return table->rowCount() >= kLogEntries; }, 60000);
                                         }));
         if (table->rowCount() != kLogEntries)
             state.SkipWithError("the Log page does not show every entry");
@@ -143,11 +126,5 @@ BENCHMARK(BM_LogSearchToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::OffscreenUnlessSet);
 }

@@ -1467,6 +1467,55 @@ void CNVRConfig::SaveDeviceInfo()
     const tagSaveReport report =
         m_pRunner->Save(m_records, tr("Saving..."), Writer(), CRecordSet::OnFailure::GoOn);
     ApplySaveReport(report, netLoaded, bindingChanged);
+    // The links follow what the NVR holds: only a channel record written or left unchanged is that.
+    if (!m_needLoad[Channels] && m_ipChanCfg.Copy().CanWrite() && !m_ipChanCfg.Copy().IsDirty())
+        RebindCameras();
+}
+
+void CNVRConfig::RebindCameras()
+{
+    CGroupModel* groups = Dizid::CSingleton<CModelManager>::Instance()->GetGroupModel();
+    if (m_identity.nvr.Empty() || groups == nullptr)
+        return;
+    using qDizid::NvrChannels::BindingStep;
+    std::vector<Dizid::CHandle<Dizid::CChannel>> channels;
+    std::vector<qDizid::NvrChannels::tagBoundCamera> cameras;
+    try
+    {
+        const uint32_t nvrId = m_identity.nvr->GetData().LSH;
+        for (int group = 0; group < groups->GroupCount(); ++group)
+        {
+            for (const CGroupModel::StreamHandle& stream : groups->GetStreams(group))
+            {
+                const Dizid::CHandle<Dizid::CChannel> channel = stream->GetChannel();
+                if (channel.Empty())
+                    continue;
+                qDizid::NvrChannels::tagBoundCamera camera;
+                camera.channelId = channel->GetLSH();
+                camera.device = channel->GetHostDeviceData();
+                camera.channelNo = channel->GetChannelNo();
+                const Dizid::CHandle<Dizid::CNVR> linked = channel->GetNVR();
+                camera.linked = !linked.Empty();
+                if (camera.linked)
+                    camera.linkedNvr = linked->GetData().LSH;
+                channels.push_back(channel);
+                cameras.push_back(camera);
+            }
+        }
+        const std::vector<BindingStep> steps =
+            qDizid::NvrChannels::BindingSteps(m_ipChanCfg.Working(), nvrId, cameras);
+        for (size_t index = 0; index < steps.size(); ++index)
+        {
+            if (steps[index] == BindingStep::Link)
+                channels[index]->SetNVR(m_identity.nvr);
+            else if (steps[index] == BindingStep::Unlink)
+                channels[index]->SetNVR(Dizid::CHandle<Dizid::CNVR>());
+        }
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        // The NVR or a camera went away meanwhile: the links stay as they are.
+    }
 }
 
 void CNVRConfig::ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded,

@@ -6,6 +6,8 @@
 // through the call runner under the busy dialog, so the window never waits on the NVR.  UI thread.
 #pragma once
 
+#include "module/InfoMgr/NVRMgr/NVR/NVR.h"
+#include "module/Public/Handle.h"
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/configkit/RecordSet.h"
 #include "ui/nvrconfig/NetAdvanceInfo.h"
@@ -53,8 +55,9 @@ struct tagNvrActions
 // What the dialog knows of the NVR from the client's list.
 struct tagNvrIdentity
 {
-    QString name;      // the NVR's stored name
-    QString loginUser; // the account the client logs in with
+    QString name;                    // the NVR's stored name
+    QString loginUser;               // the account the client logs in with
+    Dizid::CHandle<Dizid::CNVR> nvr{}; // the NVR itself; empty when the list has none
 };
 
 class CNVRConfig : public CBaseDialog
@@ -177,6 +180,7 @@ private:
     void SetDeviceInfo_Exception();
     void MarkScheduleWrites();
     void ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded, bool bindingChanged);
+    void RebindCameras();
     void OfferReboot();
     struct tagActionOutcome
     {

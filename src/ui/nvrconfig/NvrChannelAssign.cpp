@@ -5,6 +5,8 @@
 #include "ui/widgets/views/input/AddressCheck.h"
 
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 
 namespace qDizid
@@ -283,14 +285,23 @@ bool SourceCarriesCamera(const tagDEZ_IPPARACFG_V40& table, int index, const Diz
     }
 }
 
-bool IsCameraAssigned(const tagDEZ_IPPARACFG_V40& table, const tagCameraSource& camera)
+namespace
+{
+bool CarriedByNumberedEntry(const tagDEZ_IPPARACFG_V40& table, const Dizid::tagDeviceData& device,
+                            unsigned int channelNo)
 {
     for (const int index : NumberedEntries(table))
     {
-        if (SourceCarriesCamera(table, index, camera.device, camera.channelNo))
+        if (SourceCarriesCamera(table, index, device, channelNo))
             return true;
     }
     return false;
+}
+} // namespace
+
+bool IsCameraAssigned(const tagDEZ_IPPARACFG_V40& table, const tagCameraSource& camera)
+{
+    return CarriedByNumberedEntry(table, camera.device, camera.channelNo);
 }
 
 std::vector<int> AssignCameras(tagDEZ_IPPARACFG_V40& table, const std::vector<tagCameraSource>& cameras)
@@ -303,6 +314,36 @@ std::vector<int> AssignCameras(tagDEZ_IPPARACFG_V40& table, const std::vector<ta
             written.push_back(entry);
     }
     return written;
+}
+
+std::vector<BindingStep> BindingSteps(const tagDEZ_IPPARACFG_V40& table, uint32_t nvrId,
+                                      const std::vector<tagBoundCamera>& cameras)
+{
+    std::vector<BindingStep> steps;
+    std::set<uint32_t> bound;
+    // A channel's link as the earlier steps of this pass left it: true when linked here.
+    std::map<uint32_t, bool> linkedHere;
+    for (const tagBoundCamera& camera : cameras)
+    {
+        if (CarriedByNumberedEntry(table, camera.device, camera.channelNo))
+        {
+            steps.push_back(BindingStep::Link);
+            bound.insert(camera.channelId);
+            linkedHere[camera.channelId] = true;
+            continue;
+        }
+        const auto earlier = linkedHere.find(camera.channelId);
+        const bool here =
+            earlier != linkedHere.end() ? earlier->second : camera.linked && camera.linkedNvr == nvrId;
+        if (here && bound.count(camera.channelId) == 0)
+        {
+            steps.push_back(BindingStep::Unlink);
+            linkedHere[camera.channelId] = false;
+        }
+        else
+            steps.push_back(BindingStep::Keep);
+    }
+    return steps;
 }
 
 } // namespace NvrChannels

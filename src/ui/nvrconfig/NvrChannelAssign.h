@@ -60,5 +60,28 @@ bool IsCameraAssigned(const tagDEZ_IPPARACFG_V40& table, const tagCameraSource& 
 // is free is skipped.  The entries written, in camera order.
 std::vector<int> AssignCameras(tagDEZ_IPPARACFG_V40& table, const std::vector<tagCameraSource>& cameras);
 
+// One camera of the client as the rebinding after a save sees it.
+struct tagBoundCamera
+{
+    uint32_t channelId = 0;      // its channel's row id
+    Dizid::tagDeviceData device; // the channel's host device
+    unsigned int channelNo = 0;
+    bool linked = false;    // the channel is linked to some NVR
+    uint32_t linkedNvr = 0; // that NVR's row id
+};
+
+enum class BindingStep
+{
+    Keep,
+    Link,   // to this NVR
+    Unlink, // from this NVR
+};
+
+// What the save does to each camera's NVR link, in camera order: a camera some numbered entry
+// carries is linked to the NVR of row id nvrId; one linked to that NVR that no entry carries is
+// unlinked, unless a camera of the same channel was linked earlier in the pass.
+std::vector<BindingStep> BindingSteps(const tagDEZ_IPPARACFG_V40& table, uint32_t nvrId,
+                                      const std::vector<tagBoundCamera>& cameras);
+
 } // namespace NvrChannels
 } // namespace qDizid

@@ -23,6 +23,7 @@ tagNvrIdentity IdentityOf(int loginId)
         const Dizid::tagNVRData data = nvr->GetData();
         identity.name = ConvertToUnicode(data.Name, false);
         identity.loginUser = ConvertToUnicode(data.UserName, false);
+        identity.nvr = nvr;
     }
     catch (const Dizid::CHandleException&)
     {

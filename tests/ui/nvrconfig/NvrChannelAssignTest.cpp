@@ -254,3 +254,49 @@ void CNvrChannelAssignTest::onlyNumberedEntriesTakeCameras()
     QCOMPARE(qDizid::NvrChannels::FreeEntryCount(unread), 0);
     QVERIFY(qDizid::NvrChannels::AssignCameras(unread, cameras).empty());
 }
+
+// Cameras in model order: one carried is linked; one linked here that no entry carries is
+// unlinked once; links to another NVR and cameras without a link stay; a camera of a channel
+// linked earlier in the pass keeps that link even when it does not match itself.
+void CNvrChannelAssignTest::bindingFollowsTheEntries()
+{
+    using qDizid::NvrChannels::BindingStep;
+    using qDizid::NvrChannels::tagBoundCamera;
+    const uint32_t nvr = 7;
+    auto table = NvrTest::IpChannels(1, 0);
+    table.ipDevices[0].ipDevEnable = 1;
+    std::strcpy(table.ipDevices[0].ipDevAddress.ipv4, "10.0.0.5");
+    table.ipDevices[0].ipDevPort = 8000;
+    table.ipChanSources[0].direct.srcDevIndex = 1;
+    table.ipChanSources[0].direct.srcDevChannel = 2;
+    const auto bound = [](uint32_t channelId, unsigned int channelNo, bool linked, uint32_t linkedNvr)
+    {
+        tagBoundCamera camera;
+        camera.channelId = channelId;
+        camera.device = Camera("10.0.0.5", channelNo).device;
+        camera.channelNo = channelNo;
+        camera.linked = linked;
+        camera.linkedNvr = linkedNvr;
+        return camera;
+    };
+    const std::vector<tagBoundCamera> cameras{
+        bound(10, 2, false, 0),  // carried
+        bound(11, 3, true, nvr), // linked here, no longer carried
+        bound(12, 4, true, 8),   // another NVR's
+        bound(13, 5, false, 0),  // no link
+        bound(10, 9, false, 0),  // same channel as the first, read before it was linked
+        bound(11, 3, true, nvr), // unlinked a moment ago
+        bound(14, 2, true, 8),   // carried: taken over from the other NVR
+    };
+    const std::vector<BindingStep> expected{BindingStep::Link, BindingStep::Unlink, BindingStep::Keep,
+                                            BindingStep::Keep, BindingStep::Keep,   BindingStep::Keep,
+                                            BindingStep::Link};
+    QVERIFY(qDizid::NvrChannels::BindingSteps(table, nvr, cameras) == expected);
+
+    // Without a numbered entry nothing is carried: every link to this NVR goes.
+    table.ipChanStart = 0;
+    const std::vector<BindingStep> unnumbered{BindingStep::Keep, BindingStep::Unlink, BindingStep::Keep,
+                                              BindingStep::Keep, BindingStep::Keep,   BindingStep::Keep,
+                                              BindingStep::Keep};
+    QVERIFY(qDizid::NvrChannels::BindingSteps(table, nvr, cameras) == unnumbered);
+}

@@ -64,6 +64,7 @@ private slots:
     void ddnsSettingsKeepStoredTypeAndPassword();
     void channelsAddedFromAGroup();
     void channelAddLimitedToFreeEntries();
+    void savedChannelsRebindTheCameras();
 
 private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
@@ -137,4 +138,5 @@ private slots:
     void skippedCamerasLeaveEntriesFree();
     void serverKindsWriteTheirEntries();
     void onlyNumberedEntriesTakeCameras();
+    void bindingFollowsTheEntries();
 };

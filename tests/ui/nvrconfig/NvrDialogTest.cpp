@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
@@ -14,6 +15,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
@@ -1092,4 +1094,67 @@ void CNvrDialogTest::channelAddLimitedToFreeEntries()
     QVERIFY(unchanged);
     QCOMPARE(open.Ui().m_pDigitalView->count(), 64);
     QCOMPARE(open.Ui().m_pDigitalView->item(63)->text(), QString("IPC\n64"));
+}
+
+// After a save with the Channels page loaded, a camera an entry carries is linked to the NVR, one
+// linked to it that no entry carries is unlinked, another NVR's camera stays; a save before the
+// page was shown, or one whose channel write failed, leaves every link as it was.
+void CNvrDialogTest::savedChannelsRebindTheCameras()
+{
+    const tagLobby lobby(7, 3);
+    QTRY_COMPARE(tagLobby::ShownCameras(), 3);
+    Dizid::CNVRMgr& nvrs = *Dizid::CSingleton<Dizid::CNVRMgr>::Instance();
+    const std::shared_ptr<void> dropNvrs(nullptr, [&nvrs](void*) { nvrs.ClearWithoutDB(); });
+    const Dizid::CHandle<Dizid::CNVR> nvr = nvrs.CreateNVRByIP("rebound", "10.9.0.1", 8000, "admin", "pw");
+    const Dizid::CHandle<Dizid::CNVR> other =
+        nvrs.CreateNVRByIP("neighbour", "10.9.0.2", 8000, "admin", "pw");
+    QVERIFY(!nvr.Empty() && !other.Empty());
+    std::vector<Dizid::CHandle<Dizid::CChannel>> cameras;
+    for (const CGroupModel::StreamHandle& stream : tagLobby::Model()->GetStreams(0))
+        cameras.push_back(stream->GetChannel());
+    std::sort(cameras.begin(), cameras.end(),
+              [](const auto& left, const auto& right)
+              { return left->GetChannelNo() < right->GetChannelNo(); });
+    QCOMPARE(cameras.size(), size_t(3));
+    cameras[1]->SetNVR(nvr);
+    cameras[2]->SetNVR(other);
+    const auto links = [&cameras, &nvr, &other]
+    {
+        QStringList names;
+        for (const auto& camera : cameras)
+        {
+            const Dizid::CHandle<Dizid::CNVR> linked = camera->GetNVR();
+            names << (linked.Empty() ? "-" : linked == nvr ? "this" : linked == other ? "other" : "?");
+        }
+        return names;
+    };
+
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100, 1, 0);
+    fake.Seed(DEZ_GET_IPPARACFG_V40, 0, WithLobbyChannelOne(7, 0));
+    tagOpenDialog open(fake);
+    open.dialog.SetIdentity({"rebound", "admin", nvr});
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(links(), QStringList({"-", "this", "other"}));
+
+    open.Visit(CNVRConfig::Channels);
+    open.dialog.ClickSaveBtn();
+    QVERIFY(fake.Writes().empty());
+    QCOMPARE(links(), QStringList({"this", "-", "other"}));
+
+    // The entry removed, its write refused: the NVR still carries the camera, so it stays linked.
+    fake.Fail(DEZ_SET_IPPARACFG_V40, 23);
+    open.Ui().m_pDigitalView->setCurrentRow(0);
+    {
+        const auto confirmed = DizidTest::AnswerQuestion(true);
+        QTest::mouseClick(open.Ui().m_pDigitalRemBtn, Qt::LeftButton);
+        QVERIFY(confirmed.Answered());
+    }
+    open.dialog.ClickSaveBtn();
+    QVERIFY(open.Notices().last().endsWith("Save failed! Error item:Channels "));
+    QCOMPARE(links(), QStringList({"this", "-", "other"}));
+
+    fake.Heal(DEZ_SET_IPPARACFG_V40);
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(links(), QStringList({"-", "-", "other"}));
 }

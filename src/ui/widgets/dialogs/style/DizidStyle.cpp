@@ -27,6 +27,15 @@ QPixmap SliderPicture(const char* name)
 
 CDizidStyle::CDizidStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+void CDizidStyle::polish(QPalette& palette)
+{
+    QProxyStyle::polish(palette);
+    // Selected items are drawn on a pale picture, not on the dark highlight: their text stays
+    // dark so that it reads.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+}
+
 void CDizidStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
@@ -35,11 +44,16 @@ void CDizidStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     if (element == PE_PanelItemViewItem)
     {
         const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-        if (item != nullptr && item->version >= 4 && (item->state & State_Selected))
-        {
-            const QRect icon = subElementRect(SE_ItemViewItemDecoration, item, widget);
+        if (item == nullptr || !(item->state & State_Selected))
+            return;
+        const QRect icon = subElementRect(SE_ItemViewItemDecoration, item, widget);
+        // An item showing no icon has nothing to carry the picture: the item itself shows the
+        // selection, as a selected tree item does.
+        if (icon.isEmpty())
+            painter->drawPixmap(item->rect,
+                                QPixmap(QStringLiteral(":images/public/TreeView/ViewMidItem.png")));
+        else
             painter->drawPixmap(icon, QPixmap(QStringLiteral(":images/ControlPanel/ListView-hover.png")));
-        }
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -1,6 +1,7 @@
 // The application style: a proxy over the Fusion style that paints progress bars and horizontal
 // sliders from pictures, never draws focus rectangles and puts a picture behind a selected item's
-// icon.  Installed once by the application object together with the style sheet.
+// icon, or behind the whole of a selected item without one (list and table rows), whose text is
+// then dark.  Installed once by the application object together with the style sheet.
 #pragma once
 
 #include <QProxyStyle>
@@ -10,6 +11,9 @@ class CDizidStyle : public QProxyStyle
     Q_OBJECT
 public:
     CDizidStyle();
+
+    using QProxyStyle::polish;
+    void polish(QPalette& palette) override;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
