@@ -14,7 +14,8 @@ CHTTPSCfg::CHTTPSCfg(QWidget* parent)
 {
     auto& ui = *m_pUi;
     ui.setupUi(GetSetUpUiWidget());
-    setFixedSize(360, 340);
+    // Wide and tall enough for the form's 180-pixel labels and both subject fields to read whole.
+    setFixedSize(640, 440);
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CHTTPSCfg::OnSlotSettings);
