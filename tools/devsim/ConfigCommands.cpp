@@ -847,10 +847,16 @@ int RenewPin(CSimDevice& device, const std::vector<uint8_t>&)
     return device.Store().Put(DEZ_GET_DEVICE_PIN, 0, bytes) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
+// The last WPS connection request, kept like a record under its command.
+int KeepWpsRequest(CSimDevice& device, const std::vector<uint8_t>& input)
+{
+    return device.Store().Put(DEZ_WPS_CONNECT, 0, input) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
 constexpr tagActionEntry kActions[] = {
     {DEZ_SET_SINGLE_VIDEO_EFFECT, sizeof(tagDEZ_VIDEOPARA_V40), kEncoding, ApplySingleEffect},
     {DEZ_DEL_INVALID_DISK, sizeof(tagDEZ_INVALID_DISK_PARAM), kRecorders, nullptr},
-    {DEZ_WPS_CONNECT, sizeof(tagDEZ_WPS_CONNECT_PARAM_), kKindIpc, nullptr},
+    {DEZ_WPS_CONNECT, sizeof(tagDEZ_WPS_CONNECT_PARAM_), kKindIpc, KeepWpsRequest},
     {DEZ_UPDATE_PIN, 0, kKindIpc, RenewPin},
     {DEZ_REMOTECONTROL_ALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder, nullptr},
     {DEZ_REMOTECONTROL_DISALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder, nullptr},

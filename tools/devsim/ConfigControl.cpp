@@ -142,6 +142,12 @@ std::string LongOperationCommand(CSimDevice& device, const std::vector<std::stri
         return "ok " + std::to_string(operations.OpenCount()) + " " +
                std::to_string(operations.StartedCount(LongOperation::Format));
     }
+    LongOperation counted = LongOperation::Format;
+    if (args.size() == 2 && args[0] == "open" && CLongOperations::ParseKind(args[1], counted))
+    {
+        return "ok " + std::to_string(operations.OpenCount(counted)) + " " +
+               std::to_string(operations.StartedCount(counted));
+    }
     unsigned long ms = 0;
     if (args.size() == 2 && args[0] == "time")
     {
@@ -158,7 +164,7 @@ std::string LongOperationCommand(CSimDevice& device, const std::vector<std::stri
         !ParseEnd(args[1], end))
     {
         return "error longop takes an operation or all and done, failed, odd, neterror or never; time "
-               "<milliseconds>; or open";
+               "<milliseconds>; or open [operation]";
     }
     for (size_t i = 0; i < static_cast<size_t>(LongOperation::Count); ++i)
     {

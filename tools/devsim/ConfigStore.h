@@ -17,6 +17,10 @@
 
 namespace DevSim
 {
+// Files clients uploaded, kept like records in a slot no device command uses: certificates by
+// kind (the channel is the certificate kind), in "<slot>_<kind>.rec".
+constexpr uint32_t kUploadedCertificates = 0x00E00001;
+
 class CConfigStore
 {
 public:

@@ -53,6 +53,7 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kOperationProgress, Stage::LoggedIn, &CDeviceConnection::OnOperationProgress},
     {DevWire::kOperationClose, Stage::LoggedIn, &CDeviceConnection::OnOperationClose},
     {DevWire::kRaidOperation, Stage::LoggedIn, &CDeviceConnection::OnRaidOperation},
+    {DevWire::kUploadFile, Stage::LoggedIn, &CDeviceConnection::OnUploadFile},
     {DevWire::kTalkAudio, Stage::Talking, &CDeviceConnection::OnTalkAudio},
     {DevWire::kBroadcastOpen, Stage::Greeted, &CDeviceConnection::OnBroadcastOpen},
     {DevWire::kBroadcastAudio, Stage::Broadcasting, &CDeviceConnection::OnBroadcastAudio},

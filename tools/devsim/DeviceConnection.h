@@ -79,6 +79,8 @@ private:
     int OnRaidOperation(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnOperationProgress(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnOperationClose(DevWire::CReader& request, DevWire::CWriter& answer);
+    // File uploads (UploadHandler.cpp).
+    int OnUploadFile(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     // Reads a secondary link's session id and proof and checks the proof under the
     // session's link key: DEZ_ERR_NONE, or the status to answer.

@@ -129,6 +129,14 @@ size_t CLongOperations::OpenCount() const
     return m_running.size();
 }
 
+size_t CLongOperations::OpenCount(LongOperation kind) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<size_t>(std::count_if(m_running.begin(), m_running.end(),
+                                             [kind](const auto& running)
+                                             { return running.second.kind == kind; }));
+}
+
 uint32_t CLongOperations::StartedCount(LongOperation kind) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -67,6 +67,7 @@ public:
     bool Close(int32_t id);
     // Operations started and not closed yet, and operations of a kind ever started.
     size_t OpenCount() const;
+    size_t OpenCount(LongOperation kind) const;
     uint32_t StartedCount(LongOperation kind) const;
 
 private:

@@ -116,6 +116,9 @@ enum ConfigMessageCode : uint16_t
     kOperationClose = 0x0036,
     // u32 operation (RaidOperationKind), bytes request -> bytes answer (the size for kRaidCalcSize)
     kRaidOperation = 0x0037,
+    // u32 upload kind, bytes input record, bytes file -> i32 operation id of a
+    // kOperationCertificate: the device takes the file in while it runs
+    kUploadFile = 0x0038,
 };
 
 // The RAID changes a device makes at once; the requests are the SDK's records.
@@ -242,7 +245,7 @@ constexpr uint16_t kAllMessageCodes[] = {
     kOperationClose,  kSearchOpen,    kSearchNext,   kSearchClose,     kLabelInsert,      kLabelModify,
     kLabelDelete,     kPictureGet,    kAlarmOpen,    kAlarmPush,       kTalkAudio,        kBroadcastOpen,
     kBroadcastAudio,  kPtzControl,    kPtzPreset,    kPtzCruise,       kPtzGetCruise,     kPtzTrack,
-    kPtzZoomBox,      kPtzLens,       kPlaybackOpen, kPlaybackControl, kPlaybackProgress,
+    kPtzZoomBox,      kPtzLens,       kPlaybackOpen, kPlaybackControl, kPlaybackProgress, kUploadFile,
 };
 
 constexpr bool MessageCodesUnique()

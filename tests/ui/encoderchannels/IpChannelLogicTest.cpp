@@ -377,3 +377,23 @@ TEST(IpChannelLogic, AddingModesFollowTheInterfaceOrder)
     EXPECT_EQ(CIpChannelLogic::AddingModes({"poe0", "wlan0", "eth0"}), (std::vector<int>{0, 1}));
     EXPECT_TRUE(CIpChannelLogic::AddingModes({}).empty());
 }
+
+// The factory password offered when adding is a setting: the cameras' usual value unless the
+// environment names another.
+TEST(IpChannelLogic, FactoryPasswordComesFromTheSetting)
+{
+    const QByteArray before = qgetenv("DIZID_IPC_FACTORY_PASSWORD");
+    const std::pair<const char*, const char*> cases[] = {{"", "47290"}, {"Site-2024", "Site-2024"}};
+    for (const auto& [setting, offered] : cases)
+    {
+        if (setting[0] == '\0')
+            qunsetenv("DIZID_IPC_FACTORY_PASSWORD");
+        else
+            qputenv("DIZID_IPC_FACTORY_PASSWORD", setting);
+        EXPECT_EQ(Dizid::tagIpChannelDefaults::FromSettings().factoryPassword, QString(offered)) << setting;
+    }
+    if (before.isEmpty())
+        qunsetenv("DIZID_IPC_FACTORY_PASSWORD");
+    else
+        qputenv("DIZID_IPC_FACTORY_PASSWORD", before);
+}

@@ -25,6 +25,7 @@ private slots:
     void pickerTakesOnlySsidModeAndSecurity();
     void pickerWithoutARowTakesNothing();
     void wpsActionsRecheckTheRightAndSendTheirRequest();
+    void certificateUploadsEndByStateAndReleaseEveryHandle();
 };
 
 class CEmailLogicTest : public QObject
@@ -89,4 +90,7 @@ private slots:
     void friendlyNameRule();
     void dialogStoresNothing();
     void qosFieldsFollowTheBoxAndConfirmDoesNothing();
+    void httpsPortFollowsTheBoxAndNothingElseActs();
+    void socksVersionHidesTheUserRowsAndLimitsHold();
+    void certificateCreationRowsAndLimits();
 };

@@ -6,15 +6,18 @@
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSettings.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "ui_WifiSelect.h"
 #include "ui_WifiSettings.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace WifiTest;
@@ -25,6 +28,7 @@ namespace
 struct tagOpenedWifi
 {
     DizidTest::CFakeConfigSdk fake;
+    WifiTest::CFakeUploads uploads;
     Dizid::NetworkSetting ability;
     // What the WPS actions asked of the device.
     std::vector<std::string> wpsCalls;
@@ -35,7 +39,7 @@ struct tagOpenedWifi
 
     tagOpenedWifi(const tagDEZ_WIFI_CFG& wifi, Dizid::NetworkSetting capability = Ability())
         : ability(std::move(capability)),
-          dialog(std::make_unique<CWifiSettings>(nullptr, KitTest::Bind(fake), WpsStandIn()))
+          dialog(std::make_unique<CWifiSettings>(nullptr, KitTest::Bind(fake), WpsStandIn(), uploads.Calls()))
     {
         dialog->SetDeviceRight([this] { return mayConfigure; });
         tagDEZ_PIN_PARAM pin{};
@@ -318,4 +322,125 @@ void CWifiDialogTest::wpsActionsRecheckTheRightAndSendTheirRequest()
     QCOMPARE(opened.requests[1].wpsConnectSize, 80u);
     QCOMPARE(QByteArray(opened.requests[1].wpsRouterPin, 8), QByteArray("1234567").leftJustified(8, '\0'));
     QCOMPARE(QByteArray(opened.requests[1].wpsSsid, 32), QByteArray("abc").leftJustified(32, '\0'));
+}
+
+namespace
+{
+// The notices shown while it lives (the notice service installed for the test).
+struct tagUploadNotices
+{
+    std::unique_ptr<CBusinessInterfaceMgr> service = std::make_unique<CBusinessInterfaceMgr>();
+    QStringList toasts;
+    tagUploadNotices()
+    {
+        QObject::connect(service.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                         service.get(),
+                         [this](const QString& text, QPointer<QWidget>, bool) { toasts << text; });
+    }
+    QString Last() const { return toasts.isEmpty() ? QString() : toasts.last(); }
+};
+
+bool Holds(const std::vector<int>& handles, int handle)
+{
+    return std::find(handles.begin(), handles.end(), handle) != handles.end();
+}
+
+std::vector<int> Sorted(std::vector<int> handles)
+{
+    std::sort(handles.begin(), handles.end());
+    return handles;
+}
+} // namespace
+
+// Each upload slot starts with the trimmed path and its kind, polls until a state other than
+// uploading ends it (with its notice), and releases every handle: after an end by state, after
+// a stop, and when the dialog closes with uploads running.  Confirm waits while one runs.
+void CWifiDialogTest::certificateUploadsEndByStateAndReleaseEveryHandle()
+{
+    tagUploadNotices notices;
+    tagOpenedWifi opened(EnterpriseRecord(5, 2));
+    auto& ui = opened.ui();
+    WifiTest::CFakeUploads& uploads = opened.uploads;
+    opened.dialog->show();
+    QVERIFY(ui.m_pBtnUserUpload->isVisible() && ui.m_pBtnPrivateKeyUpload->isVisible());
+
+    ui.m_pCAPath->addItem(QStringLiteral("   "));
+    ui.m_pBtnCAUpload->click();
+    QCOMPARE(CToolTip::text(), QStringLiteral("Certificate file path cannot be empty."));
+    QVERIFY(uploads.started.empty());
+
+    ui.m_pCAPath->clear();
+    ui.m_pCAPath->addItem(QStringLiteral(" /certs/ca.pem "));
+    uploads.refuseStart = true;
+    ui.m_pBtnCAUpload->click();
+    QCOMPARE(notices.Last(), QStringLiteral("Certificate uploading failed."));
+    QCOMPARE(ui.m_pBtnCAUpload->text(), QStringLiteral("Upload"));
+    uploads.refuseStart = false;
+
+    ui.m_pUserPath->addItem(QStringLiteral("/certs/user.pem"));
+    ui.m_pPrivateKeyPath->addItem(QStringLiteral("/certs/key.pem"));
+    const struct
+    {
+        QPushButton* button;
+        QProgressBar* bar;
+        std::vector<int> states;
+        QString notice; // empty: none
+        int progress;
+    } ends[] = {
+        {ui.m_pBtnCAUpload,
+         ui.m_pCAProgressBar,
+         {2, 2, 1},
+         QStringLiteral("Certificate uploading completed."),
+         100},
+        {ui.m_pBtnUserUpload,
+         ui.m_pUserProgressBar,
+         {2, 3},
+         QStringLiteral("Certificate uploading failed."),
+         60},
+        {ui.m_pBtnPrivateKeyUpload,
+         ui.m_pPricateKeyProgressBar,
+         {4},
+         QStringLiteral("Network disconnected. Unknown status."),
+         60},
+        {ui.m_pBtnCAUpload, ui.m_pCAProgressBar, {2, 7}, QString(), 60},
+    };
+    for (const auto& end : ends)
+    {
+        notices.toasts.clear();
+        uploads.nextStates = end.states;
+        end.button->click();
+        QCOMPARE(end.button->text(), QStringLiteral("Stop"));
+        QTRY_COMPARE_WITH_TIMEOUT(end.button->text(), QStringLiteral("Upload"), 5000);
+        QCOMPARE(notices.Last(), end.notice);
+        QCOMPARE(end.bar->value(), end.progress);
+        const int handle = std::get<0>(uploads.started.back());
+        QTRY_VERIFY(Holds(uploads.Closed(), handle));
+    }
+    QCOMPARE(std::get<1>(uploads.started[0]), 0);
+    QCOMPARE(std::get<2>(uploads.started[0]), std::string("/certs/ca.pem"));
+    QCOMPARE(std::get<1>(uploads.started[1]), 1);
+    QCOMPARE(std::get<1>(uploads.started[2]), 2);
+
+    // Stopping: a refused stop keeps the upload running and Confirm waiting.
+    uploads.nextStates = {2};
+    ui.m_pBtnUserUpload->click();
+    opened.Confirm();
+    QVERIFY(opened.dialog->isVisible());
+    uploads.closeWorks = false;
+    ui.m_pBtnUserUpload->click();
+    QCOMPARE(notices.Last(), QStringLiteral("Stopping certificate uploading failed."));
+    QCOMPARE(ui.m_pBtnUserUpload->text(), QStringLiteral("Stop"));
+    uploads.closeWorks = true;
+    ui.m_pBtnUserUpload->click();
+    QCOMPARE(notices.Last(), QStringLiteral("Stopping certificate uploading completed."));
+    QCOMPARE(ui.m_pBtnUserUpload->text(), QStringLiteral("Upload"));
+
+    // Closing with two uploads running stops both.
+    ui.m_pBtnCAUpload->click();
+    ui.m_pBtnPrivateKeyUpload->click();
+    opened.dialog->reject();
+    std::vector<int> started;
+    for (const auto& upload : uploads.started)
+        started.push_back(std::get<0>(upload));
+    QTRY_COMPARE(Sorted(uploads.Closed()), Sorted(started));
 }

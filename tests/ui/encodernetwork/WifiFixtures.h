@@ -3,9 +3,14 @@
 
 #include "module/InfoMgr/CapabilitySet/Documents/NetworkSetting.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "ui/encoderconfig/network/CertUploadCalls.h"
 
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace WifiTest
 {
@@ -92,4 +97,65 @@ inline Dizid::NetworkSetting Ability(const std::string& authTypes = "0,1,2", con
         "</Range></WPSConnect></WPS></NetworkSetting>");
 }
 
+} // namespace WifiTest
+
+namespace WifiTest
+{
+// Certificate uploads as a device would run them: each upload goes through the states set for
+// it (the last repeats); every start and close is kept.  Called from the call runner's workers.
+class CFakeUploads
+{
+public:
+    tagCertUploadCalls Calls()
+    {
+        tagCertUploadCalls calls;
+        calls.start = [this](int, int certKind, const std::string& path)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (refuseStart)
+                return -1;
+            const int handle = m_next++;
+            m_script[handle] = nextStates;
+            started.emplace_back(handle, certKind, path);
+            return handle;
+        };
+        calls.state = [this](int handle, unsigned int* progress)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            std::vector<int>& states = m_script[handle];
+            const int state = states.empty() ? 2 : states.front();
+            if (states.size() > 1)
+                states.erase(states.begin());
+            *progress = state == 1 ? 100 : state == 2 ? 40 : 60;
+            return state;
+        };
+        calls.close = [this](int handle)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!closeWorks)
+                return false;
+            m_closed.push_back(handle);
+            return true;
+        };
+        return calls;
+    }
+
+    std::vector<int> Closed()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_closed;
+    }
+
+    // Set before a start (the UI thread only, while no upload call runs).
+    bool refuseStart = false;
+    bool closeWorks = true;
+    std::vector<int> nextStates{2};
+    std::vector<std::tuple<int, int, std::string>> started; // handle, certificate kind, path
+
+private:
+    std::mutex m_mutex;
+    std::map<int, std::vector<int>> m_script;
+    std::vector<int> m_closed;
+    int m_next = 20;
+};
 } // namespace WifiTest

@@ -40,6 +40,7 @@ CIPCParameter::CIPCParameter(QWidget* parent, tagConfigSdk sdk)
       m_pUi(std::make_unique<DizidUiForMac::Ui_IPCParameter>()), m_sdk(std::move(sdk)),
       m_pRunner(new CCallRunner(this))
 {
+    m_defaults = Dizid::tagIpChannelDefaults::FromSettings();
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(340, 360);
     SetShowCloseBtn(true);

@@ -299,6 +299,15 @@ std::optional<tagIpChannelForm> CIpChannelLogic::StoredForm(const tagDEZ_IPPARAC
     return std::nullopt;
 }
 
+tagIpChannelDefaults tagIpChannelDefaults::FromSettings()
+{
+    tagIpChannelDefaults defaults;
+    const QByteArray password = qgetenv("DIZID_IPC_FACTORY_PASSWORD");
+    if (!password.isEmpty())
+        defaults.factoryPassword = QString::fromUtf8(password);
+    return defaults;
+}
+
 tagIpChannelForm CIpChannelLogic::SwitchMethod(const tagDEZ_IPPARACFG_V40& record, int channel, bool modify,
                                                tagIpChannelForm form, AddChannelMode method,
                                                const tagIpChannelDefaults& defaults)

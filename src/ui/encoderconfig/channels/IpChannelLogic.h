@@ -49,6 +49,10 @@ struct tagIpChannelDefaults
     QString userName = QStringLiteral("admin");
     QString factoryPassword = QStringLiteral("47290");
     QString vtDdnsServer = QStringLiteral("www.vtddns.com");
+
+    // The cameras' factory password is a setting, not a constant of the program: the environment
+    // variable DIZID_IPC_FACTORY_PASSWORD when set, else the cameras' usual factory value above.
+    static tagIpChannelDefaults FromSettings();
 };
 
 enum class IpChannelField

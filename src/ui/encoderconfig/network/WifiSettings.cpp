@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/network/WifiSettings.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/NetworkSetting.h"
+#include "platform/Dudizavu/DudizavuUpload.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
@@ -12,6 +13,8 @@
 #include "ui_WifiSettings.h"
 
 #include <QButtonGroup>
+#include <QFile>
+#include <QTimer>
 
 #include <cstring>
 
@@ -88,10 +91,10 @@ const Dizid::NetworkSetting& NoAbility()
 }
 } // namespace
 
-CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk, tagWpsCalls wps)
+CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk, tagWpsCalls wps, tagCertUploadCalls uploads)
     : CBaseDialog(parent, true, true, true, false, true),
       m_pUi(std::make_unique<DizidUiForMac::Ui_DlgWifiSettings>()), m_sdk(std::move(sdk)),
-      m_wps(std::move(wps)), m_pRunner(new CCallRunner(this))
+      m_wps(std::move(wps)), m_uploads(std::move(uploads)), m_pRunner(new CCallRunner(this))
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(550, 680);
@@ -103,7 +106,15 @@ CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk, tagWpsCalls wps)
     ConnectControls();
 }
 
-CWifiSettings::~CWifiSettings() = default;
+CWifiSettings::~CWifiSettings()
+{
+    // A dialog destroyed without ending (never shown modally) still leaves no upload behind.
+    for (int* handle : {&m_lCAUploadHandle, &m_lUserUploadHandle, &m_lPrivateKeyUploadHandle})
+    {
+        if (*handle != -1)
+            m_uploads.close(*handle);
+    }
+}
 
 void CWifiSettings::InitControls()
 {
@@ -135,8 +146,11 @@ void CWifiSettings::InitControls()
         path->SetPathTitle(tr("Open Certificate File"));
         path->SetFilter(tr("Certificate Files") + QStringLiteral(" (*.pem)"));
     }
-    // Certificate uploads are not offered by this client yet.
-    SetEnabled({ui.m_pBtnCAUpload, ui.m_pBtnUserUpload, ui.m_pBtnPrivateKeyUpload}, false);
+    for (QTimer** timer : {&m_pCAUploadTimer, &m_pUserUploadTimer, &m_pPrivateKeyUploadTimer})
+    {
+        *timer = new QTimer(this);
+        (*timer)->setInterval(500);
+    }
     ui.m_pstackedWidget->setCurrentIndex(0);
     ui.m_pBtnSetWPS->setEnabled(false);
     ui.radioButton_152bit->hide();
@@ -173,6 +187,12 @@ void CWifiSettings::ConnectControls()
                 SetEnabled({m_pUi->m_plineEdit_Ping, m_pUi->m_plineEdit_EssID}, false);
             });
     connect(ui.m_pBtnUpdate, &QPushButton::clicked, this, &CWifiSettings::OnUpdatePinCode);
+    connect(ui.m_pBtnCAUpload, &QPushButton::clicked, this, &CWifiSettings::OnCAUploadClick);
+    connect(ui.m_pBtnUserUpload, &QPushButton::clicked, this, &CWifiSettings::OnUserUploadClick);
+    connect(ui.m_pBtnPrivateKeyUpload, &QPushButton::clicked, this, &CWifiSettings::OnPrivateKeyUploadClick);
+    connect(m_pCAUploadTimer, &QTimer::timeout, this, &CWifiSettings::OnCAUploadTimer);
+    connect(m_pUserUploadTimer, &QTimer::timeout, this, &CWifiSettings::OnUserUploadTimer);
+    connect(m_pPrivateKeyUploadTimer, &QTimer::timeout, this, &CWifiSettings::OnPrivateKeyUploadTimer);
     connect(ui.m_pBtnSetWPS, &QPushButton::clicked, this, &CWifiSettings::OnConnectWPSClick);
     connect(ui.m_pradioButton_APPIN, &QAbstractButton::clicked, this,
             [this] {
@@ -654,8 +674,158 @@ void CWifiSettings::OnConnectWPSClick()
     qDizid::NoticeToast(result == -1 ? tr("Correct failed.") : tr("Correct successful."), this);
 }
 
+CWifiSettings::tagUploadSlot CWifiSettings::UploadSlot(int certKind)
+{
+    auto& ui = *m_pUi;
+    if (certKind == s_nCertUser)
+        return {ui.m_pUserPath, ui.m_pBtnUserUpload, ui.m_pUserProgressBar, m_lUserUploadHandle,
+                m_pUserUploadTimer};
+    if (certKind == s_nCertPrivateKey)
+        return {ui.m_pPrivateKeyPath, ui.m_pBtnPrivateKeyUpload, ui.m_pPricateKeyProgressBar,
+                m_lPrivateKeyUploadHandle, m_pPrivateKeyUploadTimer};
+    return {ui.m_pCAPath, ui.m_pBtnCAUpload, ui.m_pCAProgressBar, m_lCAUploadHandle, m_pCAUploadTimer};
+}
+
+bool CWifiSettings::IsUploading() const
+{
+    return m_lCAUploadHandle != -1 || m_lUserUploadHandle != -1 || m_lPrivateKeyUploadHandle != -1;
+}
+
+void CWifiSettings::OnUploadClick(int certKind)
+{
+    if (UploadSlot(certKind).handle == -1)
+        return StartUpload(certKind);
+    StopUpload(certKind);
+}
+
+void CWifiSettings::StartUpload(int certKind)
+{
+    const tagUploadSlot slot = UploadSlot(certKind);
+    const QString path = slot.path->currentText().trimmed();
+    if (path.isEmpty())
+    {
+        slot.path->setFocus();
+        CToolTip::showText(slot.path->mapToGlobal(QPoint(0, 0)), tr("Certificate file path cannot be empty."),
+                           slot.path);
+        return;
+    }
+    const std::string localPath = QFile::encodeName(path).toStdString();
+    const tagCertUploadCalls calls = m_uploads;
+    const int login = m_loginId;
+    int handle = -1;
+    m_pRunner->Run(tr("Uploading..."),
+                   [&](const tagBatchControl&) { handle = calls.start(login, certKind, localPath); });
+    if (handle == -1)
+        return qDizid::NoticeToast(tr("Certificate uploading failed."), this);
+    slot.handle = handle;
+    slot.button->setText(tr("Stop"));
+    slot.timer->start();
+}
+
+void CWifiSettings::StopUpload(int certKind)
+{
+    const tagUploadSlot slot = UploadSlot(certKind);
+    const tagCertUploadCalls calls = m_uploads;
+    const int handle = slot.handle;
+    bool stopped = false;
+    m_pRunner->Run(tr("Stopping..."), [&](const tagBatchControl&) { stopped = calls.close(handle); });
+    if (!stopped)
+        return qDizid::NoticeToast(tr("Stopping certificate uploading failed."), this);
+    slot.timer->stop();
+    slot.button->setText(tr("Upload"));
+    slot.handle = -1;
+    qDizid::NoticeToast(tr("Stopping certificate uploading completed."), this);
+}
+
+void CWifiSettings::OnUploadTimer(int certKind)
+{
+    const int handle = UploadSlot(certKind).handle;
+    bool& polling = m_uploadPolling[certKind];
+    if (polling || handle == -1)
+        return;
+    polling = true;
+    const tagCertUploadCalls calls = m_uploads;
+    m_pRunner->Start<std::pair<int, unsigned int>>(
+        [calls, handle](const tagBatchControl&)
+        {
+            unsigned int progress = 0;
+            const int state = calls.state(handle, &progress);
+            return std::make_pair(state, progress);
+        },
+        [this, certKind, handle](std::pair<int, unsigned int> answer)
+        {
+            m_uploadPolling[certKind] = false;
+            OnUploadState(certKind, handle, answer.first, answer.second);
+        });
+}
+
+void CWifiSettings::OnUploadState(int certKind, int handle, int state, unsigned int progress)
+{
+    const tagUploadSlot slot = UploadSlot(certKind);
+    // An answer for an upload stopped meanwhile (or replaced by a new one) is stale.
+    if (slot.handle != handle)
+        return;
+    slot.bar->setValue(static_cast<int>(std::min(progress, 100u)));
+    if (state == DEZ_UPLOAD_RUNNING)
+        return;
+    EndUpload(certKind);
+    switch (state)
+    {
+    case DEZ_UPLOAD_FINISHED:
+        return qDizid::NoticeToast(tr("Certificate uploading completed."), this);
+    case DEZ_UPLOAD_FAILED:
+        return qDizid::NoticeToast(tr("Certificate uploading failed."), this);
+    case DEZ_UPLOAD_NETWORK:
+        return qDizid::NoticeToast(tr("Network disconnected. Unknown status."), this);
+    default:
+        return;
+    }
+}
+
+// An upload that ended by its state: the slot is idle again and its handle released.
+void CWifiSettings::EndUpload(int certKind)
+{
+    const tagUploadSlot slot = UploadSlot(certKind);
+    slot.timer->stop();
+    slot.button->setText(tr("Upload"));
+    const int handle = slot.handle;
+    slot.handle = -1;
+    const tagCertUploadCalls calls = m_uploads;
+    m_pRunner->Start<bool>([calls, handle](const tagBatchControl&) { return calls.close(handle); },
+                           [](bool) {});
+}
+
+void CWifiSettings::done(int result)
+{
+    // No upload outlives the dialog: the running ones are stopped and their handles released.
+    std::vector<int> running;
+    for (int certKind : {s_nCertCa, s_nCertUser, s_nCertPrivateKey})
+    {
+        const tagUploadSlot slot = UploadSlot(certKind);
+        if (slot.handle == -1)
+            continue;
+        slot.timer->stop();
+        running.push_back(slot.handle);
+        slot.handle = -1;
+    }
+    if (!running.empty())
+    {
+        const tagCertUploadCalls calls = m_uploads;
+        m_pRunner->Run(tr("Stopping..."),
+                       [&](const tagBatchControl&)
+                       {
+                           for (int handle : running)
+                               calls.close(handle);
+                       });
+    }
+    CBaseDialog::done(result);
+}
+
 void CWifiSettings::SlotSettings()
 {
+    // Confirm cannot end the dialog while an upload runs.
+    if (IsUploading())
+        return;
     const tagWifiForm form = ReadForm();
     if (const auto problem = CWifiSettingsLogic::Check(form, m_wifiCfg))
     {

@@ -1,8 +1,13 @@
 // The Wi-Fi settings dialog: edits copies of the device's Wi-Fi, work-mode and WPS records that
 // the opener lends it and hands them back on acceptance (the opener writes them when its page is
 // saved).  The device calls it makes itself (the picker's access-point list, the WPS PIN renewal
-// and connection) go through the call runner.  The rules live in CWifiSettingsLogic; this class renders a
-// tagWifiForm and reads one back.  UI thread only.
+// and connection, the three certificate uploads) go through the call runner.
+//
+// Certificate uploads: each of the three slots (CA certificate, user certificate, private key) is
+// idle (handle -1) or running (its button reads "Stop", its state polled every 500 ms off the UI
+// thread).  Every handle is released, also after an upload ended by its state; closing the dialog
+// stops and releases the running ones.  While one runs, Confirm does nothing.  The rules live in
+// CWifiSettingsLogic; this class renders a tagWifiForm and reads one back.  UI thread only.
 //
 // Return, Enter and Select click Confirm (the frame's keys), which runs SlotSettings.
 //
@@ -12,6 +17,7 @@
 #pragma once
 
 #include "ui/configkit/DeviceRecords.h"
+#include "ui/encoderconfig/network/CertUploadCalls.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/encoderconfig/network/WpsCalls.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
@@ -20,7 +26,11 @@
 #include <memory>
 
 class CCallRunner;
+class CPathComboBox;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
 
 namespace DizidUiForMac
 {
@@ -32,7 +42,8 @@ class CWifiSettings : public CBaseDialog
     Q_OBJECT
 public:
     explicit CWifiSettings(QWidget* parent, tagConfigSdk sdk = tagConfigSdk::Device(),
-                           tagWpsCalls wps = tagWpsCalls::Device());
+                           tagWpsCalls wps = tagWpsCalls::Device(),
+                           tagCertUploadCalls uploads = tagCertUploadCalls::Device());
     ~CWifiSettings() override;
 
     void SetLoginId(int loginId) { m_loginId = loginId; }
@@ -63,8 +74,37 @@ public slots:
     void SelectWIFI();
     void OnUpdatePinCode();
     void OnConnectWPSClick();
+    void OnCAUploadClick() { OnUploadClick(s_nCertCa); }
+    void OnUserUploadClick() { OnUploadClick(s_nCertUser); }
+    void OnPrivateKeyUploadClick() { OnUploadClick(s_nCertPrivateKey); }
+    void OnCAUploadTimer() { OnUploadTimer(s_nCertCa); }
+    void OnUserUploadTimer() { OnUploadTimer(s_nCertUser); }
+    void OnPrivateKeyUploadTimer() { OnUploadTimer(s_nCertPrivateKey); }
+
+    void done(int result) override;
 
 private:
+    // The certificate kinds, as the upload record codes them.
+    static constexpr int s_nCertCa = 0;
+    static constexpr int s_nCertUser = 1;
+    static constexpr int s_nCertPrivateKey = 2;
+    struct tagUploadSlot
+    {
+        CPathComboBox* path;
+        QPushButton* button;
+        QProgressBar* bar;
+        int& handle;
+        QTimer*& timer;
+    };
+    tagUploadSlot UploadSlot(int certKind);
+    void OnUploadClick(int certKind);
+    void StartUpload(int certKind);
+    void StopUpload(int certKind);
+    void OnUploadTimer(int certKind);
+    void OnUploadState(int certKind, int handle, int state, unsigned int progress);
+    void EndUpload(int certKind);
+    bool IsUploading() const;
+
     void InitControls();
     void ConnectControls();
     void InitNetworkMode();
@@ -102,6 +142,15 @@ private:
     std::unique_ptr<DizidUiForMac::Ui_DlgWifiSettings> m_pUi;
     tagConfigSdk m_sdk;
     tagWpsCalls m_wps;
+    tagCertUploadCalls m_uploads;
+    int m_lCAUploadHandle = -1;
+    int m_lUserUploadHandle = -1;
+    int m_lPrivateKeyUploadHandle = -1;
+    QTimer* m_pCAUploadTimer = nullptr;
+    QTimer* m_pUserUploadTimer = nullptr;
+    QTimer* m_pPrivateKeyUploadTimer = nullptr;
+    // One state query per slot at a time: a slow device delays the next poll instead of stacking.
+    bool m_uploadPolling[3] = {false, false, false};
     std::function<bool()> m_mayConfigure;
     CCallRunner* m_pRunner;
     // The form as last shown from the records: ReadForm keeps what no control holds.
