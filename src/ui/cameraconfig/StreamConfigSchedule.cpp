@@ -32,14 +32,14 @@ const Dizid::CDeviceAbilityMgr& ScheduleAbilities()
     return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
 }
 
-void ShowTemplateName(CScheduleComBoBox* list, const QString& name)
+} // namespace
+
+void CStreamConfig::ShowTemplateName(CScheduleComBoBox* list, const QString& name)
 {
     list->clear();
     list->addItem(name);
     list->setToolTip(name);
 }
-
-} // namespace
 
 bool CStreamConfig::ClientRight(int right) const
 {

@@ -36,6 +36,20 @@ private slots:
     void QualityShowsTheStreamsAndWritesOnlyChanges();
     void QualityNeedsTheRightAtEverySave();
     void ScheduleUseDvrRecordsTheWholeWeek();
+    void MotionShowsItsBlockAndWritesOnlyItsBytes();
+    void TamperingAndVideoLossFollowTheirRules();
+};
+
+class CDetectionLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ArmScheduleRoundTripsThroughTheWeek();
+    void LinkageWordChangesOnlyThePagesBits_data();
+    void LinkageWordChangesOnlyThePagesBits();
+    void AlarmOutputRowsCarryTheirFlags();
+    void RecordChannelRowsStayWithinTheFlags();
+    void EachPageHasItsOwnBlockAndTexts();
 };
 
 class CQualityRulesTest : public QObject

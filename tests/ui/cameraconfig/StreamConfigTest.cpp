@@ -4,13 +4,16 @@
 #include "support/FakeConfigSdk.h"
 #include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
+#include "ui/cameraconfig/DetectionLogic.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
+#include "ui/widgets/views/view/TableView.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -728,4 +731,148 @@ void CStreamConfigTest::ScheduleUseDvrRecordsTheWholeWeek()
         QVERIFY(answer.Answered());
     }
     QCOMPARE(f.fake.Writes().size(), size_t(1));
+}
+
+namespace
+{
+
+// A device with four alarm outputs and two analogue cameras, and a camera whose picture record
+// carries the three detection blocks.
+void SeedDetectionDevice(tagFixture& f, const DEZ_PICCFG_V30& picture)
+{
+    DEZ_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    device.devType = 194;
+    device.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = 4;
+    device.devCounts[DEZ_DEVCOUNT_ANALOG] = 2;
+    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    f.fake.Seed(DEZ_GET_PICCFG_V30, s_nChannel, picture);
+    f.page = std::make_unique<CStreamConfig>(nullptr, f.site.Env(), Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+}
+
+bool RowChecked(const CTableView* table, int row)
+{
+    return table->SetIndex(row, 0, QModelIndex()).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+DEZ_PICCFG_V30 WrittenPicture(const tagFixture& f, size_t index)
+{
+    return Written<DEZ_PICCFG_V30>(f.fake.Writes().at(index));
+}
+
+} // namespace
+
+void CStreamConfigTest::MotionShowsItsBlockAndWritesOnlyItsBytes()
+{
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    tagFixture& f = *s_pFixture;
+    DEZ_PICCFG_V30 picture = Picture();
+    auto& motion = *reinterpret_cast<DEZ_MOTION_V30*>(picture.motion);
+    motion.sensitivity = 255;
+    motion.linkageFlags = DEZ_LINK_AUDIO | 0x100; // bit 8 is no check's
+    motion.alarmOutFlags[2] = 1;
+    motion.recordChannelFlags[1] = 1;
+    motion.armSchedule[3][0] = {9, 0, 17, 0};
+    SeedDetectionDevice(f, picture);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+    f.Open(ui.btnMotion);
+    QVERIFY(!ui.m_pcheckBox_Motion->isChecked());
+    QVERIFY(!ui.m_pcheckBox_Motion_Audio->isEnabled());
+    QVERIFY(ui.m_pcheckBox_Motion_Audio->isChecked());
+    QCOMPARE(ui.m_pcomboBox_MotionSchedule->count(), 1);
+    QCOMPARE(ui.m_ptableWidget_Motion_Alarmout->GetRowCount(), 4);
+    QCOMPARE(ui.m_ptableWidget_Motion_Alarmout->GetText(3, 0), QStringLiteral("A->4"));
+    QVERIFY(RowChecked(ui.m_ptableWidget_Motion_Alarmout, 2));
+    QCOMPARE(ui.m_ptableWidget_Motion_Record->GetRowCount(), 2);
+    QCOMPARE(ui.m_ptableWidget_Motion_Record->GetText(1, 0), QStringLiteral("Camera02"));
+    QVERIFY(RowChecked(ui.m_ptableWidget_Motion_Record, 1));
+    QVERIFY(ui.m_pSlider_Sensitivity->isHidden()); // detection off: no drawing tools
+
+    // Unchanged: nothing written, no log.
+    ui.m_pbtnMotionSave->click();
+    QVERIFY(f.fake.Writes().empty());
+    QVERIFY(f.site.logs.empty());
+
+    // Switched on: armed all week; the grid, the rest of the record and bit 8 stay.
+    ui.m_pcheckBox_Motion->setChecked(true);
+    QVERIFY(ui.m_pcheckBox_Motion_Audio->isEnabled());
+    QVERIFY(!ui.m_pSlider_Sensitivity->isHidden());
+    QCOMPARE(ui.m_pSlider_Sensitivity->value(), -1);
+    ui.m_pcheckBox_Motion_Alarmout->setChecked(true);
+    QVERIFY(ui.m_ptableWidget_Motion_Alarmout->isEnabled());
+    ui.m_ptableWidget_Motion_Alarmout->SetCheckState(0, 0, true);
+    ui.m_pbtnMotionSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    QCOMPARE(f.fake.Writes()[0].command, unsigned(DEZ_SET_PICCFG_V30));
+    QCOMPARE(f.fake.Writes()[0].channel, s_nChannel);
+    DEZ_PICCFG_V30 expected = picture;
+    auto& saved = *reinterpret_cast<DEZ_MOTION_V30*>(expected.motion);
+    saved.enabled = 1;
+    saved.linkageFlags = DEZ_LINK_AUDIO | DEZ_LINK_ALARMOUT | 0x100;
+    saved.alarmOutFlags[0] = 1;
+    DefaultArm(saved.armSchedule);
+    const DEZ_PICCFG_V30 written = WrittenPicture(f, 0);
+    QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 605}}));
+
+    // A change left unsaved asks; Cancel restores the page as saved.
+    ui.m_pcheckBox_Motion_Audio->setChecked(false);
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        f.Open(ui.btnConnection);
+        QVERIFY(answer.Answered());
+    }
+    f.Open(ui.btnMotion);
+    QVERIFY(ui.m_pcheckBox_Motion_Audio->isChecked());
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+}
+
+void CStreamConfigTest::TamperingAndVideoLossFollowTheirRules()
+{
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    tagFixture& f = *s_pFixture;
+    DEZ_PICCFG_V30 picture = Picture();
+    auto& cover = *reinterpret_cast<DEZ_HIDEALARM_V30*>(picture.tampering);
+    cover.sensitivity = 2;
+    cover.areaX = 101; // odd: kept while the area is not redrawn
+    cover.areaWidth = 200;
+    cover.alarmOutFlags[20] = 1; // no row stands for it
+    auto& loss = *reinterpret_cast<DEZ_VILOST_V30*>(picture.videoLoss);
+    loss.enabled = 1;
+    loss.linkageFlags = DEZ_LINK_MONITOR;
+    loss.alarmOutFlags[1] = 1;
+    SeedDetectionDevice(f, picture);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+
+    f.Open(ui.btnCover);
+    QVERIFY(ui.m_pcheckBox_Cover->isChecked());
+    QCOMPARE(ui.m_pSlider_Sensitivity->value(), 2);
+    QCOMPARE(ui.m_pSlider_Sensitivity->maximum(), 3);
+    QVERIFY(!ui.m_pbtnDelete->isHidden());
+    QVERIFY(ui.m_pbtnDeleteAll->isHidden());
+    QCOMPARE(ui.m_plabel_Sensitivity->text(), QStringLiteral("Sensitivity(2) "));
+    ui.m_pcheckBox_Cover->setChecked(false);
+    ui.m_pbtnCoverSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    DEZ_PICCFG_V30 expected = picture;
+    reinterpret_cast<DEZ_HIDEALARM_V30*>(expected.tampering)->sensitivity = 0;
+    DEZ_PICCFG_V30 written = WrittenPicture(f, 0);
+    QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
+
+    // Video Loss: by row position, its own log; the tampering change above stays on the device.
+    f.Open(ui.btnVideoLoss);
+    QVERIFY(ui.m_pcheckBox_VideoLoss->isChecked());
+    QVERIFY(ui.m_pcheckBox_VideoLoss_Monitor->isChecked());
+    QVERIFY(RowChecked(ui.m_ptableWidget_VideoLoss_Alarmout, 1));
+    QVERIFY(ui.m_pSlider_Sensitivity->isHidden());
+    ui.m_pcheckBox_VideoLoss_Email->setChecked(true);
+    ui.m_pbtnVideoLossSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(2));
+    auto& savedLoss = *reinterpret_cast<DEZ_VILOST_V30*>(expected.videoLoss);
+    savedLoss.linkageFlags = DEZ_LINK_MONITOR | DEZ_LINK_EMAIL;
+    written = WrittenPicture(f, 1);
+    QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 606}, {s_nCamera, 607}}));
 }
