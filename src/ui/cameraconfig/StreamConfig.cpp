@@ -175,7 +175,7 @@ void CStreamConfig::ConnectControls()
         connect(advanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
     connect(m_pUi->m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
     for (CPushButton* copy : {m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy,
-                              m_pUi->m_pbtnQalityCopy})
+                              m_pUi->m_pbtnQalityCopy, m_pUi->m_pbtnScheduleCopy})
         connect(copy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
 }
 

@@ -247,6 +247,8 @@ private:
     bool ClientRight(int right) const;
     void StoreSchedulePage();
     bool ScheduleChanged() const;
+    std::function<bool(int camera, const qDizid::CameraConfig::tagCameraFacts& target)>
+    ScheduleCopyWriter() const;
     void RevertSchedulePage();
 
     struct tagDetectionPage;

@@ -38,6 +38,7 @@ private slots:
     void ScheduleUseDvrRecordsTheWholeWeek();
     void MotionShowsItsBlockAndWritesOnlyItsBytes();
     void TamperingAndVideoLossFollowTheirRules();
+    void ScheduleCopyLowersTheExpiryAndNamesRefusals();
 };
 
 class CDetectionLogicTest : public QObject

@@ -876,3 +876,59 @@ void CStreamConfigTest::TamperingAndVideoLossFollowTheirRules()
     QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
     QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 606}, {s_nCamera, 607}}));
 }
+
+void CStreamConfigTest::ScheduleCopyLowersTheExpiryAndNamesRefusals()
+{
+    const DizidTest::CTestDatabase templates;
+    tagFixture& f = *s_pFixture;
+    DEZ_RECORD_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.expiryDays = 90;
+    f.fake.Seed(DEZ_GET_RECORDCFG_V30, s_nChannel, record);
+    f.fake.Link(DEZ_GET_RECORDCFG_V30, DEZ_SET_RECORDCFG_V30);
+    const std::pair<int, const char*> others[] = {{31, "Yard"}, {33, "Dock"}, {35, "Hall"}};
+    f.site.AddCamera(31, ChannelAnalog, 6);
+    f.site.AddCamera(33, ChannelAnalog, s_nRefusingUser);
+    f.site.AddCamera(35, ChannelAnalog, 6);
+    for (const auto& other : others)
+    {
+        f.site.cameras[other.first].name = QString::fromLatin1(other.second);
+        f.site.cameras[other.first].channelNo = 1;
+    }
+    f.site.group = {s_nCamera, 31, 33, 35};
+    tagCameraEnv env = f.site.Env();
+    env.clientRight = [](int right) { return right == Dizid::Right::RecordSchedule; };
+    f.page = std::make_unique<CStreamConfig>(nullptr, env, Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnShedule);
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
+            [](CStreamCfgCopy* dialog)
+            {
+                for (int row = 0; row < dialog->List()->count(); ++row)
+                    dialog->List()->item(row)->setCheckState(Qt::Checked);
+                dialog->accept();
+            });
+        f.Ui().m_pbtnScheduleCopy->click();
+        QVERIFY(answer.Answered());
+    }
+    f.site.permitted.erase(35); // the right withdrawn after the choice
+
+    f.Ui().m_pcheckBox_DVR->setChecked(true);
+    f.Ui().m_pbtnScheduleSave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(2)); // this camera, then the one target that took it
+    QCOMPARE(writes[0].channel, s_nChannel);
+    QCOMPARE(Written<DEZ_RECORD_V30>(writes[0]).expiryDays, 90u);
+    QCOMPARE(writes[1].command, unsigned(DEZ_SET_RECORDCFG_V30));
+    QCOMPARE(writes[1].channel, 1);
+    const DEZ_RECORD_V30 copied = Written<DEZ_RECORD_V30>(writes[1]);
+    QCOMPARE(copied.expiryDays, 60u);
+    QCOMPARE(copied.recordEnabled, 1u);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 601}, {31, 601}}));
+    QCOMPARE(
+        f.site.notices.back(),
+        std::make_pair(QStringLiteral("Record configuration Save failed! Failed Camera:Dock Hall "), true));
+}
