@@ -21,7 +21,10 @@
 
 #include <QCheckBox>
 #include <QDebug>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 #include <algorithm>
@@ -61,6 +64,24 @@ void AddCheckRow(CTableView* table, const QString& text, bool checked, const QVa
     table->SetCheckState(row, 0, checked);
     if (value.isValid())
         table->SetUserDefineData(row, 0, value, Qt::UserRole);
+}
+
+// The drawing tools' pictures: 0 the whole area (a frame), 1 delete (a cross), 2 delete all (a
+// cross in a frame).
+QIcon DrawnToolIcon(int tool)
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(QColor(60, 60, 60), 2));
+    if (tool != 1)
+        painter.drawRect(2, 2, 16, 16);
+    if (tool != 0)
+    {
+        painter.drawLine(6, 6, 14, 14);
+        painter.drawLine(14, 6, 6, 14);
+    }
+    return QIcon(picture);
 }
 
 // The block's copy, at its own record's size.
@@ -145,6 +166,14 @@ void CStreamConfig::InitDetectionPages()
     loss.alarmOut = ui.m_pcheckBox_VideoLoss_Alarmout;
     loss.alarmTable = ui.m_ptableWidget_VideoLoss_Alarmout;
     loss.save = ui.m_pbtnVideoLossSave;
+    // A drawing button whose picture is not installed gets a drawn one instead of nothing.
+    const std::pair<QToolButton*, int> tools[] = {
+        {ui.m_pbtnWhole, 0}, {ui.m_pbtnDelete, 1}, {ui.m_pbtnDeleteAll, 2}};
+    for (const auto& tool : tools)
+    {
+        if (tool.first->icon().pixmap(tool.first->iconSize()).isNull())
+            tool.first->setIcon(DrawnToolIcon(tool.second));
+    }
     ConnectDetectionControls();
 }
 
