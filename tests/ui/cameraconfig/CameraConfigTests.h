@@ -39,6 +39,7 @@ private slots:
     void MotionShowsItsBlockAndWritesOnlyItsBytes();
     void TamperingAndVideoLossFollowTheirRules();
     void ScheduleCopyLowersTheExpiryAndNamesRefusals();
+    void DrawingToolsWorkOnThePlayingPreview();
 };
 
 class CDetectionLogicTest : public QObject

@@ -8,6 +8,7 @@
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
@@ -931,4 +932,55 @@ void CStreamConfigTest::ScheduleCopyLowersTheExpiryAndNamesRefusals()
     QCOMPARE(
         f.site.notices.back(),
         std::make_pair(QStringLiteral("Record configuration Save failed! Failed Camera:Dock Hall "), true));
+}
+
+// A 240-line camera: Whole Area covers the preview's own height (704 x 480 on the device); the
+// motion grid's cells reach the record only from a playing preview.
+void CStreamConfigTest::DrawingToolsWorkOnThePlayingPreview()
+{
+    const DizidTest::CTestDatabase templates;
+    tagFixture& f = *s_pFixture;
+    DEZ_VIDEOOUT_V30 videoOut;
+    std::memset(&videoOut, 0, sizeof(videoOut));
+    videoOut.standard = 1;
+    f.fake.Seed(DEZ_GET_VIDEOOUTCFG_V30, 0, videoOut);
+    DEZ_PICCFG_V30 picture = Picture();
+    auto& cover = *reinterpret_cast<DEZ_HIDEALARM_V30*>(picture.tampering);
+    cover.sensitivity = 3;
+    auto& motion = *reinterpret_cast<DEZ_MOTION_V30*>(picture.motion);
+    motion.enabled = 1;
+    motion.cellFlags[1] = 2;  // not 1: an inactive cell
+    motion.cellFlags[60] = 9; // beyond the 22 columns
+    SeedDetectionDevice(f, picture);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+
+    f.Open(ui.btnCover);
+    ui.m_pbtnWhole->click(); // no preview yet: nothing happens
+    ui.m_pbtnCoverSave->click();
+    QVERIFY(f.fake.Writes().empty());
+    f.page->OnPreviewStarted();
+    QCOMPARE(f.page->PreviewWindow()->DrawMode(), CStreamPreviewWnd::DrawTamper);
+    ui.m_pbtnWhole->click();
+    ui.m_pbtnCoverSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    const auto& saved = *reinterpret_cast<const DEZ_HIDEALARM_V30*>(WrittenPicture(f, 0).tampering);
+    QCOMPARE(int(saved.areaX), 0);
+    QCOMPARE(int(saved.areaY), 0);
+    QCOMPARE(int(saved.areaWidth), 704);
+    QCOMPARE(int(saved.areaHeight), 480);
+    QCOMPARE(saved.sensitivity, 3u);
+
+    f.Open(ui.btnMotion);
+    ui.m_pbtnDeleteAll->click();
+    ui.m_pbtnMotionSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(2));
+    const auto& cleared = *reinterpret_cast<const DEZ_MOTION_V30*>(WrittenPicture(f, 1).motion);
+    QCOMPARE(int(cleared.cellFlags[1]), 0);
+    QCOMPARE(int(cleared.cellFlags[100]), 0); // a 7 in the grid counts as inactive
+    QCOMPARE(int(cleared.cellFlags[60]), 9);  // beyond the 22 columns: as read
+    ui.m_pbtnWhole->click();
+    ui.m_pbtnMotionSave->click();
+    const auto& whole = *reinterpret_cast<const DEZ_MOTION_V30*>(WrittenPicture(f, 2).motion);
+    QCOMPARE(int(whole.cellFlags[14 * DEZ_MOTION_COLUMNS + 21]), 1); // the last of 15 rows
+    QCOMPARE(int(whole.cellFlags[15 * DEZ_MOTION_COLUMNS]), 0);
 }
