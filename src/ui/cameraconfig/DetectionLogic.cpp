@@ -191,38 +191,17 @@ std::vector<tagAlarmOutRow> AlarmOutRows(const std::vector<bool>& ownPresent,
     return rows;
 }
 
-void GatherByFlag(const std::vector<tagAlarmOutRow>& rows, const std::vector<bool>& checks, uint8_t* flags)
+void GatherByFlag(const std::vector<tagAlarmOutRow>& rows, const std::vector<bool>& checks, uint8_t* flags,
+                  bool clearUnlisted)
 {
-    std::memset(flags, 0, DEZ_DETECTION_ALARMOUTS);
+    if (clearUnlisted)
+        std::memset(flags, 0, DEZ_DETECTION_ALARMOUTS);
     for (size_t row = 0; row < rows.size() && row < checks.size(); ++row)
     {
         const int flag = rows[row].flag;
         if (flag >= 0 && flag < DEZ_DETECTION_ALARMOUTS)
             flags[flag] = checks[row] ? 1 : 0;
     }
-}
-
-void GatherByPosition(const std::vector<bool>& checks, int ownOutputs, uint8_t* flags)
-{
-    const int own = std::clamp(ownOutputs, 0, s_nDetectionOwnOutputs);
-    auto entry = [&checks](int index) { return index < int(checks.size()) && checks[size_t(index)]; };
-    for (int i = 0; i < own; ++i)
-        flags[i] = entry(i) ? 1 : 0;
-    for (int j = 0; j < s_nDetectionIpOutputs; ++j)
-        flags[s_nDetectionOwnOutputs + j] = entry(own + j) ? 1 : 0;
-}
-
-bool FlagByPosition(const std::vector<tagAlarmOutRow>& rows, size_t row, const uint8_t* flags)
-{
-    if (row >= rows.size())
-        return false;
-    if (rows[row].flag < s_nDetectionOwnOutputs)
-        return flags[row] != 0;
-    size_t firstIp = 0;
-    while (firstIp < rows.size() && rows[firstIp].flag < s_nDetectionOwnOutputs)
-        ++firstIp;
-    const size_t index = size_t(s_nDetectionOwnOutputs) + (row - firstIp);
-    return index < size_t(DEZ_DETECTION_ALARMOUTS) && flags[index] != 0;
 }
 
 std::vector<tagRecordChannelRow> RecordChannelRows(int analogCount, const std::vector<bool>& ipSourced,

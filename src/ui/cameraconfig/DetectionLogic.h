@@ -36,10 +36,10 @@ struct tagDetectionTraits
     int editorKind; // the schedule editor's kind option
     ScheduleTimeItem::ScheduleItemType spanType;
     int opLogCode;
-    const char* text;        // the operation log's and the save failure's text
-    const char* question;    // the change question
-    bool flagIndexRows;      // alarm-output rows carry their flag index (else: by row position)
-    bool monitorKeptOnPcNvr; // device type 2301 hides the monitor check but keeps its bit
+    const char* text;         // the operation log's and the save failure's text
+    const char* question;     // the change question
+    bool clearsUnlistedFlags; // alarm-output flags without a row are cleared (else kept)
+    bool monitorKeptOnPcNvr;  // device type 2301 hides the monitor check but keeps its bit
 };
 const tagDetectionTraits& Traits(Detection kind);
 // The traits of the block of that size; null for any other size.
@@ -91,14 +91,10 @@ struct tagAlarmOutRow
 // ownPresent: at most 32 entries; ipNames: one per IP output entry, empty when not present.
 std::vector<tagAlarmOutRow> AlarmOutRows(const std::vector<bool>& ownPresent,
                                          const std::vector<QString>& ipNames);
-// Row checks into the flags, by each row's flag index: every flag cleared first.
-void GatherByFlag(const std::vector<tagAlarmOutRow>& rows, const std::vector<bool>& checks, uint8_t* flags);
-// Row checks into the flags by row position: own outputs 0..L-1 from the first L rows, IP outputs
-// 32-95 from the rows after them; flags L-31 keep their values.  An own count above 32 is taken as
-// 32; rows past the list count as unchecked.
-void GatherByPosition(const std::vector<bool>& checks, int ownOutputs, uint8_t* flags);
-// What row r of a by-position table shows.
-bool FlagByPosition(const std::vector<tagAlarmOutRow>& rows, size_t row, const uint8_t* flags);
+// Row checks into the flags by each row's flag index (never by row position, which would move
+// the IP outputs after a gap); clearUnlisted first clears every flag without a row.
+void GatherByFlag(const std::vector<tagAlarmOutRow>& rows, const std::vector<bool>& checks, uint8_t* flags,
+                  bool clearUnlisted);
 
 // The record channels: analogue cameras (flag k), then IP channels with a source (flag
 // ipChanStart + c - 1); an IP channel without a flag (64 or above) gets no row.

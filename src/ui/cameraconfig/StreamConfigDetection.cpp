@@ -369,13 +369,10 @@ void CStreamConfig::FillDetectionTables(tagDetectionPage& page)
     }
     page.alarmRows = AlarmOutRows(ownPresent, ipNames);
     const tagDetectionView view = page.View();
-    const bool byFlag = page.Traits().flagIndexRows;
     for (size_t row = 0; row < page.alarmRows.size(); ++row)
     {
         const tagAlarmOutRow& alarm = page.alarmRows[row];
-        const bool checked =
-            byFlag ? view.alarmOut[alarm.flag] != 0 : FlagByPosition(page.alarmRows, row, view.alarmOut);
-        AddCheckRow(page.alarmTable, alarm.text, checked, byFlag ? QVariant(alarm.flag) : QVariant());
+        AddCheckRow(page.alarmTable, alarm.text, view.alarmOut[alarm.flag] != 0, alarm.flag);
     }
     if (page.recordTable == nullptr)
         return;
@@ -489,10 +486,7 @@ void CStreamConfig::StoreDetectionPage(int page)
     linkage.pictureFtp = ftp && detection->pictureFtp->isChecked();
     *view.linkage = LinkageWord(linkage, ftp, *view.linkage);
     const std::vector<bool> checks = TableChecks(detection->alarmTable);
-    if (detection->Traits().flagIndexRows)
-        GatherByFlag(detection->alarmRows, checks, view.alarmOut);
-    else
-        GatherByPosition(checks, m_device.Working().devCounts[DEZ_DEVCOUNT_ALARM_OUT], view.alarmOut);
+    GatherByFlag(detection->alarmRows, checks, view.alarmOut, detection->Traits().clearsUnlistedFlags);
     if (detection->recordTable == nullptr)
         return;
     auto& motion = *static_cast<DEZ_MOTION_V30*>(bytes);

@@ -89,33 +89,18 @@ void CDetectionLogicTest::AlarmOutputRowsCarryTheirFlags()
     QCOMPARE(rows[4].flag, 32);
     QCOMPARE(rows[5].flag, 37);
 
-    // By flag index (Motion): every flag cleared, then each row's own.
+    // Motion clears every flag first; Tampering and Video Loss keep the flags no row stands for.
+    // Either way a row reaches its own flag, also after a gap in the IP outputs.
     uint8_t flags[DEZ_DETECTION_ALARMOUTS];
-    std::memset(flags, 1, sizeof(flags));
-    GatherByFlag(rows, {false, true, false, false, false, true}, flags);
-    QCOMPARE(int(flags[1]), 1);
-    QCOMPARE(int(flags[37]), 1);
-    QCOMPARE(int(flags[32]), 0);
-    QCOMPARE(int(flags[10]), 0);
-
-    // By row position (Tampering, Video Loss): the fifth row is flag 32, own flags 4-31 keep.
-    std::memset(flags, 0, sizeof(flags));
-    flags[20] = 1;
-    flags[33] = 1;
-    GatherByPosition({false, false, false, false, true, false}, 4, flags);
-    QCOMPARE(int(flags[32]), 1);
-    QCOMPARE(int(flags[33]), 0);
-    QCOMPARE(int(flags[20]), 1);
-    QVERIFY(FlagByPosition(rows, 4, flags));
-    QVERIFY(!FlagByPosition(rows, 5, flags));
-    QVERIFY(!FlagByPosition(rows, 6, flags)); // past the rows
-
-    // An own count beyond the 32 own flags never reaches past the 96 flags.
-    uint8_t guarded[DEZ_DETECTION_ALARMOUTS + 1];
-    std::memset(guarded, 7, sizeof(guarded));
-    GatherByPosition(std::vector<bool>(200, true), 250, guarded);
-    QCOMPARE(int(guarded[DEZ_DETECTION_ALARMOUTS]), 7);
-    QCOMPARE(int(guarded[95]), 1);
+    for (const bool clear : {true, false})
+    {
+        std::memset(flags, 1, sizeof(flags));
+        GatherByFlag(rows, {false, true, false, false, false, true}, flags, clear);
+        QCOMPARE(int(flags[1]), 1);
+        QCOMPARE(int(flags[37]), 1);
+        QCOMPARE(int(flags[32]), 0);
+        QCOMPARE(int(flags[10]), clear ? 0 : 1);
+    }
 }
 
 void CDetectionLogicTest::RecordChannelRowsStayWithinTheFlags()
