@@ -15,7 +15,7 @@ constexpr size_t kMaxRecordFile = 1024 * 1024;
 // The record layouts the files hold.  Files of another layout (or of a folder written
 // before layouts were versioned) are dropped on load: the device builds its records
 // afresh from its profile rather than misreading old bytes.
-constexpr const char* kLayoutVersion = "3";
+constexpr const char* kLayoutVersion = "4";
 constexpr const char* kLayoutFile = "layout";
 
 void MakeFolders(const std::string& path)

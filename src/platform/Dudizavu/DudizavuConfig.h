@@ -342,36 +342,54 @@ extern "C"
         DEZ_SHOWSTRINGINFO lines[8]; // 4 + 52 i
     } DEZ_SHOWSTRING_V30;
 
+    // Actions of a detection (linkageFlags of the three detection blocks): bit 0 warning on
+    // monitor, 1 audio warning, 2 upload to centre, 3 trigger alarm output, 4 e-mail,
+    // 9 picture to FTP (motion only).
+#define DEZ_LINK_MONITOR 0x01
+#define DEZ_LINK_AUDIO 0x02
+#define DEZ_LINK_CENTER 0x04
+#define DEZ_LINK_ALARMOUT 0x08
+#define DEZ_LINK_EMAIL 0x10
+#define DEZ_LINK_PICTURE_FTP 0x200
+#define DEZ_MOTION_ROWS 64
+#define DEZ_MOTION_COLUMNS 96
+#define DEZ_DETECTION_ALARMOUTS 96 // own outputs 0-31, IP outputs 32-95
+
     // Motion detection of a channel (6536 bytes), part of the picture parameters at 768.
     typedef struct
     {
-        uint8_t area[64][96];         // 0: motion grid
-        uint8_t enabled;              // 6144
-        uint8_t sensitivity;          // 6145
-        uint8_t reserved1[2];         // 6146
-        DEZ_SCHEDTIME schedule[7][8]; // 6148
-        uint8_t reserved2[164];       // 6372
+        uint8_t cellFlags[DEZ_MOTION_ROWS * DEZ_MOTION_COLUMNS]; // 0: row r, column c at r * 96 + c; 1 active
+        uint8_t sensitivity;                                     // 6144: 0-5, 255 off
+        uint8_t enabled;                                         // 6145
+        uint8_t reserved[2];                                     // 6146
+        uint32_t linkageFlags;                                   // 6148: DEZ_LINK_ bits
+        uint8_t alarmOutFlags[DEZ_DETECTION_ALARMOUTS];          // 6152
+        DEZ_SCHEDTIME armSchedule[7][8];                         // 6248
+        uint8_t recordChannelFlags[64];                          // 6472: index channel number - 1
     } DEZ_MOTION_V30;
 
     // Video-loss detection (328 bytes), part of the picture parameters at 112.
     typedef struct
     {
-        uint32_t enabled;             // 0
-        uint32_t handleType;          // 4
-        DEZ_SCHEDTIME schedule[7][8]; // 8
-        uint8_t reserved[96];         // 232
+        uint8_t enabled;                                // 0
+        uint8_t reserved[3];                            // 1
+        uint32_t linkageFlags;                          // 4: DEZ_LINK_ bits 0-4
+        uint8_t alarmOutFlags[DEZ_DETECTION_ALARMOUTS]; // 8
+        DEZ_SCHEDTIME armSchedule[7][8];                // 104
     } DEZ_VILOST_V30;
 
-    // Tampering (cover) detection (336 bytes), part of the picture parameters at 7304.
+    // Tampering (cover) detection (336 bytes), part of the picture parameters at 7304.  The
+    // area is in device coordinates (704 wide, 576 or 480 high).
     typedef struct
     {
-        uint32_t enabled;             // 0
-        uint16_t x;                   // 4
-        uint16_t y;                   // 6
-        uint16_t width;               // 8
-        uint16_t height;              // 10
-        DEZ_SCHEDTIME schedule[7][8]; // 12
-        uint8_t reserved[100];        // 236
+        uint32_t sensitivity;                           // 0: 0 off, 1-3 on
+        uint16_t areaX;                                 // 4
+        uint16_t areaY;                                 // 6
+        uint16_t areaWidth;                             // 8
+        uint16_t areaHeight;                            // 10
+        uint32_t linkageFlags;                          // 12: DEZ_LINK_ bits 0-4
+        uint8_t alarmOutFlags[DEZ_DETECTION_ALARMOUTS]; // 16
+        DEZ_SCHEDTIME armSchedule[7][8];                // 112
     } DEZ_HIDEALARM_V30;
 
     // Holiday handling of one detection, alarm input or output (276 bytes).
@@ -1738,6 +1756,21 @@ DEZ_CHECK_CONFIG_RECORD(tagDEZ_REMOTECONTROL_ALARM_PARAM, 40);
 
 // The offsets callers read directly.
 static_assert(offsetof(tagDEZ_HOLIDAY_PARAM_CFG, holidayEntries) == 4, "");
+static_assert(offsetof(DEZ_MOTION_V30, sensitivity) == 6144, "");
+static_assert(offsetof(DEZ_MOTION_V30, enabled) == 6145, "");
+static_assert(offsetof(DEZ_MOTION_V30, linkageFlags) == 6148, "");
+static_assert(offsetof(DEZ_MOTION_V30, alarmOutFlags) == 6152, "");
+static_assert(offsetof(DEZ_MOTION_V30, armSchedule) == 6248, "");
+static_assert(offsetof(DEZ_MOTION_V30, recordChannelFlags) == 6472, "");
+static_assert(offsetof(DEZ_HIDEALARM_V30, areaX) == 4, "");
+static_assert(offsetof(DEZ_HIDEALARM_V30, areaHeight) == 10, "");
+static_assert(offsetof(DEZ_HIDEALARM_V30, linkageFlags) == 12, "");
+static_assert(offsetof(DEZ_HIDEALARM_V30, alarmOutFlags) == 16, "");
+static_assert(offsetof(DEZ_HIDEALARM_V30, armSchedule) == 112, "");
+static_assert(offsetof(DEZ_VILOST_V30, linkageFlags) == 4, "");
+static_assert(offsetof(DEZ_VILOST_V30, alarmOutFlags) == 8, "");
+static_assert(offsetof(DEZ_VILOST_V30, armSchedule) == 104, "");
+static_assert(offsetof(tagDEZ_HOLIDAY_HANDLE, schedule) == 4, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netIpAddress) == 4, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netMask) == 148, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netNicType) == 292, "");

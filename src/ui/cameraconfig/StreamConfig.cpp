@@ -6,6 +6,7 @@
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/cameraconfig/PictureState.h"
+#include "ui/cameraconfig/StreamConfigDetection.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/CallRunner.h"
@@ -109,7 +110,11 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
       m_capture(m_scheduleSet.Add<tagDEZ_SCHED_CAPTURECFG>(
           {DEZ_GET_SCHED_CAPTURECFG, DEZ_SET_SCHED_CAPTURECFG, s_nThisChannel, tr("Snapshot Schedule")})),
       m_jpeg(m_scheduleSet.Add<tagDEZ_JPEG_CAPTURE_CFG>(
-          {DEZ_GET_JPEG_CAPTURE_CFG, DEZ_SET_JPEG_CAPTURE_CFG, s_nThisChannel, tr("Snapshot Settings")}))
+          {DEZ_GET_JPEG_CAPTURE_CFG, DEZ_SET_JPEG_CAPTURE_CFG, s_nThisChannel, tr("Snapshot Settings")})),
+      m_ipAlarmOut(m_alarmFactsSet.Add<DEZ_IPALARMOUTCFG>(
+          {DEZ_GET_IPALARMOUTCFG, DEZ_SET_IPALARMOUTCFG, 0, tr("IP Alarm Output")})),
+      m_ipChannels(m_alarmFactsSet.Add<tagDEZ_IPPARACFG_V40>(
+          {DEZ_GET_IPPARACFG_V40, DEZ_SET_IPPARACFG_V40, 0, tr("IP Channels")}))
 {
     m_pPicture->device = tagPictureDevice::Device();
     m_pUi->setupUi(this);
@@ -121,6 +126,7 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
     InitialControls();
     InitPreview();
+    InitDetectionPages();
     InitPicturePage();
     BindDisplayFields();
     BindPtzFields();
@@ -169,7 +175,7 @@ void CStreamConfig::ConnectControls()
         connect(advanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
     connect(m_pUi->m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
     for (CPushButton* copy : {m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy,
-                              m_pUi->m_pbtnQalityCopy})
+                              m_pUi->m_pbtnQalityCopy, m_pUi->m_pbtnScheduleCopy})
         connect(copy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
 }
 
@@ -258,7 +264,7 @@ void CStreamConfig::SelectCamera(int camera)
 void CStreamConfig::ResetRecords()
 {
     for (CRecordSet* set : {&m_deviceSet, &m_displaySet, &m_ptzSet, &m_connectionSet, &m_qualitySet,
-                            &m_accessSet, &m_videoOutSet})
+                            &m_accessSet, &m_videoOutSet, &m_alarmFactsSet})
     {
         for (CRecordCopy* record : set->Records())
             *record = CRecordCopy(record->Key(), record->Size());
@@ -269,6 +275,7 @@ void CStreamConfig::ResetRecords()
     *m_pCapability = Dizid::AudioVideoCompressInfo();
     m_bCapability = false;
     m_bSchedCapture = false;
+    ResetDetectionPages();
     m_pageToLoad.fill(true);
 }
 
@@ -385,6 +392,7 @@ void CStreamConfig::SetCurrentPage(int page)
     m_pSelectedBtn = buttons[page - 1];
     m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
     SetDrawFunction(page);
+    InitDrawFunctionAndControl(page);
 }
 
 void CStreamConfig::GetStreamShowPageConfig(int page)
@@ -413,6 +421,11 @@ void CStreamConfig::GetStreamShowPageConfig(int page)
         break;
     case PageSchedule:
         LoadSchedulePage();
+        break;
+    case PageMotion:
+    case PageTampering:
+    case PageVideoLoss:
+        LoadDetectionPage(page);
         break;
     default:
         break; // the other pages keep their constructed state
@@ -472,6 +485,8 @@ bool CStreamConfig::PageChanged(int page)
         StoreSchedulePage();
         return ScheduleChanged();
     }
+    if (page >= PageMotion && page <= PageVideoLoss)
+        return DetectionChanged(page);
     if (form == nullptr || m_pageToLoad[size_t(page)])
         return false;
     form->Fields().Store();
@@ -485,6 +500,8 @@ void CStreamConfig::RevertPage(int page)
 {
     if (page == PageSchedule)
         return RevertSchedulePage();
+    if (page >= PageMotion && page <= PageVideoLoss)
+        return RevertDetectionPage(page);
     if (page == PageQuality)
     {
         m_qualitySet.RevertAll();
@@ -518,6 +535,15 @@ void CStreamConfig::CheckIsPageChange()
     case PageSchedule:
         question = tr("Record settings modified, do you want to save now?");
         break;
+    case PageMotion:
+        question = tr("Motion settings modified, do you want to save now?");
+        break;
+    case PageTampering:
+        question = tr("Tampering settings modified, do you want to save now?");
+        break;
+    case PageVideoLoss:
+        question = tr("Video Loss settings modified, do you want to save now?");
+        break;
     default:
         question = tr("Connection settings modified, do you want to save now?");
         break;
@@ -542,6 +568,10 @@ void CStreamConfig::SavePage(int page)
         return OnBtnSaveQuality();
     case PageSchedule:
         return OnBtnSaveSchedule();
+    case PageMotion:
+    case PageTampering:
+    case PageVideoLoss:
+        return SaveDetectionPage(page);
     default:
         return;
     }

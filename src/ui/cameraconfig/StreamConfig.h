@@ -12,6 +12,7 @@
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/configkit/RecordSet.h"
 #include "ui/shell/window/pages/BaseFrame.h"
+#include "ui/timewidgets/schedule/ScheduleData.h"
 
 #include <QModelIndex>
 
@@ -23,8 +24,10 @@
 
 class CCallRunner;
 class CConfigPage;
+class CScheduleComBoBox;
 class CSlider;
 class CStreamPreviewWnd;
+class ScheduleWidget;
 struct tagField;
 struct tagPictureState;
 class QToolButton;
@@ -132,6 +135,15 @@ public slots:
     void OnPreviewFailed();
     // What the preview draws for a page (and the Display page's draw-mode list).
     void SetDrawFunction(int page);
+    // The Motion, Tampering and Video Loss pages, and the drawing tool bar under the preview.
+    void OnBtnSaveMotion();
+    void OnBtnSaveCover();
+    void OnBtnSaveVideoLoss();
+    void InitDrawFunctionAndControl(int page);
+    void OnSliderSensitivityValueChanged(int value);
+    void OnBtnWholeArea();
+    void OnBtnDelet();
+    void OnBtnDeletAll();
 
 signals:
     // A page was read and shown (tests and tours wait for it).
@@ -222,6 +234,8 @@ private:
     std::function<bool(int camera, const qDizid::CameraConfig::tagCameraFacts& target)>
     QualityCopyWriter() const;
 
+    // A schedule list's one item: the template name, also its tool tip.
+    static void ShowTemplateName(CScheduleComBoBox* list, const QString& name);
     void LoadSchedulePage();
     void ShowSchedulePage();
     void SetSnapshotCfgVisiable();
@@ -233,7 +247,33 @@ private:
     bool ClientRight(int right) const;
     void StoreSchedulePage();
     bool ScheduleChanged() const;
+    std::function<bool(int camera, const qDizid::CameraConfig::tagCameraFacts& target)>
+    ScheduleCopyWriter() const;
     void RevertSchedulePage();
+
+    struct tagDetectionPage;
+    void InitDetectionPages();
+    void ResetDetectionPages();
+    void ConnectDetectionControls();
+    tagDetectionPage* DetectionPage(int page) const;
+    RecordRead DetectionReader() const;
+    RecordWrite DetectionWriter() const;
+    void LoadAlarmFacts();
+    void LoadDetectionPage(int page);
+    void ShowDetectionPage(int page);
+    ScheduleWeek DetectionWeek(const tagDetectionPage& page, bool holidays) const;
+    std::unique_ptr<ScheduleWidget> DetectionEditor(const tagDetectionPage& page, int mode, bool holidays);
+    void FillDetectionTables(tagDetectionPage& page);
+    void OnDetectionCheckChanged(int page);
+    void OnShowDetectionTemp(int page);
+    void StoreDetectionPage(int page);
+    void StoreMotionArea(DEZ_MOTION_V30& motion, bool on);
+    void StoreTamperArea(DEZ_HIDEALARM_V30& cover, int sensitivity);
+    bool DetectionChanged(int page);
+    void RevertDetectionPage(int page);
+    void SaveDetectionPage(int page);
+    void SetDrawMotionAreaParam();
+    void ShowDrawTamperAreaParam();
 
     tagCameraEnv m_env;
     tagConfigSdk m_sdk;
@@ -287,4 +327,11 @@ private:
     CRecordRef<tagDEZ_SCHED_CAPTURECFG> m_capture;
     CRecordRef<tagDEZ_JPEG_CAPTURE_CFG> m_jpeg;
     bool m_bSchedCapture = false; // the camera's snapshot capability lists a schedule
+
+    std::array<std::unique_ptr<tagDetectionPage>, 3> m_detection;
+    // The device's IP alarm outputs and IP channels, for the detection pages' tables.
+    CRecordSet m_alarmFactsSet;
+    CRecordRef<DEZ_IPALARMOUTCFG> m_ipAlarmOut;
+    CRecordRef<tagDEZ_IPPARACFG_V40> m_ipChannels;
+    bool m_bAlarmFactsRead = false;
 };

@@ -36,6 +36,8 @@ std::pair<int, QString> CopyLog(int page)
         return {608, CStreamConfig::tr("PTZ configuration")};
     case PageQuality:
         return {600, CStreamConfig::tr("Quality configuration")};
+    case PageSchedule:
+        return {601, CStreamConfig::tr("Record configuration")};
     default:
         return {609, CStreamConfig::tr("Network Connection configuration")};
     }
@@ -61,10 +63,11 @@ std::vector<int> CStreamConfig::CopyCandidates(int page)
 void CStreamConfig::ClickedCopytoBtn()
 {
     const QObject* button = sender();
-    const int page = button == m_pUi->m_pbtnDisplayCopy  ? PageDisplay
-                     : button == m_pUi->m_pbtnPTZCopy    ? PagePtz
-                     : button == m_pUi->m_pbtnQalityCopy ? PageQuality
-                                                         : PageConnection;
+    const int page = button == m_pUi->m_pbtnDisplayCopy    ? PageDisplay
+                     : button == m_pUi->m_pbtnPTZCopy      ? PagePtz
+                     : button == m_pUi->m_pbtnQalityCopy   ? PageQuality
+                     : button == m_pUi->m_pbtnScheduleCopy ? PageSchedule
+                                                           : PageConnection;
     if (!CanSave())
         return;
     std::vector<CStreamCfgCopy::tagCandidate> candidates;
@@ -90,6 +93,8 @@ std::function<bool(int, const tagCameraFacts&)> CStreamConfig::CopyWriter(int pa
     }
     if (page == PageQuality)
         return QualityCopyWriter();
+    if (page == PageSchedule)
+        return ScheduleCopyWriter();
     if (page == PageDisplay)
     {
         const DEZ_PICCFG_V30 picture = m_picture.Working();

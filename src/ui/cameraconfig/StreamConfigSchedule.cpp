@@ -15,7 +15,9 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 using namespace qDizid::CameraConfig;
 
@@ -26,20 +28,21 @@ const int s_nNoAdvancedDeviceType = 200;
 const int s_nTemplatesPerKind = 11;
 const int s_nIpDaySpans = 4;
 const int s_nOpLogRecord = 601;
+const uint32_t s_nCopyExpiryDays = 60; // the most a copy target is given
 
 const Dizid::CDeviceAbilityMgr& ScheduleAbilities()
 {
     return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
 }
 
-void ShowTemplateName(CScheduleComBoBox* list, const QString& name)
+} // namespace
+
+void CStreamConfig::ShowTemplateName(CScheduleComBoBox* list, const QString& name)
 {
     list->clear();
     list->addItem(name);
     list->setToolTip(name);
 }
-
-} // namespace
 
 bool CStreamConfig::ClientRight(int right) const
 {
@@ -278,5 +281,39 @@ void CStreamConfig::OnBtnSaveSchedule()
     const tagSaveReport report = SaveRecords(m_scheduleSet);
     if (!report.written.empty())
         Log(s_nOpLogRecord, tr("Record configuration"));
-    ReportSave(FailedName(report), QString(), tr("Save successful."));
+    const QString failed = FailedName(report) + CopyToTargets(PageSchedule);
+    ReportSave(failed, tr("Record configuration") + QStringLiteral(" "), tr("Save successful."));
+}
+
+// The schedule as read and edited here, to another camera: its record with the expiry lowered to
+// 60 days, the holiday row where both devices keep holidays, and the snapshot records this camera
+// offers.  Records this camera could not read are not copied.
+std::function<bool(int, const tagCameraFacts&)> CStreamConfig::ScheduleCopyWriter() const
+{
+    const tagConfigSdk sdk = m_sdk;
+    const bool recordRead = m_record.Copy().CanWrite();
+    DEZ_RECORD_V30 record = m_record.Working();
+    record.expiryDays = std::min(record.expiryDays, s_nCopyExpiryDays);
+    const bool holiday = HolidayDevice() && m_holidayRecord.Copy().CanWrite();
+    const tagDEZ_HOLIDAY_RECORD holidayRecord = m_holidayRecord.Working();
+    const bool capture = IsSupportSnapshotSched() && m_capture.Copy().CanWrite();
+    const tagDEZ_SCHED_CAPTURECFG captureRecord = m_capture.Working();
+    const bool jpeg = capture && IsSupportSnapshotConfig() && m_jpeg.Copy().CanWrite();
+    auto jpegRecord = std::make_shared<tagDEZ_JPEG_CAPTURE_CFG>(m_jpeg.Working());
+    return [=](int, const tagCameraFacts& target)
+    {
+        if (!recordRead || target.userId < 0 || target.channelNo < 0)
+            return false;
+        auto write = [&sdk, &target](unsigned int command, auto value)
+        { return sdk.set(target.userId, command, target.channelNo, &value, sizeof(value)); };
+        if (!write(DEZ_SET_RECORDCFG_V30, record))
+            return false;
+        if (holiday && ScheduleAbilities().IsSupportHolidaySettings(target.hostDeviceType) &&
+            !write(DEZ_SET_HOLIDAY_RECORD, holidayRecord))
+            return false;
+        if (capture && !write(DEZ_SET_SCHED_CAPTURECFG, captureRecord))
+            return false;
+        return !jpeg || sdk.set(target.userId, DEZ_SET_JPEG_CAPTURE_CFG, target.channelNo, jpegRecord.get(),
+                                sizeof(tagDEZ_JPEG_CAPTURE_CFG));
+    };
 }

@@ -82,6 +82,8 @@ public:
     void EndDrawOSD();
     void ShowOSDDlg();
     void SetRectDisplay(int index, bool shown);
+    // Off: the mouse edits nothing (a detection page whose detection is off).
+    void SetEditing(bool on) { m_bEditing = on; }
     // Nonzero: the 240-line preview.
     void SetPreviewSize(int small);
     int DrawWidth() const { return m_nWidth; }

@@ -122,6 +122,28 @@ const tagRecordLayout kPictureLayouts[] = {
     DIZID_RECORD_LAYOUT(tagDEZ_VIDEOPARA_V40, 24, DIZID_FIELD(tagDEZ_VIDEOPARA_V40, channel, 0),
                         DIZID_FIELD(tagDEZ_VIDEOPARA_V40, effect, 4),
                         DIZID_FIELD(tagDEZ_VIDEOPARA_V40, value, 8)),
+    DIZID_RECORD_LAYOUT(DEZ_PICCFG_V30, 7752, DIZID_FIELD(DEZ_PICCFG_V30, videoLoss, 112),
+                        DIZID_FIELD(DEZ_PICCFG_V30, motion, 768),
+                        DIZID_FIELD(DEZ_PICCFG_V30, tampering, 7304)),
+    DIZID_RECORD_LAYOUT(
+        DEZ_MOTION_V30, 6536, DIZID_FIELD(DEZ_MOTION_V30, cellFlags, 0),
+        DIZID_FIELD(DEZ_MOTION_V30, sensitivity, 6144), DIZID_FIELD(DEZ_MOTION_V30, enabled, 6145),
+        DIZID_FIELD(DEZ_MOTION_V30, linkageFlags, 6148), DIZID_FIELD(DEZ_MOTION_V30, alarmOutFlags, 6152),
+        DIZID_FIELD(DEZ_MOTION_V30, armSchedule, 6248),
+        DIZID_FIELD(DEZ_MOTION_V30, armSchedule[6][7], 6248 + 55 * 4),
+        DIZID_FIELD(DEZ_MOTION_V30, recordChannelFlags, 6472)),
+    DIZID_RECORD_LAYOUT(
+        DEZ_HIDEALARM_V30, 336, DIZID_FIELD(DEZ_HIDEALARM_V30, sensitivity, 0),
+        DIZID_FIELD(DEZ_HIDEALARM_V30, areaX, 4), DIZID_FIELD(DEZ_HIDEALARM_V30, areaY, 6),
+        DIZID_FIELD(DEZ_HIDEALARM_V30, areaWidth, 8), DIZID_FIELD(DEZ_HIDEALARM_V30, areaHeight, 10),
+        DIZID_FIELD(DEZ_HIDEALARM_V30, linkageFlags, 12), DIZID_FIELD(DEZ_HIDEALARM_V30, alarmOutFlags, 16),
+        DIZID_FIELD(DEZ_HIDEALARM_V30, armSchedule, 112)),
+    DIZID_RECORD_LAYOUT(DEZ_VILOST_V30, 328, DIZID_FIELD(DEZ_VILOST_V30, enabled, 0),
+                        DIZID_FIELD(DEZ_VILOST_V30, linkageFlags, 4),
+                        DIZID_FIELD(DEZ_VILOST_V30, alarmOutFlags, 8),
+                        DIZID_FIELD(DEZ_VILOST_V30, armSchedule, 104)),
+    DIZID_RECORD_LAYOUT(tagDEZ_HOLIDAY_HANDLE, 276, DIZID_FIELD(tagDEZ_HOLIDAY_HANDLE, size, 0),
+                        DIZID_FIELD(tagDEZ_HOLIDAY_HANDLE, schedule, 4)),
 };
 
 const tagRecordLayout kNetworkLayouts[] = {

@@ -8,6 +8,7 @@
 
 #include "module/Public/Singleton.h"
 #include "support/ScreenshotCheck.h"
+#include "support/TestDatabase.h"
 #include "ui/cameraconfig/CCDParam.h"
 #include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
@@ -64,7 +65,14 @@ void CCameraConfigScreensTest::Save(QWidget& widget, const QString& name)
 
 void CCameraConfigScreensTest::Pages()
 {
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
     tagPictureFixture f(194);
+    DEZ_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    device.devType = 194;
+    device.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = 4;
+    device.devCounts[DEZ_DEVCOUNT_ANALOG] = 4;
+    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
     MakeNewEffectCamera(f.device);
     DEZ_PICCFG_V30 picture;
     std::memset(&picture, 0, sizeof(picture));
@@ -76,6 +84,35 @@ void CCameraConfigScreensTest::Pages()
     picture.privacyMaskEnabled = 1;
     const uint16_t zones[] = {40, 40, 160, 120, 400, 300, 200, 160};
     std::memcpy(picture.privacyMasks, zones, sizeof(zones));
+    DEZ_MOTION_V30 motion;
+    std::memset(&motion, 0, sizeof(motion));
+    motion.enabled = 1;
+    motion.sensitivity = 3;
+    motion.linkageFlags = DEZ_LINK_AUDIO | DEZ_LINK_ALARMOUT;
+    motion.alarmOutFlags[1] = 1;
+    motion.recordChannelFlags[0] = 1;
+    for (int row = 4; row < 12; ++row)
+    {
+        for (int column = 6; column < 16; ++column)
+            motion.cellFlags[row * DEZ_MOTION_COLUMNS + column] = 1;
+    }
+    for (auto& day : motion.armSchedule)
+        day[0].stopHour = 24;
+    std::memcpy(picture.motion, &motion, sizeof(motion));
+    DEZ_HIDEALARM_V30 cover;
+    std::memset(&cover, 0, sizeof(cover));
+    cover.sensitivity = 2;
+    cover.areaX = 200;
+    cover.areaY = 160;
+    cover.areaWidth = 240;
+    cover.areaHeight = 200;
+    cover.linkageFlags = DEZ_LINK_CENTER;
+    std::memcpy(picture.tampering, &cover, sizeof(cover));
+    DEZ_VILOST_V30 loss;
+    std::memset(&loss, 0, sizeof(loss));
+    loss.enabled = 1;
+    loss.linkageFlags = DEZ_LINK_MONITOR | DEZ_LINK_EMAIL;
+    std::memcpy(picture.videoLoss, &loss, sizeof(loss));
     f.fake.Seed(DEZ_GET_PICCFG_V30, s_nPictureChannel, picture);
     DEZ_SHOWSTRING_V30 overlays;
     std::memset(&overlays, 0, sizeof(overlays));
@@ -110,6 +147,20 @@ void CCameraConfigScreensTest::Pages()
     Save(*f.page, QStringLiteral("ptz"));
     f.Ui().btnConnection->click();
     Save(*f.page, QStringLiteral("connection"));
+
+    f.Ui().btnMotion->click();
+    preview->SetRegisterDrawFun(CStreamPreviewWnd::DrawMotion);
+    drawn.fill(QColor(40, 70, 90));
+    {
+        QPainter painter(&drawn);
+        preview->DrawRectWithOpenGL(&painter);
+    }
+    QVERIFY(drawn.save(QDir(DIZID_SCREENSHOT_DIR).filePath(QStringLiteral("motion-grid.png"))));
+    Save(*f.page, QStringLiteral("motion"));
+    f.Ui().btnCover->click();
+    Save(*f.page, QStringLiteral("tampering"));
+    f.Ui().btnVideoLoss->click();
+    Save(*f.page, QStringLiteral("videoloss"));
 }
 
 void CCameraConfigScreensTest::ImageParameterDialog()

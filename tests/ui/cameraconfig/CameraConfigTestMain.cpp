@@ -18,8 +18,9 @@ int main(int argc, char** argv)
     CAdvancedResolutionCfgTest advanced;
     CScheduleLogicTest schedule;
     CCCDParamTest ccd;
+    CDetectionLogicTest detection;
     for (QObject* test : std::initializer_list<QObject*>{&rules, &page, &picture, &geometry, &quality,
-                                                         &advanced, &schedule, &ccd})
+                                                         &advanced, &schedule, &ccd, &detection})
         failed += QTest::qExec(test, argc, argv);
     // The page reaches the model registry; its models go before the managers they observe, as at
     // the application's shut-down.

@@ -36,6 +36,22 @@ private slots:
     void QualityShowsTheStreamsAndWritesOnlyChanges();
     void QualityNeedsTheRightAtEverySave();
     void ScheduleUseDvrRecordsTheWholeWeek();
+    void MotionShowsItsBlockAndWritesOnlyItsBytes();
+    void TamperingAndVideoLossFollowTheirRules();
+    void ScheduleCopyLowersTheExpiryAndNamesRefusals();
+    void DrawingToolsWorkOnThePlayingPreview();
+};
+
+class CDetectionLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ArmScheduleRoundTripsThroughTheWeek();
+    void LinkageWordChangesOnlyThePagesBits_data();
+    void LinkageWordChangesOnlyThePagesBits();
+    void AlarmOutputRowsCarryTheirFlags();
+    void RecordChannelRowsStayWithinTheFlags();
+    void EachPageHasItsOwnBlockAndTexts();
 };
 
 class CQualityRulesTest : public QObject

@@ -3,8 +3,11 @@
 // an edit sends no write at all.
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
+#include "support/TestDatabase.h"
+#include "ui/cameraconfig/DetectionLogic.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 
@@ -43,6 +46,7 @@ private slots:
     void cleanupTestCase();
     void UntouchedPagesSendNoWrite();
     void SavedPagesReachTheStateFolder();
+    void DetectionPagesChangeOnlyTheirBlocks();
 
 private:
     std::vector<uint8_t> StateFile(unsigned int command) const;
@@ -127,6 +131,14 @@ void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
     ui.m_pbtnDisplaySave->click();
     ui.btnPTZ->click();
     ui.m_pbtnPTZSave->click();
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    for (const std::pair<QToolButton*, CPushButton*>& detection :
+         {std::make_pair(ui.btnMotion, ui.m_pbtnMotionSave), std::make_pair(ui.btnCover, ui.m_pbtnCoverSave),
+          std::make_pair(ui.btnVideoLoss, ui.m_pbtnVideoLossSave)})
+    {
+        detection.first->click();
+        detection.second->click();
+    }
     ui.btnConnection->click();
     QCOMPARE(QString::fromStdString(Writes()), QStringLiteral("ok 0"));
     QVERIFY(m_logs.empty());
@@ -169,6 +181,48 @@ void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()
     const QString writes = QString::fromStdString(Writes());
     QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
     QCOMPARE(m_logs, (std::vector<int>{608, 602}));
+}
+
+// Motion switched on and a video-loss action ticked: each save changes its own block of the
+// picture record on the device and nothing else.
+void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
+{
+    const DizidTest::CTestDatabase templates;
+    m_pSim->Command(std::string("cfgwrites ") + s_pDevice + " reset");
+    m_logs.clear();
+    std::unique_ptr<CStreamConfig> page = MakePage();
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    DEZ_PICCFG_V30 picture;
+    unsigned int returned = 0;
+    QVERIFY(DEZ_GetDVRConfig(m_nUser, DEZ_GET_PICCFG_V30, s_nChannel, &picture, sizeof(picture), &returned));
+    DEZ_MOTION_V30 motion;
+    std::memcpy(&motion, picture.motion, sizeof(motion));
+    QCOMPARE(int(motion.enabled), 0);
+
+    ui.btnMotion->click();
+    ui.m_pcheckBox_Motion->setChecked(true);
+    ui.m_pcheckBox_Motion_Upcenter->setChecked(true);
+    ui.m_pbtnMotionSave->click();
+    motion.enabled = 1;
+    motion.linkageFlags = DEZ_LINK_CENTER;
+    motion.sensitivity = uint8_t(ui.m_pSlider_Sensitivity->value());
+    DefaultArm(motion.armSchedule);
+    std::memcpy(picture.motion, &motion, sizeof(motion));
+
+    ui.btnVideoLoss->click();
+    ui.m_pcheckBox_VideoLoss_Email->setChecked(true);
+    ui.m_pbtnVideoLossSave->click();
+    DEZ_VILOST_V30 loss;
+    std::memcpy(&loss, picture.videoLoss, sizeof(loss));
+    loss.linkageFlags = DEZ_LINK_EMAIL;
+    std::memcpy(picture.videoLoss, &loss, sizeof(loss));
+
+    const std::vector<uint8_t> stored = StateFile(DEZ_GET_PICCFG_V30);
+    QCOMPARE(stored.size(), sizeof(picture));
+    QVERIFY(std::memcmp(stored.data(), &picture, sizeof(picture)) == 0);
+    const QString writes = QString::fromStdString(Writes());
+    QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
+    QCOMPARE(m_logs, (std::vector<int>{605, 607}));
 }
 
 int main(int argc, char** argv)

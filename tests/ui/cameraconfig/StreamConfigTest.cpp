@@ -4,13 +4,17 @@
 #include "support/FakeConfigSdk.h"
 #include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
+#include "ui/cameraconfig/DetectionLogic.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
+#include "ui/widgets/views/view/TableView.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -728,4 +732,255 @@ void CStreamConfigTest::ScheduleUseDvrRecordsTheWholeWeek()
         QVERIFY(answer.Answered());
     }
     QCOMPARE(f.fake.Writes().size(), size_t(1));
+}
+
+namespace
+{
+
+// A device with four alarm outputs and two analogue cameras, and a camera whose picture record
+// carries the three detection blocks.
+void SeedDetectionDevice(tagFixture& f, const DEZ_PICCFG_V30& picture)
+{
+    DEZ_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    device.devType = 194;
+    device.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = 4;
+    device.devCounts[DEZ_DEVCOUNT_ANALOG] = 2;
+    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    f.fake.Seed(DEZ_GET_PICCFG_V30, s_nChannel, picture);
+    f.page = std::make_unique<CStreamConfig>(nullptr, f.site.Env(), Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+}
+
+bool RowChecked(const CTableView* table, int row)
+{
+    return table->SetIndex(row, 0, QModelIndex()).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+DEZ_PICCFG_V30 WrittenPicture(const tagFixture& f, size_t index)
+{
+    return Written<DEZ_PICCFG_V30>(f.fake.Writes().at(index));
+}
+
+} // namespace
+
+void CStreamConfigTest::MotionShowsItsBlockAndWritesOnlyItsBytes()
+{
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    tagFixture& f = *s_pFixture;
+    DEZ_PICCFG_V30 picture = Picture();
+    auto& motion = *reinterpret_cast<DEZ_MOTION_V30*>(picture.motion);
+    motion.sensitivity = 255;
+    motion.linkageFlags = DEZ_LINK_AUDIO | 0x100; // bit 8 is no check's
+    motion.alarmOutFlags[2] = 1;
+    motion.recordChannelFlags[1] = 1;
+    motion.armSchedule[3][0] = {9, 0, 17, 0};
+    SeedDetectionDevice(f, picture);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+    f.Open(ui.btnMotion);
+    QVERIFY(!ui.m_pcheckBox_Motion->isChecked());
+    QVERIFY(!ui.m_pcheckBox_Motion_Audio->isEnabled());
+    QVERIFY(ui.m_pcheckBox_Motion_Audio->isChecked());
+    QCOMPARE(ui.m_pcomboBox_MotionSchedule->count(), 1);
+    QCOMPARE(ui.m_ptableWidget_Motion_Alarmout->GetRowCount(), 4);
+    QCOMPARE(ui.m_ptableWidget_Motion_Alarmout->GetText(3, 0), QStringLiteral("A->4"));
+    QVERIFY(RowChecked(ui.m_ptableWidget_Motion_Alarmout, 2));
+    QCOMPARE(ui.m_ptableWidget_Motion_Record->GetRowCount(), 2);
+    QCOMPARE(ui.m_ptableWidget_Motion_Record->GetText(1, 0), QStringLiteral("Camera02"));
+    QVERIFY(RowChecked(ui.m_ptableWidget_Motion_Record, 1));
+    QVERIFY(ui.m_pSlider_Sensitivity->isHidden()); // detection off: no drawing tools
+
+    // Unchanged: nothing written, no log.
+    ui.m_pbtnMotionSave->click();
+    QVERIFY(f.fake.Writes().empty());
+    QVERIFY(f.site.logs.empty());
+
+    // Switched on: armed all week; the grid, the rest of the record and bit 8 stay.
+    ui.m_pcheckBox_Motion->setChecked(true);
+    QVERIFY(ui.m_pcheckBox_Motion_Audio->isEnabled());
+    QVERIFY(!ui.m_pSlider_Sensitivity->isHidden());
+    QCOMPARE(ui.m_pSlider_Sensitivity->value(), -1);
+    ui.m_pcheckBox_Motion_Alarmout->setChecked(true);
+    QVERIFY(ui.m_ptableWidget_Motion_Alarmout->isEnabled());
+    ui.m_ptableWidget_Motion_Alarmout->SetCheckState(0, 0, true);
+    ui.m_pbtnMotionSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    QCOMPARE(f.fake.Writes()[0].command, unsigned(DEZ_SET_PICCFG_V30));
+    QCOMPARE(f.fake.Writes()[0].channel, s_nChannel);
+    DEZ_PICCFG_V30 expected = picture;
+    auto& saved = *reinterpret_cast<DEZ_MOTION_V30*>(expected.motion);
+    saved.enabled = 1;
+    saved.linkageFlags = DEZ_LINK_AUDIO | DEZ_LINK_ALARMOUT | 0x100;
+    saved.alarmOutFlags[0] = 1;
+    DefaultArm(saved.armSchedule);
+    const DEZ_PICCFG_V30 written = WrittenPicture(f, 0);
+    QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 605}}));
+
+    // A change left unsaved asks; Cancel restores the page as saved.
+    ui.m_pcheckBox_Motion_Audio->setChecked(false);
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        f.Open(ui.btnConnection);
+        QVERIFY(answer.Answered());
+    }
+    f.Open(ui.btnMotion);
+    QVERIFY(ui.m_pcheckBox_Motion_Audio->isChecked());
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+}
+
+void CStreamConfigTest::TamperingAndVideoLossFollowTheirRules()
+{
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    tagFixture& f = *s_pFixture;
+    DEZ_PICCFG_V30 picture = Picture();
+    auto& cover = *reinterpret_cast<DEZ_HIDEALARM_V30*>(picture.tampering);
+    cover.sensitivity = 2;
+    cover.areaX = 101; // odd: kept while the area is not redrawn
+    cover.areaWidth = 200;
+    cover.alarmOutFlags[20] = 1; // no row stands for it
+    auto& loss = *reinterpret_cast<DEZ_VILOST_V30*>(picture.videoLoss);
+    loss.enabled = 1;
+    loss.linkageFlags = DEZ_LINK_MONITOR;
+    loss.alarmOutFlags[1] = 1;
+    SeedDetectionDevice(f, picture);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+
+    f.Open(ui.btnCover);
+    QVERIFY(ui.m_pcheckBox_Cover->isChecked());
+    QCOMPARE(ui.m_pSlider_Sensitivity->value(), 2);
+    QCOMPARE(ui.m_pSlider_Sensitivity->maximum(), 3);
+    QVERIFY(!ui.m_pbtnDelete->isHidden());
+    QVERIFY(ui.m_pbtnDeleteAll->isHidden());
+    QCOMPARE(ui.m_plabel_Sensitivity->text(), QStringLiteral("Sensitivity(2) "));
+    ui.m_pcheckBox_Cover->setChecked(false);
+    ui.m_pbtnCoverSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    DEZ_PICCFG_V30 expected = picture;
+    reinterpret_cast<DEZ_HIDEALARM_V30*>(expected.tampering)->sensitivity = 0;
+    DEZ_PICCFG_V30 written = WrittenPicture(f, 0);
+    QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
+
+    // Video Loss: by row position, its own log; the tampering change above stays on the device.
+    f.Open(ui.btnVideoLoss);
+    QVERIFY(ui.m_pcheckBox_VideoLoss->isChecked());
+    QVERIFY(ui.m_pcheckBox_VideoLoss_Monitor->isChecked());
+    QVERIFY(RowChecked(ui.m_ptableWidget_VideoLoss_Alarmout, 1));
+    QVERIFY(ui.m_pSlider_Sensitivity->isHidden());
+    ui.m_pcheckBox_VideoLoss_Email->setChecked(true);
+    ui.m_pbtnVideoLossSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(2));
+    auto& savedLoss = *reinterpret_cast<DEZ_VILOST_V30*>(expected.videoLoss);
+    savedLoss.linkageFlags = DEZ_LINK_MONITOR | DEZ_LINK_EMAIL;
+    written = WrittenPicture(f, 1);
+    QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 606}, {s_nCamera, 607}}));
+}
+
+void CStreamConfigTest::ScheduleCopyLowersTheExpiryAndNamesRefusals()
+{
+    const DizidTest::CTestDatabase templates;
+    tagFixture& f = *s_pFixture;
+    DEZ_RECORD_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.expiryDays = 90;
+    f.fake.Seed(DEZ_GET_RECORDCFG_V30, s_nChannel, record);
+    f.fake.Link(DEZ_GET_RECORDCFG_V30, DEZ_SET_RECORDCFG_V30);
+    const std::pair<int, const char*> others[] = {{31, "Yard"}, {33, "Dock"}, {35, "Hall"}};
+    f.site.AddCamera(31, ChannelAnalog, 6);
+    f.site.AddCamera(33, ChannelAnalog, s_nRefusingUser);
+    f.site.AddCamera(35, ChannelAnalog, 6);
+    for (const auto& other : others)
+    {
+        f.site.cameras[other.first].name = QString::fromLatin1(other.second);
+        f.site.cameras[other.first].channelNo = 1;
+    }
+    f.site.group = {s_nCamera, 31, 33, 35};
+    tagCameraEnv env = f.site.Env();
+    env.clientRight = [](int right) { return right == Dizid::Right::RecordSchedule; };
+    f.page = std::make_unique<CStreamConfig>(nullptr, env, Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnShedule);
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
+            [](CStreamCfgCopy* dialog)
+            {
+                for (int row = 0; row < dialog->List()->count(); ++row)
+                    dialog->List()->item(row)->setCheckState(Qt::Checked);
+                dialog->accept();
+            });
+        f.Ui().m_pbtnScheduleCopy->click();
+        QVERIFY(answer.Answered());
+    }
+    f.site.permitted.erase(35); // the right withdrawn after the choice
+
+    f.Ui().m_pcheckBox_DVR->setChecked(true);
+    f.Ui().m_pbtnScheduleSave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(2)); // this camera, then the one target that took it
+    QCOMPARE(writes[0].channel, s_nChannel);
+    QCOMPARE(Written<DEZ_RECORD_V30>(writes[0]).expiryDays, 90u);
+    QCOMPARE(writes[1].command, unsigned(DEZ_SET_RECORDCFG_V30));
+    QCOMPARE(writes[1].channel, 1);
+    const DEZ_RECORD_V30 copied = Written<DEZ_RECORD_V30>(writes[1]);
+    QCOMPARE(copied.expiryDays, 60u);
+    QCOMPARE(copied.recordEnabled, 1u);
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 601}, {31, 601}}));
+    QCOMPARE(
+        f.site.notices.back(),
+        std::make_pair(QStringLiteral("Record configuration Save failed! Failed Camera:Dock Hall "), true));
+}
+
+// A 240-line camera: Whole Area covers the preview's own height (704 x 480 on the device); the
+// motion grid's cells reach the record only from a playing preview.
+void CStreamConfigTest::DrawingToolsWorkOnThePlayingPreview()
+{
+    const DizidTest::CTestDatabase templates;
+    tagFixture& f = *s_pFixture;
+    DEZ_VIDEOOUT_V30 videoOut;
+    std::memset(&videoOut, 0, sizeof(videoOut));
+    videoOut.standard = 1;
+    f.fake.Seed(DEZ_GET_VIDEOOUTCFG_V30, 0, videoOut);
+    DEZ_PICCFG_V30 picture = Picture();
+    auto& cover = *reinterpret_cast<DEZ_HIDEALARM_V30*>(picture.tampering);
+    cover.sensitivity = 3;
+    auto& motion = *reinterpret_cast<DEZ_MOTION_V30*>(picture.motion);
+    motion.enabled = 1;
+    motion.cellFlags[1] = 2;  // not 1: an inactive cell
+    motion.cellFlags[60] = 9; // beyond the 22 columns
+    SeedDetectionDevice(f, picture);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+
+    f.Open(ui.btnCover);
+    ui.m_pbtnWhole->click(); // no preview yet: nothing happens
+    ui.m_pbtnCoverSave->click();
+    QVERIFY(f.fake.Writes().empty());
+    f.page->OnPreviewStarted();
+    QCOMPARE(f.page->PreviewWindow()->DrawMode(), CStreamPreviewWnd::DrawTamper);
+    ui.m_pbtnWhole->click();
+    ui.m_pbtnCoverSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    const auto& saved = *reinterpret_cast<const DEZ_HIDEALARM_V30*>(WrittenPicture(f, 0).tampering);
+    QCOMPARE(int(saved.areaX), 0);
+    QCOMPARE(int(saved.areaY), 0);
+    QCOMPARE(int(saved.areaWidth), 704);
+    QCOMPARE(int(saved.areaHeight), 480);
+    QCOMPARE(saved.sensitivity, 3u);
+
+    f.Open(ui.btnMotion);
+    ui.m_pbtnDeleteAll->click();
+    ui.m_pbtnMotionSave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(2));
+    const auto& cleared = *reinterpret_cast<const DEZ_MOTION_V30*>(WrittenPicture(f, 1).motion);
+    QCOMPARE(int(cleared.cellFlags[1]), 0);
+    QCOMPARE(int(cleared.cellFlags[100]), 0); // a 7 in the grid counts as inactive
+    QCOMPARE(int(cleared.cellFlags[60]), 9);  // beyond the 22 columns: as read
+    ui.m_pbtnWhole->click();
+    ui.m_pbtnMotionSave->click();
+    const auto& whole = *reinterpret_cast<const DEZ_MOTION_V30*>(WrittenPicture(f, 2).motion);
+    QCOMPARE(int(whole.cellFlags[14 * DEZ_MOTION_COLUMNS + 21]), 1); // the last of 15 rows
+    QCOMPARE(int(whole.cellFlags[15 * DEZ_MOTION_COLUMNS]), 0);
 }

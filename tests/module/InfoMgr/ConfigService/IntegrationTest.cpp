@@ -124,7 +124,7 @@ TEST_F(CIntegrationConfigTest, DisplayChangeKeepsTheRestOfThePicture)
     ASSERT_EQ(m_stream.GetMotionParameters(id, 3, &motion), 0);
     motion.enabled = 1;
     motion.sensitivity = 4;
-    motion.area[10][20] = 1;
+    motion.cellFlags[10 * DEZ_MOTION_COLUMNS + 20] = 1;
     ASSERT_EQ(m_stream.SetMotionParameters(id, 3, &motion), 0);
 
     _tagOSDParameters osd;

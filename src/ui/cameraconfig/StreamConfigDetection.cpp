@@ -1,0 +1,658 @@
+// The Motion, Tampering and Video Loss pages of the camera configuration page: one logic over
+// the three detection blocks of the picture record (each read and written on its own, the rest of
+// the record as the device has it), their holiday arm times, and the drawing tool bar under the
+// preview that edits the motion grid and the tamper rectangle.
+#include "ui/cameraconfig/StreamConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/IPAlarmName.h"
+#include "module/Public/Singleton.h"
+#include "ui/cameraconfig/PreviewMapping.h"
+#include "ui/cameraconfig/ScheduleLogic.h"
+#include "ui/cameraconfig/StreamConfigDetection.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+using namespace qDizid::CameraConfig;
+
+namespace
+{
+
+const int s_nDetectionChannel = -2; // read and written on the camera's channel
+const int s_nDetectionTemplates = 11;
+const int s_nDetectionIpSpans = 4;
+const int s_nDetectionPcNvr = 2301;
+const int s_nMotionSensitivityOff = 255;
+const int s_nPageOwnOutputs = 32;
+
+const Dizid::CDeviceAbilityMgr& DetectionAbilities()
+{
+    return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+}
+
+std::vector<bool> TableChecks(const CTableView* table)
+{
+    std::vector<bool> checks;
+    for (int row = 0; row < table->GetRowCount(); ++row)
+        checks.push_back(table->SetIndex(row, 0, QModelIndex()).data(Qt::CheckStateRole).toInt() ==
+                         Qt::Checked);
+    return checks;
+}
+
+void AddCheckRow(CTableView* table, const QString& text, bool checked, const QVariant& value)
+{
+    const int row = table->AddBottomLevelItem();
+    table->SetText(row, 0, text);
+    table->SetCheckState(row, 0, checked);
+    if (value.isValid())
+        table->SetUserDefineData(row, 0, value, Qt::UserRole);
+}
+
+// The drawing tools' pictures: 0 the whole area (a frame), 1 delete (a cross), 2 delete all (a
+// cross in a frame).
+QIcon DrawnToolIcon(int tool)
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(QColor(60, 60, 60), 2));
+    if (tool != 1)
+        painter.drawRect(2, 2, 16, 16);
+    if (tool != 0)
+    {
+        painter.drawLine(6, 6, 14, 14);
+        painter.drawLine(14, 6, 6, 14);
+    }
+    return QIcon(picture);
+}
+
+// The block's copy, at its own record's size.
+CRecordCopy& AddDetectionBlock(CRecordSet& set, Detection kind, tagRecordKey key)
+{
+    switch (kind)
+    {
+    case Detection::Motion:
+        return set.Add<DEZ_MOTION_V30>(std::move(key)).Copy();
+    case Detection::Tampering:
+        return set.Add<DEZ_HIDEALARM_V30>(std::move(key)).Copy();
+    case Detection::VideoLoss:
+    default:
+        return set.Add<DEZ_VILOST_V30>(std::move(key)).Copy();
+    }
+}
+
+} // namespace
+
+void CStreamConfig::ResetDetectionPages()
+{
+    m_bAlarmFactsRead = false;
+    for (auto& detection : m_detection)
+    {
+        for (CRecordCopy* record : detection->set.Records())
+            *record = CRecordCopy(record->Key(), record->Size());
+    }
+}
+
+void CStreamConfig::InitDetectionPages()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    for (Detection kind : {Detection::Motion, Detection::Tampering, Detection::VideoLoss})
+    {
+        auto page = std::make_unique<tagDetectionPage>();
+        page->kind = kind;
+        const tagDetectionTraits& traits = Traits(kind);
+        page->block = &AddDetectionBlock(
+            page->set, kind, {DEZ_GET_PICCFG_V30, DEZ_SET_PICCFG_V30, s_nDetectionChannel, tr(traits.text)});
+        page->holiday = &page->set
+                             .Add<tagDEZ_HOLIDAY_HANDLE>({traits.holidayGet, traits.holidaySet,
+                                                          s_nDetectionChannel, tr("Holiday Arm Schedule")})
+                             .Copy();
+        m_detection[size_t(kind)] = std::move(page);
+    }
+    tagDetectionPage& motion = *m_detection[size_t(Detection::Motion)];
+    motion.enable = ui.m_pcheckBox_Motion;
+    motion.scheduleLabel = ui.label_22;
+    motion.schedule = ui.m_pcomboBox_MotionSchedule;
+    motion.actionsLabel = ui.label_74;
+    motion.audio = ui.m_pcheckBox_Motion_Audio;
+    motion.email = ui.m_pcheckBox_Motion_Email;
+    motion.center = ui.m_pcheckBox_Motion_Upcenter;
+    motion.monitor = ui.m_pcheckBox_Motion_Monitor;
+    motion.pictureFtp = ui.m_pPicToFtpMotionCheck;
+    motion.alarmOut = ui.m_pcheckBox_Motion_Alarmout;
+    motion.alarmTable = ui.m_ptableWidget_Motion_Alarmout;
+    motion.recordLabel = ui.label_75;
+    motion.recordTable = ui.m_ptableWidget_Motion_Record;
+    motion.save = ui.m_pbtnMotionSave;
+    tagDetectionPage& cover = *m_detection[size_t(Detection::Tampering)];
+    cover.enable = ui.m_pcheckBox_Cover;
+    cover.scheduleLabel = ui.label_20;
+    cover.schedule = ui.m_pcomboBox_CoverSchedule;
+    cover.actionsLabel = ui.label_72;
+    cover.audio = ui.m_pcheckBox_Cover_Audio;
+    cover.email = ui.m_pcheckBox_Cover_Email;
+    cover.center = ui.m_pcheckBox_Cover_Upcenter;
+    cover.monitor = ui.m_pcheckBox_Cover_Monitor;
+    cover.alarmOut = ui.m_pcheckBox_Cover_Alarmout;
+    cover.alarmTable = ui.m_ptableWidget_Cover_Alarmout;
+    cover.save = ui.m_pbtnCoverSave;
+    tagDetectionPage& loss = *m_detection[size_t(Detection::VideoLoss)];
+    loss.enable = ui.m_pcheckBox_VideoLoss;
+    loss.scheduleLabel = ui.label_23;
+    loss.schedule = ui.m_pcomboBox_VideoLossSchedule;
+    loss.actionsLabel = ui.label_73;
+    loss.audio = ui.m_pcheckBox_VideoLoss_Audio;
+    loss.email = ui.m_pcheckBox_VideoLoss_Email;
+    loss.center = ui.m_pcheckBox_VideoLoss_Upcenter;
+    loss.monitor = ui.m_pcheckBox_VideoLoss_Monitor;
+    loss.alarmOut = ui.m_pcheckBox_VideoLoss_Alarmout;
+    loss.alarmTable = ui.m_ptableWidget_VideoLoss_Alarmout;
+    loss.save = ui.m_pbtnVideoLossSave;
+    // A drawing button whose picture is not installed gets a drawn one instead of nothing.
+    const std::pair<QToolButton*, int> tools[] = {
+        {ui.m_pbtnWhole, 0}, {ui.m_pbtnDelete, 1}, {ui.m_pbtnDeleteAll, 2}};
+    for (const auto& tool : tools)
+    {
+        if (tool.first->icon().pixmap(tool.first->iconSize()).isNull())
+            tool.first->setIcon(DrawnToolIcon(tool.second));
+    }
+    ConnectDetectionControls();
+}
+
+CStreamConfig::tagDetectionPage* CStreamConfig::DetectionPage(int page) const
+{
+    for (const auto& detection : m_detection)
+    {
+        if (detection && detection->Traits().page == page)
+            return detection.get();
+    }
+    return nullptr;
+}
+
+void CStreamConfig::ConnectDetectionControls()
+{
+    for (auto& detection : m_detection)
+    {
+        tagDetectionPage* page = detection.get();
+        const int number = page->Traits().page;
+        connect(page->enable, &QCheckBox::stateChanged, this,
+                [this, number] { OnDetectionCheckChanged(number); });
+        connect(page->alarmOut, &QCheckBox::stateChanged, this,
+                [page] { page->alarmTable->setEnabled(page->alarmOut->isChecked()); });
+        connect(page->schedule, &CScheduleComBoBox::ShowDialog, this,
+                [this, number] { OnShowDetectionTemp(number); });
+        connect(page->save, &QPushButton::clicked, this, [this, number] { SaveDetectionPage(number); });
+    }
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    connect(ui.m_pSlider_Sensitivity, &QSlider::valueChanged, this,
+            &CStreamConfig::OnSliderSensitivityValueChanged);
+    connect(ui.m_pbtnWhole, &QToolButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
+    connect(ui.m_pbtnDelete, &QToolButton::clicked, this, &CStreamConfig::OnBtnDelet);
+    connect(ui.m_pbtnDeleteAll, &QToolButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
+}
+
+void CStreamConfig::OnBtnSaveMotion()
+{
+    SaveDetectionPage(PageMotion);
+}
+
+void CStreamConfig::OnBtnSaveCover()
+{
+    SaveDetectionPage(PageTampering);
+}
+
+void CStreamConfig::OnBtnSaveVideoLoss()
+{
+    SaveDetectionPage(PageVideoLoss);
+}
+
+// ---- device calls: a block is read out of the picture record and written back into a fresh
+// read of it, so the other blocks stay as the device has them ---------------------------------
+
+RecordRead CStreamConfig::DetectionReader() const
+{
+    const RecordRead device = Reader();
+    return [device](const tagRecordKey& key, void* bytes, size_t size)
+    {
+        const tagDetectionTraits* traits =
+            key.getCommand == DEZ_GET_PICCFG_V30 ? TraitsOfBlockSize(size) : nullptr;
+        if (traits == nullptr)
+            return device(key, bytes, size);
+        auto picture = std::make_unique<DEZ_PICCFG_V30>();
+        const tagCallResult read = device(key, picture.get(), sizeof(DEZ_PICCFG_V30));
+        if (read.ok)
+            std::memcpy(bytes, reinterpret_cast<const char*>(picture.get()) + traits->blockOffset, size);
+        return read;
+    };
+}
+
+RecordWrite CStreamConfig::DetectionWriter() const
+{
+    const RecordRead read = Reader();
+    const RecordWrite device = Writer();
+    return [read, device](const tagRecordKey& key, const void* bytes, size_t size)
+    {
+        const tagDetectionTraits* traits =
+            key.setCommand == DEZ_SET_PICCFG_V30 ? TraitsOfBlockSize(size) : nullptr;
+        if (traits == nullptr)
+        {
+            if (size == sizeof(tagDEZ_HOLIDAY_HANDLE))
+            {
+                // The device takes the holiday arm time only with its size in the first word.
+                tagDEZ_HOLIDAY_HANDLE holiday;
+                std::memcpy(&holiday, bytes, sizeof(holiday));
+                holiday.size = sizeof(holiday);
+                return device(key, &holiday, sizeof(holiday));
+            }
+            return device(key, bytes, size);
+        }
+        auto picture = std::make_unique<DEZ_PICCFG_V30>();
+        const tagCallResult fetched = read(key, picture.get(), sizeof(DEZ_PICCFG_V30));
+        if (!fetched.ok)
+            return fetched;
+        std::memcpy(reinterpret_cast<char*>(picture.get()) + traits->blockOffset, bytes, size);
+        return device(key, picture.get(), sizeof(DEZ_PICCFG_V30));
+    };
+}
+
+// ---- loading and showing ----------------------------------------------------------------
+
+void CStreamConfig::LoadAlarmFacts()
+{
+    if (m_bAlarmFactsRead || m_nUserId < 0)
+        return;
+    m_bAlarmFactsRead = true;
+    LoadRecords(m_alarmFactsSet);
+}
+
+void CStreamConfig::LoadDetectionPage(int page)
+{
+    tagDetectionPage* detection = DetectionPage(page);
+    if (detection == nullptr || m_nUserId < 0)
+        return;
+    LoadAlarmFacts();
+    std::vector<CRecordCopy*> records{detection->block};
+    if (HolidayDevice())
+        records.push_back(detection->holiday);
+    m_pRunner->Load(detection->set, tr("Loading..."), DetectionReader(), records);
+    ShowDetectionPage(page);
+}
+
+ScheduleWeek CStreamConfig::DetectionWeek(const tagDetectionPage& page, bool holidays) const
+{
+    const tagDetectionView view = page.View();
+    const bool holidayRow = HolidayDevice() && holidays;
+    return ArmToWeek(view.arm, holidayRow ? page.holiday->Working<tagDEZ_HOLIDAY_HANDLE>().schedule : nullptr,
+                     page.Traits().spanType);
+}
+
+std::unique_ptr<ScheduleWidget> CStreamConfig::DetectionEditor(const tagDetectionPage& page, int mode,
+                                                               bool holidays)
+{
+    auto editor = std::make_unique<ScheduleWidget>(
+        ScheduleWidget::Options::fromInt(page.Traits().editorKind | mode), holidays, this);
+    if (DetectionAbilities().IsIPDevice(DeviceType()))
+        editor->SetMaxItemNum(s_nDetectionIpSpans);
+    return editor;
+}
+
+void CStreamConfig::ShowDetectionPage(int page)
+{
+    tagDetectionPage* detection = DetectionPage(page);
+    if (detection == nullptr)
+        return;
+    const int type = DeviceType();
+    detection->enable->setChecked(StoredEnable(detection->kind, detection->block->WorkingBytes()));
+    OnDetectionCheckChanged(page);
+
+    const bool holidays = HolidaysEnabled();
+    const std::unique_ptr<ScheduleWidget> editor =
+        DetectionEditor(*detection, ScheduleWidget::Apply, holidays);
+    const int match = editor->CompareRecordParameters(DetectionWeek(*detection, holidays));
+    ShowTemplateName(detection->schedule,
+                     editor->GetTempTextByIndex(match < 0 ? match : match % s_nDetectionTemplates));
+
+    const tagDetectionView view = detection->View();
+    const tagLinkage linkage = LinkageChecks(*view.linkage);
+    detection->audio->setChecked(linkage.audio);
+    detection->email->setChecked(linkage.email);
+    detection->center->setChecked(linkage.center);
+    detection->monitor->setChecked(linkage.monitor);
+    detection->alarmOut->setChecked(linkage.alarmOut);
+    detection->monitor->setVisible(type != s_nDetectionPcNvr);
+    if (detection->pictureFtp != nullptr)
+    {
+        const bool offered = DetectionAbilities().IsSupportSnapshotLinkage(type);
+        detection->pictureFtp->setVisible(offered);
+        detection->pictureFtp->setChecked(offered && linkage.pictureFtp);
+    }
+    FillDetectionTables(*detection);
+}
+
+void CStreamConfig::FillDetectionTables(tagDetectionPage& page)
+{
+    page.alarmTable->setEnabled(page.alarmOut->isChecked() && page.alarmOut->isEnabled());
+    page.alarmTable->Clear();
+    const DEZ_DEVICECFG_V40& device = m_device.Working();
+    const int own = std::min<int>(device.devCounts[DEZ_DEVCOUNT_ALARM_OUT], s_nPageOwnOutputs);
+    const std::vector<bool> ownPresent(size_t(own), true);
+    std::vector<QString> ipNames;
+    const bool ipRead = m_ipAlarmOut.Copy().GetState() == CRecordCopy::State::Loaded;
+    const bool channelsRead = m_ipChannels.Copy().GetState() == CRecordCopy::State::Loaded;
+    for (const DEZ_IPALARMOUTINFO& entry : m_ipAlarmOut.Working().outputs)
+    {
+        const bool present = ipRead && reinterpret_cast<const uint8_t*>(&entry)[0] != 0;
+        const tagDEZ_IPPARACFG_V40* channels = channelsRead ? &m_ipChannels.Working() : nullptr;
+        const std::string name = !present ? std::string()
+                                 : DeviceType() == s_nDetectionPcNvr
+                                     ? Dizid::GetPCNVRIPAlarmOutName(channels, entry)
+                                     : Dizid::GetIPAlarmOutName(channels, entry);
+        ipNames.push_back(QString::fromStdString(name));
+    }
+    page.alarmRows = AlarmOutRows(ownPresent, ipNames);
+    const tagDetectionView view = page.View();
+    for (size_t row = 0; row < page.alarmRows.size(); ++row)
+    {
+        const tagAlarmOutRow& alarm = page.alarmRows[row];
+        AddCheckRow(page.alarmTable, alarm.text, view.alarmOut[alarm.flag] != 0, alarm.flag);
+    }
+    if (page.recordTable == nullptr)
+        return;
+    page.recordTable->Clear();
+    std::vector<bool> sourced;
+    if (channelsRead)
+    {
+        for (const auto& source : m_ipChannels.Working().ipChanSources)
+            sourced.push_back(source.direct.srcDevIndex != 0);
+    }
+    const int ipStart = channelsRead ? int(m_ipChannels.Working().ipChanStart) : 0;
+    page.recordRows = RecordChannelRows(device.devCounts[DEZ_DEVCOUNT_ANALOG], sourced, ipStart, tr("Camera"),
+                                        tr("IP Camera"));
+    const auto& motion = page.block->Working<DEZ_MOTION_V30>();
+    for (const tagRecordChannelRow& row : page.recordRows)
+        AddCheckRow(page.recordTable, row.text, motion.recordChannelFlags[row.flag] != 0, row.flag);
+}
+
+// ---- editing ----------------------------------------------------------------------------
+
+void CStreamConfig::OnDetectionCheckChanged(int page)
+{
+    tagDetectionPage* detection = DetectionPage(page);
+    if (detection == nullptr)
+        return;
+    const bool on = detection->enable->isChecked();
+    if (on && (!m_facts.found || m_nUserId < 0))
+        return;
+    const bool matrix =
+        DetectionAbilities().IsMatrixEncDev(static_cast<unsigned short>(m_facts.hostDeviceType));
+    for (QCheckBox* action :
+         {detection->audio, detection->email, detection->pictureFtp, detection->monitor, detection->alarmOut})
+    {
+        if (action != nullptr)
+            action->setEnabled(on && !matrix);
+    }
+    for (QWidget* always :
+         {static_cast<QWidget*>(detection->scheduleLabel), static_cast<QWidget*>(detection->actionsLabel),
+          static_cast<QWidget*>(detection->schedule), static_cast<QWidget*>(detection->center),
+          static_cast<QWidget*>(detection->recordLabel), static_cast<QWidget*>(detection->recordTable)})
+    {
+        if (always != nullptr)
+            always->setEnabled(on);
+    }
+    detection->alarmTable->setEnabled(on && detection->alarmOut->isChecked() && !matrix);
+    if (on && !StoredEnable(detection->kind, detection->block->WorkingBytes()))
+    {
+        // Switched on from off: armed all week, as the first template says.
+        const std::unique_ptr<ScheduleWidget> editor =
+            DetectionEditor(*detection, ScheduleWidget::Apply, HolidaysEnabled());
+        ShowTemplateName(detection->schedule, editor->GetTempTextByIndex(0));
+        DefaultArm(detection->View().arm);
+    }
+    if (page == m_nCurrentPage)
+        InitDrawFunctionAndControl(page);
+}
+
+void CStreamConfig::OnShowDetectionTemp(int page)
+{
+    tagDetectionPage* detection = DetectionPage(page);
+    if (detection == nullptr)
+        return;
+    const bool holidays = HolidaysEnabled();
+    const std::unique_ptr<ScheduleWidget> editor =
+        DetectionEditor(*detection, ScheduleWidget::Apply, holidays);
+    editor->SetRecordParameters(DetectionWeek(*detection, holidays));
+    if (editor->exec() != QDialog::Accepted)
+        return;
+    const ScheduleWeek week = editor->GetRecordParameters();
+    ShowTemplateName(detection->schedule, editor->GetTempText());
+    const tagDetectionView view = detection->View();
+    for (int day = 0; day < 7; ++day)
+        SpansToArm(week.value(day), view.arm[day]);
+    // A week without a holiday row leaves the holiday arm time as it is.
+    if (HolidayDevice() && detection->holiday->CanWrite() && week.contains(s_nHolidayRow))
+        SpansToArm(week.value(s_nHolidayRow), detection->holiday->Working<tagDEZ_HOLIDAY_HANDLE>().schedule);
+}
+
+// ---- gathering, changes and saving ------------------------------------------------------
+
+void CStreamConfig::StoreDetectionPage(int page)
+{
+    tagDetectionPage* detection = DetectionPage(page);
+    if (detection == nullptr)
+        return;
+    const bool on = detection->enable->isChecked();
+    const int sensitivity = m_pUi->m_pSlider_Sensitivity->value();
+    void* bytes = detection->block->WorkingBytes();
+    switch (detection->kind)
+    {
+    case Detection::Motion:
+        StoreMotionArea(*static_cast<DEZ_MOTION_V30*>(bytes), on);
+        break;
+    case Detection::Tampering:
+        StoreTamperArea(*static_cast<DEZ_HIDEALARM_V30*>(bytes), on ? std::clamp(sensitivity, 1, 3) : 0);
+        break;
+    case Detection::VideoLoss:
+        static_cast<DEZ_VILOST_V30*>(bytes)->enabled = on ? 1 : 0;
+        break;
+    }
+    const tagDetectionView view = detection->View();
+    tagLinkage linkage;
+    linkage.audio = detection->audio->isChecked();
+    linkage.email = detection->email->isChecked();
+    linkage.center = detection->center->isChecked();
+    linkage.alarmOut = detection->alarmOut->isChecked();
+    const bool pcNvr = DeviceType() == s_nDetectionPcNvr;
+    linkage.monitor = detection->monitor->isChecked() && (!pcNvr || detection->Traits().monitorKeptOnPcNvr);
+    const bool ftp =
+        detection->pictureFtp != nullptr && DetectionAbilities().IsSupportSnapshotLinkage(DeviceType());
+    linkage.pictureFtp = ftp && detection->pictureFtp->isChecked();
+    *view.linkage = LinkageWord(linkage, ftp, *view.linkage);
+    const std::vector<bool> checks = TableChecks(detection->alarmTable);
+    GatherByFlag(detection->alarmRows, checks, view.alarmOut, detection->Traits().clearsUnlistedFlags);
+    if (detection->recordTable == nullptr)
+        return;
+    auto& motion = *static_cast<DEZ_MOTION_V30*>(bytes);
+    std::memset(motion.recordChannelFlags, 0, sizeof(motion.recordChannelFlags));
+    const std::vector<bool> records = TableChecks(detection->recordTable);
+    for (size_t row = 0; row < detection->recordRows.size() && row < records.size(); ++row)
+        motion.recordChannelFlags[detection->recordRows[row].flag] = records[row] ? 1 : 0;
+}
+
+// The motion switch, its sensitivity and, while the preview plays, its grid.
+void CStreamConfig::StoreMotionArea(DEZ_MOTION_V30& motion, bool on)
+{
+    motion.enabled = on ? 1 : 0;
+    if (m_nCurrentPage == PageMotion)
+    {
+        const int sensitivity = m_pUi->m_pSlider_Sensitivity->value();
+        motion.sensitivity = uint8_t(sensitivity < 0 ? s_nMotionSensitivityOff : sensitivity);
+    }
+    if (!IsPreviewing())
+        return;
+    QVector<bool> cells;
+    m_pPreviewWnd->GetMotionCellInfo(cells);
+    const int columns = CPreviewRects::s_nGridColumns;
+    for (int index = 0; index < cells.size() && index / columns < DEZ_MOTION_ROWS; ++index)
+        motion.cellFlags[(index / columns) * DEZ_MOTION_COLUMNS + index % columns] = cells[index] ? 1 : 0;
+}
+
+// The tamper switch with its sensitivity and, while the preview plays, its rectangle.
+void CStreamConfig::StoreTamperArea(DEZ_HIDEALARM_V30& cover, int sensitivity)
+{
+    if (m_nCurrentPage == PageTampering || sensitivity == 0)
+        cover.sensitivity = uint32_t(sensitivity);
+    if (!IsPreviewing())
+        return;
+    uint16_t zone[4] = {cover.areaX, cover.areaY, cover.areaWidth, cover.areaHeight};
+    PreviewToZone(m_pPreviewWnd->Rects().Slot(0), zone);
+    cover.areaX = zone[0];
+    cover.areaY = zone[1];
+    cover.areaWidth = zone[2];
+    cover.areaHeight = zone[3];
+    qDebug() << "tamper area" << cover.areaX << cover.areaY << cover.areaWidth << cover.areaHeight;
+}
+
+bool CStreamConfig::DetectionChanged(int page)
+{
+    tagDetectionPage* detection = DetectionPage(page);
+    if (detection == nullptr || m_pageToLoad[size_t(page)])
+        return false;
+    StoreDetectionPage(page);
+    return detection->set.IsDirty();
+}
+
+void CStreamConfig::RevertDetectionPage(int page)
+{
+    tagDetectionPage* detection = DetectionPage(page);
+    if (detection == nullptr)
+        return;
+    detection->set.RevertAll();
+    ShowDetectionPage(page);
+}
+
+void CStreamConfig::SaveDetectionPage(int page)
+{
+    tagDetectionPage* detection = DetectionPage(page);
+    if (detection == nullptr || !CanSave() || m_nUserId < 0 ||
+        !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true))
+        return;
+    StoreDetectionPage(page);
+    const tagSaveReport report =
+        m_pRunner->Save(detection->set, tr("Saving..."), DetectionWriter(), CRecordSet::OnFailure::Stop);
+    const QString text = tr(detection->Traits().text);
+    if (!report.Succeeded())
+        return m_env.notice(text + QStringLiteral(" ") + tr("Save failed!"), this, true);
+    if (!report.written.empty())
+        Log(detection->Traits().opLogCode, text);
+    m_env.notice(tr("Save successful."), this, false);
+}
+
+// ---- the drawing tool bar ---------------------------------------------------------------
+
+void CStreamConfig::InitDrawFunctionAndControl(int page)
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    const tagDetectionPage* detection = DetectionPage(page);
+    const bool drawn = detection != nullptr && detection->kind != Detection::VideoLoss;
+    const bool on = drawn && detection->enable->isChecked();
+    const bool motion = drawn && detection->kind == Detection::Motion;
+    ui.m_plabel_Sensitivity->setVisible(on);
+    ui.m_pSlider_Sensitivity->setVisible(on);
+    ui.m_pbtnWhole->setVisible(on);
+    ui.m_pbtnDelete->setVisible(on && !motion);
+    ui.m_pbtnDeleteAll->setVisible(on && motion);
+    if (page == PageDisplay)
+        return; // the Display page keeps its own tool bar
+    if (drawn)
+    {
+        const QSignalBlocker quiet(ui.m_pSlider_Sensitivity);
+        ui.m_pSlider_Sensitivity->setRange(motion ? -1 : 1, motion ? 5 : 3);
+    }
+    if (motion)
+        SetDrawMotionAreaParam();
+    else if (drawn)
+        ShowDrawTamperAreaParam();
+    OnSliderSensitivityValueChanged(ui.m_pSlider_Sensitivity->value());
+    m_pPreviewWnd->SetEditing(!drawn || on);
+}
+
+void CStreamConfig::SetDrawMotionAreaParam()
+{
+    const auto& motion = DetectionPage(PageMotion)->block->Working<DEZ_MOTION_V30>();
+    m_pUi->m_pSlider_Sensitivity->setValue(
+        motion.sensitivity == s_nMotionSensitivityOff ? -1 : motion.sensitivity);
+    const int rows = std::min(m_pPreviewWnd->GridRows(), DEZ_MOTION_ROWS);
+    const int columns = CPreviewRects::s_nGridColumns;
+    QVector<bool> cells;
+    for (int r = 0; r < rows; ++r)
+    {
+        for (int c = 0; c < columns; ++c)
+            cells.push_back(motion.cellFlags[r * DEZ_MOTION_COLUMNS + c] == 1);
+    }
+    m_pPreviewWnd->SetMotionCellInfo(cells);
+}
+
+void CStreamConfig::ShowDrawTamperAreaParam()
+{
+    const auto& cover = DetectionPage(PageTampering)->block->Working<DEZ_HIDEALARM_V30>();
+    m_pUi->m_pSlider_Sensitivity->setValue(cover.sensitivity == 0 ? 1 : int(cover.sensitivity));
+    const uint16_t zone[4] = {cover.areaX, cover.areaY, cover.areaWidth, cover.areaHeight};
+    m_pPreviewWnd->Rects().ClearSlots();
+    m_pPreviewWnd->Rects().Slot(0) = ZoneToPreview(zone);
+    qDebug() << "tamper area" << cover.areaX << cover.areaY << cover.areaWidth << cover.areaHeight;
+}
+
+void CStreamConfig::OnSliderSensitivityValueChanged(int value)
+{
+    m_pUi->m_plabel_Sensitivity->setText(tr("Sensitivity(%1) ").arg(value));
+}
+
+void CStreamConfig::OnBtnWholeArea()
+{
+    if (!IsPreviewing())
+        return;
+    if (m_nCurrentPage == PageMotion)
+        return m_pPreviewWnd->SetAllMotionCellEnable(true);
+    // The preview's own height: a 240-line camera's whole picture is 704 x 480.
+    CPreviewRects& rects = m_pPreviewWnd->Rects();
+    rects.ClearSlots();
+    rects.Slot(0) = QRect(QPoint(0, 0), QPoint(m_pPreviewWnd->DrawWidth(), m_pPreviewWnd->DrawHeight()));
+    rects.SetSelected(0);
+}
+
+void CStreamConfig::OnBtnDelet()
+{
+    CPreviewRects& rects = m_pPreviewWnd->Rects();
+    if (!IsPreviewing() || rects.Selected() < 0)
+        return;
+    rects.Slot(rects.Selected()) = QRect(QPoint(0, 0), QPoint(0, 0));
+    rects.SetSelected(-1);
+}
+
+void CStreamConfig::OnBtnDeletAll()
+{
+    if (!IsPreviewing())
+        return;
+    if (m_nCurrentPage == PageMotion)
+        return m_pPreviewWnd->SetAllMotionCellEnable(false);
+    m_pPreviewWnd->Rects().ClearSlots();
+    m_pPreviewWnd->Rects().SetSelected(-1);
+}
