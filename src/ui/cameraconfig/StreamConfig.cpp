@@ -13,6 +13,7 @@
 #include "ui/configkit/ConfigPage.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
+#include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
 #include "ui/widgets/base/UiSingleton.h"
@@ -124,6 +125,8 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     m_pUi->btnHostDevice->hide();
     m_pSelectedBtn = m_pUi->btnPicture;
     m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
+    m_pPtzPanel = new CPTZControlWnd(this, PTZTypeCamera);
+    m_pPtzPanel->Set3DsetVisible(false);
     InitialControls();
     InitPreview();
     InitDetectionPages();
@@ -159,6 +162,7 @@ void CStreamConfig::ConnectControls()
             &CStreamConfig::OnSelectedStreamChanged);
     connect(m_pUi->m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
     connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
+    connect(m_pUi->m_pbtnPTZTest, &QPushButton::clicked, this, &CStreamConfig::OnBtnPTZTestClick);
     connect(m_pUi->m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
     connect(m_pUi->m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
     connect(m_pUi->m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
@@ -692,6 +696,8 @@ void CStreamConfig::OnUpdate()
             qDizid::struFrameTypeData::CameraConfiguration) < 0 ||
         m_nCamera < 0)
         return;
+    // The user changed: the panel must not go on steering with the last user's rights.
+    m_pPtzPanel->ClosePtzWnd();
     ResetRecords();
     LoadCamera(m_nCamera);
 }

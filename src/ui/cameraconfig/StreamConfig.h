@@ -24,6 +24,7 @@
 
 class CCallRunner;
 class CConfigPage;
+class CPTZControlWnd;
 class CScheduleComBoBox;
 class CSlider;
 class CStreamPreviewWnd;
@@ -86,6 +87,11 @@ public:
     // Whether the camera is being previewed: only then do the picture sliders reach the device.
     bool IsPreviewing() const;
     CStreamPreviewWnd* PreviewWindow() const { return m_pPreviewWnd; }
+    // The floating PTZ panel "Test" opens over the preview.
+    CPTZControlWnd* PtzPanel() const { return m_pPtzPanel; }
+    // Binds the panel to the preview's camera (true) or lets it go (false); nothing without a
+    // preview engine.
+    void ConnectPtzControl(bool connect);
 
 public slots:
     void ClickedLeftBtn();
@@ -95,6 +101,8 @@ public slots:
     void CheckIsPageChange();
     void OnBtnSaveDisplay();
     void OnBtnSavePTZ();
+    // "Test": the PTZ panel beside the preview, steering the previewed camera (PTZ right).
+    void OnBtnPTZTestClick();
     void OnBtnSaveConnection();
     // "Stream Media Servers": the server management dialog.
     void OnBtnSMSMgtClick();
@@ -306,6 +314,7 @@ private:
     std::map<int, std::vector<int>> m_copyTargets;
     std::unique_ptr<tagPictureState> m_pPicture;
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;
+    CPTZControlWnd* m_pPtzPanel = nullptr;
 
     CRecordSet m_qualitySet;
     CRecordRef<DEZ_COMPRESSIONCFG_V30> m_compression;

@@ -10,6 +10,7 @@
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/Fields.h"
 #include "ui/devices/SMSManage.h"
+#include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -37,6 +38,10 @@ const size_t s_nNameBytes = 32;
 const int s_nOverlayBytes = 44;
 const int s_nSliderMin = 1;
 const int s_nSliderMax = 10;
+// The PTZ panel opens beside the 352-pixel preview.
+const int s_nPtzPanelWidth = 205;
+const int s_nPtzPanelHeight = 390;
+const int s_nPtzPanelOffset = 354;
 
 enum OpLogCode
 {
@@ -151,9 +156,6 @@ void CStreamConfig::InitialControls()
     Fill(ui.m_pcomboBox_PTZ_Flowcontrol, {{tr("None"), 0}, {tr("Software"), 1}, {tr("Hardware"), 2}});
     ui.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, this));
     ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
-    // "Test" steers the previewed camera; without a preview there is nothing to attach to.
-    ui.m_pbtnPTZTest->setEnabled(false);
-
     FillProtocolList(0);
     Fill(ui.m_pcomboBox_Connection_Stream, {{tr("Main Stream"), 0}, {tr("Sub Stream"), 1}});
 
@@ -387,6 +389,27 @@ void CStreamConfig::OnBtnSavePTZ()
         Log(OpLogPtz, tr("PTZ configuration"));
     ReportSave(FailedName(report) + CopyToTargets(PagePtz), tr("PTZ configuration") + QStringLiteral(" "),
                tr("Save successful."));
+}
+
+void CStreamConfig::OnBtnPTZTestClick()
+{
+    if (m_nCamera < 0 || !m_env.permitted(Dizid::Right::PtzControl, m_nCamera, this, true))
+        return;
+    m_pPtzPanel->resize(s_nPtzPanelWidth, s_nPtzPanelHeight);
+    m_pPtzPanel->move(m_pUi->m_pFrameView->mapToGlobal(QPoint(s_nPtzPanelOffset, 0)));
+    m_pPtzPanel->show();
+    ConnectPtzControl(true);
+}
+
+void CStreamConfig::ConnectPtzControl(bool connect)
+{
+    Dizid::CPreviewStream* preview = m_pPreviewWnd->PreviewStream();
+    if (preview == nullptr)
+        return;
+    if (connect)
+        m_pPtzPanel->SetControlHandle(preview);
+    else if (!m_pPtzPanel->GetStream().Empty())
+        m_pPtzPanel->SetControlHandle(nullptr);
 }
 
 // ---- Connection -------------------------------------------------------------------------

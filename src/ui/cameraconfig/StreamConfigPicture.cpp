@@ -551,12 +551,14 @@ void CStreamConfig::OnPreviewStarted()
     SetPictureEnabled();
     ShowVideoEffect();
     SetDrawFunction(m_nCurrentPage);
+    ConnectPtzControl(true);
 }
 
 void CStreamConfig::OnPreviewStopped()
 {
     m_pPicture->previewing = false;
     SetPictureEnabled();
+    ConnectPtzControl(false);
 }
 
 void CStreamConfig::OnPreviewFailed()

@@ -4,11 +4,13 @@
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/MainViewBusiness/PreviewStreamMgr.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/TextFrame.h"
 
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -96,6 +98,39 @@ tagPreviewEngine tagPreviewEngine::Device()
     engine.previewing = [manager] { return manager->GetPreviewStream()->IsPreviewing(); };
     engine.registerDraw = [manager](DrawFun draw, int user)
     { return manager->GetPreviewStream()->RegisterDrawFun(draw, user); };
+    // The same bridge the live windows hear: an outage once, a reconnection only after one.
+    engine.watchStates = [manager](QObject* context, StateSlot slot)
+    {
+        QObject::connect(
+            manager.get(), &CPreviewStreamMgr::UpdatePlayStateSig, context,
+            [slot](Dizid::CPreviewStream::StateType state, unsigned int camera) { slot(int(state), camera); },
+            Qt::QueuedConnection);
+    };
+    engine.cameraName = [](unsigned int camera) -> std::optional<QString>
+    {
+        Dizid::CHandle<Dizid::CGroup> group;
+        Dizid::CHandle<Dizid::CStream> stream;
+        try
+        {
+            if (!Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, camera) ||
+                stream.Empty())
+                return std::nullopt;
+            return qDizid::ConvertToUnicode(stream->GetName().c_str(), false);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            return std::nullopt;
+        }
+    };
+    engine.notice = [manager](const QString& name, const QString& text, bool lastError, QWidget* parent)
+    {
+        CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+        if (lastError)
+            notices->ShowLastErrorInfo(manager->GetPreviewStream(), name, text, parent);
+        else
+            notices->ShowInfoAtRightBottomANDAddEvent(name + QLatin1Char(' ') + text, parent);
+    };
+    engine.stream = [manager] { return manager->GetPreviewStream(); };
     return engine;
 }
 
@@ -115,6 +150,9 @@ CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent, tagPreviewEngine engine)
     m_rects.ClearSlots();
     m_pTimeTimer->setInterval(s_nTimeTickMs);
     connect(m_pTimeTimer, &QTimer::timeout, this, &CStreamPreviewWnd::OnTimeTick);
+    if (m_engine.watchStates)
+        m_engine.watchStates(this,
+                             [this](int state, unsigned int camera) { OnUpdatePreviewState(state, camera); });
     {
         std::lock_guard<std::mutex> guard(WindowsLock());
         Windows()[m_nDrawKey] = this;
@@ -206,6 +244,31 @@ bool CStreamPreviewWnd::IsPreviewing() const
 void* CStreamPreviewWnd::GetPlayWndId() const
 {
     return m_pSurface->Handle();
+}
+
+Dizid::CPreviewStream* CStreamPreviewWnd::PreviewStream() const
+{
+    return m_bClosed || !m_engine.stream ? nullptr : m_engine.stream();
+}
+
+quint64 CStreamPreviewWnd::PaintedPictures() const
+{
+    return m_pSurface->PaintedPictures();
+}
+
+void CStreamPreviewWnd::OnUpdatePreviewState(int statePlay, unsigned int uStreamLsh)
+{
+    const bool failed = statePlay == Dizid::CPreviewStream::StreamFailed;
+    if (m_bClosed || (!failed && statePlay != Dizid::CPreviewStream::StreamConnected) || !m_engine.notice ||
+        !m_engine.cameraName || uStreamLsh == static_cast<unsigned int>(-1))
+        return;
+    const std::optional<QString> name = m_engine.cameraName(uStreamLsh);
+    if (!name)
+        return;
+    if (failed)
+        m_engine.notice(*name, tr("Get stream failed, begin reconnect."), true, this);
+    else
+        m_engine.notice(*name, tr("Reconnect successful."), false, this);
 }
 
 void CStreamPreviewWnd::OnStarted(bool started)

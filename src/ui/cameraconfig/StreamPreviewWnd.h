@@ -14,6 +14,7 @@
 
 #include <QFrame>
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -22,6 +23,10 @@
 
 class CTextFrame;
 class QTimer;
+namespace Dizid
+{
+class CPreviewStream;
+}
 namespace qDizid
 {
 class CVideoSurface;
@@ -42,6 +47,16 @@ struct tagPreviewEngine
     std::function<bool()> previewing;
     // UI thread: the callback drawn after each picture; null unregisters.
     std::function<bool(DrawFun draw, int user)> registerDraw;
+    // The engine's stream states (its state codes) with the camera's key, delivered to the slot
+    // on the UI thread while `context` lives.  Optional.
+    using StateSlot = std::function<void(int state, unsigned int camera)>;
+    std::function<void(QObject* context, StateSlot slot)> watchStates;
+    // The camera's name by its key; nothing when the camera is gone.
+    std::function<std::optional<QString>(unsigned int camera)> cameraName;
+    // A bottom-right notice with an event row: name, text and, when asked, the engine's last error.
+    std::function<void(const QString& name, const QString& text, bool lastError, QWidget* parent)> notice;
+    // The engine itself, for the PTZ panel to steer its camera; null for engines without one.
+    std::function<Dizid::CPreviewStream*()> stream;
 
     // The application's preview engine, owned by its preview-stream manager (and nothing else).
     static tagPreviewEngine Device();
@@ -75,6 +90,10 @@ public:
     bool StopPreview();
     bool IsPreviewing() const;
     void* GetPlayWndId() const;
+    // The preview engine (null when the window has none or was closed).
+    Dizid::CPreviewStream* PreviewStream() const;
+    // Pictures the surface has painted so far.
+    quint64 PaintedPictures() const;
 
     bool SetRegisterDrawFun(DrawModeType mode);
     DrawModeType DrawMode() const { return m_eMode; }
@@ -123,6 +142,8 @@ private slots:
     void OnOSDMouseRelease(int iNumber, QPoint ptPos);
     void OnOSDMousePressed();
     void OnTimeTick();
+    // The engine's stream state: an outage and the reconnection after it are announced.
+    void OnUpdatePreviewState(int statePlay, unsigned int uStreamLsh);
 
 private:
     struct tagWorker;

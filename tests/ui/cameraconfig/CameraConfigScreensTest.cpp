@@ -1,11 +1,13 @@
 // Screenshots of the camera configuration page in the application style, on fake record calls
 // (screenshots/cameraconfig/ in the build folder): the Picture page of a camera with effect
 // modes, the Display page with two privacy zones drawn on the preview, the PTZ and Connection
-// pages; the image parameter dialog on three of its groups and the "Copy to" dialog.  Each must
-// show something (not a single colour).
+// pages; the image parameter dialog on three of its groups, the "Copy to" dialog, the stream
+// media server dialog and the PTZ panel "Test" opens.  Each must show something (not a single
+// colour).
 #include "CcdCapability.h"
 #include "PictureFixture.h"
 
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TestDatabase.h"
@@ -14,12 +16,16 @@
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/models/ModelManager.h"
+#include "ui/ptz/PTZControlWnd.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -33,6 +39,7 @@ private slots:
     void Pages();
     void ImageParameterDialog();
     void CopyDialog();
+    void MediaServerDialogAndPtzPanel();
     void cleanupTestCase();
 
 private:
@@ -186,6 +193,52 @@ void CCameraConfigScreensTest::CopyDialog()
         {{1, QStringLiteral("Yard")}, {2, QStringLiteral("Gate east")}, {3, QStringLiteral("Lobby")}}, {2});
     QCOMPARE(copy.Chosen(), std::vector<int>{2});
     Save(copy, QStringLiteral("copy"));
+}
+
+void CCameraConfigScreensTest::MediaServerDialogAndPtzPanel()
+{
+    // The server management right: the super user logged in.
+    DizidTest::CTestDatabase database;
+    Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    users->InitUserMgr();
+    QVERIFY(users->RegisterSuperAdmin("root", "rootpw") != nullptr);
+    QVERIFY(users->Login("root", "rootpw"));
+    tagPictureFixture f(194);
+    f.Open();
+    f.page->resize(1000, 640);
+    f.page->show();
+    f.Ui().btnConnection->click();
+    // The dialog runs modally: photographed once it shows, then closed.
+    bool photographed = false;
+    QTimer poll;
+    QElapsedTimer age;
+    age.start();
+    connect(&poll, &QTimer::timeout,
+            [&]
+            {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal == nullptr || !modal->isVisible())
+                {
+                    if (age.elapsed() > 10000)
+                        poll.stop();
+                    return;
+                }
+                poll.stop();
+                Save(*modal, QStringLiteral("media-servers"));
+                photographed = true;
+                modal->close();
+            });
+    poll.start(20);
+    f.Ui().m_pBtnSMSMgt->click();
+    QVERIFY(photographed);
+
+    f.Ui().btnPTZ->click();
+    f.Ui().m_pbtnPTZTest->click();
+    CPTZControlWnd* panel = f.page->PtzPanel();
+    QVERIFY(panel->isVisible());
+    Save(*panel, QStringLiteral("ptz-panel"));
+    panel->ClosePtzWnd();
+    users->UninitUserMgr();
 }
 
 QTEST_MAIN(CCameraConfigScreensTest)

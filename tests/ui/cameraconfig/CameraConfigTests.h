@@ -27,6 +27,7 @@ private slots:
     void DisplayWritesOnlyTheEditedBytes();
     void UnreadOverlaysAreNeitherWrittenNorLogged();
     void PtzReadsOncePerCameraAndSavesTheAddress();
+    void PtzTestOpensThePanelOnlyWithThePtzRight();
     void FailedWriteIsReportedAndStaysPending();
     void ConnectionIsStoredLocally();
     void LeavingAChangedPageAsks();
@@ -127,6 +128,7 @@ private slots:
     void RectangleLimitsAndEditing();
     void MotionScopeRoundTrips();
     void PreviewStartsStopsAndDraws();
+    void StreamOutagesAndReconnectionsAreAnnounced();
 };
 
 class CCCDParamTest : public QObject

@@ -1,5 +1,6 @@
 #include "CameraConfigTests.h"
 
+#include "module/PreviewEx/PreviewStream.h"
 #include "ui/cameraconfig/MotionAreaHandler.h"
 #include "ui/cameraconfig/PreviewRects.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
@@ -9,6 +10,10 @@
 #include <QTest>
 
 #include <atomic>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -199,6 +204,9 @@ struct tagFakeEngine
     std::atomic<int> stops{0};
     std::atomic<bool> running{false};
     int registered = 0;
+    qDizid::CameraConfig::tagPreviewEngine::StateSlot states;
+    std::map<unsigned int, QString> names;
+    std::vector<std::tuple<QString, QString, bool>> notices; // name, text, with the last error
 
     qDizid::CameraConfig::tagPreviewEngine Bind()
     {
@@ -220,6 +228,15 @@ struct tagFakeEngine
             registered += draw != nullptr ? 1 : 0;
             return true;
         };
+        engine.watchStates = [this](QObject*, qDizid::CameraConfig::tagPreviewEngine::StateSlot slot)
+        { states = std::move(slot); };
+        engine.cameraName = [this](unsigned int camera) -> std::optional<QString>
+        {
+            const auto found = names.find(camera);
+            return found == names.end() ? std::nullopt : std::optional<QString>(found->second);
+        };
+        engine.notice = [this](const QString& name, const QString& text, bool lastError, QWidget*)
+        { notices.emplace_back(name, text, lastError); };
         return engine;
     }
 };
@@ -278,4 +295,26 @@ void CPreviewGeometryTest::PreviewStartsStopsAndDraws()
     window.StartPreview(5);
     QCoreApplication::processEvents();
     QCOMPARE(engine.starts.load(), 2);
+}
+
+void CPreviewGeometryTest::StreamOutagesAndReconnectionsAreAnnounced()
+{
+    tagFakeEngine engine;
+    engine.names[5] = QStringLiteral("Gate");
+    CStreamPreviewWnd window(nullptr, engine.Bind());
+    QVERIFY(engine.states);
+    using Dizid::CPreviewStream;
+    engine.states(CPreviewStream::StreamFailed, 5);
+    engine.states(CPreviewStream::StreamConnected, 5);
+    engine.states(CPreviewStream::PreviewStarted, 5); // not announced
+    engine.states(CPreviewStream::StreamFailed, 6);   // a camera that is gone
+    engine.states(CPreviewStream::StreamFailed, ~0u); // no camera
+    using tagNotice = std::tuple<QString, QString, bool>;
+    QCOMPARE(engine.notices,
+             (std::vector<tagNotice>{
+                 {QStringLiteral("Gate"), QStringLiteral("Get stream failed, begin reconnect."), true},
+                 {QStringLiteral("Gate"), QStringLiteral("Reconnect successful."), false}}));
+    window.OnClose();
+    engine.states(CPreviewStream::StreamFailed, 5);
+    QCOMPARE(engine.notices.size(), size_t(2));
 }

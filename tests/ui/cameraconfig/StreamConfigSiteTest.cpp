@@ -1,6 +1,6 @@
-// The camera configuration page against the device simulator's capability site: the page's
-// saves reach the device's state folder as exactly the edited bytes, and a page saved without
-// an edit sends no write at all.
+// The camera configuration page against the device simulator's capability site (a DVR, an IP
+// camera, a 2301 and an NVR): the page's saves reach the device's state folder as exactly the
+// edited bytes, and a page saved without an edit sends no write at all.
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/TestDatabase.h"
@@ -24,7 +24,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <string>
 
 using namespace qDizid::CameraConfig;
 using Dizid::Test::CDevSimProcess;
@@ -33,8 +35,22 @@ namespace
 {
 
 const int s_nCamera = 21;
-const int s_nChannel = 1;
-const char* s_pDevice = "dvr194";
+
+// The devices the page is tried on: a DVR, an IP camera, a 2301 and an NVR of type 200 (its
+// first IP channel).
+struct tagSiteDevice
+{
+    const char* name;
+    int type;
+    int channel;
+};
+
+const tagSiteDevice s_devices[] = {
+    {"dvr194", 194, 1},
+    {"ipc31", 31, 1},
+    {"dvr2301", 2301, 1},
+    {"nvr200", 200, 33},
+};
 
 } // namespace
 
@@ -44,19 +60,34 @@ class CStreamConfigSiteTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void UntouchedPagesSendNoWrite_data() { Devices(); }
     void UntouchedPagesSendNoWrite();
+    void SavedPagesReachTheStateFolder_data() { Devices(); }
     void SavedPagesReachTheStateFolder();
     void DetectionPagesChangeOnlyTheirBlocks();
 
 private:
-    std::vector<uint8_t> StateFile(unsigned int command) const;
-    std::string Writes() const { return m_pSim->Command(std::string("cfgwrites ") + s_pDevice); }
-    std::unique_ptr<CStreamConfig> MakePage();
+    static void Devices();
+    std::vector<uint8_t> StateFile(const tagSiteDevice& device, unsigned int command) const;
+    std::string Writes(const tagSiteDevice& device) const
+    {
+        return m_pSim->Command(std::string("cfgwrites ") + device.name);
+    }
+    // The device logged in once; -1 when it refuses.
+    int User(const tagSiteDevice& device);
+    std::unique_ptr<CStreamConfig> MakePage(const tagSiteDevice& device);
 
     std::unique_ptr<CDevSimProcess> m_pSim;
-    int m_nUser = -1;
+    std::map<std::string, int> m_users;
     std::vector<int> m_logs;
 };
+
+void CStreamConfigSiteTest::Devices()
+{
+    QTest::addColumn<int>("row");
+    for (size_t row = 0; row < std::size(s_devices); ++row)
+        QTest::newRow(s_devices[row].name) << int(row);
+}
 
 void CStreamConfigSiteTest::initTestCase()
 {
@@ -65,38 +96,50 @@ void CStreamConfigSiteTest::initTestCase()
     QVERIFY2(m_pSim->Start(&error), error.c_str());
     QVERIFY(DEZ_Init());
     QVERIFY(DEZ_SetConnectTime(3000, 0));
-    const auto& endpoint = m_pSim->Device(s_pDevice);
-    m_nUser = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", "dvr194-admin", nullptr);
-    QVERIFY(m_nUser >= 0);
 }
 
 void CStreamConfigSiteTest::cleanupTestCase()
 {
-    DEZ_Logout_V30(m_nUser);
+    for (const auto& user : m_users)
+        DEZ_Logout_V30(user.second);
     DEZ_Cleanup();
     m_pSim.reset();
 }
 
-std::vector<uint8_t> CStreamConfigSiteTest::StateFile(unsigned int command) const
+int CStreamConfigSiteTest::User(const tagSiteDevice& device)
 {
-    const std::string path = m_pSim->StateDir() + "/" + s_pDevice + "/" + std::to_string(command) + "_" +
-                             std::to_string(s_nChannel) + ".rec";
+    const auto known = m_users.find(device.name);
+    if (known != m_users.end())
+        return known->second;
+    const auto& endpoint = m_pSim->Device(device.name);
+    const std::string password = std::string(device.name) + "-admin";
+    const int user =
+        DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr);
+    m_users[device.name] = user;
+    return user;
+}
+
+std::vector<uint8_t> CStreamConfigSiteTest::StateFile(const tagSiteDevice& device, unsigned int command) const
+{
+    const std::string path = m_pSim->StateDir() + "/" + device.name + "/" + std::to_string(command) + "_" +
+                             std::to_string(device.channel) + ".rec";
     std::ifstream file(path, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage()
+std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const tagSiteDevice& device)
 {
     tagCameraEnv env;
-    const int user = m_nUser;
-    env.facts = [user](int camera, bool login)
+    const int user = User(device);
+    env.facts = [user, device](int camera, bool login)
     {
         tagCameraFacts facts;
         facts.found = camera == s_nCamera;
         facts.channelEnabled = true;
         facts.userId = login ? user : -1;
-        facts.channelNo = s_nChannel;
-        facts.hostDeviceType = 194;
+        facts.channelNo = device.channel;
+        facts.channelType = device.channel >= 33 ? ChannelIp : ChannelAnalog;
+        facts.hostDeviceType = device.type;
         facts.name = QStringLiteral("Gate");
         return facts;
     };
@@ -122,9 +165,12 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage()
 
 void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
 {
-    m_pSim->Command(std::string("cfgwrites ") + s_pDevice + " reset");
+    QFETCH(int, row);
+    const tagSiteDevice& device = s_devices[row];
+    QVERIFY(User(device) >= 0);
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
     m_logs.clear();
-    std::unique_ptr<CStreamConfig> page = MakePage();
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
     QVERIFY(page->IsConfigurable());
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
     ui.btnOSD->click();
@@ -140,33 +186,37 @@ void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
         detection.second->click();
     }
     ui.btnConnection->click();
-    QCOMPARE(QString::fromStdString(Writes()), QStringLiteral("ok 0"));
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
     QVERIFY(m_logs.empty());
 }
 
 void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()
 {
-    m_pSim->Command(std::string("cfgwrites ") + s_pDevice + " reset");
+    QFETCH(int, row);
+    const tagSiteDevice& device = s_devices[row];
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
     m_logs.clear();
-    std::unique_ptr<CStreamConfig> page = MakePage();
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
 
     DEZ_DECODERCFG_V30 decoder;
     unsigned int returned = 0;
     QVERIFY(
-        DEZ_GetDVRConfig(m_nUser, DEZ_GET_DECODERCFG_V30, s_nChannel, &decoder, sizeof(decoder), &returned));
+        DEZ_GetDVRConfig(user, DEZ_GET_DECODERCFG_V30, device.channel, &decoder, sizeof(decoder), &returned));
     ui.btnPTZ->click();
     const uint16_t address = decoder.decoderAddress == 77 ? 78 : 77;
     ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
     ui.m_pbtnPTZSave->click();
     decoder.decoderAddress = address;
     decoder.decoderType = decoder.decoderType >= 200 ? 0 : decoder.decoderType;
-    const std::vector<uint8_t> storedDecoder = StateFile(DEZ_GET_DECODERCFG_V30);
+    const std::vector<uint8_t> storedDecoder = StateFile(device, DEZ_GET_DECODERCFG_V30);
     QCOMPARE(storedDecoder.size(), sizeof(decoder));
     QVERIFY(std::memcmp(storedDecoder.data(), &decoder, sizeof(decoder)) == 0);
 
     DEZ_PICCFG_V30 picture;
-    QVERIFY(DEZ_GetDVRConfig(m_nUser, DEZ_GET_PICCFG_V30, s_nChannel, &picture, sizeof(picture), &returned));
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
     ui.btnOSD->click();
     ui.m_lineEdit_CameraName->setText(QStringLiteral("Lobby"));
     ui.m_pcheckBox_DisplayWeek->setChecked(picture.showWeekDay == 0);
@@ -174,11 +224,11 @@ void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()
     std::memset(picture.channelName, 0, sizeof(picture.channelName));
     std::memcpy(picture.channelName, "Lobby", 5);
     picture.showWeekDay = picture.showWeekDay == 0 ? 1 : 0;
-    const std::vector<uint8_t> storedPicture = StateFile(DEZ_GET_PICCFG_V30);
+    const std::vector<uint8_t> storedPicture = StateFile(device, DEZ_GET_PICCFG_V30);
     QCOMPARE(storedPicture.size(), sizeof(picture));
     QVERIFY(std::memcmp(storedPicture.data(), &picture, sizeof(picture)) == 0);
 
-    const QString writes = QString::fromStdString(Writes());
+    const QString writes = QString::fromStdString(Writes(device));
     QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
     QCOMPARE(m_logs, (std::vector<int>{608, 602}));
 }

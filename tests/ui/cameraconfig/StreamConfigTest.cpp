@@ -9,6 +9,7 @@
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
@@ -52,6 +53,7 @@ struct tagFakeSite
     std::map<int, tagConnection> connections;
     std::vector<int> group;
     bool deviceRight = false;
+    bool ptzRight = false;
     bool panelShown = false;
     std::vector<std::pair<int, int>> deviceLogs; // device, code
     DEZ_PTZCFG protocols{};
@@ -69,7 +71,8 @@ struct tagFakeSite
         };
         env.permitted = [this](int right, int camera, QWidget*, bool notify)
         {
-            const bool holds = right == Dizid::Right::CameraConfig && permitted.count(camera) != 0;
+            const bool holds = (right == Dizid::Right::CameraConfig && permitted.count(camera) != 0) ||
+                               (right == Dizid::Right::PtzControl && ptzRight);
             refusals += !holds && notify ? 1 : 0;
             return holds;
         };
@@ -393,6 +396,29 @@ void CStreamConfigTest::PtzReadsOncePerCameraAndSavesTheAddress()
     f.page->SelectCamera(s_nCamera);
     f.Open(f.Ui().btnPTZ);
     QCOMPARE(f.Reads(DEZ_GET_DECODERCFG_V30), 2);
+}
+
+void CStreamConfigTest::PtzTestOpensThePanelOnlyWithThePtzRight()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    CPTZControlWnd* panel = f.page->PtzPanel();
+    QVERIFY(f.Ui().m_pbtnPTZTest->isEnabled());
+    const int refusals = f.site.refusals;
+    f.Ui().m_pbtnPTZTest->click();
+    QCOMPARE(f.site.refusals, refusals + 1);
+    QVERIFY(!panel->isVisible());
+
+    f.site.ptzRight = true;
+    f.Ui().m_pbtnPTZTest->click();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->size(), QSize(205, 390));
+    QCOMPARE(panel->pos(), f.Ui().m_pFrameView->mapToGlobal(QPoint(354, 0)));
+    QVERIFY(panel->GetStream().Empty()); // nothing previews: the panel steers no camera
+    QVERIFY(f.fake.Writes().empty());
+    panel->ClosePtzWnd();
+    QVERIFY(!panel->isVisible());
 }
 
 void CStreamConfigTest::FailedWriteIsReportedAndStaysPending()

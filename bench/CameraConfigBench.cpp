@@ -1,0 +1,186 @@
+// The camera configuration page against the simulator's capability site, on the application's
+// own managers, device calls and preview engine (release build, under a virtual X server:
+// xvfb-run -a):
+//
+// - ChangeToStream: from ChangeToStream on a camera of dvr194 (channels 1 and 2 in turn, so each
+//   run changes the camera) until the preview has painted a picture of it and the Picture (read
+//   within ChangeToStream), Display, PTZ and Connection pages were read from the device and
+//   shown; counter longest_stall_ms, the longest time the UI thread was kept from its events
+//   meanwhile.  Targets 1500 ms and 100 ms.
+// - StalledDisplayPage: the Display page of the other dvr194 camera read while dvr194 answers each
+//   request only after 2 s; counter longest_stall_ms (target 100: the window keeps painting).
+#include "BenchCore.h"
+#include "BenchSimulator.h"
+#include "StalledDevice.h"
+#include "ui/shell/startup/EventLoopStall.h"
+
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "ui/cameraconfig/StreamConfig.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/models/ModelManager.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QToolButton>
+
+#include "BenchMain.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace
+{
+using Dizid::CHandle;
+
+Dizid::Test::CDevSimProcess& Simulator()
+{
+    return DizidBench::BenchSimulator(
+        [] { return Dizid::Test::CDevSimProcess::ProfilePath("capability-site.xml"); });
+}
+
+// dvr194's cameras in one group; the page on them, shown at 1000 x 640.
+struct tagCameraSite
+{
+    DizidTest::CTestDatabase database;
+    CBusinessInterfaceMgr notices;
+    CHandle<Dizid::CGroup> group;
+    std::vector<CHandle<Dizid::CStream>> recorder;
+    std::unique_ptr<CStreamConfig> page;
+    std::set<int> loaded; // pages read and shown since the last clear
+
+    tagCameraSite()
+    {
+        DizidBench::StartCoreAsRoot(database);
+        DEZ_Init();
+        DEZ_SetConnectTime(3000, 0);
+        group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Site");
+        DizidBench::AddRecorderCameras(Simulator(), "dvr194", "dvr194-admin", group,
+                                       [this](CHandle<Dizid::CStream>& camera)
+                                       { recorder.push_back(camera); });
+        page = std::make_unique<CStreamConfig>(nullptr);
+        QObject::connect(page.get(), &CStreamConfig::SignalPageLoaded,
+                         [this](int shown) { loaded.insert(shown); });
+        page->resize(1000, 640);
+        page->show();
+        page->ShowInTab();
+        StartupTest::RunLoopUntil([] { return false; }, std::chrono::milliseconds(500));
+    }
+
+    bool Ready() const { return recorder.size() >= 2; }
+
+    // The recorder camera the page does not show: choosing it reads its pages afresh.
+    CHandle<Dizid::CStream> Other() const
+    {
+        return int(recorder[0]->GetLSH()) == page->CurrentCamera() ? recorder[1] : recorder[0];
+    }
+
+    // Shows the camera and waits until its preview paints; false after 10 s.
+    bool Show(const CHandle<Dizid::CStream>& camera)
+    {
+        const quint64 painted = page->PreviewWindow()->PaintedPictures();
+        page->ChangeToStream(camera);
+        return StartupTest::RunLoopUntil([&] { return page->PreviewWindow()->PaintedPictures() > painted; },
+                                         std::chrono::seconds(10))
+            .done;
+    }
+};
+
+std::unique_ptr<tagCameraSite> s_site;
+
+tagCameraSite& Site()
+{
+    if (!s_site)
+        s_site = std::make_unique<tagCameraSite>();
+    return *s_site;
+}
+
+// Runs start, then the event loop until done; the iteration's time is what that took.
+StartupTest::tagLoopResult Timed(benchmark::State& state, const std::function<bool()>& done,
+                                 const std::function<void()>& start, std::chrono::seconds limit)
+{
+    QElapsedTimer took;
+    took.start();
+    const StartupTest::tagLoopResult result = StartupTest::RunLoopUntil(done, limit, start);
+    state.SetIterationTime(double(took.nsecsElapsed()) / 1e9);
+    return result;
+}
+
+void ChangeToStream(benchmark::State& state)
+{
+    tagCameraSite& site = Site();
+    if (!site.Ready())
+        return state.SkipWithError("the site's cameras did not log in");
+    DizidUiForMac::Ui_CStreamConfigClass& ui = site.page->Form();
+    qint64 longest = 0;
+    int run = 0;
+    for (auto _ : state)
+    {
+        const CHandle<Dizid::CStream> camera = site.recorder[size_t(run++ % 2)];
+        ui.btnPicture->click();
+        site.loaded.clear();
+        const quint64 painted = site.page->PreviewWindow()->PaintedPictures();
+        const StartupTest::tagLoopResult result = Timed(
+            state,
+            [&]
+            { return site.page->PreviewWindow()->PaintedPictures() > painted && site.loaded.size() >= 3; },
+            [&]
+            {
+                site.page->ChangeToStream(camera);
+                for (QToolButton* button : {ui.btnOSD, ui.btnPTZ, ui.btnConnection})
+                    button->click();
+            },
+            std::chrono::seconds(20));
+        if (!result.done)
+            return state.SkipWithError("no picture or not every page shown");
+        longest = std::max(longest, result.longestGapMs);
+    }
+    state.counters["longest_stall_ms"] = double(longest);
+}
+
+void StalledDisplayPage(benchmark::State& state)
+{
+    tagCameraSite& site = Site();
+    if (!site.Ready())
+        return state.SkipWithError("the site's cameras did not log in");
+    DizidUiForMac::Ui_CStreamConfigClass& ui = site.page->Form();
+    qint64 longest = 0;
+    for (auto _ : state)
+    {
+        ui.btnPicture->click();
+        if (!site.Show(site.Other()))
+            return state.SkipWithError("no picture");
+        site.loaded.clear();
+        const DizidBench::CStalledDevice stalled(Simulator(), "dvr194", 2000, true);
+        const StartupTest::tagLoopResult result = Timed(
+            state, [&] { return site.loaded.count(qDizid::CameraConfig::PageDisplay) != 0; },
+            [&] { ui.btnOSD->click(); }, std::chrono::seconds(60));
+        if (!stalled.Held() || !result.done)
+            return state.SkipWithError("the device was not stalled or the page not shown");
+        longest = std::max(longest, result.longestGapMs);
+    }
+    state.counters["longest_stall_ms"] = double(longest);
+}
+
+BENCHMARK(ChangeToStream)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(StalledDisplayPage)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::AsGiven,
+                                           []
+                                           {
+                                               s_site.reset();
+                                               Dizid::CSingleton<CModelManager>::Instance()->Clear();
+                                           });
+}
