@@ -122,6 +122,32 @@ TEST_F(CDeviceConfigTourSimTest, OtherAndAtmShowWhatTheDeviceHoldsAndWriteNothin
     EXPECT_EQ(ConfigWrites("atm87"), 0u);
 }
 
+TEST_F(CDeviceConfigTourSimTest, ItsOwnBasicCapabilityOverrulesTheModel)
+{
+    // dvr194 answers the recorder model's document; dvroverride, on the same model, its own.
+    const struct
+    {
+        const char* device;
+        bool offered;
+    } rows[] = {{"dvr194", true}, {"dvroverride", false}};
+    for (const auto& row : rows)
+    {
+        auto dialog = Open(LoggedIn(row.device));
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+        EXPECT_EQ(!list->item(qDizid::EncoderConfig::PageZeroChannel)->isHidden(), row.offered) << row.device;
+        list->setCurrentRow(qDizid::EncoderConfig::PageOther);
+        EXPECT_EQ(Find<QTabWidget>(*dialog, "m_pTabWidgetOther")->indexOf(Find(*dialog, "tab_8")) == 0,
+                  row.offered)
+            << row.device;
+        list->setCurrentRow(qDizid::EncoderConfig::PageFiles);
+        EXPECT_EQ(!Find(*dialog, "m_pFileBackupBtn")->isHidden(), row.offered) << row.device;
+        list->setCurrentRow(qDizid::EncoderConfig::PageGeneral);
+        EXPECT_EQ(!Find(*dialog, "m_pcomboBox_MainScale")->isHidden(), row.offered) << row.device;
+        EXPECT_EQ(!Find(*dialog, "m_pcomboBox_MenuOutPutMode")->isHidden(), row.offered) << row.device;
+        dialog->OnClose();
+    }
+}
+
 TEST_F(CDeviceConfigTourSimTest, EveryPageOnTheTourDevices)
 {
     ASSERT_TRUE(QDir().mkpath(DIZID_ENCODER_SCREENSHOT_DIR));
