@@ -5,14 +5,17 @@
 
 #include "support/DevSimTestSuite.h"
 #include "support/ScreenshotCheck.h"
+#include "support/StallProbe.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,35 @@ TEST_F(CDeviceConfigTourSimTest, ItsOwnBasicCapabilityOverrulesTheModel)
         EXPECT_EQ(!Find(*dialog, "m_pcomboBox_MenuOutPutMode")->isHidden(), row.offered) << row.device;
         dialog->OnClose();
     }
+}
+
+TEST_F(CDeviceConfigTourSimTest, AStalledDeviceKeepsTheWindowTurningAndItsLoadCancels)
+{
+    const int user = LoggedIn("dvr2301");
+    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+    calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+    CDeviceConfig dialog(user, nullptr, calls);
+    dialog.show();
+    Sim().Command("stall dvr2301 3000");
+    // While the device holds its answer the UI thread keeps turning: the busy dialog is up and
+    // timer ticks arrive; the user cancels.
+    int ticksWhileHeld = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* busy = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                         if (busy == nullptr || !busy->isVisible() ||
+                             !DizidTest::HoldsStalledAnswer(Sim(), "dvr2301"))
+                             return;
+                         if (++ticksWhileHeld == 10)
+                             busy->reject();
+                     });
+    watch.start(20);
+    EXPECT_FALSE(dialog.ShowDeviceInfo()) << "a cancelled load shows nothing";
+    watch.stop();
+    EXPECT_GE(ticksWhileHeld, 10);
+    EXPECT_TRUE(Text(dialog, "m_plineEdit_SerialNumber").isEmpty()) << "nothing of the cancelled load shown";
 }
 
 TEST_F(CDeviceConfigTourSimTest, EveryPageOnTheTourDevices)
