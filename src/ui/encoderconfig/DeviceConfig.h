@@ -373,9 +373,6 @@ private:
     CRecordRef<DEZ_ZONEANDDST> m_struZoneDST;
     CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> m_struATMFrameFormat;
     CRecordRef<tagDEZ_ATM_PROTOCOL> m_struATMProtocol;
-    QStandardItemModel* m_pFileModel = nullptr;
-    QStandardItemModel* m_pSnapshotModel = nullptr;
-    QStandardItemModel* m_pLogModel = nullptr;
     bool m_bNeedLoadFiles = true;
     bool m_bRecordFileMode = true;
     bool m_bNeedLoadLog = true;

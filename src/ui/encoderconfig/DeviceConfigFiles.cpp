@@ -5,6 +5,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/encoderconfig/EncoderPageLists.h"
+#include "ui/widgets/views/view/TableView.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -12,23 +13,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStandardItemModel>
-#include <QTreeView>
 
 using namespace qDizid::EncoderConfig;
 
 namespace
 {
-// A result table's model with its headers and column widths.
-QStandardItemModel* ResultTable(QTreeView* view, const QStringList& headers, const std::vector<int>& widths)
+// A result table: its headers with a check box over the first column (selects every row),
+// its column widths, and buttons and cells that react to the mouse.
+void SetUpResultTable(CTableView* view, const QStringList& headers, const std::vector<int>& widths)
 {
-    auto* model = new QStandardItemModel(0, headers.size(), view);
-    model->setHorizontalHeaderLabels(headers);
-    view->setModel(model);
-    view->setRootIsDecorated(false);
+    view->SetHeaderLabels(headers);
+    view->SetHeaderCheckState(0, false);
     for (size_t column = 0; column < widths.size(); ++column)
         view->setColumnWidth(static_cast<int>(column), widths[column]);
-    return model;
+    view->SetOpenMouseState(true);
 }
 
 // Search spans start as the whole of the day the dialog opened.
@@ -50,13 +48,13 @@ void CDeviceConfig::InitialFileControls()
 {
     FillChoices(ui->m_pcomboBoxAttribute, {{tr("All"), 0}, {tr("Unlocked"), 1}, {tr("Locked"), 2}});
     FillChoices(ui->m_pSnapshotTypeCmb, SnapshotTypes());
-    m_pFileModel = ResultTable(
+    SetUpResultTable(
         ui->m_pFileTableView,
         {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")},
         {60, 170, 50, 130, 130, 50, 50});
-    m_pSnapshotModel = ResultTable(ui->m_pSnapshotFileList,
-                                   {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size"), tr("View")},
-                                   {60, 260, 140, 80, 60});
+    SetUpResultTable(ui->m_pSnapshotFileList,
+                     {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size"), tr("View")},
+                     {60, 260, 140, 80, 60});
     for (QDateTimeEdit* edit : {ui->m_pFileStartDateTimeEdit, ui->m_pFileStopDateTimeEdit,
                                 ui->m_pSnapshotStartDateTime, ui->m_pSnapshotStopDateTime})
         edit->setCalendarPopup(true);

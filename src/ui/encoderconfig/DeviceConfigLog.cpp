@@ -4,13 +4,14 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/encoderconfig/logic/DeviceLogTypes.h"
+#include "ui/widgets/views/view/TableView.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QIcon>
-#include <QStandardItemModel>
-#include <QTreeView>
+
+#include <iterator>
 
 void CDeviceConfig::MainTypeChange()
 {
@@ -51,15 +52,14 @@ void CDeviceConfig::InitialLogControls()
          std::initializer_list<QWidget*>{ui->m_pMainTypecomboBox, ui->m_pMinorTypecomboBox,
                                          ui->m_pLogStartDateTimeEdit, ui->m_pLogStopDateTimeEdit})
         field->setEnabled(false);
-    m_pLogModel = new QStandardItemModel(0, 9, this);
-    m_pLogModel->setHorizontalHeaderLabels(
-        {tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"), tr("Remote Operator"),
-         tr("Local Operator"), tr("Remote Host Address"), tr("Channel Name"), tr("Description")});
-    ui->m_pLogTreeView->setModel(m_pLogModel);
-    ui->m_pLogTreeView->setRootIsDecorated(false);
+    CTableView* table = ui->m_pLogTreeView;
+    table->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
+                            tr("Remote Operator"), tr("Local Operator"), tr("Remote Host Address"),
+                            tr("Channel Name"), tr("Description")});
     const int widths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
-    for (int column = 0; column < 9; ++column)
-        ui->m_pLogTreeView->setColumnWidth(column, widths[column]);
+    for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
+        table->setColumnWidth(column, widths[column]);
+    table->SetOpenMouseState(true);
 }
 
 bool CDeviceConfig::ChangePagetoLog()

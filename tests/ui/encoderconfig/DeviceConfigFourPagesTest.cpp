@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,15 @@ TEST_F(CFourPagesTest, FilesListTheDeviceChannelsOnceAndItsOptions)
     EXPECT_TRUE(Find(*dialog, "m_pBtnExportPic")->isHidden());
     EXPECT_FALSE(Find(*dialog, "m_pcomboBoxAttribute")->isHidden());
     EXPECT_EQ(Items(*dialog, "m_pcomboBoxAttribute"), (QStringList{"All", "Unlocked", "Locked"}));
+    // Both result tables: a check box over the first column to pick every row.
+    for (const char* table : {"m_pFileTableView", "m_pSnapshotFileList"})
+    {
+        const QAbstractItemModel* model = Find<QTreeView>(*dialog, table)->model();
+        ASSERT_NE(model, nullptr) << table;
+        EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Unchecked) << table;
+        EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "File Name") << table;
+    }
+    EXPECT_EQ(Find<QTreeView>(*dialog, "m_pFileTableView")->model()->columnCount(), 7);
     auto* start = Find<QDateTimeEdit>(*dialog, "m_pFileStartDateTimeEdit");
     auto* stop = Find<QDateTimeEdit>(*dialog, "m_pFileStopDateTimeEdit");
     EXPECT_EQ(start->time(), QTime(0, 0, 0));
@@ -221,6 +231,9 @@ TEST_F(CFourPagesTest, LogStartsWithQueryModeAllAndItsFieldsOff)
          {"m_pMainTypecomboBox", "m_pMinorTypecomboBox", "m_pLogStartDateTimeEdit", "m_pLogStopDateTimeEdit"})
         EXPECT_FALSE(Find(*dialog, field)->isEnabled()) << field;
     EXPECT_EQ(Find<QDateTimeEdit>(*dialog, "m_pLogStopDateTimeEdit")->time(), QTime(23, 59, 59));
+    const QAbstractItemModel* rows = Find<QTreeView>(*dialog, "m_pLogTreeView")->model();
+    ASSERT_EQ(rows->columnCount(), 9);
+    EXPECT_EQ(rows->headerData(8, Qt::Horizontal).toString(), "Description");
 }
 
 TEST_F(CFourPagesTest, OtherShowsPortOneAndTheDaylightSavingTime)
