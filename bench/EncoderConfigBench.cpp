@@ -24,6 +24,7 @@ constexpr const char* kDevice = "dvr194";
 
 struct tagVisit
 {
+    double constructMs = 0; // the dialog's construction: one lump on the UI thread
     double statusMs = 0;
     double pagesMs = 0;
     int pages = 0;
@@ -40,6 +41,7 @@ tagVisit OpenAndVisit(int user)
     QElapsedTimer clock;
     clock.start();
     CDeviceConfig dialog(user, nullptr, calls);
+    visit.constructMs = double(clock.nsecsElapsed()) / 1e6;
     visit.shown = dialog.ShowDeviceInfo();
     dialog.show();
     QCoreApplication::processEvents();
@@ -100,6 +102,7 @@ void BM_EncoderConfigDvr194(benchmark::State& state)
     DEZ_Cleanup();
     if (!visit.shown)
         state.SkipWithError("the dialog did not open");
+    state.counters["construct_ms"] = visit.constructMs;
     state.counters["status_shown_ms"] = visit.statusMs;
     state.counters["every_page_ms"] = visit.pagesMs;
     state.counters["pages_visited"] = visit.pages;
