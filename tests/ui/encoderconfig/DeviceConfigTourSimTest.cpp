@@ -158,7 +158,7 @@ TEST_F(CDeviceConfigTourSimTest, AStalledDeviceKeepsTheWindowTurningAndItsLoadCa
     calls.loginName = [](int) { return std::optional<std::string>("admin"); };
     CDeviceConfig dialog(user, nullptr, calls);
     dialog.show();
-    Sim().Command("stall dvr2301 3000");
+    Sim().Command("stall dvr2301 3000"); // each answer held back 3 s
     // While the device holds its answer the UI thread keeps turning: the busy dialog is up and
     // timer ticks arrive; the user cancels.
     int ticksWhileHeld = 0;
@@ -176,6 +176,7 @@ TEST_F(CDeviceConfigTourSimTest, AStalledDeviceKeepsTheWindowTurningAndItsLoadCa
     watch.start(20);
     EXPECT_FALSE(dialog.ShowDeviceInfo()) << "a cancelled load shows nothing";
     watch.stop();
+    Sim().Command("stall dvr2301 0"); // every answer was held back until now
     EXPECT_GE(ticksWhileHeld, 10);
     EXPECT_TRUE(Text(dialog, "m_plineEdit_SerialNumber").isEmpty()) << "nothing of the cancelled load shown";
 }
