@@ -175,7 +175,15 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
       m_struZeroChanCfg(m_records.Add<tagDEZ_ZEROCHANCFG>(
           {DEZ_GET_ZEROCHANCFG, DEZ_SET_ZEROCHANCFG, 1, tr("Zero Channel")})),
       m_struZeroPreview(m_records.Add<DEZ_PREVIEWCFG_V30>(
-          {DEZ_GET_ZERO_PREVIEWCFG, DEZ_SET_ZERO_PREVIEWCFG, 1, tr("Zero Channel")}))
+          {DEZ_GET_ZERO_PREVIEWCFG, DEZ_SET_ZERO_PREVIEWCFG, 1, tr("Zero Channel")})),
+      m_struRS232Cfg(
+          m_records.Add<DEZ_RS232CFG_V30>({DEZ_GET_RS232CFG_V30, DEZ_SET_RS232CFG_V30, 0, tr("RS232 ")})),
+      m_struZoneDST(m_records.Add<DEZ_ZONEANDDST>({DEZ_GET_ZONEANDDST, DEZ_SET_ZONEANDDST, 0, tr("DST ")})),
+      m_struATMFrameFormat(m_records.Add<tagDEZ_ATM_FRAMEFORMAT_V30>(
+          {tagEncoderDeviceCalls::s_nAtmFrameRecord, tagEncoderDeviceCalls::s_nAtmFrameRecord, 0,
+           tr("ATM ")})),
+      m_struATMProtocol(m_records.Add<tagDEZ_ATM_PROTOCOL>(
+          {tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, 0, tr("ATM Protocols")}))
 {
     ui->setupUi(GetSetUpUiWidget());
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
@@ -325,6 +333,10 @@ void CDeviceConfig::InitialControls()
     InitialAlarmControls();
     InitialDiskControls();
     InitialZeroControls();
+    InitialFileControls();
+    InitialLogControls();
+    InitialOtherControls();
+    InitialAtmControls();
     DisableActions();
 }
 
@@ -426,6 +438,8 @@ tagGateInput CDeviceConfig::GateInput() const
     input.nasDisks = software.NasNumber;
     input.iscsiDisks = software.iSCSINum;
     input.zeroChanNumber = software.ZeroChanNumber;
+    input.backupSupport = software.BackupSupport;
+    input.rs232Config = software.RS232Config;
     input.alarmAbilityPresent = m_AlarmAbility.supported;
     input.alarmChannelEntry = !m_AlarmAbility.channelEntry.empty();
     if (input.alarmChannelEntry)
@@ -488,6 +502,8 @@ void CDeviceConfig::ApplyGates(const tagGates& gates)
         Refill(ui->m_pcomboBox_Model, gates.serialWorkModes, true);
     if (gates.removeOtherTab1)
         ui->m_pTabWidgetOther->removeTab(1);
+    if (gates.removeSerialTab)
+        ui->m_pTabWidgetOther->removeTab(ui->m_pTabWidgetOther->indexOf(ui->tab_8));
     if (!gates.exceptionTypes.empty())
         Refill(ui->m_pcomboBox_ExceptionType, gates.exceptionTypes, true);
     Refill(ui->m_pMainTypecomboBox, gates.mainLogTypes, true);
@@ -626,6 +642,14 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
         ChangePagetoHoliday();
     else if (row == PageZeroChannel)
         ChangePagetoZeroChannel();
+    else if (row == PageFiles)
+        ChangePagetoFiles();
+    else if (row == PageLog)
+        ChangePagetoLog();
+    else if (row == PageOther)
+        ChangePagetoOther();
+    else if (row == PageATM)
+        ChangePagetoATM();
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)

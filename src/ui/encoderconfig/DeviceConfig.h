@@ -114,6 +114,28 @@ public slots:
     void UpdateOnTimer();
     // The Log page: the minor types of the main type chosen.
     void MainTypeChange();
+    // Files page
+    bool ChangePagetoFiles();
+    bool GetDeviceConfig_Files();
+    void ShowDeviceInfo_File();
+    // Log page
+    bool ChangePagetoLog();
+    bool GetDeviceConfig_Log();
+    void ShowDeviceInfo_Log();
+    // Other page: serial ports and daylight-saving time
+    bool ChangePagetoOther();
+    bool GetDeviceConfig_Other();
+    void ShowDeviceInfo_Other();
+    void ShowRS232Info(int iCOM);
+    void COMChange();
+    void COMWorkModeChange();
+    // ATM page
+    bool ChangePagetoATM();
+    bool GetDeviceConfig_ATM();
+    void ShowDeviceInfo_ATM();
+    void OnSetATMEnable();
+    void OnInputModeChanged(int iIndex);
+    void SetATMType(int iIndex);
 
 signals:
     // Every notice the dialog shows, as shown (for those who follow the dialog, and tests).
@@ -375,4 +397,21 @@ private:
     QTimer* m_pUpgradeTimer = nullptr;
     bool m_bUpgradePolling = false; // a poll is on its way
     std::vector<QWidget*> m_upgradeLocked;
+
+    // Files, Log, Other and ATM pages
+    void InitialFileControls();
+    void InitialLogControls();
+    void InitialOtherControls();
+    void InitialAtmControls();
+    void SetLineSettingsEnabled(int workMode);
+    CRecordRef<DEZ_RS232CFG_V30> m_struRS232Cfg;
+    CRecordRef<DEZ_ZONEANDDST> m_struZoneDST;
+    CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> m_struATMFrameFormat;
+    CRecordRef<tagDEZ_ATM_PROTOCOL> m_struATMProtocol;
+    bool m_bNeedLoadFiles = true;
+    bool m_bRecordFileMode = true;
+    bool m_bNeedLoadLog = true;
+    bool m_bNeedLoadOther = true;
+    bool m_bNeedLoadATM = true;
+    int m_iCurCOM = 0;
 };

@@ -5,6 +5,8 @@
 
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/widgets/views/view/TableView.h"
+
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
@@ -93,6 +95,8 @@ void CDeviceConfig::InitialDiskControls()
     const int widths[ColumnCount] = {80, 80, 80, 95, 80, 80, 90, 80};
     for (int column = 0; column < ColumnCount; ++column)
         ui->m_pHDDTreeView->setColumnWidth(column, widths[column]);
+    // The header's check box ticks or clears every disk at once, and follows the rows' boxes.
+    ui->m_pHDDTreeView->SetHeaderCheckState(ColumnNumber, false);
     connect(ui->m_pcomboBox_StorageMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::OnShowStorageMode);
 }

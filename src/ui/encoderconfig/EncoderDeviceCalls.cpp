@@ -58,6 +58,13 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
         if (command == s_nWorkStateRecord && size >= sizeof(DEZ_WORKSTATE_V30))
             return Whole(DEZ_GetDVRWorkState_V30(user, static_cast<DEZ_WORKSTATE_V30*>(buffer)),
                          sizeof(DEZ_WORKSTATE_V30), returned);
+        if (command == s_nAtmFrameRecord && size >= sizeof(tagDEZ_ATM_FRAMEFORMAT_V30))
+            return Whole(
+                DEZ_GetAtmFrameFormat_V30(user, channel, static_cast<tagDEZ_ATM_FRAMEFORMAT_V30*>(buffer)),
+                sizeof(tagDEZ_ATM_FRAMEFORMAT_V30), returned);
+        if (command == s_nAtmProtocolRecord && size >= sizeof(tagDEZ_ATM_PROTOCOL))
+            return Whole(DEZ_GetAtmProtocol(user, static_cast<tagDEZ_ATM_PROTOCOL*>(buffer)),
+                         sizeof(tagDEZ_ATM_PROTOCOL), returned);
         return get(user, command, channel, buffer, size, returned);
     };
     calls.records.set = [set = calls.records.set](int user, unsigned int command, int channel,
@@ -66,6 +73,10 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
         if (command == s_nScaleRecord)
             return size == sizeof(DEZ_SCALECFG) &&
                    DEZ_SetScaleCFG_V30(user, static_cast<const DEZ_SCALECFG*>(buffer)) != 0;
+        if (command == s_nAtmFrameRecord)
+            return size == sizeof(tagDEZ_ATM_FRAMEFORMAT_V30) &&
+                   DEZ_SetAtmFrameFormat_V30(user, channel,
+                                             static_cast<const tagDEZ_ATM_FRAMEFORMAT_V30*>(buffer)) != 0;
         return set(user, command, channel, buffer, size);
     };
     calls.basicCapability = [](Dizid::BasicCapability& record, unsigned int& error, int user)

@@ -29,6 +29,9 @@ struct tagEncoderDeviceCalls
     static constexpr unsigned int s_nNatStateRecord = 0xFFFF0004u;
     // Likewise the device's work state.
     static constexpr unsigned int s_nWorkStateRecord = 0xFFFF0005u;
+    // Likewise the ATM frame format (channel 0) and the ATM protocols the device knows.
+    static constexpr unsigned int s_nAtmFrameRecord = 0xFFFF0006u;
+    static constexpr unsigned int s_nAtmProtocolRecord = 0xFFFF0007u;
 
     tagConfigSdk records;
     std::function<bool(Dizid::BasicCapability& record, unsigned int& error, int user)> basicCapability;

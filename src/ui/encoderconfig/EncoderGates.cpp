@@ -13,6 +13,7 @@ namespace
 {
 constexpr int s_nTypeHybridEncoder = 2301;
 constexpr int s_nTypeServer200 = 200;
+constexpr int s_nTypeWithRemoteControl = 31;
 
 QString Tr(const char* text)
 {
@@ -58,6 +59,8 @@ void GateType2301(tagGates& gates)
 {
     gates.hidden.insert(
         {"m_pDefaultBtn", "m_pImportCfgBtn", "m_pExportCfgBtn", "label_2", "m_plineEdit_DeviceNumber"});
+    // Its record search has no lock filter.
+    gates.hidden.insert({"label_20", "m_pcomboBoxAttribute"});
     // The Status page keeps the type, the serial number, the rates and the software version.
     gates.hidden.insert({"label_7", "m_plineEdit_ChannelNumber", "label_8", "m_plineEdit_HDDNumber",
                          "label_12", "m_plineEdit_AlarmInNumber", "label_9", "m_plineEdit_AlarmOutNumber",
@@ -73,6 +76,9 @@ void GateCapabilities(const tagGateInput& input, tagGates& gates)
     if (input.deviceType != s_nTypeServer200 && input.softwarePresent && input.maxNetworkDisks == 0 &&
         input.nasDisks == 0 && input.iscsiDisks == 0)
         gates.hidden.insert("m_pNFSBtn");
+    if (software && !input.backupSupport)
+        gates.hidden.insert("m_pFileBackupBtn");
+    gates.removeSerialTab = software && !input.rs232Config;
     if (input.alarmAbilityPresent && input.alarmChannelEntry)
     {
         if (input.pirAlarm)
@@ -98,6 +104,11 @@ void GateByType(const tagGateInput& input, tagGates& gates)
     if (!gates.networkStatus)
         gates.hidden.insert({"label_36", "m_pLan1FlowLable", "label_37", "m_pLan2FlowLable"});
     gates.rv7700 = ability.IsDeviceTypeRV7700(type);
+    // Picture search only where pictures can be backed up; without it no choice of search.
+    std::set<QString>& snapshots = ability.IsSupportSnapshotBackup(type) ? gates.shown : gates.hidden;
+    snapshots.insert({"m_pRecordFileRadio", "m_pSnapshotFileRadio"});
+    std::set<QString>& remote = type == s_nTypeWithRemoteControl ? gates.shown : gates.hidden;
+    remote.insert({"plabelRemoteSet", "plineRemoteSet", "m_plabel_RemoteSet", "m_pBtnSet"});
     gates.supportIpSan = ability.IsSupportIPSAN(static_cast<int>(input.softwareVersion), type);
     gates.mainLogTypes = {{Tr("All"), 0}};
     const std::pair<const char*, int> logTypes[] = {

@@ -57,6 +57,9 @@ struct tagGateInput
     unsigned int iscsiDisks = 0;
     unsigned int zeroChanNumber = 0;
 
+    bool backupSupport = false; // the software capability offers file backup
+    bool rs232Config = false;   // the software capability lets the serial ports be configured
+
     bool alarmAbilityPresent = false;
     bool alarmChannelEntry = false; // the ability holds a first channel entry
     bool pirAlarm = false;
@@ -74,7 +77,8 @@ struct tagGates
     std::set<QString> shown;    // object names set visible
     std::set<QString> disabled; // object names disabled
     bool removeOtherTab1 = false;
-    bool networkStatus = false; // the Status page measures the network rates
+    bool removeSerialTab = false; // the Other page's serial-port tab
+    bool networkStatus = false;   // the Status page measures the network rates
     bool rv7700 = false;
     bool supportIpSan = false;
     // Lists refilled for the device (empty: the list keeps what it has).

@@ -124,6 +124,12 @@ TEST_F(CDeviceConfigHddTest, DiskTableFromTheDiskConfiguration)
     auto* view = Find<QTreeView>(*dialog, "m_pHDDTreeView");
     EXPECT_TRUE(view->isColumnHidden(1)) << "the drive letter only for the PC-NVR and type 200";
     EXPECT_FALSE(view->isColumnHidden(6));
+    // A check box over the disk numbers that follows the disks' own boxes.
+    QStandardItemModel* table = Table(*dialog);
+    EXPECT_EQ(table->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    table->item(0, 0)->setCheckState(Qt::Checked);
+    table->item(1, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(table->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Checked);
     // No capability document: the group mode is offered and is the device's.
     auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_StorageMode");
     EXPECT_EQ(modes->currentData().toInt(), 0);

@@ -61,6 +61,7 @@ TEST_F(CDeviceConfigSimTest, EveryDeviceOpensWithItsPagesAndWritesNothing)
         {"atm87", "DZ7204ATM20200101CCWR000110", "110111111101.01"},
         {"nvr199", "DZ9616NX8620200101CCRR000111", "111111111111.10"},
         {"dvrnodoc", "DZ7204HN20200101CCWR000116", "111111111111.10"},
+        {"dvroverride", "DZ7204HO20200101CCWR000117", "111111111111010"},
     };
     for (const tagSiteRow& row : rows)
     {

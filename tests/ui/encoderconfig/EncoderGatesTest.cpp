@@ -218,3 +218,45 @@ TEST(EncoderGates, FlowRows)
         EXPECT_EQ(flow.secondRow, row.secondRow) << row.bondingOn << " " << row.interfaces;
     }
 }
+
+TEST(EncoderGates, FilesAndOtherPageControls)
+{
+    struct tagRow
+    {
+        const char* what;
+        tagGateInput input;
+        bool searchChoice; // both search radio buttons
+        bool backup;
+        bool lockFilter;
+        bool serialTab;
+        bool remoteControl;
+    };
+    tagGateInput full = WithSoftware(Device(194), 0);
+    full.backupSupport = true;
+    full.rs232Config = true;
+    tagGateInput bare = WithSoftware(Device(194), 0);
+    const tagRow rows[] = {
+        {"DVR offering backup and serial settings", full, true, true, true, true, false},
+        {"software capability without either", bare, true, false, true, false, false},
+        {"no capability document keeps both", Device(194), true, true, true, true, false},
+        {"hybrid encoder: no lock filter, no picture search", Device(2301), false, true, false, true, false},
+        {"camera 31: remote control", Device(31), true, true, true, true, true},
+        {"server 200: no picture search", Device(200), false, true, true, true, false},
+        {"ATM DVR: no picture search", Device(87), false, true, true, true, false},
+    };
+    for (const tagRow& row : rows)
+    {
+        const tagGates gates = Gates(row.input);
+        const auto visible = [&gates](const char* name) { return gates.hidden.count(name) == 0; };
+        EXPECT_EQ(visible("m_pRecordFileRadio") && visible("m_pSnapshotFileRadio"), row.searchChoice)
+            << row.what;
+        EXPECT_EQ(visible("m_pFileBackupBtn"), row.backup) << row.what;
+        EXPECT_EQ(visible("m_pcomboBoxAttribute") && visible("label_20"), row.lockFilter) << row.what;
+        EXPECT_EQ(!gates.removeSerialTab, row.serialTab) << row.what;
+        for (const char* name : {"plabelRemoteSet", "plineRemoteSet", "m_plabel_RemoteSet", "m_pBtnSet"})
+        {
+            EXPECT_EQ(visible(name), row.remoteControl) << row.what << " " << name;
+            EXPECT_EQ(gates.shown.count(name) == 1, row.remoteControl) << row.what << " " << name;
+        }
+    }
+}

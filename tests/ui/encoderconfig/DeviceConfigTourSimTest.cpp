@@ -1,0 +1,220 @@
+// The dialog on simulated devices with values put there first: the Other and ATM pages show
+// them and write nothing back; and the tour's screenshots of every page the devices offer
+// (screenshots/encoderconfig/ in the build folder), each showing something.
+#include "EncoderFixture.h"
+
+#include "support/DevSimTestSuite.h"
+#include "support/ScreenshotCheck.h"
+#include "support/StallProbe.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace EncoderTest;
+
+namespace
+{
+class CDeviceConfigTourSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
+{
+protected:
+    std::unique_ptr<CDeviceConfig> Open(int user)
+    {
+        tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
+        EXPECT_TRUE(dialog->ShowDeviceInfo());
+        return dialog;
+    }
+
+    unsigned long long ConfigWrites(const std::string& device)
+    {
+        const auto numbers = Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("cfgwrites " + device));
+        return numbers.empty() ? ~0ull : numbers.back();
+    }
+
+    static QComboBox* Box(CDeviceConfig& dialog, const char* name) { return Find<QComboBox>(dialog, name); }
+};
+
+// The application's look for the screenshots, put back afterwards for the other tests.
+class CAppStyle
+{
+public:
+    CAppStyle() : m_sheet(qApp->styleSheet()), m_style(QApplication::style()->name())
+    {
+        QApplication::setStyle(new CDizidStyle);
+        qApp->setStyleSheet(DizidStyleSheet());
+    }
+    ~CAppStyle()
+    {
+        qApp->setStyleSheet(m_sheet);
+        QApplication::setStyle(m_style);
+    }
+
+private:
+    QString m_sheet;
+    QString m_style;
+};
+
+void Shoot(CDeviceConfig& dialog, const std::string& name)
+{
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QImage shot = dialog.grab().toImage();
+    const QString file = QDir(DIZID_ENCODER_SCREENSHOT_DIR).filePath(QString::fromStdString(name) + ".png");
+    EXPECT_TRUE(shot.save(file)) << file.toStdString();
+    EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
+}
+} // namespace
+
+TEST_F(CDeviceConfigTourSimTest, OtherAndAtmShowWhatTheDeviceHoldsAndWriteNothing)
+{
+    const int user = LoggedIn("atm87");
+    // The device's values, set as any client would before the dialog opens.
+    auto format = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>();
+    ASSERT_TRUE(DEZ_GetAtmFrameFormat_V30(user, 0, format.get()));
+    format->enabled = 1;
+    format->inputMode = 1;
+    format->atmPort = 7001;
+    format->protocolType = 41; // IP-FRAME-B
+    ASSERT_TRUE(DEZ_SetAtmFrameFormat_V30(user, 0, format.get()));
+    DEZ_ZONEANDDST zone{};
+    unsigned int returned = 0;
+    ASSERT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_ZONEANDDST, 0, &zone, sizeof(zone), &returned));
+    zone.dstEnabled = 1;
+    zone.dstBias = 90;
+    zone.dstStart = {9, 4, 0, 3, 0}; // October, the last Sunday, 3:00
+    zone.dstEnd = {2, 1, 6, 1, 0};   // March, the second Saturday, 1:00
+    ASSERT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_ZONEANDDST, 0, &zone, sizeof(zone)));
+    Sim().Command("cfgwrites atm87 reset");
+
+    auto dialog = Open(user);
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    ASSERT_FALSE(list->item(qDizid::EncoderConfig::PageATM)->isHidden());
+    list->setCurrentRow(qDizid::EncoderConfig::PageATM);
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "m_pcheckBox_EnableATM")->isChecked());
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_InputMode")->currentText(), "IP Network");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_Port"), "7001");
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_ATM_Type")->currentText(), "IP-FRAME-B");
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_ATM_Type")->count(), 3);
+
+    list->setCurrentRow(qDizid::EncoderConfig::PageOther);
+    // The simulator's port 1: code 7, eight data bits, transparent channel.
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_bps")->currentText(), "2400");
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_Databits")->currentText(), "8");
+    EXPECT_EQ(Box(*dialog, "m_pcomboBox_Model")->currentText(), "Transparent Channel");
+    EXPECT_TRUE(Box(*dialog, "m_pcomboBox_bps")->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "m_pChkBoxEnableDST")->isChecked());
+    EXPECT_EQ(Box(*dialog, "m_pStartMonthComboBox")->currentText(), "October");
+    EXPECT_EQ(Box(*dialog, "m_pStartIndexComboBox")->currentText(), "The last");
+    EXPECT_EQ(Find<QSpinBox>(*dialog, "m_pspinBoxStartHour")->value(), 3);
+    EXPECT_EQ(Box(*dialog, "m_pEndIndexComboBox")->currentText(), "The second");
+    EXPECT_EQ(Box(*dialog, "m_pEndWeekComboBox")->currentText(), "Saturday");
+    EXPECT_EQ(Box(*dialog, "m_pComboBoxDSTBias")->currentText(), "90m");
+    EXPECT_EQ(Find<QTabWidget>(*dialog, "m_pTabWidgetOther")->count(), 3);
+    EXPECT_FALSE(dialog->IsDirty());
+    dialog->OnClose();
+    EXPECT_EQ(ConfigWrites("atm87"), 0u);
+}
+
+TEST_F(CDeviceConfigTourSimTest, ItsOwnBasicCapabilityOverrulesTheModel)
+{
+    // dvr194 answers the recorder model's document; dvroverride, on the same model, its own.
+    const struct
+    {
+        const char* device;
+        bool offered;
+    } rows[] = {{"dvr194", true}, {"dvroverride", false}};
+    for (const auto& row : rows)
+    {
+        auto dialog = Open(LoggedIn(row.device));
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+        EXPECT_EQ(!list->item(qDizid::EncoderConfig::PageZeroChannel)->isHidden(), row.offered) << row.device;
+        list->setCurrentRow(qDizid::EncoderConfig::PageOther);
+        EXPECT_EQ(Find<QTabWidget>(*dialog, "m_pTabWidgetOther")->indexOf(Find(*dialog, "tab_8")) == 0,
+                  row.offered)
+            << row.device;
+        list->setCurrentRow(qDizid::EncoderConfig::PageFiles);
+        EXPECT_EQ(!Find(*dialog, "m_pFileBackupBtn")->isHidden(), row.offered) << row.device;
+        list->setCurrentRow(qDizid::EncoderConfig::PageGeneral);
+        EXPECT_EQ(!Find(*dialog, "m_pcomboBox_MainScale")->isHidden(), row.offered) << row.device;
+        EXPECT_EQ(!Find(*dialog, "m_pcomboBox_MenuOutPutMode")->isHidden(), row.offered) << row.device;
+        dialog->OnClose();
+    }
+}
+
+TEST_F(CDeviceConfigTourSimTest, AStalledDeviceKeepsTheWindowTurningAndItsLoadCancels)
+{
+    const int user = LoggedIn("dvr2301");
+    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+    calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+    CDeviceConfig dialog(user, nullptr, calls);
+    dialog.show();
+    Sim().Command("stall dvr2301 3000"); // each answer held back 3 s
+    // While the device holds its answer the UI thread keeps turning: the busy dialog is up and
+    // timer ticks arrive; the user cancels.
+    int ticksWhileHeld = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* busy = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                         if (busy == nullptr || !busy->isVisible() ||
+                             !DizidTest::HoldsStalledAnswer(Sim(), "dvr2301"))
+                             return;
+                         if (++ticksWhileHeld == 10)
+                             busy->reject();
+                     });
+    watch.start(20);
+    EXPECT_FALSE(dialog.ShowDeviceInfo()) << "a cancelled load shows nothing";
+    watch.stop();
+    Sim().Command("stall dvr2301 0"); // every answer was held back until now
+    EXPECT_GE(ticksWhileHeld, 10);
+    EXPECT_TRUE(Text(dialog, "m_plineEdit_SerialNumber").isEmpty()) << "nothing of the cancelled load shown";
+}
+
+TEST_F(CDeviceConfigTourSimTest, EveryPageOnTheTourDevices)
+{
+    ASSERT_TRUE(QDir().mkpath(DIZID_ENCODER_SCREENSHOT_DIR));
+    const CAppStyle style;
+    struct tagTourRow
+    {
+        const char* device;
+        std::vector<int> pages; // empty: every page the device lists
+    };
+    using namespace qDizid::EncoderConfig;
+    const tagTourRow rows[] = {
+        {"dvr194", {}},
+        {"atm87", {PageATM}},
+        {"nvr200", {PageStatus, PageNetwork, PageException}},
+        {"dvr2301", {PageStatus, PageNetwork, PageException}},
+    };
+    for (const tagTourRow& row : rows)
+    {
+        auto dialog = Open(LoggedIn(row.device));
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+        std::vector<int> pages = row.pages;
+        if (pages.empty())
+            for (int page = 0; page < list->count(); ++page)
+                if (!list->item(page)->isHidden())
+                    pages.push_back(page);
+        for (int page : pages)
+        {
+            ASSERT_FALSE(list->item(page)->isHidden()) << row.device << " page " << page;
+            list->setCurrentRow(page);
+            const std::string name = std::string(row.device) + "-" +
+                                     QString::asprintf("%02d", page).toStdString() + "-" +
+                                     list->item(page)->text().simplified().replace(' ', '-').toStdString();
+            Shoot(*dialog, name);
+        }
+        dialog->OnClose();
+    }
+}
