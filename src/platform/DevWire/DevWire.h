@@ -116,6 +116,18 @@ enum ConfigMessageCode : uint16_t
     kOperationClose = 0x0036,
     // u32 operation (RaidOperationKind), bytes request -> bytes answer (the size for kRaidCalcSize)
     kRaidOperation = 0x0037,
+    // -> tagDEZ_BACKUP_DISK_LIST (the disks a backup can be written to)
+    kBackupDiskList = 0x0038,
+    // u32 kind (BackupKind), bytes request -> i32 operation id of a kOperationBackup
+    kBackupStart = 0x0039,
+};
+
+// What a backup copies; the request is the SDK's record of that kind.
+enum BackupKind : uint32_t
+{
+    kBackupRecords = 0,  // tagDEZ_BACKUP_NAME_PARAM
+    kBackupPictures = 1, // tagDEZ_BACKUP_PICTURE_PARAM
+    kBackupLog = 5,      // tagDEZ_BACKUP_LOG_PARAM
 };
 
 // The RAID changes a device makes at once; the requests are the SDK's records.
@@ -138,13 +150,20 @@ enum RaidOperationKind : uint32_t
 // The long operations a device runs over seconds, polled for their progress.
 enum LongOperationKind : uint32_t
 {
-    kOperationFormat = 0, // target: the disk number
-    kOperationUpgrade = 1,
+    kOperationFormat = 0,  // target: the disk number
+    kOperationUpgrade = 1, // target: kUpgradeDevice or kUpgradeRaidAdapter
     kOperationBackup = 2,
     kOperationMailTest = 3,
     kOperationCertificate = 4,
     kOperationRaidRescan = 5,     // target: 0xFFFFFFFF a rescan, else the array to unplug
     kOperationRaidFastConfig = 6, // started by kRaidFastConfig
+};
+
+// What a kOperationUpgrade replaces the firmware of.
+enum UpgradeTarget : uint32_t
+{
+    kUpgradeDevice = 0,
+    kUpgradeRaidAdapter = 1,
 };
 
 // Searches, labels and pictures (device connection, after log-in).
@@ -242,7 +261,8 @@ constexpr uint16_t kAllMessageCodes[] = {
     kOperationClose,  kSearchOpen,    kSearchNext,   kSearchClose,     kLabelInsert,      kLabelModify,
     kLabelDelete,     kPictureGet,    kAlarmOpen,    kAlarmPush,       kTalkAudio,        kBroadcastOpen,
     kBroadcastAudio,  kPtzControl,    kPtzPreset,    kPtzCruise,       kPtzGetCruise,     kPtzTrack,
-    kPtzZoomBox,      kPtzLens,       kPlaybackOpen, kPlaybackControl, kPlaybackProgress,
+    kPtzZoomBox,      kPtzLens,       kPlaybackOpen, kPlaybackControl, kPlaybackProgress, kBackupDiskList,
+    kBackupStart,
 };
 
 constexpr bool MessageCodesUnique()
