@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace DizidBench
@@ -15,6 +18,20 @@ enum class EDisplay
     AsGiven,           // the platform of the environment (a virtual X server for painting)
     OffscreenUnlessSet // offscreen unless QT_QPA_PLATFORM names another
 };
+
+// Runs the step with a 1 ms ticker on the UI thread; the longest gap between ticks (ms).
+inline qint64 LongestPause(const std::function<void()>& step)
+{
+    qint64 longest = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+    sinceTick.start();
+    ticker.start(1);
+    step();
+    ticker.stop();
+    return std::max(longest, sinceTick.elapsed());
+}
 
 // beforeAppEnds: what must go while the application object still lives (widgets, surfaces).
 inline int RunWidgetBenchmarks(int argc, char** argv, EDisplay display,

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/KitFixture.h"
@@ -47,19 +48,7 @@ CSite& Site()
     return site;
 }
 
-// Runs the step with a 1 ms ticker on the UI thread; the longest gap between ticks.
-qint64 LongestPause(const std::function<void()>& step)
-{
-    qint64 longest = 0;
-    QElapsedTimer sinceTick;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
-    sinceTick.start();
-    ticker.start(1);
-    step();
-    ticker.stop();
-    return std::max(longest, sinceTick.elapsed());
-}
+using DizidBench::LongestPause;
 
 void BM_OpenAndVisitPages(benchmark::State& state)
 {

@@ -8,7 +8,10 @@
 #include "ui_ExportPicture.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 CExportPicture::CExportPicture(const std::vector<Dizid::CPictureFile>& pictures, int64_t totalSize,
                                int loginId, const QString& deviceText, const QString& channelText,
@@ -80,8 +83,10 @@ void CExportPicture::OnExportProcess(qint64 iSizes, QString strFile)
     m_pUi->m_pprogressBar_Export->setValue(percent);
     m_pUi->m_plabelProcess->setText(tr("Process(%1%):").arg(percent));
     m_pUi->m_plabel->show();
-    m_pUi->m_plabelFile->setText(strFile);
-    m_pUi->m_plabelFile->setToolTip(strFile);
+    // A long name keeps its end (the file) in view; the tool tip has it whole.
+    QLabel* file = m_pUi->m_plabelFile;
+    file->setText(file->fontMetrics().elidedText(strFile, Qt::ElideLeft, std::max(file->width(), 1)));
+    file->setToolTip(strFile);
 }
 
 void CExportPicture::OnSetFinishInfo(int iSuccessCounts, int iFailedCounts)
