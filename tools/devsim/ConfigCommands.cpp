@@ -3,6 +3,7 @@
 #include "NetworkStatus.h"
 
 #include "DeviceTypes.h"
+#include "RaidArrays.h"
 #include "RecordBytes.h"
 #include "SearchAnswers.h"
 #include "SecretFields.h"
@@ -670,7 +671,8 @@ std::vector<tagCommandEntry> AlarmAndStorageEntries()
         Sized<tagDEZ_PHY_DISK_LIST>(DevWire::kRecordPhysicalDisks, 0, device, kKindNvr, BuildPhysicalDisks),
         Sized<tagDEZ_ARRAY_LIST>(DevWire::kRecordArrays, 0, device, kKindNvr),
         Sized<tagDEZ_VD_LIST>(DevWire::kRecordVirtualDisks, 0, device, kKindNvr),
-        Plain<tagDEZ_ARRAY_SPACE_ALLOC_INFO>(DevWire::kRecordArraySpace, 0, ChannelScope::Array, kKindNvr),
+        Plain<tagDEZ_ARRAY_SPACE_ALLOC_INFO>(DevWire::kRecordArraySpace, 0, ChannelScope::Array, kKindNvr,
+                                             BuildArraySpace),
         Sized<tagDEZ_RAID_ADAPTER_INFO>(DEZ_GET_RAID_ADAPTER_INFO, DEZ_SET_RAID_ADAPTER_INFO, device,
                                         kKindNvr),
         Sized<tagDEZ_DISK_RAID_INFO>(DEZ_GET_DISK_RAID_INFO, DEZ_SET_DISK_RAID_INFO, device, kKindNvr),

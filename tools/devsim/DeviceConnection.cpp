@@ -2,6 +2,7 @@
 #include "DeviceConnection.h"
 
 #include "AbilityDocuments.h"
+#include "BackupDisks.h"
 #include "CommandTable.h"
 #include "ConfigCommands.h"
 #include "DeviceRequests.h"
@@ -54,6 +55,8 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kOperationClose, Stage::LoggedIn, &CDeviceConnection::OnOperationClose},
     {DevWire::kRaidOperation, Stage::LoggedIn, &CDeviceConnection::OnRaidOperation},
     {DevWire::kUploadFile, Stage::LoggedIn, &CDeviceConnection::OnUploadFile},
+    {DevWire::kBackupDiskList, Stage::LoggedIn, &CDeviceConnection::OnBackupDiskList},
+    {DevWire::kBackupStart, Stage::LoggedIn, &CDeviceConnection::OnBackupStart},
     {DevWire::kTalkAudio, Stage::Talking, &CDeviceConnection::OnTalkAudio},
     {DevWire::kBroadcastOpen, Stage::Greeted, &CDeviceConnection::OnBroadcastOpen},
     {DevWire::kBroadcastAudio, Stage::Broadcasting, &CDeviceConnection::OnBroadcastAudio},
@@ -546,6 +549,42 @@ int CDeviceConnection::OnRaidOperation(DevWire::CReader& request, DevWire::CWrit
     return RaidOperation(m_device, kind, std::vector<uint8_t>(input, input + size), answer);
 }
 
+int CDeviceConnection::OnBackupDiskList(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    if (!request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    const std::vector<uint8_t> list = BackupDiskList(m_device);
+    answer.Blob(list.data(), list.size());
+    return DEZ_ERR_NONE;
+}
+
+int CDeviceConnection::OnBackupStart(DevWire::CReader& request, DevWire::CWriter& answer)
+{
+    uint32_t kind = 0;
+    const uint8_t* input = nullptr;
+    size_t size = 0;
+    if (!request.U32(kind) || !request.Blob(input, size, kMaxRecord) || !request.AtEnd())
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    if (const int refused = m_device.Gate().Refusal(CLongOperations::KindName(LongOperation::Backup)))
+    {
+        return refused;
+    }
+    if (!m_account.Holds(kRemotePlayback))
+    {
+        return DEZ_ERR_NO_PRIVILEGE;
+    }
+    if (const int error = TakeBackupRequest(m_device, kind, std::vector<uint8_t>(input, input + size)))
+    {
+        return error;
+    }
+    answer.I32(m_device.Operations().Start(LongOperation::Backup, kind));
+    return DEZ_ERR_NONE;
+}
+
 int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWriter& answer)
 {
     uint32_t code = 0;
@@ -570,6 +609,13 @@ int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWri
     if (kind == LongOperation::Format && target >= m_device.Info().diskCount)
     {
         return DEZ_ERR_PARAMETER;
+    }
+    // Only a device with a RAID adapter upgrades the adapter's firmware.
+    std::vector<uint8_t> disks;
+    if (kind == LongOperation::Upgrade && target == DevWire::kUpgradeRaidAdapter &&
+        ReadConfig(m_device, DevWire::kRecordPhysicalDisks, 0, disks) != DEZ_ERR_NONE)
+    {
+        return DEZ_ERR_UNSUPPORTED;
     }
     answer.I32(m_device.Operations().Start(kind, target));
     if (kind == LongOperation::Format)

@@ -77,6 +77,9 @@ private:
     int OnRestoreConfig(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnOperationStart(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnRaidOperation(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Backups onto the device's backup disks (BackupDisks.h).
+    int OnBackupDiskList(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnBackupStart(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnOperationProgress(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnOperationClose(DevWire::CReader& request, DevWire::CWriter& answer);
     // File uploads (UploadHandler.cpp).

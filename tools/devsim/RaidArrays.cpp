@@ -465,7 +465,105 @@ int VirtualDiskChange(CSimDevice& device, uint32_t kind, const std::vector<uint8
     Put(*list, stored);
     return device.Store().Put(DevWire::kRecordVirtualDisks, 0, stored) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
+// The stored virtual disks; false (error set) when they cannot be read.
+int LoadVirtualDisks(const CSimDevice& device, std::unique_ptr<tagDEZ_VD_LIST>& list)
+{
+    std::vector<uint8_t> stored;
+    if (const int error = ReadConfig(device, DevWire::kRecordVirtualDisks, 0, stored))
+        return error;
+    list = std::make_unique<tagDEZ_VD_LIST>(Take<tagDEZ_VD_LIST>(stored));
+    list->count = std::min<uint32_t>(list->count, std::size(list->entries));
+    return DEZ_ERR_NONE;
+}
+
+uint64_t UsedKB(const tagDEZ_VD_LIST& list, uint16_t arrayNumber)
+{
+    uint64_t used = 0;
+    for (uint32_t i = 0; i < list.count; ++i)
+        if (list.entries[i].arrayNumber == arrayNumber)
+            used += CapacityKB(list.entries[i].capacityHigh, list.entries[i].capacityLow);
+    return used;
+}
+
+// The lowest virtual disk number no disk has.
+uint16_t LowestFreeVdNumber(const tagDEZ_VD_LIST& list)
+{
+    for (uint16_t number = 0;; ++number)
+    {
+        const VirtualDiskEntry* end = list.entries + list.count;
+        if (std::none_of(list.entries, end,
+                         [number](const VirtualDiskEntry& e) { return e.vdNumber == number; }))
+            return number;
+    }
+}
+
+// A virtual disk in an array's free slot (numbered as the disk it receives), at most the
+// array's free space; the array's free space follows.
+int CreateVirtualDisk(CSimDevice& device, tagRaidState& state, const std::vector<uint8_t>& bytes)
+{
+    tagDEZ_VD_CREATE_REQUEST request{};
+    if (!TakeRequest(bytes, request))
+        return DEZ_ERR_BAD_DATA;
+    tagDEZ_ARRAY_INFO* array = FindArray(state, request.arrayNumber);
+    std::unique_ptr<tagDEZ_VD_LIST> list;
+    if (array == nullptr)
+        return DEZ_ERR_OPERATION;
+    if (const int error = LoadVirtualDisks(device, list))
+        return error;
+    const uint64_t capacity = CapacityKB(request.capacityHigh, request.capacityLow);
+    const uint64_t arrayKB = CapacityKB(array->capacityHigh, array->capacityLow);
+    const uint64_t used = UsedKB(*list, array->arrayNumber);
+    if (capacity == 0 || used + capacity > arrayKB || list->count >= std::size(list->entries) ||
+        request.slotNumber != LowestFreeVdNumber(*list))
+        return DEZ_ERR_OPERATION;
+    VirtualDiskEntry& disk = list->entries[list->count++];
+    disk = Zeroed<VirtualDiskEntry>();
+    disk.vdNumber = request.slotNumber;
+    disk.raidType = array->raidType;
+    disk.arrayNumber = array->arrayNumber;
+    std::memcpy(disk.vdName, request.vdName, sizeof disk.vdName);
+    SetCapacity(disk.capacityHigh, disk.capacityLow, capacity);
+    disk.backgroundTask.taskProgress = kNone;
+    SetCapacity(array->freeSpaceHigh, array->freeSpaceLow, arrayKB - used - capacity);
+    std::vector<uint8_t> stored;
+    Put(*list, stored);
+    if (!device.Store().Put(DevWire::kRecordVirtualDisks, 0, stored))
+        return DEZ_ERR_OPERATION;
+    return Save(device, state);
+}
 } // namespace
+
+void BuildArraySpace(const CSimDevice& device, int32_t arrayNumber, std::vector<uint8_t>& bytes)
+{
+    auto info = std::make_unique<tagDEZ_ARRAY_SPACE_ALLOC_INFO>(Zeroed<tagDEZ_ARRAY_SPACE_ALLOC_INFO>());
+    tagRaidState state{};
+    std::unique_ptr<tagDEZ_VD_LIST> list;
+    const tagDEZ_ARRAY_INFO* array = nullptr;
+    if (Load(device, state) == DEZ_ERR_NONE && LoadVirtualDisks(device, list) == DEZ_ERR_NONE)
+        array = FindArray(state, static_cast<uint16_t>(arrayNumber));
+    if (array != nullptr)
+    {
+        const auto addSlot = [&info](uint16_t number, bool allocated, uint64_t kb)
+        {
+            AllocationSlot& slot = info->spaceSlots[info->slotCount++];
+            slot.slotNumber = number;
+            slot.allocated = allocated ? 1 : 0;
+            slot.capacityHigh = static_cast<int32_t>(kb >> 32);
+            slot.capacityLow = static_cast<uint32_t>(kb);
+        };
+        for (uint32_t i = 0; i < list->count && info->slotCount < std::size(info->spaceSlots); ++i)
+        {
+            const VirtualDiskEntry& disk = list->entries[i];
+            if (disk.arrayNumber == array->arrayNumber)
+                addSlot(disk.vdNumber, true, CapacityKB(disk.capacityHigh, disk.capacityLow));
+        }
+        const uint64_t arrayKB = CapacityKB(array->capacityHigh, array->capacityLow);
+        const uint64_t used = UsedKB(*list, array->arrayNumber);
+        if (used < arrayKB && info->slotCount < std::size(info->spaceSlots))
+            addSlot(LowestFreeVdNumber(*list), false, arrayKB - used);
+    }
+    Put(*info, bytes);
+}
 
 int64_t ArrayCapacityKB(uint8_t level, const std::vector<uint64_t>& memberKB)
 {
@@ -522,6 +620,10 @@ int RaidOperation(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>&
     if (kind == DevWire::kRaidDeleteVD || kind == DevWire::kRaidRepairVD)
     {
         return VirtualDiskChange(device, kind, request);
+    }
+    if (kind == DevWire::kRaidCreateVD)
+    {
+        return CreateVirtualDisk(device, state, request);
     }
     if (const int error = Change(state, kind, request, answer))
     {

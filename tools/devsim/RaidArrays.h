@@ -28,6 +28,11 @@ int RaidOperation(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>&
 // any other id.  The arrays are built at the first progress answer that says done.
 void FinishRaidFastConfig(CSimDevice& device, int32_t operation);
 
+// The space of an array (channel: its number) as the record tagDEZ_ARRAY_SPACE_ALLOC_INFO: a
+// slot per virtual disk on it (numbered as the disk), then one free slot for the rest, numbered
+// as the next virtual disk would be; no slot for an array the device lacks.
+void BuildArraySpace(const CSimDevice& device, int32_t arrayNumber, std::vector<uint8_t>& bytes);
+
 // The capacity in KB of an array of a level over members of the given capacities, or -1
 // when that many disks cannot form the level (level codes 1 RAID0 to 9 RAID60).
 int64_t ArrayCapacityKB(uint8_t level, const std::vector<uint64_t>& memberKB);

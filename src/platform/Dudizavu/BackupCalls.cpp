@@ -9,6 +9,8 @@
 #include "platform/Dudizavu/DudizavuBackup.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 using namespace Dudizavu;
 
@@ -20,16 +22,23 @@ COperationHandles& Backups()
     return handles;
 }
 
-int StartBackup(int userID, const void* request)
+// The device is handed the whole request: it copies what the request names onto the disk it names.
+int StartBackup(int userID, DevWire::BackupKind kind, const void* request, size_t length)
 {
     if (request == nullptr)
     {
         Fail(DEZ_ERR_PARAMETER);
         return -1;
     }
-    int32_t operation = 0;
-    if (!StartOperation(userID, DevWire::kOperationBackup, 0, operation))
+    DevWire::CWriter message;
+    message.U32(kind).Blob(request, length);
+    std::vector<uint8_t> body;
+    if (!Request(userID, DevWire::kBackupStart, message, body))
         return -1;
+    DevWire::CReader answer(body);
+    int32_t operation = 0;
+    if (!answer.I32(operation) || !answer.AtEnd())
+        return FailHandle(DEZ_ERR_BAD_DATA);
     const int handle = Backups().Add(userID, operation);
     Succeed();
     return handle;
@@ -57,12 +66,12 @@ extern "C"
 {
     int DEZ_BackupByName(int userID, const tagDEZ_BACKUP_NAME_PARAM* request)
     {
-        return StartBackup(userID, request);
+        return StartBackup(userID, DevWire::kBackupRecords, request, sizeof *request);
     }
 
     int DEZ_BackupPicture(int userID, const tagDEZ_BACKUP_PICTURE_PARAM* request)
     {
-        return StartBackup(userID, request);
+        return StartBackup(userID, DevWire::kBackupPictures, request, sizeof *request);
     }
 
     int DEZ_Backup(int userID, unsigned int type, const void* request, unsigned int length)
@@ -72,7 +81,24 @@ extern "C"
             Fail(DEZ_ERR_PARAMETER);
             return -1;
         }
-        return StartBackup(userID, request);
+        return StartBackup(userID, DevWire::kBackupLog, request, length);
+    }
+
+    DEZ_BOOL DEZ_GetDiskList(int userID, tagDEZ_BACKUP_DISK_LIST* list)
+    {
+        if (list == nullptr)
+            return Result(Fail(DEZ_ERR_PARAMETER));
+        std::vector<uint8_t> body;
+        if (!Request(userID, DevWire::kBackupDiskList, DevWire::CWriter(), body))
+            return DEZ_FALSE;
+        tagDEZ_BACKUP_DISK_LIST answer{};
+        unsigned int size = 0;
+        if (!TakeRecord(body, &answer, sizeof answer, &size))
+            return DEZ_FALSE;
+        if (size != sizeof answer || answer.nodeCount > std::size(answer.nodeList))
+            return Result(Fail(DEZ_ERR_BAD_DATA));
+        *list = answer;
+        return Result(Succeed());
     }
 
     DEZ_BOOL DEZ_GetBackupProgress(int handle, unsigned int* state)

@@ -17,6 +17,14 @@ extern "C"
 #define DEZ_BACKUP_EXCEPTION 400 // the backup ended abnormally
 #define DEZ_BACKUP_FAILED 500    // the device ended it in a way it does not name
 
+// The device's refusals of a backup start (the last error after a failed start).
+#define DEZ_ERR_NO_BACKUP_SPACE 59 // records or pictures: not enough space on the backup disk
+#define DEZ_ERR_NO_BACKUP_DISK 60  // records or pictures: no such backup disk
+#define DEZ_ERR_BACKUP_RUNNING 90  // a backup already runs
+#define DEZ_ERR_LOG_NO_SPACE 503   // device log: not enough space on the backup disk
+#define DEZ_ERR_LOG_NO_DISK 506    // device log: no such backup disk
+#define DEZ_ERR_LOG_EMPTY 510      // device log: the disks hold no log
+
 // The kind of backup DEZ_Backup starts: the device log of some disks (tagDEZ_BACKUP_LOG_PARAM).
 #define DEZ_BACKUP_TYPE_LOG 5
 
@@ -24,6 +32,9 @@ extern "C"
     // DEZ_ERR_USER_ID, DEZ_ERR_PARAMETER (a null request, or for DEZ_Backup a type other than
     // DEZ_BACKUP_TYPE_LOG or a length other than its request's size), or the device's refusal
     // (for example no backup disk, too little space, a backup already running).
+    // The disks the device can back up onto; false with the last error set when it could not be
+    // asked (DEZ_ERR_PARAMETER for a null list).  The list changes only on success.
+    DEZ_BOOL DEZ_GetDiskList(int userID, tagDEZ_BACKUP_DISK_LIST* list);
     int DEZ_BackupByName(int userID, const tagDEZ_BACKUP_NAME_PARAM* request);
     int DEZ_BackupPicture(int userID, const tagDEZ_BACKUP_PICTURE_PARAM* request);
     int DEZ_Backup(int userID, unsigned int type, const void* request, unsigned int length);

@@ -27,6 +27,9 @@ extern "C"
     // last error set (DEZ_ERR_PATH for an empty or too long path, DEZ_ERR_PARAMETER for a file
     // that cannot be read, DEZ_ERR_USER_ID, or the device's refusal).
     int DEZ_Upgrade(int userID, const char* path);
+    // The same for the firmware of the device's RAID adapter; DEZ_ERR_UNSUPPORTED from a device
+    // without one.  State, progress and release as for DEZ_Upgrade's handle.
+    int DEZ_AdapterUpgrade(int userID, const char* path);
     // DEZ_UPGRADE_...: DEZ_UPGRADE_UNKNOWN with the last error set for an unknown handle.
     int DEZ_GetUpgradeState(int handle);
     // The progress in percent; -1 with the last error set when it could not be asked.

@@ -33,29 +33,38 @@ bool Readable(const char* path)
     std::ifstream file(path, std::ios::binary);
     return file.good() && file.peek() != std::ifstream::traits_type::eof();
 }
+int StartUpgrade(int userID, const char* path, DevWire::UpgradeTarget target)
+{
+    // A path is never cut: one longer than the buffer is refused.
+    if (path == nullptr || path[0] == '\0' || strnlen(path, DEZ_UPGRADE_PATH_LEN) >= DEZ_UPGRADE_PATH_LEN)
+    {
+        return FailHandle(DEZ_ERR_PATH);
+    }
+    if (!Readable(path))
+    {
+        return FailHandle(DEZ_ERR_PARAMETER);
+    }
+    int32_t operation = 0;
+    if (!StartOperation(userID, DevWire::kOperationUpgrade, target, operation))
+    {
+        return -1;
+    }
+    const int handle = Upgrades().Add(userID, operation);
+    Succeed();
+    return handle;
+}
 } // namespace
 
 extern "C"
 {
     int DEZ_Upgrade(int userID, const char* path)
     {
-        // A path is never cut: one longer than the buffer is refused.
-        if (path == nullptr || path[0] == '\0' || strnlen(path, DEZ_UPGRADE_PATH_LEN) >= DEZ_UPGRADE_PATH_LEN)
-        {
-            return FailHandle(DEZ_ERR_PATH);
-        }
-        if (!Readable(path))
-        {
-            return FailHandle(DEZ_ERR_PARAMETER);
-        }
-        int32_t operation = 0;
-        if (!StartOperation(userID, DevWire::kOperationUpgrade, 0, operation))
-        {
-            return -1;
-        }
-        const int handle = Upgrades().Add(userID, operation);
-        Succeed();
-        return handle;
+        return StartUpgrade(userID, path, DevWire::kUpgradeDevice);
+    }
+
+    int DEZ_AdapterUpgrade(int userID, const char* path)
+    {
+        return StartUpgrade(userID, path, DevWire::kUpgradeRaidAdapter);
     }
 
     int DEZ_GetUpgradeState(int handle)

@@ -386,12 +386,46 @@ TEST_F(CConfigControlTest, AMailTestEndsEachWayTheControlPortSays)
 
 // A backup's progress rises while it runs and it ends the way the control port says; each kind of
 // request starts the same device backup, and the device's refusal comes back as the last error.
+// A recorder lists its two backup disks, a camera none; a backup onto a disk not listed is
+// refused with the error of its kind, and an account without the playback right gets 2.
+TEST_F(CConfigControlTest, BackupDisksAndTheStartsTheyRefuse)
+{
+    const int recorder = LoggedIn("nvr199");
+    auto list = std::make_unique<tagDEZ_BACKUP_DISK_LIST>();
+    ASSERT_TRUE(DEZ_GetDiskList(recorder, list.get()));
+    ASSERT_EQ(list->nodeCount, 2u);
+    EXPECT_STREQ(list->nodeList[0].nodeDescription, "USB1-1");
+    EXPECT_GT(list->nodeList[0].freeSpaceMB, list->nodeList[1].freeSpaceMB);
+    ASSERT_TRUE(DEZ_GetDiskList(LoggedIn("ipc31"), list.get()));
+    EXPECT_EQ(list->nodeCount, 0u);
+
+    tagDEZ_BACKUP_PICTURE_PARAM pictures{};
+    std::strcpy(pictures.diskDescription, "USB9-9");
+    EXPECT_LT(DEZ_BackupPicture(recorder, &pictures), 0);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_NO_BACKUP_DISK));
+    tagDEZ_BACKUP_LOG_PARAM log{};
+    EXPECT_LT(DEZ_Backup(recorder, DEZ_BACKUP_TYPE_LOG, &log, sizeof log), 0);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_LOG_NO_DISK));
+
+    const tagSimEndpoint& endpoint = Sim().Device("dvr194");
+    const int viewer =
+        DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "viewer", "dvr194-viewer", nullptr);
+    ASSERT_GE(viewer, 0);
+    std::strcpy(log.diskDescription, "USB1-1");
+    EXPECT_LT(DEZ_Backup(viewer, DEZ_BACKUP_TYPE_LOG, &log, sizeof log), 0);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_NO_PRIVILEGE));
+    DEZ_Logout_V30(viewer);
+}
+
 TEST_F(CConfigControlTest, ABackupEndsEachWayTheControlPortSays)
 {
     const int user = LoggedIn("nvr199");
     ASSERT_EQ(Command("longop nvr199 time 400"), "ok");
+    // Onto the recorder's first backup disk: a backup onto a disk it lacks is refused.
     tagDEZ_BACKUP_NAME_PARAM files{};
+    std::strcpy(files.diskDescription, "USB1-1");
     tagDEZ_BACKUP_LOG_PARAM log{};
+    std::strcpy(log.diskDescription, "USB1-1");
     const struct
     {
         const char* end;

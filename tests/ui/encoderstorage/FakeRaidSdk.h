@@ -2,6 +2,7 @@
 // chosen by the test.  Calls arrive on worker threads; the test reads after they ended.
 #pragma once
 
+#include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
 #include "ui/encoderconfig/storage/RaidSdk.h"
 
 #include <algorithm>
@@ -15,6 +16,26 @@
 
 namespace DizidTest
 {
+// A RAID capability offering every operation: RAID0, 1 and 5, both spare kinds, 8 arrays, 128
+// virtual disks, 16 disks.
+inline Dizid::RAID FullRaidCapability()
+{
+    Dizid::RAID raid;
+    raid.supported = true;
+    raid.RaidMode.SetValue({1, 2, 5});
+    raid.SpareType.SetValue({1, 2});
+    raid.RaidAutoRebuild.SetValue({1});
+    raid.AdapterUpgrade.SetValue({1});
+    raid.RebuildArray.SetValue({1});
+    raid.MigrateArray.SetValue({1});
+    raid.ScanArray.SetValue({1});
+    raid.StopArray.SetValue({1});
+    raid.MaxArrayCount = 8;
+    raid.MaxCreateVdCount = 128;
+    raid.MaxPdCount = 16;
+    return raid;
+}
+
 struct tagFakeRaid
 {
     std::mutex mutex;

@@ -37,24 +37,6 @@ void AddDisk(tagDEZ_PHY_DISK_LIST& list, uint16_t number, uint8_t type, uint16_t
     disk.capacityLow = 1048576u * 1000u;
 }
 
-Dizid::RAID FullCapability()
-{
-    Dizid::RAID raid;
-    raid.supported = true;
-    raid.RaidMode.SetValue({1, 2, 5});
-    raid.SpareType.SetValue({1, 2});
-    raid.RaidAutoRebuild.SetValue({1});
-    raid.AdapterUpgrade.SetValue({1});
-    raid.RebuildArray.SetValue({1});
-    raid.MigrateArray.SetValue({1});
-    raid.ScanArray.SetValue({1});
-    raid.StopArray.SetValue({1});
-    raid.MaxArrayCount = 8;
-    raid.MaxCreateVdCount = 128;
-    raid.MaxPdCount = 16;
-    return raid;
-}
-
 class RaidConfigDlgTest : public ::testing::Test
 {
 protected:
@@ -107,7 +89,7 @@ protected:
     }
 
     std::shared_ptr<tagFakeRaid> m_raid = std::make_shared<tagFakeRaid>();
-    Dizid::RAID m_capability = FullCapability();
+    Dizid::RAID m_capability = DizidTest::FullRaidCapability();
     DizidTest::CNoticeRecorder m_notices;
 };
 

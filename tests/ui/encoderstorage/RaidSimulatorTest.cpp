@@ -353,6 +353,55 @@ TEST_F(RaidSimulatorTest, MigrateAndRebuild)
     EXPECT_EQ(array.backgroundTask.taskKind, 1);
 }
 
+// A virtual disk made in an array's free slot takes its space, the rest stays a free slot; an
+// oversized one is refused; deleting it frees the space again.
+TEST_F(RaidSimulatorTest, AVirtualDiskInTheFreeSlot)
+{
+    LogIn();
+    const tagDEZ_OPER_ARRAY_INFO raid5 = Planned(5, {0, 1, 2}, "store");
+    ASSERT_TRUE(DEZ_CreateArray(m_login, &raid5));
+    const uint16_t arrayNumber = Arrays().entries[0].arrayNumber;
+    const auto space = [&]
+    {
+        auto info = std::make_unique<tagDEZ_ARRAY_SPACE_ALLOC_INFO>();
+        EXPECT_TRUE(DEZ_GetArraySpaceAlloc(m_login, arrayNumber, info.get()));
+        return info;
+    };
+    auto free = space();
+    ASSERT_EQ(free->slotCount, 1);
+    EXPECT_EQ(free->spaceSlots[0].allocated, 0);
+    EXPECT_EQ(free->spaceSlots[0].capacityLow, static_cast<uint32_t>(2 * kDiskKB));
+    EXPECT_EQ(free->spaceSlots[0].capacityHigh, static_cast<int32_t>((2 * kDiskKB) >> 32));
+
+    tagDEZ_VD_CREATE_REQUEST request{};
+    request.arrayNumber = arrayNumber;
+    request.slotNumber = static_cast<uint8_t>(free->spaceSlots[0].slotNumber);
+    std::strcpy(request.vdName, "vd-a");
+    request.capacityLow = static_cast<uint32_t>(kDiskKB / 2);
+    request.capacityHigh = static_cast<uint32_t>((kDiskKB / 2) >> 32);
+    ASSERT_TRUE(DEZ_CreateVD(m_login, &request)) << DEZ_GetLastError();
+    auto taken = space();
+    ASSERT_EQ(taken->slotCount, 2);
+    EXPECT_EQ(taken->spaceSlots[0].allocated, 1);
+    EXPECT_EQ(taken->spaceSlots[1].allocated, 0);
+    auto disks = std::make_unique<tagDEZ_VD_LIST>();
+    disks->size = sizeof *disks;
+    ASSERT_TRUE(DEZ_GetVDList(m_login, disks.get()));
+    ASSERT_EQ(disks->count, 1u);
+    EXPECT_STREQ(disks->entries[0].vdName, "vd-a");
+    EXPECT_EQ(disks->entries[0].arrayNumber, arrayNumber);
+
+    request.slotNumber = static_cast<uint8_t>(taken->spaceSlots[1].slotNumber);
+    request.capacityLow = static_cast<uint32_t>(2 * kDiskKB);
+    request.capacityHigh = static_cast<uint32_t>((2 * kDiskKB) >> 32);
+    EXPECT_FALSE(DEZ_CreateVD(m_login, &request)) << "larger than the free space";
+
+    ASSERT_TRUE(DEZ_DelVD(m_login, disks->entries[0].vdNumber));
+    free = space();
+    ASSERT_EQ(free->slotCount, 1);
+    EXPECT_EQ(free->spaceSlots[0].allocated, 0);
+}
+
 // The management dialog's rescan on the device: the report reaches the status line.
 TEST_F(RaidSimulatorTest, TheManagementDialogRescans)
 {

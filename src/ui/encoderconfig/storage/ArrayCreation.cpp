@@ -78,7 +78,7 @@ QString CArrayCreation::InitTypeText(int code)
 std::vector<int> CArrayCreation::FreeDisks(const tagDEZ_PHY_DISK_LIST& list)
 {
     std::vector<int> free;
-    const int count = static_cast<int>(std::min<uint32_t>(list.count, std::size(list.entries)));
+    const int count = static_cast<int>(std::min<uint32_t>(uint32_t{list.count}, std::size(list.entries)));
     for (int i = 0; i < count; ++i)
     {
         if (list.entries[i].diskType == 0 && list.entries[i].arrayNumber == kNoArray)

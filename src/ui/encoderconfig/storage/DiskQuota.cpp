@@ -11,7 +11,7 @@ constexpr int64_t kMegabytesPerGigabyte = 1024;
 
 int64_t CDiskQuota::TotalGigabytes(const DEZ_HDCFG& disks)
 {
-    const uint32_t count = std::min<uint32_t>(disks.diskCount, std::size(disks.disks));
+    const uint32_t count = std::min<uint32_t>(uint32_t{disks.diskCount}, std::size(disks.disks));
     int64_t megabytes = 0;
     for (uint32_t i = 0; i < count; ++i)
         megabytes += disks.disks[i].capacity;

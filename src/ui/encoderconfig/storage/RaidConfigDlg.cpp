@@ -16,11 +16,13 @@
 #include "ui_RaidConfigDlg.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -55,8 +57,12 @@ void SetUpRaidTable(CTableView* table, const QStringList& headers, const std::ve
 {
     table->SetColumnCount(headers.size());
     table->SetHeaderLabels(headers);
+    // A column is never narrower than its header's text: the table scrolls sideways instead.
     for (size_t column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(static_cast<int>(column), widths[column]);
+    {
+        const int index = static_cast<int>(column);
+        table->setColumnWidth(index, std::max(widths[column], table->header()->sectionSizeHint(index)));
+    }
 }
 
 int ValidRaidRow(const CTableView* table, int rows)

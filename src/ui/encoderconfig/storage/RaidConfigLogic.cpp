@@ -88,17 +88,17 @@ QStringList CRaidConfigLogic::VirtualDiskRow(const VirtualDiskEntry& disk, const
 
 int CRaidConfigLogic::DiskRows(const tagDEZ_PHY_DISK_LIST& list)
 {
-    return static_cast<int>(std::min<uint32_t>(list.count, kMaxDisks));
+    return static_cast<int>(std::min<uint32_t>(uint32_t{list.count}, kMaxDisks));
 }
 
 int CRaidConfigLogic::ArrayRows(const tagDEZ_ARRAY_LIST& list)
 {
-    return static_cast<int>(std::min<uint32_t>(list.count, kMaxArrays));
+    return static_cast<int>(std::min<uint32_t>(uint32_t{list.count}, kMaxArrays));
 }
 
 int CRaidConfigLogic::VirtualDiskRows(const tagDEZ_VD_LIST& list)
 {
-    return static_cast<int>(std::min<uint32_t>(list.count, kMaxVirtualDisks));
+    return static_cast<int>(std::min<uint32_t>(uint32_t{list.count}, kMaxVirtualDisks));
 }
 
 CRaidConfigLogic::tagSpareButton CRaidConfigLogic::SpareButton(int role)

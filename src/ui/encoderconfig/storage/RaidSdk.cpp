@@ -2,6 +2,8 @@
 
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
 
+#include "platform/Dudizavu/DudizavuUpgrade.h"
+
 tagRaidSdk tagRaidSdk::Device()
 {
     tagRaidSdk sdk;
@@ -50,11 +52,11 @@ tagRaidSdk tagRaidSdk::Device()
         return DEZ_RaidPullDiskStart(login, static_cast<unsigned int>(arrayNumber), callback, user) !=
                DEZ_FALSE;
     };
-    // The SDK has no adapter firmware upgrade yet: the start fails as the device's refusal.
-    sdk.adapterUpgrade = [](int, const char(&)[DEZ_UPGRADE_PATH_BYTES]) { return -1; };
-    sdk.upgradeState = [](int) { return -1; };
-    sdk.upgradeProgress = [](int) { return -1; };
-    sdk.closeUpgrade = [](int) { return true; };
+    sdk.adapterUpgrade = [](int login, const char(&path)[DEZ_UPGRADE_PATH_BYTES])
+    { return DEZ_AdapterUpgrade(login, path); };
+    sdk.upgradeState = [](int handle) { return DEZ_GetUpgradeState(handle); };
+    sdk.upgradeProgress = [](int handle) { return DEZ_GetUpgradeProgress(handle); };
+    sdk.closeUpgrade = [](int handle) { return DEZ_CloseUpgradeHandle(handle) != DEZ_FALSE; };
     sdk.lastError = [] { return DEZ_GetLastError(); };
     return sdk;
 }

@@ -45,7 +45,7 @@ QStringList CSpareChoice::Arrays() const
     QStringList names;
     if (m_pList == nullptr || (HasCapability() && !Allows(kArraySpare)))
         return names;
-    const uint32_t count = std::min<uint32_t>(m_pList->count, std::size(m_pList->entries));
+    const uint32_t count = std::min<uint32_t>(uint32_t{m_pList->count}, std::size(m_pList->entries));
     for (uint32_t i = 0; i < count; ++i)
         names << qDizid::RaidName(m_pList->entries[i].arrayName);
     return names;

@@ -18,7 +18,7 @@ QString SlotText(const char* text)
 QString VirtualDiskName(const tagDEZ_VD_LIST& disks, int vdNumber)
 {
     QString name;
-    const uint32_t count = std::min<uint32_t>(disks.count, std::size(disks.entries));
+    const uint32_t count = std::min<uint32_t>(uint32_t{disks.count}, std::size(disks.entries));
     for (uint32_t i = 0; i < count; ++i)
     {
         if (disks.entries[i].vdNumber == vdNumber)
