@@ -116,6 +116,153 @@ enum ConfigMessageCode : uint16_t
     kOperationClose = 0x0036,
     // u32 operation (RaidOperationKind), bytes request -> bytes answer (the size for kRaidCalcSize)
     kRaidOperation = 0x0037,
+    // u32 upload kind, bytes input record, bytes file -> i32 operation id of a
+    // kOperationCertificate: the device takes the file in while it runs
+    kUploadFile = 0x0038,
+    // -> tagDEZ_BACKUP_DISK_LIST (the disks a backup can be written to)
+    kBackupDiskList = 0x0039,
+    // u32 kind (BackupKind), bytes request -> i32 operation id of a kOperationBackup
+    kBackupStart = 0x003A,
+};
+
+// What a backup copies; the request is the SDK's record of that kind.
+enum BackupKind : uint32_t
+{
+    kBackupRecords = 0,  // tagDEZ_BACKUP_NAME_PARAM
+    kBackupPictures = 1, // tagDEZ_BACKUP_PICTURE_PARAM
+    kBackupLog = 5,      // tagDEZ_BACKUP_LOG_PARAM
+};
+
+// The RAID changes a device makes at once; the requests are the SDK's records.
+enum RaidOperationKind : uint32_t
+{
+    kRaidCalcSize = 0,    // tagDEZ_OPER_ARRAY_INFO -> i64 capacity in KB
+    kRaidCreateArray = 1, // tagDEZ_OPER_ARRAY_INFO ->
+    kRaidDeleteArray = 2, // u16 array number ->
+    kRaidSetSpare = 3,    // SpareDiskRequest ->
+    // name[128] -> i32 operation id of a kOperationRaidFastConfig: the device builds arrays of
+    // its free disks itself, under that name, once the operation is done
+    kRaidFastConfig = 4,
+    kRaidDeleteVD = 5,     // u16 virtual disk number ->
+    kRaidRepairVD = 6,     // u16 virtual disk number ->
+    kRaidMigrateArray = 7, // tagDEZ_OPER_ARRAY_INFO (the array, its new level, the disks added) ->
+    kRaidRebuildArray = 8, // tagDEZ_OPER_ARRAY_INFO (the array, the one disk) ->
+    kRaidCreateVD = 9,     // tagDEZ_VD_CREATE_REQUEST ->
+};
+
+// The long operations a device runs over seconds, polled for their progress.
+enum LongOperationKind : uint32_t
+{
+    kOperationFormat = 0,  // target: the disk number
+    kOperationUpgrade = 1, // target: kUpgradeDevice or kUpgradeRaidAdapter
+    kOperationBackup = 2,
+    kOperationMailTest = 3,
+    kOperationCertificate = 4,
+    kOperationRaidRescan = 5,     // target: 0xFFFFFFFF a rescan, else the array to unplug
+    kOperationRaidFastConfig = 6, // started by kRaidFastConfig
+};
+
+// What a kOperationUpgrade replaces the firmware of.
+enum UpgradeTarget : uint32_t
+{
+    kUpgradeDevice = 0,
+    kUpgradeRaidAdapter = 1,
+};
+// Searches, labels and pictures (device connection, after log-in).
+// A search lives on the device from its open to its close; its results are the SDK's
+// answer records, handed out in batches.
+enum SearchMessageCode : uint16_t
+{
+    kSearchOpen = 0x0070,  // u32 kind, bytes condition record -> u32 search id
+    kSearchNext = 0x0071,  // u32 search id, u32 most results -> u32 find status, u32 error, bytes records
+    kSearchClose = 0x0072, // u32 search id ->
+    kLabelInsert = 0x0073, // u32 channel, bytes label record -> bytes identifier
+    kLabelModify = 0x0074, // bytes rename record ->
+    kLabelDelete = 0x0075, // bytes delete record ->
+    kPictureGet = 0x0076,  // text picture name -> bytes JPEG
+};
+
+// What a kSearchOpen searches; the condition and answer records are the SDK's.
+enum SearchKind : uint32_t
+{
+    kSearchFiles = 1,      // DEZ_FILECOND -> DEZ_FINDDATA_V30
+    kSearchPcNvrFiles = 2, // tagDEZ_FIND_FILE_PCNVR -> tagDEZ_FINDDATA_PCNVR
+    kSearchLabels = 3,     // tagDEZ_FIND_LABEL -> tagDEZ_FINDLABEL_DATA
+    kSearchMotion = 4,     // tagDEZ_SMART_SEARCH_PARAM -> tagDEZ_SMART_SEARCH_RET
+    kSearchEvents = 5,     // tagDEZ_SEARCH_EVENT_PARAM -> tagDEZ_SEARCH_EVENT_RET
+    kSearchPictures = 6,   // tagDEZ_FIND_PICTURE_PARAM -> tagDEZ_FIND_PICTURE
+    kSearchLog = 7,        // tagDEZ_LOG_CONDITION -> DEZ_LOG_V30
+};
+
+// Alarm links, secondary device connections: after the open the device pushes alarm
+// messages and the client only listens.
+enum AlarmMessageCode : uint16_t
+{
+    kAlarmOpen = 0x0050, // link proof ->
+    kAlarmPush = 0x0051, // (device to client, no answer) u32 message code, serial[48], blob payload
+};
+
+// Records of the SDK's dedicated calls travel as kGetConfig / kSetConfig with these
+// command numbers, which lie outside the range devices use for their own commands.
+enum DedicatedRecord : uint32_t
+{
+    kRecordPhysicalDisks = 0x00D00001,       // tagDEZ_PHY_DISK_LIST
+    kRecordArrays = 0x00D00002,              // tagDEZ_ARRAY_LIST
+    kRecordVirtualDisks = 0x00D00003,        // tagDEZ_VD_LIST
+    kRecordArraySpace = 0x00D00004,          // tagDEZ_ARRAY_SPACE_ALLOC_INFO, channel = array number
+    kRecordIpcProtocols = 0x00D00005,        // tagDEZ_IPC_PROTO_LIST
+    kRecordNatState = 0x00D00006,            // DEZ_UPNP_NAT_STATE
+    kRecordAtmProtocols = 0x00D00007,        // tagDEZ_ATM_PROTOCOL
+    kRecordAtmFrameFormat = 0x00D00008,      // tagDEZ_ATM_FRAMEFORMAT_V30 (get and set)
+    kRecordRtsp = 0x00D00009,                // DEZ_RTSPCFG (get and set)
+    kRecordScale = 0x00D0000A,               // DEZ_SCALECFG (get and set)
+    kRecordPtzProtocols = 0x00D0000B,        // DEZ_PTZCFG of the device
+    kRecordChannelPtzProtocols = 0x00D0000C, // DEZ_PTZCFG, channel = video channel
+    kRecordVideoEffect = 0x00D0000D,         // four u32 (brightness, contrast, saturation, hue) per channel
+    kRecordNetworkFlow = 0x00D00100,         // tagDEZ_FLOW_INFO, channel = card index (flow test)
+};
+
+// Voice: talk audio on a talk link (both ways), broadcast links and their audio.
+// Audio frames carry sequence 0 and are never answered.
+enum VoiceMessageCode : uint16_t
+{
+    kTalkAudio = 0x0120,      // bytes: G.711 mu-law, 8 kHz mono (talk link, both ways)
+    kBroadcastOpen = 0x0121,  // link proof, u32 voice channel -> (opens a broadcast link)
+    kBroadcastAudio = 0x0122, // bytes: G.711 mu-law, 8 kHz mono (broadcast link, to the device)
+};
+// The largest audio frame either end sends or takes: one second of sound.
+constexpr uint32_t kMaxVoiceFrame = 8000;
+
+// PTZ of a video channel (device connection).
+enum PtzMessageCode : uint16_t
+{
+    kPtzControl = 0x0130,   // i32 channel, u32 command, u32 stop, u32 speed ->
+    kPtzPreset = 0x0131,    // i32 channel, u32 command, u32 preset ->
+    kPtzCruise = 0x0132,    // i32 channel, u32 command, u8 route, u8 point, u16 value ->
+    kPtzGetCruise = 0x0133, // i32 channel, i32 route -> route record (blob)
+    kPtzTrack = 0x0134,     // i32 channel, u32 command ->
+    kPtzZoomBox = 0x0135,   // i32 channel, box record (blob) ->
+    kPtzLens = 0x0136,      // i32 channel, u32 lens action ->
+};
+// Lens actions of kPtzLens.
+enum PtzLensAction : uint32_t
+{
+    kLensFocusOnePush = 1,
+    kLensReset = 2,
+};
+
+// Every request and push code of every enum above, once.  Codes share one number
+// space on the wire, so two enums handing out the same number would route one
+// request to the other's handler; the check below refuses to build then.  A new
+// code goes into this list as well.
+constexpr uint16_t kAllMessageCodes[] = {
+    kHello,           kLogin,         kLogout,       kKeepAlive,       kGetConfig,        kSetConfig,
+    kGetWorkState,    kGetAbility,    kCaptureJpeg,  kTalkOpen,        kResolve,          kSmsStateQuery,
+    kSmsRemoteConfig, kStreamOpen,    kStreamHeader, kStreamData,      kMakeKeyFrame,     kPreviewRequest,
+    kGetDeviceConfig, kRemoteControl, kReboot,       kRestoreConfig,   kOperationStart,   kOperationProgress,
+    kOperationClose,  kSearchOpen,    kSearchNext,   kSearchClose,     kLabelInsert,      kLabelModify,
+    kLabelDelete,     kPictureGet,    kAlarmOpen,    kAlarmPush,       kTalkAudio,        kBroadcastOpen,
+    kBroadcastAudio,  kPtzControl,    kPtzPreset,    kPtzCruise,       kPtzGetCruise,     kPtzTrack,
     kPtzZoomBox,      kPtzLens,       kPlaybackOpen, kPlaybackControl, kPlaybackProgress, kUploadFile,
     kBackupDiskList,  kBackupStart,
 };

@@ -9,6 +9,7 @@
 
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
+#include "support/PageShot.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TestDatabase.h"
 #include "ui/cameraconfig/CCDParam.h"
@@ -64,10 +65,7 @@ void CCameraConfigScreensTest::Save(QWidget& widget, const QString& name)
 {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    const QImage shot = widget.grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    DizidTest::SavePageShot(widget, name);
 }
 
 void CCameraConfigScreensTest::Pages()

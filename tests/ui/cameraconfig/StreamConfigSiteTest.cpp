@@ -237,14 +237,15 @@ void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()
 // picture record on the device and nothing else.
 void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
 {
+    const tagSiteDevice& device = s_devices[0]; // the DVR
     const DizidTest::CTestDatabase templates;
-    m_pSim->Command(std::string("cfgwrites ") + s_pDevice + " reset");
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
     m_logs.clear();
-    std::unique_ptr<CStreamConfig> page = MakePage();
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
     DEZ_PICCFG_V30 picture;
     unsigned int returned = 0;
-    QVERIFY(DEZ_GetDVRConfig(m_nUser, DEZ_GET_PICCFG_V30, s_nChannel, &picture, sizeof(picture), &returned));
+    QVERIFY(DEZ_GetDVRConfig(User(device), DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
     DEZ_MOTION_V30 motion;
     std::memcpy(&motion, picture.motion, sizeof(motion));
     QCOMPARE(int(motion.enabled), 0);
@@ -267,10 +268,10 @@ void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
     loss.linkageFlags = DEZ_LINK_EMAIL;
     std::memcpy(picture.videoLoss, &loss, sizeof(loss));
 
-    const std::vector<uint8_t> stored = StateFile(DEZ_GET_PICCFG_V30);
+    const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_PICCFG_V30);
     QCOMPARE(stored.size(), sizeof(picture));
     QVERIFY(std::memcmp(stored.data(), &picture, sizeof(picture)) == 0);
-    const QString writes = QString::fromStdString(Writes());
+    const QString writes = QString::fromStdString(Writes(device));
     QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
     QCOMPARE(m_logs, (std::vector<int>{605, 607}));
 }

@@ -6,6 +6,7 @@
 #include "support/DevSimTestSuite.h"
 #include "support/ScreenshotCheck.h"
 #include "support/StallProbe.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
@@ -72,6 +73,8 @@ void Shoot(CDeviceConfig& dialog, const std::string& name)
     const QString file = QDir(DIZID_ENCODER_SCREENSHOT_DIR).filePath(QString::fromStdString(name) + ".png");
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
     EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
+    const QStringList cuts = qDizid::CutTexts(&dialog);
+    EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
 }
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "WifiFixtures.h"
 
 #include "support/FakeConfigSdk.h"
-#include "support/ScreenshotCheck.h"
+#include "support/PageShot.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/network/BonjourCfg.h"
 #include "ui/encoderconfig/network/CreateCertificateDlg.h"
@@ -48,10 +48,7 @@ void Save(QWidget& widget, const QString& name)
 {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    const QImage shot = widget.grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    DizidTest::SavePageShot(widget, name);
 }
 
 template <class Record>

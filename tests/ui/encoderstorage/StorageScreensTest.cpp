@@ -27,8 +27,8 @@
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
+#include "support/PageShot.h"
 #include "support/Pump.h"
-#include "support/ScreenshotSave.h"
 
 #include "ui_RaidConfigDlg.h"
 
@@ -56,8 +56,9 @@ namespace
 {
 void Save(QWidget& widget, const QString& name)
 {
-    const QString error = DizidTest::SaveScreenshot(widget, DIZID_SCREENSHOT_DIR, name);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    DizidTest::SavePageShot(widget, name);
 }
 
 constexpr uint32_t kDiskKB = 3815447u * 1024u / 4u; // about 1 TB, within one half

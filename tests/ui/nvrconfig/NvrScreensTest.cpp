@@ -11,7 +11,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
-#include "support/ScreenshotCheck.h"
+#include "support/PageShot.h"
 #include "support/TestDatabase.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/models/GroupModel.h"
@@ -53,10 +53,7 @@ void Save(QWidget& widget, const QString& name)
 {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    const QImage shot = widget.grab().toImage();
-    const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    QVERIFY2(shot.save(file), qPrintable(file));
-    QVERIFY2(!DizidTest::IsSingleColour(shot), qPrintable(name + " is blank"));
+    DizidTest::SavePageShot(widget, name);
 }
 
 // Clicks the button and shoots the dialog of type T it opens, then closes it unchanged.
