@@ -99,8 +99,18 @@ void SetHeaders(QTableWidget* table, const QStringList& titles, const std::vecto
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (size_t column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(int(column), widths[column]);
+    // A caption wider than its column in the program's font widens the column: headers here
+    // are not elided.
+    const QFontMetrics metrics(table->horizontalHeader()->font());
+    const int margin =
+        table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table->horizontalHeader());
+    for (int column = 0; column < titles.size(); ++column)
+    {
+        const int given =
+            size_t(column) < widths.size() ? widths[size_t(column)] : table->columnWidth(column);
+        const int caption = metrics.horizontalAdvance(titles.at(column)) + 2 * margin + 2;
+        table->setColumnWidth(column, std::max(given, caption));
+    }
 }
 
 void AppendRow(QTableWidget* table, const QStringList& texts)
@@ -108,7 +118,11 @@ void AppendRow(QTableWidget* table, const QStringList& texts)
     const int row = table->rowCount();
     table->insertRow(row);
     for (int column = 0; column < texts.size(); ++column)
-        table->setItem(row, column, new QTableWidgetItem(texts[column]));
+    {
+        auto* item = new QTableWidgetItem(texts[column]);
+        item->setToolTip(texts[column]); // whole, where the column's width shortens it
+        table->setItem(row, column, item);
+    }
 }
 
 void ScrollToLastRow(QTableWidget* table)
@@ -857,6 +871,7 @@ void CNVRConfig::SetUserRow(int row, int entry)
     {
         auto* cell = new QTableWidgetItem(texts[column]);
         cell->setData(Qt::UserRole, entry); // the row's entry, never found again by its name
+        cell->setToolTip(texts[column]);    // whole, where the column's width shortens it
         m_pUi->m_pUserTreeView->setItem(row, column, cell);
     }
 }

@@ -85,13 +85,15 @@ TEST(PictureExportPaths, DevicePartsStayInsideTheFolder)
 }
 
 // A device whose pictures are their names repeated to their listed size; names in failing are
-// refused.  A gate, when closed, holds every fetch until it opens.
+// refused.  A gate, when closed, holds every fetch until it opens; it closes by itself once the
+// fetch numbered holdAfter has been answered.
 struct tagFakePictures
 {
     std::mutex mutex;
     std::vector<std::string> failing;
     std::vector<std::string> asked;
     std::atomic<bool> held{false};
+    std::atomic<size_t> holdAfter{0};
 
     CExportPicThread::PictureFetch Fetch()
     {
@@ -101,6 +103,8 @@ struct tagFakePictures
                 QThread::msleep(5);
             std::lock_guard<std::mutex> lock(mutex);
             asked.push_back(name);
+            if (asked.size() == holdAfter.load())
+                held = true;
             if (std::find(failing.begin(), failing.end(), name) != failing.end())
                 return false;
             bytes = QByteArray::fromStdString(name).repeated(
@@ -222,11 +226,11 @@ TEST_F(ExportPictureTest, StopAndConfirmWaitForThePictureInHand)
     m_device.held = true;
     QTest::mouseClick(dialog->findChild<QPushButton*>("m_pStartBtn"), Qt::LeftButton);
     ASSERT_TRUE(dialog->IsExporting());
+    m_device.holdAfter = 1; // the device answers one picture, then holds the next
     m_device.held = false;
     ASSERT_TRUE(
         PumpUntil([&] { return dialog->findChild<QProgressBar*>("m_pprogressBar_Export")->value() > 0; }));
     // The UI thread waits in Stop: the device is let go from another thread.
-    m_device.held = true;
     std::thread release(
         [&]
         {

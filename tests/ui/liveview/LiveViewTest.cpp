@@ -10,6 +10,7 @@
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/videowindows/StreamStateWnd.h"
+#include "ui/widgets/base/CutTexts.h"
 
 #include <QDir>
 #include <QImage>
@@ -59,7 +60,8 @@ Dizid::CPreviewWorkState& Work()
     return Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->m_previewWorkState;
 }
 
-// Saves the widget's picture and checks that it is neither blank nor of one colour.
+// Saves the widget's picture and checks that it is neither blank nor of one colour, and that no
+// text on it is cut off.
 // fromScreen false: as the widget paints itself even when it is a window (a pop-up just closed
 // may still be on the screen).
 void SaveShot(QWidget* widget, const QString& name, bool fromScreen = true)
@@ -75,6 +77,8 @@ void SaveShot(QWidget* widget, const QString& name, bool fromScreen = true)
             colours.insert(image.pixel(x, y));
     EXPECT_GT(colours.size(), 20u) << name.toStdString();
     EXPECT_TRUE(image.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/") + name));
+    const QStringList cuts = qDizid::CutTexts(widget);
+    EXPECT_TRUE(cuts.isEmpty()) << name.toStdString() << " cuts: " << cuts.join(" ; ").toStdString();
 }
 
 void ClickDivision(CMainViewMulit* page, int type)
