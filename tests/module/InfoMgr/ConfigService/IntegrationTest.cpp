@@ -236,7 +236,7 @@ TEST_F(CIntegrationConfigTest, DedicatedCallsAndDeviceInformation)
     ASSERT_EQ(m_stream.GetPictureColors(5, &back), 0);
     EXPECT_EQ(back.hue, 7);
 
-    tagDEZ_DEFAULT_VIDEO_COND condition{sizeof condition, 1, {}};
+    tagDEZ_DEFAULT_VIDEO_COND condition{sizeof condition, 1, 0, {}};
     tagDEZ_VIDEO_EFFECT effect;
     unsigned int status = 99;
     ASSERT_EQ(m_stream.GetDefaultVideoEffect(id, 1, &condition, &effect, status), 0);
