@@ -850,6 +850,9 @@ void CNVRConfig::ShowDeviceInfo_User()
         table->insertRow(table->rowCount());
         SetUserRow(table->rowCount() - 1, entry);
     }
+    // Only the name's width is fixed; the other columns fit their addresses whole.
+    for (int column = 1; column < table->columnCount(); ++column)
+        table->resizeColumnToContents(column);
     m_pUi->m_pUserAddBtn->setEnabled(m_bManageUsers);
     m_pUi->m_pUserModifyBtn->setEnabled(false);
     m_pUi->m_pUserRemoveBtn->setEnabled(false);
