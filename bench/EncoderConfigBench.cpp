@@ -2,6 +2,7 @@
 // ShowDeviceInfo to the Status page shown, then every page the device lists visited (each page's
 // first load), with the UI thread's longest stall over both (offscreen).
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchSimulator.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
@@ -113,10 +114,5 @@ BENCHMARK(BM_EncoderConfigDvr194)->Unit(benchmark::kMillisecond)->UseManualTime(
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::OffscreenUnlessSet);
 }
