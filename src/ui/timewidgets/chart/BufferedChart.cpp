@@ -40,10 +40,17 @@ void CBufferedChart::customEvent(QEvent*)
     RepaintPixmap();
 }
 
+QRect CBufferedChart::MidTextRect() const
+{
+    QRect rect = m_rcText;
+    rect.moveCenter(QPoint(CursorColumn(), 5));
+    return rect;
+}
+
 void CBufferedChart::PaintMidText(QPainter& painter, const QColor& colour)
 {
     painter.setPen(colour);
     painter.setFont(font());
-    m_rcText.moveCenter(QPoint(CursorColumn(), 5));
+    m_rcText = MidTextRect();
     painter.drawText(QRectF(m_rcText), m_strMidText, QTextOption());
 }

@@ -30,6 +30,8 @@ public:
     int RepaintCount() const { return m_nRepaints; }
     // The column of the play cursor: the middle of the plot.
     int CursorColumn() const { return (PlotRect().left() + PlotRect().right()) / 2; }
+    // Where the play time is painted: its text rectangle centred on (cursor column, 5).
+    QRect MidTextRect() const;
 
 signals:
     // Presses of the step and zoom buttons; the delayed release 2000 ms after the last step click.

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/dialogs/buttons/DelayButton.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -103,12 +104,20 @@ void CChartView::paintEvent(QPaintEvent*)
     nameFont.setPointSize(14);
     painter.setFont(nameFont);
     painter.setPen(Qt::white); // readable on the dark bar whatever the palette
-    painter.drawText(QPoint(m_nLeftMargin, 16), m_strCameraName);
+    painter.drawText(QPoint(m_nLeftMargin, 16), ShownCameraName(QFontMetrics(nameFont)));
     painter.restore();
     painter.setPen(QPen(QBrush(Qt::yellow), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     const int cursor = CursorColumn();
     painter.drawLine(cursor, 0, cursor, PlotHeight());
     PaintMidText(painter, Qt::white);
+}
+
+QString CChartView::ShownCameraName(const QFontMetrics& metrics) const
+{
+    // A long name ends in an ellipsis before the play time instead of running under it.
+    constexpr int Gap = 8;
+    const int room = MidTextRect().left() - Gap - m_nLeftMargin;
+    return metrics.elidedText(m_strCameraName, Qt::ElideRight, qMax(0, room));
 }
 
 void CChartView::resizeEvent(QResizeEvent*)

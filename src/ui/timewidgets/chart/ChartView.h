@@ -10,6 +10,7 @@
 #include <QBrush>
 
 class CDelayButton;
+class QFontMetrics;
 class CPushButton;
 
 class CChartView : public CBufferedChart
@@ -30,6 +31,8 @@ public:
     bool IsMaxsize() const { return m_nRightMargin == LargeRightMargin; }
     void SetCameraName(const QString& name) { m_strCameraName = name; }
     const QString& CameraName() const { return m_strCameraName; }
+    // The name as painted: elided to the room left of the play time.
+    QString ShownCameraName(const QFontMetrics& metrics) const;
 
     CDelayButton* MoveLeftButton() const { return m_pMoveLeftBtn; }
     CDelayButton* MoveRightButton() const { return m_pMoveRightBtn; }

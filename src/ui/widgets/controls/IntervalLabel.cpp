@@ -12,18 +12,18 @@ void CIntervalLabel::SetTickLabel(const QStringList& labels)
     update();
 }
 
-void CIntervalLabel::paintEvent(QPaintEvent*)
+QVector<QRect> CIntervalLabel::LabelRects() const
 {
     const int n = GetTickCount();
+    QVector<QRect> rects;
     if (n < 2)
-        return;
-    QPainter painter(this);
+        return rects;
     const QFontMetrics metrics = fontMetrics();
     const int height = metrics.height();
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
     for (int i = 0; i < n; ++i)
     {
-        const QString& text = m_labels.at(i);
-        const int width = metrics.horizontalAdvance(text);
+        const int width = metrics.horizontalAdvance(m_labels.at(i));
         int left = 0;
         int top = 0;
         if (i == n - 1)
@@ -32,9 +32,19 @@ void CIntervalLabel::paintEvent(QPaintEvent*)
         }
         else if (i > 0)
         {
-            left = i * this->width() / (n - 1) - width / 2 + (i == 1 ? 2 : 0);
+            const int centred = i * this->width() / (n - 1) - width / 2 + (i == 1 ? 2 : 0);
+            left = qMax(centred, rects.last().right() + 1 + gap);
             top = this->height() / 2 - height / 2;
         }
-        painter.drawText(QRect(left, top, width, height), Qt::AlignTop | Qt::AlignLeft, text);
+        rects.append(QRect(left, top, width, height));
     }
+    return rects;
+}
+
+void CIntervalLabel::paintEvent(QPaintEvent*)
+{
+    const QVector<QRect> rects = LabelRects();
+    QPainter painter(this);
+    for (int i = 0; i < rects.size(); ++i)
+        painter.drawText(rects.at(i), Qt::AlignTop | Qt::AlignLeft, m_labels.at(i));
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QRect>
 #include <QStringList>
+#include <QVector>
 
 class CIntervalLabel : public QLabel
 {
@@ -15,6 +17,8 @@ public:
     // Taken only with two strings or more.
     void SetTickLabel(const QStringList& labels);
     int GetTickCount() const { return static_cast<int>(m_labels.size()); }
+    // Where each step name is drawn at the current size and font.
+    QVector<QRect> LabelRects() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -79,6 +79,7 @@ class TimeSliderTest : public QObject
 private slots:
     void initTestCase();
     void chartViewLaysOutPlotCursorAndButtons();
+    void cameraNameEndsBeforeThePlayTime();
     void startsOnTheDayAtLevelSevenCentredOnNoon();
     void zoomWalksTheLevelsAndTheirTicks();
     void largeAndNormalSizesKeepTheUsersZoom();
@@ -129,6 +130,29 @@ void TimeSliderTest::chartViewLaysOutPlotCursorAndButtons()
     view.resize(0, 40); // keeps the old buffer
     view.RepaintPixmap();
     QCOMPARE(view.BackBuffer().cacheKey(), before.cacheKey());
+}
+
+void TimeSliderTest::cameraNameEndsBeforeThePlayTime()
+{
+    CChartView view;
+    view.ShowMaxsize();
+    view.resize(420, 78);
+    view.show();
+    Pump();
+    QFont nameFont;
+    nameFont.setPointSize(14);
+    const QFontMetrics metrics(nameFont);
+    const int room = view.MidTextRect().left() - 24;
+
+    view.SetCameraName(QStringLiteral("Gate"));
+    QCOMPARE(view.ShownCameraName(metrics), QStringLiteral("Gate"));
+
+    const QString longName = QStringLiteral("Underground car park, north entrance ramp");
+    view.SetCameraName(longName);
+    const QString shown = view.ShownCameraName(metrics);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(metrics.horizontalAdvance(shown) < room);
+    QVERIFY(metrics.horizontalAdvance(longName) > room); // the case really is too long
 }
 
 void TimeSliderTest::startsOnTheDayAtLevelSevenCentredOnNoon()

@@ -3,6 +3,7 @@
 #include "ControlsTests.h"
 #include "SliderGeometry.h"
 
+#include "ui/widgets/controls/IntervalLabel.h"
 #include "ui/widgets/controls/IntervalSlider.h"
 #include "ui/widgets/controls/SliderLevels.h"
 #include "ui/widgets/controls/VideoSlider.h"
@@ -22,6 +23,8 @@ private slots:
     void mouseReleaseOnTheHandleSnaps();
     void resetGoesToOneTimesSilently();
     void videoSliderIgnoresTheMouseWhenTold();
+    void stepNamesKeepASpaceBetweenThem_data();
+    void stepNamesKeepASpaceBetweenThem();
 };
 
 void IntervalSliderTest::levelsAreEvenAndTiesGoUp_data()
@@ -131,4 +134,30 @@ void IntervalSliderTest::videoSliderIgnoresTheMouseWhenTold()
 }
 
 DIZID_REGISTER_CONTROLS_TEST(IntervalSliderTest);
+
+void IntervalSliderTest::stepNamesKeepASpaceBetweenThem_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("event search strip") << 270;
+    QTest::newRow("wide") << 600;
+}
+
+void IntervalSliderTest::stepNamesKeepASpaceBetweenThem()
+{
+    QFETCH(int, width);
+    CIntervalLabel label;
+    label.SetTickLabel({"1/8x", "1/4x", "1/2x", "1x", "2x", "4x", "8x"});
+    label.resize(width, 20);
+    const QVector<QRect> rects = label.LabelRects();
+    QCOMPARE(rects.size(), 7);
+    const int space = label.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    QCOMPARE(rects.first().left(), 0);
+    QCOMPARE(rects.last().right(), width - 1);
+    for (int i = 1; i < rects.size(); ++i)
+        QVERIFY2(rects.at(i).left() - rects.at(i - 1).right() - 1 >= space, qPrintable(QString::number(i)));
+    // Where there is room the inner names stay centred on their steps.
+    if (width >= 600)
+        QVERIFY(qAbs(rects.at(3).center().x() - 3 * width / 6) <= 1);
+}
+
 #include "IntervalSliderTest.moc"
