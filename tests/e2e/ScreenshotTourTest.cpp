@@ -189,7 +189,7 @@ void ScreenshotTourTest::walkEveryPage()
                 std::chrono::seconds(30));
             QVERIFY2(taken, qPrintable(page.file + (": " + command + " -> ") + answer));
         }
-        QVERIFY2(run.WaitForWindow(page.window), qPrintable(run.Command("windows")));
+        QVERIFY2(run.WaitForWindow(page.window), qPrintable(page.file + (": " + run.Command("windows"))));
         for (const auto& query : page.ready)
         {
             const QRegularExpression pattern(query.second);
