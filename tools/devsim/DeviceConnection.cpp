@@ -593,7 +593,7 @@ int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWri
     {
         return DEZ_ERR_BAD_DATA;
     }
-    if (code >= static_cast<uint32_t>(LongOperation::Count))
+    if (code >= static_cast<uint32_t>(LongOperation::Count) || code == DevWire::kOperationRaidTask)
     {
         return DEZ_ERR_UNSUPPORTED;
     }
@@ -617,7 +617,8 @@ int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWri
     {
         return DEZ_ERR_UNSUPPORTED;
     }
-    answer.I32(m_device.Operations().Start(kind, target));
+    answer.I32(kind == LongOperation::RaidRescan ? StartRaidScan(m_device, target)
+                                                 : m_device.Operations().Start(kind, target));
     if (kind == LongOperation::Format)
     {
         NoteInLog(kLogRemoteFormat, 0, "HDD " + std::to_string(target + 1) + " formatted");
