@@ -29,6 +29,14 @@ bool ReadDenyTarget(const std::string& word, std::string& target)
     {
         return true;
     }
+    // An ability by its number, "ability7" for the RAID document.
+    const std::string ability = "ability";
+    if (word.compare(0, ability.size(), ability) == 0 &&
+        ParseControlNumber(word.substr(ability.size()), 0xFFFFFFFFul, number))
+    {
+        target = ability + std::to_string(number);
+        return true;
+    }
     if (!ParseControlNumber(word, 0xFFFFFFFFul, number))
     {
         return false;

@@ -391,6 +391,10 @@ int CDeviceConnection::OnGetAbility(DevWire::CReader& request, DevWire::CWriter&
     {
         return DEZ_ERR_BAD_DATA;
     }
+    if (const int refused = m_device.Gate().Refusal("ability" + std::to_string(ability)))
+    {
+        return refused;
+    }
     if (ability != DEZ_PIC_CAPTURE_ABILITY)
     {
         std::vector<uint8_t> record;

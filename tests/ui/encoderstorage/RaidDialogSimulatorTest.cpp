@@ -1,24 +1,30 @@
 // The RAID management dialog and the dialogs it opens, as a user drives them against the
 // simulator's x86 recorder (nvr199, eight free disks) with the capability the device answers:
-// the one-key set-up, a migration whose progress the array tab shows, the rebuild of a failed
-// member, a refused auto-rebuild, and a rescan whose report comes after the dialog went.
+// spares set and undone, a virtual disk made and deleted, an array deleted, the one-key set-up, a
+// migration whose progress the array tab shows, the rebuild of a failed
+// member, a refused auto-rebuild, a rescan whose report comes after the dialog went, and a
+// capability the device refuses.
 #include "DialogHelpers.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
 #include "ui/encoderconfig/storage/ArrayQuickConfigDlg.h"
+#include "ui/encoderconfig/storage/CreateVirtualDiskDlg.h"
 #include "ui/encoderconfig/storage/MigrateArrayDlg.h"
 #include "ui/encoderconfig/storage/RaidConfigDlg.h"
 #include "ui/encoderconfig/storage/RebuildArrayDlg.h"
+#include "ui/encoderconfig/storage/SetSpareDlg.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "support/DevSimTestSuite.h"
 #include "support/DialogDriver.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
+#include "support/QuestionDriver.h"
 #include "support/WaitFor.h"
 
 #include "ui_ArrayQuickConfigDlg.h"
+#include "ui_CreateVirtualDiskDlg.h"
 #include "ui_MigrateArrayDlg.h"
 #include "ui_RaidConfigDlg.h"
 #include "ui_RebuildArrayDlg.h"
@@ -27,6 +33,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <cstring>
@@ -261,5 +268,103 @@ TEST_F(RaidDialogSimulatorTest, AReportAfterAForcedCloseHarmsNothing)
     QTest::mouseClick(again->Ui().m_pBtnRescan, Qt::LeftButton);
     ASSERT_TRUE(PumpUntil([&] { return again->Ui().m_plabelRescanInfo->text() == "Rescan raid succeed."; }));
     EXPECT_EQ(again->Ui().m_pPhysicalDiskList->GetRowCount(), 8);
+}
+
+// The device refuses its RAID capability: the opener's fetch fails with the device's code, and
+// the dialog names that code and hides what needs the capability.
+TEST_F(RaidDialogSimulatorTest, ARefusedCapabilityIsNamedWithItsCode)
+{
+    ASSERT_EQ(Sim().Command("deny nvr199 ability" + std::to_string(DEZ_ABILITY_DOC_RAID) + " 23"), "ok");
+    Dizid::RAID refused;
+    unsigned int error = 0;
+    EXPECT_FALSE(Dizid::CCapabilityApp::GetDeviceRAIDParam(refused, error, m_login));
+    ASSERT_EQ(Sim().Command("deny nvr199 all off"), "ok");
+    EXPECT_EQ(error, 23u);
+    CRaidConfigDlg dialog(m_login, nullptr);
+    dialog.SetRaidCapability(&refused, error);
+    dialog.SetDeviceX86NVR(true);
+    dialog.show();
+    EXPECT_TRUE(m_notices.toasts.contains("Failure to obtain raid capability set! Error code:23"))
+        << m_notices.toasts.join(" | ");
+    EXPECT_TRUE(dialog.Ui().m_pBtnRescan->isHidden());
+}
+
+// A global and an array spare set through the spare dialog and undone with "Non-Spare"; a
+// virtual disk made in the array's free slot and deleted; the array deleted.  The device holds
+// each change.
+TEST_F(RaidDialogSimulatorTest, SparesVirtualDisksAndArraysChangeOnTheDevice)
+{
+    CreateMirror();
+    auto dialog = Open();
+    const auto& ui = dialog->Ui();
+    CTableView* disks = ui.m_pPhysicalDiskList;
+    const auto diskType = [this](int number)
+    {
+        tagDEZ_PHY_DISK_LIST list{};
+        list.size = sizeof list;
+        EXPECT_TRUE(DEZ_GetPDList(m_login, &list));
+        return int(list.entries[number].diskType);
+    };
+    const struct
+    {
+        int row;
+        const char* choice;
+        int type;
+    } spares[] = {{2, "m_pRadioGlobal", 1}, {3, "m_pArray1Check", 2}};
+    for (const auto& spare : spares)
+    {
+        disks->setCurrentIndex(disks->model()->index(spare.row, 0));
+        const auto set = DizidTest::OnDialog<CSetSpareDlg>(
+            [&spare](CSetSpareDlg* choice)
+            {
+                choice->findChild<QRadioButton*>(spare.choice)->setChecked(true);
+                DizidTest::ClickConfirm(*choice);
+            });
+        QTest::mouseClick(ui.m_pSetSpareBtn, Qt::LeftButton);
+        ASSERT_TRUE(set.Answered()) << spare.choice;
+        EXPECT_EQ(diskType(spare.row), spare.type) << spare.choice;
+    }
+    for (const auto& spare : spares)
+    {
+        disks->setCurrentIndex(disks->model()->index(spare.row, 0));
+        EXPECT_EQ(ui.m_pSetSpareBtn->text(), "Non-Spare");
+        QTest::mouseClick(ui.m_pSetSpareBtn, Qt::LeftButton);
+        EXPECT_EQ(diskType(spare.row), 0) << spare.choice;
+    }
+
+    ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::ArrayTab);
+    const auto make = DizidTest::OnDialog<CCreateVirtualDiskDlg>(
+        [this](CCreateVirtualDiskDlg* creation)
+        {
+            creation->Ui().m_pNameEdit->setText("cams");
+            creation->Ui().m_pCapacityEdit->setText("100");
+            QTest::mouseClick(creation->Ui().m_pCreateBtn, Qt::LeftButton);
+            EXPECT_TRUE(m_notices.toasts.contains("Create virtual disk succeed."));
+            creation->reject();
+        });
+    QTest::mouseClick(ui.m_pCreateVDBtn, Qt::LeftButton);
+    ASSERT_TRUE(make.Answered());
+    ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::VirtualDiskTab);
+    ASSERT_EQ(ui.m_pVirtualDiskList->GetRowCount(), 1);
+    EXPECT_EQ(ui.m_pVirtualDiskList->GetText(0, 1), "cams");
+    EXPECT_EQ(ui.m_pVirtualDiskList->GetText(0, 2), "100");
+    {
+        const auto yes = DizidTest::AnswerQuestion(true);
+        QTest::mouseClick(ui.m_pDeleteVDBtn, Qt::LeftButton);
+    }
+    EXPECT_TRUE(m_notices.toasts.contains("Delete virtual disk succeed."));
+    auto virtualDisks = std::make_unique<tagDEZ_VD_LIST>();
+    virtualDisks->size = sizeof *virtualDisks;
+    ASSERT_TRUE(DEZ_GetVDList(m_login, virtualDisks.get()));
+    EXPECT_EQ(virtualDisks->count, 0u);
+
+    ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::ArrayTab);
+    {
+        const auto yes = DizidTest::AnswerQuestion(true);
+        QTest::mouseClick(ui.m_pDeleteArrayBtn, Qt::LeftButton);
+    }
+    EXPECT_TRUE(m_notices.toasts.contains("Delete array succeed."));
+    EXPECT_EQ(ui.m_pArrayList->GetRowCount(), 0);
+    EXPECT_EQ(Arrays().count, 0u);
 }
 } // namespace
