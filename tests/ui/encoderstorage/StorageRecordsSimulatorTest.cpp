@@ -1,6 +1,10 @@
-// The storage record dialogs on recorders of the simulator (nvr202, dvr194): the record read from the
+// The storage record dialogs (draw frame, eSATA/miniSAS, network disks, disk groups, channel
+// quotas) on recorders of the simulator (nvr202, dvr194): the record read from the
 // device is what the dialog shows, what the dialog stores reaches the device's state folder byte
 // for byte and reads back; the fields the dialog does not own keep the device's bytes.
+#include "DialogHelpers.h"
+
+#include "ui/encoderconfig/storage/DiskQuotaCfg.h"
 #include "ui/encoderconfig/storage/ESATASASUsage.h"
 #include "ui/encoderconfig/storage/HDDDrawFrame.h"
 #include "ui/encoderconfig/storage/HDDGroupAttribute.h"
@@ -36,11 +40,11 @@ class StorageRecordsSimulatorTest : public CDevSimLoginSuite<tagCapabilitySite>
 {
 protected:
     template <class Record>
-    Record Fetch(unsigned int command, const char* device = kRecorder)
+    Record Fetch(unsigned int command, const char* device = kRecorder, int channel = 0)
     {
         Record record{};
         unsigned int returned = 0;
-        EXPECT_TRUE(DEZ_GetDVRConfig(Login(device), command, 0, &record, sizeof record, &returned))
+        EXPECT_TRUE(DEZ_GetDVRConfig(Login(device), command, channel, &record, sizeof record, &returned))
             << DEZ_GetLastError();
         EXPECT_EQ(returned, sizeof record);
         return record;
@@ -49,18 +53,18 @@ protected:
     // Writes the record as the opener does after Confirm, then compares the device's state file.
     template <class Record>
     void StoreAndCompare(unsigned int getCommand, unsigned int setCommand, const Record& record,
-                         const char* device = kRecorder)
+                         const char* device = kRecorder, int channel = 0)
     {
-        ASSERT_TRUE(DEZ_SetDVRConfig(Login(device), setCommand, 0, &record, sizeof record))
+        ASSERT_TRUE(DEZ_SetDVRConfig(Login(device), setCommand, channel, &record, sizeof record))
             << DEZ_GetLastError();
-        const std::string path =
-            Sim().StateDir() + "/" + device + "/" + std::to_string(getCommand) + "_0.rec";
+        const std::string path = Sim().StateDir() + "/" + device + "/" + std::to_string(getCommand) + "_" +
+                                 std::to_string(channel) + ".rec";
         std::ifstream file(path, std::ios::binary);
         const std::vector<uint8_t> stored((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
         const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
         EXPECT_EQ(stored, std::vector<uint8_t>(bytes, bytes + sizeof record)) << path;
-        const Record again = Fetch<Record>(getCommand, device);
+        const Record again = Fetch<Record>(getCommand, device, channel);
         EXPECT_EQ(std::memcmp(&again, &record, sizeof record), 0) << "read back as stored";
     }
 
@@ -158,5 +162,32 @@ TEST_F(StorageRecordsSimulatorTest, AGroupsChannelsReachTheDevice)
     EXPECT_EQ(edited.groups[0].groupChannels[2], 1);
     EXPECT_EQ(edited.groups[0].groupChannels[1], 0);
     StoreAndCompare(DEZ_GET_HDGROUP_CFG, DEZ_SET_HDGROUP_CFG, edited, kAnalogRecorder);
+}
+
+// Camera 1 gets 100 GB for recordings and 20 GB for pictures: megabytes at bytes 60 and 12 of
+// its record; camera 2 keeps the device's.
+TEST_F(StorageRecordsSimulatorTest, AChannelsQuotaReachesTheDevice)
+{
+    constexpr int kAnalogCameras = 4;
+    tagDEZ_DISK_QUOTA_CFG quotas[CDiskQuota::s_nChannels] = {};
+    for (int channel = 1; channel <= kAnalogCameras; ++channel)
+        quotas[channel - 1] = Fetch<tagDEZ_DISK_QUOTA_CFG>(DEZ_GET_DISK_QUOTA_CFG, kAnalogRecorder, channel);
+    const DEZ_HDCFG disks = Fetch<DEZ_HDCFG>(DEZ_GET_HDCFG, kAnalogRecorder);
+    CDiskQuotaCfg dialog(nullptr);
+    dialog.SetQuotaInfo(Login(kAnalogRecorder), quotas, kAnalogCameras, nullptr, disks);
+    dialog.show();
+    auto* channels = dialog.findChild<QComboBox*>("m_pChannelCmb");
+    ASSERT_EQ(channels->count(), kAnalogCameras);
+    dialog.findChild<QLineEdit*>("m_pRecordQuotaEdit")->setText("100");
+    dialog.findChild<QLineEdit*>("m_pSnapshotQuotaEdit")->setText("20");
+    channels->setCurrentIndex(1);
+    DizidTest::ClickConfirm(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    tagDEZ_DISK_QUOTA_CFG edited[CDiskQuota::s_nChannels];
+    dialog.GetQuotaInfo(edited);
+    EXPECT_EQ(edited[0].recordQuota[1], 100u * 1024u);
+    EXPECT_EQ(edited[0].pictureQuota[1], 20u * 1024u);
+    EXPECT_EQ(std::memcmp(&edited[1], &quotas[1], sizeof quotas[1]), 0);
+    StoreAndCompare(DEZ_GET_DISK_QUOTA_CFG, DEZ_SET_DISK_QUOTA_CFG, edited[0], kAnalogRecorder, 1);
 }
 } // namespace
