@@ -2,6 +2,7 @@
 #include "ConfigControl.h"
 
 #include "LongOperations.h"
+#include "RaidArrays.h"
 #include "UserPasswords.h"
 
 #include <algorithm>
@@ -26,6 +27,14 @@ bool ReadDenyTarget(const std::string& word, std::string& target)
     if (std::find(std::begin(kActions), std::end(kActions), word) != std::end(kActions) ||
         CLongOperations::ParseKind(word, kind))
     {
+        return true;
+    }
+    // An ability by its number, "ability7" for the RAID document.
+    const std::string ability = "ability";
+    if (word.compare(0, ability.size(), ability) == 0 &&
+        ParseControlNumber(word.substr(ability.size()), 0xFFFFFFFFul, number))
+    {
+        target = ability + std::to_string(number);
         return true;
     }
     if (!ParseControlNumber(word, 0xFFFFFFFFul, number))
@@ -118,11 +127,10 @@ std::string Format(CSimDevice& device, const std::vector<std::string>& args)
 
 bool ParseEnd(const std::string& word, OperationEnd& end)
 {
-    static const std::pair<const char*, OperationEnd> kEnds[] = {{"done", OperationEnd::Done},
-                                                                 {"failed", OperationEnd::Failed},
-                                                                 {"odd", OperationEnd::Odd},
-                                                                 {"neterror", OperationEnd::NetworkError},
-                                                                 {"never", OperationEnd::Never}};
+    static const std::pair<const char*, OperationEnd> kEnds[] = {
+        {"done", OperationEnd::Done},   {"failed", OperationEnd::Failed},
+        {"odd", OperationEnd::Odd},     {"neterror", OperationEnd::NetworkError},
+        {"never", OperationEnd::Never}, {"unsupported", OperationEnd::Unsupported}};
     for (const auto& known : kEnds)
     {
         if (word == known.first)
@@ -163,7 +171,8 @@ std::string LongOperationCommand(CSimDevice& device, const std::vector<std::stri
     if (args.size() != 2 || (args[0] != "all" && !CLongOperations::ParseKind(args[0], kind)) ||
         !ParseEnd(args[1], end))
     {
-        return "error longop takes an operation or all and done, failed, odd, neterror or never; time "
+        return "error longop takes an operation or all and done, failed, odd, neterror, never or "
+               "unsupported; time "
                "<milliseconds>; or open [operation]";
     }
     for (size_t i = 0; i < static_cast<size_t>(LongOperation::Count); ++i)
@@ -204,6 +213,7 @@ const std::vector<tagControlCommand>& ConfigControlCommands()
         {"format", 1, 1, Format},
         {"longop", 1, 2, LongOperationCommand},
         {"userpass", 2, 2, UserPassword},
+        {"raid", 2, 2, RaidDiskCommand},
     };
     return commands;
 }

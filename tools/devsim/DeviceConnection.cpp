@@ -391,6 +391,10 @@ int CDeviceConnection::OnGetAbility(DevWire::CReader& request, DevWire::CWriter&
     {
         return DEZ_ERR_BAD_DATA;
     }
+    if (const int refused = m_device.Gate().Refusal("ability" + std::to_string(ability)))
+    {
+        return refused;
+    }
     if (ability != DEZ_PIC_CAPTURE_ABILITY)
     {
         std::vector<uint8_t> record;
@@ -593,7 +597,7 @@ int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWri
     {
         return DEZ_ERR_BAD_DATA;
     }
-    if (code >= static_cast<uint32_t>(LongOperation::Count))
+    if (code >= static_cast<uint32_t>(LongOperation::Count) || code == DevWire::kOperationRaidTask)
     {
         return DEZ_ERR_UNSUPPORTED;
     }
@@ -617,7 +621,8 @@ int CDeviceConnection::OnOperationStart(DevWire::CReader& request, DevWire::CWri
     {
         return DEZ_ERR_UNSUPPORTED;
     }
-    answer.I32(m_device.Operations().Start(kind, target));
+    answer.I32(kind == LongOperation::RaidRescan ? StartRaidScan(m_device, target)
+                                                 : m_device.Operations().Start(kind, target));
     if (kind == LongOperation::Format)
     {
         NoteInLog(kLogRemoteFormat, 0, "HDD " + std::to_string(target + 1) + " formatted");

@@ -10,8 +10,8 @@ namespace DevSim
 {
 namespace
 {
-constexpr const char* kKindNames[] = {"format",      "upgrade",    "backup",        "mailtest",
-                                      "certificate", "raidrescan", "raidfastconfig"};
+constexpr const char* kKindNames[] = {"format",      "upgrade",    "backup",         "mailtest",
+                                      "certificate", "raidrescan", "raidfastconfig", "raidtask"};
 static_assert(sizeof kKindNames / sizeof kKindNames[0] == static_cast<size_t>(LongOperation::Count),
               "a name for every long operation");
 
@@ -25,13 +25,32 @@ static_assert(SameCode(LongOperation::Format, DevWire::kOperationFormat) &&
                   SameCode(LongOperation::MailTest, DevWire::kOperationMailTest) &&
                   SameCode(LongOperation::Certificate, DevWire::kOperationCertificate) &&
                   SameCode(LongOperation::RaidRescan, DevWire::kOperationRaidRescan) &&
-                  SameCode(LongOperation::RaidFastConfig, DevWire::kOperationRaidFastConfig),
+                  SameCode(LongOperation::RaidFastConfig, DevWire::kOperationRaidFastConfig) &&
+                  SameCode(LongOperation::RaidTask, DevWire::kOperationRaidTask),
               "the long operations carry the wire's codes");
 
 constexpr uint32_t kRunning = 0;
 constexpr uint32_t kDone = 1;
 constexpr uint32_t kAbnormal = 2;
 constexpr uint32_t kOddState = 3;
+constexpr uint32_t kUnsupported = 4;
+constexpr uint32_t kNoTarget = 5;
+
+// The state an operation that stops half way ends in.
+uint32_t HalfWayState(OperationEnd end)
+{
+    switch (end)
+    {
+    case OperationEnd::Failed:
+        return kAbnormal;
+    case OperationEnd::Unsupported:
+        return kUnsupported;
+    case OperationEnd::NoTarget:
+        return kNoTarget;
+    default:
+        return kOddState;
+    }
+}
 } // namespace
 
 bool CLongOperations::ParseKind(const std::string& word, LongOperation& kind)
@@ -66,11 +85,21 @@ void CLongOperations::SetDuration(std::chrono::milliseconds duration)
 
 int32_t CLongOperations::Start(LongOperation kind, uint32_t target, Clock::time_point now)
 {
+    OperationEnd end;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        end = m_ends[static_cast<size_t>(kind)];
+    }
+    return StartEnding(kind, target, end, now);
+}
+
+int32_t CLongOperations::StartEnding(LongOperation kind, uint32_t target, OperationEnd end,
+                                     Clock::time_point now)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    const size_t index = static_cast<size_t>(kind);
-    ++m_started[index];
+    ++m_started[static_cast<size_t>(kind)];
     const int32_t id = m_nextId++;
-    m_running.emplace(id, tagRunning{kind, m_ends[index], target, now, m_duration});
+    m_running.emplace(id, tagRunning{kind, end, target, now, m_duration});
     return id;
 }
 
@@ -98,10 +127,12 @@ int CLongOperations::Progress(int32_t id, tagOperationProgress& progress, Clock:
         break;
     case OperationEnd::Failed:
     case OperationEnd::Odd:
+    case OperationEnd::Unsupported:
+    case OperationEnd::NoTarget:
         if (halfWay)
         {
             progress.percent = percentAt(running.duration / 2);
-            progress.state = running.end == OperationEnd::Failed ? kAbnormal : kOddState;
+            progress.state = HalfWayState(running.end);
         }
         break;
     case OperationEnd::NetworkError:

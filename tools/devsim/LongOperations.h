@@ -1,7 +1,7 @@
 // The long operations of a device (disk format, firmware upgrade, backup, mail test,
-// certificate upload, RAID rescan, one-key RAID set-up): each started one runs for a while (3 s unless the
-// control port sets another time), its progress rising with the time, and ends the way
-// the control port chose for its kind (done unless told otherwise).
+// certificate upload, RAID rescan, one-key RAID set-up, an array's migration or rebuild): each started one
+// runs for a while (3 s unless the control port sets another time), its progress rising with the time, and
+// ends the way the control port chose for its kind (done unless told otherwise).
 //
 // Thread-safe: connection threads and the control port share one instance.
 #pragma once
@@ -25,7 +25,8 @@ enum class LongOperation : uint32_t
     Certificate = 4,
     RaidRescan = 5,
     RaidFastConfig = 6,
-    Count = 7,
+    RaidTask = 7, // an array's migration or rebuild; the device starts it, never a client
+    Count = 8,
 };
 
 // How an operation of a kind ends once its time is up.
@@ -36,10 +37,13 @@ enum class OperationEnd
     Odd,          // state 3, a state no client knows, at the progress reached half way
     NetworkError, // from half way on, every progress query fails with DEZ_ERR_RECEIVE
     Never,        // runs on for ever at 99 % at most
+    Unsupported,  // state 4 (the device cannot do it) at the progress reached half way
+    NoTarget,     // state 5 (what it was to act on is not there) half way; never a kind's setting
 };
 
 // The progress answer: the operation's target (a disk number for a format), its percent
-// and its state (0 running, 1 done, 2 ended abnormally, 3 an odd end).
+// and its state (0 running, 1 done, 2 ended abnormally, 3 an odd end, 4 not supported, 5 no
+// such target).
 struct tagOperationProgress
 {
     uint32_t target = 0;
@@ -53,7 +57,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Names as the control port takes them: format, upgrade, backup, mailtest, certificate,
-    // raidrescan, raidfastconfig; false for another word.
+    // raidrescan, raidfastconfig, raidtask; false for another word.
     static bool ParseKind(const std::string& word, LongOperation& kind);
     static const char* KindName(LongOperation kind);
 
@@ -61,6 +65,9 @@ public:
     void SetDuration(std::chrono::milliseconds duration);
     // A new operation's id (1 and up).
     int32_t Start(LongOperation kind, uint32_t target, Clock::time_point now = Clock::now());
+    // The same, ending as given whatever the kind's setting.
+    int32_t StartEnding(LongOperation kind, uint32_t target, OperationEnd end,
+                        Clock::time_point now = Clock::now());
     // 0 or a DEZ_ERR_ number: DEZ_ERR_USER_ID for an id never started or closed, DEZ_ERR_RECEIVE
     // for an operation ending in a network error.
     int Progress(int32_t id, tagOperationProgress& progress, Clock::time_point now = Clock::now()) const;

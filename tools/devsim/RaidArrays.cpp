@@ -1,6 +1,7 @@
 #include "RaidArrays.h"
 
 #include "CommandTable.h"
+#include "ControlServer.h"
 #include "LongOperations.h"
 #include "RecordBytes.h"
 
@@ -40,6 +41,18 @@ enum DiskRole : uint8_t
     kRaidMember = 3,
 };
 
+constexpr uint8_t kDiskSound = 0;
+constexpr uint8_t kDiskFailed = 1; // "Exception"
+constexpr uint8_t kArrayOnline = 0;
+constexpr uint8_t kArrayDegraded = 3; // "Demotion"
+
+// The background tasks of an array (tagDEZ_BGA_INFO).
+constexpr uint8_t kRebuildTask = 1;
+constexpr uint8_t kMigrationTask = 32;
+constexpr uint8_t kTaskNone = 0;
+constexpr uint8_t kTaskRunning = 1;
+constexpr uint8_t kTaskAborted = 2;
+
 std::mutex& ChangeLock()
 {
     static std::mutex lock;
@@ -51,6 +64,20 @@ std::map<std::pair<const CSimDevice*, int32_t>, std::string>& PendingFastConfigs
 {
     static std::map<std::pair<const CSimDevice*, int32_t>, std::string> pending;
     return pending;
+}
+
+// Migrations and rebuilds running, by device and array number: their long operation.  A lock
+// of its own, as reading the array list (which shows their progress) happens under ChangeLock.
+std::mutex& TaskLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<std::pair<const CSimDevice*, uint16_t>, int32_t>& RunningTasks()
+{
+    static std::map<std::pair<const CSimDevice*, uint16_t>, int32_t> tasks;
+    return tasks;
 }
 
 // The disks and arrays as stored, read together and written back together.
@@ -115,7 +142,7 @@ tagDEZ_ARRAY_INFO* FindArray(tagRaidState& state, uint16_t number)
 
 bool IsFree(const PhysicalDiskEntry& disk)
 {
-    return disk.diskType == kGeneral && disk.arrayNumber == kNone;
+    return disk.diskType == kGeneral && disk.arrayNumber == kNone && disk.diskStatus == kDiskSound;
 }
 
 uint64_t CapacityKB(uint32_t high, uint32_t low)
@@ -134,6 +161,27 @@ void MakeFree(PhysicalDiskEntry& disk)
     disk.diskType = kGeneral;
     disk.arrayNumber = kNone;
     std::memset(disk.arrayName, 0, sizeof disk.arrayName);
+}
+
+bool HasFailed(tagRaidState& state, uint16_t number)
+{
+    const PhysicalDiskEntry* disk = FindDisk(state, number);
+    return disk != nullptr && disk->diskStatus != kDiskSound;
+}
+
+void JoinArray(tagRaidState& state, const tagDEZ_ARRAY_INFO& array, uint16_t diskNumber)
+{
+    PhysicalDiskEntry* disk = FindDisk(state, diskNumber);
+    disk->diskType = kRaidMember;
+    disk->arrayNumber = array.arrayNumber;
+    std::memcpy(disk->arrayName, array.arrayName, sizeof disk->arrayName);
+}
+
+void BeginTask(tagDEZ_ARRAY_INFO& array, uint8_t kind)
+{
+    array.backgroundTask.taskKind = kind;
+    array.backgroundTask.taskState = kTaskRunning;
+    array.backgroundTask.taskProgress = 0;
 }
 
 // The members' capacities, or an error when a disk is unknown, named twice or not free.
@@ -214,27 +262,17 @@ int CreateArray(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request)
     std::copy_n(request.diskNumbers, request.diskCount, array.diskNumbers);
     array.backgroundTask.taskProgress = kNone;
     for (uint8_t i = 0; i < request.diskCount; ++i)
-    {
-        PhysicalDiskEntry* disk = FindDisk(state, request.diskNumbers[i]);
-        disk->diskType = kRaidMember;
-        disk->arrayNumber = array.arrayNumber;
-        std::memcpy(disk->arrayName, array.arrayName, sizeof disk->arrayName);
-    }
+        JoinArray(state, array, request.diskNumbers[i]);
     return DEZ_ERR_NONE;
 }
 
-// Migration and rebuild add free disks to an array as members; a migration may change its
-// level (the capacity follows), a rebuild keeps it and makes the array normal again.  The
-// background task shows the change, at its start.
-int AddMembers(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request, bool rebuild)
+// A migration adds free disks to an array as members and may change its level (the capacity
+// follows); it then runs as the array's background task.
+int Migrate(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request)
 {
-    constexpr uint8_t kMigrationTask = 32;
-    constexpr uint8_t kRebuildTask = 1;
-    constexpr uint8_t kTaskRunning = 1;
     tagDEZ_ARRAY_INFO* array = FindArray(state, request.arrayId);
     std::vector<uint64_t> added;
-    if (array == nullptr || (rebuild && request.diskCount != 1) ||
-        (rebuild && request.level != array->raidType))
+    if (array == nullptr)
         return DEZ_ERR_OPERATION;
     if (const int error = FreeMembers(state, request, added))
         return error;
@@ -249,25 +287,37 @@ int AddMembers(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request, bool 
     }
     capacities.insert(capacities.end(), added.begin(), added.end());
     const int64_t capacity = ArrayCapacityKB(request.level, capacities);
-    if (capacity < 0 && !rebuild)
+    if (capacity < 0)
         return DEZ_ERR_OPERATION;
     std::copy_n(request.diskNumbers, request.diskCount, array->diskNumbers + array->diskCount);
     array->diskCount = static_cast<uint8_t>(members);
     array->raidType = request.level;
-    if (capacity >= 0)
-        SetCapacity(array->capacityHigh, array->capacityLow, static_cast<uint64_t>(capacity));
-    if (rebuild)
-        array->arrayStatus = 0;
-    array->backgroundTask.taskKind = rebuild ? kRebuildTask : kMigrationTask;
-    array->backgroundTask.taskState = kTaskRunning;
-    array->backgroundTask.taskProgress = 0;
+    SetCapacity(array->capacityHigh, array->capacityLow, static_cast<uint64_t>(capacity));
+    BeginTask(*array, kMigrationTask);
     for (uint8_t i = 0; i < request.diskCount; ++i)
-    {
-        PhysicalDiskEntry* disk = FindDisk(state, request.diskNumbers[i]);
-        disk->diskType = kRaidMember;
-        disk->arrayNumber = array->arrayNumber;
-        std::memcpy(disk->arrayName, array->arrayName, sizeof disk->arrayName);
-    }
+        JoinArray(state, *array, request.diskNumbers[i]);
+    return DEZ_ERR_NONE;
+}
+
+// A rebuild puts one free disk in the place of the array's failed member (which leaves the
+// array) at the array's own level; the array stays degraded until the task ends.
+int Rebuild(tagRaidState& state, const tagDEZ_OPER_ARRAY_INFO& request)
+{
+    tagDEZ_ARRAY_INFO* array = FindArray(state, request.arrayId);
+    std::vector<uint64_t> added;
+    if (array == nullptr || request.diskCount != 1 || request.level != array->raidType)
+        return DEZ_ERR_OPERATION;
+    if (const int error = FreeMembers(state, request, added))
+        return error;
+    uint16_t* const end = array->diskNumbers + array->diskCount;
+    uint16_t* const failed =
+        std::find_if(array->diskNumbers, end, [&state](uint16_t number) { return HasFailed(state, number); });
+    if (failed == end)
+        return DEZ_ERR_OPERATION;
+    MakeFree(*FindDisk(state, *failed));
+    *failed = request.diskNumbers[0];
+    JoinArray(state, *array, request.diskNumbers[0]);
+    BeginTask(*array, kRebuildTask);
     return DEZ_ERR_NONE;
 }
 
@@ -427,9 +477,9 @@ int Change(tagRaidState& state, uint32_t kind, const std::vector<uint8_t>& bytes
     case DevWire::kRaidSetSpare:
         return TakeRequest(bytes, spare) ? SetSpare(state, spare) : DEZ_ERR_BAD_DATA;
     case DevWire::kRaidMigrateArray:
+        return TakeRequest(bytes, array) ? Migrate(state, array) : DEZ_ERR_BAD_DATA;
     case DevWire::kRaidRebuildArray:
-        return TakeRequest(bytes, array) ? AddMembers(state, array, kind == DevWire::kRaidRebuildArray)
-                                         : DEZ_ERR_BAD_DATA;
+        return TakeRequest(bytes, array) ? Rebuild(state, array) : DEZ_ERR_BAD_DATA;
     default:
         return DEZ_ERR_UNSUPPORTED;
     }
@@ -531,7 +581,124 @@ int CreateVirtualDisk(CSimDevice& device, tagRaidState& state, const std::vector
         return DEZ_ERR_OPERATION;
     return Save(device, state);
 }
+// Follows a change's task: a migration or rebuild starts the array's, a deletion ends it.
+void FollowTask(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>& bytes)
+{
+    tagDEZ_OPER_ARRAY_INFO request{};
+    uint16_t deleted = 0;
+    const std::lock_guard<std::mutex> lock(TaskLock());
+    auto& tasks = RunningTasks();
+    const auto end = [&](uint16_t array)
+    {
+        const auto found = tasks.find({&device, array});
+        if (found == tasks.end())
+            return;
+        device.Operations().Close(found->second);
+        tasks.erase(found);
+    };
+    if (kind == DevWire::kRaidDeleteArray && TakeRequest(bytes, deleted))
+        end(deleted);
+    if ((kind == DevWire::kRaidMigrateArray || kind == DevWire::kRaidRebuildArray) &&
+        TakeRequest(bytes, request))
+    {
+        end(request.arrayId);
+        tasks[{&device, request.arrayId}] =
+            device.Operations().Start(LongOperation::RaidTask, request.arrayId);
+    }
+}
+
+// Where an array's running task stands: running at a percent, ended, or aborted at a percent.
+void AdvanceTask(const CSimDevice& device, tagDEZ_ARRAY_INFO& array)
+{
+    tagDEZ_BGA_INFO& task = array.backgroundTask;
+    int32_t id = 0;
+    {
+        const std::lock_guard<std::mutex> lock(TaskLock());
+        const auto found = RunningTasks().find({&device, array.arrayNumber});
+        id = found == RunningTasks().end() ? 0 : found->second;
+    }
+    tagOperationProgress progress;
+    const int status = id == 0 ? DEZ_ERR_USER_ID : device.Operations().Progress(id, progress);
+    if (status == DEZ_ERR_NONE && progress.state == 0)
+    {
+        task.taskProgress = static_cast<uint16_t>(progress.percent);
+    }
+    else if (status == DEZ_ERR_NONE && progress.state != 1)
+    {
+        task.taskState = kTaskAborted;
+        task.taskProgress = static_cast<uint16_t>(progress.percent);
+    }
+    else if (status == DEZ_ERR_USER_ID || (status == DEZ_ERR_NONE && progress.state == 1))
+    {
+        if (task.taskKind == kRebuildTask)
+            array.arrayStatus = kArrayOnline;
+        task = tagDEZ_BGA_INFO{kTaskNone, kTaskNone, kNone};
+    }
+}
 } // namespace
+
+int32_t StartRaidScan(CSimDevice& device, uint32_t target)
+{
+    constexpr uint32_t kRescan = 0xFFFFFFFF;
+    bool missing = false;
+    if (target != kRescan)
+    {
+        const std::lock_guard<std::mutex> lock(ChangeLock());
+        tagRaidState state{};
+        missing = target > 0xFFFF || Load(device, state) != DEZ_ERR_NONE ||
+                  FindArray(state, static_cast<uint16_t>(target)) == nullptr;
+    }
+    return missing
+               ? device.Operations().StartEnding(LongOperation::RaidRescan, target, OperationEnd::NoTarget)
+               : device.Operations().Start(LongOperation::RaidRescan, target);
+}
+
+void PatchArrayTasks(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto list = std::make_unique<tagDEZ_ARRAY_LIST>(Take<tagDEZ_ARRAY_LIST>(bytes));
+    list->size = sizeof *list;
+    const uint32_t count = std::min<uint32_t>(list->count, std::size(list->entries));
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        if (list->entries[i].backgroundTask.taskState == kTaskRunning)
+            AdvanceTask(device, list->entries[i]);
+    }
+    Put(*list, bytes);
+}
+
+void BuildDiskRaidInfo(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
+{
+    constexpr uint16_t kX86NvrType = 199;
+    auto info = Zeroed<tagDEZ_DISK_RAID_INFO>();
+    info.size = sizeof info;
+    info.raidMode = device.Profile().typeCode == kX86NvrType ? 1 : 0;
+    Put(info, bytes);
+}
+
+std::string RaidDiskCommand(CSimDevice& device, const std::vector<std::string>& args)
+{
+    unsigned long number = 0;
+    if (args.size() != 2 || (args[0] != "fail" && args[0] != "heal") ||
+        !ParseControlNumber(args[1], 0xFFFF, number))
+        return "error raid takes fail or heal and a disk number";
+    const std::lock_guard<std::mutex> lock(ChangeLock());
+    tagRaidState state{};
+    if (Load(device, state) != DEZ_ERR_NONE)
+        return "error the device has no RAID disks";
+    PhysicalDiskEntry* disk = FindDisk(state, static_cast<uint16_t>(number));
+    if (disk == nullptr)
+        return "error no disk " + args[1];
+    disk->diskStatus = args[0] == "fail" ? kDiskFailed : kDiskSound;
+    tagDEZ_ARRAY_INFO* array = disk->diskType == kRaidMember ? FindArray(state, disk->arrayNumber) : nullptr;
+    if (array != nullptr)
+    {
+        uint16_t* const end = array->diskNumbers + array->diskCount;
+        const bool anyFailed = std::any_of(array->diskNumbers, end,
+                                           [&state](uint16_t member) { return HasFailed(state, member); });
+        array->arrayStatus = anyFailed ? kArrayDegraded : kArrayOnline;
+    }
+    return Save(device, state) == DEZ_ERR_NONE ? "ok" : "error the disks were not stored";
+}
 
 void BuildArraySpace(const CSimDevice& device, int32_t arrayNumber, std::vector<uint8_t>& bytes)
 {
@@ -629,7 +796,12 @@ int RaidOperation(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>&
     {
         return error;
     }
-    return kind == DevWire::kRaidCalcSize ? DEZ_ERR_NONE : Save(device, state);
+    if (kind == DevWire::kRaidCalcSize)
+        return DEZ_ERR_NONE;
+    const int saved = Save(device, state);
+    if (saved == DEZ_ERR_NONE)
+        FollowTask(device, kind, request);
+    return saved;
 }
 
 void FinishRaidFastConfig(CSimDevice& device, int32_t operation)

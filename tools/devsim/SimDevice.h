@@ -89,6 +89,7 @@ public:
     CConfigGate& Gate() { return m_gate; }
     const CConfigGate& Gate() const { return m_gate; }
     CLongOperations& Operations() { return m_operations; }
+    const CLongOperations& Operations() const { return m_operations; }
     CDeviceLog& Log() { return m_log; }
 
     tagLiveState Live() const;

@@ -160,6 +160,7 @@ enum LongOperationKind : uint32_t
     kOperationCertificate = 4,
     kOperationRaidRescan = 5,     // target: 0xFFFFFFFF a rescan, else the array to unplug
     kOperationRaidFastConfig = 6, // started by kRaidFastConfig
+    kOperationRaidTask = 7,       // an array's migration or rebuild, started by the device itself
 };
 
 // What a kOperationUpgrade replaces the firmware of.

@@ -131,6 +131,10 @@ extern "C"
 #define DEZ_RAID_SCAN_DONE 1
 #define DEZ_RAID_SCAN_FAILED 2
 #define DEZ_RAID_SCAN_RUNNING 3
+#define DEZ_RAID_SCAN_UNSUPPORTED 4    // a rescan the device cannot run
+#define DEZ_RAID_UNPLUG_NO_ARRAY 4     // an unplug of an array the device lacks
+#define DEZ_RAID_UNPLUG_UNSUPPORTED 5  // an unplug the device cannot run
+#define DEZ_RAID_SCAN_UNKNOWN_END 6    // an end the device gave no meaning
     // Start a rescan of the disks, or the safe unplugging of an array's disks, and return at
     // once; the callback then reports DEZ_RAID_SCAN_RUNNING and a final state (rescan: 1 done,
     // 2 failed, 4 not supported; unplug: 1 done, 2 failed, 4 no such array, 5 not supported).

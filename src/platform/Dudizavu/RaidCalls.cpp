@@ -84,26 +84,39 @@ int FastConfigState(uint32_t percent, uint32_t state)
 constexpr uint32_t kRescanTarget = 0xFFFFFFFF;
 constexpr auto kRaidScanPoll = std::chrono::milliseconds(100);
 
-// The callback's state for a device state (0 running, 1 done, other: failed).
-unsigned int RaidScanState(uint32_t state)
+// The callback's state for a device state (0 running, 1 done, 2 failed, 4 not supported, 5 no
+// such array); any other end is reported as one no client knows.
+unsigned int RaidScanState(uint32_t state, bool unplug)
 {
-    if (state == 0)
+    switch (state)
+    {
+    case 0:
         return DEZ_RAID_SCAN_RUNNING;
-    return state == 1 ? DEZ_RAID_SCAN_DONE : DEZ_RAID_SCAN_FAILED;
+    case 1:
+        return DEZ_RAID_SCAN_DONE;
+    case 2:
+        return DEZ_RAID_SCAN_FAILED;
+    case 4:
+        return unplug ? DEZ_RAID_UNPLUG_UNSUPPORTED : DEZ_RAID_SCAN_UNSUPPORTED;
+    case 5:
+        return unplug ? DEZ_RAID_UNPLUG_NO_ARRAY : DEZ_RAID_SCAN_UNKNOWN_END;
+    default:
+        return DEZ_RAID_SCAN_UNKNOWN_END;
+    }
 }
 
 // Follows a rescan or unplug on a thread of its own: running once, then the final state.
-void FollowRaidScan(int userID, int32_t operation, DEZ_RAID_CALLBACK callback, void* user)
+void FollowRaidScan(int userID, int32_t operation, bool unplug, DEZ_RAID_CALLBACK callback, void* user)
 {
     std::thread(
-        [userID, operation, callback, user]
+        [userID, operation, unplug, callback, user]
         {
             bool runningReported = false;
             for (;;)
             {
                 uint32_t values[3] = {};
                 const unsigned int state = OperationProgress(userID, operation, values)
-                                               ? RaidScanState(values[2])
+                                               ? RaidScanState(values[2], unplug)
                                                : DEZ_RAID_SCAN_FAILED;
                 if (state != DEZ_RAID_SCAN_RUNNING)
                 {
@@ -127,7 +140,7 @@ bool StartRaidScan(int userID, uint32_t target, DEZ_RAID_CALLBACK callback, void
     int32_t operation = 0;
     if (!StartOperation(userID, DevWire::kOperationRaidRescan, target, operation))
         return false;
-    FollowRaidScan(userID, operation, callback, user);
+    FollowRaidScan(userID, operation, target != kRescanTarget, callback, user);
     return Succeed();
 }
 } // namespace

@@ -240,7 +240,7 @@ TEST_F(CConfigControlTest, AFormatEndsEachWayTheControlPortSays)
     EXPECT_EQ(Command("longop nvr199 open"), "ok 0 4") << "every format the device ran was closed";
 
     ASSERT_EQ(Command("format nvr199 normal"), "ok");
-    EXPECT_EQ(DEZ_FormatDisk(user, 4), -1) << "nvr199 has four disks";
+    EXPECT_EQ(DEZ_FormatDisk(user, 8), -1) << "nvr199 has eight disks";
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
     ASSERT_EQ(Command("deny nvr199 format 13"), "ok");
     EXPECT_EQ(DEZ_FormatDisk(user, 0), -1);

@@ -38,6 +38,8 @@ TEST(LongOperations, EachEndShowsInTheProgressAClientReads)
          OperationEnd::NetworkError,
          {{10, 0, 10, 0}, {50, DEZ_ERR_RECEIVE, 0, 0}, {200, DEZ_ERR_RECEIVE, 0, 0}}},
         {"never", OperationEnd::Never, {{60, 0, 60, 0}, {100, 0, 99, 0}, {10000, 0, 99, 0}}},
+        {"unsupported", OperationEnd::Unsupported, {{40, 0, 40, 0}, {70, 0, 50, 4}}},
+        {"no target", OperationEnd::NoTarget, {{10, 0, 10, 0}, {100, 0, 50, 5}}},
     };
     const auto start = CLongOperations::Clock::now();
     for (const auto& c : cases)

@@ -1,4 +1,4 @@
-// The RAID changes against the simulator's x86 recorder (nvr199: a RAID adapter and four disks
+// The RAID changes against the simulator's x86 recorder (nvr199: a RAID adapter and eight disks
 // of 3815447 MB), through the SDK and through the array creation dialog.
 #include "FakeRaidSdk.h"
 
@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -54,6 +55,7 @@ protected:
         // Each test starts from free disks: the arrays it made go again.
         if (m_login >= 0)
         {
+            EXPECT_EQ(Sim().Command("longop nvr199 all done"), "ok");
             tagDEZ_ARRAY_LIST arrays = Arrays();
             for (uint32_t i = 0; i < arrays.count; ++i)
                 EXPECT_TRUE(DEZ_DelArray(m_login, arrays.entries[i].arrayNumber));
@@ -63,6 +65,12 @@ protected:
                 if (disks.entries[i].diskType == 1)
                 {
                     EXPECT_TRUE(SetSpare(disks.entries[i].diskNumber, 0));
+                }
+                if (disks.entries[i].diskStatus != 0)
+                {
+                    EXPECT_EQ(
+                        Sim().Command("raid nvr199 heal " + std::to_string(disks.entries[i].diskNumber)),
+                        "ok");
                 }
             }
         }
@@ -130,7 +138,7 @@ TEST_F(RaidSimulatorTest, CapacityByLevelAndDiskCount)
         {5, {0, 1}, -1},
         {9, {0, 1, 2, 3}, -1},
         {5, {0, 0, 1}, -1},
-        {5, {0, 1, 7}, -1},
+        {5, {0, 1, 9}, -1},
         {12, {0, 1, 2}, -1},
     };
     for (const auto& c : cases)
@@ -234,7 +242,7 @@ TEST_F(RaidSimulatorTest, OneKeySetUp)
     ASSERT_EQ(arrays.count, 1u);
     EXPECT_EQ(std::string(arrays.entries[0].arrayName), "quick");
     EXPECT_EQ(arrays.entries[0].raidType, 5);
-    EXPECT_EQ(arrays.entries[0].diskCount, 4);
+    EXPECT_EQ(arrays.entries[0].diskCount, 8);
 
     EXPECT_LT(DEZ_RaidFastConfig(m_login, name), 0) << "no free disk is left";
     ASSERT_TRUE(DEZ_DelArray(m_login, arrays.entries[0].arrayNumber));
@@ -261,7 +269,7 @@ TEST_F(RaidSimulatorTest, TheDialogCreatesARaid5)
     dialog.findChild<QLineEdit*>("m_pNameEdit")->setText("store");
     dialog.findChild<QComboBox*>("m_pTypeCmb")->setCurrentIndex(2);
     auto* table = dialog.findChild<CTableView*>("m_pDiskList");
-    ASSERT_EQ(table->GetRowCount(), 4);
+    ASSERT_EQ(table->GetRowCount(), 8);
     for (int row = 0; row < 3; ++row)
         table->model()->setData(table->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
     auto* capacity = dialog.findChild<QLabel*>("m_pCapacityLabel");
@@ -269,7 +277,7 @@ TEST_F(RaidSimulatorTest, TheDialogCreatesARaid5)
     EXPECT_TRUE(DizidTest::PumpUntil([&] { return capacity->text() == expected; })) << capacity->text();
 
     QMetaObject::invokeMethod(&dialog, "OnOK");
-    EXPECT_TRUE(DizidTest::PumpUntil([&] { return table->GetRowCount() == 1; }));
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return table->GetRowCount() == 5; })) << "the free disks left";
     DEZ_SetUiThreadCheck(nullptr);
     EXPECT_EQ(g_uiThreadCalls.load(), 0);
     const tagDEZ_ARRAY_LIST arrays = Arrays();
@@ -302,17 +310,25 @@ struct tagScanStates
     }
 };
 
-// A rescan reports running once, then its end; a failing one ends in state 2.
+// A rescan or unplug reports running once, then its end: done, failed, not supported (4 for a
+// rescan, 5 for an unplug), or 4 for an unplug of an array the device lacks.
 TEST_F(RaidSimulatorTest, RescanAndUnplugReportThroughTheCallback)
 {
     LogIn();
     ASSERT_EQ(Sim().Command("longop nvr199 time 300"), "ok");
+    const tagDEZ_OPER_ARRAY_INFO request = Planned(2, {0, 1}, "mirror");
+    ASSERT_TRUE(DEZ_CreateArray(m_login, &request));
+    const int array = Arrays().entries[0].arrayNumber;
     const struct
     {
         const char* end;
         int array; // -1 a rescan
         std::vector<unsigned int> states;
-    } cases[] = {{"done", -1, {3, 1}}, {"failed", -1, {3, 2}}, {"done", 0, {3, 1}}};
+    } cases[] = {
+        {"done", -1, {3, 1}},        {"failed", -1, {3, 2}},    {"unsupported", -1, {3, 4}},
+        {"done", array, {3, 1}},     {"failed", array, {3, 2}}, {"unsupported", array, {3, 5}},
+        {"done", array + 1, {3, 4}},
+    };
     for (const auto& c : cases)
     {
         ASSERT_EQ(Sim().Command(std::string("longop nvr199 raidrescan ") + c.end), "ok");
@@ -322,15 +338,19 @@ TEST_F(RaidSimulatorTest, RescanAndUnplugReportThroughTheCallback)
                                  : DEZ_RaidPullDiskStart(m_login, c.array, &tagScanStates::Record, &scan);
         ASSERT_TRUE(started) << DEZ_GetLastError();
         ASSERT_TRUE(DizidTest::WaitFor([&] { return scan.Taken().size() == c.states.size(); })) << c.end;
-        EXPECT_EQ(scan.Taken(), c.states) << c.end;
+        EXPECT_EQ(scan.Taken(), c.states) << c.end << " on " << c.array;
     }
     ASSERT_EQ(Sim().Command("longop nvr199 raidrescan done"), "ok");
 }
 
-// RAID1 migrated to RAID5 over a third disk; a rebuild takes one free disk and keeps the level.
+// RAID1 migrated to RAID5 over a third disk: the migration runs as the array's task, its
+// progress rising, then the array is online.  A member failed on command degrades the array; a
+// rebuild puts a free disk in its place (a sound array has nothing to rebuild) and, once its
+// task ended, the array is online again.  A task can also end aborted.
 TEST_F(RaidSimulatorTest, MigrateAndRebuild)
 {
     LogIn();
+    ASSERT_EQ(Sim().Command("longop nvr199 time 1500"), "ok");
     const tagDEZ_OPER_ARRAY_INFO mirror = Planned(2, {0, 1}, "mirror");
     ASSERT_TRUE(DEZ_CreateArray(m_login, &mirror));
     tagDEZ_OPER_ARRAY_INFO migrate = Planned(5, {2}, "mirror");
@@ -341,16 +361,70 @@ TEST_F(RaidSimulatorTest, MigrateAndRebuild)
     EXPECT_EQ(array.diskCount, 3);
     EXPECT_EQ(((int64_t(array.capacityHigh) << 32) | array.capacityLow), 2 * kDiskKB);
     EXPECT_EQ(array.backgroundTask.taskKind, 32);
+    EXPECT_EQ(array.backgroundTask.taskState, 1);
     EXPECT_EQ(Disks().entries[2].diskType, 3);
     EXPECT_FALSE(DEZ_MigrateArray(m_login, &migrate)) << "disk 3 is no longer free";
+    std::vector<int> progress;
+    ASSERT_TRUE(DizidTest::WaitFor(
+        [&]
+        {
+            const tagDEZ_BGA_INFO task = Arrays().entries[0].backgroundTask;
+            if (task.taskState == 1 && (progress.empty() || progress.back() != task.taskProgress))
+                progress.push_back(task.taskProgress);
+            return task.taskState == 0;
+        }));
+    EXPECT_GE(progress.size(), 2u) << "the progress rose while the task ran";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(Arrays().entries[0].backgroundTask.taskProgress, 0xFFFF);
 
     tagDEZ_OPER_ARRAY_INFO rebuild = Planned(5, {3}, "mirror");
     rebuild.arrayId = array.arrayNumber;
+    EXPECT_FALSE(DEZ_RebuildArray(m_login, &rebuild)) << "no member failed";
+    ASSERT_EQ(Sim().Command("raid nvr199 fail 1"), "ok");
+    EXPECT_EQ(Arrays().entries[0].arrayStatus, 3);
+    EXPECT_EQ(Disks().entries[1].diskStatus, 1);
     ASSERT_TRUE(DEZ_RebuildArray(m_login, &rebuild)) << DEZ_GetLastError();
     array = Arrays().entries[0];
     EXPECT_EQ(array.raidType, 5);
-    EXPECT_EQ(array.diskCount, 4);
+    ASSERT_EQ(array.diskCount, 3);
+    EXPECT_EQ(array.diskNumbers[1], 3) << "the new disk took the failed member's place";
     EXPECT_EQ(array.backgroundTask.taskKind, 1);
+    EXPECT_EQ(array.arrayStatus, 3) << "degraded while it rebuilds";
+    const tagDEZ_PHY_DISK_LIST disks = Disks();
+    EXPECT_EQ(disks.entries[1].arrayNumber, 0xFFFF);
+    EXPECT_EQ(disks.entries[3].diskType, 3);
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return Arrays().entries[0].backgroundTask.taskState == 0; }));
+    EXPECT_EQ(Arrays().entries[0].arrayStatus, 0);
+    const tagDEZ_OPER_ARRAY_INFO failedDisk = Planned(5, {1}, "mirror");
+    EXPECT_FALSE(DEZ_MigrateArray(m_login, &failedDisk)) << "a failed disk joins no array";
+
+    ASSERT_EQ(Sim().Command("longop nvr199 raidtask failed"), "ok");
+    migrate = Planned(6, {4}, "mirror");
+    migrate.arrayId = array.arrayNumber;
+    ASSERT_TRUE(DEZ_MigrateArray(m_login, &migrate)) << DEZ_GetLastError();
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return Arrays().entries[0].backgroundTask.taskState == 2; }));
+    EXPECT_EQ(Arrays().entries[0].backgroundTask.taskProgress, 50);
+    EXPECT_EQ(Sim().Command("raid nvr199 fail 99"), "error no disk 99");
+}
+
+// The x86 recorder's disks work in RAID mode; another recorder's do not.
+TEST_F(RaidSimulatorTest, TheX86RecorderSwitchesItsDisksToRaid)
+{
+    const struct
+    {
+        const char* device;
+        uint8_t raidMode;
+    } cases[] = {{"nvr199", 1}, {"nvr202", 0}};
+    for (const auto& c : cases)
+    {
+        const int login = LoggedIn(c.device);
+        tagDEZ_DISK_RAID_INFO info{};
+        unsigned int returned = 0;
+        ASSERT_TRUE(DEZ_GetDVRConfig(login, DEZ_GET_DISK_RAID_INFO, 0, &info, sizeof info, &returned))
+            << c.device;
+        EXPECT_EQ(info.size, sizeof info);
+        EXPECT_EQ(info.raidMode, c.raidMode) << c.device;
+    }
 }
 
 // A virtual disk made in an array's free slot takes its space, the rest stays a free slot; an
@@ -414,11 +488,11 @@ TEST_F(RaidSimulatorTest, TheManagementDialogRescans)
     dialog.SetRaidCapability(&raid, 0);
     dialog.SetDeviceX86NVR(true);
     dialog.show();
-    ASSERT_EQ(dialog.Ui().m_pPhysicalDiskList->GetRowCount(), 4);
+    ASSERT_EQ(dialog.Ui().m_pPhysicalDiskList->GetRowCount(), 8);
     QTest::mouseClick(dialog.Ui().m_pBtnRescan, Qt::LeftButton);
     ASSERT_TRUE(DizidTest::PumpUntil(
         [&] { return dialog.Ui().m_plabelRescanInfo->text() == "Rescan raid succeed."; }));
     EXPECT_FALSE(dialog.IsBusy());
-    EXPECT_EQ(dialog.Ui().m_pPhysicalDiskList->GetRowCount(), 4);
+    EXPECT_EQ(dialog.Ui().m_pPhysicalDiskList->GetRowCount(), 8);
 }
 } // namespace
