@@ -28,6 +28,8 @@
 //                                 network error half way, or never (running at 99 % at most)
 //   longop <device> time <milliseconds>   how long an operation runs (default 3000)
 //   longop <device> open          "ok <operations open> <formats started>"
+//   searches <device>             "ok <searches open>": file, log and picture searches a
+//                                 client opened and has not closed
 // Operations: format, upgrade, backup, mailtest, certificate, raidrescan
 // (LongOperations.h).  Settings hold for operations started after them.
 #pragma once
