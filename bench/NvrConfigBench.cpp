@@ -46,9 +46,20 @@ CSite& Site()
     return site;
 }
 
+// The application shows its main window before this dialog can open: Qt's fonts and style are
+// loaded by then, so their one-time start is not the dialog's pause.
+void ShowMainWindowStandIn(QWidget& window)
+{
+    new QPushButton(QStringLiteral("Dizid"), &window);
+    window.show();
+    QCoreApplication::processEvents();
+}
+
 void BM_OpenAndVisitPages(benchmark::State& state)
 {
     Site();
+    QWidget mainWindow;
+    ShowMainWindowStandIn(mainWindow);
     DizidTest::CFakeConfigSdk fake;
     NvrTest::SeedNvr(fake, 202, 1, 32);
     qint64 longest = 0;

@@ -202,6 +202,12 @@ std::string UserPassword(CSimDevice& device, const std::vector<std::string>& arg
     }
     return matches ? "ok match" : "ok differs";
 }
+
+// How many of the device's searches (files, logs, pictures) are open: a client closes each.
+std::string OpenSearches(CSimDevice& device, const std::vector<std::string>&)
+{
+    return "ok " + std::to_string(device.Recordings().OpenSearches());
+}
 } // namespace
 
 const std::vector<tagControlCommand>& ConfigControlCommands()
@@ -214,6 +220,7 @@ const std::vector<tagControlCommand>& ConfigControlCommands()
         {"longop", 1, 2, LongOperationCommand},
         {"userpass", 2, 2, UserPassword},
         {"raid", 2, 2, RaidDiskCommand},
+        {"searches", 0, 0, OpenSearches},
     };
     return commands;
 }

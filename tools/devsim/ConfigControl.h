@@ -34,6 +34,8 @@
 //   raid <device> fail|heal <disk number>
 //                                 a RAID disk fails (exception; its array is degraded) or is
 //                                 sound again; "error" for a disk the device lacks
+//   searches <device>             "ok <searches open>": file, log and picture searches a
+//                                 client opened and has not closed
 // Operations: format, upgrade, backup, mailtest, certificate, raidrescan (a rescan, or an
 // unplug), raidfastconfig, raidtask (an array's migration or rebuild, which the array shows
 // as its background task's progress) (LongOperations.h).  Settings hold for operations

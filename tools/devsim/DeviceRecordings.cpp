@@ -96,4 +96,10 @@ void CDeviceRecordings::Close(uint32_t id)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_searches.erase(id);
 }
+
+size_t CDeviceRecordings::OpenSearches()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_searches.size();
+}
 } // namespace DevSim

@@ -65,6 +65,8 @@ public:
     // up to most records of DEZ_FIND_FOUND.  DEZ_ERR_USER_ID for a search not open.
     int Next(uint32_t id, uint32_t most, uint32_t& status, uint32_t& error, std::vector<uint8_t>& records);
     void Close(uint32_t id);
+    // Searches opened and not closed yet.
+    size_t OpenSearches();
 
 private:
     struct tagSearch

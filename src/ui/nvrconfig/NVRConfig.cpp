@@ -47,6 +47,7 @@ namespace
 const int s_nWidth = 868;
 const int s_nHeight = 660;
 const int s_nScheduleChannels = 64;
+const int s_nScheduleItems = 8;        // spans a day of the editor holds unless the device allows fewer
 const int s_nRemoteParameterRight = 3; // "Remote Parameter Settings" among the remote rights
 const char* const s_szDigitalIcon = ":/images/DeviceConfig/Digital_Channel.png";
 const char* const s_szViewIcon = ":/images/MainView/ButtonIcon/StartViewing.png";
@@ -680,9 +681,16 @@ int CNVRConfig::CurrentScheduleIndex() const
 std::unique_ptr<ScheduleWidget> CNVRConfig::MakeScheduleEditor(int options)
 {
     auto editor = std::make_unique<ScheduleWidget>(ScheduleWidget::Options(options), this);
-    if (Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsIPDevice(m_deviceCfg.Working().devType))
-        editor->SetMaxItemNum(4);
+    if (ScheduleItemLimit() != s_nScheduleItems)
+        editor->SetMaxItemNum(ScheduleItemLimit());
     return editor;
+}
+
+int CNVRConfig::ScheduleItemLimit() const
+{
+    return Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsIPDevice(m_deviceCfg.Working().devType)
+               ? 4
+               : s_nScheduleItems;
 }
 
 void CNVRConfig::ShowScheduleName(const QString& name)
@@ -697,13 +705,10 @@ void CNVRConfig::GetChannelSchedule()
 {
     const int index = CurrentScheduleIndex();
     m_iCurScheduleChannel = index + 1;
-    {
-        const std::unique_ptr<ScheduleWidget> editor =
-            MakeScheduleEditor(ScheduleWidget::RecordKind | ScheduleWidget::Apply);
-        const int found =
-            editor->CompareRecordParameters(qDizid::NvrScheduleWeek(m_recordCfg[size_t(index)].Working()));
-        ShowScheduleName(editor->GetTempTextByIndex(found % 11));
-    }
+    // Named without building the editor: its first build would stall the page.
+    const int found = ScheduleWidget::MatchRecordTemplate(
+        qDizid::NvrScheduleWeek(m_recordCfg[size_t(index)].Working()), ScheduleItemLimit());
+    ShowScheduleName(ScheduleWidget::RecordTemplateText(found % 11));
     const Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
     const bool writable =
         m_recordCfg[size_t(index)].Copy().CanWrite() &&

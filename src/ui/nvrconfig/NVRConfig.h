@@ -55,8 +55,8 @@ struct tagNvrActions
 // What the dialog knows of the NVR from the client's list.
 struct tagNvrIdentity
 {
-    QString name;                    // the NVR's stored name
-    QString loginUser;               // the account the client logs in with
+    QString name;                      // the NVR's stored name
+    QString loginUser;                 // the account the client logs in with
     Dizid::CHandle<Dizid::CNVR> nvr{}; // the NVR itself; empty when the list has none
 };
 
@@ -194,6 +194,8 @@ private:
     int CurrentScheduleIndex() const;
     void FillCameraList(QComboBox* cameras);
     std::unique_ptr<ScheduleWidget> MakeScheduleEditor(int options);
+    // The spans a schedule day may hold on this NVR.
+    int ScheduleItemLimit() const;
     void ShowScheduleName(const QString& name);
     void SetUserRow(int row, int entry);
     void PrepareUserDialog(CRemoteUser& dialog, int mode, int entry) const;

@@ -11,6 +11,7 @@
 
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
+#include "NvrLobby.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
@@ -39,6 +40,7 @@
 #include "ui_NVRWndConfig.h"
 
 using DizidTest::CFakeConfigSdk;
+using NvrTest::tagLobby;
 
 namespace
 {
@@ -79,42 +81,6 @@ std::vector<unsigned int> Commands(const std::vector<CFakeConfigSdk::tagCall>& c
         commands.push_back(call.command);
     return commands;
 }
-
-// A group "Lobby<n>" showing the channels of one device at 10.0.0.<n>:8000, not logged in; the
-// client's group and device lists are emptied when it ends (the database keeps its rows, so each
-// test takes its own n).
-struct tagLobby
-{
-    tagLobby(int n, int channels)
-    {
-        Dizid::CHandle<Dizid::CDevice> device =
-            Devices().CreateDeviceByIP("hall" + std::to_string(n), Address(n), 8000, "admin", "secret12", "");
-        std::vector<Dizid::CHandle<Dizid::CChannel>> all;
-        if (!device.Empty() && device->SetOfflineChannels(channels, 0))
-            device->GetAllChannels(all);
-        group = Groups().CreateGroup("Lobby" + std::to_string(n));
-        for (const auto& channel : all)
-            group->CreateStream(channel, 1000);
-        // The pages that make groups hand them to the shared model themselves.
-        if (!group.Empty())
-            Model()->addGroup(group);
-    }
-    ~tagLobby()
-    {
-        if (!group.Empty())
-            Model()->DeleteGroup(group);
-        Groups().ClearWithoutDB();
-        Devices().ClearWithoutDB();
-    }
-    static std::string Address(int n) { return "10.0.0." + std::to_string(n); }
-    static Dizid::CGroupMgr& Groups() { return *Dizid::CSingleton<Dizid::CGroupMgr>::Instance(); }
-    static Dizid::CDeviceMgr& Devices() { return *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance(); }
-    static CGroupModel* Model() { return Dizid::CSingleton<CModelManager>::Instance()->GetGroupModel(); }
-    // The camera rows the shared group model shows for the group, the only one.
-    static int ShownCameras() { return Model()->GroupCount() == 1 ? Model()->GetStreamCount(0) : -1; }
-
-    Dizid::CHandle<Dizid::CGroup> group;
-};
 
 // The NVR carries channel 1 of lobby n's device on the entry after the first inUse.
 tagDEZ_IPPARACFG_V40 WithLobbyChannelOne(int n, int inUse)

@@ -3,6 +3,9 @@
 // a refused record is named, a found record file plays in the remote play window, an account
 // without the search rights is told so by the NVR's name, refused reboots and resets are
 // reported, and a disk format ends as the device says.
+#include "NvrLobby.h"
+#include "ProfileLoader.h"
+#include "RecordingPlan.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/Dudizavu.h"
@@ -11,9 +14,19 @@
 #include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
 #include "ui/models/ModelManager.h"
+#include "ui/nvrconfig/DDNSSettings.h"
+#include "ui/nvrconfig/NTPSettings.h"
+#include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRConfig.h"
+#include "ui/nvrconfig/NVRScheCopy.h"
+#include "ui/nvrconfig/NetAdvanceSettings.h"
 #include "ui/nvrconfig/RemoteUser.h"
 #include "ui/playback/players/RemotePlayWnd.h"
+#include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui_DlgAdvanceSettings.h"
+#include "ui_DlgDDNSSettings.h"
+#include "ui_DlgNTPSettings.h"
+#include "ui_NVRScheCopy.h"
 #include "ui_NVRWndConfig.h"
 #include "ui_RemoteUser.h"
 
@@ -23,8 +36,11 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -69,14 +85,30 @@ private slots:
     void refusedRebootAndResetAreReported_data();
     void refusedRebootAndResetAreReported();
     void formatEndsAsTheDeviceSays();
+    void channelsAndSchedulesReachTheDevice();
+    void networkSettingsAndUsersReachTheDevice();
+    void fileSearchesListWhatTheDeviceRecorded_data();
+    void fileSearchesListWhatTheDeviceRecorded();
+    void closingEndsABusyFileSearch();
+    void logSearchMergesNormalAndSmartEntries();
 
 private:
     int Login(const char* device, const char* user, const char* password);
+    // The dialog on a new log-in of the account (password "<device>-<user>"); null when the
+    // log-in fails or the dialog does not open.
+    std::unique_ptr<tagSiteDialog> OpenDialog(const std::string& device, const std::string& user);
     // The set commands the device took since the last look, in order.
     QStringList WrittenCommands(const char* device) const;
+    // The same as "<command> <channel>".
+    QStringList WrittenWrites(const char* device) const;
     // The record the device keeps for the command on channel 0; empty when none was written.
     template <class Record>
     bool StoredRecord(const char* device, unsigned int getCommand, Record& record) const;
+    // The record as the device answers it now; zeroed when the read fails.
+    template <class Record>
+    static Record DeviceRecord(int login, unsigned int getCommand, int channel);
+    // The file, log and picture searches the device holds open.
+    int OpenSearches(const char* device) const;
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
     std::unique_ptr<CDevSimProcess> m_pSim;
     std::vector<int> m_logins;
@@ -116,6 +148,16 @@ int CNvrSiteTest::Login(const char* device, const char* user, const char* passwo
     return login;
 }
 
+std::unique_ptr<tagSiteDialog> CNvrSiteTest::OpenDialog(const std::string& device, const std::string& user)
+{
+    const int login = Login(device.c_str(), user.c_str(), (device + "-" + user).c_str());
+    if (login < 0)
+        return nullptr;
+    auto site =
+        std::make_unique<tagSiteDialog>(login, QString::fromStdString(device), QString::fromStdString(user));
+    return site->opened ? std::move(site) : nullptr;
+}
+
 // Each device of the kinds the dialog tells apart: every page loads, and a Save without an edit
 // sends no write.
 void CNvrSiteTest::pagesLoadAndAnUneditedSaveWritesNothing_data()
@@ -130,10 +172,9 @@ void CNvrSiteTest::pagesLoadAndAnUneditedSaveWritesNothing()
 {
     QFETCH(QString, device);
     const std::string name = device.toStdString();
-    const int login = Login(name.c_str(), "admin", (name + "-admin").c_str());
-    QVERIFY(login >= 0);
-    tagSiteDialog site(login, device, "admin");
-    QVERIFY(site.opened);
+    const auto siteOpened = OpenDialog(name, "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
     for (int page = 0; page < CNVRConfig::PageCount; ++page)
     {
         site.Ui().m_pListWidget->setCurrentRow(page);
@@ -155,10 +196,9 @@ void CNvrSiteTest::pagesLoadAndAnUneditedSaveWritesNothing()
 // through the simulator.
 void CNvrSiteTest::foundFilePlays()
 {
-    const int login = Login("nvr202", "admin", "nvr202-admin");
-    QVERIFY(login >= 0);
-    tagSiteDialog site(login, "nvr202", "admin");
-    QVERIFY(site.opened);
+    const auto siteOpened = OpenDialog("nvr202", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
     DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Files);
     QVERIFY(ui.m_pcomboBoxChannel->count() > 0);
@@ -183,10 +223,9 @@ void CNvrSiteTest::foundFilePlays()
 // privilege, named by the device.
 void CNvrSiteTest::searchesNeedTheirRights()
 {
-    const int login = Login("dvr194", "viewer", "dvr194-viewer");
-    QVERIFY(login >= 0);
-    tagSiteDialog site(login, "dvr194", "viewer");
-    QVERIFY(site.opened);
+    const auto siteOpened = OpenDialog("dvr194", "viewer");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
     DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Files);
     QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
@@ -201,15 +240,23 @@ void CNvrSiteTest::searchesNeedTheirRights()
 
 QStringList CNvrSiteTest::WrittenCommands(const char* device) const
 {
+    QStringList commands;
+    for (const QString& write : WrittenWrites(device))
+        commands << write.section(' ', 0, 0);
+    return commands;
+}
+
+QStringList CNvrSiteTest::WrittenWrites(const char* device) const
+{
     const QStringList lines =
         QString::fromStdString(m_pSim->Command(std::string("cfgwrites ") + device)).split('\n');
-    QStringList commands;
+    QStringList writes;
     for (const QString& line : lines)
     {
         if (!line.startsWith("ok"))
-            commands << line.section(' ', 0, 0);
+            writes << line;
     }
-    return commands;
+    return writes;
 }
 
 template <class Record>
@@ -230,10 +277,9 @@ bool CNvrSiteTest::StoredRecord(const char* device, unsigned int getCommand, Rec
 // the changed port asks for a reboot; a Save after that writes nothing.
 void CNvrSiteTest::editsReachTheDeviceAndARefusalIsNamed()
 {
-    const int login = Login("nvr202", "admin", "nvr202-admin");
-    QVERIFY(login >= 0);
-    tagSiteDialog site(login, "nvr202", "admin");
-    QVERIFY(site.opened);
+    const auto siteOpened = OpenDialog("nvr202", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
     DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::General);
     ui.m_plineEdit_DeviceName->setText("Depot NVR");
@@ -314,10 +360,9 @@ void CNvrSiteTest::refusedRebootAndResetAreReported()
     QFETCH(QString, action);
     QFETCH(int, error);
     QFETCH(QString, notice);
-    const int login = Login("nvr200", "admin", "nvr200-admin");
-    QVERIFY(login >= 0);
-    tagSiteDialog site(login, "nvr200", "admin");
-    QVERIFY(site.opened);
+    const auto siteOpened = OpenDialog("nvr200", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
     const std::string deny = "deny nvr200 " + action.toStdString() + " ";
     QCOMPARE(m_pSim->Command(deny + std::to_string(error)), std::string("ok"));
     {
@@ -336,10 +381,9 @@ void CNvrSiteTest::refusedRebootAndResetAreReported()
 // format right is told so and nothing is formatted.
 void CNvrSiteTest::formatEndsAsTheDeviceSays()
 {
-    const int login = Login("dvr194", "admin", "dvr194-admin");
-    QVERIFY(login >= 0);
-    tagSiteDialog site(login, "dvr194", "admin");
-    QVERIFY(site.opened);
+    const auto siteOpened = OpenDialog("dvr194", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
     site.dialog.SetFormatPollMilliseconds(100);
     DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::HDD);
@@ -369,10 +413,9 @@ void CNvrSiteTest::formatEndsAsTheDeviceSays()
     QCOMPARE(site.LastNotice(), QString("dvr194 Hard disk 1 Hard disk 2  HDD formatting failed!"));
     QCOMPARE(m_pSim->Command("format dvr194 normal"), std::string("ok"));
 
-    const int viewer = Login("dvr194", "viewer", "dvr194-viewer");
-    QVERIFY(viewer >= 0);
-    tagSiteDialog refused(viewer, "dvr194", "viewer");
-    QVERIFY(refused.opened);
+    const auto refusedOpened = OpenDialog("dvr194", "viewer");
+    QVERIFY(refusedOpened != nullptr);
+    tagSiteDialog& refused = *refusedOpened;
     refused.Ui().m_pListWidget->setCurrentRow(CNVRConfig::HDD);
     QTableWidget* shown = refused.Ui().m_pHDDTreeView;
     QCOMPARE(shown->rowCount(), 2);
@@ -386,6 +429,453 @@ void CNvrSiteTest::formatEndsAsTheDeviceSays()
     QTRY_COMPARE(refused.notices.size(), 1);
     QCOMPARE(refused.LastNotice(), QString("dvr194 No privilege to format HDD."));
     QVERIFY(refused.dialog.isEnabled());
+}
+
+template <class Record>
+Record CNvrSiteTest::DeviceRecord(int login, unsigned int getCommand, int channel)
+{
+    Record record;
+    std::memset(&record, 0, sizeof(record));
+    if (!DEZ_GetDVRConfig(login, getCommand, channel, &record, sizeof(record), nullptr))
+        std::memset(&record, 0, sizeof(record));
+    return record;
+}
+
+int CNvrSiteTest::OpenSearches(const char* device) const
+{
+    const std::string answer = m_pSim->Command(std::string("searches ") + device);
+    return answer.rfind("ok ", 0) == 0 ? std::stoi(answer.substr(3)) : -1;
+}
+
+namespace
+{
+QString FieldText(const char* field, size_t size)
+{
+    return QString::fromLatin1(field, int(strnlen(field, size)));
+}
+
+bool SameBytes(const void* first, const void* second, size_t size)
+{
+    return std::memcmp(first, second, size) == 0;
+}
+
+// The week the schedule editor is given: Monday 08:00-12:00, event recording.
+ScheduleWeek EditedWeek()
+{
+    ScheduleWeek week;
+    week[0] = {{QTime(8, 0), QTime(12, 0), ScheduleTimeItem::Event}};
+    return week;
+}
+
+int RowOfText(QTableWidget* table, const QString& text)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        if (table->item(row, 0) != nullptr && table->item(row, 0)->text() == text)
+            return row;
+    }
+    return -1;
+}
+
+QTreeWidgetItem* PermissionRow(QTreeWidget* tree, int code)
+{
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+    {
+        if (tree->topLevelItem(row)->data(0, Qt::UserRole).toInt() == code)
+            return tree->topLevelItem(row);
+    }
+    return nullptr;
+}
+} // namespace
+
+// nvr202 drops its second IP channel and takes the camera of a group, and one channel's edited
+// schedule is copied to two others: the device holds exactly those changes, every other source
+// entry, header and schedule as it was, and a second Save writes nothing.
+void CNvrSiteTest::channelsAndSchedulesReachTheDevice()
+{
+    const NvrTest::tagLobby lobby(70, 1);
+    QTRY_COMPARE(NvrTest::tagLobby::ShownCameras(), 1);
+    const auto siteOpened = OpenDialog("nvr202", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
+    const int login = site.dialog.m_iUserID;
+    const auto channelsBefore = DeviceRecord<tagDEZ_IPPARACFG_V40>(login, DEZ_GET_IPPARACFG_V40, 0);
+    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::Schedule);
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::Channels);
+    QListWidget* channels = ui.m_pDigitalView;
+    const int listed = channels->count();
+    QVERIFY(listed >= 3);
+    channels->setCurrentRow(1);
+    const int removed = channels->currentItem()->data(Qt::UserRole).toInt();
+    {
+        const auto confirmed = DizidTest::AnswerQuestion(true);
+        QTest::mouseClick(ui.m_pDigitalRemBtn, Qt::LeftButton);
+        QVERIFY(confirmed.Answered());
+    }
+    QCOMPARE(channels->count(), listed - 1);
+    {
+        const auto add = DizidTest::OnDialog<CNVRChannel>(
+            [](CNVRChannel* dialog)
+            {
+                dialog->OnBtnSelectAllClick();
+                dialog->SlotSettings();
+            });
+        QTest::mouseClick(ui.m_pDigitalAddBtn, Qt::LeftButton);
+        QVERIFY(add.Answered());
+    }
+    QCOMPARE(channels->count(), listed);
+    const int added = channels->currentItem()->data(Qt::UserRole).toInt();
+
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::Schedule);
+    QComboBox* cameras = ui.m_pComboBoxChannel;
+    QVERIFY(cameras->count() >= 4);
+    cameras->setCurrentIndex(0);
+    const int edited = cameras->currentData().toInt() + 1;
+    {
+        const auto editor = DizidTest::OnDialog<ScheduleWidget>(
+            [](ScheduleWidget* dialog)
+            {
+                dialog->SetRecordParameters(EditedWeek());
+                dialog->accept();
+            });
+        site.dialog.OnShowRecordTempNVR();
+        QVERIFY(editor.Answered());
+    }
+    std::vector<int> copiedTo;
+    {
+        const auto copy = DizidTest::OnDialog<NVRScheCopy>(
+            [&copiedTo](NVRScheCopy* dialog)
+            {
+                QTableWidget* rows = dialog->Form()->m_ptableWidgetStream;
+                for (const int row : {0, 2})
+                {
+                    rows->item(row, 0)->setCheckState(Qt::Checked);
+                    copiedTo.push_back(rows->item(row, 0)->data(Qt::UserRole).toInt() + 1);
+                }
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+        QTest::mouseClick(ui.m_pbtnScheduleCopy, Qt::LeftButton);
+        QVERIFY(copy.Answered());
+    }
+    QCOMPARE(copiedTo.size(), size_t(2));
+    const int untouched = cameras->itemData(2).toInt() + 1; // row 1 of the copy dialog
+    const auto untouchedBefore = DeviceRecord<DEZ_RECORD_V30>(login, DEZ_GET_RECORDCFG_V30, untouched);
+
+    m_pSim->Command("cfgwrites nvr202");
+    site.dialog.ClickSaveBtn();
+    QCOMPARE(site.LastNotice(), QString("Save successful."));
+    std::vector<int> scheduled = {edited, copiedTo[0], copiedTo[1]};
+    std::sort(scheduled.begin(), scheduled.end());
+    QStringList expected = {QString("%1 0").arg(DEZ_SET_IPPARACFG_V40)};
+    for (const int channel : scheduled)
+        expected << QString("%1 %2").arg(DEZ_SET_RECORDCFG_V30).arg(channel);
+    QCOMPARE(WrittenWrites("nvr202"), expected);
+
+    const auto channelsAfter = DeviceRecord<tagDEZ_IPPARACFG_V40>(login, DEZ_GET_IPPARACFG_V40, 0);
+    QVERIFY(SameBytes(&channelsAfter, &channelsBefore, offsetof(tagDEZ_IPPARACFG_V40, ipDevices)));
+    for (int entry = 0; entry < DEZ_MAX_CHANNELS; ++entry)
+    {
+        if (entry != removed && entry != added)
+            QVERIFY2(SameBytes(&channelsAfter.ipChanSources[entry], &channelsBefore.ipChanSources[entry],
+                               sizeof(DEZ_STREAM_MODE)),
+                     qPrintable(QString("entry %1").arg(entry)));
+    }
+    if (removed != added)
+        QCOMPARE(int(channelsAfter.ipChanSources[removed].direct.srcDevIndex), 0);
+    const DEZ_SOURCE_DIRECT& source = channelsAfter.ipChanSources[added].direct;
+    QCOMPARE(int(channelsAfter.ipChanSources[added].srcKind), 0);
+    QCOMPARE(int(source.srcDevChannel), 1);
+    QVERIFY(source.srcDevIndex >= 1 && source.srcDevIndex <= DEZ_MAX_IP_DEVICES);
+    const DEZ_IPDEVINFO& camera = channelsAfter.ipDevices[source.srcDevIndex - 1];
+    QCOMPARE(FieldText(camera.ipDevAddress.ipv4, sizeof(camera.ipDevAddress.ipv4)),
+             QString::fromStdString(NvrTest::tagLobby::Address(70)));
+    QCOMPARE(int(camera.ipDevPort), 8000);
+    QCOMPARE(int(camera.ipDevEnable), 1);
+
+    for (const int channel : scheduled)
+    {
+        const auto schedule = DeviceRecord<DEZ_RECORD_V30>(login, DEZ_GET_RECORDCFG_V30, channel);
+        QCOMPARE(schedule.recordEnabled, 1u);
+        QCOMPARE(int(schedule.days[0].allDay), 0);
+        QCOMPARE(std::vector<int>({schedule.segments[0][0].startHour, schedule.segments[0][0].stopHour,
+                                   schedule.segments[0][0].segmentType}),
+                 std::vector<int>({8, 12, 3}));
+        QCOMPARE(int(schedule.segments[0][1].stopHour), 0);
+    }
+    const auto untouchedAfter = DeviceRecord<DEZ_RECORD_V30>(login, DEZ_GET_RECORDCFG_V30, untouched);
+    QVERIFY(SameBytes(&untouchedAfter, &untouchedBefore, sizeof(DEZ_RECORD_V30)));
+
+    site.dialog.ClickSaveBtn();
+    QCOMPARE(site.LastNotice(), QString("Save successful."));
+    QCOMPARE(WrittenWrites("nvr202"), QStringList());
+}
+
+// nvr200's address, port, NTP, DDNS and advanced settings, and an account added with a right,
+// then modified, then removed: each Save writes only its records, the device answers the values
+// given, the account's password is the one typed, and a last Save writes nothing.
+void CNvrSiteTest::networkSettingsAndUsersReachTheDevice()
+{
+    const auto siteOpened = OpenDialog("nvr200", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
+    const int login = site.dialog.m_iUserID;
+    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::Network);
+    ui.m_plineEdit_IPAddress->setText("127.0.0.66");
+    const int port = ui.m_plineEdit_DevicePort->text().toInt() + 1;
+    ui.m_plineEdit_DevicePort->setText(QString::number(port));
+    {
+        const auto ntp = DizidTest::OnDialog<CNTPSettings>(
+            [](CNTPSettings* dialog)
+            {
+                dialog->Form()->m_plineEdit_Server->setText("time.example");
+                dialog->Form()->m_plineEdit_Time->setText("90");
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+        QTest::mouseClick(ui.pNTPBtn, Qt::LeftButton);
+        QVERIFY(ntp.Answered());
+    }
+    int ddnsType = -1;
+    {
+        const auto ddns = DizidTest::OnDialog<CDDNSSettings>(
+            [&ddnsType](CDDNSSettings* dialog)
+            {
+                DizidUiForMac::Ui_DlgDDNSSettings& form = *dialog->Form();
+                form.m_pcheckBox_EnableDDNS->setChecked(true);
+                form.m_pcomboBox_Protocol->setCurrentIndex(1);
+                ddnsType = form.m_pcomboBox_Protocol->currentData().toInt();
+                form.m_plineEdit_ServerName->setText("members.example");
+                form.m_plineEdit_Domain->setText("depot.example");
+                form.m_plineEdit_UserName->setText("depot");
+                form.m_plineEdit_Password->setText("fresh");
+                form.m_plineEdit_ConfirmPassword->setText("fresh");
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+        QTest::mouseClick(ui.pDDNSBtn, Qt::LeftButton);
+        QVERIFY(ddns.Answered());
+    }
+    {
+        const auto advanced = DizidTest::OnDialog<CNetAdvanceSettings>(
+            [](CNetAdvanceSettings* dialog)
+            {
+                dialog->Form()->m_plineEdit_DNS1->setText("127.0.0.53");
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+        QTest::mouseClick(ui.pAdvanceBtn, Qt::LeftButton);
+        QVERIFY(advanced.Answered());
+    }
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::User);
+    const int grant = 13;
+    {
+        const auto add = DizidTest::OnDialog<CRemoteUser>(
+            [grant](CRemoteUser* user)
+            {
+                user->Form()->m_pUserName->setText("porter");
+                user->Form()->m_pPassword->setText("Porter2026");
+                user->Form()->m_pVerifyPassword->setText("Porter2026");
+                if (QTreeWidgetItem* right = PermissionRow(user->Form()->m_pLeftTreeView, grant))
+                    right->setCheckState(0, Qt::Checked);
+                QTest::keyClick(user, Qt::Key_Return);
+            });
+        QTest::mouseClick(ui.m_pUserAddBtn, Qt::LeftButton);
+        QVERIFY(add.Answered());
+    }
+
+    m_pSim->Command("cfgwrites nvr200");
+    {
+        const auto declined = DizidTest::AnswerQuestion(false); // the port needs a reboot
+        site.dialog.ClickSaveBtn();
+        QVERIFY(declined.Answered());
+    }
+    QCOMPARE(WrittenCommands("nvr200"),
+             QStringList({QString::number(DEZ_SET_NETCFG_V30), QString::number(DEZ_SET_NTPCFG),
+                          QString::number(DEZ_SET_DDNSCFG_V30), QString::number(DEZ_SET_USERCFG_V30)}));
+    const auto net = DeviceRecord<DEZ_NETCFG_V30>(login, DEZ_GET_NETCFG_V30, -1);
+    QCOMPARE(FieldText(net.netIpAddress.ipv4, sizeof(net.netIpAddress.ipv4)), QString("127.0.0.66"));
+    QCOMPARE(int(net.netPort), port);
+    QCOMPARE(FieldText(net.netDns1.ipv4, sizeof(net.netDns1.ipv4)), QString("127.0.0.53"));
+    const auto ntp = DeviceRecord<DEZ_NTPPARA>(login, DEZ_GET_NTPCFG, -1);
+    QCOMPARE(FieldText(ntp.server, sizeof(ntp.server)), QString("time.example"));
+    QCOMPARE(int(ntp.intervalMinutes), 90);
+    const auto ddns = DeviceRecord<DEZ_DDNSPARA_V30>(login, DEZ_GET_DDNSCFG_V30, -1);
+    QVERIFY(ddnsType >= 0);
+    QCOMPARE(int(ddns.ddnsType), ddnsType);
+    const auto& entry = ddns.ddnsEntries[ddnsType];
+    QCOMPARE(FieldText(entry.ddnsServer, sizeof(entry.ddnsServer)), QString("members.example"));
+    QCOMPARE(FieldText(entry.ddnsDomain, sizeof(entry.ddnsDomain)), QString("depot.example"));
+    QCOMPARE(FieldText(entry.ddnsUserName, sizeof(entry.ddnsUserName)), QString("depot"));
+    QCOMPARE(entry.ddnsPassword[0], '\0'); // never answered
+    const auto userEntry = [login]
+    {
+        const auto users = DeviceRecord<DEZ_USER_V30>(login, DEZ_GET_USERCFG_V30, -1);
+        for (const DEZ_USER_INFO_V30& user : users.users)
+        {
+            if (FieldText(user.name, sizeof(user.name)) == "porter")
+                return std::make_pair(true, user);
+        }
+        return std::make_pair(false, DEZ_USER_INFO_V30{});
+    };
+    QVERIFY(userEntry().first);
+    QVERIFY(userEntry().second.remoteRights[3] != 0);
+    QCOMPARE(m_pSim->Command("userpass nvr200 porter Porter2026"), std::string("ok match"));
+
+    QTableWidget* accounts = ui.m_pUserTreeView;
+    accounts->setCurrentCell(RowOfText(accounts, "porter"), 0);
+    {
+        const auto modify = DizidTest::OnDialog<CRemoteUser>(
+            [grant](CRemoteUser* user)
+            {
+                if (QTreeWidgetItem* right = PermissionRow(user->Form()->m_pLeftTreeView, grant))
+                    right->setCheckState(0, Qt::Unchecked);
+                QTest::keyClick(user, Qt::Key_Return);
+            });
+        QTest::mouseClick(ui.m_pUserModifyBtn, Qt::LeftButton);
+        QVERIFY(modify.Answered());
+    }
+    site.dialog.ClickSaveBtn();
+    QCOMPARE(site.LastNotice(), QString("Save successful."));
+    QCOMPARE(WrittenCommands("nvr200"), QStringList({QString::number(DEZ_SET_USERCFG_V30)}));
+    QCOMPARE(int(userEntry().second.remoteRights[3]), 0);
+    QCOMPARE(m_pSim->Command("userpass nvr200 porter Porter2026"), std::string("ok match"));
+
+    accounts->setCurrentCell(RowOfText(accounts, "porter"), 0);
+    {
+        const auto confirmed = DizidTest::AnswerQuestion(true);
+        QTest::mouseClick(ui.m_pUserRemoveBtn, Qt::LeftButton);
+        QVERIFY(confirmed.Answered());
+    }
+    QCOMPARE(RowOfText(accounts, "porter"), -1);
+    site.dialog.ClickSaveBtn();
+    QCOMPARE(WrittenCommands("nvr200"), QStringList({QString::number(DEZ_SET_USERCFG_V30)}));
+    QVERIFY(!userEntry().first);
+
+    site.dialog.ClickSaveBtn();
+    QCOMPARE(site.LastNotice(), QString("Save successful."));
+    QCOMPARE(WrittenCommands("nvr200"), QStringList());
+}
+
+// Searches of nvr202's first channel over windows its recording plan fills with exactly that
+// many files: all of them listed in pages, none found said once, every search closed.
+void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << 0;
+    QTest::newRow("50") << 50;
+    QTest::newRow("51") << 51;
+    QTest::newRow("120") << 120;
+}
+
+void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded()
+{
+    QFETCH(int, count);
+    DevSim::tagSiteProfile profile;
+    std::string error;
+    QVERIFY2(
+        DevSim::CProfileLoader::LoadFile(CDevSimProcess::ProfilePath("capability-site.xml"), profile, error),
+        error.c_str());
+    const auto device =
+        std::find_if(profile.devices.begin(), profile.devices.end(),
+                     [](const DevSim::tagDeviceProfile& one) { return one.name == "nvr202"; });
+    QVERIFY(device != profile.devices.end());
+    const auto siteOpened = OpenDialog("nvr202", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
+    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::Files);
+    QVERIFY(ui.m_pcomboBoxChannel->count() > 0);
+    ui.m_pcomboBoxChannel->setCurrentIndex(0);
+    const uint32_t channel = ui.m_pcomboBoxChannel->currentData().toUInt() + 1;
+
+    // From inside the first recording to inside the count-th: exactly count of them overlap.
+    const int64_t now = std::time(nullptr);
+    const DevSim::CRecordingPlan plan = DevSim::CRecordingPlan::ForDevice(*device);
+    const std::vector<DevSim::tagPlanSegment> days =
+        plan.Segments(channel, now - 10 * 86400, now - 3600, now);
+    QVERIFY(days.size() > 121);
+    int64_t from = now - 60 * 86400; // before the disks reach: nothing
+    int64_t to = from + 3600;
+    if (count > 0)
+    {
+        from = days[0].begin + 1;
+        to = days[size_t(count) - 1].end - 1;
+    }
+    QCOMPARE(int(plan.Segments(channel, from, to, now).size()), count);
+    ui.m_pFileStartDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(from));
+    ui.m_pFileStopDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(to));
+    QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
+    QTableWidget* files = ui.m_pFileTableView;
+    QTRY_COMPARE_WITH_TIMEOUT(files->rowCount(), count, 20000);
+    auto* worker = site.dialog.findChild<RemoteFileSearchThread*>();
+    QVERIFY(worker != nullptr);
+    QTRY_VERIFY(!worker->isRunning());
+    QCOMPARE(files->rowCount(), count);
+    if (count == 0)
+        QTRY_COMPARE(site.notices.size(), 1);
+    else
+    {
+        QCOMPARE(files->item(count - 1, 0)->text(), QString::number(count));
+        QCOMPARE(files->item(0, 1)->text(), QString::fromStdString(days[0].name));
+        QCOMPARE(files->item(count - 1, 1)->text(), QString::fromStdString(days[size_t(count) - 1].name));
+        QCOMPARE(site.notices.size(), 0);
+    }
+    QCOMPARE(OpenSearches("nvr202"), 0);
+}
+
+// Closing the dialog while the device answers every ask "busy" ends the search at once and
+// closes it on the device.
+void CNvrSiteTest::closingEndsABusyFileSearch()
+{
+    const auto siteOpened = OpenDialog("nvr202", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
+    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::Files);
+    QCOMPARE(m_pSim->Command("search nvr202 busy"), std::string("ok"));
+    QCOMPARE(OpenSearches("nvr202"), 0);
+    QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
+    auto* worker = site.dialog.findChild<RemoteFileSearchThread*>();
+    QVERIFY(worker != nullptr);
+    QVERIFY(worker->isRunning());
+    QCOMPARE(OpenSearches("nvr202"), 1);
+    site.dialog.OnClose();
+    QVERIFY(!site.dialog.isVisible());
+    QVERIFY(!worker->isRunning());
+    QCOMPARE(OpenSearches("nvr202"), 0);
+    QCOMPARE(m_pSim->Command("search nvr202 normal"), std::string("ok"));
+    QCOMPARE(ui.m_pFileTableView->rowCount(), 0);
+    QVERIFY(site.notices.isEmpty());
+}
+
+// The device log of nvr202 with entries of its own and the SMART entries of its disk: one search
+// lists both, oldest first, and both searches are closed.
+void CNvrSiteTest::logSearchMergesNormalAndSmartEntries()
+{
+    QCOMPARE(m_pSim->Command("devlog nvr202 120"), std::string("ok"));
+    const auto siteOpened = OpenDialog("nvr202", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
+    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::Log);
+    const QStringList counts = QString::fromStdString(m_pSim->Command("devlog nvr202")).split(' ');
+    QCOMPARE(counts.size(), 3);
+    const int ordinary = counts[1].toInt();
+    const int smart = counts[2].toInt();
+    QVERIFY(ordinary >= 120);
+    QVERIFY(smart > 0);
+    QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
+    QTableWidget* rows = ui.m_pLogTreeView;
+    QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), ordinary + smart, 20000);
+    auto* worker = site.dialog.findChild<RemoteLogSearchThread*>();
+    QVERIFY(worker != nullptr);
+    QTRY_VERIFY(!worker->isRunning());
+    QCOMPARE(rows->rowCount(), ordinary + smart);
+    for (int row = 1; row < rows->rowCount(); ++row)
+        QVERIFY2(rows->item(row - 1, 1)->text() <= rows->item(row, 1)->text(),
+                 qPrintable(QString::number(row)));
+    QCOMPARE(rows->item(rows->rowCount() - 1, 0)->text(), QString::number(ordinary + smart));
+    QCOMPARE(OpenSearches("nvr202"), 0);
+    QVERIFY(site.notices.isEmpty());
 }
 
 QTEST_MAIN(CNvrSiteTest)

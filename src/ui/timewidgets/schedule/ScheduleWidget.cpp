@@ -22,6 +22,47 @@ Dizid::CRecordScheduleMgr* Store()
 {
     return Dizid::CSingleton<Dizid::CRecordScheduleMgr>::Instance();
 }
+
+// The text of a template row of the kind at base: the stored name, else the row's default; the
+// last of rowCount rows is "Custom".
+QString TemplateRowText(int base, bool recordLike, int row, int rowCount)
+{
+    if (row == rowCount - 1)
+        return ScheduleWidget::tr("Custom");
+    if (row < kStoredRows)
+    {
+        const Dizid::CRecordSchedule* stored =
+            Store()->GetRecordSchedule(static_cast<unsigned long>(base + row));
+        if (stored && !stored->GetTemplateName().empty())
+            return qDizid::ConvertToUnicode(stored->GetTemplateName().c_str(), false);
+    }
+    if (row == 0)
+        return ScheduleWidget::tr("Day Template");
+    if (row == 1)
+        return ScheduleWidget::tr("Business Day");
+    if (recordLike && row == 2)
+        return ScheduleWidget::tr("Alarm Template");
+    return ScheduleWidget::tr("Template%1").arg(recordLike ? row - 2 : row - 1, 2, 10, QLatin1Char('0'));
+}
+
+// The store index of the first template of the kind at base equal to the week, or -1.
+int MatchTemplate(const ScheduleWeek& week, int base, int maxItems)
+{
+    Dizid::CRecordSchedule::Week days;
+    for (auto it = week.constBegin(); it != week.constEnd(); ++it)
+    {
+        std::vector<Dizid::CRecordingTime> periods;
+        for (const ScheduleData& span : it.value())
+            if (span.timeStart != span.timeStop)
+                periods.push_back(qDizid::ToRecordingTime(span));
+        days.push_back(periods);
+    }
+    Dizid::CRecordScheduleMgr* store = Store();
+    store->InitSchedules();
+    const unsigned long found = store->MathRecordSchedule(days, static_cast<unsigned long>(base), kStoredRows,
+                                                          maxItems == 8 ? 0 : maxItems);
+    return found == Dizid::CRecordScheduleMgr::s_nNoMatch ? -1 : int(found);
+}
 } // namespace
 
 ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
@@ -151,19 +192,6 @@ void ScheduleWidget::InitKind()
 
 void ScheduleWidget::InitRows()
 {
-    QStringList texts = {tr("Day Template"), tr("Business Day")};
-    if (IsRecordLikeKind())
-    {
-        texts << tr("Alarm Template");
-        for (int i = 1; i <= 8; ++i)
-            texts << tr("Template%1").arg(i, 2, 10, QLatin1Char('0'));
-    }
-    else
-    {
-        for (int i = 1; i <= 9; ++i)
-            texts << tr("Template%1").arg(i, 2, 10, QLatin1Char('0'));
-    }
-    texts << tr("Custom");
     auto* validator = new CRegExpValidator(kNameBytes, this);
     for (int row = 0; row < m_rows.size(); ++row)
     {
@@ -171,15 +199,7 @@ void ScheduleWidget::InitRows()
         comb->SetShowOption(CRadioEditComb::ShowChoice);
         comb->SetValidator(validator);
         comb->SetId(RowId(row));
-        QString text = texts.at(row);
-        if (row < kStoredRows)
-        {
-            const Dizid::CRecordSchedule* stored =
-                Store()->GetRecordSchedule(static_cast<unsigned long>(m_base + row));
-            if (stored && !stored->GetTemplateName().empty())
-                text = qDizid::ConvertToUnicode(stored->GetTemplateName().c_str(), false);
-        }
-        comb->SetText(text);
+        comb->SetText(TemplateRowText(m_base, IsRecordLikeKind(), row, m_rows.size()));
         connect(comb, &CRadioEditComb::SignalSelected, this, &ScheduleWidget::OnTempChanged);
     }
 }
@@ -225,20 +245,18 @@ void ScheduleWidget::SetRecordParameters(const ScheduleWeek& week)
 
 int ScheduleWidget::CompareRecordParameters(const ScheduleWeek& week) const
 {
-    Dizid::CRecordSchedule::Week days;
-    for (auto it = week.constBegin(); it != week.constEnd(); ++it)
-    {
-        std::vector<Dizid::CRecordingTime> periods;
-        for (const ScheduleData& span : it.value())
-            if (span.timeStart != span.timeStop)
-                periods.push_back(qDizid::ToRecordingTime(span));
-        days.push_back(periods);
-    }
-    Dizid::CRecordScheduleMgr* store = Store();
-    store->InitSchedules();
-    const unsigned long found = store->MathRecordSchedule(days, static_cast<unsigned long>(m_base),
-                                                          kStoredRows, m_maxItems == 8 ? 0 : m_maxItems);
-    return found == Dizid::CRecordScheduleMgr::s_nNoMatch ? -1 : int(found);
+    return MatchTemplate(week, m_base, m_maxItems);
+}
+
+int ScheduleWidget::MatchRecordTemplate(const ScheduleWeek& week, int maxItems)
+{
+    return MatchTemplate(week, 0, maxItems);
+}
+
+QString ScheduleWidget::RecordTemplateText(int id)
+{
+    const int rows = 12; // three named templates, eight numbered, "Custom"
+    return TemplateRowText(0, true, id >= 0 && id < rows - 1 ? id : rows - 1, rows);
 }
 
 ScheduleWeek ScheduleWidget::GetRecordParameters() const

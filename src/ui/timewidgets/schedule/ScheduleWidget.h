@@ -49,6 +49,11 @@ public:
     ScheduleWeek GetRecordParameters() const;
     QString GetTempText() const;
     QString GetTempTextByIndex(int id) const;
+    // The same for the record templates without building an editor (its first build loads its
+    // pictures): the store index of the first equal to the week or -1, with the item limit of
+    // SetMaxItemNum; the text of template id's row, "Custom"'s for an id of no template.
+    static int MatchRecordTemplate(const ScheduleWeek& week, int maxItems);
+    static QString RecordTemplateText(int id);
     void SetMaxItemNum(int n);
     void SetPCNVRMode();
 

@@ -466,6 +466,13 @@ void ScheduleTest::editorMatchesTemplates()
     QCOMPARE(custom.GetTempTextByIndex(-1), QString("Custom"));
     QCOMPARE(custom.GetTempTextByIndex(42), QString("Custom"));
     QCOMPARE(custom.GetTempTextByIndex(1), QString("Weekday"));
+
+    // Without an editor: the same matches and the same row texts.
+    QCOMPARE(ScheduleWidget::MatchRecordTemplate(allDay, 8), 0);
+    QCOMPARE(ScheduleWidget::MatchRecordTemplate(weekday, 8), 1);
+    QCOMPARE(ScheduleWidget::MatchRecordTemplate(own, 8), -1);
+    for (const int id : {-1, 0, 1, 2, 3, 10, 11, 42})
+        QCOMPARE(ScheduleWidget::RecordTemplateText(id), custom.GetTempTextByIndex(id));
 }
 
 // IP devices: at most 4 periods a day shown and drawn; a week holding the first 4 of a template's
@@ -491,6 +498,8 @@ void ScheduleTest::editorCapsIpDevicesAtFourPeriods()
     QCOMPARE(editor.CompareRecordParameters(week), -1);
     editor.SetMaxItemNum(4);
     QCOMPARE(editor.CompareRecordParameters(week), index);
+    QCOMPARE(ScheduleWidget::MatchRecordTemplate(week, 8), -1);
+    QCOMPARE(ScheduleWidget::MatchRecordTemplate(week, 4), index);
     Choose(editor, index);
     QCOMPARE(editor.GetRecordParameters().value(0).size(), size_t(4));
 
