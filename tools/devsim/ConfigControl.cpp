@@ -193,6 +193,12 @@ std::string UserPassword(CSimDevice& device, const std::vector<std::string>& arg
     }
     return matches ? "ok match" : "ok differs";
 }
+// The next access-camera write of the device ends as failed.
+std::string AccessFail(CSimDevice& device, const std::vector<std::string>&)
+{
+    device.Gate().ArmOnce("accessfail");
+    return "ok";
+}
 } // namespace
 
 const std::vector<tagControlCommand>& ConfigControlCommands()
@@ -204,6 +210,7 @@ const std::vector<tagControlCommand>& ConfigControlCommands()
         {"format", 1, 1, Format},
         {"longop", 1, 2, LongOperationCommand},
         {"userpass", 2, 2, UserPassword},
+        {"accessfail", 0, 0, AccessFail},
     };
     return commands;
 }
