@@ -591,6 +591,9 @@ void Ui_CStreamConfigClass::SetupQuality()
     gridLayout->addWidget(m_pcomboBox_AudioEncType, 17, 1);
     gridLayout->addWidget(m_plabel_AudioInputType, 18, 0);
     gridLayout->addWidget(m_pcomboBox_AudioInputType, 18, 1);
+    // Fixed-width fields cap a grid at their widths, below what the stream rows need: a column
+    // that may grow lifts the cap.
+    gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     formLayout_3->addRow(gridLayout);
 
     for (QWidget* event : EventWidgets())
