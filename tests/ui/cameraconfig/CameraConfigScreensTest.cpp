@@ -4,6 +4,7 @@
 // pages; the image parameter dialog on three of its groups, the "Copy to" dialog, the stream
 // media server dialog and the PTZ panel "Test" opens.  Each must show something (not a single
 // colour).
+#include "AbilityLists.h"
 #include "CcdCapability.h"
 #include "PictureFixture.h"
 
@@ -227,6 +228,7 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
 {
     auto ability = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
     std::memset(ability.get(), 0, sizeof(*ability));
+    AddAbilityList(*ability, DEZ_ABILITY_LIST_FRAME_RATES, {{"Full Frame", 0}, {"16", 12}, {"8", 9}});
     const Dizid::AudioVideoCompressInfo capability;
     AdvancedResolutionCfg encoding(nullptr, true);
     encoding.m_userId = 4;
