@@ -3,7 +3,10 @@
 // edited bytes, and a page saved without an edit sends no write at all.
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
+#include "support/DialogDriver.h"
 #include "support/TestDatabase.h"
+#include "ui/cameraconfig/AdvancedRecordCfg.h"
+#include "ui/cameraconfig/AdvancedRecordCfgForm.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
 #include "ui/cameraconfig/DetectionLogic.h"
 #include "ui/cameraconfig/StreamConfig.h"
@@ -70,6 +73,7 @@ private slots:
     void DetectionPagesChangeOnlyTheirBlocks();
     void AccessCameraInterfaceIsWrittenInTheBackground();
     void StreamAbilityFollowsTheStreamAndResolution();
+    void AdvancedRecordSettingsAreReadBack();
 
 private:
     static void Devices();
@@ -392,4 +396,58 @@ void CStreamConfigSiteTest::StreamAbilityFollowsTheStreamAndResolution()
     QCOMPARE(lists(3, 1, 140).at(DEZ_ABILITY_LIST_BITRATES).back(), 19); // CIF events
     QVERIFY(lists(4, 3, 140).empty());
     QVERIFY(lists(1, 3, 116).empty());
+}
+
+// The advanced record dialog's pre-record, post-record and days to keep reach the DVR and come
+// back when the page reads the camera again.
+void CStreamConfigSiteTest::AdvancedRecordSettingsAreReadBack()
+{
+    const tagSiteDevice& device = s_devices[0];
+    const DizidTest::CTestDatabase templates;
+    QVERIFY(User(device) >= 0);
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    m_logs.clear();
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnShedule->click();
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedRecordCfg>(
+            [](AdvancedRecordCfg* dialog)
+            {
+                DizidUiForMac::Ui_AdvancedRecordCfgClass& form = dialog->Form();
+                form.m_pcomboBox_PreRecord->setCurrentIndex(form.m_pcomboBox_PreRecord->findData(2u));
+                form.m_pcomboBox_PostRecord->setCurrentIndex(form.m_pcomboBox_PostRecord->findData(3u));
+                form.m_plineEdit_Duration->setText(QStringLiteral("30"));
+                dialog->SlotSettings();
+            });
+        ui.m_pBtnAdvanced->click();
+        QVERIFY(answer.Answered());
+    }
+    ui.m_pbtnScheduleSave->click();
+    const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_RECORDCFG_V30);
+    QCOMPARE(stored.size(), sizeof(DEZ_RECORD_V30));
+    DEZ_RECORD_V30 record;
+    std::memcpy(&record, stored.data(), sizeof(record));
+    QCOMPARE(record.preRecordCode, 2u);
+    QCOMPARE(record.postRecordCode, 3u);
+    QCOMPARE(record.expiryDays, 30u);
+    QCOMPARE(m_logs, std::vector<int>{601});
+
+    // Read again by a new page: the dialog shows what the device keeps.
+    page = MakePage(device);
+    page->Form().btnShedule->click();
+    QString shown;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedRecordCfg>(
+            [&shown](AdvancedRecordCfg* dialog)
+            {
+                DizidUiForMac::Ui_AdvancedRecordCfgClass& form = dialog->Form();
+                shown = form.m_pcomboBox_PreRecord->currentText() + " " +
+                        form.m_pcomboBox_PostRecord->currentText() + " " + form.m_plineEdit_Duration->text();
+                dialog->reject();
+            });
+        page->Form().m_pBtnAdvanced->click();
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(shown, QStringLiteral("10s 1m 30"));
 }
