@@ -392,6 +392,10 @@ int AnswerAbility(const CSimDevice& device, uint32_t ability, const std::vector<
     {
         return AnswerCompressionAbility(device, input, answer);
     }
+    if (ability == kStreamCompressionAbility)
+    {
+        return AnswerStreamCompressionAbility(device, input, answer);
+    }
     for (const auto& entry : kDocuments)
     {
         if (entry.ability == ability)

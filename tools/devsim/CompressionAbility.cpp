@@ -119,4 +119,61 @@ int AnswerCompressionAbility(const CSimDevice& device, const std::vector<uint8_t
     answer.assign(bytes, bytes + sizeof *record);
     return DEZ_ERR_NONE;
 }
+
+int AnswerStreamCompressionAbility(const CSimDevice& device, const std::vector<uint8_t>& input,
+                                   std::vector<uint8_t>& answer)
+{
+    constexpr size_t kQuerySize = 140;
+    constexpr size_t kRecordAt = 24;
+    if ((DeviceKindOf(device.Profile()) & kKindOther) != 0)
+    {
+        return DEZ_ERR_UNSUPPORTED;
+    }
+    uint32_t size = 0;
+    int32_t channel = 0;
+    DEZ_COMPRESSIONCFG_V30 compression;
+    if (input.size() != kQuerySize)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    std::memcpy(&size, input.data(), sizeof size);
+    std::memcpy(&channel, input.data() + sizeof size, sizeof channel);
+    std::memcpy(&compression, input.data() + kRecordAt, sizeof compression);
+    const uint8_t stream = input[8];
+    if (size != kQuerySize || stream < 1 || stream > 3)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    if (!device.IsVideoChannel(channel))
+    {
+        return DEZ_ERR_CHANNEL;
+    }
+    const CompressionStreamBlock& block =
+        stream == 1 ? compression.main : (stream == 2 ? compression.sub : compression.event);
+    const bool small = stream == 2 || block.resolution == 1 || block.resolution == 2;
+    constexpr int32_t kSmallFrameRate = 12; // 16 frames
+    constexpr int32_t kSmallBitrate = 19;   // 1024 kbit/s
+    auto record = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
+    std::memset(record.get(), 0, sizeof *record);
+    record->size = sizeof *record;
+    DEZ_ABILITY_LIST& rates = AddList(*record, DEZ_ABILITY_LIST_FRAME_RATES);
+    for (const tagItem& rate : kFrameRates)
+    {
+        if (!small || (rate.value != 0 && rate.value <= kSmallFrameRate))
+        {
+            AddItem(rates, rate.value, rate.description);
+        }
+    }
+    DEZ_ABILITY_LIST& bitrates = AddList(*record, DEZ_ABILITY_LIST_BITRATES);
+    for (const tagItem& bitrate : kBitrates)
+    {
+        if (!small || bitrate.value <= kSmallBitrate)
+        {
+            AddItem(bitrates, bitrate.value, bitrate.description);
+        }
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(record.get());
+    answer.assign(bytes, bytes + sizeof *record);
+    return DEZ_ERR_NONE;
+}
 } // namespace DevSim

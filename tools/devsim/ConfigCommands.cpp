@@ -607,6 +607,43 @@ int WriteIpcPassword(CSimDevice& device, const tagCommandEntry&, int32_t channel
     return record.newPassword[0] != '\0' ? DEZ_ERR_NONE : DEZ_ERR_PARAMETER;
 }
 
+// ---- access-camera information -----------------------------------------------------------
+// Read by types 204 and 205, written (through the SDK's asynchronous write) by 205 alone.
+bool ReadsAccessCamera(const CSimDevice& device)
+{
+    const uint32_t type = device.Profile().typeCode;
+    return type == 204 || type == 205;
+}
+
+int ReadAccessCamera(const CSimDevice& device, const tagCommandEntry& entry, int32_t channel,
+                     std::vector<uint8_t>& bytes)
+{
+    if (!ReadsAccessCamera(device))
+    {
+        return DEZ_ERR_UNSUPPORTED;
+    }
+    if (!device.Store().Get(entry.getCommand, channel, bytes) || bytes.size() != entry.size)
+    {
+        entry.build(device, channel, bytes);
+    }
+    entry.patch(device, channel, bytes);
+    return DEZ_ERR_NONE;
+}
+
+int WriteAccessCamera(CSimDevice& device, const tagCommandEntry& entry, int32_t channel,
+                      const std::vector<uint8_t>& bytes)
+{
+    if (device.Profile().typeCode != 205)
+    {
+        return DEZ_ERR_UNSUPPORTED;
+    }
+    if (device.Gate().TakeOnce("accessfail"))
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    return device.Store().Put(entry.getCommand, channel, bytes) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
 std::vector<tagCommandEntry> ChannelEntries()
 {
     const auto video = ChannelScope::Video;
@@ -634,7 +671,10 @@ std::vector<tagCommandEntry> ChannelEntries()
         Sized<tagDEZ_STREAM_CABAC>(DEZ_GET_STREAM_CABAC, DEZ_SET_STREAM_CABAC, video, kEncoding),
         Sized<tagDEZ_POE_CHANNEL_ADD_MODE>(DEZ_GET_POE_CHANNEL_ADD_MODE, DEZ_SET_POE_CHANNEL_ADD_MODE, video,
                                            kKindNvr),
-        Sized<tagDEZ_ACCESS_CAMERA_INFO>(DEZ_GET_ACCESS_CAMERA_INFO, 0, video, kKindNvr),
+        Custom({DEZ_GET_ACCESS_CAMERA_INFO, DevWire::kRecordAccessCamera, sizeof(tagDEZ_ACCESS_CAMERA_INFO),
+                video, BuildSized<tagDEZ_ACCESS_CAMERA_INFO>, PatchSize<tagDEZ_ACCESS_CAMERA_INFO>,
+                ReadAccessCamera, WriteAccessCamera},
+               kKindNvr),
         Plain<tagVideoEffectValues>(DevWire::kRecordVideoEffect, DevWire::kRecordVideoEffect, video,
                                     kEncoding, BuildVideoEffect),
         Sized<DEZ_PTZCFG>(DevWire::kRecordChannelPtzProtocols, 0, video, kEncoding, BuildPtzProtocols),

@@ -208,6 +208,13 @@ std::string OpenSearches(CSimDevice& device, const std::vector<std::string>&)
 {
     return "ok " + std::to_string(device.Recordings().OpenSearches());
 }
+
+// The next access-camera write of the device ends as failed.
+std::string AccessFail(CSimDevice& device, const std::vector<std::string>&)
+{
+    device.Gate().ArmOnce("accessfail");
+    return "ok";
+}
 } // namespace
 
 const std::vector<tagControlCommand>& ConfigControlCommands()
@@ -221,6 +228,7 @@ const std::vector<tagControlCommand>& ConfigControlCommands()
         {"userpass", 2, 2, UserPassword},
         {"raid", 2, 2, RaidDiskCommand},
         {"searches", 0, 0, OpenSearches},
+        {"accessfail", 0, 0, AccessFail},
     };
     return commands;
 }

@@ -61,4 +61,22 @@ void CConfigGate::ResetWrites()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_writes.clear();
 }
+
+void CConfigGate::ArmOnce(const std::string& action)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_armedOnce[action];
+}
+
+bool CConfigGate::TakeOnce(const std::string& action)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto armed = m_armedOnce.find(action);
+    if (armed == m_armedOnce.end() || armed->second == 0)
+    {
+        return false;
+    }
+    --armed->second;
+    return true;
+}
 } // namespace DevSim

@@ -36,9 +36,15 @@ public:
     std::vector<std::pair<uint32_t, int32_t>> TakeWrites();
     void ResetWrites();
 
+    // A failure armed for the next request of an action ("accessfail"): TakeOnce is true once
+    // per arming.
+    void ArmOnce(const std::string& action);
+    bool TakeOnce(const std::string& action);
+
 private:
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, int32_t>, int> m_refusals;
     std::vector<std::pair<uint32_t, int32_t>> m_writes;
+    std::map<std::string, int> m_armedOnce;
 };
 } // namespace DevSim

@@ -220,6 +220,7 @@ enum DedicatedRecord : uint32_t
     kRecordPtzProtocols = 0x00D0000B,        // DEZ_PTZCFG of the device
     kRecordChannelPtzProtocols = 0x00D0000C, // DEZ_PTZCFG, channel = video channel
     kRecordVideoEffect = 0x00D0000D,         // four u32 (brightness, contrast, saturation, hue) per channel
+    kRecordAccessCamera = 0x00D0000E,        // tagDEZ_ACCESS_CAMERA_INFO (set only; read as 6201)
     kRecordNetworkFlow = 0x00D00100,         // tagDEZ_FLOW_INFO, channel = card index (flow test)
 };
 

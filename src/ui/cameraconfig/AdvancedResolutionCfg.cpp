@@ -10,7 +10,6 @@
 #include "ui/widgets/views/input/IntValidator.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,12 +77,11 @@ void Select(QComboBox* combo, long long value)
 } // namespace
 
 AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool)
-    : CBaseDialog(parent, true, true, true, false, true),
+    : CAdvancedDialog(parent),
       m_pUi(std::make_unique<DizidUiForMac::Ui_AdvancedResolutionCfgClass>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(355, 500);
-    SetShowCloseBtn(true);
     QObject::disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &AdvancedResolutionCfg::SlotSettings);
     m_pUi->m_pcomboBox_StreamType->addItem(tr("Video"), 0);
@@ -686,17 +684,4 @@ void AdvancedResolutionCfg::SlotSettings()
         return;
     StoreBlock();
     accept();
-}
-
-void AdvancedResolutionCfg::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key())
-    {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
-    }
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
-#include "ui/widgets/dialogs/frame/BaseDialog.h"
+#include "ui/cameraconfig/AdvancedDialog.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ namespace DizidUiForMac
 class Ui_AdvancedResolutionCfgClass;
 }
 
-class AdvancedResolutionCfg : public CBaseDialog
+class AdvancedResolutionCfg : public CAdvancedDialog
 {
     Q_OBJECT
 public:
@@ -90,9 +90,6 @@ public slots:
     void SlotSettings();
     void OnBitrateTypeChange(int iIndex);
     void OnVideoEncTypeChange(int iIndex);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CompressionStreamBlock& Block();

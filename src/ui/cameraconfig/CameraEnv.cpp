@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
+#include "module/InfoMgr/CapabilitySet/Documents/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
 #include "module/InfoMgr/ConfigService/StreamCfgBusiness.h"
@@ -279,13 +280,20 @@ tagCameraEnv tagCameraEnv::InfoModel()
     env.holidaysEnabled = [](int userId)
     { return Dizid::CStreamCfgBusiness().ParaseAllHolidayEnable(userId); };
     env.nvrName = NvrName;
-    env.schedCapture = [](int userId, int channel)
+    env.snapshotCapability = [](int userId, int channel, Dizid::JpegCaptureAbility& capability)
     {
-        Dizid::JpegCaptureAbility capability;
         unsigned int error = 0;
         return Dizid::CCapabilityApp::GetJpegCaptureAbility(capability, error, userId, channel,
-                                                            std::string()) &&
-               capability.SchedCapture.supported;
+                                                            std::string());
+    };
+    env.redundantRecord = [](int userId)
+    {
+        Dizid::BasicCapability basic;
+        unsigned int error = 0;
+        if (!Dizid::CCapabilityApp::GetBasicCapability(basic, error, userId) ||
+            !basic.SoftwareCapability.supported)
+            return true;
+        return basic.SoftwareCapability.RedundancyRecord;
     };
     env.deviceLog = DeviceLog;
     env.notice = Notice;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Dudizavu/DudizavuAccessCamera.h"
 #include "ui/cameraconfig/CameraConfigRules.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ class QWidget;
 namespace Dizid
 {
 class AudioVideoCompressInfo;
+class JpegCaptureAbility;
 }
 
 namespace qDizid
@@ -75,10 +77,23 @@ struct tagCameraEnv
     std::function<bool(int right)> clientRight;
     // Worker side: whether any holiday of the device's holiday table is in use.
     std::function<bool(int userId)> holidaysEnabled;
-    // Worker side: whether the channel's snapshot capability lists a snapshot schedule.
-    std::function<bool(int userId, int channel)> schedCapture;
+    // Worker side: the channel's snapshot capability; false when none came.
+    std::function<bool(int userId, int channel, Dizid::JpegCaptureAbility& capability)> snapshotCapability;
+    // Worker side: whether the advanced record dialog offers redundant recording (also when the
+    // device sends no capability saying otherwise).
+    std::function<bool(int userId)> redundantRecord;
+    // UI thread, blocking: the device's picture-size answer of the advanced snapshot dialog;
+    // unset, the device's own call.
+    std::function<bool(int userId, int channel, void* answer, unsigned answerSize)> snapshotSizes;
     // UI thread: the name of the NVR that records the camera; empty when there is none.
     std::function<QString(int camera)> nvrName;
+    // UI thread, returning at once: starts the asynchronous access-camera write, whose states
+    // arrive through the callback on another thread; -1 when it was not started.  Closing a
+    // handle ends its callbacks.  Unset, the device's own calls.
+    std::function<long(int userId, int channel, const tagDEZ_ACCESS_CAMERA_INFO& record,
+                       DEZ_LONGCFG_CALLBACK callback, void* user)>
+        accessWrite;
+    std::function<void(long handle)> closeLongCfg;
 
     static tagCameraEnv InfoModel();
 };

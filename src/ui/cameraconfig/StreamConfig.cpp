@@ -112,6 +112,7 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
           {DEZ_GET_SCHED_CAPTURECFG, DEZ_SET_SCHED_CAPTURECFG, s_nThisChannel, tr("Snapshot Schedule")})),
       m_jpeg(m_scheduleSet.Add<tagDEZ_JPEG_CAPTURE_CFG>(
           {DEZ_GET_JPEG_CAPTURE_CFG, DEZ_SET_JPEG_CAPTURE_CFG, s_nThisChannel, tr("Snapshot Settings")})),
+      m_pJpegAbility(std::make_unique<Dizid::JpegCaptureAbility>()),
       m_ipAlarmOut(m_alarmFactsSet.Add<DEZ_IPALARMOUTCFG>(
           {DEZ_GET_IPALARMOUTCFG, DEZ_SET_IPALARMOUTCFG, 0, tr("IP Alarm Output")})),
       m_ipChannels(m_alarmFactsSet.Add<tagDEZ_IPPARACFG_V40>(
@@ -144,7 +145,10 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
         m_pUi->m_pSMSCBox->setModel(servers);
 }
 
-CStreamConfig::~CStreamConfig() = default;
+CStreamConfig::~CStreamConfig()
+{
+    CloseAccessWrite();
+}
 
 int CStreamConfig::GetType()
 {
@@ -174,6 +178,11 @@ void CStreamConfig::ConnectControls()
             &CStreamConfig::OnShowRecordTemp);
     connect(m_pUi->m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this,
             &CStreamConfig::OnShowSnapshotTemp);
+    connect(m_pUi->m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
+    connect(m_pUi->m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
+    // Emitted on the SDK's thread: delivered queued.
+    connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
+    connect(m_pUi->m_pShapshotAdvBtn, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
     for (CPushButton* advanced :
          {m_pUi->m_pBtnAdvMainStreamCfg, m_pUi->m_pBtnAdvSubStreamCfg, m_pUi->m_pBtnAdvEventStreamCfg})
         connect(advanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
@@ -279,6 +288,7 @@ void CStreamConfig::ResetRecords()
     *m_pCapability = Dizid::AudioVideoCompressInfo();
     m_bCapability = false;
     m_bSchedCapture = false;
+    *m_pJpegAbility = Dizid::JpegCaptureAbility();
     ResetDetectionPages();
     m_pageToLoad.fill(true);
 }

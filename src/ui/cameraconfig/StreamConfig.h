@@ -40,6 +40,7 @@ namespace Dizid
 {
 class AudioVideoCompressInfo;
 class CStream;
+class JpegCaptureAbility;
 struct _tagPictureColor;
 } // namespace Dizid
 namespace qDizid
@@ -118,6 +119,14 @@ public slots:
     void OnSlotEnableSnapshotTemp();
     void OnShowRecordTemp();
     void OnShowSnapshotTemp();
+    // The record and snapshot "Advanced" buttons: their dialogs on the working records, taken
+    // back on OK.
+    void OnBtnAdvRecordCfgClick();
+    void OnBtnAdvSnapshotCfgClick();
+    // "NVR Management": the NVR list in a dialog of its own.
+    void OnBtnNVRMgtClick();
+    // A state of the access-camera write, on the UI thread.
+    void OnSetAccessCameraInfo(long state);
 
     // The Picture page.
     void GetStreamConfig_Picture();
@@ -156,12 +165,19 @@ public slots:
 signals:
     // A page was read and shown (tests and tours wait for it).
     void SignalPageLoaded(int page);
+    // A state of the access-camera write, from the thread that reports it.
+    void SetAccessCameraInfo(long state);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct tagPageState;
+
+    // The access-camera write: started from the Quality page's save, its states on the UI thread.
+    static void SetAccessCameraInfoCallback(long handle, long state, void* user);
+    bool SaveAccessCameraInfo();
+    void CloseAccessWrite();
 
     void InitialControls();
     void InitialRecordControls();
@@ -336,6 +352,10 @@ private:
     CRecordRef<tagDEZ_SCHED_CAPTURECFG> m_capture;
     CRecordRef<tagDEZ_JPEG_CAPTURE_CFG> m_jpeg;
     bool m_bSchedCapture = false; // the camera's snapshot capability lists a schedule
+    std::unique_ptr<Dizid::JpegCaptureAbility> m_pJpegAbility; // as read with the Schedule page
+    // The access-camera write in progress (-1 none) and the camera it writes to.
+    long m_accessHandle = -1;
+    int m_accessCameraKey = -1;
 
     std::array<std::unique_ptr<tagDetectionPage>, 3> m_detection;
     // The device's IP alarm outputs and IP channels, for the detection pages' tables.

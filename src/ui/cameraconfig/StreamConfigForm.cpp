@@ -528,7 +528,7 @@ void Ui_CStreamConfigClass::SetupQuality()
     m_pcomboBox_InterfaceType = Field<CComboBox>(page, "m_pcomboBox_InterfaceType");
     label_10 = FixedLabel(page, "label_10");
     m_pRankBtnMain = Rank(page, "m_pRankBtnMain");
-    label_9 = FieldLabel(page, "label_9");
+    label_9 = FieldLabel(page, "label_9", 145);
     m_pcomboBox_Mainstream = Field<CComboBox>(page, "m_pcomboBox_Mainstream");
     m_pBtnAdvMainStreamCfg = Button(page, "m_pBtnAdvMainStreamCfg", 140);
     horizontalLayout_8 = Row("horizontalLayout_8", {m_pcomboBox_Mainstream, m_pBtnAdvMainStreamCfg});
@@ -545,7 +545,7 @@ void Ui_CStreamConfigClass::SetupQuality()
     m_pEventCheckBox = Named(new QCheckBox(page), "m_pEventCheckBox");
     label_17 = FixedLabel(page, "label_17");
     m_pRankBtnEvent = Rank(page, "m_pRankBtnEvent");
-    label_2 = FieldLabel(page, "label_2");
+    label_2 = FieldLabel(page, "label_2", 145);
     m_pcomboBox_Eventstream = Field<CComboBox>(page, "m_pcomboBox_Eventstream");
     m_pBtnAdvEventStreamCfg = Button(page, "m_pBtnAdvEventStreamCfg", 140);
     horizontalLayout_11 = Row("horizontalLayout_11", {m_pcomboBox_Eventstream, m_pBtnAdvEventStreamCfg});
@@ -591,6 +591,9 @@ void Ui_CStreamConfigClass::SetupQuality()
     gridLayout->addWidget(m_pcomboBox_AudioEncType, 17, 1);
     gridLayout->addWidget(m_plabel_AudioInputType, 18, 0);
     gridLayout->addWidget(m_pcomboBox_AudioInputType, 18, 1);
+    // Fixed-width fields cap a grid at their widths, below what the stream rows need: a column
+    // that may grow lifts the cap.
+    gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     formLayout_3->addRow(gridLayout);
 
     for (QWidget* event : EventWidgets())

@@ -229,8 +229,7 @@ void CStreamConfig::ShowQualityPage()
     ui.m_pcomboBox_InterfaceType->setVisible(interfaceShown);
     if (interfaceShown)
         SelectData(ui.m_pcomboBox_InterfaceType, access.interfaceType);
-    // Shown as read: the device takes a new interface type only through a long operation.
-    ui.m_pcomboBox_InterfaceType->setEnabled(false);
+    ui.m_pcomboBox_InterfaceType->setEnabled(interfaceShown && m_accessCamera.Copy().CanWrite());
 
     FillResolutionLists();
     ShowRecordSizePerDay();
@@ -374,6 +373,9 @@ void CStreamConfig::StoreQualityPage()
         m_talkAudio.Working().audioEncoding = uint8_t(ui.m_pcomboBox_AudioEncType->currentData().toInt());
     if (HasAudioInput() && ui.m_pcomboBox_AudioInputType->currentIndex() >= 0)
         m_audioInput.Working().inputType = uint8_t(ui.m_pcomboBox_AudioInputType->currentData().toInt());
+    if (QualityAbilities().IsSupportSetAccessCameraInfo(type) && m_accessCamera.Copy().CanWrite() &&
+        ui.m_pcomboBox_InterfaceType->currentIndex() >= 0)
+        m_accessCamera.Working().interfaceType = uint8_t(ui.m_pcomboBox_InterfaceType->currentData().toInt());
     const DEZ_COMPRESSIONCFG_V30& loaded = m_compression.Loaded();
     const std::pair<CRankButton*, CompressionStreamBlock DEZ_COMPRESSIONCFG_V30::*> ranks[] = {
         {ui.m_pRankBtnMain, &DEZ_COMPRESSIONCFG_V30::main},
@@ -386,7 +388,7 @@ void CStreamConfig::StoreQualityPage()
 
 bool CStreamConfig::QualityChanged() const
 {
-    return m_qualitySet.IsDirty();
+    return m_qualitySet.IsDirty() || m_accessSet.IsDirty();
 }
 
 void CStreamConfig::OnBtnSaveQuality()
@@ -403,7 +405,9 @@ void CStreamConfig::OnBtnSaveQuality()
                         working.sub.streamType != loaded.sub.streamType ||
                         m_talkAudio.Working().audioEncoding != m_talkAudio.Loaded().audioEncoding;
     const tagSaveReport report = SaveRecords(m_qualitySet);
-    if (!report.written.empty())
+    // The interface type travels on its own, in the background; one entry covers both.
+    const bool accessStarted = SaveAccessCameraInfo();
+    if (!report.written.empty() || accessStarted)
         Log(s_nOpLogQuality, tr("Quality configuration"));
     const QString failed = FailedName(report) + CopyToTargets(PageQuality);
     if (!failed.isEmpty())

@@ -3,10 +3,14 @@
 #include "ui/cameraconfig/StreamConfig.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "module/Public/Singleton.h"
+#include "ui/cameraconfig/AdvancedRecordCfg.h"
+#include "ui/cameraconfig/AdvancedSnapshotCfg.h"
 #include "ui/cameraconfig/ScheduleLogic.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/devices/NVRManage.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
@@ -83,14 +87,17 @@ void CStreamConfig::LoadSchedulePage()
     if (m_nUserId < 0)
         return;
     // The capability decides which records are read, so it comes first.
-    if (m_env.schedCapture)
+    if (m_env.snapshotCapability)
     {
         const int user = m_nUserId;
         const int channel = m_nChannel;
-        const auto ask = m_env.schedCapture;
-        bool listed = false;
-        m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { listed = ask(user, channel); });
-        m_bSchedCapture = listed;
+        const auto ask = m_env.snapshotCapability;
+        Dizid::JpegCaptureAbility capability;
+        bool read = false;
+        m_pRunner->Run(tr("Loading..."),
+                       [&](const tagBatchControl&) { read = ask(user, channel, capability); });
+        *m_pJpegAbility = read ? capability : Dizid::JpegCaptureAbility();
+        m_bSchedCapture = read && capability.SchedCapture.supported;
     }
     std::vector<CRecordCopy*> records{&m_record.Copy(), &m_cabac.Copy()};
     if (HolidayDevice())
@@ -242,6 +249,57 @@ void CStreamConfig::OnShowSnapshotTemp()
         return m_env.notice(tr("Unsupported record type."), this, true);
     ShowTemplateName(m_pUi->m_pSnapshotScheCmb, editor.GetTempText());
     WeekToCapture(week, m_capture.Working());
+}
+
+void CStreamConfig::OnBtnAdvRecordCfgClick()
+{
+    const int type = DeviceType();
+    bool redundant = true;
+    if (m_env.redundantRecord && m_nUserId >= 0)
+    {
+        const int user = m_nUserId;
+        const auto ask = m_env.redundantRecord;
+        m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { redundant = ask(user); });
+    }
+    AdvancedRecordCfg dialog(this);
+    if (type == s_nPcNvrDeviceType)
+        dialog.RemoveNoLimit();
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.m_deviceType = uint16_t(type);
+    dialog.m_record = m_record.Working();
+    dialog.m_cabac = m_cabac.Working();
+    dialog.ShowAdvancedInfo(redundant);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_record.Working() = dialog.m_record;
+    m_cabac.Working() = dialog.m_cabac;
+}
+
+void CStreamConfig::OnBtnAdvSnapshotCfgClick()
+{
+    const int user = m_nUserId;
+    if (user < 0)
+        return;
+    const int type = DeviceType();
+    AdvancedSnapshotCfg dialog(this);
+    if (m_env.snapshotSizes)
+        dialog.m_sizeQuery = m_env.snapshotSizes;
+    dialog.SetSnapshotParam(user, m_nChannel, &m_jpeg.Working(), m_pJpegAbility.get(),
+                            ScheduleAbilities().IsSupportContinuousCfg(type),
+                            ScheduleAbilities().IsSupportSnapResolutionTmp(type));
+    dialog.SetTitle(tr("Advanced Settings"));
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.GetSnapshotParam(m_jpeg.Working());
+}
+
+void CStreamConfig::OnBtnNVRMgtClick()
+{
+    CBaseDialog dialog(this, false, false, false, false, true);
+    dialog.SetTitle(tr("NVR Management"));
+    dialog.SetShowCloseBtn(true);
+    dialog.SetContentWnd(new CNVRManage(&dialog));
+    dialog.setFixedSize(868, 600);
+    dialog.exec();
 }
 
 // ---- changes and saving -----------------------------------------------------------------

@@ -4,14 +4,21 @@
 // pages; the image parameter dialog on three of its groups, the "Copy to" dialog, the stream
 // media server dialog and the PTZ panel "Test" opens.  Each must show something (not a single
 // colour).
+#include "AbilityLists.h"
 #include "CcdCapability.h"
 #include "PictureFixture.h"
 
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
+#include "support/DialogDriver.h"
 #include "support/PageShot.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TestDatabase.h"
+#include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
+#include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
+#include "ui/cameraconfig/AdvancedRecordCfg.h"
+#include "ui/cameraconfig/AdvancedResolutionCfg.h"
+#include "ui/cameraconfig/AdvancedSnapshotCfg.h"
 #include "ui/cameraconfig/CCDParam.h"
 #include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
@@ -32,6 +39,28 @@
 
 using namespace DizidTest;
 
+namespace
+{
+
+// A main stream of 4CIF at 2048 kbit/s, a CIF sub-stream.
+DEZ_COMPRESSIONCFG_V30 ShownCompression()
+{
+    DEZ_COMPRESSIONCFG_V30 compression;
+    std::memset(&compression, 0, sizeof(compression));
+    compression.size = sizeof(compression);
+    compression.main.resolution = 3;
+    compression.main.videoBitrate = 23;
+    compression.main.frameRate = 0;
+    compression.main.iFrameInterval = 50;
+    compression.sub.resolution = 1;
+    compression.sub.videoBitrate = 15;
+    compression.sub.iFrameInterval = 25;
+    compression.event = compression.main;
+    return compression;
+}
+
+} // namespace
+
 class CCameraConfigScreensTest : public QObject
 {
     Q_OBJECT
@@ -41,6 +70,7 @@ private slots:
     void ImageParameterDialog();
     void CopyDialog();
     void MediaServerDialogAndPtzPanel();
+    void EncodingAndRecordingDialogs();
     void cleanupTestCase();
 
 private:
@@ -129,6 +159,14 @@ void CCameraConfigScreensTest::Pages()
     decoder.dataBits = 3;
     decoder.decoderAddress = 1;
     f.fake.Seed(DEZ_GET_DECODERCFG_V30, s_nPictureChannel, decoder);
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nPictureChannel, ShownCompression());
+    DEZ_RECORD_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.recordEnabled = 1;
+    for (DEZ_RECORD_DAY& day : record.days)
+        day.allDay = 1;
+    f.fake.Seed(DEZ_GET_RECORDCFG_V30, s_nPictureChannel, record);
     f.Open();
     f.page->resize(1000, 640);
     f.page->OnPreviewStarted();
@@ -166,6 +204,83 @@ void CCameraConfigScreensTest::Pages()
     Save(*f.page, QStringLiteral("tampering"));
     f.Ui().btnVideoLoss->click();
     Save(*f.page, QStringLiteral("videoloss"));
+    f.Ui().btnQuality->click();
+    Save(*f.page, QStringLiteral("quality"));
+    f.Ui().btnShedule->click();
+    Save(*f.page, QStringLiteral("schedule"));
+    bool photographed = false;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CBaseDialog>(
+            [this, &photographed](CBaseDialog* dialog)
+            {
+                Save(*dialog, QStringLiteral("nvr-management"));
+                photographed = true;
+                dialog->reject();
+            });
+        f.Ui().m_pBtnNVRMgt->click();
+        QVERIFY(answer.Answered());
+    }
+    QVERIFY(photographed);
+}
+
+// The advanced encoding, record and snapshot dialogs over stored values.
+void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
+{
+    auto ability = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
+    std::memset(ability.get(), 0, sizeof(*ability));
+    AddAbilityList(*ability, DEZ_ABILITY_LIST_FRAME_RATES, {{"Full Frame", 0}, {"16", 12}, {"8", 9}});
+    const Dizid::AudioVideoCompressInfo capability;
+    AdvancedResolutionCfg encoding(nullptr, true);
+    encoding.m_userId = 4;
+    encoding.m_channel = 1;
+    encoding.m_compression = ShownCompression();
+    encoding.m_pCompressionAbility = ability.get();
+    encoding.m_deviceType = 194;
+    encoding.m_pAVCompressInfo = &capability;
+    encoding.m_abilityQuery = [](int, const void*, unsigned, void*, unsigned) { return false; };
+    encoding.SetTitle(QStringLiteral("Advanced Settings"));
+    encoding.ShowCompressionInfo();
+    Save(encoding, QStringLiteral("advanced-encoding"));
+
+    AdvancedRecordCfg recording(nullptr);
+    recording.SetTitle(QStringLiteral("Advanced Settings"));
+    recording.m_deviceType = 194;
+    recording.m_record.preRecordCode = 2;
+    recording.m_record.postRecordCode = 3;
+    recording.m_record.expiryDays = 30;
+    recording.m_record.redundantRecord = 1;
+    recording.ShowAdvancedInfo(true);
+    Save(recording, QStringLiteral("advanced-record"));
+
+    Dizid::JpegCaptureAbility snapshots;
+    snapshots.supported = true;
+    Dizid::SchedCapture& sched = snapshots.SchedCapture;
+    sched.supported = true;
+    sched.TimingCap.supported = true;
+    for (const auto& size : {std::make_pair("CIF", 0), std::make_pair("4CIF", 2), std::make_pair("1080P", 9)})
+    {
+        Dizid::ResolutionEntry entry;
+        entry.supported = true;
+        entry.resolutionName = size.first;
+        entry.index = size.second;
+        sched.TimingCap.ResolutionEntry.push_back(entry);
+        sched.EventCap.ResolutionEntry.push_back(entry);
+    }
+    sched.TimingCap.interval.range.SetValue({0, 1, 2, 3, 4, 5});
+    sched.EventCap.interval.minMax.SetValue(1000, 60000);
+    sched.EventCap.intervalUnit = "ms";
+    sched.EventCap.capTimes.SetValue(1, 5);
+    tagDEZ_JPEG_CAPTURE_CFG jpeg;
+    std::memset(&jpeg, 0, sizeof(jpeg));
+    jpeg.timingPictureSize = 2;
+    jpeg.timingInterval = 2;
+    jpeg.eventPictureSize = 9;
+    jpeg.eventInterval = 2000;
+    jpeg.eventCaptureCount = 3;
+    AdvancedSnapshotCfg snapshot(nullptr);
+    snapshot.SetTitle(QStringLiteral("Advanced Settings"));
+    snapshot.SetSnapshotParam(4, 1, &jpeg, &snapshots, true, true);
+    Save(snapshot, QStringLiteral("advanced-snapshot"));
 }
 
 void CCameraConfigScreensTest::ImageParameterDialog()

@@ -19,8 +19,10 @@ int main(int argc, char** argv)
     CScheduleLogicTest schedule;
     CCCDParamTest ccd;
     CDetectionLogicTest detection;
-    for (QObject* test : std::initializer_list<QObject*>{&rules, &page, &picture, &geometry, &quality,
-                                                         &advanced, &schedule, &ccd, &detection})
+    CAdvancedScheduleDialogsTest scheduleDialogs;
+    for (QObject* test :
+         std::initializer_list<QObject*>{&rules, &page, &picture, &geometry, &quality, &advanced, &schedule,
+                                         &ccd, &detection, &scheduleDialogs})
         failed += QTest::qExec(test, argc, argv);
     // The page reaches the model registry; its models go before the managers they observe, as at
     // the application's shut-down.

@@ -36,7 +36,9 @@ private slots:
     void HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown();
     void QualityShowsTheStreamsAndWritesOnlyChanges();
     void QualityNeedsTheRightAtEverySave();
+    void AccessWriteRunsInTheBackgroundAndClosesItsHandles();
     void ScheduleUseDvrRecordsTheWholeWeek();
+    void ScheduleAdvancedDialogsEditTheWorkingRecords();
     void MotionShowsItsBlockAndWritesOnlyItsBytes();
     void TamperingAndVideoLossFollowTheirRules();
     void ScheduleCopyLowersTheExpiryAndNamesRefusals();
@@ -146,4 +148,18 @@ private slots:
     void DependentControlsFollowTheirModes();
     void CustomExposureTimeIsChecked();
     void KeysDoNotCloseTheDialog();
+};
+
+class CAdvancedScheduleDialogsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void RecordRowsFollowTheDeviceType_data();
+    void RecordRowsFollowTheDeviceType();
+    void RecordEditsReachTheCopies();
+    void SnapshotQualityAndSizeAnswer();
+    void SnapshotSwitchAndListMode();
+    void SnapshotNumberModeChecksItsRange();
+    void SnapshotSizesWithoutCapability();
+    void EnterAndEscapeKeepBothOpen();
 };

@@ -177,14 +177,22 @@ void CPicturePageTest::SlidersReachTheDeviceOnlyWhilePreviewing()
     emit f.Ui().m_pSlider_Contrast->SignalSliderChangedReleased(6);
     QCOMPARE(f.logs, std::vector<int>{600});
 
-    // Default sets level 6 on the four sliders; the sliders it moves send once more, coalesced.
+    // Default writes level 6 on the four levels before it returns; the four sliders it moves
+    // then send from a worker: the first at once, the other three coalesced into one more
+    // write.  That worker may already have written when the click returns, so the writes are
+    // counted only once they are all in.
     f.device.writeResult = 0;
     f.Ui().m_pbtnPictureDefault->click();
-    QCOMPARE(f.device.Count(f.device.fours), size_t(3));
-    QCOMPARE(f.device.fours[2].brightness, 6);
-    QCOMPARE(f.device.fours[2].hue, 6);
+    QVERIFY(f.device.Count(f.device.fours) >= size_t(3));
     QCOMPARE(f.Ui().m_pSlider_Brightness->value(), 6);
     QTRY_COMPARE(f.device.Count(f.device.fours), size_t(5));
+    for (size_t write = 2; write < 5; ++write)
+    {
+        QCOMPARE(f.device.fours[write].brightness, 6);
+        QCOMPARE(f.device.fours[write].contrast, 6);
+        QCOMPARE(f.device.fours[write].saturation, 6);
+        QCOMPARE(f.device.fours[write].hue, 6);
+    }
 
     f.page->OnPreviewStopped();
     f.Ui().m_pSlider_Brightness->setValue(2);

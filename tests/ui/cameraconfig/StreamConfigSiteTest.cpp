@@ -3,7 +3,11 @@
 // edited bytes, and a page saved without an edit sends no write at all.
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
+#include "support/DialogDriver.h"
 #include "support/TestDatabase.h"
+#include "ui/cameraconfig/AdvancedRecordCfg.h"
+#include "ui/cameraconfig/AdvancedRecordCfgForm.h"
+#include "ui/cameraconfig/AdvancedResolutionCfg.h"
 #include "ui/cameraconfig/DetectionLogic.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
@@ -21,6 +25,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -65,6 +71,9 @@ private slots:
     void SavedPagesReachTheStateFolder_data() { Devices(); }
     void SavedPagesReachTheStateFolder();
     void DetectionPagesChangeOnlyTheirBlocks();
+    void AccessCameraInterfaceIsWrittenInTheBackground();
+    void StreamAbilityFollowsTheStreamAndResolution();
+    void AdvancedRecordSettingsAreReadBack();
 
 private:
     static void Devices();
@@ -80,6 +89,7 @@ private:
     std::unique_ptr<CDevSimProcess> m_pSim;
     std::map<std::string, int> m_users;
     std::vector<int> m_logs;
+    std::vector<QString> m_notices;
 };
 
 void CStreamConfigSiteTest::Devices()
@@ -156,7 +166,7 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const tagSiteDevi
     { return DEZ_GetPTZProtocol(userId, &list) != 0; };
     env.remotePanel = [](int, int, QWidget*) { return false; };
     env.deviceLog = [](int, int, const QString&) {};
-    env.notice = [](const QString&, QWidget*, bool) {};
+    env.notice = [this](const QString& text, QWidget*, bool) { m_notices.push_back(text); };
     auto page = std::make_unique<CStreamConfig>(nullptr, env, tagConfigSdk::Device(), 0);
     page->ShowInTab();
     page->SelectCamera(s_nCamera);
@@ -286,3 +296,158 @@ int main(int argc, char** argv)
 }
 
 #include "StreamConfigSiteTest.moc"
+
+// Type 205 writes its access-camera information through the SDK's background write: the new
+// interface type reaches the device with one log entry, and a failed write leaves it as it was.
+void CStreamConfigSiteTest::AccessCameraInterfaceIsWrittenInTheBackground()
+{
+    const tagSiteDevice device{"nvr205", 205, 33};
+    QVERIFY(User(device) >= 0);
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    m_logs.clear();
+    m_notices.clear();
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnQuality->click();
+    QVERIFY(!ui.m_pcomboBox_InterfaceType->isHidden());
+    QVERIFY(ui.m_pcomboBox_InterfaceType->isEnabled());
+    const auto interfaceAt = [this, &device]
+    {
+        const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_ACCESS_CAMERA_INFO);
+        return stored.size() == sizeof(tagDEZ_ACCESS_CAMERA_INFO)
+                   ? int(stored[offsetof(tagDEZ_ACCESS_CAMERA_INFO, interfaceType)])
+                   : -1;
+    };
+    const int hdmi = ui.m_pcomboBox_InterfaceType->findData(2);
+    QVERIFY(hdmi >= 0);
+    ui.m_pcomboBox_InterfaceType->setCurrentIndex(hdmi);
+    ui.m_pbtnQalitySave->click();
+    QTRY_VERIFY(std::find(m_notices.begin(), m_notices.end(),
+                          QStringLiteral("Set access camera info succeed.")) != m_notices.end());
+    QCOMPARE(interfaceAt(), 2);
+    QCOMPARE(m_logs, std::vector<int>{600});
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("%1 33\nok 1").arg(unsigned(0x00D0000E)));
+
+    // Saved again without a change: nothing is sent.
+    ui.m_pbtnQalitySave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+
+    // The device refuses the next write: the failure is told and the device keeps HDMI.
+    m_pSim->Command(std::string("accessfail ") + device.name);
+    m_notices.clear();
+    ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(3));
+    ui.m_pbtnQalitySave->click();
+    QTRY_VERIFY(std::find(m_notices.begin(), m_notices.end(),
+                          QStringLiteral("Set access camera info failed.")) != m_notices.end());
+    QVERIFY(std::find(m_notices.begin(), m_notices.end(), QStringLiteral("Setting access camera info...")) !=
+            m_notices.end());
+    QCOMPARE(interfaceAt(), 2);
+}
+
+// The advanced encoding dialog's per-stream query: the device lists the frame rates and bitrates
+// of the stream and resolution asked.
+void CStreamConfigSiteTest::StreamAbilityFollowsTheStreamAndResolution()
+{
+    const tagSiteDevice& device = s_devices[0];
+    const int user = User(device);
+    QVERIFY(user >= 0);
+#pragma pack(push, 1)
+    struct tagQuery
+    {
+        uint32_t size;
+        int32_t channel;
+        uint8_t stream;
+        uint8_t reserved[15];
+        DEZ_COMPRESSIONCFG_V30 compression;
+    };
+#pragma pack(pop)
+    static_assert(sizeof(tagQuery) == 140, "the device's query layout");
+    const auto lists = [user](uint8_t stream, uint8_t resolution, uint32_t size)
+    {
+        tagQuery query;
+        std::memset(&query, 0, sizeof(query));
+        query.size = size;
+        query.channel = 1;
+        query.stream = stream;
+        query.compression.main.resolution = resolution;
+        query.compression.sub.resolution = resolution;
+        query.compression.event.resolution = resolution;
+        auto answer = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
+        std::memset(answer.get(), 0, sizeof(*answer));
+        std::map<uint32_t, std::vector<int>> values;
+        if (!AdvancedResolutionCfg::DeviceAbilityQuery()(user, &query, sizeof(query), answer.get(),
+                                                         sizeof(*answer)))
+            return values;
+        for (uint32_t list = 0; list < std::min<uint32_t>(answer->listCount, DEZ_MAX_ABILITY_LISTS); ++list)
+        {
+            for (uint32_t item = 0; item < answer->lists[list].itemCount; ++item)
+                values[answer->lists[list].type].push_back(answer->lists[list].items[item].value);
+        }
+        return values;
+    };
+    const auto main = lists(1, 3, 140);
+    QCOMPARE(main.at(DEZ_ABILITY_LIST_FRAME_RATES).front(), 0); // full frame rate
+    QCOMPARE(main.at(DEZ_ABILITY_LIST_BITRATES).back(), 26);
+    const auto sub = lists(2, 3, 140);
+    QVERIFY(std::find(sub.at(DEZ_ABILITY_LIST_FRAME_RATES).begin(),
+                      sub.at(DEZ_ABILITY_LIST_FRAME_RATES).end(),
+                      0) == sub.at(DEZ_ABILITY_LIST_FRAME_RATES).end());
+    QCOMPARE(sub.at(DEZ_ABILITY_LIST_BITRATES).back(), 19);
+    QCOMPARE(lists(3, 1, 140).at(DEZ_ABILITY_LIST_BITRATES).back(), 19); // CIF events
+    QVERIFY(lists(4, 3, 140).empty());
+    QVERIFY(lists(1, 3, 116).empty());
+}
+
+// The advanced record dialog's pre-record, post-record and days to keep reach the DVR and come
+// back when the page reads the camera again.
+void CStreamConfigSiteTest::AdvancedRecordSettingsAreReadBack()
+{
+    const tagSiteDevice& device = s_devices[0];
+    const DizidTest::CTestDatabase templates;
+    QVERIFY(User(device) >= 0);
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    m_logs.clear();
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnShedule->click();
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedRecordCfg>(
+            [](AdvancedRecordCfg* dialog)
+            {
+                DizidUiForMac::Ui_AdvancedRecordCfgClass& form = dialog->Form();
+                form.m_pcomboBox_PreRecord->setCurrentIndex(form.m_pcomboBox_PreRecord->findData(2u));
+                form.m_pcomboBox_PostRecord->setCurrentIndex(form.m_pcomboBox_PostRecord->findData(3u));
+                form.m_plineEdit_Duration->setText(QStringLiteral("30"));
+                dialog->SlotSettings();
+            });
+        ui.m_pBtnAdvanced->click();
+        QVERIFY(answer.Answered());
+    }
+    ui.m_pbtnScheduleSave->click();
+    const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_RECORDCFG_V30);
+    QCOMPARE(stored.size(), sizeof(DEZ_RECORD_V30));
+    DEZ_RECORD_V30 record;
+    std::memcpy(&record, stored.data(), sizeof(record));
+    QCOMPARE(record.preRecordCode, 2u);
+    QCOMPARE(record.postRecordCode, 3u);
+    QCOMPARE(record.expiryDays, 30u);
+    QCOMPARE(m_logs, std::vector<int>{601});
+
+    // Read again by a new page: the dialog shows what the device keeps.
+    page = MakePage(device);
+    page->Form().btnShedule->click();
+    QString shown;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedRecordCfg>(
+            [&shown](AdvancedRecordCfg* dialog)
+            {
+                DizidUiForMac::Ui_AdvancedRecordCfgClass& form = dialog->Form();
+                shown = form.m_pcomboBox_PreRecord->currentText() + " " +
+                        form.m_pcomboBox_PostRecord->currentText() + " " + form.m_plineEdit_Duration->text();
+                dialog->reject();
+            });
+        page->Form().m_pBtnAdvanced->click();
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(shown, QStringLiteral("10s 1m 30"));
+}

@@ -4,8 +4,13 @@
 #include "support/FakeConfigSdk.h"
 #include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
+#include "ui/cameraconfig/AdvancedRecordCfg.h"
+#include "ui/cameraconfig/AdvancedRecordCfgForm.h"
+#include "ui/cameraconfig/AdvancedSnapshotCfg.h"
+#include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
 #include "ui/cameraconfig/DetectionLogic.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
+#include "ui/devices/NVRManage.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
@@ -31,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 
 using namespace qDizid::CameraConfig;
 using DizidTest::CFakeConfigSdk;
@@ -701,6 +707,95 @@ void CStreamConfigTest::QualityNeedsTheRightAtEverySave()
     QCOMPARE(f.site.refusals, refusals + 1);
 }
 
+// Type 205 writes the interface type in the background: one write per save, the previous handle
+// closed before the next and when a write ends, states taken on the UI thread.
+void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
+{
+    tagFixture& f = *s_pFixture;
+    const int camera = 41;
+    f.site.AddCamera(camera, ChannelIp, 6, 205);
+    DEZ_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    device.devType = 205;
+    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nChannel, Compression());
+    tagDEZ_ACCESS_CAMERA_INFO access;
+    std::memset(&access, 0, sizeof(access));
+    access.size = sizeof(access);
+    std::memcpy(access.cameraInfo, "Gate camera", 11);
+    access.interfaceType = 1;
+    f.fake.Seed(DEZ_GET_ACCESS_CAMERA_INFO, s_nChannel, access);
+    struct tagStarted
+    {
+        DEZ_LONGCFG_CALLBACK callback;
+        void* user;
+        tagDEZ_ACCESS_CAMERA_INFO record;
+    };
+    std::vector<tagStarted> started;
+    std::vector<long> closed;
+    tagCameraEnv env = f.site.Env();
+    env.accessWrite = [&started](int user, int channel, const tagDEZ_ACCESS_CAMERA_INFO& record,
+                                 DEZ_LONGCFG_CALLBACK callback, void* owner)
+    {
+        if (user != 6 || channel != s_nChannel)
+            return -1L;
+        started.push_back({callback, owner, record});
+        return long(started.size() + 9);
+    };
+    env.closeLongCfg = [&closed](long handle) { closed.push_back(handle); };
+    f.page = std::make_unique<CStreamConfig>(nullptr, env, Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(camera);
+    f.Open(f.Ui().btnQuality);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+    QVERIFY(ui.m_pcomboBox_InterfaceType->isEnabled());
+    QCOMPARE(ui.m_pcomboBox_InterfaceType->currentData().toInt(), 1);
+    ui.m_pbtnQalitySave->click();
+    QVERIFY(started.empty()); // nothing changed
+
+    ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(2));
+    ui.m_pbtnQalitySave->click();
+    QCOMPARE(started.size(), size_t(1));
+    QCOMPARE(int(started[0].record.interfaceType), 2);
+    QCOMPARE(std::memcmp(started[0].record.cameraInfo, access.cameraInfo, sizeof(access.cameraInfo)), 0);
+    QVERIFY(f.fake.Writes().empty()); // the compression records were not changed
+    QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{camera, 600}}));
+
+    // A second save before the first ended closes the first handle.
+    ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(3));
+    ui.m_pbtnQalitySave->click();
+    QCOMPARE(started.size(), size_t(2));
+    QCOMPARE(closed, std::vector<long>{10});
+
+    // The states come from another thread; success closes the handle, counts the record as
+    // loaded and writes nothing more.
+    const tagStarted latest = started.back();
+    f.site.notices.clear();
+    std::thread sdk(
+        [latest]
+        {
+            latest.callback(11, DEZ_LONGCFG_PROCESSING, latest.user);
+            latest.callback(11, DEZ_LONGCFG_SUCCEEDED, latest.user);
+        });
+    sdk.join();
+    QTRY_COMPARE(f.site.notices.size(), size_t(2));
+    QCOMPARE(f.site.notices[0].first, QStringLiteral("Setting access camera info..."));
+    QCOMPARE(f.site.notices[1].first, QStringLiteral("Set access camera info succeed."));
+    QCOMPARE(closed, (std::vector<long>{10, 11}));
+    QCOMPARE(ui.m_pcomboBox_InterfaceType->currentData().toInt(), 3);
+    QCOMPARE(started.size(), size_t(2));
+    QVERIFY(f.fake.Writes().empty());
+    ui.m_pbtnQalitySave->click();
+    QCOMPARE(started.size(), size_t(2));
+
+    // A write still running when the page goes is closed with it.
+    ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(4));
+    ui.m_pbtnQalitySave->click();
+    QCOMPARE(started.size(), size_t(3));
+    f.page.reset();
+    QCOMPARE(closed, (std::vector<long>{10, 11, 12}));
+}
+
 void CStreamConfigTest::ScheduleUseDvrRecordsTheWholeWeek()
 {
     const DizidTest::CTestDatabase templates; // the schedule editor's template store
@@ -758,6 +853,105 @@ void CStreamConfigTest::ScheduleUseDvrRecordsTheWholeWeek()
         QVERIFY(answer.Answered());
     }
     QCOMPARE(f.fake.Writes().size(), size_t(1));
+}
+
+void CStreamConfigTest::ScheduleAdvancedDialogsEditTheWorkingRecords()
+{
+    const DizidTest::CTestDatabase templates;
+    tagFixture& f = *s_pFixture;
+    DEZ_RECORD_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.recordEnabled = 1;
+    record.preRecordCode = 1;
+    record.expiryDays = 90;
+    f.fake.Seed(DEZ_GET_RECORDCFG_V30, s_nChannel, record);
+    f.fake.Link(DEZ_GET_RECORDCFG_V30, DEZ_SET_RECORDCFG_V30);
+    tagDEZ_JPEG_CAPTURE_CFG jpeg;
+    std::memset(&jpeg, 0, sizeof(jpeg));
+    jpeg.size = sizeof(jpeg);
+    jpeg.timingInterval = 2;
+    jpeg.eventInterval = 1;
+    f.fake.Seed(DEZ_GET_JPEG_CAPTURE_CFG, s_nChannel, jpeg);
+    f.fake.Link(DEZ_GET_JPEG_CAPTURE_CFG, DEZ_SET_JPEG_CAPTURE_CFG);
+    tagCameraEnv env = f.site.Env();
+    env.clientRight = [](int) { return true; };
+    int sizeQueries = 0;
+    env.snapshotSizes = [&sizeQueries](int, int, void*, unsigned)
+    {
+        ++sizeQueries;
+        return false;
+    };
+    f.page = std::make_unique<CStreamConfig>(nullptr, env, Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnShedule);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+    QVERIFY(!ui.m_pBtnAdvanced->isHidden());
+    QVERIFY(!ui.m_pShapshotAdvBtn->isHidden());
+
+    // Cancel leaves the page unchanged; OK takes the dialog's values into the working record.
+    {
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::OnDialog<AdvancedRecordCfg>([](AdvancedRecordCfg* dialog) { dialog->reject(); });
+        ui.m_pBtnAdvanced->click();
+        QVERIFY(answer.Answered());
+    }
+    ui.m_pbtnScheduleSave->click();
+    QVERIFY(f.fake.Writes().empty());
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedRecordCfg>(
+            [](AdvancedRecordCfg* dialog)
+            {
+                QCOMPARE(dialog->GetTitle(), QStringLiteral("Advanced Settings"));
+                QCOMPARE(dialog->Form().m_plineEdit_Duration->text(), QStringLiteral("60"));
+                dialog->Form().m_pcomboBox_PreRecord->setCurrentIndex(2);  // "10s"
+                dialog->Form().m_pcomboBox_PostRecord->setCurrentIndex(3); // "1m"
+                dialog->Form().m_plineEdit_Duration->setText(QStringLiteral("30"));
+                dialog->SlotSettings();
+            });
+        ui.m_pBtnAdvanced->click();
+        QVERIFY(answer.Answered());
+    }
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedSnapshotCfg>(
+            [](AdvancedSnapshotCfg* dialog)
+            {
+                dialog->Form().m_pEventIntervalCmb->setCurrentIndex(3); // "4s"
+                dialog->SlotSettings();
+            });
+        ui.m_pShapshotAdvBtn->click();
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(sizeQueries, 1); // no capability: the device was asked for its picture sizes
+    ui.m_pbtnScheduleSave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(2));
+    const auto written = Written<DEZ_RECORD_V30>(writes[0]);
+    QCOMPARE(written.preRecordCode, 2u);
+    QCOMPARE(written.postRecordCode, 3u);
+    QCOMPARE(written.expiryDays, 30u);
+    QCOMPARE(writes[1].command, unsigned(DEZ_SET_JPEG_CAPTURE_CFG));
+    const auto writtenJpeg = Written<tagDEZ_JPEG_CAPTURE_CFG>(writes[1]);
+    QCOMPARE(writtenJpeg.eventInterval, 4u);
+    QCOMPARE(writtenJpeg.timingInterval, 2u);
+
+    // "NVR Management" shows the NVR list in a dialog of its own.
+    QString title;
+    bool list = false;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CBaseDialog>(
+            [&title, &list](CBaseDialog* dialog)
+            {
+                title = dialog->GetTitle();
+                list = dialog->findChild<CNVRManage*>() != nullptr;
+                dialog->reject();
+            });
+        ui.m_pBtnNVRMgt->click();
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(title, QStringLiteral("NVR Management"));
+    QVERIFY(list);
 }
 
 namespace

@@ -1,0 +1,110 @@
+// The advanced snapshot dialog of the Schedule page: picture size, quality and interval of
+// continuous (timed) and of event capture, and the pictures taken per event, edited on a copy of
+// the camera's snapshot settings that the opener takes back after OK.  What it offers comes from
+// the camera's snapshot capability; without picture sizes there it asks the device (one blocking
+// query while it is filled).  Enter and Escape do not close it.  UI thread.
+#pragma once
+
+#include "platform/Dudizavu/Dudizavu.h"
+#include "ui/cameraconfig/AdvancedDialog.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CComboBox;
+class CRankButton;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace Dizid
+{
+class JpegCaptureAbility;
+class MinMaxOrRangeElement;
+} // namespace Dizid
+namespace DizidUiForMac
+{
+class Ui_AdvancedSnapshotCfgClass;
+}
+
+class AdvancedSnapshotCfg : public CAdvancedDialog
+{
+    Q_OBJECT
+public:
+    // The device's picture-size answer for a channel into answer; false when refused.
+    using SizeQuery = std::function<bool(int user, int channel, void* answer, unsigned answerSize)>;
+    using SizeList = std::vector<std::pair<int, QString>>; // code, name
+
+    explicit AdvancedSnapshotCfg(QWidget* parent);
+    ~AdvancedSnapshotCfg() override;
+
+    // Set before SetSnapshotParam when the device's own query is not wanted.
+    SizeQuery m_sizeQuery = DeviceSizeQuery();
+
+    void SetSnapshotParam(int login, int channel, const tagDEZ_JPEG_CAPTURE_CFG* record,
+                          const Dizid::JpegCaptureAbility* capability, bool continuousOffered,
+                          bool pictureSizeOffered);
+    void InitUiParam();
+    void GetSnapshotParam(tagDEZ_JPEG_CAPTURE_CFG& record) const;
+    DizidUiForMac::Ui_AdvancedSnapshotCfgClass& Form() { return *m_pUi; }
+
+    static int SdkQualityToRankValue(int quality);
+    static int RankValueToSdkQuality(int rank);
+    // The sizes of every JPEG-size list of the device's picture-size answer, in answer order;
+    // counts beyond what the answer can hold are cut to it.
+    static SizeList SizesFromAnswer(const tagDEZ_COMPRESSIONCFG_ABILITY& answer);
+    // DEZ_GetDeviceAbility with the picture-size ability.
+    static SizeQuery DeviceSizeQuery();
+
+public slots:
+    void SlotSettings();
+    void OnContinuousStateChanged(int state);
+    void OnEventStateChanged(int state);
+
+private:
+    // The controls and rules of one capture kind.
+    struct tagCaptureKind
+    {
+        QCheckBox* switchBox = nullptr;
+        QLabel* title = nullptr;
+        QLabel* sizeLabel = nullptr;
+        CComboBox* sizeList = nullptr;
+        CRankButton* rank = nullptr;
+        QLabel* listLabel = nullptr;
+        CComboBox* intervalList = nullptr;
+        QLabel* numberLabel = nullptr;
+        QLineEdit* intervalField = nullptr;
+        QLabel* unit = nullptr;
+        uint16_t tagDEZ_JPEG_CAPTURE_CFG::*pictureSize = nullptr;
+        uint16_t tagDEZ_JPEG_CAPTURE_CFG::*quality = nullptr;
+        uint32_t tagDEZ_JPEG_CAPTURE_CFG::*interval = nullptr;
+        bool hasSwitch = false;
+        bool numberMode = false;
+        int minimum = 0;
+        int maximum = 0;
+    };
+
+    void ReadModes(tagCaptureKind& kind, const Dizid::MinMaxOrRangeElement& interval,
+                   const std::string& unit);
+    void FillSizes();
+    void ShowKind(tagCaptureKind& kind);
+    void EnableKind(tagCaptureKind& kind, bool enable);
+    bool TakeKind(tagCaptureKind& kind);
+    bool Refuse(QWidget* field, const QString& message);
+
+    std::unique_ptr<DizidUiForMac::Ui_AdvancedSnapshotCfgClass> m_pUi;
+    tagDEZ_JPEG_CAPTURE_CFG m_record{};
+    const Dizid::JpegCaptureAbility* m_pCapability = nullptr;
+    int m_login = -1;
+    int m_channel = -1;
+    bool m_continuousOffered = false;
+    bool m_pictureSizeOffered = false;
+    tagCaptureKind m_continuous;
+    tagCaptureKind m_event;
+    int m_countMinimum = 0;
+    int m_countMaximum = 0;
+};

@@ -1,0 +1,87 @@
+// The access-camera information of the Quality page: its write runs in the background on the
+// device SDK, which reports the write's states from a thread of its own.
+#include "ui/cameraconfig/StreamConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/Singleton.h"
+
+using namespace qDizid::CameraConfig;
+
+namespace
+{
+
+const long s_nNoAccessWrite = -1;
+
+} // namespace
+
+// SDK thread: only hands the state on; the page reacts on the UI thread.
+void CStreamConfig::SetAccessCameraInfoCallback(long, long state, void* user)
+{
+    emit static_cast<CStreamConfig*>(user)->SetAccessCameraInfo(state);
+}
+
+void CStreamConfig::CloseAccessWrite()
+{
+    if (m_accessHandle == s_nNoAccessWrite)
+        return;
+    const long handle = m_accessHandle;
+    m_accessHandle = s_nNoAccessWrite;
+    if (m_env.closeLongCfg)
+        m_env.closeLongCfg(handle);
+    else
+        DEZ_CloseLongCfgHandle(handle);
+}
+
+// Starts writing a changed access-camera record of the current camera; false when nothing was
+// started.  A write still running is closed first: only the latest one reports.
+bool CStreamConfig::SaveAccessCameraInfo()
+{
+    if (!Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsSupportSetAccessCameraInfo(
+            DeviceType()) ||
+        !m_accessCamera.Copy().CanWrite() || !m_accessSet.IsDirty() || m_nUserId < 0 || m_nChannel < 0)
+        return false;
+    CloseAccessWrite();
+    const tagDEZ_ACCESS_CAMERA_INFO record = m_accessCamera.Working();
+    const long handle = m_env.accessWrite
+                            ? m_env.accessWrite(m_nUserId, m_nChannel, record,
+                                                &CStreamConfig::SetAccessCameraInfoCallback, this)
+                            : DEZ_SetAccessCameraInfo(m_nUserId, m_nChannel, &record,
+                                                      &CStreamConfig::SetAccessCameraInfoCallback, this);
+    if (handle < 0)
+    {
+        m_env.notice(tr("Set access camera info failed."), this, false);
+        return false;
+    }
+    m_accessHandle = handle;
+    m_accessCameraKey = m_nCamera;
+    return true;
+}
+
+// Success makes the written record the loaded one and shows the page again; the records the
+// Save button wrote are not written a second time.
+void CStreamConfig::OnSetAccessCameraInfo(long state)
+{
+    if (m_accessHandle == s_nNoAccessWrite)
+        return;
+    switch (state)
+    {
+    case DEZ_LONGCFG_PROCESSING:
+        m_env.notice(tr("Setting access camera info..."), this, false);
+        return;
+    case DEZ_LONGCFG_FAILED:
+        CloseAccessWrite();
+        m_env.notice(tr("Set access camera info failed."), this, false);
+        return;
+    case DEZ_LONGCFG_SUCCEEDED:
+        CloseAccessWrite();
+        m_env.notice(tr("Set access camera info succeed."), this, false);
+        if (m_accessCameraKey != m_nCamera)
+            return;
+        m_accessCamera.Copy().Commit();
+        if (m_nCurrentPage == PageQuality)
+            ShowQualityPage();
+        return;
+    default:
+        return;
+    }
+}
