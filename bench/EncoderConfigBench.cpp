@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -180,8 +181,11 @@ void BM_EncoderLogSearchDvr194(benchmark::State& state)
     }
     DEZ_Logout_V30(user);
     DEZ_Cleanup();
-    if (rows != int(kLogEntries))
-        state.SkipWithError("the search did not list every entry");
+    // A device hands out at most DEZ_MAX_RESULTS_PER_SEARCH results per search: the ordinary
+    // search ends there, the SMART entries come on top.
+    const uint64_t listed = std::min<uint64_t>(kLogEntries - smart, DEZ_MAX_RESULTS_PER_SEARCH) + smart;
+    if (uint64_t(rows) != listed)
+        state.SkipWithError(("the search listed " + std::to_string(rows) + " entries").c_str());
     state.counters["last_page_ms"] = searchMs;
     state.counters["rows"] = rows;
     state.counters["ui_longest_stall_ms"] = double(stall);
