@@ -195,9 +195,22 @@ int ReadChannelAndPart(const CSimDevice& device, const pugi::xml_node& request, 
     return status != DEZ_ERR_NONE ? status : ReadPart(channel.next_sibling(), selection);
 }
 
+// Every channel slot a recorder may have (0-63) has dynamic abilities, whether a camera sits in
+// it or not: configuration dialogs ask each slot.
+constexpr uint32_t kDynChannelSlots = 64;
+
 int ReadDynChannel(const CSimDevice& device, const pugi::xml_node& request, tagSelection& selection)
 {
-    return ReadOneChannel(device, request.child("channelNO"), selection);
+    const pugi::xml_node element = request.child("channelNO");
+    uint32_t channel = 0;
+    if (element && ReadNumber(element.text().get(), channel) && channel < kDynChannelSlots &&
+        !device.IsVideoChannel(static_cast<int32_t>(channel)))
+    {
+        selection.video = {channel};
+        selection.values["{channel}"] = std::to_string(channel);
+        return DEZ_ERR_NONE;
+    }
+    return ReadOneChannel(device, element, selection);
 }
 
 int ReadNetApp(const CSimDevice&, const pugi::xml_node& request, tagSelection& selection)

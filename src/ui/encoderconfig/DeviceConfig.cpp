@@ -222,6 +222,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(ui->m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::MainTypeChange);
     MainTypeChange();
+    InitialSearchActions();
 }
 
 CDeviceConfig::~CDeviceConfig()
@@ -230,6 +231,7 @@ CDeviceConfig::~CDeviceConfig()
     StopFlowTests(std::exchange(m_lFlowTestHandle1, -1), std::exchange(m_lFlowTestHandle2, -1));
     m_pUsageTimer->stop();
     EndUpgrade();
+    EndSearches();
     WipePasswords();
 }
 
@@ -584,6 +586,8 @@ void CDeviceConfig::FlowTestCallback2(int, tagDEZ_FLOW_INFO* info, void* user)
 
 void CDeviceConfig::customEvent(QEvent* event)
 {
+    if (HandleSearchEvent(event))
+        return;
     const int type = event->type();
     if (type != qDizid::EventSendFlow && type != qDizid::EventReceiveFlow)
         return;

@@ -16,6 +16,10 @@
 #include "ui/encoderconfig/EncoderNetworkGates.h"
 #include "ui/encoderconfig/logic/DeviceConfigCheck.h"
 #include "ui/encoderconfig/logic/SaveRecordTable.h"
+#include "ui/encoderconfig/search/RemoteSnapshotSearchThread.h"
+#include "ui/nvrconfig/RemoteFileSearchThread.h"
+#include "ui/nvrconfig/RemoteLogSearchThread.h"
+#include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include "platform/Dudizavu/DudizavuConfig.h"
@@ -30,6 +34,14 @@ namespace DizidUiForMac
 class Ui_DeviceWndConfig;
 }
 class CCallRunner;
+class CPicturePlayWnd;
+class CTableView;
+class CTreeViewItem;
+class CRemotePlayWnd;
+namespace Dizid
+{
+class CPlaybackPicture;
+}
 class CHolidayTempModel;
 class ScheduleWidget;
 class QStandardItemModel;
@@ -414,4 +426,67 @@ private:
     bool m_bNeedLoadOther = true;
     bool m_bNeedLoadATM = true;
     int m_iCurCOM = 0;
+
+    // The Log and Files pages' searches, the log export and the backups (DeviceConfigSearch.cpp,
+    // DeviceConfigPictures.cpp).
+public slots:
+    void QueryRemoteLog();
+    void QueryModeChange();
+    void OnSetLogInfoToView(RemoteLogRows rows, int iCurrent, int iTotal);
+    void OnSetLogInfoNullToView();
+    void OnCancelFindLog();
+    void OnClickRemoteLogBackup();
+    void OnBackUp(const QString& strXmlName);
+    void OnWriteOver(int result);
+    void DeviceLogBackup();
+    void OnRecordFileRadioClick();
+    void OnSnapshotFileRadioClick();
+    void QueryRemoteFile();
+    void OnSetFileInfoToView(RemoteFileRows rows, int iCurrent, int iTotal);
+    void OnSetFileInfoNullToView();
+    void OnCancelFindFile();
+    void OnRecordFileListClick(const QModelIndex& index);
+    void BackupFile();
+    void BackupRecordFile();
+    void OnSnapshotSearchClick();
+    void OnSetSnapshotInfo(SnapshotRows rows, int iCurrent, int iTotal);
+    void OnSnapshotSearchException(int iExceptionType);
+    void OnCancelSearchSnapshot();
+    void OnSnapshotListClick(const QModelIndex& index);
+    void OnClickNextPicture();
+    void OnClickBeforePicture();
+    void BackupSnapshotFile();
+    void OnExportPicture();
+
+signals:
+    void SetProgressChanged(ProgressInfo info);
+    void StopChase();
+
+private:
+    void InitialSearchActions();
+    // A page of search rows posted to the dialog itself; false for other events.
+    bool HandleSearchEvent(QEvent* event);
+    // Runs a page's queued rows and posted pages before its table is emptied for a new search.
+    void FlushSearchPages();
+    void AppendSearchPage(CTableView* table, CPagedSearchThread* worker, const QList<CTreeViewItem*>& items,
+                          int current, int total);
+    // False, with its notice, for a backup selection of none or of more than most.
+    bool AcceptSelection(int ticked, int most, const QString& tooMany);
+    void WriteFileOperationLog(const char* text);
+    bool IsSnapshotBackupDevice() const;
+    void SelectPictureRow();
+    // Stops every search worker and waits for it; the picture finder goes after its worker.
+    void EndSearches();
+
+    RemoteLogSearchThread* m_pLogSearchThread = nullptr;
+    RemoteFileSearchThread* m_pFileSearchThread = nullptr;
+    Dizid::CPlaybackPicture* m_pPlaybackPicture = nullptr; // the picture worker's finder, after it
+    RemoteSnapshotSearchThread* m_pSnapshotSearchThread = nullptr;
+    CRemotePlayWnd* m_pRemotePlayWnd = nullptr;
+    CPicturePlayWnd* m_pPicturePlayWnd = nullptr;
+    std::vector<DEZ_FINDDATA_V30> m_foundFiles;       // the record-file list's rows, in order
+    std::vector<Dizid::CPictureFile> m_foundPictures; // the picture list's rows, in order
+    int m_iFileQueryChannel = 0;
+    int m_iPictureCount = 0;
+    int m_iCurPictureIndex = 0;
 };

@@ -27,9 +27,9 @@ void CPagedSearchThread::ClearStop()
 
 void CPagedSearchThread::DeliverPages(int total, const std::function<void(int first, int count)>& page)
 {
-    for (int first = 0; first < total && !Stopped(); first += s_nPageRows)
+    for (int first = 0; first < total && !Stopped(); first += m_nPageRows)
     {
-        const int count = std::min(s_nPageRows, total - first);
+        const int count = std::min(m_nPageRows, total - first);
         QMutexLocker lock(&m_mutex);
         m_bTaken = false;
         page(first, count);

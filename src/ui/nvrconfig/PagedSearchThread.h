@@ -1,7 +1,7 @@
 // The hand-over of a device search's results to the owner, shared by the record-file and the
-// device-log search threads: pages of at most s_nPageRows, the next one only after the owner
-// took the last (StartNow) or asked the run to stop.  A stop asked at any time holds until the
-// next run is prepared (ClearStop), so it is never lost.  Subclasses do the reading in run().
+// device-log search threads: pages of at most s_nPageRows (or a size of the subclass's), the next one only
+// after the owner took the last (StartNow) or asked the run to stop.  A stop asked at any time holds until
+// the next run is prepared (ClearStop), so it is never lost.  Subclasses do the reading in run().
 #pragma once
 
 #include <QMutex>
@@ -30,6 +30,8 @@ protected:
     bool Stopped() const { return m_bStop.load(); }
     // Before a run starts.
     void ClearStop();
+    // Pages of another size (from construction on).
+    void SetPageRows(int rows) { m_nPageRows = rows; }
     // Hands over total results: page(first, count) emits one page; it runs under the mutex, so a
     // StartNow for it cannot come before the wait.
     void DeliverPages(int total, const std::function<void(int first, int count)>& page);
@@ -40,4 +42,5 @@ private:
     QMutex m_mutex;
     QWaitCondition m_wake;
     bool m_bTaken = false;
+    int m_nPageRows = s_nPageRows;
 };

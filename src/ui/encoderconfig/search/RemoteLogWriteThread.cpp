@@ -1,0 +1,80 @@
+#include "ui/encoderconfig/search/RemoteLogWriteThread.h"
+
+#include <QAbstractItemModel>
+#include <QDebug>
+#include <QFile>
+#include <QXmlStreamWriter>
+
+#include <array>
+
+namespace
+{
+const std::array<const char*, 9> s_remoteLogElements = {"ID",
+                                                        "OperationTime",
+                                                        "MajorType",
+                                                        "MinorType",
+                                                        "RemoteOperator",
+                                                        "LocalOperator",
+                                                        "RemoteHostAddress",
+                                                        "ChannelName",
+                                                        "Description"};
+
+void WriteRemoteLogRows(QXmlStreamWriter& xml, const QAbstractItemModel* model)
+{
+    const int rows = model != nullptr ? model->rowCount() : 0;
+    if (rows == 0)
+        return;
+    xml.writeStartElement(QStringLiteral("Logs"));
+    for (int row = 0; row < rows; ++row)
+    {
+        xml.writeStartElement(QStringLiteral("Log"));
+        for (int column = 0; column < model->columnCount(); ++column)
+        {
+            const char* element = CRemoteLogWriteThread::ColumnElement(column);
+            if (element == nullptr)
+                break;
+            xml.writeTextElement(QString::fromLatin1(element),
+                                 model->index(row, column).data(Qt::DisplayRole).toString());
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+} // namespace
+
+CRemoteLogWriteThread::~CRemoteLogWriteThread()
+{
+    wait();
+}
+
+const char* CRemoteLogWriteThread::ColumnElement(int column)
+{
+    return column >= 0 && column < int(s_remoteLogElements.size()) ? s_remoteLogElements[size_t(column)]
+                                                                   : nullptr;
+}
+
+void CRemoteLogWriteThread::run()
+{
+    QFile file(m_strFileName);
+    // An exported log names users and hosts: readable by the operator only.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    {
+        qDebug() << "Error: cannot write file";
+        emit SendWriteOver(OpenFailed);
+        return;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("LogTypes"));
+    xml.writeStartElement(QStringLiteral("RemoteLog"));
+    WriteRemoteLogRows(xml, m_pModel);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    const bool flushed = file.flush();
+    file.close();
+    const bool written = flushed && !xml.hasError() && file.error() == QFileDevice::NoError;
+    emit SendWriteOver(written ? Written : WriteFailed);
+}

@@ -1,0 +1,52 @@
+// The encoder dialog's tour screenshots: the application's look while they are taken, and one
+// shot saved under screenshots/encoderconfig/ in the build folder, checked for a blank picture
+// and for texts cut off.
+#pragma once
+
+#include "support/ScreenshotCheck.h"
+#include "ui/encoderconfig/DeviceConfig.h"
+#include "ui/widgets/base/CutTexts.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace EncoderTest
+{
+// The application's look for the screenshots, put back afterwards for the other tests.
+class CAppStyle
+{
+public:
+    CAppStyle() : m_sheet(qApp->styleSheet()), m_style(QApplication::style()->name())
+    {
+        QApplication::setStyle(new CDizidStyle);
+        qApp->setStyleSheet(DizidStyleSheet());
+    }
+    ~CAppStyle()
+    {
+        qApp->setStyleSheet(m_sheet);
+        QApplication::setStyle(m_style);
+    }
+
+private:
+    QString m_sheet;
+    QString m_style;
+};
+
+inline void Shoot(CDeviceConfig& dialog, const std::string& name)
+{
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QImage shot = dialog.grab().toImage();
+    const QString file = QDir(DIZID_ENCODER_SCREENSHOT_DIR).filePath(QString::fromStdString(name) + ".png");
+    EXPECT_TRUE(shot.save(file)) << file.toStdString();
+    EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
+    const QStringList cuts = qDizid::CutTexts(&dialog);
+    EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
+}
+} // namespace EncoderTest
