@@ -53,6 +53,8 @@ void CDeviceConfig::InitialDiskActions()
     m_pFormatTimer->setObjectName(QStringLiteral("m_pFormatTimer"));
     m_pFormatTimer->setSingleShot(true);
     connect(m_pFormatTimer, &QTimer::timeout, this, &CDeviceConfig::FormatOnTimer);
+    // The button shares its row with the progress bar: it keeps room for its whole text.
+    ui->m_pHDDFromatBtn->setMinimumWidth(ui->m_pHDDFromatBtn->sizeHint().width());
     connect(ui->m_pHDDFromatBtn, &QPushButton::clicked, this, &CDeviceConfig::FormatHDD);
     connect(ui->m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyHDD);
     connect(ui->m_pHDDGroupBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowHDDGroupDlg);

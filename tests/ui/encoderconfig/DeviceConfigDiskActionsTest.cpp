@@ -356,6 +356,17 @@ TEST_F(CDeviceConfigDiskActionsTest, FormatUnderWayScreenshot)
 {
     const QString sheet = qApp->styleSheet();
     qApp->setStyleSheet(DizidStyleSheet());
+    // Every record of the page read, so the picture names no failure.
+    auto state = std::make_unique<DEZ_WORKSTATE_V30>();
+    std::memset(state.get(), 0, sizeof(*state));
+    m_sim.records.Seed(tagEncoderDeviceCalls::s_nWorkStateRecord, 0, *state);
+    auto netDisks = std::make_unique<tagDEZ_NET_DISKCFG>();
+    std::memset(netDisks.get(), 0, sizeof(*netDisks));
+    m_sim.records.Seed(DEZ_GET_NET_DISKCFG, 0, *netDisks);
+    tagDEZ_DISK_QUOTA_CFG quota;
+    std::memset(&quota, 0, sizeof(quota));
+    for (int channel = 1; channel <= 16; ++channel)
+        m_sim.records.Seed(DEZ_GET_DISK_QUOTA_CFG, channel, quota);
     auto dialog = OpenDisks(194);
     dialog->SetFormatPollMilliseconds(100);
     std::vector<std::tuple<bool, int, int>> polls(10, {true, 40, DEZ_FORMAT_RUNNING});
