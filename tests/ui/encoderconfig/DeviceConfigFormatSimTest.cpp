@@ -1,12 +1,13 @@
-// Disk formats against the simulated devices of the capability site: two disks formatted one
-// after another with the second ending abnormally, and a clean run on a type that needs a
-// restart afterwards.
+// Page actions against the simulated devices of the capability site: two disks formatted one
+// after another with the second ending abnormally, a clean run on a type that needs a restart
+// afterwards, and a user account added and saved.
 #include "EncoderFixture.h"
 
 #include "support/DevSimTestSuite.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "ui/nvrconfig/RemoteUser.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -90,4 +91,37 @@ TEST_F(CDeviceConfigFormatSimTest, ACleanRunOnTheServerAsksToReboot)
     EXPECT_EQ(labelDuringQuestion, "Format Completed");
     EXPECT_EQ(label->text(), "");
     EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join(" | ").toStdString();
+}
+
+// An account added on the User page is written once by the save and listed by the next dialog.
+TEST_F(CDeviceConfigFormatSimTest, AnAddedUserIsSavedAndListedAgain)
+{
+    Sim().Command("cfgwrites dvr194 reset");
+    {
+        auto dialog = OpenDisks("dvr194");
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageUser);
+        const auto add = DizidTest::OnDialog<CRemoteUser>(
+            [](CRemoteUser* user)
+            {
+                std::memset(&user->editedUser, 0, sizeof(user->editedUser));
+                SetText(user->editedUser.name, sizeof(user->editedUser.name), "guard");
+                SetText(user->editedUser.boundAddress.ipv4, sizeof(user->editedUser.boundAddress.ipv4),
+                        "0.0.0.0");
+                user->done(1);
+            });
+        Find<QPushButton>(*dialog, "m_pUserAddBtn")->click();
+        ASSERT_TRUE(add.Answered());
+        dialog->ClickSaveBtn();
+        EXPECT_EQ(m_notices.last(), "Save successful.");
+    }
+    const std::string writes = Sim().Command("cfgwrites dvr194");
+    EXPECT_NE(writes.find(std::to_string(DEZ_SET_USERCFG_V30) + " "), std::string::npos) << writes;
+    EXPECT_NE(writes.find("ok 1"), std::string::npos) << writes;
+    auto again = OpenDisks("dvr194");
+    Find<QListWidget>(*again, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageUser);
+    const QAbstractItemModel* users = Find<QTreeView>(*again, "m_pUserTreeView")->model();
+    QStringList names;
+    for (int row = 0; row < users->rowCount(); ++row)
+        names << users->index(row, 0).data().toString();
+    EXPECT_TRUE(names.contains("guard")) << names.join(",").toStdString();
 }
