@@ -151,6 +151,8 @@ public:
 
     // The error of the calling thread's last failed call, as the SDK keeps it.
     static unsigned int LastError() { return Error(); }
+    // Sets it, for stand-ins of other SDK calls that fail the same way.
+    static void SetLastError(unsigned int error) { Error() = error; }
 
 private:
     static constexpr unsigned int s_nBufferTooSmall = 43;

@@ -219,6 +219,9 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
     ui->m_ppushButton_Update->setEnabled(true);
     connect(ui->m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
+    InitialUserActions();
+    InitialDiskActions();
+    InitialAlarmActions();
     connect(ui->m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::MainTypeChange);
     MainTypeChange();
@@ -232,6 +235,7 @@ CDeviceConfig::~CDeviceConfig()
     m_pUsageTimer->stop();
     EndUpgrade();
     EndSearches();
+    CloseFormatHandle();
     WipePasswords();
 }
 
@@ -807,8 +811,7 @@ void CDeviceConfig::ShowDeviceInfo_User()
     const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
     m_bGuestUserSupported = m_BasicCapability.supported && software.supported && software.GuestUser;
     const DEZ_USER_V30& users = m_struUserCfg.Working();
-    auto priority = [&](int entry)
-    { return m_bGuestUserSupported ? GuestAccountPriority(entry) : int(users.users[entry].level); };
+    auto priority = [this](int entry) { return ShownUserPriority(entry); };
     int login = -1;
     for (int entry = 0; entry < DEZ_MAX_USERS && login < 0; ++entry)
         if (FieldText(users.users[entry].name, sizeof(users.users[entry].name)).toStdString() == m_loginName)
@@ -826,7 +829,25 @@ void CDeviceConfig::ShowDeviceInfo_User()
             AddUserRow(entry, priority(entry));
 }
 
+int CDeviceConfig::ShownUserPriority(int entry) const
+{
+    return m_bGuestUserSupported ? GuestAccountPriority(entry) : int(m_struUserCfg.Working().users[entry].level);
+}
+
 void CDeviceConfig::AddUserRow(int entry, int priority)
+{
+    QList<QStandardItem*> row;
+    for (int column = 0; column < m_pUserModel->columnCount(); ++column)
+    {
+        auto* item = new QStandardItem;
+        item->setEditable(false);
+        row << item;
+    }
+    m_pUserModel->appendRow(row);
+    SetUserRowTexts(m_pUserModel->rowCount() - 1, entry, priority);
+}
+
+void CDeviceConfig::SetUserRowTexts(int row, int entry, int priority)
 {
     const DEZ_USER_INFO_V30& user = m_struUserCfg.Working().users[entry];
     const QByteArray name = FieldText(user.name, sizeof(user.name));
@@ -834,15 +855,10 @@ void CDeviceConfig::AddUserRow(int entry, int priority)
     const uint8_t* mac = user.boundMac;
     const QString physical =
         QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
-    QList<QStandardItem*> row;
-    for (const QString& text : {qDizid::ConvertToUnicode(name.constData(), true),
-                                PriorityText(priority, entry), QString::fromLatin1(address), physical})
-    {
-        auto* item = new QStandardItem(text);
-        item->setEditable(false);
-        row << item;
-    }
-    m_pUserModel->appendRow(row);
+    const QStringList texts = {qDizid::ConvertToUnicode(name.constData(), true), PriorityText(priority, entry),
+                               QString::fromLatin1(address), physical};
+    for (int column = 0; column < texts.size(); ++column)
+        m_pUserModel->setData(m_pUserModel->index(row, column), texts[column]);
 }
 
 bool CDeviceConfig::ChangePagetoChannel()

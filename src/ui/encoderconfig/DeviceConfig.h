@@ -15,6 +15,7 @@
 #include "ui/encoderconfig/EncoderGates.h"
 #include "ui/encoderconfig/EncoderNetworkGates.h"
 #include "ui/encoderconfig/logic/DeviceConfigCheck.h"
+#include "ui/encoderconfig/logic/DiskFormatRun.h"
 #include "ui/encoderconfig/logic/SaveRecordTable.h"
 #include "ui/encoderconfig/search/RemoteSnapshotSearchThread.h"
 #include "ui/nvrconfig/RemoteFileSearchThread.h"
@@ -43,7 +44,11 @@ namespace Dizid
 class CPlaybackPicture;
 }
 class CHolidayTempModel;
+class CRemoteUser;
+class QItemSelection;
+class QModelIndex;
 class ScheduleWidget;
+class QComboBox;
 class QStandardItemModel;
 class QKeyEvent;
 class QTimer;
@@ -66,6 +71,9 @@ public:
     bool IsDirty() const { return m_records.IsDirty(); }
     // The resource figures as shown: value / 1024 Mbps with two decimals.
     static QString UsageText(uint32_t value);
+
+    // The interval between two progress queries of a disk format (tests shorten it).
+    void SetFormatPollMilliseconds(int milliseconds) { m_nFormatPollMs = milliseconds; }
 
 public slots:
     void ClickDeviceConfigSlot(int row);
@@ -119,6 +127,42 @@ public slots:
     void SetAuxAlarmSingle();
     void SetDeviceInfo_HDD();
     void SetDeviceInfo_Zero();
+    // HDD page actions and disk formatting.
+    void ModifyHDD();
+    void ShowHDDGroupDlg();
+    void OnQuotaBtnClick();
+    void OnShowDrawFrameQuota();
+    void NFSConfig();
+    void OnESATAminiSASConfig();
+    void OnRaidConfigBtnClick();
+    void OnRaidEnabled(int state);
+    void OnDeleteHDD();
+    void EnableHDDButton(const QModelIndex& index);
+    void FormatHDD();
+    void FormatOnTimer();
+    // Alarm page actions.
+    void OnShowAlarmInSchedule();
+    void OnShowAlarmOutSchedule();
+    void SetAlarmInState();
+    void ShowAlarmInActionDlg();
+    void OnAlarmTypeChanged(int iIndex);
+    void OnWirelessChanged(int iIndex);
+    void OnAlarmState();
+    void OnActionSet();
+    void OnBtnEditTempAlarm();
+    // ATM page actions and the setters of the Other and ATM pages.
+    void OnATMTypeChanged(const QString& strType);
+    void OnClickPacketSet();
+    void OnClickTransactionSet();
+    void OnClickChannelSet();
+    void SetDeviceInfo_Other();
+    void SetDeviceInfo_ATM();
+    // User page: the actions on the working user table.
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     // Device actions that act at once.
     void RebootDevice();
     void ResetDevice();
@@ -183,6 +227,14 @@ private:
     void ShowMenuOutputMode();
     void ShowDeviceInfo_User();
     void AddUserRow(int entry, int priority);
+    void SetUserRowTexts(int row, int entry, int priority);
+    // The level the table shows for an entry (a guest-account device shows its fixed levels).
+    int ShownUserPriority(int entry) const;
+    void InitialUserActions();
+    // The first entry of this name, compared in the device codec; -1 when none.
+    int FindUserEntry(const QString& name) const;
+    QModelIndex CurrentUserNameCell() const;
+    void PrepareUserDialog(CRemoteUser& dialog, int mode, int entry);
     bool GetDeviceConfig_Channel();
     void ShowDeviceInfo_Channel();
     bool GetDeviceConfig_Exception();
@@ -227,6 +279,32 @@ private:
     void ShowDiskTable();
     void HideStorageModeFrame();
     void ShowWorkStateDisks();
+    void InitialDiskActions();
+    // Alarm page actions.
+    void InitialAlarmActions();
+    void InitialAtmActions();
+    void StoreCurrentRS232();
+    void EnableAlarmActions();
+    // Whether the device has any holiday enabled (asked now; false when it does not answer).
+    bool AnyHolidayEnabled();
+    std::unique_ptr<ScheduleWidget> NewAlarmScheduleEditor(int mode, bool holiday);
+    // Runs the schedule editor over the days and holiday of a record; false when cancelled.
+    bool EditAlarmSchedule(DEZ_SCHEDTIME (&days)[7][8], DEZ_SCHEDTIME (&holiday)[8], QComboBox* box);
+    void CopyAlarmOutputs(DEZ_ALARMOUTCFG_V30 (&outputs)[32 + DEZ_MAX_IP_ALARMOUT]) const;
+    // The older IP-channel record, read now; false when the device did not give it.
+    bool ReadOlderIpChannels(tagDEZ_IPPARACFG_V31& record);
+    void EnableDiskActions();
+    const tagDEZ_IPPARACFG_V40* IpChannelsForDialogs() const;
+    void RestoreRaidBox(bool checked);
+    // Disk formatting, one disk after another.
+    void FormatSignalHDD();
+    void ApplyFormatTick(const qDizid::EncoderFormat::tagFormatTick& tick);
+    void FormatEnded();
+    void OfferRebootAfterFormat();
+    // Reads the disk record again; the formatted disks (by number) keep the page's groups.
+    void UpdateHDDInfoAfterFormat(const std::vector<int>& numbers);
+    static int DiskEntryByNumber(const DEZ_HDCFG& disks, int number);
+    void CloseFormatHandle();
 
     // Alarm page
     void AddAlarmRecords();
@@ -358,6 +436,9 @@ private:
     bool m_bNeedLoadHDD = true;
     bool m_bX86NVR = false;
     int m_iStorageModeLoaded = 0;
+    qDizid::EncoderFormat::CDiskFormatRun m_formatRun;
+    QTimer* m_pFormatTimer = nullptr;
+    int m_nFormatPollMs = 1000;
 
     // Holiday page
     CHolidayTempModel* m_pHolidayModel = nullptr;

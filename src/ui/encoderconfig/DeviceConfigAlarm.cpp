@@ -226,6 +226,7 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
     m_iCurAlarmOut =
         ui->m_pcomboBox_AlarmOut->count() > 0 ? ui->m_pcomboBox_AlarmOut->itemData(0).toInt() : 0;
     ShowAlarmOutAction(m_iCurAlarmOut);
+    EnableAlarmActions();
 }
 
 void CDeviceConfig::FillAlarmLists()

@@ -40,6 +40,7 @@ void CDeviceConfig::InitialAtmControls()
     connect(ui->m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
     connect(ui->m_pcomboBox_InputMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::OnInputModeChanged);
+    InitialAtmActions();
 }
 
 bool CDeviceConfig::ChangePagetoATM()
@@ -119,4 +120,30 @@ void CDeviceConfig::SetATMType(int iIndex)
     const int recorded =
         format.inputMode == iIndex ? types->findData(static_cast<int>(format.protocolType)) : -1;
     types->setCurrentIndex(recorded >= 0 ? recorded : (types->count() > 0 ? 0 : -1));
+}
+
+void CDeviceConfig::SetDeviceInfo_ATM()
+{
+    tagDEZ_ATM_FRAMEFORMAT_V30& format = m_struATMFrameFormat.Working();
+    if (!ui->m_pcheckBox_EnableATM->isChecked())
+    {
+        format.enabled = 0;
+        return;
+    }
+    format.enabled = 1;
+    // A mode the list does not offer stays as the device sent it.
+    const int mode = ui->m_pcomboBox_InputMode->currentIndex();
+    if (mode >= 0)
+        format.inputMode = static_cast<uint8_t>(mode);
+    if (mode == s_nAtmModeIpNetwork)
+        format.atmPort = static_cast<uint16_t>(ui->m_plineEdit_Port->text().toUInt());
+    else if (mode == s_nAtmModeNetIntercept)
+    {
+        const QByteArray address = ui->m_plineEdit_IP->text().toLatin1();
+        std::memset(format.atmAddress, 0, sizeof(format.atmAddress));
+        std::memcpy(format.atmAddress, address.constData(),
+                    std::min(static_cast<size_t>(address.size()), sizeof(format.atmAddress) - 1));
+    }
+    if (ui->m_pcomboBox_ATM_Type->currentIndex() >= 0)
+        format.protocolType = static_cast<uint32_t>(ui->m_pcomboBox_ATM_Type->currentData().toInt());
 }

@@ -248,9 +248,7 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
              std::initializer_list<QWidget*>{ui->m_pNFSBtn, ui->m_pcheckBoxRaid, ui->m_pRaidConfigBtn,
                                              ui->m_pHDDModBtn, ui->m_pSATASASConfigBtn, ui->m_pLogBackupBtn})
             widget->setVisible(false);
-    // The disk actions are not offered yet: their buttons stay disabled.
-    for (QPushButton* button : ui->page_HDD->findChildren<QPushButton*>())
-        button->setEnabled(false);
+    EnableDiskActions();
 }
 
 void CDeviceConfig::HideStorageModeFrame()

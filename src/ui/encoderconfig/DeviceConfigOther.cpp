@@ -149,18 +149,40 @@ void CDeviceConfig::ShowRS232Info(int iCOM)
     SetLineSettingsEnabled(static_cast<int>(port.workMode));
 }
 
+void CDeviceConfig::StoreCurrentRS232()
+{
+    if (m_iCurCOM < 0 || m_iCurCOM >= s_nSerialPorts)
+        return;
+    DEZ_SINGLE_RS232& port = m_struRS232Cfg.Working().ports[m_iCurCOM];
+    StoreData(ui->m_pcomboBox_bps, port.baudRate);
+    StoreData(ui->m_pcomboBox_Databits, port.dataBits);
+    StoreData(ui->m_pcomboBox_Stopbits, port.stopBits);
+    StoreData(ui->m_pcomboBox_Parity, port.parity);
+    StoreData(ui->m_pcomboBox_FlowControl, port.flowControl);
+    StoreData(ui->m_pcomboBox_Model, port.workMode);
+}
+
+void CDeviceConfig::SetDeviceInfo_Other()
+{
+    StoreCurrentRS232();
+    // The start and end minutes keep the device's values.
+    DEZ_ZONEANDDST& zone = m_struZoneDST.Working();
+    zone.dstEnabled = ui->m_pChkBoxEnableDST->isChecked() ? 1 : 0;
+    StoreData(ui->m_pComboBoxDSTBias, zone.dstBias);
+    const std::pair<QComboBox*, uint32_t*> indexes[] = {
+        {ui->m_pStartMonthComboBox, &zone.dstStart.month},  {ui->m_pStartIndexComboBox, &zone.dstStart.week},
+        {ui->m_pStartWeekComboBox, &zone.dstStart.weekday}, {ui->m_pEndMonthComboBox, &zone.dstEnd.month},
+        {ui->m_pEndIndexComboBox, &zone.dstEnd.week},       {ui->m_pEndWeekComboBox, &zone.dstEnd.weekday}};
+    for (const auto& [box, field] : indexes)
+        if (box->currentIndex() >= 0)
+            *field = static_cast<uint32_t>(box->currentIndex());
+    zone.dstStart.hour = static_cast<uint32_t>(ui->m_pspinBoxStartHour->value());
+    zone.dstEnd.hour = static_cast<uint32_t>(ui->m_pspinBoxEndHour->value());
+}
+
 void CDeviceConfig::COMChange()
 {
-    if (m_iCurCOM >= 0 && m_iCurCOM < s_nSerialPorts)
-    {
-        DEZ_SINGLE_RS232& port = m_struRS232Cfg.Working().ports[m_iCurCOM];
-        StoreData(ui->m_pcomboBox_bps, port.baudRate);
-        StoreData(ui->m_pcomboBox_Databits, port.dataBits);
-        StoreData(ui->m_pcomboBox_Stopbits, port.stopBits);
-        StoreData(ui->m_pcomboBox_Parity, port.parity);
-        StoreData(ui->m_pcomboBox_FlowControl, port.flowControl);
-        StoreData(ui->m_pcomboBox_Model, port.workMode);
-    }
+    StoreCurrentRS232();
     const int chosen = CurrentItemData(ui->m_pcomboBox_COM);
     if (ui->m_pcomboBox_COM->currentIndex() < 0 || chosen >= s_nSerialPorts)
         return;

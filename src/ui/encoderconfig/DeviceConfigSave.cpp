@@ -76,6 +76,10 @@ bool CDeviceConfig::IsPageLoaded(int page) const
         return !m_bNeedLoadHDD;
     case PageZeroChannel:
         return !m_bNeedLoadZero;
+    case PageOther:
+        return !m_bNeedLoadOther;
+    case PageATM:
+        return !m_bNeedLoadATM;
     default:
         return false; // pages this dialog does not load take no part in a save
     }
@@ -176,8 +180,12 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_Alarm();
     if (IsPageLoaded(PageHDD))
         SetDeviceInfo_HDD();
+    if (IsPageLoaded(PageOther))
+        SetDeviceInfo_Other();
     if (IsPageLoaded(PageZeroChannel))
         SetDeviceInfo_Zero();
+    if (IsPageLoaded(PageATM))
+        SetDeviceInfo_ATM();
 }
 
 void CDeviceConfig::SetDeviceInfo_Zero()

@@ -142,5 +142,11 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
     calls.upgradeState = [](int handle) { return DEZ_GetUpgradeState(handle); };
     calls.upgradeProgress = [](int handle) { return DEZ_GetUpgradeProgress(handle); };
     calls.closeUpgrade = [](int handle) { DEZ_CloseUpgradeHandle(handle); };
+    calls.formatDisk = [](int user, int disk) { return DEZ_FormatDisk(user, disk); };
+    calls.formatProgress = [](int handle, int* disk, int* percent, int* state)
+    { return DEZ_GetFormatProgress(handle, disk, percent, state) != 0; };
+    calls.closeFormat = [](int handle) { DEZ_CloseFormatHandle(handle); };
+    calls.remoteControl = [](int user, unsigned int command, const void* input, unsigned int size)
+    { return DEZ_RemoteControl(user, command, input, size) != 0; };
     return calls;
 }

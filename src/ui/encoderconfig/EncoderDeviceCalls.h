@@ -71,5 +71,14 @@ struct tagEncoderDeviceCalls
     // Renames the device list's alarm input of this number (the client's own list only).
     std::function<void(int user, int number, const QString& name)> renameAlarmIn;
 
+    // Disk formatting: a handle, or -1 with the SDK's error set; a progress query (false when the
+    // device did not answer); the handle's end.
+    std::function<int(int user, int disk)> formatDisk;
+    std::function<bool(int handle, int* disk, int* percent, int* state)> formatProgress;
+    std::function<void(int handle)> closeFormat;
+
+    // A device action with an input record (DEZ_RemoteControl); false with the SDK's error set.
+    std::function<bool(int user, unsigned int command, const void* input, unsigned int size)> remoteControl;
+
     static tagEncoderDeviceCalls Device();
 };

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace EncoderTest;
 using namespace qDizid::EncoderConfig;
 
@@ -134,8 +136,12 @@ TEST_F(CDeviceConfigHddTest, DiskTableFromTheDiskConfiguration)
     auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_StorageMode");
     EXPECT_EQ(modes->currentData().toInt(), 0);
     EXPECT_TRUE(modes->isEnabled());
+    // Offered at once: the group mode's button, the deletion (a disk is not found) and the
+    // arrays; the network disks only when read, modify and format after a click in the table.
+    const std::set<QString> enabled = {"m_pHDDGroupBtn", "m_pHDDDeleteBtn", "m_pRaidConfigBtn"};
     for (QPushButton* button : Find(*dialog, "page_HDD")->findChildren<QPushButton*>())
-        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_EQ(button->isEnabled(), enabled.count(button->objectName()) == 1)
+            << button->objectName().toStdString();
     for (const auto& call : m_sim.records.Calls())
         EXPECT_FALSE(call.write);
 }

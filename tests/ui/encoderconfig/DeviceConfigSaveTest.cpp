@@ -62,13 +62,7 @@ protected:
         Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(page);
     }
     static void Save(CDeviceConfig& dialog) { Find<QPushButton>(dialog, "m_pSaveBtn")->click(); }
-    std::vector<unsigned int> WrittenCommands() const
-    {
-        std::vector<unsigned int> commands;
-        for (const auto& call : m_sim.records.Writes())
-            commands.push_back(call.command);
-        return commands;
-    }
+    std::vector<unsigned int> WrittenCommands() const { return WrittenCommandsOf(m_sim.records); }
 
     tagDeviceStandIns m_sim;
     QStringList m_notices;

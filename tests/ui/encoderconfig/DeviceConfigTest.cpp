@@ -73,11 +73,12 @@ TEST_F(CDeviceConfigTest, ConstructionAsksTheDeviceNothing)
     EXPECT_TRUE(m_sim.records.Calls().empty());
     EXPECT_EQ(m_sim.capabilityQueries.load(), 0);
     EXPECT_TRUE(m_sim.flowStarts.empty());
-    // Every page is listed until the device is known; saving, the device actions and the searches
-    // with their backups are offered, the other page actions not yet.
+    // Every page is listed until the device is known; saving, the device actions, adding a user
+    // and the searches with their backups are offered, the other page actions wait for their page.
     EXPECT_EQ(ShownPages(dialog), std::string(15, '1'));
     QWidget* form = Find(dialog, "m_pListWidget")->parentWidget();
-    QStringList offered = {"m_pSaveBtn", "m_pRebootBtn", "m_pDefaultBtn", "m_ppushButton_Update"};
+    QStringList offered = {"m_pSaveBtn", "m_pRebootBtn", "m_pDefaultBtn", "m_ppushButton_Update",
+                           "m_pUserAddBtn"};
     offered << "m_pLogSearchBtn"
             << "m_pBtnBackupRemoteLog"
             << "m_pLogBackupBtn"

@@ -14,9 +14,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace EncoderTest
@@ -55,6 +57,17 @@ struct tagDeviceStandIns
     std::vector<std::pair<int, QString>> operationLogs; // type, text
     std::optional<std::string> loginAddress = std::string("127.0.0.1");
     std::vector<std::pair<int, QString>> alarmRenames; // the device list's input, new name
+    // Disk formats: the keys started, the handle (or -1 and the error) each start answers in
+    // order (the last repeats), each handle's polls as (answered, percent, state) answered in
+    // order (the last repeats), the handles closed.
+    std::vector<int> formatKeys;
+    std::vector<std::pair<int, unsigned int>> formatStarts = {{1, 0}};
+    std::map<int, std::vector<std::tuple<bool, int, int>>> formatPolls;
+    std::map<int, int> formatPollCounts;
+    std::vector<int> formatCloses;
+    // Device actions with an input record: command and the bytes sent; refused when false.
+    std::vector<std::pair<unsigned int, std::vector<unsigned char>>> remoteControls;
+    bool remoteControlAnswer = true;
 
     tagEncoderDeviceCalls Bind()
     {
@@ -124,6 +137,38 @@ struct tagDeviceStandIns
         calls.loginAddress = [this](int) { return loginAddress; };
         calls.renameAlarmIn = [this](int, int number, const QString& name)
         { alarmRenames.emplace_back(number, name); };
+        calls.formatDisk = [this](int, int key)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            formatKeys.push_back(key);
+            const auto& start = formatStarts.at(std::min(formatKeys.size(), formatStarts.size()) - 1);
+            if (start.first < 0)
+                DizidTest::CFakeConfigSdk::SetLastError(start.second);
+            return start.first;
+        };
+        calls.formatProgress = [this](int handle, int* disk, int* percent, int* state)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto& polls = formatPolls[handle];
+            if (polls.empty())
+                return false;
+            const size_t at = std::min<size_t>(formatPollCounts[handle]++, polls.size() - 1);
+            *disk = 0;
+            *percent = std::get<1>(polls[at]);
+            *state = std::get<2>(polls[at]);
+            return std::get<0>(polls[at]);
+        };
+        calls.closeFormat = [this](int handle)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            formatCloses.push_back(handle);
+        };
+        calls.remoteControl = [this](int, unsigned int command, const void* input, unsigned int size)
+        {
+            const auto* bytes = static_cast<const unsigned char*>(input);
+            remoteControls.emplace_back(command, std::vector<unsigned char>(bytes, bytes + size));
+            return remoteControlAnswer;
+        };
         return calls;
     }
 
@@ -163,6 +208,15 @@ inline DEZ_DEVICECFG_V40 DeviceRecord(int type)
     record.devCounts[DEZ_DEVCOUNT_DISKS] = 1;
     record.devCounts[DEZ_DEVCOUNT_ANALOG] = 16;
     return record;
+}
+
+// The commands written, in order.
+inline std::vector<unsigned int> WrittenCommandsOf(const DizidTest::CFakeConfigSdk& records)
+{
+    std::vector<unsigned int> commands;
+    for (const auto& call : records.Writes())
+        commands.push_back(call.command);
+    return commands;
 }
 
 template <class Widget = QWidget>

@@ -173,6 +173,7 @@ const std::vector<tagSaveRecordRow>& SaveRecordRows()
          QT_TRANSLATE_NOOP("QObject", "Other Param Configuration"), RebootRule::None},
         {DEZ_SET_ZEROCHANCFG, PageZeroChannel, SlotZero, s_nLogZero,
          QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"), RebootRule::None},
+        {tagEncoderDeviceCalls::s_nAtmFrameRecord, PageATM, SlotAtm, 0, nullptr, RebootRule::NeedReboot},
         {DEZ_SET_ZERO_PREVIEWCFG, PageZeroChannel, SlotZero, s_nLogZero,
          QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"), RebootRule::None},
     };

@@ -1,0 +1,294 @@
+// The Alarm page's actions: the schedule editor of the shown alarm input and output, the
+// whole-day schedule of an input switched on, the linkage dialogs of an input and of the
+// auxiliary alarms, the switches between auxiliary kinds and wireless alarms, and the template
+// editor.  They change working records only; the save writes them.
+#include "ui/encoderconfig/DeviceConfig.h"
+
+#include "ui_DeviceWndConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/channels/AlarmAction.h"
+#include "ui/encoderconfig/channels/AuxAlarmAction.h"
+#include "ui/encoderconfig/logic/AlarmScheduleRecords.h"
+#include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstring>
+#include <memory>
+
+using namespace qDizid::EncoderAlarm;
+
+namespace
+{
+constexpr int s_nActionsOwnAlarmSlots = 32;
+constexpr int s_nActionsAlarmInSlots = s_nActionsOwnAlarmSlots + DEZ_MAX_IP_ALARMIN;
+constexpr int s_nActionsAlarmOutSlots = s_nActionsOwnAlarmSlots + DEZ_MAX_IP_ALARMOUT;
+constexpr int s_nActionsIpDeviceSpans = 4;
+constexpr int s_nActionsWirelessAlarms = 8;
+
+const Dizid::CDeviceAbilityMgr& ActionsAbility()
+{
+    return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+}
+
+void ShowScheduleName(QComboBox* box, const QString& name)
+{
+    box->clear();
+    box->addItem(name);
+    box->setToolTip(name);
+}
+
+// The first auxiliary entry of a kind; nullptr when the device reports none.
+DEZ_AUX_ALARM_ENTRY* AuxEntryOfKind(tagVLKIPC_AUX_ALARMCFG& record, int kind)
+{
+    for (DEZ_AUX_ALARM_ENTRY& entry : record.entries)
+        if (entry.alarmKind == kind)
+            return &entry;
+    return nullptr;
+}
+} // namespace
+
+void CDeviceConfig::InitialAlarmActions()
+{
+    connect(ui->m_pComboboxAlarmInSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CDeviceConfig::OnShowAlarmInSchedule);
+    connect(ui->m_pComboboxAlarmOutSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CDeviceConfig::OnShowAlarmOutSchedule);
+    connect(ui->m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, this, &CDeviceConfig::SetAlarmInState);
+    connect(ui->m_ppushButton_AlarmInActionSet, &QPushButton::clicked, this,
+            &CDeviceConfig::ShowAlarmInActionDlg);
+    connect(ui->m_pcomboBox_AlarmType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnAlarmTypeChanged);
+    connect(ui->m_pcomboBox_AlarmInput, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnWirelessChanged);
+    connect(ui->m_pcheckBox_EnableAlarm, &QCheckBox::stateChanged, this, &CDeviceConfig::OnAlarmState);
+    connect(ui->m_ppushButton_ActionSet, &QPushButton::clicked, this, &CDeviceConfig::OnActionSet);
+}
+
+void CDeviceConfig::EnableAlarmActions()
+{
+    ui->m_ppushButton_AlarmInActionSet->setEnabled(ui->m_pcheckBox_AlarmInEnable->isChecked());
+    ui->m_ppushButton_ActionSet->setEnabled(ui->m_pcheckBox_EnableAlarm->isChecked());
+}
+
+bool CDeviceConfig::AnyHolidayEnabled()
+{
+    // Asked of the device each time: the Holiday page may have changed it meanwhile.
+    tagDEZ_HOLIDAY_PARAM_CFG holidays;
+    std::memset(&holidays, 0, sizeof(holidays));
+    bool read = false;
+    const int user = m_lUserID;
+    const tagConfigSdk sdk = m_calls.records;
+    const unsigned int command = m_struHolidayParamCfg.Copy().Key().getCommand;
+    m_pRunner->Run(tr("Loading..."),
+                   [&](const tagBatchControl&)
+                   {
+                       unsigned int returned = 0;
+                       read = sdk.get && sdk.get(user, command, 0, &holidays, sizeof(holidays), &returned);
+                   });
+    if (!read)
+        return false;
+    for (const tagDEZ_HOLIDAY_PARAM& holiday : holidays.holidayEntries)
+        if (holiday.holidayEnabled != 0)
+            return true;
+    return false;
+}
+
+std::unique_ptr<ScheduleWidget> CDeviceConfig::NewAlarmScheduleEditor(int mode, bool holiday)
+{
+    auto editor = std::make_unique<ScheduleWidget>(ScheduleWidget::Options(ScheduleWidget::AlarmKind) | ScheduleWidget::Option(mode),
+                                                   holiday, this, false);
+    editor->setObjectName(QStringLiteral("m_pAlarmScheduleEditor"));
+    if (ActionsAbility().IsIPDevice(DeviceType()))
+        editor->SetMaxItemNum(s_nActionsIpDeviceSpans);
+    return editor;
+}
+
+bool CDeviceConfig::EditAlarmSchedule(WeekSegments& days, DaySegments& holiday, QComboBox* box)
+{
+    const bool holidayOn = AnyHolidayEnabled();
+    const bool holidaySupported = ActionsAbility().IsSupportHolidaySettings(DeviceType());
+    std::unique_ptr<ScheduleWidget> editor = NewAlarmScheduleEditor(ScheduleWidget::Apply, holidayOn);
+    editor->SetRecordParameters(WeekOfRecord(days, holiday, holidaySupported && holidayOn));
+    if (editor->exec() != QDialog::Accepted)
+        return false;
+    const ScheduleWeek week = editor->GetRecordParameters();
+    ShowScheduleName(box, editor->GetTempText());
+    StoreWeek(week, days);
+    if (holidaySupported)
+        StoreDay(week.value(s_nHolidayRow), holiday);
+    return true;
+}
+
+void CDeviceConfig::OnShowAlarmInSchedule()
+{
+    if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= s_nActionsAlarmInSlots)
+        return;
+    DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
+    // The input's schedule is kept as bytes: copied through segments and back.
+    WeekSegments days;
+    std::memcpy(days, input.schedule, sizeof(days));
+    if (EditAlarmSchedule(days, m_struAlarmInHoliday[m_iCurAlarmIn].Working().schedule,
+                          ui->m_pComboboxAlarmInSchedule))
+        std::memcpy(input.schedule, days, sizeof(days));
+}
+
+void CDeviceConfig::OnShowAlarmOutSchedule()
+{
+    if (m_iCurAlarmOut < 0 || m_iCurAlarmOut >= s_nActionsAlarmOutSlots)
+        return;
+    EditAlarmSchedule(m_struAlarmOutCfg[m_iCurAlarmOut].Working().schedule,
+                      m_struAlarmOutHoliday[m_iCurAlarmOut].Working().schedule,
+                      ui->m_pComboboxAlarmOutSchedule);
+}
+
+void CDeviceConfig::SetAlarmInState()
+{
+    const bool on = ui->m_pcheckBox_AlarmInEnable->isChecked();
+    ui->m_pComboboxAlarmInSchedule->setEnabled(on);
+    ui->m_ppushButton_AlarmInActionSet->setEnabled(on);
+    if (!on || m_bNeedLoadAlarm || m_iCurAlarmIn < 0 || m_iCurAlarmIn >= s_nActionsAlarmInSlots)
+        return;
+    DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
+    if (input.armed != 0)
+        return;
+    // Switched on by the user: the input is handled all day, under the first template's name.
+    std::unique_ptr<ScheduleWidget> editor =
+        NewAlarmScheduleEditor(ScheduleWidget::Apply, AnyHolidayEnabled());
+    ShowScheduleName(ui->m_pComboboxAlarmInSchedule, editor->GetTempTextByIndex(0));
+    WeekSegments days;
+    SetWholeDays(days);
+    std::memcpy(input.schedule, days, sizeof(days));
+}
+
+bool CDeviceConfig::ReadOlderIpChannels(tagDEZ_IPPARACFG_V31& record)
+{
+    std::memset(&record, 0, sizeof(record));
+    bool read = false;
+    const int user = m_lUserID;
+    const tagConfigSdk sdk = m_calls.records;
+    m_pRunner->Run(tr("Loading..."),
+                   [&record, &read, &sdk, user](const tagBatchControl&)
+                   {
+                       unsigned int returned = 0;
+                       read = sdk.get &&
+                              sdk.get(user, DEZ_GET_IPPARACFG_V31, 0, &record, sizeof(record), &returned);
+                   });
+    return read;
+}
+
+void CDeviceConfig::CopyAlarmOutputs(DEZ_ALARMOUTCFG_V30 (&outputs)[s_nActionsAlarmOutSlots]) const
+{
+    for (int slot = 0; slot < s_nActionsAlarmOutSlots; ++slot)
+        outputs[slot] = m_struAlarmOutCfg[static_cast<size_t>(slot)].Working();
+}
+
+void CDeviceConfig::ShowAlarmInActionDlg()
+{
+    if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= s_nActionsAlarmInSlots)
+        return;
+    auto dialog = std::make_unique<CAlarmAction>(this);
+    dialog->SetTitle(tr("Alarm In Action Settings"));
+    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
+    const bool ftp = m_BasicCapability.supported && software.supported
+                         ? software.UploadFTP
+                         : ActionsAbility().IsSupportFtpSettings(DeviceType());
+    dialog->m_struAlarmInCfg = m_struAlarmInCfg[m_iCurAlarmIn].Working();
+    dialog->m_struDeviceCfg = m_struDeviceCfgV40.Working();
+    dialog->m_bIPParaCfgV40 = m_pIPParaCfgV40.Copy().CanWrite();
+    if (dialog->m_bIPParaCfgV40)
+        dialog->m_pIPParaCfgV40 = &m_pIPParaCfgV40.Working();
+    else
+        dialog->m_bIPParaCfgV31 = ReadOlderIpChannels(dialog->m_struIPParaCfgV31);
+    CopyAlarmOutputs(dialog->m_struAlarmOutCfg);
+    dialog->m_struIPAlarmOutCfg = m_struIPAlarmOutCfg.Working();
+    dialog->ShowAlarmActionInfo(ftp);
+    if (dialog->exec() == QDialog::Accepted)
+        m_struAlarmInCfg[m_iCurAlarmIn].Working() = dialog->m_struAlarmInCfg;
+}
+
+void CDeviceConfig::OnAlarmTypeChanged(int iIndex)
+{
+    if (m_bNeedLoadAlarm || iIndex < 0)
+        return;
+    SetAuxAlarmSingle();
+    m_iCurAuxAlarmType = ui->m_pcomboBox_AlarmType->itemData(iIndex).toInt();
+    ShowAuxAlarmSingle();
+    EnableAlarmActions();
+}
+
+void CDeviceConfig::OnWirelessChanged(int iIndex)
+{
+    if (m_bNeedLoadAlarm || iIndex < 0)
+        return;
+    if (AuxEntryOfKind(m_struAuxAlarmCfg.Working(), CAuxAlarmAction::Wireless) == nullptr)
+    {
+        qDebug() << "the device reports no wireless alarms";
+        return;
+    }
+    // The fields show the wireless alarm left only while the wireless kind is shown.
+    if (m_iCurAuxAlarmType == CAuxAlarmAction::Wireless)
+        SetAuxAlarmSingle();
+    m_iCurAuxChan = ui->m_pcomboBox_AlarmInput->itemData(iIndex).toInt();
+    ShowAuxAlarmSingle();
+}
+
+void CDeviceConfig::OnAlarmState()
+{
+    ui->m_ppushButton_ActionSet->setEnabled(ui->m_pcheckBox_EnableAlarm->isChecked());
+}
+
+void CDeviceConfig::OnActionSet()
+{
+    DEZ_AUX_ALARM_ENTRY* entry = AuxEntryOfKind(m_struAuxAlarmCfg.Working(), m_iCurAuxAlarmType);
+    const bool wireless = m_iCurAuxAlarmType == CAuxAlarmAction::Wireless;
+    if (entry == nullptr || (wireless && (m_iCurAuxChan < 0 || m_iCurAuxChan >= s_nActionsWirelessAlarms)))
+    {
+        qDebug() << "no auxiliary alarm of kind" << m_iCurAuxAlarmType << "to link";
+        return;
+    }
+    auto dialog = std::make_unique<CAuxAlarmAction>(this);
+    dialog->m_struDeviceCfg = m_struDeviceCfgV40.Working();
+    CopyAlarmOutputs(dialog->m_struAlarmOutCfg);
+    switch (m_iCurAuxAlarmType)
+    {
+    case CAuxAlarmAction::Pir:
+        dialog->SetTitle(tr("PIR Alarm Action Settings"));
+        dialog->m_struPirAlarm = entry->settings.pir;
+        break;
+    case CAuxAlarmAction::Wireless:
+        dialog->SetTitle(tr("Wireless Alarm Action Settings"));
+        dialog->m_struWirelessAlarm = entry->settings.wireless[m_iCurAuxChan];
+        break;
+    case CAuxAlarmAction::Emergency:
+        dialog->SetTitle(tr("Emergency Alarm Action Settings"));
+        dialog->m_struEmergencyAlarm = entry->settings.emergency;
+        break;
+    default:
+        return;
+    }
+    dialog->ShowActionInfo(m_iCurAuxAlarmType);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    if (m_iCurAuxAlarmType == CAuxAlarmAction::Pir)
+        entry->settings.pir = dialog->m_struPirAlarm;
+    else if (wireless)
+        entry->settings.wireless[m_iCurAuxChan] = dialog->m_struWirelessAlarm;
+    else
+        entry->settings.emergency = dialog->m_struEmergencyAlarm;
+}
+
+void CDeviceConfig::OnBtnEditTempAlarm()
+{
+    std::unique_ptr<ScheduleWidget> editor =
+        NewAlarmScheduleEditor(ScheduleWidget::EditTemplates, AnyHolidayEnabled());
+    editor->exec();
+}

@@ -1,0 +1,273 @@
+// The HDD page's actions.  The record dialogs (disk attribute, groups, quotas, draw frame,
+// network disks, eSATA/miniSAS) edit working copies that the save writes; the RAID switch, the
+// RAID dialog and the deletion of invalid disks act on the device at once.
+#include "ui/encoderconfig/DeviceConfig.h"
+
+#include "ui_DeviceWndConfig.h"
+
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/EncoderDiskTexts.h"
+#include "ui/encoderconfig/logic/DiskGroupTable.h"
+#include "ui/encoderconfig/storage/DiskQuotaCfg.h"
+#include "ui/encoderconfig/storage/ESATASASUsage.h"
+#include "ui/encoderconfig/storage/HDDAttribute.h"
+#include "ui/encoderconfig/storage/HDDDrawFrame.h"
+#include "ui/encoderconfig/storage/HDDGroupAttribute.h"
+#include "ui/encoderconfig/storage/NFSSettings.h"
+#include "ui/encoderconfig/storage/RaidConfigDlg.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+
+#include <array>
+#include <cstring>
+
+using namespace qDizid::EncoderConfig;
+
+namespace
+{
+constexpr int s_nFormatPollMs = 1000;
+constexpr int s_nQuotaEntries = 64;
+
+// Every invalid disk at once (byte 8).
+tagDEZ_INVALID_DISK_PARAM AllInvalidDisks()
+{
+    tagDEZ_INVALID_DISK_PARAM record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.allDisks = 1;
+    return record;
+}
+} // namespace
+
+void CDeviceConfig::InitialDiskActions()
+{
+    m_nFormatPollMs = s_nFormatPollMs;
+    m_pFormatTimer = new QTimer(this);
+    m_pFormatTimer->setObjectName(QStringLiteral("m_pFormatTimer"));
+    m_pFormatTimer->setSingleShot(true);
+    connect(m_pFormatTimer, &QTimer::timeout, this, &CDeviceConfig::FormatOnTimer);
+    // The button shares its row with the progress bar: it keeps room for its whole text.
+    ui->m_pHDDFromatBtn->setMinimumWidth(ui->m_pHDDFromatBtn->sizeHint().width());
+    connect(ui->m_pHDDFromatBtn, &QPushButton::clicked, this, &CDeviceConfig::FormatHDD);
+    connect(ui->m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyHDD);
+    connect(ui->m_pHDDGroupBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowHDDGroupDlg);
+    connect(ui->m_pQuotaBtn, &QPushButton::clicked, this, &CDeviceConfig::OnQuotaBtnClick);
+    connect(ui->m_pDrawFrameBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowDrawFrameQuota);
+    connect(ui->m_pNFSBtn, &QPushButton::clicked, this, &CDeviceConfig::NFSConfig);
+    connect(ui->m_pSATASASConfigBtn, &QPushButton::clicked, this, &CDeviceConfig::OnESATAminiSASConfig);
+    connect(ui->m_pRaidConfigBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRaidConfigBtnClick);
+    connect(ui->m_pcheckBoxRaid, &QCheckBox::stateChanged, this, &CDeviceConfig::OnRaidEnabled);
+    connect(ui->m_pHDDDeleteBtn, &QPushButton::clicked, this, &CDeviceConfig::OnDeleteHDD);
+    connect(ui->m_pHDDTreeView, &QTreeView::clicked, this, &CDeviceConfig::EnableHDDButton);
+}
+
+void CDeviceConfig::EnableDiskActions()
+{
+    // The modify button waits for a click in the table; the device-log backup is not offered.
+    ui->m_pHDDModBtn->setEnabled(false);
+    ui->m_pLogBackupBtn->setEnabled(false);
+    ui->m_pNFSBtn->setEnabled(m_struNetDiskCfg.Copy().CanWrite());
+    ui->m_pSATASASConfigBtn->setEnabled(m_struESataMiniSas.Copy().CanWrite());
+    ui->m_pRaidConfigBtn->setEnabled(true);
+}
+
+void CDeviceConfig::EnableHDDButton(const QModelIndex&)
+{
+    ui->m_pHDDFromatBtn->setEnabled(true);
+    ui->m_pHDDModBtn->setEnabled(m_struHDCfg.Working().diskCount != 0);
+}
+
+void CDeviceConfig::ModifyHDD()
+{
+    std::vector<Qt::CheckState> checks;
+    for (int row = 0; row < m_pHDDModel->rowCount(); ++row)
+        checks.push_back(m_pHDDModel->item(row, 0)->checkState());
+    const QModelIndex current = ui->m_pHDDTreeView->currentIndex();
+    if (!current.isValid())
+        return;
+    const int number = current.sibling(current.row(), 0).data().toInt() - 1;
+    if (number < 0)
+        return;
+    DEZ_HDCFG& disks = m_struHDCfg.Working();
+    // A row of no listed disk edits nothing (it would change another disk's settings).
+    const int entry = qDizid::EncoderDisks::DiskEntryForRow(disks, number);
+    if (entry < 0)
+        return;
+    CHDDAttribute dialog(this);
+    dialog.SetTitle(tr("HDD Attribute Settings"));
+    const int mode = ui->m_pcomboBox_StorageMode->currentData().isValid()
+                         ? ui->m_pcomboBox_StorageMode->currentData().toInt()
+                         : -1;
+    dialog.SetDisk(number, disks.disks[entry].attribute, static_cast<int>(disks.disks[entry].group), mode);
+    dialog.ShowHDDAttribute();
+    if (dialog.exec() != 1)
+        return;
+    disks.disks[entry].attribute = static_cast<uint8_t>(dialog.Property());
+    disks.disks[entry].group = static_cast<uint32_t>(dialog.Group());
+    qDizid::EncoderDisks::ResetHDGroupInfo(m_struHDGroupCfg.Working(), disks);
+    ShowDeviceInfo_HDD();
+    ui->m_pHDDModBtn->setEnabled(false);
+    for (int row = 0; row < m_pHDDModel->rowCount() && row < static_cast<int>(checks.size()); ++row)
+        m_pHDDModel->item(row, 0)->setCheckState(checks[static_cast<size_t>(row)]);
+}
+
+const tagDEZ_IPPARACFG_V40* CDeviceConfig::IpChannelsForDialogs() const
+{
+    return m_bIPParamsAvailable ? &m_pIPParaCfgV40.Working() : nullptr;
+}
+
+void CDeviceConfig::ShowHDDGroupDlg()
+{
+    CHDDGroupAttribute dialog(this);
+    dialog.SetTitle(tr("HDD Group Settings"));
+    dialog.SetGroupInfo(m_struDeviceCfgV40.Working().devCounts[DEZ_DEVCOUNT_ANALOG],
+                        m_struHDGroupCfg.Working(), IpChannelsForDialogs());
+    dialog.ShowHDDGroupInfo();
+    if (dialog.exec() == 1)
+        m_struHDGroupCfg.Working() = dialog.Groups();
+}
+
+void CDeviceConfig::OnQuotaBtnClick()
+{
+    std::array<tagDEZ_DISK_QUOTA_CFG, s_nQuotaEntries> quotas;
+    for (int entry = 0; entry < s_nQuotaEntries; ++entry)
+        quotas[static_cast<size_t>(entry)] = m_struDiskQuota[static_cast<size_t>(entry)].Working();
+    CDiskQuotaCfg dialog(this);
+    dialog.SetTitle(tr("Quota Settings"));
+    dialog.SetQuotaInfo(m_lUserID, quotas.data(), m_struDeviceCfgV40.Working().devCounts[DEZ_DEVCOUNT_ANALOG],
+                        IpChannelsForDialogs(), m_struHDCfg.Working());
+    if (dialog.exec() != 1)
+        return;
+    dialog.GetQuotaInfo(quotas.data());
+    for (int entry = 0; entry < s_nQuotaEntries; ++entry)
+        m_struDiskQuota[static_cast<size_t>(entry)].Working() = quotas[static_cast<size_t>(entry)];
+}
+
+void CDeviceConfig::OnShowDrawFrameQuota()
+{
+    CHDDDrawFrame dialog(this);
+    dialog.SetTitle(tr("Draw Frame Settings"));
+    dialog.Record() = m_struDrawFrameQuota.Working();
+    dialog.ShowDrawFrameInfo();
+    if (dialog.exec() == 1)
+        m_struDrawFrameQuota.Working() = dialog.Record();
+}
+
+void CDeviceConfig::NFSConfig()
+{
+    CNFSSettings dialog(this);
+    dialog.SetTitle(tr("Net Disk Settings"));
+    dialog.Record() = m_struNetDiskCfg.Working();
+    dialog.ShowNFSInfo(m_bSupportIPSAN);
+    if (dialog.exec() == 1)
+        m_struNetDiskCfg.Working() = dialog.Record();
+}
+
+void CDeviceConfig::OnESATAminiSASConfig()
+{
+    const Dizid::HardwareCapability& hardware = m_BasicCapability.HardwareCapability;
+    ESATASASUsage dialog(this);
+    dialog.SetTitle(tr("eSATA And miniSAS Usage"));
+    dialog.Record() = m_struESataMiniSas.Working();
+    dialog.ShowESATAminiSASInfo(hardware.eSATANum != 0, hardware.miniSASNum != 0);
+    if (dialog.exec() == 1)
+        m_struESataMiniSas.Working() = dialog.Record();
+}
+
+void CDeviceConfig::OnRaidConfigBtnClick()
+{
+    tagDEZ_RAID_ADAPTER_INFO adapter;
+    std::memset(&adapter, 0, sizeof(adapter));
+    bool read = false;
+    const int user = m_lUserID;
+    const tagConfigSdk sdk = m_calls.records;
+    m_pRunner->Run(tr("Loading..."),
+                   [&adapter, &read, &sdk, user](const tagBatchControl&)
+                   {
+                       unsigned int returned = 0;
+                       read = sdk.get && sdk.get(user, DEZ_GET_RAID_ADAPTER_INFO, 0, &adapter,
+                                                 sizeof(adapter), &returned);
+                   });
+    if (!read)
+        return Notice(WithName(tr("Failed to get the information of RAID adapter!")), true);
+    if (!m_bX86NVR &&
+        CWarningDlg::CheckMessageInfo(
+            tr("Array Settings"),
+            tr("Entrance array setting will reset HDD parameters, are you sure you want to continue?"),
+            this) != 1)
+        return;
+    {
+        CRaidConfigDlg dialog(m_lUserID, this);
+        dialog.SetTitle(tr("Array Settings"));
+        dialog.SetRaidCapability(&m_RAIDAbility, m_dwRAIDAbilityError);
+        dialog.SetSupportRaidType(adapter.raidTypes);
+        dialog.SetDeviceX86NVR(m_bX86NVR);
+        dialog.exec();
+    }
+    if (GetDeviceConfig_HDD())
+        ShowDeviceInfo_HDD();
+    ui->m_pHDDModBtn->setEnabled(false);
+}
+
+void CDeviceConfig::RestoreRaidBox(bool checked)
+{
+    const QSignalBlocker blocker(ui->m_pcheckBoxRaid);
+    ui->m_pcheckBoxRaid->setChecked(checked);
+}
+
+void CDeviceConfig::OnRaidEnabled(int state)
+{
+    const bool checked = state != Qt::Unchecked;
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Raid Switch"),
+            tr("Switch of the raid will take effect after rebooting device and it will "
+               "close the config window, are you sure you want to continue?"),
+            this) != 1)
+        return RestoreRaidBox(!checked);
+    if (!MayConfigureDevice())
+    {
+        RestoreRaidBox(!checked);
+        return Notice(WithName(tr("No privilege.")), true);
+    }
+    tagDEZ_DISK_RAID_INFO& record = m_struDiskRaidInfo.Working();
+    record.raidMode = checked ? 1 : 0;
+    const tagDEZ_DISK_RAID_INFO written = record;
+    bool ok = false;
+    const int user = m_lUserID;
+    const tagConfigSdk sdk = m_calls.records;
+    m_pRunner->Run(tr("Saving..."), [&ok, &sdk, &written, user](const tagBatchControl&)
+                   { ok = sdk.set && sdk.set(user, DEZ_SET_DISK_RAID_INFO, 0, &written, sizeof(written)); });
+    if (!ok)
+    {
+        RestoreRaidBox(!checked);
+        CWarningDlg::ShowMessageInfo(tr("Error"), tr("Failed to save RAID information!"), this);
+        return;
+    }
+    // The device restarts into the other mode: the dialog ends with its background work.
+    m_struDiskRaidInfo.Copy().Commit();
+    StopNetworkFlowTest();
+    close();
+}
+
+void CDeviceConfig::OnDeleteHDD()
+{
+    const tagDEZ_INVALID_DISK_PARAM record = AllInvalidDisks();
+    bool ok = false;
+    const int user = m_lUserID;
+    const auto remoteControl = m_calls.remoteControl;
+    m_pRunner->Run(
+        tr("Deleting..."), [&ok, &record, &remoteControl, user](const tagBatchControl&)
+        { ok = remoteControl && remoteControl(user, DEZ_DEL_INVALID_DISK, &record, sizeof(record)); });
+    if (!ok)
+        return Notice(tr("Delete invalid disks failed."), false);
+    Notice(tr("Delete invalid disks successful."), false);
+    LoadPageRecords(ui->page_HDD, {&m_struHDCfg.Copy(), &m_struWorkState.Copy()});
+    ShowDeviceInfo_HDD();
+}

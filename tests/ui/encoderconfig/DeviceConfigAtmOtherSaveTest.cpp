@@ -1,0 +1,154 @@
+// The ATM page's actions and the Other and ATM pages' savers over stand-in device calls: the
+// custom-protocol buttons, a dialog's slice copied back only when accepted, and a save that
+// writes exactly the changed record.
+#include "EncoderFixture.h"
+
+#include "support/DialogDriver.h"
+#include "support/QtPrint.h"
+#include "support/QuestionDriver.h"
+#include "ui/encoderconfig/channels/TriggerSet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace EncoderTest;
+using namespace qDizid::EncoderConfig;
+
+namespace
+{
+constexpr int s_nAtmSaveUser = 16;
+constexpr int s_nAtmDeviceType = 87;
+
+std::unique_ptr<tagDEZ_ATM_PROTOCOL> AtmSaveProtocols()
+{
+    auto protocols = std::make_unique<tagDEZ_ATM_PROTOCOL>();
+    std::memset(protocols.get(), 0, sizeof(*protocols));
+    protocols->netIntercept.count = 1;
+    protocols->netIntercept.protocols[0] = {1, "NET-A"};
+    protocols->serialIntercept.count = 1;
+    protocols->serialIntercept.protocols[0] = {20, "SERIAL-TEXT"};
+    protocols->custom.code = 255;
+    return protocols;
+}
+
+class CDeviceConfigAtmOtherSaveTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<CDeviceConfig> OpenPage(int page)
+    {
+        DEZ_DEVICECFG_V40 device = DeviceRecord(s_nAtmDeviceType);
+        device.devCounts[DEZ_DEVCOUNT_ANALOG] = 4;
+        device.devCounts[DEZ_DEVCOUNT_FIRST_CHANNEL] = 1;
+        m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+        auto dialog = std::make_unique<CDeviceConfig>(s_nAtmSaveUser, nullptr, m_sim.Bind());
+        EXPECT_TRUE(dialog->ShowDeviceInfo());
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                         [this](const QString& text) { m_notices << text; });
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+        EXPECT_FALSE(list->item(page)->isHidden()) << page;
+        list->setCurrentRow(page);
+        return dialog;
+    }
+
+    tagDeviceStandIns m_sim;
+    QStringList m_notices;
+};
+} // namespace
+
+// "Customize" offers the three dialogs; the trigger dialog's slice returns only when accepted;
+// the save writes the ATM record alone and asks for the restart it needs.
+TEST_F(CDeviceConfigAtmOtherSaveTest, AtmCustomProtocolDialogsAndTheSave)
+{
+    auto format = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>();
+    std::memset(format.get(), 0, sizeof(*format));
+    format->enabled = 1;
+    format->protocolType = 255;
+    SetText(format->atmAddress, sizeof(format->atmAddress), "10.0.0.9");
+    format->trigger.triggerChannels[0] = 1;
+    m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0, *format);
+    m_sim.records.Link(tagEncoderDeviceCalls::s_nAtmFrameRecord, tagEncoderDeviceCalls::s_nAtmFrameRecord);
+    m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, *AtmSaveProtocols());
+    auto dialog = OpenPage(PageATM);
+    const char* const buttons[] = {"m_pButton_Packet_Set", "m_pButton_Transaction_Set",
+                                   "m_pButton_Channel_Set"};
+    for (const char* button : buttons)
+        EXPECT_TRUE(Find<QPushButton>(*dialog, button)->isEnabled()) << button;
+    Find<QComboBox>(*dialog, "m_pcomboBox_ATM_Type")->setCurrentIndex(0);
+    for (const char* button : buttons)
+        EXPECT_FALSE(Find<QPushButton>(*dialog, button)->isEnabled()) << "a named protocol: " << button;
+    Find<QComboBox>(*dialog, "m_pcomboBox_ATM_Type")->setCurrentIndex(1);
+    ASSERT_TRUE(Find<QPushButton>(*dialog, "m_pButton_Channel_Set")->isEnabled());
+    {
+        const auto cancel = DizidTest::OnDialog<CTriggerSet>(
+            [](CTriggerSet* trigger)
+            {
+                trigger->m_struTrigger.delayTime = 99;
+                trigger->reject();
+            });
+        Find<QPushButton>(*dialog, "m_pButton_Channel_Set")->click();
+        ASSERT_TRUE(cancel.Answered());
+    }
+    EXPECT_FALSE(dialog->IsDirty());
+    {
+        const auto accept = DizidTest::OnDialog<CTriggerSet>(
+            [](CTriggerSet* trigger)
+            {
+                EXPECT_EQ(trigger->m_struTrigger.triggerChannels[0], 1) << "the record's slice";
+                EXPECT_EQ(trigger->m_iChannelCount, 4);
+                EXPECT_EQ(trigger->m_iStartChannelNumber, 1);
+                trigger->m_struTrigger.triggerChannels[3] = 1;
+                trigger->m_struTrigger.delayTime = 30;
+                trigger->done(QDialog::Accepted);
+            });
+        Find<QPushButton>(*dialog, "m_pButton_Channel_Set")->click();
+        ASSERT_TRUE(accept.Answered());
+    }
+    {
+        const auto reboot = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(reboot.Answered()) << "a written ATM record takes effect after a restart";
+    }
+    ASSERT_EQ(m_sim.records.Writes().size(), 1u);
+    format->trigger.triggerChannels[3] = 1;
+    format->trigger.delayTime = 30;
+    const auto stored =
+        m_sim.records.Stored<tagDEZ_ATM_FRAMEFORMAT_V30>(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0);
+    EXPECT_EQ(std::memcmp(&stored, format.get(), sizeof(stored)), 0) << "the trigger alone changed";
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(m_sim.records.Writes().size(), 1u) << "an unchanged save sends nothing";
+}
+
+// The Other page's saver: a changed daylight-saving hour writes that record alone, with its
+// minutes as the device sent them; the serial ports stay unwritten.
+TEST_F(CDeviceConfigAtmOtherSaveTest, OtherSavesTheChangedDaylightSavingTime)
+{
+    DEZ_RS232CFG_V30 ports;
+    std::memset(&ports, 0, sizeof(ports));
+    ports.ports[0] = {9, 3, 1, 2, 1, 1};
+    m_sim.records.Seed(DEZ_GET_RS232CFG_V30, 0, ports);
+    DEZ_ZONEANDDST zone;
+    std::memset(&zone, 0, sizeof(zone));
+    zone.dstEnabled = 1;
+    zone.dstBias = 60;
+    zone.dstStart = {2, 4, 0, 2, 17};
+    zone.dstEnd = {9, 4, 0, 3, 45};
+    m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, zone);
+    m_sim.records.Link(DEZ_GET_ZONEANDDST, DEZ_SET_ZONEANDDST);
+    m_sim.records.Link(DEZ_GET_RS232CFG_V30, DEZ_SET_RS232CFG_V30);
+    auto dialog = OpenPage(PageOther);
+    dialog->ClickSaveBtn();
+    EXPECT_TRUE(m_sim.records.Writes().empty()) << "shown and saved unchanged";
+    Find<QSpinBox>(*dialog, "m_pspinBoxStartHour")->setValue(4);
+    dialog->ClickSaveBtn();
+    ASSERT_EQ(m_sim.records.Writes().size(), 1u);
+    EXPECT_EQ(m_sim.records.Writes()[0].command, unsigned(DEZ_SET_ZONEANDDST));
+    zone.dstStart.hour = 4;
+    const DEZ_ZONEANDDST stored = m_sim.records.Stored<DEZ_ZONEANDDST>(DEZ_GET_ZONEANDDST, 0);
+    EXPECT_EQ(std::memcmp(&stored, &zone, sizeof(stored)), 0);
+    EXPECT_EQ(m_notices.last(), "Save successful.");
+}
