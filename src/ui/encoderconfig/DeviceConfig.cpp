@@ -222,6 +222,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(ui->m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::MainTypeChange);
     MainTypeChange();
+    InitialChannelActions();
 }
 
 CDeviceConfig::~CDeviceConfig()

@@ -35,6 +35,9 @@ class ScheduleWidget;
 class QStandardItemModel;
 class QKeyEvent;
 class QTimer;
+class QItemSelection;
+class QModelIndex;
+class QListWidgetItem;
 
 class CDeviceConfig : public CBaseDialog
 {
@@ -87,6 +90,8 @@ public slots:
     void OnShowStorageMode(int iIndex);
     // Holiday page
     bool ChangePagetoHoliday();
+    // The holiday editor on a row's Edit cell.
+    void OnSlotClickAction(const QModelIndex& index);
     // Zero channel page
     bool ChangePagetoZeroChannel();
     bool GetDeviceConfig_Zero();
@@ -136,6 +141,18 @@ public slots:
     void OnSetATMEnable();
     void OnInputModeChanged(int iIndex);
     void SetATMType(int iIndex);
+    // Channels page actions and the zero channel's window order
+    void SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void SetAnalogChannel();
+    void SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void AddIPC();
+    void ModifyIPC();
+    void DeleteIPC();
+    void OnShowIPCConfig();
+    void OnShowIPCPasswordCfg();
+    void OnRefreshCamera();
+    void OnShowCustomProCfg();
+    void ZeroChannelSet();
 
 signals:
     // Every notice the dialog shows, as shown (for those who follow the dialog, and tests).
@@ -414,4 +431,13 @@ private:
     bool m_bNeedLoadOther = true;
     bool m_bNeedLoadATM = true;
     int m_iCurCOM = 0;
+
+    // Channels page actions
+    void InitialChannelActions();
+    // The IP channel dialog on a channel (-1: a new one); true when its record was taken.
+    bool RunIpChannelDialog(int channel);
+    bool CurrentCameraOnline(const QListWidgetItem* item);
+    void SettleChannelWrites(const tagSaveReport& report);
+    void SaveHolidayTable();
+    int m_iChosenIpChannel = -1;
 };

@@ -2,6 +2,7 @@
 // them and write nothing back; and the tour's screenshots of every page the devices offer
 // (screenshots/encoderconfig/ in the build folder), each showing something.
 #include "EncoderFixture.h"
+#include "TourShot.h"
 
 #include "support/DevSimTestSuite.h"
 #include "support/ScreenshotCheck.h"
@@ -45,36 +46,9 @@ protected:
     static QComboBox* Box(CDeviceConfig& dialog, const char* name) { return Find<QComboBox>(dialog, name); }
 };
 
-// The application's look for the screenshots, put back afterwards for the other tests.
-class CAppStyle
-{
-public:
-    CAppStyle() : m_sheet(qApp->styleSheet()), m_style(QApplication::style()->name())
-    {
-        QApplication::setStyle(new CDizidStyle);
-        qApp->setStyleSheet(DizidStyleSheet());
-    }
-    ~CAppStyle()
-    {
-        qApp->setStyleSheet(m_sheet);
-        QApplication::setStyle(m_style);
-    }
-
-private:
-    QString m_sheet;
-    QString m_style;
-};
-
 void Shoot(CDeviceConfig& dialog, const std::string& name)
 {
-    dialog.show();
-    QCoreApplication::processEvents();
-    const QImage shot = dialog.grab().toImage();
-    const QString file = QDir(DIZID_ENCODER_SCREENSHOT_DIR).filePath(QString::fromStdString(name) + ".png");
-    EXPECT_TRUE(shot.save(file)) << file.toStdString();
-    EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
-    const QStringList cuts = qDizid::CutTexts(&dialog);
-    EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
+    ShootWindow(dialog, name);
 }
 } // namespace
 
