@@ -23,7 +23,8 @@ bool CDeviceConfig::ChangePagetoHoliday()
     m_pHolidayModel->Load(*m_pRunner,
                           [this](bool)
                           {
-                              const int widths[] = {40, 190, 60, 150, 150, 20};
+                              // The index column fits its header.
+                              const int widths[] = {56, 190, 60, 150, 150, 48};
                               for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
                                   ui->m_pHolidayTreeView->setColumnWidth(column, widths[column]);
                           });

@@ -141,14 +141,14 @@ void CChannelScreensTest::holidays()
     auto* view = new CTableView(&host);
     auto* layout = new QVBoxLayout(&host);
     layout->addWidget(view);
-    host.resize(640, 420);
+    host.resize(720, 420);
     CHolidayTempModel model(7, &host, Bind(fake));
     bool loaded = false;
     model.Load(*runner, [&loaded](bool ok) { loaded = ok; });
     QTRY_VERIFY(loaded);
     view->setModel(&model);
     view->setRootIsDecorated(false);
-    const int widths[] = {40, 190, 60, 150, 150, 20};
+    const int widths[] = {56, 190, 60, 150, 150, 48};
     for (int column = 0; column < 6; ++column)
         view->setColumnWidth(column, widths[column]);
     Save(host, "holiday-table");

@@ -147,6 +147,11 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
         const auto add = OnDialog<CIPCParameter>(
             [](CIPCParameter* ip)
             {
+                // The recorder offers adding modes for this channel: the manual one is chosen.
+                auto* modes = Field<QComboBox>(ip, "m_pcomboBoxNICType");
+                EXPECT_TRUE(
+                    DizidTest::PumpUntil([modes] { return modes->isVisible() && modes->count() == 2; }));
+                modes->setCurrentIndex(modes->findData(1));
                 FillCamera(ip, 0, "127.0.0.77", "8000", "cam-pass-1");
                 ip->SlotSettings();
             });
@@ -157,7 +162,14 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
     EXPECT_EQ(digital->item(7)->text(), "IP Camera 08");
     dialog->ClickSaveBtn();
     EXPECT_EQ(m_notices.last(), "Save successful.");
-    EXPECT_EQ(Written("nvr202"), std::vector<unsigned long long>{DEZ_SET_IPPARACFG_V40});
+    EXPECT_EQ(Written("nvr202"),
+              (std::vector<unsigned long long>{DEZ_SET_IPPARACFG_V40, DEZ_SET_POE_CHANNEL_ADD_MODE}));
+    {
+        const int number =
+            FirstIpChannel(*Stored<tagDEZ_IPPARACFG_V40>("nvr202", DEZ_GET_IPPARACFG_V40, 0)) + 7;
+        EXPECT_EQ(Stored<tagDEZ_POE_CHANNEL_ADD_MODE>("nvr202", DEZ_GET_POE_CHANNEL_ADD_MODE, number)->mode,
+                  1);
+    }
     {
         const auto stored = Stored<tagDEZ_IPPARACFG_V40>("nvr202", DEZ_GET_IPPARACFG_V40, 0);
         const int device = stored->ipChanSources[7].direct.srcDevIndex - 1;

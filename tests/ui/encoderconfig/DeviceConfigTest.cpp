@@ -77,7 +77,9 @@ TEST_F(CDeviceConfigTest, ConstructionAsksTheDeviceNothing)
     // the page actions not yet.
     EXPECT_EQ(ShownPages(dialog), std::string(15, '1'));
     QWidget* form = Find(dialog, "m_pListWidget")->parentWidget();
-    const QStringList offered = {"m_pSaveBtn", "m_pRebootBtn", "m_pDefaultBtn", "m_ppushButton_Update"};
+    QStringList offered = {"m_pSaveBtn", "m_pRebootBtn", "m_pDefaultBtn", "m_ppushButton_Update"};
+    // The channel page's actions that need no selected channel.
+    offered += {"m_pDigitalAddBtn", "m_pRefreshBtn", "m_pProManageBtn", "m_ppushButton_zero_settings"};
     for (QPushButton* button : form->findChildren<QPushButton*>())
         EXPECT_EQ(button->isEnabled(), offered.contains(button->objectName())) << button->objectName();
     EXPECT_EQ(dialog.size(), QSize(900, 660));
