@@ -610,7 +610,8 @@ int WriteIpcPassword(CSimDevice& device, const tagCommandEntry&, int32_t channel
         return DEZ_ERR_PARAMETER;
     }
     std::vector<uint8_t> stored;
-    if (!device.Store().Get(DEZ_GET_IPPARACFG_V40, 0, stored) || stored.size() != sizeof(tagDEZ_IPPARACFG_V40))
+    if (!device.Store().Get(DEZ_GET_IPPARACFG_V40, 0, stored) ||
+        stored.size() != sizeof(tagDEZ_IPPARACFG_V40))
     {
         // Never written: the record as built, whose cameras have no password.
         const int read = ReadConfig(device, DEZ_GET_IPPARACFG_V40, 0, stored);
@@ -886,15 +887,26 @@ int KeepWpsRequest(CSimDevice& device, const std::vector<uint8_t>& input)
     return device.Store().Put(DEZ_WPS_CONNECT, 0, input) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
+// A wireless remote control command, kept like a record under its command.
+template <uint32_t Command>
+int KeepRemoteCommand(CSimDevice& device, const std::vector<uint8_t>& input)
+{
+    return device.Store().Put(Command, 0, input) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
 constexpr tagActionEntry kActions[] = {
     {DEZ_SET_SINGLE_VIDEO_EFFECT, sizeof(tagDEZ_VIDEOPARA_V40), kEncoding, ApplySingleEffect},
     {DEZ_DEL_INVALID_DISK, sizeof(tagDEZ_INVALID_DISK_PARAM), kRecorders, nullptr},
     {DEZ_WPS_CONNECT, sizeof(tagDEZ_WPS_CONNECT_PARAM_), kKindIpc, KeepWpsRequest},
     {DEZ_UPDATE_PIN, 0, kKindIpc, RenewPin},
-    {DEZ_REMOTECONTROL_ALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder, nullptr},
-    {DEZ_REMOTECONTROL_DISALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder, nullptr},
-    {DEZ_REMOTECONTROL_STUDY, sizeof(tagDEZ_REMOTECONTROL_STUDY_PARAM), kKindDvr | kKindEncoder, nullptr},
-    {DEZ_WIRELESS_ALARM_STUDY, sizeof(tagDEZ_WIRELESS_ALARM_STUDY_PARAM), kKindDvr | kKindEncoder, nullptr},
+    {DEZ_REMOTECONTROL_ALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder,
+     KeepRemoteCommand<DEZ_REMOTECONTROL_ALARM>},
+    {DEZ_REMOTECONTROL_DISALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder,
+     KeepRemoteCommand<DEZ_REMOTECONTROL_DISALARM>},
+    {DEZ_REMOTECONTROL_STUDY, sizeof(tagDEZ_REMOTECONTROL_STUDY_PARAM), kKindDvr | kKindEncoder,
+     KeepRemoteCommand<DEZ_REMOTECONTROL_STUDY>},
+    {DEZ_WIRELESS_ALARM_STUDY, sizeof(tagDEZ_WIRELESS_ALARM_STUDY_PARAM), kKindDvr | kKindEncoder,
+     KeepRemoteCommand<DEZ_WIRELESS_ALARM_STUDY>},
 };
 
 bool Answers(const CSimDevice& device, uint32_t kinds)

@@ -13,10 +13,12 @@
 #include "ui/encoderconfig/channels/IPCCustomProtocol.h"
 #include "ui/encoderconfig/channels/IPCParameter.h"
 #include "ui/encoderconfig/channels/IPCPawwsord.h"
+#include "ui/encoderconfig/channels/RemoteControlSet.h"
 #include "ui/encoderconfig/channels/ZeroOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -499,4 +501,58 @@ TEST_F(CDeviceConfigChannelsSimTest, HolidaysAreWrittenOnceWhenChangedAndARefuse
     const auto stored = Stored<tagDEZ_HOLIDAY_PARAM_CFG>("dvr194", DEZ_GET_HOLIDAY_PARAM_CFG, 0);
     EXPECT_EQ(FieldString(stored->holidayEntries[2].holidayName, 32), "Spring");
     dialog->OnClose();
+}
+
+TEST_F(CDeviceConfigChannelsSimTest, RemoteControlCommandsReachARecorderAndAreRefusedWhereUnsupported)
+{
+    const auto stateFile = [](const std::string& device, unsigned int command)
+    {
+        return QString::fromStdString(Sim().StateDir() + "/" + device + "/" + std::to_string(command) +
+                                      "_0.rec");
+    };
+    QStringList errors;
+    {
+        CRemoteControlSet remote(nullptr);
+        remote.m_showError = [&errors](const QString& text) { errors << text; };
+        remote.SetInfo(LoggedIn("dvr194"), [] { return true; });
+        remote.show();
+        auto* arm = Field<QPushButton>(&remote, "m_pBtnArmSet");
+        auto* study = Field<QPushButton>(&remote, "m_pBtnStudySet");
+        arm->click();
+        EXPECT_TRUE(DizidTest::PumpUntil(
+            [&] { return QFile::exists(stateFile("dvr194", DEZ_REMOTECONTROL_ALARM)); }));
+        EXPECT_TRUE(DizidTest::PumpUntil([arm] { return arm->isEnabled(); }));
+        Field<QComboBox>(&remote, "m_pcomboBoxArmType")->setCurrentIndex(1);
+        arm->click();
+        EXPECT_TRUE(DizidTest::PumpUntil(
+            [&] { return QFile::exists(stateFile("dvr194", DEZ_REMOTECONTROL_DISALARM)); }));
+        EXPECT_TRUE(DizidTest::PumpUntil([study] { return study->isEnabled(); }));
+        study->click();
+        EXPECT_TRUE(DizidTest::PumpUntil(
+            [&] { return QFile::exists(stateFile("dvr194", DEZ_REMOTECONTROL_STUDY)); }));
+        EXPECT_TRUE(DizidTest::PumpUntil([study] { return study->isEnabled(); }));
+        Field<QComboBox>(&remote, "m_pcomboBoxStudyType")->setCurrentIndex(1);
+        Field<QComboBox>(&remote, "m_pcomboBoxStudy")->setCurrentIndex(6);
+        study->click();
+        EXPECT_TRUE(DizidTest::PumpUntil(
+            [&] { return QFile::exists(stateFile("dvr194", DEZ_WIRELESS_ALARM_STUDY)); }));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+        const auto armed = Stored<tagDEZ_REMOTECONTROL_ALARM_PARAM>("dvr194", DEZ_REMOTECONTROL_ALARM, 0);
+        const uint32_t flag = armed->commandFlag; // a packed record: copied, never referenced
+        EXPECT_EQ(flag, 1u);
+        EXPECT_EQ(
+            Stored<tagDEZ_WIRELESS_ALARM_STUDY_PARAM>("dvr194", DEZ_WIRELESS_ALARM_STUDY, 0)->detectorIndex,
+            7);
+        EXPECT_TRUE(DizidTest::PumpUntil([study] { return study->isEnabled(); }));
+    }
+    // A recorder without remote controls refuses: the failure is shown, nothing kept.
+    CRemoteControlSet remote(nullptr);
+    remote.m_showError = [&errors](const QString& text) { errors << text; };
+    remote.SetInfo(LoggedIn("nvr202"), [] { return true; });
+    remote.show();
+    Field<QPushButton>(&remote, "m_pBtnArmSet")->click();
+    EXPECT_TRUE(DizidTest::PumpUntil([&errors] { return !errors.isEmpty(); }));
+    EXPECT_FALSE(QFile::exists(stateFile("nvr202", DEZ_REMOTECONTROL_ALARM)));
+    EXPECT_TRUE(
+        DizidTest::PumpUntil([&remote] { return Field<QPushButton>(&remote, "m_pBtnArmSet")->isEnabled(); }));
 }
