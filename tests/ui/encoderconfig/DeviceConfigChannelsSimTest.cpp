@@ -8,6 +8,7 @@
 #include "support/DialogDriver.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
+#include "support/StallProbe.h"
 #include "ui/encoderconfig/channels/HolidayConfig.h"
 #include "ui/encoderconfig/channels/IPCConfig.h"
 #include "ui/encoderconfig/channels/IPCCustomProtocol.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -555,4 +557,28 @@ TEST_F(CDeviceConfigChannelsSimTest, RemoteControlCommandsReachARecorderAndAreRe
     EXPECT_FALSE(QFile::exists(stateFile("nvr202", DEZ_REMOTECONTROL_ALARM)));
     EXPECT_TRUE(
         DizidTest::PumpUntil([&remote] { return Field<QPushButton>(&remote, "m_pBtnArmSet")->isEnabled(); }));
+}
+
+TEST_F(CDeviceConfigChannelsSimTest, ARefreshOnAStalledRecorderKeepsTheWindowTurning)
+{
+    auto dialog = Open("dvr194", s_nChannelsPage);
+    auto* analog = Find<QListWidget>(*dialog, "m_pAnalogView");
+    ASSERT_GT(analog->count(), 2);
+    analog->setCurrentRow(2);
+    dialog->SetAnalogChannel();
+    Sim().Command("stall dvr194 2000"); // each answer held back 2 s
+    // While the device holds its answers the UI thread keeps taking timer ticks (the figures
+    // of its pauses belong to the benchmark).
+    int ticksWhileHeld = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&] { ticksWhileHeld += DizidTest::HoldsStalledAnswer(Sim(), "dvr194") ? 1 : 0; });
+    watch.start(20);
+    dialog->OnRefreshCamera();
+    watch.stop();
+    Sim().Command("stall dvr194 0");
+    EXPECT_GE(ticksWhileHeld, 10) << "ticks while the device held an answer";
+    const auto channels = Stored<tagDEZ_IPPARACFG_V40>("dvr194", DEZ_GET_IPPARACFG_V40, 0);
+    EXPECT_EQ(channels->analogEnabled[2], 0) << "the refresh wrote the page";
+    dialog->OnClose();
 }
