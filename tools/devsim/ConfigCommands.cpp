@@ -595,7 +595,8 @@ int WriteIpcNet(CSimDevice& device, const tagCommandEntry& entry, int32_t channe
     return device.Store().Put(entry.setCommand, channel, bytes) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
-// A password change reaches the camera; the recorder keeps nothing of it.
+// A password change reaches the camera when the old password is the camera's own, which the
+// recorder keeps in its IP-channel record (answered zeroed there).
 int WriteIpcPassword(CSimDevice& device, const tagCommandEntry&, int32_t channel,
                      const std::vector<uint8_t>& bytes)
 {
@@ -603,8 +604,39 @@ int WriteIpcPassword(CSimDevice& device, const tagCommandEntry&, int32_t channel
     {
         return DEZ_ERR_CHANNEL;
     }
-    const auto record = Take<tagDEZ_IPC_PASSWD>(bytes);
-    return record.newPassword[0] != '\0' ? DEZ_ERR_NONE : DEZ_ERR_PARAMETER;
+    const auto change = Take<tagDEZ_IPC_PASSWD>(bytes);
+    if (change.newPassword[0] == '\0')
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    std::vector<uint8_t> stored;
+    if (!device.Store().Get(DEZ_GET_IPPARACFG_V40, 0, stored) ||
+        stored.size() != sizeof(tagDEZ_IPPARACFG_V40))
+    {
+        // Never written: the record as built, whose cameras have no password.
+        const int read = ReadConfig(device, DEZ_GET_IPPARACFG_V40, 0, stored);
+        if (read != DEZ_ERR_NONE)
+        {
+            return read;
+        }
+    }
+    auto record = std::make_unique<tagDEZ_IPPARACFG_V40>(Take<tagDEZ_IPPARACFG_V40>(stored));
+    const auto source = static_cast<size_t>(channel - device.Profile().FirstIpChannel());
+    const uint8_t number = record->ipChanSources[source].direct.srcDevIndex;
+    if (number == 0 || number > DEZ_MAX_IP_DEVICES)
+    {
+        return DEZ_ERR_CHANNEL;
+    }
+    DEZ_IPDEVINFO& camera = record->ipDevices[number - 1];
+    const size_t held = strnlen(camera.ipDevPassword, sizeof camera.ipDevPassword);
+    const size_t told = strnlen(change.oldPassword, sizeof change.oldPassword);
+    if (held != told || std::memcmp(camera.ipDevPassword, change.oldPassword, held) != 0)
+    {
+        return DEZ_ERR_PASSWORD;
+    }
+    std::memcpy(camera.ipDevPassword, change.newPassword, sizeof camera.ipDevPassword);
+    Put(*record, stored);
+    return device.Store().Put(DEZ_GET_IPPARACFG_V40, 0, stored) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
 // ---- access-camera information -----------------------------------------------------------
@@ -898,15 +930,26 @@ int KeepWpsRequest(CSimDevice& device, const std::vector<uint8_t>& input)
     return device.Store().Put(DEZ_WPS_CONNECT, 0, input) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
+// A wireless remote control command, kept like a record under its command.
+template <uint32_t Command>
+int KeepRemoteCommand(CSimDevice& device, const std::vector<uint8_t>& input)
+{
+    return device.Store().Put(Command, 0, input) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+}
+
 constexpr tagActionEntry kActions[] = {
     {DEZ_SET_SINGLE_VIDEO_EFFECT, sizeof(tagDEZ_VIDEOPARA_V40), kEncoding, ApplySingleEffect},
     {DEZ_DEL_INVALID_DISK, sizeof(tagDEZ_INVALID_DISK_PARAM), kRecorders, nullptr},
     {DEZ_WPS_CONNECT, sizeof(tagDEZ_WPS_CONNECT_PARAM_), kKindIpc, KeepWpsRequest},
     {DEZ_UPDATE_PIN, 0, kKindIpc, RenewPin},
-    {DEZ_REMOTECONTROL_ALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder, nullptr},
-    {DEZ_REMOTECONTROL_DISALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder, nullptr},
-    {DEZ_REMOTECONTROL_STUDY, sizeof(tagDEZ_REMOTECONTROL_STUDY_PARAM), kKindDvr | kKindEncoder, nullptr},
-    {DEZ_WIRELESS_ALARM_STUDY, sizeof(tagDEZ_WIRELESS_ALARM_STUDY_PARAM), kKindDvr | kKindEncoder, nullptr},
+    {DEZ_REMOTECONTROL_ALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder,
+     KeepRemoteCommand<DEZ_REMOTECONTROL_ALARM>},
+    {DEZ_REMOTECONTROL_DISALARM, sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM), kKindDvr | kKindEncoder,
+     KeepRemoteCommand<DEZ_REMOTECONTROL_DISALARM>},
+    {DEZ_REMOTECONTROL_STUDY, sizeof(tagDEZ_REMOTECONTROL_STUDY_PARAM), kKindDvr | kKindEncoder,
+     KeepRemoteCommand<DEZ_REMOTECONTROL_STUDY>},
+    {DEZ_WIRELESS_ALARM_STUDY, sizeof(tagDEZ_WIRELESS_ALARM_STUDY_PARAM), kKindDvr | kKindEncoder,
+     KeepRemoteCommand<DEZ_WIRELESS_ALARM_STUDY>},
 };
 
 bool Answers(const CSimDevice& device, uint32_t kinds)

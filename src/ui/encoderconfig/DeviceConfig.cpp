@@ -226,6 +226,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
             &CDeviceConfig::MainTypeChange);
     MainTypeChange();
     InitialSearchActions();
+    InitialChannelActions();
 }
 
 CDeviceConfig::~CDeviceConfig()

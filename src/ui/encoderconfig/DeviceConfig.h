@@ -52,6 +52,9 @@ class QComboBox;
 class QStandardItemModel;
 class QKeyEvent;
 class QTimer;
+class QItemSelection;
+class QModelIndex;
+class QListWidgetItem;
 
 class CDeviceConfig : public CBaseDialog
 {
@@ -107,6 +110,8 @@ public slots:
     void OnShowStorageMode(int iIndex);
     // Holiday page
     bool ChangePagetoHoliday();
+    // The holiday editor on a row's Edit cell.
+    void OnSlotClickAction(const QModelIndex& index);
     // Zero channel page
     bool ChangePagetoZeroChannel();
     bool GetDeviceConfig_Zero();
@@ -192,6 +197,18 @@ public slots:
     void OnSetATMEnable();
     void OnInputModeChanged(int iIndex);
     void SetATMType(int iIndex);
+    // Channels page actions and the zero channel's window order
+    void SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void SetAnalogChannel();
+    void SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void AddIPC();
+    void ModifyIPC();
+    void DeleteIPC();
+    void OnShowIPCConfig();
+    void OnShowIPCPasswordCfg();
+    void OnRefreshCamera();
+    void OnShowCustomProCfg();
+    void ZeroChannelSet();
 
 signals:
     // Every notice the dialog shows, as shown (for those who follow the dialog, and tests).
@@ -570,4 +587,13 @@ private:
     int m_iFileQueryChannel = 0;
     int m_iPictureCount = 0;
     int m_iCurPictureIndex = 0;
+
+    // Channels page actions
+    void InitialChannelActions();
+    // The IP channel dialog on a channel (-1: a new one); true when its record was taken.
+    bool RunIpChannelDialog(int channel);
+    bool CurrentCameraOnline(const QListWidgetItem* item);
+    void SettleChannelWrites(const tagSaveReport& report);
+    void SaveHolidayTable();
+    int m_iChosenIpChannel = -1;
 };

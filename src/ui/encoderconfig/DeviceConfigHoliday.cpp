@@ -4,6 +4,8 @@
 
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/channels/HolidayConfig.h"
 #include "ui/encoderconfig/channels/HolidayTempModel.h"
 
 #include <QTreeView>
@@ -16,14 +18,45 @@ bool CDeviceConfig::ChangePagetoHoliday()
     m_pHolidayModel->setObjectName(QStringLiteral("m_pHolidayModel"));
     ui->m_pHolidayTreeView->setModel(m_pHolidayModel);
     ui->m_pHolidayTreeView->setRootIsDecorated(false);
+    connect(ui->m_pHolidayTreeView, &QTreeView::clicked, this, &CDeviceConfig::OnSlotClickAction);
     // The model reads the table off the UI thread; its columns appear with the rows.
     m_pHolidayModel->Load(*m_pRunner,
                           [this](bool)
                           {
-                              const int widths[] = {40, 190, 60, 150, 150, 20};
+                              // The index column fits its header.
+                              const int widths[] = {56, 190, 60, 150, 150, 48};
                               for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
                                   ui->m_pHolidayTreeView->setColumnWidth(column, widths[column]);
                           });
     m_bNeedLoadHoliday = false;
     return true;
+}
+
+namespace
+{
+constexpr int s_nHolidayEditColumn = 5;
+constexpr int s_nHolidayLogEntry = 1217;
+} // namespace
+
+void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
+{
+    // A table that could not be read has no rows, so no editor opens on it.
+    if (m_pHolidayModel == nullptr || !index.isValid() || index.column() != s_nHolidayEditColumn)
+        return;
+    CHolidayConfig editor(m_pHolidayModel, index.row(), this);
+    editor.exec();
+}
+
+void CDeviceConfig::SaveHolidayTable()
+{
+    // The model writes its table only when it changed; a failed write stays pending.
+    if (m_pHolidayModel == nullptr)
+        return;
+    if (!m_pHolidayModel->Save(*m_pRunner, tr("Saving...")))
+    {
+        m_iSaveStatus[qDizid::EncoderSave::SlotHoliday] = -1;
+        return;
+    }
+    if (m_calls.operationLog)
+        m_calls.operationLog(m_lUserID, s_nHolidayLogEntry, QObject::tr("Holiday Param Configuration"));
 }

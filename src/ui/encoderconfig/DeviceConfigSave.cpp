@@ -296,6 +296,8 @@ void CDeviceConfig::SaveDeviceInfo()
     const std::set<int> failedGroups = FailedGroups(report);
     KeepFailedGroupsPending(judgement, failedGroups);
     ApplyWriteResults(report, judgement, failedGroups);
+    SettleChannelWrites(report);
+    SaveHolidayTable();
 }
 
 std::set<int> CDeviceConfig::FailedGroups(const tagSaveReport& report)

@@ -86,6 +86,8 @@ TEST_F(CDeviceConfigTest, ConstructionAsksTheDeviceNothing)
             << "m_pFileBackupBtn"
             << "m_pSnapshotSearchBtn"
             << "m_pBtnExportPic";
+    // The channel page's actions that need no selected channel.
+    offered += {"m_pDigitalAddBtn", "m_pRefreshBtn", "m_pProManageBtn", "m_ppushButton_zero_settings"};
     for (QPushButton* button : form->findChildren<QPushButton*>())
         EXPECT_EQ(button->isEnabled(), offered.contains(button->objectName())) << button->objectName();
     EXPECT_EQ(dialog.size(), QSize(900, 660));

@@ -27,6 +27,8 @@ public:
         QApplication::setStyle(new CDizidStyle);
         qApp->setStyleSheet(DizidStyleSheet());
     }
+    CAppStyle(const CAppStyle&) = delete;
+    CAppStyle& operator=(const CAppStyle&) = delete;
     ~CAppStyle()
     {
         qApp->setStyleSheet(m_sheet);
@@ -38,15 +40,21 @@ private:
     QString m_style;
 };
 
-inline void Shoot(CDeviceConfig& dialog, const std::string& name)
+inline void ShootWindow(QWidget& window, const std::string& name)
 {
-    dialog.show();
+    window.show();
     QCoreApplication::processEvents();
-    const QImage shot = dialog.grab().toImage();
+    QDir().mkpath(DIZID_ENCODER_SCREENSHOT_DIR);
+    const QImage shot = window.grab().toImage();
     const QString file = QDir(DIZID_ENCODER_SCREENSHOT_DIR).filePath(QString::fromStdString(name) + ".png");
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
     EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
-    const QStringList cuts = qDizid::CutTexts(&dialog);
+    const QStringList cuts = qDizid::CutTexts(&window);
     EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
+}
+
+inline void Shoot(CDeviceConfig& dialog, const std::string& name)
+{
+    ShootWindow(dialog, name);
 }
 } // namespace EncoderTest

@@ -98,7 +98,8 @@ void CHolidayTempModel::Reload()
         setItem(row, 2, Cell(holiday.holidayEnabled != 0 ? tr("Open") : tr("Close")));
         setItem(row, 3, Cell(DateText(holiday, true)));
         setItem(row, 4, Cell(DateText(holiday, false)));
-        QStandardItem* edit = Cell(QString());
+        // The cell says what a click on it does; the icon, where the build carries it, adds to it.
+        QStandardItem* edit = Cell(tr("Edit"));
         edit->setData(QIcon(QStringLiteral(":/images/MainView/PTZ/modify.png")), Qt::DecorationRole);
         edit->setData(true, s_nButtonRole);
         setItem(row, 5, edit);
