@@ -288,6 +288,7 @@ void CDeviceConfig::SaveDeviceInfo()
     const std::set<int> failedGroups = FailedGroups(report);
     KeepFailedGroupsPending(judgement, failedGroups);
     ApplyWriteResults(report, judgement, failedGroups);
+    SendWpsConnect();
 }
 
 std::set<int> CDeviceConfig::FailedGroups(const tagSaveReport& report)
