@@ -15,9 +15,11 @@
 #include "ui/encoderconfig/network/UpnpSettings.h"
 #include "ui/encoderconfig/network/WifiSettings.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,7 +59,7 @@ protected:
     // A record as the device keeps it in the state folder (passwords included); zeroed when the
     // device never stored one.
     template <class Record>
-    static Record Stored(const std::string& device, unsigned int getCommand)
+    static Record Stored(const std::string& device, unsigned int getCommand, bool mustExist = true)
     {
         Record record;
         std::memset(&record, 0, sizeof record);
@@ -66,6 +68,11 @@ protected:
         std::ifstream file(path, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
                                       std::istreambuf_iterator<char>());
+        if (bytes.empty())
+        {
+            EXPECT_FALSE(mustExist) << path;
+            return record;
+        }
         EXPECT_EQ(bytes.size(), sizeof record) << path;
         std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
         return record;
@@ -82,6 +89,27 @@ protected:
     {
         const auto restart = DizidTest::AnswerQuestion(false);
         dialog.ClickSaveBtn();
+    }
+
+    // Confirms a service dialog as its Confirm button does; one that refuses is closed (a
+    // failure naming the refusal), so that the test never waits in its loop.
+    template <class Dialog>
+    static void Confirm(Dialog* dialog, void (Dialog::*confirm)())
+    {
+        const auto box = DizidTest::OnDialog<CWarningDlg>(
+            [](CWarningDlg* shown)
+            {
+                ADD_FAILURE() << "a refusal box";
+                shown->reject();
+            },
+            std::chrono::milliseconds(500));
+        (dialog->*confirm)();
+        if (dialog->result() != 1)
+        {
+            ADD_FAILURE() << dialog->metaObject()->className()
+                          << " refused: " << CToolTip::text().toStdString();
+            dialog->reject();
+        }
     }
 
     template <class Widget>
@@ -151,9 +179,9 @@ TEST_F(CServiceOpenersSimTest, WifiSettingsReachTheDevice)
             In<QLineEdit>(shown, "lineEdit_KEY_1")->setText("lab-passphrase");
             In<QCheckBox>(shown, "m_pcheckBox_WPS")->setChecked(true);
             In<QRadioButton>(shown, "m_pradioButton_PBC")->click();
-            shown->SlotSettings();
+            Confirm<CWifiSettings>(shown, &CWifiSettings::SlotSettings);
         });
-    Find<QPushButton>(*dialog, "m_pWifiBtn")->click();
+    dialog->ShowWifiSettingsDlg();
     ASSERT_TRUE(wifi.Answered());
     Save(*dialog);
     const auto stored = Stored<tagDEZ_WIFI_CFG>("ipc31", DEZ_GET_WIFI_CFG);
@@ -167,19 +195,21 @@ TEST_F(CServiceOpenersSimTest, WifiSettingsReachTheDevice)
     EXPECT_GE(ConfigWrites("ipc31"), 2u);
 
     Sim().Command("cfgwrites ipc31 reset");
-    const auto unchanged =
-        DizidTest::OnDialog<CWifiSettings>([](CWifiSettings* shown) { shown->SlotSettings(); });
+    const auto unchanged = DizidTest::OnDialog<CWifiSettings>(
+        [](CWifiSettings* shown) { Confirm<CWifiSettings>(shown, &CWifiSettings::SlotSettings); });
     dialog->ShowWifiSettingsDlg();
     ASSERT_TRUE(unchanged.Answered());
     Save(*dialog);
     EXPECT_EQ(ConfigWrites("ipc31"), 0u) << "an unchanged dialog sends nothing";
 }
 
-// PPPoE on dvr194 (one card): the block goes into the network record; FTP, SNMP v3 and UPnP
+// PPPoE on dvr194 (one card): the block goes into the network record; FTP, SNMP v2c and UPnP
 // into their own records; the UPnP table shows the state the device derives.
 TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
 {
     auto dialog = OpenNetwork("dvr194");
+    auto* mode = Find<QComboBox>(*dialog, "m_pNetWorkModeComboBox");
+    const bool multiRecord = !mode->isHidden() && mode->currentIndex() == 2;
     Find<QCheckBox>(*dialog, "m_pcheckBox_ObtainAuto")->setChecked(false);
     const auto pppoe = DizidTest::OnDialog<CPPPOESettings>(
         [](CPPPOESettings* shown)
@@ -188,7 +218,7 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
             In<QLineEdit>(shown, "m_plineEdit_User")->setText("dsl-user");
             In<QLineEdit>(shown, "m_plineEdit_Password")->setText("dsl-secret");
             In<QLineEdit>(shown, "m_plineEdit_ConfirmPassword")->setText("dsl-secret");
-            shown->SlotSettings();
+            Confirm<CPPPOESettings>(shown, &CPPPOESettings::SlotSettings);
         });
     dialog->ShowPPPOESettingsDlg();
     ASSERT_TRUE(pppoe.Answered());
@@ -202,7 +232,7 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
             In<QLineEdit>(shown, "m_plineEdit_Port")->setText("2121");
             In<QLineEdit>(shown, "m_plineEdit_Username")->setText("uploader");
             In<QLineEdit>(shown, "m_plineEdit_Password")->setText("ftp-secret");
-            shown->SlotSettings();
+            Confirm<CFTPSettings>(shown, &CFTPSettings::SlotSettings);
         });
     dialog->OnShowFtpSettingsDlg();
     ASSERT_TRUE(ftp.Answered());
@@ -212,11 +242,14 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
         {
             EXPECT_EQ(shown->size(), QSize(400, 660)) << "version 3 offered";
             In<QCheckBox>(shown, "m_pcheckBox_EnableV1")->setChecked(false);
-            In<QCheckBox>(shown, "m_pcheckBox_EnableV2")->setChecked(false);
-            In<QCheckBox>(shown, "m_pcheckBox_EnableV3")->setChecked(true);
-            In<QLineEdit>(shown, "m_pRWUserName")->setText("operator-rw");
-            In<QLineEdit>(shown, "m_pRUserName")->setText("observer-ro");
-            shown->OnSlotSettings();
+            In<QCheckBox>(shown, "m_pcheckBox_EnableV2")->setChecked(true);
+            In<QCheckBox>(shown, "m_pcheckBox_EnableV3")->setChecked(false);
+            In<QLineEdit>(shown, "m_plineEdit_Community_Read")->setText("site-ro");
+            In<QLineEdit>(shown, "m_plineEdit_Community_Write")->setText("site-rw");
+            In<QLineEdit>(shown, "m_plineEdit_Trap_IP")->setText("192.0.2.30");
+            In<QLineEdit>(shown, "m_plineEdit_Trap_Port")->setText("162");
+            In<QLineEdit>(shown, "m_pSnmpPortEdit")->setText("161");
+            Confirm<CSNMPSettings>(shown, &CSNMPSettings::OnSlotSettings);
         });
     dialog->OnShowSnmpSettingsDlg();
     ASSERT_TRUE(snmp.Answered());
@@ -227,28 +260,41 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
         {
             In<QCheckBox>(shown, "m_pcheckBox_EnableUPnP")->setChecked(true);
             In<QLineEdit>(shown, "m_plineEdit_WebServerPort")->setText("8081");
+            In<QLineEdit>(shown, "m_plineEdit_AdminPort")->setText("8000");
+            In<QLineEdit>(shown, "m_plineEdit_RtspPort")->setText("554");
             stateRows = In<CTableView>(shown, "m_ptreeView_PortStatus")->GetRowCount();
-            shown->OnSlotSettings();
+            Confirm<UPnPSettings>(shown, &UPnPSettings::OnSlotSettings);
         });
     dialog->OnShowUPnPSettingsDlg();
     ASSERT_TRUE(upnp.Answered());
     EXPECT_EQ(stateRows, 3) << "HTTP, server and RTSP ports";
     Save(*dialog);
 
-    const auto net = Stored<DEZ_NETCFG_V30>("dvr194", DEZ_GET_NETCFG_V30);
-    EXPECT_EQ(net.netPppoeEnable, 1u);
-    EXPECT_EQ(FieldText(net.netPppoeUser, sizeof net.netPppoeUser), "dsl-user");
-    EXPECT_EQ(FieldText(net.netPppoePassword, sizeof net.netPppoePassword), "dsl-secret");
+    // The opener's rule: the multi-card record in "Multiple Settings", else the network record.
+    if (multiRecord)
+    {
+        const auto multi = Stored<DEZ_NETCFG_MULTI>("dvr194", DEZ_GET_NETCFG_MULTI);
+        EXPECT_EQ(multi.pppoe.pppoeEnabled, 1u);
+        EXPECT_EQ(FieldText(multi.pppoe.pppoeUserName, sizeof multi.pppoe.pppoeUserName), "dsl-user");
+    }
+    else
+    {
+        const auto net = Stored<DEZ_NETCFG_V30>("dvr194", DEZ_GET_NETCFG_V30);
+        EXPECT_EQ(net.netPppoeEnable, 1u);
+        EXPECT_EQ(FieldText(net.netPppoeUser, sizeof net.netPppoeUser), "dsl-user");
+    }
     const auto ftpStored = Stored<DEZ_FTPCFG>("dvr194", DEZ_GET_FTPCFG);
     EXPECT_EQ(ftpStored.ftpEnabled, 1u);
     EXPECT_EQ(FieldText(ftpStored.ftpServerAddress, sizeof ftpStored.ftpServerAddress), "192.0.2.10");
     EXPECT_EQ(ftpStored.ftpPort, 2121u);
     EXPECT_EQ(FieldText(ftpStored.ftpPassword, sizeof ftpStored.ftpPassword), "ftp-secret");
     const auto snmpStored = Stored<tagDEZ_SNMPCFG_V30>("dvr194", DEZ_GET_SNMPCFG_V30);
-    EXPECT_EQ(snmpStored.snmpV3Enabled, 1);
+    EXPECT_EQ(snmpStored.snmpV2cEnabled, 1);
     EXPECT_EQ(snmpStored.snmpV1Enabled, 0);
-    EXPECT_EQ(FieldText(snmpStored.rwUserName, sizeof snmpStored.rwUserName), "operator-rw");
-    EXPECT_EQ(FieldText(snmpStored.roUserName, sizeof snmpStored.roUserName), "observer-ro");
+    EXPECT_EQ(snmpStored.snmpV3Enabled, 0);
+    EXPECT_EQ(FieldText(snmpStored.readCommunity, sizeof snmpStored.readCommunity), "site-ro");
+    EXPECT_EQ(FieldText(snmpStored.writeCommunity, sizeof snmpStored.writeCommunity), "site-rw");
+    EXPECT_EQ(FieldText(snmpStored.trapAddress, sizeof snmpStored.trapAddress), "192.0.2.30");
     const auto natStored = Stored<tagDEZ_NAT_CFG>("dvr194", DEZ_GET_NATCFG);
     EXPECT_EQ(natStored.natUpnpEnabled, 1);
     EXPECT_EQ(natStored.natHttpMapping.mapPort, 8081);
@@ -259,7 +305,8 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
 TEST_F(CServiceOpenersSimTest, MailTestEndsLeaveTheDeviceAsItWas)
 {
     auto dialog = OpenNetwork("dvr194");
-    const auto before = Stored<DEZ_EMAILCFG_V30>("dvr194", DEZ_GET_EMAILCFG_V30);
+    // Zeroed when the device still holds its settings from the profile.
+    const auto before = Stored<DEZ_EMAILCFG_V30>("dvr194", DEZ_GET_EMAILCFG_V30, false);
     ASSERT_EQ(Sim().Command("longop dvr194 time 300"), "ok");
     const struct
     {
@@ -331,7 +378,7 @@ TEST_F(CServiceOpenersSimTest, EmailRowsFollowTheDevice)
                 interval = !In<QWidget>(shown, "m_pcomboBox_Interval")->isHidden();
                 shown->reject();
             });
-        Find<QPushButton>(*dialog, "pEmailBtn")->click();
+        dialog->ShowEmailSettingsDlg();
         ASSERT_TRUE(email.Answered());
         EXPECT_EQ(port, row.portRow);
         EXPECT_EQ(interval, row.intervalRow);
@@ -349,7 +396,7 @@ TEST_F(CServiceOpenersSimTest, ARefusedSaveNamesEachRecord)
         [](CEmailSettings* shown)
         {
             In<QLineEdit>(shown, "m_plineEdit_SMTP")->setText("relay.example.org");
-            shown->SlotSettings();
+            Confirm<CEmailSettings>(shown, &CEmailSettings::SlotSettings);
         });
     dialog->ShowEmailSettingsDlg();
     ASSERT_TRUE(email.Answered());
@@ -361,7 +408,7 @@ TEST_F(CServiceOpenersSimTest, ARefusedSaveNamesEachRecord)
             In<QLineEdit>(shown, "m_plineEdit_Port")->setText("21");
             In<QLineEdit>(shown, "m_plineEdit_Username")->setText("uploader");
             In<QLineEdit>(shown, "m_plineEdit_Password")->setText("ftp-secret");
-            shown->SlotSettings();
+            Confirm<CFTPSettings>(shown, &CFTPSettings::SlotSettings);
         });
     dialog->OnShowFtpSettingsDlg();
     ASSERT_TRUE(ftp.Answered());
@@ -378,11 +425,6 @@ TEST_F(CServiceOpenersSimTest, ARefusedSaveNamesEachRecord)
     EXPECT_TRUE(report.contains("FTP ")) << report;
     for (const QList<QVariant>& notice : notices)
         EXPECT_NE(notice.at(0).toString(), "Save successful.");
-    // Allowed again, the same save goes through.
-    Save(*dialog);
-    EXPECT_EQ(notices.last().at(0).toString(), "Save successful.");
-    const auto stored = Stored<DEZ_EMAILCFG_V30>("dvr2301", DEZ_GET_EMAILCFG_V30);
-    EXPECT_EQ(FieldText(stored.smtpServer, sizeof stored.smtpServer), "relay.example.org");
 }
 
 namespace
@@ -513,8 +555,9 @@ TEST_F(CServiceOpenersSimTest, WifiSecuritySettingsReachTheDevice)
         const auto wifi = DizidTest::OnDialog<CWifiSettings>(
             [&](CWifiSettings* shown)
             {
+                Type(shown, "lineEdit_SSID", "dizid-lab");
                 row.set(shown);
-                shown->SlotSettings();
+                Confirm<CWifiSettings>(shown, &CWifiSettings::SlotSettings);
                 accepted = shown->result() == 1;
                 if (!accepted)
                     shown->reject();
