@@ -13,6 +13,7 @@
 #include "ui/encoderconfig/network/PppoeSettings.h"
 #include "ui/encoderconfig/network/SnmpSettings.h"
 #include "ui/encoderconfig/network/UpnpSettings.h"
+#include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSettings.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -164,8 +166,8 @@ TEST_F(CServiceOpenersSimTest, ServicesTheDeviceLacksAreNamedAndOpenNothing)
     EXPECT_EQ(notices.last().at(0).toString(), "Device not support UPnP config.");
 }
 
-// Wi-Fi on ipc31: WPA2-PSK with WPS by push button; the save writes the settings, the WPS state
-// and starts the connection; a second save sends nothing.
+// Wi-Fi on ipc31: an access point picked (WPA2-PSK) with WPS by push button; the save writes the settings,
+// the WPS state and starts the connection; a second save sends nothing.
 TEST_F(CServiceOpenersSimTest, WifiSettingsReachTheDevice)
 {
     auto dialog = OpenNetwork("ipc31");
@@ -174,8 +176,18 @@ TEST_F(CServiceOpenersSimTest, WifiSettingsReachTheDevice)
     const auto wifi = DizidTest::OnDialog<CWifiSettings>(
         [](CWifiSettings* shown)
         {
-            In<QLineEdit>(shown, "lineEdit_SSID")->setText("dizid-lab");
-            In<QRadioButton>(shown, "radioButton_WPA2PSK")->click();
+            // The device's first access point: its SSID and WPA2-PSK.
+            const auto picker = DizidTest::OnDialog<CWifiSelect>(
+                [](CWifiSelect* list)
+                {
+                    CTableView* table = In<CTableView>(list, "tableWidget");
+                    ASSERT_GE(table->GetRowCount(), 1);
+                    table->setCurrentIndex(table->model()->index(0, 1));
+                    QTest::keyClick(list, Qt::Key_Enter);
+                });
+            In<QPushButton>(shown, "m_pSelectBtn")->click();
+            EXPECT_TRUE(picker.Answered());
+            EXPECT_TRUE(In<QRadioButton>(shown, "radioButton_WPA2PSK")->isChecked());
             In<QLineEdit>(shown, "lineEdit_KEY_1")->setText("lab-passphrase");
             In<QCheckBox>(shown, "m_pcheckBox_WPS")->setChecked(true);
             In<QRadioButton>(shown, "m_pradioButton_PBC")->click();
@@ -185,7 +197,7 @@ TEST_F(CServiceOpenersSimTest, WifiSettingsReachTheDevice)
     ASSERT_TRUE(wifi.Answered());
     Save(*dialog);
     const auto stored = Stored<tagDEZ_WIFI_CFG>("ipc31", DEZ_GET_WIFI_CFG);
-    EXPECT_EQ(FieldText(stored.wifiSsid, sizeof stored.wifiSsid), "dizid-lab");
+    EXPECT_EQ(FieldText(stored.wifiSsid, sizeof stored.wifiSsid), "site-office");
     EXPECT_EQ(stored.wifiSecurityMode, 4u);
     EXPECT_EQ(FieldText(stored.security.psk.pskKey, sizeof stored.security.psk.pskKey), "lab-passphrase");
     EXPECT_EQ(Stored<tagDEZ_WPS_PARAM>("ipc31", DEZ_GET_WPS_CFG).enabled, 1);
