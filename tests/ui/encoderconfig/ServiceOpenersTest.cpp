@@ -252,3 +252,31 @@ TEST_F(CServiceOpenersTest, PppoeLandsInTheRecordTheModeNames)
     EXPECT_TRUE(autoFirst->isEnabled());
     EXPECT_TRUE(autoSecond->isEnabled());
 }
+
+// The Wi-Fi button reads the device's WPS state again: a change made on the device since the
+// page was loaded shows in the dialog.
+TEST_F(CServiceOpenersTest, WifiDialogShowsTheWpsStateOfNow)
+{
+    tagDEZ_WIFI_CFG wifi;
+    std::memset(&wifi, 0, sizeof(wifi));
+    wifi.wifiCfgSize = sizeof(wifi);
+    m_sim.records.Seed(DEZ_GET_WIFI_CFG, 0, wifi);
+    tagDEZ_WPS_PARAM wps;
+    std::memset(&wps, 0, sizeof(wps));
+    wps.size = sizeof(wps);
+    m_sim.records.Seed(DEZ_GET_WPS_CFG, 0, wps);
+    auto dialog = OpenNetwork();
+    wps.enabled = 1;
+    m_sim.records.Seed(DEZ_GET_WPS_CFG, 0, wps);
+    bool wpsShown = false;
+    const auto shown = DizidTest::OnDialog<CWifiSettings>(
+        [&wpsShown](CWifiSettings* settings)
+        {
+            wpsShown = settings->findChild<QCheckBox*>("m_pcheckBox_WPS")->isChecked();
+            settings->reject();
+        });
+    dialog->ShowWifiSettingsDlg();
+    ASSERT_TRUE(shown.Answered());
+    EXPECT_TRUE(wpsShown);
+    EXPECT_FALSE(dialog->IsDirty()) << "what the device holds is loaded, not an edit";
+}
