@@ -14,8 +14,10 @@
 #include "ui/encoderconfig/EncoderDiskTexts.h"
 #include "ui/encoderconfig/EncoderGates.h"
 #include "ui/encoderconfig/EncoderNetworkGates.h"
+#include "ui/encoderconfig/NetworkServiceCalls.h"
 #include "ui/encoderconfig/logic/DeviceConfigCheck.h"
 #include "ui/encoderconfig/logic/DiskFormatRun.h"
+#include "ui/encoderconfig/logic/NetworkServiceOpeners.h"
 #include "ui/encoderconfig/logic/SaveRecordTable.h"
 #include "ui/encoderconfig/search/RemoteSnapshotSearchThread.h"
 #include "ui/nvrconfig/RemoteFileSearchThread.h"
@@ -25,8 +27,10 @@
 
 #include "platform/Dudizavu/DudizavuConfig.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -209,6 +213,22 @@ public slots:
     void OnRefreshCamera();
     void OnShowCustomProCfg();
     void ZeroChannelSet();
+
+    // The Network page's service buttons (DeviceConfigServices.cpp).
+    void ShowEmailSettingsDlg();
+    void ShowPPPOESettingsDlg();
+    void ShowWifiSettingsDlg();
+    void OnShowFtpSettingsDlg();
+    void OnShowSnmpSettingsDlg();
+    void OnShowUPnPSettingsDlg();
+    void OnShowBonjourDlg();
+    void OnShowQosDlg();
+    void OnShowSocksDlg();
+    void OnShowHTTPSDlg();
+
+public:
+    // The service dialogs' own device calls (stand-ins in tests); before the first dialog opens.
+    void SetServiceCalls(tagNetworkServiceCalls calls);
 
 signals:
     // Every notice the dialog shows, as shown (for those who follow the dialog, and tests).
@@ -596,4 +616,26 @@ private:
     void SettleChannelWrites(const tagSaveReport& report);
     void SaveHolidayTable();
     int m_iChosenIpChannel = -1;
+
+    // Network page: the service buttons and the records only their dialogs touch.
+    void ConnectNetworkServices();
+    // Shows the refusal of a service whose read answered "not supported"; true when refused.
+    bool RefuseService(qDizid::EncoderConfig::ENetworkService service, const CRecordCopy& record);
+    // Reads records again before a dialog shows them (alsoOnWorker runs in the same batch); false
+    // when the user cancelled.
+    bool ReadBeforeService(const std::vector<CRecordCopy*>& records,
+                           const std::function<void()>& alsoOnWorker);
+    template <class Dialog>
+    void RunShellDialog(const QString& title);
+    // Starts the WPS connection the Wi-Fi dialog asked for, once, after a save.
+    void SendWpsConnect();
+    tagNetworkServiceCalls m_serviceCalls = tagNetworkServiceCalls::Device();
+    CRecordRef<tagDEZ_WPS_PARAM> m_struWPSParam{
+        m_records.Add<tagDEZ_WPS_PARAM>({DEZ_GET_WPS_CFG, DEZ_SET_WPS_CFG, 0, tr("WPS ")})};
+    tagDEZ_WPS_CONNECT_PARAM_ m_struWPSConnectParam{};
+    bool m_bWpsConnectPending = false;
+    bool m_bWpsRequestTaken = false;            // a Wi-Fi dialog handed back its request
+    std::optional<DEZ_PPPOECFG> m_struPPPoECfg; // taken from the network record on first use
+    Dizid::NetworkSetting m_objNetworkSetting;
+    bool m_bNetworkSettingRead = false;
 };

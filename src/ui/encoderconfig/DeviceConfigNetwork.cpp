@@ -106,6 +106,7 @@ void CDeviceConfig::InitialNetworkControls()
     m_iNetWorkModeLoaded = ui->m_pNetWorkModeComboBox->currentIndex();
     connect(ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::OnSlotNewWorkModeChanged);
+    ConnectNetworkServices();
 }
 
 bool CDeviceConfig::ChangePagetoNetwork()

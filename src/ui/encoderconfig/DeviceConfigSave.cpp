@@ -298,6 +298,7 @@ void CDeviceConfig::SaveDeviceInfo()
     ApplyWriteResults(report, judgement, failedGroups);
     SettleChannelWrites(report);
     SaveHolidayTable();
+    SendWpsConnect();
 }
 
 std::set<int> CDeviceConfig::FailedGroups(const tagSaveReport& report)

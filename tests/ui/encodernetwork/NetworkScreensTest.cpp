@@ -154,6 +154,7 @@ void CNetworkScreensTest::serviceDialogs()
     std::strcpy(snmp.rwUserName, "operator");
     CSNMPSettings snmpDialog(nullptr);
     snmpDialog.SetTitle(CSNMPSettings::tr("SNMP Settings"));
+    snmpDialog.setFixedSize(400, 660); // as the Network page opens it when version 3 is offered
     snmpDialog.InitialControls(true, true, true);
     snmpDialog.SetSnmpCfg(snmp);
     snmpDialog.ShowSNMPInfo();

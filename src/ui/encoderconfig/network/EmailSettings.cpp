@@ -214,12 +214,12 @@ void CEmailSettings::TestEmail()
                            calls.write(login, &before); // the device gets its settings back
                    });
     if (written < 0)
-        return qDizid::NoticeWithEvent(TestFailedText(), this);
+        return Notice(TestFailedText(), true);
     if (handle == -1)
     {
         qDebug() << "DEZ_StartEmailTest Failed.";
         m_emailCfg = m_emailCfgBeforeTest;
-        return qDizid::NoticeWithEvent(TestFailedText(), this);
+        return Notice(TestFailedText(), true);
     }
     m_testHandle = handle;
     m_pUi->m_pTestBtn->setEnabled(false);
@@ -256,11 +256,11 @@ void CEmailSettings::OnTestState(EMailTestState state)
     switch (state)
     {
     case EMailTestState::Succeeded:
-        return qDizid::NoticeToast(QObject::tr("Test Email successful."), this);
+        return Notice(QObject::tr("Test Email successful."), false);
     case EMailTestState::NetworkException:
-        return qDizid::NoticeWithEvent(tr("Network exception."), this);
+        return Notice(tr("Network exception."), true);
     default:
-        return qDizid::NoticeWithEvent(TestFailedText(), this);
+        return Notice(TestFailedText(), true);
     }
 }
 
@@ -288,4 +288,13 @@ void CEmailSettings::done(int result)
     if (IsTesting())
         EndTest();
     CBaseDialog::done(result);
+}
+
+void CEmailSettings::Notice(const QString& text, bool withEvent)
+{
+    emit SignalNotice(text);
+    if (withEvent)
+        qDizid::NoticeWithEvent(text, this);
+    else
+        qDizid::NoticeToast(text, this);
 }

@@ -41,6 +41,10 @@ public:
 
     DizidUiForMac::Ui_DlgEmailSettings& Form() const { return *m_pUi; }
 
+signals:
+    // Every notice the dialog shows, as shown (for those who follow the dialog, and tests).
+    void SignalNotice(const QString& text);
+
 public slots:
     void SlotSettings();
     void TestEmail();
@@ -53,6 +57,7 @@ private:
     void OnTestState(EMailTestState state);
     // Stops the test and writes back the record as it stood before it.
     void EndTest();
+    void Notice(const QString& text, bool withEvent);
     tagEmailForm ReadForm() const;
     QWidget* FieldWidget(EEmailField field) const;
     bool ShowProblem(const std::optional<tagEmailProblem>& problem);

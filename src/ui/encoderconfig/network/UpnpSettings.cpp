@@ -14,7 +14,8 @@ UPnPSettings::UPnPSettings(QWidget* parent)
 {
     auto& ui = *m_pUi;
     ui.setupUi(GetSetUpUiWidget());
-    setFixedSize(400, 400);
+    // Wide enough for the state table's six columns whole, an address of 15 characters included.
+    setFixedSize(560, 400);
     SetShowCloseBtn(true);
     InitialControls();
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
@@ -38,9 +39,8 @@ void UPnPSettings::InitialControls()
     CTableView* table = m_pUi->m_ptreeView_PortStatus;
     table->SetHeaderLabels({tr("Port Type"), tr("Enable"), tr("Port"), tr("External IP"), tr("External Port"),
                             tr("Port Status")});
-    const int widths[] = {70, 50, 42, 70, 77, 66};
-    for (int column = 0; column < 6; ++column)
-        table->header()->resizeSection(column, widths[column]);
+    // Each column as wide as its header or widest cell: nothing is cut, nothing scrolls.
+    table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void UPnPSettings::ShowUPnPInfo()

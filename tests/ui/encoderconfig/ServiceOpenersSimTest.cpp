@@ -1,0 +1,583 @@
+// The Network page's service dialogs on the devices of the capability site, through the SDK:
+// what the user sets reaches the simulator's state folder at the page's save, services a device
+// lacks are named, and the mail test leaves the device with the settings it had.
+#include "EncoderFixture.h"
+
+#include "support/DevSimTestSuite.h"
+#include "support/DialogDriver.h"
+#include "support/Pump.h"
+#include "support/QtPrint.h"
+#include "support/QuestionDriver.h"
+#include "ui/encoderconfig/network/EmailSettings.h"
+#include "ui/encoderconfig/network/FtpSettings.h"
+#include "ui/encoderconfig/network/PppoeSettings.h"
+#include "ui/encoderconfig/network/SnmpSettings.h"
+#include "ui/encoderconfig/network/UpnpSettings.h"
+#include "ui/encoderconfig/network/WifiSelect.h"
+#include "ui/encoderconfig/network/WifiSettings.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/view/TableView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+using namespace EncoderTest;
+
+namespace
+{
+constexpr int s_nServicesSimNetworkRow = 3;
+
+class CServiceOpenersSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
+{
+protected:
+    // The dialog on a device, its Network page shown.
+    std::unique_ptr<CDeviceConfig> OpenNetwork(const std::string& device)
+    {
+        const int user = LoggedIn(device);
+        tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+        // The test's log-ins are the SDK's alone; the device manager does not hold them.
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        calls.mayConfigure = [](int) { return true; };
+        auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
+        EXPECT_TRUE(dialog->ShowDeviceInfo()) << device;
+        dialog->show();
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(s_nServicesSimNetworkRow);
+        return dialog;
+    }
+
+    // A record as the device keeps it in the state folder (passwords included); zeroed when the
+    // device never stored one.
+    template <class Record>
+    static Record Stored(const std::string& device, unsigned int getCommand, bool mustExist = true)
+    {
+        Record record;
+        std::memset(&record, 0, sizeof record);
+        const std::string path =
+            Sim().StateDir() + "/" + device + "/" + std::to_string(getCommand) + "_0.rec";
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                      std::istreambuf_iterator<char>());
+        if (bytes.empty())
+        {
+            EXPECT_FALSE(mustExist) << path;
+            return record;
+        }
+        EXPECT_EQ(bytes.size(), sizeof record) << path;
+        std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+        return record;
+    }
+
+    unsigned long long ConfigWrites(const std::string& device)
+    {
+        const auto numbers = Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("cfgwrites " + device));
+        return numbers.empty() ? ~0ull : numbers.back();
+    }
+
+    // Saves, declining the restart a network change asks for.
+    static void Save(CDeviceConfig& dialog)
+    {
+        const auto restart = DizidTest::AnswerQuestion(false);
+        dialog.ClickSaveBtn();
+    }
+
+    // Confirms a service dialog as its Confirm button does; one that refuses is closed (a
+    // failure naming the refusal), so that the test never waits in its loop.
+    template <class Dialog>
+    static void Confirm(Dialog* dialog, void (Dialog::*confirm)())
+    {
+        const auto box = DizidTest::OnDialog<CWarningDlg>(
+            [](CWarningDlg* shown)
+            {
+                ADD_FAILURE() << "a refusal box";
+                shown->reject();
+            },
+            std::chrono::milliseconds(500));
+        (dialog->*confirm)();
+        if (dialog->result() != 1)
+        {
+            ADD_FAILURE() << dialog->metaObject()->className()
+                          << " refused: " << CToolTip::text().toStdString();
+            dialog->reject();
+        }
+    }
+
+    template <class Widget>
+    static Widget* In(QWidget* dialog, const char* name)
+    {
+        auto* widget = dialog->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+};
+
+std::string FieldText(const char* field, size_t size)
+{
+    return std::string(field, strnlen(field, size));
+}
+} // namespace
+
+// enc11 answers "not supported" for the Wi-Fi settings; dvr194 is told to for the others.
+TEST_F(CServiceOpenersSimTest, ServicesTheDeviceLacksAreNamedAndOpenNothing)
+{
+    {
+        auto dialog = OpenNetwork("enc11");
+        QSignalSpy notices(dialog.get(), &CDeviceConfig::SignalNotice);
+        dialog->ShowWifiSettingsDlg();
+        ASSERT_EQ(notices.count(), 1);
+        EXPECT_EQ(notices.last().at(0).toString(), "Device not support Wifi config.");
+    }
+    const unsigned int gets[] = {DEZ_GET_EMAILCFG_V30, DEZ_GET_SNMPCFG_V30, DEZ_GET_FTPCFG, DEZ_GET_NATCFG};
+    for (const unsigned int get : gets)
+        ASSERT_EQ(Sim().Command("deny dvr194 " + std::to_string(get) + " 23"), "ok") << get;
+    auto dialog = OpenNetwork("dvr194");
+    for (const unsigned int get : gets)
+        Sim().Command("deny dvr194 " + std::to_string(get) + " off");
+    QSignalSpy notices(dialog.get(), &CDeviceConfig::SignalNotice);
+    const std::pair<void (CDeviceConfig::*)(), const char*> refused[] = {
+        {&CDeviceConfig::ShowEmailSettingsDlg, "Device not support Email config."},
+        {&CDeviceConfig::OnShowSnmpSettingsDlg, "Device not support SNMP config."},
+        {&CDeviceConfig::OnShowFtpSettingsDlg, "Device not support Ftp config."},
+    };
+    for (const auto& [slot, text] : refused)
+    {
+        const auto unwanted = DizidTest::OnDialog<QDialog>([](QDialog* shown) { shown->reject(); },
+                                                           std::chrono::milliseconds(300));
+        (dialog.get()->*slot)();
+        ASSERT_FALSE(notices.isEmpty()) << text;
+        EXPECT_EQ(notices.last().at(0).toString(), QString::fromLatin1(text));
+        EXPECT_FALSE(unwanted.Wait()) << text;
+    }
+    const auto box = DizidTest::OnDialog<CWarningDlg>([](CWarningDlg* shown) { shown->reject(); });
+    dialog->OnShowUPnPSettingsDlg();
+    EXPECT_TRUE(box.Answered()) << "UPnP asks in a box";
+    EXPECT_EQ(notices.last().at(0).toString(), "Device not support UPnP config.");
+}
+
+// Wi-Fi on ipc31: an access point picked (WPA2-PSK) with WPS by push button; the save writes the settings,
+// the WPS state and starts the connection; a second save sends nothing.
+TEST_F(CServiceOpenersSimTest, WifiSettingsReachTheDevice)
+{
+    auto dialog = OpenNetwork("ipc31");
+    ASSERT_FALSE(Find(*dialog, "m_pWifiBtn")->isHidden());
+    Sim().Command("cfgwrites ipc31 reset");
+    const auto wifi = DizidTest::OnDialog<CWifiSettings>(
+        [](CWifiSettings* shown)
+        {
+            // The device's first access point: its SSID and WPA2-PSK.
+            const auto picker = DizidTest::OnDialog<CWifiSelect>(
+                [](CWifiSelect* list)
+                {
+                    CTableView* table = In<CTableView>(list, "tableWidget");
+                    ASSERT_GE(table->GetRowCount(), 1);
+                    table->setCurrentIndex(table->model()->index(0, 1));
+                    QTest::keyClick(list, Qt::Key_Enter);
+                });
+            In<QPushButton>(shown, "m_pSelectBtn")->click();
+            EXPECT_TRUE(picker.Answered());
+            EXPECT_TRUE(In<QRadioButton>(shown, "radioButton_WPA2PSK")->isChecked());
+            In<QLineEdit>(shown, "lineEdit_KEY_1")->setText("lab-passphrase");
+            In<QCheckBox>(shown, "m_pcheckBox_WPS")->setChecked(true);
+            In<QRadioButton>(shown, "m_pradioButton_PBC")->click();
+            Confirm<CWifiSettings>(shown, &CWifiSettings::SlotSettings);
+        });
+    dialog->ShowWifiSettingsDlg();
+    ASSERT_TRUE(wifi.Answered());
+    Save(*dialog);
+    const auto stored = Stored<tagDEZ_WIFI_CFG>("ipc31", DEZ_GET_WIFI_CFG);
+    EXPECT_EQ(FieldText(stored.wifiSsid, sizeof stored.wifiSsid), "site-office");
+    EXPECT_EQ(stored.wifiSecurityMode, 4u);
+    EXPECT_EQ(FieldText(stored.security.psk.pskKey, sizeof stored.security.psk.pskKey), "lab-passphrase");
+    EXPECT_EQ(Stored<tagDEZ_WPS_PARAM>("ipc31", DEZ_GET_WPS_CFG).enabled, 1);
+    const auto request = Stored<tagDEZ_WPS_CONNECT_PARAM_>("ipc31", DEZ_WPS_CONNECT);
+    EXPECT_EQ(request.wpsConnectSize, sizeof request);
+    EXPECT_EQ(request.wpsConnectType, 0) << "push button";
+    EXPECT_GE(ConfigWrites("ipc31"), 2u);
+
+    Sim().Command("cfgwrites ipc31 reset");
+    const auto unchanged = DizidTest::OnDialog<CWifiSettings>(
+        [](CWifiSettings* shown) { Confirm<CWifiSettings>(shown, &CWifiSettings::SlotSettings); });
+    dialog->ShowWifiSettingsDlg();
+    ASSERT_TRUE(unchanged.Answered());
+    Save(*dialog);
+    EXPECT_EQ(ConfigWrites("ipc31"), 0u) << "an unchanged dialog sends nothing";
+}
+
+// PPPoE on dvr194 (one card): the block goes into the network record; FTP, SNMP v2c and UPnP
+// into their own records; the UPnP table shows the state the device derives.
+TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
+{
+    auto dialog = OpenNetwork("dvr194");
+    auto* mode = Find<QComboBox>(*dialog, "m_pNetWorkModeComboBox");
+    const bool multiRecord = !mode->isHidden() && mode->currentIndex() == 2;
+    Find<QCheckBox>(*dialog, "m_pcheckBox_ObtainAuto")->setChecked(false);
+    const auto pppoe = DizidTest::OnDialog<CPPPOESettings>(
+        [](CPPPOESettings* shown)
+        {
+            In<QCheckBox>(shown, "m_pcheckBox_Enable")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_User")->setText("dsl-user");
+            In<QLineEdit>(shown, "m_plineEdit_Password")->setText("dsl-secret");
+            In<QLineEdit>(shown, "m_plineEdit_ConfirmPassword")->setText("dsl-secret");
+            Confirm<CPPPOESettings>(shown, &CPPPOESettings::SlotSettings);
+        });
+    dialog->ShowPPPOESettingsDlg();
+    ASSERT_TRUE(pppoe.Answered());
+    EXPECT_FALSE(Find(*dialog, "m_pcheckBox_ObtainAuto")->isEnabled());
+
+    const auto ftp = DizidTest::OnDialog<CFTPSettings>(
+        [](CFTPSettings* shown)
+        {
+            In<QCheckBox>(shown, "m_pcheckBox_Enable")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_Server")->setText("192.0.2.10");
+            In<QLineEdit>(shown, "m_plineEdit_Port")->setText("2121");
+            In<QLineEdit>(shown, "m_plineEdit_Username")->setText("uploader");
+            In<QLineEdit>(shown, "m_plineEdit_Password")->setText("ftp-secret");
+            Confirm<CFTPSettings>(shown, &CFTPSettings::SlotSettings);
+        });
+    dialog->OnShowFtpSettingsDlg();
+    ASSERT_TRUE(ftp.Answered());
+
+    const auto snmp = DizidTest::OnDialog<CSNMPSettings>(
+        [](CSNMPSettings* shown)
+        {
+            EXPECT_EQ(shown->size(), QSize(400, 660)) << "version 3 offered";
+            In<QCheckBox>(shown, "m_pcheckBox_EnableV1")->setChecked(false);
+            In<QCheckBox>(shown, "m_pcheckBox_EnableV2")->setChecked(true);
+            In<QCheckBox>(shown, "m_pcheckBox_EnableV3")->setChecked(false);
+            In<QLineEdit>(shown, "m_plineEdit_Community_Read")->setText("site-ro");
+            In<QLineEdit>(shown, "m_plineEdit_Community_Write")->setText("site-rw");
+            In<QLineEdit>(shown, "m_plineEdit_Trap_IP")->setText("192.0.2.30");
+            In<QLineEdit>(shown, "m_plineEdit_Trap_Port")->setText("162");
+            In<QLineEdit>(shown, "m_pSnmpPortEdit")->setText("161");
+            Confirm<CSNMPSettings>(shown, &CSNMPSettings::OnSlotSettings);
+        });
+    dialog->OnShowSnmpSettingsDlg();
+    ASSERT_TRUE(snmp.Answered());
+
+    int stateRows = -1;
+    const auto upnp = DizidTest::OnDialog<UPnPSettings>(
+        [&stateRows](UPnPSettings* shown)
+        {
+            In<QCheckBox>(shown, "m_pcheckBox_EnableUPnP")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_WebServerPort")->setText("8081");
+            In<QLineEdit>(shown, "m_plineEdit_AdminPort")->setText("8000");
+            In<QLineEdit>(shown, "m_plineEdit_RtspPort")->setText("554");
+            stateRows = In<CTableView>(shown, "m_ptreeView_PortStatus")->GetRowCount();
+            Confirm<UPnPSettings>(shown, &UPnPSettings::OnSlotSettings);
+        });
+    dialog->OnShowUPnPSettingsDlg();
+    ASSERT_TRUE(upnp.Answered());
+    EXPECT_EQ(stateRows, 3) << "HTTP, server and RTSP ports";
+    Save(*dialog);
+
+    // The opener's rule: the multi-card record in "Multiple Settings", else the network record.
+    if (multiRecord)
+    {
+        const auto multi = Stored<DEZ_NETCFG_MULTI>("dvr194", DEZ_GET_NETCFG_MULTI);
+        EXPECT_EQ(multi.pppoe.pppoeEnabled, 1u);
+        EXPECT_EQ(FieldText(multi.pppoe.pppoeUserName, sizeof multi.pppoe.pppoeUserName), "dsl-user");
+    }
+    else
+    {
+        const auto net = Stored<DEZ_NETCFG_V30>("dvr194", DEZ_GET_NETCFG_V30);
+        EXPECT_EQ(net.netPppoeEnable, 1u);
+        EXPECT_EQ(FieldText(net.netPppoeUser, sizeof net.netPppoeUser), "dsl-user");
+    }
+    const auto ftpStored = Stored<DEZ_FTPCFG>("dvr194", DEZ_GET_FTPCFG);
+    EXPECT_EQ(ftpStored.ftpEnabled, 1u);
+    EXPECT_EQ(FieldText(ftpStored.ftpServerAddress, sizeof ftpStored.ftpServerAddress), "192.0.2.10");
+    EXPECT_EQ(ftpStored.ftpPort, 2121u);
+    EXPECT_EQ(FieldText(ftpStored.ftpPassword, sizeof ftpStored.ftpPassword), "ftp-secret");
+    const auto snmpStored = Stored<tagDEZ_SNMPCFG_V30>("dvr194", DEZ_GET_SNMPCFG_V30);
+    EXPECT_EQ(snmpStored.snmpV2cEnabled, 1);
+    EXPECT_EQ(snmpStored.snmpV1Enabled, 0);
+    EXPECT_EQ(snmpStored.snmpV3Enabled, 0);
+    EXPECT_EQ(FieldText(snmpStored.readCommunity, sizeof snmpStored.readCommunity), "site-ro");
+    EXPECT_EQ(FieldText(snmpStored.writeCommunity, sizeof snmpStored.writeCommunity), "site-rw");
+    EXPECT_EQ(FieldText(snmpStored.trapAddress, sizeof snmpStored.trapAddress), "192.0.2.30");
+    const auto natStored = Stored<tagDEZ_NAT_CFG>("dvr194", DEZ_GET_NATCFG);
+    EXPECT_EQ(natStored.natUpnpEnabled, 1);
+    EXPECT_EQ(natStored.natHttpMapping.mapPort, 8081);
+}
+
+// The mail test on dvr194 ends each way the device may end it: each end has its notice, Test
+// is offered again and the device holds the settings it had before the test.
+TEST_F(CServiceOpenersSimTest, MailTestEndsLeaveTheDeviceAsItWas)
+{
+    auto dialog = OpenNetwork("dvr194");
+    // Zeroed when the device still holds its settings from the profile.
+    const auto before = Stored<DEZ_EMAILCFG_V30>("dvr194", DEZ_GET_EMAILCFG_V30, false);
+    ASSERT_EQ(Sim().Command("longop dvr194 time 300"), "ok");
+    const struct
+    {
+        const char* end;
+        const char* notice;
+    } ends[] = {
+        {"done", "Test Email successful."},
+        {"odd", "Network exception."},
+        {"failed", "Email test failed! Please check the settings and network status."},
+        {"neterror", "Email test failed! Please check the settings and network status."},
+    };
+    for (const auto& row : ends)
+    {
+        SCOPED_TRACE(row.end);
+        ASSERT_EQ(Sim().Command(std::string("longop dvr194 mailtest ") + row.end), "ok");
+        QString notice;
+        bool testOffered = false;
+        const auto email = DizidTest::OnDialog<CEmailSettings>(
+            [&](CEmailSettings* shown)
+            {
+                QObject::connect(shown, &CEmailSettings::SignalNotice,
+                                 [&notice](const QString& text) { notice = text; });
+                In<QLineEdit>(shown, "m_plineEdit_SMTP")->setText("mail.example.org");
+                In<QLineEdit>(shown, "m_plineEdit_Port")->setText("2525");
+                In<QLineEdit>(shown, "m_plineEdit_UserName")->setText("mailer");
+                shown->TestEmail();
+                EXPECT_TRUE(shown->IsTesting());
+                DizidTest::PumpUntil([shown] { return !shown->IsTesting(); }, std::chrono::seconds(20));
+                testOffered = In<QPushButton>(shown, "m_pTestBtn")->isEnabled();
+                shown->reject();
+            });
+        dialog->ShowEmailSettingsDlg();
+        ASSERT_TRUE(email.Answered());
+        EXPECT_EQ(notice, QString::fromLatin1(row.notice));
+        EXPECT_TRUE(testOffered);
+        const auto after = Stored<DEZ_EMAILCFG_V30>("dvr194", DEZ_GET_EMAILCFG_V30);
+        EXPECT_EQ(FieldText(after.smtpServer, sizeof after.smtpServer),
+                  FieldText(before.smtpServer, sizeof before.smtpServer));
+        EXPECT_EQ(after.smtpPort, before.smtpPort);
+    }
+    Sim().Command("longop dvr194 mailtest done");
+}
+
+// The e-mail dialog's rows follow the device: the port row (with SSL and Test) for the RV7700
+// family and types 2301 and 200, the interval row everywhere but type 200.
+TEST_F(CServiceOpenersSimTest, EmailRowsFollowTheDevice)
+{
+    const struct
+    {
+        const char* device;
+        bool portRow;
+        bool intervalRow;
+    } rows[] = {
+        {"dvr194", true, true},
+        {"dvr2301", true, true},
+        {"nvr200", true, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.device);
+        auto dialog = OpenNetwork(row.device);
+        bool port = false;
+        bool interval = false;
+        const auto email = DizidTest::OnDialog<CEmailSettings>(
+            [&](CEmailSettings* shown)
+            {
+                port = !In<QWidget>(shown, "m_plineEdit_Port")->isHidden() &&
+                       !In<QWidget>(shown, "m_pTestBtn")->isHidden();
+                interval = !In<QWidget>(shown, "m_pcomboBox_Interval")->isHidden();
+                shown->reject();
+            });
+        dialog->ShowEmailSettingsDlg();
+        ASSERT_TRUE(email.Answered());
+        EXPECT_EQ(port, row.portRow);
+        EXPECT_EQ(interval, row.intervalRow);
+        EXPECT_FALSE(dialog->IsDirty()) << "a cancelled dialog changes nothing";
+    }
+}
+
+// A save the device refuses record by record (an account without the right) names each
+// refused record and reports no success.
+TEST_F(CServiceOpenersSimTest, ARefusedSaveNamesEachRecord)
+{
+    auto dialog = OpenNetwork("dvr2301");
+    QSignalSpy notices(dialog.get(), &CDeviceConfig::SignalNotice);
+    const auto email = DizidTest::OnDialog<CEmailSettings>(
+        [](CEmailSettings* shown)
+        {
+            In<QLineEdit>(shown, "m_plineEdit_SMTP")->setText("relay.example.org");
+            Confirm<CEmailSettings>(shown, &CEmailSettings::SlotSettings);
+        });
+    dialog->ShowEmailSettingsDlg();
+    ASSERT_TRUE(email.Answered());
+    const auto ftp = DizidTest::OnDialog<CFTPSettings>(
+        [](CFTPSettings* shown)
+        {
+            In<QCheckBox>(shown, "m_pcheckBox_Enable")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_Server")->setText("192.0.2.20");
+            In<QLineEdit>(shown, "m_plineEdit_Port")->setText("21");
+            In<QLineEdit>(shown, "m_plineEdit_Username")->setText("uploader");
+            In<QLineEdit>(shown, "m_plineEdit_Password")->setText("ftp-secret");
+            Confirm<CFTPSettings>(shown, &CFTPSettings::SlotSettings);
+        });
+    dialog->OnShowFtpSettingsDlg();
+    ASSERT_TRUE(ftp.Answered());
+    const unsigned int sets[] = {DEZ_SET_EMAILCFG_V30, DEZ_SET_FTPCFG};
+    for (const unsigned int set : sets)
+        ASSERT_EQ(Sim().Command("deny dvr2301 " + std::to_string(set) + " 2"), "ok");
+    Save(*dialog);
+    for (const unsigned int set : sets)
+        Sim().Command("deny dvr2301 " + std::to_string(set) + " off");
+    ASSERT_FALSE(notices.isEmpty());
+    const QString report = notices.last().at(0).toString();
+    EXPECT_TRUE(report.contains("Save failed! Error item:")) << report;
+    EXPECT_TRUE(report.contains("Email ")) << report;
+    EXPECT_TRUE(report.contains("FTP ")) << report;
+    for (const QList<QVariant>& notice : notices)
+        EXPECT_NE(notice.at(0).toString(), "Save successful.");
+}
+
+namespace
+{
+// One security setting made in the Wi-Fi dialog and what the device must then hold.
+struct tagWifiSecurityRow
+{
+    const char* what;
+    std::function<void(CWifiSettings*)> set;
+    std::function<void(const tagDEZ_WIFI_CFG&)> expect;
+};
+
+template <class Widget>
+Widget* WifiField(CWifiSettings* dialog, const char* name)
+{
+    auto* widget = dialog->findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void Click(CWifiSettings* dialog, const char* name)
+{
+    WifiField<QRadioButton>(dialog, name)->click();
+}
+
+void Type(CWifiSettings* dialog, const char* name, const char* text)
+{
+    WifiField<QLineEdit>(dialog, name)->setText(QString::fromLatin1(text));
+}
+
+std::vector<tagWifiSecurityRow> WifiSecurityRows()
+{
+    return {
+        {"none", [](CWifiSettings* d) { Click(d, "radioButton_None"); },
+         [](const tagDEZ_WIFI_CFG& w) { EXPECT_EQ(w.wifiSecurityMode, 0u); }},
+        {"WEP 64-bit hexadecimal, key 2",
+         [](CWifiSettings* d)
+         {
+             Click(d, "radioButton_WEP");
+             Click(d, "radioButton_64bit");
+             Click(d, "radioButton_Hex");
+             Click(d, "radioButton_Key_2");
+             Type(d, "lineEdit_KEY_2", "0123456789");
+         },
+         [](const tagDEZ_WIFI_CFG& w)
+         {
+             EXPECT_EQ(w.wifiSecurityMode, 1u);
+             EXPECT_EQ(w.security.wep.wepKeyLength, 0u);
+             EXPECT_EQ(w.security.wep.wepKeyType, 0u);
+             EXPECT_EQ(w.security.wep.wepDefaultKey, 1u);
+             EXPECT_EQ(FieldText(w.security.wep.wepKeys[1], 33), "0123456789");
+         }},
+        {"WEP 128-bit ASCII, key 1",
+         [](CWifiSettings* d)
+         {
+             Click(d, "radioButton_WEP");
+             Click(d, "radioButton_128bit");
+             Click(d, "radioButton_ASCII");
+             Click(d, "radioButton_Key_1");
+             Type(d, "lineEdit_KEY_1", "abcdefghijklm");
+         },
+         [](const tagDEZ_WIFI_CFG& w)
+         {
+             EXPECT_EQ(w.wifiSecurityMode, 1u);
+             EXPECT_EQ(w.security.wep.wepKeyLength, 1u);
+             EXPECT_EQ(w.security.wep.wepKeyType, 1u);
+             EXPECT_EQ(w.security.wep.wepDefaultKey, 0u);
+             EXPECT_EQ(FieldText(w.security.wep.wepKeys[0], 33), "abcdefghijklm");
+         }},
+        {"WPA2 enterprise, EAP-TTLS",
+         [](CWifiSettings* d)
+         {
+             Click(d, "radioButton_WPA2_Enterprise");
+             Click(d, "m_pradioButton_TTLS");
+             Type(d, "m_plineEdit_AnonyIdentity", "anon");
+             Type(d, "m_plineEdit_Username", "camera-ttls");
+             Type(d, "m_plineEdit_Password", "ttls-secret");
+         },
+         [](const tagDEZ_WIFI_CFG& w)
+         {
+             EXPECT_EQ(w.wifiSecurityMode, 5u);
+             EXPECT_EQ(w.security.enterprise.eapMethod, 0);
+             EXPECT_EQ(FieldText(w.security.enterprise.eapUserName, 32), "camera-ttls");
+             EXPECT_EQ(FieldText(w.security.enterprise.eapPassword, 32), "ttls-secret");
+         }},
+        {"WPA2 enterprise, EAP-PEAP",
+         [](CWifiSettings* d)
+         {
+             Click(d, "radioButton_WPA2_Enterprise");
+             Click(d, "m_pradioButton_PEAP");
+             Type(d, "m_plineEdit_AnonyIdentity", "anon");
+             Type(d, "m_plineEdit_Username", "camera-peap");
+             Type(d, "m_plineEdit_Password", "peap-secret");
+         },
+         [](const tagDEZ_WIFI_CFG& w)
+         {
+             EXPECT_EQ(w.wifiSecurityMode, 5u);
+             EXPECT_EQ(w.security.enterprise.eapMethod, 1);
+             EXPECT_EQ(FieldText(w.security.enterprise.eapUserName, 32), "camera-peap");
+         }},
+        {"WPA2 enterprise, EAP-TLS",
+         [](CWifiSettings* d)
+         {
+             Click(d, "radioButton_WPA2_Enterprise");
+             Click(d, "m_pradioButton_TLS");
+             Type(d, "m_plineEdit_Identity", "cam-31");
+             Type(d, "m_plineEdit_Password", "key-secret");
+         },
+         [](const tagDEZ_WIFI_CFG& w)
+         {
+             EXPECT_EQ(w.wifiSecurityMode, 5u);
+             EXPECT_EQ(w.security.enterprise.eapMethod, 2);
+             EXPECT_EQ(FieldText(w.security.enterprise.eapAnonymousIdentity, 32), "cam-31");
+             EXPECT_EQ(FieldText(w.security.enterprise.eapUserName, 32), "key-secret");
+         }},
+    };
+}
+} // namespace
+
+// Each security setting of the dialog reaches ipc31 at the page's save.
+TEST_F(CServiceOpenersSimTest, WifiSecuritySettingsReachTheDevice)
+{
+    auto dialog = OpenNetwork("ipc31");
+    for (const tagWifiSecurityRow& row : WifiSecurityRows())
+    {
+        SCOPED_TRACE(row.what);
+        bool accepted = false;
+        const auto wifi = DizidTest::OnDialog<CWifiSettings>(
+            [&](CWifiSettings* shown)
+            {
+                Type(shown, "lineEdit_SSID", "dizid-lab");
+                row.set(shown);
+                Confirm<CWifiSettings>(shown, &CWifiSettings::SlotSettings);
+                accepted = shown->result() == 1;
+                if (!accepted)
+                    shown->reject();
+            });
+        dialog->ShowWifiSettingsDlg();
+        ASSERT_TRUE(wifi.Answered());
+        ASSERT_TRUE(accepted) << "the dialog refused the setting";
+        Save(*dialog);
+        row.expect(Stored<tagDEZ_WIFI_CFG>("ipc31", DEZ_GET_WIFI_CFG));
+    }
+}
