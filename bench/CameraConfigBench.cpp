@@ -9,6 +9,10 @@
 //   meanwhile.  Targets 1500 ms and 100 ms.
 // - StalledDisplayPage: the Display page of the other dvr194 camera read while dvr194 answers each
 //   request only after 2 s; counter longest_stall_ms (target 100: the window keeps painting).
+// - ImageParameterDialog: from a click on the Picture page's "Advanced" until the image parameter
+//   dialog of the shown dvr194 camera is on screen (its capability and record read from the
+//   device, its groups set up); the dialog is then closed untouched.  Counter longest_stall_ms.
+//   Target 300 ms.
 #include "BenchCore.h"
 #include "BenchSimulator.h"
 #include "StalledDevice.h"
@@ -16,6 +20,7 @@
 
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "ui/cameraconfig/CCDParam.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
@@ -27,6 +32,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include "BenchMain.h"
@@ -170,8 +177,62 @@ void StalledDisplayPage(benchmark::State& state)
     state.counters["longest_stall_ms"] = double(longest);
 }
 
+// The image parameter dialog while it runs modally, or null.
+CCDParam* ShownImageDialog()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    CCDParam* dialog = modal != nullptr ? modal->findChild<CCDParam*>() : nullptr;
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
+void ImageParameterDialog(benchmark::State& state)
+{
+    tagCameraSite& site = Site();
+    if (!site.Ready())
+        return state.SkipWithError("the site's cameras did not log in");
+    DizidUiForMac::Ui_CStreamConfigClass& ui = site.page->Form();
+    ui.btnPicture->click();
+    if (!site.Show(site.Other()))
+        return state.SkipWithError("no picture");
+    qint64 longest = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer took;
+        qint64 shownNs = -1;
+        bool returned = false;
+        // Clicked as a user would: the dialog's own event loop runs inside the click, and the
+        // loop's ticks find it there and close it.
+        const StartupTest::tagLoopResult result = StartupTest::RunLoopUntil(
+            [&]
+            {
+                if (shownNs < 0)
+                {
+                    if (QPointer<CCDParam> dialog = ShownImageDialog())
+                    {
+                        shownNs = took.nsecsElapsed();
+                        QTimer::singleShot(0, dialog, [dialog] { dialog->DialogCloseSlot(); });
+                    }
+                }
+                return returned;
+            },
+            std::chrono::seconds(20),
+            [&]
+            {
+                took.start();
+                ui.m_pBtnCCDParam->click();
+                returned = true;
+            });
+        if (!result.done || shownNs < 0)
+            return state.SkipWithError("the image parameter dialog did not show");
+        state.SetIterationTime(double(shownNs) / 1e9);
+        longest = std::max(longest, result.longestGapMs);
+    }
+    state.counters["longest_stall_ms"] = double(longest);
+}
+
 BENCHMARK(ChangeToStream)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(StalledDisplayPage)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImageParameterDialog)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -72,6 +72,13 @@ const QList<tagTourPage>& TourPages()
          "CMainWindow/CMainViewMulit",
          {},
          {{"pictures CMainWindow/CMainViewMulit", "^ok [1-9]"}}},
+        // From the context menu of a playing live window: the camera's page with its own preview.
+        {"camera-configuration",
+         {"trigger CMainWindow/Camera Configure"},
+         "CMainWindow",
+         "CMainWindow/CStreamConfig",
+         {},
+         {{"pictures CMainWindow/CStreamConfig", "^ok 1$"}}},
         {"device-management",
          {"trigger CMainWindow/DVR Management"},
          "CMainWindow",

@@ -3,6 +3,7 @@
 
 #include "ConfigCommands.h"
 #include "DeviceTypes.h"
+#include "ModelDocuments.h"
 #include "RecordBytes.h"
 #include "SecretFields.h"
 
@@ -258,6 +259,11 @@ int32_t StoreChannel(ChannelScope scope, int32_t channel)
 
 bool Answers(const CSimDevice& device, const tagCommandEntry& entry)
 {
+    const CModelDocuments* documents = device.Profile().documents.get();
+    if (entry.document != nullptr && documents != nullptr)
+    {
+        return documents->Find(entry.document) != nullptr;
+    }
     return (entry.kinds & DeviceKindOf(device.Profile())) != 0;
 }
 

@@ -56,6 +56,9 @@ struct tagCommandEntry
     ReadFn read = nullptr;   // null: stored or built, then patched
     WriteFn write = nullptr; // null: stored as given
     uint32_t kinds = kAllKinds;
+    // A capability document that decides in place of kinds for a device with documents: the
+    // record is answered exactly when they hold it.  Null: the kinds alone decide.
+    const char* document = nullptr;
 };
 
 const std::vector<tagCommandEntry>& CommandTable();

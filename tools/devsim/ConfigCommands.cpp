@@ -676,11 +676,21 @@ int WriteAccessCamera(CSimDevice& device, const tagCommandEntry& entry, int32_t 
     return device.Store().Put(entry.getCommand, channel, bytes) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
+// The image parameters go with the model's image capability; a device without documents
+// answers them as an IP camera.
+tagCommandEntry CameraParams()
+{
+    tagCommandEntry entry =
+        Sized<tagDEZ_CAMERAPARAMCFG>(DEZ_GET_CCDPARAMCFG, DEZ_SET_CCDPARAMCFG, ChannelScope::Video, kKindIpc);
+    entry.document = "CAMERAPARA";
+    return entry;
+}
+
 std::vector<tagCommandEntry> ChannelEntries()
 {
     const auto video = ChannelScope::Video;
     return {
-        Sized<tagDEZ_CAMERAPARAMCFG>(DEZ_GET_CCDPARAMCFG, DEZ_SET_CCDPARAMCFG, video, kKindIpc),
+        CameraParams(),
         Sized<DEZ_RECORD_V30>(DEZ_GET_RECORDCFG_V30, DEZ_SET_RECORDCFG_V30, video, kEncoding),
         Sized<tagDEZ_HOLIDAY_RECORD>(DEZ_GET_HOLIDAY_RECORD, DEZ_SET_HOLIDAY_RECORD, video, kEncoding),
         Sized<tagDEZ_SCHED_CAPTURECFG>(DEZ_GET_SCHED_CAPTURECFG, DEZ_SET_SCHED_CAPTURECFG, video, kEncoding),

@@ -69,6 +69,18 @@ bool IsKnownRoot(const std::string& name)
     return false;
 }
 
+// <Root devsim-remove="true"/> takes the model's document away; it carries nothing else.
+bool IsRemoval(const pugi::xml_node& root, std::string& error)
+{
+    const bool bare = !root.first_child() && !root.first_attribute().next_attribute();
+    if (bare && std::strcmp(root.attribute("devsim-remove").value(), "true") == 0)
+    {
+        return true;
+    }
+    error = std::string("<") + root.name() + "> with devsim-remove takes only devsim-remove=\"true\"";
+    return false;
+}
+
 bool CheckRoot(const pugi::xml_node& root, std::string& error)
 {
     error.clear();
@@ -105,6 +117,15 @@ CModelDocuments::WithOverrides(const std::shared_ptr<const CModelDocuments>& bas
         {
             error = std::string("<") + root.name() + "> is no capability document";
             return nullptr;
+        }
+        if (root.attribute("devsim-remove"))
+        {
+            if (!IsRemoval(root, error))
+            {
+                return nullptr;
+            }
+            model->m_documents.erase(root.name());
+            continue;
         }
         if (!CheckRoot(root, error))
         {

@@ -10,7 +10,8 @@
 //   {talkChannels}, {disks}, {networkCards} (the device's counts), {multiNetworkCard} (1 for a
 //   device of more than one network card, which can also bond them, else 0).
 // A document missing from the folder is one the model does not offer.  A device of the
-// profile may put documents of its own in place of its model's (WithOverrides).
+// profile may put documents of its own in place of its model's, or take one of them away with
+// an empty root element carrying devsim-remove="true" (WithOverrides).
 //
 // Immutable once loaded; shared by every device of the model and read from any thread.
 #pragma once
@@ -30,8 +31,9 @@ public:
     // or a document is not well-formed, has another root or misuses devsim-each.
     static std::shared_ptr<const CModelDocuments> Load(const std::string& folder, std::string& error);
     // One device's documents: the model's (base, may be null) with each document the overrides
-    // element holds (a root element per document) in place of the model's of that root.  Null
-    // with a message for an unknown root or a misused devsim-each.
+    // element holds (a root element per document) in place of the model's of that root, less
+    // those marked devsim-remove="true".  Null with a message for an unknown root or a misused
+    // devsim-each or devsim-remove.
     static std::shared_ptr<const CModelDocuments>
     WithOverrides(const std::shared_ptr<const CModelDocuments>& base, const pugi::xml_node& overrides,
                   std::string& error);

@@ -390,7 +390,8 @@ void Ui_CStreamConfigClass::SetupLeft(QFrame* page)
     top->setSpacing(6);
     top->setVerticalSpacing(8);
     top->setContentsMargins(15, 6, 9, 6);
-    label_16 = FieldLabel(frameLeft, "label_16", 60);
+    // Wide enough for "Camera:" in the program font.
+    label_16 = FieldLabel(frameLeft, "label_16", 66);
     m_pGroupStreamCmb = Named(new CGroupComboBox(frameLeft), "m_pGroupStreamCmb");
     m_pGroupStreamCmb->setFixedWidth(240);
     top->addWidget(label_16, 0, 0);
@@ -439,7 +440,6 @@ void Ui_CStreamConfigClass::SetupLeft(QFrame* page)
     btnOSD = PageButton(m_pConfigTypeFrm, "btnOSD", "OSD.png");
     btnMotion = PageButton(m_pConfigTypeFrm, "btnMotion", "Motion.png");
     btnCover = PageButton(m_pConfigTypeFrm, "btnCover", "Cover.png");
-    btnCover->setMaximumWidth(66);
     btnVideoLoss = PageButton(m_pConfigTypeFrm, "btnVideoLoss", "Video-loss.png");
     btnPTZ = PageButton(m_pConfigTypeFrm, "btnPTZ", "PTZ.png");
     btnConnection = PageButton(m_pConfigTypeFrm, "btnConnection", "Connection.png");

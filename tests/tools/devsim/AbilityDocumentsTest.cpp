@@ -1,6 +1,7 @@
 // Capability documents of a device model: reading a model's folder with the profile, and the
 // answers a request shapes from them (one entry per channel asked, placeholders, parts).
 #include "AbilityDocuments.h"
+#include "ModelDocuments.h"
 #include "ProfileLoader.h"
 
 #include "support/TempDir.h"
@@ -127,6 +128,36 @@ TEST_F(CAbilityDocumentsTest, RequestsTheDeviceCannotServeAreRefused)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Ask(c.ability, c.request), "error " + std::to_string(c.error)) << c.request;
+}
+
+// A device's own capability block replaces one of its model's documents and takes another away;
+// a removal that carries anything else is a fault of the profile.
+TEST(ModelDocuments, ADeviceReplacesOrRemovesItsModelsDocuments)
+{
+    const std::string device = "<site>\n<device name='a' type='DVR' serial='s' model='m1' analog='1'>\n"
+                               "<user name='u' password='p'/><capability>";
+    CModelSite files(device + "<AlarmAbility devsim-remove='true'/>"
+                              "<VideoPicAbility><channelNO>{channel}</channelNO></VideoPicAbility>"
+                              "</capability></device></site>",
+                     {{"AlarmAbility", kAlarm}, {"VideoPicAbility", kVideoPic}});
+    tagSiteProfile site;
+    std::string error;
+    ASSERT_TRUE(files.Load(site, error)) << error;
+    const CModelDocuments& documents = *site.devices.at(0).documents;
+    EXPECT_EQ(documents.Find("AlarmAbility"), nullptr);
+    ASSERT_NE(documents.Find("VideoPicAbility"), nullptr);
+    EXPECT_FALSE(documents.Find("VideoPicAbility")->document_element().child("OSD"));
+
+    for (const char* misused : {"<AlarmAbility devsim-remove='yes'/>",
+                                "<AlarmAbility devsim-remove='true'><inputs>1</inputs></AlarmAbility>",
+                                "<AlarmAbility devsim-remove='true' version='2.0'/>"})
+    {
+        SCOPED_TRACE(misused);
+        CModelSite wrong(device + misused + "</capability></device></site>", {{"AlarmAbility", kAlarm}});
+        tagSiteProfile refused;
+        EXPECT_FALSE(wrong.Load(refused, error));
+        EXPECT_NE(error.find("devsim-remove"), std::string::npos) << error;
+    }
 }
 
 // A model's folder is read with the profile; its faults name the device's line.

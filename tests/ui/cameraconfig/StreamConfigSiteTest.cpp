@@ -1,6 +1,7 @@
 // The camera configuration page against the device simulator's capability site (a DVR, an IP
 // camera, a 2301 and an NVR): the page's saves reach the device's state folder as exactly the
-// edited bytes, and a page saved without an edit sends no write at all.
+// edited bytes, and a page saved without an edit sends no write at all.  The image parameter
+// dialog shows the groups of each device's model and writes only what was edited.
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
@@ -8,11 +9,15 @@
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
+#include "ui/cameraconfig/CCDParam.h"
+#include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/cameraconfig/DetectionLogic.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 
 #include "module/Public/Singleton.h"
@@ -20,19 +25,25 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cstddef>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace qDizid::CameraConfig;
 using Dizid::Test::CDevSimProcess;
@@ -51,12 +62,61 @@ struct tagSiteDevice
     int channel;
 };
 
+// A camera of the page's information model: a device's channel, logged in with an account.
+struct tagSiteCamera
+{
+    tagSiteDevice device;
+    const char* account;
+    const char* name;
+};
+
 const tagSiteDevice s_devices[] = {
     {"dvr194", 194, 1},
     {"ipc31", 31, 1},
     {"dvr2301", 2301, 1},
     {"nvr200", 200, 33},
 };
+
+// The image parameter dialog's groups as each model's capability offers them (ipcnoccd's
+// device takes the capability away).
+struct tagImageModel
+{
+    tagSiteDevice device;
+    std::vector<int> groups; // empty: "Advanced" has nothing to offer and turns off
+};
+
+const tagImageModel s_imageModels[] = {
+    {{"dvr194", 194, 1}, {CCDParam::RowVideo, CCDParam::RowNoise, CCDParam::RowOther}},
+    {{"ipcnoccd", 31, 1}, {}},
+};
+
+// The device calls behind a dialog may take long on a loaded machine.
+const std::chrono::seconds s_dialogLimit(60);
+
+// Acts on the image parameter dialog once it runs modally; false in the flag when it never came.
+std::shared_ptr<bool> OnImageDialog(std::function<void(CCDParam*)> act)
+{
+    auto acted = std::make_shared<bool>(false);
+    auto* poll = new QTimer();
+    auto age = std::make_shared<QElapsedTimer>();
+    age->start();
+    QObject::connect(poll, &QTimer::timeout,
+                     [poll, act, acted, age]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         CCDParam* dialog = modal != nullptr ? modal->findChild<CCDParam*>() : nullptr;
+                         if (dialog == nullptr && age->elapsed() < s_dialogLimit.count() * 1000)
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         if (dialog == nullptr)
+                             return;
+                         *acted = true;
+                         act(dialog);
+                     });
+    poll->start(5);
+    return acted;
+}
 
 } // namespace
 
@@ -74,6 +134,10 @@ private slots:
     void AccessCameraInterfaceIsWrittenInTheBackground();
     void StreamAbilityFollowsTheStreamAndResolution();
     void AdvancedRecordSettingsAreReadBack();
+    void ImageParameterGroupsFollowTheModel_data();
+    void ImageParameterGroupsFollowTheModel();
+    void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot();
+    void CopyReachesEveryTargetButTheRefusingOne();
 
 private:
     static void Devices();
@@ -82,14 +146,19 @@ private:
     {
         return m_pSim->Command(std::string("cfgwrites ") + device.name);
     }
-    // The device logged in once; -1 when it refuses.
-    int User(const tagSiteDevice& device);
-    std::unique_ptr<CStreamConfig> MakePage(const tagSiteDevice& device);
+    // The device logged in once per account; -1 when it refuses.
+    int User(const tagSiteDevice& device, const char* account = "admin");
+    std::unique_ptr<CStreamConfig> MakePage(const tagSiteDevice& device)
+    {
+        return MakePage({{s_nCamera, {device, "admin", "Gate"}}});
+    }
+    // The page on the first camera; all of them make its group.
+    std::unique_ptr<CStreamConfig> MakePage(const std::map<int, tagSiteCamera>& cameras);
 
     std::unique_ptr<CDevSimProcess> m_pSim;
     std::map<std::string, int> m_users;
     std::vector<int> m_logs;
-    std::vector<QString> m_notices;
+    QStringList m_notices;
 };
 
 void CStreamConfigSiteTest::Devices()
@@ -116,16 +185,17 @@ void CStreamConfigSiteTest::cleanupTestCase()
     m_pSim.reset();
 }
 
-int CStreamConfigSiteTest::User(const tagSiteDevice& device)
+int CStreamConfigSiteTest::User(const tagSiteDevice& device, const char* account)
 {
-    const auto known = m_users.find(device.name);
+    const std::string key = std::string(device.name) + "/" + account;
+    const auto known = m_users.find(key);
     if (known != m_users.end())
         return known->second;
     const auto& endpoint = m_pSim->Device(device.name);
-    const std::string password = std::string(device.name) + "-admin";
+    const std::string password = std::string(device.name) + "-" + account;
     const int user =
-        DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr);
-    m_users[device.name] = user;
+        DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, account, password.c_str(), nullptr);
+    m_users[key] = user;
     return user;
 }
 
@@ -137,21 +207,42 @@ std::vector<uint8_t> CStreamConfigSiteTest::StateFile(const tagSiteDevice& devic
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const tagSiteDevice& device)
+std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const std::map<int, tagSiteCamera>& cameras)
 {
     tagCameraEnv env;
-    const int user = User(device);
-    env.facts = [user, device](int camera, bool login)
+    std::map<int, int> users;
+    std::vector<int> keys;
+    for (const auto& camera : cameras)
+    {
+        users[camera.first] = User(camera.second.device, camera.second.account);
+        keys.push_back(camera.first);
+    }
+    env.facts = [cameras, users](int camera, bool login)
     {
         tagCameraFacts facts;
-        facts.found = camera == s_nCamera;
+        const auto found = cameras.find(camera);
+        if (found == cameras.end())
+            return facts;
+        const tagSiteDevice& device = found->second.device;
+        facts.found = true;
         facts.channelEnabled = true;
-        facts.userId = login ? user : -1;
+        facts.userId = login ? users.at(camera) : -1;
         facts.channelNo = device.channel;
         facts.channelType = device.channel >= 33 ? ChannelIp : ChannelAnalog;
         facts.hostDeviceType = device.type;
-        facts.name = QStringLiteral("Gate");
+        facts.name = QString::fromLatin1(found->second.name);
+        facts.deviceName = QString::fromLatin1(device.name);
         return facts;
+    };
+    env.groupCameras = [keys](int camera)
+    {
+        std::vector<int> others;
+        for (int key : keys)
+        {
+            if (key != camera)
+                others.push_back(key);
+        }
+        return others;
     };
     env.permitted = [](int, int, QWidget*, bool) { return true; };
     env.permittedOnDevice = [](int, int) { return false; };
@@ -166,10 +257,10 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const tagSiteDevi
     { return DEZ_GetPTZProtocol(userId, &list) != 0; };
     env.remotePanel = [](int, int, QWidget*) { return false; };
     env.deviceLog = [](int, int, const QString&) {};
-    env.notice = [this](const QString& text, QWidget*, bool) { m_notices.push_back(text); };
+    env.notice = [this](const QString& text, QWidget*, bool) { m_notices << text; };
     auto page = std::make_unique<CStreamConfig>(nullptr, env, tagConfigSdk::Device(), 0);
     page->ShowInTab();
-    page->SelectCamera(s_nCamera);
+    page->SelectCamera(keys.front());
     return page;
 }
 
@@ -255,7 +346,8 @@ void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
     DEZ_PICCFG_V30 picture;
     unsigned int returned = 0;
-    QVERIFY(DEZ_GetDVRConfig(User(device), DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
+    QVERIFY(DEZ_GetDVRConfig(User(device), DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture),
+                             &returned));
     DEZ_MOTION_V30 motion;
     std::memcpy(&motion, picture.motion, sizeof(motion));
     QCOMPARE(int(motion.enabled), 0);
@@ -284,6 +376,153 @@ void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
     const QString writes = QString::fromStdString(Writes(device));
     QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
     QCOMPARE(m_logs, (std::vector<int>{605, 607}));
+}
+
+void CStreamConfigSiteTest::ImageParameterGroupsFollowTheModel_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t row = 0; row < std::size(s_imageModels); ++row)
+        QTest::newRow(s_imageModels[row].device.name) << int(row);
+}
+
+// Opened and closed untouched, the dialog sends no write.
+void CStreamConfigSiteTest::ImageParameterGroupsFollowTheModel()
+{
+    QFETCH(int, row);
+    const tagImageModel& model = s_imageModels[row];
+    QVERIFY(User(model.device) >= 0);
+    m_pSim->Command(std::string("cfgwrites ") + model.device.name + " reset");
+    std::unique_ptr<CStreamConfig> page = MakePage(model.device);
+    QPushButton* advanced = page->Form().m_pBtnCCDParam;
+    QVERIFY(!advanced->isHidden() && advanced->isEnabled());
+    std::vector<int> shown;
+    if (model.groups.empty())
+    {
+        // Nothing opens: the click returns with the button turned off.
+        advanced->click();
+        QVERIFY(!advanced->isEnabled());
+        QCOMPARE(QString::fromStdString(Writes(model.device)), QStringLiteral("ok 0"));
+        return;
+    }
+    const auto opened = OnImageDialog(
+        [&shown](CCDParam* dialog)
+        {
+            for (int group = 0; group < CCDParam::RowCount; ++group)
+            {
+                if (!dialog->Form().m_pListWidget->item(group)->isHidden())
+                    shown.push_back(group);
+            }
+            dialog->DialogCloseSlot();
+        });
+    advanced->click();
+    QVERIFY(*opened);
+    QCOMPARE(shown, model.groups);
+    QVERIFY(advanced->isEnabled());
+    QCOMPARE(QString::fromStdString(Writes(model.device)), QStringLiteral("ok 0"));
+}
+
+// Brightness and the power line frequency saved on the DVR: the state folder holds the record as
+// read with exactly those two bytes changed; the reboot the power line asks for is refused by
+// the device and said so.
+void CStreamConfigSiteTest::ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot()
+{
+    const tagSiteDevice& device = s_imageModels[0].device;
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    m_notices.clear();
+    tagDEZ_CAMERAPARAMCFG stored;
+    unsigned int returned = 0;
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_CCDPARAMCFG, device.channel, &stored, sizeof(stored), &returned));
+    tagDEZ_CAMERAPARAM_FIELDS expected = CameraParamFields(stored);
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+
+    QCOMPARE(QString::fromStdString(m_pSim->Command(std::string("deny ") + device.name + " reboot 13")),
+             QStringLiteral("ok"));
+    const DizidTest::CDialogAnswer reboot = DizidTest::OnDialog<CWarningDlg>(
+        [](CWarningDlg* question) { QTest::keyClick(question, Qt::Key_Return); }, s_dialogLimit);
+    const auto edited = OnImageDialog(
+        [&expected](CCDParam* dialog)
+        {
+            DizidUiForMac::Ui_CCDParamClass& ui = dialog->Form();
+            QComboBox* powerLine = ui.m_pComboBoxPowerLineFrequency;
+            expected.powerLineFrequency = expected.powerLineFrequency == 0 ? 1 : 0;
+            powerLine->setCurrentIndex(powerLine->findData(int(expected.powerLineFrequency)));
+            expected.brightness = uint8_t(ui.m_pSliderBrightness->value() == 60 ? 61 : 60);
+            ui.m_pSliderBrightness->setValue(expected.brightness);
+            dialog->OnSave();
+            dialog->DialogCloseSlot();
+        });
+    page->Form().m_pBtnCCDParam->click();
+    m_pSim->Command(std::string("deny ") + device.name + " reboot off");
+    QVERIFY2(*edited, qPrintable(m_notices.join('|')));
+    QVERIFY(reboot.Answered());
+    QVERIFY2(m_notices.contains(QStringLiteral("Reboot failed!")), qPrintable(m_notices.join('|')));
+
+    const std::vector<uint8_t> written = StateFile(device, DEZ_GET_CCDPARAMCFG);
+    QCOMPARE(written.size(), sizeof(expected));
+    QVERIFY(std::memcmp(written.data(), &expected, sizeof(expected)) == 0);
+    const QString writes = QString::fromStdString(Writes(device));
+    QVERIFY2(writes.startsWith(QStringLiteral("%1 %2").arg(DEZ_SET_CCDPARAMCFG).arg(device.channel)) &&
+                 writes.endsWith(QStringLiteral("ok 1")),
+             qPrintable(writes));
+}
+
+// The PTZ address saved with a copy to three cameras of three devices, one of them reached through
+// an account whose every set answers 2: the others hold the page's record and are logged, the
+// refusing one is named and its record stays as it was.
+void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
+{
+    const tagSiteCamera gate{s_devices[0], "admin", "Gate"};
+    const tagSiteCamera targets[] = {{s_devices[1], "admin", "Yard"},
+                                     {s_devices[2], "admin", "Hall"},
+                                     {{"dvr194", 194, 2}, "operator", "Dock"}};
+    std::map<int, tagSiteCamera> cameras{{s_nCamera, gate}};
+    for (size_t i = 0; i < std::size(targets); ++i)
+    {
+        QVERIFY(User(targets[i].device, targets[i].account) >= 0);
+        cameras.emplace(s_nCamera + 1 + int(i), targets[i]);
+    }
+    const std::vector<uint8_t> refusingBefore = StateFile(targets[2].device, DEZ_GET_DECODERCFG_V30);
+    m_logs.clear();
+    m_notices.clear();
+    std::unique_ptr<CStreamConfig> page = MakePage(cameras);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnPTZ->click();
+    QStringList offered;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
+            [&offered](CStreamCfgCopy* dialog)
+            {
+                for (int row = 0; row < dialog->List()->count(); ++row)
+                {
+                    offered << dialog->List()->item(row)->text();
+                    dialog->List()->item(row)->setCheckState(Qt::Checked);
+                }
+                dialog->accept();
+            },
+            s_dialogLimit);
+        ui.m_pbtnPTZCopy->click();
+        QVERIFY(answer.Answered());
+    }
+    QVERIFY2(offered == (QStringList{QStringLiteral("Yard"), QStringLiteral("Hall"), QStringLiteral("Dock")}),
+             qPrintable(offered.join('|')));
+    const int address = ui.m_plineEdit_PTZ_Address->text().toInt() == 91 ? 92 : 91;
+    ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
+    ui.m_pbtnPTZSave->click();
+
+    const std::vector<uint8_t> saved = StateFile(gate.device, DEZ_GET_DECODERCFG_V30);
+    QCOMPARE(saved.size(), sizeof(DEZ_DECODERCFG_V30));
+    DEZ_DECODERCFG_V30 decoder;
+    std::memcpy(&decoder, saved.data(), sizeof(decoder));
+    QCOMPARE(int(decoder.decoderAddress), address);
+    QVERIFY(StateFile(targets[0].device, DEZ_GET_DECODERCFG_V30) == saved);
+    QVERIFY(StateFile(targets[1].device, DEZ_GET_DECODERCFG_V30) == saved);
+    QVERIFY(StateFile(targets[2].device, DEZ_GET_DECODERCFG_V30) == refusingBefore);
+    QCOMPARE(m_logs, (std::vector<int>{608, 608, 608}));
+    QCOMPARE(m_notices.back(), QStringLiteral("PTZ configuration Save failed! Failed Camera:Dock "));
+    for (const QString& notice : m_notices)
+        QVERIFY2(!notice.contains(QStringLiteral("successful")), qPrintable(notice));
 }
 
 int main(int argc, char** argv)
