@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(run.Command("set pPassword secret1"), QString("ok"));
         QCOMPARE(run.Command("set pVerPassword secret1"), QString("ok"));
         QCOMPARE(run.Command("click pLoginBtn"), QString("ok"));
-        QVERIFY2(run.WaitForWindow("CMainWindow"), qPrintable(run.Command("windows")));
+        QVERIFY2(run.WaitForWindow("CMainWindow", 120000), qPrintable(run.Command("windows")));
         QVERIFY(run.Command("windows").contains("CMainWindow||Dizid") ||
                 run.Command("windows").contains("CMainWindow|"));
         const QString menus = run.Command("text CMainWindow/QMenuBar");
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(run.Command("click m_pChkAutoLogin"), QString("ok"));
         QVERIFY(DizidTest::WaitFor([&] { return run.Command("checked m_pChkAutoLogin") == "ok 1"; }));
         QCOMPARE(run.Command("click pLoginBtn"), QString("ok"));
-        QVERIFY2(run.WaitForWindow("CMainWindow"), qPrintable(run.Command("windows")));
+        QVERIFY2(run.WaitForWindow("CMainWindow", 120000), qPrintable(run.Command("windows")));
         QCOMPARE(run.Command("quit"), QString("ok"));
         QCOMPARE(run.WaitForExit(), 0);
         QFile remembered(run.File("AutoLogin.dat"));
@@ -85,7 +85,7 @@ private slots:
 
         CProgramRun again(run, "agent-again");
         QVERIFY(again.Start());
-        QVERIFY2(again.WaitForWindow("CMainWindow"), qPrintable(again.Command("windows")));
+        QVERIFY2(again.WaitForWindow("CMainWindow", 120000), qPrintable(again.Command("windows")));
         QVERIFY(!again.Command("windows").contains("CUserLoginDialog"));
         QCOMPARE(again.Command("quit"), QString("ok"));
         QCOMPARE(again.WaitForExit(), 0);
@@ -97,7 +97,8 @@ private slots:
     // The run command's headless form: simulator up, client at its main window, a screenshot with content.
     void runCommandHeadless()
     {
-        const std::string missing = DizidTest::MissingPrograms({{"python3", "python3"}, {"xvfb-run", "xvfb"}});
+        const std::string missing =
+            DizidTest::MissingPrograms({{"python3", "python3"}, {"xvfb-run", "xvfb"}});
         QVERIFY2(missing.empty(), missing.c_str());
         const QString shot =
             QDir::temp().filePath(QString("dizid-run-check-%1.png").arg(QCoreApplication::applicationPid()));

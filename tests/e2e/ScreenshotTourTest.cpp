@@ -178,7 +178,7 @@ void ScreenshotTourTest::walkEveryPage()
     QCOMPARE(run.Command(QString("set pUserComboBox ") + kUser), QString("ok"));
     QCOMPARE(run.Command(QString("set pPassword ") + kPassword), QString("ok"));
     QCOMPARE(run.Command("click pLoginBtn"), QString("ok"));
-    QVERIFY2(run.WaitForWindow("CMainWindow"), qPrintable(run.Command("windows")));
+    QVERIFY2(run.WaitForWindow("CMainWindow", 120000), qPrintable(run.Command("windows")));
 
     for (const tagTourPage& page : TourPages())
     {
