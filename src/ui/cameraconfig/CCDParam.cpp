@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -61,7 +62,11 @@ CCDParam::CCDParam(QWidget* parent, tagCCDParamCalls calls)
                                 m_pUi->m_pSliderDNRLevel,           m_pUi->m_pSliderDNRSpeciralLevel,
                                 m_pUi->m_pSliderDNRTemporalLevel,   m_pUi->m_pSliderBackLightLevel};
     for (CSlider* slider : sliders)
+    {
         slider->SetShowToolTip(true);
+        connect(slider, &QSlider::valueChanged, slider,
+                [slider] { slider->setProperty(s_pszStoredKept, false); });
+    }
 }
 
 CCDParam::~CCDParam() = default;
@@ -82,6 +87,12 @@ void CCDParam::ConnectControls()
         {m_pUi->m_pComboBoxDNRMode, &CCDParam::OnDNRChanged}};
     for (const auto& list : lists)
         connect(list.first, qOverload<int>(&Combo::currentIndexChanged), this, list.second);
+    connect(m_pUi->m_pLineEditExposureTime, &QLineEdit::textChanged, this,
+            [this]
+            {
+                if (!m_bLoading)
+                    m_bExposureTimeKept = false;
+            });
 }
 
 bool CCDParam::SetParams(const int& userId, const unsigned int& channel, const QByteArray& deviceName,
@@ -113,6 +124,7 @@ const Dizid::CameraParaChannelEntry* CCDParam::Entry() const
 
 void CCDParam::InitCCDParam()
 {
+    const QScopedValueRollback<bool> loading(m_bLoading, true);
     const auto& entries = m_capability.ChannelList;
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [this](const Dizid::CameraParaChannelEntry& entry)

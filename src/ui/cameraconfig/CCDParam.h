@@ -4,10 +4,13 @@
 //
 // SetParams is its only input and needs no device.  Save writes the whole record when a
 // control changed it (through the busy dialog), then asks the capability again; the groups are
-// set up anew from a new answer.  A list whose stored value has no entry keeps that value; a
-// record that failed to reach the device stays unwritten in the copy as loaded.  On closing the
-// dialog tells, by its signals, which of the power line frequency, local output and line encode
-// reached the device changed, so that the opener refreshes the stream or offers a reboot.
+// set up anew from a new answer.  Loading never changes the record: a list whose stored value
+// has no entry, a slider whose range does not hold it, or an exposure time neither listed nor
+// within the custom range keeps that value until the user chooses another, and no list moves
+// another while the groups are set up; a record that failed to reach the device stays unwritten
+// in the copy as loaded.  On closing the dialog tells, by its signals, which of the power line
+// frequency, local output and line encode reached the device changed, so that the opener
+// refreshes the stream or offers a reboot.
 // Enter, Return and Escape do not close it.  UI thread.
 #pragma once
 
@@ -59,6 +62,10 @@ public:
         RowOther,
         RowCount
     };
+
+    // A slider's dynamic property: true while it shows a value other than the stored one, which
+    // its range cannot hold; the user moving it clears it.
+    static constexpr const char* s_pszStoredKept = "ccdStoredKept";
 
     explicit CCDParam(QWidget* parent, tagCCDParamCalls calls = tagCCDParamCalls::Device());
     ~CCDParam() override;
@@ -148,6 +155,10 @@ private:
     Dizid::CameraPara m_newCapability;
     unsigned int m_uCapabilityError = 0;
     int m_iEntryIndex = -1;
+    bool m_bLoading = false;
+    // The stored exposure time is neither listed nor within the custom range: it stays in the
+    // record, and passes the custom time check, until the user picks an entry or types a time.
+    bool m_bExposureTimeKept = false;
     bool m_bRefreshStream = false;
     bool m_bLocalOutputReboot = false;
     bool m_bLineEncodeReboot = false;

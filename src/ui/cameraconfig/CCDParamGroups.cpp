@@ -1,7 +1,8 @@
 // The nine groups of the image parameter dialog: each Init sets its controls up from the
 // capability entry and the record as loaded, each Trans copies its shown controls into the
-// working record.  A list without a selection (the stored value has no entry) writes nothing,
-// so the device keeps a value the user never chose.
+// working record.  A list without a selection (the stored value has no entry) and a slider
+// still showing a stored value its range cannot hold write nothing, so the device keeps a value
+// the user never chose.
 #include "ui/cameraconfig/CCDParam.h"
 #include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/widgets/controls/Slider.h"
@@ -219,10 +220,13 @@ void CcdEnable(std::initializer_list<QWidget*> widgets, bool enabled)
         widget->setEnabled(enabled);
 }
 
+// A stored value outside the range shows as the nearest end but stays in the record until the
+// user moves the slider.
 void CcdSetSlider(CSlider* slider, int min, int max, unsigned value)
 {
     slider->setRange(min, max);
     slider->setValue(int(value));
+    slider->setProperty(CCDParam::s_pszStoredKept, int(value) < min || int(value) > max);
 }
 
 void CcdSetSlider(CSlider* slider, const Dizid::MinMaxElement& element, unsigned value)
@@ -245,9 +249,14 @@ bool CcdTakeList(const QComboBox* list, uint8_t& field)
     return true;
 }
 
+bool CcdSliderEdited(const CSlider* slider)
+{
+    return !slider->property(CCDParam::s_pszStoredKept).toBool();
+}
+
 void CcdTakeSlider(const CSlider* slider, uint8_t& field)
 {
-    if (!slider->isHidden())
+    if (!slider->isHidden() && CcdSliderEdited(slider))
         field = uint8_t(slider->value());
 }
 
@@ -397,7 +406,10 @@ bool CCDParam::InitExposure()
     else
     {
         const unsigned stored = m_loadedParam.exposureTime;
-        const int match = times->findData(int(stored));
+        // The entry value 0 is "Customize", never a stored time.
+        const int match = stored != 0 ? times->findData(int(stored)) : -1;
+        m_bExposureTimeKept =
+            match < 0 && !(custom.supported && stored >= custom.min && stored <= custom.max);
         times->setCurrentIndex(match >= 0 ? match : times->count() - 1);
         const unsigned limit = custom.supported ? custom.max : 0;
         ui.m_pLineEditExposureTime->setText(QString::number(stored > limit ? limit : stored));
@@ -426,6 +438,8 @@ void CCDParam::SetApertureEnabled(int irisMode)
 
 void CCDParam::OnExposureTimeChanged(int index)
 {
+    if (!m_bLoading)
+        m_bExposureTimeKept = false;
     const bool custom = CcdEntryValue(m_pUi->m_pComboBoxExposureTime, index) == 0;
     CcdShow({m_pUi->m_pLabelExposureTimeUs, m_pUi->m_pLineEditExposureTime}, custom);
 }
@@ -438,7 +452,7 @@ void CCDParam::OnIrisModeChanged(int index)
 bool CCDParam::CheckCustomExposureTime() const
 {
     const QLineEdit* edit = m_pUi->m_pLineEditExposureTime;
-    if (edit->isHidden())
+    if (edit->isHidden() || m_bExposureTimeKept)
         return true;
     const Dizid::MinMaxElement* custom = Entry() != nullptr ? &Entry()->Exposure.exposureUSERSET : nullptr;
     const long long typed = edit->text().toLongLong();
@@ -449,14 +463,14 @@ void CCDParam::TransExposure()
 {
     DizidUiForMac::Ui_CCDParamClass& ui = *m_pUi;
     const QComboBox* times = ui.m_pComboBoxExposureTime;
-    if (!times->isHidden() && times->currentIndex() >= 0)
+    if (!times->isHidden() && times->currentIndex() >= 0 && !m_bExposureTimeKept)
     {
         const unsigned chosen = times->currentData().toUInt();
         m_workParam.exposureTime = chosen != 0 ? chosen : ui.m_pLineEditExposureTime->text().toUInt();
     }
     if (CcdTakeList(ui.m_pComboBoxIrisMode, m_workParam.irisMode))
         SetApertureEnabled(m_workParam.irisMode);
-    if (ui.m_pSliderAutoApertureLevel->isEnabled())
+    if (ui.m_pSliderAutoApertureLevel->isEnabled() && CcdSliderEdited(ui.m_pSliderAutoApertureLevel))
         m_workParam.autoApertureLevel = uint8_t(ui.m_pSliderAutoApertureLevel->value());
 }
 
@@ -520,8 +534,10 @@ void CCDParam::OnWDRModeChanged(int index)
     // Wide dynamic range and backlight compensation exclude each other.
     const bool on = CcdEntryValue(m_pUi->m_pComboBoxWDRMode, index) != 0;
     SetWdrLevelsEnabled(on);
-    if (on)
-        m_pUi->m_pComboBoxBackLightMode->setCurrentIndex(0);
+    // Filling the lists while loading selects entries the record does not hold.  "Disable" is
+    // the entry of 0; a list without it keeps the stored mode.
+    if (on && !m_bLoading)
+        CcdSelect(m_pUi->m_pComboBoxBackLightMode, 0);
     m_pUi->m_pComboBoxBackLightMode->setEnabled(!on);
 }
 
@@ -786,8 +802,8 @@ void CCDParam::OnBackLightChanged(int index)
     DizidUiForMac::Ui_CCDParamClass& ui = *m_pUi;
     const bool on = CcdEntryValue(ui.m_pComboBoxBackLightMode, index) != 0;
     CcdEnable({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel, ui.m_pComboBoxBackLightLevel}, on);
-    if (on)
-        ui.m_pComboBoxWDRMode->setCurrentIndex(0);
+    if (on && !m_bLoading)
+        CcdSelect(ui.m_pComboBoxWDRMode, 0);
     ui.m_pComboBoxWDRMode->setEnabled(!on);
 }
 

@@ -303,6 +303,57 @@ void CCCDParamTest::ValuesWithoutAnEntryAreKept()
     QVERIFY(f.signalsSeen.empty());
 }
 
+// Values the controls cannot show (below a slider's minimum, missing from a list) and modes that
+// exclude each other stored together: opened and closed untouched, the dialog neither asks nor
+// writes; an edit writes its own byte and leaves those values alone.
+void CCCDParamTest::LoadingLeavesTheRecordAsStored()
+{
+    tagDEZ_CAMERAPARAM_FIELDS belowTheControls = StoredRecord();
+    belowTheControls.whiteBalanceRGain = belowTheControls.whiteBalanceBGain = 0;
+    belowTheControls.wdrMode = 0;
+    belowTheControls.wdrLevel1 = belowTheControls.wdrLevel2 = belowTheControls.wdrContrastLevel = 0;
+    belowTheControls.dayNightFilterTime = 0;
+    belowTheControls.backlightMode = 0;
+    const QString raisedMinimums =
+        QStringLiteral("<WhiteBalance>") + Range("WhiteBalanceMode", "1,2") +
+        MinMax("WhiteBalanceModeRGain", 2, 12) + MinMax("WhiteBalanceModeBGain", 3, 13) +
+        QStringLiteral("</WhiteBalance><WDR>") + Range("WDREnabled", "1,2") + MinMax("WDRLevel1", 2, 12) +
+        MinMax("WDRLevel2", 3, 13) + MinMax("WDRContrastLevel", 4, 14) +
+        QStringLiteral("</WDR><DayNightFilter><SwitchSchedule>") + MinMax("DayNightFilterTime", 4, 14) +
+        QStringLiteral("</SwitchSchedule></DayNightFilter><Backlight>") + Range("BacklightMode", "0,1,2,3") +
+        QStringLiteral("</Backlight>");
+    tagDEZ_CAMERAPARAM_FIELDS bothOn = StoredRecord();
+    bothOn.wdrMode = 1;
+    bothOn.backlightMode = 3;
+    const struct
+    {
+        const char* name;
+        QString elements;
+        tagDEZ_CAMERAPARAM_FIELDS record;
+    } cases[] = {{"below the controls", raisedMinimums, belowTheControls},
+                 {"WDR and backlight both on", EveryGroup(), bothOn}};
+    for (const auto& loaded : cases)
+    {
+        tagCcdFixture untouched(loaded.elements, loaded.record);
+        QVERIFY2(untouched.Close(-1), loaded.name);
+        QVERIFY2(untouched.writes.empty(), loaded.name);
+    }
+
+    // The blue gain moved, then backlight compensation turned on: WDR has no "Disable" entry to
+    // fall back to, so its stored mode stays.
+    tagCcdFixture edited(raisedMinimums, belowTheControls);
+    DizidUiForMac::Ui_CCDParamClass& ui = edited.Ui();
+    QCOMPARE(ui.m_pSliderWhiteBalanceRGain->value(), 2);
+    ui.m_pSliderWhiteBalanceBGain->setValue(7);
+    tagCcdFixture::Choose(ui.m_pComboBoxBackLightMode, 3);
+    QCOMPARE(ui.m_pComboBoxWDRMode->currentIndex(), -1);
+    edited.dialog->OnSave();
+    QCOMPARE(edited.writes.size(), size_t(1));
+    QCOMPARE(Differences(edited.writes[0], belowTheControls), (std::vector<int>{22, 84}));
+    QCOMPARE(edited.writes[0].whiteBalanceBGain, uint8_t(7));
+    QVERIFY(edited.Close(-1));
+}
+
 void CCCDParamTest::FailedWritesLeaveTheLoadedRecord()
 {
     tagCcdFixture f(EveryGroup());
@@ -422,12 +473,30 @@ void CCCDParamTest::CustomExposureTimeIsChecked()
     f.dialog->OnSave();
     QCOMPARE(f.writes.back().exposureTime, 1234u);
 
-    // A stored time above the custom range shows the range's top.
+    // A stored time above the custom range shows the range's top, but the record keeps the
+    // stored time: closing untouched does not ask.
     record.exposureTime = 50000;
     tagCcdFixture high(EveryGroup(), record);
     QCOMPARE(high.Ui().m_pLineEditExposureTime->text(), QStringLiteral("40000"));
-    // Collected as shown, the top differs from the stored time: closing asks.
-    QVERIFY(high.Close(0));
+    QVERIFY(high.Close(-1));
+    QVERIFY(high.writes.empty());
+
+    // A stored 0 (below the range) neither blocks saving another edit nor is written; a typed
+    // time is checked and written again.
+    record.exposureTime = 0;
+    tagCcdFixture zero(EveryGroup(), record);
+    QCOMPARE(zero.Ui().m_pComboBoxExposureTime->currentText(), QStringLiteral("Customize"));
+    zero.Ui().m_pSliderHue->setValue(60);
+    zero.dialog->OnSave();
+    QCOMPARE(zero.writes.size(), size_t(1));
+    QCOMPARE(Differences(zero.writes[0], record), (std::vector<int>{8}));
+    zero.Ui().m_pLineEditExposureTime->setText(QStringLiteral("0"));
+    zero.dialog->OnSave();
+    QCOMPARE(zero.writes.size(), size_t(1));
+    zero.Ui().m_pLineEditExposureTime->setText(QStringLiteral("1234"));
+    zero.dialog->OnSave();
+    QCOMPARE(zero.writes.back().exposureTime, 1234u);
+    QVERIFY(zero.Close(-1));
 }
 
 void CCCDParamTest::KeysDoNotCloseTheDialog()

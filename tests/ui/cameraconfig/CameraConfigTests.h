@@ -144,6 +144,7 @@ private slots:
     void SaveWritesOnlyTheChangedBytes();
     void ClosingAsksOnceForWhatReachedTheDevice();
     void ValuesWithoutAnEntryAreKept();
+    void LoadingLeavesTheRecordAsStored();
     void FailedWritesLeaveTheLoadedRecord();
     void DependentControlsFollowTheirModes();
     void CustomExposureTimeIsChecked();

@@ -5,6 +5,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
+#include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
@@ -34,8 +35,8 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstddef>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -87,6 +88,10 @@ struct tagImageModel
 
 const tagImageModel s_imageModels[] = {
     {{"dvr194", 194, 1}, {CCDParam::RowVideo, CCDParam::RowNoise, CCDParam::RowOther}},
+    {{"ipc31", 31, 1},
+     {CCDParam::RowVideo, CCDParam::RowWhiteBalance, CCDParam::RowExposure, CCDParam::RowWdr,
+      CCDParam::RowDayNight, CCDParam::RowGamma, CCDParam::RowNoise, CCDParam::RowBackLight,
+      CCDParam::RowOther}},
     {{"ipcnoccd", 31, 1}, {}},
 };
 
@@ -136,6 +141,7 @@ private slots:
     void AdvancedRecordSettingsAreReadBack();
     void ImageParameterGroupsFollowTheModel_data();
     void ImageParameterGroupsFollowTheModel();
+    void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot_data();
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot();
     void CopyReachesEveryTargetButTheRefusingOne();
 
@@ -385,7 +391,7 @@ void CStreamConfigSiteTest::ImageParameterGroupsFollowTheModel_data()
         QTest::newRow(s_imageModels[row].device.name) << int(row);
 }
 
-// Opened and closed untouched, the dialog sends no write.
+// Opened and closed untouched, the dialog asks nothing and sends no write.
 void CStreamConfigSiteTest::ImageParameterGroupsFollowTheModel()
 {
     QFETCH(int, row);
@@ -396,6 +402,7 @@ void CStreamConfigSiteTest::ImageParameterGroupsFollowTheModel()
     QPushButton* advanced = page->Form().m_pBtnCCDParam;
     QVERIFY(!advanced->isHidden() && advanced->isEnabled());
     std::vector<int> shown;
+    bool asked = false;
     if (model.groups.empty())
     {
         // Nothing opens: the click returns with the button turned off.
@@ -405,28 +412,42 @@ void CStreamConfigSiteTest::ImageParameterGroupsFollowTheModel()
         return;
     }
     const auto opened = OnImageDialog(
-        [&shown](CCDParam* dialog)
+        [&shown, &asked](CCDParam* dialog)
         {
             for (int group = 0; group < CCDParam::RowCount; ++group)
             {
                 if (!dialog->Form().m_pListWidget->item(group)->isHidden())
                     shown.push_back(group);
             }
+            const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(false);
             dialog->DialogCloseSlot();
+            asked = question.Answered();
         });
     advanced->click();
     QVERIFY(*opened);
     QCOMPARE(shown, model.groups);
+    QVERIFY(!asked);
     QVERIFY(advanced->isEnabled());
     QCOMPARE(QString::fromStdString(Writes(model.device)), QStringLiteral("ok 0"));
 }
 
-// Brightness and the power line frequency saved on the DVR: the state folder holds the record as
-// read with exactly those two bytes changed; the reboot the power line asks for is refused by
-// the device and said so.
+void CStreamConfigSiteTest::ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t row = 0; row < std::size(s_imageModels); ++row)
+    {
+        if (!s_imageModels[row].groups.empty())
+            QTest::newRow(s_imageModels[row].device.name) << int(row);
+    }
+}
+
+// Brightness and the power line frequency saved: the state folder holds the record as read with
+// exactly those two bytes changed; the reboot the power line asks for is refused by the device
+// and said so.
 void CStreamConfigSiteTest::ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot()
 {
-    const tagSiteDevice& device = s_imageModels[0].device;
+    QFETCH(int, row);
+    const tagSiteDevice& device = s_imageModels[row].device;
     const int user = User(device);
     QVERIFY(user >= 0);
     m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
