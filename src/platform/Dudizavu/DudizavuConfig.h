@@ -396,9 +396,9 @@ extern "C"
     typedef struct
     {
         uint32_t size;             // 0: 0 marks a record nobody filled
-        DEZ_SCHEDTIME schedule[8]; // 4
-        uint32_t handleType;       // 36
-        uint8_t reserved[236];     // 40
+        DEZ_SCHEDTIME holidaySegments[8]; // 4
+        uint32_t handleType;              // 36
+        uint8_t reserved[236];            // 40
     } tagDEZ_HOLIDAY_HANDLE;
 
     // PTZ protocol list (4016 bytes), DEZ_GetPTZProtocol / DEZ_GetPTZProtocol_Ex.
@@ -1770,7 +1770,7 @@ static_assert(offsetof(DEZ_HIDEALARM_V30, armSchedule) == 112, "");
 static_assert(offsetof(DEZ_VILOST_V30, linkageFlags) == 4, "");
 static_assert(offsetof(DEZ_VILOST_V30, alarmOutFlags) == 8, "");
 static_assert(offsetof(DEZ_VILOST_V30, armSchedule) == 104, "");
-static_assert(offsetof(tagDEZ_HOLIDAY_HANDLE, schedule) == 4, "");
+static_assert(offsetof(tagDEZ_HOLIDAY_HANDLE, holidaySegments) == 4, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netIpAddress) == 4, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netMask) == 148, "");
 static_assert(offsetof(DEZ_NETCFG_V30, netNicType) == 292, "");

@@ -300,7 +300,7 @@ ScheduleWeek CStreamConfig::DetectionWeek(const tagDetectionPage& page, bool hol
 {
     const tagDetectionView view = page.View();
     const bool holidayRow = HolidayDevice() && holidays;
-    return ArmToWeek(view.arm, holidayRow ? page.holiday->Working<tagDEZ_HOLIDAY_HANDLE>().schedule : nullptr,
+    return ArmToWeek(view.arm, holidayRow ? page.holiday->Working<tagDEZ_HOLIDAY_HANDLE>().holidaySegments : nullptr,
                      page.Traits().spanType);
 }
 
@@ -448,7 +448,7 @@ void CStreamConfig::OnShowDetectionTemp(int page)
         SpansToArm(week.value(day), view.arm[day]);
     // A week without a holiday row leaves the holiday arm time as it is.
     if (HolidayDevice() && detection->holiday->CanWrite() && week.contains(s_nHolidayRow))
-        SpansToArm(week.value(s_nHolidayRow), detection->holiday->Working<tagDEZ_HOLIDAY_HANDLE>().schedule);
+        SpansToArm(week.value(s_nHolidayRow), detection->holiday->Working<tagDEZ_HOLIDAY_HANDLE>().holidaySegments);
 }
 
 // ---- gathering, changes and saving ------------------------------------------------------

@@ -354,7 +354,7 @@ QString CDeviceConfig::AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8],
     for (int day = 0; day < s_nScheduleDays; ++day)
         week[day] = ScheduleDay(days[day]);
     if (m_bHolidayScheduleShown)
-        week[s_nHolidayDay] = ScheduleDay(holiday.schedule);
+        week[s_nHolidayDay] = ScheduleDay(holiday.holidaySegments);
     const int match = m_pAlarmScheduleMatcher->CompareRecordParameters(week);
     if (input)
         return InputTemplateText(match);

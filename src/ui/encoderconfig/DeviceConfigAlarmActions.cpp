@@ -136,7 +136,7 @@ void CDeviceConfig::OnShowAlarmInSchedule()
     // The input's schedule is kept as bytes: copied through segments and back.
     WeekSegments days;
     std::memcpy(days, input.schedule, sizeof(days));
-    if (EditAlarmSchedule(days, m_struAlarmInHoliday[m_iCurAlarmIn].Working().schedule,
+    if (EditAlarmSchedule(days, m_struAlarmInHoliday[m_iCurAlarmIn].Working().holidaySegments,
                           ui->m_pComboboxAlarmInSchedule))
         std::memcpy(input.schedule, days, sizeof(days));
 }
@@ -146,7 +146,7 @@ void CDeviceConfig::OnShowAlarmOutSchedule()
     if (m_iCurAlarmOut < 0 || m_iCurAlarmOut >= s_nActionsAlarmOutSlots)
         return;
     EditAlarmSchedule(m_struAlarmOutCfg[m_iCurAlarmOut].Working().schedule,
-                      m_struAlarmOutHoliday[m_iCurAlarmOut].Working().schedule,
+                      m_struAlarmOutHoliday[m_iCurAlarmOut].Working().holidaySegments,
                       ui->m_pComboboxAlarmOutSchedule);
 }
 

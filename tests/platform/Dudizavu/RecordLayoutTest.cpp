@@ -143,7 +143,7 @@ const tagRecordLayout kPictureLayouts[] = {
                         DIZID_FIELD(DEZ_VILOST_V30, alarmOutFlags, 8),
                         DIZID_FIELD(DEZ_VILOST_V30, armSchedule, 104)),
     DIZID_RECORD_LAYOUT(tagDEZ_HOLIDAY_HANDLE, 276, DIZID_FIELD(tagDEZ_HOLIDAY_HANDLE, size, 0),
-                        DIZID_FIELD(tagDEZ_HOLIDAY_HANDLE, schedule, 4)),
+                        DIZID_FIELD(tagDEZ_HOLIDAY_HANDLE, holidaySegments, 4)),
 };
 
 const tagRecordLayout kNetworkLayouts[] = {
