@@ -1,5 +1,7 @@
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
 
+#include "ui/cameraconfig/NamedFormWidget.h"
+
 #include "ui/widgets/views/combo/ComboBox.h"
 
 #include <QCoreApplication>
@@ -18,15 +20,6 @@ QString AdvancedRecordText(const char* text)
     return QCoreApplication::translate("DizidUiForMac::AdvancedRecordCfgClass", text);
 }
 
-template <class Widget>
-Widget* NamedRecordWidget(Widget* widget, const char* name, int width)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    if (width > 0)
-        widget->setFixedWidth(width);
-    return widget;
-}
-
 } // namespace
 
 void Ui_AdvancedRecordCfgClass::setupUi(QWidget* content)
@@ -37,21 +30,19 @@ void Ui_AdvancedRecordCfgClass::setupUi(QWidget* content)
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setHorizontalSpacing(6);
     gridLayout->setVerticalSpacing(8);
-    label = NamedRecordWidget(new QLabel(content), "label", labelWidth);
-    m_pcomboBox_PreRecord = NamedRecordWidget(new CComboBox(content), "m_pcomboBox_PreRecord", fieldWidth);
-    label_2 = NamedRecordWidget(new QLabel(content), "label_2", labelWidth);
-    m_pcomboBox_PostRecord = NamedRecordWidget(new CComboBox(content), "m_pcomboBox_PostRecord", fieldWidth);
-    label_3 = NamedRecordWidget(new QLabel(content), "label_3", labelWidth);
-    m_plineEdit_Duration = NamedRecordWidget(new QLineEdit(content), "m_plineEdit_Duration", fieldWidth);
-    label_Day = NamedRecordWidget(new QLabel(content), "label_Day", 0);
-    label_4 = NamedRecordWidget(new QLabel(content), "label_4", labelWidth);
-    m_pcomboBox_Redundant = NamedRecordWidget(new CComboBox(content), "m_pcomboBox_Redundant", fieldWidth);
-    label_5 = NamedRecordWidget(new QLabel(content), "label_5", labelWidth);
-    m_pcomboBox_AudioRecord =
-        NamedRecordWidget(new CComboBox(content), "m_pcomboBox_AudioRecord", fieldWidth);
-    m_pEnableCabaclabel = NamedRecordWidget(new QLabel(content), "m_pEnableCabaclabel", labelWidth);
-    m_pcomboBox_EnableCabac =
-        NamedRecordWidget(new CComboBox(content), "m_pcomboBox_EnableCabac", fieldWidth);
+    label = NamedFormWidget(new QLabel(content), "label", labelWidth);
+    m_pcomboBox_PreRecord = NamedFormWidget(new CComboBox(content), "m_pcomboBox_PreRecord", fieldWidth);
+    label_2 = NamedFormWidget(new QLabel(content), "label_2", labelWidth);
+    m_pcomboBox_PostRecord = NamedFormWidget(new CComboBox(content), "m_pcomboBox_PostRecord", fieldWidth);
+    label_3 = NamedFormWidget(new QLabel(content), "label_3", labelWidth);
+    m_plineEdit_Duration = NamedFormWidget(new QLineEdit(content), "m_plineEdit_Duration", fieldWidth);
+    label_Day = NamedFormWidget(new QLabel(content), "label_Day", 0);
+    label_4 = NamedFormWidget(new QLabel(content), "label_4", labelWidth);
+    m_pcomboBox_Redundant = NamedFormWidget(new CComboBox(content), "m_pcomboBox_Redundant", fieldWidth);
+    label_5 = NamedFormWidget(new QLabel(content), "label_5", labelWidth);
+    m_pcomboBox_AudioRecord = NamedFormWidget(new CComboBox(content), "m_pcomboBox_AudioRecord", fieldWidth);
+    m_pEnableCabaclabel = NamedFormWidget(new QLabel(content), "m_pEnableCabaclabel", labelWidth);
+    m_pcomboBox_EnableCabac = NamedFormWidget(new CComboBox(content), "m_pcomboBox_EnableCabac", fieldWidth);
 
     const std::pair<QWidget*, QWidget*> rows[] = {
         {label, m_pcomboBox_PreRecord},     {label_2, m_pcomboBox_PostRecord},

@@ -1,5 +1,7 @@
 #include "ui/cameraconfig/AdvancedResolutionCfgForm.h"
 
+#include "ui/cameraconfig/NamedFormWidget.h"
+
 #include "ui/widgets/views/combo/ComboBox.h"
 
 #include <QCheckBox>
@@ -20,15 +22,6 @@ QString AdvancedFormText(const char* text)
     return QCoreApplication::translate("DizidUiForMac::AdvancedResolutionCfgClass", text);
 }
 
-template <class Widget>
-Widget* NamedAdvanced(Widget* widget, const char* name, int width)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    if (width > 0)
-        widget->setFixedWidth(width);
-    return widget;
-}
-
 } // namespace
 
 void Ui_AdvancedResolutionCfgClass::setupUi(QWidget* content)
@@ -41,28 +34,29 @@ void Ui_AdvancedResolutionCfgClass::setupUi(QWidget* content)
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(6);
     gridLayout->setVerticalSpacing(8);
-    label = NamedAdvanced(new QLabel(content), "label", labelWidth);
-    m_pcomboBox_StreamType = NamedAdvanced(new CComboBox(content), "m_pcomboBox_StreamType", fieldWidth);
-    label_2 = NamedAdvanced(new QLabel(content), "label_2", labelWidth);
-    m_pcomboBox_BitrateType = NamedAdvanced(new CComboBox(content), "m_pcomboBox_BitrateType", fieldWidth);
-    m_pBitrateLabel = NamedAdvanced(new QLabel(content), "m_pBitrateLabel", labelWidth);
-    m_pcomboBox_MaxBitrate = NamedAdvanced(new CComboBox(content), "m_pcomboBox_MaxBitrate", fieldWidth);
-    m_pBitrateLabel_2 = NamedAdvanced(new QLabel(content), "m_pBitrateLabel_2", labelWidth);
-    m_plineEdit_customise = NamedAdvanced(new QLineEdit(content), "m_plineEdit_customise", 94);
-    label_kbps = NamedAdvanced(new QLabel(content), "label_kbps", 60);
-    label_4 = NamedAdvanced(new QLabel(content), "label_4", labelWidth);
-    m_pcomboBox_FrameRate = NamedAdvanced(new CComboBox(content), "m_pcomboBox_FrameRate", fieldWidth);
-    label_5 = NamedAdvanced(new QLabel(content), "label_5", labelWidth);
-    m_pcomboBox_FrameType = NamedAdvanced(new CComboBox(content), "m_pcomboBox_FrameType", fieldWidth);
-    label_6 = NamedAdvanced(new QLabel(content), "label_6", labelWidth);
-    m_plineEdit_IFrame = NamedAdvanced(new QLineEdit(content), "m_plineEdit_IFrame", fieldWidth);
-    label_7 = NamedAdvanced(new QLabel(content), "label_7", labelWidth);
-    m_pcomboBox_VideoEncType = NamedAdvanced(new CComboBox(content), "m_pcomboBox_VideoEncType", fieldWidth);
+    label = NamedFormWidget(new QLabel(content), "label", labelWidth);
+    m_pcomboBox_StreamType = NamedFormWidget(new CComboBox(content), "m_pcomboBox_StreamType", fieldWidth);
+    label_2 = NamedFormWidget(new QLabel(content), "label_2", labelWidth);
+    m_pcomboBox_BitrateType = NamedFormWidget(new CComboBox(content), "m_pcomboBox_BitrateType", fieldWidth);
+    m_pBitrateLabel = NamedFormWidget(new QLabel(content), "m_pBitrateLabel", labelWidth);
+    m_pcomboBox_MaxBitrate = NamedFormWidget(new CComboBox(content), "m_pcomboBox_MaxBitrate", fieldWidth);
+    m_pBitrateLabel_2 = NamedFormWidget(new QLabel(content), "m_pBitrateLabel_2", labelWidth);
+    m_plineEdit_customise = NamedFormWidget(new QLineEdit(content), "m_plineEdit_customise", 94);
+    label_kbps = NamedFormWidget(new QLabel(content), "label_kbps", 60);
+    label_4 = NamedFormWidget(new QLabel(content), "label_4", labelWidth);
+    m_pcomboBox_FrameRate = NamedFormWidget(new CComboBox(content), "m_pcomboBox_FrameRate", fieldWidth);
+    label_5 = NamedFormWidget(new QLabel(content), "label_5", labelWidth);
+    m_pcomboBox_FrameType = NamedFormWidget(new CComboBox(content), "m_pcomboBox_FrameType", fieldWidth);
+    label_6 = NamedFormWidget(new QLabel(content), "label_6", labelWidth);
+    m_plineEdit_IFrame = NamedFormWidget(new QLineEdit(content), "m_plineEdit_IFrame", fieldWidth);
+    label_7 = NamedFormWidget(new QLabel(content), "label_7", labelWidth);
+    m_pcomboBox_VideoEncType =
+        NamedFormWidget(new CComboBox(content), "m_pcomboBox_VideoEncType", fieldWidth);
     m_plabel_VideoEncComplexity =
-        NamedAdvanced(new QLabel(content), "m_plabel_VideoEncComplexity", labelWidth);
+        NamedFormWidget(new QLabel(content), "m_plabel_VideoEncComplexity", labelWidth);
     m_pcomboBox_VideoEncComplexity =
-        NamedAdvanced(new CComboBox(content), "m_pcomboBox_VideoEncComplexity", fieldWidth);
-    m_pTransDrawnFrameChk = NamedAdvanced(new QCheckBox(content), "m_pTransDrawnFrameChk", 0);
+        NamedFormWidget(new CComboBox(content), "m_pcomboBox_VideoEncComplexity", fieldWidth);
+    m_pTransDrawnFrameChk = NamedFormWidget(new QCheckBox(content), "m_pTransDrawnFrameChk", 0);
 
     const std::pair<QWidget*, QWidget*> rows[] = {
         {label, m_pcomboBox_StreamType},

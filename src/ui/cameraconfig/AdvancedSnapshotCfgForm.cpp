@@ -1,5 +1,7 @@
 #include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
 
+#include "ui/cameraconfig/NamedFormWidget.h"
+
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 
@@ -20,15 +22,6 @@ QString AdvancedSnapshotText(const char* text)
     return QCoreApplication::translate("DizidUiForMac::AdvancedSnapshotCfgClass", text);
 }
 
-template <class Widget>
-Widget* NamedSnapshotWidget(Widget* widget, const char* name, int width)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    if (width > 0)
-        widget->setFixedWidth(width);
-    return widget;
-}
-
 } // namespace
 
 void Ui_AdvancedSnapshotCfgClass::setupUi(QWidget* content)
@@ -39,35 +32,35 @@ void Ui_AdvancedSnapshotCfgClass::setupUi(QWidget* content)
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setHorizontalSpacing(6);
     gridLayout->setVerticalSpacing(6);
-    m_pCheckBoxContinuous = NamedSnapshotWidget(new QCheckBox(content), "m_pCheckBoxContinuous", 0);
-    m_plabelContinuous = NamedSnapshotWidget(new QLabel(content), "m_plabelContinuous", 0);
-    label = NamedSnapshotWidget(new QLabel(content), "label", labelWidth);
-    m_pTimeResolutionCmb = NamedSnapshotWidget(new CComboBox(content), "m_pTimeResolutionCmb", fieldWidth);
-    label_2 = NamedSnapshotWidget(new QLabel(content), "label_2", labelWidth);
-    m_pTimeQualityRank = NamedSnapshotWidget(new CRankButton(content), "m_pTimeQualityRank", fieldWidth);
-    m_plabel_Interval_Combo = NamedSnapshotWidget(new QLabel(content), "m_plabel_Interval_Combo", labelWidth);
-    m_pTimeIntervalCmb = NamedSnapshotWidget(new CComboBox(content), "m_pTimeIntervalCmb", fieldWidth);
+    m_pCheckBoxContinuous = NamedFormWidget(new QCheckBox(content), "m_pCheckBoxContinuous", 0);
+    m_plabelContinuous = NamedFormWidget(new QLabel(content), "m_plabelContinuous", 0);
+    label = NamedFormWidget(new QLabel(content), "label", labelWidth);
+    m_pTimeResolutionCmb = NamedFormWidget(new CComboBox(content), "m_pTimeResolutionCmb", fieldWidth);
+    label_2 = NamedFormWidget(new QLabel(content), "label_2", labelWidth);
+    m_pTimeQualityRank = NamedFormWidget(new CRankButton(content), "m_pTimeQualityRank", fieldWidth);
+    m_plabel_Interval_Combo = NamedFormWidget(new QLabel(content), "m_plabel_Interval_Combo", labelWidth);
+    m_pTimeIntervalCmb = NamedFormWidget(new CComboBox(content), "m_pTimeIntervalCmb", fieldWidth);
     m_plabel_Interval_Editline =
-        NamedSnapshotWidget(new QLabel(content), "m_plabel_Interval_Editline", labelWidth);
+        NamedFormWidget(new QLabel(content), "m_plabel_Interval_Editline", labelWidth);
     m_plineEditInterval_Continuous =
-        NamedSnapshotWidget(new QLineEdit(content), "m_plineEditInterval_Continuous", fieldWidth);
-    m_label_Continuous_ms = NamedSnapshotWidget(new QLabel(content), "m_label_Continuous_ms", 0);
-    m_pCheckBoxEvent = NamedSnapshotWidget(new QCheckBox(content), "m_pCheckBoxEvent", 0);
-    m_plabelEvent = NamedSnapshotWidget(new QLabel(content), "m_plabelEvent", 0);
-    label_4 = NamedSnapshotWidget(new QLabel(content), "label_4", labelWidth);
-    m_pEventResolutionCmb = NamedSnapshotWidget(new CComboBox(content), "m_pEventResolutionCmb", fieldWidth);
-    label_5 = NamedSnapshotWidget(new QLabel(content), "label_5", labelWidth);
-    m_pEventQualityRank = NamedSnapshotWidget(new CRankButton(content), "m_pEventQualityRank", fieldWidth);
+        NamedFormWidget(new QLineEdit(content), "m_plineEditInterval_Continuous", fieldWidth);
+    m_label_Continuous_ms = NamedFormWidget(new QLabel(content), "m_label_Continuous_ms", 0);
+    m_pCheckBoxEvent = NamedFormWidget(new QCheckBox(content), "m_pCheckBoxEvent", 0);
+    m_plabelEvent = NamedFormWidget(new QLabel(content), "m_plabelEvent", 0);
+    label_4 = NamedFormWidget(new QLabel(content), "label_4", labelWidth);
+    m_pEventResolutionCmb = NamedFormWidget(new CComboBox(content), "m_pEventResolutionCmb", fieldWidth);
+    label_5 = NamedFormWidget(new QLabel(content), "label_5", labelWidth);
+    m_pEventQualityRank = NamedFormWidget(new CRankButton(content), "m_pEventQualityRank", fieldWidth);
     m_plabel_EventInterval_Combo =
-        NamedSnapshotWidget(new QLabel(content), "m_plabel_EventInterval_Combo", labelWidth);
-    m_pEventIntervalCmb = NamedSnapshotWidget(new CComboBox(content), "m_pEventIntervalCmb", fieldWidth);
+        NamedFormWidget(new QLabel(content), "m_plabel_EventInterval_Combo", labelWidth);
+    m_pEventIntervalCmb = NamedFormWidget(new CComboBox(content), "m_pEventIntervalCmb", fieldWidth);
     m_plabel_EventInterval_Lineedit =
-        NamedSnapshotWidget(new QLabel(content), "m_plabel_EventInterval_Lineedit", labelWidth);
+        NamedFormWidget(new QLabel(content), "m_plabel_EventInterval_Lineedit", labelWidth);
     m_plineEditInterval_Event =
-        NamedSnapshotWidget(new QLineEdit(content), "m_plineEditInterval_Event", fieldWidth);
-    m_plabel_Event_ms = NamedSnapshotWidget(new QLabel(content), "m_plabel_Event_ms", 0);
-    m_plabelCount = NamedSnapshotWidget(new QLabel(content), "m_plabelCount", labelWidth);
-    m_plineEditCount = NamedSnapshotWidget(new QLineEdit(content), "m_plineEditCount", fieldWidth);
+        NamedFormWidget(new QLineEdit(content), "m_plineEditInterval_Event", fieldWidth);
+    m_plabel_Event_ms = NamedFormWidget(new QLabel(content), "m_plabel_Event_ms", 0);
+    m_plabelCount = NamedFormWidget(new QLabel(content), "m_plabelCount", labelWidth);
+    m_plineEditCount = NamedFormWidget(new QLineEdit(content), "m_plineEditCount", fieldWidth);
 
     gridLayout->addWidget(m_pCheckBoxContinuous, 0, 0, 1, 3);
     gridLayout->addWidget(m_plabelContinuous, 1, 0, 1, 3);
