@@ -1,7 +1,9 @@
 // The camera configuration page against the device simulator's capability site (a DVR, an IP
 // camera, a 2301 and an NVR): the page's saves reach the device's state folder as exactly the
-// edited bytes, and a page saved without an edit sends no write at all.  The image parameter
+// edited bytes with their operation-log entries, and a page saved without an edit sends no write
+// at all.  The image parameter
 // dialog shows the groups of each device's model and writes only what was edited.
+#include "platform/DevWire/DevWire.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
@@ -13,14 +15,17 @@
 #include "ui/cameraconfig/CCDParam.h"
 #include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/cameraconfig/DetectionLogic.h"
+#include "ui/cameraconfig/PreviewRects.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "ui/models/ModelManager.h"
 
@@ -30,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -148,6 +154,11 @@ private slots:
 private:
     static void Devices();
     std::vector<uint8_t> StateFile(const tagSiteDevice& device, unsigned int command) const;
+    // The page's Picture, Display, Connection and host-device steps of SavedPagesReachTheStateFolder.
+    void SaveDisplay(const tagSiteDevice& device, CStreamConfig& page);
+    void MovePictureSlider(const tagSiteDevice& device, CStreamConfig& page);
+    void SaveConnection(CStreamConfig& page);
+    void OpenHostPanel(CStreamConfig& page);
     std::string Writes(const tagSiteDevice& device) const
     {
         return m_pSim->Command(std::string("cfgwrites ") + device.name);
@@ -164,6 +175,9 @@ private:
     std::unique_ptr<CDevSimProcess> m_pSim;
     std::map<std::string, int> m_users;
     std::vector<int> m_logs;
+    std::vector<int> m_deviceLogs;
+    std::map<int, tagConnection> m_connections; // the client's stored connections, by camera
+    bool m_panelShown = false;                  // whether the remote-configuration panel comes up
     QStringList m_notices;
 };
 
@@ -251,18 +265,22 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const std::map<in
         return others;
     };
     env.permitted = [](int, int, QWidget*, bool) { return true; };
-    env.permittedOnDevice = [](int, int) { return false; };
+    env.permittedOnDevice = [](int, int) { return true; };
     env.operationLog = [this](int, int code, const QString&) { m_logs.push_back(code); };
-    env.readConnection = [](int, tagConnection& connection)
+    env.readConnection = [this](int camera, tagConnection& connection)
     {
-        connection = tagConnection();
+        connection = m_connections[camera];
         return true;
     };
-    env.writeConnection = [](int, const tagConnection&) { return true; };
+    env.writeConnection = [this](int camera, const tagConnection& connection)
+    {
+        m_connections[camera] = connection;
+        return true;
+    };
     env.ptzProtocols = [](int userId, int, bool, DEZ_PTZCFG& list)
     { return DEZ_GetPTZProtocol(userId, &list) != 0; };
-    env.remotePanel = [](int, int, QWidget*) { return false; };
-    env.deviceLog = [](int, int, const QString&) {};
+    env.remotePanel = [this](int, int, QWidget*) { return m_panelShown; };
+    env.deviceLog = [this](int, int code, const QString&) { m_deviceLogs.push_back(code); };
     env.notice = [this](const QString& text, QWidget*, bool) { m_notices << text; };
     auto page = std::make_unique<CStreamConfig>(nullptr, env, tagConfigSdk::Device(), 0);
     page->ShowInTab();
@@ -322,22 +340,138 @@ void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()
     QCOMPARE(storedDecoder.size(), sizeof(decoder));
     QVERIFY(std::memcmp(storedDecoder.data(), &decoder, sizeof(decoder)) == 0);
 
+    QCOMPARE(m_logs, std::vector<int>{608});
+
+    m_logs.clear();
+    SaveDisplay(device, *page);
+    if (QTest::currentTestFailed())
+        return;
+    // The Display save logs the OSD, the text overlays and, where kept, the privacy zones.
+    std::sort(m_logs.begin(), m_logs.end());
+    const bool privacy = !ui.m_pcheckBox_Tampering->isHidden();
+    QCOMPARE(m_logs, privacy ? (std::vector<int>{602, 603, 604}) : (std::vector<int>{602, 603}));
+
+    m_logs.clear();
+    MovePictureSlider(device, *page);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_logs, std::vector<int>{600});
+
+    m_logs.clear();
+    SaveConnection(*page);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_logs, std::vector<int>{609});
+
+    const QString writes = QString::fromStdString(Writes(device));
+    QVERIFY2(writes.endsWith(QStringLiteral("ok 4")), qPrintable(writes));
+
+    OpenHostPanel(*page);
+}
+
+// Name, week day and the first text overlay typed, and where the device keeps privacy zones one
+// drawn on the preview: the picture and overlay records come back with exactly those bytes.
+void CStreamConfigSiteTest::SaveDisplay(const tagSiteDevice& device, CStreamConfig& page)
+{
+    const int user = User(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page.Form();
     DEZ_PICCFG_V30 picture;
+    DEZ_SHOWSTRING_V30 overlays;
+    unsigned int returned = 0;
     QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_SHOWSTRING_V30, device.channel, &overlays, sizeof(overlays),
+                             &returned));
     ui.btnOSD->click();
     ui.m_lineEdit_CameraName->setText(QStringLiteral("Lobby"));
     ui.m_pcheckBox_DisplayWeek->setChecked(picture.showWeekDay == 0);
+    QTableWidgetItem* line = ui.m_ptableWidgetString->item(0, 0);
+    QVERIFY(line != nullptr && ui.m_ptableWidgetString->isEnabled());
+    const QByteArray text = line->text() == QStringLiteral("Dock") ? "Quay" : "Dock";
+    line->setText(QString::fromLatin1(text));
+    const bool privacy = !ui.m_pcheckBox_Tampering->isHidden();
+    if (privacy)
+        page.PreviewWindow()->Rects().Slot(3) = QRect(QPoint(100, 100), QPoint(150, 120));
     ui.m_pbtnDisplaySave->click();
+
     std::memset(picture.channelName, 0, sizeof(picture.channelName));
     std::memcpy(picture.channelName, "Lobby", 5);
     picture.showWeekDay = picture.showWeekDay == 0 ? 1 : 0;
+    if (privacy)
+    {
+        const uint16_t zone[] = {200, 200, 100, 40}; // preview pixels doubled
+        std::memcpy(&picture.privacyMasks[12], zone, sizeof(zone));
+    }
+    DEZ_SHOWSTRINGINFO& first = overlays.lines[0];
+    std::memset(first.text, 0, sizeof(first.text));
+    std::memcpy(first.text, text.constData(), size_t(text.size()));
+    first.length = uint16_t(text.size());
     const std::vector<uint8_t> storedPicture = StateFile(device, DEZ_GET_PICCFG_V30);
     QCOMPARE(storedPicture.size(), sizeof(picture));
     QVERIFY(std::memcmp(storedPicture.data(), &picture, sizeof(picture)) == 0);
+    const std::vector<uint8_t> storedOverlays = StateFile(device, DEZ_GET_SHOWSTRING_V30);
+    QCOMPARE(storedOverlays.size(), sizeof(overlays));
+    QVERIFY(std::memcmp(storedOverlays.data(), &overlays, sizeof(overlays)) == 0);
+}
 
-    const QString writes = QString::fromStdString(Writes(device));
-    QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
-    QCOMPARE(m_logs, (std::vector<int>{608, 602}));
+// Brightness moved and released while the preview runs (this page has no live view behind it, so
+// the test tells the page its preview started): the channel's picture values change in that one
+// value only.
+void CStreamConfigSiteTest::MovePictureSlider(const tagSiteDevice& device, CStreamConfig& page)
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page.Form();
+    ui.btnPicture->click();
+    const std::vector<uint8_t> before = StateFile(device, DevWire::kRecordVideoEffect);
+    page.OnPreviewStarted();
+    CSlider* brightness = ui.m_pSlider_Brightness;
+    QVERIFY(brightness->isEnabled());
+    const int level = brightness->value() == brightness->minimum() + 1 ? brightness->minimum() + 2
+                                                                       : brightness->minimum() + 1;
+    uint32_t values[4] = {};
+    if (before.size() == sizeof(values))
+        std::memcpy(values, before.data(), sizeof(values));
+    else
+    {
+        unsigned int read[4] = {};
+        QVERIFY(DEZ_GetVideoEffect(User(device), device.channel, &read[0], &read[1], &read[2], &read[3]));
+        std::copy(std::begin(read), std::end(read), values);
+    }
+    // Every model of this site offers the self-defined mode or no modes at all, so the page sends
+    // the four values with the level itself; the other three stay as the device had them.
+    values[0] = uint32_t(level);
+    brightness->setValue(level);
+    emit brightness->SignalSliderChangedReleased(level);
+    const std::vector<uint8_t> expected(reinterpret_cast<const uint8_t*>(values),
+                                        reinterpret_cast<const uint8_t*>(values) + sizeof(values));
+    QTRY_VERIFY(StateFile(device, DevWire::kRecordVideoEffect) == expected);
+    page.OnPreviewStopped();
+}
+
+// The client's own record: protocol changed, nothing sent to the device.
+void CStreamConfigSiteTest::SaveConnection(CStreamConfig& page)
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page.Form();
+    ui.btnConnection->click();
+    QComboBox* protocol = ui.m_pcomboBox_Connection_Protocal;
+    const int chosen = protocol->currentIndex() == 1 ? 0 : 1;
+    protocol->setCurrentIndex(chosen);
+    ui.m_pbtnConnectionSave->click();
+    QCOMPARE(int(m_connections[s_nCamera].protocol),
+             protocol->itemData(chosen).isValid() ? protocol->itemData(chosen).toInt() : chosen);
+}
+
+// The host device's panel: the remote-setting entry is written only when the panel came up.
+void CStreamConfigSiteTest::OpenHostPanel(CStreamConfig& page)
+{
+    CPushButton* host = page.Form().m_pBtnDvrCfg;
+    QVERIFY(host->isEnabled());
+    m_deviceLogs.clear();
+    m_panelShown = false;
+    host->click();
+    QVERIFY(m_deviceLogs.empty());
+    m_panelShown = true;
+    host->click();
+    m_panelShown = false;
+    QCOMPARE(m_deviceLogs, std::vector<int>{Dizid::OpLog::RemoteSetting});
 }
 
 // Motion switched on and a video-loss action ticked: each save changes its own block of the
