@@ -15,12 +15,20 @@
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/PreviewPlayWnd/PreviewWndContainer.h"
+#include "ui/cameraconfig/CameraConfigPages.h"
+#include "ui/cameraconfig/StreamConfig.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/models/ModelManager.h"
 #include "ui/ptz/PTZControl.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/controls/SpeedLabel.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +44,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -355,6 +365,83 @@ TEST_F(VideoWindow, IntegrationARestartedDeviceIsToldAtOnceAndItsPictureReturns)
               << " ms after the device" << std::endl;
     EXPECT_LT(toldMs, 3 * 2000);
     EXPECT_LT(backMs, 3 * 5000);
+}
+
+// op holding only preview, PTZ and camera configuration on the cameras and the device's
+// parameters opens the camera configuration page from the menu of a playing window: the page
+// shows that camera in its own preview, offers the host device's panel, and a PTZ address edited
+// and saved reaches the device's state folder and the operation log.  Without camera
+// configuration the window opens nothing and the page refuses the camera.
+TEST_F(VideoWindow, IntegrationOperatorConfiguresTheCameraFromItsPlayingWindow)
+{
+    using Right = Dizid::tagPermissionData;
+    qDizid::RegisterCameraConfigPage();
+    // The page fills the shared item models; they go before the managers they watch.
+    const std::shared_ptr<void> models(nullptr,
+                                       [](void*) { Dizid::CSingleton<CModelManager>::Instance()->Clear(); });
+    std::vector<uint32_t> cameras;
+    for (const auto& stream : StreamsOf(m_site))
+        cameras.push_back(stream->GetLSH());
+    const std::vector<uint32_t> devices{m_live->GetLSH()};
+    auto grant = [&](bool configure)
+    {
+        std::vector<Dizid::tagPermissionWrap> rights{{Right::PermissionTypes(1), cameras},
+                                                     {Right::PermissionTypes(2), cameras},
+                                                     {Right::PermissionTypes(100), devices}};
+        if (configure)
+            rights.push_back({Right::PermissionTypes(5), cameras});
+        Grant("op", rights);
+        LoginAs("op");
+    };
+    ASSERT_NO_FATAL_FAILURE(grant(true));
+    StartLive(m_camera);
+    // No main window here: the page is made and shown the way the window's tab shows it, then the
+    // playing window's menu turns it to its camera.
+    CViewStoregeManager& registry = *Dizid::CSingleton<CViewStoregeManager>::Instance();
+    std::unique_ptr<CStreamConfig> page(qobject_cast<CStreamConfig*>(
+        registry.CreatViewByType(qDizid::struFrameTypeData::CameraConfiguration)));
+    ASSERT_NE(page, nullptr);
+    page->resize(1000, 640);
+    page->show();
+    page->ShowInTab();
+    m_window->GetPreviewAction(CPreviewPlayWnd::ActCameraConfigure)->trigger();
+    EXPECT_EQ(page->CurrentCamera(), int(m_camera->GetLSH()));
+    ASSERT_TRUE(page->IsConfigurable()) << (m_toasts + m_rows).join("\n").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->PreviewWindow()->PaintedPictures() > 3; }, 10000))
+        << m_rows.join("\n").toStdString();
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    EXPECT_TRUE(ui.m_pSlider_Brightness->isEnabled()); // picture values go out while previewing
+    EXPECT_TRUE(ui.m_pBtnDvrCfg->isEnabled());
+
+    ui.btnPTZ->click();
+    const int address = ui.m_plineEdit_PTZ_Address->text().toInt() == 45 ? 46 : 45;
+    ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
+    ui.m_pbtnPTZSave->click();
+    const std::string channel = std::to_string(m_camera->GetChannel()->GetChannelNo());
+    std::ifstream file(s_sim->StateDir() + "/dvr1/" + std::to_string(DEZ_GET_DECODERCFG_V30) + "_" + channel +
+                           ".rec",
+                       std::ios::binary);
+    const std::vector<char> stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(stored.size(), sizeof(DEZ_DECODERCFG_V30));
+    DEZ_DECODERCFG_V30 decoder;
+    std::memcpy(&decoder, stored.data(), sizeof(decoder));
+    EXPECT_EQ(int(decoder.decoderAddress), address);
+    const auto rows = OperationRows();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                            [&](const DizidTest::tagLogRow& row)
+                            { return row.Code == 608 && row.Stream == m_camera->GetLSH(); }));
+
+    // Camera configuration taken away: the page refuses the camera with the permission notice,
+    // and the window's menu opens no page.
+    ASSERT_NO_FATAL_FAILURE(grant(false));
+    const qsizetype toasts = m_toasts.size();
+    page->SelectCamera(int(m_camera->GetLSH()));
+    EXPECT_FALSE(page->IsConfigurable());
+    EXPECT_GT(m_toasts.size(), toasts);
+    page.reset();
+    ASSERT_EQ(registry.GetViewByType(qDizid::struFrameTypeData::CameraConfiguration), nullptr);
+    m_window->ShowStreamConfig();
+    EXPECT_EQ(registry.GetViewByType(qDizid::struFrameTypeData::CameraConfiguration), nullptr);
 }
 
 TEST_F(VideoWindow, IntegrationZeroChannelKeepsOnlyItsOwnFunctions)
