@@ -13,6 +13,14 @@
 //   dialog of the shown dvr194 camera is on screen (its capability and record read from the
 //   device, its groups set up); the dialog is then closed untouched.  Counter longest_stall_ms.
 //   Target 300 ms.
+// - QualityAdvancedDialog: on a camera just chosen, from a click on "Quality" (the page's records,
+//   ability and capability read and shown) until the main stream's advanced encoding dialog,
+//   opened right after, is on screen (its per-stream ability asked of the device); the dialog is
+//   then closed untouched.  Counter longest_stall_ms.  Targets 500 ms and 100 ms.
+// - ScheduleCopySave: the Schedule page of a dvr194 camera saved with "Copy to" eight cameras
+//   (of dvr194 and dvrhybrid): the click on "Save" until it returned, the record schedule and
+//   snapshot records written to each target.  Counters longest_stall_ms and records_written
+//   (what both devices took in the last save).  Targets 2 s and 100 ms.
 #include "BenchCore.h"
 #include "BenchSimulator.h"
 #include "StalledDevice.h"
@@ -20,7 +28,9 @@
 
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "ui/cameraconfig/AdvancedResolutionCfg.h"
 #include "ui/cameraconfig/CCDParam.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
@@ -32,6 +42,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
@@ -39,6 +50,7 @@
 #include "BenchMain.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -61,6 +73,7 @@ struct tagCameraSite
     CBusinessInterfaceMgr notices;
     CHandle<Dizid::CGroup> group;
     std::vector<CHandle<Dizid::CStream>> recorder;
+    int copyTargets = 0; // cameras of the group other than the recorder's
     std::unique_ptr<CStreamConfig> page;
     std::set<int> loaded; // pages read and shown since the last clear
 
@@ -73,6 +86,8 @@ struct tagCameraSite
         DizidBench::AddRecorderCameras(Simulator(), "dvr194", "dvr194-admin", group,
                                        [this](CHandle<Dizid::CStream>& camera)
                                        { recorder.push_back(camera); });
+        DizidBench::AddRecorderCameras(Simulator(), "dvrhybrid", "dvrhybrid-admin", group,
+                                       [this](CHandle<Dizid::CStream>&) { ++copyTargets; });
         page = std::make_unique<CStreamConfig>(nullptr);
         QObject::connect(page.get(), &CStreamConfig::SignalPageLoaded,
                          [this](int shown) { loaded.insert(shown); });
@@ -177,12 +192,52 @@ void StalledDisplayPage(benchmark::State& state)
     state.counters["longest_stall_ms"] = double(longest);
 }
 
-// The image parameter dialog while it runs modally, or null.
-CCDParam* ShownImageDialog()
+// A dialog of the type while it runs modally (or holds the modal frame), or null.
+template <class Dialog>
+Dialog* ShownDialog()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    CCDParam* dialog = modal != nullptr ? modal->findChild<CCDParam*>() : nullptr;
+    Dialog* dialog = qobject_cast<Dialog*>(modal);
+    if (dialog == nullptr && modal != nullptr)
+        dialog = modal->findChild<Dialog*>();
     return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
+// Runs click, whose dialog runs its own event loop, until it returned; the loop's ticks find the
+// dialog once shown, note when and close it.  The iteration's time is from the click until the
+// dialog showed.
+bool TimedUntilShown(benchmark::State& state, const std::function<void()>& click,
+                     const std::function<QWidget*()>& shown, const std::function<void(QWidget*)>& close,
+                     qint64& longest)
+{
+    QElapsedTimer took;
+    qint64 shownNs = -1;
+    bool returned = false;
+    const StartupTest::tagLoopResult result = StartupTest::RunLoopUntil(
+        [&]
+        {
+            if (shownNs < 0)
+            {
+                if (QPointer<QWidget> dialog = shown())
+                {
+                    shownNs = took.nsecsElapsed();
+                    QTimer::singleShot(0, dialog, [dialog, close] { close(dialog); });
+                }
+            }
+            return returned;
+        },
+        std::chrono::seconds(20),
+        [&]
+        {
+            took.start();
+            click();
+            returned = true;
+        });
+    if (!result.done || shownNs < 0)
+        return false;
+    state.SetIterationTime(double(shownNs) / 1e9);
+    longest = std::max(longest, result.longestGapMs);
+    return true;
 }
 
 void ImageParameterDialog(benchmark::State& state)
@@ -197,42 +252,113 @@ void ImageParameterDialog(benchmark::State& state)
     qint64 longest = 0;
     for (auto _ : state)
     {
-        QElapsedTimer took;
-        qint64 shownNs = -1;
-        bool returned = false;
-        // Clicked as a user would: the dialog's own event loop runs inside the click, and the
-        // loop's ticks find it there and close it.
-        const StartupTest::tagLoopResult result = StartupTest::RunLoopUntil(
-            [&]
-            {
-                if (shownNs < 0)
-                {
-                    if (QPointer<CCDParam> dialog = ShownImageDialog())
-                    {
-                        shownNs = took.nsecsElapsed();
-                        QTimer::singleShot(0, dialog, [dialog] { dialog->DialogCloseSlot(); });
-                    }
-                }
-                return returned;
-            },
-            std::chrono::seconds(20),
-            [&]
-            {
-                took.start();
-                ui.m_pBtnCCDParam->click();
-                returned = true;
-            });
-        if (!result.done || shownNs < 0)
+        // Clicked as a user would: the dialog's own event loop runs inside the click.
+        const bool shown = TimedUntilShown(
+            state, [&] { ui.m_pBtnCCDParam->click(); }, [] { return ShownDialog<CCDParam>(); },
+            [](QWidget* dialog) { static_cast<CCDParam*>(dialog)->DialogCloseSlot(); }, longest);
+        if (!shown)
             return state.SkipWithError("the image parameter dialog did not show");
-        state.SetIterationTime(double(shownNs) / 1e9);
-        longest = std::max(longest, result.longestGapMs);
     }
     state.counters["longest_stall_ms"] = double(longest);
+}
+
+void QualityAdvancedDialog(benchmark::State& state)
+{
+    tagCameraSite& site = Site();
+    if (!site.Ready())
+        return state.SkipWithError("the site's cameras did not log in");
+    DizidUiForMac::Ui_CStreamConfigClass& ui = site.page->Form();
+    qint64 longest = 0;
+    for (auto _ : state)
+    {
+        // Another camera: the Quality page reads it afresh.
+        ui.btnPicture->click();
+        if (!site.Show(site.Other()))
+            return state.SkipWithError("no picture");
+        const bool shown = TimedUntilShown(
+            state,
+            [&]
+            {
+                ui.btnQuality->click();
+                ui.m_pBtnAdvMainStreamCfg->click();
+            },
+            [] { return ShownDialog<AdvancedResolutionCfg>(); },
+            [](QWidget* dialog) { static_cast<AdvancedResolutionCfg*>(dialog)->reject(); }, longest);
+        if (!shown)
+            return state.SkipWithError("the advanced encoding dialog did not show");
+    }
+    state.counters["longest_stall_ms"] = double(longest);
+}
+
+// Chooses up to count cameras in the Schedule page's "Copy to" dialog; how many were chosen, -1
+// when the dialog did not come.
+int ChooseCopyTargets(DizidUiForMac::Ui_CStreamConfigClass& ui, int count)
+{
+    int chosen = 0;
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         CStreamCfgCopy* dialog = ShownDialog<CStreamCfgCopy>();
+                         if (dialog == nullptr || answered)
+                             return;
+                         answered = true;
+                         for (int row = 0; row < dialog->List()->count() && chosen < count; ++row, ++chosen)
+                             dialog->List()->item(row)->setCheckState(Qt::Checked);
+                         dialog->accept();
+                     });
+    poll.start(5);
+    ui.m_pbtnScheduleCopy->click();
+    return answered ? chosen : -1;
+}
+
+// The records a device took since its count was last reset (the simulator's "ok N").
+int DeviceWrites(const std::string& device, bool reset)
+{
+    const std::string answer = Simulator().Command("cfgwrites " + device + (reset ? " reset" : ""));
+    const size_t ok = answer.rfind("ok ");
+    return ok == std::string::npos ? -1 : std::atoi(answer.c_str() + ok + 3);
+}
+
+void ScheduleCopySave(benchmark::State& state)
+{
+    tagCameraSite& site = Site();
+    if (!site.Ready() || site.copyTargets < 8)
+        return state.SkipWithError("the site's cameras did not log in");
+    DizidUiForMac::Ui_CStreamConfigClass& ui = site.page->Form();
+    ui.btnShedule->click();
+    qint64 longest = 0;
+    int written = 0;
+    for (auto _ : state)
+    {
+        if (ChooseCopyTargets(ui, 8) != 8)
+            return state.SkipWithError("eight copy targets were not offered");
+        for (const char* device : {"dvr194", "dvrhybrid"})
+            DeviceWrites(device, true);
+        bool returned = false;
+        const StartupTest::tagLoopResult result = Timed(
+            state, [&] { return returned; },
+            [&]
+            {
+                ui.m_pbtnScheduleSave->click();
+                returned = true;
+            },
+            std::chrono::seconds(60));
+        if (!result.done)
+            return state.SkipWithError("the save did not return");
+        longest = std::max(longest, result.longestGapMs);
+        written = DeviceWrites("dvr194", false) + DeviceWrites("dvrhybrid", false);
+    }
+    state.counters["longest_stall_ms"] = double(longest);
+    state.counters["records_written"] = double(written);
 }
 
 BENCHMARK(ChangeToStream)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(StalledDisplayPage)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImageParameterDialog)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(QualityAdvancedDialog)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScheduleCopySave)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

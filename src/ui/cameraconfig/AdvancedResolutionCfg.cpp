@@ -77,8 +77,7 @@ void Select(QComboBox* combo, long long value)
 } // namespace
 
 AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool)
-    : CAdvancedDialog(parent),
-      m_pUi(std::make_unique<DizidUiForMac::Ui_AdvancedResolutionCfgClass>())
+    : CAdvancedDialog(parent), m_pUi(std::make_unique<DizidUiForMac::Ui_AdvancedResolutionCfgClass>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(355, 500);
@@ -481,6 +480,7 @@ void AdvancedResolutionCfg::ShowCompressionInfo()
 void AdvancedResolutionCfg::SelectBitrate(const CompressionStreamBlock& block, bool firstWhenMissing)
 {
     QComboBox* list = m_pUi->m_pcomboBox_MaxBitrate;
+    m_bitrateStandIn = false;
     if ((block.videoBitrate & DEZ_BITRATE_CUSTOM) != 0)
     {
         m_pUi->m_plineEdit_customise->setText(
@@ -490,7 +490,11 @@ void AdvancedResolutionCfg::SelectBitrate(const CompressionStreamBlock& block, b
     else
         Select(list, qlonglong(block.videoBitrate));
     if (firstWhenMissing && list->currentIndex() < 0 && list->count() > 0)
+    {
         list->setCurrentIndex(0);
+        // Only shown: the stored code stays until the user picks a rate.
+        m_bitrateStandIn = true;
+    }
 }
 
 void AdvancedResolutionCfg::ShowStreamRows()
@@ -577,6 +581,7 @@ void AdvancedResolutionCfg::ShowEventRows()
 
 void AdvancedResolutionCfg::MaxBitrateChange(int)
 {
+    m_bitrateStandIn = false;
     long long value = 0;
     Selected(m_pUi->m_pcomboBox_MaxBitrate, value);
     m_pUi->m_plineEdit_customise->setVisible(value < 0);
@@ -621,7 +626,7 @@ bool AdvancedResolutionCfg::Validate()
     if (interval.toInt(&number) == 0 || !number)
         return Refuse(ui.m_plineEdit_IFrame, tr("I frame interval ranges from 1 to 400."));
     long long bitrate = 0;
-    if (!Selected(ui.m_pcomboBox_MaxBitrate, bitrate) || bitrate >= 0)
+    if (m_bitrateStandIn || !Selected(ui.m_pcomboBox_MaxBitrate, bitrate) || bitrate >= 0)
         return true;
     const QString custom = ui.m_plineEdit_customise->text().trimmed();
     if (custom.isEmpty())
@@ -654,7 +659,7 @@ void AdvancedResolutionCfg::StoreBlock()
         block.streamType = uint8_t(value);
     if (Selected(ui.m_pcomboBox_BitrateType, value))
         block.bitrateType = uint8_t(value);
-    if (Selected(ui.m_pcomboBox_MaxBitrate, value))
+    if (!m_bitrateStandIn && Selected(ui.m_pcomboBox_MaxBitrate, value))
     {
         if (value < 0)
         {

@@ -111,6 +111,7 @@ private:
     std::unique_ptr<DizidUiForMac::Ui_AdvancedResolutionCfgClass> m_pUi;
     bool m_supportDrawnFrame = false;
     bool m_encTypeShown = false;
+    bool m_bitrateStandIn = false; // the bitrate list shows its first item for a code it lacks
     int m_minBitrate = 0;
     int m_maxBitrate = 0;
 };

@@ -146,10 +146,9 @@ int QualityValue(int level)
     }
 }
 
-int QualityParam(int loaded, int chosen)
+int QualityParam(int loaded, int level)
 {
-    const int difference = loaded - chosen;
-    return difference >= -1 && difference <= 1 ? loaded : chosen;
+    return level == QualityLevel(loaded) ? loaded : QualityValue(level);
 }
 
 float RecordSizePerDay(int kbps)

@@ -25,9 +25,9 @@ namespace CameraConfig
 int QualityLevel(int picQuality);
 // The picture quality stored for a level: 1 gives 5, 2 gives 3, 3 gives 1, anything else 2.
 int QualityValue(int level);
-// The value a save stores: the loaded one while the chosen one is its neighbour, so an
-// untouched level keeps what the device sent.
-int QualityParam(int loaded, int chosen);
+// The value a save stores for the level shown: the loaded one while the level is still the
+// loaded one's, so an untouched level keeps what the device sent; otherwise the level's value.
+int QualityParam(int loaded, int level);
 
 // Gigabytes a day at a bitrate in kbit/s (single precision); a positive rate shows at least 0.1.
 float RecordSizePerDay(int kbps);

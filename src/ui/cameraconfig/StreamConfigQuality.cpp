@@ -178,6 +178,7 @@ void CStreamConfig::ShowQualityPage()
         {ui.m_pRankBtnEvent, &compression.event}};
     for (const auto& rank : ranks)
     {
+        rank.first->SetRank(unsigned(QualityLevel(rank.second->picQuality)));
         if (rank.second->bitrateType <= 1)
             rank.first->setEnabled(rank.second->bitrateType == 0);
     }
@@ -265,7 +266,7 @@ void CStreamConfig::FillResolutionLists()
         fill(ui.m_pcomboBox_Eventstream, lists.event);
     SetEventQualityVisiable(lists.eventOffered);
 
-    DEZ_COMPRESSIONCFG_V30& compression = m_compression.Working();
+    const DEZ_COMPRESSIONCFG_V30& compression = m_compression.Working();
     if (lists.eventOffered)
     {
         const bool rv7700 = QualityAbilities().IsDeviceTypeRV7700(DeviceType());
@@ -273,46 +274,11 @@ void CStreamConfig::FillResolutionLists()
         ui.m_pEventCheckBox->setChecked(rv7700 ||
                                         (compression.event.streamType & DEZ_EVENT_PARAMS_ENABLED) != 0);
     }
+    // A resolution the list cannot show leaves its list without a current item, so the stored
+    // byte is kept until the user picks another.
     SelectData(ui.m_pcomboBox_Mainstream, compression.main.resolution);
     SelectData(ui.m_pcomboBox_Substream, compression.sub.resolution);
-    QComboBox* event = ui.m_pcomboBox_Eventstream;
-    if (event->findData(compression.event.resolution) < 0)
-    {
-        // An event resolution the list cannot show reads as its first item, in both copies, so
-        // that an untouched page is no change.
-        const uint8_t first = event->count() > 0 ? uint8_t(event->itemData(0).toInt()) : 0;
-        compression.event.resolution = first;
-        if (m_compression.Copy().CanWrite())
-        {
-            DEZ_COMPRESSIONCFG_V30 loaded = m_compression.Loaded();
-            loaded.event.resolution = first;
-            const DEZ_COMPRESSIONCFG_V30 working = compression;
-            m_compression.Copy().SetLoaded(&loaded, sizeof(loaded));
-            m_compression.Working() = working;
-        }
-        event->setCurrentIndex(event->count() > 0 ? 0 : -1);
-    }
-    else
-        SelectData(event, compression.event.resolution);
-
-    // The levels shown are what "changed" is measured against.
-    const std::pair<CRankButton*, CompressionStreamBlock DEZ_COMPRESSIONCFG_V30::*> ranks[] = {
-        {ui.m_pRankBtnMain, &DEZ_COMPRESSIONCFG_V30::main},
-        {ui.m_pRankBtnSub, &DEZ_COMPRESSIONCFG_V30::sub},
-        {ui.m_pRankBtnEvent, &DEZ_COMPRESSIONCFG_V30::event}};
-    DEZ_COMPRESSIONCFG_V30 loaded = m_compression.Loaded();
-    const DEZ_COMPRESSIONCFG_V30 working = m_compression.Working();
-    for (const auto& rank : ranks)
-    {
-        const int level = QualityLevel((working.*rank.second).picQuality);
-        (loaded.*rank.second).picQuality = uint8_t(QualityValue(level));
-        rank.first->SetRank(unsigned(level));
-    }
-    if (m_compression.Copy().CanWrite())
-    {
-        m_compression.Copy().SetLoaded(&loaded, sizeof(loaded));
-        m_compression.Working() = working;
-    }
+    SelectData(ui.m_pcomboBox_Eventstream, compression.event.resolution);
 }
 
 void CStreamConfig::ShowRecordSizePerDay()
@@ -383,7 +349,7 @@ void CStreamConfig::StoreQualityPage()
         {ui.m_pRankBtnEvent, &DEZ_COMPRESSIONCFG_V30::event}};
     for (const auto& rank : ranks)
         (compression.*rank.second).picQuality =
-            uint8_t(QualityParam((loaded.*rank.second).picQuality, QualityValue(int(rank.first->GetRank()))));
+            uint8_t(QualityParam((loaded.*rank.second).picQuality, int(rank.first->GetRank())));
 }
 
 bool CStreamConfig::QualityChanged() const

@@ -302,7 +302,15 @@ void CAdvancedResolutionCfgTest::EventStreamKeepsItsFlagAndInterval()
     const CompressionStreamBlock& event = f.dialog->m_compression.event;
     QCOMPARE(int(event.streamType), DEZ_EVENT_PARAMS_ENABLED | 1);
     QCOMPARE(event.iFrameInterval, uint16_t(0));
-    QCOMPARE(event.videoBitrate, 1u);
+    // The first item only stands in for the device's code: confirmed untouched, the code stays.
+    QCOMPARE(event.videoBitrate, 99u);
+
+    // A rate the user picks replaces it.
+    f.Open(2, record);
+    f.Ui().m_pcomboBox_MaxBitrate->setCurrentIndex(1);
+    const unsigned picked = f.Ui().m_pcomboBox_MaxBitrate->currentData().toUInt();
+    QCOMPARE(f.Confirm(), QString());
+    QCOMPARE(f.dialog->m_compression.event.videoBitrate, picked);
 }
 
 void CAdvancedResolutionCfgTest::EncodingTypeRulesTheRows()

@@ -51,19 +51,20 @@ void CQualityRulesTest::LevelsRoundTripThroughTheirCanonicalValues()
     QFETCH(int, canonical);
     QCOMPARE(QualityLevel(picQuality), level);
     QCOMPARE(QualityValue(level), canonical);
-    // An untouched level keeps the canonical value; a level moved one step stores the new one.
-    QCOMPARE(QualityParam(canonical, QualityValue(level)), canonical);
+    // An untouched level keeps the device's own value; a level moved one step stores the new one.
+    QCOMPARE(QualityParam(picQuality, level), picQuality);
     const int other = level == 3 ? 2 : 3;
-    QCOMPARE(QualityParam(canonical, QualityValue(other)), QualityValue(other));
+    QCOMPARE(QualityParam(picQuality, other), QualityValue(other));
 }
 
 void CQualityRulesTest::QualityValueOfAnUnknownLevel()
 {
     QCOMPARE(QualityValue(0), 2);
     QCOMPARE(QualityValue(4), 2);
-    // A chosen value next to the loaded one keeps the loaded one.
-    QCOMPARE(QualityParam(0, 1), 0);
-    QCOMPARE(QualityParam(5, 3), 3);
+    // A level other than the loaded value's stores that level's value, even one step away.
+    QCOMPARE(QualityParam(0, 2), 3);
+    QCOMPARE(QualityParam(5, 2), 3);
+    QCOMPARE(QualityParam(3, 1), 5);
 }
 
 void CQualityRulesTest::SizePerDayFollowsTheBitrate_data()

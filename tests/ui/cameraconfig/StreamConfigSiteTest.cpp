@@ -12,18 +12,26 @@
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
+#include "ui/cameraconfig/AdvancedResolutionCfgForm.h"
+#include "ui/cameraconfig/AdvancedSnapshotCfg.h"
+#include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
 #include "ui/cameraconfig/CCDParam.h"
 #include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/cameraconfig/DetectionLogic.h"
 #include "ui/cameraconfig/PreviewRects.h"
+#include "ui/cameraconfig/QualityRules.h"
+#include "ui/cameraconfig/ScheduleLogic.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
 
 #include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
@@ -142,6 +150,9 @@ private slots:
     void SavedPagesReachTheStateFolder_data() { Devices(); }
     void SavedPagesReachTheStateFolder();
     void DetectionPagesChangeOnlyTheirBlocks();
+    void QualityEditsReachTheStateFolder_data();
+    void QualityEditsReachTheStateFolder();
+    void SnapshotSettingsAreReadBack();
     void AccessCameraInterfaceIsWrittenInTheBackground();
     void StreamAbilityFollowsTheStreamAndResolution();
     void AdvancedRecordSettingsAreReadBack();
@@ -150,6 +161,7 @@ private slots:
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot_data();
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot();
     void CopyReachesEveryTargetButTheRefusingOne();
+    void RecordWeekWithItsHolidayRowIsReadBack();
 
 private:
     static void Devices();
@@ -173,6 +185,7 @@ private:
     std::unique_ptr<CStreamConfig> MakePage(const std::map<int, tagSiteCamera>& cameras);
 
     std::unique_ptr<CDevSimProcess> m_pSim;
+    bool m_bHolidays = false; // the page asks the device whether it keeps holidays
     std::map<std::string, int> m_users;
     std::vector<int> m_logs;
     std::vector<int> m_deviceLogs;
@@ -282,6 +295,15 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const std::map<in
     env.remotePanel = [this](int, int, QWidget*) { return m_panelShown; };
     env.deviceLog = [this](int, int code, const QString&) { m_deviceLogs.push_back(code); };
     env.notice = [this](const QString& text, QWidget*, bool) { m_notices << text; };
+    // The device's own ability and capability answers, as the application asks for them.
+    const tagCameraEnv application = tagCameraEnv::InfoModel();
+    env.compressionAbility = application.compressionAbility;
+    env.compressCapability = application.compressCapability;
+    env.snapshotCapability = application.snapshotCapability;
+    env.redundantRecord = application.redundantRecord;
+    env.clientRight = [](int) { return true; };
+    if (m_bHolidays)
+        env.holidaysEnabled = application.holidaysEnabled;
     auto page = std::make_unique<CStreamConfig>(nullptr, env, tagConfigSdk::Device(), 0);
     page->ShowInTab();
     page->SelectCamera(keys.front());
@@ -302,7 +324,11 @@ void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
     ui.m_pbtnDisplaySave->click();
     ui.btnPTZ->click();
     ui.m_pbtnPTZSave->click();
+    ui.btnQuality->click();
+    ui.m_pbtnQalitySave->click();
     const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    ui.btnShedule->click();
+    ui.m_pbtnScheduleSave->click();
     for (const std::pair<QToolButton*, CPushButton*>& detection :
          {std::make_pair(ui.btnMotion, ui.m_pbtnMotionSave), std::make_pair(ui.btnCover, ui.m_pbtnCoverSave),
           std::make_pair(ui.btnVideoLoss, ui.m_pbtnVideoLossSave)})
@@ -516,6 +542,248 @@ void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
     const QString writes = QString::fromStdString(Writes(device));
     QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
     QCOMPARE(m_logs, (std::vector<int>{605, 607}));
+}
+
+void CStreamConfigSiteTest::QualityEditsReachTheStateFolder_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow(s_devices[0].name) << 0; // the DVR: its event resolution is no list item
+    QTest::newRow(s_devices[1].name) << 1; // the IP camera: audio input and talk audio
+}
+
+namespace
+{
+
+// The first item whose data differs from value; -1 when there is none.
+int OtherItem(const QComboBox* list, long long value)
+{
+    for (int item = 0; item < list->count(); ++item)
+    {
+        if (list->itemData(item).toLongLong() != value)
+            return item;
+    }
+    return -1;
+}
+
+// "day: start-stop/type ..." of every span in use, for messages that show what differs.
+QString WeekText(const ScheduleWeek& week)
+{
+    QStringList days;
+    for (auto day = week.cbegin(); day != week.cend(); ++day)
+    {
+        QString text = QString::number(day.key()) + QLatin1Char(':');
+        for (const ScheduleData& span : day.value())
+            if (span.timeStart != span.timeStop) // not one of the device's unused spans
+                text += QStringLiteral(" %1-%2/%3")
+                            .arg(span.timeStart.toString(QStringLiteral("HH:mm:ss")),
+                                 span.timeStop.toString(QStringLiteral("HH:mm:ss")))
+                            .arg(int(span.type));
+        days << text;
+    }
+    return days.join(QStringLiteral("; "));
+}
+
+template <class Record>
+bool Holds(const std::vector<uint8_t>& stored, const Record& record)
+{
+    return stored.size() == sizeof(record) && std::memcmp(stored.data(), &record, sizeof(record)) == 0;
+}
+
+} // namespace
+
+// Main resolution, sub level, and in the advanced dialog of the main stream its stream type, a
+// custom 3000 kbit/s, frame rate and I-frame interval, with the audio input and talk audio where
+// offered: the state folder holds the records as read with exactly those changes, and the
+// stream type's change says the device must restart.
+void CStreamConfigSiteTest::QualityEditsReachTheStateFolder()
+{
+    QFETCH(int, row);
+    const tagSiteDevice& device = s_devices[row];
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    m_logs.clear();
+    m_notices.clear();
+    unsigned int returned = 0;
+    DEZ_COMPRESSIONCFG_V30 compression;
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_COMPRESSCFG_V30, device.channel, &compression, sizeof(compression),
+                             &returned));
+    // Only rows of records the device keeps are edited (the DVR keeps no audio input record).
+    tagDEZ_AUDIO_INPUT_PARAM input;
+    std::memset(&input, 0, sizeof(input));
+    const bool inputKept =
+        DEZ_GetDVRConfig(user, DEZ_GET_AUDIO_INPUT, device.channel, &input, sizeof(input), &returned);
+    tagDEZ_COMPRESSION_AUDIO talk;
+    std::memset(&talk, 0, sizeof(talk));
+    const bool talkKept =
+        DEZ_GetDVRConfig(user, DEZ_GET_COMPRESSCFG_AUD, device.channel, &talk, sizeof(talk), &returned);
+    const DEZ_COMPRESSIONCFG_V30 read = compression;
+
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnQuality->click();
+    QComboBox* mainList = ui.m_pcomboBox_Mainstream;
+    const int mainItem = OtherItem(mainList, compression.main.resolution);
+    QVERIFY(mainItem >= 0);
+    mainList->setCurrentIndex(mainItem);
+    compression.main.resolution = uint8_t(mainList->itemData(mainItem).toInt());
+    const int subLevel = ui.m_pRankBtnSub->GetRank() == 1 ? 2 : 1;
+    ui.m_pRankBtnSub->SetRank(unsigned(subLevel));
+    compression.sub.picQuality = uint8_t(QualityValue(subLevel));
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedResolutionCfg>(
+            [&compression](AdvancedResolutionCfg* dialog)
+            {
+                DizidUiForMac::Ui_AdvancedResolutionCfgClass& form = dialog->Form();
+                CompressionStreamBlock& block = compression.main;
+                block.streamType = block.streamType == 0 ? 1 : 0;
+                form.m_pcomboBox_StreamType->setCurrentIndex(
+                    form.m_pcomboBox_StreamType->findData(int(block.streamType)));
+                form.m_pcomboBox_MaxBitrate->setCurrentIndex(
+                    form.m_pcomboBox_MaxBitrate->findData(qlonglong(-1))); // self-define
+                form.m_plineEdit_customise->setText(QStringLiteral("3000"));
+                block.videoBitrate = DEZ_BITRATE_CUSTOM | (3000u << 10);
+                const int frameRate = OtherItem(form.m_pcomboBox_FrameRate, block.frameRate);
+                if (frameRate >= 0)
+                {
+                    form.m_pcomboBox_FrameRate->setCurrentIndex(frameRate);
+                    block.frameRate = form.m_pcomboBox_FrameRate->itemData(frameRate).toUInt();
+                }
+                block.iFrameInterval = block.iFrameInterval == 75 ? 76 : 75;
+                form.m_plineEdit_IFrame->setText(QString::number(block.iFrameInterval));
+                dialog->SlotSettings();
+            },
+            s_dialogLimit);
+        ui.m_pBtnAdvMainStreamCfg->click();
+        QVERIFY(answer.Answered());
+    }
+    QVERIFY(compression.main.frameRate != read.main.frameRate);
+    int records = 1;
+    if (!ui.m_pcomboBox_AudioInputType->isHidden() && inputKept)
+    {
+        QComboBox* list = ui.m_pcomboBox_AudioInputType;
+        list->setCurrentIndex(OtherItem(list, input.inputType));
+        input.inputType = uint8_t(list->currentData().toInt());
+        ++records;
+    }
+    if (!ui.m_pcomboBox_AudioEncType->isHidden() && talkKept)
+    {
+        QComboBox* list = ui.m_pcomboBox_AudioEncType;
+        list->setCurrentIndex(OtherItem(list, talk.audioEncoding));
+        talk.audioEncoding = uint8_t(list->currentData().toInt());
+        ++records;
+    }
+    if (row == 1)
+        QCOMPARE(records, 3); // the IP camera keeps both audio records
+    ui.m_pbtnQalitySave->click();
+
+    QVERIFY(Holds(StateFile(device, DEZ_GET_COMPRESSCFG_V30), compression));
+    if (inputKept && !ui.m_pcomboBox_AudioInputType->isHidden())
+        QVERIFY(Holds(StateFile(device, DEZ_GET_AUDIO_INPUT), input));
+    if (talkKept && !ui.m_pcomboBox_AudioEncType->isHidden())
+        QVERIFY(Holds(StateFile(device, DEZ_GET_COMPRESSCFG_AUD), talk));
+    const QString writes = QString::fromStdString(Writes(device));
+    QVERIFY2(writes.endsWith(QStringLiteral("ok %1").arg(records)), qPrintable(writes));
+    QCOMPARE(m_logs, std::vector<int>{600});
+    QVERIFY2(m_notices.contains(
+                 QStringLiteral("Save successful. The parameters will take effect after rebooting device.")),
+             qPrintable(m_notices.join('|')));
+
+    // Saved again untouched: nothing more is sent.
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    ui.m_pbtnQalitySave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+}
+
+// The snapshot switch of the Schedule page and, in the advanced snapshot dialog, the continuous
+// picture size, quality and interval and the event quality reach the DVR and come back when the
+// page reads the camera again.  The DVR captures already (its capability offers the intervals as
+// numbers without a switch, so a kind captures only while its interval is set).
+void CStreamConfigSiteTest::SnapshotSettingsAreReadBack()
+{
+    const tagSiteDevice& device = s_devices[0];
+    const DizidTest::CTestDatabase templates;
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    unsigned int returned = 0;
+    tagDEZ_JPEG_CAPTURE_CFG jpeg;
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_JPEG_CAPTURE_CFG, device.channel, &jpeg, sizeof(jpeg), &returned));
+    jpeg.size = sizeof(jpeg);
+    jpeg.timingPictureSize = 1;
+    jpeg.timingInterval = 5;
+    jpeg.eventPictureSize = 0;
+    jpeg.eventInterval = 5;
+    QVERIFY(DEZ_SetDVRConfig(user, DEZ_SET_JPEG_CAPTURE_CFG, device.channel, &jpeg, sizeof(jpeg)));
+    tagDEZ_SCHED_CAPTURECFG capture;
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_SCHED_CAPTURECFG, device.channel, &capture, sizeof(capture),
+                             &returned));
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    m_logs.clear();
+
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnShedule->click();
+    QVERIFY(!ui.m_pChkBoxSnapshot->isHidden() && ui.m_pChkBoxSnapshot->isEnabled());
+    QVERIFY(!ui.m_pShapshotAdvBtn->isHidden());
+    ui.m_pChkBoxSnapshot->setChecked(capture.captureEnabled == 0);
+    capture.captureEnabled = capture.captureEnabled == 0 ? 1 : 0;
+    capture.size = sizeof(capture);
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedSnapshotCfg>(
+            [&jpeg](AdvancedSnapshotCfg* dialog)
+            {
+                DizidUiForMac::Ui_AdvancedSnapshotCfgClass& form = dialog->Form();
+                QComboBox* sizes = form.m_pTimeResolutionCmb;
+                sizes->setCurrentIndex(OtherItem(sizes, jpeg.timingPictureSize));
+                jpeg.timingPictureSize = uint16_t(sizes->currentData().toUInt());
+                const int rank = form.m_pTimeQualityRank->GetRank() == 1 ? 2 : 1;
+                form.m_pTimeQualityRank->SetRank(unsigned(rank));
+                jpeg.timingQuality = uint16_t(AdvancedSnapshotCfg::RankValueToSdkQuality(rank));
+                form.m_plineEditInterval_Continuous->setText(QStringLiteral("10"));
+                jpeg.timingInterval = 10;
+                const int eventRank = form.m_pEventQualityRank->GetRank() == 3 ? 2 : 3;
+                form.m_pEventQualityRank->SetRank(unsigned(eventRank));
+                jpeg.eventQuality = uint16_t(AdvancedSnapshotCfg::RankValueToSdkQuality(eventRank));
+                dialog->SlotSettings();
+                if (dialog->result() != QDialog::Accepted)
+                    dialog->reject(); // refused: the device keeps its record and the test fails
+            },
+            s_dialogLimit);
+        ui.m_pShapshotAdvBtn->click();
+        QVERIFY(answer.Answered());
+    }
+    ui.m_pbtnScheduleSave->click();
+    QVERIFY(Holds(StateFile(device, DEZ_GET_SCHED_CAPTURECFG), capture));
+    QVERIFY(Holds(StateFile(device, DEZ_GET_JPEG_CAPTURE_CFG), jpeg));
+    const QString writes = QString::fromStdString(Writes(device));
+    QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
+    QCOMPARE(m_logs, std::vector<int>{601});
+
+    // Read again by a new page: the switch and the dialog show what the device keeps.
+    page = MakePage(device);
+    page->Form().btnShedule->click();
+    QCOMPARE(page->Form().m_pChkBoxSnapshot->isChecked(), capture.captureEnabled != 0);
+    QString shown;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedSnapshotCfg>(
+            [&shown](AdvancedSnapshotCfg* dialog)
+            {
+                DizidUiForMac::Ui_AdvancedSnapshotCfgClass& form = dialog->Form();
+                shown = QStringLiteral("%1 %2 %3 %4")
+                            .arg(form.m_pTimeResolutionCmb->currentData().toInt())
+                            .arg(form.m_pTimeQualityRank->GetRank())
+                            .arg(form.m_plineEditInterval_Continuous->text())
+                            .arg(form.m_pEventQualityRank->GetRank());
+                dialog->reject();
+            },
+            s_dialogLimit);
+        page->Form().m_pShapshotAdvBtn->click();
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(shown, QStringLiteral("%1 %2 10 %3")
+                        .arg(jpeg.timingPictureSize)
+                        .arg(AdvancedSnapshotCfg::SdkQualityToRankValue(jpeg.timingQuality))
+                        .arg(AdvancedSnapshotCfg::SdkQualityToRankValue(jpeg.eventQuality)));
 }
 
 void CStreamConfigSiteTest::ImageParameterGroupsFollowTheModel_data()
@@ -844,4 +1112,88 @@ void CStreamConfigSiteTest::AdvancedRecordSettingsAreReadBack()
         QVERIFY(answer.Answered());
     }
     QCOMPARE(shown, QStringLiteral("10s 1m 30"));
+}
+
+// A week edited in the record schedule editor with a holiday row, on a DVR with a holiday in use:
+// the week reaches the record schedule and the holiday row its own record, and a new page's
+// editor opens on that week again.
+void CStreamConfigSiteTest::RecordWeekWithItsHolidayRowIsReadBack()
+{
+    const tagSiteDevice& device = s_devices[0];
+    const DizidTest::CTestDatabase templates;
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    unsigned int returned = 0;
+    auto holidays = std::make_unique<tagDEZ_HOLIDAY_PARAM_CFG>();
+    QVERIFY(
+        DEZ_GetDVRConfig(user, DEZ_GET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays), &returned));
+    holidays->holidayEntries[0].holidayEnabled = 1;
+    QVERIFY(DEZ_SetDVRConfig(user, DEZ_SET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays)));
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    m_logs.clear();
+
+    ScheduleWeek week;
+    for (int day = 0; day < 7; ++day)
+        week[day] = {{QTime(8, 0), QTime(18, 0), ScheduleTimeItem::Continuous}};
+    week[s_nHolidayRow] = {{QTime(10, 0), QTime(14, 0), ScheduleTimeItem::Motion}};
+    m_bHolidays = true;
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    m_bHolidays = false;
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnShedule->click();
+    ui.m_pcheckBox_DVR->setChecked(true);
+    bool holidayRow = false;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<ScheduleWidget>(
+            [&week, &holidayRow](ScheduleWidget* editor)
+            {
+                holidayRow = editor->GetRecordParameters().contains(s_nHolidayRow);
+                editor->SetRecordParameters(week);
+                editor->accept();
+            },
+            s_dialogLimit);
+        emit ui.m_pcomboBox_RecordSchedule->ShowDialog();
+        QVERIFY(answer.Answered());
+    }
+    QVERIFY(holidayRow);
+    ui.m_pbtnScheduleSave->click();
+
+    const std::vector<uint8_t> storedRecord = StateFile(device, DEZ_GET_RECORDCFG_V30);
+    const std::vector<uint8_t> storedHoliday = StateFile(device, DEZ_GET_HOLIDAY_RECORD);
+    QCOMPARE(storedRecord.size(), sizeof(DEZ_RECORD_V30));
+    QCOMPARE(storedHoliday.size(), sizeof(tagDEZ_HOLIDAY_RECORD));
+    DEZ_RECORD_V30 record;
+    std::memcpy(&record, storedRecord.data(), sizeof(record));
+    tagDEZ_HOLIDAY_RECORD holiday;
+    std::memcpy(&holiday, storedHoliday.data(), sizeof(holiday));
+    QCOMPARE(int(record.recordEnabled), 1);
+    QCOMPARE(int(record.segments[3][0].startHour), 8);
+    QCOMPARE(int(record.segments[3][0].stopHour), 18);
+    QCOMPARE(int(holiday.segments[0].startHour), 10);
+    QCOMPARE(int(holiday.segments[0].stopHour), 14);
+    QCOMPARE(m_logs, std::vector<int>{601});
+
+    // A new page's editor opens on the week the device keeps, holiday row included.
+    m_bHolidays = true;
+    page = MakePage(device);
+    m_bHolidays = false;
+    page->Form().btnShedule->click();
+    ScheduleWeek shown;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<ScheduleWidget>(
+            [&shown](ScheduleWidget* editor)
+            {
+                shown = editor->GetRecordParameters();
+                editor->reject();
+            },
+            s_dialogLimit);
+        emit page->Form().m_pcomboBox_RecordSchedule->ShowDialog();
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(WeekText(shown), WeekText(RecordToWeek(record, SpanReading::Standard, &holiday)));
+    QVERIFY(shown.contains(s_nHolidayRow));
+
+    // The holiday goes out of use again for the tests after this one.
+    holidays->holidayEntries[0].holidayEnabled = 0;
+    QVERIFY(DEZ_SetDVRConfig(user, DEZ_SET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays)));
 }

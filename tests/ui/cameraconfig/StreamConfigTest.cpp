@@ -10,10 +10,10 @@
 #include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
 #include "ui/cameraconfig/DetectionLogic.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
-#include "ui/devices/NVRManage.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/devices/NVRManage.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -640,7 +640,7 @@ void CStreamConfigTest::QualityShowsTheStreamsAndWritesOnlyChanges()
     QCOMPARE(ui.m_pcomboBox_Mainstream->currentData().toInt(), 3);
     QCOMPARE(ui.m_pcomboBox_Mainstream->currentText(), QStringLiteral("4CIF(704*576)"));
     QCOMPARE(ui.m_pcomboBox_Substream->currentData().toInt(), 1);
-    QCOMPARE(ui.m_pcomboBox_Eventstream->currentIndex(), 0);
+    QCOMPARE(ui.m_pcomboBox_Eventstream->currentIndex(), -1); // 99 is in no list
     QCOMPARE(ui.m_pRankBtnMain->GetRank(), 3u);
     QCOMPARE(ui.m_pRankBtnSub->GetRank(), 1u);
     QVERIFY(!ui.m_pRankBtnMain->isEnabled());
@@ -653,8 +653,7 @@ void CStreamConfigTest::QualityShowsTheStreamsAndWritesOnlyChanges()
     QVERIFY(ui.m_pcomboBox_AudioInputType->isHidden());
     QVERIFY(ui.m_pcomboBox_InterfaceType->isHidden());
 
-    // Shown untouched, the page is no change: the event resolution reads as the list's first and
-    // each quality as its level's value, in both copies.
+    // Shown untouched, the page is no change.
     ui.m_pbtnQalitySave->click();
     QVERIFY(f.fake.Writes().empty());
     QVERIFY(f.site.logs.empty());
@@ -668,16 +667,22 @@ void CStreamConfigTest::QualityShowsTheStreamsAndWritesOnlyChanges()
     QCOMPARE(writes[0].command, unsigned(DEZ_SET_COMPRESSCFG_V30));
     DEZ_COMPRESSIONCFG_V30 expected = Compression();
     expected.main.resolution = 4;
-    expected.main.picQuality = 1; // "High" as the page stores it
-    expected.sub.picQuality = 3;
-    expected.event.picQuality = 1; // "High" as the page stores it
-    // Type 194 records events always: its hidden check box leaves the event bit as read.
-    expected.event.resolution = 0;
+    expected.sub.picQuality = 3; // "Middle"; the untouched levels keep the device's values
+    // Type 194 records events always: its hidden check box leaves the event bit as read, and the
+    // event resolution no list item carries stays as read.
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(writes[0].bytes.data()), int(writes[0].bytes.size()))
                  .toHex(),
              QByteArray(reinterpret_cast<const char*>(&expected), int(sizeof(expected))).toHex());
     QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 600}}));
     QCOMPARE(f.site.notices.back(), std::make_pair(QStringLiteral("Save successful."), false));
+
+    // An event resolution the user picks replaces the stored one.
+    ui.m_pcomboBox_Eventstream->setCurrentIndex(1);
+    ui.m_pbtnQalitySave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(2));
+    DEZ_COMPRESSIONCFG_V30 picked;
+    std::memcpy(&picked, f.fake.Writes()[1].bytes.data(), sizeof(picked));
+    QCOMPARE(int(picked.event.resolution), ui.m_pcomboBox_Eventstream->itemData(1).toInt());
 
     // A change left behind asks; declining restores the page as written.
     ui.m_pRankBtnMain->SetRank(1);
@@ -687,7 +692,7 @@ void CStreamConfigTest::QualityShowsTheStreamsAndWritesOnlyChanges()
         QVERIFY(answer.Answered());
     }
     QCOMPARE(ui.m_pRankBtnMain->GetRank(), 3u);
-    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    QCOMPARE(f.fake.Writes().size(), size_t(2));
 }
 
 void CStreamConfigTest::QualityNeedsTheRightAtEverySave()
