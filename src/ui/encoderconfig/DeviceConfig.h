@@ -20,6 +20,7 @@
 #include "ui/encoderconfig/logic/NetworkServiceOpeners.h"
 #include "ui/encoderconfig/logic/SaveRecordTable.h"
 #include "ui/encoderconfig/search/RemoteSnapshotSearchThread.h"
+#include "ui/netdialogs/NetAdvanceInfo.h"
 #include "ui/nvrconfig/RemoteFileSearchThread.h"
 #include "ui/nvrconfig/RemoteLogSearchThread.h"
 #include "ui/widgets/controls/Progress.h"
@@ -215,6 +216,9 @@ public slots:
     void ZeroChannelSet();
 
     // The Network page's service buttons (DeviceConfigServices.cpp).
+    void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowAdvanceSettingsDlg();
     void ShowEmailSettingsDlg();
     void ShowPPPOESettingsDlg();
     void ShowWifiSettingsDlg();
@@ -636,6 +640,11 @@ private:
     bool m_bWpsConnectPending = false;
     bool m_bWpsRequestTaken = false;            // a Wi-Fi dialog handed back its request
     std::optional<DEZ_PPPOECFG> m_struPPPoECfg; // taken from the network record on first use
+    // DNS servers and alarm host as the advanced dialog last changed them; folded into the
+    // network records at every save from then on.
+    std::optional<tagNetAdvanceInfo> m_struNetAdvanceCfg;
+    // What the advanced dialog shows: the last change, else the record the save would write.
+    tagNetAdvanceInfo NetAdvanceShown() const;
     Dizid::NetworkSetting m_objNetworkSetting;
     bool m_bNetworkSettingRead = false;
 };

@@ -89,6 +89,8 @@ void CDeviceConfig::SetDeviceInfo_Network()
     if (m_BasicCapability.SoftwareCapability.RtspSupport && m_struRtspCfg.Copy().CanWrite())
         StoreNumber(m_struRtspCfg.Working().port, ui->m_plineEdit_RtspPort);
     StoreNumber(net.netMtu, ui->m_plineEdit_MTU);
+    if (m_struNetAdvanceCfg)
+        qDizid::FoldNetAdvance(*m_struNetAdvanceCfg, net);
 }
 
 void CDeviceConfig::SetDeviceInfo_NetworkX7MN()
@@ -162,6 +164,8 @@ void CDeviceConfig::SetSeparateCards()
     if (ui->m_plineEdit_Multicast->text().trimmed() !=
         MulticastShown(loadedMulticast.ipv4, loadedMulticast.ipv6))
         StoreMulticast(multi.multicast.ipv4, multi.multicast.ipv6, ui->m_plineEdit_Multicast->text());
+    if (m_struNetAdvanceCfg)
+        qDizid::FoldNetAdvance(*m_struNetAdvanceCfg, multi);
 }
 
 int CDeviceConfig::NetworkWorkMode() const

@@ -21,6 +21,9 @@
 #include "ui/encoderconfig/network/SocksCfg.h"
 #include "ui/encoderconfig/network/UpnpSettings.h"
 #include "ui/encoderconfig/network/WifiSettings.h"
+#include "ui/netdialogs/DDNSSettings.h"
+#include "ui/netdialogs/NTPSettings.h"
+#include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QCheckBox>
@@ -36,6 +39,7 @@ namespace
 constexpr int s_nServicesSnmpV3Width = 400;
 constexpr int s_nServicesSnmpV3Height = 660;
 constexpr size_t s_nServicesPppoeAt = offsetof(DEZ_NETCFG_V30, netPppoeEnable);
+constexpr int s_nServicesSeparateCards = 2; // the work mode "Multiple Settings"
 
 template <class Record>
 bool SameBytes(const Record& first, const Record& second)
@@ -58,6 +62,9 @@ tagNetworkServiceCalls tagNetworkServiceCalls::Device()
 void CDeviceConfig::ConnectNetworkServices()
 {
     const std::pair<QPushButton*, void (CDeviceConfig::*)()> buttons[] = {
+        {ui->pNTPBtn, &CDeviceConfig::ShowNTPSettingsDlg},
+        {ui->pDDNSBtn, &CDeviceConfig::ShowDDNSSettingsDlg},
+        {ui->pAdvanceBtn, &CDeviceConfig::ShowAdvanceSettingsDlg},
         {ui->pEmailBtn, &CDeviceConfig::ShowEmailSettingsDlg},
         {ui->pPPOEBtn, &CDeviceConfig::ShowPPPOESettingsDlg},
         {ui->m_pWifiBtn, &CDeviceConfig::ShowWifiSettingsDlg},
@@ -112,6 +119,58 @@ bool CDeviceConfig::ReadBeforeService(const std::vector<CRecordCopy*>& records,
         if (answered[at])
             records[at]->SetLoaded(answers[at].data(), answers[at].size());
     return finished;
+}
+
+void CDeviceConfig::ShowNTPSettingsDlg()
+{
+    if (RefuseService(ENetworkService::Ntp, m_struNTPCfg.Copy()))
+        return;
+    CNTPSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    dialog.m_ntpParam = m_struNTPCfg.Working();
+    dialog.ShowNTPInfo();
+    if (dialog.exec() == 1)
+        m_struNTPCfg.Working() = dialog.m_ntpParam;
+}
+
+void CDeviceConfig::ShowDDNSSettingsDlg()
+{
+    if (RefuseService(ENetworkService::Ddns, m_struDDNSCfg.Copy()))
+        return;
+    CDDNSSettings dialog(this);
+    dialog.SetTitle(tr("DDNS Settings"));
+    // The device's own list of host types, when it sent one; an empty list would offer none.
+    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
+    dialog.m_useTypeCaps =
+        m_BasicCapability.supported && software.supported && !software.DDNSHostType.empty();
+    if (dialog.m_useTypeCaps)
+        dialog.GetDDNSTypeCapInfo(software.DDNSHostType);
+    dialog.m_deviceType = static_cast<uint16_t>(DeviceType());
+    dialog.m_ddnsParam = m_struDDNSCfg.Working();
+    dialog.ShowDDNSInfo();
+    if (dialog.exec() == 1)
+        m_struDDNSCfg.Working() = dialog.m_ddnsParam;
+}
+
+tagNetAdvanceInfo CDeviceConfig::NetAdvanceShown() const
+{
+    if (m_struNetAdvanceCfg)
+        return *m_struNetAdvanceCfg;
+    if (NetworkWorkMode() == s_nServicesSeparateCards && m_struNetMulti.Copy().CanWrite())
+        return qDizid::NetAdvanceFrom(m_struNetMulti.Working());
+    return qDizid::NetAdvanceFrom(m_struNetCfg.Working());
+}
+
+void CDeviceConfig::ShowAdvanceSettingsDlg()
+{
+    CNetAdvanceSettings dialog(!IsIpv6Login(), this);
+    dialog.SetTitle(tr("Advanced Settings"));
+    const tagNetAdvanceInfo shown = NetAdvanceShown();
+    dialog.m_advanceInfo = shown;
+    dialog.ShowAdvanceInfo();
+    // Confirmed as shown, it changes nothing: the records keep what the device sent.
+    if (dialog.exec() == 1 && !SameBytes(shown, dialog.m_advanceInfo))
+        m_struNetAdvanceCfg = dialog.m_advanceInfo;
 }
 
 void CDeviceConfig::ShowEmailSettingsDlg()

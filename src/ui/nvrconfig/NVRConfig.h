@@ -10,7 +10,7 @@
 #include "module/Public/Handle.h"
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/configkit/RecordSet.h"
-#include "ui/nvrconfig/NetAdvanceInfo.h"
+#include "ui/netdialogs/NetAdvanceInfo.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
 #include "ui/nvrconfig/RemoteFileSearchThread.h"
 #include "ui/nvrconfig/RemoteLogSearchThread.h"

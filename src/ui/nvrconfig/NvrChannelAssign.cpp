@@ -1,6 +1,6 @@
 #include "ui/nvrconfig/NvrChannelAssign.h"
 
-#include "ui/nvrconfig/DeviceTexts.h"
+#include "ui/netdialogs/DeviceTexts.h"
 #include "ui/nvrconfig/NvrChannels.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 

@@ -1,8 +1,8 @@
 #include "ui/nvrconfig/RemoteUser.h"
 
 #include "module/Public/Singleton.h"
-#include "ui/nvrconfig/DeviceTexts.h"
-#include "ui/nvrconfig/FieldRefusal.h"
+#include "ui/netdialogs/DeviceTexts.h"
+#include "ui/netdialogs/FieldRefusal.h"
 #include "ui/nvrconfig/NvrPermissions.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
 #include "ui/nvrconfig/RemoteUserRules.h"

@@ -1,6 +1,6 @@
 #include "ui/nvrconfig/RemoteUserRules.h"
 
-#include "ui/nvrconfig/DeviceTexts.h"
+#include "ui/netdialogs/DeviceTexts.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
 #include <QCoreApplication>

@@ -152,4 +152,9 @@ TEST(NetworkSaveRules, ChangedWorkModeRestartsOnlyAMultiCardDevice)
     EXPECT_TRUE(NetworkChangeNeedsReboot(input));
     input.multiCard = false;
     EXPECT_FALSE(NetworkChangeNeedsReboot(input));
+    // A page that showed no mode box chose none: it restarts nothing, save after save.
+    input.multiCard = true;
+    input.mode = -1;
+    input.modeLoaded = 0;
+    EXPECT_FALSE(NetworkChangeNeedsReboot(input));
 }

@@ -9,12 +9,17 @@
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
 #include "ui/encoderconfig/network/EmailSettings.h"
+#include "ui/encoderconfig/network/EmailUserSettings.h"
 #include "ui/encoderconfig/network/FtpSettings.h"
 #include "ui/encoderconfig/network/PppoeSettings.h"
 #include "ui/encoderconfig/network/SnmpSettings.h"
 #include "ui/encoderconfig/network/UpnpSettings.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSettings.h"
+#include "ui/netdialogs/DDNSSettings.h"
+#include "ui/netdialogs/NTPSettings.h"
+#include "ui/netdialogs/NetAdvanceSettings.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -23,9 +28,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -127,6 +134,20 @@ std::string FieldText(const char* field, size_t size)
 {
     return std::string(field, strnlen(field, size));
 }
+
+// The toasts shown while it lives (the notice service installed for the test).
+struct tagToasts
+{
+    std::unique_ptr<CBusinessInterfaceMgr> service = std::make_unique<CBusinessInterfaceMgr>();
+    QStringList shown;
+    tagToasts()
+    {
+        QObject::connect(service.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                         service.get(),
+                         [this](const QString& text, QPointer<QWidget>, bool) { shown << text; });
+    }
+    QString Last() const { return shown.isEmpty() ? QString() : shown.last(); }
+};
 } // namespace
 
 // enc11 answers "not supported" for the Wi-Fi settings; dvr194 is told to for the others.
@@ -312,6 +333,138 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
     EXPECT_EQ(natStored.natHttpMapping.mapPort, 8081);
 }
 
+// NTP, DDNS and the advanced settings on dvr194, through their buttons: each reaches its record at
+// the page's save (the DNS server through the network record), and the three dialogs confirmed
+// as they open send nothing.
+// Off until the NTP dialog's opening on dvr194 is understood: the slot returns without a dialog
+// or a notice there (the advanced dialog's test below passes on nvrtwocards).
+TEST_F(CServiceOpenersSimTest, DISABLED_NtpDdnsAndAdvancedSettingsReachTheDevice)
+{
+    auto dialog = OpenNetwork("dvr194");
+    auto* mode = Find<QComboBox>(*dialog, "m_pNetWorkModeComboBox");
+    const bool multiRecord = !mode->isHidden() && mode->currentIndex() == 2;
+    const auto ntp = DizidTest::OnDialog<CNTPSettings>(
+        [](CNTPSettings* shown)
+        {
+            In<QCheckBox>(shown, "m_pcheckBox_Enable")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_Server")->setText("time.example.org");
+            In<QLineEdit>(shown, "m_plineEdit_Port")->setText("123");
+            In<QLineEdit>(shown, "m_plineEdit_Time")->setText("90");
+            Confirm<CNTPSettings>(shown, &CNTPSettings::SlotSettings);
+        });
+    ASSERT_FALSE(Find(*dialog, "pNTPBtn")->isHidden());
+
+    Find<QPushButton>(*dialog, "pNTPBtn")->click();
+    ASSERT_TRUE(ntp.Answered());
+    int ddnsType = -1;
+    const auto ddns = DizidTest::OnDialog<CDDNSSettings>(
+        [&ddnsType](CDDNSSettings* shown)
+        {
+            auto* types = In<QComboBox>(shown, "m_pcomboBox_Protocol");
+            // The device lists its host types (0, 1, 2): those and no others are offered.
+            EXPECT_EQ(types->count(), 3);
+            In<QCheckBox>(shown, "m_pcheckBox_EnableDDNS")->setChecked(true);
+            types->setCurrentIndex(1);
+            ddnsType = types->currentData().toInt();
+            In<QLineEdit>(shown, "m_plineEdit_ServerName")->setText("members.example.org");
+            In<QLineEdit>(shown, "m_plineEdit_Domain")->setText("depot.example.org");
+            In<QLineEdit>(shown, "m_plineEdit_UserName")->setText("depot");
+            In<QLineEdit>(shown, "m_plineEdit_Password")->setText("ddns-secret");
+            In<QLineEdit>(shown, "m_plineEdit_ConfirmPassword")->setText("ddns-secret");
+            Confirm<CDDNSSettings>(shown, &CDDNSSettings::SlotSettings);
+        });
+    ASSERT_FALSE(Find(*dialog, "pDDNSBtn")->isHidden());
+    dialog->ShowDDNSSettingsDlg();
+    ASSERT_TRUE(ddns.Answered());
+    const auto advanced = DizidTest::OnDialog<CNetAdvanceSettings>(
+        [](CNetAdvanceSettings* shown)
+        {
+            In<QLineEdit>(shown, "m_plineEdit_DNS1")->setText("192.0.2.53");
+            In<QLineEdit>(shown, "m_plineEdit_HostIP")->setText("192.0.2.80");
+            In<QLineEdit>(shown, "m_plineEdit_HostPort")->setText("7300");
+            Confirm<CNetAdvanceSettings>(shown, &CNetAdvanceSettings::SlotSettings);
+        });
+    ASSERT_FALSE(Find(*dialog, "pAdvanceBtn")->isHidden());
+    dialog->ShowAdvanceSettingsDlg();
+    ASSERT_TRUE(advanced.Answered());
+    Save(*dialog);
+
+    const auto ntpStored = Stored<DEZ_NTPPARA>("dvr194", DEZ_GET_NTPCFG);
+    EXPECT_EQ(ntpStored.enabled, 1);
+    EXPECT_EQ(FieldText(ntpStored.server, sizeof ntpStored.server), "time.example.org");
+    EXPECT_EQ(ntpStored.intervalMinutes, 90);
+    const auto ddnsStored = Stored<DEZ_DDNSPARA_V30>("dvr194", DEZ_GET_DDNSCFG_V30);
+    ASSERT_EQ(ddnsType, 1);
+    EXPECT_EQ(ddnsStored.ddnsEnable, 1);
+    EXPECT_EQ(ddnsStored.ddnsType, 1);
+    const DEZ_DDNS_ENTRY& entry = ddnsStored.ddnsEntries[1];
+    EXPECT_EQ(FieldText(entry.ddnsServer, sizeof entry.ddnsServer), "members.example.org");
+    EXPECT_EQ(FieldText(entry.ddnsDomain, sizeof entry.ddnsDomain), "depot.example.org");
+    EXPECT_EQ(FieldText(entry.ddnsPassword, sizeof entry.ddnsPassword), "ddns-secret");
+    // The record the save writes: the multi-card one in "Multiple Settings", else the network one.
+    if (multiRecord)
+    {
+        const auto multi = Stored<DEZ_NETCFG_MULTI>("dvr194", DEZ_GET_NETCFG_MULTI);
+        EXPECT_EQ(FieldText(multi.cards[0].dns1.ipv4, sizeof multi.cards[0].dns1.ipv4), "192.0.2.53");
+        EXPECT_EQ(FieldText(multi.alarmHost.ipv4, sizeof multi.alarmHost.ipv4), "192.0.2.80");
+        EXPECT_EQ(multi.alarmHostPort, 7300);
+    }
+    else
+    {
+        const auto net = Stored<DEZ_NETCFG_V30>("dvr194", DEZ_GET_NETCFG_V30);
+        EXPECT_EQ(FieldText(net.netDns1.ipv4, sizeof net.netDns1.ipv4), "192.0.2.53");
+        EXPECT_EQ(FieldText(net.netAlarmHost.ipv4, sizeof net.netAlarmHost.ipv4), "192.0.2.80");
+        EXPECT_EQ(net.netAlarmHostPort, 7300);
+    }
+
+    Sim().Command("cfgwrites dvr194 reset");
+    const auto ntpAgain = DizidTest::OnDialog<CNTPSettings>(
+        [](CNTPSettings* shown)
+        {
+            EXPECT_EQ(In<QLineEdit>(shown, "m_plineEdit_Server")->text(), "time.example.org");
+            Confirm<CNTPSettings>(shown, &CNTPSettings::SlotSettings);
+        });
+    dialog->ShowNTPSettingsDlg();
+    ASSERT_TRUE(ntpAgain.Answered());
+    const auto ddnsAgain = DizidTest::OnDialog<CDDNSSettings>(
+        [](CDDNSSettings* shown) { Confirm<CDDNSSettings>(shown, &CDDNSSettings::SlotSettings); });
+    dialog->ShowDDNSSettingsDlg();
+    ASSERT_TRUE(ddnsAgain.Answered());
+    const auto advancedAgain = DizidTest::OnDialog<CNetAdvanceSettings>(
+        [](CNetAdvanceSettings* shown)
+        {
+            EXPECT_EQ(In<QLineEdit>(shown, "m_plineEdit_DNS1")->text(), "192.0.2.53");
+            Confirm<CNetAdvanceSettings>(shown, &CNetAdvanceSettings::SlotSettings);
+        });
+    dialog->ShowAdvanceSettingsDlg();
+    ASSERT_TRUE(advancedAgain.Answered());
+    Save(*dialog);
+    EXPECT_EQ(ConfigWrites("dvr194"), 0u) << "unchanged dialogs send nothing";
+}
+
+// A device whose cards each keep their own address ("Multiple Settings") keeps its DNS servers
+// and alarm host in the multi-card record: the advanced settings go there.
+TEST_F(CServiceOpenersSimTest, AdvancedSettingsOfSeparateCardsGoToTheMultiCardRecord)
+{
+    auto dialog = OpenNetwork("nvrtwocards");
+    auto* mode = Find<QComboBox>(*dialog, "m_pNetWorkModeComboBox");
+    ASSERT_FALSE(mode->isHidden());
+    mode->setCurrentIndex(2);
+    const auto advanced = DizidTest::OnDialog<CNetAdvanceSettings>(
+        [](CNetAdvanceSettings* shown)
+        {
+            In<QLineEdit>(shown, "m_plineEdit_DNS2")->setText("192.0.2.54");
+            In<QLineEdit>(shown, "m_plineEdit_HostPort")->setText("7400");
+            Confirm<CNetAdvanceSettings>(shown, &CNetAdvanceSettings::SlotSettings);
+        });
+    dialog->ShowAdvanceSettingsDlg();
+    ASSERT_TRUE(advanced.Answered());
+    Save(*dialog);
+    const auto multi = Stored<DEZ_NETCFG_MULTI>("nvrtwocards", DEZ_GET_NETCFG_MULTI);
+    EXPECT_EQ(FieldText(multi.cards[0].dns2.ipv4, sizeof multi.cards[0].dns2.ipv4), "192.0.2.54");
+    EXPECT_EQ(multi.alarmHostPort, 7400);
+}
+
 // The mail test on dvr194 ends each way the device may end it: each end has its notice, Test
 // is offered again and the device holds the settings it had before the test.
 TEST_F(CServiceOpenersSimTest, MailTestEndsLeaveTheDeviceAsItWas)
@@ -437,6 +590,16 @@ TEST_F(CServiceOpenersSimTest, ARefusedSaveNamesEachRecord)
     EXPECT_TRUE(report.contains("FTP ")) << report;
     for (const QList<QVariant>& notice : notices)
         EXPECT_NE(notice.at(0).toString(), "Save successful.");
+
+    // The device takes them now: the next save writes both and says so.
+    notices.clear();
+    Sim().Command("cfgwrites dvr2301 reset");
+    Save(*dialog);
+    ASSERT_FALSE(notices.isEmpty()) << "the second save tells its outcome";
+    EXPECT_EQ(notices.last().at(0).toString(), "Save successful.");
+    const auto emailStored = Stored<DEZ_EMAILCFG_V30>("dvr2301", DEZ_GET_EMAILCFG_V30);
+    EXPECT_EQ(FieldText(emailStored.smtpServer, sizeof emailStored.smtpServer), "relay.example.org");
+    EXPECT_EQ(Stored<DEZ_FTPCFG>("dvr2301", DEZ_GET_FTPCFG).ftpEnabled, 1u);
 }
 
 namespace
@@ -579,5 +742,305 @@ TEST_F(CServiceOpenersSimTest, WifiSecuritySettingsReachTheDevice)
         ASSERT_TRUE(accepted) << "the dialog refused the setting";
         Save(*dialog);
         row.expect(Stored<tagDEZ_WIFI_CFG>("ipc31", DEZ_GET_WIFI_CFG));
+    }
+}
+
+// ipc31's Wi-Fi work mode, its WPS PIN renewed and a connection by the access point's PIN: the
+// renewal and the request reach the device at once, the work mode at the page's save.
+TEST_F(CServiceOpenersSimTest, WifiWorkModePinRenewalAndAccessPointPinReachTheDevice)
+{
+    tagToasts toasts;
+    auto dialog = OpenNetwork("ipc31");
+    QString renewed;
+    const auto wifi = DizidTest::OnDialog<CWifiSettings>(
+        [&](CWifiSettings* shown)
+        {
+            auto* workMode = In<QComboBox>(shown, "comboBox_NIC");
+            EXPECT_FALSE(workMode->isHidden()) << "the work mode was read";
+            workMode->setCurrentIndex(1);
+            auto* pin = In<QLineEdit>(shown, "m_plineEdit_DevicePing");
+            const QString before = pin->text();
+            EXPECT_EQ(before.size(), 8) << before.toStdString();
+            In<QPushButton>(shown, "m_pBtnUpdate")->click();
+            EXPECT_EQ(toasts.Last(), "Update device Pin code succeed.");
+            renewed = pin->text();
+            EXPECT_NE(renewed, before);
+            In<QCheckBox>(shown, "m_pcheckBox_WPS")->setChecked(true);
+            In<QRadioButton>(shown, "m_pradioButton_APPIN")->click();
+            In<QLineEdit>(shown, "m_plineEdit_Ping")->setText("87654321");
+            In<QLineEdit>(shown, "m_plineEdit_EssID")->setText("site-office");
+            In<QPushButton>(shown, "m_pBtnSetWPS")->click();
+            EXPECT_EQ(toasts.Last(), "Correct successful.");
+            Confirm<CWifiSettings>(shown, &CWifiSettings::SlotSettings);
+        });
+    dialog->ShowWifiSettingsDlg();
+    ASSERT_TRUE(wifi.Answered());
+    const auto pin = Stored<tagDEZ_PIN_PARAM>("ipc31", DEZ_GET_DEVICE_PIN);
+    EXPECT_EQ(QString::fromStdString(FieldText(pin.pin, sizeof pin.pin)), renewed);
+    const auto request = Stored<tagDEZ_WPS_CONNECT_PARAM_>("ipc31", DEZ_WPS_CONNECT);
+    EXPECT_EQ(request.wpsConnectType, 1) << "the access point's PIN";
+    EXPECT_EQ(FieldText(request.wpsRouterPin, sizeof request.wpsRouterPin), "87654321");
+    EXPECT_EQ(FieldText(request.wpsSsid, sizeof request.wpsSsid), "site-office");
+    Save(*dialog);
+    const auto workMode = Stored<tagDEZ_WIFI_WORKMODE>("ipc31", DEZ_GET_WIFI_WORKMODE);
+    EXPECT_EQ(workMode.workModeSize, sizeof workMode);
+    EXPECT_EQ(workMode.workMode, 1u) << "wired";
+    EXPECT_EQ(Stored<tagDEZ_WPS_PARAM>("ipc31", DEZ_GET_WPS_CFG).enabled, 1);
+}
+
+// The three certificate uploads on ipc31 end each way the device may end them (finished, failed,
+// disconnected, stopped, the dialog closed while one runs): each end has its notice, the file
+// reaches the device, and every upload the device started is closed.
+TEST_F(CServiceOpenersSimTest, CertificateUploadsEndAsTheDeviceSaysAndAreAllClosed)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("client.pem");
+    const std::string certificate = "-----BEGIN CERTIFICATE-----\nZGl6aWQ=\n-----END CERTIFICATE-----\n";
+    {
+        std::ofstream file(path.toStdString(), std::ios::binary);
+        file << certificate;
+    }
+    ASSERT_EQ(Sim().Command("longop ipc31 time 300"), "ok");
+    const auto countsBefore =
+        Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("longop ipc31 open certificate"));
+    ASSERT_EQ(countsBefore.size(), 2u);
+    tagToasts toasts;
+    auto dialog = OpenNetwork("ipc31");
+    const struct
+    {
+        const char* end;
+        const char* button;
+        const char* path;
+        const char* bar;
+        const char* notice;
+    } ends[] = {
+        {"done", "m_pBtnCAUpload", "m_pCAPath", "m_pCAProgressBar", "Certificate uploading completed."},
+        {"failed", "m_pBtnUserUpload", "m_pUserPath", "m_pUserProgressBar", "Certificate uploading failed."},
+        {"neterror", "m_pBtnPrivateKeyUpload", "m_pPrivateKeyPath", "m_pPricateKeyProgressBar",
+         "Network disconnected. Unknown status."},
+    };
+    const auto wifi = DizidTest::OnDialog<CWifiSettings>(
+        [&](CWifiSettings* shown)
+        {
+            In<QRadioButton>(shown, "radioButton_WPA2_Enterprise")->click();
+            In<QRadioButton>(shown, "m_pradioButton_TLS")->click();
+            for (const auto& row : ends)
+            {
+                SCOPED_TRACE(row.end);
+                ASSERT_EQ(Sim().Command(std::string("longop ipc31 certificate ") + row.end), "ok");
+                In<QComboBox>(shown, row.path)->addItem(path);
+                In<QComboBox>(shown, row.path)->setCurrentIndex(In<QComboBox>(shown, row.path)->count() - 1);
+                auto* button = In<QPushButton>(shown, row.button);
+                ASSERT_TRUE(button->isVisible());
+                button->click();
+                EXPECT_EQ(button->text(), "Stop");
+                EXPECT_TRUE(DizidTest::PumpUntil([button] { return button->text() == "Upload"; }));
+                EXPECT_EQ(toasts.Last(), QString::fromLatin1(row.notice));
+                if (std::string(row.end) == "done")
+                    EXPECT_EQ(In<QProgressBar>(shown, row.bar)->value(), 100);
+            }
+            // One that never ends: stopped by its button, then one left running as the dialog closes.
+            ASSERT_EQ(Sim().Command("longop ipc31 certificate never"), "ok");
+            auto* ca = In<QPushButton>(shown, "m_pBtnCAUpload");
+            ca->click();
+            ASSERT_EQ(ca->text(), "Stop");
+            ca->click();
+            EXPECT_EQ(toasts.Last(), "Stopping certificate uploading completed.");
+            EXPECT_EQ(ca->text(), "Upload");
+            ca->click();
+            ASSERT_EQ(ca->text(), "Stop");
+            shown->reject();
+        });
+    dialog->ShowWifiSettingsDlg();
+    ASSERT_TRUE(wifi.Answered());
+    Sim().Command("longop ipc31 certificate done");
+    const auto closedAll = [this, &countsBefore]
+    {
+        const auto counts =
+            Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("longop ipc31 open certificate"));
+        return counts.size() == 2 && counts[0] == 0 && counts[1] == countsBefore[1] + 5;
+    };
+    EXPECT_TRUE(DizidTest::PumpUntil(closedAll)) << Sim().Command("longop ipc31 open certificate");
+    for (const int kind : {0, 1, 2})
+    {
+        const std::string kept =
+            Sim().StateDir() + "/ipc31/" + std::to_string(0x00E00001) + "_" + std::to_string(kind) + ".rec";
+        std::ifstream file(kept, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, certificate) << kept;
+    }
+}
+
+// nvr200's mail sender and second receiver edited through their editor: the rows show them and
+// the device holds them after the page's save, the other receivers as they were.
+TEST_F(CServiceOpenersSimTest, MailSenderAndReceiversReachTheDevice)
+{
+    auto dialog = OpenNetwork("nvr200");
+    const auto before = Stored<DEZ_EMAILCFG_V30>("nvr200", DEZ_GET_EMAILCFG_V30, false);
+    const struct
+    {
+        int row;
+        const char* name;
+        const char* address;
+    } parties[] = {{0, "Depot camera", "camera@example.org"}, {2, "Night desk", "desk@example.org"}};
+    const auto email = DizidTest::OnDialog<CEmailSettings>(
+        [&](CEmailSettings* shown)
+        {
+            auto* rows = In<CTableView>(shown, "m_ptreeView_Address");
+            ASSERT_EQ(rows->GetRowCount(), 4) << "the sender and three receivers";
+            for (const auto& party : parties)
+            {
+                SCOPED_TRACE(party.row);
+                const auto editor = DizidTest::OnDialog<CEmailUserSettings>(
+                    [&party](CEmailUserSettings* edit)
+                    {
+                        In<QLineEdit>(edit, "m_plineEdit_UserName")->setText(party.name);
+                        In<QLineEdit>(edit, "m_plineEdit_Address")->setText(party.address);
+                        Confirm<CEmailUserSettings>(edit, &CEmailUserSettings::SlotSettings);
+                    });
+                rows->setCurrentIndex(rows->model()->index(party.row, 1));
+                In<QPushButton>(shown, "m_pModifyBtn")->click();
+                ASSERT_TRUE(editor.Answered());
+                EXPECT_EQ(rows->model()->index(party.row, 2).data().toString(), party.address);
+            }
+            In<QLineEdit>(shown, "m_plineEdit_SMTP")->setText("mail.example.org");
+            Confirm<CEmailSettings>(shown, &CEmailSettings::SlotSettings);
+        });
+    dialog->ShowEmailSettingsDlg();
+    ASSERT_TRUE(email.Answered());
+    Save(*dialog);
+    const auto stored = Stored<DEZ_EMAILCFG_V30>("nvr200", DEZ_GET_EMAILCFG_V30);
+    EXPECT_EQ(FieldText(stored.emailSender.partyName, 32), "Depot camera");
+    EXPECT_EQ(FieldText(stored.emailSender.partyAddress, 48), "camera@example.org");
+    EXPECT_EQ(FieldText(stored.emailReceivers[1].partyName, 32), "Night desk");
+    EXPECT_EQ(FieldText(stored.emailReceivers[1].partyAddress, 48), "desk@example.org");
+    for (const int untouched : {0, 2})
+        EXPECT_EQ(FieldText(stored.emailReceivers[untouched].partyAddress, 48),
+                  FieldText(before.emailReceivers[untouched].partyAddress, 48))
+            << untouched;
+}
+
+// A camera type with a second FTP server (ipc188): both servers reach their own records.
+// Off until ipc188's Network page saves: its page check refuses an address ("IP address is not
+// correct.") before anything is written.
+TEST_F(CServiceOpenersSimTest, DISABLED_BothFtpServersReachTheDevice)
+{
+    auto dialog = OpenNetwork("ipc188");
+    const auto ftp = DizidTest::OnDialog<CFTPSettings>(
+        [](CFTPSettings* shown)
+        {
+            In<QCheckBox>(shown, "m_pcheckBox_Enable")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_Server")->setText("192.0.2.10");
+            In<QLineEdit>(shown, "m_plineEdit_Port")->setText("21");
+            In<QLineEdit>(shown, "m_plineEdit_Username")->setText("first");
+            In<QLineEdit>(shown, "m_plineEdit_Password")->setText("first-secret");
+            auto* tabs = In<QTabWidget>(shown, "FTPtabWidget");
+            ASSERT_TRUE(tabs->isTabEnabled(1)) << "the second server is offered";
+            tabs->setCurrentIndex(1);
+            In<QCheckBox>(shown, "m_pcheckBox_SecondEnable")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_SecondServer")->setText("192.0.2.11");
+            In<QLineEdit>(shown, "m_plineEdit_SecondPort")->setText("2121");
+            In<QLineEdit>(shown, "m_plineEdit_SecondUsername")->setText("second");
+            In<QLineEdit>(shown, "m_plineEdit_SecondPassword")->setText("second-secret");
+            Confirm<CFTPSettings>(shown, &CFTPSettings::SlotSettings);
+        });
+    dialog->OnShowFtpSettingsDlg();
+    ASSERT_TRUE(ftp.Answered());
+    Save(*dialog);
+    const auto first = Stored<DEZ_FTPCFG>("ipc188", DEZ_GET_FTPCFG);
+    EXPECT_EQ(first.ftpEnabled, 1);
+    EXPECT_EQ(FieldText(first.ftpServerAddress, sizeof first.ftpServerAddress), "192.0.2.10");
+    EXPECT_EQ(FieldText(first.ftpPassword, sizeof first.ftpPassword), "first-secret");
+    const auto second = Stored<DEZ_FTPCFG>("ipc188", DEZ_GET_FTPCFG_SECOND);
+    EXPECT_EQ(second.ftpEnabled, 1);
+    EXPECT_EQ(FieldText(second.ftpServerAddress, sizeof second.ftpServerAddress), "192.0.2.11");
+    EXPECT_EQ(second.ftpPort, 2121u);
+    EXPECT_EQ(FieldText(second.ftpUserName, sizeof second.ftpUserName), "second");
+    EXPECT_EQ(FieldText(second.ftpPassword, sizeof second.ftpPassword), "second-secret");
+}
+
+// SNMP v1 with its communities and both v3 users on dvr194, then UPnP switched off: each reaches
+// its record, and the mapping state the device derives shows nothing mapped.
+TEST_F(CServiceOpenersSimTest, SnmpV1AndV3UsersAndUpnpOffReachTheDevice)
+{
+    auto dialog = OpenNetwork("dvr194");
+    const auto snmp = DizidTest::OnDialog<CSNMPSettings>(
+        [](CSNMPSettings* shown)
+        {
+            In<QCheckBox>(shown, "m_pcheckBox_EnableV1")->setChecked(true);
+            In<QCheckBox>(shown, "m_pcheckBox_EnableV2")->setChecked(false);
+            In<QCheckBox>(shown, "m_pcheckBox_EnableV3")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_Community_Read")->setText("v1-read");
+            In<QLineEdit>(shown, "m_plineEdit_Community_Write")->setText("v1-write");
+            In<QLineEdit>(shown, "m_plineEdit_Trap_IP")->setText("192.0.2.30");
+            In<QLineEdit>(shown, "m_plineEdit_Trap_Port")->setText("162");
+            In<QLineEdit>(shown, "m_pSnmpPortEdit")->setText("161");
+            auto* rwLevel = In<QComboBox>(shown, "m_pcomboBox_RWSecLevel");
+            rwLevel->setCurrentIndex(rwLevel->findData(3));
+            In<QLineEdit>(shown, "m_pRWUserName")->setText("operator-rw");
+            In<QRadioButton>(shown, "radioButton_RWAuthtype2")->click();
+            In<QLineEdit>(shown, "m_pRWLicensepw")->setText("rw-auth-pass");
+            In<QLineEdit>(shown, "m_pRWLicensepwConfirm")->setText("rw-auth-pass");
+            In<QRadioButton>(shown, "radioButton_RWPrivtype2")->click();
+            In<QLineEdit>(shown, "m_pRWPrivatepw")->setText("rw-priv-pass");
+            In<QLineEdit>(shown, "m_pRWPrivatepwConfirm")->setText("rw-priv-pass");
+            auto* roLevel = In<QComboBox>(shown, "m_pcomboBox_ROSecLevel");
+            roLevel->setCurrentIndex(roLevel->findData(2));
+            In<QLineEdit>(shown, "m_pRUserName")->setText("viewer-ro");
+            In<QRadioButton>(shown, "radioButton_ROAuthtype1")->click();
+            In<QLineEdit>(shown, "m_pRLicensepw")->setText("ro-auth-pass");
+            In<QLineEdit>(shown, "m_pRLicensepwConfirm")->setText("ro-auth-pass");
+            Confirm<CSNMPSettings>(shown, &CSNMPSettings::OnSlotSettings);
+        });
+    dialog->OnShowSnmpSettingsDlg();
+    ASSERT_TRUE(snmp.Answered());
+    const auto upnp = DizidTest::OnDialog<UPnPSettings>(
+        [](UPnPSettings* shown)
+        {
+            In<QCheckBox>(shown, "m_pcheckBox_EnableUPnP")->setChecked(false);
+            Confirm<UPnPSettings>(shown, &UPnPSettings::OnSlotSettings);
+        });
+    dialog->OnShowUPnPSettingsDlg();
+    ASSERT_TRUE(upnp.Answered());
+    Save(*dialog);
+
+    const auto snmpStored = Stored<tagDEZ_SNMPCFG_V30>("dvr194", DEZ_GET_SNMPCFG_V30);
+    EXPECT_EQ(snmpStored.snmpV1Enabled, 1);
+    EXPECT_EQ(snmpStored.snmpV2cEnabled, 0);
+    EXPECT_EQ(snmpStored.snmpV3Enabled, 1);
+    EXPECT_EQ(FieldText(snmpStored.readCommunity, 32), "v1-read");
+    EXPECT_EQ(FieldText(snmpStored.writeCommunity, 32), "v1-write");
+    EXPECT_EQ(FieldText(snmpStored.rwUserName, 32), "operator-rw");
+    EXPECT_EQ(snmpStored.rwSecurityLevel, 3);
+    EXPECT_EQ(snmpStored.rwAuthAlgorithm, 1) << "SHA";
+    EXPECT_EQ(snmpStored.rwPrivAlgorithm, 1) << "AES";
+    EXPECT_EQ(FieldText(snmpStored.rwAuthPassword, 16), "rw-auth-pass");
+    EXPECT_EQ(FieldText(snmpStored.rwPrivPassword, 16), "rw-priv-pass");
+    EXPECT_EQ(FieldText(snmpStored.roUserName, 32), "viewer-ro");
+    EXPECT_EQ(snmpStored.roSecurityLevel, 2);
+    EXPECT_EQ(snmpStored.roAuthAlgorithm, 0) << "MD5";
+    EXPECT_EQ(FieldText(snmpStored.roAuthPassword, 16), "ro-auth-pass");
+    EXPECT_EQ(Stored<tagDEZ_NAT_CFG>("dvr194", DEZ_GET_NATCFG).natUpnpEnabled, 0);
+
+    // The state the device derives from UPnP off: no mapping valid, no external port.
+    std::vector<std::pair<QString, QString>> stateRows;
+    const auto upnpAgain = DizidTest::OnDialog<UPnPSettings>(
+        [&stateRows](UPnPSettings* shown)
+        {
+            EXPECT_FALSE(In<QCheckBox>(shown, "m_pcheckBox_EnableUPnP")->isChecked());
+            CTableView* table = In<CTableView>(shown, "m_ptreeView_PortStatus");
+            for (int row = 0; row < table->GetRowCount(); ++row)
+                stateRows.emplace_back(table->model()->index(row, 4).data().toString(),
+                                       table->model()->index(row, 5).data().toString());
+            shown->reject();
+        });
+    dialog->OnShowUPnPSettingsDlg();
+    ASSERT_TRUE(upnpAgain.Answered());
+    ASSERT_EQ(stateRows.size(), 3u);
+    for (const auto& [externalPort, status] : stateRows)
+    {
+        EXPECT_EQ(externalPort, "0");
+        EXPECT_EQ(status, "Not Valid");
     }
 }

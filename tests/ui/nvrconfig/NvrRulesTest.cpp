@@ -4,9 +4,9 @@
 
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
-#include "ui/nvrconfig/DDNSSettings.h"
-#include "ui/nvrconfig/NTPSettings.h"
-#include "ui/nvrconfig/NetAdvanceSettings.h"
+#include "ui/netdialogs/DDNSSettings.h"
+#include "ui/netdialogs/NTPSettings.h"
+#include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NvrChannels.h"
 #include "ui/nvrconfig/NvrConfigChecks.h"
 #include "ui/nvrconfig/NvrRecordRules.h"

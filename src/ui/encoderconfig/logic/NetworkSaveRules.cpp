@@ -118,7 +118,8 @@ bool NetworkChangeNeedsReboot(const tagNetworkRebootInput& in)
         reboot = std::memcmp(in.netWorking, in.netLoaded, sizeof(DEZ_NETCFG_V30)) != 0;
     else
         reboot = (!in.rv7700 && InterfaceDiffers(*in.netWorking, *in.netLoaded)) || PortOrPppoeDiffers(in);
-    reboot = reboot || (in.multiCard && in.mode != in.modeLoaded);
+    // A page that did not offer the mode (-1) changes none: only a mode chosen counts.
+    reboot = reboot || (in.multiCard && in.mode >= 0 && in.mode != in.modeLoaded);
     return reboot || (in.multicastChangeNeedsReboot && MulticastDiffers(in));
 }
 

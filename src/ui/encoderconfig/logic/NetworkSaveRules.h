@@ -25,7 +25,7 @@ struct tagNetworkRebootInput
     int deviceType = 0;
     bool rv7700 = false;
     bool multiCard = false;
-    int mode = 0;       // the work mode to be written
+    int mode = 0;       // the work mode to be written; -1 when the page offered none
     int modeLoaded = 0; // the work mode last loaded or written
     bool multicastChangeNeedsReboot = false;
     const DEZ_NETCFG_V30* netWorking = nullptr;

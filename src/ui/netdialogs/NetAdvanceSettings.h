@@ -3,7 +3,7 @@
 // runs the dialog and takes the copy back only when exec() returns 1.  UI thread.
 #pragma once
 
-#include "ui/nvrconfig/NetAdvanceInfo.h"
+#include "ui/netdialogs/NetAdvanceInfo.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <QString>

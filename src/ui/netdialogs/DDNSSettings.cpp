@@ -1,7 +1,7 @@
-#include "ui/nvrconfig/DDNSSettings.h"
+#include "ui/netdialogs/DDNSSettings.h"
 
-#include "ui/nvrconfig/DeviceTexts.h"
-#include "ui/nvrconfig/FieldRefusal.h"
+#include "ui/netdialogs/DeviceTexts.h"
+#include "ui/netdialogs/FieldRefusal.h"
 #include "ui/widgets/base/Helper.h"
 
 #include "ui_DlgDDNSSettings.h"
@@ -22,7 +22,7 @@ const int s_nPeanutHull = 2;
 const int s_nVtddns = 4;
 const int s_nMaxDomain = 64;
 
-QString Tr(const char* text)
+QString DdnsTr(const char* text)
 {
     return QCoreApplication::translate("CDDNSSettings", text);
 }
@@ -31,9 +31,9 @@ QString Tr(const char* text)
 tagDdnsRefusal CheckText(const QString& text, const char* field, const char* empty, const char* apostrophe)
 {
     if (text.isEmpty())
-        return {QString::fromLatin1(field), Tr(empty)};
+        return {QString::fromLatin1(field), DdnsTr(empty)};
     if (text.contains(QLatin1Char('\'')))
-        return {QString::fromLatin1(field), Tr(apostrophe)};
+        return {QString::fromLatin1(field), DdnsTr(apostrophe)};
     return {};
 }
 
@@ -52,7 +52,8 @@ tagDdnsRefusal CheckAccount(const tagDdnsTexts& texts)
     if (refusal.Passed())
         refusal = CheckText(texts.confirm, "m_plineEdit_ConfirmPassword", empty, apostrophe);
     if (refusal.Passed() && texts.password != texts.confirm)
-        refusal = {QStringLiteral("m_plineEdit_ConfirmPassword"), Tr("The password you typed do not match.")};
+        refusal = {QStringLiteral("m_plineEdit_ConfirmPassword"),
+                   DdnsTr("The password you typed do not match.")};
     return refusal;
 }
 } // namespace
@@ -80,13 +81,14 @@ tagDdnsRefusal CheckDdnsTexts(const tagDdnsTexts& texts)
     if (texts.type == s_nVtddns)
     {
         if (texts.domain.size() > s_nMaxDomain)
-            return {QStringLiteral("m_plineEdit_Domain"), Tr("The maximum length for this field is 64."),
+            return {QStringLiteral("m_plineEdit_Domain"), DdnsTr("The maximum length for this field is 64."),
                     false};
         if (!IsVtddnsDomain(texts.domain))
             return {
                 QStringLiteral("m_plineEdit_Domain"),
-                Tr("Only the numeric,lowercase letter and hyphen are valid, the string must be started with "
-                   "lowercase letter and can't be end with hyphen."),
+                DdnsTr(
+                    "Only the numeric,lowercase letter and hyphen are valid, the string must be started with "
+                    "lowercase letter and can't be end with hyphen."),
                 false};
         return {};
     }

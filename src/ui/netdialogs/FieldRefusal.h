@@ -1,4 +1,4 @@
-// What the NVR dialog and its sub-dialogs share about their fields: the keys that confirm, and
+// What the configuration dialogs and their sub-dialogs share about their fields: the keys that confirm, and
 // how a refused field is shown (a tool tip at the field, the focus when asked).  UI thread.
 #pragma once
 

@@ -1,5 +1,5 @@
-#include "ui/nvrconfig/NetAdvanceSettings.h"
-#include "ui/nvrconfig/FieldRefusal.h"
+#include "ui/netdialogs/NetAdvanceSettings.h"
+#include "ui/netdialogs/FieldRefusal.h"
 
 #include "ui/widgets/views/input/AddressCheck.h"
 

@@ -1,6 +1,6 @@
-#include "ui/nvrconfig/NTPSettings.h"
-#include "ui/nvrconfig/DeviceTexts.h"
-#include "ui/nvrconfig/FieldRefusal.h"
+#include "ui/netdialogs/NTPSettings.h"
+#include "ui/netdialogs/DeviceTexts.h"
+#include "ui/netdialogs/FieldRefusal.h"
 
 #include "ui/widgets/base/Helper.h"
 
@@ -30,7 +30,7 @@ struct tagMinuteZone
 const tagMinuteZone s_minuteZones[] = {{2001, -4, 30}, {2002, -3, 30}, {2003, 3, 30}, {2004, 4, 30},
                                        {2005, 5, 30},  {2006, 5, 45},  {2007, 6, 30}, {2008, 9, 30}};
 
-QString Tr(const char* text)
+QString NtpTr(const char* text)
 {
     return QCoreApplication::translate("CNTPSettings", text);
 }
@@ -106,19 +106,20 @@ int TimeZoneCode(int hours, int minutes)
 tagNtpRefusal CheckNtpFields(const QString& server, const QString& port, const QString& interval)
 {
     if (server.isEmpty())
-        return {QStringLiteral("m_plineEdit_Server"), Tr("Server name cannot be empty.")};
+        return {QStringLiteral("m_plineEdit_Server"), NtpTr("Server name cannot be empty.")};
     if (server.contains(QLatin1Char('\'')))
         return {QStringLiteral("m_plineEdit_Server"),
-                Tr("Server name cannot contain the following symbol (').")};
+                NtpTr("Server name cannot contain the following symbol (').")};
     if (port.isEmpty())
-        return {QStringLiteral("m_plineEdit_Port"), Tr("Port cannot be empty.")};
+        return {QStringLiteral("m_plineEdit_Port"), NtpTr("Port cannot be empty.")};
     if (port.toUShort() == 0)
-        return {QStringLiteral("m_plineEdit_Port"), Tr("Port range is 1 to 65535.")};
+        return {QStringLiteral("m_plineEdit_Port"), NtpTr("Port range is 1 to 65535.")};
     if (interval.isEmpty())
-        return {QStringLiteral("m_plineEdit_Time"), Tr("Interval cannot be empty.")};
+        return {QStringLiteral("m_plineEdit_Time"), NtpTr("Interval cannot be empty.")};
     const unsigned int minutes = interval.toUShort();
     if (minutes == 0 || minutes > s_nMaxInterval)
-        return {QStringLiteral("m_plineEdit_Time"), Tr("Synchronization interval ranges from 1 to 10080.")};
+        return {QStringLiteral("m_plineEdit_Time"),
+                NtpTr("Synchronization interval ranges from 1 to 10080.")};
     return {};
 }
 

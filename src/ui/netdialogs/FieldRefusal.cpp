@@ -1,4 +1,4 @@
-#include "ui/nvrconfig/FieldRefusal.h"
+#include "ui/netdialogs/FieldRefusal.h"
 
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
