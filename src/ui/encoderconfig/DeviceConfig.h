@@ -242,6 +242,7 @@ protected:
 private:
     struct tagFirstLoad;
 
+    void PaintPageBackground();
     void InitialControls();
     void InitialMembers();
     void DisableActions();
