@@ -5,6 +5,7 @@
 #include "module/Audio/VoiceIntercom.h"
 
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
+#include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
 #include "module/InfoMgr/DataProcess/PasswordStorageMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/EmapMgr/Emap/EmapMgr.h"
@@ -27,6 +28,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -178,6 +180,18 @@ void SetConnectTimeout()
     }
 }
 
+// Remote setting opens the device dialogs through the panel: without a start every opening
+// fails with "not started".
+void StartRemoteConfig(int language)
+{
+    tagSystemParamData settings;
+    std::string folder;
+    if (Manager<CSystemCfgMgr>().GetSystemParam(settings))
+        folder.assign(settings.DeviceConfigFile,
+                      strnlen(settings.DeviceConfigFile, sizeof settings.DeviceConfigFile));
+    CSingleton<CRemoteConfigMgr>::Instance()->InitRemoteConfig(language, folder);
+}
+
 } // namespace
 
 void SetCoreStepSink(CoreStepSink sink)
@@ -185,7 +199,7 @@ void SetCoreStepSink(CoreStepSink sink)
     s_stepSink = sink;
 }
 
-void InitModule(int sdkLogLevel)
+void InitModule(int sdkLogLevel, int language)
 {
     if (s_coreState != CoreState::NotInitialised)
         return;
@@ -204,9 +218,7 @@ void InitModule(int sdkLogLevel)
         step.start();
     }
     SetConnectTimeout();
-    // Place of the remote-configuration panel: CRemoteConfigMgr::InitRemoteConfig(language,
-    // DeviceConfigFile of the settings), the language number given by the program; its issue adds
-    // it here (and UninitRemoteConfig first of all at shut-down).
+    StartRemoteConfig(language);
     s_coreState = CoreState::Initialised;
 }
 
@@ -215,6 +227,7 @@ void UninitModule()
     if (s_coreState != CoreState::Initialised)
         return;
     s_coreState = CoreState::ShutDown;
+    CSingleton<CRemoteConfigMgr>::Instance()->UninitRemoteConfig();
     for (auto step = std::rbegin(kSteps); step != std::rend(kSteps); ++step)
     {
         TellStep(step->name, false);

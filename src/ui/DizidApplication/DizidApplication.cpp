@@ -262,6 +262,11 @@ bool CDizidApplication::LoadDataBase()
         CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(ClientConfigMgr::LogLevel);
     const int logLevel = CDBStartup::ParseLogLevel(level != nullptr ? level->m_strValue : QString());
     CDBStartup startup;
+    const ClientLanguageProperty* language =
+        CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
+    const int languageNumber = language != nullptr && language->m_nKey >= 0 ? language->m_nKey : 0;
+    startup.SetCoreInit([languageNumber](int sdkLogLevel)
+                        { Dizid::InitModule(sdkLogLevel, languageNumber); });
     startup.SetBusyRunner(
         [](CBaseProcessThread& thread)
         {

@@ -186,6 +186,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
           {tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, 0, tr("ATM Protocols")}))
 {
     ui->setupUi(GetSetUpUiWidget());
+    PaintPageBackground();
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
@@ -238,6 +239,23 @@ CDeviceConfig::~CDeviceConfig()
     EndSearches();
     CloseFormatHandle();
     WipePasswords();
+}
+
+void CDeviceConfig::PaintPageBackground()
+{
+    // Palettes, not a style sheet: a sheet on the page stack restyled each page as it was added,
+    // building every combo box's list on the way, and made the first opening stall the window.
+    const QColor grey(222, 222, 222);
+    QPalette stack = ui->m_pStackedWidget->palette();
+    stack.setColor(QPalette::Window, grey);
+    ui->m_pStackedWidget->setPalette(stack);
+    ui->m_pStackedWidget->setAutoFillBackground(true);
+    for (QListWidget* list : ui->m_pStackedWidget->findChildren<QListWidget*>())
+    {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Base, grey);
+        list->setPalette(palette);
+    }
 }
 
 int CDeviceConfig::DeviceType() const

@@ -246,6 +246,7 @@ protected:
 private:
     struct tagFirstLoad;
 
+    void PaintPageBackground();
     void InitialControls();
     void InitialMembers();
     void DisableActions();

@@ -208,6 +208,7 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     m_needLoad.fill(true);
     m_needLoad[Status] = false;
     m_pUi->setupUi(GetSetUpUiWidget());
+    PaintFormBackground();
     setFixedSize(s_nWidth, s_nHeight);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
@@ -220,6 +221,17 @@ CNVRConfig::~CNVRConfig()
     // The records hold account, DDNS and IP device passwords: none outlives the dialog.
     for (CRecordCopy* record : m_records.Records())
         record->SetReadFailed(0);
+}
+
+void CNVRConfig::PaintFormBackground()
+{
+    // A palette, not a style sheet: a sheet on the form restyles every child at construction,
+    // building each combo box's list on the way, and made the first opening stall the window.
+    QWidget* form = GetSetUpUiWidget();
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, QColor(204, 204, 204));
+    form->setPalette(palette);
+    form->setAutoFillBackground(true);
 }
 
 void CNVRConfig::InitialControls()

@@ -166,6 +166,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void PaintFormBackground();
     void InitialControls();
     void SetDescriptions();
     void Connect();

@@ -3,6 +3,7 @@
 // scenario to run); a second child on the same database is the next start of the program.
 #include "module/InitModule/InitModule.h"
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
+#include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/EmapMgr/Emap/EmapMgr.h"
@@ -15,6 +16,7 @@
 #include "module/Public/Singleton.h"
 #include "module/Public/StringResource.h"
 #include "platform/DOD/DOD.h"
+#include "platform/DevPanel/DevPanel.h"
 #include "support/DevSimProcess.h"
 #include "support/TestDatabase.h"
 
@@ -157,14 +159,48 @@ int Count(const std::string& sql)
     return std::stoi(QueryColumn(g_struStrResource.strDBPath + "ZozAzo.db", sql).at(0));
 }
 
+// The settings a device dialog was opened with through the panel.
+struct tagOpenedDialog
+{
+    int opened = 0;
+    int language = -1;
+    std::string folder;
+};
+
+tagOpenedDialog& OpenedDialog()
+{
+    static tagOpenedDialog opened;
+    return opened;
+}
+
+// Remote setting through the panel, as the device page asks for it.
+bool OpenDeviceDialog()
+{
+    AB_REM_SetDeviceDialog(
+        [](int, const AB_REM_DEVICE_INFO*, const AB_REM_DIALOG_SETTINGS* settings, void*) -> AB_REM_BOOL
+        {
+            ++OpenedDialog().opened;
+            OpenedDialog().language = settings->language;
+            OpenedDialog().folder = settings->defaultPath;
+            return AB_REM_TRUE;
+        },
+        nullptr);
+    return CSingleton<CRemoteConfigMgr>::Instance()->ShowEncodeDeviceRemoteConfig(0, "admin", nullptr);
+}
+
 // A fresh database: the core starts every manager in its order, a second start does nothing, and
-// the shut-down stops them in the reverse order, once for good.
+// the shut-down stops them in the reverse order, once for good.  The remote configuration panel
+// runs exactly while the core does, in the program's language.
 void StartAndStop()
 {
     UninitModule();
     EXPECT_TRUE(Steps().empty());
-    InitModule(0);
+    EXPECT_FALSE(OpenDeviceDialog());
+    InitModule(0, AB_REM_LANGUAGE_CHINESE);
     EXPECT_EQ(Steps(), Expected(true));
+    EXPECT_TRUE(OpenDeviceDialog());
+    EXPECT_EQ(OpenedDialog().opened, 1);
+    EXPECT_EQ(OpenedDialog().language, AB_REM_LANGUAGE_CHINESE);
     {
         std::lock_guard<std::mutex> guard(DebugMutex());
         EXPECT_NE(DebugText().find("SQLITE_THREADSAFE = " + std::to_string(sqlite3_threadsafe())),
@@ -172,6 +208,7 @@ void StartAndStop()
     }
     tagSystemParamData settings;
     EXPECT_TRUE(Manager<CSystemCfgMgr>().GetSystemParam(settings));
+    EXPECT_EQ(OpenedDialog().folder, settings.DeviceConfigFile);
     Steps().clear();
     InitModule(0);
     EXPECT_TRUE(Steps().empty());
@@ -179,6 +216,7 @@ void StartAndStop()
     UninitModule();
     EXPECT_EQ(Steps(), Expected(false));
     EXPECT_FALSE(Manager<CSystemCfgMgr>().GetSystemParam(settings));
+    EXPECT_FALSE(OpenDeviceDialog());
     Steps().clear();
     InitModule(0);
     UninitModule();

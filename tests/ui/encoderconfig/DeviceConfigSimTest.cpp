@@ -62,6 +62,9 @@ TEST_F(CDeviceConfigSimTest, EveryDeviceOpensWithItsPagesAndWritesNothing)
         {"nvr199", "DZ9616NX8620200101CCRR000111", "111111111111.10"},
         {"dvrnodoc", "DZ7204HN20200101CCWR000116", "111111111111.10"},
         {"dvroverride", "DZ7204HO20200101CCWR000117", "111111111111010"},
+        // PIR alarms alone bring the Alarm page; channels without a card choice still open.
+        {"dvrpir", "DZ7204HP20200101CCWR000118", "111111111111.10"},
+        {"dvrnonic", "DZ7204HS20200101CCWR000119", "111111111111.10"},
     };
     for (const tagSiteRow& row : rows)
     {

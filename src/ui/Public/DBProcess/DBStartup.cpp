@@ -9,8 +9,8 @@
 #include "module/Public/Error.h"
 #include "module/Public/StringResource.h"
 #include "platform/Dudizavu/Dudizavu.h"
-#include "ui/widgets/base/Helper.h"
 #include "ui/Public/DBImportThread/UpdateNeySysThread.h"
+#include "ui/widgets/base/Helper.h"
 
 #include <QFile>
 
@@ -39,7 +39,7 @@ CDBStartup::CDBStartup(const QString& folder)
               thread.start(QThread::InheritPriority);
               thread.wait();
           }),
-      m_initCore(&Dizid::InitModule)
+      m_initCore([](int logLevel) { Dizid::InitModule(logLevel); })
 {
 }
 
