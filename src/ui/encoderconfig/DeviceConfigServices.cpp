@@ -1,4 +1,5 @@
-// The service buttons of the Network page's Advance tab: each refuses a service the device
+// The service buttons of the Network page's Advance tab (all but the advanced settings, whose
+// block the page does not stage): each refuses a service the device
 // answered "not supported", opens its dialog on copies of the page's working records and, when
 // confirmed, takes the edited records back.  Nothing reaches the device here except the reads a
 // dialog needs first (the WPS state and PIN, the UPnP mappings); the page's save writes what
@@ -21,6 +22,8 @@
 #include "ui/encoderconfig/network/SocksCfg.h"
 #include "ui/encoderconfig/network/UpnpSettings.h"
 #include "ui/encoderconfig/network/WifiSettings.h"
+#include "ui/nvrconfig/DDNSSettings.h"
+#include "ui/nvrconfig/NTPSettings.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QCheckBox>
@@ -58,8 +61,10 @@ tagNetworkServiceCalls tagNetworkServiceCalls::Device()
 void CDeviceConfig::ConnectNetworkServices()
 {
     const std::pair<QPushButton*, void (CDeviceConfig::*)()> buttons[] = {
+        {ui->pNTPBtn, &CDeviceConfig::ShowNTPSettingsDlg},
         {ui->pEmailBtn, &CDeviceConfig::ShowEmailSettingsDlg},
         {ui->pPPOEBtn, &CDeviceConfig::ShowPPPOESettingsDlg},
+        {ui->pDDNSBtn, &CDeviceConfig::ShowDDNSSettingsDlg},
         {ui->m_pWifiBtn, &CDeviceConfig::ShowWifiSettingsDlg},
         {ui->m_pFtpBtn, &CDeviceConfig::OnShowFtpSettingsDlg},
         {ui->m_pSnmpBtn, &CDeviceConfig::OnShowSnmpSettingsDlg},
@@ -223,6 +228,36 @@ void CDeviceConfig::SendWpsConnect()
     const int user = m_lUserID;
     const tagWpsCalls wps = m_serviceCalls.wps;
     m_pRunner->Run(tr("Saving..."), [&](const tagBatchControl&) { wps.connect(user, &request); });
+}
+
+void CDeviceConfig::ShowNTPSettingsDlg()
+{
+    if (RefuseService(ENetworkService::Ntp, m_struNTPCfg.Copy()))
+        return;
+    CNTPSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    dialog.m_ntpParam = m_struNTPCfg.Working();
+    dialog.ShowNTPInfo();
+    if (dialog.exec() == 1)
+        m_struNTPCfg.Working() = dialog.m_ntpParam;
+}
+
+void CDeviceConfig::ShowDDNSSettingsDlg()
+{
+    if (RefuseService(ENetworkService::Ddns, m_struDDNSCfg.Copy()))
+        return;
+    CDDNSSettings dialog(this);
+    dialog.SetTitle(tr("DDNS Settings"));
+    // The host types the device lists, when its software capability was read; else the dialog's own.
+    const bool listed = m_BasicCapability.supported && m_BasicCapability.SoftwareCapability.supported;
+    dialog.m_useTypeCaps = listed;
+    if (listed)
+        dialog.GetDDNSTypeCapInfo(m_BasicCapability.SoftwareCapability.DDNSHostType);
+    dialog.m_deviceType = static_cast<uint16_t>(DeviceType());
+    dialog.m_ddnsParam = m_struDDNSCfg.Working();
+    dialog.ShowDDNSInfo();
+    if (dialog.exec() == 1)
+        m_struDDNSCfg.Working() = dialog.m_ddnsParam;
 }
 
 void CDeviceConfig::OnShowFtpSettingsDlg()
