@@ -243,7 +243,9 @@ TEST_F(CDeviceConfigSimTest, ASerialWorkModeChangeAsksForARestart)
     {
         notices.clear();
         if (row.denied)
+        {
             ASSERT_EQ(Sim().Command("deny dvr194 " + setPorts + " 29"), "ok");
+        }
         auto* box = Find<QComboBox>(*dialog, row.box);
         box->setCurrentIndex(box->findText(row.item));
         ASSERT_EQ(box->currentText(), row.item) << row.name;
@@ -261,7 +263,9 @@ TEST_F(CDeviceConfigSimTest, ASerialWorkModeChangeAsksForARestart)
         else
             EXPECT_TRUE(notices.isEmpty()) << row.name << ": " << notices.join(" | ");
         if (row.denied)
+        {
             ASSERT_EQ(Sim().Command("deny dvr194 " + setPorts + " off"), "ok");
+        }
     }
     dialog->OnClose();
     const auto ports = StateRecord<DEZ_RS232CFG_V30>(Sim().StateDir(), "dvr194", DEZ_GET_RS232CFG_V30);
