@@ -1,7 +1,7 @@
 // The encoder configuration dialog on the simulated dvr194 of the capability site: from
 // ShowDeviceInfo to the Status page shown, then every page the device lists visited (each page's
-// first load), with the UI thread's longest stall over both; and a device-log search of 5,000
-// entries to its last page shown (offscreen).
+// first load), with the UI thread's longest stall over both (offscreen).  The save and the
+// device-log search are timed by EncoderSaveBench.cpp.
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSimulator.h"
@@ -9,7 +9,6 @@
 #include "support/DevSimProcess.h"
 #include "ui/encoderconfig/DeviceConfig.h"
 #include "ui/shell/startup/EventLoopStall.h"
-#include "ui/widgets/views/view/TableView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -129,68 +128,6 @@ void BM_EncoderConfigDvr194(benchmark::State& state)
 }
 BENCHMARK(BM_EncoderConfigDvr194)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-constexpr uint64_t kLogEntries = 5000;
-
-// Searches the whole device log and waits for its last page in the table.
-double SearchWholeLog(int user, int& rows)
-{
-    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
-    calls.loginName = [](int) { return std::optional<std::string>("admin"); };
-    CDeviceConfig dialog(user, nullptr, calls);
-    if (!dialog.ShowDeviceInfo())
-        return -1;
-    dialog.show();
-    if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget")))
-        list->setCurrentRow(9); // the Log page
-    QCoreApplication::processEvents();
-    QElapsedTimer clock;
-    clock.start();
-    dialog.QueryRemoteLog(); // returns once the progress dialog closed on the last page
-    const double elapsed = double(clock.nsecsElapsed()) / 1e6;
-    auto* table = dialog.findChild<CTableView*>(QStringLiteral("m_pLogTreeView"));
-    rows = table != nullptr ? table->GetRowCount() : 0;
-    dialog.OnClose();
-    return elapsed;
-}
-
-void BM_EncoderLogSearchDvr194(benchmark::State& state)
-{
-    auto& sim = DizidBench::BenchSimulator(
-        [] { return Dizid::Test::CDevSimProcess::ProfilePath("capability-site.xml"); });
-    if (!sim.IsRunning())
-    {
-        state.SkipWithError("the simulator did not start");
-        return;
-    }
-    // The device's own entries with its SMART entries make the total.
-    const auto counts =
-        Dizid::Test::CDevSimProcess::AnswerNumbers(sim.Command(std::string("devlog ") + kDevice));
-    const uint64_t smart = counts.size() == 2 ? counts[1] : 0;
-    sim.Command(std::string("devlog ") + kDevice + " " + std::to_string(kLogEntries - smart));
-    DizidBench::CBenchDatabase database(DizidBench::BenchFolder("encoder-log-db"), false);
-    const int user = LogIn(state, sim);
-    if (user < 0)
-        return;
-    double searchMs = 0;
-    int rows = 0;
-    qint64 stall = 0;
-    for (auto _ : state)
-    {
-        stall = RunMeasured([&] { searchMs = SearchWholeLog(user, rows); });
-        state.SetIterationTime(std::max(0.0, searchMs) / 1e3);
-    }
-    DEZ_Logout_V30(user);
-    DEZ_Cleanup();
-    // A device hands out at most DEZ_MAX_RESULTS_PER_SEARCH results per search: the ordinary
-    // search ends there, the SMART entries come on top.
-    const uint64_t listed = std::min<uint64_t>(kLogEntries - smart, DEZ_MAX_RESULTS_PER_SEARCH) + smart;
-    if (uint64_t(rows) != listed)
-        state.SkipWithError(("the search listed " + std::to_string(rows) + " entries").c_str());
-    state.counters["last_page_ms"] = searchMs;
-    state.counters["rows"] = rows;
-    state.counters["ui_longest_stall_ms"] = double(stall);
-}
-BENCHMARK(BM_EncoderLogSearchDvr194)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv)

@@ -384,7 +384,8 @@ private:
     // What a save decides besides the records, judged before they are written.
     struct tagSaveJudgement
     {
-        std::vector<CRecordCopy*> analogSwitched;
+        // Records whose restart rule depends on what changed and holds (see IsRestartChange).
+        std::vector<CRecordCopy*> restartChanges;
         // The copies as loaded of the group members to be written (see CommitGroup).
         std::vector<std::pair<CRecordCopy*, std::vector<unsigned char>>> groupLoaded;
         std::vector<std::pair<int, QString>> alarmRenames; // input number, new name
@@ -401,7 +402,7 @@ private:
                            const std::set<int>& failedGroups);
     void ApplyWrittenRecord(const tagRecordKey& key, const tagSaveJudgement& judgement);
     void ApplyGroupRules(const tagSaveJudgement& judgement, const std::set<int>& failedGroups);
-    void ApplyRebootRule(const qDizid::EncoderSave::tagSaveRecordRow& row, bool analogSwitched);
+    void ApplyRebootRule(const qDizid::EncoderSave::tagSaveRecordRow& row, bool changeHolds);
     void OfferReboot(const QString& question);
     void Notice(const QString& text, bool withEvent);
     QString GetDevName() const;

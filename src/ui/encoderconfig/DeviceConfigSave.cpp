@@ -246,9 +246,9 @@ CDeviceConfig::tagSaveJudgement CDeviceConfig::JudgeBeforeWrite()
     {
         const unsigned int command = record->Key().setCommand;
         const tagSaveRecordRow* row = FindSaveRecordRow(command);
-        if (row != nullptr && row->reboot == RebootRule::AnalogEnableChange &&
-            IsAnalogChannelChange(record->WorkingBytes(), record->LoadedBytes(), record->Size()))
-            judgement.analogSwitched.push_back(record);
+        if (row != nullptr &&
+            IsRestartChange(row->reboot, record->WorkingBytes(), record->LoadedBytes(), record->Size()))
+            judgement.restartChanges.push_back(record);
         if (CommitGroup(command) != 0)
         {
             const auto* loaded = static_cast<const unsigned char*>(record->LoadedBytes());
@@ -350,10 +350,10 @@ void CDeviceConfig::ApplyWriteResults(const tagSaveReport& report, const tagSave
         const tagSaveRecordRow* row = FindSaveRecordRow(key.setCommand);
         if (row == nullptr || failedGroups.count(CommitGroup(key.setCommand)) != 0)
             continue;
-        const bool switched =
-            std::any_of(judgement.analogSwitched.begin(), judgement.analogSwitched.end(),
+        const bool changeHolds =
+            std::any_of(judgement.restartChanges.begin(), judgement.restartChanges.end(),
                         [&key](const CRecordCopy* record) { return record->Key().SameRecord(key); });
-        ApplyRebootRule(*row, switched);
+        ApplyRebootRule(*row, changeHolds);
         if (row->logType == 0 || !logged.insert(QString::fromLatin1(row->logText)).second)
             continue;
         if (m_calls.operationLog)
@@ -385,7 +385,7 @@ void CDeviceConfig::ApplyGroupRules(const tagSaveJudgement& judgement, const std
         m_iNetWorkModeLoaded = judgement.workMode;
 }
 
-void CDeviceConfig::ApplyRebootRule(const tagSaveRecordRow& row, bool analogSwitched)
+void CDeviceConfig::ApplyRebootRule(const tagSaveRecordRow& row, bool changeHolds)
 {
     switch (row.reboot)
     {
@@ -398,7 +398,10 @@ void CDeviceConfig::ApplyRebootRule(const tagSaveRecordRow& row, bool analogSwit
         m_bNeedReboot = m_bNeedReboot || !m_bRV7700;
         break;
     case RebootRule::AnalogEnableChange:
-        m_bDeviceRebooting = m_bDeviceRebooting || analogSwitched;
+        m_bDeviceRebooting = m_bDeviceRebooting || changeHolds;
+        break;
+    case RebootRule::SerialWorkModeChange:
+        m_bNeedReboot = m_bNeedReboot || changeHolds;
         break;
     case RebootRule::SnmpV30Support:
         m_bNeedReboot =

@@ -1,4 +1,5 @@
-// The service buttons of the Network page's Advance tab: each refuses a service the device
+// The service buttons of the Network page's Advance tab (all but the advanced settings, whose
+// block the page does not stage): each refuses a service the device
 // answered "not supported", opens its dialog on copies of the page's working records and, when
 // confirmed, takes the edited records back.  Nothing reaches the device here except the reads a
 // dialog needs first (the WPS state and PIN, the UPnP mappings); the page's save writes what

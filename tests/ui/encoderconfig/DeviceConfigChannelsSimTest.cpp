@@ -79,17 +79,7 @@ protected:
     template <class Record>
     std::unique_ptr<Record> Stored(const std::string& device, unsigned int slot, int channel)
     {
-        const std::string path = Sim().StateDir() + "/" + device + "/" + std::to_string(slot) + "_" +
-                                 std::to_string(channel) + ".rec";
-        std::ifstream file(path, std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                      std::istreambuf_iterator<char>());
-        auto record = std::make_unique<Record>();
-        std::memset(record.get(), 0, sizeof(Record));
-        EXPECT_EQ(bytes.size(), sizeof(Record)) << path;
-        if (bytes.size() == sizeof(Record))
-            std::memcpy(record.get(), bytes.data(), sizeof(Record));
-        return record;
+        return StateRecord<Record>(Sim().StateDir(), device, slot, channel);
     }
 
     QStringList m_notices;

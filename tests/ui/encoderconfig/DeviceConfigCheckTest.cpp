@@ -279,3 +279,36 @@ TEST(SaveReport, AnalogChannelSwitchIsBytes20To51)
         EXPECT_EQ(IsAnalogChannelChange(working.data(), loaded.data(), working.size()), switched) << byte;
     }
 }
+
+TEST(SaveReport, RestartChangesAreTheAnalogSwitchAndTheFirstTwoSerialWorkModes)
+{
+    const struct
+    {
+        RebootRule rule;
+        size_t byte;
+        bool holds;
+    } rows[] = {
+        {RebootRule::SerialWorkModeChange, 11, false}, // the first port's flow control
+        {RebootRule::SerialWorkModeChange, 12, true},  // its work mode
+        {RebootRule::SerialWorkModeChange, 15, true},
+        {RebootRule::SerialWorkModeChange, 16, false}, // the second port's line speed
+        {RebootRule::SerialWorkModeChange, 24, true},  // its work mode
+        {RebootRule::SerialWorkModeChange, 27, true},
+        {RebootRule::SerialWorkModeChange, 36, false}, // the third port's work mode
+        {RebootRule::AnalogEnableChange, 20, true},
+        {RebootRule::AnalogEnableChange, 12, false},
+        {RebootRule::NeedReboot, 12, false}, // decided by the write alone
+        {RebootRule::None, 20, false},
+    };
+    const std::vector<unsigned char> loaded(492, 0);
+    for (const auto& row : rows)
+    {
+        std::vector<unsigned char> working = loaded;
+        working[row.byte] = 4;
+        EXPECT_EQ(IsRestartChange(row.rule, working.data(), loaded.data(), working.size()), row.holds)
+            << static_cast<int>(row.rule) << " byte " << row.byte;
+    }
+    std::vector<unsigned char> working = loaded;
+    working[12] = 4;
+    EXPECT_FALSE(IsSerialWorkModeChange(working.data(), loaded.data(), 14)) << "too short for a work mode";
+}

@@ -1,14 +1,17 @@
 // Page actions against the simulated devices of the capability site: two disks formatted one
 // after another with the second ending abnormally, a clean run on a type that needs a restart
-// afterwards, and a user account added and saved.
+// afterwards, a user account added and saved, and the x86 recorder's groups and RAID switch.
 #include "EncoderFixture.h"
 
 #include "support/DevSimTestSuite.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "ui/encoderconfig/storage/HDDGroupAttribute.h"
 #include "ui/nvrconfig/RemoteUser.h"
+#include "ui/widgets/views/view/TableView.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -16,6 +19,9 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace EncoderTest;
 
@@ -124,4 +130,77 @@ TEST_F(CDeviceConfigFormatSimTest, AnAddedUserIsSavedAndListedAgain)
     for (int row = 0; row < users->rowCount(); ++row)
         names << users->index(row, 0).data().toString();
     EXPECT_TRUE(names.contains("guard")) << names.join(",").toStdString();
+}
+
+// The x86 recorder's HDD page: a disk group's cameras edited through the group dialog are saved
+// and read back; the RAID switch asks first (a refusal writes nothing), then writes the device's
+// new mode and ends the dialog.
+TEST_F(CDeviceConfigFormatSimTest, TheX86RecorderEditsItsGroupsAndSwitchesRaidOff)
+{
+    const std::string device = "nvr199";
+    const int user = LoggedIn(device);
+    {
+        // A group holding camera 1, so the group dialog has one to edit.
+        DEZ_HDGROUP_CFG groups;
+        std::memset(&groups, 0, sizeof groups);
+        groups.size = sizeof groups;
+        groups.groupCount = 1;
+        groups.groups[0].groupNumber = 1;
+        groups.groups[0].groupChannels[0] = 1;
+        ASSERT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_HDGROUP_CFG, 0, &groups, sizeof groups))
+            << DEZ_GetLastError();
+    }
+    Sim().Command("cfgwrites " + device + " reset");
+    auto dialog = OpenDisks(device);
+    dialog->show();
+    auto* raid = Find<QCheckBox>(*dialog, "m_pcheckBoxRaid");
+    ASSERT_TRUE(raid->isVisible());
+    EXPECT_TRUE(raid->isChecked()) << "the device starts in RAID mode";
+
+    auto* groupButton = Find<QPushButton>(*dialog, "m_pHDDGroupBtn");
+    ASSERT_TRUE(groupButton->isVisible() && groupButton->isEnabled());
+    {
+        const auto edit = DizidTest::OnDialog<CHDDGroupAttribute>(
+            [](CHDDGroupAttribute* groups)
+            {
+                auto* table = groups->findChild<CTableView*>("m_ptableWidget_Channel");
+                ASSERT_GE(table->GetRowCount(), 2);
+                table->SetCheckState(1, 0, true);
+                for (QPushButton* button : groups->findChildren<QPushButton*>())
+                    if (button->text() == "Confirm")
+                        return QTest::mouseClick(button, Qt::LeftButton);
+                ADD_FAILURE() << "no Confirm button";
+            });
+        QTest::mouseClick(groupButton, Qt::LeftButton);
+        ASSERT_TRUE(edit.Answered());
+    }
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(m_notices.last(), "Save successful.");
+    const auto groups = StateRecord<DEZ_HDGROUP_CFG>(Sim().StateDir(), device, DEZ_GET_HDGROUP_CFG);
+    // The second row of the recorder's channel table ticked: one channel more, the first kept.
+    const auto& channels = groups->groups[0].groupChannels;
+    EXPECT_EQ(std::count(std::begin(channels), std::end(channels), 1), 2);
+    EXPECT_EQ(channels[0], 1) << "the first one kept";
+
+    Sim().Command("cfgwrites " + device + " reset");
+    {
+        const auto no = DizidTest::AnswerQuestion(false);
+        raid->setChecked(false);
+        ASSERT_TRUE(no.Answered());
+    }
+    EXPECT_TRUE(raid->isChecked()) << "a refused question puts the box back";
+    EXPECT_EQ(Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("cfgwrites " + device)).back(), 0u);
+    {
+        const auto yes = DizidTest::AnswerQuestion(true);
+        raid->setChecked(false);
+        ASSERT_TRUE(yes.Answered());
+    }
+    EXPECT_FALSE(dialog->isVisible()) << "the switch ends the dialog";
+    EXPECT_EQ(StateRecord<tagDEZ_DISK_RAID_INFO>(Sim().StateDir(), device, DEZ_GET_DISK_RAID_INFO)->raidMode,
+              0);
+    // The device back in RAID mode for the suite's other tests.
+    tagDEZ_DISK_RAID_INFO info =
+        *StateRecord<tagDEZ_DISK_RAID_INFO>(Sim().StateDir(), device, DEZ_GET_DISK_RAID_INFO);
+    info.raidMode = 1;
+    EXPECT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_DISK_RAID_INFO, 0, &info, sizeof info));
 }

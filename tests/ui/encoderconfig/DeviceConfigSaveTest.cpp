@@ -1,6 +1,7 @@
 // The dialog's save over stand-in device calls: what is written, what is reported, and what
 // stops a save before anything is written.
 #include "EncoderFixture.h"
+#include "EncoderShots.h"
 
 #include "support/Pump.h"
 #include "support/QtPrint.h"
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -404,4 +406,42 @@ TEST_F(CDeviceConfigSaveTest, RefusedUpgradeLocksNothing)
     EXPECT_TRUE(Find<QListWidget>(*dialog, "m_pListWidget")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>(*dialog, "m_ppushButton_Update")->isEnabled());
     EXPECT_TRUE(m_sim.upgradeCloses.empty());
+}
+
+// The tour's picture of an upgrade under way: the Other page's upgrade tab with the file, its
+// progress and the locked controls.
+TEST_F(CDeviceConfigSaveTest, UpgradeUnderWayScreenshot)
+{
+    const CAppStyle style;
+    // The page's own records read, so the picture names no failure.
+    DEZ_RS232CFG_V30 ports;
+    std::memset(&ports, 0, sizeof(ports));
+    ports.ports[0] = {9, 3, 0, 0, 0, 2};
+    m_sim.records.Seed(DEZ_GET_RS232CFG_V30, 0, ports);
+    DEZ_ZONEANDDST zone;
+    std::memset(&zone, 0, sizeof(zone));
+    m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, zone);
+    m_sim.upgradePolls = {{2, 40}, {2, 40}, {4, 40}};
+    auto dialog = Open();
+    dialog->show();
+    ShowPage(*dialog, qDizid::EncoderConfig::PageOther);
+    auto* tabs = Find<QTabWidget>(*dialog, "m_pTabWidgetOther");
+    tabs->setCurrentWidget(Find(*dialog, "tab_9"));
+    auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
+    path->addItem("/home/operator/firmware/recorder-5.4.0.dav");
+    Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
+    auto* progress = Find<QProgressBar>(*dialog, "m_pprogressBar_Update");
+    dialog->UpdateOnTimer();
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return progress->value() == 40; }));
+    EXPECT_FALSE(Find<QPushButton>(*dialog, "m_ppushButton_Update")->isEnabled());
+    Shoot(*dialog, "upgrade-under-way");
+    ASSERT_TRUE(DizidTest::PumpUntil(
+        [&]
+        {
+            if (!m_notices.isEmpty())
+                return true;
+            dialog->UpdateOnTimer();
+            return false;
+        }));
+    EXPECT_EQ(m_sim.upgradeCloses, std::vector<int>{4});
 }

@@ -1,6 +1,6 @@
 // The dialog on every device of the capability site, through the SDK: it opens, lists the pages
 // the device's type offers, shows the device's own values, measures its network rates and
-// writes nothing.
+// writes nothing; saves reach the device, and its reset and reboot keys act on it.
 #include "EncoderFixture.h"
 
 #include "support/DevSimTestSuite.h"
@@ -8,9 +8,14 @@
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
 
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <sstream>
 
 using namespace EncoderTest;
@@ -210,4 +215,114 @@ TEST_F(CDeviceConfigSimTest, SavedChangesWriteOnceAndADeniedRecordIsNamedAndRetr
     auto again = Open("dvr194");
     Find<QListWidget>(*again, "m_pListWidget")->setCurrentRow(1);
     EXPECT_EQ(Text(*again, "m_plineEdit_DeviceName"), "Denied at first");
+}
+
+// A serial port's new work mode takes effect after a restart, so its save asks for one; other
+// line settings do not; a refused write is named and asks nothing; the device keeps each value.
+TEST_F(CDeviceConfigSimTest, ASerialWorkModeChangeAsksForARestart)
+{
+    const struct
+    {
+        const char* name;
+        const char* box;
+        const char* item;
+        bool denied;
+        bool restartAsked;
+        const char* notice; // the save's last notice (after the device's name), empty when none
+    } rows[] = {
+        {"line speed", "m_pcomboBox_bps", "19200", false, false, "Save successful."},
+        {"work mode refused", "m_pcomboBox_Model", "Control Panel", true, false,
+         "Save failed! Error item:Other "},
+        {"work mode", "m_pcomboBox_Model", "Control Panel", false, true, ""},
+    };
+    const std::string setPorts = std::to_string(DEZ_SET_RS232CFG_V30);
+    QStringList notices;
+    auto dialog = Open("dvr194");
+    dialog->show();
+    QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                     [&notices](const QString& text) { notices << text; });
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageOther);
+    for (const auto& row : rows)
+    {
+        notices.clear();
+        if (row.denied)
+        {
+            ASSERT_EQ(Sim().Command("deny dvr194 " + setPorts + " 29"), "ok");
+        }
+        auto* box = Find<QComboBox>(*dialog, row.box);
+        box->setCurrentIndex(box->findText(row.item));
+        ASSERT_EQ(box->currentText(), row.item) << row.name;
+        {
+            const auto restart = DizidTest::OnDialog<CWarningDlg>(
+                [](CWarningDlg* question) { question->reject(); }, std::chrono::seconds(2));
+            dialog->ClickSaveBtn();
+            EXPECT_EQ(restart.Answered(), row.restartAsked) << row.name;
+        }
+        if (row.notice[0] != '\0')
+        {
+            ASSERT_FALSE(notices.isEmpty()) << row.name;
+            EXPECT_TRUE(notices.last().endsWith(row.notice)) << row.name << ": " << notices.last();
+        }
+        else
+            EXPECT_TRUE(notices.isEmpty()) << row.name << ": " << notices.join(" | ");
+        if (row.denied)
+        {
+            ASSERT_EQ(Sim().Command("deny dvr194 " + setPorts + " off"), "ok");
+        }
+    }
+    dialog->OnClose();
+    const auto ports = StateRecord<DEZ_RS232CFG_V30>(Sim().StateDir(), "dvr194", DEZ_GET_RS232CFG_V30);
+    EXPECT_EQ(ports->ports[0].baudRate, 10u) << "19200";
+    EXPECT_EQ(ports->ports[0].workMode, 1u) << "control panel";
+    EXPECT_EQ(ports->ports[1].workMode, 3u) << "the second port as the device had it";
+}
+
+// The maintenance keys on a device: a factory reset empties what the device kept, and the reboot
+// it offers (as the Reboot key) restarts the device, which notes it in its log.
+TEST_F(CDeviceConfigSimTest, AResetEmptiesTheDeviceAndItsRebootRestartsIt)
+{
+    const std::string device = "enc11";
+    const int user = LoggedIn(device);
+    DEZ_NTPPARA ntp{};
+    unsigned int returned = 0;
+    ASSERT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_NTPCFG, 0, &ntp, sizeof ntp, &returned));
+    ntp.intervalMinutes = 77;
+    ASSERT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_NTPCFG, 0, &ntp, sizeof ntp));
+    const QString kept = QString::fromStdString(Sim().StateDir() + "/" + device + "/" +
+                                                std::to_string(DEZ_GET_NTPCFG) + "_0.rec");
+    ASSERT_TRUE(QFile::exists(kept));
+    const auto logCount = [&]
+    {
+        const auto counts = Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("devlog " + device));
+        return counts.empty() ? 0ull : counts.front();
+    };
+    const unsigned long long entriesBefore = logCount();
+    QStringList notices;
+    auto dialog = Open(device);
+    dialog->show();
+    QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                     [&notices](const QString& text) { notices << text; });
+    {
+        const auto no = DizidTest::AnswerQuestion(false);
+        QTest::mouseClick(Find<QPushButton>(*dialog, "m_pDefaultBtn"), Qt::LeftButton);
+        ASSERT_TRUE(no.Answered());
+    }
+    EXPECT_TRUE(QFile::exists(kept)) << "a declined reset keeps everything";
+    {
+        // Reset, then the reboot it offers once the reset is done.
+        std::optional<DizidTest::CDialogAnswer> reboot;
+        const auto yes = DizidTest::OnDialog<CWarningDlg>(
+            [&reboot](CWarningDlg* question)
+            {
+                reboot.emplace(DizidTest::AnswerQuestion(true));
+                QTest::keyClick(question, Qt::Key_Return);
+            });
+        QTest::mouseClick(Find<QPushButton>(*dialog, "m_pDefaultBtn"), Qt::LeftButton);
+        ASSERT_TRUE(yes.Answered());
+        ASSERT_TRUE(reboot && reboot->Answered()) << "the reboot offered";
+    }
+    EXPECT_EQ(notices, QStringList{"Reboot successful."});
+    EXPECT_FALSE(QFile::exists(kept)) << "the reset emptied the device's records";
+    EXPECT_EQ(logCount(), entriesBefore + 1) << "the device noted its reboot";
+    dialog->OnClose();
 }

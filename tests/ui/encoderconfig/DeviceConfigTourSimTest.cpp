@@ -5,15 +5,20 @@
 #include "EncoderShots.h"
 
 #include "support/DevSimTestSuite.h"
+#include "support/Pump.h"
+#include "support/QuestionDriver.h"
 #include "support/ScreenshotCheck.h"
 #include "support/StallProbe.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/CutTexts.h"
+#include "ui/widgets/dialogs/message/InformationDlg.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
@@ -190,4 +195,41 @@ TEST_F(CDeviceConfigTourSimTest, EveryPageOnTheTourDevices)
         }
         dialog->OnClose();
     }
+}
+
+// The tour's picture of a failed save's report: the notice naming the device and each record
+// the device refused.
+TEST_F(CDeviceConfigTourSimTest, FailedSaveReportScreenshot)
+{
+    const CAppStyle style;
+    CBusinessInterfaceMgr notices;
+    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+    calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+    calls.mayConfigure = [](int) { return true; };
+    calls.deviceName = [](int) { return QStringLiteral("Warehouse DVR"); };
+    CDeviceConfig dialog(LoggedIn("dvr194"), nullptr, calls);
+    ASSERT_TRUE(dialog.ShowDeviceInfo());
+    QStringList shown;
+    QObject::connect(&dialog, &CDeviceConfig::SignalNotice, [&shown](const QString& text) { shown << text; });
+    dialog.show();
+    const std::string refused[] = {std::to_string(DEZ_SET_DEVICECFG_V40),
+                                   std::to_string(DEZ_SET_EXCEPTIONCFG_V30)};
+    for (const std::string& command : refused)
+        ASSERT_EQ(Sim().Command("deny dvr194 " + command + " 29"), "ok");
+    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+    list->setCurrentRow(qDizid::EncoderConfig::PageGeneral);
+    Find<QLineEdit>(dialog, "m_plineEdit_DeviceName")->setText("Refused name");
+    list->setCurrentRow(qDizid::EncoderConfig::PageException);
+    auto* audio = Find<QCheckBox>(dialog, "m_pExceptioncheckBox_Audio");
+    audio->setChecked(!audio->isChecked());
+    dialog.ClickSaveBtn();
+    for (const std::string& command : refused)
+        EXPECT_EQ(Sim().Command("deny dvr194 " + command + " off"), "ok");
+    ASSERT_EQ(shown, QStringList{"Warehouse DVR Save failed! Error item:General Exception "});
+    CInformationDlg* report = CInformationDlg::SharedInstance();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(DizidTest::PumpUntil([report] { return report->isVisible(); }));
+    ShootWindow(*report, "save-failed-report");
+    const auto leave = DizidTest::AnswerQuestion(false);
+    dialog.OnClose();
 }

@@ -14,7 +14,10 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -245,6 +248,24 @@ inline std::string ShownPages(CDeviceConfig& dialog)
     for (int row = 0; row < list->count(); ++row)
         shown += list->item(row)->isHidden() ? '0' : '1';
     return shown;
+}
+
+// A record as a simulated device keeps it in its state folder (<device>/<command>_<channel>.rec);
+// zeroed, with a test failure, when the file is missing or of another size.
+template <class Record>
+std::unique_ptr<Record> StateRecord(const std::string& stateDir, const std::string& device,
+                                    unsigned int getCommand, int channel = 0)
+{
+    const std::string path =
+        stateDir + "/" + device + "/" + std::to_string(getCommand) + "_" + std::to_string(channel) + ".rec";
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto record = std::make_unique<Record>();
+    std::memset(record.get(), 0, sizeof(Record));
+    EXPECT_EQ(bytes.size(), sizeof(Record)) << path;
+    if (bytes.size() == sizeof(Record))
+        std::memcpy(record.get(), bytes.data(), sizeof(Record));
+    return record;
 }
 
 } // namespace EncoderTest

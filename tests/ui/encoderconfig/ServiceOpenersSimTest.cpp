@@ -160,7 +160,8 @@ TEST_F(CServiceOpenersSimTest, ServicesTheDeviceLacksAreNamedAndOpenNothing)
         ASSERT_EQ(notices.count(), 1);
         EXPECT_EQ(notices.last().at(0).toString(), "Device not support Wifi config.");
     }
-    const unsigned int gets[] = {DEZ_GET_EMAILCFG_V30, DEZ_GET_SNMPCFG_V30, DEZ_GET_FTPCFG, DEZ_GET_NATCFG};
+    const unsigned int gets[] = {DEZ_GET_EMAILCFG_V30, DEZ_GET_SNMPCFG_V30, DEZ_GET_FTPCFG,
+                                 DEZ_GET_NATCFG,       DEZ_GET_NTPCFG,      DEZ_GET_DDNSCFG_V30};
     for (const unsigned int get : gets)
         ASSERT_EQ(Sim().Command("deny dvr194 " + std::to_string(get) + " 23"), "ok") << get;
     auto dialog = OpenNetwork("dvr194");
@@ -171,6 +172,8 @@ TEST_F(CServiceOpenersSimTest, ServicesTheDeviceLacksAreNamedAndOpenNothing)
         {&CDeviceConfig::ShowEmailSettingsDlg, "Device not support Email config."},
         {&CDeviceConfig::OnShowSnmpSettingsDlg, "Device not support SNMP config."},
         {&CDeviceConfig::OnShowFtpSettingsDlg, "Device not support Ftp config."},
+        {&CDeviceConfig::ShowNTPSettingsDlg, "Device not support NTP config."},
+        {&CDeviceConfig::ShowDDNSSettingsDlg, "Device not support DDNS config."},
     };
     for (const auto& [slot, text] : refused)
     {
@@ -1043,4 +1046,49 @@ TEST_F(CServiceOpenersSimTest, SnmpV1AndV3UsersAndUpnpOffReachTheDevice)
         EXPECT_EQ(externalPort, "0");
         EXPECT_EQ(status, "Not Valid");
     }
+// The NTP road: the NTP button's dialog edits the record, the save sends that one record, logs
+// one "NTP Param Configuration" row and reports success; the device holds the server typed.
+TEST_F(CServiceOpenersSimTest, NtpSettingsAreOneWriteAndOneLogRow)
+{
+    const int user = LoggedIn("dvr194");
+    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+    calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+    calls.mayConfigure = [](int) { return true; };
+    std::vector<std::pair<int, QString>> logged;
+    calls.operationLog = [&logged](int, int type, const QString& text) { logged.emplace_back(type, text); };
+    CDeviceConfig dialog(user, nullptr, calls);
+    ASSERT_TRUE(dialog.ShowDeviceInfo());
+    QStringList notices;
+    QObject::connect(&dialog, &CDeviceConfig::SignalNotice,
+                     [&notices](const QString& text) { notices << text; });
+    dialog.show();
+    Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(s_nServicesSimNetworkRow);
+    Sim().Command("cfgwrites dvr194 reset");
+    const auto ntp = DizidTest::OnDialog<CNTPSettings>(
+        [](CNTPSettings* shown)
+        {
+            EXPECT_EQ(shown->windowTitle(), "NTP Settings");
+            In<QCheckBox>(shown, "m_pcheckBox_Enable")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_Server")->setText("192.0.2.40");
+            In<QLineEdit>(shown, "m_plineEdit_Port")->setText("123");
+            In<QLineEdit>(shown, "m_plineEdit_Time")->setText("60");
+            Confirm<CNTPSettings>(shown, &CNTPSettings::SlotSettings);
+        });
+    QTest::mouseClick(Find<QPushButton>(dialog, "pNTPBtn"), Qt::LeftButton);
+    ASSERT_TRUE(ntp.Answered());
+    dialog.ClickSaveBtn();
+    EXPECT_EQ(notices, QStringList{"Save successful."});
+    const std::string writes = Sim().Command("cfgwrites dvr194");
+    EXPECT_NE(writes.find(std::to_string(DEZ_SET_NTPCFG) + " 0"), std::string::npos) << writes;
+    EXPECT_NE(writes.find("ok 1"), std::string::npos) << "that record alone: " << writes;
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].first, 1205);
+    EXPECT_EQ(logged[0].second, "NTP Param Configuration");
+    const auto stored = Stored<DEZ_NTPPARA>("dvr194", DEZ_GET_NTPCFG);
+    EXPECT_EQ(stored.enabled, 1);
+    EXPECT_EQ(FieldText(stored.server, sizeof stored.server), "192.0.2.40");
+    EXPECT_EQ(stored.intervalMinutes, 60);
+    dialog.ClickSaveBtn();
+    EXPECT_EQ(logged.size(), 1u) << "an unchanged save logs nothing";
+    dialog.OnClose();
 }

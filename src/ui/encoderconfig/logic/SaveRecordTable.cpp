@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 using namespace qDizid::EncoderConfig;
@@ -36,6 +38,11 @@ constexpr int s_nLogOther = 1215;
 constexpr int s_nLogHoliday = 1217;
 constexpr size_t s_nAnalogFlagsFirst = 20;
 constexpr size_t s_nAnalogFlagsEnd = 52;
+// The work modes of the first two serial ports in the serial-port record.
+constexpr size_t s_nSerialWorkModeOffsets[] = {
+    offsetof(DEZ_RS232CFG_V30, ports) + offsetof(DEZ_SINGLE_RS232, workMode),
+    offsetof(DEZ_RS232CFG_V30, ports) + sizeof(DEZ_SINGLE_RS232) + offsetof(DEZ_SINGLE_RS232, workMode)};
+static_assert(s_nSerialWorkModeOffsets[0] == 12 && s_nSerialWorkModeOffsets[1] == 24);
 
 // A report item: the result slots it stands for and its text.
 struct tagReportItem
@@ -168,7 +175,7 @@ const std::vector<tagSaveRecordRow>& SaveRecordRows()
         {DEZ_SET_HOLIDAY_PARAM_CFG, PageHoliday, SlotHoliday, s_nLogHoliday,
          QT_TRANSLATE_NOOP("QObject", "Holiday Param Configuration"), RebootRule::None},
         {DEZ_SET_RS232CFG_V30, PageOther, SlotOther, s_nLogOther,
-         QT_TRANSLATE_NOOP("QObject", "Other Param Configuration"), RebootRule::None},
+         QT_TRANSLATE_NOOP("QObject", "Other Param Configuration"), RebootRule::SerialWorkModeChange},
         {DEZ_SET_ZONEANDDST, PageOther, SlotOther, s_nLogOther,
          QT_TRANSLATE_NOOP("QObject", "Other Param Configuration"), RebootRule::None},
         {DEZ_SET_ZEROCHANCFG, PageZeroChannel, SlotZero, s_nLogZero,
@@ -226,6 +233,29 @@ bool IsAnalogChannelChange(const void* working, const void* loaded, size_t size)
     const auto* b = static_cast<const unsigned char*>(loaded);
     return std::memcmp(a + s_nAnalogFlagsFirst, b + s_nAnalogFlagsFirst,
                        s_nAnalogFlagsEnd - s_nAnalogFlagsFirst) != 0;
+}
+
+bool IsSerialWorkModeChange(const void* working, const void* loaded, size_t size)
+{
+    const auto* a = static_cast<const unsigned char*>(working);
+    const auto* b = static_cast<const unsigned char*>(loaded);
+    for (const size_t offset : s_nSerialWorkModeOffsets)
+        if (size >= offset + sizeof(uint32_t) && std::memcmp(a + offset, b + offset, sizeof(uint32_t)) != 0)
+            return true;
+    return false;
+}
+
+bool IsRestartChange(RebootRule rule, const void* working, const void* loaded, size_t size)
+{
+    switch (rule)
+    {
+    case RebootRule::AnalogEnableChange:
+        return IsAnalogChannelChange(working, loaded, size);
+    case RebootRule::SerialWorkModeChange:
+        return IsSerialWorkModeChange(working, loaded, size);
+    default:
+        return false;
+    }
 }
 
 } // namespace EncoderSave

@@ -72,6 +72,7 @@ enum class RebootRule
     NeedReboot,           // the change takes effect after a restart
     NeedRebootUnlessRv,   // the same, except on the RV7700 family
     AnalogEnableChange,   // the device restarts itself when analog channels 1-32 were switched
+    SerialWorkModeChange, // a restart when the first or second serial port changed its work mode
     MenuOutputCapability, // a restart when the device says its output change needs one
     SnmpV30Support,       // a restart when the device record's support bits offer SNMP V30
     DeviceRestarts        // the device restarts itself
@@ -104,6 +105,12 @@ QString FailedItemsText(const SaveSlots& results);
 
 // Whether bytes 20-51 of two IP-channel records differ (the enable flags of analog channels 1-32).
 bool IsAnalogChannelChange(const void* working, const void* loaded, size_t size);
+// Whether the 32-bit work modes at bytes 12 and 24 of two serial-port records differ (the first
+// and the second port).
+bool IsSerialWorkModeChange(const void* working, const void* loaded, size_t size);
+// Whether a rule that depends on what changed holds for a record about to be written: the analog
+// switch and the serial work mode; false for every other rule.
+bool IsRestartChange(RebootRule rule, const void* working, const void* loaded, size_t size);
 
 } // namespace EncoderSave
 } // namespace qDizid
