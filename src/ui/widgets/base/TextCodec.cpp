@@ -8,6 +8,7 @@
 #include <iconv.h>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace qDizid
 {
@@ -76,6 +77,21 @@ QByteArray EncodeFromWide(const CIconv& cd, const QString& text)
     return out;
 }
 
+// This thread's converter between the codec's encoding and the wide side, made at its first use
+// and back in its initial state.  Opening a converter takes the C library's process-wide lock, on
+// which the UI thread would queue behind workers converting device names.
+const CIconv& ThreadConverter(const QByteArray& name, bool toWide)
+{
+    thread_local std::map<std::pair<QByteArray, bool>, std::unique_ptr<CIconv>> t_converters;
+    std::unique_ptr<CIconv>& cd = t_converters[{name, toWide}];
+    if (!cd)
+        cd = toWide ? std::make_unique<CIconv>(kWideName, name.constData())
+                    : std::make_unique<CIconv>(name.constData(), kWideName);
+    else
+        iconv(cd->Handle(), nullptr, nullptr, nullptr, nullptr);
+    return *cd;
+}
+
 } // namespace
 
 CTextCodec* CTextCodec::CodecForName(const QByteArray& name)
@@ -99,7 +115,7 @@ QString CTextCodec::ToUnicode(const char* text, int length) const
 {
     if (text == nullptr || length <= 0)
         return QString();
-    CIconv cd(kWideName, m_name.constData());
+    const CIconv& cd = ThreadConverter(m_name, true);
     QByteArray wide;
     const char* in = text;
     size_t inLeft = static_cast<size_t>(length);
@@ -121,8 +137,7 @@ QString CTextCodec::ToUnicode(const char* text, int length) const
 
 QByteArray CTextCodec::FromUnicode(const QString& text) const
 {
-    CIconv cd(m_name.constData(), kWideName);
-    return EncodeFromWide(cd, text);
+    return EncodeFromWide(ThreadConverter(m_name, false), text);
 }
 
 QByteArray CTextCodec::FromUnicodeLimited(const QString& text, int maxBytes) const
@@ -130,7 +145,7 @@ QByteArray CTextCodec::FromUnicodeLimited(const QString& text, int maxBytes) con
     QByteArray out;
     if (maxBytes <= 0)
         return out;
-    CIconv cd(m_name.constData(), kWideName);
+    const CIconv& cd = ThreadConverter(m_name, false);
     // Character by character (a surrogate pair is one character), so a cut never
     // falls inside the bytes of one character.
     for (int i = 0; i < text.size();)

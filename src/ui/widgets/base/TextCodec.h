@@ -1,8 +1,8 @@
 // A byte-string encoding of the user interface (the device codec, the locale codec),
 // converted with iconv.
 //
-// Threads: any thread may convert with a shared codec; every conversion opens its own
-// converter, so no state is shared between calls.  Codecs live until process exit.
+// Threads: any thread may convert with a shared codec; each thread keeps its own converters,
+// so no state is shared between threads.  Codecs live until process exit.
 #pragma once
 
 #include <QByteArray>

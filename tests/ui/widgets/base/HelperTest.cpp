@@ -47,6 +47,8 @@ TEST(TextCodec, ConvertsBothWaysAndMarksWhatCannotBeConverted)
                                         "b\xD6")),
               QString::fromUtf8("a\xEF\xBF\xBD"
                                 "b\xEF\xBF\xBD"));
+    // The thread's converter, left after a cut-off sequence, starts the next text afresh.
+    EXPECT_EQ(gbk->ToUnicode(kChineseGbk), kChinese);
     EXPECT_EQ(Codec("UTF-8")->ToUnicode(QByteArray("\xE4\xB8\xAD")), kChinese.left(1));
 }
 
