@@ -55,25 +55,6 @@ class CFileTransferControlTest : public CDevSimLoginSuite<tagCapabilitySite>
 protected:
     static std::string Command(const std::string& line) { return Sim().Command(line); }
 
-    // Logs in again once the device went down (its links cut) and is back.
-    int LoggedInAfterRestart(const std::string& device)
-    {
-        EXPECT_TRUE(DizidTest::WaitFor([&] { return Command("links " + device) == "ok 0"; })) << device;
-        const tagSimEndpoint& endpoint = Sim().Device(device);
-        const std::string password = device + "-admin";
-        int id = -1;
-        EXPECT_TRUE(DizidTest::WaitFor(
-            [&]
-            {
-                id = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(),
-                                   nullptr);
-                return id >= 0;
-            }))
-            << device;
-        m_logins.push_back(id);
-        return id;
-    }
-
     static uint32_t Firmware(int user)
     {
         DEZ_DEVICECFG_V40 device{};

@@ -77,24 +77,6 @@ protected:
         ASSERT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_NTPCFG, 0, &ntp, sizeof ntp));
     }
 
-    // Logs in again once the device went down (its links cut) and is back.
-    int LoggedInAfterRestart(const std::string& device)
-    {
-        EXPECT_TRUE(DizidTest::WaitFor([&] { return Command("links " + device) == "ok 0"; })) << device;
-        const Dizid::Test::tagSimEndpoint& endpoint = Sim().Device(device);
-        const std::string password = device + "-admin";
-        int id = -1;
-        EXPECT_TRUE(DizidTest::WaitFor(
-            [&]
-            {
-                id = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(),
-                                   nullptr);
-                return id >= 0;
-            }));
-        m_logins.push_back(id);
-        return id;
-    }
-
     const DizidTest::CTempDir m_dir;
     QString m_chosen;
     QStringList m_notices;
