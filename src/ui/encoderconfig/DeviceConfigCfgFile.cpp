@@ -30,6 +30,8 @@ void CDeviceConfig::InitialMaintenanceFiles()
     path->SetPathTitle(tr("Open Upgrade File"));
     path->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*);;") + tr("Upgrade Files") +
                     QStringLiteral(" (*.mav *.dav)"));
+    for (QPushButton* button : {ui->m_pImportCfgBtn, ui->m_pExportCfgBtn, ui->m_pBtnSet})
+        button->setEnabled(true);
     connect(ui->m_pImportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
     connect(ui->m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
     connect(ui->m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);

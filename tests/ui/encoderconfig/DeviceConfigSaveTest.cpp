@@ -513,7 +513,7 @@ TEST_F(CDeviceConfigSaveTest, UpgradeLocksTheConfigFileButtonsUntilItEnds)
 {
     auto dialog = Open();
     Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile")->addItem("/tmp/firmware.dav");
-    m_sim.upgradePolls = {{2, 30}, {2, 60}, {DEZ_UPGRADE_FAILED, 60}};
+    m_sim.upgradePolls = {{2, 30}, {2, 60}, {3, 60}}; // failed
     Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
     for (const char* name : {"m_pImportCfgBtn", "m_pExportCfgBtn"})
         EXPECT_FALSE(Find<QPushButton>(*dialog, name)->isEnabled()) << name;
