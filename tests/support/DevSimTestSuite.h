@@ -7,6 +7,7 @@
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,26 @@ protected:
         const int id =
             DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), info);
         EXPECT_GE(id, 0) << device << ": " << DEZ_GetErrorMsg(nullptr);
+        m_logins.push_back(id);
+        return id;
+    }
+
+    // The log-in id once the device went down (its links cut) and came back from a restart.
+    int LoggedInAfterRestart(const std::string& device)
+    {
+        CDevSimProcess& sim = CDevSimSuiteOn<Site>::Sim();
+        EXPECT_TRUE(DizidTest::WaitFor([&] { return sim.Command("links " + device) == "ok 0"; })) << device;
+        const tagSimEndpoint& endpoint = sim.Device(device);
+        const std::string password = device + "-admin";
+        int id = -1;
+        EXPECT_TRUE(DizidTest::WaitFor(
+            [&]
+            {
+                id = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(),
+                                   nullptr);
+                return id >= 0;
+            }))
+            << device;
         m_logins.push_back(id);
         return id;
     }

@@ -361,21 +361,27 @@ int ReadConfig(const CSimDevice& device, uint32_t command, int32_t channel, std:
     return DEZ_ERR_NONE;
 }
 
-int WriteConfig(CSimDevice& device, uint32_t command, int32_t channel, const std::vector<uint8_t>& record)
+int WritableRecord(const CSimDevice& device, uint32_t command, int32_t channel, size_t size)
 {
     const tagCommandEntry* entry = Find(command, true);
     if (entry == nullptr || !Answers(device, *entry))
     {
         return DEZ_ERR_UNSUPPORTED;
     }
-    if (record.size() != entry->size)
+    if (size != entry->size)
     {
         return DEZ_ERR_PARAMETER;
     }
-    if (!ChannelFits(device, entry->scope, channel))
+    return ChannelFits(device, entry->scope, channel) ? DEZ_ERR_NONE : BadChannel(entry->scope);
+}
+
+int WriteConfig(CSimDevice& device, uint32_t command, int32_t channel, const std::vector<uint8_t>& record)
+{
+    if (const int refused = WritableRecord(device, command, channel, record.size()))
     {
-        return BadChannel(entry->scope);
+        return refused;
     }
+    const tagCommandEntry* entry = Find(command, true);
     if (entry->write != nullptr)
     {
         return entry->write(device, *entry, channel, record);

@@ -67,6 +67,9 @@ const std::vector<tagCommandEntry>& CommandTable();
 // not answer, bad channel, wrong size).
 int ReadConfig(const CSimDevice& device, uint32_t command, int32_t channel, std::vector<uint8_t>& record);
 int WriteConfig(CSimDevice& device, uint32_t command, int32_t channel, const std::vector<uint8_t>& record);
+// 0 when WriteConfig would take a record of this size for the set command and channel, else
+// the error it would answer.
+int WritableRecord(const CSimDevice& device, uint32_t command, int32_t channel, size_t size);
 
 // The device clock as seconds ahead of this computer's local time (negative: behind).
 int64_t ClockOffset(const CSimDevice& device);

@@ -33,7 +33,7 @@ void PatchDeviceFields(const CSimDevice& device, T& record)
     record.devCfgSize = sizeof record;
     std::memset(record.devSerial, 0, sizeof record.devSerial);
     std::memcpy(record.devSerial, serial.data(), std::min(serial.size(), sizeof record.devSerial));
-    record.devSoftwareVersion[0] = profile.softwareVersion;
+    record.devSoftwareVersion[0] = device.FirmwareVersion();
     record.devSoftwareVersion[1] = PackedBuildDate(profile.buildDate);
     record.devCounts[DEZ_DEVCOUNT_TYPE] = static_cast<uint8_t>(profile.typeCode);
     record.devCounts[DEZ_DEVCOUNT_ANALOG] = info.analogChannelCount;

@@ -20,7 +20,8 @@ constexpr unsigned long kMaxError = 1000;
 // gate knows; false for anything else.
 bool ReadDenyTarget(const std::string& word, std::string& target)
 {
-    static const char* const kActions[] = {"all", "reboot", "reset", "findfile", "findlog", "raid"};
+    static const char* const kActions[] = {"all",     "reboot",    "reset",     "findfile",
+                                           "findlog", "cfgexport", "cfgimport", "raid"};
     LongOperation kind;
     unsigned long number = 0;
     target = word;

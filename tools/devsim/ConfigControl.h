@@ -8,7 +8,8 @@
 //                                 requests of the target answer the error (1-1000) until
 //                                 turned off.  Target: a command number (a get, a set, a
 //                                 query or a remote action by its own number), an action
-//                                 (reboot, reset, findfile, findlog, or a long operation below),
+//                                 (reboot, reset, findfile, findlog, cfgexport, cfgimport, or a
+//                                 long operation below),
 //                                 an ability ("ability7": ability 7 by its number) or all;
 //                                 without a channel, every channel.  "deny <device> all off"
 //                                 lifts every refusal.

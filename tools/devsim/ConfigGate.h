@@ -2,7 +2,7 @@
 // ("deny") and the log of set commands received ("cfgwrites").
 //
 // A refusal names a target: a command number (a get, a set, a query or a remote action,
-// each by its own number), an action word (reboot, reset, findfile, raid for every RAID
+// each by its own number), an action word (reboot, reset, findfile, cfgexport, cfgimport, raid for every RAID
 // change, or a long operation: format, upgrade, backup, mailtest, certificate, raidrescan,
 // raidfastconfig) or "all" (every request of these kinds), with one channel or any.
 //

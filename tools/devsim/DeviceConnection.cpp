@@ -55,6 +55,9 @@ const CDeviceConnection::tagHandler CDeviceConnection::kHandlers[] = {
     {DevWire::kOperationClose, Stage::LoggedIn, &CDeviceConnection::OnOperationClose},
     {DevWire::kRaidOperation, Stage::LoggedIn, &CDeviceConnection::OnRaidOperation},
     {DevWire::kUploadFile, Stage::LoggedIn, &CDeviceConnection::OnUploadFile},
+    {DevWire::kFirmwareUpgrade, Stage::LoggedIn, &CDeviceConnection::OnFirmwareUpgrade},
+    {DevWire::kConfigFileGet, Stage::LoggedIn, &CDeviceConnection::OnConfigFileGet},
+    {DevWire::kConfigFileSet, Stage::LoggedIn, &CDeviceConnection::OnConfigFileSet},
     {DevWire::kBackupDiskList, Stage::LoggedIn, &CDeviceConnection::OnBackupDiskList},
     {DevWire::kBackupStart, Stage::LoggedIn, &CDeviceConnection::OnBackupStart},
     {DevWire::kTalkAudio, Stage::Talking, &CDeviceConnection::OnTalkAudio},
@@ -100,7 +103,9 @@ void CDeviceConnection::Run()
     DevWire::tagFrame frame;
     while (!m_stopping.load())
     {
-        if (DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline) != DevWire::IoStatus::Ok || !Serve(frame))
+        // A device that went down answers nothing, also on a link that reached it just before.
+        if (DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline) != DevWire::IoStatus::Ok ||
+            m_device.IsDown() || !Serve(frame))
         {
             break;
         }

@@ -84,6 +84,10 @@ private:
     int OnOperationClose(DevWire::CReader& request, DevWire::CWriter& answer);
     // File uploads (UploadHandler.cpp).
     int OnUploadFile(DevWire::CReader& request, DevWire::CWriter& answer);
+    // Firmware upgrades and the configuration file (FileTransferHandlers.cpp).
+    int OnFirmwareUpgrade(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnConfigFileGet(DevWire::CReader& request, DevWire::CWriter& answer);
+    int OnConfigFileSet(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     // Reads a secondary link's session id and proof and checks the proof under the
     // session's link key: DEZ_ERR_NONE, or the status to answer.

@@ -103,6 +103,17 @@ int32_t CLongOperations::StartEnding(LongOperation kind, uint32_t target, Operat
     return id;
 }
 
+std::optional<CLongOperations::Clock::time_point> CLongOperations::DoneAt(int32_t id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_running.find(id);
+    if (found == m_running.end() || found->second.end != OperationEnd::Done)
+    {
+        return std::nullopt;
+    }
+    return found->second.started + found->second.duration;
+}
+
 int CLongOperations::Progress(int32_t id, tagOperationProgress& progress, Clock::time_point now) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

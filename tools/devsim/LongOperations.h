@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace DevSim
@@ -71,6 +72,8 @@ public:
     // 0 or a DEZ_ERR_ number: DEZ_ERR_USER_ID for an id never started or closed, DEZ_ERR_RECEIVE
     // for an operation ending in a network error.
     int Progress(int32_t id, tagOperationProgress& progress, Clock::time_point now = Clock::now()) const;
+    // The time a running operation ends done; nothing when it ends another way or is unknown.
+    std::optional<Clock::time_point> DoneAt(int32_t id) const;
     bool Close(int32_t id);
     // Operations started and not closed yet, and operations of a kind ever started.
     size_t OpenCount() const;

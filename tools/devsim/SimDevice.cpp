@@ -261,12 +261,30 @@ bool CSimDevice::DropTalk()
     return true;
 }
 
+uint32_t CSimDevice::FirmwareVersion() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_firmware;
+}
+
+void CSimDevice::SetPendingFirmware(uint32_t version, std::chrono::steady_clock::time_point readyAt)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pendingFirmware = std::make_pair(version, readyAt);
+}
+
 void CSimDevice::Restart(unsigned downMs)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_downUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(downMs);
+        const auto now = std::chrono::steady_clock::now();
+        m_downUntil = now + std::chrono::milliseconds(downMs);
         m_restarting = true;
+        if (m_pendingFirmware && now >= m_pendingFirmware->second)
+        {
+            m_firmware = m_pendingFirmware->first;
+            m_pendingFirmware.reset();
+        }
     }
     DropLinks();
 }

@@ -27,8 +27,10 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DevSim
@@ -142,8 +144,14 @@ public:
     // The PTZ heads of the video channels (their positions are what a live picture may show).
     CPtzCameras& Ptz() { return m_ptz; }
 
+    // The firmware version the device runs (major << 24 | minor << 16 | patch): the profile's
+    // until an upgrade done by readyAt is followed by a restart.
+    uint32_t FirmwareVersion() const;
+    void SetPendingFirmware(uint32_t version, std::chrono::steady_clock::time_point readyAt);
+
     // Offline for downMs: links are cut, the listener closes, and when it opens
-    // again the configuration is read back from the state folder.
+    // again the configuration is read back from the state folder; a pending firmware whose
+    // upgrade is done takes over.
     void Restart(unsigned downMs);
     bool IsDown() const;
     // Called by the acceptor when the device comes back.
@@ -174,6 +182,8 @@ private:
     std::map<int, std::array<uint32_t, 3>> m_channelStates; // index -> bit rate, links, IP links
     std::chrono::steady_clock::time_point m_downUntil{};
     bool m_restarting = false;
+    uint32_t m_firmware = m_profile.softwareVersion;
+    std::optional<std::pair<uint32_t, std::chrono::steady_clock::time_point>> m_pendingFirmware;
 
     // Last: its scheduler stops before anything above goes.
     CAlarmOutlet m_alarms{*this};

@@ -123,6 +123,14 @@ enum ConfigMessageCode : uint16_t
     kBackupDiskList = 0x0039,
     // u32 kind (BackupKind), bytes request -> i32 operation id of a kOperationBackup
     kBackupStart = 0x003A,
+    // u32 target (UpgradeTarget), bytes firmware file (DeviceFiles.h) -> i32 operation id of a
+    // kOperationUpgrade
+    kFirmwareUpgrade = 0x00A0,
+    // -> bytes configuration file (DeviceFiles.h)
+    kConfigFileGet = 0x00A1,
+    // bytes configuration file -> (a device that restarts after an import does so once the
+    // answer is out)
+    kConfigFileSet = 0x00A2,
 };
 
 // What a backup copies; the request is the SDK's record of that kind.
@@ -258,15 +266,20 @@ enum PtzLensAction : uint32_t
 // request to the other's handler; the check below refuses to build then.  A new
 // code goes into this list as well.
 constexpr uint16_t kAllMessageCodes[] = {
-    kHello,           kLogin,         kLogout,       kKeepAlive,       kGetConfig,        kSetConfig,
-    kGetWorkState,    kGetAbility,    kCaptureJpeg,  kTalkOpen,        kResolve,          kSmsStateQuery,
-    kSmsRemoteConfig, kStreamOpen,    kStreamHeader, kStreamData,      kMakeKeyFrame,     kPreviewRequest,
-    kGetDeviceConfig, kRemoteControl, kReboot,       kRestoreConfig,   kOperationStart,   kOperationProgress,
-    kOperationClose,  kSearchOpen,    kSearchNext,   kSearchClose,     kLabelInsert,      kLabelModify,
-    kLabelDelete,     kPictureGet,    kAlarmOpen,    kAlarmPush,       kTalkAudio,        kBroadcastOpen,
-    kBroadcastAudio,  kPtzControl,    kPtzPreset,    kPtzCruise,       kPtzGetCruise,     kPtzTrack,
-    kPtzZoomBox,      kPtzLens,       kPlaybackOpen, kPlaybackControl, kPlaybackProgress, kUploadFile,
-    kBackupDiskList,  kBackupStart,
+    kHello,           kLogin,           kLogout,           kKeepAlive,
+    kGetConfig,       kSetConfig,       kGetWorkState,     kGetAbility,
+    kCaptureJpeg,     kTalkOpen,        kResolve,          kSmsStateQuery,
+    kSmsRemoteConfig, kStreamOpen,      kStreamHeader,     kStreamData,
+    kMakeKeyFrame,    kPreviewRequest,  kGetDeviceConfig,  kRemoteControl,
+    kReboot,          kRestoreConfig,   kOperationStart,   kOperationProgress,
+    kOperationClose,  kSearchOpen,      kSearchNext,       kSearchClose,
+    kLabelInsert,     kLabelModify,     kLabelDelete,      kPictureGet,
+    kAlarmOpen,       kAlarmPush,       kTalkAudio,        kBroadcastOpen,
+    kBroadcastAudio,  kPtzControl,      kPtzPreset,        kPtzCruise,
+    kPtzGetCruise,    kPtzTrack,        kPtzZoomBox,       kPtzLens,
+    kPlaybackOpen,    kPlaybackControl, kPlaybackProgress, kUploadFile,
+    kBackupDiskList,  kBackupStart,     kFirmwareUpgrade,  kConfigFileGet,
+    kConfigFileSet,
 };
 
 constexpr bool MessageCodesUnique()

@@ -20,12 +20,16 @@ extern "C"
 #define DEZ_UPGRADE_LANGUAGE 5 // the file's language does not match the device
 #define DEZ_UPGRADE_UNKNOWN (-1)
 
-// The longest upgrade file path, its terminating zero included.
+// The longest upgrade file path, its terminating zero included, and the largest upgrade file.
 #define DEZ_UPGRADE_PATH_LEN 512
+#define DEZ_UPGRADE_MAX_FILE (8 * 1024 * 1024)
 
-    // Starts upgrading the device with the local file: a handle of 0 or more, or -1 with the
-    // last error set (DEZ_ERR_PATH for an empty or too long path, DEZ_ERR_PARAMETER for a file
-    // that cannot be read, DEZ_ERR_USER_ID, or the device's refusal).
+    // Starts upgrading the device with the local file, which is sent whole: a handle of 0 or
+    // more, or -1 with the last error set (DEZ_ERR_PATH for an empty or too long path,
+    // DEZ_ERR_PARAMETER for a file that cannot be read, is empty or larger than
+    // DEZ_UPGRADE_MAX_FILE, DEZ_ERR_USER_ID, or the device's refusal).  The device judges the
+    // file while it upgrades: a damaged one ends in DEZ_UPGRADE_FAILED, one of another language
+    // in DEZ_UPGRADE_LANGUAGE.
     int DEZ_Upgrade(int userID, const char* path);
     // The same for the firmware of the device's RAID adapter; DEZ_ERR_UNSUPPORTED from a device
     // without one.  State, progress and release as for DEZ_Upgrade's handle.

@@ -1,5 +1,6 @@
 // Firmware upgrades: a handle stands for the upgrade the device runs, reached through the
 // log-in that started it.
+#include "LocalFiles.h"
 #include "OperationHandles.h"
 #include "OperationRequests.h"
 #include "SdkError.h"
@@ -9,8 +10,8 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuUpgrade.h"
 
-#include <cstring>
 #include <fstream>
+#include <vector>
 
 using namespace Dudizavu;
 
@@ -33,25 +34,52 @@ bool Readable(const char* path)
     std::ifstream file(path, std::ios::binary);
     return file.good() && file.peek() != std::ifstream::traits_type::eof();
 }
-int StartUpgrade(int userID, const char* path, DevWire::UpgradeTarget target)
+// Refuses a path that is empty or longer than the buffer: a path is never cut.
+bool UpgradePathFits(const char* path)
 {
-    // A path is never cut: one longer than the buffer is refused.
-    if (path == nullptr || path[0] == '\0' || strnlen(path, DEZ_UPGRADE_PATH_LEN) >= DEZ_UPGRADE_PATH_LEN)
-    {
-        return FailHandle(DEZ_ERR_PATH);
-    }
-    if (!Readable(path))
-    {
-        return FailHandle(DEZ_ERR_PARAMETER);
-    }
-    int32_t operation = 0;
-    if (!StartOperation(userID, DevWire::kOperationUpgrade, target, operation))
-    {
-        return -1;
-    }
+    if (PathFits(path, DEZ_UPGRADE_PATH_LEN))
+        return true;
+    Fail(DEZ_ERR_PATH);
+    return false;
+}
+
+int AddUpgrade(int userID, int32_t operation)
+{
     const int handle = Upgrades().Add(userID, operation);
     Succeed();
     return handle;
+}
+
+// The device's firmware travels whole with the request; the device checks it.
+int StartDeviceUpgrade(int userID, const char* path)
+{
+    if (!UpgradePathFits(path))
+        return -1;
+    std::vector<uint8_t> file;
+    if (!ReadLocalFile(path, DEZ_UPGRADE_MAX_FILE, file))
+        return FailHandle(DEZ_ERR_PARAMETER);
+    DevWire::CWriter request;
+    request.U32(DevWire::kUpgradeDevice).Blob(file.data(), file.size());
+    std::vector<uint8_t> body;
+    if (!Request(userID, DevWire::kFirmwareUpgrade, request, body))
+        return -1;
+    DevWire::CReader answer(body);
+    int32_t operation = 0;
+    if (!answer.I32(operation) || !answer.AtEnd())
+        return FailHandle(DEZ_ERR_BAD_DATA);
+    return AddUpgrade(userID, operation);
+}
+
+int StartAdapterUpgrade(int userID, const char* path)
+{
+    if (!UpgradePathFits(path))
+        return -1;
+    if (!Readable(path))
+        return FailHandle(DEZ_ERR_PARAMETER);
+    int32_t operation = 0;
+    if (!StartOperation(userID, DevWire::kOperationUpgrade, DevWire::kUpgradeRaidAdapter, operation))
+        return -1;
+    return AddUpgrade(userID, operation);
 }
 } // namespace
 
@@ -59,12 +87,12 @@ extern "C"
 {
     int DEZ_Upgrade(int userID, const char* path)
     {
-        return StartUpgrade(userID, path, DevWire::kUpgradeDevice);
+        return StartDeviceUpgrade(userID, path);
     }
 
     int DEZ_AdapterUpgrade(int userID, const char* path)
     {
-        return StartUpgrade(userID, path, DevWire::kUpgradeRaidAdapter);
+        return StartAdapterUpgrade(userID, path);
     }
 
     int DEZ_GetUpgradeState(int handle)

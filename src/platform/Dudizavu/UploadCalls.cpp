@@ -1,5 +1,6 @@
 // File uploads: the file travels whole with its request; a handle then stands for the device's
 // operation of taking it in, reached through the log-in that started it.
+#include "LocalFiles.h"
 #include "OperationHandles.h"
 #include "OperationRequests.h"
 #include "SdkError.h"
@@ -9,9 +10,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuUpload.h"
 
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 using namespace Dudizavu;
 
@@ -25,20 +24,6 @@ COperationHandles& Uploads()
 
 // The largest input record an upload carries.
 constexpr unsigned int s_nUploadMaxInput = 4096;
-
-// The whole file, or false when it cannot be read, is empty or larger than an upload takes.
-bool ReadUploadFile(const char* path, std::vector<uint8_t>& bytes)
-{
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return false;
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || size > DEZ_UPLOAD_MAX_FILE)
-        return false;
-    bytes.resize(static_cast<size_t>(size));
-    file.seekg(0);
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), size));
-}
 
 int UploadState(uint32_t operationState)
 {
@@ -60,13 +45,13 @@ extern "C"
                        const char* path)
     {
         // A path is never cut: one longer than the buffer is refused.
-        if (path == nullptr || path[0] == '\0' || strnlen(path, DEZ_UPLOAD_PATH_LEN) >= DEZ_UPLOAD_PATH_LEN)
+        if (!PathFits(path, DEZ_UPLOAD_PATH_LEN))
             return FailHandle(DEZ_ERR_PATH);
         if (uploadType != DEZ_UPLOAD_CERTIFICATE || input == nullptr || inputSize == 0 ||
             inputSize > s_nUploadMaxInput)
             return FailHandle(DEZ_ERR_PARAMETER);
         std::vector<uint8_t> file;
-        if (!ReadUploadFile(path, file))
+        if (!ReadLocalFile(path, DEZ_UPLOAD_MAX_FILE, file))
             return FailHandle(DEZ_ERR_PARAMETER);
         DevWire::CWriter request;
         request.U32(uploadType).Blob(input, inputSize).Blob(file.data(), file.size());

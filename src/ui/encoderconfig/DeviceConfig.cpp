@@ -220,6 +220,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
     ui->m_ppushButton_Update->setEnabled(true);
     connect(ui->m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
+    InitialMaintenanceFiles();
     InitialUserActions();
     InitialDiskActions();
     InitialAlarmActions();
@@ -850,7 +851,8 @@ void CDeviceConfig::ShowDeviceInfo_User()
 
 int CDeviceConfig::ShownUserPriority(int entry) const
 {
-    return m_bGuestUserSupported ? GuestAccountPriority(entry) : int(m_struUserCfg.Working().users[entry].level);
+    return m_bGuestUserSupported ? GuestAccountPriority(entry)
+                                 : int(m_struUserCfg.Working().users[entry].level);
 }
 
 void CDeviceConfig::AddUserRow(int entry, int priority)
@@ -874,8 +876,8 @@ void CDeviceConfig::SetUserRowTexts(int row, int entry, int priority)
     const uint8_t* mac = user.boundMac;
     const QString physical =
         QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
-    const QStringList texts = {qDizid::ConvertToUnicode(name.constData(), true), PriorityText(priority, entry),
-                               QString::fromLatin1(address), physical};
+    const QStringList texts = {qDizid::ConvertToUnicode(name.constData(), true),
+                               PriorityText(priority, entry), QString::fromLatin1(address), physical};
     for (int column = 0; column < texts.size(); ++column)
         m_pUserModel->setData(m_pUserModel->index(row, column), texts[column]);
 }

@@ -178,6 +178,9 @@ public slots:
     void ResetDevice();
     void UpgradeDevice();
     void UpdateOnTimer();
+    void ImportRemoteCfgFile();
+    void ExportRemoteCfgFile();
+    void OnRemoteControlSet();
     // The Log page: the minor types of the main type chosen.
     void MainTypeChange();
     // Files page
@@ -322,6 +325,10 @@ private:
     void HideStorageModeFrame();
     void ShowWorkStateDisks();
     void InitialDiskActions();
+    // The upgrade file box, the configuration file buttons and the remote control's opener.
+    void InitialMaintenanceFiles();
+    // A configuration file chosen in the client's folder for it; empty when none was chosen.
+    QString ChooseConfigFile(bool save, const QString& title, const QString& filter);
     // Alarm page actions.
     void InitialAlarmActions();
     void InitialAtmActions();

@@ -43,9 +43,10 @@ void CDeviceConfig::LockForUpgrade(bool locked)
         return;
     }
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             ui->m_pListWidget, ui->m_pDefaultBtn, ui->m_pRebootBtn, ui->m_pSaveBtn, ui->m_pcomboBox_bps,
-             ui->m_pcomboBox_Databits, ui->m_pcomboBox_Stopbits, ui->m_pcomboBox_Parity,
-             ui->m_pcomboBox_FlowControl, ui->m_pcomboBox_Model, ui->m_ppushButton_Update})
+             ui->m_pListWidget, ui->m_pDefaultBtn, ui->m_pRebootBtn, ui->m_pSaveBtn, ui->m_pImportCfgBtn,
+             ui->m_pExportCfgBtn, ui->m_pcomboBox_bps, ui->m_pcomboBox_Databits, ui->m_pcomboBox_Stopbits,
+             ui->m_pcomboBox_Parity, ui->m_pcomboBox_FlowControl, ui->m_pcomboBox_Model,
+             ui->m_ppushButton_Update})
     {
         if (!widget->isEnabled())
             continue;

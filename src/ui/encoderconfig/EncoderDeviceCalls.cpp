@@ -4,12 +4,17 @@
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/DudizavuConfig.h"
+#include "platform/Dudizavu/DudizavuConfigFile.h"
 #include "platform/Dudizavu/DudizavuUpgrade.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/widgets/base/Helper.h"
+
+#include <QFileDialog>
 
 #include <cstring>
 
@@ -148,5 +153,25 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
     calls.closeFormat = [](int handle) { DEZ_CloseFormatHandle(handle); };
     calls.remoteControl = [](int user, unsigned int command, const void* input, unsigned int size)
     { return DEZ_RemoteControl(user, command, input, size) != 0; };
+    calls.exportConfigFile = [](int user, const std::string& path)
+    { return DEZ_GetConfigFile(user, path.c_str()) != 0; };
+    calls.importConfigFile = [](int user, const std::string& path)
+    { return DEZ_SetConfigFile(user, path.c_str()) != 0; };
+    calls.mayTransferConfig = []
+    {
+        return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
+            Dizid::Right::ConfigFileTransfer, Dizid::CUser::s_uNoneParam);
+    };
+    calls.configFileFolder = []
+    {
+        const auto* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+        return settings ? qDizid::ConvertToUnicode(settings->GetData().DeviceConfigFile, false) : QString();
+    };
+    calls.chooseFile =
+        [](QWidget* parent, bool save, const QString& title, const QString& folder, const QString& filter)
+    {
+        return save ? QFileDialog::getSaveFileName(parent, title, folder, filter)
+                    : QFileDialog::getOpenFileName(parent, title, folder, filter);
+    };
     return calls;
 }

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +66,19 @@ struct tagEncoderDeviceCalls
     std::function<int(int handle)> upgradeState;
     std::function<int(int handle)> upgradeProgress;
     std::function<void(int handle)> closeUpgrade;
+    // The device's configuration file written as the local file at path, or the local file sent
+    // to the device; false with the SDK's error set.
+    std::function<bool(int user, const std::string& path)> exportConfigFile;
+    std::function<bool(int user, const std::string& path)> importConfigFile;
+    // Whether the client's user may import and export configuration files.
+    std::function<bool()> mayTransferConfig;
+    // The client's folder for configuration files.
+    std::function<QString()> configFileFolder;
+    // A file dialog over parent: an existing file (save false) or a name to save under; empty
+    // when the user chose none.
+    std::function<QString(QWidget* parent, bool save, const QString& title, const QString& folder,
+                          const QString& filter)>
+        chooseFile;
     // The address the device manager's device was added with; nothing when no device holds this
     // log-in.
     std::function<std::optional<std::string>(int user)> loginAddress;

@@ -6,8 +6,12 @@
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "support/TempDir.h"
+#include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -444,4 +448,116 @@ TEST_F(CDeviceConfigSaveTest, UpgradeUnderWayScreenshot)
             return false;
         }));
     EXPECT_EQ(m_sim.upgradeCloses, std::vector<int>{4});
+}
+
+TEST_F(CDeviceConfigSaveTest, ConfigFileExportNamesAndReplacesTheChosenFile)
+{
+    const DizidTest::CTempDir dir;
+    const QString folder = QString::fromStdString(dir / "settings/config");
+    const QString base = QString::fromStdString(dir.Path());
+    QDir(base).mkpath("busy.bin/inside"); // a folder of the chosen name cannot be removed
+    std::ofstream(dir / "old.bin") << "older";
+    const struct
+    {
+        const char* what;
+        QString chosen;    // empty: the user chose none
+        bool deviceAnswer; // the SDK's result
+        std::string exportedTo;
+        const char* notice; // nullptr: none
+    } cases[] = {
+        {"cancelled", QString(), true, "", nullptr},
+        {"extended", base + "/front", true, dir / "front.bin", "Export Remote config file successful!"},
+        {"holds .bin", base + "/front.bin.old", true, dir / "front.bin.old",
+         "Export Remote config file successful!"},
+        {"replaces", base + "/old.bin", true, dir / "old.bin", "Export Remote config file successful!"},
+        {"undeletable", base + "/busy", true, "", "Remove Remote config file failed!"},
+        {"device refuses", base + "/refused", false, dir / "refused.bin",
+         "Export Remote config file failed!"},
+    };
+    m_sim.configFolder = folder;
+    auto dialog = Open();
+    for (const auto& c : cases)
+    {
+        m_notices.clear();
+        m_sim.configExports.clear();
+        m_sim.fileDialogs.clear();
+        m_sim.chosenFile = c.chosen;
+        m_sim.configFileAnswer = c.deviceAnswer;
+        Find<QPushButton>(*dialog, "m_pExportCfgBtn")->click();
+        ASSERT_EQ(m_sim.fileDialogs.size(), 1u) << c.what;
+        EXPECT_EQ(m_sim.fileDialogs[0], std::make_tuple(true, QString("Export Remote Config File"), folder,
+                                                        QString("Config Files(*.bin)")))
+            << c.what;
+        EXPECT_EQ(m_sim.configExports,
+                  c.exportedTo.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.exportedTo})
+            << c.what;
+        EXPECT_EQ(m_notices, c.notice ? QStringList{c.notice} : QStringList{}) << c.what;
+    }
+    EXPECT_TRUE(QDir(folder).exists()) << "the client's folder is made before the file dialog";
+    std::string kept;
+    std::ifstream(dir / "old.bin") >> kept;
+    EXPECT_EQ(kept, "DZCF") << "the older file was replaced by the device's";
+}
+
+TEST_F(CDeviceConfigSaveTest, ConfigFileImportTellsWhetherTheDeviceRestarts)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        bool deviceAnswer;
+        const char* notice;
+    } cases[] = {
+        {"restarting type", 194, true, "Import Remote config file successful!The device is rebooting now!"},
+        {"other type", 2301, true, "Import Remote config file successful!Take effect after reboot"},
+        {"refused", 194, false, "Import Remote config file failed!"},
+    };
+    for (const auto& c : cases)
+    {
+        m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(c.type));
+        m_sim.chosenFile = "/tmp/cfg/device.bin";
+        m_sim.configFileAnswer = c.deviceAnswer;
+        m_sim.configImports.clear();
+        m_sim.fileDialogs.clear();
+        m_notices.clear();
+        auto dialog = Open();
+        Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+        ASSERT_EQ(m_sim.fileDialogs.size(), 1u) << c.what;
+        EXPECT_EQ(std::get<1>(m_sim.fileDialogs[0]), "Import Remote Config File");
+        EXPECT_EQ(std::get<3>(m_sim.fileDialogs[0]), "Config Files (*);;Config Files (*.bin)");
+        EXPECT_EQ(m_sim.configImports, std::vector<std::string>{"/tmp/cfg/device.bin"}) << c.what;
+        EXPECT_EQ(m_notices, QStringList{c.notice}) << c.what;
+        EXPECT_EQ(m_sim.reboots.load(), 0) << "the device restarts by itself";
+    }
+}
+
+TEST_F(CDeviceConfigSaveTest, ConfigFilesNeedTheClientRight)
+{
+    m_sim.mayTransferConfig = false;
+    m_sim.chosenFile = "/tmp/cfg/device.bin";
+    auto dialog = Open();
+    Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+    Find<QPushButton>(*dialog, "m_pExportCfgBtn")->click();
+    EXPECT_EQ(m_notices, (QStringList{"No Import Configuration File privilege.",
+                                      "No Export Configuration File privilege."}));
+    EXPECT_TRUE(m_sim.fileDialogs.empty()) << "no file dialog without the right";
+    EXPECT_TRUE(m_sim.configImports.empty());
+    EXPECT_TRUE(m_sim.configExports.empty());
+    // The upgrade file is chosen in a file dialog of its own.
+    auto* path = Find<CPathComboBox>(*dialog, "m_pcomboBox_Updatefile");
+    EXPECT_EQ(path->PathTitle(), "Open Upgrade File");
+    EXPECT_EQ(path->FileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(CDeviceConfigSaveTest, UpgradeLocksTheConfigFileButtonsUntilItEnds)
+{
+    auto dialog = Open();
+    Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile")->addItem("/tmp/firmware.dav");
+    m_sim.upgradePolls = {{2, 30}, {2, 60}, {3, 60}}; // failed
+    Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
+    for (const char* name : {"m_pImportCfgBtn", "m_pExportCfgBtn"})
+        EXPECT_FALSE(Find<QPushButton>(*dialog, name)->isEnabled()) << name;
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return !m_sim.upgradeCloses.empty(); }));
+    for (const char* name : {"m_pImportCfgBtn", "m_pExportCfgBtn"})
+        EXPECT_TRUE(Find<QPushButton>(*dialog, name)->isEnabled()) << name;
 }

@@ -77,8 +77,8 @@ TEST_F(CDeviceConfigTest, ConstructionAsksTheDeviceNothing)
     // and the searches with their backups are offered, the other page actions wait for their page.
     EXPECT_EQ(ShownPages(dialog), std::string(15, '1'));
     QWidget* form = Find(dialog, "m_pListWidget")->parentWidget();
-    QStringList offered = {"m_pSaveBtn", "m_pRebootBtn", "m_pDefaultBtn", "m_ppushButton_Update",
-                           "m_pUserAddBtn"};
+    QStringList offered = {"m_pSaveBtn",    "m_pRebootBtn",    "m_pDefaultBtn",   "m_ppushButton_Update",
+                           "m_pUserAddBtn", "m_pImportCfgBtn", "m_pExportCfgBtn", "m_pBtnSet"};
     offered << "m_pLogSearchBtn"
             << "m_pBtnBackupRemoteLog"
             << "m_pLogBackupBtn"

@@ -58,6 +58,16 @@ struct tagDeviceStandIns
     std::atomic<int> upgradePollCount{0};
     std::vector<int> upgradeCloses;
     std::vector<std::pair<int, QString>> operationLogs; // type, text
+    // The configuration file: the client's right, its folder, what the file dialog answers and
+    // was asked (save, title, folder, filter), the device's answer and the paths it was given
+    // (an export writes the file, as the SDK does).
+    bool mayTransferConfig = true;
+    QString configFolder;
+    QString chosenFile;
+    std::vector<std::tuple<bool, QString, QString, QString>> fileDialogs;
+    bool configFileAnswer = true;
+    std::vector<std::string> configExports;
+    std::vector<std::string> configImports;
     std::optional<std::string> loginAddress = std::string("127.0.0.1");
     std::vector<std::pair<int, QString>> alarmRenames; // the device list's input, new name
     // Disk formats: the keys started, the handle (or -1 and the error) each start answers in
@@ -137,6 +147,26 @@ struct tagDeviceStandIns
             return upgradePolls.at(at).second;
         };
         calls.closeUpgrade = [this](int handle) { upgradeCloses.push_back(handle); };
+        calls.mayTransferConfig = [this] { return mayTransferConfig; };
+        calls.configFileFolder = [this] { return configFolder; };
+        calls.chooseFile =
+            [this](QWidget*, bool save, const QString& title, const QString& folder, const QString& filter)
+        {
+            fileDialogs.emplace_back(save, title, folder, filter);
+            return chosenFile;
+        };
+        calls.exportConfigFile = [this](int, const std::string& path)
+        {
+            configExports.push_back(path);
+            if (configFileAnswer)
+                std::ofstream(path, std::ios::binary) << "DZCF";
+            return configFileAnswer;
+        };
+        calls.importConfigFile = [this](int, const std::string& path)
+        {
+            configImports.push_back(path);
+            return configFileAnswer;
+        };
         calls.loginAddress = [this](int) { return loginAddress; };
         calls.renameAlarmIn = [this](int, int number, const QString& name)
         { alarmRenames.emplace_back(number, name); };

@@ -1,0 +1,106 @@
+// The maintenance actions on files: the upgrade file box, the device's configuration file
+// exported to or imported from a local file the user chose, and the remote control's dialog.
+// Only paths the user chose in a file dialog are read or written; the device calls run off the
+// UI thread.
+#include "ui/encoderconfig/DeviceConfig.h"
+
+#include "ui_DeviceWndConfig.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utility.h"
+#include "ui/encoderconfig/channels/RemoteControlSet.h"
+#include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/combo/PathComboBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+
+namespace
+{
+const QString s_strConfigExtension = QStringLiteral(".bin");
+} // namespace
+
+void CDeviceConfig::InitialMaintenanceFiles()
+{
+    CPathComboBox* path = ui->m_pcomboBox_Updatefile;
+    path->SetFileMode(QFileDialog::ExistingFile);
+    path->SetPathTitle(tr("Open Upgrade File"));
+    path->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*);;") + tr("Upgrade Files") +
+                    QStringLiteral(" (*.mav *.dav)"));
+    for (QPushButton* button : {ui->m_pImportCfgBtn, ui->m_pExportCfgBtn, ui->m_pBtnSet})
+        button->setEnabled(true);
+    connect(ui->m_pImportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
+    connect(ui->m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
+    connect(ui->m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
+}
+
+QString CDeviceConfig::ChooseConfigFile(bool save, const QString& title, const QString& filter)
+{
+    const QString folder = m_calls.configFileFolder ? m_calls.configFileFolder() : QString();
+    if (!folder.isEmpty())
+        Dizid::MakeFullPathDir((qDizid::ConvertFromUnicodeQString(folder, false) + '/').c_str());
+    return m_calls.chooseFile ? m_calls.chooseFile(this, save, title, folder, filter) : QString();
+}
+
+void CDeviceConfig::ImportRemoteCfgFile()
+{
+    if (!m_calls.mayTransferConfig || !m_calls.mayTransferConfig())
+        return Notice(QObject::tr("No Import Configuration File privilege."), false);
+    const QString chosen = ChooseConfigFile(false, tr("Import Remote Config File"),
+                                            tr("Config Files") + QStringLiteral(" (*);;") +
+                                                tr("Config Files") + QStringLiteral(" (*.bin)"));
+    if (chosen.isEmpty())
+        return;
+    // The file is opened here, so its name takes the local encoding; the SDK refuses a path
+    // longer than its buffer rather than cut it.
+    const std::string path = qDizid::ConvertFromUnicodeQString(chosen, false);
+    const std::function<bool(int, const std::string&)> import = m_calls.importConfigFile;
+    const tagMaintenanceOutcome sent = RunMaintenance(tr("Importing..."), [&import, &path](int user)
+                                                      { return import && import(user, path); });
+    if (!sent.ok)
+        return Notice(tr("Import Remote config file failed!"), true);
+    const bool restarts =
+        Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsNeedRebootAfterImportCfg(DeviceType());
+    Notice(restarts ? tr("Import Remote config file successful!The device is rebooting now!")
+                    : tr("Import Remote config file successful!Take effect after reboot"),
+           false);
+}
+
+void CDeviceConfig::ExportRemoteCfgFile()
+{
+    if (!m_calls.mayTransferConfig || !m_calls.mayTransferConfig())
+        return Notice(QObject::tr("No Export Configuration File privilege."), false);
+    QString chosen = ChooseConfigFile(true, tr("Export Remote Config File"),
+                                      tr("Config Files") + QStringLiteral("(*.bin)"));
+    if (chosen.isEmpty())
+        return;
+    if (!chosen.contains(s_strConfigExtension))
+        chosen += s_strConfigExtension;
+    if (QFile::exists(chosen) && !QFile::remove(chosen))
+        return Notice(tr("Remove Remote config file failed!"), true);
+    const std::string path = qDizid::ConvertFromUnicodeQString(chosen, false);
+    const std::function<bool(int, const std::string&)> fetch = m_calls.exportConfigFile;
+    const tagMaintenanceOutcome fetched =
+        RunMaintenance(tr("Exporting..."), [&fetch, &path](int user) { return fetch && fetch(user, path); });
+    if (fetched.ok)
+        return Notice(tr("Export Remote config file successful!"), false);
+    Notice(tr("Export Remote config file failed!"), true);
+}
+
+void CDeviceConfig::OnRemoteControlSet()
+{
+    Dizid::tagRemoteControlSdk sdk;
+    const std::function<bool(int, unsigned int, const void*, unsigned int)> send = m_calls.remoteControl;
+    sdk.send = [send](int user, unsigned int command, const std::vector<uint8_t>& record)
+    { return send && send(user, command, record.data(), static_cast<unsigned int>(record.size())); };
+    CRemoteControlSet dialog(this, sdk);
+    dialog.setObjectName(QStringLiteral("CRemoteControlSet"));
+    dialog.setWindowTitle(tr("Remote Control Config"));
+    const std::function<bool(int)> mayConfigure = m_calls.mayConfigure;
+    const int user = m_lUserID;
+    dialog.SetInfo(user, [mayConfigure, user] { return mayConfigure && mayConfigure(user); });
+    dialog.exec();
+}

@@ -1,0 +1,213 @@
+// The maintenance actions on simulated devices: a firmware upgrade from the Other page with its
+// progress and each end the device can report, the configuration file exported and imported
+// through the dialog's buttons, and the remote control's dialog; screenshots of the running
+// upgrade and of the remote control (screenshots/encoderconfig/ in the build folder).
+#include "EncoderFixture.h"
+#include "EncoderShots.h"
+
+#include "platform/DevWire/DeviceFiles.h"
+#include "platform/Dudizavu/DudizavuConfig.h"
+#include "support/DevSimTestSuite.h"
+#include "support/DialogDriver.h"
+#include "support/Pump.h"
+#include "support/QuestionDriver.h"
+#include "support/TempDir.h"
+#include "support/WaitFor.h"
+#include "ui/encoderconfig/EncoderPageLists.h"
+#include "ui/encoderconfig/channels/RemoteControlSet.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+using namespace EncoderTest;
+
+namespace
+{
+using Bytes = std::vector<uint8_t>;
+
+constexpr uint32_t s_nNewFirmware = 5u << 24 | 3u << 16 | 1u;
+
+void PutDeviceFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class CDeviceConfigMaintenanceSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
+{
+protected:
+    std::unique_ptr<CDeviceConfig> Open(const std::string& device)
+    {
+        tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        calls.deviceName = [device](int) { return QString::fromStdString(device); };
+        calls.mayConfigure = [](int) { return true; };
+        calls.mayTransferConfig = [] { return true; };
+        calls.configFileFolder = [this] { return QString::fromStdString(m_dir / "config"); };
+        calls.chooseFile = [this](QWidget*, bool, const QString&, const QString&, const QString&)
+        { return m_chosen; };
+        auto dialog = std::make_unique<CDeviceConfig>(LoggedIn(device), nullptr, calls);
+        EXPECT_TRUE(dialog->ShowDeviceInfo());
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                         [this](const QString& text) { m_notices << text; });
+        return dialog;
+    }
+
+    static std::string Command(const std::string& line) { return Sim().Command(line); }
+
+    static uint16_t NtpInterval(int user)
+    {
+        DEZ_NTPPARA ntp{};
+        unsigned int returned = 0;
+        EXPECT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_NTPCFG, 0, &ntp, sizeof ntp, &returned));
+        return ntp.intervalMinutes;
+    }
+
+    static void SetNtpInterval(int user, uint16_t minutes)
+    {
+        DEZ_NTPPARA ntp{};
+        unsigned int returned = 0;
+        ASSERT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_NTPCFG, 0, &ntp, sizeof ntp, &returned));
+        ntp.intervalMinutes = minutes;
+        ASSERT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_NTPCFG, 0, &ntp, sizeof ntp));
+    }
+
+    const DizidTest::CTempDir m_dir;
+    QString m_chosen;
+    QStringList m_notices;
+};
+
+// Each way an upgrade ends is shown, and the controls come back; a sound file's upgrade asks for
+// the restart that brings the new firmware.
+TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressAndEnd)
+{
+    const CAppStyle style;
+    const Bytes sound = DevWire::MakeFirmwareFile({s_nNewFirmware, DevWire::kFirmwareLanguageEnglish}, 4096);
+    Bytes damaged = sound;
+    damaged[100] ^= 0xFF;
+    const struct
+    {
+        const char* what;
+        Bytes file;
+        const char* end;
+        const char* notice;
+    } cases[] = {
+        {"damaged", damaged, "done", "dvr2301 Upgrade failed!"},
+        {"language", DevWire::MakeFirmwareFile({s_nNewFirmware, DevWire::kFirmwareLanguageChinese}, 64),
+         "done", "dvr2301 Document language upgrade version does not match."},
+        {"link broken", sound, "neterror",
+         "dvr2301 Receive data from the device failure or other unknown errors."},
+    };
+    ASSERT_EQ(Command("longop dvr2301 time 800"), "ok");
+    auto dialog = Open("dvr2301");
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageOther);
+    auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
+    auto* update = Find<QPushButton>(*dialog, "m_ppushButton_Update");
+    auto* bar = Find<QProgressBar>(*dialog, "m_pprogressBar_Update");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_notices.clear();
+        const std::string file = m_dir / (std::string(c.what) + ".dav");
+        PutDeviceFile(file, c.file);
+        ASSERT_EQ(Command(std::string("longop dvr2301 upgrade ") + c.end), "ok");
+        path->clear();
+        path->addItem(QString::fromStdString(file));
+        update->click();
+        EXPECT_FALSE(update->isEnabled());
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return update->isEnabled(); }));
+        EXPECT_EQ(m_notices, QStringList{c.notice});
+        EXPECT_TRUE(Find<QPushButton>(*dialog, "m_pExportCfgBtn")->isEnabled());
+    }
+
+    // A sound file: the bar rises while the device takes it, then the restart question.
+    ASSERT_EQ(Command("longop dvr2301 upgrade done"), "ok");
+    ASSERT_EQ(Command("longop dvr2301 time 2500"), "ok");
+    m_notices.clear();
+    const std::string file = m_dir / "sound.dav";
+    PutDeviceFile(file, sound);
+    path->clear();
+    path->addItem(QString::fromStdString(file));
+    update->click();
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return bar->value() > 0; }));
+    EXPECT_LT(bar->value(), 100);
+    Shoot(*dialog, "dvr2301-upgrade-running");
+    {
+        const auto reboot = DizidTest::AnswerQuestion(true);
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return update->isEnabled(); }, std::chrono::seconds(6)));
+        EXPECT_TRUE(reboot.Answered());
+    }
+    EXPECT_EQ(bar->value(), 100);
+    EXPECT_EQ(m_notices, QStringList{"Reboot successful."});
+    dialog->OnClose();
+    dialog.reset();
+    const int again = LoggedInAfterRestart("dvr2301");
+    DEZ_DEVICECFG_V40 device{};
+    unsigned int returned = 0;
+    ASSERT_TRUE(DEZ_GetDVRConfig(again, DEZ_GET_DEVICECFG_V40, 0, &device, sizeof device, &returned));
+    EXPECT_EQ(device.devSoftwareVersion[0], s_nNewFirmware) << "the new firmware runs after the restart";
+    ASSERT_EQ(Command("longop dvr2301 time 3000"), "ok");
+}
+
+// The exported file brings back a record changed since; a damaged one is refused.
+TEST_F(CDeviceConfigMaintenanceSimTest, ConfigFileExportedThenImported)
+{
+    const int user = LoggedIn("nvr200");
+    SetNtpInterval(user, 7);
+    auto dialog = Open("nvr200");
+    m_chosen = QString::fromStdString(m_dir / "nvr200");
+    Find<QPushButton>(*dialog, "m_pExportCfgBtn")->click();
+    EXPECT_EQ(m_notices, QStringList{"Export Remote config file successful!"});
+    std::ifstream exported(m_dir / "nvr200.bin", std::ios::binary);
+    const Bytes file{std::istreambuf_iterator<char>(exported), std::istreambuf_iterator<char>()};
+    uint32_t type = 0;
+    std::vector<DevWire::tagConfigFileRecord> records;
+    ASSERT_TRUE(DevWire::ReadConfigFile(file.data(), file.size(), 1 << 20, type, records));
+    EXPECT_EQ(type, 200u);
+
+    SetNtpInterval(user, 30);
+    Bytes damaged = file;
+    damaged[8] ^= 0x01;
+    PutDeviceFile(m_dir / "damaged.bin", damaged);
+    m_notices.clear();
+    m_chosen = QString::fromStdString(m_dir / "damaged.bin");
+    Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+    EXPECT_EQ(m_notices, QStringList{"Import Remote config file failed!"});
+    EXPECT_EQ(NtpInterval(user), 30);
+
+    m_notices.clear();
+    m_chosen = QString::fromStdString(m_dir / "nvr200.bin");
+    Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+    EXPECT_EQ(m_notices, QStringList{"Import Remote config file successful!Take effect after reboot"});
+    EXPECT_EQ(NtpInterval(user), 7);
+    dialog->OnClose();
+}
+
+TEST_F(CDeviceConfigMaintenanceSimTest, RemoteControlOpensFromTheOtherPage)
+{
+    const CAppStyle style;
+    auto dialog = Open("ipc31");
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageOther);
+    auto* opener = Find<QPushButton>(*dialog, "m_pBtnSet");
+    ASSERT_TRUE(opener->isVisibleTo(dialog.get()));
+    QString title;
+    {
+        const auto remote = DizidTest::OnDialog<CRemoteControlSet>(
+            [&](CRemoteControlSet* set)
+            {
+                title = set->windowTitle();
+                ShootWindow(*set, "ipc31-remote-control");
+                set->reject();
+            });
+        opener->click();
+        EXPECT_TRUE(remote.Answered());
+    }
+    EXPECT_EQ(title, "Remote Control Config");
+    dialog->OnClose();
+}
+} // namespace
