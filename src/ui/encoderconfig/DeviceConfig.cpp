@@ -219,6 +219,8 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
     ui->m_ppushButton_Update->setEnabled(true);
     connect(ui->m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
+    ui->m_pBtnSet->setEnabled(true);
+    connect(ui->m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
     InitialUserActions();
     InitialDiskActions();
     InitialAlarmActions();

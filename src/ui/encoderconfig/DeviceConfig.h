@@ -176,6 +176,8 @@ public slots:
     void RebootDevice();
     void ResetDevice();
     void UpgradeDevice();
+    // The wireless remote control's dialog, which sends its commands itself.
+    void OnRemoteControlSet();
     void UpdateOnTimer();
     // The Log page: the minor types of the main type chosen.
     void MainTypeChange();

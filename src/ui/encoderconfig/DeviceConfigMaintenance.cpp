@@ -4,6 +4,7 @@
 #include "ui/encoderconfig/DeviceConfig.h"
 
 #include "ui/configkit/CallRunner.h"
+#include "ui/encoderconfig/channels/RemoteControlSet.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 namespace
@@ -35,6 +36,15 @@ CDeviceConfig::tagMaintenanceOutcome CDeviceConfig::RunMaintenance(const QString
 bool CDeviceConfig::MayConfigureDevice() const
 {
     return m_calls.mayConfigure && m_calls.mayConfigure(m_lUserID);
+}
+
+void CDeviceConfig::OnRemoteControlSet()
+{
+    CRemoteControlSet dialog(this);
+    dialog.SetTitle(tr("Remote Control Config"));
+    // Each command asks again: the user's rights may change while the dialog is open.
+    dialog.SetInfo(m_lUserID, [this] { return MayConfigureDevice(); });
+    dialog.exec();
 }
 
 void CDeviceConfig::RebootDevice()
