@@ -140,6 +140,12 @@ int FirstIpChannel(const tagDEZ_IPPARACFG_V40& record)
 
 TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRecorder)
 {
+    // The first PoE channel was taken off its port by hand.
+    tagDEZ_POE_CHANNEL_ADD_MODE manual{};
+    manual.size = sizeof manual;
+    manual.mode = 1;
+    ASSERT_TRUE(
+        DEZ_SetDVRConfig(LoggedIn("nvr202"), DEZ_SET_POE_CHANNEL_ADD_MODE, 33, &manual, sizeof manual));
     auto dialog = Open("nvr202", s_nChannelsPage);
     auto* digital = Find<QListWidget>(*dialog, "m_pDigitalView");
     ASSERT_EQ(digital->count(), 8);
@@ -186,8 +192,8 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
         EXPECT_EQ(camera.ipDevPort, 8000);
     }
 
-    // The first channel, on a PoE port, taken over the network by domain name; its stored password
-    // is never shown and stays.
+    // The first channel, on a PoE port: a camera by domain name, then handed back to its port; its
+    // stored password is never shown and stays.
     digital->setCurrentRow(0);
     EXPECT_FALSE(Find<QPushButton>(*dialog, "m_pDigitalRemBtn")->isEnabled()) << "a PoE channel stays";
     {
@@ -196,13 +202,15 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
             {
                 EXPECT_TRUE(Field<QLineEdit>(ip, "m_plineEditPass")->text().isEmpty());
                 auto* modes = Field<QComboBox>(ip, "m_pcomboBoxNICType");
+                auto* address = Field<QLineEdit>(ip, "m_plineEditAddr");
                 EXPECT_TRUE(modes->isVisible());
                 EXPECT_EQ(modes->count(), 2);
-                EXPECT_EQ(modes->currentData().toInt(), 0) << "plug-and-play as the recorder keeps it";
-                EXPECT_FALSE(Field<QLineEdit>(ip, "m_plineEditAddr")->isEnabled());
-                modes->setCurrentIndex(modes->findData(1));
-                EXPECT_TRUE(Field<QLineEdit>(ip, "m_plineEditAddr")->isEnabled());
+                EXPECT_TRUE(DizidTest::PumpUntil(
+                    [modes, address] { return modes->currentData().toInt() == 1 && address->isEnabled(); }))
+                    << "the recorder's manual mode is shown";
                 FillCamera(ip, 1, "camera-one.invalid", "8001", "");
+                modes->setCurrentIndex(modes->findData(0));
+                EXPECT_FALSE(address->isEnabled());
                 ip->SlotSettings();
             });
         dialog->ModifyIPC();
@@ -236,7 +244,7 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
         EXPECT_EQ(camera.ipDevPort, 8001);
         const int number = FirstIpChannel(*stored);
         EXPECT_EQ(Stored<tagDEZ_POE_CHANNEL_ADD_MODE>("nvr202", DEZ_GET_POE_CHANNEL_ADD_MODE, number)->mode,
-                  1);
+                  0);
     }
     dialog->ClickSaveBtn();
     EXPECT_TRUE(Written("nvr202").empty()) << "an unchanged dialog sends nothing";
@@ -849,11 +857,12 @@ TEST_F(CDeviceConfigChannelsSimTest, EachAuxiliaryAlarmKindKeepsItsLinkageInItsO
         int wireless; // the wireless alarm chosen, for that kind
         const char* extraBox;
         uint32_t extraBit;
+        bool outputs; // the device has alarm outputs of its own
     };
     const tagRow rows[] = {
-        {"dvrpir", CAuxAlarmAction::Pir, 0, "m_pPicToFtpAlarmCheck", 0x200},
-        {"dvr194", CAuxAlarmAction::Wireless, 2, "m_pWerelessAlarmCheck", 0x20},
-        {"dvr194", CAuxAlarmAction::Emergency, 0, "m_pcheckBox_Upcenter", 0x4},
+        {"dvrpir", CAuxAlarmAction::Pir, 0, "m_pPicToFtpAlarmCheck", 0x200, false},
+        {"dvr194", CAuxAlarmAction::Wireless, 2, "m_pWerelessAlarmCheck", 0x20, true},
+        {"dvr194", CAuxAlarmAction::Emergency, 0, "m_pcheckBox_Upcenter", 0x4, true},
     };
     for (const tagRow& row : rows)
     {
@@ -869,7 +878,10 @@ TEST_F(CDeviceConfigChannelsSimTest, EachAuxiliaryAlarmKindKeepsItsLinkageInItsO
                 Field<QCheckBox>(action, "m_pcheckBox_Audio")->setChecked(true);
                 Field<QCheckBox>(action, row.extraBox)->setChecked(true);
                 Field<QCheckBox>(action, "m_pcheckBox_Alarmout")->setChecked(true);
-                Field<CTableView>(action, "m_ptableWidget_Alarmout")->SetCheckState(0, 0, true);
+                auto* outputs = Field<CTableView>(action, "m_ptableWidget_Alarmout");
+                EXPECT_EQ(outputs->GetRowCount() > 0, row.outputs);
+                if (row.outputs)
+                    outputs->SetCheckState(0, 0, true);
                 Field<CTableView>(action, "m_ptableWidget_Record")->SetCheckState(1, 0, true);
                 action->OnSaveActionInfo();
             });
@@ -882,7 +894,7 @@ TEST_F(CDeviceConfigChannelsSimTest, EachAuxiliaryAlarmKindKeepsItsLinkageInItsO
         const tagAuxStored aux = AuxOf(*stored, row.kind, row.wireless);
         EXPECT_EQ(aux.handling & (0x2 | 0x8 | row.extraBit), 0x2 | 0x8 | row.extraBit)
             << row.device << " kind " << row.kind;
-        EXPECT_EQ(aux.firstOutput, 1) << row.device << " kind " << row.kind;
+        EXPECT_EQ(aux.firstOutput, row.outputs ? 1 : 0) << row.device << " kind " << row.kind;
         EXPECT_EQ(aux.secondChannel, 1) << row.device << " kind " << row.kind;
         if (row.kind == CAuxAlarmAction::Wireless)
             EXPECT_EQ(AuxOf(*stored, row.kind, 0).handling, 0u) << "the other wireless alarms untouched";
