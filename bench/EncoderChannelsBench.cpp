@@ -221,7 +221,7 @@ void BM_AtmDialogs(benchmark::State& state)
     ShowPage(*dialog, kAtmRow);
     CDeviceConfig* page = dialog.get();
     const tagDialogRun<CPacketSet> packet{"atm_packet", [page] { page->OnClickPacketSet(); },
-                                          [](CPacketSet* shown) { shown->OnSlotSettings(); }};
+                                          [](CPacketSet* shown) { QTest::keyClick(shown, Qt::Key_Return); }};
     const tagDialogRun<CTransactionSet> fields{"atm_transaction", [page] { page->OnClickTransactionSet(); },
                                                [](CTransactionSet* shown) { shown->OnSlotSettings(); }};
     const tagDialogRun<CTriggerSet> trigger{"atm_trigger", [page] { page->OnClickChannelSet(); },

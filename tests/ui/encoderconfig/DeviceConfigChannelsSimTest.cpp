@@ -897,7 +897,9 @@ TEST_F(CDeviceConfigChannelsSimTest, EachAuxiliaryAlarmKindKeepsItsLinkageInItsO
         EXPECT_EQ(aux.firstOutput, row.outputs ? 1 : 0) << row.device << " kind " << row.kind;
         EXPECT_EQ(aux.secondChannel, 1) << row.device << " kind " << row.kind;
         if (row.kind == CAuxAlarmAction::Wireless)
+        {
             EXPECT_EQ(AuxOf(*stored, row.kind, 0).handling, 0u) << "the other wireless alarms untouched";
+        }
         dialog->OnClose();
     }
 }
@@ -1029,7 +1031,7 @@ TEST_F(CDeviceConfigChannelsSimTest, EachAtmDialogChangesOnlyItsSliceAndCancelNo
             [](CPacketSet* box)
             {
                 Field<QLineEdit>(box, "m_plineEdit_Start_ID")->setText("BEGIN");
-                box->OnSlotSettings();
+                QTest::keyClick(box, Qt::Key_Return);
             });
         dialog->OnClickPacketSet();
         ASSERT_TRUE(packet.Answered());
