@@ -194,7 +194,7 @@ void BM_AlarmAndZeroDialogs(benchmark::State& state)
     const tagDialogRun<CAuxAlarmAction> aux{"auxiliary_linkage", [page] { page->OnActionSet(); },
                                             [](CAuxAlarmAction* shown) { shown->OnSaveActionInfo(); }};
     const tagDialogRun<CZeroOrder> zero{"zero_order", [page] { page->ZeroChannelSet(); },
-                                        [](CZeroOrder* shown) { shown->SlotSettings(); }};
+                                        [](CZeroOrder* shown) { QTest::keyClick(shown, Qt::Key_Return); }};
     double slowest = 0;
     for (auto _ : state)
     {
