@@ -2,7 +2,9 @@
 // selected channel, placeholders filled, parts cut out.
 #include "AbilityDocuments.h"
 
+#include "CommandTable.h"
 #include "CompressionAbility.h"
+#include "DeviceTypes.h"
 #include "ModelDocuments.h"
 
 #include <algorithm>
@@ -22,7 +24,7 @@ struct tagSelection
     std::vector<uint32_t> video;
     std::vector<uint32_t> audio;
     std::vector<uint32_t> talk;
-    std::map<std::string, std::string> values; // {channel}, {encodeType}, {resolution}
+    std::map<std::string, std::string> values; // {channel}, {encodeType}, {resolution}, {nicSelect}
     std::string part;                          // empty: the whole document
     bool keepChannelNumber = false;            // a part answer keeps <channelNO>
 };
@@ -199,18 +201,39 @@ int ReadChannelAndPart(const CSimDevice& device, const pugi::xml_node& request, 
 // it or not: configuration dialogs ask each slot.
 constexpr uint32_t kDynChannelSlots = 64;
 
+// An NVR's first two IP channels sit on its PoE ports and so offer the choice between the port and
+// the network (their adding mode is kept by NVRs alone); its other channels, empty slots and the
+// channels of other kinds offer none.
+constexpr uint32_t kPoeChannels = 2;
+
+const char* NicSelectOf(const CSimDevice& device, uint32_t channel)
+{
+    if (DeviceKindOf(device.Profile()) != kKindNvr)
+    {
+        return "0";
+    }
+    const uint32_t first = device.Profile().FirstIpChannel();
+    const uint32_t poe = std::min(kPoeChannels, device.Live().ipChannels);
+    return channel >= first && channel < first + poe ? "1" : "0";
+}
+
 int ReadDynChannel(const CSimDevice& device, const pugi::xml_node& request, tagSelection& selection)
 {
     const pugi::xml_node element = request.child("channelNO");
     uint32_t channel = 0;
+    int status = DEZ_ERR_NONE;
     if (element && ReadNumber(element.text().get(), channel) && channel < kDynChannelSlots &&
         !device.IsVideoChannel(static_cast<int32_t>(channel)))
     {
         selection.video = {channel};
         selection.values["{channel}"] = std::to_string(channel);
-        return DEZ_ERR_NONE;
     }
-    return ReadOneChannel(device, element, selection);
+    else
+    {
+        status = ReadOneChannel(device, element, selection);
+    }
+    selection.values["{nicSelect}"] = NicSelectOf(device, channel);
+    return status;
 }
 
 int ReadNetApp(const CSimDevice&, const pugi::xml_node& request, tagSelection& selection)

@@ -437,6 +437,19 @@ void BuildDecoder(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
     Put(record, bytes);
 }
 
+// ---- 3209 / 3210: auxiliary alarms ---------------------------------------------------------
+// One entry for each kind: PIR, wireless (its eight alarms together) and emergency.
+void BuildAuxAlarms(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = std::make_unique<tagVLKIPC_AUX_ALARMCFG>(Blank<tagVLKIPC_AUX_ALARMCFG>());
+    const uint8_t kinds[] = {1, 2, 3};
+    for (size_t entry = 0; entry < std::size(kinds); ++entry)
+    {
+        record->entries[entry].alarmKind = kinds[entry];
+    }
+    Put(*record, bytes);
+}
+
 // ---- PTZ, IP-camera and ATM protocol lists ------------------------------------------------------
 // A protocol list of the given names, numbered from 0.
 template <class T, size_t N>
@@ -459,6 +472,48 @@ void BuildPtzProtocols(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 void BuildIpcProtocols(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
     BuildProtocolList<tagDEZ_IPC_PROTO_LIST>(bytes, {"PRIVATE", "STANDARD", "RTSP"});
+}
+
+// ---- ATM frame format -------------------------------------------------------------------------
+// Every slice carries values, and the reserved bytes a pattern, so that a client writing one slice
+// back can be seen to keep the others byte for byte.
+void BuildAtmFrameFormat(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
+{
+    auto record = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>(Blank<tagDEZ_ATM_FRAMEFORMAT_V30>());
+    constexpr uint8_t kPattern = 0xA5;
+    std::memset(record->reserved1, kPattern, sizeof record->reserved1);
+    std::memset(record->reserved2, kPattern, sizeof record->reserved2);
+    std::memset(record->reserved, kPattern, sizeof record->reserved);
+    record->enabled = 1;
+    record->inputMode = 1;
+    CopyText(record->atmAddress, "127.0.0.1");
+    record->atmPort = 7000;
+    CopyText(record->packetId.startId, "STX");
+    CopyText(record->packetId.stopId, "ETX");
+    const auto field =
+        [](tagDEZ_ATM_PACKAGE_OTHERS& other, uint32_t offset, uint32_t length, const char* prefix)
+    {
+        other.locationKind = 1;
+        other.fixedOffset = offset;
+        other.lengthKind = 1;
+        other.fixedLength = length;
+        CopyText(other.displayPrefix, prefix);
+    };
+    field(record->cardNumber, 10, 16, "Card:");
+    field(record->tradeAmount, 40, 8, "Amount:");
+    field(record->serialNumber, 60, 12, "Serial:");
+    for (size_t action = 0; action < std::size(record->tradeActions); ++action)
+    {
+        tagDEZ_ATM_PACKAGE_ACTION& trade = record->tradeActions[action];
+        trade.locationKind = 1;
+        trade.fixedOffset = static_cast<uint32_t>(80 + action);
+        CopyText(trade.actionCode, "A" + std::to_string(action));
+        CopyText(trade.displayPrefix, "Action" + std::to_string(action) + ":");
+    }
+    record->trigger.triggerChannels[0] = 1;
+    record->trigger.delayTime = 5;
+    record->trigger.delayEnabled = 1;
+    Put(*record, bytes);
 }
 
 // Each input mode its own list; the custom protocol answers in modes 0 and 2.
@@ -709,7 +764,8 @@ std::vector<tagCommandEntry> ChannelEntries()
         Sized<tagDEZ_VIDEO_INPUT_EFFECT>(DEZ_GET_VIDEO_INPUT_EFFECT, DEZ_SET_VIDEO_INPUT_EFFECT, video,
                                          kKindIpc, BuildVideoInputEffect),
         Plain<tagDEZ_AUDIO_INPUT_PARAM>(DEZ_GET_AUDIO_INPUT, DEZ_SET_AUDIO_INPUT, video, kKindIpc),
-        Sized<tagVLKIPC_AUX_ALARMCFG>(DEZ_GET_AUX_ALARMCFG, DEZ_SET_AUX_ALARMCFG, video, kRecorders),
+        Sized<tagVLKIPC_AUX_ALARMCFG>(DEZ_GET_AUX_ALARMCFG, DEZ_SET_AUX_ALARMCFG, video, kRecorders,
+                                      BuildAuxAlarms),
         Sized<tagDEZ_STREAM_CABAC>(DEZ_GET_STREAM_CABAC, DEZ_SET_STREAM_CABAC, video, kEncoding),
         Sized<tagDEZ_POE_CHANNEL_ADD_MODE>(DEZ_GET_POE_CHANNEL_ADD_MODE, DEZ_SET_POE_CHANNEL_ADD_MODE, video,
                                            kKindNvr),
@@ -767,7 +823,7 @@ std::vector<tagCommandEntry> AlarmAndStorageEntries()
         Sized<DEZ_PREVIEWCFG_V30>(DEZ_GET_ZERO_PREVIEWCFG, DEZ_SET_ZERO_PREVIEWCFG, device, kRecorders,
                                   BuildZeroPreview),
         Sized<tagDEZ_ATM_FRAMEFORMAT_V30>(DevWire::kRecordAtmFrameFormat, DevWire::kRecordAtmFrameFormat,
-                                          device, kKindDvr),
+                                          device, kKindDvr, BuildAtmFrameFormat),
         Sized<tagDEZ_ATM_PROTOCOL>(DevWire::kRecordAtmProtocols, 0, device, kKindDvr, BuildAtmProtocols),
     };
 }

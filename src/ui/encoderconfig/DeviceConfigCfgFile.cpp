@@ -98,7 +98,8 @@ void CDeviceConfig::OnRemoteControlSet()
     { return send && send(user, command, record.data(), static_cast<unsigned int>(record.size())); };
     CRemoteControlSet dialog(this, sdk);
     dialog.setObjectName(QStringLiteral("CRemoteControlSet"));
-    dialog.setWindowTitle(tr("Remote Control Config"));
+    dialog.SetTitle(tr("Remote Control Config"));
+    // Each command asks again: the user's rights may change while the dialog is open.
     const std::function<bool(int)> mayConfigure = m_calls.mayConfigure;
     const int user = m_lUserID;
     dialog.SetInfo(user, [mayConfigure, user] { return mayConfigure && mayConfigure(user); });

@@ -2,7 +2,7 @@
 // application style, on fake device calls (screenshots/encoderchannels/ in the build folder):
 // alarm linkage and auxiliary alarm linkage, the ATM packet, transaction and trigger dialogs, the
 // holiday table and its editor, the wireless remote control and the channel compression dialog.
-// Each must show something and cut no text.
+// Each carries the title its opener gives it, must show something and cut no text.
 #include "DialogFields.h"
 #include "IpChannelRecords.h"
 #include "module/InfoMgr/ConfigService/IPCEncodeInfo.h"
@@ -47,6 +47,8 @@ namespace
 {
 void Save(QWidget& widget, const QString& name)
 {
+    if (const auto* dialog = qobject_cast<CBaseDialog*>(&widget))
+        QVERIFY2(!dialog->GetTitle().isEmpty(), qPrintable(name + " has a blank title bar"));
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     DizidTest::SavePageShot(widget, name);
@@ -84,6 +86,7 @@ void CChannelScreensTest::alarmDialogs()
     auto ipChannels = DizidTest::EmptyIpChannels();
     ipChannels->ipChanStart = 33;
     CAlarmAction alarm(nullptr);
+    alarm.SetTitle("Alarm In Action Settings");
     Linked(alarm.m_struDeviceCfg, alarm.m_struAlarmOutCfg);
     alarm.m_bIPParaCfgV40 = true;
     alarm.m_pIPParaCfgV40 = ipChannels.get();
@@ -94,6 +97,7 @@ void CChannelScreensTest::alarmDialogs()
     Save(alarm, "alarm-linkage");
 
     CAuxAlarmAction aux(nullptr);
+    aux.SetTitle("Wireless Alarm Action Settings");
     Linked(aux.m_struDeviceCfg, aux.m_struAlarmOutCfg);
     aux.m_struWirelessAlarm.alarmOutputLinks[0] = 1;
     aux.ShowActionInfo(CAuxAlarmAction::Wireless);
@@ -105,11 +109,13 @@ void CChannelScreensTest::atmDialogs()
     auto record = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>();
     std::memset(record.get(), 0, sizeof(tagDEZ_ATM_FRAMEFORMAT_V30));
     CPacketSet packet(nullptr);
+    packet.SetTitle("Packet Analysis");
     packet.m_struPacketId = record->packetId;
     packet.SetPacketInfo();
     Save(packet, "atm-packet-identification");
 
     CTransactionSet transaction(nullptr);
+    transaction.SetTitle("Trading information Analysis");
     transaction.m_struCardNumber = record->cardNumber;
     transaction.m_struTradeAmount = record->tradeAmount;
     transaction.m_struSerialNumber = record->serialNumber;
@@ -118,6 +124,7 @@ void CChannelScreensTest::atmDialogs()
     Save(transaction, "atm-transaction-fields");
 
     CTriggerSet trigger(nullptr);
+    trigger.SetTitle("Trigger Channel");
     trigger.m_struTrigger = record->trigger;
     trigger.m_iChannelCount = 4;
     trigger.m_iStartChannelNumber = 1;
@@ -162,6 +169,7 @@ void CChannelScreensTest::remoteAndCompression()
     Dizid::tagRemoteControlSdk sdk;
     sdk.send = [](int, unsigned int, const std::vector<uint8_t>&) { return true; };
     CRemoteControlSet remote(nullptr, sdk);
+    remote.SetTitle("Remote Control Config");
     Save(remote, "remote-control");
 
     DizidTest::CFakeConfigSdk fake;

@@ -329,7 +329,8 @@ TEST_F(CDeviceConfigSearchSimTest, OverrideDevicesReachThePirAndCardChoiceGates)
     auto* alarmTypes = Ui<QComboBox>(*pir, "m_pcomboBox_AlarmType");
     EXPECT_GE(alarmTypes->findText("Pir Alarm"), 0);
 
-    const std::pair<const char*, bool> rows[] = {{"dvr194", true}, {"dvrnonic", false}};
+    // PoE ports are an NVR's: a DVR's channels offer no card choice either.
+    const std::pair<const char*, bool> rows[] = {{"nvr202", true}, {"dvr194", false}, {"dvrnonic", false}};
     for (const auto& [device, poeShown] : rows)
     {
         auto dialog = Open(device);

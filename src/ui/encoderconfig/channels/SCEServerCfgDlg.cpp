@@ -50,6 +50,8 @@ CSCEServerCfgDlg::CSCEServerCfgDlg(QWidget* parent, tagConfigSdk sdk, AbilityFet
       m_pRunner(new CCallRunner(this))
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    // No opener names this dialog, so it names itself.
+    SetTitle(tr("Compression Settings"));
     SetShowCloseBtn(true);
     SetOKBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CSCEServerCfgDlg::Save);

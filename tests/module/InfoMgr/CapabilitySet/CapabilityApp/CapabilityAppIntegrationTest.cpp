@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Dizid::Test
@@ -166,6 +167,15 @@ TEST_F(CIntegrationCapabilityApp, ConfigurationDocumentsSpeakTheDialogsCodes)
     DynChannelAbility channel;
     ASSERT_TRUE(CCapabilityApp::GetDynChannelAbility(channel, error, LoggedIn("nvr202"), 33));
     EXPECT_EQ(channel.chanNICConfig.NICType.opt, (std::vector<std::string>{"poe0", "eth0"}));
+    // An NVR's first two IP channels sit on its PoE ports; its others and a DVR's offer no choice.
+    const std::tuple<const char*, int, bool> choices[] = {
+        {"nvr202", 33, true}, {"nvr202", 34, true}, {"nvr202", 35, false}, {"dvr194", 33, false}};
+    for (const auto& [device, number, offered] : choices)
+    {
+        DynChannelAbility ability;
+        ASSERT_TRUE(CCapabilityApp::GetDynChannelAbility(ability, error, LoggedIn(device), number)) << device;
+        EXPECT_EQ(bool(ability.chanNICConfig.NICSelect), offered) << device << " channel " << number;
+    }
 }
 
 // The device's counts stand in its basic document.

@@ -1,0 +1,332 @@
+// The encoder dialog's channel, alarm, ATM and holiday sub-dialogs on the simulated capability
+// site: each opened from its loaded page until painted and then confirmed, the Holiday page's
+// first show with its 32 rows, and the UI thread's longest pause while the device holds every
+// answer for 2 s (offscreen).
+#include "BenchMain.h"
+#include "BenchSimulator.h"
+#include "UiPause.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "support/DevSimProcess.h"
+#include "support/DialogDriver.h"
+#include "ui/encoderconfig/DeviceConfig.h"
+#include "ui/encoderconfig/channels/AlarmAction.h"
+#include "ui/encoderconfig/channels/AuxAlarmAction.h"
+#include "ui/encoderconfig/channels/HolidayConfig.h"
+#include "ui/encoderconfig/channels/IPCConfig.h"
+#include "ui/encoderconfig/channels/IPCCustomProtocol.h"
+#include "ui/encoderconfig/channels/IPCParameter.h"
+#include "ui/encoderconfig/channels/PacketSet.h"
+#include "ui/encoderconfig/channels/TransactionSet.h"
+#include "ui/encoderconfig/channels/TriggerSet.h"
+#include "ui/encoderconfig/channels/ZeroOrder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace
+{
+constexpr int kChannelsRow = 2;
+constexpr int kAlarmRow = 4;
+constexpr int kHolidayRow = 10;
+constexpr int kZeroRow = 12;
+constexpr int kAtmRow = 14;
+constexpr int kHolidays = 32;
+
+Dizid::Test::CDevSimProcess& Simulator()
+{
+    return DizidBench::BenchSimulator(
+        [] { return Dizid::Test::CDevSimProcess::ProfilePath("capability-site.xml"); });
+}
+
+// The SDK logged in to one device of the site for one benchmark.
+class CBenchLogin
+{
+public:
+    explicit CBenchLogin(const std::string& device)
+    {
+        DEZ_Init();
+        DEZ_SetConnectTime(3000, 0);
+        const auto& end = Simulator().Device(device);
+        const std::string password = device + "-admin";
+        m_user = DEZ_Login_V30(end.address.c_str(), end.port, "admin", password.c_str(), nullptr);
+    }
+    ~CBenchLogin()
+    {
+        if (m_user >= 0)
+            DEZ_Logout_V30(m_user);
+        DEZ_Cleanup();
+    }
+    int User() const { return m_user; }
+
+private:
+    int m_user = -1;
+};
+
+bool Prepare(benchmark::State& state, const CBenchLogin& login)
+{
+    if (!Simulator().IsRunning())
+        state.SkipWithError("the simulator did not start");
+    else if (login.User() < 0)
+        state.SkipWithError("the device refused the log-in");
+    else
+        return true;
+    return false;
+}
+
+std::unique_ptr<CDeviceConfig> OpenDialog(int user)
+{
+    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+    // The benchmark's log-in is the SDK's alone; the device manager does not hold it.
+    calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+    calls.mayConfigure = [](int) { return true; };
+    auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
+    if (!dialog->ShowDeviceInfo())
+        return nullptr;
+    dialog->show();
+    return dialog;
+}
+
+void ShowPage(CDeviceConfig& dialog, int row)
+{
+    dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"))->setCurrentRow(row);
+    QCoreApplication::processEvents();
+}
+
+double Ms(const QElapsedTimer& clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// One sub-dialog: opened by its opener until painted, then confirmed by its own action.
+template <class Dialog>
+struct tagDialogRun
+{
+    const char* counter;
+    std::function<void()> open;
+    std::function<void(Dialog*)> confirm;
+};
+
+// The time from the opener's call until the dialog has painted itself, and the time its confirm
+// takes; the longest of each over the iterations goes into the counters.
+template <class Dialog>
+void Measure(benchmark::State& state, const tagDialogRun<Dialog>& run, double& slowestPaint)
+{
+    double paintMs = 0;
+    double confirmMs = 0;
+    QElapsedTimer clock;
+    const auto shown = DizidTest::OnDialog<Dialog>(
+        [&](Dialog* dialog)
+        {
+            dialog->repaint();
+            paintMs = Ms(clock);
+            QElapsedTimer confirm;
+            confirm.start();
+            run.confirm(dialog);
+            confirmMs = Ms(confirm);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    clock.start();
+    run.open();
+    if (!shown.Answered())
+        return state.SkipWithError((std::string(run.counter) + " did not open").c_str());
+    const std::string name = run.counter;
+    state.counters[name + "_paint_ms"] = std::max<double>(state.counters[name + "_paint_ms"], paintMs);
+    state.counters[name + "_confirm_ms"] = std::max<double>(state.counters[name + "_confirm_ms"], confirmMs);
+    slowestPaint = std::max(slowestPaint, paintMs);
+}
+
+void BM_ChannelPageDialogs(benchmark::State& state)
+{
+    CBenchLogin login("nvr202");
+    if (!Prepare(state, login))
+        return;
+    auto dialog = OpenDialog(login.User());
+    if (!dialog)
+        return state.SkipWithError("the dialog did not load");
+    ShowPage(*dialog, kChannelsRow);
+    dialog->findChild<QListWidget*>(QStringLiteral("m_pDigitalView"))->setCurrentRow(2);
+    CDeviceConfig* page = dialog.get();
+    const tagDialogRun<CIPCParameter> channel{"ip_channel", [page] { page->ModifyIPC(); },
+                                              [](CIPCParameter* shown) { shown->SlotSettings(); }};
+    const tagDialogRun<CIPCConfig> address{"camera_address", [page] { page->OnShowIPCConfig(); },
+                                           [](CIPCConfig* shown) { shown->SlotSettings(); }};
+    const tagDialogRun<CIPCCustomProtocol> protocols{
+        "custom_protocols", [page] { page->OnShowCustomProCfg(); },
+        [](CIPCCustomProtocol* shown) { QTest::keyClick(shown, Qt::Key_Return); }};
+    double slowest = 0;
+    for (auto _ : state)
+    {
+        Measure(state, channel, slowest);
+        Measure(state, address, slowest);
+        Measure(state, protocols, slowest);
+        state.SetIterationTime(slowest / 1e3);
+    }
+    dialog->OnClose();
+    state.counters["slowest_paint_ms"] = slowest;
+}
+BENCHMARK(BM_ChannelPageDialogs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_AlarmAndZeroDialogs(benchmark::State& state)
+{
+    CBenchLogin login("dvr194");
+    if (!Prepare(state, login))
+        return;
+    auto dialog = OpenDialog(login.User());
+    if (!dialog)
+        return state.SkipWithError("the dialog did not load");
+    ShowPage(*dialog, kAlarmRow);
+    CDeviceConfig* page = dialog.get();
+    const tagDialogRun<CAlarmAction> alarm{"alarm_linkage", [page] { page->ShowAlarmInActionDlg(); },
+                                           [](CAlarmAction* shown) { shown->SaveAlarmActionInfo(); }};
+    const tagDialogRun<CAuxAlarmAction> aux{"auxiliary_linkage", [page] { page->OnActionSet(); },
+                                            [](CAuxAlarmAction* shown) { shown->OnSaveActionInfo(); }};
+    const tagDialogRun<CZeroOrder> zero{"zero_order", [page] { page->ZeroChannelSet(); },
+                                        [](CZeroOrder* shown) { QTest::keyClick(shown, Qt::Key_Return); }};
+    double slowest = 0;
+    for (auto _ : state)
+    {
+        ShowPage(*dialog, kAlarmRow);
+        Measure(state, alarm, slowest);
+        Measure(state, aux, slowest);
+        ShowPage(*dialog, kZeroRow);
+        Measure(state, zero, slowest);
+        state.SetIterationTime(slowest / 1e3);
+    }
+    dialog->OnClose();
+    state.counters["slowest_paint_ms"] = slowest;
+}
+BENCHMARK(BM_AlarmAndZeroDialogs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_AtmDialogs(benchmark::State& state)
+{
+    CBenchLogin login("atm87");
+    if (!Prepare(state, login))
+        return;
+    auto dialog = OpenDialog(login.User());
+    if (!dialog)
+        return state.SkipWithError("the dialog did not load");
+    ShowPage(*dialog, kAtmRow);
+    CDeviceConfig* page = dialog.get();
+    const tagDialogRun<CPacketSet> packet{"atm_packet", [page] { page->OnClickPacketSet(); },
+                                          [](CPacketSet* shown) { QTest::keyClick(shown, Qt::Key_Return); }};
+    const tagDialogRun<CTransactionSet> fields{"atm_transaction", [page] { page->OnClickTransactionSet(); },
+                                               [](CTransactionSet* shown) { shown->OnSlotSettings(); }};
+    const tagDialogRun<CTriggerSet> trigger{"atm_trigger", [page] { page->OnClickChannelSet(); },
+                                            [](CTriggerSet* shown) { shown->SlotSettings(); }};
+    double slowest = 0;
+    for (auto _ : state)
+    {
+        Measure(state, packet, slowest);
+        Measure(state, fields, slowest);
+        Measure(state, trigger, slowest);
+        state.SetIterationTime(slowest / 1e3);
+    }
+    dialog->OnClose();
+    state.counters["slowest_paint_ms"] = slowest;
+}
+BENCHMARK(BM_AtmDialogs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+QTreeView* HolidayTable(CDeviceConfig& dialog)
+{
+    return dialog.findChild<QTreeView*>(QStringLiteral("m_pHolidayTreeView"));
+}
+
+bool HolidaysShown(CDeviceConfig& dialog)
+{
+    QTreeView* table = HolidayTable(dialog);
+    return table != nullptr && table->model() != nullptr && table->model()->rowCount() == kHolidays;
+}
+
+// The Holiday page's first show: from choosing the page until its 32 rows are painted; then the
+// editor opened from a row and confirmed.
+void BM_HolidayPage(benchmark::State& state)
+{
+    CBenchLogin login("dvr194");
+    if (!Prepare(state, login))
+        return;
+    double firstShowMs = 0;
+    double slowest = 0;
+    for (auto _ : state)
+    {
+        auto dialog = OpenDialog(login.User());
+        if (!dialog)
+            return state.SkipWithError("the dialog did not load");
+        QElapsedTimer clock;
+        clock.start();
+        ShowPage(*dialog, kHolidayRow);
+        if (!DizidBench::RunEventsUntil([&dialog] { return HolidaysShown(*dialog); }, 5000))
+            return state.SkipWithError("the holiday table did not fill");
+        HolidayTable(*dialog)->viewport()->repaint();
+        const double shownMs = Ms(clock);
+        firstShowMs = std::max(firstShowMs, shownMs);
+        state.SetIterationTime(shownMs / 1e3);
+        CDeviceConfig* page = dialog.get();
+        const tagDialogRun<CHolidayConfig> editor{"holiday_editor",
+                                                  [page]
+                                                  {
+                                                      QTreeView* table = HolidayTable(*page);
+                                                      page->OnSlotClickAction(table->model()->index(0, 5));
+                                                  },
+                                                  [](CHolidayConfig* shown) { shown->OnSlotSaveConfig(); }};
+        Measure(state, editor, slowest);
+        dialog->OnClose();
+    }
+    state.counters["holiday_first_show_ms"] = firstShowMs;
+    state.counters["rows"] = kHolidays;
+}
+BENCHMARK(BM_HolidayPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The Holiday page chosen, and a sub-dialog confirmed, while the device holds every answer 2 s:
+// the UI thread's longest pause.
+void BM_StalledDeviceUiPause(benchmark::State& state)
+{
+    CBenchLogin login("dvr194");
+    if (!Prepare(state, login))
+        return;
+    qint64 stall = 0;
+    double loadMs = 0;
+    for (auto _ : state)
+    {
+        auto dialog = OpenDialog(login.User());
+        if (!dialog)
+            return state.SkipWithError("the dialog did not load");
+        Simulator().Command("stall dvr194 2000");
+        QElapsedTimer clock;
+        stall = std::max(stall, DizidBench::LongestUiPause(
+                                    [&]
+                                    {
+                                        clock.start();
+                                        ShowPage(*dialog, kHolidayRow);
+                                        DizidBench::RunEventsUntil(
+                                            [&dialog] { return HolidaysShown(*dialog); }, 10000);
+                                        loadMs = Ms(clock);
+                                    }));
+        Simulator().Command("stall dvr194 0");
+        state.SetIterationTime(loadMs / 1e3);
+        if (!HolidaysShown(*dialog))
+            state.SkipWithError("the holiday table did not fill");
+        dialog->OnClose();
+    }
+    state.counters["stalled_load_ms"] = loadMs;
+    state.counters["ui_longest_stall_ms"] = double(stall);
+}
+BENCHMARK(BM_StalledDeviceUiPause)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::OffscreenUnlessSet);
+}
