@@ -841,7 +841,9 @@ TEST_F(CServiceOpenersSimTest, CertificateUploadsEndAsTheDeviceSaysAndAreAllClos
                 EXPECT_TRUE(DizidTest::PumpUntil([button] { return button->text() == "Upload"; }));
                 EXPECT_EQ(toasts.Last(), QString::fromLatin1(row.notice));
                 if (std::string(row.end) == "done")
+                {
                     EXPECT_EQ(In<QProgressBar>(shown, row.bar)->value(), 100);
+                }
             }
             // One that never ends: stopped by its button, then one left running as the dialog closes.
             ASSERT_EQ(Sim().Command("longop ipc31 certificate never"), "ok");
@@ -1046,6 +1048,8 @@ TEST_F(CServiceOpenersSimTest, SnmpV1AndV3UsersAndUpnpOffReachTheDevice)
         EXPECT_EQ(externalPort, "0");
         EXPECT_EQ(status, "Not Valid");
     }
+}
+
 // The NTP road: the NTP button's dialog edits the record, the save sends that one record, logs
 // one "NTP Param Configuration" row and reports success; the device holds the server typed.
 TEST_F(CServiceOpenersSimTest, NtpSettingsAreOneWriteAndOneLogRow)
