@@ -221,6 +221,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     ui->m_ppushButton_Update->setEnabled(true);
     connect(ui->m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
     InitialMaintenanceFiles();
+    ConnectNetworkServices();
     InitialUserActions();
     InitialDiskActions();
     InitialAlarmActions();

@@ -106,7 +106,6 @@ void CDeviceConfig::InitialNetworkControls()
     m_iNetWorkModeLoaded = ui->m_pNetWorkModeComboBox->currentIndex();
     connect(ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::OnSlotNewWorkModeChanged);
-    ConnectNetworkServices();
 }
 
 bool CDeviceConfig::ChangePagetoNetwork()

@@ -77,8 +77,12 @@ void CDeviceConfig::ConnectNetworkServices()
         {ui->m_pBtnSOCKS, &CDeviceConfig::OnShowSocksDlg},
         {ui->m_pBtnHTTPS, &CDeviceConfig::OnShowHTTPSDlg},
     };
+    // Offered from here on; the page's gates hide the rows of services the device lacks.
     for (const auto& [button, slot] : buttons)
+    {
+        button->setEnabled(true);
         connect(button, &QPushButton::clicked, this, slot);
+    }
 }
 
 bool CDeviceConfig::RefuseService(ENetworkService service, const CRecordCopy& record)

@@ -88,6 +88,10 @@ TEST_F(CDeviceConfigTest, ConstructionAsksTheDeviceNothing)
             << "m_pBtnExportPic";
     // The channel page's actions that need no selected channel.
     offered += {"m_pDigitalAddBtn", "m_pRefreshBtn", "m_pProManageBtn", "m_ppushButton_zero_settings"};
+    // The Network page's service buttons (rows of services the device lacks are hidden later).
+    offered +=
+        {"pNTPBtn",    "pDDNSBtn",   "pAdvanceBtn",   "pEmailBtn", "pPPOEBtn",    "m_pWifiBtn", "m_pFtpBtn",
+         "m_pSnmpBtn", "m_pUPnPBtn", "m_pBtnBonjour", "m_pBtnQos", "m_pBtnSOCKS", "m_pBtnHTTPS"};
     for (QPushButton* button : form->findChildren<QPushButton*>())
         EXPECT_EQ(button->isEnabled(), offered.contains(button->objectName())) << button->objectName();
     EXPECT_EQ(dialog.size(), QSize(900, 660));

@@ -339,9 +339,7 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
 // NTP, DDNS and the advanced settings on dvr194, through their buttons: each reaches its record at
 // the page's save (the DNS server through the network record), and the three dialogs confirmed
 // as they open send nothing.
-// Off until the NTP dialog's opening on dvr194 is understood: the slot returns without a dialog
-// or a notice there (the advanced dialog's test below passes on nvrtwocards).
-TEST_F(CServiceOpenersSimTest, DISABLED_NtpDdnsAndAdvancedSettingsReachTheDevice)
+TEST_F(CServiceOpenersSimTest, NtpDdnsAndAdvancedSettingsReachTheDevice)
 {
     auto dialog = OpenNetwork("dvr194");
     auto* mode = Find<QComboBox>(*dialog, "m_pNetWorkModeComboBox");
