@@ -97,6 +97,7 @@ void PatchDeviceV40(const CSimDevice& device, int32_t, std::vector<uint8_t>& byt
     record.devDspVersion[0] = kDspVersion;
     record.devDspVersion[1] = PackedBuildDate(device.Profile().buildDate) + (2000u << 16);
     record.devType = device.Profile().typeCode;
+    CopyText(record.devTypeName, DeviceModelName(device.Profile()));
     Put(record, bytes);
 }
 

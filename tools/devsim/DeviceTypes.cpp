@@ -82,6 +82,27 @@ uint32_t DeviceKindOf(const tagDeviceProfile& profile)
     return profile.kind != 0 ? profile.kind : DeviceKindOf(profile.typeCode);
 }
 
+std::string DeviceModelName(const tagDeviceProfile& profile)
+{
+    const std::string code = std::to_string(profile.typeCode);
+    for (const auto& type : kTypes)
+    {
+        if (type.code == profile.typeCode)
+        {
+            return std::string(type.name) + "-" + code;
+        }
+    }
+    const uint32_t kind = DeviceKindOf(profile);
+    for (const auto& known : kKindNames)
+    {
+        if (known.kind == kind)
+        {
+            return std::string(known.name) + "-" + code;
+        }
+    }
+    return "DEVICE-" + code;
+}
+
 bool ParseDeviceKind(const std::string& text, uint32_t& kind)
 {
     for (const auto& known : kKindNames)

@@ -16,6 +16,9 @@ bool ParseDeviceType(const std::string& text, uint16_t& code);
 uint32_t DeviceKindOf(uint16_t code);
 // The kind a device answers as: its profile's kind when given, else its type code's.
 uint32_t DeviceKindOf(const tagDeviceProfile& profile);
+// The model name a device reports in its information record: its type's name (or its kind's) and
+// its type code, e.g. "DVR-194".
+std::string DeviceModelName(const tagDeviceProfile& profile);
 // A profile's kind name (DVR, NVR, IPC, ENCODER, OTHER) as its DeviceKind bit; false for
 // any other text.
 bool ParseDeviceKind(const std::string& text, uint32_t& kind);
