@@ -8,6 +8,7 @@
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "module/Public/ClientCodes.h"
 #include "support/DialogDriver.h"
 #include "support/ScreenshotCheck.h"
 #include "support/StallProbe.h"
@@ -16,6 +17,7 @@
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/PreviewPlayWnd/PreviewWndContainer.h"
 #include "ui/cameraconfig/CameraConfigPages.h"
+#include "ui/cameraconfig/QualityRules.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
@@ -29,9 +31,12 @@
 #include "ui/widgets/controls/SpeedLabel.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/buttons/RankButton.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -43,6 +48,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -442,6 +449,113 @@ TEST_F(VideoWindow, IntegrationOperatorConfiguresTheCameraFromItsPlayingWindow)
     ASSERT_EQ(registry.GetViewByType(qDizid::struFrameTypeData::CameraConfiguration), nullptr);
     m_window->ShowStreamConfig();
     EXPECT_EQ(registry.GetViewByType(qDizid::struFrameTypeData::CameraConfiguration), nullptr);
+}
+
+// op holding camera configuration (and the recording-schedule right) saves the main stream's
+// quality: the device's compression record comes back with exactly that change and the operation
+// log gets the Quality entry.  The Schedule page's recording and snapshot switches follow the
+// recording-schedule right: without it they are disabled and a Save sends nothing to the device
+// and logs nothing.
+TEST_F(VideoWindow, IntegrationOperatorSavesQualityAndScheduleByItsRights)
+{
+    using Right = Dizid::tagPermissionData;
+    const std::shared_ptr<void> models(nullptr,
+                                       [](void*) { Dizid::CSingleton<CModelManager>::Instance()->Clear(); });
+    std::vector<uint32_t> cameras;
+    for (const auto& stream : StreamsOf(m_site))
+        cameras.push_back(stream->GetLSH());
+    auto grant = [&](bool schedule)
+    {
+        std::vector<Dizid::tagPermissionWrap> rights{
+            {Right::PermissionTypes(Dizid::Right::CameraConfig), cameras}};
+        if (schedule)
+            rights.push_back({Right::PermissionTypes(Dizid::Right::RecordSchedule), {}});
+        Grant("op", rights);
+        LoginAs("op");
+    };
+    ASSERT_NO_FATAL_FAILURE(grant(true));
+    const int user = m_live->GetUserID();
+    ASSERT_GE(user, 0);
+    const int channel = int(m_camera->GetChannel()->GetChannelNo());
+    DEZ_COMPRESSIONCFG_V30 compression;
+    unsigned int returned = 0;
+    ASSERT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_COMPRESSCFG_V30, channel, &compression, sizeof(compression),
+                                 &returned));
+
+    auto page = std::make_unique<CStreamConfig>(nullptr);
+    page->ShowInTab();
+    page->SelectCamera(int(m_camera->GetLSH()));
+    ASSERT_TRUE(page->IsConfigurable()) << (m_toasts + m_rows).join("\n").toStdString();
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnQuality->click();
+    const int level = ui.m_pRankBtnMain->GetRank() == 2 ? 3 : 2;
+    ui.m_pRankBtnMain->SetRank(unsigned(level));
+    compression.main.picQuality = uint8_t(qDizid::CameraConfig::QualityValue(level));
+    ui.m_pbtnQalitySave->click();
+    auto stored = [&](unsigned int command)
+    {
+        std::ifstream file(s_sim->StateDir() + "/dvr1/" + std::to_string(command) + "_" +
+                               std::to_string(channel) + ".rec",
+                           std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    const std::vector<char> quality = stored(DEZ_GET_COMPRESSCFG_V30);
+    ASSERT_EQ(quality.size(), sizeof(compression));
+    EXPECT_EQ(std::memcmp(quality.data(), &compression, sizeof(compression)), 0);
+    auto logged = [&](int code)
+    {
+        const auto rows = OperationRows();
+        return std::count_if(rows.begin(), rows.end(),
+                             [&](const DizidTest::tagLogRow& row)
+                             { return row.Code == code && row.Stream == m_camera->GetLSH(); });
+    };
+    EXPECT_EQ(logged(600), 1);
+
+    // "Use DVR" switched and the Schedule page saved, with and without the recording-schedule
+    // right: without it the switches are disabled, the click changes nothing and nothing is sent.
+    struct tagScheduleCase
+    {
+        bool right;
+        const char* what;
+    };
+    for (const tagScheduleCase& held : {tagScheduleCase{true, "with"}, tagScheduleCase{false, "without"}})
+    {
+        SCOPED_TRACE(std::string(held.what) + " the recording-schedule right");
+        ASSERT_NO_FATAL_FAILURE(grant(held.right));
+        page->SelectCamera(int(m_camera->GetLSH()));
+        ASSERT_TRUE(page->IsConfigurable());
+        ui.btnShedule->click();
+        EXPECT_EQ(ui.m_pcheckBox_DVR->isEnabled(), held.right);
+        EXPECT_EQ(ui.m_pcomboBox_RecordSchedule->isEnabled(), held.right && ui.m_pcheckBox_DVR->isChecked());
+        if (!ui.m_pChkBoxSnapshot->isHidden())
+        {
+            EXPECT_EQ(ui.m_pChkBoxSnapshot->isEnabled(), held.right);
+        }
+        if (!held.right)
+        {
+            EXPECT_FALSE(ui.m_pSnapshotScheCmb->isEnabled());
+        }
+        const bool recording = ui.m_pcheckBox_DVR->isChecked();
+        ui.m_pcheckBox_DVR->click();
+        EXPECT_EQ(ui.m_pcheckBox_DVR->isChecked(), recording != held.right);
+        const std::ptrdiff_t entries = logged(601);
+        s_sim->Command("cfgwrites dvr1 reset");
+        ui.m_pbtnScheduleSave->click();
+        const std::string writes = s_sim->Command("cfgwrites dvr1");
+        if (!held.right)
+        {
+            EXPECT_EQ(writes, "ok 0");
+            EXPECT_EQ(logged(601), entries);
+            continue;
+        }
+        EXPECT_NE(writes, "ok 0");
+        EXPECT_EQ(logged(601), entries + 1);
+        const std::vector<char> record = stored(DEZ_GET_RECORDCFG_V30);
+        ASSERT_EQ(record.size(), sizeof(DEZ_RECORD_V30));
+        DEZ_RECORD_V30 saved;
+        std::memcpy(&saved, record.data(), sizeof(saved));
+        EXPECT_EQ(saved.recordEnabled != 0, !recording);
+    }
 }
 
 TEST_F(VideoWindow, IntegrationZeroChannelKeepsOnlyItsOwnFunctions)
