@@ -114,7 +114,7 @@ void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
         return;
     if (!index.parent().isValid())
     {
-        StopAllPreviewForSwitch();
+        StopAllPreview();
         CHandle<CGroup> group = GetGroup(index.row());
         ApplyGroupStart(UiStartGroupPreview(group, true));
         return;
@@ -166,7 +166,7 @@ void CMainViewMulit::OnGetDropSigFromGroup(int iGroup, int iStream, void* pPlayW
 
 void CMainViewMulit::OnDragGroupPreview(unsigned int uGroupLsh)
 {
-    StopAllPreviewForSwitch();
+    StopAllPreview();
     CHandle<CGroup> group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup(uGroupLsh);
     ApplyGroupStart(UiStartGroupPreview(group, true));
 }
@@ -288,17 +288,10 @@ bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, unsigned int 
 
 void CMainViewMulit::StopAllPreview()
 {
-    StopAllPreviewForSwitch();
-    CPreviewPlayWnd::WaitForStops(m_playWnds);
-}
-
-void CMainViewMulit::StopAllPreviewForSwitch()
-{
     m_pendingStarts.clear();
     StopCyclePreview();
-    // Side by side on workers, each window's stream end waiting on its device; starts made now
-    // queue behind their window's stop.
-    CPreviewPlayWnd::StopPreviewsInBackground(m_playWnds);
+    // Side by side: each window's stream end waits on its device.
+    CPreviewPlayWnd::StopPreviews(m_playWnds);
     UpdateBottomState();
 }
 

@@ -359,12 +359,7 @@ void CPreviewPlayWnd::ShowPreviewError(const QString& message)
 
 bool CPreviewPlayWnd::IsPreviewing() const
 {
-    return m_pPreview && m_pPreview->IsPreviewing() && !IsStopPending();
-}
-
-CHandle<CStream> CPreviewPlayWnd::GetPreviewStream() const
-{
-    return IsStopPending() ? CHandle<CStream>() : GetHStream();
+    return m_pPreview && m_pPreview->IsPreviewing();
 }
 
 bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
@@ -423,40 +418,20 @@ std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> 
     return m_engineWork;
 }
 
-void CPreviewPlayWnd::QueueStop()
-{
-    ++m_nStartSerial;
-    EndSideActivities();
-    if (IsPreviewing())
-        m_pendingStop = QueueEngineWork([preview = m_pPreview] { preview->StopPreview(); });
-}
-
-bool CPreviewPlayWnd::IsStopPending() const
-{
-    return m_pendingStop.valid() &&
-           m_pendingStop.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
 void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows)
 {
-    StopPreviewsInBackground(windows);
-    WaitForStops(windows);
-}
-
-void CPreviewPlayWnd::StopPreviewsInBackground(const QVector<CPreviewPlayWnd*>& windows)
-{
-    for (CPreviewPlayWnd* window : windows)
-        window->QueueStop();
-}
-
-void CPreviewPlayWnd::WaitForStops(const QVector<CPreviewPlayWnd*>& windows)
-{
-    // As long as the slowest stop, not their sum; no event runs meanwhile, as with a single stop.
+    std::vector<std::shared_future<void>> stops;
     for (CPreviewPlayWnd* window : windows)
     {
-        if (window->m_pendingStop.valid())
-            window->m_pendingStop.wait();
+        ++window->m_nStartSerial;
+        window->EndSideActivities();
+        if (window->IsPreviewing())
+            stops.push_back(
+                window->QueueEngineWork([preview = window->m_pPreview] { preview->StopPreview(); }));
     }
+    // As long as one stop, not their sum; no event runs meanwhile, as with a single stop.
+    for (const std::shared_future<void>& stop : stops)
+        stop.wait();
 }
 
 void CPreviewPlayWnd::WaitForBackgroundStart()

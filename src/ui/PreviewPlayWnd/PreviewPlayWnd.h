@@ -9,9 +9,9 @@
 // (CPreviewWndContainer) and the shared PTZ panel (CPreviewWndPtz, may be none).
 // Threads: UI thread only.  Core preview states arrive queued through the base's bridge; the
 // draw callback runs inside the surface's painting on the UI thread.  A start in the background
-// joins the stream on a worker (StopPreviews and StopPreviewsInBackground leave streams there
-// too); a later start or stop orders itself after it.  The destructor never waits: a worker still busy keeps
-// the engine and leaves its stream after it, and the engine is freed on the UI thread later.
+// joins the stream on a worker (StopPreviews leaves streams there too); a later start or stop
+// orders itself after it.  The destructor never waits: a worker still busy keeps the engine and
+// leaves its stream after it, and the engine is freed on the UI thread later.
 #pragma once
 
 #include "module/PreviewEx/PreviewStream.h"
@@ -113,15 +113,8 @@ public:
     // Stops the windows' previews together: their engines leave their streams side by side on
     // workers (the UI thread waits for the slowest, not for their sum); returns once all stopped.
     static void StopPreviews(const QVector<CPreviewPlayWnd*>& windows);
-    // The same stops without waiting for them, for a switch: each window counts as stopped at
-    // once, and a start made now follows its window's stop on the worker.
-    static void StopPreviewsInBackground(const QVector<CPreviewPlayWnd*>& windows);
-    // Returns once the windows' stops queued so far have ended.
-    static void WaitForStops(const QVector<CPreviewPlayWnd*>& windows);
-    // False from a background stop on, though the stream may not have ended yet.
     bool IsPreviewing() const;
-    // None from a background stop on, as IsPreviewing.
-    Dizid::CHandle<Dizid::CStream> GetPreviewStream() const;
+    Dizid::CHandle<Dizid::CStream> GetPreviewStream() const { return GetHStream(); }
     int GetWndState() const { return IsPlaybackMode() ? 1 : 0; }
     void SetPreviewWindowUpdateEnabled(bool enabled);
 
@@ -256,9 +249,6 @@ private:
     void WaitForBackgroundStart();
     // Runs work on a pooled worker after this window's earlier engine work.
     std::shared_future<void> QueueEngineWork(std::function<void()> work);
-    // Ends side activities and queues the engine's stop if it previews.
-    void QueueStop();
-    bool IsStopPending() const;
     // Closing while engine work runs: the work keeps the engine, which is stopped after it.
     void HandOverEngine();
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
@@ -297,7 +287,6 @@ private:
     QTimer* m_pWheelStop = nullptr;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
     std::shared_future<void> m_engineWork;       // the latest start or stop on a worker
-    std::shared_future<void> m_pendingStop;      // the latest stop on a worker
     quint64 m_nStartSerial = 0;                  // counts starts and stops
     quint64 m_nLastStart = 0;                    // m_nStartSerial of the latest start
 
