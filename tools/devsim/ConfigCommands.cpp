@@ -840,8 +840,9 @@ std::vector<tagCommandEntry> DeviceEntries()
                 PatchNetCfg, nullptr, WriteNetCfg},
                kAllKinds),
         Sized<DEZ_RTSPCFG>(DevWire::kRecordRtsp, DevWire::kRecordRtsp, device, kEncoding, BuildRtsp),
-        WithSecrets<MultiNetSecrets, PatchSize<DEZ_NETCFG_MULTI>>(Sized<DEZ_NETCFG_MULTI>(
-            DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, device, kNetworkStatusKinds, BuildMultiNet)),
+        WithSecrets<MultiNetSecrets, PatchSize<DEZ_NETCFG_MULTI>>(
+            Sized<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, device,
+                                    kNetworkStatusKinds | kKindIpc, BuildMultiNet)),
         Custom({DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, sizeof(DEZ_DDNSPARA_V30), device,
                 BuildPlain<DEZ_DDNSPARA_V30>, PatchDdns, nullptr, WriteDdns},
                kEncoding),

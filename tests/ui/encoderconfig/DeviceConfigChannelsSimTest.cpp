@@ -940,8 +940,7 @@ bool DiffersOnlyWithin(const std::vector<uint8_t>& before, const std::vector<uin
 }
 } // namespace
 
-// Does not finish yet: a dialog it opens is not answered (under investigation).
-TEST_F(CDeviceConfigChannelsSimTest, DISABLED_EachAtmDialogChangesOnlyItsSliceAndCancelNone)
+TEST_F(CDeviceConfigChannelsSimTest, EachAtmDialogChangesOnlyItsSliceAndCancelNone)
 {
     auto dialog = Open("atm87", s_nAtmPage);
     const auto confirmTransaction = [&dialog](const char* prefix)
@@ -957,8 +956,13 @@ TEST_F(CDeviceConfigChannelsSimTest, DISABLED_EachAtmDialogChangesOnlyItsSliceAn
     };
     const auto saved = [&]()
     {
+        // An ATM change tells of its success in the restart question; declining keeps the device
+        // up for the next step, and no failure is noticed.
+        const auto restart = DizidTest::AnswerQuestion(false);
+        m_notices.clear();
         dialog->ClickSaveBtn();
-        EXPECT_EQ(m_notices.last(), "Save successful.");
+        EXPECT_TRUE(restart.Answered()) << "the restart question";
+        EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join('|').toStdString();
         EXPECT_EQ(Written("atm87"), std::vector<unsigned long long>{s_nAtmFrameFormat});
         return AtmBytes(*Stored<tagDEZ_ATM_FRAMEFORMAT_V30>("atm87", s_nAtmFrameFormat, 0));
     };

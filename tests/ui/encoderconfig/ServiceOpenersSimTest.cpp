@@ -924,10 +924,9 @@ TEST_F(CServiceOpenersSimTest, MailSenderAndReceiversReachTheDevice)
             << untouched;
 }
 
-// A camera type with a second FTP server (ipc188): both servers reach their own records.
-// Off until ipc188's Network page saves: its page check refuses an address ("IP address is not
-// correct.") before anything is written.
-TEST_F(CServiceOpenersSimTest, DISABLED_BothFtpServersReachTheDevice)
+// A camera type with a second FTP server (ipc188, two separate cards): both servers reach their
+// own records.
+TEST_F(CServiceOpenersSimTest, BothFtpServersReachTheDevice)
 {
     auto dialog = OpenNetwork("ipc188");
     const auto ftp = DizidTest::OnDialog<CFTPSettings>(
