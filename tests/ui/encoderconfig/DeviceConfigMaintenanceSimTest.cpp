@@ -200,7 +200,7 @@ TEST_F(CDeviceConfigMaintenanceSimTest, RemoteControlOpensFromTheOtherPage)
         const auto remote = DizidTest::OnDialog<CRemoteControlSet>(
             [&](CRemoteControlSet* set)
             {
-                title = set->windowTitle();
+                title = set->GetTitle();
                 ShootWindow(*set, "ipc31-remote-control");
                 set->reject();
             });
