@@ -117,9 +117,12 @@ void CDeviceConfig::SetATMType(int iIndex)
     for (const auto& [text, code] : AtmTypeItems(m_struATMProtocol.Working(), iIndex))
         types->addItem(QIcon(), text, code);
     const tagDEZ_ATM_FRAMEFORMAT_V30& format = m_struATMFrameFormat.Working();
-    const int recorded =
-        format.inputMode == iIndex ? types->findData(static_cast<int>(format.protocolType)) : -1;
-    types->setCurrentIndex(recorded >= 0 ? recorded : (types->count() > 0 ? 0 : -1));
+    // The device's mode shows its protocol; one the list lacks shows no choice and stays as sent
+    // (choosing the first item would write it over the device's value unasked).
+    if (format.inputMode == iIndex)
+        types->setCurrentIndex(types->findData(static_cast<int>(format.protocolType)));
+    else
+        types->setCurrentIndex(types->count() > 0 ? 0 : -1);
 }
 
 void CDeviceConfig::SetDeviceInfo_ATM()

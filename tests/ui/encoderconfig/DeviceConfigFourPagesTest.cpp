@@ -372,7 +372,7 @@ TEST_F(CFourPagesTest, AtmShowsTheModeItsFieldsAndProtocol)
          false,
          false,
          {"SERIAL-TEXT", "Customize"},
-         "SERIAL-TEXT"},
+         ""}, // no choice shown: the device's 77 stays until the user picks one
         {"enable byte 2 is off",
          2,
          0,
