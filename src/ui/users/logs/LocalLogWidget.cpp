@@ -267,8 +267,10 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
     }
     const long begin = long(m_pUi->pStartTime->dateTime().toSecsSinceEpoch());
     const long end = long(m_pUi->pEndTime->dateTime().toSecsSinceEpoch());
-    if (m_pSearchThread->isRunning())
-        return;
+    // The last search may still be winding down after its final rows arrived: a new one replaces it
+    // instead of being dropped with the table already cleared.
+    m_pSearchThread->stop();
+    m_pSearchThread->wait();
     m_pSearchThread->SetLogInfo(unsigned(m_iLastLogType), subType, ChosenUsers(), group, camera, begin, end);
     WriteOperationLog(Dizid::OpLog::LogSearch, QT_TR_NOOP("Local Log Search"));
     if (m_pSearchThread->StartThread())
