@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -33,6 +34,8 @@ using namespace qDizid::EncoderConfig;
 namespace
 {
 constexpr int s_nFormatPollMs = 1000;
+// Room between the Format key's text and its frame, either side.
+constexpr int s_nFormatButtonMargin = 12;
 constexpr int s_nQuotaEntries = 64;
 
 // Every invalid disk at once (byte 8).
@@ -53,8 +56,12 @@ void CDeviceConfig::InitialDiskActions()
     m_pFormatTimer->setObjectName(QStringLiteral("m_pFormatTimer"));
     m_pFormatTimer->setSingleShot(true);
     connect(m_pFormatTimer, &QTimer::timeout, this, &CDeviceConfig::FormatOnTimer);
-    // The button shares its row with the progress bar: it keeps room for its whole text.
-    ui->m_pHDDFromatBtn->setMinimumWidth(ui->m_pHDDFromatBtn->sizeHint().width());
+    // The button alone sizes its column, and the style sheet's size hint leaves no room beside the
+    // text for the frame: it keeps room for its whole text and a margin either side.
+    QPushButton* const format = ui->m_pHDDFromatBtn;
+    format->setMinimumWidth(
+        std::max(format->sizeHint().width(),
+                 format->fontMetrics().horizontalAdvance(format->text()) + 2 * s_nFormatButtonMargin));
     connect(ui->m_pHDDFromatBtn, &QPushButton::clicked, this, &CDeviceConfig::FormatHDD);
     connect(ui->m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyHDD);
     connect(ui->m_pHDDGroupBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowHDDGroupDlg);

@@ -8,15 +8,23 @@
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 using namespace EncoderTest;
 
@@ -325,4 +333,248 @@ TEST_F(CDeviceConfigSimTest, AResetEmptiesTheDeviceAndItsRebootRestartsIt)
     EXPECT_FALSE(QFile::exists(kept)) << "the reset emptied the device's records";
     EXPECT_EQ(logCount(), entriesBefore + 1) << "the device noted its reboot";
     dialog->OnClose();
+}
+
+namespace
+{
+// Where an edit lands on the device: the record (get and set command, channel) and the field's
+// bytes in it.
+struct tagEditedField
+{
+    unsigned int getCommand = 0;
+    unsigned int setCommand = 0;
+    int channel = 0;
+    size_t offset = 0;
+    size_t size = 0;
+};
+
+// One page's edit as a user makes it: the page, what changes, and where it lands (the channel
+// filled in from the dialog when the page names it).
+struct tagPageEdit
+{
+    int page;
+    const char* what;
+    std::function<void(CDeviceConfig&, tagEditedField&)> edit;
+    tagEditedField field;
+};
+
+// The next item of a box the user can reach.
+void ChooseNextItem(CDeviceConfig& dialog, const char* name)
+{
+    auto* box = Find<QComboBox>(dialog, name);
+    ASSERT_TRUE(box->isEnabled() && box->isVisibleTo(&dialog)) << name;
+    ASSERT_GE(box->count(), 2) << name;
+    box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+}
+
+template <class Record>
+tagEditedField FieldOf(unsigned int getCommand, unsigned int setCommand, size_t offset, size_t size,
+                       int channel = 0)
+{
+    EXPECT_LE(offset + size, sizeof(Record));
+    return {getCommand, setCommand, channel, offset, size};
+}
+
+tagPageEdit GeneralName()
+{
+    return {qDizid::EncoderConfig::PageGeneral, "device name",
+            [](CDeviceConfig& dialog, tagEditedField&)
+            { Find<QLineEdit>(dialog, "m_plineEdit_DeviceName")->setText("Edited by the page test"); },
+            FieldOf<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40,
+                                       offsetof(DEZ_DEVICECFG_V40, devName), DEZ_NAME_LEN)};
+}
+
+// The HTTP port, in the record the device's network cards use.
+tagPageEdit NetworkHttpPort(const tagEditedField& field)
+{
+    return {qDizid::EncoderConfig::PageNetwork, "HTTP port",
+            [](CDeviceConfig& dialog, tagEditedField&)
+            {
+                auto* port = Find<QLineEdit>(dialog, "m_plineEdit_HttpPort");
+                ASSERT_TRUE(port->isEnabled());
+                port->setText(QString::number(port->text().toInt() == 8080 ? 8081 : 8080));
+            },
+            field};
+}
+
+const tagEditedField s_singleCardHttp = FieldOf<DEZ_NETCFG_V30>(
+    DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, offsetof(DEZ_NETCFG_V30, netHttpPort), sizeof(uint16_t));
+const tagEditedField s_twoCardsHttp = FieldOf<DEZ_NETCFG_MULTI>(
+    DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, offsetof(DEZ_NETCFG_MULTI, httpPort), sizeof(uint16_t));
+
+tagPageEdit AlarmOutDelay()
+{
+    return {qDizid::EncoderConfig::PageAlarm, "first alarm output's delay",
+            [](CDeviceConfig& dialog, tagEditedField& field)
+            {
+                auto* outputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmOut");
+                ASSERT_GT(outputs->count(), 0);
+                outputs->setCurrentIndex(0);
+                field.channel = outputs->itemData(0).toInt();
+                ChooseNextItem(dialog, "m_pcomboBox_AlarmOutDelay");
+            },
+            FieldOf<DEZ_ALARMOUTCFG_V30>(DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30,
+                                         offsetof(DEZ_ALARMOUTCFG_V30, delay), sizeof(uint32_t))};
+}
+
+tagPageEdit ExceptionAudio()
+{
+    return {
+        qDizid::EncoderConfig::PageException, "audio warning of the shown exception",
+        [](CDeviceConfig& dialog, tagEditedField& field)
+        {
+            auto* types = Find<QComboBox>(dialog, "m_pcomboBox_ExceptionType");
+            ASSERT_GE(types->currentIndex(), 0);
+            field.offset = offsetof(DEZ_EXCEPTION_V30, handles) +
+                           sizeof(DEZ_EXCEPTION_HANDLE) * static_cast<size_t>(types->currentData().toInt());
+            auto* audio = Find<QCheckBox>(dialog, "m_pExceptioncheckBox_Audio");
+            ASSERT_TRUE(audio->isEnabled());
+            audio->setChecked(!audio->isChecked());
+        },
+        FieldOf<DEZ_EXCEPTION_V30>(DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30, 0, sizeof(uint32_t))};
+}
+
+tagPageEdit OtherBaudRate()
+{
+    return {qDizid::EncoderConfig::PageOther, "first serial port's speed",
+            [](CDeviceConfig& dialog, tagEditedField&) { ChooseNextItem(dialog, "m_pcomboBox_bps"); },
+            FieldOf<DEZ_RS232CFG_V30>(DEZ_GET_RS232CFG_V30, DEZ_SET_RS232CFG_V30,
+                                      offsetof(DEZ_RS232CFG_V30, ports), sizeof(uint32_t))};
+}
+
+tagPageEdit ZeroBitrate()
+{
+    return {qDizid::EncoderConfig::PageZeroChannel, "zero channel's bit rate",
+            [](CDeviceConfig& dialog, tagEditedField&)
+            { ChooseNextItem(dialog, "m_pcomboBox_zero_bitrate"); },
+            FieldOf<tagDEZ_ZEROCHANCFG>(DEZ_GET_ZEROCHANCFG, DEZ_SET_ZEROCHANCFG,
+                                        offsetof(tagDEZ_ZEROCHANCFG, videoBitrate), sizeof(uint32_t), 1)};
+}
+
+struct tagDevicePageEdits
+{
+    const char* device;
+    std::vector<tagPageEdit> edits;
+};
+
+// The bytes a device answers for a record, or those it keeps in its state folder after a write.
+std::vector<unsigned char> DeviceBytes(int user, const tagEditedField& field, size_t size)
+{
+    std::vector<unsigned char> bytes(size);
+    unsigned int returned = 0;
+    EXPECT_TRUE(DEZ_GetDVRConfig(user, field.getCommand, field.channel, bytes.data(),
+                                 static_cast<unsigned int>(size), &returned))
+        << field.getCommand << " " << DEZ_GetLastError();
+    return bytes;
+}
+
+std::vector<unsigned char> KeptBytes(const std::string& stateDir, const std::string& device,
+                                     const tagEditedField& field)
+{
+    std::ifstream file(stateDir + "/" + device + "/" + std::to_string(field.getCommand) + "_" +
+                           std::to_string(field.channel) + ".rec",
+                       std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(file)),
+                                      std::istreambuf_iterator<char>());
+}
+
+size_t RecordSizeOf(unsigned int getCommand)
+{
+    static const std::map<unsigned int, size_t> sizes = {
+        {DEZ_GET_DEVICECFG_V40, sizeof(DEZ_DEVICECFG_V40)},
+        {DEZ_GET_NETCFG_V30, sizeof(DEZ_NETCFG_V30)},
+        {DEZ_GET_NETCFG_MULTI, sizeof(DEZ_NETCFG_MULTI)},
+        {DEZ_GET_ALARMOUTCFG_V30, sizeof(DEZ_ALARMOUTCFG_V30)},
+        {DEZ_GET_EXCEPTIONCFG_V30, sizeof(DEZ_EXCEPTION_V30)},
+        {DEZ_GET_RS232CFG_V30, sizeof(DEZ_RS232CFG_V30)},
+        {DEZ_GET_ZEROCHANCFG, sizeof(tagDEZ_ZEROCHANCFG)},
+    };
+    return sizes.at(getCommand);
+}
+} // namespace
+
+// Each device of the site with one change on every page that saves: one save writes each page's
+// record once, and the device keeps each record with that field alone changed.
+TEST_F(CDeviceConfigSimTest, AChangePerPageIsKeptWithThatFieldAloneChanged)
+{
+    const std::vector<tagDevicePageEdits> devices = {
+        {"dvr194",
+         {GeneralName(), NetworkHttpPort(s_twoCardsHttp), AlarmOutDelay(), ExceptionAudio(), OtherBaudRate(),
+          ZeroBitrate()}},
+        {"nvr199",
+         {GeneralName(), NetworkHttpPort(s_twoCardsHttp), AlarmOutDelay(), ExceptionAudio(),
+          OtherBaudRate()}},
+        {"nvr200",
+         {GeneralName(), NetworkHttpPort(s_twoCardsHttp), AlarmOutDelay(), ExceptionAudio(),
+          OtherBaudRate()}},
+        {"nvr202",
+         {GeneralName(), NetworkHttpPort(s_twoCardsHttp), AlarmOutDelay(), ExceptionAudio(),
+          OtherBaudRate()}},
+        {"dvr2301", {GeneralName(), NetworkHttpPort(s_singleCardHttp), ExceptionAudio()}},
+        {"ipc31", {GeneralName(), NetworkHttpPort(s_singleCardHttp), AlarmOutDelay(), ExceptionAudio()}},
+        {"enc11",
+         {GeneralName(), NetworkHttpPort(s_singleCardHttp), AlarmOutDelay(), ExceptionAudio(),
+          OtherBaudRate()}},
+    };
+    for (const tagDevicePageEdits& row : devices)
+    {
+        SCOPED_TRACE(row.device);
+        const int user = LoggedIn(row.device);
+        Sim().Command(std::string("cfgwrites ") + row.device + " reset");
+        auto dialog = Open(row.device);
+        dialog->show();
+        QStringList notices;
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                         [&notices](const QString& text) { notices << text; });
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+        std::vector<tagPageEdit> edits = row.edits;
+        std::vector<std::vector<unsigned char>> before;
+        for (tagPageEdit& edit : edits)
+        {
+            SCOPED_TRACE(edit.what);
+            ASSERT_FALSE(list->item(edit.page)->isHidden());
+            list->setCurrentRow(edit.page);
+            edit.edit(*dialog, edit.field);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            before.push_back(DeviceBytes(user, edit.field, RecordSizeOf(edit.field.getCommand)));
+        }
+        {
+            // A restart some changes ask for is declined: the records are kept all the same.
+            const auto restart = DizidTest::OnDialog<CWarningDlg>(
+                [](CWarningDlg* question) { question->reject(); }, std::chrono::seconds(2));
+            dialog->ClickSaveBtn();
+        }
+        for (const QString& notice : notices)
+            EXPECT_FALSE(notice.contains("failed")) << notice.toStdString();
+        std::vector<unsigned long long> expectedWrites;
+        for (const tagPageEdit& edit : edits)
+            expectedWrites.push_back(edit.field.setCommand);
+        std::vector<unsigned long long> written = WrittenSince(Sim(), row.device);
+        std::sort(expectedWrites.begin(), expectedWrites.end());
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, expectedWrites) << "one write per page, nothing else";
+        for (size_t i = 0; i < edits.size(); ++i)
+        {
+            const tagEditedField& field = edits[i].field;
+            const std::vector<unsigned char> kept = KeptBytes(Sim().StateDir(), row.device, field);
+            if (kept.size() != before[i].size())
+            {
+                ADD_FAILURE() << edits[i].what << ": " << kept.size() << " bytes kept";
+                continue;
+            }
+            std::vector<size_t> changed;
+            for (size_t at = 0; at < kept.size(); ++at)
+                if (kept[at] != before[i][at])
+                    changed.push_back(at);
+            if (changed.empty())
+            {
+                ADD_FAILURE() << edits[i].what << " kept unchanged";
+                continue;
+            }
+            EXPECT_GE(changed.front(), field.offset) << edits[i].what;
+            EXPECT_LT(changed.back(), field.offset + field.size) << edits[i].what;
+        }
+        dialog->OnClose();
+    }
 }
