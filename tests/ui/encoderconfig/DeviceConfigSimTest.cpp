@@ -578,3 +578,36 @@ TEST_F(CDeviceConfigSimTest, AChangePerPageIsKeptWithThatFieldAloneChanged)
         dialog->OnClose();
     }
 }
+
+// An account the device does not grant the remote parameter right: the save is refused before
+// anything reaches the device.
+TEST_F(CDeviceConfigSimTest, AnAccountWithoutTheParameterRightWritesNothing)
+{
+    const auto& end = Sim().Device("dvr194");
+    const int user = DEZ_Login_V30(end.address.c_str(), end.port, "operator", "dvr194-operator", nullptr);
+    ASSERT_GE(user, 0) << DEZ_GetErrorMsg(nullptr);
+    m_logins.push_back(user);
+    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+    calls.loginName = [](int) { return std::optional<std::string>("operator"); };
+    calls.mayConfigure = [](int) { return true; };
+    auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
+    ASSERT_TRUE(dialog->ShowDeviceInfo());
+    dialog->show();
+    QStringList notices;
+    QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                     [&notices](const QString& text) { notices << text; });
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageGeneral);
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Not the operator's to change");
+    Sim().Command("cfgwrites dvr194 reset");
+    dialog->ClickSaveBtn();
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.last().endsWith("Save failed, Reason:No privilege.")) << notices.last();
+    EXPECT_TRUE(WrittenSince(Sim(), "dvr194").empty());
+    // The change is still pending: closing asks whether to leave it, and leaving writes nothing.
+    {
+        const auto leave = DizidTest::AnswerQuestion(true);
+        dialog->OnClose();
+        EXPECT_TRUE(leave.Answered());
+    }
+    EXPECT_TRUE(WrittenSince(Sim(), "dvr194").empty());
+}
