@@ -2,7 +2,10 @@
 // writeProfile gives (or a site of DVRs written for it), stopped at exit.
 #pragma once
 
+#include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
+
+#include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
@@ -89,6 +92,50 @@ inline Dizid::Test::CDevSimProcess& BenchSimulator(const std::function<std::stri
 inline Dizid::Test::CDevSimProcess& BenchSimulator(const tagSimSite& site)
 {
     return BenchSimulator([&site] { return WriteSimSite(site); });
+}
+
+// The simulator on the capability site, whose devices log in as admin with "<name>-admin".
+inline Dizid::Test::CDevSimProcess& CapabilitySimulator()
+{
+    return BenchSimulator([] { return Dizid::Test::CDevSimProcess::ProfilePath("capability-site.xml"); });
+}
+
+// The SDK logged in to one device of the capability site for one benchmark.
+class CBenchLogin
+{
+public:
+    explicit CBenchLogin(const std::string& device)
+    {
+        DEZ_Init();
+        DEZ_SetConnectTime(3000, 0);
+        const auto& end = CapabilitySimulator().Device(device);
+        const std::string password = device + "-admin";
+        m_user = DEZ_Login_V30(end.address.c_str(), end.port, "admin", password.c_str(), nullptr);
+    }
+    ~CBenchLogin()
+    {
+        if (m_user >= 0)
+            DEZ_Logout_V30(m_user);
+        DEZ_Cleanup();
+    }
+    CBenchLogin(const CBenchLogin&) = delete;
+    CBenchLogin& operator=(const CBenchLogin&) = delete;
+    int User() const { return m_user; }
+
+private:
+    int m_user = -1;
+};
+
+// False, with the benchmark skipped and the reason given, when the simulator or the log-in failed.
+inline bool IsLoggedIn(benchmark::State& state, const CBenchLogin& login)
+{
+    if (!CapabilitySimulator().IsRunning())
+        state.SkipWithError("the simulator did not start");
+    else if (login.User() < 0)
+        state.SkipWithError("the device refused the log-in");
+    else
+        return true;
+    return false;
 }
 
 } // namespace DizidBench

@@ -34,35 +34,10 @@ namespace
 {
 constexpr int kNetworkRow = 3;
 
-Dizid::Test::CDevSimProcess& Simulator()
-{
-    return DizidBench::BenchSimulator(
-        [] { return Dizid::Test::CDevSimProcess::ProfilePath("capability-site.xml"); });
-}
-
-// The SDK logged in to one device of the site for one benchmark.
-class CBenchLogin
-{
-public:
-    explicit CBenchLogin(const std::string& device)
-    {
-        DEZ_Init();
-        DEZ_SetConnectTime(3000, 0);
-        const auto& end = Simulator().Device(device);
-        const std::string password = device + "-admin";
-        m_user = DEZ_Login_V30(end.address.c_str(), end.port, "admin", password.c_str(), nullptr);
-    }
-    ~CBenchLogin()
-    {
-        if (m_user >= 0)
-            DEZ_Logout_V30(m_user);
-        DEZ_Cleanup();
-    }
-    int User() const { return m_user; }
-
-private:
-    int m_user = -1;
-};
+// The site's simulator, its log-in and its check, shared with the other encoder benchmarks.
+constexpr auto& Simulator = DizidBench::CapabilitySimulator;
+using DizidBench::CBenchLogin;
+constexpr auto& Prepare = DizidBench::IsLoggedIn;
 
 // The dialog with its Network page shown.
 std::unique_ptr<CDeviceConfig> OpenNetwork(int user)
@@ -78,17 +53,6 @@ std::unique_ptr<CDeviceConfig> OpenNetwork(int user)
     dialog->findChild<QListWidget*>(QStringLiteral("m_pListWidget"))->setCurrentRow(kNetworkRow);
     QCoreApplication::processEvents();
     return dialog;
-}
-
-bool Prepare(benchmark::State& state, const CBenchLogin& login)
-{
-    if (!Simulator().IsRunning())
-        state.SkipWithError("the simulator did not start");
-    else if (login.User() < 0)
-        state.SkipWithError("the device refused the log-in");
-    else
-        return true;
-    return false;
 }
 
 double Ms(const QElapsedTimer& clock)
