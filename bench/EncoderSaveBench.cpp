@@ -2,7 +2,8 @@
 // change on each page that saves (General, Network, Alarm, Exception, Other, Zero channel)
 // written by one click of Save, from the click to the report, with the UI thread's longest pause;
 // once with the device answering at once and once with each answer held back.  And a device-log
-// search of 5,000 entries to its last page shown, with the UI thread's longest pause (offscreen).
+// search of 5,000 entries to its last page shown, with the UI thread's longest pause during the
+// search and, apart, the time the dialog took to open before it (offscreen).
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSimulator.h"
@@ -13,7 +14,6 @@
 #include "support/DialogDriver.h"
 #include "ui/encoderconfig/DeviceConfig.h"
 #include "ui/encoderconfig/EncoderGates.h"
-#include "ui/shell/startup/EventLoopStall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/TableView.h"
 
@@ -214,41 +214,39 @@ BENCHMARK(BM_EncoderSaveEveryPageDvr194)
 
 constexpr uint64_t kLogEntries = 5000;
 
-// Runs step inside the measured event loop; the loop's longest stall.
-qint64 RunMeasured(const std::function<void()>& step)
+// The whole device log searched on an open dialog until its last page is in the table: the
+// search's time, the UI thread's longest pause during it, the rows listed, and the time the
+// dialog took to build and load before (a pause of its own, counted apart from the search's).
+struct tagLogSearch
 {
-    bool done = false;
-    const auto loop = StartupTest::RunLoopUntil([&] { return done; }, std::chrono::seconds(60),
-                                                [&]
-                                                {
-                                                    QTimer::singleShot(0,
-                                                                       [&]
-                                                                       {
-                                                                           step();
-                                                                           done = true;
-                                                                       });
-                                                });
-    return loop.longestGapMs;
-}
+    double openMs = -1;
+    double searchMs = -1;
+    qint64 longestPauseMs = 0;
+    int rows = 0;
+};
 
-// Searches the whole device log and waits for its last page in the table.
-double SearchWholeLog(int user, int& rows)
+tagLogSearch SearchWholeLog(int user)
 {
+    tagLogSearch result;
+    QElapsedTimer open;
+    open.start();
     CDeviceConfig dialog(user, nullptr, BenchCalls());
     if (!dialog.ShowDeviceInfo())
-        return -1;
+        return result;
     dialog.show();
     if (auto* list = Named<QListWidget>(dialog, "m_pListWidget"))
         list->setCurrentRow(PageLog);
     QCoreApplication::processEvents();
+    result.openMs = double(open.nsecsElapsed()) / 1e6;
     QElapsedTimer clock;
     clock.start();
-    dialog.QueryRemoteLog(); // returns once the progress dialog closed on the last page
-    const double elapsed = double(clock.nsecsElapsed()) / 1e6;
+    // Returns once the progress dialog closed on the last page.
+    result.longestPauseMs = DizidBench::LongestUiPause([&] { dialog.QueryRemoteLog(); });
+    result.searchMs = double(clock.nsecsElapsed()) / 1e6;
     auto* table = Named<CTableView>(dialog, "m_pLogTreeView");
-    rows = table != nullptr ? table->GetRowCount() : 0;
+    result.rows = table != nullptr ? table->GetRowCount() : 0;
     dialog.OnClose();
-    return elapsed;
+    return result;
 }
 
 void BM_EncoderLogSearchDvr194(benchmark::State& state)
@@ -269,14 +267,17 @@ void BM_EncoderLogSearchDvr194(benchmark::State& state)
     const int user = LogIn(state, sim);
     if (user < 0)
         return;
-    double searchMs = 0;
-    int rows = 0;
-    qint64 stall = 0;
+    tagLogSearch search;
+    double slowestOpenMs = 0;
+    qint64 longestPause = 0;
     for (auto _ : state)
     {
-        stall = RunMeasured([&] { searchMs = SearchWholeLog(user, rows); });
-        state.SetIterationTime(std::max(0.0, searchMs) / 1e3);
+        search = SearchWholeLog(user);
+        state.SetIterationTime(std::max(0.0, search.searchMs) / 1e3);
+        slowestOpenMs = std::max(slowestOpenMs, search.openMs);
+        longestPause = std::max(longestPause, search.longestPauseMs);
     }
+    const int rows = search.rows;
     DEZ_Logout_V30(user);
     DEZ_Cleanup();
     // A device hands out at most DEZ_MAX_RESULTS_PER_SEARCH results per search: the ordinary
@@ -284,9 +285,10 @@ void BM_EncoderLogSearchDvr194(benchmark::State& state)
     const uint64_t listed = std::min<uint64_t>(kLogEntries - smart, DEZ_MAX_RESULTS_PER_SEARCH) + smart;
     if (uint64_t(rows) != listed)
         state.SkipWithError(("the search listed " + std::to_string(rows) + " entries").c_str());
-    state.counters["last_page_ms"] = searchMs;
+    state.counters["last_page_ms"] = search.searchMs;
     state.counters["rows"] = rows;
-    state.counters["ui_longest_stall_ms"] = double(stall);
+    state.counters["ui_longest_stall_ms"] = double(longestPause);
+    state.counters["dialog_open_ms"] = slowestOpenMs;
 }
 BENCHMARK(BM_EncoderLogSearchDvr194)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 } // namespace
