@@ -75,6 +75,19 @@ QList<QStandardItem*> DiskRow(const std::array<QString, ColumnCount>& texts, int
     row[ColumnStatus]->setData(code, s_nDiskCodeRole);
     return row;
 }
+
+// The style sheet's size hint for a combo box leaves no room for its longest item beside the
+// frame and the drop-down arrow; the page's box is given that room.
+void KeepRoomForItems(QComboBox* box)
+{
+    constexpr int s_nStorageModeTextMargin = 12; // either side of the text
+    constexpr int s_nStorageModeArrowWidth = 20;
+    int widest = 0;
+    for (int item = 0; item < box->count(); ++item)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(item)));
+    box->setMinimumWidth(
+        std::max(box->sizeHint().width(), widest + 2 * s_nStorageModeTextMargin + s_nStorageModeArrowWidth));
+}
 } // namespace
 
 void CDeviceConfig::AddDiskRecords()
@@ -200,6 +213,7 @@ void CDeviceConfig::ShowHDDStorageMode()
     for (const auto& [text, mode] : items)
         if (std::find(modes.offered.begin(), modes.offered.end(), mode) != modes.offered.end())
             ui->m_pcomboBox_StorageMode->addItem(tr(text), mode);
+    KeepRoomForItems(ui->m_pcomboBox_StorageMode);
     ui->m_pHDDGroupBtn->setVisible(modes.groupButton);
     ui->m_pQuotaBtn->setVisible(modes.quotaButton);
     ui->m_pDrawFrameBtn->setVisible(modes.drawFrameButton);
