@@ -782,6 +782,37 @@ TEST_F(CDeviceConfigChannelsSimTest, APcRecorderRecordsAtMostEightChannels)
     }
 }
 
+TEST_F(CDeviceConfigChannelsSimTest, ADecoderLinksOnlyHandlingAndItsOwnOutputs)
+{
+    auto dialog = Open("dec201", s_nAlarmPage);
+    const auto link = OnDialog<CAlarmAction>(
+        [](CAlarmAction* action)
+        {
+            EXPECT_TRUE(Field<CTableView>(action, "m_ptableWidget_Record")->isHidden());
+            EXPECT_TRUE(Field<QComboBox>(action, "m_pcomboBox_Channel")->isHidden());
+            EXPECT_TRUE(Field<QCheckBox>(action, "m_pcheckBox_Email")->isHidden());
+            EXPECT_EQ(action->size(), QSize(380, 440));
+            auto* outputs = Field<CTableView>(action, "m_ptableWidget_Alarmout");
+            ASSERT_EQ(outputs->GetRowCount(), 2) << "the decoder's two alarm outputs";
+            EXPECT_EQ(outputs->GetText(1, 0), "A->2");
+            Field<QCheckBox>(action, "m_pcheckBox_Upcenter")->setChecked(true);
+            Field<QCheckBox>(action, "m_pcheckBox_Alarmout")->setChecked(true);
+            outputs->SetCheckState(1, 0, true);
+            action->SaveAlarmActionInfo();
+        });
+    dialog->ShowAlarmInActionDlg();
+    ASSERT_TRUE(link.Answered());
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(m_notices.last(), "Save successful.");
+    EXPECT_EQ(Written("dec201"), std::vector<unsigned long long>{DEZ_SET_ALARMINCFG_V30});
+    const auto stored = Stored<DEZ_ALARMINCFG_V30>("dec201", DEZ_GET_ALARMINCFG_V30, 0);
+    const uint32_t handling = stored->handlingMethods;
+    EXPECT_EQ(handling & 0x0C, 0x0Cu) << "centre and alarm output";
+    EXPECT_EQ(stored->alarmOutputLinks[0], 0);
+    EXPECT_EQ(stored->alarmOutputLinks[1], 1);
+    dialog->OnClose();
+}
+
 namespace
 {
 // The auxiliary alarm of a kind: its handling bits, outputs and channels as stored.
