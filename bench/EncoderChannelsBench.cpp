@@ -2,12 +2,14 @@
 // site: each opened from its loaded page until painted and then confirmed, the Holiday page's
 // first show with its 32 rows, and the UI thread's longest pause while the device holds every
 // answer for 2 s (offscreen).
+#include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSimulator.h"
 #include "UiPause.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
+#include "support/QuestionDriver.h"
 #include "ui/encoderconfig/DeviceConfig.h"
 #include "ui/encoderconfig/channels/AlarmAction.h"
 #include "ui/encoderconfig/channels/AuxAlarmAction.h"
@@ -15,12 +17,15 @@
 #include "ui/encoderconfig/channels/IPCConfig.h"
 #include "ui/encoderconfig/channels/IPCCustomProtocol.h"
 #include "ui/encoderconfig/channels/IPCParameter.h"
+#include "ui/encoderconfig/channels/IPCPawwsord.h"
 #include "ui/encoderconfig/channels/PacketSet.h"
+#include "ui/encoderconfig/channels/RemoteControlSet.h"
 #include "ui/encoderconfig/channels/TransactionSet.h"
 #include "ui/encoderconfig/channels/TriggerSet.h"
 #include "ui/encoderconfig/channels/ZeroOrder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -62,6 +67,13 @@ std::unique_ptr<CDeviceConfig> OpenDialog(int user)
     return dialog;
 }
 
+// The schedule templates the Alarm and Holiday pages read come from the client's database.
+class CPageDatabase : public DizidBench::CBenchDatabase
+{
+public:
+    CPageDatabase() : CBenchDatabase(DizidBench::BenchFolder("encoder-channels-db"), false) {}
+};
+
 void ShowPage(CDeviceConfig& dialog, int row)
 {
     dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"))->setCurrentRow(row);
@@ -71,6 +83,20 @@ void ShowPage(CDeviceConfig& dialog, int row)
 double Ms(const QElapsedTimer& clock)
 {
     return double(clock.nsecsElapsed()) / 1e6;
+}
+
+template <class Widget>
+Widget* Child(QWidget& parent, const char* name)
+{
+    return parent.findChild<Widget*>(QLatin1String(name));
+}
+
+// Closes the dialog without saving: the confirmed sub-dialogs leave edits, and the question
+// whether to save them would otherwise wait for an answer no one gives.
+void CloseUnsaved(CDeviceConfig& dialog)
+{
+    const DizidTest::CDialogAnswer discard = DizidTest::AnswerQuestion(false);
+    dialog.OnClose();
 }
 
 // One sub-dialog: opened by its opener until painted, then confirmed by its own action.
@@ -89,23 +115,29 @@ void Measure(benchmark::State& state, const tagDialogRun<Dialog>& run, double& s
 {
     double paintMs = 0;
     double confirmMs = 0;
+    bool refused = false;
     QElapsedTimer clock;
     const auto shown = DizidTest::OnDialog<Dialog>(
         [&](Dialog* dialog)
         {
             dialog->repaint();
             paintMs = Ms(clock);
+            // A refusal told in a message box is closed rather than waited on.
+            const DizidTest::CDialogAnswer refusal = DizidTest::AnswerQuestion(false);
             QElapsedTimer confirm;
             confirm.start();
             run.confirm(dialog);
             confirmMs = Ms(confirm);
-            if (dialog->isVisible())
+            refused = dialog->isVisible() || refusal.Answered();
+            if (refused)
                 dialog->reject();
         });
     clock.start();
     run.open();
     if (!shown.Answered())
         return state.SkipWithError((std::string(run.counter) + " did not open").c_str());
+    if (refused)
+        return state.SkipWithError((std::string(run.counter) + " refused its confirm").c_str());
     const std::string name = run.counter;
     state.counters[name + "_paint_ms"] = std::max<double>(state.counters[name + "_paint_ms"], paintMs);
     state.counters[name + "_confirm_ms"] = std::max<double>(state.counters[name + "_confirm_ms"], confirmMs);
@@ -127,24 +159,32 @@ void BM_ChannelPageDialogs(benchmark::State& state)
                                               [](CIPCParameter* shown) { shown->SlotSettings(); }};
     const tagDialogRun<CIPCConfig> address{"camera_address", [page] { page->OnShowIPCConfig(); },
                                            [](CIPCConfig* shown) { shown->SlotSettings(); }};
-    const tagDialogRun<CIPCCustomProtocol> protocols{
-        "custom_protocols", [page] { page->OnShowCustomProCfg(); },
-        [](CIPCCustomProtocol* shown) { QTest::keyClick(shown, Qt::Key_Return); }};
+    // The camera's password as built is empty; the recorder judges the old one after the confirm.
+    const tagDialogRun<CIPCPawwsord> password{
+        "camera_password", [page] { page->OnShowIPCPasswordCfg(); },
+        [](CIPCPawwsord* shown)
+        {
+            for (const char* field : {"m_plineEdit_NewPassword", "m_plineEdit_ConfirmPassword"})
+                Child<QLineEdit>(*shown, field)->setText(QStringLiteral("bench-pass"));
+            shown->SlotSettings();
+        }};
     double slowest = 0;
     for (auto _ : state)
     {
         Measure(state, channel, slowest);
         Measure(state, address, slowest);
-        Measure(state, protocols, slowest);
+        Measure(state, password, slowest);
         state.SetIterationTime(slowest / 1e3);
     }
-    dialog->OnClose();
+    CloseUnsaved(*dialog);
     state.counters["slowest_paint_ms"] = slowest;
 }
 BENCHMARK(BM_ChannelPageDialogs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-void BM_AlarmAndZeroDialogs(benchmark::State& state)
+// The custom protocols are a DVR's (the NVR offers none), opened from its Channels page.
+void BM_ProtocolAlarmAndZeroDialogs(benchmark::State& state)
 {
+    const CPageDatabase database;
     CBenchLogin login("dvr194");
     if (!Prepare(state, login))
         return;
@@ -159,23 +199,33 @@ void BM_AlarmAndZeroDialogs(benchmark::State& state)
                                             [](CAuxAlarmAction* shown) { shown->OnSaveActionInfo(); }};
     const tagDialogRun<CZeroOrder> zero{"zero_order", [page] { page->ZeroChannelSet(); },
                                         [](CZeroOrder* shown) { QTest::keyClick(shown, Qt::Key_Return); }};
+    const tagDialogRun<CRemoteControlSet> remote{"remote_control", [page] { page->OnRemoteControlSet(); },
+                                                 [](CRemoteControlSet* shown)
+                                                 { QTest::keyClick(shown, Qt::Key_Return); }};
+    const tagDialogRun<CIPCCustomProtocol> protocols{
+        "custom_protocols", [page] { page->OnShowCustomProCfg(); },
+        [](CIPCCustomProtocol* shown) { QTest::keyClick(shown, Qt::Key_Return); }};
     double slowest = 0;
     for (auto _ : state)
     {
+        ShowPage(*dialog, kChannelsRow);
+        Measure(state, protocols, slowest);
         ShowPage(*dialog, kAlarmRow);
         Measure(state, alarm, slowest);
         Measure(state, aux, slowest);
+        Measure(state, remote, slowest);
         ShowPage(*dialog, kZeroRow);
         Measure(state, zero, slowest);
         state.SetIterationTime(slowest / 1e3);
     }
-    dialog->OnClose();
+    CloseUnsaved(*dialog);
     state.counters["slowest_paint_ms"] = slowest;
 }
-BENCHMARK(BM_AlarmAndZeroDialogs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ProtocolAlarmAndZeroDialogs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_AtmDialogs(benchmark::State& state)
 {
+    const CPageDatabase database;
     CBenchLogin login("atm87");
     if (!Prepare(state, login))
         return;
@@ -198,7 +248,7 @@ void BM_AtmDialogs(benchmark::State& state)
         Measure(state, trigger, slowest);
         state.SetIterationTime(slowest / 1e3);
     }
-    dialog->OnClose();
+    CloseUnsaved(*dialog);
     state.counters["slowest_paint_ms"] = slowest;
 }
 BENCHMARK(BM_AtmDialogs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -214,10 +264,26 @@ bool HolidaysShown(CDeviceConfig& dialog)
     return table != nullptr && table->model() != nullptr && table->model()->rowCount() == kHolidays;
 }
 
+// The editor on an empty row: a holiday by month over 1-2 January, confirmed.
+void ConfirmHoliday(CHolidayConfig& editor)
+{
+    Child<QCheckBox>(editor, "m_pChkBoxEnableHoliday")->setChecked(true);
+    Child<QLineEdit>(editor, "m_pLEditHolidayName")->setText(QStringLiteral("Bench"));
+    const std::pair<const char*, int> choices[] = {{"m_pComboBoxMode", 0},
+                                                   {"m_pStartMonthComboBox", 0},
+                                                   {"m_pEndMonthComboBox", 0},
+                                                   {"m_pStartDayComboBox", 0},
+                                                   {"m_pEndDayComboBox", 1}};
+    for (const auto& [name, index] : choices)
+        Child<QComboBox>(editor, name)->setCurrentIndex(index);
+    editor.OnSlotSaveConfig();
+}
+
 // The Holiday page's first show: from choosing the page until its 32 rows are painted; then the
 // editor opened from a row and confirmed.
 void BM_HolidayPage(benchmark::State& state)
 {
+    const CPageDatabase database;
     CBenchLogin login("dvr194");
     if (!Prepare(state, login))
         return;
@@ -244,9 +310,9 @@ void BM_HolidayPage(benchmark::State& state)
                                                       QTreeView* table = HolidayTable(*page);
                                                       page->OnSlotClickAction(table->model()->index(0, 5));
                                                   },
-                                                  [](CHolidayConfig* shown) { shown->OnSlotSaveConfig(); }};
+                                                  [](CHolidayConfig* shown) { ConfirmHoliday(*shown); }};
         Measure(state, editor, slowest);
-        dialog->OnClose();
+        CloseUnsaved(*dialog);
     }
     state.counters["holiday_first_show_ms"] = firstShowMs;
     state.counters["rows"] = kHolidays;
@@ -257,6 +323,7 @@ BENCHMARK(BM_HolidayPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Itera
 // the UI thread's longest pause.
 void BM_StalledDeviceUiPause(benchmark::State& state)
 {
+    const CPageDatabase database;
     CBenchLogin login("dvr194");
     if (!Prepare(state, login))
         return;
@@ -282,7 +349,7 @@ void BM_StalledDeviceUiPause(benchmark::State& state)
         state.SetIterationTime(loadMs / 1e3);
         if (!HolidaysShown(*dialog))
             state.SkipWithError("the holiday table did not fill");
-        dialog->OnClose();
+        CloseUnsaved(*dialog);
     }
     state.counters["stalled_load_ms"] = loadMs;
     state.counters["ui_longest_stall_ms"] = double(stall);

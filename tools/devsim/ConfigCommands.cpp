@@ -790,8 +790,10 @@ std::vector<tagCommandEntry> AlarmAndStorageEntries()
 {
     const auto device = ChannelScope::Device;
     return {
+        // Every kind with alarm outputs answers them, as it answers its alarm inputs: a decoder's
+        // alarm linkage lists its own outputs.
         Sized<DEZ_ALARMOUTCFG_V30>(DEZ_GET_ALARMOUTCFG_V30, DEZ_SET_ALARMOUTCFG_V30, ChannelScope::AlarmOut,
-                                   kEncoding, BuildAlarmOut),
+                                   kAllKinds, BuildAlarmOut),
         Sized<tagDEZ_HOLIDAY_HANDLE>(DEZ_GET_ALARMIN_HOLIDAY, DEZ_SET_ALARMIN_HOLIDAY, ChannelScope::AlarmIn,
                                      kEncoding),
         Sized<tagDEZ_HOLIDAY_HANDLE>(DEZ_GET_ALARMOUT_HOLIDAY, DEZ_SET_ALARMOUT_HOLIDAY,

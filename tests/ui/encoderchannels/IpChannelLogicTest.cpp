@@ -330,7 +330,7 @@ TEST(IpChannelLogic, ServerAndDnsSourcesWriteTheirFieldsAndLengthsOnly)
     const DEZ_SOURCE_IPSERVER server = record->ipChanSources[4].ipServer;
     EXPECT_EQ(record->ipChanSources[4].srcKind, DEZ_SOURCE_KIND_IPSERVER);
     EXPECT_EQ(server.enable, 1);
-    EXPECT_EQ(record->ipChanSources[4].direct.srcDevIndex, 1) << "byte 5 names the IP device entry taken";
+    EXPECT_EQ(record->ipChanSources[4].direct.srcDevIndex, 1) << "byte 5 marks the channel in use";
     EXPECT_EQ(server.nameLength, 5);
     EXPECT_EQ(server.serialLength, 3);
     EXPECT_STREQ(server.deviceName, "front");
@@ -369,6 +369,46 @@ TEST(IpChannelLogic, NoChannelNoFreeEntryAndAChannelWithoutEntry)
         CIpChannelLogic::Write(*record, ValidForm(AddChannelMode::IpAddress), Modifying(3, -1), &refusal));
     EXPECT_EQ(record->ipChanSources[3].direct.srcDevIndex, 8);
     EXPECT_STREQ(record->ipDevices[7].ipDevAddress.ipv4, "10.0.0.5");
+}
+
+TEST(IpChannelLogic, ACameraBehindAServerTakesNoEntryAndItsMarkIsNeverShared)
+{
+    // Every IP device entry in use, three of them by channels: a camera reached through a server
+    // is still added, and its mark is a number no other channel carries.
+    auto full = EmptyIpChannels();
+    for (int device = 0; device < 64; ++device)
+        full->ipDevices[device].ipDevEnable = 1;
+    for (int channel = 0; channel < 3; ++channel)
+        PutDirect(*full, channel, channel, {"10.0.1.1", "", 8000, 1});
+    for (const AddChannelMode method : {AddChannelMode::IpServer, AddChannelMode::VtDdns})
+    {
+        auto record = std::make_unique<tagDEZ_IPPARACFG_V40>(*full);
+        QString refusal;
+        ASSERT_TRUE(CIpChannelLogic::Write(*record, ValidForm(method), Adding(4), &refusal))
+            << refusal.toStdString();
+        EXPECT_EQ(record->ipChanSources[4].direct.srcDevIndex, 4);
+        EXPECT_EQ(std::memcmp(record->ipDevices, full->ipDevices, sizeof full->ipDevices), 0)
+            << "no IP device entry is written";
+    }
+
+    // On an empty recorder the server channel's mark is not taken again by a camera added next,
+    // and the channel changed to an address takes the entry of its own mark, not another's.
+    auto record = EmptyIpChannels();
+    QString refusal;
+    ASSERT_TRUE(CIpChannelLogic::Write(*record, ValidForm(AddChannelMode::IpServer), Adding(4), &refusal));
+    EXPECT_EQ(record->ipChanSources[4].direct.srcDevIndex, 1);
+    EXPECT_EQ(record->ipDevices[0].ipDevEnable, 0);
+    EXPECT_EQ(CIpChannelLogic::DeviceOfChannel(*record, 4), -1) << "a server channel uses no entry";
+    ASSERT_TRUE(CIpChannelLogic::Write(*record, ValidForm(AddChannelMode::IpAddress), Adding(5), &refusal));
+    EXPECT_EQ(record->ipChanSources[5].direct.srcDevIndex, 2);
+    tagIpChannelForm moved = ValidForm(AddChannelMode::IpAddress);
+    moved.address = "10.0.0.6";
+    ASSERT_TRUE(CIpChannelLogic::Write(*record, moved,
+                                       Modifying(4, CIpChannelLogic::DeviceOfChannel(*record, 4)), &refusal));
+    EXPECT_EQ(record->ipChanSources[4].srcKind, DEZ_SOURCE_KIND_DIRECT);
+    EXPECT_EQ(record->ipChanSources[4].direct.srcDevIndex, 1);
+    EXPECT_STREQ(record->ipDevices[0].ipDevAddress.ipv4, "10.0.0.6");
+    EXPECT_STREQ(record->ipDevices[1].ipDevAddress.ipv4, "10.0.0.5") << "the other camera is kept";
 }
 
 TEST(IpChannelLogic, AddingModesFollowTheInterfaceOrder)

@@ -5,6 +5,7 @@
 // from the simulator's state folder.
 #include "EncoderFixture.h"
 #include "EncoderShots.h"
+#include "EncoderToasts.h"
 
 #include "platform/DevWire/DevWire.h"
 #include "support/DevSimTestSuite.h"
@@ -209,6 +210,7 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
     // A camera another channel already takes keeps the dialog open.
     digital->setCurrentRow(1);
     {
+        const tagToasts toasts;
         bool stayed = false;
         const auto duplicate = OnDialog<CIPCParameter>(
             [&stayed](CIPCParameter* ip)
@@ -221,7 +223,26 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
         dialog->ModifyIPC();
         ASSERT_TRUE(duplicate.Answered());
         EXPECT_TRUE(stayed);
+        EXPECT_EQ(toasts.Last(), "This IP channel already exist.");
         EXPECT_EQ(digital->currentRow(), 1);
+    }
+    // Channel 7 goes, and takes a camera by its domain name.
+    digital->setCurrentRow(6);
+    {
+        const auto yes = DizidTest::AnswerQuestion(true);
+        dialog->DeleteIPC();
+        ASSERT_TRUE(yes.Answered());
+    }
+    {
+        const auto add = OnDialog<CIPCParameter>(
+            [](CIPCParameter* ip)
+            {
+                EXPECT_EQ(Field<QComboBox>(ip, "m_pcomboBoxChannel")->currentData().toInt(), 6);
+                FillCamera(ip, 1, "camera-seven.invalid", "8000", "cam-pass-7");
+                ip->SlotSettings();
+            });
+        dialog->AddIPC();
+        ASSERT_TRUE(add.Answered());
     }
     dialog->ClickSaveBtn();
     EXPECT_EQ(m_notices.last(), "Save successful.");
@@ -232,6 +253,10 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
         const DEZ_IPDEVINFO& camera = stored->ipDevices[stored->ipChanSources[0].direct.srcDevIndex - 1];
         EXPECT_EQ(FieldString(camera.ipDevDomain, 64), "camera-one.invalid");
         EXPECT_EQ(camera.ipDevPort, 8001);
+        const DEZ_IPDEVINFO& byDomain = stored->ipDevices[stored->ipChanSources[6].direct.srcDevIndex - 1];
+        EXPECT_EQ(FieldString(byDomain.ipDevDomain, 64), "camera-seven.invalid");
+        EXPECT_EQ(FieldString(byDomain.ipDevAddress.ipv4, 16), "0.0.0.0");
+        EXPECT_EQ(FieldString(byDomain.ipDevPassword, 16), "cam-pass-7");
         const int number = FirstIpChannel(*stored);
         EXPECT_EQ(Stored<tagDEZ_POE_CHANNEL_ADD_MODE>("nvr202", DEZ_GET_POE_CHANNEL_ADD_MODE, number)->mode,
                   0);
@@ -488,8 +513,12 @@ TEST_F(CDeviceConfigChannelsSimTest, HolidaysAreWrittenOnceWhenChangedAndARefuse
     bool stayed = true;
     EditHoliday(*dialog, 0, "New Year", 1, 2, &stayed);
     EXPECT_FALSE(stayed);
-    EditHoliday(*dialog, 1, "Overlap", 2, 3, &stayed);
-    EXPECT_TRUE(stayed) << "2-3 January crosses 1-2 January";
+    {
+        const tagToasts toasts;
+        EditHoliday(*dialog, 1, "Overlap", 2, 3, &stayed);
+        EXPECT_TRUE(stayed) << "2-3 January crosses 1-2 January";
+        EXPECT_EQ(toasts.Last(), "The time cross.");
+    }
     dialog->ClickSaveBtn();
     EXPECT_EQ(m_notices.last(), "Save successful.");
     EXPECT_EQ(Written("dvr194"), std::vector<unsigned long long>{DEZ_SET_HOLIDAY_PARAM_CFG});
@@ -660,6 +689,39 @@ TEST_F(CDeviceConfigChannelsSimTest, APcRecorderReachesCamerasThroughAnIpServerA
         dialog->ModifyIPC();
         ASSERT_TRUE(modify.Answered());
     }
+    // The camera behind the IP server is renamed; channel 2 goes and takes one by the dynamic DNS.
+    digital->setCurrentRow(3);
+    {
+        const auto modify = OnDialog<CIPCParameter>(
+            [](CIPCParameter* ip)
+            {
+                EXPECT_EQ(Field<QComboBox>(ip, "m_pcomboBoxMode")->currentData().toInt(), 2);
+                EXPECT_EQ(Field<QLineEdit>(ip, "lineEditDeviceName")->text(), "cam-four");
+                Field<QLineEdit>(ip, "lineEditDeviceName")->setText("cam-four-b");
+                ip->SlotSettings();
+            });
+        dialog->ModifyIPC();
+        ASSERT_TRUE(modify.Answered());
+    }
+    digital->setCurrentRow(1);
+    {
+        const auto yes = DizidTest::AnswerQuestion(true);
+        dialog->DeleteIPC();
+        ASSERT_TRUE(yes.Answered());
+    }
+    {
+        const auto add = OnDialog<CIPCParameter>(
+            [](CIPCParameter* ip)
+            {
+                EXPECT_EQ(Field<QComboBox>(ip, "m_pcomboBoxChannel")->currentData().toInt(), 1);
+                ChooseMethod(ip, 3);
+                Field<QLineEdit>(ip, "lineEditDevDomain")->setText("cam-two");
+                Field<QLineEdit>(ip, "m_plineEditChannelNO")->setText("1");
+                ip->SlotSettings();
+            });
+        dialog->AddIPC();
+        ASSERT_TRUE(add.Answered());
+    }
     dialog->ClickSaveBtn();
     EXPECT_EQ(m_notices.last(), "Save successful.");
     EXPECT_EQ(Written("pcnvr2301"), std::vector<unsigned long long>{DEZ_SET_IPPARACFG_V40});
@@ -669,8 +731,8 @@ TEST_F(CDeviceConfigChannelsSimTest, APcRecorderReachesCamerasThroughAnIpServerA
         EXPECT_EQ(byServer.srcKind, DEZ_SOURCE_KIND_IPSERVER);
         EXPECT_EQ(FieldString(byServer.ipServer.serverAddress.ipv4, 16), "127.0.0.5");
         EXPECT_EQ(byServer.ipServer.serverPort, 7071);
-        EXPECT_EQ(FieldString(byServer.ipServer.deviceName, 32), "cam-four");
-        EXPECT_EQ(byServer.ipServer.nameLength, 8);
+        EXPECT_EQ(FieldString(byServer.ipServer.deviceName, 32), "cam-four-b");
+        EXPECT_EQ(byServer.ipServer.nameLength, 10);
         EXPECT_EQ(FieldString(byServer.ipServer.serial, 48), "DZ0004");
         EXPECT_EQ(FieldString(byServer.ipServer.password, 16), "server-pass");
         EXPECT_EQ(byServer.ipServer.channel, 2);
@@ -680,9 +742,23 @@ TEST_F(CDeviceConfigChannelsSimTest, APcRecorderReachesCamerasThroughAnIpServerA
         EXPECT_EQ(FieldString(byName.vtDdns.deviceDomain, 32), "cam-three");
         EXPECT_EQ(byName.vtDdns.domainLength, 9);
         EXPECT_EQ(FieldString(byName.vtDdns.password, 16), "dns-pass");
-        EXPECT_EQ(stored->ipChanSources[1].srcKind, DEZ_SOURCE_KIND_DIRECT) << "the others untouched";
+        const DEZ_STREAM_MODE& added = stored->ipChanSources[1];
+        EXPECT_EQ(added.srcKind, DEZ_SOURCE_KIND_VTDDNS);
+        EXPECT_EQ(FieldString(added.vtDdns.deviceDomain, 32), "cam-two");
+        EXPECT_EQ(added.vtDdns.channel, 1);
+        // Channels behind a server are marked in use, with a number no direct channel carries.
+        const DEZ_STREAM_MODE& direct = stored->ipChanSources[0];
+        EXPECT_EQ(direct.srcKind, DEZ_SOURCE_KIND_DIRECT) << "the others untouched";
+        for (const DEZ_STREAM_MODE* server : {&byServer, &added})
+        {
+            EXPECT_NE(server->direct.srcDevIndex, 0);
+            EXPECT_NE(server->direct.srcDevIndex, direct.direct.srcDevIndex);
+        }
     }
     // Opened again the channel shows its service and name, never its password.
+    const QList<QListWidgetItem*> third = digital->findItems("IP Camera 03", Qt::MatchExactly);
+    ASSERT_EQ(third.size(), 1);
+    digital->setCurrentItem(third.front());
     {
         const auto again = OnDialog<CIPCParameter>(
             [](CIPCParameter* ip)
@@ -780,6 +856,37 @@ TEST_F(CDeviceConfigChannelsSimTest, APcRecorderRecordsAtMostEightChannels)
         EXPECT_EQ(stored->recordChannelLinks[8], 0);
         dialog->OnClose();
     }
+}
+
+TEST_F(CDeviceConfigChannelsSimTest, ADecoderLinksOnlyHandlingAndItsOwnOutputs)
+{
+    auto dialog = Open("dec201", s_nAlarmPage);
+    const auto link = OnDialog<CAlarmAction>(
+        [](CAlarmAction* action)
+        {
+            EXPECT_TRUE(Field<CTableView>(action, "m_ptableWidget_Record")->isHidden());
+            EXPECT_TRUE(Field<QComboBox>(action, "m_pcomboBox_Channel")->isHidden());
+            EXPECT_TRUE(Field<QCheckBox>(action, "m_pcheckBox_Email")->isHidden());
+            EXPECT_EQ(action->size(), QSize(380, 440));
+            auto* outputs = Field<CTableView>(action, "m_ptableWidget_Alarmout");
+            ASSERT_EQ(outputs->GetRowCount(), 2) << "the decoder's two alarm outputs";
+            EXPECT_EQ(outputs->GetText(1, 0), "A->2");
+            Field<QCheckBox>(action, "m_pcheckBox_Upcenter")->setChecked(true);
+            Field<QCheckBox>(action, "m_pcheckBox_Alarmout")->setChecked(true);
+            outputs->SetCheckState(1, 0, true);
+            action->SaveAlarmActionInfo();
+        });
+    dialog->ShowAlarmInActionDlg();
+    ASSERT_TRUE(link.Answered());
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(m_notices.last(), "Save successful.");
+    EXPECT_EQ(Written("dec201"), std::vector<unsigned long long>{DEZ_SET_ALARMINCFG_V30});
+    const auto stored = Stored<DEZ_ALARMINCFG_V30>("dec201", DEZ_GET_ALARMINCFG_V30, 0);
+    const uint32_t handling = stored->handlingMethods;
+    EXPECT_EQ(handling & 0x0C, 0x0Cu) << "centre and alarm output";
+    EXPECT_EQ(stored->alarmOutputLinks[0], 0);
+    EXPECT_EQ(stored->alarmOutputLinks[1], 1);
+    dialog->OnClose();
 }
 
 namespace

@@ -2,6 +2,7 @@
 // what the user sets reaches the simulator's state folder at the page's save, services a device
 // lacks are named, and the mail test leaves the device with the settings it had.
 #include "EncoderFixture.h"
+#include "EncoderToasts.h"
 
 #include "support/DevSimTestSuite.h"
 #include "support/DialogDriver.h"
@@ -135,19 +136,6 @@ std::string FieldText(const char* field, size_t size)
     return std::string(field, strnlen(field, size));
 }
 
-// The toasts shown while it lives (the notice service installed for the test).
-struct tagToasts
-{
-    std::unique_ptr<CBusinessInterfaceMgr> service = std::make_unique<CBusinessInterfaceMgr>();
-    QStringList shown;
-    tagToasts()
-    {
-        QObject::connect(service.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                         service.get(),
-                         [this](const QString& text, QPointer<QWidget>, bool) { shown << text; });
-    }
-    QString Last() const { return shown.isEmpty() ? QString() : shown.last(); }
-};
 } // namespace
 
 // enc11 answers "not supported" for the Wi-Fi settings; dvr194 is told to for the others.

@@ -51,13 +51,39 @@ int ChannelLimit(int ipChannelCount)
     return std::min(ipChannelCount, s_nIpEntries);
 }
 
-// The first channel whose source names IP device entry `device`, or -1.
+// The first channel whose source names IP device entry `device`, or -1.  Only a direct source
+// takes its camera from an entry.
 int ChannelOfDevice(const tagDEZ_IPPARACFG_V40& record, int device, int ipChannelCount)
 {
     for (int channel = 0; channel < ChannelLimit(ipChannelCount); ++channel)
-        if (record.ipChanSources[channel].direct.srcDevIndex == device + 1)
+        if (SourceKind(record, channel) == DEZ_SOURCE_KIND_DIRECT &&
+            record.ipChanSources[channel].direct.srcDevIndex == device + 1)
             return channel;
     return -1;
+}
+
+// Whether a channel other than `channel` carries entry number device + 1 in byte 5, whatever its
+// source: the record's channel lists read that byte as the channel's mark of use.
+bool NamedElsewhere(const tagDEZ_IPPARACFG_V40& record, int device, int channel)
+{
+    for (int other = 0; other < DEZ_MAX_CHANNELS; ++other)
+        if (other != channel && record.ipChanSources[other].direct.srcDevIndex == device + 1)
+            return true;
+    return false;
+}
+
+// The mark an IP-server or dynamic-DNS channel carries in byte 5 when added: the number of an
+// entry no other channel names, unused ones first, so that no camera added later shares it.  It
+// takes no entry; one of the 64 numbers is always left, as at most 63 other channels name one.
+uint8_t ServerChannelMark(const tagDEZ_IPPARACFG_V40& record, int channel)
+{
+    const int unused = CIpChannelLogic::FirstFreeDevice(record, channel);
+    if (unused >= 0)
+        return static_cast<uint8_t>(unused + 1);
+    for (int device = 0; device < s_nIpEntries; ++device)
+        if (!NamedElsewhere(record, device, channel))
+            return static_cast<uint8_t>(device + 1);
+    return 0;
 }
 
 void FillIpServer(const DEZ_SOURCE_IPSERVER& source, tagIpChannelForm& form)
@@ -243,17 +269,17 @@ std::vector<int> CIpChannelLogic::FreeChannels(const tagDEZ_IPPARACFG_V40& recor
     return channels;
 }
 
-int CIpChannelLogic::FirstFreeDevice(const tagDEZ_IPPARACFG_V40& record)
+int CIpChannelLogic::FirstFreeDevice(const tagDEZ_IPPARACFG_V40& record, int channel)
 {
     for (int device = 0; device < s_nIpEntries; ++device)
-        if (record.ipDevices[device].ipDevEnable == 0)
+        if (record.ipDevices[device].ipDevEnable == 0 && !NamedElsewhere(record, device, channel))
             return device;
     return -1;
 }
 
 int CIpChannelLogic::DeviceOfChannel(const tagDEZ_IPPARACFG_V40& record, int channel)
 {
-    if (channel < 0 || channel >= s_nIpEntries)
+    if (channel < 0 || channel >= s_nIpEntries || SourceKind(record, channel) != DEZ_SOURCE_KIND_DIRECT)
         return -1;
     const int id = record.ipChanSources[channel].direct.srcDevIndex;
     return id >= 1 && id <= s_nIpEntries ? id - 1 : -1;
@@ -433,9 +459,22 @@ bool CIpChannelLogic::Write(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm
         return false;
     }
     const bool direct = form.method == AddChannelMode::IpAddress || form.method == AddChannelMode::DomainName;
+    if (!direct)
+    {
+        // A camera behind an IP server or the dynamic DNS needs no IP device entry: an added channel
+        // only carries its mark of use in byte 5.
+        if (!target.modify)
+            record.ipChanSources[target.channel].direct.srcDevIndex =
+                ServerChannelMark(record, target.channel);
+        if (form.method == AddChannelMode::IpServer)
+            WriteIpServer(record, form, target.channel);
+        else
+            WriteVtDdns(record, form, target.channel);
+        return true;
+    }
     // A modified channel that names no IP device entry takes a free one, as an added one does.
-    const bool newDevice = !target.modify || (direct && target.device < 0);
-    const int device = newDevice ? FirstFreeDevice(record) : target.device;
+    const bool newDevice = !target.modify || target.device < 0;
+    const int device = newDevice ? FirstFreeDevice(record, target.channel) : target.device;
     if (newDevice && device < 0)
     {
         *refusal = tr("No free IP device entry is left.");
@@ -443,17 +482,9 @@ bool CIpChannelLogic::Write(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm
     }
     if (newDevice)
         record.ipChanSources[target.channel].direct.srcDevIndex = static_cast<uint8_t>(device + 1);
-    if (direct)
-    {
-        WriteDevice(record, form, device, newDevice);
-        record.ipChanSources[target.channel].srcKind = DEZ_SOURCE_KIND_DIRECT;
-        record.ipChanSources[target.channel].direct.srcDevChannel =
-            static_cast<uint8_t>(Number(form.channelNo));
-    }
-    else if (form.method == AddChannelMode::IpServer)
-        WriteIpServer(record, form, target.channel);
-    else
-        WriteVtDdns(record, form, target.channel);
+    WriteDevice(record, form, device, newDevice);
+    record.ipChanSources[target.channel].srcKind = DEZ_SOURCE_KIND_DIRECT;
+    record.ipChanSources[target.channel].direct.srcDevChannel = static_cast<uint8_t>(Number(form.channelNo));
     return true;
 }
 

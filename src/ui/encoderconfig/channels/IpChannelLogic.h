@@ -80,9 +80,10 @@ public:
     // The channels a camera can be added to, in order (the walk ends at the first free IP-server
     // or dynamic-DNS channel and at a channel of another source type).
     static std::vector<int> FreeChannels(const tagDEZ_IPPARACFG_V40& record, int ipChannelCount);
-    // The first IP device entry not in use, or -1.
-    static int FirstFreeDevice(const tagDEZ_IPPARACFG_V40& record);
-    // The IP device entry a channel uses (its ipDeviceId - 1), or -1 for none.
+    // The first IP device entry not in use and whose number no channel but `channel` carries, or -1.
+    static int FirstFreeDevice(const tagDEZ_IPPARACFG_V40& record, int channel = -1);
+    // The IP device entry a direct channel uses (its ipDeviceId - 1), or -1 for none and for a
+    // channel behind an IP server or the dynamic DNS, which uses no entry.
     static int DeviceOfChannel(const tagDEZ_IPPARACFG_V40& record, int channel);
 
     // The method a stored channel opens with and its values over `form` (passwords never
@@ -111,7 +112,7 @@ public:
                             const tagTarget& target);
 
     // Writes the form into the record; false (the record untouched) with `refusal` set when no
-    // channel is chosen or no IP device entry is free.
+    // channel is chosen, or when a camera reached by address or domain finds no free IP device entry.
     static bool Write(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, const tagTarget& target,
                       QString* refusal);
 
