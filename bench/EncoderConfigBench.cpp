@@ -1,7 +1,8 @@
 // The encoder configuration dialog on the simulated dvr194 of the capability site: from
 // ShowDeviceInfo to the Status page shown, then every page the device lists visited (each page's
-// first load), with the UI thread's longest stall over both (offscreen).  The save and the
-// device-log search are timed by EncoderSaveBench.cpp.
+// first load), with the UI thread's longest stall over both (offscreen).  Run once with Qt's own
+// look and once with the program's (its style and style sheet, under which Qt polishes every
+// field through the sheet).  The save and the device-log search are timed by EncoderSaveBench.cpp.
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 #include "BenchSimulator.h"
@@ -9,10 +10,12 @@
 #include "support/DevSimProcess.h"
 #include "ui/encoderconfig/DeviceConfig.h"
 #include "ui/shell/startup/EventLoopStall.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QStyle>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -96,8 +99,33 @@ qint64 RunMeasured(const std::function<void()>& step)
     return loop.longestGapMs;
 }
 
+// The program's look while it lives, Qt's own look again afterwards.
+class CProgramLook
+{
+public:
+    CProgramLook() : m_style(QApplication::style()->name())
+    {
+        QApplication::setStyle(new CDizidStyle);
+        qApp->setStyleSheet(DizidStyleSheet());
+    }
+    CProgramLook(const CProgramLook&) = delete;
+    CProgramLook& operator=(const CProgramLook&) = delete;
+    ~CProgramLook()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setStyle(m_style);
+    }
+
+private:
+    QString m_style;
+};
+
+// Argument 1: with the program's look.
 void BM_EncoderConfigDvr194(benchmark::State& state)
 {
+    std::optional<CProgramLook> look;
+    if (state.range(0) == 1)
+        look.emplace();
     auto& sim = DizidBench::BenchSimulator(
         [] { return Dizid::Test::CDevSimProcess::ProfilePath("capability-site.xml"); });
     if (!sim.IsRunning())
@@ -126,7 +154,13 @@ void BM_EncoderConfigDvr194(benchmark::State& state)
     state.counters["pages_visited"] = visit.pages;
     state.counters["ui_longest_stall_ms"] = double(stall);
 }
-BENCHMARK(BM_EncoderConfigDvr194)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_EncoderConfigDvr194)
+    ->ArgName("program_look")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 } // namespace
 

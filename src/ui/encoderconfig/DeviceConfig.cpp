@@ -186,6 +186,9 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
           {tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, 0, tr("ATM Protocols")}))
 {
     ui->setupUi(GetSetUpUiWidget());
+    // The form names itself on the frame it is built into, where no title bar shows it.
+    SetTitle(GetSetUpUiWidget()->windowTitle());
+    setWindowTitle(GetTitle());
     PaintPageBackground();
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
     SetShowCloseBtn(true);

@@ -784,6 +784,8 @@ TEST(EncoderConfigOpener, RemoteSettingOpensTheRegisteredDialog)
 TEST_F(CDeviceConfigTest, FormTextsAndFixedLists)
 {
     CDeviceConfig dialog(s_nUser, nullptr, m_sim.Bind());
+    EXPECT_EQ(dialog.GetTitle(), "DeviceConfig");
+    EXPECT_EQ(dialog.windowTitle(), "DeviceConfig");
     auto* list = Find<QListWidget>(dialog, "m_pListWidget");
     QStringList pages;
     for (int row = 0; row < list->count(); ++row)

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,14 @@ TEST_F(CDeviceConfigTourSimTest, EveryPageOnTheTourDevices)
         {
             ASSERT_FALSE(list->item(page)->isHidden()) << row.device << " page " << page;
             list->setCurrentRow(page);
+            if (page == PageHoliday)
+            {
+                // The holiday table arrives from the device after the page shows.
+                auto* holidays = Find<QTreeView>(*dialog, "m_pHolidayTreeView");
+                ASSERT_TRUE(DizidTest::PumpUntil(
+                    [holidays] { return holidays->model() != nullptr && holidays->model()->rowCount() > 0; }))
+                    << row.device;
+            }
             const std::string name = std::string(row.device) + "-" +
                                      QString::asprintf("%02d", page).toStdString() + "-" +
                                      list->item(page)->text().simplified().replace(' ', '-').toStdString();
