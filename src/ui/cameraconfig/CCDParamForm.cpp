@@ -372,9 +372,13 @@ void Ui_CCDParamClass::setupUi(QWidget* host)
 
     m_pStackedWidget = CcdNamed(new QStackedWidget(host), "m_pStackedWidget");
     m_pStackedWidget->setMinimumWidth(140);
-    m_pStackedWidget->setStyleSheet(
-        QStringLiteral("QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}\n"
-                       "QComboBox,QLineEdit{max-width:204px;}"));
+    // A palette, not a style sheet: a sheet on the stack made each group's widgets go through
+    // the sheet's rule matching as the groups were added, most of the dialog's opening time.  The
+    // lists and the line edit keep their 204-pixel limit themselves.
+    QPalette stack = m_pStackedWidget->palette();
+    stack.setColor(QPalette::Window, QColor(222, 222, 222));
+    m_pStackedWidget->setPalette(stack);
+    m_pStackedWidget->setAutoFillBackground(true);
     SetUpVideoPage();
     SetUpWhiteBalancePage();
     SetUpExposurePage();

@@ -129,7 +129,9 @@ QLabel* Heading(QWidget* page, const char* name, int width, int height)
 {
     auto* label = Named(new QLabel(page), name);
     label->setFixedSize(width, height);
-    label->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(88, 166, 220));
+    label->setPalette(palette);
     return label;
 }
 
@@ -360,9 +362,8 @@ void Ui_CStreamConfigClass::setupUi(QFrame* page)
                              static_cast<QWidget*>(pageConnection)})
     {
         stackedWidget->addWidget(stacked);
-        stacked->setStyleSheet(
-            QStringLiteral("QWidget#%1{background: rgb(222, 222, 222);}").arg(stacked->objectName()));
     }
+    PaintPageBackground();
 
     SetupLeft(page);
     root->addWidget(frameLeft, 0, 0);
@@ -372,6 +373,17 @@ void Ui_CStreamConfigClass::setupUi(QFrame* page)
         QObject::connect(m_pEventCheckBox, &QCheckBox::toggled, event, &QWidget::setEnabled);
     QObject::connect(m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, m_pSMSCBox, &QWidget::setEnabled);
     stackedWidget->setCurrentIndex(0);
+}
+
+void Ui_CStreamConfigClass::PaintPageBackground()
+{
+    // A palette, not a style sheet per page: a sheet made every widget of the page go through
+    // the style sheet's rule matching on each polish and size query, which stalled the window
+    // as pages were first shown.
+    QPalette palette = stackedWidget->palette();
+    palette.setColor(QPalette::Window, QColor(222, 222, 222));
+    stackedWidget->setPalette(palette);
+    stackedWidget->setAutoFillBackground(true);
 }
 
 void Ui_CStreamConfigClass::SetupLeft(QFrame* page)

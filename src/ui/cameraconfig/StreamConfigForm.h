@@ -284,6 +284,7 @@ public:
 
 private:
     void SetupLeft(QFrame* page);
+    void PaintPageBackground();
     void SetupPicture();
     void SetupDisplay();
     void SetupPtz();

@@ -8,6 +8,7 @@
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
+#include "support/StallProbe.h"
 #include "support/TestDatabase.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
@@ -27,6 +28,7 @@
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -161,6 +163,7 @@ private slots:
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot_data();
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot();
     void CopyReachesEveryTargetButTheRefusingOne();
+    void StalledDeviceShowsTheBusyDialogWhileThePageReads();
     void RecordWeekWithItsHolidayRowIsReadBack();
 
 private:
@@ -946,6 +949,41 @@ void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
     QCOMPARE(m_notices.back(), QStringLiteral("PTZ configuration Save failed! Failed Camera:Dock "));
     for (const QString& notice : m_notices)
         QVERIFY2(!notice.contains(QStringLiteral("successful")), qPrintable(notice));
+}
+
+// The Display page read while the device holds back each answer: the busy dialog shows over the
+// page and the window keeps turning (timer ticks arrive) until the answers come; the page then
+// shows the device's camera name.
+void CStreamConfigSiteTest::StalledDeviceShowsTheBusyDialogWhileThePageReads()
+{
+    const tagSiteDevice& device = s_devices[0];
+    QVERIFY(User(device) >= 0);
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    QVERIFY(page->IsConfigurable());
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.m_lineEdit_CameraName->clear();
+    QVERIFY(m_pSim->Stall(device.name, 1500));
+    int ticksWhileHeld = 0;
+    bool released = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* busy = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
+                         if (released || busy == nullptr || !busy->isVisible() ||
+                             !DizidTest::HoldsStalledAnswer(*m_pSim, device.name))
+                             return;
+                         if (++ticksWhileHeld == 10)
+                             released = m_pSim->Stall(device.name, 0);
+                     });
+    watch.start(20);
+    ui.btnOSD->click();
+    watch.stop();
+    m_pSim->Stall(device.name, 0);
+    QVERIFY(released);
+    QCOMPARE(ticksWhileHeld, 10);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY2(!ui.m_lineEdit_CameraName->text().isEmpty(), qPrintable(m_notices.join('|')));
 }
 
 int main(int argc, char** argv)

@@ -26,7 +26,11 @@ void CMutiroleDialog::MoveIntoDialog(QWidget* parent, const QString& title, cons
     m_pDialog->setParent(parent, Qt::Dialog | Qt::FramelessWindowHint);
     if (parentWidget() != m_pDialog->GetSetUpUiWidget())
         m_pDialog->SetContentWnd(this);
-    setStyleSheet(QStringLiteral("QFrame#CMutiroleDialog{background-color: transparent;}"));
+    // No style sheet for the frame's see-through background: a child frame that does not fill
+    // its background is see-through already, and a sheet here sent every widget of the frame
+    // through the sheet's rules and rebuilt each combo box's list on the move, stalling the
+    // window as the dialog opened.
+    setAutoFillBackground(false);
     m_pDialog->SetTitle(title);
 }
 
