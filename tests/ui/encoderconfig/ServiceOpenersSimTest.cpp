@@ -163,7 +163,8 @@ struct tagToasts
 };
 } // namespace
 
-// enc11 answers "not supported" for the Wi-Fi settings; dvr194 is told to for the others.
+// enc11 answers "not supported" for the Wi-Fi settings; dvr194, whose capability lists no Wi-Fi,
+// offers no Wi-Fi button, and is told to answer so for the others.
 TEST_F(CServiceOpenersSimTest, ServicesTheDeviceLacksAreNamedAndOpenNothing)
 {
     {
@@ -180,6 +181,7 @@ TEST_F(CServiceOpenersSimTest, ServicesTheDeviceLacksAreNamedAndOpenNothing)
     auto dialog = OpenNetwork("dvr194");
     for (const unsigned int get : gets)
         Sim().Command("deny dvr194 " + std::to_string(get) + " off");
+    EXPECT_TRUE(Find(*dialog, "m_pWifiBtn")->isHidden());
     QSignalSpy notices(dialog.get(), &CDeviceConfig::SignalNotice);
     const std::pair<void (CDeviceConfig::*)(), const char*> refused[] = {
         {&CDeviceConfig::ShowEmailSettingsDlg, "Device not support Email config."},
