@@ -353,6 +353,29 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
     const auto natStored = Stored<tagDEZ_NAT_CFG>("dvr194", DEZ_GET_NATCFG);
     EXPECT_EQ(natStored.natUpnpEnabled, 1);
     EXPECT_EQ(natStored.natHttpMapping.mapPort, 8081);
+
+    // Opened again after the save and confirmed as they show (the passwords typed are not shown
+    // again), the four dialogs send nothing.
+    Sim().Command("cfgwrites dvr194 reset");
+    const auto pppoeAgain = DizidTest::OnDialog<CPPPOESettings>(
+        [](CPPPOESettings* shown) { Confirm<CPPPOESettings>(shown, &CPPPOESettings::SlotSettings); });
+    dialog->ShowPPPOESettingsDlg();
+    ASSERT_TRUE(pppoeAgain.Answered());
+    const auto ftpAgain = DizidTest::OnDialog<CFTPSettings>(
+        [](CFTPSettings* shown) { Confirm<CFTPSettings>(shown, &CFTPSettings::SlotSettings); });
+    dialog->OnShowFtpSettingsDlg();
+    ASSERT_TRUE(ftpAgain.Answered());
+    const auto snmpAgain = DizidTest::OnDialog<CSNMPSettings>(
+        [](CSNMPSettings* shown) { Confirm<CSNMPSettings>(shown, &CSNMPSettings::OnSlotSettings); });
+    dialog->OnShowSnmpSettingsDlg();
+    ASSERT_TRUE(snmpAgain.Answered());
+    const auto upnpAgain = DizidTest::OnDialog<UPnPSettings>(
+        [](UPnPSettings* shown) { Confirm<UPnPSettings>(shown, &UPnPSettings::OnSlotSettings); });
+    dialog->OnShowUPnPSettingsDlg();
+    ASSERT_TRUE(upnpAgain.Answered());
+    Save(*dialog);
+    const auto again = ConfigWrites("dvr194");
+    EXPECT_EQ(again.count, 0u) << "unchanged dialogs send nothing: " << again.log;
 }
 
 // NTP, DDNS and the advanced settings on dvr194, through their buttons: each reaches its record at
