@@ -419,6 +419,15 @@ TEST_F(CServiceOpenersSimTest, NtpDdnsAndAdvancedSettingsReachTheDevice)
     ASSERT_FALSE(Find(*dialog, "pDDNSBtn")->isHidden());
     dialog->ShowDDNSSettingsDlg();
     ASSERT_TRUE(ddns.Answered());
+    // Looked at once more before the save: the password typed is not shown, and not dropped.
+    const auto ddnsLook = DizidTest::OnDialog<CDDNSSettings>(
+        [](CDDNSSettings* shown)
+        {
+            EXPECT_EQ(In<QLineEdit>(shown, "m_plineEdit_Password")->text(), "");
+            Confirm<CDDNSSettings>(shown, &CDDNSSettings::SlotSettings);
+        });
+    dialog->ShowDDNSSettingsDlg();
+    ASSERT_TRUE(ddnsLook.Answered());
     const auto advanced = DizidTest::OnDialog<CNetAdvanceSettings>(
         [](CNetAdvanceSettings* shown)
         {
