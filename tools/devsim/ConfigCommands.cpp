@@ -111,79 +111,7 @@ void BuildDeviceV40(const CSimDevice& device, int32_t channel, std::vector<uint8
     PatchDeviceV40(device, channel, bytes);
 }
 
-// ---- passwords: never answered, never kept in clear; a zero one written keeps what is kept ----
-struct tagFieldRange
-{
-    size_t offset;
-    size_t length;
-};
-
-void ZeroFields(std::vector<uint8_t>& bytes, const std::vector<tagFieldRange>& fields)
-{
-    for (const auto& field : fields)
-    {
-        if (field.offset + field.length <= bytes.size())
-        {
-            std::memset(bytes.data() + field.offset, 0, field.length);
-        }
-    }
-}
-
-const std::vector<tagFieldRange>& PppoePassword()
-{
-    static const std::vector<tagFieldRange> fields = {
-        {offsetof(DEZ_NETCFG_V30, netPppoePassword), sizeof(DEZ_NETCFG_V30::netPppoePassword)}};
-    return fields;
-}
-
-const std::vector<tagFieldRange>& DdnsPasswords()
-{
-    static const std::vector<tagFieldRange> fields = []
-    {
-        std::vector<tagFieldRange> all;
-        for (size_t t = 0; t < DEZ_DDNS_TYPES; ++t)
-        {
-            all.push_back({offsetof(DEZ_DDNSPARA_V30, ddnsEntries) + t * sizeof(DEZ_DDNS_ENTRY) +
-                               offsetof(DEZ_DDNS_ENTRY, ddnsPassword),
-                           sizeof(DEZ_DDNS_ENTRY::ddnsPassword)});
-        }
-        return all;
-    }();
-    return fields;
-}
-
-// A device-wide record kept without its passwords.
-int StoreWithout(CSimDevice& device, const tagCommandEntry& entry, const std::vector<uint8_t>& bytes,
-                 const std::vector<tagFieldRange>& passwords)
-{
-    std::vector<uint8_t> kept = bytes;
-    ZeroFields(kept, passwords);
-    return device.Store().Put(entry.getCommand, 0, kept) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
-}
-
 // ---- network ---------------------------------------------------------------------------------
-void PatchNetCfg(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
-{
-    const uint32_t size = sizeof(DEZ_NETCFG_V30);
-    std::memcpy(bytes.data(), &size, sizeof size);
-    ZeroFields(bytes, PppoePassword());
-}
-
-int WriteNetCfg(CSimDevice& device, const tagCommandEntry& entry, int32_t, const std::vector<uint8_t>& bytes)
-{
-    return StoreWithout(device, entry, bytes, PppoePassword());
-}
-
-void PatchDdns(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
-{
-    ZeroFields(bytes, DdnsPasswords());
-}
-
-int WriteDdns(CSimDevice& device, const tagCommandEntry& entry, int32_t, const std::vector<uint8_t>& bytes)
-{
-    return StoreWithout(device, entry, bytes, DdnsPasswords());
-}
-
 // A locally administered address made from the device's port.
 void FillMac(const CSimDevice& device, uint8_t (&mac)[6])
 {
@@ -203,7 +131,7 @@ void BuildNetCfg(const CSimDevice& device, int32_t channel, std::vector<uint8_t>
     record.netMtu = 1500;
     record.netHttpPort = 80;
     Put(record, bytes);
-    PatchNetCfg(device, channel, bytes);
+    PatchSize<DEZ_NETCFG_V30>(device, channel, bytes);
 }
 
 void BuildMultiNet(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
@@ -838,16 +766,14 @@ std::vector<tagCommandEntry> DeviceEntries()
         Custom({DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, sizeof(DEZ_DEVICECFG_V40), device,
                 BuildDeviceV40, PatchDeviceV40},
                kAllKinds),
-        Custom({DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, sizeof(DEZ_NETCFG_V30), device, BuildNetCfg,
-                PatchNetCfg, nullptr, WriteNetCfg},
-               kAllKinds),
+        WithSecrets<NetSecrets, PatchSize<DEZ_NETCFG_V30>>(
+            Sized<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, DEZ_SET_NETCFG_V30, device, kAllKinds, BuildNetCfg)),
         Sized<DEZ_RTSPCFG>(DevWire::kRecordRtsp, DevWire::kRecordRtsp, device, kEncoding, BuildRtsp),
         WithSecrets<MultiNetSecrets, PatchSize<DEZ_NETCFG_MULTI>>(
             Sized<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, DEZ_SET_NETCFG_MULTI, device,
                                     kNetworkStatusKinds | kKindIpc, BuildMultiNet)),
-        Custom({DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, sizeof(DEZ_DDNSPARA_V30), device,
-                BuildPlain<DEZ_DDNSPARA_V30>, PatchDdns, nullptr, WriteDdns},
-               kEncoding),
+        WithSecrets<DdnsSecrets>(
+            Plain<DEZ_DDNSPARA_V30>(DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, device, kEncoding)),
         Plain<DEZ_NTPPARA>(DEZ_GET_NTPCFG, DEZ_SET_NTPCFG, device, kAllKinds, BuildNtp),
         WithSecrets<EmailSecrets, PatchSize<DEZ_EMAILCFG_V30>>(
             Sized<DEZ_EMAILCFG_V30>(DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, device, kEncoding)),

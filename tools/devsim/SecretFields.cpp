@@ -106,6 +106,23 @@ std::vector<tagSecretSpan> WifiSecrets(const std::vector<uint8_t>& record)
     }
 }
 
+std::vector<tagSecretSpan> NetSecrets(const std::vector<uint8_t>&)
+{
+    return {{offsetof(DEZ_NETCFG_V30, netPppoePassword), sizeof(DEZ_NETCFG_V30::netPppoePassword)}};
+}
+
+std::vector<tagSecretSpan> DdnsSecrets(const std::vector<uint8_t>&)
+{
+    std::vector<tagSecretSpan> spans;
+    for (size_t t = 0; t < DEZ_DDNS_TYPES; ++t)
+    {
+        spans.push_back({offsetof(DEZ_DDNSPARA_V30, ddnsEntries) + t * sizeof(DEZ_DDNS_ENTRY) +
+                             offsetof(DEZ_DDNS_ENTRY, ddnsPassword),
+                         sizeof(DEZ_DDNS_ENTRY::ddnsPassword)});
+    }
+    return spans;
+}
+
 std::vector<tagSecretSpan> MultiNetSecrets(const std::vector<uint8_t>&)
 {
     return {{offsetof(DEZ_NETCFG_MULTI, pppoe) + offsetof(DEZ_PPPOECFG, pppoePassword),

@@ -39,6 +39,9 @@ std::vector<tagSecretSpan> EmailSecrets(const std::vector<uint8_t>& record);
 std::vector<tagSecretSpan> FtpSecrets(const std::vector<uint8_t>& record);
 std::vector<tagSecretSpan> SnmpSecrets(const std::vector<uint8_t>& record);
 std::vector<tagSecretSpan> WifiSecrets(const std::vector<uint8_t>& record);
+std::vector<tagSecretSpan> NetSecrets(const std::vector<uint8_t>& record);
+// The password of each DDNS host type's entry.
+std::vector<tagSecretSpan> DdnsSecrets(const std::vector<uint8_t>& record);
 std::vector<tagSecretSpan> MultiNetSecrets(const std::vector<uint8_t>& record);
 // The IP devices' passwords and each IP channel's source password (where its kind has one).
 std::vector<tagSecretSpan> IpParaSecrets(const std::vector<uint8_t>& record);

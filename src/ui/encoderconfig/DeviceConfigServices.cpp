@@ -47,6 +47,19 @@ bool SameBytes(const Record& first, const Record& second)
 {
     return std::memcmp(&first, &second, sizeof(Record)) == 0;
 }
+
+// The dialog sends zeros for a password left empty (the device then keeps its own). The record
+// may still hold the one typed before this page's last save: kept, so that a dialog confirmed as
+// it opened changes nothing.
+void KeepUntypedDdnsPasswords(const DEZ_DDNSPARA_V30& held, DEZ_DDNSPARA_V30& edited)
+{
+    for (size_t type = 0; type < DEZ_DDNS_TYPES; ++type)
+    {
+        char(&password)[sizeof(DEZ_DDNS_ENTRY::ddnsPassword)] = edited.ddnsEntries[type].ddnsPassword;
+        if (password[0] == '\0')
+            std::memcpy(password, held.ddnsEntries[type].ddnsPassword, sizeof password);
+    }
+}
 } // namespace
 
 tagNetworkServiceCalls tagNetworkServiceCalls::Device()
@@ -153,8 +166,10 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
     dialog.m_deviceType = static_cast<uint16_t>(DeviceType());
     dialog.m_ddnsParam = m_struDDNSCfg.Working();
     dialog.ShowDDNSInfo();
-    if (dialog.exec() == 1)
-        m_struDDNSCfg.Working() = dialog.m_ddnsParam;
+    if (dialog.exec() != 1)
+        return;
+    KeepUntypedDdnsPasswords(m_struDDNSCfg.Working(), dialog.m_ddnsParam);
+    m_struDDNSCfg.Working() = dialog.m_ddnsParam;
 }
 
 tagNetAdvanceInfo CDeviceConfig::NetAdvanceShown() const
@@ -174,7 +189,7 @@ void CDeviceConfig::ShowAdvanceSettingsDlg()
     dialog.m_advanceInfo = shown;
     dialog.ShowAdvanceInfo();
     // Confirmed as shown, it changes nothing: the records keep what the device sent.
-    if (dialog.exec() == 1 && !SameBytes(shown, dialog.m_advanceInfo))
+    if (dialog.exec() == 1 && !SameBytes(qDizid::ConfirmedAsShown(shown), dialog.m_advanceInfo))
         m_struNetAdvanceCfg = dialog.m_advanceInfo;
 }
 

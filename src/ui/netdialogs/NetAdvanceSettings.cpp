@@ -88,6 +88,14 @@ QString AdvanceAddressText(const DEZ_IP_PAIR& pair)
     return QString::fromLatin1(pair.ipv4, int(strnlen(pair.ipv4, sizeof(pair.ipv4))));
 }
 
+tagNetAdvanceInfo ConfirmedAsShown(const tagNetAdvanceInfo& info)
+{
+    tagNetAdvanceInfo confirmed = info;
+    for (DEZ_IP_PAIR* pair : {&confirmed.dns1, &confirmed.dns2, &confirmed.alarmHost})
+        StoreAdvanceAddress(AdvanceAddressText(*pair).trimmed(), *pair);
+    return confirmed;
+}
+
 } // namespace qDizid
 
 CNetAdvanceSettings::CNetAdvanceSettings(bool ipv4Login, QWidget* parent)

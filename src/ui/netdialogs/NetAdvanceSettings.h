@@ -32,6 +32,10 @@ tagAdvanceRefusal CheckAdvanceAddresses(const QString& dns1, const QString& dns2
 void StoreAdvanceAddress(const QString& text, DEZ_IP_PAIR& pair);
 // The IPv6 text unless it is empty or "::", else the IPv4 text.
 QString AdvanceAddressText(const DEZ_IP_PAIR& pair);
+// What the dialog stores when confirmed as it showed info. An address may come back in other
+// bytes: an empty one is stored as "0.0.0.0" with an empty IPv6 text, shows as "0.0.0.0" and is
+// then stored with "::".
+tagNetAdvanceInfo ConfirmedAsShown(const tagNetAdvanceInfo& info);
 } // namespace qDizid
 
 class CNetAdvanceSettings : public CBaseDialog

@@ -41,6 +41,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 using namespace EncoderTest;
 
@@ -88,10 +89,22 @@ protected:
         return record;
     }
 
-    unsigned long long ConfigWrites(const std::string& device)
+    // The records written since the last reset: their count (the answer's closing "ok <count>")
+    // and the answer itself, one "<command> <channel>" line per write, for the failure message.
+    struct tagWrites
     {
-        const auto numbers = Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("cfgwrites " + device));
-        return numbers.empty() ? ~0ull : numbers.back();
+        unsigned long long count = ~0ull;
+        std::string log;
+    };
+    static tagWrites ConfigWrites(const std::string& device)
+    {
+        tagWrites writes;
+        writes.log = Sim().Command("cfgwrites " + device);
+        const size_t status = writes.log.rfind("ok ");
+        if (status != std::string::npos)
+            writes.count = std::stoull(writes.log.substr(status + 3));
+        EXPECT_NE(status, std::string::npos) << writes.log;
+        return writes;
     }
 
     // Saves, declining the restart a network change asks for.
@@ -138,7 +151,8 @@ std::string FieldText(const char* field, size_t size)
 
 } // namespace
 
-// enc11 answers "not supported" for the Wi-Fi settings; dvr194 is told to for the others.
+// enc11 answers "not supported" for the Wi-Fi settings; dvr194, whose capability lists no Wi-Fi,
+// offers no Wi-Fi button, and is told to answer so for the others.
 TEST_F(CServiceOpenersSimTest, ServicesTheDeviceLacksAreNamedAndOpenNothing)
 {
     {
@@ -155,6 +169,7 @@ TEST_F(CServiceOpenersSimTest, ServicesTheDeviceLacksAreNamedAndOpenNothing)
     auto dialog = OpenNetwork("dvr194");
     for (const unsigned int get : gets)
         Sim().Command("deny dvr194 " + std::to_string(get) + " off");
+    EXPECT_TRUE(Find(*dialog, "m_pWifiBtn")->isHidden());
     QSignalSpy notices(dialog.get(), &CDeviceConfig::SignalNotice);
     const std::pair<void (CDeviceConfig::*)(), const char*> refused[] = {
         {&CDeviceConfig::ShowEmailSettingsDlg, "Device not support Email config."},
@@ -216,7 +231,8 @@ TEST_F(CServiceOpenersSimTest, WifiSettingsReachTheDevice)
     const auto request = Stored<tagDEZ_WPS_CONNECT_PARAM_>("ipc31", DEZ_WPS_CONNECT);
     EXPECT_EQ(request.wpsConnectSize, sizeof request);
     EXPECT_EQ(request.wpsConnectType, 0) << "push button";
-    EXPECT_GE(ConfigWrites("ipc31"), 2u);
+    const auto written = ConfigWrites("ipc31");
+    EXPECT_GE(written.count, 2u) << written.log;
 
     Sim().Command("cfgwrites ipc31 reset");
     const auto unchanged = DizidTest::OnDialog<CWifiSettings>(
@@ -224,7 +240,8 @@ TEST_F(CServiceOpenersSimTest, WifiSettingsReachTheDevice)
     dialog->ShowWifiSettingsDlg();
     ASSERT_TRUE(unchanged.Answered());
     Save(*dialog);
-    EXPECT_EQ(ConfigWrites("ipc31"), 0u) << "an unchanged dialog sends nothing";
+    const auto again = ConfigWrites("ipc31");
+    EXPECT_EQ(again.count, 0u) << "an unchanged dialog sends nothing: " << again.log;
 }
 
 // PPPoE on dvr194 (one card): the block goes into the network record; FTP, SNMP v2c and UPnP
@@ -300,12 +317,14 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
         const auto multi = Stored<DEZ_NETCFG_MULTI>("dvr194", DEZ_GET_NETCFG_MULTI);
         EXPECT_EQ(multi.pppoe.pppoeEnabled, 1u);
         EXPECT_EQ(FieldText(multi.pppoe.pppoeUserName, sizeof multi.pppoe.pppoeUserName), "dsl-user");
+        EXPECT_EQ(FieldText(multi.pppoe.pppoePassword, sizeof multi.pppoe.pppoePassword), "dsl-secret");
     }
     else
     {
         const auto net = Stored<DEZ_NETCFG_V30>("dvr194", DEZ_GET_NETCFG_V30);
         EXPECT_EQ(net.netPppoeEnable, 1u);
         EXPECT_EQ(FieldText(net.netPppoeUser, sizeof net.netPppoeUser), "dsl-user");
+        EXPECT_EQ(FieldText(net.netPppoePassword, sizeof net.netPppoePassword), "dsl-secret");
     }
     const auto ftpStored = Stored<DEZ_FTPCFG>("dvr194", DEZ_GET_FTPCFG);
     EXPECT_EQ(ftpStored.ftpEnabled, 1u);
@@ -322,14 +341,35 @@ TEST_F(CServiceOpenersSimTest, PppoeFtpSnmpAndUpnpReachTheDevice)
     const auto natStored = Stored<tagDEZ_NAT_CFG>("dvr194", DEZ_GET_NATCFG);
     EXPECT_EQ(natStored.natUpnpEnabled, 1);
     EXPECT_EQ(natStored.natHttpMapping.mapPort, 8081);
+
+    // Opened again after the save and confirmed as they show (the passwords typed are not shown
+    // again), the four dialogs send nothing.
+    Sim().Command("cfgwrites dvr194 reset");
+    const auto pppoeAgain = DizidTest::OnDialog<CPPPOESettings>(
+        [](CPPPOESettings* shown) { Confirm<CPPPOESettings>(shown, &CPPPOESettings::SlotSettings); });
+    dialog->ShowPPPOESettingsDlg();
+    ASSERT_TRUE(pppoeAgain.Answered());
+    const auto ftpAgain = DizidTest::OnDialog<CFTPSettings>(
+        [](CFTPSettings* shown) { Confirm<CFTPSettings>(shown, &CFTPSettings::SlotSettings); });
+    dialog->OnShowFtpSettingsDlg();
+    ASSERT_TRUE(ftpAgain.Answered());
+    const auto snmpAgain = DizidTest::OnDialog<CSNMPSettings>(
+        [](CSNMPSettings* shown) { Confirm<CSNMPSettings>(shown, &CSNMPSettings::OnSlotSettings); });
+    dialog->OnShowSnmpSettingsDlg();
+    ASSERT_TRUE(snmpAgain.Answered());
+    const auto upnpAgain = DizidTest::OnDialog<UPnPSettings>(
+        [](UPnPSettings* shown) { Confirm<UPnPSettings>(shown, &UPnPSettings::OnSlotSettings); });
+    dialog->OnShowUPnPSettingsDlg();
+    ASSERT_TRUE(upnpAgain.Answered());
+    Save(*dialog);
+    const auto again = ConfigWrites("dvr194");
+    EXPECT_EQ(again.count, 0u) << "unchanged dialogs send nothing: " << again.log;
 }
 
 // NTP, DDNS and the advanced settings on dvr194, through their buttons: each reaches its record at
 // the page's save (the DNS server through the network record), and the three dialogs confirmed
 // as they open send nothing.
-// Off until mended: the DDNS password does not reach the state folder and the closing save's
-// write count cannot be read.
-TEST_F(CServiceOpenersSimTest, DISABLED_NtpDdnsAndAdvancedSettingsReachTheDevice)
+TEST_F(CServiceOpenersSimTest, NtpDdnsAndAdvancedSettingsReachTheDevice)
 {
     auto dialog = OpenNetwork("dvr194");
     auto* mode = Find<QComboBox>(*dialog, "m_pNetWorkModeComboBox");
@@ -367,6 +407,15 @@ TEST_F(CServiceOpenersSimTest, DISABLED_NtpDdnsAndAdvancedSettingsReachTheDevice
     ASSERT_FALSE(Find(*dialog, "pDDNSBtn")->isHidden());
     dialog->ShowDDNSSettingsDlg();
     ASSERT_TRUE(ddns.Answered());
+    // Looked at once more before the save: the password typed is not shown, and not dropped.
+    const auto ddnsLook = DizidTest::OnDialog<CDDNSSettings>(
+        [](CDDNSSettings* shown)
+        {
+            EXPECT_EQ(In<QLineEdit>(shown, "m_plineEdit_Password")->text(), "");
+            Confirm<CDDNSSettings>(shown, &CDDNSSettings::SlotSettings);
+        });
+    dialog->ShowDDNSSettingsDlg();
+    ASSERT_TRUE(ddnsLook.Answered());
     const auto advanced = DizidTest::OnDialog<CNetAdvanceSettings>(
         [](CNetAdvanceSettings* shown)
         {
@@ -430,7 +479,8 @@ TEST_F(CServiceOpenersSimTest, DISABLED_NtpDdnsAndAdvancedSettingsReachTheDevice
     dialog->ShowAdvanceSettingsDlg();
     ASSERT_TRUE(advancedAgain.Answered());
     Save(*dialog);
-    EXPECT_EQ(ConfigWrites("dvr194"), 0u) << "unchanged dialogs send nothing";
+    const auto again = ConfigWrites("dvr194");
+    EXPECT_EQ(again.count, 0u) << "unchanged dialogs send nothing: " << again.log;
 }
 
 // A device whose cards each keep their own address ("Multiple Settings") keeps its DNS servers
@@ -737,9 +787,8 @@ TEST_F(CServiceOpenersSimTest, WifiSecuritySettingsReachTheDevice)
 }
 
 // ipc31's Wi-Fi work mode, its WPS PIN renewed and a connection by the access point's PIN: the
-// renewal and the request reach the device at once, the work mode at the page's save.
-// Off until mended: the PIN renewal gives no notice and nothing reaches the device.
-TEST_F(CServiceOpenersSimTest, DISABLED_WifiWorkModePinRenewalAndAccessPointPinReachTheDevice)
+// renewal and the request reach the device at once, the work mode and WPS at the page's save.
+TEST_F(CServiceOpenersSimTest, WifiWorkModePinRenewalAndAccessPointPinReachTheDevice)
 {
     tagToasts toasts;
     auto dialog = OpenNetwork("ipc31");
@@ -750,14 +799,21 @@ TEST_F(CServiceOpenersSimTest, DISABLED_WifiWorkModePinRenewalAndAccessPointPinR
             auto* workMode = In<QComboBox>(shown, "comboBox_NIC");
             EXPECT_FALSE(workMode->isHidden()) << "the work mode was read";
             workMode->setCurrentIndex(1);
+            In<QLineEdit>(shown, "lineEdit_SSID")->setText("site-office");
+            In<QRadioButton>(shown, "radioButton_None")->click();
+            // The renewal belongs to WPS: its button works only while WPS is on.
+            auto* wps = In<QCheckBox>(shown, "m_pcheckBox_WPS");
+            wps->setChecked(false);
+            EXPECT_FALSE(In<QPushButton>(shown, "m_pBtnUpdate")->isEnabled());
+            wps->setChecked(true);
             auto* pin = In<QLineEdit>(shown, "m_plineEdit_DevicePing");
             const QString before = pin->text();
             EXPECT_EQ(before.size(), 8) << before.toStdString();
             In<QPushButton>(shown, "m_pBtnUpdate")->click();
             EXPECT_EQ(toasts.Last(), "Update device Pin code succeed.");
             renewed = pin->text();
+            EXPECT_EQ(renewed.size(), 8) << renewed.toStdString();
             EXPECT_NE(renewed, before);
-            In<QCheckBox>(shown, "m_pcheckBox_WPS")->setChecked(true);
             In<QRadioButton>(shown, "m_pradioButton_APPIN")->click();
             In<QLineEdit>(shown, "m_plineEdit_Ping")->setText("87654321");
             In<QLineEdit>(shown, "m_plineEdit_EssID")->setText("site-office");
@@ -953,10 +1009,10 @@ TEST_F(CServiceOpenersSimTest, BothFtpServersReachTheDevice)
     EXPECT_EQ(FieldText(second.ftpPassword, sizeof second.ftpPassword), "second-secret");
 }
 
-// SNMP v1 with its communities and both v3 users on dvr194, then UPnP switched off: each reaches
-// its record, and the mapping state the device derives shows nothing mapped.
-// Off until mended: the UPnP record (6111) never reaches the state folder.
-TEST_F(CServiceOpenersSimTest, DISABLED_SnmpV1AndV3UsersAndUpnpOffReachTheDevice)
+// SNMP v1 with its communities and both v3 users on dvr194, then UPnP switched on and off again:
+// each reaches its record, and the mapping state the device derives follows (mapped while on,
+// nothing mapped once off).
+TEST_F(CServiceOpenersSimTest, SnmpV1AndV3UsersAndUpnpOnAndOffReachTheDevice)
 {
     auto dialog = OpenNetwork("dvr194");
     const auto snmp = DizidTest::OnDialog<CSNMPSettings>(
@@ -989,14 +1045,18 @@ TEST_F(CServiceOpenersSimTest, DISABLED_SnmpV1AndV3UsersAndUpnpOffReachTheDevice
         });
     dialog->OnShowSnmpSettingsDlg();
     ASSERT_TRUE(snmp.Answered());
-    const auto upnp = DizidTest::OnDialog<UPnPSettings>(
+    // UPnP on first, so that switching it off is a change whatever the device held before.
+    const auto upnpOn = DizidTest::OnDialog<UPnPSettings>(
         [](UPnPSettings* shown)
         {
-            In<QCheckBox>(shown, "m_pcheckBox_EnableUPnP")->setChecked(false);
+            In<QCheckBox>(shown, "m_pcheckBox_EnableUPnP")->setChecked(true);
+            In<QLineEdit>(shown, "m_plineEdit_WebServerPort")->setText("8082");
+            In<QLineEdit>(shown, "m_plineEdit_AdminPort")->setText("8000");
+            In<QLineEdit>(shown, "m_plineEdit_RtspPort")->setText("554");
             Confirm<UPnPSettings>(shown, &UPnPSettings::OnSlotSettings);
         });
     dialog->OnShowUPnPSettingsDlg();
-    ASSERT_TRUE(upnp.Answered());
+    ASSERT_TRUE(upnpOn.Answered());
     Save(*dialog);
 
     const auto snmpStored = Stored<tagDEZ_SNMPCFG_V30>("dvr194", DEZ_GET_SNMPCFG_V30);
@@ -1015,28 +1075,39 @@ TEST_F(CServiceOpenersSimTest, DISABLED_SnmpV1AndV3UsersAndUpnpOffReachTheDevice
     EXPECT_EQ(snmpStored.roSecurityLevel, 2);
     EXPECT_EQ(snmpStored.roAuthAlgorithm, 0) << "MD5";
     EXPECT_EQ(FieldText(snmpStored.roAuthPassword, 16), "ro-auth-pass");
-    EXPECT_EQ(Stored<tagDEZ_NAT_CFG>("dvr194", DEZ_GET_NATCFG).natUpnpEnabled, 0);
+    const auto natOn = Stored<tagDEZ_NAT_CFG>("dvr194", DEZ_GET_NATCFG);
+    EXPECT_EQ(natOn.natUpnpEnabled, 1);
+    EXPECT_EQ(natOn.natHttpMapping.mapPort, 8082);
 
-    // The state the device derives from UPnP off: no mapping valid, no external port.
-    std::vector<std::pair<QString, QString>> stateRows;
-    const auto upnpAgain = DizidTest::OnDialog<UPnPSettings>(
-        [&stateRows](UPnPSettings* shown)
-        {
-            EXPECT_FALSE(In<QCheckBox>(shown, "m_pcheckBox_EnableUPnP")->isChecked());
-            CTableView* table = In<CTableView>(shown, "m_ptreeView_PortStatus");
-            for (int row = 0; row < table->GetRowCount(); ++row)
-                stateRows.emplace_back(table->model()->index(row, 4).data().toString(),
-                                       table->model()->index(row, 5).data().toString());
-            shown->reject();
-        });
-    dialog->OnShowUPnPSettingsDlg();
-    ASSERT_TRUE(upnpAgain.Answered());
-    ASSERT_EQ(stateRows.size(), 3u);
-    for (const auto& [externalPort, status] : stateRows)
+    // The state table as the dialog shows it: (external port, status) of the HTTP, server and
+    // RTSP rows; the dialog switches UPnP to on (true) or off (false) and confirms, or only
+    // looks (nullopt).
+    const auto stateRowsThen = [&dialog](std::optional<bool> switchTo)
     {
-        EXPECT_EQ(externalPort, "0");
-        EXPECT_EQ(status, "Not Valid");
-    }
+        std::vector<std::pair<QString, QString>> rows;
+        const auto upnp = DizidTest::OnDialog<UPnPSettings>(
+            [&rows, switchTo](UPnPSettings* shown)
+            {
+                CTableView* table = In<CTableView>(shown, "m_ptreeView_PortStatus");
+                for (int row = 0; row < table->GetRowCount(); ++row)
+                    rows.emplace_back(table->model()->index(row, 4).data().toString(),
+                                      table->model()->index(row, 5).data().toString());
+                if (!switchTo)
+                    return shown->reject();
+                In<QCheckBox>(shown, "m_pcheckBox_EnableUPnP")->setChecked(*switchTo);
+                Confirm<UPnPSettings>(shown, &UPnPSettings::OnSlotSettings);
+            });
+        dialog->OnShowUPnPSettingsDlg();
+        EXPECT_TRUE(upnp.Answered());
+        return rows;
+    };
+    using Rows = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(stateRowsThen(false), (Rows{{"8082", "Valid"}, {"8000", "Valid"}, {"554", "Valid"}}))
+        << "mapped while on";
+    Save(*dialog);
+    EXPECT_EQ(Stored<tagDEZ_NAT_CFG>("dvr194", DEZ_GET_NATCFG).natUpnpEnabled, 0);
+    EXPECT_EQ(stateRowsThen(std::nullopt), (Rows{{"0", "Not Valid"}, {"0", "Not Valid"}, {"0", "Not Valid"}}))
+        << "nothing mapped once off";
 }
 
 // The NTP road: the NTP button's dialog edits the record, the save sends that one record, logs
