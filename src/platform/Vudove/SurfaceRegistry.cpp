@@ -1,6 +1,7 @@
 #include "platform/Vudove/SurfaceRegistry.h"
 
 #include "platform/StreamFormat/FFmpegPtr.h"
+#include "platform/Vudove/PictureReleaser.h"
 
 namespace Vudove
 {
@@ -86,10 +87,20 @@ void CSurfaceRegistry::Deliver(void* window, const AVFrame& frame, const RDX_PIC
     const std::shared_ptr<tagSurface> surface = Find(window);
     if (!surface)
         return;
+    // Referenced and given back outside the lock: giving a frame back may wait for the decoder's
+    // pool, and the renderer takes its pictures under this lock.
+    const StreamFormat::FramePtr incoming(av_frame_alloc());
+    const bool referenced = incoming && av_frame_ref(incoming.get(), &frame) >= 0;
+    const StreamFormat::FramePtr previous(av_frame_alloc());
     {
         std::lock_guard<std::mutex> lock(surface->pictureMutex);
-        av_frame_unref(surface->latest.get());
-        surface->hasPicture = av_frame_ref(surface->latest.get(), &frame) >= 0;
+        if (previous)
+            av_frame_move_ref(previous.get(), surface->latest.get());
+        else
+            av_frame_unref(surface->latest.get());
+        if (referenced)
+            av_frame_move_ref(surface->latest.get(), incoming.get());
+        surface->hasPicture = referenced;
         surface->meta = meta;
         surface->draw = draw;
         surface->drawUser = drawUser;
@@ -142,7 +153,7 @@ void CSurfaceRegistry::Release(const RDX_PICTURE* picture)
     if (!picture)
         return;
     auto* held = reinterpret_cast<tagHeldPicture*>(const_cast<RDX_PICTURE*>(picture));
-    av_frame_free(&held->frame);
+    CPictureReleaser::Instance().Release(held->frame);
     delete held;
 }
 

@@ -199,7 +199,8 @@ extern "C"
     int RDX_RegisterSurface(void* window, RDX_FRAME_READY_CB frameReady, void* user);
     // Waits for a frameReady call in progress; none comes after it returns.
     int RDX_UnregisterSurface(void* window);
-    // The latest picture of the surface, or null; give it back with RDX_ReleasePicture.
+    // The latest picture of the surface, or null; give it back with RDX_ReleasePicture, which
+    // never waits (the frame is freed on a thread of the library's own).
     const RDX_PICTURE* RDX_AcquireSurfacePicture(void* window);
     void RDX_ReleasePicture(const RDX_PICTURE* picture);
     // Calls the draw callback of the port shown in window with the renderer's context.

@@ -1,6 +1,9 @@
 // Display surfaces: what the user interface registers to receive pictures.
 #include "PlayerTestSupport.h"
 
+#include "platform/StreamFormat/FFmpegPtr.h"
+#include "platform/Vudove/SurfaceRegistry.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -89,4 +92,73 @@ TEST(VudoveSurface, UnregisteringWhilePlayingEndsTheCalls)
     // shown, those before it had their chance to reach the window.
     ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= stream.VideoCount(); }));
     EXPECT_EQ(window.frameReady, calls);
+}
+
+namespace
+{
+// A 16 x 16 picture on a buffer whose freeing waits until `freeable` is set: the decoder's pool
+// while the decoder holds its lock.
+struct tagHeldBuffer
+{
+    std::atomic<bool> freeable{false};
+    std::atomic<bool> freed{false};
+};
+
+void FreeWhenAllowed(void* opaque, uint8_t* data)
+{
+    auto* held = static_cast<tagHeldBuffer*>(opaque);
+    WaitFor([held] { return held->freeable.load(); });
+    av_free(data);
+    held->freed = true;
+}
+
+StreamFormat::FramePtr MakeFrame(tagHeldBuffer& held)
+{
+    constexpr int kSide = 16;
+    constexpr int kSize = kSide * kSide * 3 / 2;
+    StreamFormat::FramePtr frame(av_frame_alloc());
+    auto* data = static_cast<uint8_t*>(av_mallocz(kSize));
+    frame->buf[0] = av_buffer_create(data, kSize, &FreeWhenAllowed, &held, 0);
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = frame->height = kSide;
+    frame->data[0] = data;
+    frame->data[1] = data + kSide * kSide;
+    frame->data[2] = frame->data[1] + kSide * kSide / 4;
+    frame->linesize[0] = kSide;
+    frame->linesize[1] = frame->linesize[2] = kSide / 2;
+    return frame;
+}
+} // namespace
+
+// The renderer gives pictures back on the user interface's thread: that never waits for the
+// frame to be freed, nor does the next picture's delivery.
+TEST(VudoveSurface, GivingAPictureBackNeverWaitsForItsFrame)
+{
+    tagWindow window;
+    ASSERT_NE(RDX_RegisterSurface(&window, OnFrameReady, &window), 0);
+    Vudove::CSurfaceRegistry& registry = Vudove::CSurfaceRegistry::Instance();
+    RDX_PICTURE meta{};
+    meta.width = meta.height = 16;
+    tagHeldBuffer first;
+    tagHeldBuffer second;
+    {
+        const StreamFormat::FramePtr frame = MakeFrame(first);
+        registry.Deliver(&window, *frame, meta, nullptr, 0);
+    }
+    const RDX_PICTURE* picture = RDX_AcquireSurfacePicture(&window);
+    ASSERT_NE(picture, nullptr);
+    {
+        const StreamFormat::FramePtr frame = MakeFrame(second);
+        registry.Deliver(&window, *frame, meta, nullptr, 0);
+    }
+    EXPECT_EQ(window.frameReady, 2);
+    const auto start = std::chrono::steady_clock::now();
+    RDX_ReleasePicture(picture); // the first frame's last reference
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(first.freed);
+    first.freeable = true;
+    EXPECT_TRUE(WaitFor([&] { return first.freed.load(); }));
+
+    second.freeable = true;
+    ASSERT_NE(RDX_UnregisterSurface(&window), 0);
 }

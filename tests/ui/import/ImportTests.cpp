@@ -191,13 +191,14 @@ void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
     QTRY_COMPARE(GroupModel().rowCount(GroupModel().GetGroupIndex(group)), enabled);
 
     // Again, with a camera renamed meanwhile: nothing added, the user's name stays.  The device
-    // is online now: the one busy dialog is the import's, which alone keeps input off the page
-    // (the page is not greyed, a repaint of all of it, around each import).
+    // is online now: at most the import's busy dialog shows (only when the import lasts), which
+    // alone keeps input off the page (the page is not greyed, a repaint of all of it, around
+    // each import).
     QVERIFY(CImportWorld::Streams(group).front()->SetName("Door"));
     {
         CBusyShowProbe probe(&page);
         page.ImportDeviceToGroup(device);
-        QCOMPARE(probe.shown, 1);
+        QVERIFY(probe.shown <= 1);
         QVERIFY(probe.allModal);
         QVERIFY(probe.pageEnabled);
     }

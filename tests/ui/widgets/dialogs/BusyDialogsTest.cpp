@@ -46,6 +46,22 @@ protected:
 };
 
 const auto kWorkLimit = std::chrono::seconds(10);
+
+// Counts the busy dialogs shown while it lives.
+class CBusyShowCounter : public QObject
+{
+public:
+    CBusyShowCounter() { qApp->installEventFilter(this); }
+    std::atomic<int> shown{0};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<ChaseDialog*>(watched) != nullptr)
+            ++shown;
+        return false;
+    }
+};
 } // namespace
 
 class BusyDialogsTest : public QObject
@@ -60,6 +76,8 @@ private slots:
     void keysNeverEndABusyDialog();
     void deviceCallRunsOffTheUiThread();
     void cancelledCallWaitsForItsWorker();
+    void busyDialogComesOnlyForACallThatLasts_data();
+    void busyDialogComesOnlyForACallThatLasts();
     void backgroundCallAnswersWhileItsReceiverLives();
     void nameDialogHandsOnTrimmedNames_data();
     void nameDialogHandsOnTrimmedNames();
@@ -188,6 +206,39 @@ void BusyDialogsTest::cancelledCallWaitsForItsWorker()
     QVERIFY(dialogGone);
     QVERIFY(workerEnded);
     QVERIFY(page.isEnabled());
+}
+
+void BusyDialogsTest::busyDialogComesOnlyForACallThatLasts_data()
+{
+    QTest::addColumn<bool>("lasts");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("answers at once") << false << 0;
+    QTest::newRow("keeps the user waiting") << true << 1;
+}
+
+void BusyDialogsTest::busyDialogComesOnlyForACallThatLasts()
+{
+    QFETCH(bool, lasts);
+    QFETCH(int, dialogs);
+    CPaintCounter page;
+    page.show();
+    CBusyShowCounter counter;
+    QElapsedTimer clock;
+    clock.start();
+    // The lasting work ends only once its dialog has shown.
+    const bool finished = CBusyCall::Run(
+        &page, QStringLiteral("Search..."),
+        [&](const CBusyToken&)
+        {
+            if (lasts)
+                DizidTest::WaitFor([&] { return counter.shown > 0; }, kWorkLimit);
+        },
+        false, CBusyCall::PageLock::ModalOnly);
+    QVERIFY(finished);
+    QCOMPARE(counter.shown.load(), dialogs);
+    if (lasts)
+        QVERIFY(clock.elapsed() >= CBusyCall::ShowDelayMilliseconds());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void BusyDialogsTest::nameDialogHandsOnTrimmedNames_data()

@@ -9,6 +9,7 @@
 #include "ViewsTests.h"
 #include "ui/widgets/dialogs/events/UserDataInterface.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui/widgets/views/model/TreeItemDisposer.h"
 #include "ui/widgets/views/model/TreeViewModel.h"
 #include "ui/widgets/views/view/HeaderView.h"
 #include "ui/widgets/views/view/TableDelegate.h"
@@ -68,6 +69,30 @@ private slots:
         view.Clear();
         QCOMPARE(view.GetRowCount(), 0);
         QVERIFY(!view.RemoveBottomRow());
+    }
+
+    // A large table clears in one reset; its rows are deleted a slice per event-loop turn, so the
+    // window is not held for all of them at once.
+    void ClearingALargeTableDeletesItsRowsOverSeveralTurns()
+    {
+        CTableView view;
+        const int rows = 3 * CTreeItemDisposer::kRowsPerTurn;
+        for (int row = 0; row < rows; ++row)
+            view.AddBottomLevelItem();
+        view.SetText(rows - 1, 0, "last");
+        QSignalSpy resets(view.model(), &QAbstractItemModel::modelReset);
+        const int waitingBefore = CTreeItemDisposer::Waiting();
+        view.Clear();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(view.GetRowCount(), 0);
+        QCOMPARE(CTreeItemDisposer::Waiting(), waitingBefore + rows);
+        // A turn deletes a slice, not all of them.
+        for (int turn = 0; turn < 10 && CTreeItemDisposer::Waiting() == waitingBefore + rows; ++turn)
+            QCoreApplication::processEvents();
+        QVERIFY(CTreeItemDisposer::Waiting() < waitingBefore + rows);
+        QVERIFY(CTreeItemDisposer::Waiting() >= waitingBefore + rows - 2 * CTreeItemDisposer::kRowsPerTurn);
+        QTRY_COMPARE(CTreeItemDisposer::Waiting(), 0);
+        QCOMPARE(view.AddBottomLevelItem(), 0);
     }
 
     void ColumnsGrowOnlyByTheNextOne()

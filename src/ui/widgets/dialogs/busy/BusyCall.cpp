@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 
 namespace
@@ -38,16 +39,41 @@ private:
     bool m_bWasEnabled;
 };
 
-// Runs the event loop (the window keeps painting) until the worker has ended.
-void WaitForWorker(QThread& worker)
+// Runs the event loop (the window keeps painting) until the worker has ended, or, with a
+// limit, until that much time has passed; true when the worker has ended.  Input waits meanwhile.
+bool WaitForWorker(QThread& worker, int limitMs = -1)
 {
-    if (worker.isFinished())
-        return;
-    QEventLoop loop;
-    QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
     if (!worker.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    {
+        QEventLoop loop;
+        QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
+        if (limitMs >= 0)
+            QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+        if (!worker.isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!worker.isFinished())
+        return false;
     worker.wait();
+    return true;
+}
+
+// The busy dialog over the page until the worker has ended or the user cancelled; true when the
+// work was not cancelled.
+bool ShowUntilFinished(QWidget* page, const QString& title, bool cancelable, QThread& worker,
+                       CBusyToken& token)
+{
+    ChaseDialog dialog(page, CBusyCall::MoviePath(), title, cancelable);
+    // A window child of a disabled page would be disabled too; the busy dialog must answer Cancel.
+    dialog.setEnabled(true);
+    QObject::connect(&worker, &QThread::finished, &dialog, &ChaseDialog::OnImmediatelyStopChase);
+    QObject::connect(&dialog, &ChaseDialog::SignalCancel, &dialog, [&token] { token.Cancel(); });
+    // The worker may have ended between the wait and the connection: then there is nothing to show.
+    if (worker.isFinished())
+        return worker.wait();
+    const bool finished = dialog.exec() == QDialog::Accepted && !token.IsCancelled();
+    WaitForWorker(worker);
+    return finished;
 }
 } // namespace
 
@@ -59,15 +85,10 @@ bool CBusyCall::Run(QWidget* page, const QString& title, const std::function<voi
     CBusyToken token;
     std::unique_ptr<QThread> worker(QThread::create([&work, &token] { work(token); }));
     CPageLock pageLock(lock == PageLock::Disable ? page : nullptr);
-
-    ChaseDialog dialog(page, MoviePath(), title, cancelable);
-    // A window child of a disabled page would be disabled too; the busy dialog must answer Cancel.
-    dialog.setEnabled(true);
-    QObject::connect(worker.get(), &QThread::finished, &dialog, &ChaseDialog::OnImmediatelyStopChase);
-    QObject::connect(&dialog, &ChaseDialog::SignalCancel, &dialog, [&token] { token.Cancel(); });
-
     worker->start();
-    const bool finished = dialog.exec() == QDialog::Accepted && !token.IsCancelled();
-    WaitForWorker(*worker);
-    return finished;
+    // Most calls answer within a moment: the dialog, whose making and showing cost more than the
+    // call itself, comes only for one that keeps the user waiting.
+    if (WaitForWorker(*worker, ShowDelayMilliseconds()))
+        return true;
+    return ShowUntilFinished(page, title, cancelable, *worker, token);
 }

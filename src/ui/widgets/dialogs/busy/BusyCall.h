@@ -1,8 +1,10 @@
 // The one way pages make device calls and other long jobs without freezing the window: the
 // work runs on a worker thread while the busy dialog shows over the page, which is disabled
-// meanwhile; the window keeps painting.  The call returns on the UI thread once the worker has
-// ended, also when the user cancelled (the work sees the cancellation through its token and
-// should end early; its result is then dropped), so results are read only after the worker ended.
+// meanwhile; the window keeps painting.  The dialog comes only once the work has run for a
+// moment (ShowDelayMilliseconds); until then user input waits, as it does while the dialog shows.  The call
+// returns on the UI thread once the worker has ended, also when the user cancelled (the work sees the
+// cancellation through its token and should end early; its result is then dropped), so results are read only
+// after the worker ended.
 //
 // Threads: Run/Call from the UI thread only.  The work must not touch widgets; it may capture
 // what the caller owns by reference, since the caller's frame outlives the worker.
@@ -53,6 +55,9 @@ public:
             result.reset();
         return result;
     }
+
+    // How long a call runs before the busy dialog shows; the page is locked from the start.
+    static int ShowDelayMilliseconds() { return 300; }
 
     // The moving picture of the busy dialog.
     static QString MoviePath() { return QStringLiteral(":/images/Loading.gif"); }

@@ -146,6 +146,15 @@ bool CTreeViewItem::RemoveChildren(int position, int count)
     return true;
 }
 
+QList<CTreeViewItem*> CTreeViewItem::TakeChildren()
+{
+    QList<CTreeViewItem*> taken;
+    taken.swap(m_children);
+    for (CTreeViewItem* child : taken)
+        child->SetParent(nullptr);
+    return taken;
+}
+
 Qt::ItemFlags CTreeViewItem::GetFlags(int column) const
 {
     const QVariant stored = data(column, kFlagsRole);

@@ -42,6 +42,8 @@ public:
     bool InsertChild(int position, CTreeViewItem* item);
     bool InsertChilds(int position, const QList<CTreeViewItem*>& items);
     bool RemoveChildren(int position, int count);
+    // Every child, handed over to the caller (who deletes them); none is left.
+    QList<CTreeViewItem*> TakeChildren();
 
     // Role 31 of the column; 57 (selectable, drop enabled, user checkable, enabled) when never set.
     Qt::ItemFlags GetFlags(int column) const;

@@ -1,5 +1,7 @@
 #include "ui/widgets/views/model/TreeViewModel.h"
 
+#include "ui/widgets/views/model/TreeItemDisposer.h"
+
 #include <QTreeView>
 
 CTreeViewModel::CTreeViewModel(QTreeView* view)
@@ -171,9 +173,11 @@ bool CTreeViewModel::removeRows(int position, int count, const QModelIndex& pare
 
 void CTreeViewModel::Clear()
 {
-    removeRows(0, m_pRoot->ChildCount());
+    // One reset; the rows themselves go a slice per turn, so a large table clears at once.
     beginResetModel();
+    QList<CTreeViewItem*> rows = m_pRoot->TakeChildren();
     endResetModel();
+    CTreeItemDisposer::DeleteSoon(std::move(rows));
 }
 
 void CTreeViewModel::ExpandRow(int row, const QModelIndex& parent)
