@@ -113,6 +113,21 @@ struct tagLiveView
         return painted;
     }
 
+    // Marks, from each window's next start notice, where its new stream's pictures begin (a
+    // switch stops the old streams in the background, so their pictures may still come).
+    // The marks live as long as the context's connections.
+    void MarkNextStarts(QObject& context, std::vector<quint64>& marks) const
+    {
+        const QVector<CPreviewPlayWnd*>& windows = page->PlayWnds();
+        marks.assign(static_cast<size_t>(windows.size()), ~quint64(0));
+        for (int i = 0; i < windows.size(); ++i)
+        {
+            CPreviewPlayWnd* window = windows[i];
+            QObject::connect(window, &CPreviewPlayWnd::PreviewStartSig, &context,
+                             [&marks, i, window] { marks[i] = window->LiveSurface()->PaintedPictures(); });
+        }
+    }
+
     bool AllPaintedSince(const std::vector<quint64>& before) const
     {
         const std::vector<quint64> now = Painted();
@@ -173,18 +188,15 @@ void RunGroupPreview64(benchmark::State& state, bool stalledRecorder)
         ++runs;
         RunEvents(std::chrono::milliseconds(1000));
         // The group again while it shows, as a switch of groups: 64 windows stop and start.
-        std::vector<quint64> stopped;
+        std::vector<quint64> restarted;
+        QObject context; // after the marks: its end disconnects first
+        view.MarkNextStarts(context, restarted);
         auto stalled = std::make_unique<DizidBench::CStalledDevice>(LiveBench::Simulator(), "dvr3", 2000,
                                                                     stalledRecorder);
         const auto switchStart = std::chrono::steady_clock::now();
         const StartupTest::tagLoopResult switched = StartupTest::RunLoopUntil(
-            [&view, &stopped] { return !stopped.empty() && view.AllPaintedSince(stopped); },
-            std::chrono::seconds(30),
-            [&view, &stopped, group]
-            {
-                view.page->OnGroupDoubleClicked(group);
-                stopped = view.Painted(); // later pictures are of the new streams
-            });
+            [&view, &restarted] { return view.AllPaintedSince(restarted); }, std::chrono::seconds(30),
+            [&view, group] { view.page->OnGroupDoubleClicked(group); });
         stalled.reset();
         if (!switched.done)
         {

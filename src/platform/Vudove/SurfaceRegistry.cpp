@@ -87,19 +87,17 @@ void CSurfaceRegistry::Deliver(void* window, const AVFrame& frame, const RDX_PIC
     const std::shared_ptr<tagSurface> surface = Find(window);
     if (!surface)
         return;
-    // Referenced and given back outside the lock: giving a frame back may wait for the decoder's
-    // pool, and the renderer takes its pictures under this lock.
-    const StreamFormat::FramePtr incoming(av_frame_alloc());
-    const bool referenced = incoming && av_frame_ref(incoming.get(), &frame) >= 0;
-    const StreamFormat::FramePtr previous(av_frame_alloc());
+    // The new reference is taken, and the old picture let go, outside the lock the window's
+    // painting takes: dropping a frame's last reference frees its buffers, which may wait on the
+    // process's memory map for long while many streams start and stop.
+    StreamFormat::FramePtr picture(av_frame_alloc());
+    const bool referenced = picture && av_frame_ref(picture.get(), &frame) >= 0;
     {
         std::lock_guard<std::mutex> lock(surface->pictureMutex);
-        if (previous)
-            av_frame_move_ref(previous.get(), surface->latest.get());
+        if (referenced)
+            std::swap(surface->latest, picture);
         else
             av_frame_unref(surface->latest.get());
-        if (referenced)
-            av_frame_move_ref(surface->latest.get(), incoming.get());
         surface->hasPicture = referenced;
         surface->meta = meta;
         surface->draw = draw;
@@ -113,11 +111,15 @@ void CSurfaceRegistry::Clear(void* window, int port)
     const std::shared_ptr<tagSurface> surface = Find(window);
     if (!surface)
         return;
+    StreamFormat::FramePtr empty(av_frame_alloc()); // the picture is freed outside the lock
     {
         std::lock_guard<std::mutex> lock(surface->pictureMutex);
         if (!surface->hasPicture || surface->meta.port != port)
             return;
-        av_frame_unref(surface->latest.get());
+        if (empty)
+            std::swap(surface->latest, empty);
+        else
+            av_frame_unref(surface->latest.get());
         surface->hasPicture = false;
         surface->draw = nullptr;
     }

@@ -411,8 +411,8 @@ bool CMainViewContainer::ExchangePreview(int a, int b)
         return false;
     CPreviewPlayWnd* windowA = m_windows[a];
     CPreviewPlayWnd* windowB = m_windows[b];
-    CHandle<CStream> cameraA = windowA->GetHStream();
-    CHandle<CStream> cameraB = windowB->GetHStream();
+    CHandle<CStream> cameraA = windowA->GetPreviewStream();
+    CHandle<CStream> cameraB = windowB->GetPreviewStream();
     const bool recordA = windowA->IsRecord();
     const bool recordB = windowB->IsRecord();
     const bool startedB = pageA->UiStartStreamPreview(cameraB, windowA);

@@ -108,7 +108,11 @@ public:
     bool StartMultiStreamPreview(const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras,
                                  unsigned int interval, bool forceCycle);
     bool StartGroupCyclePreview(Dizid::CHandle<Dizid::CGroup> group, unsigned int interval, bool multiWindow);
+    // Returns once every window's stream has ended (closing, stopping all, a cycle that drives
+    // the windows' engines itself).
     void StopAllPreview();
+    // Returns at once, the streams ending on workers: for a group replacing what the page shows.
+    void StopAllPreviewForSwitch();
     void StopCyclePreview();
     void StopMultiCyclePreview();
     void StopGroupPreview(Dizid::CHandle<Dizid::CGroup>& group);

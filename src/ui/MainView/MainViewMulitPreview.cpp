@@ -114,7 +114,7 @@ void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
         return;
     if (!index.parent().isValid())
     {
-        StopAllPreview();
+        StopAllPreviewForSwitch();
         CHandle<CGroup> group = GetGroup(index.row());
         ApplyGroupStart(UiStartGroupPreview(group, true));
         return;
@@ -166,7 +166,7 @@ void CMainViewMulit::OnGetDropSigFromGroup(int iGroup, int iStream, void* pPlayW
 
 void CMainViewMulit::OnDragGroupPreview(unsigned int uGroupLsh)
 {
-    StopAllPreview();
+    StopAllPreviewForSwitch();
     CHandle<CGroup> group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup(uGroupLsh);
     ApplyGroupStart(UiStartGroupPreview(group, true));
 }
@@ -229,6 +229,8 @@ bool CMainViewMulit::StartMultiStreamPreview(const std::vector<CHandle<CStream>>
         StartNextPending();
         return true;
     }
+    // The cycle drives the engines on this thread: the stops a switch left on workers end first.
+    CPreviewPlayWnd::WaitForEngineWork(m_playWnds);
     std::vector<void*> windows;
     std::vector<Dizid::CCyclePreview*> previews;
     for (int i = 0; i < shown; ++i)
@@ -288,10 +290,17 @@ bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, unsigned int 
 
 void CMainViewMulit::StopAllPreview()
 {
+    StopAllPreviewForSwitch();
+    CPreviewPlayWnd::WaitForEngineWork(m_playWnds);
+}
+
+void CMainViewMulit::StopAllPreviewForSwitch()
+{
     m_pendingStarts.clear();
     StopCyclePreview();
-    // Side by side: each window's stream end waits on its device.
-    CPreviewPlayWnd::StopPreviews(m_playWnds);
+    // Side by side on workers, each window's stream end waiting on its device; starts made now
+    // queue behind their window's stop.
+    CPreviewPlayWnd::StopPreviewsInBackground(m_playWnds);
     UpdateBottomState();
 }
 
@@ -504,7 +513,7 @@ void CMainViewMulit::OnCycleBtnClicked()
     if (m_pCycleParams->IsMultiWindowCycle())
     {
         if (IsAnyWindowWorking())
-            StopAllPreview();
+            StopAllPreviewForSwitch();
         if (static_cast<int>(cameras.size()) > m_iShowPlayWndCount)
             StartGroupCyclePreview(group, m_pCycleParams->GetCycleTime(), true);
         else

@@ -106,7 +106,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
     // A worker still using the engine keeps it: closing never waits on a device.
-    if (m_engineWork.valid() && m_engineWork.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (IsEngineBusy())
         HandOverEngine();
     RegisterRectangleDrawing(false);
     m_pCycle.reset();
@@ -359,7 +359,12 @@ void CPreviewPlayWnd::ShowPreviewError(const QString& message)
 
 bool CPreviewPlayWnd::IsPreviewing() const
 {
-    return m_pPreview && m_pPreview->IsPreviewing();
+    return m_pPreview && m_pPreview->IsPreviewing() && !IsStopPending();
+}
+
+CHandle<CStream> CPreviewPlayWnd::GetPreviewStream() const
+{
+    return IsStopPending() ? CHandle<CStream>() : GetHStream();
 }
 
 bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
@@ -377,8 +382,9 @@ bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
 
 bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
 {
-    if (IsPreviewing())
-        StopPreview();
+    // The stream shown (or on its way) ends on the worker too, before this start.
+    if (IsPreviewing() || IsEngineBusy())
+        QueueStop();
     m_nLastStart = ++m_nStartSerial;
     if (!HasPreviewRight(camera))
         return false;
@@ -418,25 +424,51 @@ std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> 
     return m_engineWork;
 }
 
-void CPreviewPlayWnd::StopPreviews(const QVector<CPreviewPlayWnd*>& windows)
+void CPreviewPlayWnd::QueueStop()
 {
-    std::vector<std::shared_future<void>> stops;
+    ++m_nStartSerial;
+    EndSideActivities();
+    // A start still on its way is stopped behind it, on the worker, not later on this thread.
+    if (IsPreviewing() || IsEngineBusy())
+        m_pendingStop = QueueEngineWork(
+            [preview = m_pPreview]
+            {
+                if (preview->IsPreviewing())
+                    preview->StopPreview();
+            });
+}
+
+bool CPreviewPlayWnd::IsEngineBusy() const
+{
+    return m_engineWork.valid() &&
+           m_engineWork.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+bool CPreviewPlayWnd::IsStopPending() const
+{
+    return m_pendingStop.valid() &&
+           m_pendingStop.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void CPreviewPlayWnd::StopPreviewsInBackground(const QVector<CPreviewPlayWnd*>& windows)
+{
+    for (CPreviewPlayWnd* window : windows)
+        window->QueueStop();
+}
+
+void CPreviewPlayWnd::WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows)
+{
+    // As long as the slowest, not their sum; no event runs meanwhile, as with a single stop.
     for (CPreviewPlayWnd* window : windows)
     {
-        ++window->m_nStartSerial;
-        window->EndSideActivities();
-        if (window->IsPreviewing())
-            stops.push_back(
-                window->QueueEngineWork([preview = window->m_pPreview] { preview->StopPreview(); }));
+        if (window->m_engineWork.valid())
+            window->m_engineWork.wait();
     }
-    // As long as one stop, not their sum; no event runs meanwhile, as with a single stop.
-    for (const std::shared_future<void>& stop : stops)
-        stop.wait();
 }
 
 void CPreviewPlayWnd::WaitForBackgroundStart()
 {
-    if (!m_engineWork.valid() || m_engineWork.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (!IsEngineBusy())
         return;
     std::shared_future<void> running = m_engineWork;
     CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
@@ -987,6 +1019,8 @@ bool CPreviewPlayWnd::StartMultiStreamPreview(const std::vector<CHandle<CStream>
 {
     if (interval < 0)
         return false;
+    // The cycle drives the engine on this thread: a start or stop on a worker ends first.
+    WaitForBackgroundStart();
     const std::vector<void*> windows{GetPreviewWindowHandle()};
     const std::vector<Dizid::CCyclePreview*> previews{m_pPreview};
     if (!m_pCycle->SetParams(windows, previews, cameras, static_cast<unsigned int>(interval)))

@@ -9,9 +9,9 @@
 // (CPreviewWndContainer) and the shared PTZ panel (CPreviewWndPtz, may be none).
 // Threads: UI thread only.  Core preview states arrive queued through the base's bridge; the
 // draw callback runs inside the surface's painting on the UI thread.  A start in the background
-// joins the stream on a worker (StopPreviews leaves streams there too); a later start or stop
-// orders itself after it.  The destructor never waits: a worker still busy keeps the engine and
-// leaves its stream after it, and the engine is freed on the UI thread later.
+// joins the stream on a worker (StopPreviewsInBackground leaves streams there too); a later start
+// or stop orders itself after it.  The destructor never waits: a worker still busy keeps the
+// engine and leaves its stream after it, and the engine is freed on the UI thread later.
 #pragma once
 
 #include "module/PreviewEx/PreviewStream.h"
@@ -110,11 +110,17 @@ public:
     // as notices.  False only when refused at once (no preview right).
     bool StartPreviewInBackground(Dizid::CHandle<Dizid::CStream>& camera);
     void StopPreview();
-    // Stops the windows' previews together: their engines leave their streams side by side on
-    // workers (the UI thread waits for the slowest, not for their sum); returns once all stopped.
-    static void StopPreviews(const QVector<CPreviewPlayWnd*>& windows);
+    // Stops the windows' previews without waiting: their engines leave their streams side by
+    // side on workers, each window counts as stopped at once, and a start made now follows its
+    // window's stop on the worker.
+    static void StopPreviewsInBackground(const QVector<CPreviewPlayWnd*>& windows);
+    // Returns once the windows' starts and stops queued so far have ended (the UI thread waits
+    // for the slowest, not for their sum): before the engines are driven from this thread.
+    static void WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows);
+    // False from a background stop on, though the stream may not have ended yet.
     bool IsPreviewing() const;
-    Dizid::CHandle<Dizid::CStream> GetPreviewStream() const { return GetHStream(); }
+    // None from a background stop on, as IsPreviewing.
+    Dizid::CHandle<Dizid::CStream> GetPreviewStream() const;
     int GetWndState() const { return IsPlaybackMode() ? 1 : 0; }
     void SetPreviewWindowUpdateEnabled(bool enabled);
 
@@ -249,6 +255,11 @@ private:
     void WaitForBackgroundStart();
     // Runs work on a pooled worker after this window's earlier engine work.
     std::shared_future<void> QueueEngineWork(std::function<void()> work);
+    // Ends side activities and queues the engine's stop if it previews or a start is on its way.
+    void QueueStop();
+    bool IsStopPending() const;
+    // A start or stop still runs on a worker.
+    bool IsEngineBusy() const;
     // Closing while engine work runs: the work keeps the engine, which is stopped after it.
     void HandOverEngine();
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
@@ -287,6 +298,7 @@ private:
     QTimer* m_pWheelStop = nullptr;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
     std::shared_future<void> m_engineWork;       // the latest start or stop on a worker
+    std::shared_future<void> m_pendingStop;      // the latest stop on a worker
     quint64 m_nStartSerial = 0;                  // counts starts and stops
     quint64 m_nLastStart = 0;                    // m_nStartSerial of the latest start
 

@@ -24,6 +24,8 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class LiveViewOnSimulator : public DizidTest::CSimulatorSiteTest
 {
@@ -89,6 +91,38 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_shell.get()));
         return page;
     }
+
+    // Pictures of the first n windows' next streams: each window's start notice marks where its
+    // new stream's pictures begin, since a stop in the background lets the old ones run on.
+    class CNewPictures
+    {
+    public:
+        CNewPictures(CMainViewMulit* page, int n) : m_marks(static_cast<size_t>(n))
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                CPreviewPlayWnd* window = page->PlayWnds()[i];
+                m_windows.push_back(window);
+                QObject::connect(window, &CPreviewPlayWnd::PreviewStartSig, &m_context,
+                                 [this, i, window]
+                                 { m_marks[i] = window->LiveSurface()->PaintedPictures(); });
+            }
+        }
+        bool Shown(quint64 pictures = 2) const
+        {
+            for (size_t i = 0; i < m_windows.size(); ++i)
+            {
+                if (!m_marks[i] || m_windows[i]->LiveSurface()->PaintedPictures() < *m_marks[i] + pictures)
+                    return false;
+            }
+            return true;
+        }
+
+    private:
+        QObject m_context; // ends the connections with the watch
+        std::vector<CPreviewPlayWnd*> m_windows;
+        std::vector<std::optional<quint64>> m_marks;
+    };
 
     // Every one of the first n windows of the page paints pictures.
     static bool ShowPictures(CMainViewMulit* page, int n, quint64 pictures = 2)

@@ -4,6 +4,7 @@
 #include "LiveViewFixture.h"
 
 #include "module/PreviewEx/WorkStateMgr.h"
+#include "support/StallProbe.h"
 #include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/MainView/SelectCutNum.h"
@@ -172,18 +173,9 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     SaveShot(m_shell.get(), QStringLiteral("liveview-4-pictures.png"));
 
     // The group again while it shows: its windows stop (side by side) and start again.
+    const CNewPictures again(page, 4);
     page->OnGroupDoubleClicked(four);
-    std::vector<quint64> stopped;
-    for (int i = 0; i < 4; ++i)
-        stopped.push_back(page->PlayWnds()[i]->LiveSurface()->PaintedPictures());
-    const auto showingAgain = [&]
-    {
-        for (int i = 0; i < 4; ++i)
-            if (page->PlayWnds()[i]->LiveSurface()->PaintedPictures() < stopped[i] + 2)
-                return false;
-        return true;
-    };
-    ASSERT_TRUE(QTest::qWaitFor(showingAgain, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.Shown(); }, 20000));
     EXPECT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStopAll);
 
     // The start button now stops everything.
@@ -240,6 +232,58 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     ASSERT_TRUE(page->IsMultiCyclePreview());
     EXPECT_EQ(page->GroupCycleInterval(), 20u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 16); }, 30000));
+}
+
+// A group switch never waits for the windows' stops: here each stop queues behind a start that
+// waits on a stalled recorder, and the switch returns while the recorder still holds those
+// requests; once it answers, every window shows its new stream (or the camera dropped on it).
+TEST_F(LiveViewOnSimulator, GroupSwitchReturnsBeforeAStalledDevicesStopsEnd)
+{
+    CMainViewMulit* page = ShowPage0();
+    const QModelIndex four = m_registry->GetMainviewGroupModel()->GetGroupIndex(m_four);
+    page->OnGroupDoubleClicked(four);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 4); }, 20000));
+
+    // Longer than the stall, so that the starts wait for the recorder's answer, not a time-out.
+    ASSERT_TRUE(DEZ_SetConnectTime(30000, 0));
+    ASSERT_TRUE(s_sim->Stall("dvr20", 20000));
+    page->OnGroupDoubleClicked(four); // the new starts wait on the recorder
+    const bool held = QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr20"); }, 10000);
+    const CNewPictures again(page, 4);
+    page->OnGroupDoubleClicked(four); // each window's stop queues behind its held start
+    const bool returnedWhileHeld = DizidTest::HoldsStalledAnswer(*s_sim, "dvr20");
+    EXPECT_FALSE(page->PlayWnds()[0]->IsPreviewing());
+    EXPECT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStopAll);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(returnedWhileHeld);
+
+    // A camera dropped meanwhile on the first window follows that window's stop and the group's
+    // start queued behind it, and is what the window shows in the end.  The drop waits under the
+    // busy box, where the recorder is let answer.
+    QTimer release;
+    QObject::connect(&release, &QTimer::timeout,
+                     [&release]
+                     {
+                         if (QApplication::activeModalWidget() == nullptr)
+                             return;
+                         release.stop();
+                         s_sim->Stall("dvr20", 0);
+                     });
+    release.start(20);
+    const int siteRow = m_registry->GetMainviewGroupModel()->GetGroupIndex(m_site).row();
+    page->OnGetDropSigFromGroup(siteRow, 5, page->PlayWnds()[0]);
+    ASSERT_TRUE(s_sim->Stall("dvr20", 0));
+    std::vector<Dizid::CHandle<Dizid::CStream>> shown = StreamsOf(m_four);
+    shown[0] = StreamsOf(m_site)[5];
+    const auto showingTheGroupAndTheDrop = [&]
+    {
+        for (int i = 0; i < 4; ++i)
+            if (!(page->PlayWnds()[i]->GetPreviewStream() == shown[i]))
+                return false;
+        return again.Shown();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(showingTheGroupAndTheDrop, 20000));
+    EXPECT_TRUE(page->PlayWnds()[0]->IsPreviewing());
 }
 
 // A camera put on a window leaves the window that showed it; two windows swap; double click
