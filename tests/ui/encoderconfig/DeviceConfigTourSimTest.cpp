@@ -197,6 +197,14 @@ TEST_F(CDeviceConfigTourSimTest, EveryPageOnTheTourDevices)
                     [holidays] { return holidays->model() != nullptr && holidays->model()->rowCount() > 0; }))
                     << row.device;
             }
+            if (page == PageStatus)
+            {
+                // The line speeds arrive from the device's flow test after the page shows.
+                auto* lan1 = Find<QLabel>(*dialog, "m_pLan1FlowLable");
+                ASSERT_TRUE(
+                    DizidTest::PumpUntil([lan1] { return lan1->isHidden() || !lan1->text().isEmpty(); }))
+                    << row.device;
+            }
             const std::string name = std::string(row.device) + "-" +
                                      QString::asprintf("%02d", page).toStdString() + "-" +
                                      list->item(page)->text().simplified().replace(' ', '-').toStdString();

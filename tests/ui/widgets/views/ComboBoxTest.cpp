@@ -2,6 +2,7 @@
 #include <QListView>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "ui/widgets/views/combo/ComboBoxTreeView.h"
 #include "ui/widgets/views/combo/FilterComboBox.h"
 #include "ui/widgets/views/combo/FilterViewContainer.h"
+#include "ui/widgets/views/combo/FormComboBox.h"
 #include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 #include "ui/widgets/views/combo/PopupPlacement.h"
@@ -390,6 +392,32 @@ private slots:
         schedule.showPopup();
         QCOMPARE(asked.count(), 1);
         QVERIFY(!schedule.view()->isVisible());
+    }
+
+    // Under an application style sheet a page joining its stack restyles every field on it: a
+    // plain combo box builds its list then, a form combo box only when the list is needed, and
+    // style changes after it was first shown still reach it.
+    void FormComboBuildsItsListOnlyWhenNeeded()
+    {
+        const QString sheet = qApp->styleSheet();
+        qApp->setStyleSheet("QComboBox { padding: 1px; }");
+        QStackedWidget stack;
+        auto* page = new QWidget;
+        auto* plain = new QComboBox(page);
+        auto* form = new CFormComboBox(page);
+        form->addItems({"Day", "Week"});
+        stack.addWidget(page);
+        QVERIFY(plain->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr);
+        QVERIFY(!form->HasPopup());
+
+        stack.show();
+        const int narrow = form->sizeHint().height();
+        form->setStyleSheet("QComboBox { padding: 12px; }");
+        QVERIFY(form->sizeHint().height() > narrow);
+
+        QCOMPARE(form->view()->model()->rowCount(), 2);
+        QVERIFY(form->HasPopup());
+        qApp->setStyleSheet(sheet);
     }
 
     void ExtensionOfAFilter()
