@@ -118,6 +118,9 @@ struct tagRoundTripRow
     std::vector<tagByteRange> zeroed = {};
     // Makes the record to write; none: patterned bytes (with the size word when it has one).
     std::function<void(std::vector<uint8_t>& bytes)> fill = nullptr;
+    // The zeroed ranges are secrets the device keeps as written (it needs them to reach a
+    // server) and only ever answers zeroed.
+    bool secretsKept = false;
 };
 
 // A record of the given size whose every byte differs from its neighbours, so that a
@@ -192,7 +195,10 @@ protected:
         for (const auto& range : row.zeroed)
         {
             ASSERT_LE(range.offset + range.length, expected.size());
-            std::memset(expected.data() + range.offset, 0, range.length);
+            if (!row.secretsKept)
+            {
+                std::memset(expected.data() + range.offset, 0, range.length);
+            }
         }
         const std::vector<uint8_t> stored = StateFile(row.device, row.slot, row.storeChannel);
         ASSERT_EQ(stored.size(), expected.size());

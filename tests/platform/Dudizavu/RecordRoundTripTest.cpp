@@ -1,5 +1,5 @@
 // Device records written through the SDK reach the simulator's state folder byte for
-// byte; passwords never do.
+// byte; account passwords never do, and no password is answered back.
 #include "support/RecordRoundTrip.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuLog.h"
@@ -39,9 +39,11 @@ const tagRoundTripRow kRows[] = {
      0,
      sizeof(DEZ_NETCFG_V30),
      true,
-     {{offsetof(DEZ_NETCFG_V30, netPppoePassword), sizeof(DEZ_NETCFG_V30::netPppoePassword)}}},
+     {{offsetof(DEZ_NETCFG_V30, netPppoePassword), sizeof(DEZ_NETCFG_V30::netPppoePassword)}},
+     nullptr,
+     true},
     {"DEZ_DDNSPARA_V30", "nvr202", DEZ_SET_DDNSCFG_V30, DEZ_GET_DDNSCFG_V30, -1, 0, sizeof(DEZ_DDNSPARA_V30),
-     false, DdnsPasswords()},
+     false, DdnsPasswords(), nullptr, true},
     {"DEZ_EXCEPTION_V30", "nvr202", DEZ_SET_EXCEPTIONCFG_V30, DEZ_GET_EXCEPTIONCFG_V30, -1, 0,
      sizeof(DEZ_EXCEPTION_V30)},
     {"tagDEZ_VIDEO_INPUT_EFFECT", "ipc31", DEZ_SET_VIDEO_INPUT_EFFECT, DEZ_GET_VIDEO_INPUT_EFFECT, 1, 1,
