@@ -128,6 +128,7 @@ void CHolidayDialogsTest::monthDayTextsPerLanguage()
     DizidTest::CFakeConfigSdk fake;
     CHolidayTempModel model(s_nUser, nullptr, Bind(fake));
     QCOMPARE(model.GetMonthDayName(locale, 12, 25), text);
+    QVERIFY2(model.GetMonthDayName(locale, 0, 0).isEmpty(), "an entry never set shows no date");
     QCOMPARE(model.GetIndexOfWeek(5), QString(" The Last Week "));
     QVERIFY(model.GetIndexOfWeek(6).isEmpty());
 }

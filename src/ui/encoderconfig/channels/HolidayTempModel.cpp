@@ -120,6 +120,8 @@ QString CHolidayTempModel::DateText(const tagDEZ_HOLIDAY_PARAM& holiday, bool st
         const int month = start ? dates.byWeek.startMonth : dates.byWeek.endMonth;
         const int week = start ? dates.byWeek.startWeekOfMonth : dates.byWeek.endWeekOfMonth;
         const int weekday = start ? dates.byWeek.startWeekday : dates.byWeek.endWeekday;
+        if (month < 1 || month > 12)
+            return QString();
         return locale.standaloneMonthName(month, QLocale::LongFormat) + GetIndexOfWeek(week) +
                locale.standaloneDayName(weekday, QLocale::LongFormat);
     }
@@ -184,6 +186,9 @@ bool CHolidayTempModel::GetHolidayParmCfg(tagDEZ_HOLIDAY_PARAM_CFG* out)
 
 QString CHolidayTempModel::GetMonthDayName(QLocale locale, int month, int day) const
 {
+    // An entry never set holds zeros: it has no date to show.
+    if (month < 1 || month > 12 || day < 1)
+        return QString();
     if (locale.language() == QLocale::Chinese)
         return QString::number(month) + tr("month") + " " + QString::number(day) + tr("Day2");
     if (locale.language() == QLocale::English)
