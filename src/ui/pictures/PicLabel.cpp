@@ -1,30 +1,34 @@
 #include "ui/pictures/PicLabel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace
 {
 // Pages are rebuilt whenever their groups change: a picture is decoded once per file version.
-QPixmap LoadCached(const QFileInfo& file)
+QString CacheKey(const QFileInfo& file)
 {
-    const QString key = QStringLiteral("dizid-pic:%1:%2:%3")
-                            .arg(file.absoluteFilePath())
-                            .arg(file.lastModified().toMSecsSinceEpoch())
-                            .arg(file.size());
-    QPixmap picture;
-    if (QPixmapCache::find(key, &picture))
-        return picture;
-    picture.load(file.absoluteFilePath());
-    if (picture.isNull())
-        return picture;
-    // Labels are thumbnails: a smaller copy keeps the cache small and painting cheap.
-    if (picture.width() > 352 || picture.height() > 288)
-        picture = picture.scaled(352, 288, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPixmapCache::insert(key, picture);
-    return picture;
+    return QStringLiteral("dizid-pic:%1:%2:%3")
+        .arg(file.absoluteFilePath())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.size());
+}
+
+// Runs on a pool thread.  Labels are thumbnails: a smaller copy keeps the cache small and painting
+// cheap, and reading it scaled spares most of the decoding work.
+QImage DecodeThumbnail(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (full.isValid() && (full.width() > 352 || full.height() > 288))
+        reader.setScaledSize(full.scaled(352, 288, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 constexpr int kAnimationSide = 44;
@@ -59,13 +63,64 @@ void CPicLabel::PutPicture(unsigned int id, QString path)
     if (!path.isEmpty() && file.isFile())
     {
         m_strPath = path;
-        const QPixmap loaded = LoadCached(file);
-        if (!loaded.isNull())
+        const QString key = CacheKey(file);
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached))
         {
-            m_picture = loaded;
-            m_shown = QPixmap();
+            ++m_uLoadSerial;
+            m_bLoading = false;
+            ShowPicture(cached);
+            emit SignalPictureLoaded();
+        }
+        else
+        {
+            StartLoad(file.absoluteFilePath(), key);
         }
     }
+    update();
+}
+
+void CPicLabel::StartLoad(const QString& file, const QString& cacheKey)
+{
+    const quint64 serial = ++m_uLoadSerial;
+    m_bLoading = true;
+    QPointer<CPicLabel> label(this);
+    QThreadPool::globalInstance()->start(
+        [label, serial, file, cacheKey]()
+        {
+            const QImage image = DecodeThumbnail(file);
+            // Delivered through the application object: the label may be gone by then.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [label, serial, cacheKey, image]()
+                {
+                    if (label)
+                        label->OnPictureDecoded(serial, cacheKey, image);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void CPicLabel::OnPictureDecoded(quint64 serial, const QString& cacheKey, const QImage& image)
+{
+    if (serial != m_uLoadSerial)
+        return; // the label has moved on to another picture
+    m_bLoading = false;
+    if (!image.isNull())
+    {
+        const QPixmap picture = QPixmap::fromImage(image);
+        QPixmapCache::insert(cacheKey, picture);
+        ShowPicture(picture);
+    }
+    emit SignalPictureLoaded();
+}
+
+void CPicLabel::ShowPicture(const QPixmap& picture)
+{
+    if (picture.isNull())
+        return;
+    m_picture = picture;
+    m_shown = QPixmap();
     update();
 }
 

@@ -11,8 +11,10 @@ class CPicLabel : public QLabel
 public:
     explicit CPicLabel(QWidget* parent = nullptr);
 
-    // A path with no file behind it keeps the picture and path as they were.
+    // A path with no file behind it keeps the picture and path as they were.  The file is decoded
+    // off the UI thread: the picture changes when SignalPictureLoaded comes (at once when cached).
     void PutPicture(unsigned int id, QString path);
+    bool IsLoadingPicture() const { return m_bLoading; }
     void SetSelected(bool selected);
     bool IsSelected() const { return m_bSelected; }
     unsigned int GetPicLsh() const { return m_uId; }
@@ -30,6 +32,7 @@ public:
 signals:
     void SignalPicLabelClicked();
     void SignalDoubleClicked(uint uLsh);
+    void SignalPictureLoaded();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,6 +42,9 @@ protected:
 private:
     // The picture scaled to the given size (cached until the picture or the size changes).
     QPixmap ShownPicture(const QSize& size);
+    void StartLoad(const QString& file, const QString& cacheKey);
+    void OnPictureDecoded(quint64 serial, const QString& cacheKey, const QImage& image);
+    void ShowPicture(const QPixmap& picture);
 
     unsigned int m_uId = 0;
     QString m_strPath;
@@ -46,6 +52,8 @@ private:
     bool m_bSelected = false;
     bool m_bAnimating = false;
     int m_nFrame = 0;
+    bool m_bLoading = false;
+    quint64 m_uLoadSerial = 0; // a decode finished for an older request is dropped
     QPixmap m_picture;
     QPixmap m_shown; // m_picture at the size on show
     QPixmap m_animation;

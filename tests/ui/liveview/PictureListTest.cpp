@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace
 {
@@ -174,11 +175,48 @@ void PictureListTest::ThumbnailPictureAndAnimation()
     const QString path = dir.filePath(QStringLiteral("a.png"));
     QVERIFY(image.save(path));
     CPicLabel label;
+    label.resize(40, 30);
+    const auto centre = [&label] { return label.grab().toImage().pixelColor(20, 15); };
+    const QColor placeholder = centre();
+    QSignalSpy loaded(&label, &CPicLabel::SignalPictureLoaded);
     label.PutPicture(5, QString(path).replace(QLatin1Char('/'), QLatin1Char('\\')));
     QCOMPARE(label.GetPicLsh(), 5u);
     QVERIFY(label.GetPicPath().contains(QLatin1Char('\\')));
+    // Decoded off the UI thread: the page keeps its placeholder until the decode comes back.
+    QVERIFY(label.IsLoadingPicture());
+    QCOMPARE(centre(), placeholder);
+    QVERIFY(loaded.wait());
+    QVERIFY(!label.IsLoadingPicture());
+    QCOMPARE(centre(), QColor(Qt::red));
+
+    // A decode still running for a picture the label has left must not overwrite the newer one
+    // (the blue one is cached by now, so it is shown at once).
+    QImage big(2000, 1500, QImage::Format_RGB32);
+    big.fill(Qt::green);
+    const QString bigPath = dir.filePath(QStringLiteral("big.png"));
+    QVERIFY(big.save(bigPath));
+    QImage blue(16, 12, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QString bluePath = dir.filePath(QStringLiteral("blue.png"));
+    QVERIFY(blue.save(bluePath));
+    {
+        CPicLabel warm;
+        QSignalSpy warmed(&warm, &CPicLabel::SignalPictureLoaded);
+        warm.PutPicture(1, bluePath);
+        QVERIFY(warmed.wait());
+    }
+    label.PutPicture(7, bigPath);
+    label.PutPicture(8, bluePath);
+    QVERIFY(!label.IsLoadingPicture());
+    // Every decode has posted its result once the pool is idle; deliver them all.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(centre(), QColor(Qt::blue));
+    QCOMPARE(label.GetPicLsh(), 8u);
+
     label.PutPicture(6, dir.filePath(QStringLiteral("missing.png")));
-    QVERIFY(label.GetPicPath().contains(QLatin1Char('\\'))); // a missing file keeps the old picture
+    QCOMPARE(label.GetPicPath(), bluePath); // a missing file keeps the old picture
+    QCOMPARE(centre(), QColor(Qt::blue));
     label.SetAnimationState(8);
     QCOMPARE(label.AnimationFrame(), 8);
     label.SetAnimationState(1);
