@@ -9,6 +9,9 @@
 //   PlayAll16/2: the same as /0 with one recorder (4 of the windows) kept from answering for 2 s
 //   per request, until the other 12 windows have painted and every start has answered: the
 //   window must keep painting while the stalled links open or fail.
+// - StopAll16/0: the 16 windows playing; from a click on "StopAll" until no window plays; counter
+//   longest_stall_ms (target under 100).  StopAll16/1: the same with one recorder (4 of the
+//   windows) kept from answering for 2 s per request while its streams stop.
 // - SeekOnBar: window 0 playing; from a click on its time bar until its window paints a picture
 //   of that time; counter seek_ms (target under 500).
 //
@@ -44,6 +47,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QToolButton>
 
 #include <cstdio>
 #include <filesystem>
@@ -240,6 +244,74 @@ void PlayAll16(benchmark::State& state)
     }
 }
 
+// Plays every window and waits until each has painted a picture.
+bool PlayEvery(tagPage& page)
+{
+    std::vector<quint64> before;
+    for (int id = 0; id < kWindows; ++id)
+        before.push_back(page.Painted(id));
+    return StartupTest::RunLoopUntil(
+               [&page, &before]
+               {
+                   for (int id = 0; id < kWindows; ++id)
+                       if (page.Painted(id) <= before[size_t(id)])
+                           return false;
+                   return true;
+               },
+               std::chrono::seconds(15),
+               [&page]
+               {
+                   for (int id = 0; id < kWindows; ++id)
+                       page.page->Private()->Window(id)->OnPlay();
+               })
+        .done;
+}
+
+void StopAll16(benchmark::State& state)
+{
+    tagPage& page = Page();
+    if (!page.ready)
+    {
+        state.SkipWithError("the site did not log in or the search found nothing");
+        return;
+    }
+    auto* stopAll = page.page->findChild<QToolButton*>("m_pStopAllBtn");
+    qint64 stall = 0;
+    int runs = 0;
+    for (auto _ : state)
+    {
+        if (!PlayEvery(page))
+        {
+            state.SkipWithError("not every window showed a picture");
+            break;
+        }
+        auto stalled = std::make_unique<DizidBench::CStalledDevice>(DizidBench::BenchSimulator(WriteProfile),
+                                                                    "dvr3", 2000, state.range(0) == 1);
+        const auto start = std::chrono::steady_clock::now();
+        const StartupTest::tagLoopResult result = StartupTest::RunLoopUntil(
+            [&page]
+            {
+                for (int id = 0; id < kWindows; ++id)
+                    if (page.page->Private()->IsPlaying(id))
+                        return false;
+                return QApplication::activeModalWidget() == nullptr;
+            },
+            std::chrono::seconds(20), [stopAll] { stopAll->click(); });
+        stalled.reset();
+        if (!result.done)
+        {
+            state.SkipWithError("a window still plays");
+            break;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        stall = std::max(stall, result.longestGapMs);
+        ++runs;
+    }
+    if (runs > 0)
+        state.counters["longest_stall_ms"] = static_cast<double>(stall);
+}
+
 void SeekOnBar(benchmark::State& state)
 {
     tagPage& page = Page();
@@ -289,6 +361,7 @@ void SeekOnBar(benchmark::State& state)
 } // namespace
 
 BENCHMARK(PlayAll16)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(StopAll16)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SeekOnBar)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -15,6 +15,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/controls/VolumeButton.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/buttons/ToolButton.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui_PlayBackWidget.h"
@@ -23,6 +24,8 @@
 #include <QCursor>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+
+#include <future>
 
 namespace
 {
@@ -288,18 +291,46 @@ void CPlayBackWidget::InitSearchCondition()
 
 void CPlayBackWidget::OnStopAllPlayback()
 {
+    const std::vector<Dizid::CPlaybackRemote*> playing = TakePlaying();
+    if (playing.empty())
+        return;
+    // Each stop ends its link and its player's threads: the window keeps painting meanwhile.
+    CBusyCall::Run(
+        this, tr("Please wait..."), [&playing](const CBusyToken&) { StopSideBySide(playing); }, false,
+        CBusyCall::PageLock::ModalOnly);
+}
+
+void CPlayBackWidget::StopAllPlaybackNow()
+{
+    StopSideBySide(TakePlaying());
+}
+
+std::vector<Dizid::CPlaybackRemote*> CPlayBackWidget::TakePlaying()
+{
+    std::vector<Dizid::CPlaybackRemote*> playing;
     const QMap<unsigned int, Dizid::CPlaybackRemote*> remotes = m_pPrivate->m_mapPlaybackRemote;
     for (auto it = remotes.begin(); it != remotes.end(); ++it)
     {
         m_pPrivate->DropQueuedStart(static_cast<int>(it.key()));
         if (m_pPrivate->IsPlaying(static_cast<int>(it.key())))
-            it.value()->StopPlayback();
+            playing.push_back(it.value());
     }
+    return playing;
+}
+
+void CPlayBackWidget::StopSideBySide(const std::vector<Dizid::CPlaybackRemote*>& remotes)
+{
+    // As long as the slowest stop, not their sum: each remote has a player of its own.
+    std::vector<std::future<void>> stops;
+    for (Dizid::CPlaybackRemote* remote : remotes)
+        stops.push_back(std::async(std::launch::async, [remote] { remote->StopPlayback(); }));
+    for (std::future<void>& stop : stops)
+        stop.wait();
 }
 
 void CPlayBackWidget::Reset()
 {
-    OnStopAllPlayback();
+    StopAllPlaybackNow();
     m_pPrivate->Clear();
     ui->m_pMultiTimeSlider->Reset();
     ui->m_pMultiTimeSlider->ClearAllTimeLevel();
@@ -412,7 +443,7 @@ bool CPlayBackWidget::IsEnableSwitch()
 void CPlayBackWidget::StopWorking()
 {
     StopAllDownLoad();
-    OnStopAllPlayback();
+    StopAllPlaybackNow();
 }
 
 void CPlayBackWidget::OnUpdate()
@@ -424,7 +455,7 @@ void CPlayBackWidget::OnClose()
 {
     if (m_pCheckFileThread != nullptr)
         m_pCheckFileThread->UninitThread();
-    OnStopAllPlayback();
+    StopAllPlaybackNow();
     m_pPrivate->Clear();
     delete m_pPrivate->m_pSynPlayback;
     m_pPrivate->m_pSynPlayback = nullptr;

@@ -14,12 +14,18 @@
 
 #include <ctime>
 #include <memory>
+#include <vector>
 
 class CCheckRemoteFileExistThread;
 class CPlayBackWidgetPrivate;
 class CPlaybackGroupModel;
 class QAction;
 class QWidget;
+
+namespace Dizid
+{
+class CPlaybackRemote;
+} // namespace Dizid
 
 namespace DizidUiForMac
 {
@@ -100,6 +106,11 @@ private:
     void ConnectPage();
     void ApplyCut(int type, bool syncEnabled, int firstHidden);
     bool AnyPlaying() const;
+    // Stops every window's playback at once, the UI thread waiting (closing, resetting).
+    void StopAllPlaybackNow();
+    // Drops the queued starts and gives the remotes that play.
+    std::vector<Dizid::CPlaybackRemote*> TakePlaying();
+    static void StopSideBySide(const std::vector<Dizid::CPlaybackRemote*>& remotes);
     // The camera rows whose tick is set, group by group in row order.
     QList<QModelIndex> TickedCameraRows() const;
     void ShowNotice(const QString& text);
