@@ -203,7 +203,14 @@ void CEventSearch::OnStepPlay()
 void CEventSearch::OnStopAll()
 {
     SetStopState();
-    StopPlayback();
+    if (!m_engine.IsPlaying())
+        return;
+    WritePlaybackLog(false);
+    // Each window's stop ends its link and its player's threads: on a worker while the page stays
+    // painted.
+    CBusyCall::Run(
+        this, tr("Please wait..."), [this](const CBusyToken&) { m_engine.StopPlayback(); }, false,
+        CBusyCall::PageLock::ModalOnly);
 }
 
 int CEventSearch::StopPlayback()
