@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -131,8 +132,25 @@ void RunImport64Devices(benchmark::State& state, bool stalledDevice)
                              });
             QElapsedTimer clock;
             clock.start();
-            const auto loop = StartupTest::RunLoopUntil(&AllImported, std::chrono::minutes(2),
-                                                        [&importer] { importer.start(0); });
+            // Watched from a thread of its own: reading the groups takes the group manager's
+            // lock, which the import holds while it writes, and the UI thread must not wait for it
+            // on the benchmark's account.
+            std::atomic<bool> imported{false};
+            std::atomic<bool> watching{true};
+            std::thread watcher(
+                [&imported, &watching]
+                {
+                    while (watching && !imported)
+                    {
+                        imported = AllImported();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    }
+                });
+            const auto loop =
+                StartupTest::RunLoopUntil([&imported] { return imported.load(); }, std::chrono::minutes(2),
+                                          [&importer] { importer.start(0); });
+            watching = false;
+            watcher.join();
             state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
             ok = ok && loop.done;
             stall = std::max(stall, loop.longestGapMs);
