@@ -67,6 +67,8 @@ private slots:
     void panelOwnsAndFindsItsSeriesInOrder();
     void axisTicksAndLabels_data();
     void axisTicksAndLabels();
+    void axisLabelsKeepApart_data();
+    void axisLabelsKeepApart();
     void spansBeforeAcrossAndAfterTheWindow();
     void levelFilterAndLevelReplacement();
     void rowBandHitTest();
@@ -176,6 +178,34 @@ void ChartEngineTest::axisTicksAndLabels()
     QCOMPARE(CAxisSeries::FirstTick(minimum, interval), firstTick);
     for (int i = 0; i < labels.size(); ++i)
         QCOMPARE(CAxisSeries::TickLabel(firstTick + i * qint64(interval), interval), labels.at(i));
+}
+
+void ChartEngineTest::axisLabelsKeepApart_data()
+{
+    QTest::addColumn<QVector<int>>("lefts"); // of labels 32 pixels wide; -1: no label
+    QTest::addColumn<QVector<bool>>("shown");
+
+    QTest::newRow("room for all") << QVector<int>{0, 50, 100} << QVector<bool>{true, true, true};
+    QTest::newRow("gap of 4 is enough") << QVector<int>{0, 36} << QVector<bool>{true, true};
+    QTest::newRow("every other on a narrow plot")
+        << QVector<int>{0, 30, 60, 90, 120} << QVector<bool>{true, false, true, false, true};
+    // The end of the axis (moved inside the plot) keeps its label over the one before.
+    QTest::newRow("last pushes out the one before")
+        << QVector<int>{0, 46, 92, 120} << QVector<bool>{true, true, false, true};
+    QTest::newRow("last pushes out several")
+        << QVector<int>{0, 40, 60, 70} << QVector<bool>{true, false, false, true};
+    QTest::newRow("never the first") << QVector<int>{0, 10} << QVector<bool>{true, false};
+    QTest::newRow("none skipped over") << QVector<int>{0, -1, 36} << QVector<bool>{true, false, true};
+}
+
+void ChartEngineTest::axisLabelsKeepApart()
+{
+    QFETCH(QVector<int>, lefts);
+    QFETCH(QVector<bool>, shown);
+    QVector<QRect> rects;
+    for (int left : lefts)
+        rects.append(left < 0 ? QRect() : QRect(left, 10, 32, 12));
+    QCOMPARE(CAxisSeries::LabelsKeptApart(rects), shown);
 }
 
 void ChartEngineTest::spansBeforeAcrossAndAfterTheWindow()

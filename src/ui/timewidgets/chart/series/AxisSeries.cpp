@@ -3,6 +3,7 @@
 #include "ui/timewidgets/chart/series/ChartAxis.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <QTextOption>
 #include <QTime>
 
@@ -42,11 +43,46 @@ void CAxisSeries::Draw(QPainter* painter)
     double minimum = 0;
     double maximum = 0;
     HorzAxis().GetMinMax(minimum, maximum);
+    QVector<QRect> rects;
+    QStringList labels;
     for (qint64 tick = FirstTick(minimum, interval); double(tick) <= maximum; tick += interval)
-        DrawTick(painter, tick, minimum, maximum);
+    {
+        labels.append(TickLabel(tick, interval));
+        rects.append(DrawTick(painter, tick, minimum, maximum, labels.last()));
+    }
+    const QVector<bool> shown = LabelsKeptApart(rects);
+    for (int i = 0; i < rects.size(); ++i)
+        if (shown[i])
+            painter->drawText(QRectF(rects[i]), labels[i], QTextOption());
 }
 
-void CAxisSeries::DrawTick(QPainter* painter, qint64 tick, double minimum, double maximum)
+QVector<bool> CAxisSeries::LabelsKeptApart(const QVector<QRect>& rects)
+{
+    // On a narrow plot neighbouring labels would run into one another ("00:0002:00"): a label that
+    // comes too close to the last one kept is left out, except the last label, which keeps the
+    // end of the axis readable and pushes out those before it instead (never the first).
+    constexpr int kGap = 4;
+    auto apart = [&rects](int left, int right)
+    { return rects[right].left() >= rects[left].right() + 1 + kGap; };
+    QVector<int> kept;
+    for (int i = 0; i < rects.size(); ++i)
+    {
+        if (!rects[i].isValid())
+            continue;
+        const bool last = i == rects.size() - 1;
+        while (last && kept.size() > 1 && !apart(kept.last(), i))
+            kept.removeLast();
+        if (kept.isEmpty() || apart(kept.last(), i))
+            kept.append(i);
+    }
+    QVector<bool> shown(rects.size(), false);
+    for (int i : kept)
+        shown[i] = true;
+    return shown;
+}
+
+QRect CAxisSeries::DrawTick(QPainter* painter, qint64 tick, double minimum, double maximum,
+                            const QString& label)
 {
     int x = CalcXPosValue(double(tick));
     if (double(tick) == maximum)
@@ -61,7 +97,6 @@ void CAxisSeries::DrawTick(QPainter* painter, qint64 tick, double minimum, doubl
         painter->setFont(m_labelFont);
         painter->setPen(QColor(81, 81, 81));
     }
-    const QString label = TickLabel(tick, GetInterval());
     QRect rect = painter->boundingRect(QRect(QPoint(x, m_nLabelRow), QPoint(x + 14, m_nLabelRow + 7)),
                                        Qt::AlignLeft, label);
     rect.moveCenter(QPoint(x, (rect.top() + rect.bottom()) / 2));
@@ -71,8 +106,7 @@ void CAxisSeries::DrawTick(QPainter* painter, qint64 tick, double minimum, doubl
         rect.setTop(rect.top() - 6);
     }
     KeepInsidePlot(rect, minimum, maximum);
-    if (rect.isValid())
-        painter->drawText(QRectF(rect), label, QTextOption());
+    return rect;
 }
 
 void CAxisSeries::KeepInsidePlot(QRect& rect, double minimum, double maximum) const

@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
+#include <QVector>
 
 class CAxisSeries : public CChartSeries
 {
@@ -20,6 +22,9 @@ public:
     // The smallest tick not below `minimum` (for whole-number minimums a multiple of `interval`).
     static qint64 FirstTick(double minimum, int interval);
     static QString TickLabel(qint64 tick, int interval);
+    // Which of the labels (in tick order; an invalid rectangle is none) are drawn so that no two
+    // drawn ones touch.
+    static QVector<bool> LabelsKeptApart(const QVector<QRect>& rects);
 
     QColor m_penColor = QColor(114, 114, 114);
     int m_nLabelRow = 42;
@@ -30,6 +35,7 @@ public:
     QFont m_labelFont;
 
 private:
-    void DrawTick(QPainter* painter, qint64 tick, double minimum, double maximum);
+    // Draws the tick's mark and gives the place of its label.
+    QRect DrawTick(QPainter* painter, qint64 tick, double minimum, double maximum, const QString& label);
     void KeepInsidePlot(QRect& rect, double minimum, double maximum) const;
 };
