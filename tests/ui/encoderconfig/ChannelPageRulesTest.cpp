@@ -113,3 +113,27 @@ TEST(ChannelPageRules, ANewAddressFillsItsFieldAndNothingBeyond)
     PutCameraAddress(*record, DEZ_MAX_IP_DEVICES, net); // no such device: nothing happens
     EXPECT_EQ(IpChannelText(4), "IP Camera 05");
 }
+
+TEST(ChannelPageRules, AChannelThroughAServerIsFedByNoDeviceEntry)
+{
+    // Bytes 4 and 5 of a server channel's entry belong to its own source part: they never name an
+    // IP device entry, whatever they hold.
+    for (const uint8_t kind : {uint8_t(DEZ_SOURCE_KIND_STREAM_MEDIA), uint8_t(DEZ_SOURCE_KIND_IPSERVER),
+                               uint8_t(DEZ_SOURCE_KIND_VTDDNS)})
+    {
+        auto record = EmptyChannels();
+        Feed(*record, 0, 2, true, 7);
+        record->ipChanSources[0].srcKind = kind; // now a server channel with bytes 4 and 5 set
+        record->ipDevices[2].ipDevEnable = 1;    // an entry no direct channel uses
+        DEZ_IPDEVINFO before{};
+        std::memcpy(&before, &record->ipDevices[2], sizeof before);
+
+        EXPECT_EQ(ChannelDevice(*record, 0), -1) << int(kind);
+        EXPECT_FALSE(CameraQualifies(*record, 0, 7)) << int(kind);
+        tagDEZ_IPC_NETCFG net{};
+        std::strcpy(net.ipv4Address, "10.1.1.1");
+        PutCameraAddress(*record, ChannelDevice(*record, 0), net);
+        RemoveIpChannel(*record, 0);
+        EXPECT_EQ(std::memcmp(&record->ipDevices[2], &before, sizeof before), 0) << int(kind);
+    }
+}

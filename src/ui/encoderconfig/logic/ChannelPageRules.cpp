@@ -36,7 +36,9 @@ uint32_t OwnProtocolType(const tagDEZ_IPC_PROTO_LIST& protocols)
 
 int ChannelDevice(const tagDEZ_IPPARACFG_V40& record, int channel)
 {
-    if (channel < 0 || channel >= DEZ_MAX_CHANNELS)
+    // Only a direct channel names an entry; the same byte of a server channel is its own.
+    if (channel < 0 || channel >= DEZ_MAX_CHANNELS ||
+        record.ipChanSources[channel].srcKind != DEZ_SOURCE_KIND_DIRECT)
         return -1;
     const int number = record.ipChanSources[channel].direct.srcDevIndex;
     return number >= 1 && number <= DEZ_MAX_IP_DEVICES ? number - 1 : -1;

@@ -22,7 +22,7 @@ uint32_t OwnProtocolType(const tagDEZ_IPC_PROTO_LIST& protocols);
 // takes a new address or password through the recorder.
 bool CameraQualifies(const tagDEZ_IPPARACFG_V40& record, int channel, uint32_t ownProtocol);
 
-// The IP device entry (0-based) feeding a channel, or -1.
+// The IP device entry (0-based) feeding a direct channel, or -1 (a server channel names none).
 int ChannelDevice(const tagDEZ_IPPARACFG_V40& record, int channel);
 
 bool IsChannelOnline(const tagDEZ_IPPARACFG_V40& record, int channel);
