@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/base/CutTexts.h"
@@ -348,6 +349,22 @@ QString CTestAgent::Choose(QWidget* widget, const QString& itemText, bool activa
     return "ok";
 }
 
+QStringList CTestAgent::ShownWindows()
+{
+    // From the platform's short list of windows: the widget list runs through every widget of the
+    // program, and a test polling for a window would slow the very start it times.
+    QStringList shown;
+    for (QWindow* platformWindow : QGuiApplication::topLevelWindows())
+    {
+        if (!platformWindow->isVisible())
+            continue;
+        QWidget* window = QWidget::find(platformWindow->winId());
+        if (window != nullptr && window->isVisible())
+            shown << Describe(window);
+    }
+    return shown;
+}
+
 QString CTestAgent::Execute(const QString& line)
 {
     const QString command = line.section(' ', 0, 0);
@@ -355,13 +372,7 @@ QString CTestAgent::Execute(const QString& line)
     const QString rest = line.section(' ', 2);
     if (command == "windows")
     {
-        QStringList shown;
-        for (QWidget* window : QApplication::topLevelWidgets())
-        {
-            if (window->isVisible())
-                shown << Describe(window);
-        }
-        return "ok " + shown.join(" ; ");
+        return "ok " + ShownWindows().join(" ; ");
     }
     if (command == "quit")
     {

@@ -31,6 +31,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 class QWidget;
@@ -48,6 +49,8 @@ private:
     explicit CTestAgent(QObject* parent);
     bool Listen(const QString& path);
     void OnNewConnection();
+    // "class|object|..." of each shown window.
+    static QStringList ShownWindows();
     static QWidget* FindWidget(const QString& path, bool visibleOnly = true);
     static QString Trigger(const QString& path);
     static QString ShowTip(QWidget* widget, const QString& itemText);

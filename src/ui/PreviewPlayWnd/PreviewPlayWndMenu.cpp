@@ -4,6 +4,7 @@
 
 #include "PreviewWndPage.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "ui/widgets/base/SharedIcon.h"
 
 #include <QAction>
 #include <QCursor>
@@ -76,7 +77,8 @@ void CPreviewPlayWnd::CreateMenu()
             const tagEntry& entry = s_previewEntries[i];
             if (entry.separatorBefore)
                 m_pPreviewMenu->addSeparator();
-            auto* action = new QAction(QIcon(QString::fromLatin1(entry.icon)), tr(entry.text), this);
+            auto* action =
+                new QAction(qDizid::SharedIcon(QString::fromLatin1(entry.icon)), tr(entry.text), this);
             connect(action, &QAction::triggered, this, handlers[i]);
             action->setEnabled(i == ActFullScreen);
             m_pPreviewMenu->addAction(action);
@@ -93,7 +95,8 @@ void CPreviewPlayWnd::CreateMenu()
             const tagEntry& entry = s_playbackEntries[i];
             if (entry.separatorBefore)
                 m_pPlaybackMenu->addSeparator();
-            auto* action = new QAction(QIcon(QString::fromLatin1(entry.icon)), tr(entry.text), this);
+            auto* action =
+                new QAction(qDizid::SharedIcon(QString::fromLatin1(entry.icon)), tr(entry.text), this);
             action->setEnabled(i == PbStart || i == PbDownloadTag || i == PbPreview);
             m_pPlaybackMenu->addAction(action);
             m_playbackActions[i] = action;

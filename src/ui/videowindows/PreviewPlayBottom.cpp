@@ -1,5 +1,7 @@
 #include "PreviewPlayBottom.h"
 
+#include "ui/widgets/base/SharedIcon.h"
+
 #include <QIcon>
 #include <QToolButton>
 
@@ -69,7 +71,7 @@ void CPreviewPlayBottom::CreateButtons()
     {
         auto* button = new QToolButton(this);
         const tagButtonLook& look = s_looks[i];
-        button->setIcon(QIcon(QString::fromLatin1(look.icon)));
+        button->setIcon(qDizid::SharedIcon(QString::fromLatin1(look.icon)));
         button->setToolTip(tr(look.tip));
         button->setFixedSize(look.large ? QSize(36, 22) : QSize(25, 25));
         button->setStyleSheet(look.large ? QString::fromLatin1(s_largeStyle) : NormalButtonStyle());

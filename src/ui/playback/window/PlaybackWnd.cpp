@@ -17,6 +17,7 @@
 #include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/videowindows/PlayWndBottom.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/base/SharedIcon.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/controls/SmartMenu.h"
 #include "ui/widgets/controls/SpeedLabel.h"
@@ -109,7 +110,7 @@ QToolButton* CPlaybackWnd::MakeButton(const char* name, bool left, const char* i
     button->setObjectName(name);
     button->setFixedSize(left ? 36 : 22, 22);
     button->setStyleSheet(left ? kBarButtonStyle : kRightStyle);
-    button->setIcon(QIcon(icon));
+    button->setIcon(qDizid::SharedIcon(QString::fromLatin1(icon)));
     button->setToolTip(tip);
     button->setEnabled(enabled);
     return button;
@@ -193,7 +194,7 @@ void CPlaybackWnd::CreateButtons()
 
 QAction* CPlaybackWnd::MakeAction(const char* name, const char* icon, const QString& text)
 {
-    auto* action = new QAction(QIcon(icon), text, this);
+    auto* action = new QAction(qDizid::SharedIcon(QString::fromLatin1(icon)), text, this);
     action->setObjectName(name);
     action->setEnabled(false);
     return action;
