@@ -8,7 +8,6 @@
 #include "SearchAnswers.h"
 #include "StreamHub.h"
 
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -44,22 +43,6 @@ std::vector<tagRecordedPiece> PiecesOf(const CRecordingPlan& plan, uint32_t chan
 int ReadSpan(const DEZ_TIME& start, const DEZ_TIME& stop, int64_t& from, int64_t& to)
 {
     return FromDezTime(start, from) && FromDezTime(stop, to) && from < to ? DEZ_ERR_NONE : DEZ_ERR_PARAMETER;
-}
-
-// The media loop a channel's recordings show: the channel's live main-stream loop,
-// or for a channel the device does not have itself (a PC-NVR's recorded devices) a
-// loop of the main stream's size.
-tagLoopKey PlaybackLoopKey(const CSimDevice& device, uint32_t channel)
-{
-    tagLoopKey key;
-    if (device.IsVideoChannel(static_cast<int32_t>(channel)) &&
-        ResolveStream(device, static_cast<int32_t>(channel), StreamKind::Main, key) == DEZ_ERR_NONE)
-    {
-        return key;
-    }
-    char label[32];
-    std::snprintf(label, sizeof label, "Recorded %02u", channel);
-    return LoopKeyOf(device.Profile(), device.Profile().mainStream, label, true);
 }
 
 int ByTime(CSimDevice& device, DevWire::CReader& request, uint32_t& channel,

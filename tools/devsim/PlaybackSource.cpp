@@ -58,6 +58,14 @@ void CPlaybackSource::NextPiece()
     }
 }
 
+uint64_t PlaybackBytes(const CMediaLoop& loop, const tagRecordedPiece& piece)
+{
+    // Next() sends every frame that starts inside the piece, from the loop's first.
+    const int64_t durationUs = loop.FrameDurationUs();
+    const int64_t frames = (piece.endUs - piece.beginUs + durationUs - 1) / durationUs;
+    return loop.StreamBytes(static_cast<uint64_t>(std::max<int64_t>(frames, 0)));
+}
+
 uint32_t CPlaybackSource::Position() const
 {
     if (m_sentUs >= m_totalUs)

@@ -24,6 +24,10 @@ struct tagRecordedPiece
     int64_t endUs = 0;
 };
 
+// The bytes a playback of one recorded piece sends, its header included: what the
+// recording holds.  Waits for the loop to be encoded.
+uint64_t PlaybackBytes(const CMediaLoop& loop, const tagRecordedPiece& piece);
+
 struct tagPlaybackFrame
 {
     const tagLoopFrame* frame = nullptr;

@@ -78,7 +78,6 @@ struct tagRecordingProfile
     uint32_t motionPercent = 20;
     uint32_t alarmPercent = 10;
     uint32_t pictureSeconds = 900; // a picture every so often in every recording
-    uint32_t bytesPerSecond = 262144;
 };
 
 // An alarm the device raises on its own, every everyMs from startMs after start-up:

@@ -301,7 +301,8 @@ void LoadDisk(const pugi::xml_node& node, tagDeviceProfile& device)
 }
 
 // <recording slotSeconds="1800" days="30" continuous="60" motion="20" alarm="10"
-//            pictureSeconds="900" bytesPerSecond="262144"/>
+//            pictureSeconds="900"/>
+// A recording holds what its playback sends: its size follows the channel's main stream.
 void LoadRecording(const pugi::xml_node& node, tagDeviceProfile& device)
 {
     tagRecordingProfile& r = device.recording;
@@ -310,8 +311,7 @@ void LoadRecording(const pugi::xml_node& node, tagDeviceProfile& device)
                             {"continuous", UintInto(r.continuousPercent, 0, 100)},
                             {"motion", UintInto(r.motionPercent, 0, 100)},
                             {"alarm", UintInto(r.alarmPercent, 0, 100)},
-                            {"pictureSeconds", UintInto(r.pictureSeconds, 10, 86400)},
-                            {"bytesPerSecond", UintInto(r.bytesPerSecond, 1, 262144)}});
+                            {"pictureSeconds", UintInto(r.pictureSeconds, 10, 86400)}});
     if (r.continuousPercent + r.motionPercent > 100)
     {
         Fail(node, "continuous and motion together exceed 100 per cent");

@@ -170,8 +170,6 @@ std::optional<tagPlanSegment> CRecordingPlan::SlotSegment(uint32_t channel, int6
         }
     }
     segment.locked = Hash(kSaltLock, channel, slot) % 16 == 0;
-    segment.size =
-        static_cast<uint32_t>(m_settings.bytesPerSecond * static_cast<uint64_t>(segment.end - segment.begin));
     segment.name = FileName(channel, segment.begin, segment.kind);
     return segment;
 }
@@ -182,12 +180,7 @@ bool CRecordingPlan::CutAtNow(tagPlanSegment& segment, int64_t now) const
     {
         return false;
     }
-    if (segment.end > now)
-    {
-        segment.end = now;
-        segment.size =
-            static_cast<uint32_t>(m_settings.bytesPerSecond * static_cast<uint64_t>(now - segment.begin));
-    }
+    segment.end = std::min(segment.end, now);
     return true;
 }
 

@@ -41,8 +41,7 @@ struct tagPlanSegment
     RecordKind kind = RecordKind::Continuous;
     bool locked = false;
     int32_t alarmInput = -1; // the triggering input of an alarm recording
-    uint32_t size = 0;       // bytes
-    std::string name;        // the device's file name
+    std::string name;        // the device's file name (its size is what its playback sends)
 };
 
 // A block of cells of the motion grid (columns 0-21, rows 0-17).

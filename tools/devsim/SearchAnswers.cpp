@@ -1,13 +1,16 @@
 // One builder per kind of search: check the condition, pick from the plan, fill records.
 #include "SearchAnswers.h"
 
+#include "PlaybackSource.h"
 #include "SnapshotMaker.h"
+#include "StreamHub.h"
 
 #include "platform/DOD/DOD.h"
 #include "platform/DevWire/DevWire.h"
 #include "platform/Dudizavu/DudizavuLog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -97,14 +100,23 @@ std::vector<tagPlanSegment> PickSegments(const CRecordingPlan& plan, uint32_t ch
     return picked;
 }
 
+// What a recording holds: the bytes a playback of it sends, as far as the field reaches.
+uint32_t RecordingBytes(const CSimDevice& device, const tagPlanSegment& segment)
+{
+    constexpr int64_t kMicro = 1000000;
+    const auto loop = CMediaLibrary::Instance().Loop(PlaybackLoopKey(device, segment.channel));
+    const uint64_t bytes = PlaybackBytes(*loop, {segment.begin * kMicro, segment.end * kMicro});
+    return static_cast<uint32_t>(std::min<uint64_t>(bytes, UINT32_MAX));
+}
+
 template <typename Answer>
-void FillFile(Answer& answer, const tagPlanSegment& segment)
+void FillFile(Answer& answer, const CSimDevice& device, const tagPlanSegment& segment)
 {
     std::memset(&answer, 0, sizeof answer);
     CopyText(answer.fileName, sizeof answer.fileName, segment.name);
     answer.start = ToDezTime(segment.begin);
     answer.stop = ToDezTime(segment.end);
-    answer.fileSize = segment.size;
+    answer.fileSize = RecordingBytes(device, segment);
     answer.locked = segment.locked ? 1 : 0;
     answer.fileType = static_cast<uint8_t>(segment.kind);
 }
@@ -124,7 +136,7 @@ int Files(CSimDevice& device, const std::vector<uint8_t>& condition, int64_t now
                       cond.lockCondition, cond.useCard != 0))
     {
         DEZ_FINDDATA_V30 answer;
-        FillFile(answer, segment);
+        FillFile(answer, device, segment);
         Append(results, answer);
     }
     return DEZ_ERR_NONE;
@@ -158,7 +170,7 @@ int PcNvrFiles(CSimDevice& device, const std::vector<uint8_t>& condition, int64_
                                                       cond.lockCondition, cond.useCard != 0))
     {
         tagDEZ_FINDDATA_PCNVR answer;
-        FillFile(answer, segment);
+        FillFile(answer, device, segment);
         Append(results, answer);
     }
     return DEZ_ERR_NONE;

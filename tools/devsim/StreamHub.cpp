@@ -132,4 +132,17 @@ tagLoopKey LoopKeyOf(const tagDeviceProfile& profile, const tagVideoProfile& vid
     key.audio = audio;
     return key;
 }
+
+tagLoopKey PlaybackLoopKey(const CSimDevice& device, uint32_t channel)
+{
+    tagLoopKey key;
+    if (device.IsVideoChannel(static_cast<int32_t>(channel)) &&
+        ResolveStream(device, static_cast<int32_t>(channel), StreamKind::Main, key) == DEZ_ERR_NONE)
+    {
+        return key;
+    }
+    char label[32];
+    std::snprintf(label, sizeof label, "Recorded %02u", channel);
+    return LoopKeyOf(device.Profile(), device.Profile().mainStream, label, true);
+}
 } // namespace DevSim

@@ -79,4 +79,8 @@ int ResolveStream(const CSimDevice& device, int32_t channel, StreamKind kind, ta
 // key-frame interval, drawn with label.
 tagLoopKey LoopKeyOf(const tagDeviceProfile& profile, const tagVideoProfile& video, std::string label,
                      bool audio);
+// The loop a channel's recordings show: the channel's live main-stream loop, or for
+// a channel the device does not have itself (a PC-NVR's recorded devices) a loop of
+// the main stream's size.  Searches size recordings by it.
+tagLoopKey PlaybackLoopKey(const CSimDevice& device, uint32_t channel);
 } // namespace DevSim

@@ -1,6 +1,8 @@
 // Loop encoding with the test source, and the library of loops.
 #include "StreamMedia.h"
 
+#include "StreamFrames.h"
+
 #include "platform/StreamFormat/NalUnits.h"
 #include "platform/StreamFormat/TestSourceEncoder.h"
 
@@ -138,6 +140,47 @@ bool CMediaLoop::ParameterSets(std::vector<uint8_t>& sps, std::vector<uint8_t>& 
         }
     }
     return !sps.empty() && !pps.empty();
+}
+
+uint64_t CMediaLoop::StreamBytes(uint64_t frames) const
+{
+    std::call_once(m_measured, [this] { m_streamBytesBefore = MeasureStream(); });
+    if (m_streamBytesBefore.empty())
+    {
+        return 0;
+    }
+    const uint64_t header = m_streamBytesBefore.front();
+    const uint64_t pass = m_streamBytesBefore.back() - header;
+    return header + frames / Length() * pass + (m_streamBytesBefore[frames % Length()] - header);
+}
+
+// Muxes one pass as a playback sends it; the header counts before the first frame.
+std::vector<uint64_t> CMediaLoop::MeasureStream() const
+{
+    uint64_t bytes = StreamFormat::kStreamHeaderSize;
+    bool framing = false; // what the muxer writes outside a frame is not sent
+    const StreamFormat::tagStreamHeader header = LoopStreamHeader(m_key, false, 0);
+    StreamFormat::CStreamMuxer muxer;
+    if (!muxer.Open(header, [&](const uint8_t*, size_t size) { bytes += framing ? size : 0; }))
+    {
+        return {};
+    }
+    std::vector<uint64_t> before{bytes};
+    for (size_t index = 0; index < Length(); ++index)
+    {
+        const tagLoopFrame* frame = Frame(index);
+        const int64_t wallUs = static_cast<int64_t>(index) * FrameDurationUs();
+        framing = true;
+        if (frame == nullptr ||
+            !muxer.WriteVideo(frame->accessUnit.data(), frame->accessUnit.size(), frame->key, wallUs) ||
+            (!m_audioChunk.empty() && !muxer.WriteAudio(m_audioChunk.data(), m_audioChunk.size(), wallUs)))
+        {
+            return {};
+        }
+        framing = false;
+        before.push_back(bytes);
+    }
+    return before;
 }
 
 CMediaLibrary& CMediaLibrary::Instance()

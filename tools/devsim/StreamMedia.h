@@ -62,14 +62,22 @@ public:
     // The sequence and picture parameter sets (NAL units without start codes) of
     // the first key frame; false when encoding failed.
     bool ParameterSets(std::vector<uint8_t>& sps, std::vector<uint8_t>& pps) const;
+    // The bytes of a playback stream of the loop's first frames, over and over from
+    // frame 0 (its header, each frame muxed with its audio): what a recording of that
+    // many frames holds.  Waits for the whole loop; 0 when it could not be encoded.
+    uint64_t StreamBytes(uint64_t frames) const;
 
 private:
     void Encode();
     void Publish(size_t count, bool failed);
+    // The muxed bytes before each frame of one pass of the loop (Length() + 1 sums).
+    std::vector<uint64_t> MeasureStream() const;
 
     const tagLoopKey m_key;
     std::vector<tagLoopFrame> m_frames; // slots fixed at construction, filled in order
     std::vector<uint8_t> m_audioChunk;
+    mutable std::once_flag m_measured;
+    mutable std::vector<uint64_t> m_streamBytesBefore; // empty when encoding failed
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_published;
     std::atomic<size_t> m_ready{0};

@@ -310,6 +310,54 @@ TEST_F(CPlaybackTest, PcNvrAndByNamePlayTheirRecordings)
     EXPECT_GE(fileAnchors.back().wallUs, (file.end - 1) * kMicro);
 }
 
+// A found recording holds what its playback sends: the size a search gives is the stream's bytes,
+// header included, whether it is played by name or by its span (a download stops at that size and
+// a margin).
+TEST_F(CPlaybackTest, FoundRecordingsHoldWhatTheirPlaybackSends)
+{
+    const int userID = LoggedIn("dvr1");
+    DEZ_FILECOND condition;
+    std::memset(&condition, 0, sizeof condition);
+    condition.channel = 1;
+    condition.fileType = DEZ_RECTYPE_ALL;
+    condition.lockCondition = DEZ_LOCK_ALL;
+    condition.start = LocalDezTime(Now() - 2 * 3600);
+    condition.stop = LocalDezTime(Now() - 3600);
+    const int search = DEZ_FindFile_V30(userID, &condition);
+    ASSERT_GE(search, 0) << DEZ_GetLastError();
+    std::vector<DEZ_FINDDATA_V30> files;
+    DEZ_FINDDATA_V30 file;
+    int status = DEZ_FIND_BUSY;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            status = DEZ_FindNextFile_V30(search, &file);
+            if (status == DEZ_FIND_FOUND)
+                files.push_back(file);
+            return status != DEZ_FIND_BUSY && status != DEZ_FIND_FOUND;
+        },
+        30s));
+    EXPECT_EQ(status, DEZ_FIND_END);
+    EXPECT_TRUE(DEZ_FindClose_V30(search));
+    ASSERT_GE(files.size(), 2u);
+
+    const unsigned int speed = 0;
+    for (const bool byName : {true, false})
+    {
+        const DEZ_FINDDATA_V30& found = files[byName ? 0 : files.size() - 1];
+        const std::string name(found.fileName, strnlen(found.fileName, sizeof found.fileName));
+        CPlay play(byName ? DEZ_PlayBackByName(userID, name.c_str(), nullptr)
+                          : DEZ_PlayBackByTime(userID, 1, &found.start, &found.stop, nullptr));
+        ASSERT_GE(play.Handle(), 0) << name << ": " << DEZ_GetLastError();
+        ASSERT_TRUE(DEZ_PlayBackControl(play.Handle(), DEZ_PLAYSETSPEED, speed, nullptr));
+        ASSERT_TRUE(play.Start());
+        ASSERT_TRUE(play.WaitForPosition(DEZ_PLAYPOS_DONE, 60s)) << name;
+        const double sent = static_cast<double>(play.Recorder().Bytes() + StreamFormat::kStreamHeaderSize);
+        EXPECT_NEAR(sent, found.fileSize, found.fileSize / 200.0)
+            << name << (byName ? " by name" : " by time");
+    }
+}
+
 // Faults: without the header nothing comes (position 0); a link that breaks reads as position 200.
 TEST_F(CPlaybackTest, MissingHeaderAndBrokenLink)
 {

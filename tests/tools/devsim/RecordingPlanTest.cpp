@@ -60,7 +60,7 @@ TEST(RecordingPlanTest, DeterministicPerDevice)
 }
 
 // Recordings reach back `days` and end at now; what is recorded at t agrees with the list;
-// continuous recordings meet; a recording's size follows its length.
+// continuous recordings meet.
 TEST(RecordingPlanTest, WindowNowAndLookup)
 {
     const auto plan = CRecordingPlan::ForDevice(Device("S1"));
@@ -71,7 +71,6 @@ TEST(RecordingPlanTest, WindowNowAndLookup)
     for (size_t i = 0; i < all.size(); ++i)
     {
         EXPECT_LT(all[i].begin, all[i].end);
-        EXPECT_EQ(all[i].size, 262144u * static_cast<uint32_t>(all[i].end - all[i].begin));
         if (i > 0 && all[i].kind == RecordKind::Continuous && all[i - 1].kind == RecordKind::Continuous &&
             all[i].begin - all[i - 1].begin == 1800)
         {
@@ -202,16 +201,16 @@ TEST(RecordingPlanTest, RecordingProfile)
                                             recording + "</device></site>",
                                         "p.xml", site, error)
                    ? site.devices.at(0).recording
-                   : tagRecordingProfile{0, 0, 0, 0, 0, 0, 0};
+                   : tagRecordingProfile{0, 0, 0, 0, 0, 0};
     };
     std::string error;
     const auto good = load(R"(<recording slotSeconds="600" days="7" continuous="10" motion="80" alarm="5"
-                                         pictureSeconds="60" bytesPerSecond="1000"/>)",
+                                         pictureSeconds="60"/>)",
                            error);
     EXPECT_EQ(good.slotSeconds, 600u);
     EXPECT_EQ(good.days, 7u);
     EXPECT_EQ(good.motionPercent, 80u);
-    EXPECT_EQ(good.bytesPerSecond, 1000u);
+    EXPECT_EQ(good.pictureSeconds, 60u);
     EXPECT_EQ(load("", error).slotSeconds, 1800u) << "defaults";
     EXPECT_EQ(load(R"(<recording continuous="50" motion="60"/>)", error).slotSeconds, 0u);
     EXPECT_NE(error.find("100 per cent"), std::string::npos) << error;
