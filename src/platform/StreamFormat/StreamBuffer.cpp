@@ -6,7 +6,10 @@
 namespace StreamFormat
 {
 
-CStreamBuffer::CStreamBuffer(std::size_t capacity) : m_storage(capacity) {}
+CStreamBuffer::CStreamBuffer(std::size_t capacity)
+    : m_storage(new std::uint8_t[capacity]), m_capacity(capacity)
+{
+}
 
 bool CStreamBuffer::Write(const std::uint8_t* data, std::size_t size)
 {
@@ -14,7 +17,7 @@ bool CStreamBuffer::Write(const std::uint8_t* data, std::size_t size)
         return true;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const std::size_t capacity = m_storage.size();
+        const std::size_t capacity = m_capacity;
         if (size > capacity - m_size)
             return false;
         std::size_t tail = (m_head + m_size) % capacity;
@@ -35,7 +38,7 @@ int CStreamBuffer::Read(std::uint8_t* buffer, int size)
         return -1;
     if (m_size == 0 || size <= 0)
         return 0;
-    const std::size_t capacity = m_storage.size();
+    const std::size_t capacity = m_capacity;
     const std::size_t count = std::min(static_cast<std::size_t>(size), m_size);
     const std::size_t first = std::min(count, capacity - m_head);
     std::memcpy(buffer, &m_storage[m_head], first);

@@ -11,8 +11,8 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
-#include <vector>
 
 namespace StreamFormat
 {
@@ -37,10 +37,13 @@ public:
     void Reset();
 
     std::size_t Size() const;
-    std::size_t Capacity() const { return m_storage.size(); }
+    std::size_t Capacity() const { return m_capacity; }
 
 private:
-    std::vector<std::uint8_t> m_storage;
+    // Left uninitialised: only the pages a stream reaches are ever touched (a stream read as
+    // fast as it comes stays in the first ones), so opening a port costs no zero-fill of it all.
+    std::unique_ptr<std::uint8_t[]> m_storage;
+    std::size_t m_capacity;
     mutable std::mutex m_mutex;
     std::condition_variable m_dataReady;
     std::size_t m_head = 0; // next byte to read

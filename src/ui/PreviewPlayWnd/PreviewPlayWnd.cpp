@@ -256,9 +256,11 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
     CBasePreviewPlayFrame::resizeEvent(event);
     const int w = width(), h = height();
     SetViewWindowSize(w - 2 * m_nHBorder, h - 2 * m_nVBorder);
+    // The bar lays itself out when its width changes, a hidden bar only once it is shown: a layout
+    // switch resizes every window at once, and moving each bar's buttons between bar and pop-up
+    // (a style polish per button) would hold the window up for a bar nobody sees.
     m_pBottom->setFixedSize(w - 2 * m_nHBorder, s_nBarHeight);
     m_pBottom->move(mapToGlobal(QPoint(m_nHBorder, h - 1 - m_nVBorder - s_nBarHeight)));
-    m_pBottom->LayoutAll();
     m_pSpeedLabel->setGeometry(
         QRect(mapToGlobal(QPoint(w - 2 * m_nHBorder - 44, m_nVBorder)), QSize(44, 28)));
 }

@@ -153,6 +153,35 @@ TEST_F(VideoWindowParts, ScaleTypesFitTheViewAndCentreIt)
     EXPECT_EQ(window.ViewRect(), QRect(1, 1, 400, 200));
 }
 
+// A window resized while its bar is hidden (as a layout switch does to every window) shows the
+// bar laid out for the width it has then; one resized while the bar shows lays it out at once.
+TEST_F(VideoWindowParts, BarFitsTheWindowWidthWhetherResizedHiddenOrShowing)
+{
+    CPreviewPlayWnd window(0);
+    window.resize(602, 302);
+    window.show();
+    CPreviewPlayBottom* bar = window.ToolBar();
+    QToolButton* sound = bar->GetButton(CPreviewPlayBottom::Sound);
+    const struct
+    {
+        int width;
+        bool overflows;
+    } widths[] = {{602, false}, {162, true}, {602, false}, {162, true}};
+    for (const auto& step : widths)
+    {
+        bar->hide();
+        window.resize(step.width, 302);
+        EXPECT_EQ(bar->width(), step.width - 2);
+        window.ShowToolBar();
+        EXPECT_EQ(bar->ExtendButton()->isHidden(), !step.overflows) << step.width;
+        EXPECT_EQ(bar->IsInMainRow(sound), !step.overflows) << step.width;
+        EXPECT_EQ(bar->ExtendPopup()->isAncestorOf(sound), step.overflows) << step.width;
+    }
+    window.resize(602, 302);
+    EXPECT_TRUE(bar->ExtendButton()->isHidden());
+    EXPECT_TRUE(bar->IsInMainRow(sound));
+}
+
 TEST_F(VideoWindowParts, RegionsOfThePictureGiveTheirCommands)
 {
     CPreviewPlayWnd window(0);
