@@ -79,12 +79,17 @@ TEST_F(CSearchTest, HandlesAndBatches)
 // busy for ever fails the search with a time-out once ten connect time-outs passed.
 TEST_F(CSearchTest, HostileSearchesEnd)
 {
-    ASSERT_TRUE(DEZ_SetConnectTime(500, 0));
     const int userID = Login("dvr1");
     ASSERT_GE(userID, 0);
     const DEZ_FILECOND condition = LastDays(1);
-    ASSERT_EQ(Sim().Command("search dvr1 endless"), "ok");
+    // The device measures its recordings' sizes at its first search: done before the short time-outs.
     int handle = DEZ_FindFile_V30(userID, &condition);
+    ASSERT_GE(handle, 0);
+    EXPECT_GT(CountResults<DEZ_FINDDATA_V30>(handle, &DEZ_FindNextFile_V30), 0);
+    EXPECT_TRUE(DEZ_FindClose_V30(handle));
+    ASSERT_TRUE(DEZ_SetConnectTime(500, 0));
+    ASSERT_EQ(Sim().Command("search dvr1 endless"), "ok");
+    handle = DEZ_FindFile_V30(userID, &condition);
     ASSERT_GE(handle, 0);
     EXPECT_EQ(CountResults<DEZ_FINDDATA_V30>(handle, &DEZ_FindNextFile_V30), DEZ_MAX_RESULTS_PER_SEARCH);
     EXPECT_TRUE(DEZ_FindClose_V30(handle));
