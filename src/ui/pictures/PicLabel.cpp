@@ -1,13 +1,12 @@
 #include "ui/pictures/PicLabel.h"
 
-#include <QCoreApplication>
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QPointer>
-#include <QThreadPool>
 
 namespace
 {
@@ -84,21 +83,9 @@ void CPicLabel::StartLoad(const QString& file, const QString& cacheKey)
 {
     const quint64 serial = ++m_uLoadSerial;
     m_bLoading = true;
-    QPointer<CPicLabel> label(this);
-    QThreadPool::globalInstance()->start(
-        [label, serial, file, cacheKey]()
-        {
-            const QImage image = DecodeThumbnail(file);
-            // Delivered through the application object: the label may be gone by then.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [label, serial, cacheKey, image]()
-                {
-                    if (label)
-                        label->OnPictureDecoded(serial, cacheKey, image);
-                },
-                Qt::QueuedConnection);
-        });
+    CBackgroundCall::Start<QImage>(
+        this, [file] { return DecodeThumbnail(file); },
+        [this, serial, cacheKey](QImage image) { OnPictureDecoded(serial, cacheKey, image); });
 }
 
 void CPicLabel::OnPictureDecoded(quint64 serial, const QString& cacheKey, const QImage& image)
