@@ -1,5 +1,6 @@
 #include "ui/cameraconfig/CCDParamForm.h"
 
+#include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
@@ -375,10 +376,7 @@ void Ui_CCDParamClass::setupUi(QWidget* host)
     // A palette, not a style sheet: a sheet on the stack made each group's widgets go through
     // the sheet's rule matching as the groups were added, most of the dialog's opening time.  The
     // lists and the line edit keep their 204-pixel limit themselves.
-    QPalette stack = m_pStackedWidget->palette();
-    stack.setColor(QPalette::Window, QColor(222, 222, 222));
-    m_pStackedWidget->setPalette(stack);
-    m_pStackedWidget->setAutoFillBackground(true);
+    qDizid::FillFormBackground(m_pStackedWidget);
     SetUpVideoPage();
     SetUpWhiteBalancePage();
     SetUpExposurePage();

@@ -1,6 +1,7 @@
 #include "ui/cameraconfig/StreamConfigForm.h"
 
 #include "ui/configkit/ConfigPage.h"
+#include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
@@ -380,10 +381,7 @@ void Ui_CStreamConfigClass::PaintPageBackground()
     // A palette, not a style sheet per page: a sheet made every widget of the page go through
     // the style sheet's rule matching on each polish and size query, which stalled the window
     // as pages were first shown.
-    QPalette palette = stackedWidget->palette();
-    palette.setColor(QPalette::Window, QColor(222, 222, 222));
-    stackedWidget->setPalette(palette);
-    stackedWidget->setAutoFillBackground(true);
+    qDizid::FillFormBackground(stackedWidget);
 }
 
 void Ui_CStreamConfigClass::SetupLeft(QFrame* page)

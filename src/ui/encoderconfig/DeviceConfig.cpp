@@ -250,11 +250,8 @@ void CDeviceConfig::PaintPageBackground()
 {
     // Palettes, not a style sheet: a sheet on the page stack restyled each page as it was added,
     // building every combo box's list on the way, and made the first opening stall the window.
-    const QColor grey(222, 222, 222);
-    QPalette stack = ui->m_pStackedWidget->palette();
-    stack.setColor(QPalette::Window, grey);
-    ui->m_pStackedWidget->setPalette(stack);
-    ui->m_pStackedWidget->setAutoFillBackground(true);
+    qDizid::FillFormBackground(ui->m_pStackedWidget);
+    const QColor grey = ui->m_pStackedWidget->palette().color(QPalette::Window);
     for (QListWidget* list : ui->m_pStackedWidget->findChildren<QListWidget*>())
     {
         QPalette palette = list->palette();

@@ -5,6 +5,7 @@
 
 #include "module/Public/Singleton.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QModelIndex>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPalette>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QUrl>
@@ -190,6 +192,14 @@ QPixmap QStringCovertPixmap(const QString& path)
     if (!pixmap.isNull())
         QPixmapCache::insert(path, pixmap);
     return pixmap;
+}
+
+void FillFormBackground(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(222, 222, 222));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 int ScreenNumber(const QPoint& point)

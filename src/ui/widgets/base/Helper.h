@@ -65,6 +65,10 @@ int ScreenCount();
 QRect ScreenGeometry(int screen);
 QRect AvailableGeometry(int screen);
 
+// The configuration forms' grey behind a widget's children, through its palette: a style sheet
+// there would send every field below it through the sheet's rules as it is added or shown.
+void FillFormBackground(QWidget* widget);
+
 // Widget masks with rounded corners of radius r.
 QRegion RoundedRect(const QRect& rect, int r);
 QRegion RoundedLeftRect(const QRect& rect, int r);
