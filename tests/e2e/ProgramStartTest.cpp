@@ -12,10 +12,28 @@
 #include "ProgramRun.h"
 #include "ScreenshotTourTest.h"
 #include "SiteSeed.h"
+#include "support/FileMode.h"
 #include "support/OutsidePrograms.h"
 #include "support/TestDatabase.h"
 #include "support/WaitFor.h"
 #include "ui/DizidApplication/DizidApplication.h"
+
+namespace
+{
+// The file-creation mask of a running process, as the kernel reports it ("0077").
+QString ProcessUmask(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray& line : status.readAll().split('\n'))
+    {
+        if (line.startsWith("Umask:"))
+            return QString::fromLatin1(line.mid(6).trimmed());
+    }
+    return QString();
+}
+} // namespace
 
 class ProgramStartTest : public QObject
 {
@@ -25,8 +43,14 @@ private slots:
     void firstStartRegistersLogsInAndLeavesCleanly()
     {
         CProgramRun run(DIZID_BIN_DIR);
-        QVERIFY(run.Start());
+        {
+            // Started from a shell's usual mask, the program makes its files its own alone: the
+            // device configuration export relies on that mask.
+            const DizidTest::CUmaskGuard usual(022);
+            QVERIFY(run.Start());
+        }
         QVERIFY2(run.WaitForWindow("CUserLoginDialog"), qPrintable(run.Command("windows")));
+        QCOMPARE(ProcessUmask(run.Process().processId()), QString("0077"));
         QVERIFY(QFileInfo::exists(run.File("ZozAzo.db")));
         QCOMPARE(run.Command("text CUserLoginDialog"), QString("ok Register Administrator"));
 

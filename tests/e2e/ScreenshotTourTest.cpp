@@ -28,13 +28,19 @@ struct tagTourPage
     QStringList close;  // agent commands that leave it again
     // Agent queries and the answers (patterns) they give once the page shows its data.
     QList<QPair<QString, QString>> ready = {};
+    // Walked again at the large size; the live windows' pages start streams and are walked once.
+    bool again = true;
 };
 
 const QList<tagTourPage>& TourPages()
 {
     static const QList<tagTourPage> pages = {
         {"main-window", {}, "CMainWindow", "CMainWindow", {}},
-        {"control-panel", {}, "CMainWindow", "CMainWindow/CControlPanelFrame", {}},
+        {"control-panel",
+         {"trigger CMainWindow/Control Panel"},
+         "CMainWindow",
+         "CMainWindow/CControlPanelFrame",
+         {}},
         {"lock-screen",
          {"click CMainWindow/m_pLockBtn"},
          "CUserLoginDialog",
@@ -71,20 +77,34 @@ const QList<tagTourPage>& TourPages()
          "CMainWindow",
          "CMainWindow/CMainViewMulit",
          {},
-         {{"pictures CMainWindow/CMainViewMulit", "^ok [1-9]"}}},
+         {{"pictures CMainWindow/CMainViewMulit", "^ok [1-9]"}},
+         false},
+        // The live view's layout picker: every layout's number under its picture.
+        {"layout-picker",
+         {"trigger CMainWindow/Main View", "click CMainWindow/m_pBtnCutMore"},
+         "CSelectCutNum",
+         "CSelectCutNum",
+         {"click CMainWindow/m_pBtnCutMore"}},
         // From the context menu of a playing live window: the camera's page with its own preview.
         {"camera-configuration",
          {"trigger CMainWindow/Camera Configure"},
          "CMainWindow",
          "CMainWindow/CStreamConfig",
-         {},
-         {{"pictures CMainWindow/CStreamConfig", "^ok 1$"}}},
+         {"trigger CMainWindow/DVR Management"},
+         {{"pictures CMainWindow/CStreamConfig", "^ok 1$"}},
+         false},
         {"device-management",
          {"trigger CMainWindow/DVR Management"},
          "CMainWindow",
          "CMainWindow/CDeviceManage",
          {},
          {{"cell CMainWindow/CDeviceManage 0 2", "^ok \\S"}}},
+        // LAN discovery from the device page: its table, the selected device's fields and keys.
+        {"online-devices",
+         {"trigger CMainWindow/DVR Management", "click CMainWindow/CDeviceManage/m_pPDISCBtn"},
+         "QtPdisc",
+         "QtPdisc",
+         {"click QtPdisc/pushButtonCancel"}},
         // Remote setting of the recorder selected on the device page: the encoder dialog.
         {"device-configuration",
          {"trigger CMainWindow/DVR Management", "choose CMainWindow/CDeviceManage/m_pTreeView dvr1",
@@ -165,6 +185,7 @@ Dizid::Test::CDevSimProcess& Simulator()
     static Dizid::Test::CDevSimProcess sim(Dizid::Test::CDevSimProcess::SampleProfile());
     return sim;
 }
+
 } // namespace
 
 void ScreenshotTourTest::walkEveryPage()
@@ -188,8 +209,27 @@ void ScreenshotTourTest::walkEveryPage()
     QCOMPARE(run.Command("click pLoginBtn"), QString("ok"));
     QVERIFY2(run.WaitForWindow("CMainWindow", 120000), qPrintable(run.Command("windows")));
 
+    // Each page at the program's own size, then with the main window at a full HD screen's size:
+    // what fits at 1024 px must not be cut, nor left cut while the row has room, at 1920 px.
+    for (const QString& size : {QString(), QString("1920 1080")})
+    {
+        if (!size.isEmpty())
+            QVERIFY(run.Command("resize CMainWindow " + size).startsWith("ok 1920 1080"));
+        WalkPages(run, folder, size.isEmpty() ? QString() : "-1920");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(run.Command("quit"), QString("ok"));
+    QCOMPARE(run.WaitForExit(), 0);
+    Simulator().Stop();
+}
+
+void ScreenshotTourTest::WalkPages(CProgramRun& run, const QString& folder, const QString& suffix)
+{
     for (const tagTourPage& page : TourPages())
     {
+        if (!suffix.isEmpty() && !page.again)
+            continue;
         // A command may name what the one before it brings up: each waits until it is taken.
         // Answers are kept for the messages, never asked again: asking would run the command twice.
         for (const QString& command : page.open)
@@ -218,7 +258,7 @@ void ScreenshotTourTest::walkEveryPage()
                 std::chrono::seconds(60));
             QVERIFY2(shown, qPrintable(page.file + (": " + query.first + " -> ") + answer));
         }
-        Photograph(run, page.target, folder + '/' + page.file + ".png");
+        Photograph(run, page.target, folder + '/' + page.file + suffix + ".png");
         for (const QString& command : page.close)
             QVERIFY2(run.Command(command).startsWith("ok"), qPrintable(page.file + (": " + command)));
         QVERIFY(DizidTest::WaitFor(
@@ -228,7 +268,4 @@ void ScreenshotTourTest::walkEveryPage()
                        QString(page.window) == "CMainWindow";
             }));
     }
-    QCOMPARE(run.Command("quit"), QString("ok"));
-    QCOMPARE(run.WaitForExit(), 0);
-    Simulator().Stop();
 }

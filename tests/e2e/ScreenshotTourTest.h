@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+class CProgramRun;
 
 class ScreenshotTourTest : public QObject
 {
@@ -8,4 +11,8 @@ class ScreenshotTourTest : public QObject
 
 private slots:
     void walkEveryPage();
+
+private:
+    // Opens, photographs, checks and closes every page; pictures named <file><suffix>.png.
+    void WalkPages(CProgramRun& run, const QString& folder, const QString& suffix);
 };

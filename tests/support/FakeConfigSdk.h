@@ -2,8 +2,8 @@
 // error), for tests of configuration pages without a device.  It keeps records by (command,
 // channel), records every read and write in order, fails a given command with a given error,
 // and can hold a command's calls until released (a stalled device, for cancel tests).  A record
-// never seeded answers error 23 (not supported).  A set command linked to its get command stores
-// what later reads return.  Any thread; header only.
+// never seeded answers error 23 (not supported), or a pattern given for them.  A set command
+// linked to its get command stores what later reads return.  Any thread; header only.
 #pragma once
 
 #include <algorithm>
@@ -38,6 +38,13 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
         m_records[{getCommand, channel}] = std::vector<uint8_t>(bytes, bytes + sizeof(Record));
+    }
+    // Reads of records never seeded answer these bytes, repeated to the size asked: a device
+    // that sends anything (fuzzing).  Empty: error 23 again.
+    void AnswerUnseeded(std::vector<uint8_t> pattern)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_unseeded = std::move(pattern);
     }
     void Link(unsigned int getCommand, unsigned int setCommand)
     {
@@ -122,6 +129,8 @@ public:
         if (channelFailure != m_channelFailures.end())
             return Failed(channelFailure->second);
         const auto found = m_records.find({command, channel});
+        if (found == m_records.end() && !m_unseeded.empty())
+            return AnswerPattern(static_cast<uint8_t*>(buffer), size, returned);
         if (found == m_records.end())
             return Failed(s_nNotSupported);
         if (found->second.size() > size)
@@ -167,6 +176,15 @@ private:
         Error() = error;
         return false;
     }
+    bool AnswerPattern(uint8_t* buffer, unsigned int size, unsigned int* returned)
+    {
+        for (unsigned int i = 0; i < size; ++i)
+            buffer[i] = m_unseeded[i % m_unseeded.size()];
+        if (returned != nullptr)
+            *returned = size;
+        m_calls.back().bytes.assign(buffer, buffer + size);
+        return true;
+    }
     bool Refused(unsigned int command) const
     {
         const auto found = m_failures.find(command);
@@ -188,6 +206,7 @@ private:
     std::map<unsigned int, unsigned int> m_failures;
     std::map<std::pair<unsigned int, int>, unsigned int> m_channelFailures;
     std::set<unsigned int> m_held;
+    std::vector<uint8_t> m_unseeded;
     std::vector<tagCall> m_calls;
     int m_waiting = 0;
 };

@@ -33,6 +33,8 @@ struct CDb
     explicit CDb(const std::string& path)
     {
         Check(sqlite3_open(path.c_str(), &handle), handle, "open " + path);
+        // The program under test may be writing through its own connection: wait for it.
+        sqlite3_busy_timeout(handle, 10000);
     }
     ~CDb() { sqlite3_close(handle); }
 };

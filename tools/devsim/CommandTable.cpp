@@ -196,8 +196,8 @@ void BuildZeroChannel(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
     auto record = Blank<tagDEZ_ZEROCHANCFG>();
     record.enabled = 1;
-    record.videoBitrate = 2048;
-    record.frameRate = 25;
+    record.videoBitrate = 23; // the bit-rate code of 2048 kbps
+    record.frameRate = 0;     // full frame rate
     Put(record, bytes);
 }
 

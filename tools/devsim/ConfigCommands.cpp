@@ -10,6 +10,7 @@
 #include "UserPasswords.h"
 
 #include "platform/DevWire/DevWire.h"
+#include "platform/Dudizavu/DudizavuCameraParam.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -347,14 +348,52 @@ void BuildVideoEffect(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
     Put(tagVideoEffectValues{{middle, middle, middle, middle}}, bytes);
 }
 
-// The standard mode, every value in the middle of its range.
+// The standard mode, every value in the middle of its range (sharpness and noise reduction run
+// from 0 to 100 on the cameras that keep this record).
 void BuildVideoInputEffect(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
     constexpr uint32_t middle = DEZ_VIDEO_EFFECT_MAX / 2;
     auto record = Blank<tagDEZ_VIDEO_INPUT_EFFECT>();
     record.brightness = record.contrast = record.saturation = record.hue = middle;
-    record.sharpness = record.noiseReduction = middle;
+    record.sharpness = record.noiseReduction = 50;
     Put(record, bytes);
+}
+
+// A camera that keeps the video input effect record has one brightness, contrast, saturation
+// and hue: the four-value call reads and writes them there.
+int ReadVideoEffect(const CSimDevice& device, const tagCommandEntry& entry, int32_t channel,
+                    std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> input;
+    if (ReadConfig(device, DEZ_GET_VIDEO_INPUT_EFFECT, channel, input) == DEZ_ERR_NONE)
+    {
+        const auto record = Take<tagDEZ_VIDEO_INPUT_EFFECT>(input);
+        Put(tagVideoEffectValues{{record.brightness, record.contrast, record.saturation, record.hue}}, bytes);
+        return DEZ_ERR_NONE;
+    }
+    if (!device.Store().Get(entry.getCommand, channel, bytes) || bytes.size() != entry.size)
+    {
+        entry.build(device, channel, bytes);
+    }
+    return DEZ_ERR_NONE;
+}
+
+int WriteVideoEffect(CSimDevice& device, const tagCommandEntry& entry, int32_t channel,
+                     const std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> input;
+    if (ReadConfig(device, DEZ_GET_VIDEO_INPUT_EFFECT, channel, input) != DEZ_ERR_NONE)
+    {
+        return device.Store().Put(entry.getCommand, channel, bytes) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+    }
+    const auto values = Take<tagVideoEffectValues>(bytes);
+    auto record = Take<tagDEZ_VIDEO_INPUT_EFFECT>(input);
+    record.brightness = values.values[0];
+    record.contrast = values.values[1];
+    record.saturation = values.values[2];
+    record.hue = values.values[3];
+    Put(record, input);
+    return WriteConfig(device, DEZ_SET_VIDEO_INPUT_EFFECT, channel, input);
 }
 
 void BuildDecoder(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
@@ -660,12 +699,79 @@ int WriteAccessCamera(CSimDevice& device, const tagCommandEntry& entry, int32_t 
     return device.Store().Put(entry.getCommand, channel, bytes) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 
+// A camera has one brightness, contrast, saturation, hue and sharpness: the image parameters
+// show them on their 0-100 scale from the video input effect record (0-255, sharpness 0-100)
+// and write them back there.
+uint8_t PercentOfByte(uint32_t value)
+{
+    return static_cast<uint8_t>((std::min<uint32_t>(value, DEZ_VIDEO_EFFECT_MAX) * 100 + 127) / 255);
+}
+
+uint32_t ByteOfPercent(uint8_t value)
+{
+    return (std::min<uint32_t>(value, 100) * 255 + 50) / 100;
+}
+
+void PatchCameraParams(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
+{
+    PatchSize<tagDEZ_CAMERAPARAMCFG>(device, channel, bytes);
+    std::vector<uint8_t> input;
+    if (ReadConfig(device, DEZ_GET_VIDEO_INPUT_EFFECT, channel, input) != DEZ_ERR_NONE)
+    {
+        return;
+    }
+    const auto effect = Take<tagDEZ_VIDEO_INPUT_EFFECT>(input);
+    auto fields = Take<tagDEZ_CAMERAPARAM_FIELDS>(bytes);
+    fields.brightness = PercentOfByte(effect.brightness);
+    fields.contrast = PercentOfByte(effect.contrast);
+    fields.saturation = PercentOfByte(effect.saturation);
+    fields.hue = PercentOfByte(effect.hue);
+    fields.sharpness = static_cast<uint8_t>(std::min<uint32_t>(effect.sharpness, 100));
+    Put(fields, bytes);
+}
+
+void BuildCameraParams(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
+{
+    Put(Zeroed<tagDEZ_CAMERAPARAMCFG>(), bytes);
+    PatchCameraParams(device, channel, bytes);
+}
+
+int WriteCameraParams(CSimDevice& device, const tagCommandEntry& entry, int32_t channel,
+                      const std::vector<uint8_t>& bytes)
+{
+    if (!device.Store().Put(entry.getCommand, channel, bytes))
+    {
+        return DEZ_ERR_OPERATION;
+    }
+    std::vector<uint8_t> input;
+    if (ReadConfig(device, DEZ_GET_VIDEO_INPUT_EFFECT, channel, input) != DEZ_ERR_NONE)
+    {
+        return DEZ_ERR_NONE;
+    }
+    const auto fields = Take<tagDEZ_CAMERAPARAM_FIELDS>(bytes);
+    auto effect = Take<tagDEZ_VIDEO_INPUT_EFFECT>(input);
+    effect.brightness = ByteOfPercent(fields.brightness);
+    effect.contrast = ByteOfPercent(fields.contrast);
+    effect.saturation = ByteOfPercent(fields.saturation);
+    effect.hue = ByteOfPercent(fields.hue);
+    effect.sharpness = fields.sharpness;
+    Put(effect, input);
+    return WriteConfig(device, DEZ_SET_VIDEO_INPUT_EFFECT, channel, input);
+}
+
 // The image parameters go with the model's image capability; a device without documents
 // answers them as an IP camera.
 tagCommandEntry CameraParams()
 {
-    tagCommandEntry entry =
-        Sized<tagDEZ_CAMERAPARAMCFG>(DEZ_GET_CCDPARAMCFG, DEZ_SET_CCDPARAMCFG, ChannelScope::Video, kKindIpc);
+    tagCommandEntry entry{DEZ_GET_CCDPARAMCFG,
+                          DEZ_SET_CCDPARAMCFG,
+                          sizeof(tagDEZ_CAMERAPARAMCFG),
+                          ChannelScope::Video,
+                          BuildCameraParams,
+                          PatchCameraParams,
+                          nullptr,
+                          WriteCameraParams};
+    entry.kinds = kKindIpc;
     entry.document = "CAMERAPARA";
     return entry;
 }
@@ -690,8 +796,9 @@ std::vector<tagCommandEntry> ChannelEntries()
                                   BuildDecoder),
         Plain<tagDEZ_COMPRESSION_AUDIO>(DEZ_GET_COMPRESSCFG_AUD, DEZ_SET_COMPRESSCFG_AUD, video, kEncoding),
         Sized<tagDEZ_DISK_QUOTA_CFG>(DEZ_GET_DISK_QUOTA_CFG, DEZ_SET_DISK_QUOTA_CFG, video, kRecorders),
+        // Every encoding device keeps it: their picture capability lists sharpness and noise reduction.
         Sized<tagDEZ_VIDEO_INPUT_EFFECT>(DEZ_GET_VIDEO_INPUT_EFFECT, DEZ_SET_VIDEO_INPUT_EFFECT, video,
-                                         kKindIpc, BuildVideoInputEffect),
+                                         kEncoding, BuildVideoInputEffect),
         Plain<tagDEZ_AUDIO_INPUT_PARAM>(DEZ_GET_AUDIO_INPUT, DEZ_SET_AUDIO_INPUT, video, kKindIpc),
         Sized<tagVLKIPC_AUX_ALARMCFG>(DEZ_GET_AUX_ALARMCFG, DEZ_SET_AUX_ALARMCFG, video, kRecorders,
                                       BuildAuxAlarms),
@@ -702,8 +809,9 @@ std::vector<tagCommandEntry> ChannelEntries()
                 video, BuildSized<tagDEZ_ACCESS_CAMERA_INFO>, PatchSize<tagDEZ_ACCESS_CAMERA_INFO>,
                 ReadAccessCamera, WriteAccessCamera},
                kKindNvr),
-        Plain<tagVideoEffectValues>(DevWire::kRecordVideoEffect, DevWire::kRecordVideoEffect, video,
-                                    kEncoding, BuildVideoEffect),
+        Custom({DevWire::kRecordVideoEffect, DevWire::kRecordVideoEffect, sizeof(tagVideoEffectValues), video,
+                BuildVideoEffect, nullptr, ReadVideoEffect, WriteVideoEffect},
+               kEncoding),
         Sized<DEZ_PTZCFG>(DevWire::kRecordChannelPtzProtocols, 0, video, kEncoding, BuildPtzProtocols),
         Custom(
             {0, DEZ_SET_IPC_NETCFG, sizeof(tagDEZ_IPC_NETCFG), video, nullptr, nullptr, nullptr, WriteIpcNet},

@@ -35,16 +35,43 @@ CDeviceRecordings::CDeviceRecordings(const tagDeviceProfile& profile, const std:
 
 uint32_t CDeviceRecordings::Open(std::vector<uint8_t> results, size_t recordSize)
 {
+    tagSearch search;
+    search.results = std::move(results);
+    search.recordSize = recordSize;
+    return Insert(std::move(search));
+}
+
+uint32_t CDeviceRecordings::OpenPending(Producer produce)
+{
+    tagSearch search;
+    search.pending = std::move(produce);
+    return Insert(std::move(search));
+}
+
+uint32_t CDeviceRecordings::Insert(tagSearch search)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_searches.size() >= kMaxOpenSearches)
     {
         m_searches.erase(m_searches.begin());
     }
     const uint32_t id = m_nextId++;
-    tagSearch& search = m_searches[id];
-    search.results = std::move(results);
-    search.recordSize = recordSize;
+    m_searches[id] = std::move(search);
     return id;
+}
+
+bool CDeviceRecordings::TakeResults(tagSearch& search)
+{
+    if (!search.pending)
+    {
+        return true;
+    }
+    if (!search.pending(search.results, search.recordSize))
+    {
+        return false;
+    }
+    search.pending = nullptr;
+    return true;
 }
 
 int CDeviceRecordings::Next(uint32_t id, uint32_t most, uint32_t& status, uint32_t& error,
@@ -64,6 +91,10 @@ int CDeviceRecordings::Next(uint32_t id, uint32_t most, uint32_t& status, uint32
     {
         status = DEZ_FIND_FAILED;
         error = DEZ_ERR_OPERATION;
+    }
+    else if (!TakeResults(search))
+    {
+        status = DEZ_FIND_BUSY;
     }
     else if (mode == SearchMode::Busy || !search.asked)
     {

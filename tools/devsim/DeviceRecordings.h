@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -61,6 +62,10 @@ public:
 
     // Opens a search over results (whole records of recordSize bytes each); its id.
     uint32_t Open(std::vector<uint8_t> results, size_t recordSize);
+    // Fills a search's results once it can: false while they are not ready yet.
+    using Producer = std::function<bool(std::vector<uint8_t>& results, size_t& recordSize)>;
+    // Opens a search whose results come later: it answers "busy" until produce succeeds.
+    uint32_t OpenPending(Producer produce);
     // The next answer of a search: a DEZ_FIND_ status, with the error of DEZ_FIND_FAILED and
     // up to most records of DEZ_FIND_FOUND.  DEZ_ERR_USER_ID for a search not open.
     int Next(uint32_t id, uint32_t most, uint32_t& status, uint32_t& error, std::vector<uint8_t>& records);
@@ -75,7 +80,12 @@ private:
         size_t recordSize = 0;
         size_t offset = 0;
         bool asked = false;
+        Producer pending; // set until the results are known
     };
+
+    uint32_t Insert(tagSearch search);
+    // Whether the search's results are known, producing them when they can be now.
+    static bool TakeResults(tagSearch& search);
 
     std::optional<CRecordingPlan> m_plan;
     bool m_pcNvr = false;

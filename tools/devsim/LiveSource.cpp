@@ -29,7 +29,19 @@ CLiveSource::CLiveSource(std::shared_ptr<CMediaLoop> loop, int32_t channel, Stre
 
 bool CLiveSource::Next(tagLiveFrame& out, const std::function<bool()>& stop)
 {
-    const auto durationUs = std::chrono::microseconds(m_loop->FrameDurationUs());
+    const int64_t pace = m_paceUs.load();
+    const auto durationUs = std::chrono::microseconds(pace > 0 ? pace : m_loop->FrameDurationUs());
+    if (durationUs.count() != m_durationUs)
+    {
+        // A new pace counts from the last frame sent, not from the stream's start.
+        if (m_durationUs != 0 && m_sent > 0)
+        {
+            const auto last = m_steadyStart + (m_sent - 1) * std::chrono::microseconds(m_durationUs);
+            m_steadyStart = last - (m_sent - 1) * durationUs;
+            m_wallStartUs += (m_sent - 1) * (m_durationUs - durationUs.count());
+        }
+        m_durationUs = durationUs.count();
+    }
     auto due = m_steadyStart + m_sent * durationUs;
     if (Steady::now() - due > kMaxLag)
     {

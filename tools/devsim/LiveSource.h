@@ -3,7 +3,8 @@
 // wall-clock time (this computer's clock; continuous, re-anchored when the
 // clock jumps by more than a second).  A key-frame request makes the next frame
 // a key frame (the loop skips ahead to its next key frame); a stream may be
-// silenced (it keeps its link but sends nothing) or have its next frame damaged.
+// silenced (it keeps its link but sends nothing), have its next frame damaged, or be paced
+// slower or faster than its loop (a camera of a few pictures a minute).
 //
 // Thread contract: Next() is called by the one thread that sends the stream;
 // the requests come from any thread.
@@ -51,6 +52,8 @@ public:
     void Silence() { m_silent = true; }
     bool Silent() const { return m_silent.load(); }
     void Damage() { m_damage = true; }
+    // From the next frame on, one frame every paceUs (0: at the loop's frame rate).
+    void SetPace(int64_t paceUs) { m_paceUs = paceUs; }
 
     // What the stream did so far, for tests that must know a frame had its chance: frames
     // handed out by Next(), and those of them that went out on the link (Delivered()).
@@ -71,6 +74,8 @@ private:
     std::atomic<bool> m_keyRequested{false};
     std::atomic<bool> m_silent{false};
     std::atomic<bool> m_damage{false};
+    std::atomic<int64_t> m_paceUs{0};
+    int64_t m_durationUs = 0; // the pacing the schedule was anchored with
     std::atomic<uint64_t> m_handedOut{0};
     std::atomic<uint64_t> m_delivered{0};
 };

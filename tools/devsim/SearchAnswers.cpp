@@ -101,28 +101,33 @@ std::vector<tagPlanSegment> PickSegments(const CRecordingPlan& plan, uint32_t ch
 }
 
 // What a recording holds: the bytes a playback of it sends, as far as the field reaches.
-uint32_t RecordingBytes(const CSimDevice& device, const tagPlanSegment& segment)
+uint32_t RecordingBytes(const CSimDevice& device, const tagPlanSegment& segment, bool* sizesPending)
 {
     constexpr int64_t kMicro = 1000000;
     const auto loop = CMediaLibrary::Instance().Loop(PlaybackLoopKey(device, segment.channel));
+    if (sizesPending != nullptr && !loop->Encoded())
+    {
+        *sizesPending = true;
+        return 0;
+    }
     const uint64_t bytes = PlaybackBytes(*loop, {segment.begin * kMicro, segment.end * kMicro});
     return static_cast<uint32_t>(std::min<uint64_t>(bytes, UINT32_MAX));
 }
 
 template <typename Answer>
-void FillFile(Answer& answer, const CSimDevice& device, const tagPlanSegment& segment)
+void FillFile(Answer& answer, const CSimDevice& device, const tagPlanSegment& segment, bool* sizesPending)
 {
     std::memset(&answer, 0, sizeof answer);
     CopyText(answer.fileName, sizeof answer.fileName, segment.name);
     answer.start = ToDezTime(segment.begin);
     answer.stop = ToDezTime(segment.end);
-    answer.fileSize = RecordingBytes(device, segment);
+    answer.fileSize = RecordingBytes(device, segment, sizesPending);
     answer.locked = segment.locked ? 1 : 0;
     answer.fileType = static_cast<uint8_t>(segment.kind);
 }
 
 int Files(CSimDevice& device, const std::vector<uint8_t>& condition, int64_t now,
-          std::vector<uint8_t>& results)
+          std::vector<uint8_t>& results, bool* sizesPending)
 {
     DEZ_FILECOND cond;
     int64_t from = 0;
@@ -136,14 +141,14 @@ int Files(CSimDevice& device, const std::vector<uint8_t>& condition, int64_t now
                       cond.lockCondition, cond.useCard != 0))
     {
         DEZ_FINDDATA_V30 answer;
-        FillFile(answer, device, segment);
+        FillFile(answer, device, segment, sizesPending);
         Append(results, answer);
     }
     return DEZ_ERR_NONE;
 }
 
 int PcNvrFiles(CSimDevice& device, const std::vector<uint8_t>& condition, int64_t now,
-               std::vector<uint8_t>& results)
+               std::vector<uint8_t>& results, bool* sizesPending)
 {
     if (!device.Recordings().IsPcNvr())
     {
@@ -170,7 +175,7 @@ int PcNvrFiles(CSimDevice& device, const std::vector<uint8_t>& condition, int64_
                                                       cond.lockCondition, cond.useCard != 0))
     {
         tagDEZ_FINDDATA_PCNVR answer;
-        FillFile(answer, device, segment);
+        FillFile(answer, device, segment, sizesPending);
         Append(results, answer);
     }
     return DEZ_ERR_NONE;
@@ -451,7 +456,7 @@ DEZ_TIME ToDezTime(int64_t seconds)
 }
 
 int SearchResults(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>& condition, int64_t now,
-                  std::vector<uint8_t>& results, size_t& recordSize)
+                  std::vector<uint8_t>& results, size_t& recordSize, bool* sizesPending)
 {
     results.clear();
     if (kind == DevWire::kSearchLog)
@@ -468,10 +473,10 @@ int SearchResults(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>&
     {
     case DevWire::kSearchFiles:
         recordSize = sizeof(DEZ_FINDDATA_V30);
-        return Files(device, condition, now, results);
+        return Files(device, condition, now, results, sizesPending);
     case DevWire::kSearchPcNvrFiles:
         recordSize = sizeof(tagDEZ_FINDDATA_PCNVR);
-        return PcNvrFiles(device, condition, now, results);
+        return PcNvrFiles(device, condition, now, results, sizesPending);
     case DevWire::kSearchLabels:
         recordSize = sizeof(tagDEZ_FINDLABEL_DATA);
         return Labels(device, condition, results);

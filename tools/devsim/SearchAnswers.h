@@ -24,6 +24,9 @@ std::string FieldText(const char* field, size_t width);
 // size of one answer record.  Returns 0 or a DEZ_ERR_ number: DEZ_ERR_UNSUPPORTED from a
 // device without recordings (or a PC-NVR search of another device), DEZ_ERR_CHANNEL for
 // a channel it does not have, DEZ_ERR_PARAMETER for a malformed condition.
+// A recording's size is what its playback sends, known once its media loop is encoded: with
+// sizesPending null the call waits for that; otherwise it does not wait, and sets
+// *sizesPending when a size was not known yet (the results then hold 0 for it).
 int SearchResults(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>& condition, int64_t now,
-                  std::vector<uint8_t>& results, size_t& recordSize);
+                  std::vector<uint8_t>& results, size_t& recordSize, bool* sizesPending = nullptr);
 } // namespace DevSim

@@ -50,13 +50,29 @@ int OnSearchOpen(CSimDevice& device, DevWire::CReader& request, DevWire::CWriter
     }
     std::vector<uint8_t> results;
     size_t recordSize = 0;
-    const int status = SearchResults(device, kind, std::vector<uint8_t>(condition, condition + size), Now(),
-                                     results, recordSize);
+    bool sizesPending = false;
+    const std::vector<uint8_t> asked(condition, condition + size);
+    const int64_t now = Now();
+    const int status = SearchResults(device, kind, asked, now, results, recordSize, &sizesPending);
     if (status != DEZ_ERR_NONE)
     {
         return status;
     }
-    answer.U32(device.Recordings().Open(std::move(results), recordSize));
+    if (!sizesPending)
+    {
+        answer.U32(device.Recordings().Open(std::move(results), recordSize));
+        return DEZ_ERR_NONE;
+    }
+    // The recordings' sizes wait for their media loop to be encoded: the search answers "busy"
+    // meanwhile, as a device still searching does, instead of holding the link past the
+    // client's time-out.
+    answer.U32(device.Recordings().OpenPending(
+        [&device, kind, asked, now](std::vector<uint8_t>& found, size_t& foundSize)
+        {
+            bool stillPending = false;
+            SearchResults(device, kind, asked, now, found, foundSize, &stillPending);
+            return !stillPending;
+        }));
     return DEZ_ERR_NONE;
 }
 

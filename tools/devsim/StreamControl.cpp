@@ -85,6 +85,25 @@ std::string Damage(CSimDevice& device, const std::vector<std::string>& args)
     return OnOpenStreams(device, args, [](CLiveSource& source) { source.Damage(); });
 }
 
+std::string Pace(CSimDevice& device, const std::vector<std::string>& args)
+{
+    unsigned ms = 0;
+    char tail = 0;
+    if (args[2] != "off" && (std::sscanf(args[2].c_str(), "%u%c", &ms, &tail) != 1 || ms < 1 || ms > 60000))
+    {
+        return "error stream-pace takes milliseconds (1-60000) or off";
+    }
+    int32_t channel = 0;
+    StreamSelector selector = StreamSelector::Main;
+    if (!ParseChannel(args[0], channel) || !ParseKinds(args[1], selector))
+    {
+        return kTargetUsage;
+    }
+    const int64_t paceUs = int64_t(ms) * 1000;
+    return "ok " + std::to_string(device.Streams().ForEach(
+                       channel, selector, [paceUs](CLiveSource& source) { source.SetPace(paceUs); }));
+}
+
 std::string Frames(CSimDevice& device, const std::vector<std::string>& args)
 {
     int32_t channel = 0;
@@ -109,7 +128,7 @@ const std::vector<tagControlCommand>& StreamControlCommands()
 {
     static const std::vector<tagControlCommand> commands = {
         {"streams", 0, 0, Streams},      {"stream-refuse", 3, 3, Refuse}, {"stream-silent", 2, 2, Silence},
-        {"stream-damage", 2, 2, Damage}, {"stream-frames", 2, 2, Frames},
+        {"stream-damage", 2, 2, Damage}, {"stream-frames", 2, 2, Frames}, {"stream-pace", 3, 3, Pace},
     };
     return commands;
 }

@@ -11,6 +11,9 @@
 //                     and those that went out -> "ok <made> <sent>" (a silenced
 //                     stream goes on making frames; a test waits for one more to
 //                     know that a frame had its chance)
+//   stream-pace <device> <channel> <kinds> <ms|off>   the open streams send one frame
+//                     every ms from then on (a camera slower than its profile; off:
+//                     the profile's rate again) -> "ok <streams paced>"
 //
 // <kinds>: main, sub, zero (channel is then the zero channel's number) or all (main
 // and sub).  Streams through the stream media servers count as the device's own.

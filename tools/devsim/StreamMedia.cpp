@@ -142,6 +142,12 @@ bool CMediaLoop::ParameterSets(std::vector<uint8_t>& sps, std::vector<uint8_t>& 
     return !sps.empty() && !pps.empty();
 }
 
+bool CMediaLoop::Encoded() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failed || m_ready.load() >= m_frames.size();
+}
+
 uint64_t CMediaLoop::StreamBytes(uint64_t frames) const
 {
     std::call_once(m_measured, [this] { m_streamBytesBefore = MeasureStream(); });
@@ -187,6 +193,16 @@ CMediaLibrary& CMediaLibrary::Instance()
 {
     static CMediaLibrary library;
     return library;
+}
+
+void CMediaLibrary::Release()
+{
+    std::map<tagLoopKey, std::shared_ptr<CMediaLoop>> released;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        released.swap(m_loops);
+    }
+    // Destroyed outside the lock: each destructor waits for its encoder.
 }
 
 std::shared_ptr<CMediaLoop> CMediaLibrary::Loop(const tagLoopKey& key)

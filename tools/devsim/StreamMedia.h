@@ -66,6 +66,8 @@ public:
     // frame 0 (its header, each frame muxed with its audio): what a recording of that
     // many frames holds.  Waits for the whole loop; 0 when it could not be encoded.
     uint64_t StreamBytes(uint64_t frames) const;
+    // Whether every frame is encoded (or encoding failed): StreamBytes then answers at once.
+    bool Encoded() const;
 
 private:
     void Encode();
@@ -93,6 +95,9 @@ public:
     static CMediaLibrary& Instance();
     // The loop for key, started now when nobody asked for it before.
     std::shared_ptr<CMediaLoop> Loop(const tagLoopKey& key);
+    // Lets go of every loop: those no stream holds stop encoding and are gone when this returns
+    // (a harness that ends must not leave an encoder running).
+    void Release();
 
 private:
     // Loops no stream uses are let go once there are more than this many.

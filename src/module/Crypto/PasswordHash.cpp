@@ -113,4 +113,11 @@ bool CPasswordHash::Verify(const std::string& password, const std::string& store
     return CRYPTO_memcmp(hash.data(), parsed.hash.data(), hash.size()) == 0;
 }
 
+void CPasswordHash::VerifyNone(const std::string& password)
+{
+    static const std::string s_salt(s_nSaltBytes, '\x5a');
+    std::string hash;
+    Derive(password, s_salt, s_nDefaultIterations, hash);
+}
+
 } // namespace Dizid

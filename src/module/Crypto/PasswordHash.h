@@ -21,6 +21,9 @@ public:
     static bool IsHash(const std::string& stored);
     // Whether the password matches the stored hash; false for anything not in hash form.
     static bool Verify(const std::string& password, const std::string& stored);
+    // Takes the time of a Verify against a hash of the default iterations and matches nothing:
+    // for a name that has no hash, so that the time does not tell which names exist.
+    static void VerifyNone(const std::string& password);
 };
 
 } // namespace Dizid

@@ -35,6 +35,9 @@ tagPanel& Panel()
 }
 
 thread_local int t_lastError = AB_REM_ERR_NONE;
+// The reason the last dialog gave for not opening; read only with AB_REM_ERR_DIALOG.
+thread_local std::string t_dialogFailure;
+thread_local std::string t_errorText;
 
 const char* ErrorText(int error)
 {
@@ -160,9 +163,10 @@ extern "C"
             return Fail(AB_REM_ERR_NOT_AVAILABLE);
         const AB_REM_DIALOG_SETTINGS opened = {settings.language, settings.defaultPath.c_str(),
                                                settings.width, settings.height};
+        t_dialogFailure.clear();
         // The dialog runs without the lock: it may be modal and may call back into the panel.
         if (dialog(userID, device, &opened, user) == AB_REM_FALSE)
-            return Fail(AB_REM_ERR_DIALOG);
+            return Fail(AB_REM_ERR_DIALOG); // with the reason the dialog gave, if any
         return Succeed();
     }
 
@@ -170,7 +174,15 @@ extern "C"
     {
         if (errorCode != nullptr)
             *errorCode = t_lastError;
-        return ErrorText(t_lastError);
+        if (t_lastError != AB_REM_ERR_DIALOG || t_dialogFailure.empty())
+            return ErrorText(t_lastError);
+        t_errorText = std::string(ErrorText(t_lastError)) + ' ' + t_dialogFailure;
+        return t_errorText.c_str();
+    }
+
+    void AB_REM_SetDialogFailure(const char* reason)
+    {
+        t_dialogFailure = reason != nullptr ? reason : "";
     }
 
     AB_REM_BOOL AB_REM_SetDeviceDialog(AB_REM_DEVICE_DIALOG dialog, void* user)

@@ -94,11 +94,15 @@ extern "C"
     AB_REM_BOOL AB_REM_SetWndProperty(const AB_REM_WND_PROPERTY* property);
     // Opens the registered dialog for the log-in userID (a device SDK log-in id).
     AB_REM_BOOL AB_REM_ShowDeviceConfig(int userID, const AB_REM_DEVICE_INFO* device);
-    // The calling thread's last error: its text (static, never null; "" when none) and, when
-    // errorCode is not null, its number.
+    // The calling thread's last error: its text (never null, "" when none; valid until the
+    // thread's next panel call) and, when errorCode is not null, its number.
     const char* AB_REM_GetLastErrorInfo(int* errorCode);
     // Registers the configuration dialog (null: none).  Allowed before AB_REM_Init.
     AB_REM_BOOL AB_REM_SetDeviceDialog(AB_REM_DEVICE_DIALOG dialog, void* user);
+    // Called by a registered dialog that does not open, before it returns AB_REM_FALSE: why
+    // (in the locale's codec; null or "" for no reason).  The error text of the failed
+    // AB_REM_ShowDeviceConfig then carries it after its own sentence.
+    void AB_REM_SetDialogFailure(const char* reason);
 
 #ifdef __cplusplus
 } // extern "C"

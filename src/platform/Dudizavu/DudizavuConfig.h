@@ -395,7 +395,7 @@ extern "C"
     // Holiday handling of one detection, alarm input or output (276 bytes).
     typedef struct
     {
-        uint32_t size;             // 0: 0 marks a record nobody filled
+        uint32_t size;                    // 0: 0 marks a record nobody filled
         DEZ_SCHEDTIME holidaySegments[8]; // 4
         uint32_t handleType;              // 36
         uint8_t reserved[236];            // 40
@@ -1633,6 +1633,23 @@ extern "C"
 
 #ifdef __cplusplus
 } // extern "C"
+
+// What devices keep in the device parameters' bytes 132-137, which the layout calls reserved.
+#define DEZ_DEVICECFG_V40_BYTE(name, index)                                                                  \
+    inline uint8_t& name(DEZ_DEVICECFG_V40& record)                                                          \
+    {                                                                                                        \
+        return record.reserved1[index];                                                                      \
+    }                                                                                                        \
+    inline uint8_t name(const DEZ_DEVICECFG_V40& record)                                                     \
+    {                                                                                                        \
+        return record.reserved1[index];                                                                      \
+    }
+DEZ_DEVICECFG_V40_BYTE(DEZ_ZeroChannelCount, 0) // 132
+DEZ_DEVICECFG_V40_BYTE(DEZ_SupportBits, 1)      // 133: disk arrays 0x20
+DEZ_DEVICECFG_V40_BYTE(DEZ_PlugAndPlay, 3)      // 135: IP cameras added as they appear, 0 or 1
+DEZ_DEVICECFG_V40_BYTE(DEZ_StorageMode, 4)      // 136: disk groups or quotas
+DEZ_DEVICECFG_V40_BYTE(DEZ_SupportBits2, 5)     // 137: SNMP v3 0x01
+#undef DEZ_DEVICECFG_V40_BYTE
 
 #define DEZ_CHECK_CONFIG_RECORD(type, bytes)                                                                 \
     static_assert(sizeof(type) == (bytes), #type " must be " #bytes " bytes")

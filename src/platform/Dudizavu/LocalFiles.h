@@ -11,7 +11,8 @@ namespace Dudizavu
 // Whether path is a usable path for a buffer of bufferSize bytes: not null or empty, and short
 // enough to fit with its terminating zero (a path is never cut).
 bool PathFits(const char* path, size_t bufferSize);
-// The whole file; false when it cannot be read, is empty or larger than maxSize.
+// The whole file; false when it cannot be read, is not a regular file (a link, a FIFO, a
+// device), is empty or larger than maxSize. Never blocks on what it opens.
 bool ReadLocalFile(const char* path, size_t maxSize, std::vector<uint8_t>& bytes);
 // Writes bytes as the file at path: DEZ_ERR_NONE, DEZ_ERR_CREATE_FILE when it cannot be opened,
 // or DEZ_ERR_WRITE_FILE when writing failed (what was written is removed then).

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,8 @@
 namespace
 {
 
-const long s_nConnectTimeoutSeconds = 15;
+const long s_nDefaultConnectTimeoutSeconds = 15;
+std::atomic<long> s_nConnectTimeoutSeconds{s_nDefaultConnectTimeoutSeconds};
 const long s_nTransferTimeoutSeconds = 120;
 
 struct tagParty
@@ -40,6 +42,29 @@ struct tagMail
 std::mutex s_caMutex;
 std::string s_caFile;
 thread_local std::string s_lastError;
+thread_local int s_lastFailure = MAILOUT_FAIL_NONE;
+
+// answered: the server sent at least one reply line before the transfer ended.
+int FailureOf(CURLcode result, bool answered)
+{
+    switch (result)
+    {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return MAILOUT_FAIL_REFUSED;
+    case CURLE_OPERATION_TIMEDOUT:
+        return answered ? MAILOUT_FAIL_STALLED : MAILOUT_FAIL_SILENT;
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return MAILOUT_FAIL_SECURITY;
+    case CURLE_LOGIN_DENIED:
+        return MAILOUT_FAIL_LOGIN;
+    default:
+        return MAILOUT_FAIL_OTHER;
+    }
+}
 
 void InitCurlOnce()
 {
@@ -195,7 +220,16 @@ private:
     curl_slist* m_pHeaders = nullptr;
     curl_mime* m_pMime = nullptr;
     char m_error[CURL_ERROR_SIZE] = {};
+    bool m_bAnswered = false; // a reply line came from the server
 };
+
+// Notes that the server replied; SMTP replies arrive as header data.
+int NoteReply(CURL*, curl_infotype type, char*, size_t, void* answered)
+{
+    if (type == CURLINFO_HEADER_IN)
+        *static_cast<bool*>(answered) = true;
+    return 0;
+}
 
 void CCurlTransfer::SetSecurity(const std::string& password, const tagMail& mail, bool implicitTls)
 {
@@ -254,16 +288,23 @@ bool CCurlTransfer::Send(const std::string& url, const std::string& from, const 
     curl_easy_setopt(m_pCurl, CURLOPT_ERRORBUFFER, m_error);
     curl_easy_setopt(m_pCurl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(m_pCurl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_pCurl, CURLOPT_CONNECTTIMEOUT, s_nConnectTimeoutSeconds);
+    curl_easy_setopt(m_pCurl, CURLOPT_CONNECTTIMEOUT, s_nConnectTimeoutSeconds.load());
     curl_easy_setopt(m_pCurl, CURLOPT_TIMEOUT, s_nTransferTimeoutSeconds);
     curl_easy_setopt(m_pCurl, CURLOPT_MAIL_FROM, ("<" + from + ">").c_str());
     curl_easy_setopt(m_pCurl, CURLOPT_MAIL_RCPT, m_pRecipients);
     curl_easy_setopt(m_pCurl, CURLOPT_HTTPHEADER, m_pHeaders);
     curl_easy_setopt(m_pCurl, CURLOPT_MIMEPOST, m_pMime);
     SetSecurity(password, mail, implicitTls);
+    // The debug hook sees the replies without printing anything (verbose output goes to it).
+    curl_easy_setopt(m_pCurl, CURLOPT_DEBUGFUNCTION, &NoteReply);
+    curl_easy_setopt(m_pCurl, CURLOPT_DEBUGDATA, &m_bAnswered);
+    curl_easy_setopt(m_pCurl, CURLOPT_VERBOSE, 1L);
     CURLcode result = curl_easy_perform(m_pCurl);
     if (result != CURLE_OK)
+    {
         s_lastError = m_error[0] ? m_error : curl_easy_strerror(result);
+        s_lastFailure = FailureOf(result, m_bAnswered);
+    }
     return result == CURLE_OK;
 }
 
@@ -271,6 +312,7 @@ int SendMail(const char* server, unsigned short port, const char* from, const ch
              MailRecord* mail, bool implicitTls)
 {
     s_lastError.clear();
+    s_lastFailure = MAILOUT_FAIL_OTHER; // until the transfer says more
     if (!server || !from || !mail || !mail->Impl)
         return -1;
     std::string host = server;
@@ -281,8 +323,10 @@ int SendMail(const char* server, unsigned short port, const char* from, const ch
     }
     InitCurlOnce();
     CCurlTransfer transfer;
-    bool sent = transfer.Send(ServerUrl(host, port, implicitTls), from, password ? password : "",
-                              *static_cast<tagMail*>(mail->Impl), implicitTls);
+    const bool sent = transfer.Send(ServerUrl(host, port, implicitTls), from, password ? password : "",
+                                    *static_cast<tagMail*>(mail->Impl), implicitTls);
+    if (sent)
+        s_lastFailure = MAILOUT_FAIL_NONE;
     return sent ? 0 : -1;
 }
 
@@ -370,4 +414,15 @@ extern "C" int MailOut_SetCAFile(const char* pemFile)
 extern "C" const char* MailOut_LastError(void)
 {
     return s_lastError.c_str();
+}
+
+extern "C" int MailOut_LastFailure(void)
+{
+    return s_lastFailure;
+}
+
+extern "C" int MailOut_SetConnectTimeout(long seconds)
+{
+    s_nConnectTimeoutSeconds = seconds >= 1 ? seconds : s_nDefaultConnectTimeoutSeconds;
+    return 0;
 }

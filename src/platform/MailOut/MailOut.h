@@ -10,8 +10,8 @@
 //
 // Security: every link is encrypted, with or without a password (STARTTLS for
 // send_mail, TLS from the first byte for send_mail_SSL); a server that offers no
-// STARTTLS gets neither credentials nor the mail and the send fails.  Certificates and host names are checked against
-// the system's trusted authorities, or against MailOut_SetCAFile's file.
+// STARTTLS gets neither credentials nor the mail and the send fails.  Certificates and host names are checked
+// against the system's trusted authorities, or against MailOut_SetCAFile's file.
 //
 // Threads: every call may run on any thread; one mail record is used by one thread at
 // a time.  The send calls block until the SMTP exchange ends or times out.
@@ -71,6 +71,21 @@ extern "C"
 
     // The libcurl text of the last failed send on this thread ("" when none).
     const char* MailOut_LastError(void);
+
+// Why the last send on this thread failed (MailOut_LastFailure).
+#define MAILOUT_FAIL_NONE 0
+#define MAILOUT_FAIL_REFUSED 1  // nothing took the connection (refused, unreachable, unknown host)
+#define MAILOUT_FAIL_SILENT 2   // the server took the connection but never answered
+#define MAILOUT_FAIL_STALLED 6  // the server answered, then stopped answering in time
+#define MAILOUT_FAIL_SECURITY 3 // no encryption offered, or its certificate failed the check
+#define MAILOUT_FAIL_LOGIN 4    // the server refused the account
+#define MAILOUT_FAIL_OTHER 5    // the server refused the mail, or anything else
+
+    int MailOut_LastFailure(void);
+
+    // Seconds a send waits for the server to take the link and greet (default 15);
+    // process-wide, values below 1 restore the default.  Returns 0.
+    int MailOut_SetConnectTimeout(long seconds);
 
 #ifdef __cplusplus
 } // extern "C"

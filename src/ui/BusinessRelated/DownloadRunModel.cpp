@@ -2,6 +2,8 @@
 
 #include "ui/BusinessRelated/DiskSpace.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -56,6 +58,28 @@ QStandardItem* CDownloadRunModel::NewStatusCell()
     auto* cell = new QStandardItem(StateText(RowWait));
     cell->setEditable(false);
     return cell;
+}
+
+QStringList CDownloadRunModel::StateTexts()
+{
+    QStringList texts;
+    for (RowState state : {RowWait, RowDownloading, RowCompleted, RowManualStop, RowException, RowDiskFull})
+        texts << StateText(state);
+    return texts;
+}
+
+void CDownloadRunModel::NoteSavedFile(const QString& path)
+{
+    if (!path.isEmpty())
+        m_strSavedFolder = QFileInfo(path).absolutePath();
+}
+
+QString CDownloadRunModel::CompletedText(const QString& title) const
+{
+    const QString done = title + tr("Download Completed.");
+    if (m_strSavedFolder.isEmpty())
+        return done;
+    return done + QLatin1Char(' ') + tr("Saved in %1").arg(QDir::toNativeSeparators(m_strSavedFolder));
 }
 
 std::vector<int> CDownloadRunModel::Start(QStandardItemModel* model, int rowLimit)

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     explicit CDownloadRunModel(int statusColumn, QObject* parent = nullptr);
 
     static QString StateText(RowState state);
+    // Every status a row may show (what its column must have room for).
+    static QStringList StateTexts();
     static bool AnyTicked(const QStandardItemModel* model);
     // The read-only number cell of a row, with an unticked box, and its status cell ("Wait").
     static QStandardItem* NewTickCell(int number);
@@ -55,6 +58,10 @@ public:
     bool CompleteFile(int position);
     // Forgets the run (its list was replaced).
     void Clear() { m_statusCells.clear(); }
+    // A file the downloader saved; the end notice names its folder.
+    void NoteSavedFile(const QString& path);
+    // The notice at the end of a download: title, "Download Completed." and where the files went.
+    QString CompletedText(const QString& title) const;
 
     // The space check: by default the video folder's (0 enough, else a space-check error).
     void SetSpaceCheck(std::function<int()> check);
@@ -78,4 +85,5 @@ private:
     std::function<int()> m_spaceCheck;
     QTimer* m_pCheckTimer;
     unsigned int m_uDiskError = 0;
+    QString m_strSavedFolder;
 };

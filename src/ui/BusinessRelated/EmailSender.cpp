@@ -8,6 +8,7 @@
 #include "platform/MailOut/MailOut.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/Notices.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
 
 #include <QCoreApplication>
@@ -43,8 +44,9 @@ bool FillParty(MailAddress& party, const char* account, const char* address)
 
 // The library call sequence on one zero-filled record; release_attachment always runs last.
 int Send(const Dizid::tagEmailData& account, const MailAddress (&parties)[2], const QByteArray& subject,
-         const QByteArray& body, std::vector<std::string>& files)
+         const QByteArray& body, std::vector<std::string>& files, int& failure)
 {
+    failure = MAILOUT_FAIL_NONE;
     std::vector<char*> list;
     for (std::string& file : files)
         list.push_back(file.data());
@@ -57,7 +59,10 @@ int Send(const Dizid::tagEmailData& account, const MailAddress (&parties)[2], co
         outcome = qDizid::MailAttachFailed;
     else if ((account.IsSSL ? send_mail_SSL : send_mail)(account.SMTPAddr, account.SMTPPort,
                                                          parties[1].Address, account.SMTPPwd, &mail) == -1)
+    {
         outcome = qDizid::MailSendFailed;
+        failure = MailOut_LastFailure();
+    }
     release_attachment(&mail);
     return outcome;
 }
@@ -78,8 +83,11 @@ namespace qDizid
 {
 
 int SendMailWithAccount(const Dizid::tagEmailData& account, const QString& subject, const QString& body,
-                        const QStringList& files)
+                        const QStringList& files, int* failure)
 {
+    int reason = MAILOUT_FAIL_NONE;
+    if (failure != nullptr)
+        *failure = reason;
     // Receiver first, sender right after it, as the library expects them side by side.
     MailAddress parties[2] = {};
     if (!FillParty(parties[0], "", account.EmailTo) ||
@@ -88,20 +96,46 @@ int SendMailWithAccount(const Dizid::tagEmailData& account, const QString& subje
     std::vector<std::string> paths;
     for (const QString& file : files)
         paths.push_back(ConvertFromUnicodeByteArray(file, false).toStdString());
-    return Send(account, parties, ConvertFromUnicodeByteArray(subject, false),
-                ConvertFromUnicodeByteArray(body, false), paths);
+    const int outcome = Send(account, parties, ConvertFromUnicodeByteArray(subject, false),
+                             ConvertFromUnicodeByteArray(body, false), paths, reason);
+    if (failure != nullptr)
+        *failure = reason;
+    return outcome;
 }
 
-void ShowMailFailure(int outcome, QWidget* parent)
+QString MailFailureReason(int failure)
+{
+    switch (failure)
+    {
+    case MAILOUT_FAIL_REFUSED:
+        return QObject::tr("The SMTP server refused the connection or could not be reached.");
+    case MAILOUT_FAIL_SILENT:
+        return QObject::tr("The SMTP server took the connection but did not answer.");
+    case MAILOUT_FAIL_STALLED:
+        return QObject::tr("The SMTP server stopped answering.");
+    case MAILOUT_FAIL_SECURITY:
+        return QObject::tr("The SMTP server offers no encryption or its certificate is not trusted.");
+    case MAILOUT_FAIL_LOGIN:
+        return QObject::tr("The SMTP server refused the user name or password.");
+    default:
+        return QString();
+    }
+}
+
+QString MailFailureText(int outcome, int failure)
 {
     if (outcome == MailAddressTooLong)
-    {
-        NoticeWithEvent(QObject::tr("The email address or user name is too long (at most 63 bytes)."),
-                        parent);
-        return;
-    }
-    NoticeError(Dizid::CErrorMgr::CreateModuleCode(Dizid::CErrorMgr::MainEmail, Dizid::CErrorMgr::SubOwn),
-                static_cast<unsigned int>(outcome), QString(), QString(), parent);
+        return QObject::tr("The email address or user name is too long (at most 63 bytes).");
+    const QString text = CBusinessInterfaceMgr::GetLastErrorInfo(
+        Dizid::CErrorMgr::CreateModuleCode(Dizid::CErrorMgr::MainEmail, Dizid::CErrorMgr::SubOwn),
+        static_cast<unsigned int>(outcome), QString(), QString());
+    const QString reason = MailFailureReason(failure);
+    return reason.isEmpty() ? text : text + QLatin1Char(' ') + reason;
+}
+
+void ShowMailFailure(int outcome, int failure, QWidget* parent)
+{
+    NoticeWithEvent(MailFailureText(outcome, failure), parent);
 }
 
 } // namespace qDizid
@@ -123,15 +157,16 @@ void SendEmail(QString subject, QString body, QStringList files, QWidget* parent
     QThreadPool::globalInstance()->start(
         [account, subject, body, files, user, guardedParent]
         {
-            const int outcome = qDizid::SendMailWithAccount(account, subject, body, files);
+            int failure = MAILOUT_FAIL_NONE;
+            const int outcome = qDizid::SendMailWithAccount(account, subject, body, files, &failure);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [outcome, user, guardedParent]
+                [outcome, failure, user, guardedParent]
                 {
                     if (outcome == qDizid::MailSent)
                         qDizid::NoticeToast(QObject::tr("Email send successful."), guardedParent.data());
                     else
-                        qDizid::ShowMailFailure(outcome, guardedParent.data());
+                        qDizid::ShowMailFailure(outcome, failure, guardedParent.data());
                     WriteMailLog(outcome == qDizid::MailSent, user);
                 },
                 Qt::QueuedConnection);

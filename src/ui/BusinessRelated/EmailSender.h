@@ -29,10 +29,16 @@ enum MailOutcome
 
 // Builds and sends one mail with the account given (the stored one, or the values typed in
 // the options); the library's record is released on every path.  Shows and logs nothing.
+// failure, when given, receives why a send failed (MAILOUT_FAIL_, 0 otherwise).
 int SendMailWithAccount(const Dizid::tagEmailData& account, const QString& subject, const QString& body,
-                        const QStringList& files);
-// Tells the user of a failed outcome: the catalogue sentence, or the address-length text.
-void ShowMailFailure(int outcome, QWidget* parent);
+                        const QStringList& files, int* failure = nullptr);
+// The sentence that says why a send failed (MAILOUT_FAIL_), empty where nothing more is known.
+QString MailFailureReason(int failure);
+// The catalogue sentence of a failed outcome, followed by the reason when there is one.
+QString MailFailureText(int outcome, int failure);
+// Tells the user of a failed outcome: the catalogue sentence with its reason, or the
+// address-length text.
+void ShowMailFailure(int outcome, int failure, QWidget* parent);
 } // namespace qDizid
 
 // Mails the files with the stored account on behalf of the user logged in (right SendEmail).

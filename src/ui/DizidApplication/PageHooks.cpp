@@ -13,7 +13,7 @@
 #include "ui/import/GroupImport.h"
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportPages.h"
-#include "ui/playback/players/BasePlayWnd.h"
+#include "ui/remotedevice/players/BasePlayWnd.h"
 #include "ui/shell/window/pages/BaseFrame.h"
 #include "ui/widgets/base/Helper.h"
 

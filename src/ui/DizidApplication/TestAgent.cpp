@@ -434,6 +434,19 @@ QString CTestAgent::Execute(const QString& line)
     {
         return Choose(widget, rest, command == "activate");
     }
+    if (command == "resize")
+    {
+        // "resize <window> <width> <height>": the window at another size, laid out at once.
+        const int width = rest.section(' ', 0, 0).toInt();
+        const int height = rest.section(' ', 1, 1).toInt();
+        if (width <= 0 || height <= 0)
+            return "error bad size " + rest;
+        QWidget* window = widget->window();
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window->resize(width, height);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return QString("ok %1 %2").arg(window->width()).arg(window->height());
+    }
     if (command == "grab")
     {
         return widget->grab().save(rest, "PNG") ? "ok " + rest : "error cannot save " + rest;

@@ -10,6 +10,7 @@
 //   set <object> <text>     types into a line edit or editable combo box
 //   click <object>          clicks a button
 //   trigger <window>/<text> triggers the enabled action (menu entry) of that text
+//   resize <object> <w> <h> resizes the object's window (no size limit; "ok <w> <h>" as it took it)
 //   grab <object> <file>    saves a PNG of the widget (a window's class name also works)
 //   pictures <object>       "ok N": how many shown video surfaces inside it have drawn a picture
 //   rows <view> [<row>]     "ok N": the rows of an item view's model (the object or the first

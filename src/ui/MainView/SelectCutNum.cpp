@@ -29,7 +29,8 @@ CSelectCutNum::CSelectCutNum(QWidget* parent) : QFrame(parent)
         auto* button = new QToolButton(this);
         button->setIcon(QIcon(QStringLiteral(":/images/MainView/CutWnd/Cut_%1_%2.png").arg(grid).arg(count)));
         button->setIconSize(QSize(40, 32));
-        button->setMaximumHeight(45);
+        // The number under the icon whole, in every row.
+        button->setFixedHeight(button->iconSize().height() + button->fontMetrics().height() + 8);
         button->setText(QString::number(count));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         m_pLayout->addWidget(button, s_place[i][0], s_place[i][1]);

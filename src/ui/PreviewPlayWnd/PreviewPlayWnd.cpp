@@ -1,6 +1,7 @@
 #include "PreviewPlayWnd.h"
 
 #include "InstantPlayback.h"
+#include "LiveWindowMark.h"
 #include "PreviewWndContainer.h"
 #include "PreviewWndPage.h"
 #include "PreviewWndPtz.h"
@@ -8,14 +9,17 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/PreviewEx/PreviewStreamCycle.h"
 #include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/ClientCodes.h"
+#include "module/Public/ErrorMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
+#include "platform/Dudizavu/Dudizavu.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/PlaybackStarters.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
@@ -39,6 +43,7 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 
@@ -54,6 +59,18 @@ namespace
 {
 constexpr int s_nBarHeight = 27;
 constexpr unsigned int s_uNoCamera = Dizid::INVALID_LSH;
+constexpr int s_nDeviceWaitMs = 1000;
+
+// The device's last error says it did not answer (not that it refused): only such a device is
+// tried again, never a wrong password, which a device may answer by locking the account.
+bool DidNotAnswer(uint64_t error)
+{
+    const uint32_t module = uint32_t(error >> 32) & 0xFFFFu;
+    const uint32_t number = uint32_t(error & 0xFFFFFFFFu);
+    return module == Dizid::CErrorMgr::SubDeviceSdk &&
+           (number == DEZ_ERR_CONNECT || number == DEZ_ERR_SEND || number == DEZ_ERR_RECEIVE ||
+            number == DEZ_ERR_TIMEOUT);
+}
 
 const char* const s_selectedStyle =
     "CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}";
@@ -94,6 +111,10 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
                 m_nWheelCmd = -1;
             });
     SetBorderColor(0);
+    m_pMark = new CLiveWindowMark(m_pLiveFrame);
+    m_pDeviceWait = new QTimer(this);
+    m_pDeviceWait->setInterval(s_nDeviceWaitMs);
+    connect(m_pDeviceWait, &QTimer::timeout, this, &CPreviewPlayWnd::OnDeviceWaitTick);
     InitUi();
     setFocusPolicy(Qt::StrongFocus);
     ConnectBar();
@@ -256,6 +277,7 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
     CBasePreviewPlayFrame::resizeEvent(event);
     const int w = width(), h = height();
     SetViewWindowSize(w - 2 * m_nHBorder, h - 2 * m_nVBorder);
+    m_pMark->Place();
     // The bar lays itself out when its width changes, a hidden bar only once it is shown: a layout
     // switch resizes every window at once, and moving each bar's buttons between bar and pop-up
     // (a style polish per button) would hold the window up for a bar nobody sees.
@@ -371,12 +393,16 @@ CHandle<CStream> CPreviewPlayWnd::GetPreviewStream() const
 
 bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
 {
+    StopWaitingForDevice();
     if (IsPreviewing())
         StopPreview();
     WaitForBackgroundStart();
     m_nLastStart = ++m_nStartSerial;
     if (!Mainview_LoginDevice(camera, this))
+    {
+        WaitIfDeviceOffline(camera);
         return false;
+    }
     if (!HasPreviewRight(camera))
         return false;
     return Mainview_StartPreview(m_pPreview, camera, GetPreviewWindowHandle(), this);
@@ -384,6 +410,7 @@ bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
 
 bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
 {
+    StopWaitingForDevice();
     // The stream shown (or on its way) ends on the worker too, before this start.
     if (IsPreviewing() || IsEngineBusy())
         QueueStop();
@@ -396,13 +423,13 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
         {
             // The window may close meanwhile: a failure notice is not tied to it, and the answer
             // goes through the application object to the window if it is still there.
-            Mainview_StartPreviewHere(preview, camera, window, nullptr);
+            const bool started = Mainview_StartPreviewHere(preview, camera, window, nullptr);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, serial, camera]
+                [self, serial, camera, started]
                 {
                     if (self)
-                        self->OnBackgroundStartDone(serial, camera);
+                        self->OnBackgroundStartDone(serial, camera, started);
                 },
                 Qt::QueuedConnection);
         });
@@ -428,6 +455,7 @@ std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> 
 
 void CPreviewPlayWnd::QueueStop()
 {
+    StopWaitingForDevice();
     ++m_nStartSerial;
     EndSideActivities();
     // A start still on its way is stopped behind it, on the worker, not later on this thread.
@@ -476,8 +504,14 @@ void CPreviewPlayWnd::WaitForBackgroundStart()
     CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
 }
 
-void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStream>& camera)
+void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStream>& camera, bool started)
 {
+    // The latest start failed on an offline device: the window waits for it.
+    if (!started && serial == m_nStartSerial)
+    {
+        WaitIfDeviceOffline(camera);
+        return;
+    }
     // Stopped after this start, and nothing started since: the stream it joined is not wanted
     // (a cycle may have taken the engine meanwhile: only this camera is stopped).
     if (serial != m_nStartSerial && serial == m_nLastStart && IsPreviewing() &&
@@ -520,6 +554,7 @@ void CPreviewPlayWnd::EndSideActivities()
 
 void CPreviewPlayWnd::StopPreview()
 {
+    StopWaitingForDevice();
     ++m_nStartSerial;
     EndSideActivities();
     if (IsPreviewing())
@@ -567,9 +602,11 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, unsign
     switch (state)
     {
     case CPreviewStream::PreviewStarted:
+        m_pMark->Watch(!IsPlaybackMode());
         SetStartPreviewState(camera);
         break;
     case CPreviewStream::PreviewStopped:
+        m_pMark->Watch(false);
         SetStopPreivewState(camera, streamId);
         break;
     case CPreviewStream::RecordStarted:
@@ -587,10 +624,12 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, unsign
                                                     this, false);
         break;
     case CPreviewStream::StreamConnected:
+        m_pMark->SetStreamLost(false);
         if (!camera.Empty())
             notices->ShowInfoAtRightBottomANDAddEvent(name + " " + tr("Reconnect successful."), this);
         break;
     case CPreviewStream::StreamFailed:
+        m_pMark->SetStreamLost(true);
         if (!camera.Empty())
             ShowPreviewError(tr("Get stream failed, begin reconnect."));
         break;
@@ -705,6 +744,93 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& camera, unsigned int
         emit SignalResetCalenderStatus();
     if (streamId != s_uNoCamera && !container.IsStreamPreview(camera) && !container.IsStateSaved())
         Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->m_previewWorkState.DelStreamPreview(streamId);
+}
+
+// ---- a device offline at the start -----------------------------------------------------------
+
+QString CPreviewPlayWnd::StateMarkText() const
+{
+    return m_pMark->Text();
+}
+
+bool CPreviewPlayWnd::WaitIfDeviceOffline(const CHandle<CStream>& camera)
+{
+    try
+    {
+        CHandle<CStream> asked = camera;
+        const CHandle<Dizid::CDevice> device = GetHDeviceByHStream(asked);
+        if (device.Empty() || device->IsOnline() || !DidNotAnswer(device->GetLastErrorCode()))
+            return false;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+    m_waitingCamera = camera;
+    m_pMark->SetOffline(true);
+    m_pDeviceWait->start();
+    return true;
+}
+
+void CPreviewPlayWnd::StopWaitingForDevice()
+{
+    m_waitingCamera = CHandle<CStream>();
+    m_pDeviceWait->stop();
+    m_pMark->SetOffline(false);
+}
+
+// Starts the camera once its device is online; until then logs the device in on a worker, one
+// try per device at a time, so that a window opened during an outage needs nobody else.
+void CPreviewPlayWnd::OnDeviceWaitTick()
+{
+    static QSet<uint32_t> s_trying; // devices with a log-in on a worker (UI thread only)
+    CHandle<Dizid::CDevice> device;
+    bool online = false;
+    uint32_t key = 0;
+    try
+    {
+        device = GetHDeviceByHStream(m_waitingCamera);
+        if (!device.Empty())
+        {
+            key = device->GetLSH();
+            online = device->IsOnline();
+        }
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        device = CHandle<Dizid::CDevice>();
+    }
+    if (device.Empty())
+    {
+        StopWaitingForDevice(); // the camera or its device went away
+        return;
+    }
+    if (online)
+    {
+        CHandle<CStream> camera = m_waitingCamera;
+        // Started in another window meanwhile: the live view shows a camera once.
+        if (CPreviewWndContainer::Instance().IsStreamPreview(camera))
+            StopWaitingForDevice();
+        else
+            StartPreviewInBackground(camera);
+        return;
+    }
+    if (s_trying.contains(key))
+        return;
+    s_trying.insert(key);
+    CBackgroundCall::Start(
+        [device, key]() mutable
+        {
+            try
+            {
+                device->Login();
+            }
+            catch (const Dizid::CHandleException&)
+            {
+            }
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [key] { s_trying.remove(key); }, Qt::QueuedConnection);
+        });
 }
 
 void CPreviewPlayWnd::FilterFunctionByChannelType(CHandle<CStream>& camera)
@@ -970,6 +1096,7 @@ void CPreviewPlayWnd::PlayStateChanged(int state)
     if (state == 1)
     {
         m_pPreview->Display(false);
+        m_pMark->Watch(false); // the live picture is not shown
         m_pLiveFrame->hide();
         m_pPlaybackFrame->show();
         m_pCurrentFrame = m_pPlaybackFrame;
@@ -984,6 +1111,7 @@ void CPreviewPlayWnd::PlayStateChanged(int state)
         m_pPlaybackFrame->hide();
         m_pLiveFrame->show();
         m_pCurrentFrame = m_pLiveFrame;
+        m_pMark->Watch(IsPreviewing());
     }
     if (m_pPage && m_pPage->GetSelectedPlayWnd() == this)
         m_pPage->SetSelectedPlayWnd(this, true);

@@ -28,6 +28,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class CInstantPlayback;
+class CLiveWindowMark;
 class CPreviewPlayBottom;
 class CPreviewWndPage;
 class CPreviewWndPtz;
@@ -180,6 +181,11 @@ public:
     QRectF LastDisplayRegion() const { return m_lastRegion; }
     // The window's instant playback (search, engine, controls, tags).
     CInstantPlayback* InstantPlayback() const { return m_pInstant; }
+    // What the window says over its picture when it is not live (empty: nothing).
+    QString StateMarkText() const;
+    // A camera asked for while its device was offline: the window starts it once the device
+    // answers (until another start or a stop).
+    bool IsWaitingForDevice() const { return !m_waitingCamera.Empty(); }
 
 public slots:
     void StopPreviewSlot();
@@ -263,9 +269,13 @@ private:
     // Closing while engine work runs: the work keeps the engine, which is stopped after it.
     void HandOverEngine();
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
-    void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera);
+    void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera, bool started);
     void ConnectPtzControl(bool bind);
     void ShowPreviewError(const QString& message);
+    // Offline device: the window says so and tries again until the device answers.
+    bool WaitIfDeviceOffline(const Dizid::CHandle<Dizid::CStream>& camera);
+    void StopWaitingForDevice();
+    void OnDeviceWaitTick();
     QString CameraName() const;
 
     // Pointer control.
@@ -296,6 +306,9 @@ private:
     std::unique_ptr<Dizid::CPreviewStreamCycle> m_pCycle;
     std::unique_ptr<CPreviewWndPtz> m_pPanelLink; // the link SetPTZWnd(CPTZControlWnd*) made
     QTimer* m_pWheelStop = nullptr;
+    CLiveWindowMark* m_pMark = nullptr;
+    QTimer* m_pDeviceWait = nullptr;
+    Dizid::CHandle<Dizid::CStream> m_waitingCamera;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
     std::shared_future<void> m_engineWork;       // the latest start or stop on a worker
     std::shared_future<void> m_pendingStop;      // the latest stop on a worker

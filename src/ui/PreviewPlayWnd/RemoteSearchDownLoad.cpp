@@ -13,6 +13,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/input/IntValidator.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QDateTime>
@@ -69,6 +70,8 @@ void CRemoteSearchDownLoad::BuildForm(bool showFlowControl)
     const int widths[ColumnCount] = {60, 160, 160, 160};
     for (int column = 0; column < ColumnCount; ++column)
         m_pView->setColumnWidth(column, widths[column]);
+    qDizid::FitColumns(m_pView->header(), ColumnCount - 1,
+                       {{ColumnCount - 1, CDownloadRunModel::StateTexts()}});
     grid->addWidget(m_pView, 0, 0);
 
     auto* row = new QHBoxLayout();

@@ -40,8 +40,7 @@ void FillNoYes(QComboBox* list)
 } // namespace
 
 AdvancedRecordCfg::AdvancedRecordCfg(QWidget* parent)
-    : CAdvancedDialog(parent),
-      m_pUi(std::make_unique<DizidUiForMac::Ui_AdvancedRecordCfgClass>())
+    : CAdvancedDialog(parent), m_pUi(std::make_unique<DizidUiForMac::Ui_AdvancedRecordCfgClass>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(390, 272);

@@ -28,6 +28,9 @@ const uint32_t s_nCustomRateMask = 0x1FFFFF;
 const int s_nCustomShift = 10;
 const int s_nCustomMin = 32;
 const int s_nCustomMax = 16384;
+// What may be typed in the custom bitrate: a value outside the range is refused with the range at
+// OK, never cut short while typing.
+const int s_nCustomTyped = 999999;
 const int s_nEventIFrameShown = 100; // an event stream without its own interval
 const uint8_t s_nNoEncoding = 255;
 const size_t s_nAdvancedAbilityLists = 12;
@@ -90,7 +93,7 @@ AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool)
     m_pUi->m_pBitrateLabel_2->hide();
     m_pUi->m_plineEdit_IFrame->setValidator(new CIntValidator(1, 400, this));
     m_pUi->m_plineEdit_IFrame->setToolTip(tr("I frame interval ranges from 1 to 400."));
-    m_pUi->m_plineEdit_customise->setValidator(new CIntValidator(0, s_nCustomMax, this));
+    m_pUi->m_plineEdit_customise->setValidator(new CIntValidator(0, s_nCustomTyped, this));
     m_pUi->m_plineEdit_customise->setToolTip(tr("Max bitrate ranges from 32 to 16384."));
     connect(m_pUi->m_pcomboBox_VideoEncType, &QComboBox::currentIndexChanged, this,
             &AdvancedResolutionCfg::OnVideoEncTypeChange);
@@ -270,7 +273,7 @@ void AdvancedResolutionCfg::DefaultVideoBiterate()
 // The custom field's validator and tool tip; keep stores the bounds for the check at OK.
 void AdvancedResolutionCfg::SetCustomBounds(int min, int max, bool keep)
 {
-    m_pUi->m_plineEdit_customise->setValidator(new CIntValidator(0, max, this));
+    m_pUi->m_plineEdit_customise->setValidator(new CIntValidator(0, std::max(max, s_nCustomTyped), this));
     m_pUi->m_plineEdit_customise->setToolTip(
         QString::asprintf(tr("Max bitrate ranges from %d to %d.").toUtf8().constData(), min, max));
     if (keep)

@@ -24,6 +24,12 @@ const int s_nIntervalListFallback = 1; // "2s"
 const unsigned s_nMostPicturesPerEvent = 255;
 const uint32_t s_nJpegRecordSize = sizeof(tagDEZ_JPEG_CAPTURE_CFG);
 
+// What a device that names no picture sizes offers.
+AdvancedSnapshotCfg::SizeList FixedSizes()
+{
+    return {{1, QStringLiteral("QCIF")}, {0, QStringLiteral("CIF")}, {2, QStringLiteral("4CIF")}};
+}
+
 bool IsShownAndEnabled(const QWidget* field)
 {
     return !field->isHidden() && field->isEnabled();
@@ -32,8 +38,7 @@ bool IsShownAndEnabled(const QWidget* field)
 } // namespace
 
 AdvancedSnapshotCfg::AdvancedSnapshotCfg(QWidget* parent)
-    : CAdvancedDialog(parent),
-      m_pUi(std::make_unique<DizidUiForMac::Ui_AdvancedSnapshotCfgClass>())
+    : CAdvancedDialog(parent), m_pUi(std::make_unique<DizidUiForMac::Ui_AdvancedSnapshotCfgClass>())
 {
     DizidUiForMac::Ui_AdvancedSnapshotCfgClass& ui = *m_pUi;
     ui.setupUi(GetSetUpUiWidget());
@@ -89,6 +94,21 @@ AdvancedSnapshotCfg::SizeQuery AdvancedSnapshotCfg::DeviceSizeQuery()
         return DEZ_GetDeviceAbility(user, DEZ_PIC_CAPTURE_ABILITY, reinterpret_cast<char*>(&input),
                                     sizeof(input), static_cast<char*>(answer), answerSize) != 0;
     };
+}
+
+bool AdvancedSnapshotCfg::NeedsDeviceSizes(const Dizid::JpegCaptureAbility* capability)
+{
+    return capability == nullptr || !capability->supported || !capability->SchedCapture.TimingCap.supported;
+}
+
+AdvancedSnapshotCfg::SizeList AdvancedSnapshotCfg::AskDeviceSizes(const SizeQuery& query, int login,
+                                                                  int channel)
+{
+    auto answer = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
+    std::memset(answer.get(), 0, sizeof(*answer));
+    if (query && query(login, channel, answer.get(), unsigned(sizeof(*answer))))
+        return SizesFromAnswer(*answer);
+    return FixedSizes();
 }
 
 int AdvancedSnapshotCfg::SdkQualityToRankValue(int quality)
@@ -180,6 +200,8 @@ void AdvancedSnapshotCfg::ReadModes(tagCaptureKind& kind, const Dizid::MinMaxOrR
         row->show();
     kind.intervalField->setValidator(new CIntValidator(0, kind.maximum, kind.intervalField));
     kind.intervalField->setToolTip(tr("Interval ranges from %1 to %2.").arg(kind.minimum).arg(kind.maximum));
+    // The capability document's text, never markup.
+    kind.unit->setTextFormat(Qt::PlainText);
     kind.unit->setText(qDizid::ConvertToUnicode(unit.c_str(), true));
 }
 
@@ -230,8 +252,7 @@ void AdvancedSnapshotCfg::FillSizes()
     DizidUiForMac::Ui_AdvancedSnapshotCfgClass& ui = *m_pUi;
     ui.m_pTimeResolutionCmb->clear();
     ui.m_pEventResolutionCmb->clear();
-    const bool present = m_pCapability != nullptr && m_pCapability->supported;
-    if (present && m_pCapability->SchedCapture.TimingCap.supported)
+    if (!NeedsDeviceSizes(m_pCapability))
     {
         const Dizid::SchedCapture& sched = m_pCapability->SchedCapture;
         for (const Dizid::ResolutionEntry& entry : sched.TimingCap.ResolutionEntry)
@@ -240,14 +261,7 @@ void AdvancedSnapshotCfg::FillSizes()
             ui.m_pEventResolutionCmb->addItem(QString::fromStdString(entry.resolutionName), entry.index);
         return;
     }
-    auto answer = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
-    std::memset(answer.get(), 0, sizeof(*answer));
-    SizeList sizes;
-    if (m_sizeQuery && m_sizeQuery(m_login, m_channel, answer.get(), unsigned(sizeof(*answer))))
-        sizes = SizesFromAnswer(*answer);
-    else
-        sizes = {{1, QStringLiteral("QCIF")}, {0, QStringLiteral("CIF")}, {2, QStringLiteral("4CIF")}};
-    for (const auto& size : sizes)
+    for (const auto& size : m_deviceSizes ? *m_deviceSizes : FixedSizes())
     {
         ui.m_pTimeResolutionCmb->addItem(size.second, size.first);
         ui.m_pEventResolutionCmb->addItem(size.second, size.first);

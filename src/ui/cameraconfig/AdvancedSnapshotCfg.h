@@ -1,8 +1,9 @@
 // The advanced snapshot dialog of the Schedule page: picture size, quality and interval of
 // continuous (timed) and of event capture, and the pictures taken per event, edited on a copy of
 // the camera's snapshot settings that the opener takes back after OK.  What it offers comes from
-// the camera's snapshot capability; without picture sizes there it asks the device (one blocking
-// query while it is filled).  Enter and Escape do not close it.  UI thread.
+// the camera's snapshot capability; without picture sizes there, the opener asks the device off
+// the UI thread before the dialog opens (AskDeviceSizes) and hands the answer in.  Enter and
+// Escape do not close it.  UI thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,8 +44,9 @@ public:
     explicit AdvancedSnapshotCfg(QWidget* parent);
     ~AdvancedSnapshotCfg() override;
 
-    // Set before SetSnapshotParam when the device's own query is not wanted.
-    SizeQuery m_sizeQuery = DeviceSizeQuery();
+    // The device's picture sizes, asked by the opener when the capability names none (set before
+    // SetSnapshotParam); unset: a fixed list.
+    std::optional<SizeList> m_deviceSizes;
 
     void SetSnapshotParam(int login, int channel, const tagDEZ_JPEG_CAPTURE_CFG* record,
                           const Dizid::JpegCaptureAbility* capability, bool continuousOffered,
@@ -59,6 +62,11 @@ public:
     static SizeList SizesFromAnswer(const tagDEZ_COMPRESSIONCFG_ABILITY& answer);
     // DEZ_GetDeviceAbility with the picture-size ability.
     static SizeQuery DeviceSizeQuery();
+    // Whether the capability names no picture sizes, so the device must be asked.
+    static bool NeedsDeviceSizes(const Dizid::JpegCaptureAbility* capability);
+    // The device's picture sizes of a channel, or the fixed list when it refuses.  Blocks on the
+    // device: a worker's call.
+    static SizeList AskDeviceSizes(const SizeQuery& query, int login, int channel);
 
 public slots:
     void SlotSettings();

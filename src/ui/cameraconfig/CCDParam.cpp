@@ -7,6 +7,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/combo/ComboBox.h"
@@ -389,6 +390,21 @@ void CCDParam::EmitClosingSignals()
         emit LCChangeReboot();
     if (m_bRefreshStream || m_bLocalOutputReboot || m_bLineEncodeReboot)
         emit IsNedReboot();
+}
+
+void CCDParam::showEvent(QShowEvent* event)
+{
+    CMutiroleDialog::showEvent(event);
+    auto* frame = qobject_cast<CBaseDialog*>(window());
+    if (frame == nullptr)
+        return;
+    frame->SetBottomVisible(false);
+    // A Confirm or Cancel reached anyway (Return on the frame) closes as the close button does,
+    // never dropping the edits unasked.
+    frame->SetOKBtnBehavior(false);
+    frame->SetCancleBtnBehavior(false);
+    connect(frame, &CBaseDialog::ClickedOKBtnSig, this, &CCDParam::DialogCloseSlot, Qt::UniqueConnection);
+    connect(frame, &CBaseDialog::ClickedCancleBtnSig, this, &CCDParam::DialogCloseSlot, Qt::UniqueConnection);
 }
 
 void CCDParam::keyPressEvent(QKeyEvent* event)

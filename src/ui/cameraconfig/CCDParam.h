@@ -104,6 +104,9 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The dialog frame around the form gets no Confirm or Cancel: Save writes, and closing
+    // asks about what is not written.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ConnectControls();

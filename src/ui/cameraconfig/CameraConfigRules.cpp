@@ -86,6 +86,14 @@ void CopyOsdKeepingName(const DEZ_PICCFG_V30& from, DEZ_PICCFG_V30& to)
     to.osdFontSize = from.osdFontSize;
 }
 
+void PutDisplayFields(const DEZ_PICCFG_V30& from, DEZ_PICCFG_V30& to)
+{
+    std::memcpy(to.channelName, from.channelName, sizeof(to.channelName));
+    CopyOsdKeepingName(from, to);
+    to.privacyMaskEnabled = from.privacyMaskEnabled;
+    std::memcpy(to.privacyMasks, from.privacyMasks, sizeof(to.privacyMasks));
+}
+
 std::vector<int> DateFormatCodes(int language)
 {
     if (language == 0)

@@ -79,6 +79,9 @@ bool PrivacyDiffers(const DEZ_PICCFG_V30& current, const DEZ_PICCFG_V30& loaded)
 // The on-screen display fields copied to another camera's picture record: its own camera name
 // stays.
 void CopyOsdKeepingName(const DEZ_PICCFG_V30& from, DEZ_PICCFG_V30& to);
+// What the Display page owns of the picture record (name, OSD, privacy zones), put into a record
+// read fresh from the device so the detection blocks stay as the device keeps them.
+void PutDisplayFields(const DEZ_PICCFG_V30& from, DEZ_PICCFG_V30& to);
 
 // The date formats a language lists, in order: English lists 0, 1 and 4 only.
 std::vector<int> DateFormatCodes(int language);

@@ -261,6 +261,11 @@ tagCameraEnv tagCameraEnv::InfoModel()
 {
     tagCameraEnv env;
     env.facts = Facts;
+    env.login = [](int camera)
+    {
+        const tagCameraFacts facts = Facts(camera, false);
+        return facts.found ? CDeviceLogin::OfEncoderKey(uint32_t(facts.deviceKey)) : CDeviceLogin::Fixed(-1);
+    };
     env.permitted = Permitted;
     env.permittedOnDevice = [](int right, int deviceKey) {
         return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(right,

@@ -4,6 +4,8 @@
 // Tests bind their own functions; InfoModel() binds the application's managers.
 #pragma once
 
+#include "ui/configkit/DeviceLogin.h"
+
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuAccessCamera.h"
 #include "ui/cameraconfig/CameraConfigRules.h"
@@ -18,7 +20,7 @@ namespace Dizid
 {
 class AudioVideoCompressInfo;
 class JpegCaptureAbility;
-}
+} // namespace Dizid
 
 namespace qDizid
 {
@@ -82,7 +84,7 @@ struct tagCameraEnv
     // Worker side: whether the advanced record dialog offers redundant recording (also when the
     // device sends no capability saying otherwise).
     std::function<bool(int userId)> redundantRecord;
-    // UI thread, blocking: the device's picture-size answer of the advanced snapshot dialog;
+    // A worker, blocking: the device's picture-size answer for the advanced snapshot dialog;
     // unset, the device's own call.
     std::function<bool(int userId, int channel, void* answer, unsigned answerSize)> snapshotSizes;
     // UI thread: the name of the NVR that records the camera; empty when there is none.
@@ -94,6 +96,9 @@ struct tagCameraEnv
                        DEZ_LONGCFG_CALLBACK callback, void* user)>
         accessWrite;
     std::function<void(long handle)> closeLongCfg;
+    // The camera's device log-in as it is at each call (the device logs in again after a reboot
+    // or a dropped link); empty: the id the camera was loaded with.
+    std::function<CDeviceLogin(int camera)> login;
 
     static tagCameraEnv InfoModel();
 };

@@ -3,7 +3,9 @@
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
 #include "module/InfoMgr/ConfigService/StreamCfgBusiness.h"
+#include "ui/cameraconfig/PictureRules.h"
 
+#include <array>
 #include <cstring>
 
 namespace qDizid
@@ -35,10 +37,41 @@ tagPictureDevice tagPictureDevice::Device()
     };
     device.writeSingleValue = [](int user, int channel, const tagDEZ_VIDEOPARA_V40& value)
     { return Dizid::CStreamCfgBusiness().SetSingleVideoEffect(user, channel, &value); };
+    // The SDK's four-value call exchanges the device's bytes; the page works in levels.
     device.readFourValues = [](int user, int channel, Dizid::_tagPictureColor& colors)
-    { return Dizid::CStreamCfgBusiness().GetVideoPictureParameters(user, channel, &colors); };
+    {
+        Dizid::_tagPictureColor bytes = colors;
+        const int result = Dizid::CStreamCfgBusiness().GetVideoPictureParameters(user, channel, &bytes);
+        if (result != 0)
+            return result;
+        const std::array<int, 4> levels =
+            LevelsInARow({int(bytes.brightness), int(bytes.contrast), int(bytes.saturation), int(bytes.hue)});
+        colors.brightness = levels[0];
+        colors.contrast = levels[1];
+        colors.saturation = levels[2];
+        colors.hue = levels[3];
+        return 0;
+    };
+    // A value whose level did not change keeps the device's byte: a level covers many bytes, and
+    // moving one slider must not shift the other three.
     device.writeFourValues = [](int user, int channel, const Dizid::_tagPictureColor& colors)
-    { return Dizid::CStreamCfgBusiness().SetVideoPictureParameters(user, channel, &colors); };
+    {
+        const Dizid::CStreamCfgBusiness service;
+        Dizid::_tagPictureColor held;
+        const bool read = service.GetVideoPictureParameters(user, channel, &held) == 0;
+        const auto byteOf = [read](int32_t level, int32_t heldByte)
+        {
+            int heldLevel = 0;
+            ExchangeValue(ByteToLevel, heldByte, heldLevel);
+            return read && heldLevel == level ? heldByte : int32_t(LevelByte(level));
+        };
+        Dizid::_tagPictureColor bytes = colors;
+        bytes.brightness = byteOf(colors.brightness, held.brightness);
+        bytes.contrast = byteOf(colors.contrast, held.contrast);
+        bytes.saturation = byteOf(colors.saturation, held.saturation);
+        bytes.hue = byteOf(colors.hue, held.hue);
+        return service.SetVideoPictureParameters(user, channel, &bytes);
+    };
     device.videoPicAbility = [](int user, int channel, Dizid::VideoPicAbility& ability, unsigned int& error)
     { return Dizid::CCapabilityApp::GetVideoPicAbility(ability, error, user, channel, std::string()); };
     device.cameraParams = [](int user, int channel, Dizid::CameraPara& ability, unsigned int& error)

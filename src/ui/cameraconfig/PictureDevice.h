@@ -26,7 +26,8 @@ struct tagPictureDevice
     // The device's values of a mode: true only when the request and its status succeeded.
     std::function<bool(int user, int channel, int mode, tagDEZ_VIDEO_EFFECT& values)> effectDefaults;
     std::function<int(int user, int channel, const tagDEZ_VIDEOPARA_V40& value)> writeSingleValue;
-    // The four first values (bytes of the level table); the write answers the SDK's error.
+    // The four first values as levels 1 to 10 (Device() turns them into the device's bytes by the
+    // level table); the write answers the SDK's error.
     std::function<int(int user, int channel, Dizid::_tagPictureColor& colors)> readFourValues;
     std::function<int(int user, int channel, const Dizid::_tagPictureColor& colors)> writeFourValues;
     std::function<bool(int user, int channel, Dizid::VideoPicAbility& ability, unsigned int& error)>

@@ -16,12 +16,16 @@ struct tagPictureState
     qDizid::CameraConfig::tagPictureDevice device;
     Dizid::_tagPictureColor values;
     std::array<int, qDizid::CameraConfig::PictureValueCount> released{6, 6, 6, 6, 6, 6};
+    // The values the device last took (read, or a write it answered with success): a refused
+    // write puts its slider back on them.
+    std::array<int, qDizid::CameraConfig::PictureValueCount> accepted{6, 6, 6, 6, 0, 0};
     tagDEZ_CAMERAPARAMCFG cameraParams{};
     tagDEZ_VIDEO_INPUT_EFFECT effect{};
     bool effectRead = false; // an unread effect record is never written
     std::map<int, Dizid::_tagPictureColor> defaults;
     int modeKey = qDizid::CameraConfig::EffectStandard;
     Dizid::VideoPicAbility ability;
+    bool abilityRead = false; // the Picture or Display page asked the device for it
     Dizid::CameraPara cameraAbility;
     bool previewing = false;
     std::array<QMetaObject::Connection, qDizid::CameraConfig::PictureValueCount> sliderConnections;
@@ -50,6 +54,7 @@ struct tagPictureState
         effectRead = false;
         defaults.clear();
         ability = Dizid::VideoPicAbility();
+        abilityRead = false;
         cameraAbility = Dizid::CameraPara();
         sends = {};
         ++generation;

@@ -11,9 +11,13 @@
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/DeviceLoginWatch.h"
+#include "ui/devices/SMSManage.h"
+#include "ui/devices/SMSModel.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
 #include "ui/widgets/base/UiSingleton.h"
@@ -23,11 +27,16 @@
 #include "ui/widgets/views/combo/FilterViewContainer.h"
 #include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
+#include "ui/widgets/views/view/TreeView.h"
 
 #include <QCheckBox>
+#include <QHideEvent>
+#include <QMouseEvent>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstring>
 
 using namespace qDizid::CameraConfig;
@@ -67,6 +76,30 @@ bool OfferAbilityPages(DizidUiForMac::Ui_CStreamConfigClass& ui, int deviceType,
     return currentOffered;
 }
 
+// The camera picker: a click anywhere on a group opens or closes it, as the arrow keys do (the
+// tree itself answers only a click at the row's right end, which is left to it).
+class CGroupClickOpener : public QObject
+{
+public:
+    explicit CGroupClickOpener(CTreeView* tree) : QObject(tree), m_pTree(tree) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return QObject::eventFilter(watched, event);
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = m_pTree->indexAt(at);
+        const QRect cell = m_pTree->visualRect(index);
+        if (index.isValid() && !index.parent().isValid() && at.x() < cell.right() - 25)
+            m_pTree->setExpanded(index, !m_pTree->isExpanded(index));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CTreeView* m_pTree;
+};
+
 int ReadLanguage()
 {
     return Dizid::CSingleton<ClientConfigMgr>::Instance()->GetIntValue(ClientConfigMgr::Translator);
@@ -78,6 +111,7 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     : CBaseFrame(parent), m_env(std::move(env)), m_sdk(std::move(sdk)),
       m_nLanguage(language < 0 ? ReadLanguage() : language),
       m_pUi(std::make_unique<DizidUiForMac::Ui_CStreamConfigClass>()), m_pRunner(new CCallRunner(this)),
+      m_pLogin(std::make_unique<CDeviceLogin>(CDeviceLogin::Fixed(-1))),
       m_device(m_deviceSet.Add<DEZ_DEVICECFG_V40>(
           {DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, 0, tr("Device Parameters")})),
       m_picture(m_displaySet.Add<DEZ_PICCFG_V30>(
@@ -140,8 +174,8 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     SetStreamConfigEnable(false);
     if (CGroupModel* groups = GroupModel())
         m_pUi->m_pGroupStreamCmb->SetGroupModel(groups);
-    if (QAbstractItemModel* servers =
-            Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::SMSModelId))
+    // The shared server list is made on first use: the Connection page may be the first to ask.
+    if (QAbstractItemModel* servers = CSMSManage::SharedModel())
         m_pUi->m_pSMSCBox->setModel(servers);
 }
 
@@ -164,6 +198,8 @@ void CStreamConfig::ConnectControls()
     connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
     connect(m_pUi->m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
+    CTreeView* picker = m_pUi->m_pGroupStreamCmb->TreeView();
+    picker->viewport()->installEventFilter(new CGroupClickOpener(picker));
     connect(m_pUi->m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
     connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
     connect(m_pUi->m_pbtnPTZTest, &QPushButton::clicked, this, &CStreamConfig::OnBtnPTZTestClick);
@@ -180,6 +216,7 @@ void CStreamConfig::ConnectControls()
             &CStreamConfig::OnShowSnapshotTemp);
     connect(m_pUi->m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
     connect(m_pUi->m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
+    connect(m_pUi->m_pBtnReadAgain, &QPushButton::clicked, this, &CStreamConfig::OnBtnReadAgain);
     // Emitted on the SDK's thread: delivered queued.
     connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
     connect(m_pUi->m_pShapshotAdvBtn, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
@@ -259,6 +296,9 @@ void CStreamConfig::SelectCamera(int camera)
     CheckIsPageChange();
     m_nCamera = camera;
     m_nUserId = -1;
+    m_pLogin = std::make_unique<CDeviceLogin>(CDeviceLogin::Fixed(-1));
+    delete m_pLoginWatch;
+    m_pLoginWatch = nullptr;
     m_nChannel = -1;
     m_facts = tagCameraFacts();
     m_copyTargets.clear();
@@ -291,6 +331,8 @@ void CStreamConfig::ResetRecords()
     *m_pJpegAbility = Dizid::JpegCaptureAbility();
     ResetDetectionPages();
     m_pageToLoad.fill(true);
+    for (QString& failure : m_readFailures)
+        failure.clear();
 }
 
 void CStreamConfig::LoadCamera(int camera)
@@ -304,6 +346,10 @@ void CStreamConfig::LoadCamera(int camera)
         m_facts = loggedIn;
     }
     m_nUserId = m_facts.userId;
+    m_pLogin = std::make_unique<CDeviceLogin>(m_env.login && m_facts.channelType != ChannelLocal
+                                                  ? m_env.login(camera)
+                                                  : CDeviceLogin::Fixed(m_nUserId));
+    WatchLogin();
     m_nChannel = m_facts.channelNo;
     // The right is checked (and a refusal shown) first, whatever else fails.
     const bool permitted = m_facts.found && m_env.permitted(Dizid::Right::CameraConfig, camera, this, true);
@@ -317,6 +363,24 @@ void CStreamConfig::LoadCamera(int camera)
         m_facts.found && m_nUserId >= 0 &&
         m_env.permittedOnDevice(Dizid::Right::DeviceParameters, m_facts.deviceKey));
     ApplyGate(LoadGate(input));
+}
+
+void CStreamConfig::WatchLogin()
+{
+    delete m_pLoginWatch;
+    m_pLoginWatch = new CDeviceLoginWatch(*m_pLogin, this);
+    connect(m_pLoginWatch, &CDeviceLoginWatch::SignalAway, this,
+            [this] { m_env.notice(CDeviceLogin::AwayNotice(), this, false); });
+    connect(m_pLoginWatch, &CDeviceLoginWatch::SignalBack, this, &CStreamConfig::OnDeviceBack);
+}
+
+// The device answers again: a page that could not be read is read now.
+void CStreamConfig::OnDeviceBack(int loginId)
+{
+    m_nUserId = loginId;
+    if (m_nCurrentPage >= PagePicture && m_nCurrentPage <= PageConnection &&
+        !m_readFailures[size_t(m_nCurrentPage)].isEmpty())
+        OnBtnReadAgain();
 }
 
 void CStreamConfig::ApplyGate(const tagGate& gate)
@@ -405,6 +469,7 @@ void CStreamConfig::SetCurrentPage(int page)
     m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pUnselectedStyle));
     m_pSelectedBtn = buttons[page - 1];
     m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
+    ShowReadFailure(page);
     SetDrawFunction(page);
     InitDrawFunctionAndControl(page);
 }
@@ -415,6 +480,7 @@ void CStreamConfig::GetStreamShowPageConfig(int page)
         !m_bEnabled)
         return;
     m_pageToLoad[size_t(page)] = false;
+    m_readFailures[size_t(page)].clear();
     switch (page)
     {
     case PagePicture:
@@ -444,7 +510,45 @@ void CStreamConfig::GetStreamShowPageConfig(int page)
     default:
         break; // the other pages keep their constructed state
     }
+    if (!m_readFailures[size_t(page)].isEmpty())
+        m_pageToLoad[size_t(page)] = true;
+    ShowReadFailure(page);
     emit SignalPageLoaded(page);
+}
+
+void CStreamConfig::NoteReadFailures(int page, const tagLoadReport& report)
+{
+    QStringList names;
+    for (const tagRecordFailure& failure : report.failed)
+    {
+        if (failure.error == DEZ_ERR_UNSUPPORTED)
+            continue;
+        QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDudizavuErrorInfo(failure.error);
+        if (reason.isEmpty())
+            reason = QStringLiteral("(%1)").arg(failure.error);
+        names << failure.key.name + QLatin1Char(' ') + reason;
+    }
+    if (names.isEmpty())
+        return;
+    QString& noted = m_readFailures[size_t(page)];
+    noted = tr("Not read from the device: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+void CStreamConfig::ShowReadFailure(int page)
+{
+    if (page < PagePicture || page > PageConnection)
+        return;
+    const QString& failure = m_readFailures[size_t(page)];
+    m_pUi->m_pReadFailureFrame->setVisible(!failure.isEmpty());
+    m_pUi->m_pReadFailureLabel->setText(failure);
+    // Blank values are never offered for editing as if they were the device's.
+    m_pUi->stackedWidget->widget(page - 1)->setEnabled(failure.isEmpty());
+}
+
+void CStreamConfig::OnBtnReadAgain()
+{
+    m_pageToLoad[size_t(m_nCurrentPage)] = true;
+    ShowPage(m_nCurrentPage);
 }
 
 CConfigPage* CStreamConfig::FormPage(int page) const
@@ -563,7 +667,11 @@ void CStreamConfig::CheckIsPageChange()
         break;
     }
     if (CWarningDlg::CheckMessageInfo(tr("Information"), question, this) == 1)
+    {
+        m_bLeavingPage = true;
         SavePage(m_nCurrentPage);
+        m_bLeavingPage = false;
+    }
     else
         RevertPage(m_nCurrentPage);
 }
@@ -595,7 +703,7 @@ void CStreamConfig::SavePage(int page)
 
 RecordRead CStreamConfig::Reader() const
 {
-    const RecordRead device = qDizid::ConfigKit::DeviceReader(m_sdk, m_nUserId);
+    const RecordRead device = qDizid::ConfigKit::DeviceReader(m_sdk, Login());
     const int channel = m_nChannel;
     const int camera = m_nCamera;
     const auto readConnection = m_env.readConnection;
@@ -618,7 +726,7 @@ RecordRead CStreamConfig::Reader() const
 
 RecordWrite CStreamConfig::Writer() const
 {
-    const RecordWrite device = qDizid::ConfigKit::DeviceWriter(m_sdk, m_nUserId);
+    const RecordWrite device = qDizid::ConfigKit::DeviceWriter(m_sdk, Login());
     const int channel = m_nChannel;
     const int camera = m_nCamera;
     const auto writeConnection = m_env.writeConnection;
@@ -654,13 +762,63 @@ void CStreamConfig::Log(int code, const QString& text)
     m_env.operationLog(m_nCamera, code, text);
 }
 
-QString CStreamConfig::FailedName(const tagSaveReport& report) const
+QString CStreamConfig::ErrorReason(unsigned int error)
 {
-    return report.Succeeded() ? QString() : m_facts.name + QStringLiteral(" ");
+    if (error == 0)
+        return QString(); // the client's own record, or a device that gave no reason
+    const QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDudizavuErrorInfo(error);
+    return reason.isEmpty() ? QStringLiteral("(%1)").arg(error) : reason;
+}
+
+bool CStreamConfig::TimedOutOnly(const tagSaveReport& report)
+{
+    return !report.failed.empty() &&
+           std::all_of(report.failed.begin(), report.failed.end(),
+                       [](const tagRecordFailure& failure) { return failure.error == DEZ_ERR_TIMEOUT; });
+}
+
+QString CStreamConfig::FailureReasons(const tagSaveReport& report)
+{
+    QStringList reasons;
+    for (const tagRecordFailure& failure : report.failed)
+    {
+        const QString reason = ErrorReason(failure.error);
+        if (!reason.isEmpty() && !reasons.contains(reason))
+            reasons << reason;
+    }
+    return reasons.join(QLatin1Char(' '));
+}
+
+QString CStreamConfig::FailedName(const tagSaveReport& report)
+{
+    if (report.Succeeded())
+        return QString();
+    if (TimedOutOnly(report))
+    {
+        m_bSaveTimedOut = true;
+        return QString();
+    }
+    const QString reasons = FailureReasons(report);
+    return m_facts.name + (reasons.isEmpty() ? QString() : QLatin1Char(' ') + reasons) + QLatin1Char(' ');
 }
 
 void CStreamConfig::ReportSave(const QString& failed, const QString& prefix, const QString& success)
 {
+    if (m_bSaveTimedOut)
+    {
+        m_bSaveTimedOut = false;
+        QString text = prefix + tr("%1 did not answer in time and may have applied the change; the page "
+                                   "is read again.")
+                                    .arg(m_facts.name);
+        if (!failed.isEmpty())
+            text += QLatin1Char(' ') + tr("Save failed! Failed Camera:") + failed;
+        m_env.notice(text, this, true);
+        // What the device holds is unknown now: read it before anything else is edited.
+        m_pageToLoad[size_t(m_nCurrentPage)] = true;
+        if (!m_bLeavingPage)
+            ShowPage(m_nCurrentPage);
+        return;
+    }
     if (failed.isEmpty())
         return m_env.notice(success, this, false);
     m_env.notice(prefix + tr("Save failed! Failed Camera:") + failed, this, true);
@@ -690,6 +848,28 @@ void CStreamConfig::ShowInTab()
             LoadCamera(m_nCamera);
         }
     }
+}
+
+void CStreamConfig::hideEvent(QHideEvent* event)
+{
+    // A minimised window hides spontaneously and keeps its picture; a page left does not.  Only
+    // a preview that plays is stopped: one being set up with the page is left to its load.
+    if (!event->spontaneous() && m_bActive && m_nCamera >= 0 && IsPreviewing())
+    {
+        m_bPreviewLeft = true;
+        m_pPreviewWnd->StopPreview();
+    }
+    CBaseFrame::hideEvent(event);
+}
+
+void CStreamConfig::showEvent(QShowEvent* event)
+{
+    CBaseFrame::showEvent(event);
+    if (!m_bPreviewLeft)
+        return;
+    m_bPreviewLeft = false;
+    if (m_bActive && m_nCamera >= 0)
+        ShowStreamPreview();
 }
 
 bool CStreamConfig::IsClose()

@@ -23,6 +23,7 @@
 #include <vector>
 
 class CCallRunner;
+class CDeviceLoginWatch;
 class CConfigPage;
 class CPTZControlWnd;
 class CScheduleComBoBox;
@@ -170,6 +171,9 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    // A page left for another keeps no stream of its camera open; it plays again when shown.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct tagPageState;
@@ -196,10 +200,17 @@ private:
     void ShowPage(int page);
     void SetCurrentPage(int page);
     void GetStreamShowPageConfig(int page);
+    // A page's own records that could not be read: the page says why, stays closed to edits and
+    // reads again when next shown or on "Read Again".  Records the device does not keep (23) are
+    // no failure: the pages leave them out.
+    void NoteReadFailures(int page, const tagLoadReport& report);
+    void ShowReadFailure(int page);
+    void OnBtnReadAgain();
     void LoadDisplayPage();
     void LoadPtzPage();
     void LoadConnectionPage();
     void ShowDisplayPage();
+    void FillDateFormats(const std::vector<int>& codes);
     void InitPicturePage();
     void InitPreview();
     void ShowStreamPreview();
@@ -219,9 +230,9 @@ private:
     void OnPictureSliderChanged(int type, int value);
     void SetSingleCameraEffect(int type);
     void SetCameraEffect();
-    void SendPictureWrite(int key, std::function<int()> write);
-    void OnPictureWriteDone(int key, int generation, int result);
-    void ReportPictureWriteFailed(bool fourValues);
+    void SendPictureWrite(int key, const Dizid::_tagPictureColor& sent, std::function<int()> write);
+    void OnPictureWriteDone(int key, int generation, int result, Dizid::_tagPictureColor sent);
+    void ReportPictureWriteFailed(int type);
 
     bool CanSave() const;
     bool PageChanged(int page);
@@ -230,13 +241,27 @@ private:
     CConfigPage* FormPage(int page) const;
     CRecordSet* PageRecords(int page);
 
+    // The camera's device log-in now: a device that logged in again is reached under its new id.
+    const CDeviceLogin& Login() const { return *m_pLogin; }
+    int CurrentUserId() const { return m_pLogin->Id(); }
+    void WatchLogin();
+    void OnDeviceBack(int loginId);
     RecordRead Reader() const;
     RecordWrite Writer() const;
     tagLoadReport LoadRecords(CRecordSet& set);
     tagSaveReport SaveRecords(CRecordSet& set);
-    // After a save: the failed cameras' names (each followed by a blank), none for success.
+    RecordWrite DisplayWriter() const;
+    // After a save: the failed cameras' names (each followed by a blank), none for success.  A
+    // save of this camera that timed out says the device may have applied it, and the page is
+    // read again.
     void ReportSave(const QString& failed, const QString& prefix, const QString& success);
-    QString FailedName(const tagSaveReport& report) const;
+    // This camera's name and the reasons its records were refused (followed by a blank); empty
+    // for success, and for a save that only timed out (noted for ReportSave).
+    QString FailedName(const tagSaveReport& report);
+    // Why the device refused or failed a call, for the user.
+    static QString ErrorReason(unsigned int error);
+    static QString FailureReasons(const tagSaveReport& report);
+    static bool TimedOutOnly(const tagSaveReport& report);
     std::vector<int> CopyCandidates(int page);
     // Writes the page's settings to its chosen cameras (then forgets them); the names of the
     // cameras that failed.
@@ -306,15 +331,21 @@ private:
     CCallRunner* m_pRunner = nullptr;
 
     int m_nCamera = -1;
-    int m_nUserId = -1;
+    int m_nUserId = -1; // as the camera was loaded, and since its device last came back
+    std::unique_ptr<CDeviceLogin> m_pLogin;
+    CDeviceLoginWatch* m_pLoginWatch = nullptr;
     int m_nChannel = -1;
     qDizid::CameraConfig::tagCameraFacts m_facts;
     bool m_bEnabled = false;
     bool m_bActive = false;
+    bool m_bPreviewLeft = false; // the preview was stopped because the page was left
     bool m_bShownOnce = false;
     int m_nCurrentPage = qDizid::CameraConfig::PagePicture;
     QToolButton* m_pSelectedBtn = nullptr;
     std::array<bool, 10> m_pageToLoad{};
+    std::array<QString, 10> m_readFailures; // per page, the records not read and why
+    bool m_bSaveTimedOut = false;           // the save being reported had no answer in time
+    bool m_bLeavingPage = false;            // a save asked for on leaving the page
 
     CRecordSet m_deviceSet;
     CRecordRef<DEZ_DEVICECFG_V40> m_device;
@@ -356,6 +387,7 @@ private:
     // The access-camera write in progress (-1 none) and the camera it writes to.
     long m_accessHandle = -1;
     int m_accessCameraKey = -1;
+    QString m_accessSuccessText; // the Quality save's success, told once the access write ends
 
     std::array<std::unique_ptr<tagDetectionPage>, 3> m_detection;
     // The device's IP alarm outputs and IP channels, for the detection pages' tables.

@@ -43,9 +43,9 @@ bool CStreamConfig::SaveAccessCameraInfo()
     CloseAccessWrite();
     const tagDEZ_ACCESS_CAMERA_INFO record = m_accessCamera.Working();
     const long handle = m_env.accessWrite
-                            ? m_env.accessWrite(m_nUserId, m_nChannel, record,
+                            ? m_env.accessWrite(CurrentUserId(), m_nChannel, record,
                                                 &CStreamConfig::SetAccessCameraInfoCallback, this)
-                            : DEZ_SetAccessCameraInfo(m_nUserId, m_nChannel, &record,
+                            : DEZ_SetAccessCameraInfo(CurrentUserId(), m_nChannel, &record,
                                                       &CStreamConfig::SetAccessCameraInfoCallback, this);
     if (handle < 0)
     {
@@ -70,11 +70,15 @@ void CStreamConfig::OnSetAccessCameraInfo(long state)
         return;
     case DEZ_LONGCFG_FAILED:
         CloseAccessWrite();
-        m_env.notice(tr("Set access camera info failed."), this, false);
+        m_accessSuccessText.clear();
+        m_env.notice(tr("Set access camera info failed."), this, true);
         return;
     case DEZ_LONGCFG_SUCCEEDED:
         CloseAccessWrite();
-        m_env.notice(tr("Set access camera info succeed."), this, false);
+        m_env.notice(m_accessSuccessText.isEmpty() ? tr("Set access camera info succeed.")
+                                                   : m_accessSuccessText,
+                     this, false);
+        m_accessSuccessText.clear();
         if (m_accessCameraKey != m_nCamera)
             return;
         m_accessCamera.Copy().Commit();

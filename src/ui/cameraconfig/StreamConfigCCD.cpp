@@ -10,19 +10,13 @@
 
 using namespace qDizid::CameraConfig;
 
-namespace
-{
-// The device has no camera parameter capability: "Advanced" has nothing to offer.
-const unsigned int s_nCcdUnsupportedError = 23;
-} // namespace
-
 void CStreamConfig::OnBtnCCDParamClick()
 {
     if (m_nUserId < 0)
         return;
     tagPictureState& state = *m_pPicture;
     const tagPictureDevice device = state.device;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
     Dizid::CameraPara capability;
     unsigned int error = 0;
@@ -45,7 +39,8 @@ void CStreamConfig::OnBtnCCDParamClick()
                            rebootKnown = device.rebootNeeds(user, localOutput, lineCoding);
                    });
     state.cameraAbility = capability;
-    if (!supported && error == s_nCcdUnsupportedError)
+    // The device has no camera parameter capability: "Advanced" has nothing to offer.
+    if (!supported && error == DEZ_ERR_UNSUPPORTED)
         return m_pUi->m_pBtnCCDParam->setEnabled(false);
     if (!supported)
         return m_env.notice(tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.")
@@ -106,7 +101,7 @@ void CStreamConfig::RebootDevice()
     if (CWarningDlg::CheckMessageInfo(tr("Information"), question, this) != 1 || m_nUserId < 0)
         return;
     const tagPictureDevice device = state.device;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     bool rebooted = false;
     m_pRunner->Run(tr("Rebooting..."), [&](const tagBatchControl&) { rebooted = device.reboot(user); });
     if (rebooted)

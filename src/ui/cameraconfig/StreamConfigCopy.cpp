@@ -22,6 +22,7 @@ struct tagCopyTarget
     bool permitted = false;
     bool gone = false;
     bool written = false;
+    unsigned int error = 0; // the device's, when it refused
     QString name;
 };
 
@@ -73,6 +74,8 @@ void CStreamConfig::ClickedCopytoBtn()
     std::vector<CStreamCfgCopy::tagCandidate> candidates;
     for (int camera : CopyCandidates(page))
         candidates.push_back({camera, m_env.facts(camera, false).name});
+    if (candidates.empty())
+        return m_env.notice(tr("No other camera of this group can take these settings."), this, false);
     CStreamCfgCopy dialog(this, candidates, m_copyTargets[page]);
     if (dialog.exec() == QDialog::Accepted)
         m_copyTargets[page] = dialog.Chosen();
@@ -138,9 +141,10 @@ QString CStreamConfig::CopyToTargets(int page)
     }
     const auto facts = m_env.facts;
     const auto write = CopyWriter(page);
+    const auto lastError = m_sdk.lastError;
     const bool login = page != PageConnection; // connection settings are the client's own
     m_pRunner->Run(tr("Saving..."),
-                   [&targets, facts, write, login](const tagBatchControl& control)
+                   [&targets, facts, write, lastError, login](const tagBatchControl& control)
                    {
                        for (tagCopyTarget& target : targets)
                        {
@@ -149,6 +153,9 @@ QString CStreamConfig::CopyToTargets(int page)
                            const tagCameraFacts found = facts(target.camera, login && target.permitted);
                            target.gone = !found.found;
                            target.written = target.permitted && found.found && write(target.camera, found);
+                           // The SDK keeps the error on the thread that made the call.
+                           if (target.permitted && found.found && !target.written && login && lastError)
+                               target.error = lastError();
                        }
                    });
     QString failed;
@@ -157,8 +164,12 @@ QString CStreamConfig::CopyToTargets(int page)
     {
         if (target.written)
             m_env.operationLog(target.camera, log.first, log.second);
+        else if (!target.permitted)
+            failed += target.name + QLatin1Char(' ') + tr("(No privilege.)") + QLatin1Char(' ');
         else if (!target.gone)
-            failed += target.name + QStringLiteral(" ");
+            failed += target.name +
+                      (target.error != 0 ? QLatin1Char(' ') + ErrorReason(target.error) : QString()) +
+                      QLatin1Char(' ');
     }
     return failed;
 }

@@ -292,7 +292,7 @@ void CStreamConfig::LoadDetectionPage(int page)
     std::vector<CRecordCopy*> records{detection->block};
     if (HolidayDevice())
         records.push_back(detection->holiday);
-    m_pRunner->Load(detection->set, tr("Loading..."), DetectionReader(), records);
+    NoteReadFailures(page, m_pRunner->Load(detection->set, tr("Loading..."), DetectionReader(), records));
     ShowDetectionPage(page);
 }
 
@@ -300,7 +300,8 @@ ScheduleWeek CStreamConfig::DetectionWeek(const tagDetectionPage& page, bool hol
 {
     const tagDetectionView view = page.View();
     const bool holidayRow = HolidayDevice() && holidays;
-    return ArmToWeek(view.arm, holidayRow ? page.holiday->Working<tagDEZ_HOLIDAY_HANDLE>().holidaySegments : nullptr,
+    return ArmToWeek(view.arm,
+                     holidayRow ? page.holiday->Working<tagDEZ_HOLIDAY_HANDLE>().holidaySegments : nullptr,
                      page.Traits().spanType);
 }
 
@@ -448,7 +449,8 @@ void CStreamConfig::OnShowDetectionTemp(int page)
         SpansToArm(week.value(day), view.arm[day]);
     // A week without a holiday row leaves the holiday arm time as it is.
     if (HolidayDevice() && detection->holiday->CanWrite() && week.contains(s_nHolidayRow))
-        SpansToArm(week.value(s_nHolidayRow), detection->holiday->Working<tagDEZ_HOLIDAY_HANDLE>().holidaySegments);
+        SpansToArm(week.value(s_nHolidayRow),
+                   detection->holiday->Working<tagDEZ_HOLIDAY_HANDLE>().holidaySegments);
 }
 
 // ---- gathering, changes and saving ------------------------------------------------------
@@ -558,8 +560,15 @@ void CStreamConfig::SaveDetectionPage(int page)
     const tagSaveReport report =
         m_pRunner->Save(detection->set, tr("Saving..."), DetectionWriter(), CRecordSet::OnFailure::Stop);
     const QString text = tr(detection->Traits().text);
+    if (!report.Succeeded() && TimedOutOnly(report))
+    {
+        m_bSaveTimedOut = true;
+        return ReportSave(QString(), text + QStringLiteral(" "), QString());
+    }
     if (!report.Succeeded())
-        return m_env.notice(text + QStringLiteral(" ") + tr("Save failed!"), this, true);
+        return m_env.notice(text + QStringLiteral(" ") + tr("Save failed!") + QStringLiteral(" ") +
+                                FailureReasons(report),
+                            this, true);
     if (!report.written.empty())
         Log(detection->Traits().opLogCode, text);
     m_env.notice(tr("Save successful."), this, false);

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -349,7 +350,17 @@ void Ui_CStreamConfigClass::setupUi(QFrame* page)
     right->setContentsMargins(0, 0, 0, 0);
     stackedWidget = Named(new QStackedWidget(frameRight), "stackedWidget");
     stackedWidget->setMinimumHeight(26);
-    right->addWidget(stackedWidget, 0, 1);
+    m_pReadFailureFrame = Named(new QFrame(frameRight), "m_pReadFailureFrame");
+    auto* failure = new QHBoxLayout(m_pReadFailureFrame);
+    m_pReadFailureLabel = Named(new QLabel(m_pReadFailureFrame), "m_pReadFailureLabel");
+    m_pReadFailureLabel->setTextFormat(Qt::PlainText);
+    m_pReadFailureLabel->setWordWrap(true);
+    m_pBtnReadAgain = Named(new QPushButton(m_pReadFailureFrame), "m_pBtnReadAgain");
+    failure->addWidget(m_pReadFailureLabel, 1);
+    failure->addWidget(m_pBtnReadAgain);
+    m_pReadFailureFrame->hide();
+    right->addWidget(m_pReadFailureFrame, 0, 1);
+    right->addWidget(stackedWidget, 1, 1);
 
     SetupPicture();
     SetupFramePages();
@@ -1016,6 +1027,7 @@ void Ui_CStreamConfigClass::retranslateUi(QFrame* page)
     btnPrivacy->setText(Tr("Privacy"));
     btnHostDevice->setText(Tr("Host Device"));
     m_pBtnDvrCfg->setText(Tr("Host Device"));
+    m_pBtnReadAgain->setText(Tr("Read Again"));
 
     m_pVideoEffectModeLabel->setText(Tr("Mode:"));
     const char* pictureLabels[] = {

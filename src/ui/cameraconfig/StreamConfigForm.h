@@ -24,6 +24,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QToolButton;
@@ -69,6 +70,10 @@ public:
     // Right panel.
     QFrame* frameRight = nullptr;
     QStackedWidget* stackedWidget = nullptr;
+    // Over the pages: why the shown page could not be read, and a way to read it again.
+    QFrame* m_pReadFailureFrame = nullptr;
+    QLabel* m_pReadFailureLabel = nullptr;
+    QPushButton* m_pBtnReadAgain = nullptr;
     CConfigPage* pagePicture = nullptr;
     CConfigPage* pageQuality = nullptr;
     CConfigPage* pageSchedule = nullptr;

@@ -5,9 +5,12 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
 
+#include "ui/cameraconfig/PictureState.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/DeviceText.h"
+#include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
 #include "ui/devices/SMSManage.h"
 #include "ui/ptz/PTZControlWnd.h"
@@ -26,6 +29,8 @@
 #include <QTableWidget>
 
 #include <cstring>
+#include <memory>
+#include <optional>
 
 using namespace qDizid::CameraConfig;
 namespace Kit = qDizid::ConfigKit;
@@ -59,14 +64,6 @@ void Fill(QComboBox* combo, const std::vector<std::pair<QString, int>>& items)
         combo->addItem(item.first, item.second);
 }
 
-std::vector<long long> Codes(const QComboBox* combo)
-{
-    std::vector<long long> codes;
-    for (int i = 0; i < combo->count(); ++i)
-        codes.push_back(combo->itemData(i).toLongLong());
-    return codes;
-}
-
 // Device text of a fixed field, read within the field (no terminator needed).
 QString DeviceText(const char* bytes, size_t size)
 {
@@ -80,21 +77,6 @@ size_t StoreDeviceText(const QString& text, char* field, size_t size)
     std::memset(field, 0, size);
     std::memcpy(field, bytes.data(), bytes.size());
     return bytes.size();
-}
-
-// A choice whose items carry their codes; the list may be refilled per camera.  No current
-// item keeps the member as it was.
-template <class Record, class Member>
-tagField DataCombo(QComboBox* combo, CRecordRef<Record> record, Member member, const QString& label)
-{
-    using Field = std::remove_reference_t<decltype(Kit::Member(record, member))>;
-    auto load = [=] { combo->setCurrentIndex(combo->findData(qlonglong(Kit::Member(record, member)))); };
-    auto store = [=]
-    {
-        if (combo->currentIndex() >= 0)
-            Kit::Member(record, member) = static_cast<Field>(combo->currentData().toLongLong());
-    };
-    return {combo, label, load, store, {}, Kit::WatchSignal(combo, &QComboBox::currentIndexChanged)};
 }
 
 } // namespace
@@ -125,11 +107,7 @@ void CStreamConfig::InitialControls()
           static_cast<QWidget*>(ui.m_pcheckBox_DisplayWeek), static_cast<QWidget*>(ui.m_pcomboBox_DateFormat),
           static_cast<QWidget*>(ui.m_pcomboBox_TimeFormat)})
         date->setEnabled(false);
-    const QString dateTexts[] = {tr("YYYY-MM-DD"), tr("MM-DD-YYYY"), tr("YYYY MM DD"),
-                                 tr("MM DD YYYY"), tr("DD-MM-YYYY"), tr("DD MM YYYY")};
-    ui.m_pcomboBox_DateFormat->clear();
-    for (int code : DateFormatCodes(m_nLanguage))
-        ui.m_pcomboBox_DateFormat->addItem(dateTexts[code], code);
+    FillDateFormats(DateFormatCodes(m_nLanguage));
     Fill(ui.m_pcomboBox_TimeFormat, {{tr("24 hour"), 0}, {tr("12 hour"), 1}});
     Fill(ui.m_pComboOSDFontSize, {{tr("small"), 0}, {tr("middle"), 1}, {tr("large"), 2}});
     Fill(ui.m_pcomboBox_OSDAttrib, {{tr("Transparent,Flash"), 1},
@@ -154,7 +132,8 @@ void CStreamConfig::InitialControls()
     Fill(ui.m_pcomboBox_PTZ_Stopbits, {{QStringLiteral("1"), 0}, {QStringLiteral("2"), 1}});
     Fill(ui.m_pcomboBox_PTZ_Parity, {{tr("None"), 0}, {tr("Odd"), 1}, {tr("Even"), 2}});
     Fill(ui.m_pcomboBox_PTZ_Flowcontrol, {{tr("None"), 0}, {tr("Software"), 1}, {tr("Hardware"), 2}});
-    ui.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, this));
+    // Three digits may be typed: an address above 255 is refused with the range at Save, not cut.
+    ui.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 999, this));
     ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
     FillProtocolList(0);
     Fill(ui.m_pcomboBox_Connection_Stream, {{tr("Main Stream"), 0}, {tr("Sub Stream"), 1}});
@@ -199,19 +178,18 @@ void CStreamConfig::BindDisplayFields()
     const CRecordRef<DEZ_PICCFG_V30> picture = m_picture;
     const CRecordRef<DEZ_SHOWSTRING_V30> overlays = m_showString;
     QLineEdit* name = ui.m_lineEdit_CameraName;
-    // The name is stored only when its text changed, so bytes the device keeps behind the
-    // name's end go back as they came.
-    tagField nameField{name,
-                       tr("Camera Name"),
-                       [=] { name->setText(DeviceText(picture.Working().channelName, s_nNameBytes)); },
-                       [=]
-                       {
-                           char* field = picture.Working().channelName;
-                           if (name->text() != DeviceText(field, s_nNameBytes))
-                               StoreDeviceText(name->text(), field, s_nNameBytes);
-                       },
-                       {},
-                       Kit::WatchSignal(name, &QLineEdit::textChanged)};
+    // In the device codec, refused at the field when the codec cannot hold it or it passes the
+    // field's bytes.  A name left as shown keeps its bytes, so what the device keeps behind the
+    // name's end goes back as it came.
+    tagField nameField = Kit::DeviceTextRow(name, picture, &DEZ_PICCFG_V30::channelName, tr("Camera Name"));
+    nameField.store = [=, store = nameField.store]
+    {
+        char kept[sizeof(DEZ_PICCFG_V30::channelName)];
+        std::memcpy(kept, picture.Working().channelName, sizeof(kept));
+        store();
+        if (name->text() == qDizid::DeviceText::Read(kept))
+            std::memcpy(picture.Working().channelName, kept, sizeof(kept));
+    };
     QTableWidget* table = ui.m_ptableWidgetString;
     auto loadTable = [=]
     {
@@ -255,8 +233,8 @@ void CStreamConfig::BindDisplayFields()
                         tr("Display Camera Name")))
         .Add(nameField)
         .Add(Kit::Check(ui.m_pcheckBox_DisplayDate, picture, &DEZ_PICCFG_V30::showTime, tr("Display Date")))
-        .Add(Kit::Combo(ui.m_pcomboBox_DateFormat, picture, &DEZ_PICCFG_V30::dateFormat,
-                        Codes(ui.m_pcomboBox_DateFormat), tr("Date Format")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_DateFormat, picture, &DEZ_PICCFG_V30::dateFormat,
+                            tr("Date Format")))
         .Add(Kit::Combo(ui.m_pcomboBox_TimeFormat, picture, &DEZ_PICCFG_V30::timeFormat, {0, 1},
                         tr("Time Format")))
         .Add(
@@ -273,12 +251,49 @@ void CStreamConfig::BindDisplayFields()
 
 void CStreamConfig::LoadDisplayPage()
 {
-    LoadRecords(m_displaySet);
+    // The date formats come with the camera's picture capability, read with the Picture page.
+    if (!m_pPicture->abilityRead && m_nUserId >= 0)
+    {
+        const auto ask = m_pPicture->device.videoPicAbility;
+        const int user = CurrentUserId();
+        const int channel = m_nChannel;
+        Dizid::VideoPicAbility ability;
+        m_pRunner->Run(tr("Loading..."),
+                       [&](const tagBatchControl&)
+                       {
+                           unsigned int error = 0;
+                           ask(user, channel, ability, error);
+                       });
+        m_pPicture->ability = ability;
+        m_pPicture->abilityRead = true;
+    }
+    NoteReadFailures(PageDisplay, LoadRecords(m_displaySet));
     ShowDisplayPage();
+}
+
+void CStreamConfig::FillDateFormats(const std::vector<int>& codes)
+{
+    const QString texts[] = {tr("YYYY-MM-DD"), tr("MM-DD-YYYY"), tr("YYYY MM DD"),
+                             tr("MM DD YYYY"), tr("DD-MM-YYYY"), tr("DD MM YYYY")};
+    QComboBox* list = m_pUi->m_pcomboBox_DateFormat;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (int code : codes)
+    {
+        if (code >= 0 && code < int(std::size(texts)))
+            list->addItem(texts[code], code);
+    }
 }
 
 void CStreamConfig::ShowDisplayPage()
 {
+    // The formats the camera lists, in its order; without them the language's list.
+    const Dizid::OptElement& formats = m_pPicture->ability.OSD.OSDType;
+    std::vector<int> codes;
+    for (const std::string& code : formats.opt)
+        codes.push_back(QString::fromStdString(code).toInt());
+    FillDateFormats(m_pPicture->ability.supported && formats.supported ? codes
+                                                                       : DateFormatCodes(m_nLanguage));
     const int type = DeviceType();
     const Dizid::CDeviceAbilityMgr& abilities = *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
     const bool fontSize = abilities.IsSupportSetOSDSize(type);
@@ -295,18 +310,41 @@ void CStreamConfig::ShowDisplayPage()
     SetDateState();
 }
 
+// The detection pages write their blocks of the same picture record: the record is read again
+// and only the Display page's fields go into it, so a Motion save (or another client's) stays.
+RecordWrite CStreamConfig::DisplayWriter() const
+{
+    const RecordRead read = Reader();
+    const RecordWrite device = Writer();
+    return [read, device](const tagRecordKey& key, const void* bytes, size_t size)
+    {
+        if (key.setCommand != DEZ_SET_PICCFG_V30 || size != sizeof(DEZ_PICCFG_V30))
+            return device(key, bytes, size);
+        auto edited = std::make_unique<DEZ_PICCFG_V30>();
+        std::memcpy(edited.get(), bytes, size);
+        auto fresh = std::make_unique<DEZ_PICCFG_V30>();
+        const tagCallResult fetched = read(key, fresh.get(), sizeof(DEZ_PICCFG_V30));
+        if (!fetched.ok)
+            return fetched;
+        PutDisplayFields(*edited, *fresh);
+        return device(key, fresh.get(), sizeof(DEZ_PICCFG_V30));
+    };
+}
+
 void CStreamConfig::OnBtnSaveDisplay()
 {
     if (!CanSave())
         return;
-    m_pUi->pageDisplay->Fields().Store();
+    if (const std::optional<tagInvalidField> refused = m_pUi->pageDisplay->Fields().FirstInvalid())
+        return Kit::ShowRefusal(*refused);
     // A hidden overlay moved, and nothing else, is no change: it is not written.
     if (m_showString.Copy().CanWrite() && !ShowStringDiffers(m_showString.Working(), m_showString.Loaded()))
         m_showString.Copy().Revert();
     const bool osd = m_picture.Copy().CanWrite() && OsdDiffers(m_picture.Working(), m_picture.Loaded());
     const bool privacy =
         m_picture.Copy().CanWrite() && PrivacyDiffers(m_picture.Working(), m_picture.Loaded());
-    const tagSaveReport report = SaveRecords(m_displaySet);
+    const tagSaveReport report =
+        m_pRunner->Save(m_displaySet, tr("Saving..."), DisplayWriter(), CRecordSet::OnFailure::GoOn);
     for (const tagRecordKey& written : report.written)
     {
         if (written.SameRecord(m_showString.Copy().Key()))
@@ -335,18 +373,27 @@ void CStreamConfig::BindPtzFields()
                               if (address->text() != QString::number(decoder.Working().decoderAddress))
                                   decoder.Working().decoderAddress = ParsePtzAddress(address->text());
                           },
-                          {},
+                          [=]
+                          {
+                              bool number = false;
+                              const uint value = address->text().trimmed().toUInt(&number);
+                              return number && value > 255 ? tr("PTZ address ranges from 0 to 255.")
+                                                           : QString();
+                          },
                           Kit::WatchSignal(address, &QLineEdit::textChanged)};
     ui.pagePTZ->AddRecord(m_decoder.Copy());
     ui.pagePTZ->Fields()
-        .Add(DataCombo(ui.m_pcomboBox_PTZ_bps, decoder, &DEZ_DECODERCFG_V30::baudRate, tr("Bits per Second")))
-        .Add(DataCombo(ui.m_pcomboBox_PTZ_Databits, decoder, &DEZ_DECODERCFG_V30::dataBits, tr("Date Bits")))
-        .Add(DataCombo(ui.m_pcomboBox_PTZ_Stopbits, decoder, &DEZ_DECODERCFG_V30::stopBits, tr("Stop Bits")))
-        .Add(DataCombo(ui.m_pcomboBox_PTZ_Parity, decoder, &DEZ_DECODERCFG_V30::parity, tr("Parity")))
-        .Add(DataCombo(ui.m_pcomboBox_PTZ_Flowcontrol, decoder, &DEZ_DECODERCFG_V30::flowControl,
-                       tr("Flow Control")))
-        .Add(
-            DataCombo(ui.m_pcomboBox_PTZ_Protocol, decoder, &DEZ_DECODERCFG_V30::decoderType, tr("Protocol")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_bps, decoder, &DEZ_DECODERCFG_V30::baudRate,
+                            tr("Bits per Second")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_Databits, decoder, &DEZ_DECODERCFG_V30::dataBits,
+                            tr("Date Bits")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_Stopbits, decoder, &DEZ_DECODERCFG_V30::stopBits,
+                            tr("Stop Bits")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_Parity, decoder, &DEZ_DECODERCFG_V30::parity, tr("Parity")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_Flowcontrol, decoder, &DEZ_DECODERCFG_V30::flowControl,
+                            tr("Flow Control")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_Protocol, decoder, &DEZ_DECODERCFG_V30::decoderType,
+                            tr("Protocol")))
         .Add(addressField);
 }
 
@@ -354,13 +401,13 @@ void CStreamConfig::LoadPtzPage()
 {
     const bool perChannel = DeviceType() == DevicePerChannelPtz;
     DEZ_PTZCFG protocols{};
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
     const auto read = m_env.ptzProtocols;
     m_pRunner->Run(tr("Loading..."),
                    [&](const tagBatchControl&) { read(user, channel, perChannel, protocols); });
     m_protocols = protocols;
-    LoadRecords(m_ptzSet);
+    NoteReadFailures(PagePtz, LoadRecords(m_ptzSet));
     CRecordCopy& record = m_decoder.Copy();
     if (record.CanWrite())
     {
@@ -383,7 +430,8 @@ void CStreamConfig::OnBtnSavePTZ()
 {
     if (!CanSave())
         return;
-    m_pUi->pagePTZ->Fields().Store();
+    if (const std::optional<tagInvalidField> refused = m_pUi->pagePTZ->Fields().FirstInvalid())
+        return Kit::ShowRefusal(*refused);
     const tagSaveReport report = SaveRecords(m_ptzSet);
     if (!report.written.empty())
         Log(OpLogPtz, tr("PTZ configuration"));
@@ -445,10 +493,10 @@ void CStreamConfig::BindConnectionFields()
                         {},      Kit::WatchSignal(servers, &QComboBox::currentIndexChanged)};
     ui.pageConnection->AddRecord(m_connection.Copy());
     ui.pageConnection->Fields()
-        .Add(DataCombo(ui.m_pcomboBox_Connection_Protocal, connection, &tagConnection::protocol,
-                       tr("Protocol")))
-        .Add(DataCombo(ui.m_pcomboBox_Connection_Stream, connection, &tagConnection::streamType,
-                       tr("Camera Type")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_Connection_Protocal, connection, &tagConnection::protocol,
+                            tr("Protocol")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_Connection_Stream, connection, &tagConnection::streamType,
+                            tr("Camera Type")))
         .Add(serverField)
         .Add(serverList);
 }

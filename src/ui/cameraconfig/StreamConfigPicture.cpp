@@ -183,7 +183,7 @@ void CStreamConfig::GetStreamConfig_Picture()
         return;
     tagPictureState& state = *m_pPicture;
     const tagPictureDevice device = state.device;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
     const bool effectModes = HasEffectModes(DeviceType());
     Dizid::VideoPicAbility ability;
@@ -199,9 +199,12 @@ void CStreamConfig::GetStreamConfig_Picture()
                        device.cameraParams(user, channel, cameraAbility, error);
                        cameraParams.size = sizeof(cameraParams);
                        device.readCameraParams(user, channel, cameraParams);
-                       effectRead = effectModes && device.readInputEffect(user, channel, effect) == 0;
+                       // A camera of the newer effect record shows its values from it.
+                       effectRead = (effectModes || IsNewEffectCamera(ability)) &&
+                                    device.readInputEffect(user, channel, effect) == 0;
                    });
     state.ability = ability;
+    state.abilityRead = true;
     state.cameraAbility = cameraAbility;
     state.cameraParams = cameraParams;
     state.effect = effect;
@@ -286,7 +289,7 @@ void CStreamConfig::ShowVideoEffect()
     if (m_nCamera < 0 || m_nUserId < 0)
         return;
     const auto read = state.device.readFourValues;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
     Dizid::_tagPictureColor values = state.values;
     m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { read(user, channel, values); });
@@ -294,12 +297,15 @@ void CStreamConfig::ShowVideoEffect()
     state.values.contrast = values.contrast;
     state.values.saturation = values.saturation;
     state.values.hue = values.hue;
+    // A camera of the newer record shows it; one whose record could not be read shows the
+    // stream's four values rather than a record of zeros.
+    const bool fromRecord = IsNewEffectCamera(state.ability) && state.effectRead;
     Dizid::_tagPictureColor shown = state.values;
-    if (IsNewEffectCamera(state.ability))
+    if (fromRecord)
         shown = PictureOfRecord(state.effect);
-    const int count = IsNewEffectCamera(state.ability) ? int(PictureValueCount) : 4;
+    const int count = fromRecord ? int(PictureValueCount) : 4;
     for (int type = 0; type < count; ++type)
-        state.released[size_t(type)] = ValueAt(shown, type);
+        state.released[size_t(type)] = state.accepted[size_t(type)] = ValueAt(shown, type);
     PutOnSliders(shown, count);
 }
 
@@ -332,13 +338,21 @@ void CStreamConfig::OnVideoEffectModeChange(int index)
         ShowVideoEffect();
     }
     const auto write = state.device.writeInputEffect;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
     tagDEZ_VIDEO_INPUT_EFFECT record = state.effect;
     int result = -1;
     m_pRunner->Run(tr("Saving..."), [&](const tagBatchControl&) { result = write(user, channel, record); });
     if (result == 0)
+    {
+        if (newEffect)
+        {
+            Dizid::_tagPictureColor shown = state.defaults[mode];
+            for (int type = 0; type < PictureValueCount; ++type)
+                state.accepted[size_t(type)] = ValueAt(shown, type);
+        }
         return;
+    }
     // The device keeps its mode: so does the page.
     state.effect = before;
     state.modeKey = previousKey;
@@ -357,7 +371,7 @@ bool CStreamConfig::FetchDefaults(int mode, bool intoRecord)
 {
     tagPictureState& state = *m_pPicture;
     const auto fetch = state.device.effectDefaults;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
     tagDEZ_VIDEO_EFFECT answer{};
     bool fetched = false;
@@ -413,7 +427,8 @@ void CStreamConfig::OnPictureSliderChanged(int type, int value)
     if (!IsPreviewing())
         return;
     ValueAt(m_pPicture->values, type) = value;
-    if (SendsSingleValues(m_pPicture->ability))
+    // The four-value call has no sharpness or noise reduction: those two always go one at a time.
+    if (type >= ValueSharpness || SendsSingleValues(m_pPicture->ability))
         SetSingleCameraEffect(type);
     else
         SetCameraEffect();
@@ -431,9 +446,9 @@ void CStreamConfig::SetSingleCameraEffect(int type)
     else if (type == ValueSharpness || type == ValueNoiseReduction)
         command.value = uint32_t(ValueAt(values, type));
     const auto write = m_pPicture->device.writeSingleValue;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
-    SendPictureWrite(type, [write, user, channel, command] { return write(user, channel, command); });
+    SendPictureWrite(type, values, [write, user, channel, command] { return write(user, channel, command); });
 }
 
 void CStreamConfig::SetCameraEffect()
@@ -441,13 +456,13 @@ void CStreamConfig::SetCameraEffect()
     // The four-value call carries the levels themselves.
     const Dizid::_tagPictureColor levels = m_pPicture->values;
     const auto write = m_pPicture->device.writeFourValues;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
-    SendPictureWrite(tagPictureState::s_nFourValues,
+    SendPictureWrite(tagPictureState::s_nFourValues, levels,
                      [write, user, channel, levels] { return write(user, channel, levels); });
 }
 
-void CStreamConfig::SendPictureWrite(int key, std::function<int()> write)
+void CStreamConfig::SendPictureWrite(int key, const Dizid::_tagPictureColor& sent, std::function<int()> write)
 {
     tagPictureState::tagSend& send = m_pPicture->sends[size_t(key)];
     if (send.busy)
@@ -459,22 +474,25 @@ void CStreamConfig::SendPictureWrite(int key, std::function<int()> write)
     send.pending = false;
     const int generation = m_pPicture->generation;
     m_pRunner->Start<int>([write](const tagBatchControl&) { return write(); },
-                          [this, key, generation](int result)
-                          { OnPictureWriteDone(key, generation, result); });
+                          [this, key, generation, sent](int result)
+                          { OnPictureWriteDone(key, generation, result, sent); });
 }
 
-void CStreamConfig::OnPictureWriteDone(int key, int generation, int result)
+void CStreamConfig::OnPictureWriteDone(int key, int generation, int result, Dizid::_tagPictureColor sent)
 {
     tagPictureState& state = *m_pPicture;
     if (generation != state.generation)
         return;
     tagPictureState::tagSend& send = state.sends[size_t(key)];
     send.busy = false;
+    const bool four = key == tagPictureState::s_nFourValues;
     if (result != 0)
     {
         send.pending = false;
-        return ReportPictureWriteFailed(key == tagPictureState::s_nFourValues);
+        return ReportPictureWriteFailed(four ? -1 : key);
     }
+    for (int type = four ? int(ValueBrightness) : key; type <= (four ? int(ValueHue) : key); ++type)
+        state.accepted[size_t(type)] = ValueAt(sent, type);
     if (!send.pending)
         return;
     if (key == tagPictureState::s_nFourValues)
@@ -483,16 +501,20 @@ void CStreamConfig::OnPictureWriteDone(int key, int generation, int result)
         SetSingleCameraEffect(key);
 }
 
-// A failed four-value write puts the four sliders back where they were last released.
-void CStreamConfig::ReportPictureWriteFailed(bool fourValues)
+// A refused write puts its sliders back on the values the device last took (type -1: the four
+// of the four-value call), so the sliders never show what the device does not hold.
+void CStreamConfig::ReportPictureWriteFailed(int type)
 {
     tagPictureState& state = *m_pPicture;
-    if (fourValues)
-    {
-        for (int type = ValueBrightness; type <= ValueHue; ++type)
-            ValueAt(state.values, type) = state.released[size_t(type)];
-        PutOnSliders(state.values, 4);
-    }
+    const int first = type < 0 ? int(ValueBrightness) : type;
+    const int last = type < 0 ? int(ValueHue) : type;
+    for (int value = first; value <= last; ++value)
+        ValueAt(state.values, value) = state.accepted[size_t(value)];
+    SetEffectChangeConnect(false);
+    const auto sliders = PictureSliders();
+    for (int value = first; value <= last; ++value)
+        sliders[size_t(value)]->setValue(ValueAt(state.values, value));
+    SetEffectChangeConnect(true);
     m_env.notice(tr("Set camera parameters failed. "), this, true);
 }
 
@@ -530,15 +552,18 @@ void CStreamConfig::OnBtnPictureDefault()
         ValueAt(state.values, type) = s_nMiddleLevel;
     const Dizid::_tagPictureColor levels = state.values;
     const auto write = state.device.writeFourValues;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
     int result = -1;
     m_pRunner->Run(tr("Saving..."), [&](const tagBatchControl&) { result = write(user, channel, levels); });
     if (result != 0)
-        return ReportPictureWriteFailed(true);
+        return ReportPictureWriteFailed(-1);
     const auto sliders = PictureSliders();
     for (int type = ValueBrightness; type <= ValueHue; ++type)
+    {
+        state.accepted[size_t(type)] = s_nMiddleLevel;
         sliders[size_t(type)]->setValue(s_nMiddleLevel);
+    }
 }
 
 // ---- preview ----------------------------------------------------------------------------

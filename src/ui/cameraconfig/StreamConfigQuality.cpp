@@ -14,6 +14,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -129,11 +130,11 @@ void CStreamConfig::LoadQualityPage()
 {
     if (m_nUserId < 0)
         return;
-    LoadRecords(m_qualitySet);
+    NoteReadFailures(PageQuality, LoadRecords(m_qualitySet));
     if (QualityAbilities().IsSupportGetAccessCameraInfo(DeviceType()))
         LoadRecords(m_accessSet);
     LoadRecords(m_videoOutSet);
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const int channel = m_nChannel;
     const auto readAbility = m_env.compressionAbility;
     const auto readCapability = m_env.compressCapability;
@@ -219,6 +220,8 @@ void CStreamConfig::ShowQualityPage()
     ui.m_plabelCamInfo->setVisible(infoShown);
     ui.m_labelCameraInfo->setVisible(infoShown);
     const tagDEZ_ACCESS_CAMERA_INFO& access = m_accessCamera.Working();
+    // The camera's own text, never markup.
+    ui.m_labelCameraInfo->setTextFormat(Qt::PlainText);
     ui.m_labelCameraInfo->setText(
         infoShown
             ? qDizid::ConvertToUnicode(
@@ -375,13 +378,24 @@ void CStreamConfig::OnBtnSaveQuality()
     const bool accessStarted = SaveAccessCameraInfo();
     if (!report.written.empty() || accessStarted)
         Log(s_nOpLogQuality, tr("Quality configuration"));
-    const QString failed = FailedName(report) + CopyToTargets(PageQuality);
-    if (!failed.isEmpty())
+    // The copies follow only a save of this camera that went through; until then they stay chosen.
+    const QString failed = FailedName(report) + (report.Succeeded() ? CopyToTargets(PageQuality) : QString());
+    if (m_bSaveTimedOut)
         return ReportSave(failed, QString(), QString());
-    ReportSave(QString(), QString(),
-               reboot && !report.written.empty()
-                   ? tr("Save successful. The parameters will take effect after rebooting device.")
-                   : tr("Save successful."));
+    if (!failed.isEmpty())
+    {
+        CWarningDlg::ShowMessageInfo(tr("Error"), tr("Save failed! Failed Camera:") + failed, this);
+        return;
+    }
+    const QString success =
+        reboot && !report.written.empty()
+            ? tr("Save successful. The parameters will take effect after rebooting device.")
+            : tr("Save successful.");
+    // The interface type is still on its way: success is told when the device has taken it.
+    if (accessStarted)
+        m_accessSuccessText = success;
+    else
+        ReportSave(QString(), QString(), success);
 }
 
 std::function<bool(int, const tagCameraFacts&)> CStreamConfig::QualityCopyWriter() const
@@ -437,7 +451,7 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     if (stream < 0)
         return;
     AdvancedResolutionCfg dialog(this, true);
-    dialog.m_userId = m_nUserId;
+    dialog.m_userId = CurrentUserId();
     dialog.m_channel = m_nChannel;
     dialog.m_streamIndex = stream;
     dialog.m_compression = m_compression.Working();

@@ -62,7 +62,7 @@ bool CStreamConfig::HolidaysEnabled()
 {
     if (!m_env.holidaysEnabled || m_nUserId < 0)
         return false;
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     const auto ask = m_env.holidaysEnabled;
     bool enabled = false;
     m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { enabled = ask(user); });
@@ -89,7 +89,7 @@ void CStreamConfig::LoadSchedulePage()
     // The capability decides which records are read, so it comes first.
     if (m_env.snapshotCapability)
     {
-        const int user = m_nUserId;
+        const int user = CurrentUserId();
         const int channel = m_nChannel;
         const auto ask = m_env.snapshotCapability;
         Dizid::JpegCaptureAbility capability;
@@ -106,7 +106,7 @@ void CStreamConfig::LoadSchedulePage()
         records.push_back(&m_capture.Copy());
     if (IsSupportSnapshotSched() && IsSupportSnapshotConfig())
         records.push_back(&m_jpeg.Copy());
-    m_pRunner->Load(m_scheduleSet, tr("Loading..."), Reader(), records);
+    NoteReadFailures(PageSchedule, m_pRunner->Load(m_scheduleSet, tr("Loading..."), Reader(), records));
     ShowSchedulePage();
 }
 
@@ -144,6 +144,7 @@ void CStreamConfig::ShowSchedulePage()
                      recordEditor.GetTempTextByIndex(match < 0 ? match : match % s_nTemplatesPerKind));
 
     const QString nvr = m_env.nvrName ? m_env.nvrName(m_nCamera) : QString();
+    ui.label_NVRName->setTextFormat(Qt::PlainText); // a name, never markup
     ui.label_NVRName->setText(nvr.isEmpty() ? tr("Camera is not added in NVR") : nvr);
 
     const bool snapshotRight = ClientRight(Dizid::Right::RecordSchedule);
@@ -257,7 +258,7 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
     bool redundant = true;
     if (m_env.redundantRecord && m_nUserId >= 0)
     {
-        const int user = m_nUserId;
+        const int user = CurrentUserId();
         const auto ask = m_env.redundantRecord;
         m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { redundant = ask(user); });
     }
@@ -277,13 +278,23 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
 
 void CStreamConfig::OnBtnAdvSnapshotCfgClick()
 {
-    const int user = m_nUserId;
+    const int user = CurrentUserId();
     if (user < 0)
         return;
     const int type = DeviceType();
     AdvancedSnapshotCfg dialog(this);
-    if (m_env.snapshotSizes)
-        dialog.m_sizeQuery = m_env.snapshotSizes;
+    if (AdvancedSnapshotCfg::NeedsDeviceSizes(m_pJpegAbility.get()))
+    {
+        // Asked before the dialog opens, off the UI thread: a stalled device must not freeze it.
+        const AdvancedSnapshotCfg::SizeQuery query =
+            m_env.snapshotSizes ? m_env.snapshotSizes : AdvancedSnapshotCfg::DeviceSizeQuery();
+        const int channel = m_nChannel;
+        AdvancedSnapshotCfg::SizeList sizes;
+        if (!m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&)
+                            { sizes = AdvancedSnapshotCfg::AskDeviceSizes(query, user, channel); }))
+            return;
+        dialog.m_deviceSizes = sizes;
+    }
     dialog.SetSnapshotParam(user, m_nChannel, &m_jpeg.Working(), m_pJpegAbility.get(),
                             ScheduleAbilities().IsSupportContinuousCfg(type),
                             ScheduleAbilities().IsSupportSnapResolutionTmp(type));

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
@@ -405,6 +406,9 @@ void CStreamPreviewWnd::BeginDrawOSD()
         if (label == nullptr)
         {
             label = new CTextFrame(this);
+            // Dark text on the frame's white face, so each label reads as what it shows.
+            if (auto* face = label->findChild<QLabel*>(QStringLiteral("m_pTextLabel")))
+                face->setStyleSheet(QStringLiteral("QLabel#m_pTextLabel{color: rgb(0, 0, 0);}"));
             connect(label, &CTextFrame::SignalMouseRelease, this, &CStreamPreviewWnd::OnOSDMouseRelease);
             connect(label, &CTextFrame::SignalMousePressed, this, &CStreamPreviewWnd::OnOSDMousePressed);
         }
@@ -427,6 +431,23 @@ void CStreamPreviewWnd::EndDrawOSD()
         if (label != nullptr)
             label->setVisible(false);
     }
+}
+
+void CStreamPreviewWnd::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    m_pTimeTimer->stop();
+    EndDrawOSD();
+}
+
+void CStreamPreviewWnd::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (m_eMode != DrawOsd || m_bClosed)
+        return;
+    BeginDrawOSD();
+    ShowOSDDlg();
+    m_pTimeTimer->start();
 }
 
 void CStreamPreviewWnd::ShowOSDDlg()

@@ -134,6 +134,10 @@ signals:
     void SingalPreviewFailed();
 
 protected:
+    // The OSD labels are windows of their own over the video: they go with the preview when it
+    // is hidden (page left, tab closed) and come back with it.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

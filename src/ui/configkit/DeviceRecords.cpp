@@ -40,5 +40,27 @@ RecordWrite DeviceWriter(const tagConfigSdk& sdk, int user)
     };
 }
 
+RecordRead DeviceReader(const tagConfigSdk& sdk, const CDeviceLogin& login)
+{
+    return [sdk, login](const tagRecordKey& key, void* bytes, size_t size)
+    {
+        const int user = login.Id();
+        if (user < 0)
+            return tagCallResult{false, DEZ_ERR_USER_ID};
+        return DeviceReader(sdk, user)(key, bytes, size);
+    };
+}
+
+RecordWrite DeviceWriter(const tagConfigSdk& sdk, const CDeviceLogin& login)
+{
+    return [sdk, login](const tagRecordKey& key, const void* bytes, size_t size)
+    {
+        const int user = login.Id();
+        if (user < 0)
+            return tagCallResult{false, DEZ_ERR_USER_ID};
+        return DeviceWriter(sdk, user)(key, bytes, size);
+    };
+}
+
 } // namespace ConfigKit
 } // namespace qDizid

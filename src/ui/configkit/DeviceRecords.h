@@ -3,6 +3,7 @@
 // the calling thread, where the SDK keeps it.
 #pragma once
 
+#include "ui/configkit/DeviceLogin.h"
 #include "ui/configkit/RecordSet.h"
 
 struct tagConfigSdk
@@ -24,5 +25,9 @@ namespace ConfigKit
 {
 RecordRead DeviceReader(const tagConfigSdk& sdk, int user);
 RecordWrite DeviceWriter(const tagConfigSdk& sdk, int user);
+// The same with the device's current log-in, taken at each call; while the device is away a call
+// fails with DEZ_ERR_USER_ID and the SDK is not asked.
+RecordRead DeviceReader(const tagConfigSdk& sdk, const CDeviceLogin& login);
+RecordWrite DeviceWriter(const tagConfigSdk& sdk, const CDeviceLogin& login);
 } // namespace ConfigKit
 } // namespace qDizid

@@ -15,6 +15,13 @@ CFieldTable& CFieldTable::Add(tagField field)
     return *this;
 }
 
+CFieldTable& CFieldTable::Add(std::vector<tagField> fields)
+{
+    for (tagField& field : fields)
+        Add(std::move(field));
+    return *this;
+}
+
 void CFieldTable::Load()
 {
     m_bLoading = true;
@@ -25,7 +32,10 @@ void CFieldTable::Load()
             blockers.push_back(std::make_unique<QSignalBlocker>(field.widget));
     }
     for (const tagField& field : m_fields)
-        field.load();
+    {
+        if (field.load)
+            field.load();
+    }
     blockers.clear();
     m_bLoading = false;
 }
@@ -33,7 +43,10 @@ void CFieldTable::Load()
 void CFieldTable::Store()
 {
     for (const tagField& field : m_fields)
-        field.store();
+    {
+        if (field.store)
+            field.store();
+    }
 }
 
 std::optional<tagInvalidField> CFieldTable::FirstInvalid()

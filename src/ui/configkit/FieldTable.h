@@ -21,8 +21,8 @@ struct tagField
 {
     QWidget* widget = nullptr;
     QString label;
-    std::function<void()> load;  // working copy -> widget
-    std::function<void()> store; // widget -> working copy
+    std::function<void()> load;  // working copy -> widget; may be empty (a rule across fields)
+    std::function<void()> store; // widget -> working copy; may be empty
     // The reason the stored value is refused; empty when it is fine.  May be empty.
     std::function<QString()> check;
     // Connects the widget's change signal to the callback, with context as the connection's
@@ -46,6 +46,8 @@ public:
     CFieldTable& operator=(const CFieldTable&) = delete;
 
     CFieldTable& Add(tagField field);
+    // Rows made together, such as an address and its mask.
+    CFieldTable& Add(std::vector<tagField> fields);
     size_t Count() const { return m_fields.size(); }
 
     void Load();

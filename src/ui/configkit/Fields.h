@@ -4,8 +4,10 @@
 // widget is its own adds a tagField with its own load/store pair.
 #pragma once
 
+#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordCopy.h"
+#include "ui/widgets/views/input/AddressCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,33 +87,52 @@ tagField Number(QLineEdit* edit, CRecordRef<Record> record, Access access, const
             WatchSignal(edit, &QLineEdit::textChanged)};
 }
 
-// Text in a fixed char field, UTF-8, read within the field (no terminator needed) and cut on a
-// character boundary so that it keeps a terminator.  check (may be empty) gives a refusal.
+// Text in a fixed char field in codec, at most maxBytes of it (0: the whole field).  Text that
+// does not fit or that the codec cannot hold is refused with its reason and leaves the member as
+// it was; check (may be empty) refuses stored text with its own reason.
 template <class Record, class Access>
-tagField Text(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
-              std::function<QString(const QString&)> check = {})
+tagField CodecText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
+                   const CTextCodec& codec, size_t maxBytes, std::function<QString(const QString&)> check)
 {
+    auto refusal = std::make_shared<QString>();
+    const CTextCodec* used = &codec;
     auto load = [=]
     {
         const auto& field = Member(record, access);
-        edit->setText(QString::fromUtf8(field, int(strnlen(field, sizeof(field)))));
+        edit->setText(DeviceText::Read(field, sizeof(field), *used));
     };
     auto store = [=]
     {
         auto& field = Member(record, access);
-        QByteArray bytes = edit->text().toUtf8();
-        qsizetype keep = std::min<qsizetype>(bytes.size(), qsizetype(sizeof(field)) - 1);
-        while (keep > 0 && keep < bytes.size() && (uchar(bytes[keep]) & 0xC0) == 0x80)
-            --keep;
-        std::memset(field, 0, sizeof(field));
-        std::memcpy(field, bytes.constData(), size_t(keep));
+        *refusal = DeviceText::WriteTo(edit->text(), field, sizeof(field), maxBytes, *used);
     };
     auto checkStored = [=]
     {
+        if (!refusal->isEmpty() || !check)
+            return *refusal;
         const auto& field = Member(record, access);
-        return check ? check(QString::fromUtf8(field, int(strnlen(field, sizeof(field))))) : QString();
+        return check(DeviceText::Read(field, sizeof(field), *used));
     };
     return {edit, label, load, store, checkStored, WatchSignal(edit, &QLineEdit::textChanged)};
+}
+
+// Text of the client's own records: UTF-8, with room for the terminator they need.
+template <class Record, class Access>
+tagField Text(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
+              std::function<QString(const QString&)> check = {})
+{
+    using Field = std::remove_reference_t<decltype(Member(record, access))>;
+    static_assert(std::is_array<Field>::value, "text lives in a char array");
+    return CodecText(edit, record, access, label, DeviceText::Utf8(), sizeof(Field) - 1, std::move(check));
+}
+
+// Text of a device field in the device codec (taken when the row is made), at most maxBytes of
+// it (0: the whole field, which then has no terminator).
+template <class Record, class Access>
+tagField DeviceTextRow(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
+                       std::function<QString(const QString&)> check = {}, size_t maxBytes = 0)
+{
+    return CodecText(edit, record, access, label, DeviceText::Codec(), maxBytes, std::move(check));
 }
 
 // An IPv4 address in a fixed char field; anything else is refused with reason.
@@ -125,6 +146,41 @@ tagField IpAddress(QLineEdit* edit, CRecordRef<Record> record, Access access, co
                     const QHostAddress address(text);
                     return address.protocol() == QAbstractSocket::IPv4Protocol ? QString() : reason;
                 });
+}
+
+// What the address and mask rows refuse, in the page's own words.
+struct tagIpv4Texts
+{
+    QString addressEmpty;
+    QString addressWrong;
+    QString maskEmpty;
+    QString maskWrong;
+    // "0.0.0.0" stands for "none" in the mask (and the address) of some records.
+    bool noneAllowed = false;
+};
+
+// An IPv4 address (first number 1-223) and its mask (contiguous), each in a fixed char field of
+// the device record.
+template <class Record, class Address, class Mask>
+std::vector<tagField> Ipv4WithMask(QLineEdit* address, QLineEdit* mask, CRecordRef<Record> record,
+                                   Address addressAccess, Mask maskAccess, const QString& label,
+                                   const tagIpv4Texts& texts)
+{
+    auto rule = [texts](bool (*valid)(const QString&), const QString& empty, const QString& wrong)
+    {
+        return [=](const QString& text)
+        {
+            if (text.isEmpty())
+                return empty;
+            if (texts.noneAllowed && text == QLatin1String("0.0.0.0"))
+                return QString();
+            return valid(text) ? QString() : wrong;
+        };
+    };
+    return {
+        DeviceTextRow(address, record, addressAccess, label,
+                      rule(&IsAvailableIpv4, texts.addressEmpty, texts.addressWrong)),
+        DeviceTextRow(mask, record, maskAccess, label, rule(&IsNetMask, texts.maskEmpty, texts.maskWrong))};
 }
 
 // A choice whose items stand for codes (item i for codes[i]).  A code not in the list selects
@@ -146,6 +202,54 @@ tagField Combo(QComboBox* combo, CRecordRef<Record> record, Access access, std::
             Member(record, access) = static_cast<Field>(codes[size_t(index)]);
     };
     return {combo, label, load, store, {}, WatchSignal(combo, &QComboBox::currentIndexChanged)};
+}
+
+// A choice whose items carry their codes as item data; the list may be refilled per device.  A
+// code no item carries selects nothing, and nothing selected keeps the member as it was.
+template <class Record, class Access>
+tagField DataCombo(QComboBox* combo, CRecordRef<Record> record, Access access, const QString& label)
+{
+    using Field = std::remove_reference_t<decltype(Member(record, access))>;
+    auto load = [=] { combo->setCurrentIndex(combo->findData(qlonglong(AsNumber(Member(record, access))))); };
+    auto store = [=]
+    {
+        if (combo->currentIndex() >= 0)
+            Member(record, access) = static_cast<Field>(combo->currentData().toLongLong());
+    };
+    return {combo, label, load, store, {}, WatchSignal(combo, &QComboBox::currentIndexChanged)};
+}
+
+// A value of width bits from bit shift of a member, chosen by item data as DataCombo; the other
+// bits are kept.
+template <class Record, class Access>
+tagField BitsCombo(QComboBox* combo, CRecordRef<Record> record, Access access, unsigned int shift,
+                   unsigned int width, const QString& label)
+{
+    using Field = std::remove_reference_t<decltype(Member(record, access))>;
+    static_assert(std::is_integral<Field>::value, "bit fields are integers");
+    const unsigned long long mask = ((width >= 64 ? 0ULL : (1ULL << width)) - 1ULL) << shift;
+    auto load = [=]
+    {
+        const unsigned long long value =
+            (static_cast<unsigned long long>(Member(record, access)) & mask) >> shift;
+        combo->setCurrentIndex(combo->findData(qlonglong(value)));
+    };
+    auto store = [=]
+    {
+        if (combo->currentIndex() < 0)
+            return;
+        auto& field = Member(record, access);
+        const unsigned long long value = static_cast<unsigned long long>(combo->currentData().toLongLong())
+                                         << shift;
+        field = static_cast<Field>((static_cast<unsigned long long>(field) & ~mask) | (value & mask));
+    };
+    return {combo, label, load, store, {}, WatchSignal(combo, &QComboBox::currentIndexChanged)};
+}
+
+// A check across fields, shown at widget: no load or store of its own.
+inline tagField Rule(QWidget* widget, const QString& label, std::function<QString()> check)
+{
+    return {widget, label, {}, {}, std::move(check), {}};
 }
 
 // On or off: any non-zero value shows checked; storing writes 1 or 0.

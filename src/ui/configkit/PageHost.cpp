@@ -1,5 +1,7 @@
 #include "ui/configkit/PageHost.h"
 
+#include "ui/configkit/FieldReveal.h"
+
 #include <QListWidget>
 #include <QStackedWidget>
 
@@ -13,6 +15,20 @@ CPageHost::CPageHost(QListWidget* list, QStackedWidget* stack, std::function<boo
                 if (row >= 0 && row < int(m_rows.size()))
                     ShowPage(m_rows[size_t(row)].id);
             });
+    // A refused field may switch the stack itself (RevealField): the list and the current id follow.
+    connect(m_pStack, &QStackedWidget::currentChanged, this, [this] { FollowStack(); });
+}
+
+void CPageHost::FollowStack()
+{
+    for (const auto& made : m_made)
+    {
+        if (made.second == m_pStack->currentWidget() && made.first != m_currentId)
+        {
+            ShowPage(made.first);
+            return;
+        }
+    }
 }
 
 void CPageHost::SetPages(std::vector<tagPageRow> rows)
@@ -58,6 +74,7 @@ CConfigPage* CPageHost::ShowPage(int id)
     const tagPageRow* row = Row(id);
     if (row == nullptr)
         return nullptr;
+    m_currentId = id; // before the page joins the stack, which then follows no other page
     CConfigPage* page = MadePage(id);
     if (page == nullptr)
     {
@@ -68,7 +85,6 @@ CConfigPage* CPageHost::ShowPage(int id)
         connect(page, &CConfigPage::SignalChanged, this, &CPageHost::UpdateMarks);
         emit SignalPageMade(id);
     }
-    m_currentId = id;
     m_pStack->setCurrentWidget(page);
     const int listRow = int(row - m_rows.data());
     if (m_pList->currentRow() != listRow)
@@ -122,8 +138,7 @@ std::optional<tagInvalidOnPage> CPageHost::FirstInvalid()
         if (std::optional<tagInvalidField> field = page->Fields().FirstInvalid())
         {
             ShowPage(row.id);
-            if (field->widget != nullptr)
-                field->widget->setFocus();
+            qDizid::ConfigKit::RevealField(field->widget);
             return tagInvalidOnPage{row.id, *field};
         }
     }

@@ -64,8 +64,8 @@ public:
 
     // Loads every made page's fields again (after a load or a revert of the records).
     void ReloadPages();
-    // The first refused field, page by page in the table's order; that page is shown and the
-    // field focused.
+    // The first refused field, page by page in the table's order; that page and the tabs above
+    // the field are shown and the field focused.
     std::optional<tagInvalidOnPage> FirstInvalid();
 
     // Checks, then writes through the runner; the marks follow.
@@ -79,6 +79,7 @@ signals:
 
 private:
     void UpdateMarks();
+    void FollowStack();
     const tagPageRow* Row(int id) const;
 
     QListWidget* m_pList;

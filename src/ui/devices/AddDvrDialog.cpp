@@ -76,7 +76,8 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
     qDizid::SetFormLimits(*m_pForm, this);
     m_pForm->m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
     // Only the user name is remembered: a password is never offered again.
-    m_pForm->m_pUserNameLEdit->setText(
+    qDizid::ShowRememberedUserName(
+        *m_pForm,
         Dizid::CSingleton<CTemporaryMgr>::Instance()->GetValue(QStringLiteral("Device/UserName")).toString());
 
     if (m_hDevice.Empty())

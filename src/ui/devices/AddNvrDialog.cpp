@@ -65,7 +65,8 @@ CAddNvrDialog::CAddNvrDialog(const Dizid::CHandle<Dizid::CNVR>& nvr, QWidget* pa
     m_pForm->m_pProTypeLabel->hide();
     m_pForm->m_pRadioBtnIPServer->hide();
     m_pForm->m_pRadioBtnQYDDNS->hide();
-    m_pForm->m_pUserNameLEdit->setText(
+    qDizid::ShowRememberedUserName(
+        *m_pForm,
         Dizid::CSingleton<CTemporaryMgr>::Instance()->GetValue(QStringLiteral("NVR/UserName")).toString());
     if (m_hNVR.Empty())
     {

@@ -8,9 +8,53 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace
+{
+// Selects a remembered value whenever the field takes the focus, until the operator changes it:
+// a click would otherwise put the cursor after it and typing would add to it.
+class CSelectRemembered : public QObject
+{
+public:
+    explicit CSelectRemembered(QLineEdit* edit) : QObject(edit), m_remembered(edit->text()) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit != nullptr && event->type() == QEvent::FocusIn && edit->text() == m_remembered)
+        {
+            // After the click that gave the focus: the click itself clears a selection.
+            QPointer<QLineEdit> guarded(edit);
+            QTimer::singleShot(0, edit,
+                               [guarded, this]
+                               {
+                                   if (guarded != nullptr && guarded->text() == m_remembered)
+                                       guarded->selectAll();
+                               });
+        }
+        return false;
+    }
+
+private:
+    QString m_remembered;
+};
+} // namespace
 
 namespace qDizid
 {
+void ShowRememberedUserName(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& userName)
+{
+    QLineEdit* edit = form.m_pUserNameLEdit;
+    edit->setText(userName);
+    if (userName.isEmpty())
+        return;
+    edit->selectAll();
+    edit->installEventFilter(new CSelectRemembered(edit));
+}
+
 QWidget* FormFieldWidget(DizidUiForMac::Ui_AddDVRWidgetClass& form, EFormField field)
 {
     switch (field)

@@ -30,6 +30,9 @@ bool ReadBatchCredentials(DizidUiForMac::Ui_AddDVRWidgetClass& form, EFormKind k
 // and port; the nick name takes the focus.
 void ShowPickedDevice(DizidUiForMac::Ui_AddDVRWidgetClass& form, const UiPDISC_DEVICE_INFO& picked,
                       const QString& dnsPort);
+// The user name remembered from the last add: shown selected, and selected again each time the field
+// takes the focus while it is unchanged, so what the operator types replaces it.
+void ShowRememberedUserName(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& userName);
 // Return, Enter and Select confirm the device dialogs as OK does.
 bool IsConfirmKey(const QKeyEvent& event);
 } // namespace qDizid

@@ -7,6 +7,8 @@
 #include "module/Public/IPAlarmName.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/DeviceText.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
@@ -57,7 +59,7 @@ int Count(const DEZ_DEVICECFG_V40& record, int position)
 }
 int ZeroChannelCount(const DEZ_DEVICECFG_V40& record)
 {
-    return record.reserved1[0]; // byte 132
+    return DEZ_ZeroChannelCount(record);
 }
 
 // A device text of a fixed field: up to its first zero, never beyond the field.
@@ -107,7 +109,8 @@ struct CDeviceConfig::tagFirstLoad
 };
 
 CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls calls)
-    : CBaseDialog(parent, false, false, false, false, true), m_lUserID(userID), m_calls(std::move(calls)),
+    : CBaseDialog(parent, false, false, false, false, true),
+      m_login(calls.login ? calls.login(userID) : CDeviceLogin::Fixed(userID)), m_calls(std::move(calls)),
       ui(std::make_unique<DizidUiForMac::Ui_DeviceWndConfig>()), m_pRunner(new CCallRunner(this)),
       m_pUserModel(new QStandardItemModel(0, 4, this)),
       m_pExcAlarmOutModel(new QStandardItemModel(0, 1, this)),
@@ -385,14 +388,28 @@ void CDeviceConfig::InitialMembers()
     m_lFlowTestHandle2 = -1;
 }
 
+namespace
+{
+// The first read names the reason a dialog did not open: a link that failed or timed out is a
+// device that did not answer.
+QString OpenFailureText(unsigned int error)
+{
+    const QString code = CDeviceConfig::tr("Error code is %1.").arg(error) + QLatin1Char(' ') +
+                         Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDudizavuErrorInfo(error);
+    const bool silent = error == DEZ_ERR_CONNECT || error == DEZ_ERR_SEND || error == DEZ_ERR_RECEIVE ||
+                        error == DEZ_ERR_TIMEOUT;
+    return silent ? CDeviceConfig::tr("The device did not answer.") + QLatin1Char(' ') + code : code;
+}
+} // namespace
+
 bool CDeviceConfig::GetFirstDeviceConfig()
 {
-    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID);
+    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_login);
     const std::vector<CRecordCopy*> others = {&m_pIPParaCfgV40.Copy(), &m_struIPAlarmOutCfg.Copy(),
                                               &m_struUserCfg.Copy()};
     const std::vector<CRecordCopy*> rates = {&m_struNetBonding.Copy(), &m_struNetMulti.Copy()};
     tagFirstLoad load;
-    const int user = m_lUserID;
+    const int user = UserId();
     const bool finished = m_pRunner->Run(
         tr("Loading..."),
         [&](const tagBatchControl& control)
@@ -419,6 +436,8 @@ bool CDeviceConfig::GetFirstDeviceConfig()
             m_calls.alarmAbility(load.alarm, load.alarmError, user);
         });
     const tagLoadReport device = CRecordSet::Apply(load.device, 1, !finished);
+    if (finished && !device.Succeeded() && !device.failed.empty())
+        m_strOpenFailure = OpenFailureText(device.failed.front().error);
     if (!finished || !device.Succeeded())
         return false;
     CRecordSet::Apply(load.others, load.othersAsked, false);
@@ -483,7 +502,7 @@ bool CDeviceConfig::ShowDeviceInfo()
 {
     if (!GetFirstDeviceConfig())
         return false;
-    const std::optional<std::string> login = m_calls.loginName(m_lUserID);
+    const std::optional<std::string> login = m_calls.loginName(UserId());
     if (!login)
         return false;
     m_loginName = *login;
@@ -573,7 +592,7 @@ void CDeviceConfig::ShowStatusRates()
     m_struFlowTestLan2 = {};
     m_struFlowTestLan2.cardIndex = 1;
     m_struFlowTestLan2.interval = s_nFlowInterval;
-    const int user = m_lUserID;
+    const int user = UserId();
     int handle1 = -1;
     int handle2 = -1;
     // Starting a test waits for the device's first reading: off the UI thread.
@@ -684,7 +703,7 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
 {
     const tagLoadReport report = m_pRunner->Load(
-        m_records, tr("Loading..."), qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID), records);
+        m_records, tr("Loading..."), qDizid::ConfigKit::DeviceReader(m_calls.records, m_login), records);
     if (report.cancelled)
         return false;
     ShowReadFailures(page, report);
@@ -698,7 +717,11 @@ void CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
     QStringList names;
     for (const tagRecordFailure& failure : report.failed)
         names << QStringLiteral("%1 (%2)").arg(failure.key.name.trimmed()).arg(failure.error);
-    auto* label = new QLabel(tr("Not read from the device: %1").arg(names.join(QStringLiteral(", "))), page);
+    // A device away failed every read for that reason alone: say so, not which records.
+    const QString text = m_login.IsPresent()
+                             ? tr("Not read from the device: %1").arg(names.join(QStringLiteral(", ")))
+                             : CDeviceLogin::AwayNotice();
+    auto* label = new QLabel(text, page);
     label->setObjectName(QStringLiteral("m_pReadFailureLabel"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -731,15 +754,14 @@ bool CDeviceConfig::GetDeviceConfig_General()
 void CDeviceConfig::ShowDeviceInfo_General()
 {
     const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
-    const QByteArray name = FieldText(device.devName, sizeof(device.devName));
-    ui->m_plineEdit_DeviceName->setText(qDizid::ConvertToUnicode(name.constData(), true));
+    ui->m_plineEdit_DeviceName->setText(qDizid::DeviceText::Read(device.devName));
     ui->m_plineEdit_DeviceNumber->setText(QString::number(device.devNumber));
     ui->m_pcomboBox_RecordReplace->setCurrentIndex(
         ui->m_pcomboBox_RecordReplace->findData(device.devOverwrite));
     const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
     const bool ipcPlug = m_BasicCapability.supported && software.IPCPlug;
     ui->m_pcheckBox_IPCPlug->setVisible(ipcPlug);
-    const uint8_t plugAndPlay = device.reserved1[3]; // byte 135
+    const uint8_t plugAndPlay = DEZ_PlugAndPlay(device);
     if (ipcPlug && plugAndPlay <= 1)
         ui->m_pcheckBox_IPCPlug->setChecked(plugAndPlay == 1);
     if (m_BasicCapability.supported && software.supported && !software.VideoOutScaleConfig)
@@ -985,7 +1007,7 @@ void CDeviceConfig::UpdateResourceUsage()
     m_bUsagePolling = true;
     using Poll = std::optional<tagVLKDEVICE_NET_USING_INFO>;
     const tagConfigSdk sdk = m_calls.records;
-    const int user = m_lUserID;
+    const int user = UserId();
     m_pRunner->Start<Poll>(
         [sdk, user](const tagBatchControl&) -> Poll
         {

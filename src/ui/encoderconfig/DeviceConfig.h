@@ -9,6 +9,7 @@
 // stopping a flow test waits only for its callback.
 #pragma once
 
+#include "ui/configkit/DeviceLogin.h"
 #include "ui/configkit/RecordSet.h"
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
@@ -21,8 +22,8 @@
 #include "ui/encoderconfig/logic/SaveRecordTable.h"
 #include "ui/encoderconfig/search/RemoteSnapshotSearchThread.h"
 #include "ui/netdialogs/NetAdvanceInfo.h"
-#include "ui/nvrconfig/RemoteFileSearchThread.h"
-#include "ui/nvrconfig/RemoteLogSearchThread.h"
+#include "ui/remotedevice/RemoteFileSearchThread.h"
+#include "ui/remotedevice/RemoteLogSearchThread.h"
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
@@ -72,6 +73,8 @@ public:
     // The first load, the page gates and the Status page.  False when the device parameters
     // cannot be read, the device manager does not know the log-in or the load was cancelled.
     bool ShowDeviceInfo();
+    // Why ShowDeviceInfo failed, for the operator (empty after a cancel or a success).
+    QString OpenFailure() const { return m_strOpenFailure; }
 
     // The device's type as read by the first load (0 before).
     int DeviceType() const;
@@ -415,7 +418,9 @@ private:
     QString GetDevName() const;
     QString WithName(const QString& text) const;
 
-    int m_lUserID;
+    // The device's log-in now: a device that logged in again since the dialog opened has another id.
+    int UserId() const { return m_login.Id(); }
+    CDeviceLogin m_login;
     tagEncoderDeviceCalls m_calls;
     std::unique_ptr<DizidUiForMac::Ui_DeviceWndConfig> ui;
     CCallRunner* m_pRunner;
@@ -453,7 +458,8 @@ private:
     CRecordRef<DEZ_POE_CFG> m_struPoeCfg;
     bool m_bNeedLoadNetwork = true;
     bool m_bUPnPFetched = false;
-    int m_iNetWorkModeLoaded = 0; // the "Mode:" box's index as the page showed it
+    int m_iNetWorkModeLoaded = 0;        // the "Mode:" box's index as the page showed it
+    bool m_bNetWorkModesOffered = false; // the device's gates show the "Mode:" box
 
     // Alarm page: slots 0-31 are the device's own inputs and outputs, 32 + k those of IP
     // alarm entry k.
@@ -525,6 +531,7 @@ private:
     bool m_bShowAllUsers = false;
     int m_iLoginUserIndex = 0;
     std::string m_loginName; // the device manager's log-in user name
+    QString m_strOpenFailure;
 
     tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan1{};
     tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan2{};

@@ -146,7 +146,7 @@ bool CDeviceConfig::ChangePagetoAlarm()
 
 bool CDeviceConfig::GetDeviceConfig_Alarm()
 {
-    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID);
+    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_login);
     const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
     const int ownInputs = std::min<int>(device.devCounts[DEZ_DEVCOUNT_ALARM_IN], s_nAlarmOwnSlots);
     const int ownOutputs = std::min<int>(device.devCounts[DEZ_DEVCOUNT_ALARM_OUT], s_nAlarmOwnSlots);

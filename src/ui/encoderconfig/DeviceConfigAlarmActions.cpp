@@ -85,7 +85,7 @@ bool CDeviceConfig::AnyHolidayEnabled()
     tagDEZ_HOLIDAY_PARAM_CFG holidays;
     std::memset(&holidays, 0, sizeof(holidays));
     bool read = false;
-    const int user = m_lUserID;
+    const int user = UserId();
     const tagConfigSdk sdk = m_calls.records;
     const unsigned int command = m_struHolidayParamCfg.Copy().Key().getCommand;
     m_pRunner->Run(tr("Loading..."),
@@ -104,7 +104,8 @@ bool CDeviceConfig::AnyHolidayEnabled()
 
 std::unique_ptr<ScheduleWidget> CDeviceConfig::NewAlarmScheduleEditor(int mode, bool holiday)
 {
-    auto editor = std::make_unique<ScheduleWidget>(ScheduleWidget::Options(ScheduleWidget::AlarmKind) | ScheduleWidget::Option(mode),
+    auto editor = std::make_unique<ScheduleWidget>(ScheduleWidget::Options(ScheduleWidget::AlarmKind) |
+                                                       ScheduleWidget::Option(mode),
                                                    holiday, this, false);
     editor->setObjectName(QStringLiteral("m_pAlarmScheduleEditor"));
     if (ActionsAbility().IsIPDevice(DeviceType()))
@@ -173,7 +174,7 @@ bool CDeviceConfig::ReadOlderIpChannels(tagDEZ_IPPARACFG_V31& record)
 {
     std::memset(&record, 0, sizeof(record));
     bool read = false;
-    const int user = m_lUserID;
+    const int user = UserId();
     const tagConfigSdk sdk = m_calls.records;
     m_pRunner->Run(tr("Loading..."),
                    [&record, &read, &sdk, user](const tagBatchControl&)

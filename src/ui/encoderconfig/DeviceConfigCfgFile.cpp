@@ -11,6 +11,7 @@
 #include "module/Public/Utility.h"
 #include "ui/encoderconfig/channels/RemoteControlSet.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <QDir>
@@ -47,12 +48,19 @@ QString CDeviceConfig::ChooseConfigFile(bool save, const QString& title, const Q
 
 void CDeviceConfig::ImportRemoteCfgFile()
 {
-    if (!m_calls.mayTransferConfig || !m_calls.mayTransferConfig())
+    // The file rewrites every record of the device: the right to configure it is needed too.
+    if (!m_calls.mayTransferConfig || !m_calls.mayTransferConfig() || !MayConfigureDevice())
         return Notice(QObject::tr("No Import Configuration File privilege."), false);
     const QString chosen = ChooseConfigFile(false, tr("Import Remote Config File"),
                                             tr("Config Files") + QStringLiteral(" (*);;") +
                                                 tr("Config Files") + QStringLiteral(" (*.bin)"));
     if (chosen.isEmpty())
+        return;
+    // The device takes the whole file at once and restarts with it.
+    if (CWarningDlg::CheckMessageInfo(tr("Import Remote Config File"),
+                                      tr("Are you sure you want to import the config file? The device "
+                                         "takes its settings and reboots."),
+                                      this) != 1)
         return;
     // The file is opened here, so its name takes the local encoding; the SDK refuses a path
     // longer than its buffer rather than cut it.
@@ -101,7 +109,7 @@ void CDeviceConfig::OnRemoteControlSet()
     dialog.SetTitle(tr("Remote Control Config"));
     // Each command asks again: the user's rights may change while the dialog is open.
     const std::function<bool(int)> mayConfigure = m_calls.mayConfigure;
-    const int user = m_lUserID;
+    const int user = UserId();
     dialog.SetInfo(user, [mayConfigure, user] { return mayConfigure && mayConfigure(user); });
     dialog.exec();
 }

@@ -147,7 +147,7 @@ bool CDeviceConfig::RunIpChannelDialog(int channel)
     dialog.m_iChannelIndex = channel;
     dialog.m_iStartChan = m_iStartDChan;
     dialog.m_bNICSelect = m_bSupportNICSelect;
-    dialog.m_lUserID = m_lUserID;
+    dialog.m_lUserID = UserId();
     dialog.m_wDevType = DeviceType();
     dialog.m_pDynChanAbility = &m_mapDynChannelAbility;
     dialog.m_struIPParaCfg = m_pIPParaCfgV40.Working();

@@ -46,6 +46,7 @@ void FillChoices(QComboBox* box, const ChoiceList& items)
 
 void CDeviceConfig::InitialFileControls()
 {
+    ui->m_plabel_FileCut->setVisible(false); // shown when a search was cut
     FillChoices(ui->m_pcomboBoxAttribute, {{tr("All"), 0}, {tr("Unlocked"), 1}, {tr("Locked"), 2}});
     FillChoices(ui->m_pSnapshotTypeCmb, SnapshotTypes());
     SetUpResultTable(

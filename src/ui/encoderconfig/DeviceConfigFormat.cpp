@@ -68,7 +68,7 @@ void CDeviceConfig::FormatSignalHDD()
         return FormatEnded();
     ui->m_pHDDFromatBtn->setEnabled(false);
     setEnabled(false);
-    const int user = m_lUserID;
+    const int user = UserId();
     const int key = m_formatRun.Current().key;
     const std::function<int(int, int)> format = m_calls.formatDisk;
     const std::function<unsigned int()> lastError = m_calls.records.lastError;
@@ -110,8 +110,8 @@ void CDeviceConfig::FormatOnTimer()
         {
             const int handle = m_formatRun.Handle();
             const tagFormatTick tick = m_formatRun.Polled(poll.answered, poll.percent, poll.state);
-            if (tick.closeHandle && m_calls.closeFormat)
-                m_calls.closeFormat(handle);
+            if (tick.closeHandle)
+                EndInBackground(m_calls.closeFormat, handle);
             ApplyFormatTick(tick);
         });
 }
@@ -203,7 +203,6 @@ int CDeviceConfig::DiskEntryByNumber(const DEZ_HDCFG& disks, int number)
 
 void CDeviceConfig::CloseFormatHandle()
 {
-    if (m_formatRun.Handle() >= 0 && m_calls.closeFormat)
-        m_calls.closeFormat(m_formatRun.Handle());
+    EndInBackground(m_calls.closeFormat, m_formatRun.Handle());
     m_formatRun = CDiskFormatRun();
 }

@@ -54,11 +54,11 @@ const Dizid::CDeviceAbilityMgr& DiskAbility()
 // The device parameters' support bits (byte 133) and storage mode (byte 136).
 uint8_t DiskSupportBits(const DEZ_DEVICECFG_V40& device)
 {
-    return device.reserved1[1];
+    return DEZ_SupportBits(device);
 }
 int DiskStorageMode(const DEZ_DEVICECFG_V40& device)
 {
-    return device.reserved1[4];
+    return DEZ_StorageMode(device);
 }
 
 QList<QStandardItem*> DiskRow(const std::array<QString, ColumnCount>& texts, int code)
@@ -162,11 +162,11 @@ bool CDeviceConfig::GetDeviceConfig_HDD()
     if (QuotasRead(storage))
         for (int channel : QuotaChannels())
             records.push_back(&m_struDiskQuota[channel - 1].Copy());
-    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID);
+    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_login);
     std::vector<CRecordSet::tagReadOutcome> outcomes;
     Dizid::RAID raid;
     unsigned int raidError = 0;
-    const int user = m_lUserID;
+    const int user = UserId();
     const bool finished = m_pRunner->Run(tr("Loading..."),
                                          [&](const tagBatchControl& control)
                                          {

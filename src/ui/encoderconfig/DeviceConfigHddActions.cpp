@@ -96,10 +96,14 @@ void CDeviceConfig::ModifyHDD()
     std::vector<Qt::CheckState> checks;
     for (int row = 0; row < m_pHDDModel->rowCount(); ++row)
         checks.push_back(m_pHDDModel->item(row, 0)->checkState());
-    const QModelIndex current = ui->m_pHDDTreeView->currentIndex();
-    if (!current.isValid())
+    // The row chosen, else the one ticked: a user who only ticked a disk's box means that disk.
+    int row = ui->m_pHDDTreeView->currentIndex().row();
+    for (int ticked = 0; row < 0 && ticked < static_cast<int>(checks.size()); ++ticked)
+        if (checks[static_cast<size_t>(ticked)] == Qt::Checked)
+            row = ticked;
+    if (row < 0)
         return;
-    const int number = current.sibling(current.row(), 0).data().toInt() - 1;
+    const int number = m_pHDDModel->item(row, 0)->text().toInt() - 1;
     if (number < 0)
         return;
     DEZ_HDCFG& disks = m_struHDCfg.Working();
@@ -148,7 +152,7 @@ void CDeviceConfig::OnQuotaBtnClick()
         quotas[static_cast<size_t>(entry)] = m_struDiskQuota[static_cast<size_t>(entry)].Working();
     CDiskQuotaCfg dialog(this);
     dialog.SetTitle(tr("Quota Settings"));
-    dialog.SetQuotaInfo(m_lUserID, quotas.data(), m_struDeviceCfgV40.Working().devCounts[DEZ_DEVCOUNT_ANALOG],
+    dialog.SetQuotaInfo(UserId(), quotas.data(), m_struDeviceCfgV40.Working().devCounts[DEZ_DEVCOUNT_ANALOG],
                         IpChannelsForDialogs(), m_struHDCfg.Working());
     if (dialog.exec() != 1)
         return;
@@ -193,7 +197,7 @@ void CDeviceConfig::OnRaidConfigBtnClick()
     tagDEZ_RAID_ADAPTER_INFO adapter;
     std::memset(&adapter, 0, sizeof(adapter));
     bool read = false;
-    const int user = m_lUserID;
+    const int user = UserId();
     const tagConfigSdk sdk = m_calls.records;
     m_pRunner->Run(tr("Loading..."),
                    [&adapter, &read, &sdk, user](const tagBatchControl&)
@@ -211,7 +215,7 @@ void CDeviceConfig::OnRaidConfigBtnClick()
             this) != 1)
         return;
     {
-        CRaidConfigDlg dialog(m_lUserID, this);
+        CRaidConfigDlg dialog(UserId(), this);
         dialog.SetTitle(tr("Array Settings"));
         dialog.SetRaidCapability(&m_RAIDAbility, m_dwRAIDAbilityError);
         dialog.SetSupportRaidType(adapter.raidTypes);
@@ -247,7 +251,7 @@ void CDeviceConfig::OnRaidEnabled(int state)
     record.raidMode = checked ? 1 : 0;
     const tagDEZ_DISK_RAID_INFO written = record;
     bool ok = false;
-    const int user = m_lUserID;
+    const int user = UserId();
     const tagConfigSdk sdk = m_calls.records;
     m_pRunner->Run(tr("Saving..."), [&ok, &sdk, &written, user](const tagBatchControl&)
                    { ok = sdk.set && sdk.set(user, DEZ_SET_DISK_RAID_INFO, 0, &written, sizeof(written)); });
@@ -267,7 +271,7 @@ void CDeviceConfig::OnDeleteHDD()
 {
     const tagDEZ_INVALID_DISK_PARAM record = AllInvalidDisks();
     bool ok = false;
-    const int user = m_lUserID;
+    const int user = UserId();
     const auto remoteControl = m_calls.remoteControl;
     m_pRunner->Run(
         tr("Deleting..."), [&ok, &record, &remoteControl, user](const tagBatchControl&)

@@ -14,7 +14,7 @@ bool CDeviceConfig::ChangePagetoHoliday()
 {
     if (m_pHolidayModel != nullptr)
         return true;
-    m_pHolidayModel = new CHolidayTempModel(m_lUserID, this, m_calls.records);
+    m_pHolidayModel = new CHolidayTempModel(UserId(), this, m_calls.records);
     m_pHolidayModel->setObjectName(QStringLiteral("m_pHolidayModel"));
     ui->m_pHolidayTreeView->setModel(m_pHolidayModel);
     ui->m_pHolidayTreeView->setRootIsDecorated(false);
@@ -58,5 +58,5 @@ void CDeviceConfig::SaveHolidayTable()
         return;
     }
     if (m_calls.operationLog)
-        m_calls.operationLog(m_lUserID, s_nHolidayLogEntry, QObject::tr("Holiday Param Configuration"));
+        m_calls.operationLog(UserId(), s_nHolidayLogEntry, QObject::tr("Holiday Param Configuration"));
 }

@@ -4,6 +4,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/encoderconfig/logic/DeviceLogTypes.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QAbstractItemView>
@@ -52,6 +53,7 @@ void CDeviceConfig::InitialLogControls()
          std::initializer_list<QWidget*>{ui->m_pMainTypecomboBox, ui->m_pMinorTypecomboBox,
                                          ui->m_pLogStartDateTimeEdit, ui->m_pLogStopDateTimeEdit})
         field->setEnabled(false);
+    ui->m_plabel_LogCut->setVisible(false); // shown when a search was cut
     CTableView* table = ui->m_pLogTreeView;
     table->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
                             tr("Remote Operator"), tr("Local Operator"), tr("Remote Host Address"),
@@ -59,6 +61,7 @@ void CDeviceConfig::InitialLogControls()
     const int widths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
         table->setColumnWidth(column, widths[column]);
+    qDizid::FitColumns(table->header(), 8, {{1, {QStringLiteral("0000-00-00 00:00:00")}}});
     table->SetOpenMouseState(true);
 }
 

@@ -11,7 +11,7 @@ namespace
 // The SDK's errors for a refused right.
 bool IsMaintenanceNoPrivilege(unsigned int error)
 {
-    return error == 2 || error == 13;
+    return error == DEZ_ERR_NO_PRIVILEGE || error == DEZ_ERR_NO_RIGHT;
 }
 } // namespace
 
@@ -19,7 +19,7 @@ CDeviceConfig::tagMaintenanceOutcome CDeviceConfig::RunMaintenance(const QString
                                                                    const std::function<bool(int)>& action)
 {
     tagMaintenanceOutcome outcome;
-    const int user = m_lUserID;
+    const int user = UserId();
     const std::function<unsigned int()> lastError = m_calls.records.lastError;
     // The SDK keeps the error on the calling thread: it is read there.
     m_pRunner->Run(title,
@@ -34,7 +34,7 @@ CDeviceConfig::tagMaintenanceOutcome CDeviceConfig::RunMaintenance(const QString
 
 bool CDeviceConfig::MayConfigureDevice() const
 {
-    return m_calls.mayConfigure && m_calls.mayConfigure(m_lUserID);
+    return m_calls.mayConfigure && m_calls.mayConfigure(UserId());
 }
 
 void CDeviceConfig::RebootDevice()

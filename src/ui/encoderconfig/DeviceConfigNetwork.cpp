@@ -70,19 +70,20 @@ void CDeviceConfig::InitialNetworkControls()
     const struct
     {
         QLineEdit* edit;
-        int bottom;
-        int top;
         const char* tip;
     } ranges[] = {
-        {ui->m_plineEdit_DevicePort, 0, 65535, QT_TR_NOOP("Device port ranges from 2000 to 65535.")},
-        {ui->m_plineEdit_HttpPort, 1, 65535, QT_TR_NOOP("Http port ranges from 1 to 65535.")},
-        {ui->m_plineEdit_RtspPort, 1, 65535, QT_TR_NOOP("Rtsp port ranges from 1024 to 65535 or 554.")},
-        {ui->m_plineEdit_MTU, 0, 9676, QT_TR_NOOP("MTU ranges from 500 to 9676.")},
-        {ui->m_plineEdit_MTU_6, 0, 9676, QT_TR_NOOP("MTU ranges from 500 to 9676.")},
+        {ui->m_plineEdit_DevicePort, QT_TR_NOOP("Device port ranges from 2000 to 65535.")},
+        {ui->m_plineEdit_HttpPort, QT_TR_NOOP("Http port ranges from 1 to 65535.")},
+        {ui->m_plineEdit_RtspPort, QT_TR_NOOP("Rtsp port ranges from 1024 to 65535 or 554.")},
+        {ui->m_plineEdit_MTU, QT_TR_NOOP("MTU ranges from 500 to 9676.")},
+        {ui->m_plineEdit_MTU_6, QT_TR_NOOP("MTU ranges from 500 to 9676.")},
     };
+    // Any five digits may be typed: the save's checks refuse a number out of range with its
+    // range text, where a validator would drop the last digit without a word.
+    constexpr int s_nFiveDigits = 99999;
     for (const auto& range : ranges)
     {
-        range.edit->setValidator(new CIntValidator(range.bottom, range.top, range.edit));
+        range.edit->setValidator(new CIntValidator(0, s_nFiveDigits, range.edit));
         range.edit->setToolTip(tr(range.tip));
     }
     for (QLineEdit* address :
@@ -187,6 +188,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     if (answers.pppoeOn)
         ui->m_pcheckBox_ObtainAuto->setChecked(false);
     ApplyNames({}, {}, rows.disabled);
+    m_bNetWorkModesOffered = rows.workModes;
     if (rows.workModes)
     {
         ui->m_pNetWorkModeLabel->setVisible(true);
@@ -325,7 +327,7 @@ bool CDeviceConfig::IsIpv6Login() const
 {
     if (!m_calls.loginAddress)
         return false;
-    const std::optional<std::string> address = m_calls.loginAddress(m_lUserID);
+    const std::optional<std::string> address = m_calls.loginAddress(UserId());
     if (!address)
         return false;
     return qDizid::ParseIpv6(qDizid::ConvertToUnicode(address->c_str(), false));

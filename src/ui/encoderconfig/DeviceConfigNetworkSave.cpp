@@ -170,8 +170,9 @@ void CDeviceConfig::SetSeparateCards()
 
 int CDeviceConfig::NetworkWorkMode() const
 {
-    // A mode box the page did not show chose nothing: its default must not switch the cards.
-    if (!IsMultiCardDevice() || !ui->m_pNetWorkModeComboBox->isVisibleTo(ui->page_Network))
+    // A mode box the device's gates did not offer chose nothing: its default must not switch the
+    // cards.  Which tab shows now does not matter.
+    if (!IsMultiCardDevice() || !m_bNetWorkModesOffered)
         return -1;
     return ui->m_pNetWorkModeComboBox->currentIndex();
 }
@@ -185,7 +186,12 @@ bool CDeviceConfig::NetworkSaveNeedsReboot() const
     input.multiCard = IsMultiCardDevice();
     input.mode = NetworkWorkMode();
     input.modeLoaded = m_iNetWorkModeLoaded;
-    input.multicastChangeNeedsReboot = m_BasicCapability.SoftwareCapability.NeedReboot.NetMultiCastIPChange;
+    const Dizid::NeedReboot& flags = m_BasicCapability.SoftwareCapability.NeedReboot;
+    input.multicastChangeNeedsReboot = flags.NetMultiCastIPChange;
+    input.portFlagsSent = m_BasicCapability.supported && flags.supported;
+    input.httpPortChangeNeedsReboot = flags.HttpPortChange;
+    input.devicePortChangeNeedsReboot = flags.NetPortChange;
+    input.dhcpChangeNeedsReboot = flags.DhcpEnableChange;
     input.netWorking = &m_struNetCfg.Working();
     input.netLoaded = &m_struNetCfg.Loaded();
     input.multiWorking = multiRead ? &m_struNetMulti.Working() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/DevPanel/DevPanel.h"
 #include "ui/encoderconfig/DeviceConfig.h"
+#include "ui/widgets/base/Helper.h"
 
 namespace
 {
@@ -10,9 +11,12 @@ AB_REM_BOOL OpenDeviceConfig(int userID, const AB_REM_DEVICE_INFO* device, const
 {
     CDeviceConfig dialog(userID, static_cast<QWidget*>(device->parentWidget));
     // A device whose parameters cannot be read (or a cancelled load) gets no dialog: the panel
-    // reports that the dialog did not open.
+    // reports that the dialog did not open, and why.
     if (!dialog.ShowDeviceInfo())
+    {
+        AB_REM_SetDialogFailure(qDizid::ConvertFromUnicodeQString(dialog.OpenFailure(), false).c_str());
         return AB_REM_FALSE;
+    }
     dialog.exec();
     return AB_REM_TRUE;
 }

@@ -21,7 +21,6 @@ namespace
 {
 constexpr int s_nSerialPorts = static_cast<int>(std::size(DEZ_RS232CFG_V30{}.ports));
 constexpr uint32_t s_nWorkModePtz = 3;
-constexpr unsigned int s_nErrorNotSupported = 23;
 
 void AddItems(QComboBox* box, std::initializer_list<std::pair<QString, int>> items)
 {
@@ -91,7 +90,7 @@ bool CDeviceConfig::ChangePagetoOther()
 bool CDeviceConfig::GetDeviceConfig_Other()
 {
     const tagLoadReport report = m_pRunner->Load(m_records, tr("Loading..."),
-                                                 qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID),
+                                                 qDizid::ConfigKit::DeviceReader(m_calls.records, m_login),
                                                  {&m_struRS232Cfg.Copy(), &m_struZoneDST.Copy()});
     if (report.cancelled)
         return false;
@@ -99,7 +98,7 @@ bool CDeviceConfig::GetDeviceConfig_Other()
     for (const tagRecordFailure& failure : report.failed)
     {
         // A device without daylight-saving time has no tab for it; that is no failure.
-        if (failure.key.getCommand == DEZ_GET_ZONEANDDST && failure.error == s_nErrorNotSupported)
+        if (failure.key.getCommand == DEZ_GET_ZONEANDDST && failure.error == DEZ_ERR_UNSUPPORTED)
             ui->m_pTabWidgetOther->removeTab(ui->m_pTabWidgetOther->indexOf(ui->tab_10));
         else
             shown.failed.push_back(failure);

@@ -10,8 +10,8 @@
 #include "ui/encoderconfig/logic/SearchRules.h"
 #include "ui/encoderconfig/storage/ExportPicture.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
-#include "ui/nvrconfig/NvrRecordRules.h"
-#include "ui/playback/players/PicturePlayWnd.h"
+#include "ui/remotedevice/DeviceValues.h"
+#include "ui/remotedevice/players/PicturePlayWnd.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QComboBox>
@@ -46,13 +46,13 @@ void CDeviceConfig::OnSnapshotSearchClick()
     param.channel = uint32_t(ui->m_pSnapshotChannelCmb->currentData().toInt() + 1);
     const QDateTime startTime = ui->m_pSnapshotStartDateTime->dateTime();
     const QDateTime stopTime = ui->m_pSnapshotStopDateTime->dateTime();
-    param.start = qDizid::NvrRules::DeviceTime(startTime);
-    param.stop = qDizid::NvrRules::DeviceTime(stopTime);
+    param.start = qDizid::DeviceValues::DeviceTime(startTime);
+    param.stop = qDizid::DeviceValues::DeviceTime(stopTime);
     if (stopTime < startTime)
         return Notice(QObject::tr("The start time should be earlier than end time."), false);
     if (m_pSnapshotSearchThread->isRunning())
         return;
-    m_pSnapshotSearchThread->SetSearchInfo(m_lUserID, param);
+    m_pSnapshotSearchThread->SetSearchInfo(UserId(), param);
     if (!m_pSnapshotSearchThread->StartThread())
         return;
     WriteFileOperationLog(QT_TR_NOOP("Remote SnapshotFile Query"));
@@ -119,7 +119,7 @@ void CDeviceConfig::SelectPictureRow()
 
 void CDeviceConfig::BackupSnapshotFile()
 {
-    if (!m_calls.loginAddress || !m_calls.loginAddress(m_lUserID) || !IsSnapshotBackupDevice())
+    if (!m_calls.loginAddress || !m_calls.loginAddress(UserId()) || !IsSnapshotBackupDevice())
         return;
     std::vector<const Dizid::CPictureFile*> ticked;
     const CTableView* list = ui->m_pSnapshotFileList;
@@ -133,7 +133,7 @@ void CDeviceConfig::BackupSnapshotFile()
         return;
     CRemoteBackup dialog(this);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetBackupSnapshotInfo(m_lUserID, int32_t(backup.totalKB), backup.request);
+    dialog.SetBackupSnapshotInfo(UserId(), int32_t(backup.totalKB), backup.request);
     dialog.ShowBackup(false);
     if (dialog.exec() == QDialog::Accepted)
         WriteFileOperationLog(QT_TR_NOOP("Remote SnapshotFile Backup"));
@@ -158,10 +158,10 @@ void CDeviceConfig::OnExportPicture()
     }
     // The export folder is named after the device's address.
     const std::optional<std::string> address =
-        m_calls.loginAddress ? m_calls.loginAddress(m_lUserID) : std::nullopt;
+        m_calls.loginAddress ? m_calls.loginAddress(UserId()) : std::nullopt;
     if (!address)
         return;
-    CExportPicture dialog(ticked, totalBytes, m_lUserID, QString::fromStdString(*address),
+    CExportPicture dialog(ticked, totalBytes, UserId(), QString::fromStdString(*address),
                           ui->m_pSnapshotChannelCmb->currentText(), this);
     if (dialog.exec() == QDialog::Accepted)
         WriteFileOperationLog(QT_TR_NOOP("Remote SnapshotFile Backup"));

@@ -9,6 +9,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -36,15 +37,14 @@ constexpr int s_nSeparateCardsMode = 2;
 // "Remote Parameter Settings" among a device account's remote rights.
 constexpr int s_nSaveRemoteParameterRight = 3;
 
-// The trimmed text in the device codec, cut between characters to the field, the rest zero;
-// a text that fills the field has no terminating zero.
-template <size_t Width>
-void StoreSaveText(char (&field)[Width], const QString& text)
+// Hidden by its own page (a device gate, a work mode), whichever page and tab are shown now: the
+// page stacks hide the pages they do not show, and that hiding does not count.
+bool HiddenOnItsPage(const QWidget* widget, const QWidget* form)
 {
-    const std::string bytes =
-        qDizid::ConvertFromUnicodeLimited(text.trimmed(), true, static_cast<int>(Width));
-    std::memset(field, 0, Width);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), Width));
+    for (const QWidget* at = widget; at != nullptr && at != form; at = at->parentWidget())
+        if (at->isHidden() && qobject_cast<const QStackedWidget*>(at->parentWidget()) == nullptr)
+            return true;
+    return false;
 }
 
 // A combo box's current item data, when it has a current item.
@@ -87,9 +87,9 @@ bool CDeviceConfig::IsPageLoaded(int page) const
 
 void CDeviceConfig::ClickSaveBtn()
 {
-    if (m_lUserID < 0)
-        return;
-    if (!m_calls.loginName || !m_calls.loginName(m_lUserID))
+    if (!m_login.IsPresent())
+        return Notice(CDeviceLogin::AwayNotice(), true);
+    if (!m_calls.loginName || !m_calls.loginName(UserId()))
         return Notice(tr("Save failed, Reason:User ID is error."), true);
     if (!MayConfigureDevice() || !HasRemoteParameterRight())
         return Notice(WithName(tr("Save failed, Reason:No privilege.")), true);
@@ -127,7 +127,7 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
     for (const QLineEdit* edit : form->findChildren<QLineEdit*>())
     {
         fields.texts.insert(edit->objectName(), edit->text());
-        if (!edit->isVisibleTo(form))
+        if (HiddenOnItsPage(edit, form))
             fields.hidden.insert(edit->objectName());
     }
     fields.atmInputMode = ui->m_pcomboBox_InputMode->currentIndex();
@@ -209,14 +209,15 @@ void CDeviceConfig::SetDeviceInfo_Alarm()
 
 void CDeviceConfig::SetDeviceInfo_HDD()
 {
-    if (ui->m_pcomboBox_StorageMode->isVisibleTo(GetSetUpUiWidget()))
-        StoreItemData(m_struDeviceCfgV40.Working().reserved1[4], ui->m_pcomboBox_StorageMode); // byte 136
+    if (!HiddenOnItsPage(ui->m_pcomboBox_StorageMode, GetSetUpUiWidget()))
+        StoreItemData(DEZ_StorageMode(m_struDeviceCfgV40.Working()), ui->m_pcomboBox_StorageMode);
 }
 
 void CDeviceConfig::SetDeviceInfo_General()
 {
     DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
-    StoreSaveText(device.devName, ui->m_plineEdit_DeviceName->text());
+    // The check before the save refused a name the field cannot hold, so this stores it whole.
+    qDizid::DeviceText::Write(ui->m_plineEdit_DeviceName->text().trimmed(), device.devName);
     device.devNumber = ui->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
     StoreItemData(device.devOverwrite, ui->m_pcomboBox_RecordReplace);
     StoreItemData(m_struScaleCfg.Working().mainScale, ui->m_pcomboBox_MainScale);
@@ -227,7 +228,7 @@ void CDeviceConfig::SetDeviceInfo_General()
             ui->m_pcheckBox_SynchronousIPC->checkState() == Qt::Checked ? 1 : 0;
     const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
     if (m_BasicCapability.supported && software.IPCPlug)
-        device.reserved1[3] = ui->m_pcheckBox_IPCPlug->isChecked() ? 1 : 0; // byte 135
+        DEZ_PlugAndPlay(device) = ui->m_pcheckBox_IPCPlug->isChecked() ? 1 : 0;
     if (software.LocalVout.supported && software.LocalVout.mainVoutType.opt.size() >= 2)
         StoreItemData(m_pMenuOutputMode.Working().mode, ui->m_pcomboBox_MenuOutPutMode);
 }
@@ -260,7 +261,7 @@ CDeviceConfig::tagSaveJudgement CDeviceConfig::JudgeBeforeWrite()
     }
     const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
     judgement.storageModeChanged = m_struDeviceCfgV40.Copy().IsDirty() &&
-                                   device.reserved1[4] != m_struDeviceCfgV40.Loaded().reserved1[4];
+                                   DEZ_StorageMode(device) != DEZ_StorageMode(m_struDeviceCfgV40.Loaded());
     judgement.networkReboot = IsPageLoaded(PageNetwork) && NetworkSaveNeedsReboot();
     judgement.workMode = NetworkWorkMode();
     return judgement;
@@ -279,7 +280,7 @@ void CDeviceConfig::JudgeAlarmInput(const CRecordCopy& record, tagSaveJudgement&
 void CDeviceConfig::SaveDeviceInfo()
 {
     const tagSaveJudgement judgement = JudgeBeforeWrite();
-    RecordWrite write = qDizid::ConfigKit::DeviceWriter(m_calls.records, m_lUserID);
+    RecordWrite write = qDizid::ConfigKit::DeviceWriter(m_calls.records, m_login);
     if (judgement.workMode == s_nSeparateCardsMode)
     {
         // Each card's own settings live in the multi-card record; the single-card record is not
@@ -357,7 +358,7 @@ void CDeviceConfig::ApplyWriteResults(const tagSaveReport& report, const tagSave
         if (row->logType == 0 || !logged.insert(QString::fromLatin1(row->logText)).second)
             continue;
         if (m_calls.operationLog)
-            m_calls.operationLog(m_lUserID, row->logType, QObject::tr(row->logText));
+            m_calls.operationLog(UserId(), row->logType, QObject::tr(row->logText));
     }
     ApplyGroupRules(judgement, failedGroups);
 }
@@ -371,7 +372,7 @@ void CDeviceConfig::ApplyWrittenRecord(const tagRecordKey& key, const tagSaveJud
     // The device list follows a name only once the device holds it.
     for (const auto& [number, name] : judgement.alarmRenames)
         if (number == key.channel)
-            m_calls.renameAlarmIn(m_lUserID, number, name);
+            m_calls.renameAlarmIn(UserId(), number, name);
 }
 
 void CDeviceConfig::ApplyGroupRules(const tagSaveJudgement& judgement, const std::set<int>& failedGroups)
@@ -397,6 +398,13 @@ void CDeviceConfig::ApplyRebootRule(const tagSaveRecordRow& row, bool changeHold
     case RebootRule::NeedRebootUnlessRv:
         m_bNeedReboot = m_bNeedReboot || !m_bRV7700;
         break;
+    case RebootRule::RtspPortChange:
+    {
+        const Dizid::NeedReboot& flags = m_BasicCapability.SoftwareCapability.NeedReboot;
+        const bool flagsSent = m_BasicCapability.supported && flags.supported;
+        m_bNeedReboot = m_bNeedReboot || (flagsSent ? flags.RtspPortChange : !m_bRV7700);
+        break;
+    }
     case RebootRule::AnalogEnableChange:
         m_bDeviceRebooting = m_bDeviceRebooting || changeHolds;
         break;
@@ -406,7 +414,7 @@ void CDeviceConfig::ApplyRebootRule(const tagSaveRecordRow& row, bool changeHold
     case RebootRule::SnmpV30Support:
         m_bNeedReboot =
             m_bNeedReboot || Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsSupportSNMPV30(
-                                 m_struDeviceCfgV40.Working().reserved1[5]); // byte 137
+                                 DEZ_SupportBits2(m_struDeviceCfgV40.Working()));
         break;
     case RebootRule::DeviceRestarts:
         m_bDeviceRebooting = true;
@@ -471,7 +479,7 @@ void CDeviceConfig::Notice(const QString& text, bool withEvent)
 
 QString CDeviceConfig::GetDevName() const
 {
-    return m_calls.deviceName ? m_calls.deviceName(m_lUserID) : QString();
+    return m_calls.deviceName ? m_calls.deviceName(UserId()) : QString();
 }
 
 QString CDeviceConfig::WithName(const QString& text) const
@@ -484,9 +492,9 @@ bool CDeviceConfig::MayClose()
     SetDeviceInfo();
     if (!m_records.IsDirty())
         return true;
-    if (!m_calls.loginName || !m_calls.loginName(m_lUserID))
-        return true;
-    if (!MayConfigureDevice() || !HasRemoteParameterRight())
+    // Edits that cannot be saved now (the device is away) are still the user's to throw away.
+    const bool saveable = m_login.IsPresent() && m_calls.loginName && m_calls.loginName(UserId());
+    if (!saveable || !MayConfigureDevice() || !HasRemoteParameterRight())
         return CWarningDlg::CheckMessageInfo(tr("Information"),
                                              tr("Do you want to exit the modified settings?"), this) == 1;
     if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified settings?"),

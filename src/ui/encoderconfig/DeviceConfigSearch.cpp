@@ -8,14 +8,15 @@
 
 #include "module/Playback/PlaybackPicture.h"
 #include "platform/Dudizavu/DudizavuLog.h"
+#include "platform/Dudizavu/DudizavuSearch.h"
 #include "ui/encoderconfig/logic/SearchRules.h"
 #include "ui/encoderconfig/search/RemoteLogWriteThread.h"
 #include "ui/encoderconfig/storage/BackupRules.h"
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
-#include "ui/nvrconfig/NvrRecordRules.h"
-#include "ui/playback/players/PicturePlayWnd.h"
-#include "ui/playback/players/RemotePlayWnd.h"
+#include "ui/remotedevice/DeviceValues.h"
+#include "ui/remotedevice/players/PicturePlayWnd.h"
+#include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/busy/LogBackup.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -68,7 +70,7 @@ using RemoteSnapshotEvent = CSearchPageEvent<SnapshotRows, RemoteSnapshotEventTy
 
 bool IsSearchNoPrivilege(unsigned int error)
 {
-    return error == 2 || error == 13;
+    return error == DEZ_ERR_NO_PRIVILEGE || error == DEZ_ERR_NO_RIGHT;
 }
 
 // Rows of texts, with a check box in the first column when asked.
@@ -96,6 +98,16 @@ void ScrollToLast(CTableView* table)
 {
     if (table->GetRowCount() > 0)
         table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
+}
+
+// What a list the device cut at its most says below it; nothing for a list it gave whole.
+void ShowCutNote(QLabel* note, int rows)
+{
+    const bool cut = rows >= DEZ_MAX_RESULTS_PER_SEARCH;
+    note->setText(cut ? CDeviceConfig::tr("Only the first %1 entries are listed; narrow the time span.")
+                            .arg(DEZ_MAX_RESULTS_PER_SEARCH)
+                      : QString());
+    note->setVisible(cut);
 }
 
 bool IsTicked(const CTableView* table, int row)
@@ -266,7 +278,7 @@ bool CDeviceConfig::AcceptSelection(int ticked, int most, const QString& tooMany
 void CDeviceConfig::WriteFileOperationLog(const char* text)
 {
     if (m_calls.operationLog)
-        m_calls.operationLog(m_lUserID, s_nRemoteFileOperationLog, QObject::tr(text));
+        m_calls.operationLog(UserId(), s_nRemoteFileOperationLog, QObject::tr(text));
 }
 
 // ---- device log ---------------------------------------------------------------------------------
@@ -286,6 +298,7 @@ void CDeviceConfig::QueryRemoteLog()
 {
     FlushSearchPages();
     ui->m_pLogTreeView->Clear();
+    ShowCutNote(ui->m_plabel_LogCut, 0);
     CProgress progress(this);
     connect(this, &CDeviceConfig::SetProgressChanged, &progress,
             qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
@@ -300,8 +313,8 @@ void CDeviceConfig::QueryRemoteLog()
     // One search at a time: none is opened while the worker still runs.
     if (m_pLogSearchThread->isRunning())
         return;
-    const DEZ_TIME start = qDizid::NvrRules::DeviceTime(startTime);
-    const DEZ_TIME stop = qDizid::NvrRules::DeviceTime(stopTime);
+    const DEZ_TIME start = qDizid::DeviceValues::DeviceTime(startTime);
+    const DEZ_TIME stop = qDizid::DeviceValues::DeviceTime(stopTime);
     int normal = -1;
     int smart = -1;
     const tagMaintenanceOutcome opened =
@@ -320,9 +333,10 @@ void CDeviceConfig::QueryRemoteLog()
             Notice(WithName(tr("No query log privilege.")), true);
         return;
     }
-    m_pLogSearchThread->SetQueryInfo(m_lUserID, normal, smart, mode, major, minor, &start, &stop);
+    m_pLogSearchThread->SetQueryInfo(UserId(), normal, smart, mode, major, minor, &start, &stop);
     if (m_pLogSearchThread->StartThread())
         progress.exec();
+    ShowCutNote(ui->m_plabel_LogCut, ui->m_pLogTreeView->GetRowCount());
 }
 
 void CDeviceConfig::OnSetLogInfoToView(RemoteLogRows rows, int iCurrent, int iTotal)
@@ -401,7 +415,7 @@ void CDeviceConfig::DeviceLogBackup()
     }
     CDeviceLogBackup backup(this);
     backup.SetTitle(tr("Backup Log"));
-    backup.SetBackupLogInfo(m_lUserID, *request);
+    backup.SetBackupLogInfo(UserId(), *request);
     backup.ShowBackup();
     backup.exec();
 }
@@ -434,6 +448,7 @@ void CDeviceConfig::QueryRemoteFile()
 {
     FlushSearchPages();
     ui->m_pFileTableView->Clear();
+    ShowCutNote(ui->m_plabel_FileCut, 0);
     m_foundFiles.clear();
     CProgress progress(this);
     connect(this, &CDeviceConfig::SetProgressChanged, &progress,
@@ -450,8 +465,8 @@ void CDeviceConfig::QueryRemoteFile()
                                           : 0;
     const QDateTime startTime = ui->m_pFileStartDateTimeEdit->dateTime();
     const QDateTime stopTime = ui->m_pFileStopDateTimeEdit->dateTime();
-    condition.start = qDizid::NvrRules::DeviceTime(startTime);
-    condition.stop = qDizid::NvrRules::DeviceTime(stopTime);
+    condition.start = qDizid::DeviceValues::DeviceTime(startTime);
+    condition.stop = qDizid::DeviceValues::DeviceTime(stopTime);
     if (stopTime < startTime)
         return Notice(QObject::tr("The start time should be earlier than end time."), false);
     if (m_pFileSearchThread->isRunning())
@@ -474,6 +489,7 @@ void CDeviceConfig::QueryRemoteFile()
         return;
     WriteFileOperationLog(QT_TR_NOOP("Remote File Query"));
     progress.exec();
+    ShowCutNote(ui->m_plabel_FileCut, ui->m_pFileTableView->GetRowCount());
     m_iFileQueryChannel = int(condition.channel);
 }
 
@@ -512,7 +528,7 @@ void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
     if (m_pRemotePlayWnd->isHidden())
         m_pRemotePlayWnd->show();
     m_pRemotePlayWnd->OnStopPlay();
-    m_pRemotePlayWnd->SetParams(m_lUserID, std::string(), 0xFFFFFFFFu, 0xFFFFFFFFu,
+    m_pRemotePlayWnd->SetParams(UserId(), std::string(), 0xFFFFFFFFu, 0xFFFFFFFFu,
                                 unsigned(m_iFileQueryChannel));
     m_pRemotePlayWnd->SetPlaybackFile(record);
     m_pRemotePlayWnd->OnStartPlay();
@@ -532,7 +548,7 @@ void CDeviceConfig::BackupRecordFile()
         return;
     CRemoteBackup dialog(this);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetBackupRecordInfo(m_lUserID, int32_t(backup.totalMB), backup.request);
+    dialog.SetBackupRecordInfo(UserId(), int32_t(backup.totalMB), backup.request);
     dialog.ShowBackup(true);
     if (dialog.exec() == QDialog::Accepted)
         WriteFileOperationLog(QT_TR_NOOP("Remote File Backup"));

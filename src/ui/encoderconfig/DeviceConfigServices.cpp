@@ -117,7 +117,7 @@ bool CDeviceConfig::ReadBeforeService(const std::vector<CRecordCopy*>& records,
                                       const std::function<void()>& alsoOnWorker)
 {
     // What the device answers replaces both copies; a failed read keeps what the records hold.
-    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_lUserID);
+    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_login);
     std::vector<std::vector<unsigned char>> answers(records.size());
     std::vector<bool> answered(records.size(), false);
     const bool finished =
@@ -202,7 +202,8 @@ void CDeviceConfig::ShowEmailSettingsDlg()
     dialog.SetDeviceType(DeviceType());
     dialog.SetEmailCfg(m_struEmailCfg.Working());
     dialog.SetRV7700Family(m_bRV7700);
-    dialog.SetLoginId(m_lUserID);
+    dialog.SetLoginId(UserId());
+    dialog.SetDeviceRight([this] { return MayConfigureDevice() && HasRemoteParameterRight(); });
     dialog.ShowEmailInfo();
     if (dialog.exec() == 1)
         m_struEmailCfg.Working() = dialog.EmailCfg();
@@ -242,7 +243,7 @@ void CDeviceConfig::ShowWifiSettingsDlg()
     tagDEZ_PIN_PARAM pin{};
     Dizid::NetworkSetting ability = m_objNetworkSetting;
     const bool readAbility = !m_bNetworkSettingRead;
-    const int user = m_lUserID;
+    const int user = UserId();
     const tagNetworkServiceCalls calls = m_serviceCalls;
     bool abilityRead = false;
     if (!ReadBeforeService({&m_struWPSParam.Copy()},
@@ -261,7 +262,7 @@ void CDeviceConfig::ShowWifiSettingsDlg()
     }
     CWifiSettings dialog(this, m_calls.records, m_serviceCalls.wps, m_serviceCalls.uploads);
     dialog.SetTitle(tr("Wi-Fi Settings"));
-    dialog.SetLoginId(m_lUserID);
+    dialog.SetLoginId(UserId());
     const CRecordCopy& workMode = m_struWifiWorkMode.Copy();
     // A work mode that cannot be saved (not read) is not offered.
     int workModeResult = 0;
@@ -299,7 +300,7 @@ void CDeviceConfig::SendWpsConnect()
         return;
     m_bWpsConnectPending = false;
     tagDEZ_WPS_CONNECT_PARAM_ request = m_struWPSConnectParam;
-    const int user = m_lUserID;
+    const int user = UserId();
     const tagWpsCalls wps = m_serviceCalls.wps;
     m_pRunner->Run(tr("Saving..."), [&](const tagBatchControl&) { wps.connect(user, &request); });
 }
@@ -331,7 +332,7 @@ void CDeviceConfig::OnShowSnmpSettingsDlg()
     const std::vector<int> listed =
         m_BasicCapability.supported ? m_BasicCapability.SoftwareCapability.SNMPVersion : std::vector<int>{};
     const tagSnmpVersions versions =
-        SnmpVersions(listed, ability.IsSupportSNMPV30(m_struDeviceCfgV40.Working().reserved1[5])); // byte 137
+        SnmpVersions(listed, ability.IsSupportSNMPV30(DEZ_SupportBits2(m_struDeviceCfgV40.Working())));
     CSNMPSettings dialog(this);
     dialog.SetTitle(tr("SNMP Settings"));
     if (versions.v3)

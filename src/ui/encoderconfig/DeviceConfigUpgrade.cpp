@@ -68,6 +68,10 @@ void CDeviceConfig::UpgradeDevice()
     }
     if (!MayConfigureDevice())
         return Notice(WithName(tr("Upgrade failed!")) + QLatin1Char(' ') + tr("No privilege."), true);
+    // The device stops its work while it takes the file: nothing starts on one click alone.
+    if (CWarningDlg::CheckMessageInfo(tr("Upgrade"), tr("Are you sure you want to upgrade device?"), this) !=
+        1)
+        return;
     // The whole path goes to the SDK, which refuses one longer than its buffer.
     const std::string file = qDizid::ConvertFromUnicodeQString(path, false);
     const std::function<int(int, const std::string&)> upgrade = m_calls.upgrade;
@@ -129,14 +133,17 @@ void CDeviceConfig::ShowUpgradeState(int state, int progress)
         return;
     if (progress > 0)
         ui->m_pprogressBar_Update->setValue(progress);
+    if (state == DEZ_UPGRADE_RUNNING)
+        return;
+    // The operation ends before anything is said or asked: a question's own event loop must see
+    // no further poll, and the device must not keep an upgrade open while it restarts.
+    EndUpgrade();
     switch (state)
     {
-    case DEZ_UPGRADE_RUNNING:
-        return;
     case DEZ_UPGRADE_SUCCEEDED:
         ui->m_pprogressBar_Update->setValue(s_nUpgradeFull);
         OfferReboot(tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"));
-        break;
+        return;
     case DEZ_UPGRADE_FAILED:
     case DEZ_UPGRADE_UNKNOWN:
         Notice(WithName(tr("Upgrade failed!")), true);
@@ -150,17 +157,16 @@ void CDeviceConfig::ShowUpgradeState(int state, int progress)
     default:
         break;
     }
-    EndUpgrade();
+    // A failed upgrade leaves no half-full bar that reads as one still under way.
+    ui->m_pprogressBar_Update->setValue(0);
 }
 
 void CDeviceConfig::EndUpgrade()
 {
     if (!IsUpgrading())
         return;
-    if (m_calls.closeUpgrade)
-        m_calls.closeUpgrade(m_lUpgradeHandle);
-    m_lUpgradeHandle = -1;
     if (m_pUpgradeTimer != nullptr)
         m_pUpgradeTimer->stop();
+    EndInBackground(m_calls.closeUpgrade, std::exchange(m_lUpgradeHandle, -1));
     LockForUpgrade(false);
 }

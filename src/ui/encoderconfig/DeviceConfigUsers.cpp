@@ -5,8 +5,8 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/configkit/CallRunner.h"
-#include "ui/nvrconfig/RemoteUser.h"
-#include "ui/nvrconfig/RemoteUserRules.h"
+#include "ui/remotedevice/RemoteUser.h"
+#include "ui/remotedevice/RemoteUserRules.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 

@@ -15,6 +15,7 @@
 #include "ui/widgets/base/Helper.h"
 
 #include <QFileDialog>
+#include <QThreadPool>
 
 #include <cstring>
 
@@ -45,6 +46,7 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
 {
     tagEncoderDeviceCalls calls;
     calls.records = tagConfigSdk::Device();
+    calls.login = [](int openedWith) { return CDeviceLogin::OfEncoder(openedWith); };
     calls.records.get = [get = calls.records.get](int user, unsigned int command, int channel, void* buffer,
                                                   unsigned int size, unsigned int* returned)
     {
@@ -78,6 +80,10 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
         if (command == s_nScaleRecord)
             return size == sizeof(DEZ_SCALECFG) &&
                    DEZ_SetScaleCFG_V30(user, static_cast<const DEZ_SCALECFG*>(buffer)) != 0;
+        if (command == s_nRtspRecord)
+            return size == sizeof(DEZ_RTSPCFG) &&
+                   DEZ_SetRtspConfig(user, 0, static_cast<const DEZ_RTSPCFG*>(buffer), sizeof(DEZ_RTSPCFG)) !=
+                       0;
         if (command == s_nAtmFrameRecord)
             return size == sizeof(tagDEZ_ATM_FRAMEFORMAT_V30) &&
                    DEZ_SetAtmFrameFormat_V30(user, channel,
@@ -174,4 +180,10 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
                     : QFileDialog::getOpenFileName(parent, title, folder, filter);
     };
     return calls;
+}
+
+void EndInBackground(const std::function<void(int handle)>& end, int handle)
+{
+    if (end && handle >= 0)
+        QThreadPool::globalInstance()->start([end, handle] { end(handle); });
 }

@@ -36,6 +36,8 @@ struct tagEncoderDeviceCalls
     static constexpr unsigned int s_nAtmProtocolRecord = 0xFFFF0007u;
 
     tagConfigSdk records;
+    // The device's log-in as it changes while the dialog is open, from the id it opened with.
+    std::function<CDeviceLogin(int openedWith)> login;
     std::function<bool(Dizid::BasicCapability& record, unsigned int& error, int user)> basicCapability;
     std::function<bool(Dizid::AlarmAbility& record, unsigned int& error, int user)> alarmAbility;
     std::function<bool(Dizid::DynChannelAbility& record, unsigned int& error, int user, int channel)>
@@ -97,3 +99,7 @@ struct tagEncoderDeviceCalls
 
     static tagEncoderDeviceCalls Device();
 };
+
+// Ends a device operation (an upgrade, a format) off the UI thread: the device may take its time
+// to answer, and nothing waits for it.
+void EndInBackground(const std::function<void(int handle)>& end, int handle);

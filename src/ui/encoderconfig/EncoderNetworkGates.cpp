@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 namespace qDizid
 {
@@ -11,7 +12,6 @@ namespace
 {
 constexpr int s_nNetTypeHybridEncoder = 2301;
 constexpr int s_nNetTypeServer200 = 200;
-constexpr unsigned int s_nNetErrorNotSupported = 23;
 constexpr uint8_t s_nDhcpNotOffered = 0xFF;
 constexpr int s_nNetVersionWithMtu = 3;
 constexpr int s_nModeCount = 3; // the items of the "Mode:" box
@@ -83,7 +83,7 @@ tagNetworkRows NetworkRows(const tagNetworkInput& input, const tagNetworkAnswers
         ability.GetVersionNum(input.softwareVersion) == s_nNetVersionWithMtu && !ability.IsIPDevice(type);
     if (!rows.mtuEnabled)
         rows.disabled.insert({"m_plineEdit_MTU", "m_plineEdit_MTU_6"});
-    const bool rtspShown = answers.rtspReadError != s_nNetErrorNotSupported &&
+    const bool rtspShown = answers.rtspReadError != DEZ_ERR_UNSUPPORTED &&
                            (!input.softwarePresent || input.rtsp) && type != s_nNetTypeHybridEncoder;
     ShowRow(rows, rtspShown, {"label_21", "m_plineEdit_RtspPort"});
     rows.rtspPortShown = input.rtsp;

@@ -1,6 +1,7 @@
 #include "ui/netdialogs/DDNSSettings.h"
 
-#include "ui/netdialogs/DeviceTexts.h"
+#include "ui/configkit/DeviceText.h"
+#include "ui/configkit/FieldReveal.h"
 #include "ui/netdialogs/FieldRefusal.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -43,7 +44,9 @@ tagDdnsRefusal CheckAccount(const tagDdnsTexts& texts)
         CheckText(texts.userName, "m_plineEdit_UserName",
                   QT_TRANSLATE_NOOP("CDDNSSettings", "User name cannot be empty."),
                   QT_TRANSLATE_NOOP("CDDNSSettings", "User name cannot contain the following symbol (')."));
-    if (!refusal.Passed() || (texts.password.isEmpty() && texts.confirm.isEmpty()))
+    const bool sameAccount = texts.server == texts.storedServer && texts.userName == texts.storedUserName &&
+                             texts.port.toUShort() == texts.storedPort.toUShort();
+    if (!refusal.Passed() || (texts.password.isEmpty() && texts.confirm.isEmpty() && sameAccount))
         return refusal; // no password typed: the stored one stays
     const char* const apostrophe =
         QT_TRANSLATE_NOOP("CDDNSSettings", "Password cannot contain the following symbol (').");
@@ -193,11 +196,11 @@ void CDDNSSettings::ShowDDNS(int type)
     if (type < 0 || type >= s_nDdnsTypes)
         return; // a type beyond the record's entries shows nothing
     const DEZ_DDNS_ENTRY& entry = m_ddnsParam.ddnsEntries[type];
-    m_pUi->m_plineEdit_ServerName->setText(qDizid::DeviceFieldText(entry.ddnsServer));
-    m_pUi->m_plineEdit_UserName->setText(qDizid::DeviceFieldText(entry.ddnsUserName));
+    m_pUi->m_plineEdit_ServerName->setText(qDizid::DeviceText::Read(entry.ddnsServer));
+    m_pUi->m_plineEdit_UserName->setText(qDizid::DeviceText::Read(entry.ddnsUserName));
     m_pUi->m_plineEdit_Password->clear();
     m_pUi->m_plineEdit_ConfirmPassword->clear();
-    m_pUi->m_plineEdit_Domain->setText(qDizid::DeviceFieldText(entry.ddnsDomain));
+    m_pUi->m_plineEdit_Domain->setText(qDizid::DeviceText::Read(entry.ddnsDomain));
     m_pUi->m_plineEdit_Port->setText(QString::number(entry.ddnsPort));
     SetControlState();
 }
@@ -255,24 +258,38 @@ void CDDNSSettings::SlotSettings()
     texts.password = m_pUi->m_plineEdit_Password->text().trimmed();
     texts.confirm = m_pUi->m_plineEdit_ConfirmPassword->text().trimmed();
     texts.domain = m_pUi->m_plineEdit_Domain->text().trimmed();
+    texts.port = m_pUi->m_plineEdit_Port->text().trimmed();
+    if (m_curType >= 0 && m_curType < s_nDdnsTypes)
+    {
+        // The entry the texts are written into.
+        const DEZ_DDNS_ENTRY& stored = m_ddnsParam.ddnsEntries[m_curType];
+        texts.storedServer = qDizid::DeviceText::Read(stored.ddnsServer).trimmed();
+        texts.storedUserName = qDizid::DeviceText::Read(stored.ddnsUserName).trimmed();
+        texts.storedPort = QString::number(stored.ddnsPort);
+    }
     if (texts.enabled)
     {
         const qDizid::tagDdnsRefusal refusal = qDizid::CheckDdnsTexts(texts);
         if (!refusal.Passed())
             return void(qDizid::ShowFieldRefusal(this, refusal.field, refusal.message, refusal.focus));
     }
-    m_ddnsParam.ddnsEnable = texts.enabled ? 1 : 0;
-    m_ddnsParam.ddnsType = uint8_t(texts.type);
     if (m_curType >= 0 && m_curType < s_nDdnsTypes)
     {
-        DEZ_DDNS_ENTRY& entry = m_ddnsParam.ddnsEntries[m_curType];
-        qDizid::StoreDeviceField(texts.server, entry.ddnsServer);
-        qDizid::StoreDeviceField(texts.userName, entry.ddnsUserName);
-        qDizid::StoreDeviceField(texts.password,
-                                 entry.ddnsPassword); // empty: zeros, the stored password stays
-        qDizid::StoreDeviceField(texts.domain, entry.ddnsDomain);
+        DEZ_DDNS_ENTRY entry = m_ddnsParam.ddnsEntries[m_curType];
+        // Empty password: zeros, the stored password stays.
+        if (!qDizid::ConfigKit::StoreOrRefuse(texts.server, entry.ddnsServer,
+                                              m_pUi->m_plineEdit_ServerName) ||
+            !qDizid::ConfigKit::StoreOrRefuse(texts.userName, entry.ddnsUserName,
+                                              m_pUi->m_plineEdit_UserName) ||
+            !qDizid::ConfigKit::StoreOrRefuse(texts.password, entry.ddnsPassword,
+                                              m_pUi->m_plineEdit_Password) ||
+            !qDizid::ConfigKit::StoreOrRefuse(texts.domain, entry.ddnsDomain, m_pUi->m_plineEdit_Domain))
+            return;
         entry.ddnsPort = m_pUi->m_plineEdit_Port->text().trimmed().toUShort();
+        m_ddnsParam.ddnsEntries[m_curType] = entry;
     }
+    m_ddnsParam.ddnsEnable = texts.enabled ? 1 : 0;
+    m_ddnsParam.ddnsType = uint8_t(texts.type);
     accept();
 }
 

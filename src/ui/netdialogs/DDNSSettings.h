@@ -29,6 +29,12 @@ struct tagDdnsTexts
     QString password;
     QString confirm;
     QString domain;
+    QString port;
+    // What the device holds for the type: an untyped password keeps the stored one only while the
+    // server, user name and port stay these (the device would send it to any other).
+    QString storedServer;
+    QString storedUserName;
+    QString storedPort;
 };
 struct tagDdnsRefusal
 {
@@ -37,7 +43,8 @@ struct tagDdnsRefusal
     bool focus = true;
     bool Passed() const { return field.isEmpty(); }
 };
-// The checks of an enabled DDNS, on trimmed texts; an empty password pair keeps the stored one.
+// The checks of an enabled DDNS, on trimmed texts; an empty password pair keeps the stored one
+// for the stored account only.
 tagDdnsRefusal CheckDdnsTexts(const tagDdnsTexts& texts);
 // The VTDDNS domain pattern, matched whole.
 bool IsVtddnsDomain(const QString& domain);

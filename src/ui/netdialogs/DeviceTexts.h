@@ -1,7 +1,9 @@
 // Texts of fixed device-record fields: in the device codec, zero-padded, and unterminated when
-// they fill the field.
+// they fill the field.  What is left of the older way: new code uses ui/configkit/DeviceText.h,
+// whose writing refuses instead of cutting.
 #pragma once
 
+#include "ui/configkit/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 
 #include <QString>
@@ -17,9 +19,7 @@ namespace qDizid
 template <size_t N>
 QString DeviceFieldText(const char (&field)[N])
 {
-    char text[N + 1] = {};
-    std::memcpy(text, field, N);
-    return ConvertToUnicode(text, true);
+    return DeviceText::Read(field);
 }
 
 // The text in the device codec, cut between characters to the field, zero-padded.

@@ -1,7 +1,7 @@
 #include "ui/netdialogs/NTPSettings.h"
-#include "ui/netdialogs/DeviceTexts.h"
-#include "ui/netdialogs/FieldRefusal.h"
 
+#include "ui/configkit/FieldReveal.h"
+#include "ui/netdialogs/FieldRefusal.h"
 #include "ui/widgets/base/Helper.h"
 
 #include "ui_DlgNTPSettings.h"
@@ -158,7 +158,7 @@ CNTPSettings::~CNTPSettings() = default;
 void CNTPSettings::ShowNTPInfo()
 {
     m_pUi->m_pcheckBox_Enable->setChecked(m_ntpParam.enabled != 0);
-    m_pUi->m_plineEdit_Server->setText(qDizid::DeviceFieldText(m_ntpParam.server));
+    m_pUi->m_plineEdit_Server->setText(qDizid::DeviceText::Read(m_ntpParam.server));
     m_pUi->m_plineEdit_Port->setText(QString::number(m_ntpParam.port));
     m_pUi->m_plineEdit_Time->setText(QString::number(m_ntpParam.intervalMinutes));
     const int code = qDizid::TimeZoneCode(m_ntpParam.utcHours, m_ntpParam.utcMinutes);
@@ -205,8 +205,10 @@ void CNTPSettings::SlotSettings()
             return;
         }
     }
+    // The device counts bytes of its codec, not characters.
+    if (!qDizid::ConfigKit::StoreOrRefuse(server, m_ntpParam.server, m_pUi->m_plineEdit_Server))
+        return;
     m_ntpParam.enabled = enabled ? 1 : 0;
-    qDizid::StoreDeviceField(server, m_ntpParam.server);
     m_ntpParam.port = port.toUShort();
     m_ntpParam.intervalMinutes = interval.toUShort();
     m_ntpParam.utcHours = static_cast<int8_t>(m_pUi->m_pspinBox_Hour->value());

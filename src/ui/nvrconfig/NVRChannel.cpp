@@ -165,7 +165,7 @@ void CNVRChannel::SlotSettings()
             cameras.push_back(camera);
     }
     assignedEntries.clear();
-    for (const int entry : qDizid::NvrChannels::AssignCameras(ipChannels, cameras))
+    for (const int entry : qDizid::NvrChannels::AssignCameras(ipChannels, cameras, firstEntry))
         assignedEntries.append(entry);
     accept();
 }

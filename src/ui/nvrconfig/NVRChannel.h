@@ -29,6 +29,7 @@ public:
 
     tagDEZ_IPPARACFG_V40 ipChannels{}; // the opener's working copy; changed on confirmation
     int usedChannelCount = 0;          // entries in use, counted by the opener
+    int firstEntry = 0;                // the channel selected in the opener: cameras go from it on
     int groupRow = 0;                  // the group shown, as a row of the group model
     QList<int> assignedEntries;        // the entries written, in camera order
 

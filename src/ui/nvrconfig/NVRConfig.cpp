@@ -22,17 +22,18 @@
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
 #include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/nvrconfig/NvrChannelAssign.h"
-#include "ui/nvrconfig/NvrChannels.h"
 #include "ui/nvrconfig/NvrConfigChecks.h"
 #include "ui/nvrconfig/NvrScheduleWeek.h"
-#include "ui/nvrconfig/RemoteLogTrans.h"
-#include "ui/nvrconfig/RemoteUser.h"
-#include "ui/nvrconfig/RemoteUserRules.h"
-#include "ui/playback/players/RemotePlayWnd.h"
+#include "ui/remotedevice/NvrChannels.h"
+#include "ui/remotedevice/RemoteLogTrans.h"
+#include "ui/remotedevice/RemoteUser.h"
+#include "ui/remotedevice/RemoteUserRules.h"
+#include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui_NVRWndConfig.h"
 
 #include <QHeaderView>
@@ -40,6 +41,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -65,7 +67,7 @@ std::vector<CRecordRef<DEZ_RECORD_V30>> AddSchedules(CRecordSet& records)
 // The SDK's refusals for want of a right.
 bool IsNoPrivilege(unsigned int error)
 {
-    return error == 2 || error == 13;
+    return error == DEZ_ERR_NO_PRIVILEGE || error == DEZ_ERR_NO_RIGHT;
 }
 
 // An address text of at most 16 characters, zero-padded.
@@ -148,11 +150,53 @@ QString Description(const QString& first, const QString& second)
         html += open.arg(6) + second.toHtmlEscaped() + QStringLiteral("</span></p>\n");
     return html + QStringLiteral("</body></html>");
 }
+
+// Return and Enter answer Cancel, wherever the focus is in the question.
+class CCancelOnReturn : public QObject
+{
+public:
+    explicit CCancelOnReturn(QDialog* question) : QObject(question), m_pQuestion(question) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Select)
+            return QObject::eventFilter(watched, event);
+        m_pQuestion->reject();
+        return true;
+    }
+
+private:
+    QDialog* m_pQuestion;
+};
+
+// A question about what cannot be undone: only a click on Confirm confirms it (1), the keys
+// that would confirm another question cancel this one.
+int AskWithSafeDefault(const QString& title, const QString& text, QWidget* parent)
+{
+    CWarningDlg question(parent);
+    question.SetTitle(title);
+    question.SetText(text);
+    question.SetShowCloseBtn(true);
+    auto* filter = new CCancelOnReturn(&question);
+    question.installEventFilter(filter);
+    for (QWidget* child : question.findChildren<QWidget*>())
+        child->installEventFilter(filter);
+    return question.exec() == QDialog::Accepted ? 1 : 0;
+}
 } // namespace
 
 tagNvrActions tagNvrActions::Device()
 {
     tagNvrActions actions;
+    actions.mayConfigure = []
+    {
+        return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
+            Dizid::Right::NVRManagement, Dizid::INVALID_LSH);
+    };
     actions.reboot = [](int user) { return DEZ_RebootDVR(user) != 0; };
     actions.reset = [](int user) { return DEZ_RestoreConfig(user) != 0; };
     actions.lastError = [] { return static_cast<unsigned int>(DEZ_GetLastError()); };
@@ -289,10 +333,14 @@ void CNVRConfig::InitialControls()
         {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")},
         {50, 180, 50, 130, 130, 50, 50});
     ui.m_pFileTableView->setColumnHidden(5, true);
+    const QStringList fileTimes{QStringLiteral("0000-00-00 00:00:00")};
+    qDizid::FitColumns(ui.m_pFileTableView->horizontalHeader(), 1, {{3, fileTimes}, {4, fileTimes}});
     SetHeaders(ui.m_pLogTreeView,
                {tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"), tr("Remote Operator"),
                 tr("Local Operator"), tr("Remote Host Address"), tr("Channel Name"), tr("Description")},
                {80, 120, 80, 120, 80, 80, 80, 80, 480});
+    qDizid::FitColumns(ui.m_pLogTreeView->horizontalHeader(), 8,
+                       {{1, {QStringLiteral("0000-00-00 00:00:00")}}});
     const QDate today = QDate::currentDate();
     for (QDateTimeEdit* start : {ui.m_pFileStartDateTimeEdit, ui.m_pLogStartDateTimeEdit})
         start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
@@ -365,11 +413,12 @@ void CNVRConfig::Connect()
 RecordRead CNVRConfig::Reader() const
 {
     // A device without the newer device parameters answers the older ones.
-    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_sdk, m_iUserID);
+    const RecordRead read = qDizid::ConfigKit::DeviceReader(m_sdk, Login());
     return [read](const tagRecordKey& key, void* bytes, size_t size)
     {
         const tagCallResult result = read(key, bytes, size);
-        if (result.ok || key.getCommand != DEZ_GET_DEVICECFG_V40 || size != sizeof(DEZ_DEVICECFG_V40))
+        if (result.ok || result.error != DEZ_ERR_UNSUPPORTED || key.getCommand != DEZ_GET_DEVICECFG_V40 ||
+            size != sizeof(DEZ_DEVICECFG_V40))
             return result;
         DEZ_DEVICECFG older;
         std::memset(&older, 0, sizeof(older));
@@ -383,11 +432,14 @@ RecordRead CNVRConfig::Reader() const
 
 RecordWrite CNVRConfig::Writer() const
 {
-    const RecordWrite write = qDizid::ConfigKit::DeviceWriter(m_sdk, m_iUserID);
+    const RecordWrite write = qDizid::ConfigKit::DeviceWriter(m_sdk, Login());
     return [write](const tagRecordKey& key, const void* bytes, size_t size)
     {
+        // Only a device that does not know the newer record gets the older one: a refusal or a
+        // time-out of the newer one is its answer.
         const tagCallResult result = write(key, bytes, size);
-        if (result.ok || key.setCommand != DEZ_SET_DEVICECFG_V40 || size != sizeof(DEZ_DEVICECFG_V40))
+        if (result.ok || result.error != DEZ_ERR_UNSUPPORTED || key.setCommand != DEZ_SET_DEVICECFG_V40 ||
+            size != sizeof(DEZ_DEVICECFG_V40))
             return result;
         const DEZ_DEVICECFG older =
             qDizid::NvrRules::OlderDeviceCfg(*static_cast<const DEZ_DEVICECFG_V40*>(bytes));
@@ -523,6 +575,8 @@ void CNVRConfig::SlotDigitalSelectionChanged()
 {
     m_pUi->m_pDigitalRemBtn->setEnabled(!m_pUi->m_pDigitalView->selectedItems().isEmpty() &&
                                         m_ipChanCfg.Copy().CanWrite());
+    // Names from the NVR and the groups, never markup.
+    m_pUi->m_pIpcInfoLabel->setTextFormat(Qt::PlainText);
     m_pUi->m_pIpcInfoLabel->setText(GetIPCListSelectItemInfo());
 }
 
@@ -537,6 +591,9 @@ void CNVRConfig::AddIPC()
     CNVRChannel dialog(this);
     dialog.ipChannels = m_ipChanCfg.Working();
     dialog.usedChannelCount = qDizid::NvrChannels::s_nSourceEntries - free;
+    const QList<QListWidgetItem*> selected = m_pUi->m_pDigitalView->selectedItems();
+    if (!selected.isEmpty())
+        dialog.firstEntry = selected.first()->data(Qt::UserRole).toInt();
     dialog.SetTitle(tr("Add Channels"));
     dialog.ShowChannel();
     if (dialog.exec() != QDialog::Accepted)
@@ -627,6 +684,7 @@ void CNVRConfig::ShowIPCInfo()
                 QLatin1Char('\n');
     auto* box = new CNVRChannelInfoWidget(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->m_label->setTextFormat(Qt::PlainText);
     box->m_label->setText(text);
     box->adjustSize();
     box->show();
@@ -1104,7 +1162,8 @@ void CNVRConfig::OnRecordFileListClick(const QModelIndex& index)
     if (!m_pPlayWnd->isVisible())
         m_pPlayWnd->show();
     m_pPlayWnd->OnStopPlay();
-    m_pPlayWnd->SetParams(m_iUserID, std::string(), 0xFFFFFFFFu, 0xFFFFFFFFu, unsigned(m_iLastFileChannel));
+    m_pPlayWnd->SetParams(Login().Id(), std::string(), 0xFFFFFFFFu, 0xFFFFFFFFu,
+                          unsigned(m_iLastFileChannel));
     m_pPlayWnd->SetPlaybackFile(record);
     m_pPlayWnd->OnStartPlay();
 }
@@ -1160,7 +1219,7 @@ void CNVRConfig::QueryRemoteLog()
 {
     // One search at a time: no handle is opened while the worker runs.
     if (m_pLogThread->isRunning())
-        return;
+        return Notice(tr("A log search is still running."), false);
     DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
     ui.m_pLogTreeView->setRowCount(0);
     const int mode = ui.m_pQueryModecomboBox->currentData().toInt();
@@ -1182,7 +1241,10 @@ void CNVRConfig::QueryRemoteLog()
                                                   return normal >= 0;
                                               });
     if (!opened.ok && IsNoPrivilege(opened.error))
-        return Notice(WithName(tr("No query log privilege.")), true);
+    {
+        CWarningDlg::ShowMessageInfo(tr("Information"), tr("No query log privilege."), this);
+        return;
+    }
     RunAction(tr("Searching..."),
               [&](int user)
               {
@@ -1191,11 +1253,26 @@ void CNVRConfig::QueryRemoteLog()
               });
     if (normal < 0 && smart < 0)
         return Notice(WithName(tr("Search failed! Error:") + QString::number(opened.error)), true);
-    m_pLogThread->SetQueryInfo(m_iUserID, normal, smart, mode, major, minor, &start, &stop);
+    m_pLogThread->SetQueryInfo(Login().Id(), normal, smart, mode, major, minor, &start, &stop);
+    CProgress progress(this);
+    connect(this, &CNVRConfig::SetProgressChanged, &progress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindLog);
+    // A search that ends without a last page (the device went away) closes the dialog too.
+    connect(m_pLogThread, &QThread::finished, &progress, &QDialog::accept);
     m_pLogThread->StartThread();
+    progress.exec();
 }
 
-void CNVRConfig::OnSetLogInfoToView(RemoteLogRows rows, int /*delivered*/, int /*total*/)
+void CNVRConfig::OnCancelFindLog()
+{
+    m_pLogThread->stop();
+    // The worker ends with its device call: the window keeps painting meanwhile.
+    if (m_pLogThread->isRunning())
+        CBusyCall::Run(this, tr("Please wait..."), [this](const CBusyToken&) { m_pLogThread->wait(); });
+}
+
+void CNVRConfig::OnSetLogInfoToView(RemoteLogRows rows, int delivered, int total)
 {
     QTableWidget* table = m_pUi->m_pLogTreeView;
     for (const QStringList& row : rows)
@@ -1206,10 +1283,17 @@ void CNVRConfig::OnSetLogInfoToView(RemoteLogRows rows, int /*delivered*/, int /
     }
     ScrollToLastRow(table);
     m_pLogThread->StartNow();
+    ProgressInfo progress;
+    progress.iCurrent = delivered;
+    progress.iTotal = total;
+    emit SetProgressChanged(progress);
 }
 
 void CNVRConfig::OnSetLogInfoNullToView()
 {
+    ProgressInfo done;
+    done.iCurrent = done.iTotal = 1;
+    emit SetProgressChanged(done);
     Notice(tr("No log found!"), false);
 }
 
@@ -1235,6 +1319,8 @@ void CNVRConfig::FormatHDD()
             tr("All data on the selected HDD will be erased. Are you sure you want to format selected HDD?"),
             this) != 1)
         return;
+    if (!MayConfigure(tr("No privilege to format HDD.")))
+        return;
     FormatSignalHDD();
 }
 
@@ -1244,7 +1330,7 @@ void CNVRConfig::FormatSignalHDD()
         return FormatEnded();
     setEnabled(false);
     m_pUi->m_pHDDProgressBar->setValue(0);
-    const int user = m_iUserID;
+    const int user = Login().Id();
     const int disk = m_format.disks[m_format.cursor];
     const tagNvrActions actions = m_actions;
     m_pRunner->Start<std::pair<int, unsigned int>>(
@@ -1305,6 +1391,7 @@ void CNVRConfig::FormatPolled(bool answered, int percent, int state)
             return m_pFormatTimer->start(m_nFormatPollMs);
         m_actions.closeFormat(m_format.handle);
         m_format.failures << failure;
+        m_format.failedDisks.push_back(disk);
         return FormatNext();
     }
     m_format.unanswered = 0;
@@ -1317,7 +1404,10 @@ void CNVRConfig::FormatPolled(bool answered, int percent, int state)
     m_actions.closeFormat(m_format.handle);
     m_pUi->m_pHDDProgressBar->setValue(state == DEZ_FORMAT_DONE ? 100 : percent);
     if (state != DEZ_FORMAT_DONE)
+    {
         m_format.failures << failure;
+        m_format.failedDisks.push_back(disk);
+    }
     FormatNext();
 }
 
@@ -1333,7 +1423,12 @@ void CNVRConfig::FormatEnded()
     if (!m_format.failures.isEmpty())
     {
         UpdateHDDInfoAfterFormat(m_format.disks);
-        Notice(WithName(m_format.failures.join(QString()) + tr(" HDD formatting failed!")), true);
+        MarkFailedFormats();
+        const QString failed = m_format.failures.join(QString()) + tr(" HDD formatting failed!");
+        Notice(WithName(failed), true);
+        // The page keeps saying it: a passing notice is easily missed.
+        m_pUi->m_pLabelFormatHDDNo->setText(failed);
+        return;
     }
     else
     {
@@ -1347,6 +1442,20 @@ void CNVRConfig::FormatEnded()
             UpdateHDDInfoAfterFormat(m_format.disks);
     }
     m_pUi->m_pLabelFormatHDDNo->clear();
+}
+
+void CNVRConfig::MarkFailedFormats()
+{
+    QTableWidget* table = m_pUi->m_pHDDTreeView;
+    const int stateColumn = 4;
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        const QTableWidgetItem* number = table->item(row, 0);
+        if (number == nullptr || std::find(m_format.failedDisks.begin(), m_format.failedDisks.end(),
+                                           number->text().toInt() - 1) == m_format.failedDisks.end())
+            continue;
+        table->setItem(row, stateColumn, new QTableWidgetItem(tr("Format failed")));
+    }
 }
 
 void CNVRConfig::UpdateHDDInfoAfterFormat(const std::vector<int>& disks)
@@ -1371,16 +1480,34 @@ void CNVRConfig::ClickSaveBtn()
     SaveChecked();
 }
 
+const CDeviceLogin& CNVRConfig::Login() const
+{
+    if (!m_pLogin)
+        m_pLogin = std::make_unique<CDeviceLogin>(CDeviceLogin::OfNvr(m_iUserID));
+    return *m_pLogin;
+}
+
 bool CNVRConfig::SaveChecked()
 {
-    if (m_iUserID < 0)
+    if (!Login().IsPresent())
+    {
+        Notice(CDeviceLogin::AwayNotice(), false);
         return false;
-    if (!CheckRemoteRight() || !CheckValueValid())
+    }
+    if (!MayConfigure(tr("Save failed! Reason:No privilege.")) || !CheckRemoteRight() || !CheckValueValid())
         return false;
     SetDeviceInfo();
     SaveDeviceInfo();
     CheckSaveState();
     return true;
+}
+
+bool CNVRConfig::MayConfigure(const QString& refusal)
+{
+    if (m_actions.mayConfigure && m_actions.mayConfigure())
+        return true;
+    Notice(WithName(refusal), true);
+    return false;
 }
 
 bool CNVRConfig::CheckRemoteRight()
@@ -1557,6 +1684,10 @@ void CNVRConfig::ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V
                                  bool bindingChanged)
 {
     using qDizid::NvrRules::SaveSlot;
+    m_bSaveTimedOut =
+        !report.failed.empty() && report.notTried.empty() &&
+        std::all_of(report.failed.begin(), report.failed.end(),
+                    [](const tagRecordFailure& failure) { return failure.error == DEZ_ERR_TIMEOUT; });
     for (const tagRecordFailure& failure : report.failed)
     {
         const SaveSlot slot = qDizid::NvrRules::SlotOfRecord(failure.key.getCommand);
@@ -1584,7 +1715,13 @@ void CNVRConfig::ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V
 void CNVRConfig::CheckSaveState()
 {
     const QString items = qDizid::NvrRules::FailedItemsText(m_saveFailed);
-    if (!items.isEmpty())
+    if (!items.isEmpty() && m_bSaveTimedOut)
+    {
+        Notice(WithName(tr("did not answer in time and may have applied the change. Item:") + items), true);
+        // What the device holds is unknown now: the pages read it again before anything is written.
+        ForgetRecords();
+    }
+    else if (!items.isEmpty())
         Notice(WithName(tr("Save failed! Error item:") + items), true);
     else if (!m_bNeedReboot)
         Notice(QObject::tr("Save successful."), false);
@@ -1606,7 +1743,14 @@ CNVRConfig::tagActionOutcome CNVRConfig::RunAction(const QString& title,
                                                    const std::function<bool(int)>& action)
 {
     tagActionOutcome outcome;
-    const int user = m_iUserID;
+    const int user = Login().Id();
+    if (user < 0)
+    {
+        // The NVR is away: the action is not tried.
+        outcome.error = DEZ_ERR_USER_ID;
+        Notice(CDeviceLogin::AwayNotice(), false);
+        return outcome;
+    }
     const std::function<unsigned int()> lastError = m_actions.lastError;
     // The SDK keeps the error on the calling thread: read it there.
     m_pRunner->Run(title,
@@ -1621,6 +1765,8 @@ CNVRConfig::tagActionOutcome CNVRConfig::RunAction(const QString& title,
 
 void CNVRConfig::RebootNow()
 {
+    if (!MayConfigure(tr("No privilege to reboot NVR.")))
+        return;
     const tagActionOutcome outcome = RunAction(tr("Rebooting..."), m_actions.reboot);
     if (!outcome.ok)
         return Notice(
@@ -1651,8 +1797,10 @@ void CNVRConfig::RebootDevice()
 
 void CNVRConfig::ResetDevice()
 {
-    if (CWarningDlg::CheckMessageInfo(tr("Reset NVR"),
-                                      tr("Are you sure you want to resume factory settings?"), this) != 1)
+    if (AskWithSafeDefault(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"), this) !=
+        1)
+        return;
+    if (!MayConfigure(tr("No privilege to resume factory settings!")))
         return;
     const tagActionOutcome outcome = RunAction(tr("Resetting..."), m_actions.reset);
     if (!outcome.ok)

@@ -8,12 +8,14 @@
 
 #include "module/InfoMgr/NVRMgr/NVR/NVR.h"
 #include "module/Public/Handle.h"
+#include "ui/configkit/DeviceLogin.h"
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/configkit/RecordSet.h"
 #include "ui/netdialogs/NetAdvanceInfo.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
-#include "ui/nvrconfig/RemoteFileSearchThread.h"
-#include "ui/nvrconfig/RemoteLogSearchThread.h"
+#include "ui/remotedevice/RemoteFileSearchThread.h"
+#include "ui/remotedevice/RemoteLogSearchThread.h"
+#include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <array>
@@ -36,6 +38,9 @@ class Ui_NVRWndConfig;
 // The NVR's own calls beside its records.
 struct tagNvrActions
 {
+    // Whether the client's user may still configure the NVR (asked at each action that changes it:
+    // the right may have gone since the dialog opened); unset: never.
+    std::function<bool()> mayConfigure;
     std::function<bool(int user)> reboot;
     std::function<bool(int user)> reset; // the factory settings
     std::function<unsigned int()> lastError;
@@ -85,8 +90,11 @@ public:
                         tagLogSearchCalls logCalls = tagLogSearchCalls::Device());
     ~CNVRConfig() override;
 
-    int m_iUserID = -1;
+    int m_iUserID = -1; // the log-in the dialog was opened with
     void SetIdentity(const tagNvrIdentity& identity) { m_identity = identity; }
+    // The NVR's log-in as it is at each call (the NVR logs in again after a reboot or a dropped
+    // link); by default the NVR found by m_iUserID.
+    void SetLogin(CDeviceLogin login) { m_pLogin = std::make_unique<CDeviceLogin>(std::move(login)); }
 
     DizidUiForMac::Ui_NVRWndConfig* Form() const { return m_pUi.get(); }
     bool IsPageLoaded(int page) const { return !m_needLoad[page]; }
@@ -137,6 +145,8 @@ public slots:
     void QueryRemoteLog();
     void OnSetLogInfoToView(RemoteLogRows rows, int delivered, int total);
     void OnSetLogInfoNullToView();
+    // The progress dialog of a log search was closed: the search stops, the rows stay.
+    void OnCancelFindLog();
 
     void ClickSaveBtn();
     bool CheckValueValid();
@@ -161,6 +171,8 @@ public slots:
 signals:
     // Every notice the dialog gives, as shown.
     void SignalNotice(const QString& text);
+    // How far the running log search is, for its progress dialog.
+    void SetProgressChanged(ProgressInfo progress);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -174,6 +186,9 @@ private:
     bool LoadRecords(const std::vector<CRecordCopy*>& records);
     RecordRead Reader() const;
     RecordWrite Writer() const;
+    // The client's right to configure the NVR, asked again at the action; refusal is shown when it
+    // is gone.
+    bool MayConfigure(const QString& refusal);
     bool CheckRemoteRight();
     bool SaveChecked();
     void SetDeviceInfo_General();
@@ -234,14 +249,18 @@ private:
     int m_iCurScheduleChannel = -1;
     int m_iCurExceptionType = 0;
     std::array<bool, PageCount> m_needLoad;
+    const CDeviceLogin& Login() const;
+    mutable std::unique_ptr<CDeviceLogin> m_pLogin; // made at first use, from m_iUserID
     qDizid::NvrRules::SaveSlots m_saveFailed{};
     bool m_bNeedReboot = false;
+    bool m_bSaveTimedOut = false; // every failure of the last save was a time-out
     // A format run: the disks in table order, the one at the cursor, the failures so far.
     struct tagFormatRun
     {
         std::vector<int> disks;
         size_t cursor = 0;
         QStringList failures;
+        std::vector<int> failedDisks; // their disk numbers, 0-based
         int handle = -1;
         int unanswered = 0; // polls in a row the device left unanswered
     };
@@ -249,6 +268,9 @@ private:
     void FormatPolled(bool answered, int percent, int state);
     void FormatNext();
     void FormatEnded();
+    // The disks whose format did not end well say so in the table, whatever state the device
+    // still reports for them.
+    void MarkFailedFormats();
     tagFormatRun m_format;
     QTimer* m_pFormatTimer;
     RemoteFileSearchThread* m_pFileThread;

@@ -1,9 +1,10 @@
 #include "ui/nvrconfig/NvrChannelAssign.h"
 
 #include "ui/netdialogs/DeviceTexts.h"
-#include "ui/nvrconfig/NvrChannels.h"
+#include "ui/remotedevice/NvrChannels.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -62,9 +63,9 @@ bool IsLoginByAddress(int login)
     return login == LoginByAddress || login == LoginByDomain;
 }
 
-int FirstFreeEntry(const tagDEZ_IPPARACFG_V40& table)
+int FirstFreeEntry(const tagDEZ_IPPARACFG_V40& table, int from)
 {
-    for (const int index : NumberedEntries(table))
+    for (const int index : EntriesFrom(table, from))
     {
         if (IsSourceFree(table.ipChanSources[index]))
             return index;
@@ -241,6 +242,26 @@ std::vector<int> NumberedEntries(const tagDEZ_IPPARACFG_V40& table)
     return entries;
 }
 
+std::vector<int> DeviceEntries(const tagDEZ_IPPARACFG_V40& table)
+{
+    // The record has entries for 64 channels; the NVR has as many as it counts.
+    const int count = int(std::min<uint32_t>(table.ipChannelCount, uint32_t(s_nSourceEntries)));
+    std::vector<int> entries = NumberedEntries(table);
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [count](int index) { return index >= count; }),
+        entries.end());
+    return entries;
+}
+
+std::vector<int> EntriesFrom(const tagDEZ_IPPARACFG_V40& table, int from)
+{
+    std::vector<int> entries = DeviceEntries(table);
+    const auto first =
+        std::find_if(entries.begin(), entries.end(), [from](int index) { return index >= from; });
+    std::rotate(entries.begin(), first, entries.end());
+    return entries;
+}
+
 bool IsSourceFree(const DEZ_STREAM_MODE& source)
 {
     return source.srcKind == DEZ_SOURCE_KIND_DIRECT && source.direct.srcDevIndex == 0;
@@ -249,7 +270,7 @@ bool IsSourceFree(const DEZ_STREAM_MODE& source)
 int FreeEntryCount(const tagDEZ_IPPARACFG_V40& table)
 {
     int free = 0;
-    for (const int index : NumberedEntries(table))
+    for (const int index : DeviceEntries(table))
         free += IsSourceFree(table.ipChanSources[index]) ? 1 : 0;
     return free;
 }
@@ -304,12 +325,13 @@ bool IsCameraAssigned(const tagDEZ_IPPARACFG_V40& table, const tagCameraSource& 
     return CarriedByNumberedEntry(table, camera.device, camera.channelNo);
 }
 
-std::vector<int> AssignCameras(tagDEZ_IPPARACFG_V40& table, const std::vector<tagCameraSource>& cameras)
+std::vector<int> AssignCameras(tagDEZ_IPPARACFG_V40& table, const std::vector<tagCameraSource>& cameras,
+                               int from)
 {
     std::vector<int> written;
     for (const tagCameraSource& camera : cameras)
     {
-        const int entry = FirstFreeEntry(table);
+        const int entry = FirstFreeEntry(table, from);
         if (entry >= 0 && AssignCamera(table, entry, camera))
             written.push_back(entry);
     }

@@ -41,10 +41,15 @@ struct tagCameraSource
 
 // The source entries with a channel, in order; none when the record gives no first channel.
 std::vector<int> NumberedEntries(const tagDEZ_IPPARACFG_V40& table);
+// The numbered entries of the NVR's own channels (the record's IP channel count): only these take
+// a camera.
+std::vector<int> DeviceEntries(const tagDEZ_IPPARACFG_V40& table);
+// The NVR's entries from entry from on, then those before it.
+std::vector<int> EntriesFrom(const tagDEZ_IPPARACFG_V40& table, int from);
 
 // Free for a new channel: an unused direct entry.
 bool IsSourceFree(const DEZ_STREAM_MODE& source);
-// The numbered entries free for a new channel.
+// The NVR's entries free for a new channel.
 int FreeEntryCount(const tagDEZ_IPPARACFG_V40& table);
 
 // Source entry index takes its stream from the device's channel channelNo.
@@ -54,11 +59,13 @@ bool SourceCarriesCamera(const tagDEZ_IPPARACFG_V40& table, int index, const Diz
 // Some numbered entry already carries the camera.
 bool IsCameraAssigned(const tagDEZ_IPPARACFG_V40& table, const tagCameraSource& camera);
 
-// Gives each camera, in order, the first free numbered entry and, for a direct channel, an IP
-// device entry (the device's own when there is one).  A camera whose server is gone, which is
-// already there by the same device and channel, whose login kind is unknown or for which no entry
-// is free is skipped.  The entries written, in camera order.
-std::vector<int> AssignCameras(tagDEZ_IPPARACFG_V40& table, const std::vector<tagCameraSource>& cameras);
+// Gives each camera, in order, the first free entry of the NVR from entry from on (then those
+// before it) and, for a direct channel, an IP device entry (the device's own when there is one).
+// A camera whose server is gone, which is already there by the same device and channel, whose
+// login kind is unknown or for which no entry is free is skipped.  The entries written, in camera
+// order.
+std::vector<int> AssignCameras(tagDEZ_IPPARACFG_V40& table, const std::vector<tagCameraSource>& cameras,
+                               int from = 0);
 
 // One camera of the client as the rebinding after a save sees it.
 struct tagBoundCamera

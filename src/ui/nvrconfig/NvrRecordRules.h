@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
+#include "ui/remotedevice/DeviceValues.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,11 +28,8 @@ bool NetworkNeedsReboot(uint16_t deviceType, const DEZ_NETCFG_V30& loaded, const
 // The page shows two action bits; the others are kept as read.
 uint32_t GatherExceptionActions(uint32_t stored, bool audioWarning, bool uploadToCenter);
 
-// The date and time, to the second, as the device takes it.
-DEZ_TIME DeviceTime(const QDateTime& time);
-
-// "00:1a:ff:01:02:03".
-QString MacText(const uint8_t (&mac)[6]);
+using DeviceValues::DeviceTime;
+using DeviceValues::MacText;
 
 // The record groups of the save report, in the report's order.
 enum class SaveSlot

@@ -128,6 +128,7 @@ struct CPTZControl::tagImpl
         const CHandle<CStream> bound = camera;
         uint64_t lastError = 0;
         const bool ok = Wait([this, &request, &lastError] { return Send(request, lastError); });
+        lastRefusal = ok ? 0u : static_cast<unsigned int>(lastError & 0xFFFFFFFFu);
         if (ok && log)
             log(bound, request.cmd);
         else if (!ok)
@@ -159,6 +160,7 @@ struct CPTZControl::tagImpl
     CHandle<CStream> camera;
     unsigned int lastDirection = 0;
     int lastSpeed = -1;
+    unsigned int lastRefusal = 0;
     Dizid::CPTZCtrlStream ctrl;
     std::mutex senderMutex;
     Sender sender;
@@ -279,6 +281,11 @@ bool CPTZControl::PTZPreset(unsigned int cmd, unsigned int presetNo)
     request.cmd = cmd;
     request.number = presetNo;
     return m_pImpl->RunWaited(request, &g_WriteUserLog_PTZPreset);
+}
+
+unsigned int CPTZControl::LastRefusal() const
+{
+    return m_pImpl->lastRefusal;
 }
 
 bool CPTZControl::PTZTrack(unsigned int cmd)

@@ -97,6 +97,8 @@ public:
 
     // Waited for; the device's answer (false also when unbound, without the right or cancelled).
     bool PTZPreset(unsigned int cmd, unsigned int presetNo);
+    // The device's error number of the last waited command it refused (0 after a success).
+    unsigned int LastRefusal() const;
     bool PTZTrack(unsigned int cmd);
     bool PTZCruise(unsigned int cmd, unsigned char route, unsigned char point, unsigned short value);
     bool GetPTZCruise(long route, DEZ_CRUISE_RET& record);

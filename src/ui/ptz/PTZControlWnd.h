@@ -123,6 +123,8 @@ private:
     void RunLensCall(bool focus);
     // Tabs.
     QString PresetDisplayName(unsigned int presetNo) const;
+    // Shows on every panel of the channel whether the device has the preset set.
+    void MarkPresetSet(unsigned int presetNo, bool set);
     int SelectedPresetRow() const;
     void SetPatrolPointRow(int row, int pointNo, int presetNo, int dwell, int speed);
     void AppendPatrolAddRow();

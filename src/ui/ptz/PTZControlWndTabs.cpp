@@ -14,6 +14,9 @@
 
 #include <QHeaderView>
 
+#include <map>
+#include <set>
+
 using Dizid::CChannel;
 using Dizid::CHandle;
 
@@ -51,6 +54,25 @@ std::string StoredPresetName(const CHandle<CChannel>& channel, unsigned int pres
         return std::string();
     }
 }
+// Per channel, the presets its device said are not set (it refused to go there, or cleared
+// them); shared by every panel of the channel, UI thread only.
+std::map<uint32_t, std::set<unsigned int>>& UnsetPresets()
+{
+    static std::map<uint32_t, std::set<unsigned int>> unset;
+    return unset;
+}
+
+uint32_t ChannelKey(const CHandle<CChannel>& channel)
+{
+    try
+    {
+        return channel.Empty() ? Dizid::INVALID_LSH : channel->GetLSH();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return Dizid::INVALID_LSH;
+    }
+}
 } // namespace
 
 // ---- presets ----------------------------------------------------------------------------
@@ -73,8 +95,26 @@ void CPTZControlWnd::InitPresetTable()
 
 QString CPTZControlWnd::PresetDisplayName(unsigned int presetNo) const
 {
-    const std::string stored = StoredPresetName(GetHChannel(), presetNo);
-    return stored.empty() ? DefaultPresetName(presetNo) : qDizid::ConvertToUnicode(stored.c_str(), false);
+    const CHandle<CChannel> channel = GetHChannel();
+    const std::string stored = StoredPresetName(channel, presetNo);
+    if (!stored.empty())
+        return qDizid::ConvertToUnicode(stored.c_str(), false);
+    const auto unset = UnsetPresets().find(ChannelKey(channel));
+    if (unset != UnsetPresets().end() && unset->second.count(presetNo) != 0)
+        return DefaultPresetName(presetNo) + QLatin1Char(' ') + tr("(not set)");
+    return DefaultPresetName(presetNo);
+}
+
+void CPTZControlWnd::MarkPresetSet(unsigned int presetNo, bool set)
+{
+    const uint32_t key = ChannelKey(GetHChannel());
+    if (key == Dizid::INVALID_LSH)
+        return;
+    const bool changed =
+        set ? UnsetPresets()[key].erase(presetNo) != 0 : UnsetPresets()[key].insert(presetNo).second;
+    m_pForm->m_pTreeViewPreset->SetText(static_cast<int>(presetNo) - 1, 1, PresetDisplayName(presetNo));
+    if (changed)
+        CPTZMgr::Instance()->UpdateState(this, PTZStatePresetName, static_cast<int>(presetNo));
 }
 
 int CPTZControlWnd::SelectedPresetRow() const
@@ -105,8 +145,14 @@ void CPTZControlWnd::OnClickBtnPresetRun()
     const int row = SelectedPresetRow();
     if (!m_pCtrl->IsBound() || row < 0)
         return;
-    if (m_pCtrl->PTZPreset(DEZ_PTZ_GOTO_PRESET, static_cast<unsigned int>(row) + 1))
+    const unsigned int presetNo = static_cast<unsigned int>(row) + 1;
+    if (m_pCtrl->PTZPreset(DEZ_PTZ_GOTO_PRESET, presetNo))
+    {
+        MarkPresetSet(presetNo, true);
         StopAutoPattern3DPos(true, true, false);
+    }
+    else if (m_pCtrl->LastRefusal() == DEZ_ERR_OPERATION)
+        MarkPresetSet(presetNo, false); // the device has no such preset: the list says so
 }
 
 void CPTZControlWnd::OnDoubleClickedPreset(const QModelIndex& index)
@@ -159,7 +205,7 @@ void CPTZControlWnd::OnSavePresetData(const QString& name, const QPoint& positio
         catch (const Dizid::CHandleException&)
         {
         }
-        table->SetText(row, 1, PresetDisplayName(presetNo));
+        MarkPresetSet(presetNo, true);
         StopAutoPattern3DPos(true, true, false);
         CPTZMgr::Instance()->UpdateState(this, PTZStatePresetName, static_cast<int>(presetNo));
     }
@@ -188,6 +234,7 @@ void CPTZControlWnd::OnClickBtnPresetRemove()
     catch (const Dizid::CHandleException&)
     {
     }
+    MarkPresetSet(presetNo, false);
     StopAutoPattern3DPos(true, true, false);
     CPTZMgr::Instance()->UpdateState(this, PTZStatePresetName, static_cast<int>(presetNo));
     Notice(tr("Delete preset success."), this);

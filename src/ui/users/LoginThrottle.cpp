@@ -1,13 +1,23 @@
 #include "ui/users/LoginThrottle.h"
 
+#include "module/Public/StringResource.h"
+
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
 
-CLoginThrottle::CLoginThrottle(Clock clock) : m_clock(std::move(clock)) {}
+CLoginThrottle::CLoginThrottle(Clock clock, std::string stateFile)
+    : m_clock(std::move(clock)), m_stateFile(std::move(stateFile))
+{
+    Load();
+}
 
 CLoginThrottle& CLoginThrottle::Shared()
 {
-    static CLoginThrottle s_throttle;
+    const std::string& folder = Dizid::g_struStrResource.strDBPath;
+    static CLoginThrottle s_throttle(Clock(), folder.empty() ? std::string() : folder + s_szStateFile);
     return s_throttle;
 }
 
@@ -18,8 +28,46 @@ int64_t CLoginThrottle::Now() const
         return m_clock();
     }
     return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+void CLoginThrottle::Load()
+{
+    if (m_stateFile.empty())
+    {
+        return;
+    }
+    std::ifstream file(m_stateFile);
+    int failures = 0;
+    int64_t allowedAt = 0;
+    if (file >> failures >> allowedAt && failures >= 0 && failures <= s_nFreeFailures + 64)
+    {
+        m_nFailures = failures;
+        m_nAllowedAt = allowedAt;
+    }
+}
+
+void CLoginThrottle::Save() const
+{
+    if (m_stateFile.empty())
+    {
+        return;
+    }
+    // Written beside and renamed over, so a crash never leaves a half file that counts nothing.
+    const std::string text = std::to_string(m_nFailures) + " " + std::to_string(m_nAllowedAt) + "\n";
+    const std::string temporary = m_stateFile + ".part";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        return;
+    }
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), m_stateFile.c_str()) != 0)
+    {
+        ::unlink(temporary.c_str());
+    }
 }
 
 int64_t CLoginThrottle::DelayAfter(int failures)
@@ -39,7 +87,11 @@ int64_t CLoginThrottle::DelayAfter(int failures)
 
 int64_t CLoginThrottle::RemainingMs() const
 {
-    return m_nFailures < s_nFreeFailures ? 0 : std::max<int64_t>(0, m_nAllowedAt - Now());
+    if (m_nFailures < s_nFreeFailures)
+    {
+        return 0;
+    }
+    return std::clamp<int64_t>(m_nAllowedAt - Now(), 0, DelayAfter(m_nFailures));
 }
 
 void CLoginThrottle::NoteFailure()
@@ -49,10 +101,12 @@ void CLoginThrottle::NoteFailure()
         ++m_nFailures;
     }
     m_nAllowedAt = Now() + DelayAfter(m_nFailures);
+    Save();
 }
 
 void CLoginThrottle::NoteSuccess()
 {
     m_nFailures = 0;
     m_nAllowedAt = 0;
+    Save();
 }

@@ -4,11 +4,15 @@
 // an attempt made too early is refused and told how long is left.
 //
 // Shared() serves the whole program, so that building the dialog anew does not reset
-// the count.  Tests build their own with a clock they drive.  UI thread only.
+// the count, and keeps the count and the deadline in a file beside the database, so that
+// restarting the program does not reset them either.  The default clock is the wall clock;
+// a clock set back never makes the wait longer than the delay of the count.  Tests build
+// their own with a clock they drive.  UI thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class CLoginThrottle
 {
@@ -20,8 +24,9 @@ public:
     // Milliseconds from any fixed origin, never going back.
     using Clock = std::function<int64_t()>;
 
-    // An empty clock reads the steady clock.
-    explicit CLoginThrottle(Clock clock = Clock());
+    // An empty clock reads the wall clock.  With a state file the count and deadline are read
+    // from it and written to it at each change (owner-only); an unreadable file counts nothing.
+    explicit CLoginThrottle(Clock clock = Clock(), std::string stateFile = std::string());
 
     static CLoginThrottle& Shared();
 
@@ -33,10 +38,16 @@ public:
     // The wait imposed after `failures` failures in a row.
     static int64_t DelayAfter(int failures);
 
+    // The state file's name, in the database folder.
+    static constexpr const char* s_szStateFile = "LoginDelay";
+
 private:
     int64_t Now() const;
+    void Load();
+    void Save() const;
 
     Clock m_clock;
+    std::string m_stateFile;
     int m_nFailures = 0;
     int64_t m_nAllowedAt = 0;
 };

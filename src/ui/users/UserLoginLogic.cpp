@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "module/Crypto/PasswordHash.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "ui/users/UserSwitchPages.h"
 
@@ -119,9 +120,13 @@ bool CUserLoginLogic::MayUnlock(const Dizid::CUser& user) const
 const Dizid::CUser* CUserLoginLogic::MatchingUser(const QString& name, const QString& password) const
 {
     const Dizid::CUser* user = m_users.FindUserByName(Bytes(name));
-    const bool matches =
-        user != nullptr && (m_type != LockClient || MayUnlock(*user)) && user->CheckPassword(Bytes(password));
-    return matches ? user : nullptr;
+    if (user == nullptr || (m_type == LockClient && !MayUnlock(*user)))
+    {
+        // Hashed all the same: the time of the answer must not tell which names exist.
+        Dizid::CPasswordHash::VerifyNone(Bytes(password));
+        return nullptr;
+    }
+    return user->CheckPassword(Bytes(password)) ? user : nullptr;
 }
 
 CUserLoginLogic::tagOutcome CUserLoginLogic::RefuseTooEarly(int64_t waitMs) const

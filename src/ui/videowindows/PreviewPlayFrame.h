@@ -4,6 +4,8 @@
 
 #include "BasePreviewPlayFrame.h"
 
+class CLiveWindowMark;
+
 namespace qDizid
 {
 class CVideoSurface;
@@ -16,6 +18,8 @@ public:
     explicit CPreviewPlayFrame(QWidget* parent = nullptr);
 
     qDizid::CVideoSurface* VideoArea() const { return m_pVideoArea; }
+    // What the frame says over its picture when it is not live (empty: nothing).
+    QString StateMarkText() const;
 
 signals:
     void MouseEnterSig();
@@ -26,4 +30,5 @@ protected:
 
 private:
     qDizid::CVideoSurface* m_pVideoArea = nullptr;
+    CLiveWindowMark* m_pMark = nullptr;
 };

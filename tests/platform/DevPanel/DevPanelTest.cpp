@@ -22,6 +22,7 @@ struct tagSeen
     int32_t width = 0;
     int32_t height = 0;
     AB_REM_BOOL result = AB_REM_TRUE;
+    const char* failure = nullptr; // the reason a failing dialog gives
 };
 
 AB_REM_BOOL Dialog(int, const AB_REM_DEVICE_INFO*, const AB_REM_DIALOG_SETTINGS* settings, void* user)
@@ -33,6 +34,8 @@ AB_REM_BOOL Dialog(int, const AB_REM_DEVICE_INFO*, const AB_REM_DIALOG_SETTINGS*
     seen.width = settings->windowWidth;
     seen.height = settings->windowHeight;
     // The dialog runs without the panel's lock: it may call the panel.
+    if (seen.failure != nullptr)
+        AB_REM_SetDialogFailure(seen.failure);
     AB_REM_SetLanguageType(AB_REM_LANGUAGE_ENGLISH);
     return seen.result;
 }
@@ -110,6 +113,15 @@ TEST_F(CDevPanelTest, RefusedCallsSayWhy)
     EXPECT_EQ(code, AB_REM_ERR_NOT_AVAILABLE);
     ASSERT_TRUE(AB_REM_SetDeviceDialog(Dialog, &m_seen));
     m_seen.result = AB_REM_FALSE;
+    EXPECT_FALSE(AB_REM_ShowDeviceConfig(1, &m_device));
+    EXPECT_EQ(LastError(&code), "The device configuration dialog could not be opened.");
+    // A dialog that says why it did not open: the error carries the reason, once.
+    m_seen.failure = "The device did not answer.";
+    EXPECT_FALSE(AB_REM_ShowDeviceConfig(1, &m_device));
+    EXPECT_EQ(LastError(&code),
+              "The device configuration dialog could not be opened. The device did not answer.");
+    EXPECT_EQ(code, AB_REM_ERR_DIALOG);
+    m_seen.failure = nullptr;
     EXPECT_FALSE(AB_REM_ShowDeviceConfig(1, &m_device));
     EXPECT_EQ(LastError(&code), "The device configuration dialog could not be opened.");
     ASSERT_TRUE(AB_REM_Cleanup());

@@ -62,6 +62,26 @@ struct tagShownTimes
     }
 };
 
+RDX_PICTURE_STATS PictureStats(int port)
+{
+    RDX_PICTURE_STATS stats{};
+    EXPECT_NE(RDX_GetPictureStats(port, &stats), 0);
+    return stats;
+}
+
+// True when, past the first `from` pictures, the last `count` shown are one stream's pictures
+// 40 ms apart, one after the other.
+bool EndsWithRun(const std::vector<tagShown>& shown, std::size_t from, std::size_t count)
+{
+    if (shown.size() < from + count)
+        return false;
+    const std::size_t first = shown.size() - count;
+    for (std::size_t i = first + 1; i < shown.size(); ++i)
+        if (shown[i].stamp - shown[i - 1].stamp != 40)
+            return false;
+    return true;
+}
+
 // Plays stream live on port with room for all its pictures, recording when each is shown.
 void PlayLive(int port, const tagTestStream& stream, tagShownTimes& shown)
 {
@@ -174,21 +194,27 @@ TEST(VudoveStream, RealTimeDropsOldestPicturesWhenBehind)
     OpenAndPlay(port, stream, RDX_STREAM_REALTIME);
     ASSERT_NE(RDX_Pause(port, 1), 0);
     Feed(port, stream.data);
-    ASSERT_TRUE(WaitFor([&] { return RDX_GetSourceBufferRemain(port) == 0; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the decoder's last pictures
+    // All decoded: the paused queue holds the newest 5, the 45 before them were dropped.
+    ASSERT_TRUE(WaitFor([&] { return PictureStats(port).droppedQueueFull >= 45; }))
+        << "dropped " << PictureStats(port).droppedQueueFull;
     ASSERT_NE(RDX_Pause(port, 0), 0);
-    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= 5; }))
-        << "shown " << CDisplayRecorder::Of(port).Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Every picture is accounted for (shown or dropped for room, none refused or lost), and the
+    // last one shown has reached the callback: only then do the two counts stand still.
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            const RDX_PICTURE_STATS stats = PictureStats(port);
+            return stats.shown + stats.droppedQueueFull == 50 &&
+                   stats.shown == CDisplayRecorder::Of(port).Count();
+        }))
+        << "shown " << PictureStats(port).shown << ", dropped " << PictureStats(port).droppedQueueFull
+        << ", recorded " << CDisplayRecorder::Of(port).Count();
     const auto shown = CDisplayRecorder::Of(port).Shown();
+    ASSERT_FALSE(shown.empty());
     EXPECT_LE(shown.size(), 5u);
     EXPECT_EQ(shown.back().stamp - shown.front().stamp, 40 * static_cast<int>(shown.size() - 1))
         << "the newest pictures, in order";
-    // Every picture is accounted for: shown or dropped for room, none refused or lost.
-    RDX_PICTURE_STATS stats{};
-    ASSERT_NE(RDX_GetPictureStats(port, &stats), 0);
-    EXPECT_EQ(stats.shown, shown.size());
-    EXPECT_EQ(stats.shown + stats.droppedQueueFull, 50u);
+    const RDX_PICTURE_STATS stats = PictureStats(port);
     EXPECT_EQ(stats.decodeErrors, 0u);
     EXPECT_EQ(stats.refusedInputs, 0u);
 }
@@ -269,15 +295,17 @@ TEST(VudoveStream, DamagedDataKeepsThePortAlive)
     Feed(port, damaged);
     Feed(port, stream.data); // and a clean copy after it
     EXPECT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= 20; }));
-    RDX_PICTURE_STATS stats{};
-    ASSERT_NE(RDX_GetPictureStats(port, &stats), 0);
-    EXPECT_EQ(stats.shown, CDisplayRecorder::Of(port).Count());
-    EXPECT_EQ(stats.droppedQueueFull, 0u) << "a file drops nothing";
     EXPECT_NE(RDX_ResetSourceBuffer(port), 0);
     const std::size_t before = CDisplayRecorder::Of(port).Count();
     Feed(port, stream.data);
-    EXPECT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= before + 50; }))
-        << "a reset port plays what comes next";
+    // A reset port plays what comes next: the copy's 50 pictures shown last, in order (a
+    // picture from before the reset may still come first).  Nothing follows them, so the
+    // port's count and the callbacks' stand still and must agree.
+    EXPECT_TRUE(WaitFor([&] { return EndsWithRun(CDisplayRecorder::Of(port).Shown(), before, 50); }))
+        << "shown " << CDisplayRecorder::Of(port).Count() - before << " after the reset";
+    const RDX_PICTURE_STATS stats = PictureStats(port);
+    EXPECT_EQ(stats.shown, CDisplayRecorder::Of(port).Count());
+    EXPECT_EQ(stats.droppedQueueFull, 0u) << "a file drops nothing";
 }
 
 TEST(VudoveStream, DisplayRegionTravelsWithThePicture)

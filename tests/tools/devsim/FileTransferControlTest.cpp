@@ -16,6 +16,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Dizid::Test
@@ -140,6 +142,14 @@ TEST_F(CFileTransferControlTest, UpgradeRefusesWhatItCannotSend)
     const std::string empty = dir / "empty.dav";
     PutFileBytes(empty, {});
     const std::string longPath = dir / std::string(DEZ_UPGRADE_PATH_LEN, 'a');
+    const std::string firmware = dir / "sound.dav";
+    PutFileBytes(firmware,
+                 DevWire::MakeFirmwareFile({Version(4, 2, 0), DevWire::kFirmwareLanguageEnglish}, 64));
+    // A FIFO no one writes to would block an ordinary open for good; a link is not followed.
+    const std::string fifo = dir / "fifo.dav";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = dir / "link.dav";
+    ASSERT_EQ(::symlink(firmware.c_str(), link.c_str()), 0);
     const struct
     {
         std::string path;
@@ -147,15 +157,17 @@ TEST_F(CFileTransferControlTest, UpgradeRefusesWhatItCannotSend)
     } cases[] = {{"", DEZ_ERR_PATH},
                  {longPath, DEZ_ERR_PATH},
                  {empty, DEZ_ERR_PARAMETER},
+                 {fifo, DEZ_ERR_PARAMETER},
+                 {link, DEZ_ERR_PARAMETER},
+                 {dir.Path(), DEZ_ERR_PARAMETER},
                  {dir / "missing.dav", DEZ_ERR_PARAMETER}};
     for (const auto& c : cases)
     {
         EXPECT_LT(DEZ_Upgrade(user, c.path.c_str()), 0) << c.path;
         EXPECT_EQ(DEZ_GetLastError(), c.error) << c.path;
     }
-    const std::string firmware = dir / "sound.dav";
-    PutFileBytes(firmware,
-                 DevWire::MakeFirmwareFile({Version(4, 2, 0), DevWire::kFirmwareLanguageEnglish}, 64));
+    EXPECT_FALSE(DEZ_SetConfigFile(user, fifo.c_str()));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));
     ASSERT_EQ(Command("deny dvr2301 upgrade 13"), "ok");
     EXPECT_LT(DEZ_Upgrade(user, firmware.c_str()), 0);
     EXPECT_EQ(DEZ_GetLastError(), 13u);

@@ -1,6 +1,7 @@
-// The fuzz seeds and every input kept from a fuzz run go through the wire reader and
-// the RTSP request reading again; the runners abort on a broken invariant and the
+// The fuzz seeds and every input kept from a fuzz run go through the wire reader, the RTSP
+// request reading and the device-file readers again; the runners abort on a broken invariant and the
 // sanitizer build turns any memory fault into a failure.
+#include "Fuzz/DeviceFileFuzzInput.h"
 #include "Fuzz/RtspFuzzInput.h"
 #include "Fuzz/WireFuzzInput.h"
 
@@ -67,4 +68,21 @@ TEST(RtspFuzzReplay, PlaySessionSeedReachesPlay)
 TEST(RtspFuzzReplay, FormerFailuresStayFixed)
 {
     ReplayFolder(DizidTest::RunRtspFuzzInput, DIZID_FIXTURES "/devsim/fuzz-regressions");
+}
+
+// Every seed, cut anywhere or with any one byte changed, is read as the file it is or refused.
+TEST(DeviceFileFuzzReplay, SeedsCutOrChangedReadCleanly)
+{
+    for (const std::string& seed : DizidTest::DeviceFileFuzzSeeds())
+    {
+        for (std::size_t at = 0; at <= seed.size(); ++at)
+        {
+            Feed(DizidTest::RunDeviceFileFuzzInput, seed.substr(0, at));
+            if (at == 0 || at == seed.size())
+                continue;
+            std::string changed = seed;
+            changed[at] = static_cast<char>(changed[at] ^ 0x5a);
+            Feed(DizidTest::RunDeviceFileFuzzInput, changed);
+        }
+    }
 }

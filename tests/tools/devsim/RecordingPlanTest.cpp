@@ -1,9 +1,11 @@
 // The recording plan, the label store and the plan's pictures of the simulator.
 #include "RecordingPlan.h"
+#include "DeviceRecordings.h"
 #include "LabelStore.h"
 #include "ProfileLoader.h"
 #include "SnapshotMaker.h"
 
+#include "platform/Dudizavu/Dudizavu.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -243,5 +245,47 @@ TEST(LabelStoreTest, PersistsAndEditsWholly)
     EXPECT_EQ(reopened.Find(1, 0, 1000, "").size(), 2u);
     EXPECT_TRUE(reopened.Remove({door}));
     EXPECT_EQ(CLabelStore(folder.Path() + "/dvr1").Find(1, 0, 1000, "").size(), 1u);
+}
+} // namespace DevSim
+
+namespace DevSim
+{
+// A search whose results are not known yet answers "busy" until they are, then hands them out
+// as any other search, so a slow answer never holds the client's link past its time-out.
+TEST(DeviceRecordings, PendingSearchIsBusyUntilItsResultsAreKnown)
+{
+    tagDeviceProfile profile;
+    profile.serial = "PENDING";
+    profile.analogChannels = 1;
+    CDeviceRecordings recordings(profile, "");
+    bool known = false;
+    int asked = 0;
+    const uint32_t id = recordings.OpenPending(
+        [&](std::vector<uint8_t>& results, size_t& recordSize)
+        {
+            ++asked;
+            results.assign(8, 0x5a);
+            recordSize = 4;
+            return known;
+        });
+    uint32_t status = 0;
+    uint32_t error = 0;
+    std::vector<uint8_t> records;
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_EQ(recordings.Next(id, 10, status, error, records), DEZ_ERR_NONE);
+        EXPECT_EQ(status, static_cast<uint32_t>(DEZ_FIND_BUSY));
+        EXPECT_TRUE(records.empty());
+    }
+    known = true;
+    std::vector<uint8_t> found;
+    for (int i = 0; i < 4 && status != DEZ_FIND_END; ++i)
+    {
+        ASSERT_EQ(recordings.Next(id, 10, status, error, records), DEZ_ERR_NONE);
+        found.insert(found.end(), records.begin(), records.end());
+    }
+    EXPECT_EQ(status, static_cast<uint32_t>(DEZ_FIND_END));
+    EXPECT_EQ(found, std::vector<uint8_t>(8, 0x5a));
+    EXPECT_EQ(asked, 4); // asked while busy, then once more: never again once known
 }
 } // namespace DevSim

@@ -105,7 +105,8 @@ TEST_F(EmailSender, FailuresShowTheirSentenceAndLog1601)
         QString file;
         QString notice;
     } cases[] = {
-        {"password over a clear link", clear, "to@example.test", "", Sentence(3)},
+        {"password over a clear link", clear, "to@example.test", "",
+         Sentence(3) + " The SMTP server offers no encryption or its certificate is not trusted."},
         {"missing attachment", secure, "to@example.test", QString::fromStdString(m_files / "gone.jpg"),
          Sentence(2)},
         {"stored address longer than its field", secure, longAddress, "",

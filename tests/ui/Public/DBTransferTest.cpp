@@ -112,7 +112,7 @@ TEST_F(DBTransferTest, FileListsImportOneDatabaseOfEachKind)
     };
     const tagCase cases[] = {
         {"unrecognised file and a current database",
-         DizidTest::kToolFails,
+         DizidTest::kToolReal,
          {"notes.txt", "a.db"},
          [](CDBTestFolder& f)
          {
@@ -155,7 +155,7 @@ TEST_F(DBTransferTest, FileListsImportOneDatabaseOfEachKind)
          },
          {}},
         {"only the first of two databases",
-         DizidTest::kToolFails,
+         DizidTest::kToolReal,
          {"a.db", "b.db"},
          [](CDBTestFolder& f)
          {
@@ -240,8 +240,7 @@ TEST_F(DBTransferTest, ExportFailuresSayWhatFailedAndKeepTheLiveDatabase)
 
 // An imported file never brings users or permissions: the staged copy keeps this installation's,
 // without the permissions of devices the file does not hold; map and thumbnail paths outside the
-// program's folders are cleared.  Both ways in: a copy of the current version and the tool's
-// import of an older one.
+// program's folders are cleared.  Files of the current version and of an older one.
 TEST_F(DBTransferTest, ImportKeepsTheInstallationsUsersAndOnlyOwnPicturePaths)
 {
     for (int version : {kReferenceVersion, kOlderVersion})
@@ -289,6 +288,46 @@ TEST_F(DBTransferTest, ImportKeepsTheInstallationsUsersAndOnlyOwnPicturePaths)
         EXPECT_EQ(DizidTest::QueryColumn(staged,
                                          "SELECT Name || '=' || PicturePath FROM TInfo_Channel ORDER BY LSH"),
                   (std::vector<std::string>{"elsewhere=", "own=" + base + "ChannelPicture/7/7_1_1.jpg"}));
+    }
+}
+
+// Triggers in an imported file never run: one rewrites the super user's hash when the users are
+// replaced, one adds a super user at the next ordinary write.  A file of the current version that
+// carries them is refused; an older one is rebuilt on the reference copy without them.
+TEST_F(DBTransferTest, ImportedTriggersNeverRun)
+{
+    const std::string triggers =
+        "CREATE TRIGGER TR_Hash AFTER INSERT ON TInfo_User BEGIN"
+        " UPDATE TInfo_User SET Password = 'attacker' WHERE Type = 0; END;"
+        "CREATE TRIGGER TR_Group_Insert AFTER INSERT ON TInfo_Group BEGIN"
+        " INSERT INTO TInfo_User(Name, Password, Type) VALUES('intruder', 'x', 0); END;";
+    for (int version : {kReferenceVersion, kOlderVersion})
+    {
+        SCOPED_TRACE(version);
+        CDBTestFolder folder(DizidTest::kToolReal);
+        folder.MakeDatabase(folder.Live(), kReferenceVersion, "live");
+        DizidTest::RunSql(folder.Live(), "INSERT INTO TInfo_User(LSH, Name, Password, Type) "
+                                         "VALUES(1, 'admin', 'live-hash', 0);");
+        const std::string in = folder.Path("in.db");
+        folder.MakeDatabase(in, version, "imported");
+        DizidTest::RunSql(in, triggers);
+        CDBImportThread importer(QVector<QString>{folder.QPath("in.db")});
+        const auto [imported, error] = RunToEnd(importer);
+        if (version == kReferenceVersion)
+        {
+            EXPECT_EQ(error, "Failed to import database, the file holds an object this version does not "
+                             "have: trigger TR_Group_Insert");
+            EXPECT_FALSE(PathExists(folder.Staged()));
+            continue;
+        }
+        ASSERT_TRUE(imported) << error.toStdString();
+        const std::string staged = folder.Staged();
+        DizidTest::RunSql(staged, "INSERT INTO TInfo_Group(Name) VALUES('later');");
+        EXPECT_EQ(DizidTest::QueryColumn(staged, "SELECT Name || ':' || Password FROM TInfo_User"),
+                  std::vector<std::string>{"admin:live-hash"});
+        EXPECT_EQ(DizidTest::QueryColumn(staged, "SELECT name FROM sqlite_master WHERE name IN ('TR_Hash', "
+                                                 "'TR_Group_Insert')"),
+                  std::vector<std::string>{});
     }
 }
 

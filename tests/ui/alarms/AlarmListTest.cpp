@@ -178,6 +178,29 @@ void AlarmListTest::stopRowPairsOnlyWithItsOwnStart()
     }
 }
 
+// Twelve motion alarms of four cameras, three each while live: the centre merges the repeats
+// (same source, kind, device, channel and detail), so four rows, each counting its arrivals; an
+// alarm that came once shows no count.
+void AlarmListTest::repeatsOfALiveAlarmAreCountedOnItsRow()
+{
+    CAlarmModel model;
+    const char* const cameras[] = {"cam 1", "cam 2", "cam 3", "cam 4"};
+    for (int round = 0; round < 3; ++round)
+        for (const char* camera : cameras)
+            CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, camera);
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::HDDFull, kDevice, kNoChannel, "disk 1");
+    QTRY_COMPARE(model.rowCount(), 5);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(Cell(model, 0, qDizid::ColContent).endsWith(" Start"),
+             qPrintable(Cell(model, 0, qDizid::ColContent)));
+    for (int row = 1; row < 5; ++row)
+        QVERIFY2(Cell(model, row, qDizid::ColContent).endsWith(" Start (3 times)"),
+                 qPrintable(Cell(model, row, qDizid::ColContent)));
+    // The stop row still finds its start row.
+    CAlarmCoreFixture::ClearLive();
+    QTRY_COMPARE(model.rowCount(), 10);
+}
+
 void AlarmListTest::deviceAndSourceCells()
 {
     CAlarmModel model;

@@ -21,6 +21,7 @@ private slots:
     void kindTagsAndFilterGroups();
     void startAndStopRows();
     void stopRowPairsOnlyWithItsOwnStart();
+    void repeatsOfALiveAlarmAreCountedOnItsRow();
     void deviceAndSourceCells();
     void rowLimitDropsTheOldestAndIdsRestartAfterClear();
     void otherEventsOfTheSameNumberAreIgnored();

@@ -267,6 +267,22 @@ void AlarmPanelTest::labelShowsTheNewestRowWhateverTheSort()
     QCOMPARE(label->text(), panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
 }
 
+// A success told only as a notice (no event row) still replaces an older failure in the label.
+void AlarmPanelTest::labelShowsALaterSuccessAfterAFailure()
+{
+    CAlarmEvent panel;
+    auto* label = Child<QLabel>(&panel, "m_pInformationLabel");
+    CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent("dvr1 Login failed!", nullptr);
+    QTRY_COMPARE(label->text(), QString("dvr1 Login failed!"));
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom("Site Cam Download Completed.",
+                                                                          nullptr, false);
+    QTRY_COMPARE(label->text(), QString("Site Cam Download Completed."));
+    QCOMPARE(label->toolTip(), label->text());
+    // And a failure after it shows again.
+    CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent("dvr2 Login failed!", nullptr);
+    QTRY_COMPARE(label->text(), QString("dvr2 Login failed!"));
+}
+
 void AlarmPanelTest::newestAlarmIsOnTopPastTenRows()
 {
     CAlarmEvent panel;

@@ -25,6 +25,7 @@ private slots:
     void selectedRowsTurnBlackAndStayBlack();
     void emailNeedsTheRightAndSettings();
     void labelShowsTheNewestRowWhateverTheSort();
+    void labelShowsALaterSuccessAfterAFailure();
     void newestAlarmIsOnTopPastTenRows();
     void eventListClearAsksTheEventQuestion();
     void raiseTabModeAndAutoHide();

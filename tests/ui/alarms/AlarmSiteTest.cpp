@@ -20,11 +20,13 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/EmailCfg.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/StreamDownloader.h"
+#include "platform/Dudizavu/Dudizavu.h"
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
 #include "support/DevSimProcess.h"
 #include "support/PageShot.h"
 #include "support/PinLoadedLibraries.h"
+#include "support/ResidentWatch.h"
 #include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/alarms/panel/AlarmEvent.h"
 #include "ui/alarms/panel/AlarmModel.h"
@@ -59,7 +61,9 @@
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
+#include <cstring>
 #include <ctime>
+#include <memory>
 
 namespace Role = qDizid::AlarmRole;
 
@@ -107,6 +111,32 @@ QDate DayWithMotionRecordings(const Dizid::CHandle<Dizid::CStream>& camera, size
     return QDate();
 }
 
+// Names a channel of dvr1 on the device itself, as its owner would; false when the device refused.
+bool NameChannelOnDevice(const Dizid::Test::tagSimEndpoint& dvr, unsigned int channel,
+                         const std::string& name)
+{
+    const int login = DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr);
+    if (login < 0)
+        return false;
+    auto picture = std::make_unique<DEZ_PICCFG_V30>();
+    bool named =
+        DEZ_GetDVRConfig(login, DEZ_GET_PICCFG_V30, int(channel), picture.get(), sizeof *picture, nullptr);
+    std::memset(picture->channelName, 0, sizeof picture->channelName);
+    std::memcpy(picture->channelName, name.data(), std::min(name.size(), sizeof picture->channelName));
+    named =
+        named && DEZ_SetDVRConfig(login, DEZ_SET_PICCFG_V30, int(channel), picture.get(), sizeof *picture);
+    DEZ_Logout_V30(login);
+    return named;
+}
+
+// The camera takes its channel's name from the device ("Update Camera Name").
+bool TakeNameFromDevice(const Dizid::CHandle<Dizid::CStream>& camera)
+{
+    const Dizid::CHandle<Dizid::CChannel> channel = camera->GetChannel();
+    return channel->RefreshChannelName() &&
+           camera->SetName(std::string(channel->GetHostDeviceData().Name) + "_" + channel->GetName());
+}
+
 int FindRow(CAlarmModel& model, int kind, bool start)
 {
     for (int row = 0; row < model.rowCount(); ++row)
@@ -129,7 +159,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void alarmsOfTheDeviceBecomeRowsAndEnd();
+    void alarmSourceNamesTheDeviceKind();
+    void previewOpensOverThePanel();
     void eventSearchOverADay();
+    void hostileCameraNameShowsAsText();
     void DownloadEvents(CEventSearch& page);
 
 private:
@@ -164,6 +197,51 @@ void AlarmSiteTest::Save(QWidget& widget, const QString& name)
 void AlarmSiteTest::Raise(const std::string& what)
 {
     QCOMPARE(QString::fromStdString(m_site.Sim().Command("alarm dvr1 " + what)).left(2), QString("ok"));
+}
+
+// An IP camera's alarm is not labelled as a recorder's.
+void AlarmSiteTest::alarmSourceNamesTheDeviceKind()
+{
+    QVERIFY(!Alarms().OnGuardDevice(Dizid::DeviceGuardTarget(m_site.m_ipc1)).Empty());
+    QTRY_COMPARE(QString::fromStdString(m_site.Sim().Command("armed ipc1")), QString("ok 1"));
+    CAlarmModel model;
+    const auto sourceOf = [&](const Dizid::CHandle<Dizid::CDevice>& device)
+    {
+        for (int row = 0; row < model.rowCount(); ++row)
+        {
+            if (model.item(row, qDizid::ColPreview)->data(Role::DeviceLSH).toUInt() == device->GetLSH())
+                return model.item(row, qDizid::ColSource)->text();
+        }
+        return QString("no row");
+    };
+    QCOMPARE(QString::fromStdString(m_site.Sim().Command("alarm ipc1 alarmin input=0")).left(2),
+             QString("ok"));
+    Raise("alarmin input=0");
+    QTRY_COMPARE_WITH_TIMEOUT(sourceOf(m_site.m_ipc1), QString("IPC"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(sourceOf(m_site.m_dvr1), QString("DVR"), 10000);
+}
+
+// The preview a camera alarm opens lies over the alarm panel, not over the middle (or the top) of
+// the window the panel sits in.
+void AlarmSiteTest::previewOpensOverThePanel()
+{
+    QWidget window;
+    window.setGeometry(0, 0, 1200, 900);
+    auto* panel = new CAlarmEvent(&window);
+    panel->setGeometry(700, 600, 400, 250);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    panel->OnAutoPreviewBtnClicked();
+    Raise("tampering " + ChannelArg(m_site.m_camera));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->Preview() != nullptr, 10000);
+    const QRect under(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    QTRY_VERIFY2(panel->Preview()->frameGeometry().contains(under),
+                 qPrintable(QString("preview at %1,%2 %3x%4")
+                                .arg(panel->Preview()->frameGeometry().x())
+                                .arg(panel->Preview()->frameGeometry().y())
+                                .arg(panel->Preview()->frameGeometry().width())
+                                .arg(panel->Preview()->frameGeometry().height())));
+    panel->Preview()->close();
 }
 
 void AlarmSiteTest::alarmsOfTheDeviceBecomeRowsAndEnd()
@@ -363,6 +441,49 @@ void AlarmSiteTest::eventSearchOverADay()
 
 // The volume button serves the window last selected in the window group (window 0 at first): its
 // sound on and off, its volume; a window that plays nothing leaves it disabled.
+// A camera whose device calls it "<img src=/dev/zero>" is searched like any other: its window's
+// title shows the name as it is, and neither the search nor painting the page reads the file
+// (read as markup, each paint read /dev/zero until memory ran out).
+void AlarmSiteTest::hostileCameraNameShowsAsText()
+{
+    const std::string hostile = "<img src=/dev/zero>";
+    const Dizid::Test::tagSimEndpoint& dvr = m_site.Sim().Device("dvr1");
+    const unsigned int channel = m_site.m_camera->GetChannel()->GetChannelNo();
+    const std::string before = m_site.m_camera->GetChannel()->GetName();
+    QVERIFY(NameChannelOnDevice(dvr, channel, hostile));
+    QVERIFY(TakeNameFromDevice(m_site.m_camera));
+    const QString shownName = QString::fromStdString("dvr1_" + hostile);
+    QCOMPARE(QString::fromStdString(m_site.m_camera->GetName()), shownName);
+
+    CEventSearch page;
+    page.resize(1200, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    std::vector<Dizid::CHandle<Dizid::CStream>> cameras;
+    m_site.m_site->GetAllStreams(cameras);
+    auto* group = page.findChild<QComboBox*>("m_pCmbGroup");
+    group->setCurrentIndex(group->findText("Site"));
+    auto* camera = page.findChild<QComboBox*>("m_pCmbStream");
+    camera->setCurrentIndex(camera->findText(shownName));
+    QVERIFY(camera->currentIndex() >= 0);
+    const QDate day = DayWithMotionRecordings(m_site.m_camera, 1);
+    QVERIFY(day.isValid());
+    page.findChild<QDateTimeEdit*>("m_pTimeStart")->setDateTime(QDateTime(day, QTime(0, 0)));
+    page.findChild<QDateTimeEdit*>("m_pTimeStop")->setDateTime(QDateTime(day, QTime(23, 59, 59)));
+    {
+        // The same search on another camera ends within a second and costs a few megabytes.
+        DizidTest::CResidentWatch watch("search on a camera named with markup", 512ll << 20,
+                                        std::chrono::seconds(60));
+        page.OnSearchEvent();
+        QVERIFY(page.Engine().m_vecEventFiles.size() > 0);
+        QVERIFY2(page.Window(0)->Title().endsWith("Site " + shownName), qPrintable(page.Window(0)->Title()));
+        page.grab(); // paints every window with its title
+        QVERIFY2(watch.Peak() < (256ll << 20), qPrintable(QString::number(watch.Peak() >> 20) + " MB"));
+    }
+    QVERIFY(NameChannelOnDevice(dvr, channel, before));
+    QVERIFY(TakeNameFromDevice(m_site.m_camera));
+}
+
 void AlarmSiteTest::SoundOfTheFocusedWindow(CEventSearch& page)
 {
     auto* volume = page.findChild<CVolumeButton*>("m_pVolumeBtn");
@@ -451,8 +572,13 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QTRY_VERIFY(download->isEnabled());
     m_site.ClearNotices();
     download->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_site.m_toasts.contains(window->Title() + QString("Download Completed.")),
-                             30000);
+    const QString completed = window->Title() + QString("Download Completed.");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_site.m_toasts.filter(completed).isEmpty(), 30000);
+    // The end notice names the folder of the files it saved (each told by its path before).
+    const QStringList saved = m_site.m_toasts.filter(".mp4");
+    QVERIFY2(!saved.isEmpty(), qPrintable(m_site.m_toasts.join('|')));
+    QCOMPARE(m_site.m_toasts.filter(completed),
+             QStringList{completed + " Saved in " + QFileInfo(saved.last()).absolutePath()});
     for (int row : {0, 2})
     {
         QCOMPARE(model->item(row, CEventSearchDownLoad::ColumnStatus)->text(), QString("Download Completed"));

@@ -181,6 +181,12 @@ void CAdvancedResolutionCfgTest::ValidationKeepsTheDialogOpen_data()
     QTest::newRow("custom outside the device's bounds")
         << QStringLiteral("50") << QStringLiteral("50") << 64 << 4096
         << QStringLiteral("Max bitrate ranges from 64 to 4096.");
+    // Typed past the range: refused with it, never cut short while typing.
+    QTest::newRow("custom typed above the range") << QStringLiteral("50") << QStringLiteral("99999") << 0 << 0
+                                                  << QStringLiteral("Max bit rate ranges from 32 to 16384.");
+    QTest::newRow("custom typed above the device's bounds")
+        << QStringLiteral("50") << QStringLiteral("99999") << 64 << 4096
+        << QStringLiteral("Max bitrate ranges from 64 to 4096.");
 }
 
 void CAdvancedResolutionCfgTest::ValidationKeepsTheDialogOpen()
@@ -204,7 +210,9 @@ void CAdvancedResolutionCfgTest::ValidationKeepsTheDialogOpen()
     QCOMPARE(f.dialog->MinBitrate(), min);
     QCOMPARE(f.dialog->MaxBitrate(), max);
     f.Ui().m_plineEdit_IFrame->setText(interval);
-    f.Ui().m_plineEdit_customise->setText(custom);
+    f.Ui().m_plineEdit_customise->clear();
+    QTest::keyClicks(f.Ui().m_plineEdit_customise, custom);
+    QCOMPARE(f.Ui().m_plineEdit_customise->text(), custom.trimmed());
     QCOMPARE(f.Confirm(), message);
     QCOMPARE(f.dialog->result(), 0);
     const DEZ_COMPRESSIONCFG_V30 unchanged = f.Record();

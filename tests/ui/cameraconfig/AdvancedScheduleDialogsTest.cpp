@@ -1,6 +1,7 @@
 #include "CameraConfigTests.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
+#include "support/PlainLabels.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfg.h"
@@ -121,7 +122,7 @@ struct tagSnapshotFixture
                               bool pictureSize = true)
     {
         dialog = std::make_unique<AdvancedSnapshotCfg>(nullptr);
-        dialog->m_sizeQuery = [this](int, int channel, void* answer, unsigned size)
+        const AdvancedSnapshotCfg::SizeQuery query = [this](int, int channel, void* answer, unsigned size)
         {
             ++sizeQueries;
             if (sizeAnswer == nullptr || channel != 3 || size != sizeof(*sizeAnswer))
@@ -129,6 +130,9 @@ struct tagSnapshotFixture
             std::memcpy(answer, sizeAnswer.get(), size);
             return true;
         };
+        // As the page does before it opens the dialog.
+        if (AdvancedSnapshotCfg::NeedsDeviceSizes(capability))
+            dialog->m_deviceSizes = AdvancedSnapshotCfg::AskDeviceSizes(query, 7, 3);
         dialog->SetSnapshotParam(7, 3, &record, capability, continuous, pictureSize);
         return *dialog;
     }
@@ -367,6 +371,22 @@ void CAdvancedScheduleDialogsTest::SnapshotNumberModeChecksItsRange()
     QVERIFY(f.Ui().m_plineEditInterval_Continuous->text().isEmpty());
     QCOMPARE(ConfirmScheduleDialog(*f.dialog), QString());
     QCOMPARE(f.Result().timingInterval, 0u);
+}
+
+// The capability document's interval unit is shown as the text it is, whatever it holds.
+void CAdvancedScheduleDialogsTest::SnapshotUnitIsPlainText()
+{
+    tagSnapshotFixture f;
+    Dizid::JpegCaptureAbility capability = SnapshotCapability({}, 500, 60000, {}, 1, 9);
+    capability.SchedCapture.TimingCap.intervalUnit = DizidTest::kHostileDeviceText;
+    capability.SchedCapture.EventCap.intervalUnit = DizidTest::kHostileDeviceText;
+    f.Open(StoredSnapshotSettings(), &capability);
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    const QString text = QString::fromLatin1(DizidTest::kHostileDeviceText);
+    QCOMPARE(DizidTest::LabelsShowing(*f.dialog, text),
+             (QStringList{"m_label_Continuous_ms", "m_plabel_Event_ms"}));
+    QCOMPARE(DizidTest::LabelsTakingItForMarkup(*f.dialog, text), QStringList());
 }
 
 void CAdvancedScheduleDialogsTest::SnapshotSizesWithoutCapability()

@@ -29,6 +29,7 @@ private slots:
     void PtzReadsOncePerCameraAndSavesTheAddress();
     void PtzTestOpensThePanelOnlyWithThePtzRight();
     void FailedWriteIsReportedAndStaysPending();
+    void TimedOutSaveMayHaveLandedAndReadsAgain();
     void ConnectionIsStoredLocally();
     void LeavingAChangedPageAsks();
     void CopyGoesToPermittedCamerasWithTheirOwnLogIn();
@@ -37,8 +38,10 @@ private slots:
     void QualityShowsTheStreamsAndWritesOnlyChanges();
     void QualityNeedsTheRightAtEverySave();
     void AccessWriteRunsInTheBackgroundAndClosesItsHandles();
+    void AccessCameraInfoIsPlainText();
     void ScheduleUseDvrRecordsTheWholeWeek();
     void ScheduleAdvancedDialogsEditTheWorkingRecords();
+    void SnapshotSizesAreAskedWhileTheWindowPaints();
     void MotionShowsItsBlockAndWritesOnlyItsBytes();
     void TamperingAndVideoLossFollowTheirRules();
     void ScheduleCopyLowersTheExpiryAndNamesRefusals();
@@ -131,6 +134,7 @@ private slots:
     void MotionScopeRoundTrips();
     void PreviewStartsStopsAndDraws();
     void StreamOutagesAndReconnectionsAreAnnounced();
+    void OsdLabelsShowTheirTextAndGoWithThePreview();
 };
 
 class CCCDParamTest : public QObject
@@ -162,5 +166,6 @@ private slots:
     void SnapshotSwitchAndListMode();
     void SnapshotNumberModeChecksItsRange();
     void SnapshotSizesWithoutCapability();
+    void SnapshotUnitIsPlainText();
     void EnterAndEscapeKeepBothOpen();
 };

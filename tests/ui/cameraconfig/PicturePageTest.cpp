@@ -163,13 +163,13 @@ void CPicturePageTest::SlidersReachTheDeviceOnlyWhilePreviewing()
     QCOMPARE(f.device.fours[0].contrast, 8); // the four-value call carries levels
     QCOMPARE(f.device.fours[0].brightness, 3);
 
-    // A refused write puts the four sliders back where they were last released.
+    // A refused write puts the four sliders back on what the device holds: the contrast it took.
     f.device.writeResult = 2;
     f.Ui().m_pSlider_Hue->setValue(1);
     QTRY_COMPARE(f.notices.size(), size_t(1));
     QCOMPARE(f.notices[0], QStringLiteral("Set camera parameters failed. "));
     QCOMPARE(f.Ui().m_pSlider_Hue->value(), 7);
-    QCOMPARE(f.Ui().m_pSlider_Contrast->value(), 4);
+    QCOMPARE(f.Ui().m_pSlider_Contrast->value(), 8);
 
     // Releasing logs only a value that differs from the one released last.
     emit f.Ui().m_pSlider_Contrast->SignalSliderChangedReleased(4);

@@ -4,7 +4,9 @@
 #include "ui/cameraconfig/MotionAreaHandler.h"
 #include "ui/cameraconfig/PreviewRects.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/widgets/controls/TextFrame.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -317,4 +319,37 @@ void CPreviewGeometryTest::StreamOutagesAndReconnectionsAreAnnounced()
     window.OnClose();
     engine.states(CPreviewStream::StreamFailed, 5);
     QCOMPARE(engine.notices.size(), size_t(2));
+}
+
+// The name and date labels read as their texts (not white on white), and they are hidden with
+// the preview and come back with it: none stays on screen once the page is gone.
+void CPreviewGeometryTest::OsdLabelsShowTheirTextAndGoWithThePreview()
+{
+    tagFakeEngine engine;
+    QWidget page;
+    auto* window = new CStreamPreviewWnd(&page, engine.Bind());
+    window->SetLabel(0, "Gate", QPoint(10, 10));
+    window->SetRectDisplay(0, true);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    window->SetRegisterDrawFun(CStreamPreviewWnd::DrawOsd);
+    CTextFrame* label = window->Label(0);
+    QVERIFY(label != nullptr);
+    QTRY_VERIFY(label->isVisible());
+    const QLabel* face = label->findChild<QLabel*>(QStringLiteral("m_pTextLabel"));
+    QVERIFY(face != nullptr);
+    QCOMPARE(face->text(), QStringLiteral("Gate"));
+    QImage shot = label->grab().toImage();
+    bool dark = false;
+    for (int y = 3; y < shot.height() - 3 && !dark; ++y)
+        for (int x = 3; x < shot.width() - 3 && !dark; ++x)
+            dark = shot.pixelColor(x, y).lightness() < 128;
+    QVERIFY2(dark, "the label's text does not show on its face");
+
+    page.hide();
+    QVERIFY(!label->isVisible());
+    page.show();
+    QTRY_VERIFY(label->isVisible());
+    window->OnClose();
+    QVERIFY(!label->isVisible());
 }

@@ -7,6 +7,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
+#include "support/Pump.h"
 #include "support/QuestionDriver.h"
 #include "support/StallProbe.h"
 #include "support/TestDatabase.h"
@@ -19,6 +20,7 @@
 #include "ui/cameraconfig/CCDParam.h"
 #include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/cameraconfig/DetectionLogic.h"
+#include "ui/cameraconfig/PictureRules.h"
 #include "ui/cameraconfig/PreviewRects.h"
 #include "ui/cameraconfig/QualityRules.h"
 #include "ui/cameraconfig/ScheduleLogic.h"
@@ -26,6 +28,7 @@
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
@@ -51,6 +54,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
@@ -162,8 +166,11 @@ private slots:
     void ImageParameterGroupsFollowTheModel();
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot_data();
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot();
+    void ImageParameterConfirmAsksAndWrites();
     void CopyReachesEveryTargetButTheRefusingOne();
     void StalledDeviceShowsTheBusyDialogWhileThePageReads();
+    void PageReadFailureIsShownAndReadAgain();
+    void SaveAfterTheDeviceRestartedLands();
     void RecordWeekWithItsHolidayRowIsReadBack();
 
 private:
@@ -195,6 +202,8 @@ private:
     std::map<int, tagConnection> m_connections; // the client's stored connections, by camera
     bool m_panelShown = false;                  // whether the remote-configuration panel comes up
     QStringList m_notices;
+    // When set, the page's device log-in as the device list would give it now.
+    std::shared_ptr<std::atomic<int>> m_pLogin;
 };
 
 void CStreamConfigSiteTest::Devices()
@@ -307,6 +316,8 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const std::map<in
     env.clientRight = [](int) { return true; };
     if (m_bHolidays)
         env.holidaysEnabled = application.holidaysEnabled;
+    if (const std::shared_ptr<std::atomic<int>> moving = m_pLogin)
+        env.login = [moving](int) { return CDeviceLogin([moving] { return moving->load(); }); };
     auto page = std::make_unique<CStreamConfig>(nullptr, env, tagConfigSdk::Device(), 0);
     page->ShowInTab();
     page->SelectCamera(keys.front());
@@ -443,35 +454,48 @@ void CStreamConfigSiteTest::SaveDisplay(const tagSiteDevice& device, CStreamConf
 }
 
 // Brightness moved and released while the preview runs (this page has no live view behind it, so
-// the test tells the page its preview started): the channel's picture values change in that one
-// value only.
+// the test tells the page its preview started): the sliders show the device's bytes as levels,
+// and the move writes the level's byte in that one value only.  Where the camera has a sharpness
+// row, a sharpness move reaches the device too.
 void CStreamConfigSiteTest::MovePictureSlider(const tagSiteDevice& device, CStreamConfig& page)
 {
     DizidUiForMac::Ui_CStreamConfigClass& ui = page.Form();
     ui.btnPicture->click();
-    const std::vector<uint8_t> before = StateFile(device, DevWire::kRecordVideoEffect);
+    const int user = User(device);
+    unsigned int bytes[4] = {};
+    QVERIFY(DEZ_GetVideoEffect(user, device.channel, &bytes[0], &bytes[1], &bytes[2], &bytes[3]));
     page.OnPreviewStarted();
     CSlider* brightness = ui.m_pSlider_Brightness;
     QVERIFY(brightness->isEnabled());
-    const int level = brightness->value() == brightness->minimum() + 1 ? brightness->minimum() + 2
-                                                                       : brightness->minimum() + 1;
-    uint32_t values[4] = {};
-    if (before.size() == sizeof(values))
-        std::memcpy(values, before.data(), sizeof(values));
-    else
-    {
-        unsigned int read[4] = {};
-        QVERIFY(DEZ_GetVideoEffect(User(device), device.channel, &read[0], &read[1], &read[2], &read[3]));
-        std::copy(std::begin(read), std::end(read), values);
-    }
-    // Every model of this site offers the self-defined mode or no modes at all, so the page sends
-    // the four values with the level itself; the other three stay as the device had them.
-    values[0] = uint32_t(level);
+    int shown = 0;
+    ExchangeValue(ByteToLevel, int(bytes[0]), shown);
+    QCOMPARE(brightness->value(), shown);
+    const int level = shown == 7 ? 8 : 7;
     brightness->setValue(level);
     emit brightness->SignalSliderChangedReleased(level);
-    const std::vector<uint8_t> expected(reinterpret_cast<const uint8_t*>(values),
-                                        reinterpret_cast<const uint8_t*>(values) + sizeof(values));
-    QTRY_VERIFY(StateFile(device, DevWire::kRecordVideoEffect) == expected);
+    bytes[0] = unsigned(LevelByte(level));
+    const auto stored = [&]
+    {
+        unsigned int now[4] = {};
+        return DEZ_GetVideoEffect(user, device.channel, &now[0], &now[1], &now[2], &now[3]) &&
+               std::equal(std::begin(now), std::end(now), std::begin(bytes));
+    };
+    QTRY_VERIFY(stored());
+    if (!ui.m_pSlider_Sharpness->isHidden())
+    {
+        CSlider* sharpness = ui.m_pSlider_Sharpness;
+        const int value = sharpness->value() == 60 ? 61 : 60;
+        sharpness->setValue(value);
+        QTRY_VERIFY(
+            [&]
+            {
+                tagDEZ_VIDEO_INPUT_EFFECT effect{};
+                unsigned int returned = 0;
+                return DEZ_GetDVRConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect,
+                                        sizeof(effect), &returned) &&
+                       int(effect.sharpness) == value;
+            }());
+    }
     page.OnPreviewStopped();
 }
 
@@ -504,7 +528,8 @@ void CStreamConfigSiteTest::OpenHostPanel(CStreamConfig& page)
 }
 
 // Motion switched on and a video-loss action ticked: each save changes its own block of the
-// picture record on the device and nothing else.
+// picture record on the device and nothing else.  The Display page, shown before those saves and
+// saved after them, keeps them too.
 void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
 {
     const tagSiteDevice& device = s_devices[0]; // the DVR
@@ -520,6 +545,7 @@ void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
     DEZ_MOTION_V30 motion;
     std::memcpy(&motion, picture.motion, sizeof(motion));
     QCOMPARE(int(motion.enabled), 0);
+    ui.btnOSD->click();
 
     ui.btnMotion->click();
     ui.m_pcheckBox_Motion->setChecked(true);
@@ -539,12 +565,23 @@ void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
     loss.linkageFlags = DEZ_LINK_EMAIL;
     std::memcpy(picture.videoLoss, &loss, sizeof(loss));
 
+    ui.btnOSD->click();
+    // The date formats the device lists ("xx-xx-xxxxDMY", "xxxx-xx-xxYMD"), in its order.
+    QCOMPARE(ui.m_pcomboBox_DateFormat->count(), 2);
+    QCOMPARE(ui.m_pcomboBox_DateFormat->itemData(0).toInt(), 4);
+    QCOMPARE(ui.m_pcomboBox_DateFormat->itemData(1).toInt(), 0);
+    ui.m_pcheckBox_DisplayWeek->setChecked(picture.showWeekDay == 0);
+    ui.m_pbtnDisplaySave->click();
+    picture.showWeekDay = picture.showWeekDay == 0 ? 1 : 0;
+
     const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_PICCFG_V30);
     QCOMPARE(stored.size(), sizeof(picture));
+    QCOMPARE(std::memcmp(stored.data() + offsetof(DEZ_PICCFG_V30, motion), picture.motion, sizeof(motion)),
+             0);
     QVERIFY(std::memcmp(stored.data(), &picture, sizeof(picture)) == 0);
     const QString writes = QString::fromStdString(Writes(device));
-    QVERIFY2(writes.endsWith(QStringLiteral("ok 2")), qPrintable(writes));
-    QCOMPARE(m_logs, (std::vector<int>{605, 607}));
+    QVERIFY2(writes.endsWith(QStringLiteral("ok 3")), qPrintable(writes));
+    QCOMPARE(m_logs, (std::vector<int>{605, 607, 602}));
 }
 
 void CStreamConfigSiteTest::QualityEditsReachTheStateFolder_data()
@@ -894,6 +931,133 @@ void CStreamConfigSiteTest::ImageParameterSaveWritesTheEditedBytesAndOffersTheRe
              qPrintable(writes));
 }
 
+// A Display page whose picture record the device does not answer says so with the reason and
+// offers nothing to edit; once the device answers, "Read Again" shows the device's values, and a
+// page left and shown again reads again by itself.
+void CStreamConfigSiteTest::PageReadFailureIsShownAndReadAgain()
+{
+    const tagSiteDevice& device = s_devices[0];
+    DEZ_PICCFG_V30 picture;
+    unsigned int returned = 0;
+    QVERIFY(DEZ_GetDVRConfig(User(device), DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture),
+                             &returned));
+    const QString name = QString::fromLatin1(picture.channelName, int(strnlen(picture.channelName, 32)));
+    QVERIFY(!name.isEmpty());
+    const std::string deny = std::string("deny ") + device.name + " " + std::to_string(DEZ_GET_PICCFG_V30);
+    QCOMPARE(QString::fromStdString(m_pSim->Command(deny + " 2")), QStringLiteral("ok"));
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnOSD->click();
+    QVERIFY(!ui.m_pReadFailureFrame->isHidden());
+    QVERIFY2(ui.m_pReadFailureLabel->text().contains(QStringLiteral("OSD")) &&
+                 ui.m_pReadFailureLabel->text().contains(QStringLiteral("No privilege")),
+             qPrintable(ui.m_pReadFailureLabel->text()));
+    QVERIFY(!ui.pageDisplay->isEnabled());
+    ui.m_pbtnDisplaySave->click();
+    ui.btnPTZ->click();
+    QVERIFY(ui.m_pReadFailureFrame->isHidden());
+    ui.btnOSD->click();
+    QVERIFY(!ui.m_pReadFailureFrame->isHidden());
+
+    QCOMPARE(QString::fromStdString(m_pSim->Command(deny + " off")), QStringLiteral("ok"));
+    ui.m_pBtnReadAgain->click();
+    QVERIFY(ui.m_pReadFailureFrame->isHidden());
+    QVERIFY(ui.pageDisplay->isEnabled());
+    QCOMPARE(ui.m_lineEdit_CameraName->text(), name);
+}
+
+// The device restarts while the Display page is open and comes back under a new log-in (as the
+// device list logs it in again): the page's next save goes to the new log-in and lands.
+void CStreamConfigSiteTest::SaveAfterTheDeviceRestartedLands()
+{
+    const tagSiteDevice& device = s_devices[0];
+    m_pLogin = std::make_shared<std::atomic<int>>(User(device));
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnOSD->click();
+    QVERIFY(ui.m_pReadFailureFrame->isHidden());
+
+    QCOMPARE(QString::fromStdString(m_pSim->Command(std::string("restart ") + device.name + " 300")),
+             QStringLiteral("ok"));
+    const auto& endpoint = m_pSim->Device(device.name);
+    const std::string password = std::string(device.name) + "-admin";
+    int again = -1;
+    // The old log-in is gone once the device restarted; a new one takes once it is back.
+    QVERIFY(DizidTest::PumpUntil(
+        [&]
+        {
+            DEZ_PICCFG_V30 probe;
+            unsigned int returned = 0;
+            return !DEZ_GetDVRConfig(m_pLogin->load(), DEZ_GET_PICCFG_V30, device.channel, &probe,
+                                     sizeof(probe), &returned);
+        },
+        std::chrono::seconds(20)));
+    QVERIFY(DizidTest::PumpUntil(
+        [&]
+        {
+            again =
+                DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr);
+            return again >= 0;
+        },
+        std::chrono::seconds(20)));
+    m_pLogin->store(again);
+    m_users[std::string(device.name) + "/admin"] = again;
+
+    ui.m_lineEdit_CameraName->setText(QStringLiteral("Back"));
+    ui.m_pbtnDisplaySave->click();
+    const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_PICCFG_V30);
+    QCOMPARE(stored.size(), sizeof(DEZ_PICCFG_V30));
+    QCOMPARE(
+        QByteArray(reinterpret_cast<const char*>(stored.data()) + offsetof(DEZ_PICCFG_V30, channelName), 5),
+        QByteArray("Back\0", 5));
+    m_pLogin.reset();
+}
+
+// The image parameter dialog shows the camera's brightness as the Picture page does.  Its frame
+// shows no Confirm; one reached anyway (Return on the frame clicks it) does not drop the edit: it
+// asks, and confirming writes it.
+void CStreamConfigSiteTest::ImageParameterConfirmAsksAndWrites()
+{
+    const tagSiteDevice& device = s_imageModels[1].device; // an IP camera with every group
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    tagDEZ_CAMERAPARAMCFG stored;
+    unsigned int returned = 0;
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_CCDPARAMCFG, device.channel, &stored, sizeof(stored), &returned));
+    tagDEZ_CAMERAPARAM_FIELDS expected = CameraParamFields(stored);
+    // The camera's one brightness, as the Picture page shows it (0-255) and this dialog (0-100).
+    tagDEZ_VIDEO_INPUT_EFFECT effect{};
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect),
+                             &returned));
+    const int percent = int((effect.brightness * 100 + 127) / 255);
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    const DizidTest::CDialogAnswer question = DizidTest::OnDialog<CWarningDlg>(
+        [](CWarningDlg* asked) { QTest::keyClick(asked, Qt::Key_Return); }, s_dialogLimit);
+    bool confirmShown = true;
+    int shownBrightness = -1;
+    const auto edited = OnImageDialog(
+        [&](CCDParam* dialog)
+        {
+            CSlider* brightness = dialog->Form().m_pSliderBrightness;
+            shownBrightness = brightness->value();
+            expected.brightness = uint8_t(brightness->value() == 40 ? 41 : 40);
+            brightness->setValue(expected.brightness);
+            QWidget* frame = dialog->window();
+            auto* confirm = frame->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+            confirmShown = confirm == nullptr || confirm->isVisibleTo(frame);
+            if (confirm != nullptr)
+                confirm->click();
+        });
+    page->Form().m_pBtnCCDParam->click();
+    QVERIFY(*edited);
+    QCOMPARE(shownBrightness, percent);
+    QVERIFY(!confirmShown);
+    QVERIFY(question.Answered());
+    const std::vector<uint8_t> written = StateFile(device, DEZ_GET_CCDPARAMCFG);
+    QCOMPARE(written.size(), sizeof(expected));
+    QVERIFY(std::memcmp(written.data(), &expected, sizeof(expected)) == 0);
+}
+
 // The PTZ address saved with a copy to three cameras of three devices, one of them reached through
 // an account whose every set answers 2: the others hold the page's record and are logged, the
 // refusing one is named and its record stays as it was.
@@ -946,7 +1110,11 @@ void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
     QVERIFY(StateFile(targets[1].device, DEZ_GET_DECODERCFG_V30) == saved);
     QVERIFY(StateFile(targets[2].device, DEZ_GET_DECODERCFG_V30) == refusingBefore);
     QCOMPARE(m_logs, (std::vector<int>{608, 608, 608}));
-    QCOMPARE(m_notices.back(), QStringLiteral("PTZ configuration Save failed! Failed Camera:Dock "));
+    QCOMPARE(
+        m_notices.back(),
+        QStringLiteral(
+            "PTZ configuration Save failed! Failed Camera:Dock (No privilege. The registered user has no "
+            "permission to perform the current operation of the device.) "));
     for (const QString& notice : m_notices)
         QVERIFY2(!notice.contains(QStringLiteral("successful")), qPrintable(notice));
 }
@@ -998,7 +1166,8 @@ int main(int argc, char** argv)
 #include "StreamConfigSiteTest.moc"
 
 // Type 205 writes its access-camera information through the SDK's background write: the new
-// interface type reaches the device with one log entry, and a failed write leaves it as it was.
+// interface type reaches the device with one log entry and the save's success is told once the
+// device took it; a failed write leaves it as it was and is told as the save's outcome.
 void CStreamConfigSiteTest::AccessCameraInterfaceIsWrittenInTheBackground()
 {
     const tagSiteDevice device{"nvr205", 205, 33};
@@ -1022,8 +1191,8 @@ void CStreamConfigSiteTest::AccessCameraInterfaceIsWrittenInTheBackground()
     QVERIFY(hdmi >= 0);
     ui.m_pcomboBox_InterfaceType->setCurrentIndex(hdmi);
     ui.m_pbtnQalitySave->click();
-    QTRY_VERIFY(std::find(m_notices.begin(), m_notices.end(),
-                          QStringLiteral("Set access camera info succeed.")) != m_notices.end());
+    QTRY_VERIFY(std::find(m_notices.begin(), m_notices.end(), QStringLiteral("Save successful.")) !=
+                m_notices.end());
     QCOMPARE(interfaceAt(), 2);
     QCOMPARE(m_logs, std::vector<int>{600});
     QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("%1 33\nok 1").arg(unsigned(0x00D0000E)));
@@ -1040,6 +1209,8 @@ void CStreamConfigSiteTest::AccessCameraInterfaceIsWrittenInTheBackground()
     QTRY_VERIFY(std::find(m_notices.begin(), m_notices.end(),
                           QStringLiteral("Set access camera info failed.")) != m_notices.end());
     QVERIFY(std::find(m_notices.begin(), m_notices.end(), QStringLiteral("Setting access camera info...")) !=
+            m_notices.end());
+    QVERIFY(std::find(m_notices.begin(), m_notices.end(), QStringLiteral("Save successful.")) ==
             m_notices.end());
     QCOMPARE(interfaceAt(), 2);
 }

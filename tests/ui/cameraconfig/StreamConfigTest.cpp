@@ -2,6 +2,7 @@
 
 #include "support/DialogDriver.h"
 #include "support/FakeConfigSdk.h"
+#include "support/PlainLabels.h"
 #include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
@@ -13,7 +14,10 @@
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/devices/NVRManage.h"
+#include "ui/devices/SMSManage.h"
+#include "ui/devices/SMSModel.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -32,7 +36,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -149,7 +157,10 @@ tagConfigSdk Bind(CFakeConfigSdk& fake)
     tagConfigSdk sdk;
     sdk.get = [&fake](int user, unsigned int command, int channel, void* buffer, unsigned int size,
                       unsigned int* returned)
-    { return fake.Get(user, command, channel, buffer, size, returned); };
+    {
+        s_nRefusal = 0; // the refusing device refuses sets only
+        return fake.Get(user, command, channel, buffer, size, returned);
+    };
     sdk.set = [&fake](int user, unsigned int command, int channel, const void* buffer, unsigned int size)
     {
         s_nRefusal = user == s_nRefusingUser ? 2 : 0;
@@ -333,6 +344,16 @@ void CStreamConfigTest::DisplayWritesOnlyTheEditedBytes()
     QVERIFY(f.fake.Writes().empty());
     QVERIFY(f.site.logs.empty());
 
+    // A name the device codec cannot hold, or one past the field's 32 bytes in it, is refused at
+    // the field, never sent as "?" or cut.
+    for (const QString& refused : {QStringLiteral("B\u00e2timent S\u00fcd"), QString(20, QChar(0x00fc))})
+    {
+        f.Ui().m_lineEdit_CameraName->setText(refused);
+        f.Ui().m_pbtnDisplaySave->click();
+        QVERIFY(f.fake.Writes().empty());
+        QCOMPARE(f.Ui().m_lineEdit_CameraName->text(), refused);
+    }
+
     f.Ui().m_lineEdit_CameraName->setText(QStringLiteral("Lobby"));
     f.Ui().m_pbtnDisplaySave->click();
     const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
@@ -386,6 +407,12 @@ void CStreamConfigTest::PtzReadsOncePerCameraAndSavesTheAddress()
     QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("7"));
     f.Ui().m_pbtnPTZSave->click();
     QVERIFY(f.fake.Writes().empty()); // the protocol read as the first is no edit
+    // An address past the range is typed in full and refused, not cut to another address.
+    f.Ui().m_plineEdit_PTZ_Address->clear();
+    QTest::keyClicks(f.Ui().m_plineEdit_PTZ_Address, QStringLiteral("300"));
+    QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("300"));
+    f.Ui().m_pbtnPTZSave->click();
+    QVERIFY(f.fake.Writes().empty());
 
     f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral(" 12 "));
     f.Ui().m_pbtnPTZSave->click();
@@ -436,8 +463,12 @@ void CStreamConfigTest::FailedWriteIsReportedAndStaysPending()
     f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("31"));
     f.Ui().m_pbtnPTZSave->click();
     QVERIFY(f.site.logs.empty());
-    QCOMPARE(f.site.notices.back(),
-             std::make_pair(QStringLiteral("PTZ configuration Save failed! Failed Camera:Gate "), true));
+    QCOMPARE(
+        f.site.notices.back(),
+        std::make_pair(
+            QStringLiteral("PTZ configuration Save failed! Failed Camera:Gate (No privilege. The registered "
+                           "user has no permission to perform the current operation of the device.) "),
+            true));
     f.fake.Heal(DEZ_SET_DECODERCFG_V30);
     f.Ui().m_pbtnPTZSave->click();
     QCOMPARE(f.fake.Stored<DEZ_DECODERCFG_V30>(DEZ_GET_DECODERCFG_V30, s_nChannel).decoderAddress,
@@ -454,6 +485,9 @@ void CStreamConfigTest::ConnectionIsStoredLocally()
     QCOMPARE(f.Ui().m_pcomboBox_Connection_Protocal->currentText(), QStringLiteral("TCP"));
     QCOMPARE(f.Ui().m_pcomboBox_Connection_Stream->currentIndex(), 1);
     QVERIFY(!f.Ui().m_pcheckBox_Connection_UseSMS->isChecked());
+    // The server list is the shared one even when no media-server page made it before.
+    QCOMPARE(static_cast<QAbstractItemModel*>(f.Ui().m_pSMSCBox->model()),
+             static_cast<QAbstractItemModel*>(CSMSManage::SharedModel()));
     f.Ui().m_pcomboBox_Connection_Protocal->setCurrentIndex(1);
     f.Ui().m_pcomboBox_Connection_Stream->setCurrentIndex(0);
     f.Ui().m_pbtnConnectionSave->click();
@@ -545,8 +579,12 @@ void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
     QCOMPARE(writes[1].channel, 1);
     QVERIFY(writes[0].bytes == writes[1].bytes);
     QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 608}, {31, 608}}));
-    QCOMPARE(f.site.notices.back(),
-             std::make_pair(QStringLiteral("PTZ configuration Save failed! Failed Camera:Dock "), true));
+    QCOMPARE(
+        f.site.notices.back(),
+        std::make_pair(
+            QStringLiteral("PTZ configuration Save failed! Failed Camera:Dock (No privilege. The registered "
+                           "user has no permission to perform the current operation of the device.) "),
+            true));
 
     // The choice served one save; a camera change forgets a pending one.
     f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("13"));
@@ -570,6 +608,26 @@ void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
     QCOMPARE(f.fake.Writes().back().channel, s_nChannel);
 }
 
+// A save the device did not answer in time is not called failed: the device may have applied
+// it, so the page says that and reads the device again.
+void CStreamConfigTest::TimedOutSaveMayHaveLandedAndReadsAgain()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    QCOMPARE(f.Reads(DEZ_GET_DECODERCFG_V30), 1);
+    f.fake.Fail(DEZ_SET_DECODERCFG_V30, DEZ_ERR_TIMEOUT);
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("31"));
+    f.Ui().m_pbtnPTZSave->click();
+    QCOMPARE(f.site.notices.back(),
+             std::make_pair(
+                 QStringLiteral("PTZ configuration Gate did not answer in time and may have applied the "
+                                "change; the page is read again."),
+                 true));
+    QCOMPARE(f.Reads(DEZ_GET_DECODERCFG_V30), 2);
+    QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("7"));
+}
+
 void CStreamConfigTest::UnreadRecordIsNeverWritten()
 {
     tagFixture& f = *s_pFixture;
@@ -580,8 +638,9 @@ void CStreamConfigTest::UnreadRecordIsNeverWritten()
     f.Ui().m_pbtnPTZSave->click();
     QVERIFY(f.fake.Writes().empty());
     QVERIFY(f.site.logs.empty());
-    QCOMPARE(f.site.notices.back(),
-             std::make_pair(QStringLiteral("PTZ configuration Save failed! Failed Camera:Gate "), true));
+    // The page says it was not read and offers nothing to save.
+    QVERIFY(!f.Ui().m_pReadFailureFrame->isHidden());
+    QVERIFY(!f.Ui().pagePTZ->isEnabled());
 }
 
 void CStreamConfigTest::HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown()
@@ -712,24 +771,50 @@ void CStreamConfigTest::QualityNeedsTheRightAtEverySave()
     QCOMPARE(f.site.refusals, refusals + 1);
 }
 
+namespace
+{
+// An IP camera of a device of the given type whose access information (interface type 1) holds
+// info; the record as seeded.
+tagDEZ_ACCESS_CAMERA_INFO SeedAccessCamera(tagFixture& f, int camera, uint16_t type, const char* info)
+{
+    f.site.AddCamera(camera, ChannelIp, 6, type);
+    DEZ_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    device.devType = type;
+    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nChannel, Compression());
+    tagDEZ_ACCESS_CAMERA_INFO access;
+    std::memset(&access, 0, sizeof(access));
+    access.size = sizeof(access);
+    std::strncpy(access.cameraInfo, info, sizeof(access.cameraInfo));
+    access.interfaceType = 1;
+    f.fake.Seed(DEZ_GET_ACCESS_CAMERA_INFO, s_nChannel, access);
+    return access;
+}
+} // namespace
+
+// The camera's access information is shown as the text it is, whatever it holds.
+void CStreamConfigTest::AccessCameraInfoIsPlainText()
+{
+    tagFixture& f = *s_pFixture;
+    const int camera = 42;
+    SeedAccessCamera(f, camera, 204, DizidTest::kHostileDeviceText);
+    f.page = std::make_unique<CStreamConfig>(nullptr, f.site.Env(), Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(camera);
+    f.Open(f.Ui().btnQuality);
+    const QString text = QString::fromLatin1(DizidTest::kHostileDeviceText);
+    QCOMPARE(DizidTest::LabelsShowing(*f.page, text), QStringList{"m_labelCameraInfo"});
+    QCOMPARE(DizidTest::LabelsTakingItForMarkup(*f.page, text), QStringList());
+}
+
 // Type 205 writes the interface type in the background: one write per save, the previous handle
 // closed before the next and when a write ends, states taken on the UI thread.
 void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
 {
     tagFixture& f = *s_pFixture;
     const int camera = 41;
-    f.site.AddCamera(camera, ChannelIp, 6, 205);
-    DEZ_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    device.devType = 205;
-    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
-    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nChannel, Compression());
-    tagDEZ_ACCESS_CAMERA_INFO access;
-    std::memset(&access, 0, sizeof(access));
-    access.size = sizeof(access);
-    std::memcpy(access.cameraInfo, "Gate camera", 11);
-    access.interfaceType = 1;
-    f.fake.Seed(DEZ_GET_ACCESS_CAMERA_INFO, s_nChannel, access);
+    const tagDEZ_ACCESS_CAMERA_INFO access = SeedAccessCamera(f, camera, 205, "Gate camera");
     struct tagStarted
     {
         DEZ_LONGCFG_CALLBACK callback;
@@ -785,7 +870,8 @@ void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
     sdk.join();
     QTRY_COMPARE(f.site.notices.size(), size_t(2));
     QCOMPARE(f.site.notices[0].first, QStringLiteral("Setting access camera info..."));
-    QCOMPARE(f.site.notices[1].first, QStringLiteral("Set access camera info succeed."));
+    // The save's success is told once the device took the interface type.
+    QCOMPARE(f.site.notices[1].first, QStringLiteral("Save successful."));
     QCOMPARE(closed, (std::vector<long>{10, 11}));
     QCOMPARE(ui.m_pcomboBox_InterfaceType->currentData().toInt(), 3);
     QCOMPARE(started.size(), size_t(2));
@@ -957,6 +1043,59 @@ void CStreamConfigTest::ScheduleAdvancedDialogsEditTheWorkingRecords()
     }
     QCOMPARE(title, QStringLiteral("NVR Management"));
     QVERIFY(list);
+}
+
+// A camera without a snapshot capability: its picture sizes are asked of the device before the
+// dialog opens, off the UI thread, so a stalled device leaves the window painting (the UI thread
+// ticks while the device holds the answer; the device answers once it saw three ticks, or after
+// its own 5 s stall).
+void CStreamConfigTest::SnapshotSizesAreAskedWhileTheWindowPaints()
+{
+    const DizidTest::CTestDatabase templates;
+    tagFixture& f = *s_pFixture;
+    tagDEZ_JPEG_CAPTURE_CFG jpeg;
+    std::memset(&jpeg, 0, sizeof(jpeg));
+    jpeg.size = sizeof(jpeg);
+    f.fake.Seed(DEZ_GET_JPEG_CAPTURE_CFG, s_nChannel, jpeg);
+    std::promise<void> released;
+    std::shared_future<void> release = released.get_future().share();
+    std::atomic<bool> asking{false};
+    tagCameraEnv env = f.site.Env();
+    env.clientRight = [](int) { return true; };
+    env.snapshotSizes = [&asking, release](int, int, void*, unsigned)
+    {
+        asking = true;
+        release.wait_for(std::chrono::seconds(5));
+        asking = false;
+        return false;
+    };
+    f.page = std::make_unique<CStreamConfig>(nullptr, env, Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnShedule);
+    int ticksWhileAsking = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&]
+                     {
+                         if (asking && ticksWhileAsking < 3 && ++ticksWhileAsking == 3)
+                             released.set_value();
+                     });
+    ticker.start(10);
+    QStringList sizes;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedSnapshotCfg>(
+            [&sizes](AdvancedSnapshotCfg* dialog)
+            {
+                for (int i = 0; i < dialog->Form().m_pTimeResolutionCmb->count(); ++i)
+                    sizes << dialog->Form().m_pTimeResolutionCmb->itemText(i);
+                dialog->reject();
+            });
+        f.Ui().m_pShapshotAdvBtn->click();
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(ticksWhileAsking, 3);
+    QCOMPARE(sizes, (QStringList{"QCIF", "CIF", "4CIF"})); // refused: the fixed list
 }
 
 namespace
@@ -1156,7 +1295,11 @@ void CStreamConfigTest::ScheduleCopyLowersTheExpiryAndNamesRefusals()
     QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 601}, {31, 601}}));
     QCOMPARE(
         f.site.notices.back(),
-        std::make_pair(QStringLiteral("Record configuration Save failed! Failed Camera:Dock Hall "), true));
+        std::make_pair(
+            QStringLiteral(
+                "Record configuration Save failed! Failed Camera:Dock (No privilege. The registered user has "
+                "no permission to perform the current operation of the device.) Hall (No privilege.) "),
+            true));
 }
 
 // A 240-line camera: Whole Area covers the preview's own height (704 x 480 on the device); the

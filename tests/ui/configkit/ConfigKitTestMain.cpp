@@ -15,7 +15,11 @@ int main(int argc, char** argv)
     CPageHostTest pages;
     CCallRunnerTest runner;
     CStateStoreTest store;
-    for (QObject* test : std::initializer_list<QObject*>{&records, &fields, &pages, &runner, &store})
+    CDeviceTextTest texts;
+    CKitRowsTest rows;
+    CDeviceLoginTest logins;
+    for (QObject* test :
+         std::initializer_list<QObject*>{&records, &fields, &pages, &runner, &store, &texts, &rows, &logins})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -48,3 +48,34 @@ private slots:
     void rules();
     void oneSignalPerChangeAndTwoStatesAnswerDirty();
 };
+
+class CDeviceTextTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writeThenRead_data();
+    void writeThenRead();
+    void readFromTheDevice_data();
+    void readFromTheDevice();
+    void codecFollowsTheTranslatorSetting();
+};
+
+class CKitRowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void deviceTextRowRefusesWhatTheDeviceCannotKeep();
+    void choicesByItemData();
+    void addressWithMask_data();
+    void addressWithMask();
+    void refusalRevealsItsPageAndTab();
+};
+
+class CDeviceLoginTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void callsTakeTheCurrentLogin();
+    void watchSaysAwayAndBack();
+    void closeGuardAsksOnEveryWayOut();
+};

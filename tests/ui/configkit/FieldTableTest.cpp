@@ -71,10 +71,10 @@ void CFieldTableTest::fieldKindsLoadAndStore()
         table.Add(Kit::Text(&edit, loaded.record, &tagTestRecord::sName, "Name"));
         table.Load();
         QCOMPARE(edit.text(), QString("ABCDEFGH"));
-        // Too long: cut on a character boundary, keeping a terminator.
+        // Too long for the field and its terminator: refused, never cut; the member is kept.
         edit.setText(QString::fromUtf8("abcdef\xc3\xbc"));
-        table.Store();
-        QCOMPARE(QByteArray(loaded.Working().sName), QByteArray("abcdef"));
+        QVERIFY(table.FirstInvalid().has_value());
+        QCOMPARE(QByteArray(loaded.Working().sName, 8), QByteArray("ABCDEFGH"));
         edit.setText(QString::fromUtf8("J\xc3\xbcrgen"));
         table.Store();
         table.Load();

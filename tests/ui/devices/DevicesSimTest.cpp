@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -86,6 +87,17 @@ TEST_F(DevicesSimTest, DeviceDialogAddsAndLogsInADevice)
     CAddDvrDialog next(CHandle<Dizid::CDevice>(), nullptr);
     EXPECT_EQ(next.Form().m_pUserNameLEdit->text(), "admin");
     EXPECT_TRUE(next.Form().m_pPasswordLEdit->text().isEmpty());
+
+    // A click into the remembered name and typing replace it rather than add to it.
+    QLineEdit* user = next.Form().m_pUserNameLEdit;
+    next.show();
+    QApplication::setActiveWindow(&next);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return next.isActiveWindow(); }));
+    QTest::mouseClick(user, Qt::LeftButton, {}, QPoint(user->width() - 4, user->height() / 2));
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return user->hasFocus() && user->selectedText() == "admin"; }))
+        << user->selectedText().toStdString();
+    QTest::keyClicks(user, "operator");
+    EXPECT_EQ(user->text(), "operator");
 }
 
 // A device that is not an encoder, whose serial another device has, that refuses the password or
@@ -96,7 +108,9 @@ TEST_F(DevicesSimTest, DeviceDialogStoresNothingForWrongKindOrDuplicate)
     FillDevice(notEncoder, "nvr1", "recorder");
     Confirm(notEncoder);
     EXPECT_NE(notEncoder.result(), QDialog::Accepted);
-    EXPECT_TRUE(Noticed("The device is not encoding equipment.")) << m_notices.join("|");
+    // An NVR typed in here is told where it belongs, beside the catalogue's reason.
+    EXPECT_TRUE(Noticed("The device is not encoding equipment. NVRs are added under NVR Management."))
+        << m_notices.join("|");
     EXPECT_EQ(StoredDevices(), 0u);
     EXPECT_EQ(DeviceList().rowCount(), 0);
 

@@ -15,8 +15,10 @@
 #include "ui/videowindows/PreviewPlayFrame.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -383,4 +385,29 @@ TEST_F(EMapPopups, IntegrationScreenshotOfALivePopup)
     window->Bottom()->raise();
     QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
     EXPECT_TRUE(window->grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/emap-live-popup.png")));
+}
+
+// A pop-up whose stream falls silent marks its frozen picture itself within 2 s, as the live-view
+// windows do.
+TEST_F(EMapPopups, IntegrationAFrozenPictureIsMarkedOnThePopup)
+{
+    CEMapPreviewPlayDlg window(&m_page);
+    window.show();
+    CHandle<CStream> camera = m_cameras[0];
+    ASSERT_TRUE(window.StartPreview(camera));
+    const qDizid::CVideoSurface* area = window.Frame()->VideoArea();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->PreparedPictures() > 10; }, 10000));
+    EXPECT_EQ(window.Frame()->StateMarkText(), QString());
+
+    const std::string channel = std::to_string(camera->GetChannel()->GetChannelNo());
+    QElapsedTimer silence;
+    silence.start();
+    ASSERT_EQ(s_sim->Command("stream-silent dvr1 " + channel + " all").rfind("ok", 0), 0u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Frame()->StateMarkText().isEmpty(); }, 10000));
+    EXPECT_LT(silence.elapsed(), 2000);
+    EXPECT_EQ(window.Frame()->StateMarkText(), QString("Get stream failed, begin reconnect."));
+    const auto* mark = window.findChild<QLabel*>("m_pStateMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    window.close();
 }

@@ -24,6 +24,7 @@ tagDeviceConfigFields ValidFields()
     fields.deviceType = s_nCheckDvrType;
     fields.rtspSupport = true;
     fields.texts = {{"m_plineEdit_DeviceNumber", "1"},
+                    {"m_plineEdit_DeviceName", "Embedded Net DVR"},
                     {"m_plineEdit_IPAddress", "192.168.1.64"},
                     {"m_plineEdit_DevicePort", "8000"},
                     {"m_plineEdit_Mask", "255.255.255.0"},
@@ -84,6 +85,10 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
         {"letter in device number", Type("m_plineEdit_DeviceNumber", "1a"), 1},
         {"device number 255 with blanks", Type("m_plineEdit_DeviceNumber", " 255 "), 0},
         {"device number 256", Type("m_plineEdit_DeviceNumber", "256"), 1},
+        {"device name of blanks", Type("m_plineEdit_DeviceName", "  "), 16, "Device name cannot be empty."},
+        {"device name of 32 bytes", Type("m_plineEdit_DeviceName", "abcdefghijklmnopqrstuvwxyz012345"), 0},
+        {"device name past its 32 bytes, refused not cut",
+         Type("m_plineEdit_DeviceName", "abcdefghijklmnopqrstuvwxyz0123456"), 16},
         {"first failure wins",
          all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_IPAddress", "x")}), 1},
         {"no address on a recorder", Type("m_plineEdit_IPAddress", "0.0.0.0"), 2,

@@ -147,7 +147,8 @@ TEST_F(CDeviceConfigDiskActionsTest, FormatRunsEachCheckedDiskAndNamesTheFailed)
     SeedDisks({2, 2, 1}, {2, 1, 0});
     FormatConfirmed(*dialog);
     EXPECT_EQ(m_sim.formatKeys, (std::vector<int>{0, 1, 2})) << "rows are the keys on this device";
-    EXPECT_EQ(m_sim.formatCloses, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return m_sim.FormatCloses() == std::vector<int>{1, 3}; }));
+    EXPECT_EQ(m_sim.endsOnUiThread.load(), 0) << "a format's end waited for the device";
     EXPECT_EQ(m_notices, QStringList{"DVR-7 Hard disk 2 Hard disk 3  HDD formatting failed!"});
     EXPECT_EQ(Find<QLabel>(*dialog, "m_plabelFormatHDDNum")->text(), "");
     EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pHDDProgressBar")->value(), 30);
@@ -178,7 +179,7 @@ TEST_F(CDeviceConfigDiskActionsTest, NothingCheckedRefusedOrWithoutPrivilegeForm
     FormatConfirmed(*dialog);
     EXPECT_EQ(m_sim.formatKeys, std::vector<int>{1});
     EXPECT_EQ(m_notices, QStringList{"DVR-7 No privilege to format HDD."});
-    EXPECT_TRUE(m_sim.formatCloses.empty());
+    EXPECT_TRUE(m_sim.FormatCloses().empty());
     m_sim.mayConfigure = false;
     FormatConfirmed(*dialog);
     EXPECT_EQ(m_sim.formatKeys.size(), 1u) << "the client's right is checked first";
@@ -192,7 +193,7 @@ TEST_F(CDeviceConfigDiskActionsTest, ADeviceThatStopsAnsweringFailsTheDisk)
     Check(*dialog, {0});
     FormatConfirmed(*dialog);
     EXPECT_EQ(m_sim.formatPollCounts[1], 1 + qDizid::EncoderFormat::s_nUnansweredPollLimit);
-    EXPECT_EQ(m_sim.formatCloses, std::vector<int>{1});
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return m_sim.FormatCloses() == std::vector<int>{1}; }));
     EXPECT_EQ(m_notices, QStringList{"DVR-7 Hard disk 1  HDD formatting failed!"});
 }
 
@@ -387,4 +388,21 @@ TEST_F(CDeviceConfigDiskActionsTest, FormatUnderWayScreenshot)
     WaitForTheRunsEnd(*dialog);
     EXPECT_EQ(m_notices, QStringList{"HDD formatting succeed."});
     qApp->setStyleSheet(sheet);
+}
+
+// Modify edits the chosen row, else the disk whose box alone was ticked.
+TEST_F(CDeviceConfigDiskActionsTest, ModifyTakesTheTickedDiskWhenNoRowIsChosen)
+{
+    auto dialog = OpenDisks(194);
+    Check(*dialog, {1});
+    const auto accept = DizidTest::OnDialog<CHDDAttribute>(
+        [](CHDDAttribute* attribute)
+        {
+            attribute->SetDisk(0, 0, 5, 0);
+            attribute->done(1);
+        });
+    dialog->ModifyHDD();
+    ASSERT_TRUE(accept.Answered()) << "a ticked disk alone opened nothing";
+    EXPECT_EQ(Disks(*dialog)->item(1, 6)->text(), "Group05");
+    EXPECT_NE(Disks(*dialog)->item(0, 6)->text(), "Group05");
 }

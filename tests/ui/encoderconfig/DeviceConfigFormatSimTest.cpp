@@ -8,7 +8,7 @@
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
 #include "ui/encoderconfig/storage/HDDGroupAttribute.h"
-#include "ui/nvrconfig/RemoteUser.h"
+#include "ui/remotedevice/RemoteUser.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QCheckBox>

@@ -118,11 +118,22 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
         ASSERT_EQ(Command(std::string("longop dvr2301 upgrade ") + c.end), "ok");
         path->clear();
         path->addItem(QString::fromStdString(file));
-        update->click();
+        {
+            const auto confirm = DizidTest::AnswerQuestion(true);
+            update->click();
+            ASSERT_TRUE(confirm.Answered());
+        }
         EXPECT_FALSE(update->isEnabled());
         ASSERT_TRUE(DizidTest::PumpUntil([&] { return update->isEnabled(); }));
         EXPECT_EQ(m_notices, QStringList{c.notice});
+        EXPECT_EQ(bar->value(), 0) << "a failed upgrade leaves no half-full bar";
         EXPECT_TRUE(Find<QPushButton>(*dialog, "m_pExportCfgBtn")->isEnabled());
+        EXPECT_TRUE(DizidTest::WaitFor(
+            [] {
+                return Dizid::Test::CDevSimProcess::AnswerNumbers(
+                           Command("longop dvr2301 open upgrade"))[0] == 0;
+            }))
+            << "the upgrade operation is left open";
     }
 
     // A sound file: the bar rises while the device takes it, then the restart question.
@@ -133,7 +144,11 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
     PutDeviceFile(file, sound);
     path->clear();
     path->addItem(QString::fromStdString(file));
-    update->click();
+    {
+        const auto confirm = DizidTest::AnswerQuestion(true);
+        update->click();
+        ASSERT_TRUE(confirm.Answered());
+    }
     ASSERT_TRUE(DizidTest::PumpUntil([&] { return bar->value() > 0; }));
     EXPECT_LT(bar->value(), 100);
     Shoot(*dialog, "dvr2301-upgrade-running");
@@ -176,13 +191,26 @@ TEST_F(CDeviceConfigMaintenanceSimTest, ConfigFileExportedThenImported)
     PutDeviceFile(m_dir / "damaged.bin", damaged);
     m_notices.clear();
     m_chosen = QString::fromStdString(m_dir / "damaged.bin");
-    Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+    {
+        const auto confirm = DizidTest::AnswerQuestion(true);
+        Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+    }
     EXPECT_EQ(m_notices, QStringList{"Import Remote config file failed!"});
     EXPECT_EQ(NtpInterval(user), 30);
 
     m_notices.clear();
     m_chosen = QString::fromStdString(m_dir / "nvr200.bin");
-    Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+    {
+        const auto declined = DizidTest::AnswerQuestion(false);
+        Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+        ASSERT_TRUE(declined.Answered()) << "an import asks first";
+    }
+    EXPECT_TRUE(m_notices.isEmpty());
+    EXPECT_EQ(NtpInterval(user), 30) << "a declined import sends nothing";
+    {
+        const auto confirm = DizidTest::AnswerQuestion(true);
+        Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+    }
     EXPECT_EQ(m_notices, QStringList{"Import Remote config file successful!Take effect after reboot"});
     EXPECT_EQ(NtpInterval(user), 7);
     dialog->OnClose();

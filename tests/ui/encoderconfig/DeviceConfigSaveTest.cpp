@@ -68,6 +68,13 @@ protected:
         Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(page);
     }
     static void Save(CDeviceConfig& dialog) { Find<QPushButton>(dialog, "m_pSaveBtn")->click(); }
+    // The Upgrade key, its question confirmed.
+    static void StartUpgrade(CDeviceConfig& dialog)
+    {
+        const auto confirm = DizidTest::AnswerQuestion(true);
+        Find<QPushButton>(dialog, "m_ppushButton_Update")->click();
+        EXPECT_TRUE(confirm.Answered());
+    }
     std::vector<unsigned int> WrittenCommands() const { return WrittenCommandsOf(m_sim.records); }
 
     tagDeviceStandIns m_sim;
@@ -334,12 +341,18 @@ TEST_F(CDeviceConfigSaveTest, UpgradeRunsUntilTheDeviceEndsIt)
     path->addItem("   ");
     update->click();
     EXPECT_TRUE(m_sim.upgradeFiles.empty()) << "blanks are no path";
-
     path->addItem("/tmp/firmware.dav");
     path->setCurrentIndex(1);
+    {
+        const auto declined = DizidTest::AnswerQuestion(false);
+        update->click();
+        EXPECT_TRUE(declined.Answered()) << "an upgrade asks first";
+    }
+    EXPECT_TRUE(m_sim.upgradeFiles.empty()) << "a declined upgrade sends nothing";
+
     // A progress of 0 or below leaves the bar as it was.
-    m_sim.upgradePolls = {{2, 40}, {2, 0}, {3, -1}};
-    update->click();
+    m_sim.upgradePolls = {{2, 40}, {2, 0}, {2, -1}};
+    StartUpgrade(*dialog);
     ASSERT_EQ(m_sim.upgradeFiles, std::vector<std::string>{"/tmp/firmware.dav"});
     EXPECT_FALSE(list->isEnabled());
     EXPECT_FALSE(update->isEnabled());
@@ -349,23 +362,66 @@ TEST_F(CDeviceConfigSaveTest, UpgradeRunsUntilTheDeviceEndsIt)
     EXPECT_TRUE(dialog->isVisible());
 
     // The timer's ticks, quicker: a tick while a poll is on its way asks nothing.
-    ASSERT_TRUE(DizidTest::PumpUntil(
-        [&]
-        {
-            if (!m_notices.isEmpty())
-                return true;
-            dialog->UpdateOnTimer();
-            return false;
-        }));
-    EXPECT_EQ(m_sim.upgradePollCount.load(), 3);
+    const auto tickUntil = [&](const std::function<bool()>& done)
+    {
+        return DizidTest::PumpUntil(
+            [&]
+            {
+                if (done())
+                    return true;
+                dialog->UpdateOnTimer();
+                return false;
+            });
+    };
+    ASSERT_TRUE(tickUntil([&] { return m_sim.upgradePollCount.load() >= 3; }));
     EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pprogressBar_Update")->value(), 40);
+    m_sim.upgradePolls.push_back({3, -1}); // no poll is on its way once the third was answered
+    ASSERT_TRUE(tickUntil([&] { return !m_notices.isEmpty(); }));
+    EXPECT_EQ(m_sim.upgradePollCount.load(), 4);
+    EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pprogressBar_Update")->value(), 0)
+        << "no half-full bar after a failure";
     EXPECT_EQ(m_notices, QStringList{"DVR-7 Upgrade failed!"});
-    EXPECT_EQ(m_sim.upgradeCloses, std::vector<int>{4}) << "the handle is closed once";
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return !m_sim.UpgradeCloses().empty(); }));
+    EXPECT_EQ(m_sim.UpgradeCloses(), std::vector<int>{4}) << "the handle is closed once";
+    EXPECT_EQ(m_sim.endsOnUiThread.load(), 0);
     EXPECT_TRUE(list->isEnabled());
     EXPECT_TRUE(update->isEnabled());
     dialog->UpdateOnTimer();
     DizidTest::Pump();
-    EXPECT_EQ(m_sim.upgradePollCount.load(), 3) << "no poll after the end";
+    EXPECT_EQ(m_sim.upgradePollCount.load(), 4) << "no poll after the end";
+}
+
+// A finished upgrade is closed and its polls stopped before the one reboot question opens: the
+// question's own event loop sees no further poll, so it is asked once.
+TEST_F(CDeviceConfigSaveTest, AFinishedUpgradeAsksOnceWithItsOperationClosed)
+{
+    m_sim.upgradePolls = {{1, 100}}; // finished, at every poll
+    auto dialog = Open();
+    dialog->show();
+    Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile")->addItem("/tmp/firmware.dav");
+    StartUpgrade(*dialog);
+    int pollsWhenAsked = -1;
+    bool closedWhenAsked = false;
+    const auto reboot = DizidTest::OnDialog<CWarningDlg>(
+        [&](CWarningDlg* question)
+        {
+            // Ticks while the question is open poll nothing more.
+            dialog->UpdateOnTimer();
+            DizidTest::Pump();
+            pollsWhenAsked = m_sim.upgradePollCount.load();
+            closedWhenAsked = DizidTest::PumpUntil([&] { return !m_sim.UpgradeCloses().empty(); });
+            question->reject();
+        });
+    dialog->UpdateOnTimer();
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return reboot.Answered(); }));
+    EXPECT_EQ(pollsWhenAsked, 1);
+    EXPECT_TRUE(closedWhenAsked) << "the upgrade was still open while the question asked";
+    // A question comes only from a poll: none after the first means no second question.
+    dialog->UpdateOnTimer();
+    DizidTest::Pump();
+    EXPECT_EQ(m_sim.upgradePollCount.load(), 1);
+    EXPECT_EQ(m_sim.UpgradeCloses(), std::vector<int>{4});
+    EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pprogressBar_Update")->value(), 100);
 }
 
 TEST_F(CDeviceConfigSaveTest, UpgradeStatesAndTheirMessages)
@@ -384,18 +440,18 @@ TEST_F(CDeviceConfigSaveTest, UpgradeStatesAndTheirMessages)
     for (const tagStateCase& c : cases)
     {
         m_sim.upgradePollCount = 0;
-        m_sim.upgradeCloses.clear();
+        const size_t closed = m_sim.UpgradeCloses().size();
         m_sim.upgradePolls = {{c.state, 30}};
         m_notices.clear();
         auto dialog = Open();
         auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
         path->addItem("/tmp/firmware.dav");
-        Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
+        StartUpgrade(*dialog);
         dialog->UpdateOnTimer();
-        ASSERT_TRUE(DizidTest::PumpUntil([&] { return !m_sim.upgradeCloses.empty(); })) << c.state;
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_sim.UpgradeCloses().size() > closed; })) << c.state;
         const QStringList expected = c.notice != nullptr ? QStringList{c.notice} : QStringList{};
         EXPECT_EQ(m_notices, expected) << c.state;
-        EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pprogressBar_Update")->value(), 30) << c.state;
+        EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pprogressBar_Update")->value(), 0) << c.state;
         EXPECT_TRUE(Find<QListWidget>(*dialog, "m_pListWidget")->isEnabled()) << c.state;
     }
 }
@@ -405,11 +461,11 @@ TEST_F(CDeviceConfigSaveTest, RefusedUpgradeLocksNothing)
     m_sim.upgradeHandle = -1;
     auto dialog = Open();
     Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile")->addItem("/tmp/firmware.dav");
-    Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
+    StartUpgrade(*dialog);
     EXPECT_EQ(m_notices, QStringList{"DVR-7 Upgrade failed!"});
     EXPECT_TRUE(Find<QListWidget>(*dialog, "m_pListWidget")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>(*dialog, "m_ppushButton_Update")->isEnabled());
-    EXPECT_TRUE(m_sim.upgradeCloses.empty());
+    EXPECT_TRUE(m_sim.UpgradeCloses().empty());
 }
 
 // The tour's picture of an upgrade under way: the Other page's upgrade tab with the file, its
@@ -433,7 +489,7 @@ TEST_F(CDeviceConfigSaveTest, UpgradeUnderWayScreenshot)
     tabs->setCurrentWidget(Find(*dialog, "tab_9"));
     auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
     path->addItem("/home/operator/firmware/recorder-5.4.0.dav");
-    Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
+    StartUpgrade(*dialog);
     auto* progress = Find<QProgressBar>(*dialog, "m_pprogressBar_Update");
     dialog->UpdateOnTimer();
     ASSERT_TRUE(DizidTest::PumpUntil([&] { return progress->value() == 40; }));
@@ -447,7 +503,7 @@ TEST_F(CDeviceConfigSaveTest, UpgradeUnderWayScreenshot)
             dialog->UpdateOnTimer();
             return false;
         }));
-    EXPECT_EQ(m_sim.upgradeCloses, std::vector<int>{4});
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return m_sim.UpgradeCloses() == std::vector<int>{4}; }));
 }
 
 TEST_F(CDeviceConfigSaveTest, ConfigFileExportNamesAndReplacesTheChosenFile)
@@ -521,7 +577,11 @@ TEST_F(CDeviceConfigSaveTest, ConfigFileImportTellsWhetherTheDeviceRestarts)
         m_sim.fileDialogs.clear();
         m_notices.clear();
         auto dialog = Open();
-        Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+        {
+            const auto confirm = DizidTest::AnswerQuestion(true);
+            Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+            EXPECT_TRUE(confirm.Answered()) << c.what;
+        }
         ASSERT_EQ(m_sim.fileDialogs.size(), 1u) << c.what;
         EXPECT_EQ(std::get<1>(m_sim.fileDialogs[0]), "Import Remote Config File");
         EXPECT_EQ(std::get<3>(m_sim.fileDialogs[0]), "Config Files (*);;Config Files (*.bin)");
@@ -531,14 +591,20 @@ TEST_F(CDeviceConfigSaveTest, ConfigFileImportTellsWhetherTheDeviceRestarts)
     }
 }
 
+// An import rewrites every record of the device: it needs the right to configure the device as
+// well as the file-transfer right, asked when the button is pressed.
 TEST_F(CDeviceConfigSaveTest, ConfigFilesNeedTheClientRight)
 {
-    m_sim.mayTransferConfig = false;
     m_sim.chosenFile = "/tmp/cfg/device.bin";
     auto dialog = Open();
+    m_sim.mayConfigure = false;
+    Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+    m_sim.mayConfigure = true;
+    m_sim.mayTransferConfig = false;
     Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
     Find<QPushButton>(*dialog, "m_pExportCfgBtn")->click();
     EXPECT_EQ(m_notices, (QStringList{"No Import Configuration File privilege.",
+                                      "No Import Configuration File privilege.",
                                       "No Export Configuration File privilege."}));
     EXPECT_TRUE(m_sim.fileDialogs.empty()) << "no file dialog without the right";
     EXPECT_TRUE(m_sim.configImports.empty());
@@ -554,10 +620,10 @@ TEST_F(CDeviceConfigSaveTest, UpgradeLocksTheConfigFileButtonsUntilItEnds)
     auto dialog = Open();
     Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile")->addItem("/tmp/firmware.dav");
     m_sim.upgradePolls = {{2, 30}, {2, 60}, {3, 60}}; // failed
-    Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
+    StartUpgrade(*dialog);
     for (const char* name : {"m_pImportCfgBtn", "m_pExportCfgBtn"})
         EXPECT_FALSE(Find<QPushButton>(*dialog, name)->isEnabled()) << name;
-    ASSERT_TRUE(DizidTest::PumpUntil([&] { return !m_sim.upgradeCloses.empty(); }));
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return !m_sim.UpgradeCloses().empty(); }));
     for (const char* name : {"m_pImportCfgBtn", "m_pExportCfgBtn"})
         EXPECT_TRUE(Find<QPushButton>(*dialog, name)->isEnabled()) << name;
 }

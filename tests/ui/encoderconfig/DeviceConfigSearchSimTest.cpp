@@ -2,7 +2,9 @@
 // with the progress shown, its export read back, and the record files and pictures found,
 // played, viewed, backed up and exported.
 #include "EncoderFixture.h"
+
 #include "EncoderShots.h"
+#include "platform/Dudizavu/DudizavuSearch.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "support/DevSimTestSuite.h"
@@ -11,8 +13,8 @@
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
 #include "ui/encoderconfig/storage/ExportPicture.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
-#include "ui/playback/players/PicturePlayWnd.h"
-#include "ui/playback/players/RemotePlayWnd.h"
+#include "ui/remotedevice/players/PicturePlayWnd.h"
+#include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -199,6 +201,24 @@ TEST_F(CDeviceConfigSearchSimTest, LogQueriesThatEndEarly)
     EXPECT_EQ(Sim().Command("deny dvr194 findlog off"), "ok");
     EXPECT_EQ(m_notices, QStringList({"dvr194 No query log privilege."}));
     EXPECT_EQ(table->GetRowCount(), 0);
+}
+
+// A device answers at most 4000 entries a search: a list it cut says so below it, the next
+// search that fits takes the note away.
+TEST_F(CDeviceConfigSearchSimTest, ALogListTheDeviceCutSaysSo)
+{
+    SetLogEntries("dvr194", 5000);
+    auto dialog = Open("dvr194");
+    auto* table = Ui<CTableView>(*dialog, "m_pLogTreeView");
+    auto* note = Ui<QLabel>(*dialog, "m_plabel_LogCut");
+    dialog->QueryRemoteLog();
+    ASSERT_GE(table->GetRowCount(), DEZ_MAX_RESULTS_PER_SEARCH);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), "Only the first 4000 entries are listed; narrow the time span.");
+    SetLogEntries("dvr194", 120);
+    dialog->QueryRemoteLog();
+    EXPECT_EQ(table->GetRowCount(), 120);
+    EXPECT_TRUE(note->isHidden());
 }
 
 TEST_F(CDeviceConfigSearchSimTest, RecordFilesAreFoundPlayedAndBackedUpByTwenty)

@@ -108,6 +108,30 @@ TEST_F(CDeviceConfigTest, UnreadableDeviceParametersEndTheLoad)
     EXPECT_EQ(ShownPages(*dialog), std::string(15, '1')) << "no page gated";
 }
 
+// A dialog that did not open says why: a device that did not answer is told so, another refusal
+// by its number.
+TEST_F(CDeviceConfigTest, UnreadableDeviceParametersSayWhy)
+{
+    const struct
+    {
+        unsigned int error;
+        bool silent;
+    } cases[] = {{DEZ_ERR_TIMEOUT, true}, {DEZ_ERR_CONNECT, true}, {DEZ_ERR_UNSUPPORTED, false}};
+    for (const auto& c : cases)
+    {
+        m_sim.records.Fail(DEZ_GET_DEVICECFG_V40, c.error);
+        auto dialog = Open();
+        EXPECT_FALSE(m_bShown);
+        const QString reason = dialog->OpenFailure();
+        EXPECT_EQ(reason.startsWith("The device did not answer. "), c.silent) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QString("Error code is %1.").arg(c.error))) << reason.toStdString();
+    }
+    m_sim.records.Heal(DEZ_GET_DEVICECFG_V40);
+    Seed(DeviceRecord(194));
+    m_sim.loginName.reset();
+    EXPECT_TRUE(Open()->OpenFailure().isEmpty()) << "a read that worked names no reason";
+}
+
 TEST_F(CDeviceConfigTest, UnknownDeviceIsNotShown)
 {
     Seed(DeviceRecord(194));
@@ -773,10 +797,13 @@ TEST(EncoderConfigOpener, RemoteSettingOpensTheRegisteredDialog)
     EXPECT_EQ(error, AB_REM_ERR_NOT_AVAILABLE);
 
     qDizid::EncoderConfig::RegisterDeviceDialog();
-    // A log-in the SDK does not know: the device parameters cannot be read, so no dialog shows.
+    // A log-in the SDK does not know: the device parameters cannot be read, so no dialog shows,
+    // and the panel's error says why.
     EXPECT_EQ(AB_REM_ShowDeviceConfig(3, &device), AB_REM_FALSE);
-    AB_REM_GetLastErrorInfo(&error);
+    const std::string text = AB_REM_GetLastErrorInfo(&error);
     EXPECT_EQ(error, AB_REM_ERR_DIALOG);
+    EXPECT_EQ(text.rfind("The device configuration dialog could not be opened. Error code is ", 0), 0u)
+        << text;
     AB_REM_SetDeviceDialog(nullptr, nullptr);
     AB_REM_Cleanup();
 }

@@ -125,7 +125,17 @@ TEST_F(CDeviceConfigTourSimTest, ItsOwnBasicCapabilityOverrulesTheModel)
         EXPECT_EQ(!Find(*dialog, "m_pFileBackupBtn")->isHidden(), row.offered) << row.device;
         list->setCurrentRow(qDizid::EncoderConfig::PageGeneral);
         EXPECT_EQ(!Find(*dialog, "m_pcomboBox_MainScale")->isHidden(), row.offered) << row.device;
-        EXPECT_EQ(!Find(*dialog, "m_pcomboBox_MenuOutPutMode")->isHidden(), row.offered) << row.device;
+        auto* menuOutput = Find<QComboBox>(*dialog, "m_pcomboBox_MenuOutPutMode");
+        EXPECT_EQ(!menuOutput->isHidden(), row.offered) << row.device;
+        if (row.offered)
+        {
+            // The device's own choice among the options it lists.
+            EXPECT_EQ(menuOutput->count(), 4) << row.device;
+            EXPECT_EQ(menuOutput->currentText(), "Auto") << row.device;
+            list->setCurrentRow(qDizid::EncoderConfig::PageZeroChannel);
+            EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_zero_bitrate")->currentText(), "2048Kbps");
+            EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_zero_rate")->currentText(), "Full Frame");
+        }
         dialog->OnClose();
     }
 }

@@ -4,8 +4,8 @@
 
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
-#include "ui/nvrconfig/RemoteUser.h"
-#include "ui/nvrconfig/RemoteUserRules.h"
+#include "ui/remotedevice/RemoteUser.h"
+#include "ui/remotedevice/RemoteUserRules.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -6,9 +6,11 @@
 #include "ui/encoderconfig/DeviceConfig.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -146,7 +148,12 @@ struct tagDeviceStandIns
             const size_t at = std::min<size_t>(upgradePollCount++, upgradePolls.size() - 1);
             return upgradePolls.at(at).second;
         };
-        calls.closeUpgrade = [this](int handle) { upgradeCloses.push_back(handle); };
+        calls.closeUpgrade = [this](int handle)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            NoteEndThread();
+            upgradeCloses.push_back(handle);
+        };
         calls.mayTransferConfig = [this] { return mayTransferConfig; };
         calls.configFileFolder = [this] { return configFolder; };
         calls.chooseFile =
@@ -194,6 +201,7 @@ struct tagDeviceStandIns
         calls.closeFormat = [this](int handle)
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            NoteEndThread();
             formatCloses.push_back(handle);
         };
         calls.remoteControl = [this](int, unsigned int command, const void* input, unsigned int size)
@@ -205,7 +213,27 @@ struct tagDeviceStandIns
         return calls;
     }
 
+    // The operations ended so far (their ends run off the UI thread).
+    std::vector<int> UpgradeCloses()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return upgradeCloses;
+    }
+    std::vector<int> FormatCloses()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return formatCloses;
+    }
+    // Ends of an operation that ran on the UI thread, where the device would keep the window waiting.
+    std::atomic<int> endsOnUiThread{0};
+
 private:
+    void NoteEndThread()
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ++endsOnUiThread;
+    }
+
     template <class Record>
     bool Answer(const std::string& document, Record& record, unsigned int& error)
     {

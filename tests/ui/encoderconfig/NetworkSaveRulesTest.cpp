@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 using namespace qDizid::EncoderSave;
@@ -129,6 +130,56 @@ TEST(NetworkSaveRules, RestartByDeviceTypeAndField)
         input.deviceType = c.type;
         input.rv7700 = c.rv7700;
         input.multicastChangeNeedsReboot = c.multicastRule;
+        input.netWorking = &working;
+        input.netLoaded = &loaded;
+        input.multiWorking = &multiWorking;
+        input.multiLoaded = &multiLoaded;
+        EXPECT_EQ(NetworkChangeNeedsReboot(input), c.reboot) << c.what;
+    }
+}
+
+// The device's own restart flags: a port or addressing change in either interface record asks for
+// the restart when the device says so, whatever the family rules say.
+TEST(NetworkSaveRules, PortChangesFollowTheDevicesFlags)
+{
+    enum Flag
+    {
+        Http,
+        Port,
+        Dhcp
+    };
+    const struct
+    {
+        const char* what;
+        bool sent;
+        Flag flag;
+        std::function<void(DEZ_NETCFG_V30&, DEZ_NETCFG_MULTI&)> change;
+        bool reboot;
+    } cases[] = {
+        {"HTTP port of the cards apart", true, Http, [](auto&, auto& m) { m.httpPort = 7000; }, true},
+        {"HTTP port, flag not sent", false, Http, [](auto&, auto& m) { m.httpPort = 7000; }, false},
+        {"HTTP port, only another flag set", true, Port, [](auto&, auto& m) { m.httpPort = 7000; }, false},
+        {"device port of the cards apart", true, Port, [](auto&, auto& m) { m.devicePort = 8002; }, true},
+        {"second card's DHCP", true, Dhcp, [](auto&, auto& m) { m.cards[1].dhcp = 1; }, true},
+        {"single card's DHCP", true, Dhcp, [](auto& n, auto&) { n.netDhcp = 1; }, true},
+        {"nothing flagged changed", true, Http, [](auto& n, auto&) { n.netMtu = 1400; }, false},
+    };
+    for (const auto& c : cases)
+    {
+        DEZ_NETCFG_V30 loaded;
+        std::memset(&loaded, 0, sizeof(loaded));
+        DEZ_NETCFG_MULTI multiLoaded;
+        std::memset(&multiLoaded, 0, sizeof(multiLoaded));
+        DEZ_NETCFG_V30 working = loaded;
+        DEZ_NETCFG_MULTI multiWorking = multiLoaded;
+        c.change(working, multiWorking);
+        tagNetworkRebootInput input;
+        input.deviceType = 194;
+        input.rv7700 = true; // the family rules ask for no restart here
+        input.portFlagsSent = c.sent;
+        input.httpPortChangeNeedsReboot = c.flag == Http;
+        input.devicePortChangeNeedsReboot = c.flag == Port;
+        input.dhcpChangeNeedsReboot = c.flag == Dhcp;
         input.netWorking = &working;
         input.netLoaded = &loaded;
         input.multiWorking = &multiWorking;

@@ -3,6 +3,7 @@
 #include "ui/encoderconfig/logic/SearchRules.h"
 #include "ui/encoderconfig/EncoderGates.h"
 #include "ui/encoderconfig/search/RemoteLogWriteThread.h"
+#include "ui/remotedevice/RemoteLogSearchThread.h"
 
 #include "support/TempDir.h"
 
@@ -187,6 +188,29 @@ TEST(EncoderLogExport, RowsReadBackWithTheirNamesAndEscapedTexts)
     ASSERT_EQ(Export(path, *LogTable({rows[0]})), CRemoteLogWriteThread::Written);
     outline.clear();
     EXPECT_EQ(ReadBack(path, outline).size(), 1u);
+}
+
+// A device's entries with control characters in any text: the rows drop them as they are read,
+// so the export succeeds and reads back the rest.
+TEST(EncoderLogExport, EntriesWithControlCharactersExport)
+{
+    DizidTest::CTempDir folder;
+    DEZ_LOG_V30 entry;
+    std::memset(&entry, 0, sizeof(entry));
+    std::strcpy(entry.remoteOperator, "adm\x07in");
+    std::strcpy(entry.localOperator, "\x1b[0m");
+    std::strcpy(entry.remoteHostAddress, "127.0.0.1\x01");
+    std::strcpy(entry.description, "boot\x02 done\r\nnext\x7f");
+    const QStringList row = RemoteLogSearchThread::MakeRow(entry, 1);
+    const QString path = QString::fromStdString(folder / "controls.xml");
+    ASSERT_EQ(Export(path, *LogTable({row})), CRemoteLogWriteThread::Written);
+    QStringList outline;
+    const std::vector<QStringList> logs = ReadBack(path, outline);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_TRUE(logs[0].contains("RemoteOperator=admin")) << logs[0].join('|').toStdString();
+    EXPECT_TRUE(logs[0].contains("LocalOperator=[0m")) << logs[0].join('|').toStdString();
+    EXPECT_TRUE(logs[0].contains("RemoteHostAddress=127.0.0.1")) << logs[0].join('|').toStdString();
+    EXPECT_EQ(logs[0].last(), "Description=boot done next");
 }
 
 TEST(EncoderLogExport, EmptyTableAndFailedTargets)

@@ -142,6 +142,14 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
+
+    // The SMTP password typed and confirmed: pointed at another server or account, the device's
+    // stored one does not go along.
+    static void TypeMailPassword(QWidget* shown)
+    {
+        In<QLineEdit>(shown, "m_plineEdit_Password")->setText("mail-secret");
+        In<QLineEdit>(shown, "m_plineEdit_ConfirmPassword")->setText("mail-secret");
+    }
 };
 
 std::string FieldText(const char* field, size_t size)
@@ -538,6 +546,7 @@ TEST_F(CServiceOpenersSimTest, MailTestEndsLeaveTheDeviceAsItWas)
                 In<QLineEdit>(shown, "m_plineEdit_SMTP")->setText("mail.example.org");
                 In<QLineEdit>(shown, "m_plineEdit_Port")->setText("2525");
                 In<QLineEdit>(shown, "m_plineEdit_UserName")->setText("mailer");
+                TypeMailPassword(shown); // another server: the password goes with it
                 shown->TestEmail();
                 EXPECT_TRUE(shown->IsTesting());
                 DizidTest::PumpUntil([shown] { return !shown->IsTesting(); }, std::chrono::seconds(20));
@@ -602,6 +611,7 @@ TEST_F(CServiceOpenersSimTest, ARefusedSaveNamesEachRecord)
         [](CEmailSettings* shown)
         {
             In<QLineEdit>(shown, "m_plineEdit_SMTP")->setText("relay.example.org");
+            TypeMailPassword(shown);
             Confirm<CEmailSettings>(shown, &CEmailSettings::SlotSettings);
         });
     dialog->ShowEmailSettingsDlg();
@@ -955,6 +965,7 @@ TEST_F(CServiceOpenersSimTest, MailSenderAndReceiversReachTheDevice)
                 EXPECT_EQ(rows->model()->index(party.row, 2).data().toString(), party.address);
             }
             In<QLineEdit>(shown, "m_plineEdit_SMTP")->setText("mail.example.org");
+            TypeMailPassword(shown);
             Confirm<CEmailSettings>(shown, &CEmailSettings::SlotSettings);
         });
     dialog->ShowEmailSettingsDlg();

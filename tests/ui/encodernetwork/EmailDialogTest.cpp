@@ -9,6 +9,7 @@
 #include "ui_EmailSettings.h"
 #include "ui_EmailUserSettings.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstring>
@@ -80,9 +81,11 @@ struct tagFakeMailDevice
 };
 
 std::unique_ptr<CEmailSettings> Open(tagFakeMailDevice& device, int type, bool rv7700,
-                                     const DEZ_EMAILCFG_V30& record = DeviceRecord())
+                                     const DEZ_EMAILCFG_V30& record = DeviceRecord(),
+                                     bool mayConfigure = true)
 {
     auto dialog = std::make_unique<CEmailSettings>(nullptr, device.Calls());
+    dialog->SetDeviceRight([mayConfigure] { return mayConfigure; });
     dialog->SetDeviceType(type);
     dialog->SetEmailCfg(record);
     dialog->SetRV7700Family(rv7700);
@@ -127,9 +130,12 @@ void CEmailDialogTest::showsEachDeviceVariant()
         QCOMPARE(ui.m_ptreeView_Address->GetText(0, 2), QStringLiteral("cam7@site.org"));
         QCOMPARE(ui.m_ptreeView_Address->GetText(2, 2), QStringLiteral("ops@site.org"));
     }
-    // Outside the family an emptied port is not checked and is stored as 0.
+    // Outside the family an emptied port is not checked and is stored as 0 (another port: the
+    // password is typed again).
     const auto other = Open(device, 2301, false);
     other->Form().m_plineEdit_Port->clear();
+    other->Form().m_plineEdit_Password->setText(QStringLiteral("pw"));
+    other->Form().m_plineEdit_ConfirmPassword->setText(QStringLiteral("pw"));
     other->SlotSettings();
     QCOMPARE(other->result(), int(QDialog::Accepted));
     QCOMPARE(other->EmailCfg().smtpPort, uint16_t(0));
@@ -204,6 +210,8 @@ void CEmailDialogTest::mailTestEndsRestoreThePreTestRecord()
         const DEZ_EMAILCFG_V30 before = dialog->EmailCfg();
         auto& ui = dialog->Form();
         ui.m_plineEdit_SMTP->setText(QStringLiteral("test.site.org"));
+        ui.m_plineEdit_Password->setText(QStringLiteral("pw"));
+        ui.m_plineEdit_ConfirmPassword->setText(QStringLiteral("pw"));
         ui.m_pTestBtn->click();
         QVERIFY(dialog->IsTesting());
         QVERIFY(!ui.m_pTestBtn->isEnabled());
@@ -240,6 +248,8 @@ void CEmailDialogTest::aTestThatCannotStartRestoresAtOnce()
     const auto dialog = Open(device, 30, true);
     const DEZ_EMAILCFG_V30 before = dialog->EmailCfg();
     dialog->Form().m_plineEdit_UserName->setText(QStringLiteral("other"));
+    dialog->Form().m_plineEdit_Password->setText(QStringLiteral("pw"));
+    dialog->Form().m_plineEdit_ConfirmPassword->setText(QStringLiteral("pw"));
     dialog->Form().m_pTestBtn->click();
     QVERIFY(!dialog->IsTesting());
     QVERIFY(dialog->Form().m_pTestBtn->isEnabled());
@@ -264,4 +274,33 @@ void CEmailDialogTest::closingDuringATestStopsItAndRestores()
     QCOMPARE(device.writes.size(), size_t(2));
     QCOMPARE(device.writes[0].smtpSsl, uint8_t(1));
     QCOMPARE(Bytes(device.writes.back()), Bytes(before));
+}
+
+// The test writes the form to the device: without the right to configure it nothing is written;
+// pointed at another server, the stored password does not go along until it is typed again.
+void CEmailDialogTest::mailTestNeedsTheRightAndForAnotherServerThePassword()
+{
+    tagFakeMailDevice refused;
+    const auto withoutRight = Open(refused, 30, true, DeviceRecord(), false);
+    QSignalSpy notices(withoutRight.get(), &CEmailSettings::SignalNotice);
+    withoutRight->Form().m_pTestBtn->click();
+    QVERIFY(!withoutRight->IsTesting());
+    QVERIFY(refused.writes.empty());
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(), QStringLiteral("No remote config privilege."));
+
+    tagFakeMailDevice device;
+    const auto dialog = Open(device, 30, true);
+    auto& ui = dialog->Form();
+    ui.m_plineEdit_SMTP->setText(QStringLiteral("198.51.100.7"));
+    ui.m_pTestBtn->click();
+    QVERIFY(!dialog->IsTesting());
+    QVERIFY(device.writes.empty());
+    ui.m_plineEdit_Password->setText(QStringLiteral("pw"));
+    ui.m_plineEdit_ConfirmPassword->setText(QStringLiteral("pw"));
+    ui.m_pTestBtn->click();
+    QVERIFY(dialog->IsTesting());
+    QCOMPARE(device.writes.size(), size_t(1));
+    QCOMPARE(QByteArray(device.writes[0].smtpPassword), QByteArray("pw"));
+    dialog->reject();
 }

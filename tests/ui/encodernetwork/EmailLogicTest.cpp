@@ -22,7 +22,12 @@ void CEmailLogicTest::confirmAndTestChecks()
     const tagCase cases[] = {
         {"colon in the user name", false, true, [](tagEmailForm& f) { f.userName = "a:b"; },
          EEmailField::UserName, "User name cannot contain the following symbol (')."},
-        {"colon in the user name, test", true, true, [](tagEmailForm& f) { f.userName = "a:b"; },
+        {"colon in the user name, test", true, true,
+         [](tagEmailForm& f)
+         {
+             f.userName = "a:b";
+             f.password = f.confirm = "pw";
+         },
          std::nullopt, nullptr},
         {"apostrophe in the user name, test", true, true, [](tagEmailForm& f) { f.userName = "a'b"; },
          EEmailField::UserName, "User name cannot contain the following symbol (')."},
@@ -46,14 +51,38 @@ void CEmailLogicTest::confirmAndTestChecks()
          std::nullopt, nullptr},
         {"slash in the server", false, true, [](tagEmailForm& f) { f.smtp = "smtp/x"; }, EEmailField::Smtp,
          "SMTP cannot contain the following symbol (')."},
-        {"slash in the server, test", true, true, [](tagEmailForm& f) { f.smtp = "smtp/x"; }, std::nullopt,
-         nullptr},
+        {"slash in the server, test", true, true,
+         [](tagEmailForm& f)
+         {
+             f.smtp = "smtp/x";
+             f.password = f.confirm = "pw";
+         },
+         std::nullopt, nullptr},
         {"empty port", false, true, [](tagEmailForm& f) { f.port = " "; }, EEmailField::Port,
          "Range cannot be empty."},
         {"port 0", true, true, [](tagEmailForm& f) { f.port = "0"; }, EEmailField::Port,
          "Port range is 1-65535."},
-        {"port 0 outside the family", false, false, [](tagEmailForm& f) { f.port = ""; }, std::nullopt,
-         nullptr},
+        {"port 0 outside the family", false, false,
+         [](tagEmailForm& f)
+         {
+             f.port = "";
+             f.password = f.confirm = "pw";
+         },
+         std::nullopt, nullptr},
+        // The device would send its stored password to the server and account typed.
+        {"another server", false, true, [](tagEmailForm& f) { f.smtp = "198.51.100.7"; },
+         EEmailField::Password, "The server or user name changed, please type the password again."},
+        {"another port, test", true, true, [](tagEmailForm& f) { f.port = "2525"; }, EEmailField::Password,
+         "The server or user name changed, please type the password again."},
+        {"another user", false, true, [](tagEmailForm& f) { f.userName = "other"; }, EEmailField::Password,
+         "The server or user name changed, please type the password again."},
+        {"another server with its password", true, true,
+         [](tagEmailForm& f)
+         {
+             f.smtp = "198.51.100.7";
+             f.password = f.confirm = "pw";
+         },
+         std::nullopt, nullptr},
     };
     for (const tagCase& c : cases)
     {
@@ -61,8 +90,10 @@ void CEmailLogicTest::confirmAndTestChecks()
         form.userName = "camera";
         form.smtp = "smtp.example.com";
         form.port = "25";
+        DEZ_EMAILCFG_V30 stored{};
+        CEmailSettingsLogic::Store(form, stored);
         c.edit(form);
-        const auto problem = CEmailSettingsLogic::Check(form, c.forTest, c.rv7700);
+        const auto problem = CEmailSettingsLogic::Check(form, stored, c.forTest, c.rv7700);
         QVERIFY2(problem.has_value() == c.field.has_value(), c.name);
         if (!problem)
             continue;

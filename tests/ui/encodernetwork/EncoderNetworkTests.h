@@ -47,6 +47,7 @@ private slots:
     void mailTestEndsRestoreThePreTestRecord();
     void aTestThatCannotStartRestoresAtOnce();
     void closingDuringATestStopsItAndRestores();
+    void mailTestNeedsTheRightAndForAnotherServerThePassword();
 };
 
 class CSnmpTest : public QObject

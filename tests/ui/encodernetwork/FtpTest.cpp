@@ -33,44 +33,72 @@ QByteArray Bytes(const DEZ_FTPCFG& ftp)
 }
 } // namespace
 
-// An enabled server's checks in order; a server in use keeps its untyped password; the main port
-// may be 0, the second's may not; a disabled server is not checked.
+// An enabled server's checks in order; a server in use keeps its untyped password; both servers
+// refuse port 0 and a number past 65535 alike; a disabled server is not checked.
 void CFtpTest::checksOfAnEnabledServer()
 {
     struct tagCase
     {
         const char* name;
         bool storedEnabled;
-        bool second;
         std::function<void(tagFtpForm&)> edit;
         std::optional<EFtpField> field;
         const char* message;
     };
     const tagCase cases[] = {
-        {"empty server", true, false, [](tagFtpForm& f) { f.server = " "; }, EFtpField::Server,
+        {"empty server", true, [](tagFtpForm& f) { f.server = " "; }, EFtpField::Server,
          "FTP Server cannot be empty."},
-        {"last part 0", true, false, [](tagFtpForm& f) { f.server = "192.168.1.0"; }, EFtpField::Server,
+        {"last part 0", true, [](tagFtpForm& f) { f.server = "192.168.1.0"; }, EFtpField::Server,
          "IP address is not correct."},
-        {"multicast", true, false, [](tagFtpForm& f) { f.server = "224.0.0.1"; }, EFtpField::Server,
+        {"multicast", true, [](tagFtpForm& f) { f.server = "224.0.0.1"; }, EFtpField::Server,
          "IP address is not correct."},
-        {"three parts", true, false, [](tagFtpForm& f) { f.server = "1.2.3"; }, EFtpField::Server,
+        {"three parts", true, [](tagFtpForm& f) { f.server = "1.2.3"; }, EFtpField::Server,
          "IP address is not correct."},
-        {"spaces around the server", true, false, [](tagFtpForm& f) { f.server = " 10.0.0.1 "; },
-         std::nullopt, nullptr},
-        {"user of spaces", true, false, [](tagFtpForm& f) { f.userName = "  "; }, EFtpField::UserName,
+        {"spaces around the server", true, [](tagFtpForm& f) { f.server = " 10.0.0.5 "; }, std::nullopt,
+         nullptr},
+        {"user of spaces", true, [](tagFtpForm& f) { f.userName = "  "; }, EFtpField::UserName,
          "User Name cannot be empty."},
-        {"apostrophe in the user", true, false, [](tagFtpForm& f) { f.userName = "o'k"; },
-         EFtpField::UserName, "User Name contain the following symbol (')!"},
-        {"a new server needs its password", false, false, [](tagFtpForm&) {}, EFtpField::Password,
+        {"apostrophe in the user", true, [](tagFtpForm& f) { f.userName = "o'k"; }, EFtpField::UserName,
+         "User Name contain the following symbol (')!"},
+        {"a new server needs its password", false, [](tagFtpForm&) {}, EFtpField::Password,
          "Password cannot be empty."},
-        {"apostrophe in the password", true, false, [](tagFtpForm& f) { f.password = "p'w"; },
-         EFtpField::Password, "Password contain the following symbol (')."},
-        {"empty main port", true, false, [](tagFtpForm& f) { f.port = ""; }, EFtpField::Port,
-         "FTP Port cannot be empty."},
-        {"main port 0", true, false, [](tagFtpForm& f) { f.port = "0"; }, std::nullopt, nullptr},
-        {"second port 0", true, true, [](tagFtpForm& f) { f.port = "0"; }, EFtpField::Port,
-         "FTP Port ranges from 0 to 65535."},
-        {"disabled server", true, false,
+        // The device would send its stored password to the server and account typed.
+        {"another server needs the password", true, [](tagFtpForm& f) { f.server = "198.51.100.7"; },
+         EFtpField::Password, "Password cannot be empty."},
+        {"another port needs the password", true, [](tagFtpForm& f) { f.port = "2121"; }, EFtpField::Password,
+         "Password cannot be empty."},
+        {"another user needs the password", true, [](tagFtpForm& f) { f.userName = "other"; },
+         EFtpField::Password, "Password cannot be empty."},
+        {"another server with its password", true,
+         [](tagFtpForm& f)
+         {
+             f.server = "198.51.100.7";
+             f.password = "pw";
+         },
+         std::nullopt, nullptr},
+        {"apostrophe in the password", true, [](tagFtpForm& f) { f.password = "p'w"; }, EFtpField::Password,
+         "Password contain the following symbol (')."},
+        {"empty port", true, [](tagFtpForm& f)
+         {
+             f.port = "";
+             f.password = "pw";
+         }, EFtpField::Port, "FTP Port cannot be empty."},
+        {"port 0", true, [](tagFtpForm& f)
+         {
+             f.port = "0";
+             f.password = "pw";
+         }, EFtpField::Port, "FTP Port ranges from 1 to 65535."},
+        {"port 70000", true, [](tagFtpForm& f)
+         {
+             f.port = "70000";
+             f.password = "pw";
+         }, EFtpField::Port, "FTP Port ranges from 1 to 65535."},
+        {"port 65535", true, [](tagFtpForm& f)
+         {
+             f.port = "65535";
+             f.password = "pw";
+         }, std::nullopt, nullptr},
+        {"disabled server", true,
          [](tagFtpForm& f)
          {
              f.enabled = false;
@@ -84,7 +112,7 @@ void CFtpTest::checksOfAnEnabledServer()
         tagFtpForm form = CFtpSettingsLogic::FromRecord(stored);
         form.enabled = true;
         c.edit(form);
-        const auto problem = CFtpSettingsLogic::Check(form, stored, c.second);
+        const auto problem = CFtpSettingsLogic::Check(form, stored);
         QVERIFY2(problem.has_value() == c.field.has_value(), c.name);
         if (!problem)
             continue;
@@ -157,6 +185,7 @@ void CFtpTest::dialogWithAndWithoutASecondServer()
     dialog.ShowFTPInfo();
     auto& ui = dialog.Form();
     ui.m_plineEdit_Server->setText(QStringLiteral("10.0.0.6"));
+    ui.m_plineEdit_Password->setText(QStringLiteral("pw1")); // another server: typed again
     ui.m_pcheckBox_SecondEnable->setChecked(true);
     dialog.SlotSettings();
     QCOMPARE(CToolTip::text(), QStringLiteral("Password cannot be empty."));

@@ -12,6 +12,7 @@
 #include "ui/encoderconfig/storage/VirtualDiskSlots.h"
 #include "ui/widgets/views/view/TableView.h"
 
+#include "support/PlainLabels.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
@@ -189,7 +190,7 @@ TEST(VirtualDiskSlots, InitTypesAndTheRequest)
     EXPECT_TRUE(CVirtualDiskSlots::HidesInitType(&raid));
 
     CVirtualDiskSlots::tagChoice choice;
-    choice.name = " ABCDEFGHIJKLMNOPQ ";
+    choice.name = " ABCDEFGHIJKLMNOP "; // trimmed to the field's 16 bytes; longer is refused at the field
     choice.capacity = "99999999";
     choice.slotNumber = 0x1FF;
     choice.initType = 2;
@@ -250,5 +251,31 @@ TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogCreatesAndDeletes)
     ui.m_pNameEdit->clear();
     QTest::mouseClick(ui.m_pCreateBtn, Qt::LeftButton);
     EXPECT_EQ(m_raid->createdVirtualDisks.size(), 1u) << "an empty name sends nothing";
+}
+} // namespace
+
+namespace
+{
+// The array's name as the device sends it, in its 16 bytes: markup and a control character.
+TEST_F(ArrayChangeDlgTest, ArrayNamesArePlainText)
+{
+    const char name[] = "<b>\x01xyz</b><i>yz";
+    std::memcpy(m_array.arrayName, name, 16);
+    // Shown as written, less the control character a device text never shows.
+    const QString text = QString::fromLatin1(name, 16).remove(QChar(1));
+    CMigrateArrayDlg migrate(4, &m_array, &m_disks, {5, 6}, nullptr, nullptr, m_raid->Sdk(m_raid));
+    tagDEZ_ARRAY_LIST arrays{};
+    arrays.count = 1;
+    arrays.entries[0] = m_array;
+    auto disks = std::make_unique<tagDEZ_VD_LIST>();
+    tagDEZ_ARRAY_SPACE_ALLOC_INFO allocation{};
+    CCreateVirtualDiskDlg virtualDisks(4, 0, &arrays, disks.get(), &allocation, nullptr, nullptr,
+                                       m_raid->Sdk(m_raid));
+    for (QWidget* dialog : {static_cast<QWidget*>(&migrate), static_cast<QWidget*>(&virtualDisks)})
+    {
+        dialog->show();
+        EXPECT_EQ(DizidTest::LabelsShowing(*dialog, text), QStringList{"m_pNameLabel"});
+        EXPECT_EQ(DizidTest::LabelsTakingItForMarkup(*dialog, text), QStringList());
+    }
 }
 } // namespace

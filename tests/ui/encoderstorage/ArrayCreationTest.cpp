@@ -71,10 +71,13 @@ TEST(ArrayCreation, InitialisationTypesOnlyWithTheirList)
     EXPECT_EQ(CArrayCreation::InitTypeText(2), "Background Initialize");
 }
 
-// Only general disks outside every array, below count, are offered.
+// Only sound general disks outside every array, below count, are offered.
 TEST(ArrayCreation, OnlyFreeGeneralDisksAreOffered)
 {
     EXPECT_EQ(CArrayCreation::FreeDisks(Disks()), (std::vector<int>{0, 4}));
+    tagDEZ_PHY_DISK_LIST failed = Disks();
+    failed.entries[0].diskStatus = 1; // a disk in exception, the one a rebuild replaces
+    EXPECT_EQ(CArrayCreation::FreeDisks(failed), (std::vector<int>{4}));
     tagDEZ_PHY_DISK_LIST lying = Disks();
     lying.count = 1000;
     EXPECT_EQ(CArrayCreation::FreeDisks(lying), (std::vector<int>{0, 4, 5}))
@@ -102,7 +105,7 @@ TEST(ArrayCreation, RequestBytes)
     EXPECT_EQ(request.diskNumbers[1], 10);
     EXPECT_EQ(request.diskNumbers[2], 0);
 
-    choice.name = "0123456789abcdefgh";
+    choice.name = "0123456789abcdef"; // a full field; longer is refused at the field
     choice.tickedDisks = {};
     request = CArrayCreation(0x10, nullptr).Request(choice, disks);
     EXPECT_EQ(std::string(request.arrayName, 16), "0123456789abcdef");

@@ -4,6 +4,7 @@
 #include "FakeRaidSdk.h"
 
 #include "ui/encoderconfig/storage/CreateArrayDlg.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "support/Pump.h"
@@ -146,7 +147,7 @@ TEST_F(CreateArrayDlgTest, ARefusedCreationIsReportedAndTheFormKept)
     m_raid->createError = 29;
     auto dialog = Open();
     Find<QLineEdit>(*dialog, "m_pNameEdit")->setText("vault");
-    Tick(*dialog, {"Disk 1"});
+    Tick(*dialog, {"Disk 1", "Disk 2"});
     DizidTest::ClickConfirm(*dialog);
     ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
     EXPECT_TRUE(m_rows.front().startsWith("Failed to create array! Error code is 29.")) << m_rows.front();
@@ -156,8 +157,8 @@ TEST_F(CreateArrayDlgTest, ARefusedCreationIsReportedAndTheFormKept)
     EXPECT_EQ(dialog->result(), 0);
 }
 
-// A creation stays open with the disks re-read, so the used ones are gone; Return runs it too.
-TEST_F(CreateArrayDlgTest, ACreationRefreshesTheDisksAndStaysOpen)
+// A creation closes the dialog (its caller reads the disks again); Return runs it too.
+TEST_F(CreateArrayDlgTest, ACreationClosesTheDialog)
 {
     auto dialog = Open();
     auto* name = Find<QLineEdit>(*dialog, "m_pNameEdit");
@@ -169,23 +170,43 @@ TEST_F(CreateArrayDlgTest, ACreationRefreshesTheDisksAndStaysOpen)
     EXPECT_EQ(m_toasts.front(), "Create array succeed.");
     ASSERT_EQ(m_raid->created.size(), 1u);
     EXPECT_EQ(m_raid->created[0].diskCount, 3);
-    EXPECT_EQ(DiskTexts(*dialog), QStringList{"Disk 2"});
-    EXPECT_EQ(name->text(), "vault");
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pTypeCmb")->count(), 9) << "the lists are rebuilt, not doubled";
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
-TEST_F(CreateArrayDlgTest, DisksNotReReadKeepTheirTable)
+// A disk count the level cannot take is refused at the disk list before anything is sent.
+TEST_F(CreateArrayDlgTest, ADiskCountTheLevelCannotTakeSendsNothing)
 {
-    m_raid->listError = 9;
-    auto dialog = Open();
-    Find<QLineEdit>(*dialog, "m_pNameEdit")->setText("vault");
-    Tick(*dialog, {"Disk 1", "Disk 2"});
-    DizidTest::ClickConfirm(*dialog);
-    ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
-    EXPECT_TRUE(m_rows.front().startsWith("Failed to get the information of physical disk! Error code is 9."))
-        << m_rows.front();
-    EXPECT_EQ(m_toasts.filter("Create array succeed.").size(), 1);
-    EXPECT_EQ(DiskTexts(*dialog).size(), 4);
+    const struct
+    {
+        int levelIndex; // in the fixed level order: RAID0, RAID1, RAID5, RAID10, ...
+        QStringList ticked;
+        const char* refusal; // empty: sent
+    } cases[] = {
+        {2, {"Disk 1", "Disk 2"}, "RAID5 takes at least 3 disks."},
+        {1, {"Disk 1", "Disk 2", "Disk 4"}, "RAID1 takes exactly 2 disks."},
+        {3, {"Disk 1", "Disk 2", "Disk 4", "Disk 5"}, ""},
+        {0, {"Disk 1"}, "RAID0 takes at least 2 disks."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.refusal);
+        m_raid->created.clear();
+        auto dialog = Open();
+        Find<QComboBox>(*dialog, "m_pTypeCmb")->setCurrentIndex(c.levelIndex);
+        Find<QLineEdit>(*dialog, "m_pNameEdit")->setText("vault");
+        Tick(*dialog, c.ticked);
+        DizidTest::ClickConfirm(*dialog);
+        if (QString(c.refusal).isEmpty())
+        {
+            ASSERT_TRUE(PumpUntil([&] { return !dialog->isVisible(); }));
+            EXPECT_EQ(m_raid->created.size(), 1u);
+            continue;
+        }
+        DizidTest::Pump();
+        EXPECT_TRUE(m_raid->created.empty());
+        EXPECT_EQ(CToolTip::text(), c.refusal);
+        EXPECT_TRUE(dialog->isVisible());
+    }
 }
 } // namespace

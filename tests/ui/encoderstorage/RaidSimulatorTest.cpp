@@ -257,7 +257,7 @@ TEST_F(RaidSimulatorTest, OneKeySetUp)
 }
 
 // The user's path: a RAID5 of three free disks shows its capacity before Confirm, is created,
-// and reads back from the device; the window never waits on the device meanwhile.
+// closes the dialog and reads back from the device; the window never waits on the device meanwhile.
 TEST_F(RaidSimulatorTest, TheDialogCreatesARaid5)
 {
     LogIn();
@@ -277,7 +277,7 @@ TEST_F(RaidSimulatorTest, TheDialogCreatesARaid5)
     EXPECT_TRUE(DizidTest::PumpUntil([&] { return capacity->text() == expected; })) << capacity->text();
 
     QMetaObject::invokeMethod(&dialog, "OnOK");
-    EXPECT_TRUE(DizidTest::PumpUntil([&] { return table->GetRowCount() == 5; })) << "the free disks left";
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return !dialog.isVisible(); })) << "a created array closes it";
     DEZ_SetUiThreadCheck(nullptr);
     EXPECT_EQ(g_uiThreadCalls.load(), 0);
     const tagDEZ_ARRAY_LIST arrays = Arrays();

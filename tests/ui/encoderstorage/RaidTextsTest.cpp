@@ -85,7 +85,7 @@ TEST(RaidTexts, LevelAndInterfaceLists)
     });
 }
 
-// Only background initialisation and migration carry a percentage, and only when one is given.
+// A running task carries the percentage the device gives, a rebuild too; none when none is given.
 TEST(RaidTexts, BackgroundTasks)
 {
     const struct
@@ -96,7 +96,9 @@ TEST(RaidTexts, BackgroundTasks)
         {Task(16, 1, 45), "Background Init(45%)"},
         {Task(16, 1, 0xFFFF), "Background Init"},
         {Task(32, 1, 7), "Migrate(7%)"},
-        {Task(1, 1, 45), "Rebuild"},
+        {Task(1, 1, 45), "Rebuild(45%)"},
+        {Task(1, 1, 0xFFFF), "Rebuild"},
+        {Task(128, 1, 3), "Copy Back(3%)"},
         {Task(3, 1, 10), "bga[3] bagState[1]"},
         {Task(0, 1, 10), "bga[0] bagState[1]"},
         {Task(1, 0, 45), "No Task"},
@@ -137,8 +139,8 @@ TEST(RaidRecords, CapacitiesInGigabytes)
     EXPECT_EQ(qDizid::RaidGigabytes(qDizid::RaidSlotCapacityKB(-1, 0xFFFFFFFFu)), 0);
 }
 
-// A full 16-byte name shows all 16 characters and nothing of the field after it; a name
-// written back keeps its first 16 bytes.
+// A full 16-byte name shows all 16 characters and nothing of the field after it; a longer name
+// is refused, never cut.
 TEST(RaidRecords, SixteenByteNames)
 {
     tagDEZ_ARRAY_INFO array{};
@@ -149,6 +151,10 @@ TEST(RaidRecords, SixteenByteNames)
     qDizid::SetRaidName(array.arrayName, "short");
     EXPECT_EQ(qDizid::RaidName(array.arrayName), "short");
     EXPECT_EQ(array.arrayName[5], '\0');
+    EXPECT_FALSE(qDizid::RaidNameRefusal("0123456789abcdefXYZ").isEmpty());
     qDizid::SetRaidName(array.arrayName, "0123456789abcdefXYZ");
+    EXPECT_EQ(qDizid::RaidName(array.arrayName), "short");
+    EXPECT_TRUE(qDizid::RaidNameRefusal("0123456789abcdef").isEmpty());
+    qDizid::SetRaidName(array.arrayName, "0123456789abcdef");
     EXPECT_EQ(std::string(array.arrayName, 16), "0123456789abcdef");
 }

@@ -4,6 +4,7 @@
 
 #include "NvrFixture.h"
 #include "ui/nvrconfig/NvrChannelAssign.h"
+#include "ui/remotedevice/NvrChannels.h"
 
 #include <QTest>
 
@@ -253,6 +254,35 @@ void CNvrChannelAssignTest::onlyNumberedEntriesTakeCameras()
     auto unread = NvrTest::IpChannels(0, 0);
     QCOMPARE(qDizid::NvrChannels::FreeEntryCount(unread), 0);
     QVERIFY(qDizid::NvrChannels::AssignCameras(unread, cameras).empty());
+}
+
+// An NVR of 8 channels (the record has entries for 64) with its first channel in use: cameras
+// go onto its own free channels only, from the selected entry on and then those before it.
+void CNvrChannelAssignTest::onlyTheNvrsChannelsTakeCameras_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<QList<int>>("entries");
+    QTest::newRow("first selected") << 0 << 4 << QList<int>{1, 2, 3, 4};
+    QTest::newRow("from the sixth") << 5 << 4 << QList<int>{5, 6, 7, 1};
+    QTest::newRow("more than free") << 0 << 9 << QList<int>{1, 2, 3, 4, 5, 6, 7};
+}
+
+void CNvrChannelAssignTest::onlyTheNvrsChannelsTakeCameras()
+{
+    QFETCH(int, from);
+    QFETCH(int, cameras);
+    QFETCH(QList<int>, entries);
+    auto table = NvrTest::IpChannels(1, 1);
+    table.ipChannelCount = 8;
+    QCOMPARE(qDizid::NvrChannels::FreeEntryCount(table), 7);
+    std::vector<tagCameraSource> sources;
+    for (int channel = 1; channel <= cameras; ++channel)
+        sources.push_back(Camera("10.0.0.5", unsigned(channel)));
+    const std::vector<int> written = qDizid::NvrChannels::AssignCameras(table, sources, from);
+    QCOMPARE(QList<int>(written.begin(), written.end()), entries);
+    for (int entry = 8; entry < qDizid::NvrChannels::s_nSourceEntries; ++entry)
+        QVERIFY(qDizid::NvrChannels::IsSourceFree(table.ipChanSources[entry]));
 }
 
 // Cameras in model order: one carried is linked; one linked here that no entry carries is

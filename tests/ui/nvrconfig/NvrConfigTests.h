@@ -42,6 +42,8 @@ private slots:
     void cleanupTestCase();
     void openingReadsDeviceAndChannelsOnly();
     void olderDeviceOpensAndNeitherFails();
+    void refusedNewerNameIsNotSentAsOlder();
+    void saveAfterTheNvrLoggedInAgainLands();
     void pagesLoadOnFirstVisitOnly();
     void pagesShowTheRecords();
     void saveWritesOnlyChangedRecords();
@@ -57,8 +59,11 @@ private slots:
     void diskPageShowsTheDisks();
     void rebootAndResetReports_data();
     void rebootAndResetReports();
+    void resetQuestionDefaultsToCancel();
     void formatRunsDiskByDisk();
     void formatRefusedOrSilent();
+    void actionsAskTheClientRightAtTheAction();
+    void pagesTakeRecordsOfAnyBytes();
     void advancedSettingsChangeTheNetwork();
     void ntpSettingsChangeTheRecord();
     void ddnsSettingsKeepStoredTypeAndPassword();
@@ -138,5 +143,7 @@ private slots:
     void skippedCamerasLeaveEntriesFree();
     void serverKindsWriteTheirEntries();
     void onlyNumberedEntriesTakeCameras();
+    void onlyTheNvrsChannelsTakeCameras_data();
+    void onlyTheNvrsChannelsTakeCameras();
     void bindingFollowsTheEntries();
 };

@@ -2,13 +2,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
+#include "Fuzz/NvrPagesFuzzInput.h"
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
 #include "NvrLobby.h"
@@ -30,7 +33,7 @@
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
 #include "ui/nvrconfig/NVRScheCopy.h"
-#include "ui/playback/players/RemotePlayWnd.h"
+#include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
@@ -171,6 +174,75 @@ void CNvrDialogTest::olderDeviceOpensAndNeitherFails()
     fake.Fail(DEZ_GET_DEVICECFG, 7);
     tagOpenDialog refused(fake);
     QVERIFY(!refused.opened);
+}
+
+// The older device parameters stand in only for a device that does not know the newer ones: a
+// refusal of the newer record is reported as one, and nothing goes out as the older one.  A
+// time-out says the device may have applied the change, and the page reads again.
+void CNvrDialogTest::refusedNewerNameIsNotSentAsOlder()
+{
+    const std::pair<unsigned int, QString> cases[] = {
+        {2u, "nvr202 Save failed! Error item:General "},
+        {10u, "nvr202 did not answer in time and may have applied the change. Item:General "}};
+    for (const auto& refusal : cases)
+    {
+        CFakeConfigSdk fake;
+        NvrTest::SeedNvr(fake, 100);
+        fake.Fail(DEZ_SET_DEVICECFG_V40, refusal.first);
+        tagOpenDialog open(fake);
+        open.Visit(CNVRConfig::General);
+        open.Ui().m_plineEdit_DeviceName->setText("renamed");
+        open.dialog.ClickSaveBtn();
+        QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
+        QCOMPARE(open.Notices(), QStringList{refusal.second});
+        QCOMPARE(open.dialog.IsPageLoaded(CNVRConfig::General), refusal.first != 10u);
+    }
+}
+
+// The NVR logs in again (a reboot, a dropped link) while the dialog is open: while it is away a
+// save says so and sends nothing, and once it is back the save goes to the new log-in and lands.
+void CNvrDialogTest::saveAfterTheNvrLoggedInAgainLands()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    auto current = std::make_shared<std::atomic<int>>(NvrTest::s_nUser);
+    tagConfigSdk sdk = KitTest::Bind(fake);
+    // The device answers its current log-in only.
+    const auto answers = [current](int user)
+    {
+        if (user == current->load())
+            return true;
+        CFakeConfigSdk::SetLastError(DEZ_ERR_USER_ID);
+        return false;
+    };
+    const auto get = sdk.get;
+    sdk.get = [get, answers](int user, unsigned int command, int channel, void* buffer, unsigned int size,
+                             unsigned int* returned)
+    { return answers(user) && get(user, command, channel, buffer, size, returned); };
+    const auto set = sdk.set;
+    sdk.set =
+        [set, answers](int user, unsigned int command, int channel, const void* buffer, unsigned int size)
+    { return answers(user) && set(user, command, channel, buffer, size); };
+    NvrTest::tagRebootLog reboots;
+    CNVRConfig dialog(nullptr, sdk, reboots.Actions(), NvrTest::FileCalls(reboots));
+    QSignalSpy notices(&dialog, &CNVRConfig::SignalNotice);
+    dialog.m_iUserID = NvrTest::s_nUser;
+    dialog.SetLogin(CDeviceLogin([current] { return current->load(); }));
+    dialog.SetIdentity({"nvr202", "admin"});
+    QVERIFY(dialog.ShowDeviceInfo());
+    dialog.Form()->m_pListWidget->setCurrentRow(CNVRConfig::General);
+    dialog.Form()->m_plineEdit_DeviceName->setText("renamed");
+
+    current->store(-1);
+    dialog.ClickSaveBtn();
+    QVERIFY(fake.Writes().empty());
+    QCOMPARE(notices.last().at(0).toString(), CDeviceLogin::AwayNotice());
+
+    current->store(NvrTest::s_nUser + 10);
+    dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
+    QCOMPARE(notices.last().at(0).toString(), s_strSaved);
+    QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1).devName), QString("renamed"));
 }
 
 // Each page reads its records on its first visit, in the documented order, and never again.
@@ -537,7 +609,7 @@ void CNvrDialogTest::rebootAndResetReports()
         {
             if (reset && resetOk)
                 second = DizidTest::AnswerQuestion(true);
-            QTest::keyClick(question, Qt::Key_Return);
+            question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
         });
     QTest::mouseClick(reset ? open.Ui().m_pDefaultBtn : open.Ui().m_pRebootBtn, Qt::LeftButton);
     QVERIFY(first.Answered());
@@ -549,6 +621,20 @@ void CNvrDialogTest::rebootAndResetReports()
     open.dialog.ClickSaveBtn();
     QCOMPARE(fake.Writes().size(), size_t(forgotten ? 0 : 1));
     QCOMPARE(open.dialog.IsPageLoaded(CNVRConfig::General), !forgotten);
+}
+
+// Return on the factory-reset question is the safe answer: nothing is reset.
+void CNvrDialogTest::resetQuestionDefaultsToCancel()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    const auto asked = DizidTest::OnDialog<CWarningDlg>([](CWarningDlg* question)
+                                                        { QTest::keyClick(question, Qt::Key_Return); });
+    QTest::mouseClick(open.Ui().m_pDefaultBtn, Qt::LeftButton);
+    QVERIFY(asked.Answered());
+    QCOMPARE(open.reboots.resets, 0);
+    QVERIFY(open.Notices().isEmpty());
 }
 
 namespace
@@ -590,6 +676,12 @@ void CNvrDialogTest::formatRunsDiskByDisk()
         QCOMPARE(open.reboots.closed, (std::vector<int>{0, 3}));
         QCOMPARE(open.reboots.asked, 0);
         QCOMPARE(open.Ui().m_pHDDProgressBar->value(), 30);
+        // The page itself keeps the failure: its label and the failed disk's state.
+        QCOMPARE(open.Ui().m_pLabelFormatHDDNo->text(),
+                 QStringLiteral("Hard disk 4  HDD formatting failed!"));
+        QCOMPARE(open.Ui().m_pHDDTreeView->item(1, 0)->text(), QStringLiteral("4"));
+        QCOMPARE(open.Ui().m_pHDDTreeView->item(1, 4)->text(), QStringLiteral("Format failed"));
+        QVERIFY(open.Ui().m_pHDDTreeView->item(0, 4)->text() != QStringLiteral("Format failed"));
         const std::vector<unsigned int> calls = Commands(fake.Calls());
         QCOMPARE(std::count(calls.begin(), calls.end(), unsigned(DEZ_GET_HDCFG)), 2L);
     }
@@ -1123,4 +1215,48 @@ void CNvrDialogTest::savedChannelsRebindTheCameras()
     fake.Heal(DEZ_SET_IPPARACFG_V40);
     open.dialog.ClickSaveBtn();
     QCOMPARE(links(), QStringList({"-", "-", "other"}));
+}
+
+// The client's right to configure the NVR is asked again at each action, not only when the dialog
+// opened: taken away meanwhile, no reboot, reset, format or save (accounts among its records)
+// reaches the NVR, and each says so after the NVR's name.
+void CNvrDialogTest::actionsAskTheClientRightAtTheAction()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    QVERIFY(open.opened);
+    open.Visit(CNVRConfig::General);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    open.reboots.mayConfigure = false;
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        QTest::mouseClick(open.Ui().m_pRebootBtn, Qt::LeftButton);
+        QVERIFY(question.Answered());
+    }
+    {
+        // Return cancels the factory reset: only its confirm key goes on.
+        const auto question = DizidTest::OnDialog<CWarningDlg>([](CWarningDlg* box) { box->accept(); });
+        QTest::mouseClick(open.Ui().m_pDefaultBtn, Qt::LeftButton);
+        QVERIFY(question.Answered());
+    }
+    FormatRows(open, {0});
+    const size_t writesBefore = fake.Writes().size();
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(
+        open.Notices(),
+        (QStringList{"nvr202 No privilege to reboot NVR.", "nvr202 No privilege to resume factory settings!",
+                     "nvr202 No privilege to format HDD.", "nvr202 Save failed! Reason:No privilege."}));
+    QCOMPARE(open.reboots.asked, 0);
+    QCOMPARE(open.reboots.resets, 0);
+    QVERIFY(open.reboots.started.empty());
+    QCOMPARE(fake.Writes().size(), writesBefore);
+    QVERIFY(open.dialog.isEnabled());
+}
+
+// Every page shows records of any bytes (the fuzz seeds) without a fault; the sanitizers judge.
+void CNvrDialogTest::pagesTakeRecordsOfAnyBytes()
+{
+    for (const std::string& seed : DizidTest::NvrPagesFuzzSeeds())
+        DizidTest::RunNvrPagesFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NvrConfigTests.h"
-#include "ui/nvrconfig/RemoteFileSearchThread.h"
+#include "ui/remotedevice/RemoteFileSearchThread.h"
 
 namespace
 {

@@ -33,7 +33,7 @@ inline tagDEZ_IPPARACFG_V40 IpChannels(uint32_t firstChannel, int inUse)
 {
     auto table = Zeroed<tagDEZ_IPPARACFG_V40>();
     table.ipCfgSize = sizeof(table);
-    table.ipChannelCount = 16;
+    table.ipChannelCount = 64;
     table.ipChanStart = firstChannel;
     for (int index = 0; index < inUse; ++index)
         table.ipChanSources[index].direct.srcDevIndex = uint8_t(index + 1);
@@ -127,6 +127,7 @@ struct tagRebootLog
 {
     int asked = 0;
     int resets = 0;
+    bool mayConfigure = true; // the client's right to configure the NVR
     bool ok = true;
     bool resetOk = true;
     unsigned int error = 0;
@@ -146,6 +147,7 @@ struct tagRebootLog
     tagNvrActions Actions()
     {
         tagNvrActions actions;
+        actions.mayConfigure = [this] { return mayConfigure; };
         actions.reboot = [this](int)
         {
             ++asked;

@@ -1,14 +1,19 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
+#include "support/DialogDriver.h"
 #include "ui/configkit/KitFixture.h"
-#include "ui/nvrconfig/RemoteLogSearchThread.h"
-#include "ui/nvrconfig/RemoteLogTrans.h"
+#include "ui/remotedevice/RemoteLogSearchThread.h"
+#include "ui/remotedevice/RemoteLogTrans.h"
+#include "ui/widgets/controls/Progress.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui_NVRWndConfig.h"
 
 using DizidTest::CFakeConfigSdk;
@@ -315,8 +320,16 @@ void CNvrLogSearchTest::logPageSearches()
     DizidUiForMac::Ui_NVRWndConfig& ui = open.Ui();
     open.script.entries[s_nNormal] = {LogEntry(9, 0, 0, 3, 112), LogEntry(7, 0, 0, 2, 39)};
     open.script.entries[s_nSmart] = {LogEntry(8, 0, 0, 4, 162)};
+    // The search runs under its progress dialog, which the pages drive to its end; the click
+    // returns once it closed.
+    QSignalSpy progress(&open.dialog, &CNVRConfig::SetProgressChanged);
     QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&ui] { return ui.m_pLogTreeView->rowCount() == 3; }, 5000));
+    QVERIFY(!progress.isEmpty());
+    const auto last = progress.last().at(0).value<ProgressInfo>();
+    QCOMPARE(last.iCurrent, 3);
+    QCOMPARE(last.iTotal, 3);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(ui.m_pLogTreeView->rowCount(), 3);
     QCOMPARE(ui.m_pLogTreeView->item(0, 2)->text(), QString("Exception"));
     QCOMPARE(ui.m_pLogTreeView->item(1, 3)->text(), QString("SMART Information"));
     QCOMPARE(ui.m_pLogTreeView->item(2, 3)->text(), QString("Remote Login"));
@@ -332,8 +345,19 @@ void CNvrLogSearchTest::logPageSearches()
     QCOMPARE(open.script.Closed().size(), size_t(4));
     open.reboots.logsOpened.clear();
     open.reboots.logRefusal = 2;
+    QString refusal;
+    const auto box = DizidTest::OnDialog<CWarningDlg>(
+        [&refusal](CWarningDlg* shown)
+        {
+            for (const QLabel* label : shown->findChildren<QLabel*>())
+                refusal += label->text();
+            shown->reject();
+        });
+    const int noticesBefore = open.notices.count();
     QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
-    QCOMPARE(open.notices.last().at(0).toString(), QString("nvr202 No query log privilege."));
+    QVERIFY(box.Answered());
+    QVERIFY2(refusal.contains(QStringLiteral("No query log privilege.")), qPrintable(refusal));
+    QCOMPARE(open.notices.count(), noticesBefore);
     QCOMPARE(open.reboots.logsOpened.size(), size_t(1));
     open.reboots.logRefusal = 23;
     QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);

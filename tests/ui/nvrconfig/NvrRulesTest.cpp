@@ -7,10 +7,10 @@
 #include "ui/netdialogs/DDNSSettings.h"
 #include "ui/netdialogs/NTPSettings.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
-#include "ui/nvrconfig/NvrChannels.h"
 #include "ui/nvrconfig/NvrConfigChecks.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
 #include "ui/nvrconfig/NvrScheduleWeek.h"
+#include "ui/remotedevice/NvrChannels.h"
 
 using qDizid::NvrChannels::tagIpChannel;
 using qDizid::NvrRules::SaveSlot;
@@ -396,7 +396,9 @@ void CNvrRulesTest::ntpChecks()
 void CNvrRulesTest::ddnsChecks_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QStringList>("texts"); // server, user, password, confirm, domain
+    // server, user, password, confirm, domain; then what the device holds, when not the same:
+    // server, user, port (the typed port is 80)
+    QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("message");
     const QString pattern =
@@ -413,6 +415,19 @@ void CNvrRulesTest::ddnsChecks_data()
                                 << "";
     QTest::newRow("Dyndns password kept") << 1 << QStringList{"s", "u", "", "", "d"} << ""
                                           << "";
+    // The device would send its stored password to the server and account typed.
+    QTest::newRow("Dyndns new server, no password")
+        << 1 << QStringList{"198.51.100.7", "u", "", "", "d", "s"} << "m_plineEdit_Password"
+        << "Password cannot be empty.";
+    QTest::newRow("No-IP new user, no password")
+        << 3 << QStringList{"s", "other", "", "", "d", "s", "u"} << "m_plineEdit_Password"
+        << "Password cannot be empty.";
+    QTest::newRow("Dyndns new port, no password")
+        << 1 << QStringList{"s", "u", "", "", "d", "s", "u", "8080"} << "m_plineEdit_Password"
+        << "Password cannot be empty.";
+    QTest::newRow("Dyndns new server, password typed")
+        << 1 << QStringList{"198.51.100.7", "u", "p", "p", "d", "s"} << ""
+        << "";
     QTest::newRow("Dyndns confirm missing")
         << 1 << QStringList{"s", "u", "p", "", "d"} << "m_plineEdit_ConfirmPassword"
         << "Password cannot be empty.";
@@ -454,6 +469,10 @@ void CNvrRulesTest::ddnsChecks()
     ddns.password = texts[2];
     ddns.confirm = texts[3];
     ddns.domain = texts[4];
+    ddns.port = "80";
+    ddns.storedServer = texts.value(5, texts[0]);
+    ddns.storedUserName = texts.value(6, texts[1]);
+    ddns.storedPort = texts.value(7, ddns.port);
     const qDizid::tagDdnsRefusal refusal = qDizid::CheckDdnsTexts(ddns);
     QCOMPARE(refusal.field, field);
     QCOMPARE(refusal.message, message);

@@ -22,7 +22,7 @@
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
 #include "ui/nvrconfig/NVRScheCopy.h"
-#include "ui/nvrconfig/RemoteUser.h"
+#include "ui/remotedevice/RemoteUser.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui_NVRWndConfig.h"
 

@@ -20,8 +20,8 @@
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRConfig.h"
 #include "ui/nvrconfig/NVRScheCopy.h"
-#include "ui/nvrconfig/RemoteUser.h"
-#include "ui/playback/players/RemotePlayWnd.h"
+#include "ui/remotedevice/RemoteUser.h"
+#include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
@@ -31,6 +31,7 @@
 #include "ui_RemoteUser.h"
 
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -207,7 +208,9 @@ void CNvrSiteTest::foundFilePlays()
     ui.m_pFileStopDateTimeEdit->setDateTime(now);
     QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
     QTableWidget* files = ui.m_pFileTableView;
-    QTRY_VERIFY_WITH_TIMEOUT(files->rowCount() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(files->rowCount() > 0 || !site.notices.isEmpty(), 10000);
+    QVERIFY2(files->rowCount() > 0, qPrintable(site.LastNotice() + QStringLiteral(" channel ") +
+                                               ui.m_pcomboBoxChannel->currentText()));
     QCOMPARE(site.dialog.LastFileChannel(), ui.m_pcomboBoxChannel->currentData().toInt() + 1);
     files->scrollToTop();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
@@ -233,9 +236,17 @@ void CNvrSiteTest::searchesNeedTheirRights()
     QCOMPARE(site.LastNotice(), QString("dvr194 No privilege to query files."));
     QCOMPARE(site.dialog.LastFileChannel(), -1);
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Log);
+    QString refusal;
+    const auto box = DizidTest::OnDialog<CWarningDlg>(
+        [&refusal](CWarningDlg* shown)
+        {
+            for (const QLabel* label : shown->findChildren<QLabel*>())
+                refusal += label->text();
+            shown->reject();
+        });
     QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
-    QTRY_COMPARE(site.notices.size(), 2);
-    QCOMPARE(site.LastNotice(), QString("dvr194 No query log privilege."));
+    QVERIFY(box.Answered());
+    QVERIFY2(refusal.contains(QStringLiteral("No query log privilege.")), qPrintable(refusal));
 }
 
 QStringList CNvrSiteTest::WrittenCommands(const char* device) const
@@ -307,10 +318,11 @@ void CNvrSiteTest::editsReachTheDeviceAndARefusalIsNamed()
     QCOMPARE(m_pSim->Command("deny nvr202 1001 2"), std::string("ok"));
     m_pSim->Command("cfgwrites nvr202");
     {
-        // The new account's binding reached the device: the reboot is offered beside the failure.
-        const auto declined = DizidTest::AnswerQuestion(false);
+        // The new account binds nothing and the changed port did not reach the device: no reboot
+        // is offered.
+        const auto none = DizidTest::AnswerQuestion(false);
         site.dialog.ClickSaveBtn();
-        QVERIFY(declined.Answered());
+        QVERIFY(!none.Answered());
     }
     QCOMPARE(site.LastNotice(), QString("nvr202 Save failed! Error item:Network "));
     DEZ_DEVICECFG_V40 device{};
@@ -366,7 +378,10 @@ void CNvrSiteTest::refusedRebootAndResetAreReported()
     const std::string deny = "deny nvr200 " + action.toStdString() + " ";
     QCOMPARE(m_pSim->Command(deny + std::to_string(error)), std::string("ok"));
     {
-        const auto confirmed = DizidTest::AnswerQuestion(true);
+        // The reset question takes only a click on Confirm.
+        const auto confirmed = DizidTest::OnDialog<CWarningDlg>(
+            [](CWarningDlg* question)
+            { question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click(); });
         QTest::mouseClick(action == "reboot" ? site.Ui().m_pRebootBtn : site.Ui().m_pDefaultBtn,
                           Qt::LeftButton);
         QVERIFY(confirmed.Answered());

@@ -12,10 +12,10 @@
 #include "NvrFixture.h"
 #include "support/QuestionDriver.h"
 #include "ui/configkit/KitFixture.h"
-#include "ui/nvrconfig/NvrPermissions.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
-#include "ui/nvrconfig/RemoteUser.h"
-#include "ui/nvrconfig/RemoteUserRules.h"
+#include "ui/remotedevice/NvrPermissions.h"
+#include "ui/remotedevice/RemoteUser.h"
+#include "ui/remotedevice/RemoteUserRules.h"
 #include "ui_NVRWndConfig.h"
 #include "ui_RemoteUser.h"
 
@@ -246,6 +246,13 @@ void CNvrUserTest::bindingChangeNeedsReboot()
     QVERIFY(UserRules::BindingChanged(loaded, written));
     written = loaded;
     std::strcpy(written.users[0].boundAddress.ipv4, "10.0.0.1");
+    QVERIFY(UserRules::BindingChanged(loaded, written));
+    // A new account as the Add dialog makes it ("0.0.0.0", no MAC) binds nothing; one bound does.
+    written = loaded;
+    std::strcpy(written.users[5].name, "guard");
+    std::strcpy(written.users[5].boundAddress.ipv4, "0.0.0.0");
+    QVERIFY(!UserRules::BindingChanged(loaded, written));
+    std::strcpy(written.users[5].boundAddress.ipv4, "10.0.0.2");
     QVERIFY(UserRules::BindingChanged(loaded, written));
 }
 

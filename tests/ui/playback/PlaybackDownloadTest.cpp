@@ -18,7 +18,7 @@
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
-#include "ui/playback/players/PicturePlayWnd.h"
+#include "ui/remotedevice/players/PicturePlayWnd.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
 #include <QApplication>
@@ -309,7 +309,7 @@ TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
         [&]
         {
             QCoreApplication::processEvents();
-            return m_toasts.contains("Site CamDownload Completed.");
+            return !m_toasts.filter("Site CamDownload Completed.").isEmpty();
         },
         std::chrono::minutes(3)))
         << m_toasts.join("|").toStdString();
@@ -319,6 +319,12 @@ TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
     EXPECT_FALSE(dialog.PeriodBox(1)->isChecked());
     const std::vector<std::string> videos = Videos();
     ASSERT_EQ(videos.size(), 3u);
+    // The end notice says where the files went.
+    EXPECT_EQ(
+        m_toasts.filter("Site CamDownload Completed."),
+        QStringList{"Site CamDownload Completed. Saved in " +
+                    QString::fromStdString(std::filesystem::path(videos.front()).parent_path().string())})
+        << m_toasts.join("|").toStdString();
     ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
     {
         std::vector<double> lengths, expected{20.0};
@@ -398,7 +404,7 @@ TEST_F(DownloadOnSimulator, IntegrationExceptionThenResumeContinuesThePartialFil
             [&]
             {
                 QCoreApplication::processEvents();
-                return m_toasts.contains(toast);
+                return !m_toasts.filter(toast).isEmpty();
             },
             std::chrono::minutes(2));
     };

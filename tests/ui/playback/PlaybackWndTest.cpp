@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -186,6 +187,29 @@ protected:
     Dizid::CPlaybackRemote* m_remote = nullptr;
     std::unique_ptr<CPlaybackWnd> m_window;
 };
+
+// A window of the 16-window layout: the time stamp keeps its room, the title never runs under
+// it and is shortened with its whole text as tool tip; at full size nothing is shortened.
+TEST_F(PlaybackWndStates, TitleAndTimeShareTheStripWithoutOverlap)
+{
+    const QString title = m_window->Title();
+    for (const QSize& size : {QSize(190, 140), QSize(900, 600)})
+    {
+        m_window->resize(size);
+        m_window->show();
+        QCoreApplication::processEvents();
+        auto* titleLabel = m_window->findChild<QLabel*>("m_pTitlelabel");
+        auto* timeLabel = m_window->findChild<QLabel*>("m_pTimeLabel");
+        ASSERT_TRUE(titleLabel != nullptr && timeLabel != nullptr);
+        EXPECT_FALSE(titleLabel->geometry().intersects(timeLabel->geometry())) << size.width();
+        for (const QLabel* label : {titleLabel, timeLabel})
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString() << " at " << size.width();
+        EXPECT_EQ(titleLabel->toolTip().isEmpty(), size.width() > 400);
+        EXPECT_EQ(m_window->Title(), title);
+        EXPECT_EQ(titleLabel->text() == title, size.width() > 400) << titleLabel->text().toStdString();
+    }
+}
 
 TEST_F(PlaybackWndStates, CameraTitleAndEmptyState)
 {

@@ -5,11 +5,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTranslator>
+#include <chrono>
+#include <fstream>
 #include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "support/TempDir.h"
 #include "support/TestDatabase.h"
 #include "ui/users/AutoLoginStore.h"
 #include "ui/users/LoginThrottle.h"
@@ -265,6 +268,62 @@ TEST_F(UserLogin, RepeatedFailuresDelayTheNextAttempt)
     for (const auto& d : delays)
     {
         EXPECT_EQ(CLoginThrottle::DelayAfter(d.first), d.second) << d.first;
+    }
+}
+
+// An unknown name costs a hash as a wrong password does: the time of the answer does not tell
+// which names exist.  The fastest of three each, so a busy machine slows neither side alone.
+TEST_F(UserLogin, UnknownNameTakesTheTimeOfAWrongPassword)
+{
+    MakeUsers();
+    CUserLoginLogic logic = Logic(CUserLoginLogic::LoginAtStart);
+    const auto fastest = [&](const char* name)
+    {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int i = 0; i < 3; ++i)
+        {
+            m_nNowMs += CLoginThrottle::s_nMaxDelayMs; // never refused as too early
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(logic.LoginUser(name, "guess!").strMessage, "Password is incorrect.");
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return best;
+    };
+    const auto wrongPassword = fastest("root");
+    const auto unknownName = fastest("nobody");
+    EXPECT_GT(unknownName * 2, wrongPassword);
+    EXPECT_GT(wrongPassword * 2, unknownName);
+}
+
+// The count and the deadline survive a restart of the program (a new throttle on the same file);
+// a clock set back never lengthens the wait; a damaged file counts nothing.
+TEST(LoginThrottleState, DelayOutlivesARestart)
+{
+    const DizidTest::CTempDir dir;
+    const std::string file = dir / CLoginThrottle::s_szStateFile;
+    int64_t now = 5000;
+    const CLoginThrottle::Clock clock = [&now] { return now; };
+    {
+        CLoginThrottle first(clock, file);
+        for (int i = 0; i <= CLoginThrottle::s_nFreeFailures; ++i)
+            first.NoteFailure();
+        EXPECT_EQ(first.RemainingMs(), 2 * CLoginThrottle::s_nFirstDelayMs);
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    now += 500;
+    CLoginThrottle restarted(clock, file);
+    EXPECT_EQ(restarted.RemainingMs(), 2 * CLoginThrottle::s_nFirstDelayMs - 500);
+    now -= 3600 * 1000;
+    EXPECT_EQ(restarted.RemainingMs(), 2 * CLoginThrottle::s_nFirstDelayMs);
+    restarted.NoteSuccess();
+    EXPECT_EQ(CLoginThrottle(clock, file).RemainingMs(), 0);
+
+    for (const char* damaged : {"x y\n", "-4 99999999\n", "9999 99999999\n"})
+    {
+        std::ofstream(file) << damaged;
+        EXPECT_EQ(CLoginThrottle(clock, file).RemainingMs(), 0) << damaged;
     }
 }
 

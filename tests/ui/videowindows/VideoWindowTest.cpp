@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
@@ -326,7 +327,14 @@ TEST_F(VideoWindow, IntegrationDroppedStreamShowsTheExceptionAndComesBackByItsel
     // The channel's streams fall silent and new ones are refused: the watchdog's reopen fails.
     const std::string channel = std::to_string(m_camera->GetChannel()->GetChannelNo());
     ASSERT_EQ(s_sim->Command("stream-refuse dvr1 " + channel + " all 29"), "ok");
+    QElapsedTimer silence;
+    silence.start();
     ASSERT_EQ(s_sim->Command("stream-silent dvr1 " + channel + " all").rfind("ok", 0), 0u);
+    // A stream that falls silent without closing: the window marks its still picture by itself
+    // within 2 s, before the stream's own watchdog gives up on it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->StateMarkText().isEmpty(); }, 10000));
+    EXPECT_LT(silence.elapsed(), 2000);
+    EXPECT_EQ(m_window->StateMarkText(), QString("Get stream failed, begin reconnect."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Get stream failed, begin reconnect."); }, 30000))
         << m_rows.join("\n").toStdString();
     EXPECT_FALSE(RowsContain("Reconnect successful."));
@@ -337,10 +345,12 @@ TEST_F(VideoWindow, IntegrationDroppedStreamShowsTheExceptionAndComesBackByItsel
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 3; }, 10000));
     EXPECT_TRUE(m_window->IsPreviewing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->StateMarkText().isEmpty(); }, 5000));
 }
 
-// A device that restarts: the window says at once that its stream failed, and its picture comes
-// back by itself soon after the device does, with the reconnection notice.  The bounds are three
+// A device that restarts: the window marks its frozen picture within 2 s and says at once that its
+// stream failed; its picture comes back by itself soon after the device does, with the
+// reconnection notice, and the mark goes.  The bounds are three
 // times the targets (2 s and 5 s) for the sanitizer build.
 TEST_F(VideoWindow, IntegrationARestartedDeviceIsToldAtOnceAndItsPictureReturns)
 {
@@ -352,10 +362,20 @@ TEST_F(VideoWindow, IntegrationARestartedDeviceIsToldAtOnceAndItsPictureReturns)
         ~tagStopExceptions() { manager.UninitExceptionMgr(); }
     } stopExceptions{exceptions};
     StartLive(m_camera);
+    EXPECT_EQ(m_window->StateMarkText(), QString());
     const int downMs = 4000;
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(s_sim->RestartDevice("dvr1", downMs));
+    // The window itself says its picture froze, so that in a view of many the operator sees which.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->StateMarkText().isEmpty(); }, 20000));
+    const qint64 markedMs = clock.elapsed();
+    EXPECT_EQ(m_window->StateMarkText(), QString("Get stream failed, begin reconnect."));
+    const auto* mark = m_window->findChild<QLabel*>("m_pStateMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->text(), m_window->StateMarkText());
+    EXPECT_LT(markedMs, 2000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("Get stream failed, begin reconnect."); }, 20000))
         << m_rows.join("\n").toStdString();
     const qint64 toldMs = clock.elapsed();
@@ -368,10 +388,56 @@ TEST_F(VideoWindow, IntegrationARestartedDeviceIsToldAtOnceAndItsPictureReturns)
         QTest::qWaitFor([&] { return m_window->LiveSurface()->PaintedPictures() > painted + 3; }, 10000));
     const qint64 backMs = clock.elapsed() - downMs;
     EXPECT_TRUE(m_window->IsPreviewing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->StateMarkText().isEmpty(); }, 5000));
+    EXPECT_FALSE(mark->isVisible());
     std::cout << "stream failure shown " << toldMs << " ms after the restart, picture back " << backMs
               << " ms after the device" << std::endl;
     EXPECT_LT(toldMs, 3 * 2000);
     EXPECT_LT(backMs, 3 * 5000);
+}
+
+// A camera sending one picture a second, or one every 2.5 s, is slow, not frozen: its window stays
+// unmarked while the pictures come, and is marked within a few of its intervals once they stop.
+class SlowCameraWindow : public VideoWindow
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartSimulator(Dizid::Test::CDevSimProcess::TestProfile("slow-live-site.xml"));
+    }
+    // Waits for `more` pictures, and gives the mark seen meanwhile (empty: none).
+    std::string MarkWhileShowing(quint64 more)
+    {
+        const qDizid::CVideoSurface* surface = m_window->LiveSurface();
+        const quint64 until = surface->PreparedPictures() + more;
+        QString marked;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                if (marked.isEmpty())
+                    marked = m_window->StateMarkText();
+                return surface->PreparedPictures() >= until;
+            },
+            30000));
+        return marked.toStdString();
+    }
+};
+
+TEST_F(SlowCameraWindow, IntegrationSlowPicturesAreNotMarkedUntilTheyStop)
+{
+    StartLive(m_camera);
+    EXPECT_EQ(MarkWhileShowing(3), "");
+    const std::string target = "dvr1 " + std::to_string(m_camera->GetChannel()->GetChannelNo()) + " all";
+    ASSERT_EQ(s_sim->Command("stream-pace " + target + " 2500").rfind("ok", 0), 0u);
+    EXPECT_EQ(MarkWhileShowing(4), "");
+
+    QElapsedTimer silence;
+    silence.start();
+    ASSERT_EQ(s_sim->Command("stream-silent " + target).rfind("ok", 0), 0u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->StateMarkText().isEmpty(); }, 20000));
+    // Three intervals of 2.5 s after the last picture, each as the 200 ms watch sees it, and its tick.
+    EXPECT_LT(silence.elapsed(), 10000);
+    EXPECT_EQ(m_window->StateMarkText(), QString("Get stream failed, begin reconnect."));
 }
 
 // op holding only preview, PTZ and camera configuration on the cameras and the device's
@@ -745,6 +811,67 @@ TEST_F(VideoWindow, IntegrationBackgroundStartsEndWithTheLastRequest)
 
     ASSERT_TRUE(m_window->StartPreviewInBackground(analog[0]));
     m_window.reset(); // the worker keeps the engine until it is done with it
+}
+
+// Cameras asked for while their device is offline (logged out, and stalled so that log-ins time
+// out): a window started directly and one of a group started in the background each say so, and
+// both start by themselves once the device answers again.
+TEST_F(VideoWindow, IntegrationCamerasOpenedWhileTheirDeviceIsOfflineStartWhenItAnswers)
+{
+    std::vector<CHandle<CStream>> analog = AnalogCameras();
+    ASSERT_GE(analog.size(), 2u);
+    auto group = std::make_unique<CPreviewPlayWnd>(1);
+    group->resize(402, 322);
+    group->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(group.get()));
+    m_live->Logout();
+    ASSERT_TRUE(s_sim->Stall("dvr1", 60000));
+    struct tagUnstall
+    {
+        ~tagUnstall() { s_sim->Stall("dvr1", 0); }
+    } unstall;
+
+    EXPECT_FALSE(m_window->StartPreview(analog[0]));
+    ASSERT_TRUE(group->StartPreviewInBackground(analog[1]));
+    const QString offline("DVR device is offline.");
+    for (CPreviewPlayWnd* window : {m_window.get(), group.get()})
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsWaitingForDevice(); }, 20000));
+        EXPECT_EQ(window->StateMarkText(), offline);
+        EXPECT_FALSE(window->IsPreviewing());
+    }
+
+    // A stop ends the wait; the group's start asked for again waits again.
+    group->StopPreview();
+    EXPECT_FALSE(group->IsWaitingForDevice());
+    EXPECT_EQ(group->StateMarkText(), QString());
+    ASSERT_TRUE(group->StartPreviewInBackground(analog[1]));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group->IsWaitingForDevice(); }, 20000));
+
+    ASSERT_TRUE(s_sim->Stall("dvr1", 0));
+    for (CPreviewPlayWnd* window : {m_window.get(), group.get()})
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window->IsPreviewing() && window->LiveSurface()->PaintedPictures() > 3; }, 30000));
+        EXPECT_FALSE(window->IsWaitingForDevice());
+        EXPECT_EQ(window->StateMarkText(), QString());
+    }
+    EXPECT_TRUE(m_live->IsOnline());
+}
+
+// A device that refuses the log-in answered: the window does not try it again and again (a wrong
+// password retried would lock the account), it says nothing over the picture.
+TEST_F(VideoWindow, IntegrationARefusedLogInIsNotRetried)
+{
+    m_live->Logout();
+    ASSERT_TRUE(s_sim->RefuseLogins("dvr1", 1));
+    struct tagAdmit
+    {
+        ~tagAdmit() { s_sim->RefuseLogins("dvr1", 0); }
+    } admit;
+    EXPECT_FALSE(m_window->StartPreview(m_camera));
+    EXPECT_FALSE(m_window->IsWaitingForDevice());
+    EXPECT_EQ(m_window->StateMarkText(), QString());
 }
 
 // Closing a window whose background start waits on a stalled device returns at once; the start

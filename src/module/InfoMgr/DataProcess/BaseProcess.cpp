@@ -2,9 +2,13 @@
 
 #include <atomic>
 #include <cstring>
+#include <fcntl.h>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "module/Crypto/SecretCipher.h"
 #include "module/InfoMgr/DataProcess/SQLite3Transaction.h"
@@ -89,6 +93,17 @@ struct SecretState
     std::mutex mutex;
     std::unique_ptr<CSecretCipher> cipher;
     std::set<std::string> convertedColumns;
+    // Whether the first-start rebinding of older row secrets was done (this opening or before);
+    // from then on only texts bound to their row are read.
+    bool rowsBound = false;
+};
+
+// Columns whose secrets are bound to their row.
+const char* const s_rowSecretColumns[][2] = {
+    {"TInfo_Device", "UserPwd"},
+    {"TInfo_NVR", "UserPwd"},
+    {"TInfo_Decoder", "UserPwd"},
+    {"TCfg_Email", "SMTPPwd"},
 };
 
 SecretState& Secrets()
@@ -123,6 +138,24 @@ std::string RowContext(const char* column, uint32_t lsh)
     return std::string(column) + "/LSH=" + std::to_string(lsh);
 }
 
+bool RowsBound()
+{
+    SecretState& state = Secrets();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.rowsBound;
+}
+
+ESecretForm ReadOlderText(const std::string& stored, const char* column, std::string& plain)
+{
+    if (!CSecretCipher::IsCipherText(stored))
+    {
+        plain = stored;
+        return ESecretForm::Older;
+    }
+    // Bound to the column only, or (the oldest form) to nothing.
+    return Cipher().Decrypt(stored, plain, column) ? ESecretForm::Older : ESecretForm::Unknown;
+}
+
 ESecretForm ReadRowText(const std::string& stored, const char* column, uint32_t lsh, std::string& plain)
 {
     plain.clear();
@@ -130,19 +163,32 @@ ESecretForm ReadRowText(const std::string& stored, const char* column, uint32_t 
     {
         return ESecretForm::Empty;
     }
-    if (!CSecretCipher::IsCipherText(stored))
-    {
-        plain = stored;
-        return ESecretForm::Older;
-    }
     const char* prefix = CSecretCipher::CipherPrefix();
     if (stored.compare(0, strlen(prefix), prefix) == 0 &&
         Cipher().Decrypt(stored, plain, RowContext(column, lsh)))
     {
         return ESecretForm::Row;
     }
-    // Bound to the column only, or (the oldest form) to nothing.
-    return Cipher().Decrypt(stored, plain, column) ? ESecretForm::Older : ESecretForm::Unknown;
+    // Once the older texts were bound, one that turns up again (an old back-up's, copied into
+    // any row) would move a secret between rows: it is not read.
+    const ESecretForm form = RowsBound() ? ESecretForm::Unknown : ReadOlderText(stored, column, plain);
+    if (form == ESecretForm::Unknown)
+    {
+        plain.clear();
+    }
+    return form;
+}
+
+std::string BoundMarkPath()
+{
+    return g_struStrResource.strDBPath + CBaseProcess::s_szRowsBoundFile;
+}
+
+bool WriteBoundMark()
+{
+    const std::string path = BoundMarkPath();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd >= 0 && ::close(fd) == 0;
 }
 
 // "Table.Column" into its two names.
@@ -232,6 +278,7 @@ void CBaseProcess::CloseSQLite3Conn()
     std::lock_guard<std::mutex> lock(state.mutex);
     state.cipher.reset();
     state.convertedColumns.clear();
+    state.rowsBound = false;
 }
 
 bool CBaseProcess::ReportError(const CSQlite3Error& error)
@@ -470,14 +517,47 @@ bool CBaseProcess::UpdateWithSecret(const CSqlStatement& statement, const std::s
            transaction.Commit();
 }
 
+bool CBaseProcess::BindOlderRowSecretsOnce()
+{
+    SecretState& state = Secrets();
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.rowsBound)
+        {
+            return true;
+        }
+    }
+    struct stat st;
+    bool bound = ::lstat(BoundMarkPath().c_str(), &st) == 0;
+    for (size_t i = 0; !bound && i < std::size(s_rowSecretColumns); ++i)
+    {
+        const std::string column = std::string(s_rowSecretColumns[i][0]) + "." + s_rowSecretColumns[i][1];
+        if (!ConvertColumnOnce(s_rowSecretColumns[i][0], s_rowSecretColumns[i][1],
+                               RowSecretConverter(column.c_str())))
+        {
+            // Tried again at the next load; older texts stay readable until then.
+            return false;
+        }
+    }
+    if (!bound && !WriteBoundMark())
+    {
+        DIZID_LOG_ERR("[qa][CBaseProcess::BindOlderRowSecretsOnce]mark %s not written",
+                      BoundMarkPath().c_str());
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.rowsBound = true;
+    return true;
+}
+
 CBaseProcess::RowConverter CBaseProcess::RowSecretConverter(const char* column)
 {
-    return [column](long long rowid, const std::string& stored, std::string& converted)
+    return [column = std::string(column)](long long rowid, const std::string& stored, std::string& converted)
     {
         const uint32_t lsh = static_cast<uint32_t>(rowid);
         std::string plain;
-        return ReadRowText(stored, column, lsh, plain) == ESecretForm::Older &&
-               EncryptSecret(plain, RowContext(column, lsh).c_str(), converted);
+        return ReadRowText(stored, column.c_str(), lsh, plain) == ESecretForm::Older &&
+               EncryptSecret(plain, RowContext(column.c_str(), lsh).c_str(), converted);
     };
 }
 

@@ -92,9 +92,9 @@ public:
     // Secrets of rows (column "Table.Column"): bound to the table, the column and the
     // row's key, so a cipher text copied into another row decrypts nowhere.  The key
     // is the row's rowid (the LSH of keyed tables; a single-row table's one row's).
-    // Texts written before (bound to the column only, or to nothing, or
-    // clear) stay readable.  One that cannot be decrypted reads as empty, with a log
-    // line saying why.
+    // Texts written before (bound to the column only, or to nothing, or clear) are read
+    // only until BindOlderRowSecretsOnce has bound them.  One that cannot be decrypted
+    // reads as empty, with a log line saying why.
     static std::string DecryptRowSecret(const std::string& stored, const char* column, uint32_t lsh);
     // Stores the secret of the existing row lsh, bound to it.  A stored secret that
     // cannot be decrypted is unknown, not empty: an empty plain (what it was read as)
@@ -116,6 +116,13 @@ public:
     // The converter that binds row secrets of the column written before to their row
     // (its rowid, the LSH of keyed tables).  Unknown secrets stay as stored.
     static RowConverter RowSecretConverter(const char* column);
+    // At the first start of a version that binds row secrets (no mark file s_szRowsBoundFile
+    // beside the database yet): binds the older texts of every row-secret column to their row,
+    // then writes the mark.  With the mark, once per opening: from then on only bound texts are
+    // read.  Called before any row secret is read; false when the rebinding failed (tried again
+    // at the next call).
+    static bool BindOlderRowSecretsOnce();
+    static constexpr const char* s_szRowsBoundFile = "ZozAzo.bound";
 };
 
 // A multi-row write on the shared connection: begin immediate ... commit, rolled

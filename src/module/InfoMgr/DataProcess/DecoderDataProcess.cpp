@@ -32,8 +32,7 @@ CSqlStatement& BindDecoder(CSqlStatement& statement, const tagDecoderData& decod
 bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
 {
     decoders.clear();
-    CBaseProcess::ConvertColumnOnce("TInfo_Decoder", "UserPwd",
-                                    CBaseProcess::RowSecretConverter(s_szPasswordColumn));
+    CBaseProcess::BindOlderRowSecretsOnce();
     return CBaseProcess::Select(
         CSqlStatement("SELECT * FROM TInfo_Decoder;"),
         [&](const CSQLite3Recordset& row)

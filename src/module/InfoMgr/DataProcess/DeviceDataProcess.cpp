@@ -60,8 +60,7 @@ void BindDevice(CSqlStatement& statement, const tagDeviceData& device)
 bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& devices)
 {
     devices.clear();
-    CBaseProcess::ConvertColumnOnce("TInfo_Device", "UserPwd",
-                                    CBaseProcess::RowSecretConverter(s_szPasswordColumn));
+    CBaseProcess::BindOlderRowSecretsOnce();
     return CBaseProcess::Select(CSqlStatement("SELECT * FROM TInfo_Device;"),
                                 [&](const CSQLite3Recordset& row)
                                 {
@@ -73,6 +72,7 @@ bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& devices)
 
 bool CDeviceDataProcess::SelectByLSH(tagDeviceData& device, uint32_t lsh)
 {
+    CBaseProcess::BindOlderRowSecretsOnce();
     bool found =
         CBaseProcess::SelectFirst(CSqlStatement("SELECT * FROM TInfo_Device WHERE (LSH = ?);").Key(lsh),
                                   [&](const CSQLite3Recordset& row) { ReadDevice(row, device); });

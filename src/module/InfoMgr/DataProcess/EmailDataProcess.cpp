@@ -20,8 +20,7 @@ bool EmailRowId(uint32_t& rowid)
 
 bool CEmailDataProcess::Select(tagEmailData& record)
 {
-    CBaseProcess::ConvertColumnOnce("TCfg_Email", "SMTPPwd",
-                                    CBaseProcess::RowSecretConverter(s_szSmtpPasswordColumn));
+    CBaseProcess::BindOlderRowSecretsOnce();
     const bool found = CBaseProcess::SelectFirst(
         CSqlStatement("SELECT rowid, SMTPAddr, SMTPPort, SMTPUserName, SMTPPwd, EmailFrom, EmailTo, IsSSL "
                       "FROM TCfg_Email ORDER BY rowid;"),

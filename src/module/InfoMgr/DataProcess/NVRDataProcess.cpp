@@ -28,8 +28,7 @@ CSqlStatement& BindNVR(CSqlStatement& statement, const tagNVRData& nvr)
 bool CNVRDataProcess::SelectAll(std::vector<tagNVRData>& nvrs)
 {
     nvrs.clear();
-    CBaseProcess::ConvertColumnOnce("TInfo_NVR", "UserPwd",
-                                    CBaseProcess::RowSecretConverter(s_szPasswordColumn));
+    CBaseProcess::BindOlderRowSecretsOnce();
     return CBaseProcess::Select(CSqlStatement("SELECT * FROM TInfo_NVR;"),
                                 [&](const CSQLite3Recordset& row)
                                 {

@@ -42,6 +42,9 @@ void CSQLite3Conn::OpenWithFlags(const std::string& path, int flags)
         // Deleted and rewritten rows (secrets converted from older databases among
         // them) are overwritten, not left readable in free pages.
         sqlite3_exec(handle, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
+        // A file from elsewhere (an import, a back-up) may carry views or triggers: they must not
+        // reach functions with side effects.
+        sqlite3_exec(handle, "PRAGMA trusted_schema = OFF", nullptr, nullptr, nullptr);
         m_pHandle = handle;
         return;
     }

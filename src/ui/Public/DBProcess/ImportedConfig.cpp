@@ -39,6 +39,8 @@ DatabasePtr Open(const QString& path, int flags)
     if (rc != SQLITE_OK)
         return nullptr;
     sqlite3_busy_timeout(db, 3000);
+    // The imported file's views and triggers must never reach functions with side effects.
+    sqlite3_exec(db, "PRAGMA trusted_schema = OFF", nullptr, nullptr, nullptr);
     return owned;
 }
 
@@ -88,6 +90,36 @@ bool ReadTables(sqlite3* db, const std::string& schema, TableColumns& tables)
             return false;
     }
     return true;
+}
+
+// Triggers, views and indexes with their statements; false when unreadable.
+bool ReadSchemaObjects(sqlite3* db, std::map<std::string, std::string>& objects)
+{
+    StatementPtr rows = Prepare(db, "SELECT type || ' ' || name, coalesce(sql, '') FROM main.sqlite_master "
+                                    "WHERE type IN ('trigger', 'view', 'index')");
+    if (!rows)
+        return false;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
+        objects[TextOf(rows.get(), 0)] = TextOf(rows.get(), 1);
+    return rc == SQLITE_DONE;
+}
+
+// The first trigger, view or index of the file that the reference does not have word for word;
+// empty when there is none.
+std::string FirstStrangeObject(sqlite3* imported, sqlite3* reference)
+{
+    std::map<std::string, std::string> objects;
+    std::map<std::string, std::string> expected;
+    if (!ReadSchemaObjects(imported, objects) || !ReadSchemaObjects(reference, expected))
+        return "sqlite_master";
+    for (const auto& object : objects)
+    {
+        const auto model = expected.find(object.first);
+        if (model == expected.end() || model->second != object.second)
+            return object.first;
+    }
+    return std::string();
 }
 
 qint64 RowCount(sqlite3* db, const std::string& table)
@@ -232,6 +264,13 @@ bool CImportedConfig::Check(const QString& path, const QString& reference, QStri
     if (sameVersion && tables.size() != expected.size())
     {
         error = tr("Failed to import database, tables of this version are missing in the file: ") + path;
+        return false;
+    }
+    const std::string strange = sameVersion ? FirstStrangeObject(imported.get(), model.get()) : std::string();
+    if (!strange.empty())
+    {
+        error = tr("Failed to import database, the file holds an object this version does not have: ") +
+                QString::fromStdString(strange);
         return false;
     }
     return true;

@@ -2,11 +2,12 @@
 //
 // An imported database replaces the live one at the next start, so it is checked before it is
 // staged (a regular file of bounded size, intact, only this program's tables, each of bounded
-// length; a file of the reference's version has the reference's tables and columns), and the
-// staged copy is then made safe: the users and their permissions stay those of this
-// installation (an imported file must not set the super user's password), and picture paths
-// that point outside the program's own folders are cleared (a map picture or channel thumbnail
-// is a file this program reads and may delete).
+// length; a file of the reference's version has the reference's tables, columns, triggers, views
+// and indexes). The file itself is never staged: the staged copy is the reference copy filled with
+// the file's rows of known tables, so nothing of the file's schema runs. That copy is then made safe: the
+// users and their permissions stay those of this installation (an imported file must not set the super user's
+// password), and picture paths that point outside the program's own folders are cleared (a map picture or
+// channel thumbnail is a file this program reads and may delete).
 //
 // Operations that fail write one translated message into their error text.
 // Threads: static operations without shared state; called on the import thread.

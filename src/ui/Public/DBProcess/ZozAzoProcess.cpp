@@ -287,15 +287,8 @@ bool ZozAzoProcess::Import(QString& error, const QString& path)
     }
     if (!CImportedConfig::Check(path, CDBFiles::BenchmarkDB(), error))
         return false;
-    if (version == reference)
-    {
-        QDir().mkpath(QFileInfo(CDBFiles::StagedDB()).absolutePath());
-        if (CDBFiles::CopyPrivate(path, CDBFiles::StagedDB()))
-            return SecureStaged(error);
-        error = tr("Failed to import database, unable to copy database.");
-        CDBFiles::Remove(CDBFiles::StagedDB());
-        return false;
-    }
+    // Whatever its version, the file is never adopted as it is (it could carry triggers of its
+    // own): the staged copy is the reference copy with the file's rows of known tables.
     if (!FreshWorkCopy())
     {
         error = tr("Failed to import database, unable to copy database.");

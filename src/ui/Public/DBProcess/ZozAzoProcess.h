@@ -45,7 +45,8 @@ public:
 
     static bool UpdateDB(QString& error);
     // Stages an imported database for the next start: checked first (CImportedConfig::Check),
-    // and the staged copy keeps this installation's users (CImportedConfig::Secure).
+    // its rows moved by the database tool into a fresh copy of the reference, and the staged copy
+    // keeps this installation's users (CImportedConfig::Secure).
     static bool Import(QString& error, const QString& path);
     static bool ImportMDB(QString& error, const QString& path);
     static bool IsDB(const QString& path);

@@ -18,6 +18,7 @@
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "ui_AlarmEvent.h"
@@ -87,6 +88,11 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     if (auto* events = qobject_cast<CEventModel*>(m_pEventModel); events != nullptr && Notices() != nullptr)
         Notices()->SetEventSink([events](const QString& text, const QDateTime& time)
                                 { events->OnAddEvent(text, time); });
+    // A result told only as a notice (a success, mostly) is newer than the last event row: the
+    // label shows it, so an older failure never stands after a later success.
+    if (Notices() != nullptr)
+        connect(Notices(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
+                [this](const QString& text, QPointer<QWidget>, bool) { SetTitle(text.simplified()); });
 }
 
 CAlarmEvent::~CAlarmEvent()
@@ -157,15 +163,20 @@ void CAlarmEvent::SetListStyle(bool alarms)
     if (table->selectionModel() != nullptr)
         disconnect(table->selectionModel(), nullptr, this, nullptr);
     table->setModel(alarms ? m_pAlarmProxy : m_pEventProxy);
+    // The given widths first, then every caption and time stamp whole and the text column taking
+    // what the row leaves.
+    const QStringList timeSample = {QStringLiteral("0000-00-00 00:00:00")};
     if (alarms)
     {
         const int widths[] = {30, 140, 60, 200, 200, 60, 60};
         for (int column = 0; column < int(std::size(widths)); ++column)
             table->setColumnWidth(column, widths[column]);
+        qDizid::FitColumns(table->header(), qDizid::ColDetail, {{qDizid::ColTime, timeSample}});
     }
     else
     {
         table->setColumnWidth(0, 120);
+        qDizid::FitColumns(table->header(), 1, {{0, timeSample}});
     }
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CAlarmEvent::OnSelectionChanged);
@@ -433,10 +444,25 @@ void CAlarmEvent::OpenPreview(unsigned int alarmId)
 {
     CAlarmPreview* preview = Preview();
     if (preview != nullptr)
+    {
         preview->SetAlarmId(alarmId);
-    else
-        preview = new CAlarmPreview(alarmId, m_pAlarmModel, this);
+        preview->show();
+        return;
+    }
+    ShowPreviewOverPanel(new CAlarmPreview(alarmId, m_pAlarmModel, this));
+}
+
+// A new preview opens over the panel whose alarm it shows, kept on the panel's screen; where the
+// operator moved an open one, it stays.
+void CAlarmEvent::ShowPreviewOverPanel(CAlarmPreview* preview)
+{
     preview->show();
+    const QRect area = qDizid::AvailableGeometry(qDizid::ScreenNumber(this));
+    QRect placed(QPoint(0, 0), preview->frameGeometry().size());
+    placed.moveCenter(QRect(mapToGlobal(QPoint(0, 0)), size()).center());
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
+    preview->move(placed.topLeft());
 }
 
 void CAlarmEvent::SendAlarmEmail()
@@ -557,6 +583,6 @@ void CAlarmEvent::OnAutoPreview()
     const QList<QModelIndex> cameras = m_pAlarmModel->GetValidPreviewIndexs();
     if (cameras.isEmpty())
         return;
-    auto* preview = new CAlarmPreview(cameras.first().data(Role::AlarmId).toUInt(), m_pAlarmModel, this);
-    preview->show();
+    ShowPreviewOverPanel(
+        new CAlarmPreview(cameras.first().data(Role::AlarmId).toUInt(), m_pAlarmModel, this));
 }

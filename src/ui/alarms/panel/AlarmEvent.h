@@ -93,6 +93,7 @@ private:
     void ClearEventList();
     void SendAlarmEmail();
     void OpenPreview(unsigned int alarmId);
+    void ShowPreviewOverPanel(CAlarmPreview* preview);
     void KeepComment(int sourceRow, const QString& comment);
     void WriteAlarmLogComment(int sourceRow, const QString& comment);
 

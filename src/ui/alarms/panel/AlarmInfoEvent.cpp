@@ -2,7 +2,10 @@
 
 #include "module/Alarm/Core/Records/AlarmInfo.h"
 
-CAlarmInfoEvent::CAlarmInfoEvent(QEvent::Type type, Dizid::CAlarmInfo* copy) : QEvent(type), m_pInfo(copy) {}
+CAlarmInfoEvent::CAlarmInfoEvent(QEvent::Type type, Dizid::CAlarmInfo* copy, uint32_t arrivals)
+    : QEvent(type), m_pInfo(copy), m_uArrivals(arrivals)
+{
+}
 
 CAlarmInfoEvent::~CAlarmInfoEvent()
 {
@@ -12,7 +15,8 @@ CAlarmInfoEvent::~CAlarmInfoEvent()
 
 const CAlarmInfoEvent* CAlarmInfoEvent::From(const QEvent* event)
 {
-    if (event == nullptr || (event->type() != kStarted && event->type() != kFinished))
+    if (event == nullptr ||
+        (event->type() != kStarted && event->type() != kFinished && event->type() != kRepeated))
         return nullptr;
     const auto* alarm = dynamic_cast<const CAlarmInfoEvent*>(event);
     return alarm != nullptr && alarm->m_pInfo != nullptr ? alarm : nullptr;

@@ -2,6 +2,9 @@
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/Alarm/Core/Records/AlarmInfo.h"
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
+#include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/alarms/panel/AlarmInfoEvent.h"
 #include "ui/alarms/panel/AlarmRoles.h"
@@ -33,6 +36,25 @@ QString TimeText(time_t seconds)
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QString::fromLatin1(s_szTimeFormat));
 }
 
+// An encoding device's alarm names the device's kind: an IP camera is no recorder.
+QString DeviceSourceText(uint32_t deviceLsh)
+{
+    int type = -1;
+    try
+    {
+        const Dizid::CHandle<Dizid::CDevice> device =
+            Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(deviceLsh);
+        if (!device.Empty())
+            type = device->GetData().DVRType;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+    if (type >= 0 && Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsIPDevice(type))
+        return CAlarmModel::tr("IPC");
+    return CAlarmModel::tr("DVR");
+}
+
 QStandardItem* RedCell(const QString& text = QString())
 {
     auto* item = new QStandardItem(text);
@@ -41,7 +63,7 @@ QStandardItem* RedCell(const QString& text = QString())
     return item;
 }
 
-void PostCopy(QObject* model, QEvent::Type type, const Dizid::CAlarmInfo* info)
+void PostCopy(QObject* model, QEvent::Type type, const Dizid::CAlarmInfo* info, uint32_t arrivals = 1)
 {
     Dizid::CAlarmInfo* copy = nullptr;
     try
@@ -52,7 +74,7 @@ void PostCopy(QObject* model, QEvent::Type type, const Dizid::CAlarmInfo* info)
     {
         return; // the pool is exhausted: this row is lost, the centre goes on
     }
-    QCoreApplication::postEvent(model, new CAlarmInfoEvent(type, copy));
+    QCoreApplication::postEvent(model, new CAlarmInfoEvent(type, copy, arrivals));
 }
 } // namespace
 
@@ -96,10 +118,17 @@ void CAlarmModel::ReceiveFinishAlarm(const Dizid::CAlarmInfo* info)
     PostCopy(this, CAlarmInfoEvent::kFinished, info);
 }
 
+void CAlarmModel::ReceiveRepeat(const Dizid::CAlarmInfo* info, uint32_t arrivals)
+{
+    PostCopy(this, CAlarmInfoEvent::kRepeated, info, arrivals);
+}
+
 void CAlarmModel::customEvent(QEvent* event)
 {
     // Only the alarm events of this model are rows; other events of the same numbers are not.
-    if (const CAlarmInfoEvent* alarm = CAlarmInfoEvent::From(event))
+    if (const CAlarmInfoEvent* alarm = CAlarmInfoEvent::From(event); alarm != nullptr && alarm->IsRepeated())
+        ShowArrivals(*alarm);
+    else if (alarm != nullptr)
         AddRow(*alarm);
     else
         QStandardItemModel::customEvent(event);
@@ -141,7 +170,9 @@ void CAlarmModel::AddRow(const CAlarmInfoEvent& event)
     row[qDizid::ColId]->setData(id + 1000, Role::SortOrSource);
     row[qDizid::ColTime]->setText(
         started ? timeText : QDateTime::currentDateTime().toString(QString::fromLatin1(s_szTimeFormat)));
-    row[qDizid::ColSource]->setText(source == 0 ? tr("DVR") : source == 1 ? tr("NVR") : QString());
+    row[qDizid::ColSource]->setText(source == 0   ? DeviceSourceText(info.GetDeviceLSH())
+                                    : source == 1 ? tr("NVR")
+                                                  : QString());
     row[qDizid::ColDetail]->setText(detail);
     row[qDizid::ColContent]->setText(caption + QLatin1Char(' ') + (started ? tr("Start") : tr("Stop")));
     row[qDizid::ColContent]->setData(qDizid::AlarmKindTag(kind), Role::KindTag);
@@ -182,6 +213,20 @@ void CAlarmModel::AddRow(const CAlarmInfoEvent& event)
     }
     if (m_bVoice)
         m_pSound->Play(kind);
+}
+
+// The centre merges an alarm that arrives again while live into its first record (one row per
+// alarm): the start row says how often it came.
+void CAlarmModel::ShowArrivals(const CAlarmInfoEvent& event)
+{
+    const Dizid::CAlarmInfo& info = *event.GetAlarmInfo();
+    const int row = FindStartRow(info, TimeText(info.GetAlarmTime()));
+    if (row < 0 || !item(row, qDizid::ColPreview)->data(Role::StartRow).toBool())
+        return;
+    const QString caption = item(row, qDizid::ColPreview)->data(Role::Caption).toString();
+    item(row, qDizid::ColContent)
+        ->setText(caption + QLatin1Char(' ') + tr("Start") + QLatin1Char(' ') +
+                  tr("(%n times)", nullptr, static_cast<int>(event.GetArrivals())));
 }
 
 int CAlarmModel::FindStartRow(const Dizid::CAlarmInfo& info, const QString& timeText) const

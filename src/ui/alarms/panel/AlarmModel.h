@@ -31,6 +31,8 @@ public:
 
     void Receive(const Dizid::CAlarmInfo* info) override;
     void ReceiveFinishAlarm(const Dizid::CAlarmInfo* info) override;
+    // A repeat merged into a live alarm: its start row counts the arrivals.
+    void ReceiveRepeat(const Dizid::CAlarmInfo* info, uint32_t arrivals) override;
 
     // Column-5 indexes of the start rows of camera alarms, oldest (lowest ID) first.
     QList<QModelIndex> GetValidPreviewIndexs() const;
@@ -56,6 +58,7 @@ protected:
 
 private:
     void AddRow(const CAlarmInfoEvent& event);
+    void ShowArrivals(const CAlarmInfoEvent& event);
     // The row of the start of a finishing alarm, or -1.
     int FindStartRow(const Dizid::CAlarmInfo& info, const QString& timeText) const;
 

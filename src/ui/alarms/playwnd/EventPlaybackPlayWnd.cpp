@@ -17,6 +17,7 @@
 #include "ui/videowindows/PlayWndBottom.h"
 #include "ui/videowindows/PlayWndGroup.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/base/PlainLabel.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -54,7 +55,8 @@ void SetLook(QToolButton* button, QAction* action, const QString& text, const ch
 CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent) : CPlayerFrame(parent)
 {
     SetShowSlider(false);
-    m_pTitleLabel = new QLabel(this);
+    // The title names the camera as its device named it: never read as markup.
+    m_pTitleLabel = qDizid::MakePlain(new QLabel(this));
     m_pTitleLabel->setObjectName("m_pTitlelabel");
     m_pTitleLabel->setStyleSheet(
         "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);color:rgb(255,255,255);}");

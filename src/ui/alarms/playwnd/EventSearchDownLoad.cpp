@@ -1,4 +1,5 @@
 #include "ui/alarms/playwnd/EventSearchDownLoad.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
@@ -84,6 +85,8 @@ void CEventSearchDownLoad::InitFrame()
     const int widths[] = {50, 200, 200, 90};
     for (int column = 0; column < 4; ++column)
         m_pUi->m_pViewLog->setColumnWidth(column, widths[column]);
+    qDizid::FitColumns(m_pUi->m_pViewLog->header(), ColumnStatus,
+                       {{ColumnStatus, CDownloadRunModel::StateTexts()}});
     connect(m_pUi->m_pViewLog, &CTableView::SignalHeaderCheckStateChanged, this,
             &CEventSearchDownLoad::OnHearderCheckStateChanged);
     connect(this, &CEventSearchDownLoad::SignalStreamDownloaderEvent, this,
@@ -267,7 +270,7 @@ void CEventSearchDownLoad::ApplyDownloaderState(int state, int currentIndex, int
     case State::StateAllDone:
         SetIdle();
         WriteLog(Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
-        ShowNotice(m_strTitle + tr("Download Completed."));
+        ShowNotice(m_pRun->CompletedText(m_strTitle));
         break;
     case State::StateException:
     case State::StateOverLimit:
@@ -296,6 +299,7 @@ void CEventSearchDownLoad::ApplyDownloaderState(int state, int currentIndex, int
         m_pRun->SetState(currentIndex, Run::RowDownloading);
         break;
     case State::StateFileDone:
+        m_pRun->NoteSavedFile(filePath);
         if (m_pRun->CompleteFile(currentIndex))
             ShowNotice(filePath, true);
         break;

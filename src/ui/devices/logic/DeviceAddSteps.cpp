@@ -37,6 +37,11 @@ QString SerialMismatch()
         "CAddDvrDialog", "The device's serial number differs from the one found on the network.");
 }
 
+QString NotEncoderHint()
+{
+    return QCoreApplication::translate("CAddDvrDialog", "NVRs are added under NVR Management.");
+}
+
 // The shared body of both kinds: log in, refuse by error number or serial, delete on refusal.
 template <typename Handle, typename Manager>
 tagLoginResult LoginNew(const Handle& object, const std::string& expectedSerial, uint32_t wrongKind,
@@ -79,8 +84,13 @@ tagLoginResult LoginNew(const Handle& object, const std::string& expectedSerial,
 
 tagLoginResult LoginNewDevice(const Dizid::CHandle<Dizid::CDevice>& device, const std::string& expectedSerial)
 {
-    return LoginNew(device, expectedSerial, Dizid::CDevice::ErrNotEncoder, Dizid::CDevice::ErrSerialExists,
-                    *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance());
+    tagLoginResult result =
+        LoginNew(device, expectedSerial, Dizid::CDevice::ErrNotEncoder, Dizid::CDevice::ErrSerialExists,
+                 *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance());
+    // The usual reason is an NVR typed into the device dialog: say where it belongs.
+    if (result.outcome == ELoginOutcome::Refused && result.number == Dizid::CDevice::ErrNotEncoder)
+        result.refusal += QLatin1Char(' ') + NotEncoderHint();
+    return result;
 }
 
 tagLoginResult LoginNewNVR(const Dizid::CHandle<Dizid::CNVR>& nvr, const std::string& expectedSerial)

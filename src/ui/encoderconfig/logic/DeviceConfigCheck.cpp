@@ -2,6 +2,8 @@
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/encoderconfig/EncoderGates.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
@@ -15,10 +17,7 @@ using namespace qDizid::EncoderConfig;
 namespace
 {
 const QString s_strNoAddress = QStringLiteral("0.0.0.0");
-// The RTSP record's read results that say the port is not the device's to change.
-constexpr int s_nRtspNoPrivilege = 13;
-constexpr int s_nRtspNotSupported = 23;
-constexpr int s_nRtspOldPrivilege = 2;
+constexpr size_t s_nDeviceNameBytes = 32; // the device record's name field
 
 QString CheckText(const char* text)
 {
@@ -84,9 +83,10 @@ QString Refuse(bool accepted, const char* message)
 
 bool RtspPortChecked(const qDizid::tagDeviceConfigFields& fields)
 {
+    // The RTSP record's read results that say the port is not the device's to change.
     if (fields.rtspSupport)
-        return fields.rtspLoadResult != s_nRtspNoPrivilege && fields.rtspLoadResult != s_nRtspNotSupported;
-    return fields.rtspLoadResult == s_nRtspOldPrivilege;
+        return fields.rtspLoadResult != DEZ_ERR_NO_RIGHT && fields.rtspLoadResult != DEZ_ERR_UNSUPPORTED;
+    return fields.rtspLoadResult == DEZ_ERR_NO_PRIVILEGE;
 }
 
 std::vector<tagFieldCheck> NetworkChecks()
@@ -196,11 +196,22 @@ std::vector<tagFieldCheck> FieldChecks()
 {
     using Fields = qDizid::tagDeviceConfigFields;
     const QString number = QStringLiteral("m_plineEdit_DeviceNumber");
+    const QString name = QStringLiteral("m_plineEdit_DeviceName");
     const QString atmAddress = QStringLiteral("m_plineEdit_IP");
     std::vector<tagFieldCheck> checks = {
         {1, PageGeneral, number, [](const Fields& f) { return f.generalLoaded; },
          [number](const Fields& f)
-         { return Refuse(CFieldReader(f).InRange(number, 1, 255), "Device No. range is 1-255."); }}};
+         { return Refuse(CFieldReader(f).InRange(number, 1, 255), "Device No. range is 1-255."); }},
+        // A device keeps no empty name: it would answer with its old one while the page shows none.
+        {16, PageGeneral, name, [](const Fields& f) { return f.generalLoaded; },
+         [name](const Fields& f)
+         {
+             const QString text = CFieldReader(f).Text(name);
+             if (text.isEmpty())
+                 return CheckText("Device name cannot be empty.");
+             // Refused, never cut: the device would keep a shorter name than the page shows.
+             return qDizid::DeviceText::Encode(text, s_nDeviceNameBytes).refusal;
+         }}};
     for (tagFieldCheck& check : NetworkChecks())
         checks.push_back(std::move(check));
     checks.push_back(

@@ -15,7 +15,7 @@ constexpr int s_nFormatPercentDone = 100;
 
 bool IsFormatNoPrivilege(unsigned int error)
 {
-    return error == 2 || error == 13;
+    return error == DEZ_ERR_NO_PRIVILEGE || error == DEZ_ERR_NO_RIGHT;
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "ui/widgets/views/input/AddressCheck.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace qDizid
@@ -85,6 +86,28 @@ bool MulticastDiffers(const tagNetworkRebootInput& in)
     const DEZ_ADDRESS_BLOCK& ml = in.multiLoaded->multicast;
     return TextDiffers(mw.ipv4, ml.ipv4) || TextDiffers(mw.ipv6, ml.ipv6);
 }
+
+// The fields the device's own flags name, in the single-card record and in each card's entry of
+// the multi-card record.
+bool FlaggedFieldDiffers(const tagNetworkRebootInput& in)
+{
+    const DEZ_NETCFG_V30& w = *in.netWorking;
+    const DEZ_NETCFG_V30& l = *in.netLoaded;
+    bool http = w.netHttpPort != l.netHttpPort;
+    bool port = w.netPort != l.netPort;
+    bool dhcp = w.netDhcp != l.netDhcp;
+    if (in.multiWorking != nullptr && in.multiLoaded != nullptr)
+    {
+        const DEZ_NETCFG_MULTI& mw = *in.multiWorking;
+        const DEZ_NETCFG_MULTI& ml = *in.multiLoaded;
+        http = http || mw.httpPort != ml.httpPort;
+        port = port || mw.devicePort != ml.devicePort;
+        for (size_t card = 0; card < std::size(mw.cards); ++card)
+            dhcp = dhcp || mw.cards[card].dhcp != ml.cards[card].dhcp;
+    }
+    return (in.httpPortChangeNeedsReboot && http) || (in.devicePortChangeNeedsReboot && port) ||
+           (in.dhcpChangeNeedsReboot && dhcp);
+}
 } // namespace
 
 void StoreMulticast(char (&ipv4)[16], char (&ipv6)[128], const QString& typed)
@@ -120,6 +143,7 @@ bool NetworkChangeNeedsReboot(const tagNetworkRebootInput& in)
         reboot = (!in.rv7700 && InterfaceDiffers(*in.netWorking, *in.netLoaded)) || PortOrPppoeDiffers(in);
     // A page that did not offer the mode (-1) changes none: only a mode chosen counts.
     reboot = reboot || (in.multiCard && in.mode >= 0 && in.mode != in.modeLoaded);
+    reboot = reboot || (in.portFlagsSent && FlaggedFieldDiffers(in));
     return reboot || (in.multicastChangeNeedsReboot && MulticastDiffers(in));
 }
 

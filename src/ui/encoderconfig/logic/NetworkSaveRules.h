@@ -28,6 +28,12 @@ struct tagNetworkRebootInput
     int mode = 0;       // the work mode to be written; -1 when the page offered none
     int modeLoaded = 0; // the work mode last loaded or written
     bool multicastChangeNeedsReboot = false;
+    // The device's own restart flags for its ports and addressing, when its capability sent them:
+    // a change of such a field in any interface record written then asks for the restart.
+    bool portFlagsSent = false;
+    bool httpPortChangeNeedsReboot = false;
+    bool devicePortChangeNeedsReboot = false;
+    bool dhcpChangeNeedsReboot = false;
     const DEZ_NETCFG_V30* netWorking = nullptr;
     const DEZ_NETCFG_V30* netLoaded = nullptr;
     // Both null when the device has no multi-card record.

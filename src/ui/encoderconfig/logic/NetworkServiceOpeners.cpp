@@ -1,5 +1,7 @@
 #include "ui/encoderconfig/logic/NetworkServiceOpeners.h"
 
+#include "platform/Dudizavu/Dudizavu.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -37,7 +39,7 @@ constexpr tagServiceGate s_serviceGates[] = {
 
 std::optional<tagServiceRefusal> ServiceRefusal(ENetworkService service, unsigned int readError)
 {
-    if (readError != s_nServiceNotSupported)
+    if (readError != DEZ_ERR_UNSUPPORTED)
         return std::nullopt;
     for (const tagServiceGate& gate : s_serviceGates)
         if (gate.service == service)

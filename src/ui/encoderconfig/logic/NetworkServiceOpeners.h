@@ -30,9 +30,6 @@ enum class ENetworkService
     Advance,
 };
 
-// The device SDK's answer for a function the device does not have.
-constexpr unsigned int s_nServiceNotSupported = 23;
-
 struct tagServiceRefusal
 {
     QString text;            // as shown (translated)

@@ -99,7 +99,7 @@ QString ItemText(const tagReportItem& item, const SaveSlots& results)
 {
     if (item.text != nullptr)
         return QCoreApplication::translate("CDeviceConfig", item.text);
-    if (results[SlotScale] == s_nScaleNotSupported)
+    if (results[SlotScale] == DEZ_ERR_UNSUPPORTED)
         return QCoreApplication::translate("CDeviceConfig", "Scaling parameters,device does not support");
     return QCoreApplication::translate("CDeviceConfig", "Scaling parameters") + QLatin1Char(' ');
 }
@@ -148,7 +148,7 @@ const std::vector<tagSaveRecordRow>& SaveRecordRows()
         {DEZ_SET_WIFI_WORKMODE, PageNetwork, SlotWifi, s_nLogWifi,
          QT_TRANSLATE_NOOP("QObject", "WIFI Param Configuration"), RebootRule::NeedReboot},
         {tagEncoderDeviceCalls::s_nRtspRecord, PageNetwork, SlotRtsp, s_nLogNetwork,
-         QT_TRANSLATE_NOOP("QObject", "RTSP Param Configuration"), RebootRule::NeedRebootUnlessRv},
+         QT_TRANSLATE_NOOP("QObject", "RTSP Param Configuration"), RebootRule::RtspPortChange},
         {DEZ_SET_ALARMOUTCFG_V30, PageAlarm, SlotAlarmOut, s_nLogAlarmOut,
          QT_TRANSLATE_NOOP("QObject", "Alarm Out Param Configuration"), RebootRule::None},
         {DEZ_SET_ALARMOUT_HOLIDAY, PageAlarm, SlotAlarmOutHoliday, s_nLogAlarmOut,

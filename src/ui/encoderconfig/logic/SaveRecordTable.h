@@ -62,15 +62,13 @@ enum Slot
 };
 using SaveSlots = std::array<int, SlotCount>;
 
-// The scaling write's result when the device does not scale.
-constexpr int s_nScaleNotSupported = 23;
-
 // What a successful write means for the device's restart.
 enum class RebootRule
 {
     None,
     NeedReboot,           // the change takes effect after a restart
     NeedRebootUnlessRv,   // the same, except on the RV7700 family
+    RtspPortChange,       // as the device's own flag says when it sent one, else NeedRebootUnlessRv
     AnalogEnableChange,   // the device restarts itself when analog channels 1-32 were switched
     SerialWorkModeChange, // a restart when the first or second serial port changed its work mode
     MenuOutputCapability, // a restart when the device says its output change needs one

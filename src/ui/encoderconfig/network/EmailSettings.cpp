@@ -182,7 +182,7 @@ bool CEmailSettings::ShowProblem(const std::optional<tagEmailProblem>& problem)
 void CEmailSettings::SlotSettings()
 {
     const tagEmailForm form = ReadForm();
-    if (ShowProblem(CEmailSettingsLogic::Check(form, false, m_bRV7700Family)))
+    if (ShowProblem(CEmailSettingsLogic::Check(form, m_emailCfg, false, m_bRV7700Family)))
         return;
     CEmailSettingsLogic::Store(form, m_emailCfg);
     accept();
@@ -192,8 +192,11 @@ void CEmailSettings::TestEmail()
 {
     if (IsTesting())
         return;
+    // The test writes the form to the device: the right to configure it comes first.
+    if (!m_mayConfigure || !m_mayConfigure())
+        return Notice(tr("No remote config privilege."), false);
     const tagEmailForm form = ReadForm();
-    if (ShowProblem(CEmailSettingsLogic::Check(form, true, m_bRV7700Family)))
+    if (ShowProblem(CEmailSettingsLogic::Check(form, m_emailCfg, true, m_bRV7700Family)))
         return;
     m_emailCfgBeforeTest = m_emailCfg;
     CEmailSettingsLogic::Store(form, m_emailCfg);

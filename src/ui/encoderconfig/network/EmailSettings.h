@@ -11,6 +11,7 @@
 #include "ui/encoderconfig/network/MailTestCalls.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
+#include <functional>
 #include <memory>
 
 class CCallRunner;
@@ -33,6 +34,8 @@ public:
     void SetEmailCfg(const DEZ_EMAILCFG_V30& email) { m_emailCfg = email; }
     void SetRV7700Family(bool family) { m_bRV7700Family = family; }
     void SetLoginId(int loginId) { m_loginId = loginId; }
+    // Asked before each mail test (it writes the form to the device); unset: refused.
+    void SetDeviceRight(std::function<bool()> mayConfigure) { m_mayConfigure = std::move(mayConfigure); }
     const DEZ_EMAILCFG_V30& EmailCfg() const { return m_emailCfg; }
     bool IsTesting() const { return m_testHandle >= 0; }
 
@@ -68,6 +71,7 @@ private:
     DEZ_EMAILCFG_V30 m_emailCfgBeforeTest{};
     int m_deviceType = 0;
     int m_loginId = -1;
+    std::function<bool()> m_mayConfigure;
     bool m_bRV7700Family = false;
     int m_testHandle = -1;
     bool m_bPolling = false;

@@ -45,7 +45,8 @@ tagEmailForm CEmailSettingsLogic::FromRecord(const DEZ_EMAILCFG_V30& email)
     return form;
 }
 
-std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& form, bool forTest,
+std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& form,
+                                                          const DEZ_EMAILCFG_V30& stored, bool forTest,
                                                           bool rv7700Family)
 {
     const QString user = form.userName.trimmed();
@@ -67,6 +68,14 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& fo
         return tagEmailProblem{EEmailField::Port, Tr("Range cannot be empty.")};
     if (rv7700Family && qDizid::PortValue(port) == 0)
         return tagEmailProblem{EEmailField::Port, Tr("Port range is 1-65535.")};
+    // The device keeps its stored password for an untyped one: it must never go to another server
+    // or account than the one it was typed for.
+    const tagEmailForm kept = FromRecord(stored);
+    const bool sameAccount =
+        smtp == kept.smtp && user == kept.userName && qDizid::PortValue(port) == qDizid::PortValue(kept.port);
+    if (form.password.trimmed().isEmpty() && !sameAccount)
+        return tagEmailProblem{EEmailField::Password,
+                               Tr("The server or user name changed, please type the password again.")};
     return std::nullopt;
 }
 

@@ -3,7 +3,8 @@
 // a device type shows, the e-mail address rule and the mail test's states.  Pure, any thread.
 //
 // The SMTP password is never put into the form (a device sends it zeroed anyway); an empty
-// password with an empty confirmation keeps the record's bytes.
+// password with an empty confirmation keeps the record's bytes, only while the server, port and
+// user name stay those of the stored record.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -62,8 +63,10 @@ public:
     static constexpr int s_nSendingTypeServer = 200;
 
     static tagEmailForm FromRecord(const DEZ_EMAILCFG_V30& email);
-    // Confirm's checks, or the mail test's (user name and server refused only for an apostrophe).
-    static std::optional<tagEmailProblem> Check(const tagEmailForm& form, bool forTest, bool rv7700Family);
+    // Confirm's checks, or the mail test's (user name and server refused only for an apostrophe);
+    // stored: the record the form was read from.
+    static std::optional<tagEmailProblem> Check(const tagEmailForm& form, const DEZ_EMAILCFG_V30& stored,
+                                                bool forTest, bool rv7700Family);
     static void Store(const tagEmailForm& form, DEZ_EMAILCFG_V30& email);
 
     // The port, SSL and Test row; the send-interval row; whether the interval can be chosen.

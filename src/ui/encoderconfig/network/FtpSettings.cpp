@@ -40,8 +40,9 @@ void CFTPSettings::EquipTab(int tab)
     qDizid::LimitDeviceBytes(w.server, 16);
     w.password->setMaxLength(16);
     qDizid::LimitDeviceBytes(w.userName, 32);
-    w.port->setValidator(new QIntValidator(0, 65535, this));
-    w.port->setToolTip(tr("FTP port ranges from 0 to 65535."));
+    // Five digits pass, so a number past the range is refused with its text, never cut short.
+    w.port->setValidator(new QIntValidator(0, 99999, this));
+    w.port->setToolTip(tr("FTP port ranges from 1 to 65535."));
     const char* const levels[] = {"Save In Root Directory", "Enable Top Directory",
                                   "Enable Sub Two Directory"};
     for (int level = 0; level < 3; ++level)
@@ -127,7 +128,7 @@ tagFtpForm CFTPSettings::ReadServer(int tab) const
 
 bool CFTPSettings::Refused(int tab, const DEZ_FTPCFG& stored)
 {
-    const auto problem = CFtpSettingsLogic::Check(ReadServer(tab), stored, tab == 1);
+    const auto problem = CFtpSettingsLogic::Check(ReadServer(tab), stored);
     if (!problem)
         return false;
     const tagServerWidgets w = Server(tab);

@@ -23,6 +23,12 @@ void PutBytes(char (&field)[Width], const QByteArray& bytes)
     std::memcpy(field, bytes.constData(), std::min(Width, static_cast<size_t>(bytes.size())));
 }
 
+bool SameAccount(const tagFtpForm& form, const tagFtpForm& stored)
+{
+    return form.server.trimmed() == stored.server && form.userName.trimmed() == stored.userName &&
+           qDizid::PortValue(form.port.trimmed()) == qDizid::PortValue(stored.port);
+}
+
 } // namespace
 
 tagFtpForm CFtpSettingsLogic::FromRecord(const DEZ_FTPCFG& ftp)
@@ -39,8 +45,7 @@ tagFtpForm CFtpSettingsLogic::FromRecord(const DEZ_FTPCFG& ftp)
     return form;
 }
 
-std::optional<tagFtpProblem> CFtpSettingsLogic::Check(const tagFtpForm& form, const DEZ_FTPCFG& stored,
-                                                      bool second)
+std::optional<tagFtpProblem> CFtpSettingsLogic::Check(const tagFtpForm& form, const DEZ_FTPCFG& stored)
 {
     if (!form.enabled)
         return std::nullopt;
@@ -56,15 +61,17 @@ std::optional<tagFtpProblem> CFtpSettingsLogic::Check(const tagFtpForm& form, co
         return tagFtpProblem{EFtpField::UserName, Tr("User Name cannot be empty."), true};
     if (user.contains(QLatin1Char('\'')))
         return tagFtpProblem{EFtpField::UserName, Tr("User Name contain the following symbol (')!"), true};
-    // A server in use keeps its password when none is typed.
-    if (password.isEmpty() && stored.ftpEnabled == 0)
+    // A server in use keeps its password when none is typed, but only for the same account: the
+    // device would hand its stored password to whatever server or user is typed.
+    if (password.isEmpty() && (stored.ftpEnabled == 0 || !SameAccount(form, FromRecord(stored))))
         return tagFtpProblem{EFtpField::Password, Tr("Password cannot be empty."), true};
     if (password.contains(QLatin1Char('\'')))
         return tagFtpProblem{EFtpField::Password, Tr("Password contain the following symbol (')."), true};
-    if (!second && port.isEmpty())
+    // Both servers alike: no server listens on port 0, and a number past 65535 is no port.
+    if (port.isEmpty())
         return tagFtpProblem{EFtpField::Port, Tr("FTP Port cannot be empty."), true};
-    if (second && qDizid::PortValue(port) == 0)
-        return tagFtpProblem{EFtpField::Port, Tr("FTP Port ranges from 0 to 65535."), true};
+    if (qDizid::PortValue(port) == 0)
+        return tagFtpProblem{EFtpField::Port, Tr("FTP Port ranges from 1 to 65535."), true};
     return std::nullopt;
 }
 

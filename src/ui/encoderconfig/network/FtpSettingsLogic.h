@@ -2,7 +2,8 @@
 // a form, the checks of an enabled server and the form written back.  Pure, any thread.
 //
 // The password is never put into the form (a device sends it zeroed anyway); an empty password
-// keeps the record's bytes while the server was already in use, else it must be typed.  A combo
+// keeps the record's bytes while the server was already in use with the same server, port and
+// user name, else it must be typed.  A combo
 // without a current item keeps the stored value.
 #pragma once
 
@@ -43,8 +44,7 @@ class CFtpSettingsLogic
 {
 public:
     static tagFtpForm FromRecord(const DEZ_FTPCFG& ftp);
-    // second: the second server's port rule (0 refused).
-    static std::optional<tagFtpProblem> Check(const tagFtpForm& form, const DEZ_FTPCFG& stored, bool second);
+    static std::optional<tagFtpProblem> Check(const tagFtpForm& form, const DEZ_FTPCFG& stored);
     static void Store(const tagFtpForm& form, DEZ_FTPCFG& ftp);
     // Whether the top and sub directory combos are usable at a directory level.
     static bool TopEnabled(int level) { return level == 1 || level == 2; }

@@ -7,7 +7,7 @@
 
 #include "module/Playback/PictureFile.h"
 #include "platform/Dudizavu/Dudizavu.h"
-#include "ui/nvrconfig/PagedSearchThread.h"
+#include "ui/remotedevice/PagedSearchThread.h"
 
 #include <QMetaType>
 #include <QStringList>

@@ -23,6 +23,7 @@ CArrayChangeDlg::CArrayChangeDlg(int loginId, const tagDEZ_ARRAY_INFO* arrayInfo
 
 void CArrayChangeDlg::ShowArray(QLabel* name, QLabel* members) const
 {
+    name->setTextFormat(Qt::PlainText); // the device's name, never markup
     name->setText(qDizid::RaidName(m_pArray->arrayName));
     members->setText(CRaidConfigLogic::NumberList(m_pArray->diskNumbers, m_pArray->diskCount));
 }

@@ -81,10 +81,48 @@ std::vector<int> CArrayCreation::FreeDisks(const tagDEZ_PHY_DISK_LIST& list)
     const int count = static_cast<int>(std::min<uint32_t>(uint32_t{list.count}, std::size(list.entries)));
     for (int i = 0; i < count; ++i)
     {
-        if (list.entries[i].diskType == 0 && list.entries[i].arrayNumber == kNoArray)
+        // A disk in exception is no disk to build on: the device refuses it.
+        const PhysicalDiskEntry& disk = list.entries[i];
+        if (disk.diskType == 0 && disk.arrayNumber == kNoArray && disk.diskStatus == 0)
             free.push_back(i);
     }
     return free;
+}
+
+QString CArrayCreation::DiskCountRefusal(int level, int disks)
+{
+    // Per level code: the fewest disks, whether the count must be even, whether it is exact.
+    struct tagRule
+    {
+        int level;
+        int fewest;
+        bool even;
+        bool exact;
+    };
+    static const tagRule rules[] = {{1, 2, false, false}, {2, 2, false, true},  {3, 4, true, false},
+                                    {4, 3, false, false}, {5, 3, false, false}, {6, 4, false, false},
+                                    {7, 6, true, false},  {8, 1, false, false}, {9, 8, true, false}};
+    const auto* rule = std::find_if(std::begin(rules), std::end(rules),
+                                    [level](const tagRule& r) { return r.level == level; });
+    if (rule == std::end(rules))
+        return QString();
+    const bool fits =
+        disks >= rule->fewest && (!rule->exact || disks == rule->fewest) && (!rule->even || disks % 2 == 0);
+    if (fits)
+        return QString();
+    const QString name = CRaidConfig::GetArrayTypeStr(level);
+    if (rule->exact)
+        return QCoreApplication::translate("CCreateArrayDlg", "%1 takes exactly %2 disks.")
+            .arg(name)
+            .arg(rule->fewest);
+    if (rule->even)
+        return QCoreApplication::translate("CCreateArrayDlg",
+                                           "%1 takes an even number of disks, at least %2.")
+            .arg(name)
+            .arg(rule->fewest);
+    return QCoreApplication::translate("CCreateArrayDlg", "%1 takes at least %2 disks.")
+        .arg(name)
+        .arg(rule->fewest);
 }
 
 tagDEZ_OPER_ARRAY_INFO CArrayCreation::Request(const tagChoice& choice,

@@ -42,6 +42,10 @@ public:
     };
     tagDEZ_OPER_ARRAY_INFO Request(const tagChoice& choice, const tagDEZ_PHY_DISK_LIST& list) const;
 
+    // Why a level cannot take this many disks (the device would refuse the request); empty when
+    // it can.
+    static QString DiskCountRefusal(int level, int disks);
+
     // Whole gigabytes of a computed size in KB, "0" when it was not computed.
     static QString CapacityText(bool computed, int64_t sizeKB);
 

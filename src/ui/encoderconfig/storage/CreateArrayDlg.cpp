@@ -2,7 +2,9 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/FieldReveal.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
+#include "ui/encoderconfig/storage/RaidRecords.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
@@ -25,12 +27,6 @@ struct tagSizeAnswer
     int64_t sizeKB = 0;
 };
 
-struct tagCreateAnswer
-{
-    tagRaidCallResult created;
-    tagRaidCallResult reread;
-    tagDEZ_PHY_DISK_LIST list{};
-};
 } // namespace
 
 CCreateArrayDlg::CCreateArrayDlg(int loginId, int raidTypes, const tagDEZ_PHY_DISK_LIST* diskList,
@@ -148,48 +144,41 @@ void CCreateArrayDlg::OnOK()
         CToolTip::showText(mapToGlobal(name->mapTo(this, QPoint())), tr("Name cannot be empty."), name);
         return;
     }
-    CreateArray();
+    const QString nameRefusal = qDizid::RaidNameRefusal(name->text().trimmed());
+    if (!nameRefusal.isEmpty())
+        return qDizid::ConfigKit::ShowRefusal(name, nameRefusal);
+    const tagDEZ_OPER_ARRAY_INFO request = GetOperArrayInfo();
+    const QString refusal = CArrayCreation::DiskCountRefusal(request.level, request.diskCount);
+    if (!refusal.isEmpty())
+    {
+        CTableView* disks = m_pUi->m_pDiskList;
+        disks->setFocus(Qt::OtherFocusReason);
+        CToolTip::showText(mapToGlobal(disks->mapTo(this, QPoint())), refusal, disks);
+        return;
+    }
+    CreateArray(request);
 }
 
-void CCreateArrayDlg::CreateArray()
+void CCreateArrayDlg::CreateArray(const tagDEZ_OPER_ARRAY_INFO& request)
 {
-    const tagDEZ_OPER_ARRAY_INFO request = GetOperArrayInfo();
-    tagCreateAnswer answer;
+    tagRaidCallResult created;
     const bool finished = m_pRunner->Run(tr("Create Array"),
                                          [&](const tagBatchControl&)
                                          {
-                                             answer.created.ok = m_sdk.createArray(m_nLoginId, request);
-                                             if (!answer.created.ok)
-                                             {
-                                                 answer.created.error = m_sdk.lastError();
-                                                 return;
-                                             }
-                                             answer.reread.ok = m_sdk.getDiskList(m_nLoginId, answer.list);
-                                             answer.reread.error = answer.reread.ok ? 0 : m_sdk.lastError();
+                                             created.ok = m_sdk.createArray(m_nLoginId, request);
+                                             created.error = created.ok ? 0 : m_sdk.lastError();
                                          });
     if (!finished)
         return;
-    if (!answer.created.ok)
+    if (!created.ok)
     {
-        qDizid::NoticeWithEvent(
-            tr("Failed to create array!") + " " + GetDudizavuErrorInfo(answer.created.error), this);
-        return;
-    }
-    ShowCreated(answer.reread.ok, answer.reread.error, answer.list);
-}
-
-void CCreateArrayDlg::ShowCreated(bool reread, unsigned int rereadError, const tagDEZ_PHY_DISK_LIST& list)
-{
-    qDizid::NoticeToast(tr("Create array succeed."), this);
-    if (!reread)
-    {
-        qDizid::NoticeWithEvent(tr("Failed to get the information of physical disk!") + " " +
-                                    GetDudizavuErrorInfo(rereadError),
+        qDizid::NoticeWithEvent(tr("Failed to create array!") + " " + GetDudizavuErrorInfo(created.error),
                                 this);
         return;
     }
-    m_diskList = list;
-    InitUi();
+    // The RAID dialog reads its disks again once this one is closed.
+    qDizid::NoticeToast(tr("Create array succeed."), this);
+    accept();
 }
 
 void CCreateArrayDlg::keyPressEvent(QKeyEvent* event)

@@ -44,8 +44,8 @@ protected:
 private:
     void InitUi();
     void FillDiskTable();
-    void CreateArray();
-    void ShowCreated(bool reread, unsigned int rereadError, const tagDEZ_PHY_DISK_LIST& list);
+    // Sends the request; a created array closes the dialog.
+    void CreateArray(const tagDEZ_OPER_ARRAY_INFO& request);
 
     std::unique_ptr<DizidUiForMac::Ui_CCreateArrayDlgClass> m_pUi;
     int m_nLoginId;

@@ -2,6 +2,7 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/FieldReveal.h"
 #include "ui/encoderconfig/storage/RaidRecords.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
@@ -52,6 +53,7 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int loginId, int arrayIndex, tagDEZ
     m_pArrayList = arrayList;
     m_pVdList = vdList;
     m_pSpaceAlloc = spaceAlloc;
+    m_pUi->m_pNameLabel->setTextFormat(Qt::PlainText); // the device's name, never markup
     m_pUi->m_pNameLabel->setText(qDizid::RaidName(m_pArrayList->entries[arrayIndex].arrayName));
     const bool hidden = CVirtualDiskSlots::HidesInitType(capability);
     m_pUi->m_plabelType->setVisible(!hidden);
@@ -170,6 +172,9 @@ void CCreateVirtualDiskDlg::OnCreate()
     if (m_pSpaceAlloc == nullptr || RefuseEmpty(m_pUi->m_pNameEdit, tr("Name cannot be empty."), this) ||
         RefuseEmpty(m_pUi->m_pCapacityEdit, tr("Capacity cannot be empty."), this))
         return;
+    const QString refusal = qDizid::RaidNameRefusal(m_pUi->m_pNameEdit->text().trimmed());
+    if (!refusal.isEmpty())
+        return qDizid::ConfigKit::ShowRefusal(m_pUi->m_pNameEdit, refusal);
     CVirtualDiskSlots::tagChoice choice;
     choice.name = m_pUi->m_pNameEdit->text();
     choice.capacity = m_pUi->m_pCapacityEdit->text();

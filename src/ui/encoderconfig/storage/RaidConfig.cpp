@@ -42,26 +42,27 @@ QString LevelPiece(const tagLevel& level)
 
 QString RunningTaskText(const tagDEZ_BGA_INFO& task)
 {
+    // Every task the device reports a share of shows it: a rebuild is the one an installer waits on.
     const QString progress =
         task.taskProgress != kNoProgress ? QStringLiteral("(%1%)").arg(task.taskProgress) : QString();
     switch (task.taskKind)
     {
     case 1:
-        return QObject::tr("Rebuild");
+        return QObject::tr("Rebuild") + progress;
     case 2:
-        return QObject::tr("Check Consistency and Fix");
+        return QObject::tr("Check Consistency and Fix") + progress;
     case 4:
-        return QObject::tr("Check Consistency");
+        return QObject::tr("Check Consistency") + progress;
     case 8:
-        return QObject::tr("Quick Init");
+        return QObject::tr("Quick Init") + progress;
     case 16:
         return QObject::tr("Background Init") + progress;
     case 32:
         return QObject::tr("Migrate") + progress;
     case 64:
-        return QObject::tr("Foreground Init");
+        return QObject::tr("Foreground Init") + progress;
     case 128:
-        return QObject::tr("Copy Back");
+        return QObject::tr("Copy Back") + progress;
     default:
         return QStringLiteral("bga[%1] bagState[%2]").arg(task.taskKind).arg(task.taskState);
     }

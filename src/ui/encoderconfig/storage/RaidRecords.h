@@ -30,6 +30,8 @@ inline int64_t RaidGigabytes(int64_t kilobytes)
 
 // A name field of 16 bytes, unterminated when full, in the device codec.
 QString RaidName(const char (&name)[16]);
-// The name's device bytes into a 16-byte field: NUL-padded, the first 16 bytes when longer.
+// Why the name cannot go into a name field (too long, or not in the device codec); empty when it can.
+QString RaidNameRefusal(const QString& name);
+// The name's device bytes into a 16-byte field, NUL-padded; a refused name leaves the field.
 void SetRaidName(char (&field)[16], const QString& name);
 } // namespace qDizid

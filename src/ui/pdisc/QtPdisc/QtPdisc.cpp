@@ -14,6 +14,7 @@
 #include "ui/widgets/views/input/AddressCheck.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui_PdiscClassUi.h"
 
 #include <QCoreApplication>
@@ -145,10 +146,11 @@ void QtPdisc::InitialUI()
     static const int kWidths[] = {50, 80, 104, 100, 60, 230, 130};
     for (int column = 0; column < QtPdiscItemModel::ColumnCount; ++column)
         ui->tableWidgetDevice->setColumnWidth(column, kWidths[column]);
-    // The last column shows a date and time: whole in the program's font, not cut to 130 pixels.
-    const int timeWidth = ui->tableWidgetDevice->fontMetrics().horizontalAdvance("0000-00-00 00:00:00") + 12;
-    const int last = QtPdiscItemModel::ColumnCount - 1;
-    ui->tableWidgetDevice->setColumnWidth(last, qMax(kWidths[last], timeWidth));
+    // Captions, addresses and start times whole in the program's font; the serial number takes
+    // what the row leaves.
+    qDizid::FitColumns(ui->tableWidgetDevice->header(), QtPdiscItemModel::ColSerial,
+                       {{QtPdiscItemModel::ColIp, {QStringLiteral("255.255.255.255")}},
+                        {QtPdiscItemModel::ColStartTime, {QStringLiteral("0000-00-00 00:00:00")}}});
 }
 
 void QtPdisc::OnStopPdisc()

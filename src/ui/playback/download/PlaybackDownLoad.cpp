@@ -13,6 +13,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/views/input/IntValidator.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "ui_PlaybackDownLoad.h"
@@ -61,6 +62,7 @@ CStandardItemModel* CPlaybackDownLoad::MakeList(CTableView* view, const QStringL
     view->setModel(model);
     for (int column = 0; column < 3; ++column)
         view->setColumnWidth(column, column == 0 ? 60 : 160);
+    qDizid::FitColumns(view->header(), int(captions.size()) - 1);
     connect(view, &CTableView::SignalHeaderCheckStateChanged, this,
             &CPlaybackDownLoad::OnUpdateDownloadBtnState);
     connect(model, &QStandardItemModel::itemChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
@@ -88,6 +90,8 @@ void CPlaybackDownLoad::InitFrame()
     m_pFileModel =
         MakeList(ui->m_pFileView, {tr("Index"), tr("Start Time"), tr("End Time"), tr("Size"), tr("Status")});
     ui->m_pFileView->setColumnWidth(kStatusColumn, 160);
+    qDizid::FitColumns(ui->m_pFileView->header(), kStatusColumn,
+                       {{kStatusColumn, CDownloadRunModel::StateTexts()}});
     for (int period = 0; period < kPeriods; ++period)
     {
         connect(PeriodBox(period), &QCheckBox::stateChanged, this,

@@ -375,7 +375,7 @@ void CPlaybackDownLoad::OnAllDone(const qDizid::CPlaybackRemoteEvent& event)
     if (IsHasFile())
         DownloadSwitch();
     else
-        ShowNotice(m_strTitleText + tr("Download Completed."));
+        ShowNotice(m_pRun->CompletedText(m_strTitleText));
 }
 
 void CPlaybackDownLoad::OnException(const qDizid::CPlaybackRemoteEvent& event)
@@ -417,5 +417,6 @@ void CPlaybackDownLoad::OnFileDone(const qDizid::CPlaybackRemoteEvent& event)
         status->setData(kNoResume, CDataDistributionThread::kResumeRole);
         m_pRun->CompleteFile(position);
     }
+    m_pRun->NoteSavedFile(QString::fromLocal8Bit(event.GetDownloadFile().FilePath));
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);
 }

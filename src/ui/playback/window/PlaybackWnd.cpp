@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kTitleHeight = 18;
@@ -264,18 +266,40 @@ void CPlaybackWnd::SetId(unsigned int id)
 {
     m_uWndId = id;
     m_strWndName = PlaybackWndMath::WindowPrefix(tr("Window"), id);
-    m_pTitlelabel->setText(m_strWndName);
+    ShowTitle(m_strWndName);
 }
 
 void CPlaybackWnd::UpdateTitleName()
 {
-    m_pTitlelabel->setText(
-        PlaybackWndMath::TitleText(m_strWndName, m_strGroupName, m_strCameraName, m_strStateText));
+    ShowTitle(PlaybackWndMath::TitleText(m_strWndName, m_strGroupName, m_strCameraName, m_strStateText));
+}
+
+void CPlaybackWnd::ShowTitle(const QString& text)
+{
+    m_strTitle = text;
+    const int room = std::max(0, m_pTitlelabel->contentsRect().width() - 4);
+    const QString shown = m_pTitlelabel->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    m_pTitlelabel->setText(shown);
+    m_pTitlelabel->setToolTip(shown == text ? QString() : text);
+}
+
+void CPlaybackWnd::PlaceTitleStrip()
+{
+    const int w = width();
+    m_pTimeLabel->ensurePolished();
+    // The time stamp keeps the room its longest text needs; the title never runs under it.
+    const int timeWidth =
+        std::min(std::max(125, m_pTimeLabel->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 6),
+                 std::max(0, w - 2 * m_nHBorder));
+    const int timeLeft = w - m_nHBorder - timeWidth;
+    m_pTimeLabel->setGeometry(timeLeft, m_nVBorder, timeWidth, kTitleHeight);
+    m_pTitlelabel->setGeometry(m_nHBorder, m_nVBorder, std::max(0, timeLeft - m_nHBorder), kTitleHeight);
+    ShowTitle(m_strTitle);
 }
 
 QString CPlaybackWnd::Title() const
 {
-    return m_pTitlelabel->text();
+    return m_strTitle;
 }
 
 QString CPlaybackWnd::TimeText() const
@@ -567,10 +591,7 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
 {
     const int w = width();
     const int h = height();
-    m_pTitlelabel->setGeometry(
-        QRect(QPoint(m_nHBorder, m_nVBorder), QPoint(w - m_nHBorder - 126, m_nVBorder + 17)));
-    m_pTimeLabel->setGeometry(
-        QRect(QPoint(w - 2 * m_nHBorder - 125, m_nVBorder), QPoint(w - 2 * m_nHBorder - 1, m_nVBorder + 17)));
+    PlaceTitleStrip();
     PlaceSpeedLabel();
     CPlayerFrame::resizeEvent(event);
     // CPlayerFrame stretches the video area over the frame: put it back in its place.

@@ -208,6 +208,10 @@ private:
 
     // States and labels.
     void UpdateTitleName();
+    // The title strip: the time stamp whole at the right, the title in the rest, shortened with
+    // an ellipsis (and whole as tool tip) where a small window has no room for it.
+    void ShowTitle(const QString& text);
+    void PlaceTitleStrip();
     void UnPauseState();
     void ShowSpeedText();
     void PlaceSpeedLabel();
@@ -261,6 +265,7 @@ private:
     QToolButton* m_pSoundBtn = nullptr;
     std::atomic<unsigned int> m_uWndId{0};
     QString m_strWndName;
+    QString m_strTitle; // the whole title, as the strip would show it with room
     QString m_strGroupName;
     QString m_strCameraName;
     QString m_strStateText;

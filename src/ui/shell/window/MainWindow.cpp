@@ -203,6 +203,8 @@ void CMainWindow::OnRaiseAlarm(bool raised)
     else
     {
         m_pAlarmPanel->setWindowFlags(Qt::FramelessWindowHint);
+        // The panel lowers its list and leaves its height here: docked it is the bar alone.
+        m_pAlarmPanel->setFixedHeight(stripHeight);
         m_pAlarmPanel->setGeometry(1, height() - stripHeight - 1, width() - 2, stripHeight);
         m_pAlarmPanel->raise();
     }

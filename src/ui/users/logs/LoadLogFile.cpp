@@ -1,20 +1,23 @@
 #include "ui/users/logs/LoadLogFile.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QIcon>
 #include <QMimeData>
 #include <QPixmap>
-#include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ui/users/logs/LogFileReader.h"
 #include "ui/users/logs/LogMediaHooks.h"
 #include "ui/users/logs/LogTableColumns.h"
 #include "ui/users/logs/search/LogSearchThread.h"
-#include "ui/users/logs/search/OperatorLogSearchData.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/model/TreeViewItem.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -22,147 +25,63 @@
 
 namespace
 {
-// Column 6 ("Action") carries attributes, not text.
-const QStringList kLocalElements = {"ID",         "OperationTime", "Contents", "UserName",
-                                    "ServerName", "ChannelName",   QString(),  "Notation"};
-const QStringList kRemoteElements = {"ID",
-                                     "OperationTime",
-                                     "MajorType",
-                                     "MinorType",
-                                     "RemoteOperator",
-                                     "LocalOperator",
-                                     "RemoteHostAddress",
-                                     "ChannelName",
-                                     "Description"};
-
-enum class FileKind
+enum class ReadState
 {
-    Rejected,
-    Local,
-    Remote,
+    Read,
+    Unreadable,
+    TooLarge,
 };
 
-// The whole file, read once; false when it cannot be opened or exceeds the cap (a device
-// file or a huge file must not hold the UI thread or its memory).
-bool ReadCapped(const QString& path, QByteArray& bytes, bool& tooLarge)
+struct tagFileBytes
 {
-    tooLarge = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    ReadState state = ReadState::Unreadable;
+    QByteArray bytes;
+};
+
+// The whole file, read once on a worker: only a regular file, opened without blocking and
+// without following a link (a FIFO or device must not hold a thread for good), up to the cap.
+tagFileBytes ReadCapped(const QString& path)
+{
+    tagFileBytes read;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    QFile file;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
     {
-        qDebug() << "No file to read...";
-        return false;
+        if (fd >= 0)
+            ::close(fd);
+        return read;
     }
-    bytes = file.read(LoadLogFile::s_nMaxFileBytes + 1);
-    tooLarge = bytes.size() > LoadLogFile::s_nMaxFileBytes;
-    return !tooLarge;
+    read.bytes = file.read(LoadLogFile::s_nMaxFileBytes + 1);
+    read.state = read.bytes.size() > LoadLogFile::s_nMaxFileBytes ? ReadState::TooLarge : ReadState::Read;
+    if (read.state == ReadState::TooLarge)
+        read.bytes.clear();
+    return read;
 }
 
-// Only the two icons the search page writes are taken from a file: a path from outside never
-// reaches the image loader.
-bool IsKnownIcon(const QString& path)
+// The rows as the tables take them; an action cell gets its icon and keys.
+QList<CTreeViewItem*> Items(const QList<tagLogFileRow>& rows)
 {
-    return path == QLatin1String(COperatorLogSearchData::s_szClipIcon) ||
-           path == QLatin1String(COperatorLogSearchData::s_szSnapshotIcon);
-}
-
-unsigned KeyAttribute(const QXmlStreamAttributes& attributes, const char* name)
-{
-    if (!attributes.hasAttribute(QLatin1String(name)))
-        return Dizid::INVALID_LSH;
-    bool ok = false;
-    const unsigned key = attributes.value(QLatin1String(name)).toUInt(&ok);
-    return ok ? key : 0;
-}
-
-void ReadAction(QXmlStreamReader& xml, CTreeViewItem& row)
-{
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const QString icon = attributes.value(QLatin1String("Pixmap")).toString();
-    if (!IsKnownIcon(icon))
-        return;
+    QList<CTreeViewItem*> items;
     const int column = CLogSearchThread::s_nActionColumn;
-    row.SetData(column, Qt::DecorationRole, QIcon(QPixmap::fromImage(CLogSearchThread::ActionImage(icon))));
-    row.SetData(column, qDizid::RoleButtonEnabled, true);
-    row.SetData(column, CLogSearchThread::RoleClipLSH, KeyAttribute(attributes, "ClipFileLsh"));
-    row.SetData(column, CLogSearchThread::RoleSnapshotLSH, KeyAttribute(attributes, "CaptureLsh"));
-}
-
-// Reads "Log" rows up to the end of "LogTypes".  A row ends with its last element (read with its
-// text), so a row without one runs on into the next "Log", whose values overwrite its cells.
-// sawAlarmRows tells whether a "Log" came before the end of "AlarmLog".
-QList<CTreeViewItem*> ReadRows(QXmlStreamReader& xml, const QStringList& elements, const QString& lastElement,
-                               bool& sawAlarmRows)
-{
-    QList<CTreeViewItem*> rows;
-    CTreeViewItem* row = nullptr;
-    bool rowSeen = false;
-    sawAlarmRows = false;
-    while (!xml.atEnd())
+    for (const tagLogFileRow& row : rows)
     {
-        xml.readNext();
-        const QString name = xml.name().toString();
-        if (xml.isEndElement() && name == QLatin1String("LogTypes"))
-            break;
-        if (xml.isEndElement() && row == nullptr && name == QLatin1String("AlarmLog"))
-            sawAlarmRows = rowSeen;
-        if (!xml.isStartElement())
-            continue;
-        if (name == QLatin1String("Log"))
+        auto* item = new CTreeViewItem(nullptr);
+        for (auto cell = row.cells.cbegin(); cell != row.cells.cend(); ++cell)
+            item->SetData(cell.key(), Qt::DisplayRole, cell.value());
+        if (row.action)
         {
-            row = row ? row : new CTreeViewItem(nullptr);
-            rowSeen = true;
-            continue;
+            item->SetData(column, Qt::DecorationRole,
+                          QIcon(QPixmap::fromImage(CLogSearchThread::ActionImage(row.action->icon))));
+            item->SetData(column, qDizid::RoleButtonEnabled, true);
+            item->SetData(column, CLogSearchThread::RoleClipLSH, row.action->clip);
+            item->SetData(column, CLogSearchThread::RoleSnapshotLSH, row.action->snapshot);
         }
-        if (row == nullptr)
-            continue;
-        const int column = elements.indexOf(name);
-        if (column >= 0)
-            row->SetData(column, Qt::DisplayRole, xml.readElementText());
-        else if (name == QLatin1String("Action"))
-            ReadAction(xml, *row);
-        if (name == lastElement)
-        {
-            rows.append(row);
-            row = nullptr;
-        }
+        items.append(item);
     }
-    delete row;
-    return rows;
-}
-
-FileKind Classify(const QByteArray& bytes, QString& kindText, QWidget* parent)
-{
-    QXmlStreamReader xml(bytes);
-    bool rootAccepted = false;
-    while (!xml.atEnd())
-    {
-        xml.readNext();
-        if (xml.isStartElement())
-        {
-            if (xml.name() == QLatin1String("LogTypes"))
-                rootAccepted = true;
-            else if (!rootAccepted)
-            {
-                CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
-                                             LoadLogFile::tr("Log File is not match!"), parent);
-                return FileKind::Rejected;
-            }
-        }
-        const QStringView name = xml.name();
-        if (name == QLatin1String("RemoteLog"))
-        {
-            kindText = LoadLogFile::tr("Remote Log");
-            return FileKind::Remote;
-        }
-        if (name == QLatin1String("AlarmLog") || name == QLatin1String("OperationLog") ||
-            name == QLatin1String("SystemLog"))
-        {
-            kindText = LoadLogFile::tr("Local Log");
-            return FileKind::Local;
-        }
-    }
-    return rootAccepted ? FileKind::Local : FileKind::Rejected;
+    return items;
 }
 } // namespace
 
@@ -217,41 +136,47 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
 {
     m_pUi->pViewLog->Clear();
     m_pUi->m_pViewRemoteLog->Clear();
+    const quint64 serial = ++m_uReadSerial;
     if (path.isEmpty())
         return;
-    QByteArray bytes;
-    bool tooLarge = false;
-    if (!ReadCapped(path, bytes, tooLarge))
-    {
-        if (tooLarge)
-            CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
-                                         tr("The log file is too large."), this);
+    CBackgroundCall::Start<tagFileBytes>(
+        this, [path] { return ReadCapped(path); },
+        [this, serial](tagFileBytes read)
+        {
+            // A later choice replaced this one while it was read.
+            if (serial != m_uReadSerial)
+                return;
+            if (read.state == ReadState::TooLarge)
+                CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
+                                             tr("The log file is too large."), this);
+            if (read.state == ReadState::Read)
+                ShowFile(read.bytes);
+            emit SignalFileHandled();
+        });
+}
+
+void LoadLogFile::ShowFile(const QByteArray& bytes)
+{
+    const tagLogFile file = ReadLogFile(bytes);
+    if (file.kind == ELogFileKind::Mismatch)
+        CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
+                                     tr("Log File is not match!"), this);
+    if (file.kind != ELogFileKind::Local && file.kind != ELogFileKind::Remote)
         return;
-    }
-    QString kindText;
-    const FileKind kind = Classify(bytes, kindText, this);
-    if (kind == FileKind::Rejected)
-        return;
-    if (!kindText.isEmpty())
-        m_pUi->m_plabelLogType->setText(kindText);
-    const bool remote = kind == FileKind::Remote;
+    const bool remote = file.kind == ELogFileKind::Remote;
+    if (file.kindNamed)
+        m_pUi->m_plabelLogType->setText(remote ? tr("Remote Log") : tr("Local Log"));
     m_pUi->m_pViewRemoteLog->setVisible(remote);
     m_pUi->pViewLog->setVisible(!remote);
     if (remote)
-        LoadRemoteLog(bytes);
-    else
-        LoadLocalLog(bytes);
-}
-
-void LoadLogFile::LoadLocalLog(const QByteArray& bytes)
-{
-    QXmlStreamReader xml(bytes);
-    bool alarm = false;
-    const QList<CTreeViewItem*> rows = ReadRows(xml, kLocalElements, QStringLiteral("Notation"), alarm);
+    {
+        m_pUi->m_pViewRemoteLog->AddTopLevelItems(Items(file.rows));
+        return;
+    }
     CTableView* table = m_pUi->pViewLog;
     table->setHeaderHidden(false);
-    table->AddTopLevelItems(rows);
-    ShowLocalColumns(alarm);
+    table->AddTopLevelItems(Items(file.rows));
+    ShowLocalColumns(file.alarmRows);
 }
 
 void LoadLogFile::ShowLocalColumns(bool alarm)
@@ -261,14 +186,6 @@ void LoadLogFile::ShowLocalColumns(bool alarm)
     table->setColumnHidden(4, alarm);
     table->setColumnHidden(7, !alarm);
     table->setColumnWidth(CLogSearchThread::s_nActionColumn, 50);
-}
-
-void LoadLogFile::LoadRemoteLog(const QByteArray& bytes)
-{
-    QXmlStreamReader xml(bytes);
-    bool alarm = false;
-    m_pUi->m_pViewRemoteLog->AddTopLevelItems(
-        ReadRows(xml, kRemoteElements, QStringLiteral("Description"), alarm));
 }
 
 void LoadLogFile::OnClickAction(const QModelIndex& index)

@@ -3,8 +3,9 @@
 // local table; a device-log export file (first kind element "RemoteLog") the remote table.  Every
 // value is shown as plain text.  In the local table an operation row's action button opens its
 // clip or snapshot while the catalogue still lists it and the file exists.  The viewer deletes
-// itself when closed.  A file larger than s_nMaxFileBytes is refused with a message before it
-// is parsed.  UI thread only.
+// itself when closed.  The file is read on a worker (only a regular file, never through a link,
+// up to s_nMaxFileBytes; a larger one is refused with a message before it is parsed) and shown
+// on the UI thread; SignalFileHandled follows each chosen file.  UI thread only.
 #pragma once
 
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
@@ -28,6 +29,9 @@ public:
     explicit LoadLogFile(QWidget* parent = nullptr);
     ~LoadLogFile() override;
 
+signals:
+    void SignalFileHandled();
+
 public slots:
     void OnComboBoxChanged(const QString& path);
     void OnClickAction(const QModelIndex& index);
@@ -38,9 +42,9 @@ protected:
 private:
     void InitLocalTable();
     void InitRemoteTable();
-    void LoadLocalLog(const QByteArray& bytes);
-    void LoadRemoteLog(const QByteArray& bytes);
+    void ShowFile(const QByteArray& bytes);
     void ShowLocalColumns(bool alarm);
 
     std::unique_ptr<DizidUiForMac::Ui_CLoadLogFileUi> m_pUi;
+    quint64 m_uReadSerial = 0;
 };

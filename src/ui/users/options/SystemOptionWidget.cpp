@@ -71,11 +71,6 @@ bool Permitted(int code)
                                                                                Dizid::CUser::s_uNoneParam);
 }
 
-unsigned int EmailModule()
-{
-    return Dizid::CErrorMgr::CreateModuleCode(Dizid::CErrorMgr::MainEmail, Dizid::CErrorMgr::SubOwn);
-}
-
 QString FromLocal(const char* bytes)
 {
     return qDizid::ConvertToUnicode(bytes, false);
@@ -758,29 +753,34 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     const QString subject = tr("Email Test");
     const QString body = tr("Email test send successful.");
     m_pUi->pTestEmailBtn->setEnabled(false);
+    // A server that never answers keeps the test for the whole connect time-out: say it is trying.
+    m_pUi->m_pEmailInfoLabel->setText(
+        InfoText(tr("Configure Email sending/receiving parameters."),
+                 tr("Sending the test email through %1 ...").arg(FromLocal(account.SMTPAddr))));
     QPointer<CSystemOptionWidget> self(this);
     // The SMTP exchange may take the whole transfer time-out: it never holds the UI thread.
     QThreadPool::globalInstance()->start(
         [account, subject, body, self]
         {
-            const int outcome = qDizid::SendMailWithAccount(account, subject, body, {});
+            int failure = 0;
+            const int outcome = qDizid::SendMailWithAccount(account, subject, body, {}, &failure);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [outcome, self]
+                [outcome, failure, self]
                 {
                     if (self == nullptr)
                         return;
                     self->m_pUi->pTestEmailBtn->setEnabled(Permitted(Dizid::Right::SendEmail));
+                    self->m_pUi->m_pEmailInfoLabel->setText(
+                        InfoText(tr("Configure Email sending/receiving parameters."), QString()));
                     if (outcome == qDizid::MailSent)
                         qDizid::NoticeToast(tr("Email test send successful."), self);
                     else if (outcome == qDizid::MailAddressTooLong)
-                        qDizid::ShowMailFailure(outcome, self);
+                        qDizid::ShowMailFailure(outcome, failure, self);
                     else
-                        qDizid::NoticeWithEvent(
-                            tr("Local Parameters Settings") + QLatin1Char(' ') +
-                                CBusinessInterfaceMgr::GetLastErrorInfo(EmailModule(), unsigned(outcome),
-                                                                        QString(), QString()),
-                            self);
+                        qDizid::NoticeWithEvent(tr("Local Parameters Settings") + QLatin1Char(' ') +
+                                                    qDizid::MailFailureText(outcome, failure),
+                                                self);
                     emit self->SignalTestEmailFinished(outcome == qDizid::MailSent);
                 },
                 Qt::QueuedConnection);

@@ -6,14 +6,20 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace
 {
@@ -140,9 +146,40 @@ void CheckButton(QStringList& cuts, const QAbstractButton* button)
             return;
         const int beside = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? IconRoom(button) : 0;
         Report(cuts, button, {text, textWidth + beside, button->contentsRect().width()});
+        // Text under the icon needs the icon's height and its own line.
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !tool->icon().isNull())
+            Report(cuts, button,
+                   {text, tool->icon().actualSize(tool->iconSize()).height() + metrics.height(),
+                    button->contentsRect().height()});
     }
     else
         Report(cuts, button, {text, textWidth + IconRoom(button), button->contentsRect().width()});
+}
+
+// Width the row leaves unused right of its last column (0 when the columns fill or overflow it).
+int SpareRowWidth(const QHeaderView* header)
+{
+    return header == nullptr ? 0 : std::max(0, header->viewport()->width() - header->length());
+}
+
+const QHeaderView* RowHeader(const QAbstractItemView* view)
+{
+    if (auto* table = qobject_cast<const QTableView*>(view))
+        return table->horizontalHeader();
+    if (auto* tree = qobject_cast<const QTreeView*>(view))
+        return tree->isHeaderHidden() ? nullptr : tree->header();
+    return nullptr;
+}
+
+// A text shortened on purpose is still cut when its row had the room to show it whole.
+void ReportCutWithRoom(QStringList& cuts, const QWidget* widget, const tagTextRoom& room, int spare)
+{
+    if (room.needed > room.given && room.needed - room.given <= spare)
+        cuts << QString("%1: %2 needs %3 px, has %4 while its row leaves %5 px unused")
+                    .arg(Name(widget), room.text)
+                    .arg(room.needed)
+                    .arg(room.given)
+                    .arg(spare);
 }
 
 void CheckHeader(QStringList& cuts, const QHeaderView* header)
@@ -160,17 +197,18 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
         // The header elides a caption wider than its section; a tool tip must then hold it
         // (the program's own header shows the caption as tip when the model gives none).
         const bool tipped = !tip.isEmpty() || header->inherits("CHeaderView");
-        if (text.trimmed().isEmpty() || (header->textElideMode() != Qt::ElideNone && tipped))
+        if (text.trimmed().isEmpty())
             continue;
         QFont font = header->font();
         const QVariant sectionFont = model->headerData(section, Qt::Horizontal, Qt::FontRole);
         if (sectionFont.canConvert<QFont>())
             font = sectionFont.value<QFont>();
         const QString where = QString("%1 section %2").arg(text).arg(section);
-        QStringList sectionCuts;
-        Report(sectionCuts, header,
-               {where, WidestLine(QFontMetrics(font), text) + 2 * margin, header->sectionSize(section)});
-        cuts << sectionCuts;
+        const tagTextRoom room{where, WidestLine(QFontMetrics(font), text) + 2 * margin, header->sectionSize(section)};
+        if (header->textElideMode() != Qt::ElideNone && tipped)
+            ReportCutWithRoom(cuts, header, room, SpareRowWidth(header));
+        else
+            Report(cuts, header, room);
     }
 }
 
@@ -205,16 +243,15 @@ void CheckItem(QStringList& cuts, const QAbstractItemView* view, const QModelInd
     // (the program's own table shows the cell's text as tip when the model gives none).
     const bool elides = view->textElideMode() != Qt::ElideNone;
     const bool tipped = !index.data(Qt::ToolTipRole).toString().isEmpty() || view->inherits("CTableView");
-    if (elides && tipped)
-        return;
     const QStyleOptionViewItem option = ItemOption(view, index, text);
     const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    QStringList itemCuts;
     const QString where = QString("%1 at %2,%3").arg(text).arg(index.row()).arg(index.column());
-    Report(itemCuts, view,
-           {where, WidestLine(QFontMetrics(option.font), text) + 2 * margin, textRect.width()});
-    cuts << itemCuts;
+    const tagTextRoom room{where, WidestLine(QFontMetrics(option.font), text) + 2 * margin, textRect.width()};
+    if (elides && tipped)
+        ReportCutWithRoom(cuts, view, room, SpareRowWidth(RowHeader(view)));
+    else
+        Report(cuts, view, room);
 }
 
 void CheckItems(QStringList& cuts, const QAbstractItemView* view, const QModelIndex& parent, int& budget)
@@ -238,6 +275,43 @@ void CheckItems(QStringList& cuts, const QAbstractItemView* view, const QModelIn
     }
 }
 
+// A tab whose caption does not fit its tab, or that lies partly past the bar's end.
+void CheckTabBar(QStringList& cuts, const QTabBar* bar)
+{
+    const QFontMetrics metrics(bar->font());
+    for (int tab = 0; tab < bar->count(); ++tab)
+    {
+        const QString text = QString(bar->tabText(tab)).remove('&');
+        const QRect rect = bar->tabRect(tab);
+        if (text.trimmed().isEmpty() || !bar->isTabVisible(tab) || rect.isEmpty())
+            continue;
+        if (rect.left() >= bar->width())
+            continue; // wholly past the end: reported once below
+        const int shown = std::min(rect.right(), bar->width() - 1) - rect.left() + 1;
+        Report(cuts, bar, {QString("tab %1").arg(text), metrics.horizontalAdvance(text), shown});
+    }
+    const int last = bar->count() - 1;
+    if (last >= 0 && bar->tabRect(last).right() >= bar->width())
+        cuts << QString("%1: tab %2 lies past the end of its bar").arg(Name(bar), bar->tabText(last));
+}
+
+// A field the operator cannot type into shows its value as a label does: it must fit.
+void CheckReadOnlyField(QStringList& cuts, const QLineEdit* edit)
+{
+    const QString text = edit->displayText();
+    if (text.trimmed().isEmpty() || (!edit->isReadOnly() && edit->isEnabled()))
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int horizontalMargin = 2; // the field's own margin each side of its text
+    Report(cuts, edit,
+           {text, QFontMetrics(edit->font()).horizontalAdvance(text),
+            contents.width() - margins.left() - margins.right() - 2 * horizontalMargin});
+}
+
 bool Shown(const QWidget* widget, const QWidget* root)
 {
     return widget->isVisibleTo(root) && widget->width() > 0 && widget->height() > 0;
@@ -258,6 +332,10 @@ QStringList qDizid::CutTexts(const QWidget* root)
             CheckButton(cuts, button);
         else if (auto* header = qobject_cast<const QHeaderView*>(widget))
             CheckHeader(cuts, header);
+        else if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+            CheckReadOnlyField(cuts, edit);
+        else if (auto* bar = qobject_cast<const QTabBar*>(widget))
+            CheckTabBar(cuts, bar);
         else if (auto* view = qobject_cast<const QAbstractItemView*>(widget);
                  view != nullptr && view->model())
         {

@@ -1,6 +1,7 @@
-// Texts a page shows cut: a label, button, header section or item view cell whose text needs
+// Texts a page shows cut: a label, button, read-only field, header section or item view cell whose text needs
 // more room than the widget gives it and is not shortened with an ellipsis.  A text that ends in
-// "…" and carries a tool tip reads as shortened on purpose and passes.  Looks at the visible
+// "…" and carries a tool tip reads as shortened on purpose and passes, except in a table or tree
+// whose row leaves unused the room the text lacks (its columns should take it).  Looks at the visible
 // widgets under a root as they are laid out now, in the font each one paints with.  UI thread.
 #pragma once
 

@@ -16,6 +16,11 @@ QString PlainToolTip(const QString& text)
 {
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
 }
+
+QString LiteralToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? PlainToolTip(text) : text;
+}
 } // namespace qDizid
 
 namespace

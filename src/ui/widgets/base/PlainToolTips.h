@@ -12,6 +12,9 @@ namespace qDizid
 {
 // The text as a tool tip that shows it literally (line breaks kept).
 QString PlainToolTip(const QString& text);
+// The text as given to a tool tip shown directly: unchanged when Qt shows it literally anyway,
+// escaped as PlainToolTip when it looks like markup.
+QString LiteralToolTip(const QString& text);
 } // namespace qDizid
 
 class CPlainToolTips : public QObject

@@ -58,7 +58,8 @@ int ConvertChunk(const CIconv& cd, const char*& in, size_t& inLeft, QByteArray& 
     return 0;
 }
 
-QByteArray EncodeFromWide(const CIconv& cd, const QString& text)
+// refused (may be null) gets the first character the encoding cannot hold.
+QByteArray EncodeFromWide(const CIconv& cd, const QString& text, QString* refused = nullptr)
 {
     const QList<uint> wide = text.toUcs4();
     QByteArray out;
@@ -69,6 +70,11 @@ QByteArray EncodeFromWide(const CIconv& cd, const QString& text)
         if (ConvertChunk(cd, in, inLeft, out) == 0)
             break;
         // A character the encoding cannot hold: mark it and go on with the next one.
+        if (refused != nullptr && refused->isEmpty())
+        {
+            const char32_t character = *reinterpret_cast<const char32_t*>(in);
+            *refused = QString::fromUcs4(&character, 1);
+        }
         out.append('?');
         in += sizeof(char32_t);
         inLeft -= sizeof(char32_t);
@@ -138,6 +144,13 @@ QString CTextCodec::ToUnicode(const char* text, int length) const
 QByteArray CTextCodec::FromUnicode(const QString& text) const
 {
     return EncodeFromWide(ThreadConverter(m_name, false), text);
+}
+
+QByteArray CTextCodec::FromUnicode(const QString& text, QString* refused) const
+{
+    if (refused != nullptr)
+        refused->clear();
+    return EncodeFromWide(ThreadConverter(m_name, false), text, refused);
 }
 
 QByteArray CTextCodec::FromUnicodeLimited(const QString& text, int maxBytes) const

@@ -26,6 +26,8 @@ public:
 
     // Characters the encoding cannot hold become "?".
     QByteArray FromUnicode(const QString& text) const;
+    // The same; refused gets the first character the encoding cannot hold, empty when none.
+    QByteArray FromUnicode(const QString& text, QString* refused) const;
 
     // The longest leading part of the encoded text that fits in maxBytes, cut between
     // characters, never inside one.

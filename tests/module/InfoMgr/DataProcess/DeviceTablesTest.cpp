@@ -11,6 +11,7 @@
 #include "module/InfoMgr/DataProcess/SMSDataProcess.h"
 #include "support/TestDatabase.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 
 using namespace Dizid;
@@ -192,45 +193,38 @@ TEST(DeviceTables, SwappedPasswordIsRefused)
 }
 
 // Rows written before passwords were bound to their row (bound to the column only, to nothing,
-// or in clear) are still read, and written again bound to the row: on the next save, and when
-// the table is first loaded.
-TEST(DeviceTables, OlderPasswordFormsAreReadAndRebound)
+// or in clear) are bound to their row once, at the first start of this version (no mark beside
+// the database yet), whichever read comes first; from then on such a text put back into a row
+// (an old back-up's, a row's moved into another) is not read and stays as stored.
+TEST(DeviceTables, OlderPasswordFormsAreReboundOnceThenRefused)
 {
-    CTestDatabase db;
-    const tagDeviceData other = StoredDevice("other", "");
-    for (const std::string& older : DizidTest::OlderSecretForms("old-secret", "TInfo_Device.UserPwd"))
+    for (int form = 0; form < 3; ++form)
     {
+        SCOPED_TRACE(form);
+        CTestDatabase db;
+        const std::string older = DizidTest::OlderSecretForms("old-secret", "TInfo_Device.UserPwd")[form];
         ASSERT_FALSE(older.empty());
-        for (bool onLoad : {false, true})
+        const tagDeviceData device = StoredDevice("cam", "");
+        SetStoredPassword(db, device.LSH, older);
+        CBaseProcess::CloseSQLite3Conn(); // the first start of this version
+        tagDeviceData read;
+        ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
+        EXPECT_EQ(GetText(read.UserPwd), "old-secret");
+        const std::string rebound = StoredPassword(db, device.LSH);
+        EXPECT_NE(rebound, older);
+        EXPECT_EQ(rebound.find("old-secret"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(db.File(CBaseProcess::s_szRowsBoundFile)));
+
+        SetStoredPassword(db, device.LSH, older);
+        for (bool restarted : {false, true})
         {
-            SCOPED_TRACE(older + (onLoad ? " on load" : " on save"));
-            const tagDeviceData device = StoredDevice("cam", "");
-            SetStoredPassword(db, device.LSH, older);
-            CBaseProcess::CloseSQLite3Conn(); // the next load converts again
-            tagDeviceData read;
-            if (onLoad)
-            {
-                std::vector<tagDeviceData> all;
-                ASSERT_TRUE(CDeviceDataProcess::SelectAll(all));
-                ASSERT_EQ(all.size(), 2u);
-                read = all[1];
-            }
-            else
-            {
-                ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
-                EXPECT_EQ(StoredPassword(db, device.LSH), older);
-                ASSERT_TRUE(CDeviceDataProcess::Update(read));
-            }
-            EXPECT_EQ(GetText(read.UserPwd), "old-secret");
-            const std::string rebound = StoredPassword(db, device.LSH);
-            EXPECT_NE(rebound, older);
-            EXPECT_EQ(rebound.find("old-secret"), std::string::npos);
-            ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, device.LSH));
-            EXPECT_EQ(GetText(read.UserPwd), "old-secret");
-            SetStoredPassword(db, other.LSH, rebound);
-            ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(read, other.LSH));
-            EXPECT_EQ(GetText(read.UserPwd), "");
-            ASSERT_TRUE(CDeviceDataProcess::DeleteByLSH(device.LSH));
+            if (restarted)
+                CBaseProcess::CloseSQLite3Conn();
+            std::vector<tagDeviceData> all;
+            ASSERT_TRUE(CDeviceDataProcess::SelectAll(all));
+            ASSERT_EQ(all.size(), 1u);
+            EXPECT_EQ(GetText(all[0].UserPwd), "") << restarted;
+            EXPECT_EQ(StoredPassword(db, device.LSH), older) << restarted;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DataTestHelpers.h"
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
@@ -193,7 +195,8 @@ TEST(SettingsTables, UnusableKeyKeepsTheSmtpPassword)
 }
 
 // SMTP passwords written before they were bound to the row (bound to the column, to nothing,
-// or in clear) are read, and bound to the row when the table is first loaded.
+// or in clear) are read, and bound to the row when the table is first loaded at the first start
+// of this version (the mark beside the database removed for each form).
 TEST(SettingsTables, OlderSmtpPasswordFormsAreReadAndRebound)
 {
     CTestDatabase db;
@@ -204,6 +207,7 @@ TEST(SettingsTables, OlderSmtpPasswordFormsAreReadAndRebound)
         ASSERT_FALSE(older.empty());
         DizidTest::RunSql(db.Path(), "UPDATE TCfg_Email SET SMTPPwd = '" + older + "';");
         CBaseProcess::CloseSQLite3Conn();
+        std::filesystem::remove(db.File(CBaseProcess::s_szRowsBoundFile));
         EXPECT_EQ(ReadSmtpPassword(), "old-secret");
         const std::string rebound = StoredSmtpPassword(db);
         EXPECT_NE(rebound, older);

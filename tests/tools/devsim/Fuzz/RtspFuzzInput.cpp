@@ -2,6 +2,7 @@
 
 #include "RtspServer.h"
 #include "SmsServer.h"
+#include "StreamMedia.h"
 
 #include "platform/DevWire/WireSocket.h"
 
@@ -126,6 +127,8 @@ std::string ServeRtspInput(const std::uint8_t* data, std::size_t size)
     client.join();
     ::close(ends[0]);
     ::close(ends[1]);
+    // No media loop's encoder outlives the input: the harness may end right after it.
+    DevSim::CMediaLibrary::Instance().Release();
     return answers;
 }
 

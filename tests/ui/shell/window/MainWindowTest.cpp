@@ -161,6 +161,27 @@ void CAlarmDockTest::DockedPanelSitsOverTheStripAndRisesWithItsList()
     QVERIFY(!m_pPanel->isVisible());
 }
 
+// The hide key lowers the list: the bar with its information line stays docked over the strip,
+// whole and visible, and opens again.
+void CAlarmDockTest::HiddenListLeavesTheBarDockedAndRisesAgain()
+{
+    const QRect docked(1, m_pWindow->height() - 31, m_pWindow->width() - 2, 30);
+    QTRY_COMPARE(m_pPanel->geometry(), docked);
+    for (int round = 0; round < 2; ++round)
+    {
+        m_pPanel->OpenList();
+        QTRY_VERIFY(m_pPanel->windowFlags().testFlag(Qt::Tool));
+        QCOMPARE(m_pPanel->height(), 215);
+
+        m_pPanel->CloseList();
+        QTRY_VERIFY(!m_pPanel->isWindow());
+        QTRY_COMPARE(m_pPanel->geometry(), docked);
+        QVERIFY(m_pPanel->isVisible());
+        QCOMPARE(m_pPanel->parentWidget(), m_pWindow->centralWidget());
+        QVERIFY(m_pWindow->centralWidget()->rect().contains(m_pPanel->geometry()));
+    }
+}
+
 void CAlarmDockTest::ClosingTheAlarmTabDocksThePanelAgain()
 {
     // The panel's maximise: its page goes into a tab of the main window, the strip hides.

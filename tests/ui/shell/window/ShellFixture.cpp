@@ -44,6 +44,12 @@ void CFakeAlarmPanel::OpenList()
     emit Raise(true);
 }
 
+void CFakeAlarmPanel::CloseList()
+{
+    m_bRaised = false;
+    emit Raise(false);
+}
+
 bool CFakeMainViews::CanOpenMainView(int type, bool& cycling)
 {
     cycling = m_bCycling;

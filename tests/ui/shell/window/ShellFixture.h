@@ -37,7 +37,8 @@ private:
     const int m_iType;
 };
 
-// The alarm panel: its list opens to 215 pixels high; closing the tab logs what it finds.
+// The alarm panel: its list opens to 215 pixels high and closes leaving its height to the main
+// window; closing the tab logs what it finds.
 class CFakeAlarmPanel : public CAlarmPanelBase
 {
     Q_OBJECT
@@ -47,6 +48,8 @@ public:
     void OnCloseTab() override;
     void OnMaxsizeState() override { Log() << QStringLiteral("OnMaxsizeState"); }
     void OpenList();
+    // Lowers the list as the panel's hide key does: the height is left to the main window.
+    void CloseList();
 
 private:
     bool m_bRaised = false;

@@ -114,6 +114,7 @@ private slots:
     void init();
     void cleanup();
     void DockedPanelSitsOverTheStripAndRisesWithItsList();
+    void HiddenListLeavesTheBarDockedAndRisesAgain();
     void ClosingTheAlarmTabDocksThePanelAgain();
     void GuideOpensWhenNoGroupHoldsACamera();
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 #include "LocalLogPageTest.h"
 #include "LogSite.h"
@@ -90,11 +91,14 @@ QString WriteFile(const CLogSite& site, const char* name, const QByteArray& text
     return path;
 }
 
-void Load(LoadLogFile& viewer, const QString& path)
+// Chooses the file and waits until the viewer has read and shown it (or refused it).
+bool Load(LoadLogFile& viewer, const QString& path)
 {
+    QSignalSpy handled(&viewer, &LoadLogFile::SignalFileHandled);
     auto* box = Child<CPathComboBox>(&viewer, "pCBox");
     box->clear();
     box->addItem(path);
+    return handled.wait(10000);
 }
 
 // Closes the next modal message box and keeps the texts of its labels.
@@ -377,7 +381,7 @@ void LocalLogPageTest::backupIsReadBackByTheViewer()
     auto* viewer = new LoadLogFile;
     QPointer<LoadLogFile> guard(viewer);
     viewer->show();
-    Load(*viewer, path + ".xml");
+    QVERIFY(Load(*viewer, path + ".xml"));
     CTableView* shown = Table(viewer, "pViewLog");
     QVERIFY(shown->isVisible() && !Table(viewer, "m_pViewRemoteLog")->isVisible());
     QCOMPARE(Child<QLabel>(viewer, "m_plabelLogType")->text(), QString("Local Log"));
@@ -456,7 +460,7 @@ void LocalLogPageTest::viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs()
     const QString wrong = WriteFile(*m_pSite, "wrong.xml", "<Log><ID>1</ID><Notation/></Log>");
     QStringList texts;
     const auto closed = CloseNextMessageBox(texts);
-    Load(viewer, wrong);
+    QVERIFY(Load(viewer, wrong));
     QVERIFY(closed.Answered());
     QVERIFY(texts.contains("Log File is not match!"));
     QCOMPARE(Table(&viewer, "pViewLog")->GetRowCount(), 0);
@@ -474,14 +478,25 @@ void LocalLogPageTest::viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs()
         remoteLog + QByteArray(int(LoadLogFile::s_nMaxFileBytes) - remoteLog.size(), ' ') + "</LogTypes>");
     texts.clear();
     const auto hugeClosed = CloseNextMessageBox(texts);
-    Load(viewer, huge);
+    QVERIFY(Load(viewer, huge));
     QVERIFY(hugeClosed.Answered());
     QVERIFY(texts.contains("The log file is too large."));
     QCOMPARE(Table(&viewer, "m_pViewRemoteLog")->GetRowCount(), 0);
     QCOMPARE(Child<QLabel>(&viewer, "m_plabelLogType")->text(), QString());
 
+    // Neither a FIFO (an ordinary open would wait for a writer for good) nor a link is read.
     const QString remote = WriteFile(*m_pSite, "remote.xml", remoteLog + "</LogTypes>");
-    Load(viewer, remote);
+    const QString fifo = QString::fromStdString(m_pSite->File("fifo.xml"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = QString::fromStdString(m_pSite->File("link.xml"));
+    QVERIFY(QFile::link(remote, link));
+    for (const QString& notAFile : {fifo, link})
+    {
+        QVERIFY(Load(viewer, notAFile));
+        QCOMPARE(Table(&viewer, "m_pViewRemoteLog")->GetRowCount(), 0);
+        QCOMPARE(Child<QLabel>(&viewer, "m_plabelLogType")->text(), QString());
+    }
+    QVERIFY(Load(viewer, remote));
     CTableView* table = Table(&viewer, "m_pViewRemoteLog");
     QVERIFY(table->isVisible() && !Table(&viewer, "pViewLog")->isVisible());
     QCOMPARE(Child<QLabel>(&viewer, "m_plabelLogType")->text(), QString("Remote Log"));
@@ -506,7 +521,7 @@ void LocalLogPageTest::viewerShowsHostileContentAsPlainText()
         "<Log><ID>2</ID><Contents>half</Contents><Action Pixmap=\"file:///tmp/evil.png\"/></Log>"
         "<Log><UserName>merged</UserName><Notation>n3</Notation></Log>"
         "</Logs></AlarmLog><OperationLog/><SystemLog/></LogTypes>");
-    Load(viewer, hostile);
+    QVERIFY(Load(viewer, hostile));
     CTableView* table = Table(&viewer, "pViewLog");
     QCOMPARE(table->GetRowCount(), 2);
     QCOMPARE(table->model()->index(0, 2).data().toString(), QString("<b>bold</b> &amp;"));
@@ -550,7 +565,8 @@ void LocalLogPageTest::viewerLoadsDroppedFiles()
     auto* box = Child<CPathComboBox>(&viewer, "pCBox");
     QCOMPARE(box->count(), 1);
     QCOMPARE(box->currentText(), second);
-    QCOMPARE(Column(Table(&viewer, "pViewLog"), 2), QStringList{"second"});
+    // Read on a worker: only the last file chosen is shown.
+    QTRY_COMPARE(Column(Table(&viewer, "pViewLog"), 2), QStringList{"second"});
 }
 
 // The clip wins over the snapshot; a file gone from disk, or a row gone from the catalogue, is
@@ -602,7 +618,7 @@ void LocalLogPageTest::actionsOpenClipsAndSnapshots()
     m_pPage->OnBackUp(backup);
     LoadLogFile viewer;
     viewer.show();
-    Load(viewer, backup);
+    QVERIFY(Load(viewer, backup));
     CTableView* shown = Table(&viewer, "pViewLog");
     viewer.OnClickAction(shown->model()->index(0, CLogSearchThread::s_nActionColumn));
     QCOMPARE(opened.last(), "clip " + QString::fromStdString(clipPath));

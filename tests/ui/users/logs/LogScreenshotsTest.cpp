@@ -85,9 +85,11 @@ private slots:
         page.OnBackUp(backup);
         LoadLogFile viewer;
         viewer.show();
+        QSignalSpy handled(&viewer, &LoadLogFile::SignalFileHandled);
         auto* path = viewer.findChild<CPathComboBox*>("pCBox");
         path->clear();
         path->addItem(backup);
+        QVERIFY(handled.wait(10000));
         Save(viewer, "log-file-viewer");
     }
 };

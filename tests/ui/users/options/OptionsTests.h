@@ -45,6 +45,8 @@ private slots:
     void soundPreviewWithoutASoundDevice();
     void testEmailUsesTheTypedAccount();
     void testEmailChecksTheFieldsFirst();
+    void testEmailSaysWhyItFailed_data();
+    void testEmailSaysWhyItFailed();
     void keysNeitherSaveNorClose();
 
 private:

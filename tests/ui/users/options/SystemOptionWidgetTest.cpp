@@ -14,6 +14,11 @@
 #include <QThreadPool>
 #include <QTimeEdit>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "OptionsTests.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
@@ -572,9 +577,73 @@ void CSystemOptionWidgetTest::testEmailUsesTheTypedAccount()
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.last().first().toBool(), false);
     QCOMPARE(m_pSite->m_rows.size(), 1);
-    QCOMPARE(m_pSite->m_rows.first(),
-             QString("Local Parameters Settings Error code is 3. Send email failed."));
+    // The test server holds back its answer to a refused log-in until the client gives up.
+    QCOMPARE(m_pSite->m_rows.first(), QString("Local Parameters Settings Error code is 3. Send email failed. "
+                                              "The SMTP server stopped answering."));
     MailOut_SetCAFile(nullptr);
+}
+
+namespace
+{
+// A loopback port that refuses connections (bound, not listening) or takes them and never
+// answers (listening, never accepted: the kernel completes the handshake).
+class CLoopbackPort
+{
+public:
+    explicit CLoopbackPort(bool listening) : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+            (!listening || ::listen(m_socket, 4) == 0))
+            m_port = ntohs(address.sin_port);
+    }
+    ~CLoopbackPort() { ::close(m_socket); }
+    CLoopbackPort(const CLoopbackPort&) = delete;
+    CLoopbackPort& operator=(const CLoopbackPort&) = delete;
+    unsigned short Port() const { return m_port; }
+
+private:
+    int m_socket;
+    unsigned short m_port = 0;
+};
+} // namespace
+
+void CSystemOptionWidgetTest::testEmailSaysWhyItFailed_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("refused") << false << "The SMTP server refused the connection or could not be reached.";
+    QTest::newRow("silent") << true << "The SMTP server took the connection but did not answer.";
+}
+
+// A failed test mail says whether the server refused or kept silent, and while it waits the page
+// says that it is trying.
+void CSystemOptionWidgetTest::testEmailSaysWhyItFailed()
+{
+    QFETCH(bool, listening);
+    QFETCH(QString, reason);
+    const CLoopbackPort server(listening);
+    QVERIFY(server.Port() != 0);
+    MailOut_SetConnectTimeout(2);
+    auto dialog = Open(CSystemOptionWidget::EmailPage);
+    QSignalSpy finished(dialog.get(), &CSystemOptionWidget::SignalTestEmailFinished);
+    Child<QLineEdit>(dialog.get(), "m_pEditSmtpServer")->setText("127.0.0.1");
+    Child<QLineEdit>(dialog.get(), "m_pEditSmtpPort")->setText(QString::number(server.Port()));
+    Child<QLineEdit>(dialog.get(), "m_pEditEmailFrom")->setText("from@example.test");
+    Child<QLineEdit>(dialog.get(), "m_pEditEmailTo")->setText("to@example.test");
+    auto* info = Child<QLabel>(dialog.get(), "m_pEmailInfoLabel");
+    Click(dialog.get(), "pTestEmailBtn");
+    QVERIFY2(info->text().contains("Sending the test email through 127.0.0.1"), qPrintable(info->text()));
+    QVERIFY(finished.wait(20000));
+    MailOut_SetConnectTimeout(0);
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(!info->text().contains("Sending"));
+    QCOMPARE(m_pSite->m_rows,
+             QStringList{"Local Parameters Settings Error code is 3. Send email failed. " + reason});
 }
 
 // A test mail is tried only with what a mail needs, and never carries the stored password to

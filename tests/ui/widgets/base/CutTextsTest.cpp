@@ -4,8 +4,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTableView>
 
 #include <functional>
@@ -44,10 +46,28 @@ QLabel* Label(const QString& text, const QString& tip = QString(), bool wrap = f
     return label;
 }
 
-QTableView* Table(int columnWidth, const QString& cell, const QString& tip, const QString& header = "ID")
+QTabBar* Tabs()
+{
+    auto* bar = new QTabBar;
+    bar->setElideMode(Qt::ElideNone);
+    for (const char* text : {"Preset", "Pattern", "Patrol"})
+        bar->addTab(text);
+    return bar;
+}
+
+QLineEdit* Field(const QString& text, bool readOnly)
+{
+    auto* edit = new QLineEdit(text);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QTableView* Table(int columnWidth, const QString& cell, const QString& tip, const QString& header = "ID",
+                  const QString& headerTip = QString())
 {
     auto* model = new QStandardItemModel(1, 1);
     model->setHorizontalHeaderLabels({header});
+    model->setHeaderData(0, Qt::Horizontal, headerTip, Qt::ToolTipRole);
     auto* item = new QStandardItem(cell);
     item->setToolTip(tip);
     model->setItem(0, 0, item);
@@ -55,6 +75,8 @@ QTableView* Table(int columnWidth, const QString& cell, const QString& tip, cons
     view->setModel(model);
     model->setParent(view);
     view->horizontalHeader()->resizeSection(0, columnWidth);
+    if (!headerTip.isEmpty())
+        view->horizontalHeader()->setTextElideMode(Qt::ElideRight); // as the program's own header
     return view;
 }
 } // namespace
@@ -77,13 +99,31 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
         {"button cut", [] { return new QPushButton(s_cutLongText); }, {60, 30}, true},
         {"check box cut", [] { return new QCheckBox(s_cutLongText); }, {60, 30}, true},
         {"check box fits", [] { return new QCheckBox("Sync"); }, {200, 30}, false},
+        {"read-only field cut", [] { return Field("00:40:48:00:00:01", true); }, {60, 30}, true},
+        {"read-only field fits", [] { return Field("00:40:48:00:00:01", true); }, {300, 30}, false},
+        {"typed field scrolls", [] { return Field("00:40:48:00:00:01", false); }, {60, 30}, false},
+        {"tabs fit", [] { return Tabs(); }, {400, 30}, false},
+        {"third tab past the bar", [] { return Tabs(); }, {120, 30}, true},
         {"cell fits", [] { return Table(300, "2026-12-13 06:06:06", {}); }, {400, 200}, false},
         {"cell cut", [] { return Table(40, "2026-12-13 06:06:06", {}); }, {400, 200}, true},
-        {"cell cut with tip",
+        // Elided with its tip in a row with no room to spare: shortened on purpose.
+        {"cell cut with tip, row full",
+         [] { return Table(40, "2026-12-13 06:06:06", "2026-12-13 06:06:06"); },
+         {60, 200},
+         false},
+        // Elided while the row leaves the room it lacks unused: its column should take it.
+        {"cell cut with tip, row has room",
          [] { return Table(40, "2026-12-13 06:06:06", "2026-12-13 06:06:06"); },
          {400, 200},
-         false},
+         true},
         {"header cut", [] { return Table(30, "1", {}, "Send Email"); }, {400, 200}, true},
+        {"header elided with tip, row full", [] { return Table(30, "1", {}, "Send Email", "Send Email"); },
+         {50, 200},
+         false},
+        {"header elided with tip, row has room",
+         [] { return Table(30, "1", {}, "Send Email", "Send Email"); },
+         {400, 200},
+         true},
     };
     for (const tagCutCase& test : cases)
     {

@@ -61,8 +61,9 @@ void ButtonsStyleTest::rankAcceptsOnlyOneToThree()
     QCOMPARE(changed.count(), changes);
     const QList<QPushButton*> levels = button.findChildren<QPushButton*>();
     QCOMPARE(levels.size(), 3);
+    // The chosen level alone is lit: lighting the lower ones too made every key look chosen.
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(levels[i]->styleSheet().contains(QStringLiteral("button_hover.png")), unsigned(i) < after);
+        QCOMPARE(levels[i]->styleSheet().contains(QStringLiteral("button_hover.png")), unsigned(i) + 1 == after);
 }
 
 void ButtonsStyleTest::rankChangedIsSeenBeforeTheStore()

@@ -58,6 +58,7 @@ private slots:
     void expiryGrowsWithLength();
     void emptyTextWithoutTipDoesNothing();
     void newTipReplacesHiddenOne();
+    void markupInATipShowsAsText();
     void unchangedTipStaysPut();
     void emptyTextHidesAfterDelay();
     void clicksAndKeysKeepItLeaveHidesIt();
@@ -113,6 +114,19 @@ void ToolTipEventsTest::newTipReplacesHiddenOne()
     CToolTip::ShowTextUpdatabel(QPoint(100, 100), QStringLiteral("42"), nullptr);
     QVERIFY(first == nullptr);
     QCOMPARE(CToolLabel::Instance()->objectName(), QStringLiteral("CTooltipLabel"));
+}
+
+// Tips carry device and user texts: one that looks like markup takes the room of its literal text
+// (read as markup it would be one bold word and a picture read from its path).
+void ToolTipEventsTest::markupInATipShowsAsText()
+{
+    const QString text = QStringLiteral("<b>dvr1</b> <img src=/nonexistent> storage info");
+    CToolTip::ShowTextUpdatabel(QPoint(100, 100), text, nullptr);
+    CToolLabel* label = CToolLabel::Instance();
+    QVERIFY(label != nullptr);
+    QCOMPARE(CToolTip::text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(text));
 }
 
 void ToolTipEventsTest::unchangedTipStaysPut()

@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "ViewsTests.h"
+#include "ui/widgets/base/PlainToolTips.h"
 #include "ui/widgets/dialogs/events/UserDataInterface.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui/widgets/views/model/TreeItemDisposer.h"
@@ -185,6 +186,14 @@ private slots:
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
         QCOMPARE(cellTip(1), QString());
+
+        // A shortened device name that looks like markup shows as the text it is.
+        const QString hostile = "<b>Dock</b> <img src=/nonexistent> Encoder";
+        view.model()->setData(view.model()->index(0, 0), hostile, Qt::DisplayRole);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(cellTip(0), qDizid::PlainToolTip(hostile));
+        QToolTip::hideText();
     }
 
     void HeaderCheckStateTrimsTwoLeadingSpaces()

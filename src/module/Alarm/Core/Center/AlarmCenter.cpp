@@ -188,6 +188,8 @@ bool CAlarmCenter::FilterAlarmInfo(const AlarmInfoPtr& info, uint64_t now)
     // new stamp, so the list stays ordered by stamp.
     m_AlarmList.splice(m_AlarmList.end(), m_AlarmList, found->second);
     found->second->stamp = now;
+    ++found->second->arrivals;
+    DispatchRepeat(*found->second);
     return true;
 }
 
@@ -222,6 +224,24 @@ void CAlarmCenter::DispatchNew(const CAlarmInfo& info)
             if (entry.listener->Matches(info))
             {
                 entry.listener->Receive(&info);
+            }
+        }
+        catch (const std::exception& failure)
+        {
+            LogListenerFailure("ProcessAlarm", failure);
+        }
+    }
+}
+
+void CAlarmCenter::DispatchRepeat(const tagLiveAlarm& live)
+{
+    for (const tagListenerEntry& entry : m_ListenerList)
+    {
+        try
+        {
+            if (entry.listener->Matches(*live.info))
+            {
+                entry.listener->ReceiveRepeat(live.info.get(), live.arrivals);
             }
         }
         catch (const std::exception& failure)

@@ -25,9 +25,9 @@ namespace Dizid
 // Takes the records of each alarm message (ProcessAlarm), drops channel alarms whose
 // device or channel the information model does not know or whose channel no camera
 // shows, merges a repeat of a live alarm (same source, kind, device, channel and
-// details) into it and restarts its time, hands every new alarm to every matching
-// listener, and finishes an alarm once the run-time clock has advanced 10 whole
-// seconds since its arrival or last repeat (its thread looks every 500 ms).
+// details) into it, restarts its time and tells the listeners how often it arrived,
+// hands every new alarm to every matching listener, and finishes an alarm once the run-time clock has
+// advanced 10 whole seconds since its arrival or last repeat (its thread looks every 500 ms).
 //
 // The process-wide centre is CSingleton<CAlarmCenter>::Instance(); the arming manager
 // installs its camera lookup and starts and stops its thread.  Tests build their own
@@ -88,6 +88,7 @@ private:
     {
         AlarmInfoPtr info;
         uint64_t stamp;
+        uint32_t arrivals = 1; // the first record and the repeats merged into it
     };
     using AlarmList = std::list<tagLiveAlarm>;
 
@@ -124,6 +125,7 @@ private:
     void Append(const AlarmInfoPtr& info, uint64_t now);
     AlarmInfoPtr TakeFirst();
     void DispatchNew(const CAlarmInfo& info);
+    void DispatchRepeat(const tagLiveAlarm& live);
     void DispatchFinish(std::unique_lock<std::mutex>& lock, const CAlarmInfo& info);
     bool IsListed(const tagListenerEntry& entry) const;
     bool IsCalledElsewhere(const CAlarmListener* listener) const;

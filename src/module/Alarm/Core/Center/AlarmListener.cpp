@@ -17,6 +17,8 @@ CAlarmListener::~CAlarmListener()
 
 void CAlarmListener::ReceiveFinishAlarm(const CAlarmInfo*) {}
 
+void CAlarmListener::ReceiveRepeat(const CAlarmInfo*, uint32_t) {}
+
 bool CAlarmListener::FilterAlarmType(AlarmType::Type) const
 {
     return false;

@@ -39,6 +39,10 @@ public:
     virtual void Receive(const CAlarmInfo* info) = 0;
     // The alarm is finished (expired or cleared).  The base does nothing.
     virtual void ReceiveFinishAlarm(const CAlarmInfo* info);
+    // The live alarm arrived again and was merged into it: info is its first record,
+    // arrivals how often it has arrived so far (2 for the first repeat).  Same thread
+    // and lock as Receive.  The base does nothing.
+    virtual void ReceiveRepeat(const CAlarmInfo* info, uint32_t arrivals);
     // True: this listener ignores alarms of the kind.  The base accepts every kind.
     virtual bool FilterAlarmType(AlarmType::Type type) const;
 

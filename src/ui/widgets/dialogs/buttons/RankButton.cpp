@@ -37,7 +37,7 @@ bool CRankButton::SetRank(unsigned rank)
     if (rank != m_uiRank)
         emit RankChanged(rank);
     for (unsigned i = 0; i < 3; ++i)
-        m_pButtons[i]->setStyleSheet(QString::fromLatin1(i < rank ? kLitSheet : kUnlitSheet));
+        m_pButtons[i]->setStyleSheet(QString::fromLatin1(i + 1 == rank ? kLitSheet : kUnlitSheet));
     m_uiRank = rank;
     return true;
 }

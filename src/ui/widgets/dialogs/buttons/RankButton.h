@@ -1,4 +1,5 @@
-// A three-step level selector (Low, Middle, High): levels up to the current one are highlighted.
+// A three-step level selector (Low, Middle, High): the chosen level alone is highlighted, so the
+// choice reads at a glance (lighting the lower levels too made High look like all three chosen).
 // The rank is always 1, 2 or 3.
 #pragma once
 

@@ -44,7 +44,8 @@ int CToolLabel::ExpireMilliseconds(const QString& text)
 
 void CToolLabel::reuseTip(const QString& text)
 {
-    setWordWrap(Qt::mightBeRichText(text));
+    // Tips carry names and messages from devices and users: shown as they are, never as markup.
+    setTextFormat(Qt::PlainText);
     setText(text);
     const QFontMetrics metrics(font());
     const int extraHeight = (metrics.descent() == 2 && metrics.ascent() >= 11) ? 1 : 0;

@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include "ui/widgets/base/PlainToolTips.h"
+
 namespace
 {
 constexpr int kBoxSize = 16;
@@ -108,7 +110,7 @@ bool CHeaderView::viewportEvent(QEvent* event)
     const QString caption = model()->headerData(section, orientation(), Qt::DisplayRole).toString();
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
     if (fontMetrics().horizontalAdvance(caption) + 2 * margin > sectionSize(section))
-        QToolTip::showText(help->globalPos(), caption, this);
+        QToolTip::showText(help->globalPos(), qDizid::LiteralToolTip(caption), this);
     else
         QToolTip::hideText();
     return true;

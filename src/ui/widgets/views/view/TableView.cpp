@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "ui/widgets/base/PlainToolTips.h"
 #include "ui/widgets/views/model/TreeViewModel.h"
 #include "ui/widgets/views/view/HeaderView.h"
 #include "ui/widgets/views/view/TableDelegate.h"
@@ -333,7 +334,8 @@ bool CTableView::ShowElidedCellTip(const QHelpEvent& help)
         QToolTip::hideText();
         return true;
     }
-    QToolTip::showText(help.globalPos(), text, viewport(), option.rect);
+    // Cell texts are device and user names: shown as they are, never as markup.
+    QToolTip::showText(help.globalPos(), qDizid::LiteralToolTip(text), viewport(), option.rect);
     return true;
 }
 

@@ -1,0 +1,37 @@
+// The log-in of the device a dialog configures.  A device logs in again after a reboot, a
+// configuration import or a dropped link, and its log-in id changes while the dialog is open; so
+// a dialog keeps this object, not the id, and takes the id at each call.  While the device is
+// away the id is -1, calls fail with DEZ_ERR_USER_ID without reaching the SDK and a page says so
+// with AwayNotice().  Copies share the source.  Any thread.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class CDeviceLogin
+{
+public:
+    // source gives the current id, -1 while the device is away.
+    explicit CDeviceLogin(std::function<int()> source);
+
+    // An id that never changes (a device outside the lists, tests).
+    static CDeviceLogin Fixed(int loginId);
+    // The encoding device (NVR) now logged in with loginId, found again by its key at each call;
+    // a device in no list stays at loginId.
+    static CDeviceLogin OfEncoder(int loginId);
+    static CDeviceLogin OfNvr(int loginId);
+    // By the device's key.
+    static CDeviceLogin OfEncoderKey(uint32_t key);
+    static CDeviceLogin OfNvrKey(uint32_t key);
+
+    int Id() const { return m_source(); }
+    bool IsPresent() const { return Id() >= 0; }
+
+    // What a page shows while the device is away.
+    static QString AwayNotice();
+
+private:
+    std::function<int()> m_source;
+};

@@ -1,0 +1,43 @@
+#include "ui/remotedevice/PagedSearchThread.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+
+void CPagedSearchThread::StartNow()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bTaken = true;
+    m_wake.wakeAll();
+}
+
+void CPagedSearchThread::stop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bStop.store(true);
+    m_wake.wakeAll();
+}
+
+void CPagedSearchThread::ClearStop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bStop.store(false);
+    m_bTaken = false;
+}
+
+void CPagedSearchThread::DeliverPages(int total, const std::function<void(int first, int count)>& page)
+{
+    for (int first = 0; first < total && !Stopped(); first += m_nPageRows)
+    {
+        const int count = std::min(m_nPageRows, total - first);
+        QMutexLocker lock(&m_mutex);
+        m_bTaken = false;
+        page(first, count);
+        if (first + count >= total)
+            return;
+        m_bWaiting.store(true);
+        while (!m_bTaken && !Stopped())
+            m_wake.wait(&m_mutex);
+        m_bWaiting.store(false);
+    }
+}

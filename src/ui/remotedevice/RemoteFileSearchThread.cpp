@@ -1,0 +1,108 @@
+#include "ui/remotedevice/RemoteFileSearchThread.h"
+
+#include "platform/DOD/DOD.h"
+
+namespace
+{
+const unsigned int s_nBusyMilliseconds = 5;
+
+QString TimeText(const DEZ_TIME& time)
+{
+    return QString::asprintf("%04u-%02u-%02u %02u:%02u:%02u", time.year, time.month, time.day, time.hour,
+                             time.minute, time.second);
+}
+} // namespace
+
+tagFileSearchCalls tagFileSearchCalls::Device()
+{
+    tagFileSearchCalls calls;
+    calls.next = [](int handle, DEZ_FINDDATA_V30* record) { return DEZ_FindNextFile_V30(handle, record); };
+    calls.close = [](int handle) { DEZ_FindClose_V30(handle); };
+    calls.sleep = [](unsigned int milliseconds) { DOD_Sleep(milliseconds); };
+    return calls;
+}
+
+RemoteFileSearchThread::RemoteFileSearchThread(QObject* parent, tagFileSearchCalls calls)
+    : CPagedSearchThread(parent), m_calls(std::move(calls))
+{
+    qRegisterMetaType<RemoteFileRows>("RemoteFileRows");
+}
+
+RemoteFileSearchThread::~RemoteFileSearchThread()
+{
+    stop();
+    wait();
+}
+
+void RemoteFileSearchThread::SetFileInfo(int handle)
+{
+    m_nHandle = handle;
+}
+
+bool RemoteFileSearchThread::StartThread()
+{
+    if (isRunning())
+    {
+        // The handle given for this run would otherwise never be closed.
+        m_calls.close(m_nHandle);
+        m_nHandle = -1;
+        return false;
+    }
+    ClearStop();
+    m_nRunHandle = m_nHandle;
+    m_nHandle = -1;
+    start();
+    return true;
+}
+
+RemoteFileRows RemoteFileSearchThread::MakeRows(const QVector<DEZ_FINDDATA_V30>& records, int first)
+{
+    RemoteFileRows rows;
+    for (int index = 0; index < records.size(); ++index)
+    {
+        const DEZ_FINDDATA_V30& record = records[index];
+        const unsigned int megabytes = std::max(1u, unsigned(record.fileSize >> 20));
+        const QString name =
+            QString::fromLatin1(record.fileName, int(strnlen(record.fileName, sizeof(record.fileName))));
+        rows.push_back({{QString::number(first + index), name, QStringLiteral("%1M").arg(megabytes),
+                         TimeText(record.start), TimeText(record.stop),
+                         record.locked != 0 ? RemoteFileSearchThread::tr("Locked")
+                                            : RemoteFileSearchThread::tr("Unlocked")},
+                        record});
+    }
+    return rows;
+}
+
+QVector<DEZ_FINDDATA_V30> RemoteFileSearchThread::ReadAll(int handle)
+{
+    QVector<DEZ_FINDDATA_V30> records;
+    while (!Stopped())
+    {
+        DEZ_FINDDATA_V30 record;
+        std::memset(&record, 0, sizeof(record));
+        const int result = m_calls.next(handle, &record);
+        if (result == DEZ_FIND_FOUND)
+            records.push_back(record);
+        else if (result == DEZ_FIND_BUSY)
+            m_calls.sleep(s_nBusyMilliseconds);
+        else
+            break;
+    }
+    return records;
+}
+
+void RemoteFileSearchThread::run()
+{
+    const int handle = m_nRunHandle;
+    const QVector<DEZ_FINDDATA_V30> records = ReadAll(handle);
+    m_calls.close(handle);
+    if (Stopped())
+        return;
+    if (records.isEmpty())
+        return emit SetFileInfoNullToView();
+    DeliverPages(records.size(),
+                 [this, &records](int first, int count) {
+                     emit SetFileInfoToView(MakeRows(records.mid(first, count), first + 1), first + count,
+                                            records.size());
+                 });
+}

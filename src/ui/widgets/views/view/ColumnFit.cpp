@@ -1,0 +1,56 @@
+#include "ui/widgets/views/view/ColumnFit.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace
+{
+// Room a cell's text needs: the text and the item's margins on both sides.
+int CellWidth(const QHeaderView* header, const QString& text)
+{
+    const QWidget* view = header->parentWidget() != nullptr ? header->parentWidget() : header;
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return QFontMetrics(view->font()).horizontalAdvance(text) + 2 * margin + 4;
+}
+
+int CaptionWidth(const QHeaderView* header, int section)
+{
+    const QString caption = header->model()->headerData(section, header->orientation()).toString();
+    if (caption.isEmpty())
+        return 0;
+    const QStyle* style = header->style();
+    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int arrow =
+        header->isSortIndicatorShown() ? style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) : 0;
+    // A caption beside a check box (the "all rows" box some lists draw in their header).
+    const bool boxed =
+        header->model()->headerData(section, header->orientation(), Qt::CheckStateRole).isValid();
+    const int box = boxed ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, header) + 2 * margin : 0;
+    return QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin + arrow + box;
+}
+} // namespace
+
+namespace qDizid
+{
+void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringList>& samples)
+{
+    if (header == nullptr || header->model() == nullptr)
+        return;
+    header->setStretchLastSection(false);
+    for (int section = 0; section < header->count(); ++section)
+    {
+        int needed = CaptionWidth(header, section);
+        for (const QString& sample : samples.value(section))
+            needed = std::max(needed, CellWidth(header, sample));
+        header->setSectionResizeMode(section, QHeaderView::Interactive);
+        if (header->sectionSize(section) < needed)
+            header->resizeSection(section, needed);
+    }
+    if (stretchColumn >= 0 && stretchColumn < header->count())
+        header->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
+}
+} // namespace qDizid

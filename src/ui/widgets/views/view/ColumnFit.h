@@ -1,0 +1,16 @@
+// Columns that take the room their row has: each column at least as wide as its caption (and as
+// the widest sample text given for it), the stretch column taking what the row leaves, so a
+// caption or a cell is never shortened while the row stands half empty.  Call after the model is
+// set and the captions are known; the fit holds while the view is resized.  UI thread.
+#pragma once
+
+#include <QMap>
+#include <QStringList>
+
+class QHeaderView;
+
+namespace qDizid
+{
+// samples: per column, texts of the widest kinds its cells show (a time stamp, the statuses).
+void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringList>& samples = {});
+} // namespace qDizid

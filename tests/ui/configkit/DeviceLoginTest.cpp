@@ -1,0 +1,98 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ConfigKitTests.h"
+#include "KitFixture.h"
+#include "support/Pump.h"
+#include "ui/configkit/CloseGuard.h"
+#include "ui/configkit/DeviceLoginWatch.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
+
+#include <atomic>
+#include <memory>
+
+namespace Kit = qDizid::ConfigKit;
+using KitTest::tagTestRecord;
+
+namespace
+{
+// A device whose log-in id the test changes, as a reboot or a dropped link would.
+struct tagMovingLogin
+{
+    std::shared_ptr<std::atomic<int>> id = std::make_shared<std::atomic<int>>(3);
+    CDeviceLogin login{[id = id] { return id->load(); }};
+};
+} // namespace
+
+// Each call takes the id the device has now; while it is away the SDK is not asked.
+void CDeviceLoginTest::callsTakeTheCurrentLogin()
+{
+    tagMovingLogin device;
+    DizidTest::CFakeConfigSdk fake;
+    fake.Seed(1000, 0, KitTest::SampleRecord());
+    fake.Link(1000, 1001);
+    std::vector<int> users;
+    tagConfigSdk sdk = KitTest::Bind(fake);
+    const auto get = sdk.get;
+    sdk.get = [&users, get](int user, unsigned int command, int channel, void* buffer, unsigned int size,
+                            unsigned int* returned)
+    {
+        users.push_back(user);
+        return get(user, command, channel, buffer, size, returned);
+    };
+    const RecordRead read = Kit::DeviceReader(sdk, device.login);
+    const tagRecordKey key = KitTest::Key(1000, 0, "Test");
+    tagTestRecord record;
+    QVERIFY(read(key, &record, sizeof(record)).ok);
+    device.id->store(-1);
+    const tagCallResult away = read(key, &record, sizeof(record));
+    QVERIFY(!away.ok);
+    QCOMPARE(away.error, 47u);
+    device.id->store(8);
+    QVERIFY(read(key, &record, sizeof(record)).ok);
+    QCOMPARE(users, (std::vector<int>{3, 8}));
+}
+
+void CDeviceLoginTest::watchSaysAwayAndBack()
+{
+    tagMovingLogin device;
+    CDeviceLoginWatch watch(device.login, nullptr, 20);
+    QSignalSpy away(&watch, &CDeviceLoginWatch::SignalAway);
+    QSignalSpy back(&watch, &CDeviceLoginWatch::SignalBack);
+    QCOMPARE(watch.LastId(), 3);
+    device.id->store(-1);
+    QVERIFY(DizidTest::PumpUntil([&] { return away.count() == 1; }));
+    device.id->store(9);
+    QVERIFY(DizidTest::PumpUntil([&] { return back.count() == 1; }));
+    QCOMPARE(back.at(0).at(0).toInt(), 9);
+    QCOMPARE(away.count(), 1);
+    // Logged in again under another id: what the page read may be stale too.
+    device.id->store(12);
+    QVERIFY(DizidTest::PumpUntil([&] { return back.count() == 2; }));
+}
+
+// The title bar's close button, Cancel and a close from outside all ask; a refusal keeps the
+// dialog open, an approval closes it.
+void CDeviceLoginTest::closeGuardAsksOnEveryWayOut()
+{
+    CBaseDialog dialog;
+    int asked = 0;
+    bool answer = false;
+    CCloseGuard guard(&dialog,
+                      [&]
+                      {
+                          ++asked;
+                          return answer;
+                      });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.OnCloseBtnClicked();
+    dialog.OnCancleBtnClicked();
+    dialog.close();
+    QCOMPARE(asked, 3);
+    QVERIFY(dialog.isVisible());
+    answer = true;
+    QVERIFY(guard.TryClose());
+    QCOMPARE(asked, 4);
+    QVERIFY(!dialog.isVisible());
+}

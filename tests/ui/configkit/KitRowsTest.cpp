@@ -1,0 +1,214 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ConfigKitTests.h"
+#include "KitFixture.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/Fields.h"
+#include "ui/configkit/PageHost.h"
+
+namespace Kit = qDizid::ConfigKit;
+
+namespace
+{
+// A network record as devices lay them out: texts in fixed fields, flags in bits.
+struct tagNetRecord
+{
+    char sName[32];
+    char sIp[16];
+    char sMask[16];
+    uint32_t dwFlags;
+    uint8_t byNic;
+    uint8_t byRes[3];
+};
+
+struct tagNetLoaded
+{
+    CRecordCopy copy{KitTest::Key(2000, 0, "Net"), sizeof(tagNetRecord)};
+    CRecordRef<tagNetRecord> record{copy};
+
+    tagNetLoaded()
+    {
+        tagNetRecord sample;
+        std::memset(&sample, 0, sizeof(sample));
+        std::strcpy(sample.sName, "gate");
+        std::strcpy(sample.sIp, "192.168.1.64");
+        std::strcpy(sample.sMask, "255.255.255.0");
+        sample.dwFlags = 0xA5; // bits 4-5 hold 2
+        sample.byNic = 5;
+        copy.SetLoaded(&sample, sizeof(sample));
+    }
+    tagNetRecord& Working() { return record.Working(); }
+};
+
+const Kit::tagIpv4Texts s_texts{"IP Address cannot be empty.", "IP Address is not correct.",
+                                "Subnet mask address cannot be empty.", "Subnet mask address is not correct.",
+                                true};
+} // namespace
+
+// The device name in the device codec: what the device cannot keep is refused at the field
+// (never saved cut while the field shows more), and the member keeps the device's name.
+void CKitRowsTest::deviceTextRowRefusesWhatTheDeviceCannotKeep()
+{
+    tagNetLoaded loaded;
+    QLineEdit name;
+    CFieldTable table;
+    table.Add(Kit::DeviceTextRow(&name, loaded.record, &tagNetRecord::sName, "Device name"));
+    table.Load();
+    QCOMPARE(name.text(), QString("gate"));
+
+    name.setText(QString(62, QChar('n')));
+    std::optional<tagInvalidField> refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &name);
+    QVERIFY(refused->reason.contains("32"));
+    QCOMPARE(QByteArray(loaded.Working().sName), QByteArray("gate"));
+    QCOMPARE(name.text().size(), 62);
+
+    name.setText(QString::fromUtf8("前门摄像机"));
+    QVERIFY(!table.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(loaded.Working().sName), QByteArray::fromHex("c7b0c3c5c9e3cff1bbfa"));
+}
+
+// A choice by item data, and a combo over bits 4-5 that keeps the other bits.
+void CKitRowsTest::choicesByItemData()
+{
+    tagNetLoaded loaded;
+    QComboBox nic;
+    nic.addItem("10M", 1);
+    nic.addItem("auto", 5);
+    nic.addItem("1000M", 6);
+    QComboBox mode;
+    mode.addItem("off", 0);
+    mode.addItem("on", 1);
+    mode.addItem("auto", 2);
+    CFieldTable table;
+    table.Add(Kit::DataCombo(&nic, loaded.record, &tagNetRecord::byNic, "NIC"));
+    table.Add(Kit::BitsCombo(&mode, loaded.record, &tagNetRecord::dwFlags, 4, 2, "Mode"));
+    table.Load();
+    QCOMPARE(nic.currentIndex(), 1);
+    QCOMPARE(mode.currentIndex(), 2);
+    nic.setCurrentIndex(2);
+    mode.setCurrentIndex(1);
+    table.Store();
+    QCOMPARE(loaded.Working().byNic, uint8_t(6));
+    QCOMPARE(loaded.Working().dwFlags, uint32_t(0x95));
+    // Codes no item carries select nothing and are kept.
+    loaded.Working().byNic = 9;
+    loaded.Working().dwFlags = 0xB5; // bits 4-5 hold 3
+    table.Load();
+    QCOMPARE(nic.currentIndex(), -1);
+    QCOMPARE(mode.currentIndex(), -1);
+    table.Store();
+    QCOMPARE(loaded.Working().byNic, uint8_t(9));
+    QCOMPARE(loaded.Working().dwFlags, uint32_t(0xB5));
+}
+
+void CKitRowsTest::addressWithMask_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("both fine") << "10.0.0.5"
+                               << "255.0.0.0"
+                               << "";
+    QTest::newRow("no mask stands for none") << "10.0.0.5"
+                                             << "0.0.0.0"
+                                             << "";
+    QTest::newRow("address empty") << ""
+                                   << "255.0.0.0" << s_texts.addressEmpty;
+    QTest::newRow("multicast address") << "224.0.0.5"
+                                       << "255.0.0.0" << s_texts.addressWrong;
+    QTest::newRow("mask with a hole") << "10.0.0.5"
+                                      << "255.0.255.0" << s_texts.maskWrong;
+    QTest::newRow("mask empty") << "10.0.0.5"
+                                << "" << s_texts.maskEmpty;
+}
+
+void CKitRowsTest::addressWithMask()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QFETCH(QString, reason);
+    tagNetLoaded loaded;
+    QLineEdit addressEdit;
+    QLineEdit maskEdit;
+    CFieldTable table;
+    table.Add(Kit::Ipv4WithMask(&addressEdit, &maskEdit, loaded.record, &tagNetRecord::sIp,
+                                &tagNetRecord::sMask, "IP", s_texts));
+    table.Load();
+    QCOMPARE(maskEdit.text(), QString("255.255.255.0"));
+    addressEdit.setText(address);
+    maskEdit.setText(mask);
+    const std::optional<tagInvalidField> refused = table.FirstInvalid();
+    QCOMPARE(refused ? refused->reason : QString(), reason);
+    if (!refused)
+    {
+        QCOMPARE(QString(loaded.Working().sIp), address);
+        QCOMPARE(QString(loaded.Working().sMask), mask);
+    }
+}
+
+// A rule across fields refuses a field on the second tab of the second page: the page host
+// shows that page and tab and focuses the field; a field revealed on another page brings the
+// list along.
+void CKitRowsTest::refusalRevealsItsPageAndTab()
+{
+    tagNetLoaded loaded;
+    QWidget dialog;
+    auto* list = new QListWidget(&dialog);
+    auto* stack = new QStackedWidget(&dialog);
+    QLineEdit* general = nullptr;
+    QLineEdit* mtu = nullptr;
+    QTabWidget* tabs = nullptr;
+    CPageHost host(list, stack, [](int) { return true; });
+    host.SetPages({{1, "General", 0,
+                    [&](QWidget* parent)
+                    {
+                        auto* page = new CConfigPage(parent);
+                        general = new QLineEdit(page);
+                        return page;
+                    }},
+                   {2, "Network", 0,
+                    [&](QWidget* parent)
+                    {
+                        auto* page = new CConfigPage(parent);
+                        tabs = new QTabWidget(page);
+                        tabs->addTab(new QWidget, "Basic");
+                        auto* advance = new QGroupBox;
+                        mtu = new QLineEdit(advance);
+                        tabs->addTab(advance, "Advance");
+                        page->Fields().Add(Kit::Rule(mtu, "MTU",
+                                                     [&] {
+                                                         return mtu->text().toInt() < 500
+                                                                    ? QString("MTU range is 500-9676.")
+                                                                    : QString();
+                                                     }));
+                        return page;
+                    }}});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    host.ShowPage(2);
+    mtu->setText("100");
+    host.ShowPage(1);
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    const std::optional<tagInvalidOnPage> refused = host.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->field.reason, QString("MTU range is 500-9676."));
+    QCOMPARE(host.CurrentId(), 2);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(dialog.focusWidget(), mtu);
+
+    QVERIFY(Kit::RevealField(general));
+    QCOMPARE(host.CurrentId(), 1);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(dialog.focusWidget(), general);
+}

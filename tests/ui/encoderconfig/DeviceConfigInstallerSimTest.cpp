@@ -1,0 +1,248 @@
+// The encoder dialog as an installer meets it on the capability site: edits saved or closed from
+// another page or tab than the one they were made on, refusals at the field, the restart a port
+// change needs, and a device that logged in again while the dialog was open.
+#include "EncoderFixture.h"
+
+#include "platform/DevWire/DevWire.h"
+#include "support/DevSimTestSuite.h"
+#include "support/Pump.h"
+#include "support/QuestionDriver.h"
+
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+using namespace EncoderTest;
+using qDizid::EncoderConfig::PageGeneral;
+using qDizid::EncoderConfig::PageNetwork;
+
+namespace
+{
+constexpr int s_nSeparateCards = 2; // the "Mode:" box's index
+constexpr int s_nAdvanceTab = 1;
+
+class CDeviceConfigInstallerSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
+{
+protected:
+    std::unique_ptr<CDeviceConfig> Open(const std::string& device)
+    {
+        tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        calls.mayConfigure = [](int) { return true; };
+        auto dialog = std::make_unique<CDeviceConfig>(LoggedIn(device), nullptr, calls);
+        EXPECT_TRUE(dialog->ShowDeviceInfo()) << device;
+        dialog->show();
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                         [this](const QString& text) { m_notices << text; });
+        return dialog;
+    }
+
+    // The Network page's General tab, its cards shown apart.
+    void ShowNetworkCards(CDeviceConfig& dialog)
+    {
+        Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageNetwork);
+        Find<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(0);
+        ASSERT_EQ(Find<QComboBox>(dialog, "m_pNetWorkModeComboBox")->currentIndex(), s_nSeparateCards);
+        ASSERT_FALSE(Find(dialog, "m_plineEdit_MTU_6")->isHidden()) << "the second card's column";
+    }
+
+    unsigned long long ConfigWrites(const std::string& device)
+    {
+        const auto numbers = Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("cfgwrites " + device));
+        return numbers.empty() ? ~0ull : numbers.back();
+    }
+
+    QStringList m_notices;
+};
+} // namespace
+
+// Both cards' values and the RTSP port, typed on the General tab and saved while the Advance tab
+// shows, reach the device; the save reports success only then.
+TEST_F(CDeviceConfigInstallerSimTest, BothCardsSavedFromTheAdvanceTabAreKept)
+{
+    for (const std::string device : {"dvr194", "nvr199"})
+    {
+        SCOPED_TRACE(device);
+        m_notices.clear();
+        Sim().Command("cfgwrites " + device + " reset");
+        auto dialog = Open(device);
+        ShowNetworkCards(*dialog);
+        if (HasFatalFailure())
+            return;
+        Find<QLineEdit>(*dialog, "m_plineEdit_MTU")->setText("1400");
+        Find<QLineEdit>(*dialog, "m_plineEdit_MTU_6")->setText("1300");
+        Find<QLineEdit>(*dialog, "m_plineEdit_HttpPort")->setText("8088");
+        auto* rtsp = Find<QLineEdit>(*dialog, "m_plineEdit_RtspPort");
+        ASSERT_FALSE(rtsp->isHidden());
+        rtsp->setText("1554");
+        Find<QTabWidget>(*dialog, "tabWidget")->setCurrentIndex(s_nAdvanceTab);
+        {
+            const auto restart = DizidTest::OnDialog<CWarningDlg>(
+                [](CWarningDlg* question) { question->reject(); }, std::chrono::seconds(2));
+            dialog->ClickSaveBtn();
+        }
+        for (const QString& notice : m_notices)
+            EXPECT_FALSE(notice.contains("failed")) << notice.toStdString();
+        const auto multi = StateRecord<DEZ_NETCFG_MULTI>(Sim().StateDir(), device, DEZ_GET_NETCFG_MULTI);
+        EXPECT_EQ(multi->cards[0].mtu, 1400u);
+        EXPECT_EQ(multi->cards[1].mtu, 1300u);
+        EXPECT_EQ(multi->httpPort, 8088u);
+        EXPECT_EQ(StateRecord<DEZ_RTSPCFG>(Sim().StateDir(), device, DevWire::kRecordRtsp)->port, 1554u);
+        dialog->OnClose();
+        EXPECT_NE(ConfigWrites(device), 0u);
+    }
+}
+
+// Closing with the second card's edit, from another page and tab, asks about it; a field check
+// refuses a value typed on one page when Save is pressed on another, and focuses the field.
+TEST_F(CDeviceConfigInstallerSimTest, EditsOnAnotherPageAreAskedAboutAndChecked)
+{
+    const std::string device = "dvr194";
+    Sim().Command("cfgwrites " + device + " reset");
+    auto dialog = Open(device);
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    ShowNetworkCards(*dialog);
+    if (HasFatalFailure())
+        return;
+    auto* secondMtu = Find<QLineEdit>(*dialog, "m_plineEdit_MTU_6");
+    secondMtu->setText(QString::number(secondMtu->text().toInt() == 1450 ? 1451 : 1450));
+    Find<QTabWidget>(*dialog, "tabWidget")->setCurrentIndex(s_nAdvanceTab);
+    list->setCurrentRow(PageGeneral);
+    {
+        // "Do you want to save the modified settings?", declined: the dialog closes unsaved.
+        const auto question = DizidTest::AnswerQuestion(false);
+        dialog->OnClose();
+        EXPECT_TRUE(question.Answered()) << "closing did not ask about the edit";
+    }
+    EXPECT_EQ(ConfigWrites(device), 0u);
+
+    auto again = Open(device);
+    auto* againList = Find<QListWidget>(*again, "m_pListWidget");
+    ShowNetworkCards(*again);
+    if (HasFatalFailure())
+        return;
+    auto* mtu = Find<QLineEdit>(*again, "m_plineEdit_MTU");
+    const QString loaded = mtu->text();
+    mtu->setText("100");
+    againList->setCurrentRow(PageGeneral);
+    again->ClickSaveBtn();
+    EXPECT_EQ(ConfigWrites(device), 0u) << "MTU 100 reached the device";
+    EXPECT_EQ(againList->currentRow(), PageNetwork);
+    EXPECT_EQ(Find<QTabWidget>(*again, "tabWidget")->currentIndex(), 0);
+    EXPECT_EQ(again->focusWidget(), mtu);
+    mtu->setText(loaded);
+    again->OnClose();
+}
+
+// What a user types is refused at its field with the range's text, page and tab shown, whichever
+// page Save was pressed on: five digits in a port stay as typed, and an empty device name is no name.
+TEST_F(CDeviceConfigInstallerSimTest, TypedValuesOutOfRangeAreRefusedWithTheirText)
+{
+    const std::string device = "dvr194";
+    const struct
+    {
+        int page;
+        const char* field;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {PageNetwork, "m_plineEdit_HttpPort", "70000", "Http port range is 1-65535."},
+        {PageNetwork, "m_plineEdit_DevicePort", "70000", "Device port range is 2000-65535."},
+        {PageNetwork, "m_plineEdit_MTU", "10000", "MTU ranges from 500 to 9676."},
+        {PageGeneral, "m_plineEdit_DeviceName", " ", "Device name cannot be empty."},
+        // A name the device would cut is refused whole.
+        {PageGeneral, "m_plineEdit_DeviceName", "A recorder name of forty-one characters..",
+         "The text takes 41 bytes; the device keeps at most 32."},
+    };
+    Sim().Command("cfgwrites " + device + " reset");
+    auto dialog = Open(device);
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        list->setCurrentRow(c.page);
+        auto* edit = Find<QLineEdit>(*dialog, c.field);
+        const QString loaded = edit->text();
+        edit->clear();
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.typed);
+        list->setCurrentRow(c.page == PageGeneral ? PageNetwork : PageGeneral);
+        dialog->ClickSaveBtn();
+        EXPECT_EQ(ConfigWrites(device), 0u);
+        EXPECT_EQ(list->currentRow(), c.page);
+        EXPECT_EQ(dialog->focusWidget(), edit);
+        EXPECT_EQ(CToolTip::text(), c.refusal);
+        edit->setText(loaded);
+    }
+    dialog->OnClose();
+}
+
+// The device says a new HTTP port takes a restart: the save asks for it, and the port is kept.
+TEST_F(CDeviceConfigInstallerSimTest, AnHttpPortChangeAsksForTheRestartTheDeviceNeeds)
+{
+    const std::string device = "dvr194";
+    auto dialog = Open(device);
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageNetwork);
+    auto* http = Find<QLineEdit>(*dialog, "m_plineEdit_HttpPort");
+    const QString port = http->text() == "7000" ? QStringLiteral("7001") : QStringLiteral("7000");
+    http->setText(port);
+    {
+        const auto restart = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(restart.Answered()) << "no restart question";
+    }
+    EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join("|").toStdString();
+    const auto multi = StateRecord<DEZ_NETCFG_MULTI>(Sim().StateDir(), device, DEZ_GET_NETCFG_MULTI);
+    EXPECT_EQ(QString::number(multi->httpPort), port);
+    dialog->OnClose();
+}
+
+// The device restarts with the dialog open and logs in again under another id: while it is away
+// a save says so and sends nothing, closing with edits asks, and once it is back a save lands.
+TEST_F(CDeviceConfigInstallerSimTest, ASaveAfterTheDeviceLoggedInAgainLands)
+{
+    const std::string device = "dvr194";
+    auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+    calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+    calls.mayConfigure = [](int) { return true; };
+    // The device list's part: the id the device is logged in with now, -1 while it is away.
+    calls.login = [current](int) { return CDeviceLogin([current] { return current->load(); }); };
+    CDeviceConfig dialog(current->load(), nullptr, calls);
+    ASSERT_TRUE(dialog.ShowDeviceInfo());
+    dialog.show();
+    QObject::connect(&dialog, &CDeviceConfig::SignalNotice,
+                     [this](const QString& text) { m_notices << text; });
+    Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+    auto* name = Find<QLineEdit>(dialog, "m_plineEdit_DeviceName");
+    const QString edited = name->text() == "After the restart" ? "After the restart 2" : "After the restart";
+    name->setText(edited);
+
+    ASSERT_EQ(Sim().Command("restart " + device + " 500"), "ok");
+    current->store(-1);
+    Sim().Command("cfgwrites " + device + " reset");
+    dialog.ClickSaveBtn();
+    EXPECT_EQ(m_notices.value(0), CDeviceLogin::AwayNotice());
+    EXPECT_EQ(ConfigWrites(device), 0u);
+    {
+        // Declined: the edits stay, and so does the dialog.
+        const auto question = DizidTest::AnswerQuestion(false);
+        dialog.OnClose();
+        EXPECT_TRUE(question.Answered()) << "closing threw the edit away without asking";
+    }
+
+    current->store(LoggedInAfterRestart(device));
+    m_notices.clear();
+    dialog.ClickSaveBtn();
+    EXPECT_EQ(m_notices, QStringList{"Save successful."});
+    const auto kept = StateRecord<DEZ_DEVICECFG_V40>(Sim().StateDir(), device, DEZ_GET_DEVICECFG_V40);
+    EXPECT_EQ(QString::fromLatin1(kept->devName, int(strnlen(kept->devName, sizeof(kept->devName)))), edited);
+    dialog.OnClose();
+}

@@ -1,0 +1,9 @@
+// Writes the NVR pages' fuzz seed corpus.
+#include "NvrPagesFuzzInput.h"
+
+#include "support/FuzzSeeds.h"
+
+int main(int argc, char** argv)
+{
+    return DizidTest::WriteFuzzSeeds(argc, argv, DizidTest::NvrPagesFuzzSeeds());
+}
