@@ -35,6 +35,8 @@
 #include <functional>
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 class CNvrScreensTest : public QObject
 {
     Q_OBJECT
@@ -160,5 +162,5 @@ void CNvrScreensTest::pagesAndDialogs()
     info->close();
 }
 
-QTEST_MAIN(CNvrScreensTest)
+DIZID_QTEST_MAIN(CNvrScreensTest)
 #include "NvrScreensTest.moc"

@@ -48,6 +48,8 @@
 #include <string>
 #include <vector>
 
+#include "support/QtTestMain.h"
+
 using Dizid::Test::CDevSimProcess;
 
 namespace
@@ -893,5 +895,5 @@ void CNvrSiteTest::logSearchMergesNormalAndSmartEntries()
     QVERIFY(site.notices.isEmpty());
 }
 
-QTEST_MAIN(CNvrSiteTest)
+DIZID_QTEST_MAIN(CNvrSiteTest)
 #include "NvrSiteTest.moc"

@@ -1,5 +1,7 @@
 #include "ui/widgets/base/CutTexts.h"
 
+#include "ui/widgets/base/ProgramFont.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -204,7 +206,8 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
         if (sectionFont.canConvert<QFont>())
             font = sectionFont.value<QFont>();
         const QString where = QString("%1 section %2").arg(text).arg(section);
-        const tagTextRoom room{where, WidestLine(QFontMetrics(font), text) + 2 * margin, header->sectionSize(section)};
+        const tagTextRoom room{where, WidestLine(QFontMetrics(font), text) + 2 * margin,
+                               header->sectionSize(section)};
         if (header->textElideMode() != Qt::ElideNone && tipped)
             ReportCutWithRoom(cuts, header, room, SpareRowWidth(header));
         else
@@ -303,7 +306,8 @@ void CheckReadOnlyField(QStringList& cuts, const QLineEdit* edit)
         return;
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
     const int horizontalMargin = 2; // the field's own margin each side of its text
@@ -316,16 +320,42 @@ bool Shown(const QWidget* widget, const QWidget* root)
 {
     return widget->isVisibleTo(root) && widget->width() > 0 && widget->height() > 0;
 }
+
+bool ShowsText(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) != nullptr ||
+           qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QHeaderView*>(widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QTabBar*>(widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(widget) != nullptr;
+}
+
+// Texts measured in a face other than the program's fit or not by chance: one line per such face.
+void ReportForeignFaces(QStringList& cuts, const QList<const QWidget*>& shown)
+{
+    QStringList faces;
+    for (const QWidget* widget : shown)
+    {
+        const QString face = qDizid::DrawnFace(widget);
+        if (!ShowsText(widget) || qDizid::IsProgramFace(face) || faces.contains(face))
+            continue;
+        faces << face;
+        cuts << QString("%1: drawn in %2, not in the program's font").arg(Name(widget), face);
+    }
+}
 } // namespace
 
 QStringList qDizid::CutTexts(const QWidget* root)
 {
     QStringList cuts;
     const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    QList<const QWidget*> shown;
     for (const QWidget* widget : widgets)
     {
         if (!Shown(widget, root))
             continue;
+        shown << widget;
         if (auto* label = qobject_cast<const QLabel*>(widget))
             CheckLabel(cuts, label);
         else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
@@ -343,5 +373,6 @@ QStringList qDizid::CutTexts(const QWidget* root)
             CheckItems(cuts, view, view->rootIndex(), budget);
         }
     }
+    ReportForeignFaces(cuts, shown);
     return cuts;
 }

@@ -2,7 +2,9 @@
 // more room than the widget gives it and is not shortened with an ellipsis.  A text that ends in
 // "…" and carries a tool tip reads as shortened on purpose and passes, except in a table or tree
 // whose row leaves unused the room the text lacks (its columns should take it).  Looks at the visible
-// widgets under a root as they are laid out now, in the font each one paints with.  UI thread.
+// widgets under a root as they are laid out now, in the font each one paints with.  A text drawn in
+// a face other than the program's font is reported too (measured in it, a fit proves nothing).
+// UI thread.
 #pragma once
 
 #include <QStringList>

@@ -1,4 +1,5 @@
 #include "ui/widgets/base/CutTexts.h"
+#include "ui/widgets/base/ProgramFont.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -117,7 +118,8 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
          {400, 200},
          true},
         {"header cut", [] { return Table(30, "1", {}, "Send Email"); }, {400, 200}, true},
-        {"header elided with tip, row full", [] { return Table(30, "1", {}, "Send Email", "Send Email"); },
+        {"header elided with tip, row full",
+         [] { return Table(30, "1", {}, "Send Email", "Send Email"); },
          {50, 200},
          false},
         {"header elided with tip, row has room",
@@ -154,4 +156,29 @@ TEST(CutTexts, LooksOnlyAtShownWidgetsAsLaidOut)
     const QStringList cuts = qDizid::CutTexts(&page);
     ASSERT_EQ(cuts.size(), 1);
     EXPECT_TRUE(cuts.first().startsWith("QLabel|squeezed: " + s_cutLongText)) << cuts.first().toStdString();
+}
+
+// A text measured in another face than the program's proves nothing about the program's pages: a
+// machine lacking the program's font shows as one clear line, not as a one-pixel cut somewhere.
+TEST(CutTexts, NamesATextDrawnOutsideTheProgramsFont)
+{
+    QWidget page;
+    auto* layout = new QHBoxLayout(&page);
+    auto* inProgramFont = new QLabel("Device Name");
+    layout->addWidget(inProgramFont);
+    auto* serif = new QLabel("Channel Name");
+    serif->setObjectName("serif");
+    QFont font("Liberation Serif", 12);
+    font.setStyleHint(QFont::Serif);
+    serif->setFont(font);
+    layout->addWidget(serif);
+    page.resize(400, 40);
+    page.show();
+    ASSERT_TRUE(qDizid::IsProgramFace(qDizid::DrawnFace(inProgramFont)))
+        << qDizid::DrawnFace(inProgramFont).toStdString();
+    const QStringList cuts = qDizid::CutTexts(&page);
+    ASSERT_EQ(cuts.size(), 1) << cuts.join(" ; ").toStdString();
+    EXPECT_TRUE(cuts.first().startsWith("QLabel|serif: drawn in")) << cuts.first().toStdString();
+    serif->setFont(qDizid::ProgramFont());
+    EXPECT_TRUE(qDizid::CutTexts(&page).isEmpty());
 }
