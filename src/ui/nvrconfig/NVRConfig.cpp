@@ -143,8 +143,8 @@ QString Description(const QString& first, const QString& second)
     QString html = QStringLiteral(
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
         "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\np, li { "
-        "white-space: "
-        "pre-wrap; }\n</style></head><body>\n");
+        "white-space: pre-wrap; }\n</style></head><body style=\" font-family:'Arial'; font-size:9pt; "
+        "font-weight:400; font-style:normal;\">\n");
     html += open.arg(0) + first.toHtmlEscaped() + QStringLiteral("</span></p>\n");
     if (!second.isEmpty())
         html += open.arg(6) + second.toHtmlEscaped() + QStringLiteral("</span></p>\n");
@@ -276,6 +276,12 @@ void CNVRConfig::PaintFormBackground()
     palette.setColor(QPalette::Window, QColor(204, 204, 204));
     form->setPalette(palette);
     form->setAutoFillBackground(true);
+    // The pages' lighter grey, and the channel list drawn on it rather than on white.
+    qDizid::FillFormBackground(m_pUi->m_pStackedWidget);
+    QListWidget* channels = m_pUi->m_pDigitalView;
+    QPalette listPalette = channels->palette();
+    listPalette.setColor(QPalette::Base, m_pUi->m_pStackedWidget->palette().color(QPalette::Window));
+    channels->setPalette(listPalette);
 }
 
 void CNVRConfig::InitialControls()
@@ -288,8 +294,8 @@ void CNVRConfig::InitialControls()
              ui.m_pLogStopDateTimeEdit})
         widget->setEnabled(false);
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             ui.label_3, ui.m_pcomboBox_RecordReplace, ui.label_20, ui.m_pcomboBoxAttribute,
-             ui.label_HDDNumber, ui.m_plineEdit_HDDNumber, ui.m_pcheckBox_ObtainAuto})
+             ui.label_3, ui.m_pcomboBox_RecordReplace, ui.label_20, ui.m_pcomboBoxAttribute, ui.label_8,
+             ui.m_plineEdit_HDDNumber, ui.m_pcheckBox_ObtainAuto})
         widget->hide();
     ui.m_plineEdit_DeviceNumber->setValidator(new QIntValidator(1, 255, this));
     ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
@@ -318,7 +324,6 @@ void CNVRConfig::InitialControls()
     // The groups of a channel run over several lines.
     ui.m_pIpcInfoLabel->setTextFormat(Qt::PlainText);
     ui.m_pIpcInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui.m_pIpcInfoLabel->setMinimumHeight(200);
     ui.m_pHDDProgressBar->setRange(0, 100);
     ui.m_pHDDProgressBar->setValue(0);
 
@@ -498,7 +503,7 @@ void CNVRConfig::LoadPage(int row)
     case General:
         if (!m_deviceCfg.Copy().CanWrite())
             LoadRecords({&m_deviceCfg.Copy()});
-        ui.page_general->setEnabled(m_deviceCfg.Copy().CanWrite());
+        ui.page_1->setEnabled(m_deviceCfg.Copy().CanWrite());
         return ShowDeviceInfo_General();
     case Channels:
         if (!m_ipChanCfg.Copy().CanWrite())
@@ -530,7 +535,7 @@ void CNVRConfig::LoadPage(int row)
         if (!m_ipChanCfg.Copy().CanWrite())
             LoadRecords({&m_olderIpChanCfg.Copy()});
         LoadRecords({&m_userCfg.Copy()});
-        ui.page_user->setEnabled(m_userCfg.Copy().CanWrite());
+        ui.page_5->setEnabled(m_userCfg.Copy().CanWrite());
         return ShowDeviceInfo_User();
     case HDD:
         LoadRecords({&m_hdCfg.Copy(), &m_hdGroupCfg.Copy()});

@@ -2,7 +2,9 @@
 // more room than the widget gives it and is not shortened with an ellipsis.  A text that ends in
 // "…" and carries a tool tip reads as shortened on purpose and passes, except in a table or tree
 // whose row leaves unused the room the text lacks (its columns should take it).  Looks at the visible
-// widgets under a root as they are laid out now, in the font each one paints with.  UI thread.
+// widgets under a root as they are laid out now, in the font each one paints with.  Also a shown
+// widget drawn over part of a shown sibling (one that does not hold it wholly), and a group box title
+// that the box's own children cover: a heading over a field.  UI thread.
 #pragma once
 
 #include <QStringList>
@@ -11,6 +13,6 @@ class QWidget;
 
 namespace qDizid
 {
-// One line per cut text: "<class>|<object name>: <text> needs <n> px, has <m>".
+// One line per cut text ("<class>|<object name>: <text> needs <n> px, has <m>") or overlap.
 QStringList CutTexts(const QWidget* root);
 } // namespace qDizid

@@ -1,6 +1,7 @@
 #include "ui/widgets/base/CutTexts.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,9 +10,11 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -117,7 +120,8 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
          {400, 200},
          true},
         {"header cut", [] { return Table(30, "1", {}, "Send Email"); }, {400, 200}, true},
-        {"header elided with tip, row full", [] { return Table(30, "1", {}, "Send Email", "Send Email"); },
+        {"header elided with tip, row full",
+         [] { return Table(30, "1", {}, "Send Email", "Send Email"); },
          {50, 200},
          false},
         {"header elided with tip, row has room",
@@ -154,4 +158,74 @@ TEST(CutTexts, LooksOnlyAtShownWidgetsAsLaidOut)
     const QStringList cuts = qDizid::CutTexts(&page);
     ASSERT_EQ(cuts.size(), 1);
     EXPECT_TRUE(cuts.first().startsWith("QLabel|squeezed: " + s_cutLongText)) << cuts.first().toStdString();
+}
+
+namespace
+{
+struct tagOverlapCase
+{
+    const char* name;
+    QRect heading; // where the heading lies, beside a field at (0,20 200x24)
+    bool overlaps;
+};
+
+// A heading beside a field, as a page lays out a section's first row.
+QStringList HeadingBesideField(const QRect& heading)
+{
+    QWidget page;
+    auto* caption = Label("Version Information");
+    caption->setObjectName("heading");
+    caption->setParent(&page);
+    caption->setGeometry(heading);
+    auto* field = new QLineEdit(&page);
+    field->setObjectName("field");
+    field->setGeometry(0, 20, 200, 24);
+    page.resize(400, 100);
+    page.show();
+    return qDizid::CutTexts(&page);
+}
+
+// A group box whose title its first row leaves free (top margin) or covers (none).
+QStringList GroupedField(int topMargin)
+{
+    QWidget page;
+    auto* outer = new QVBoxLayout(&page);
+    auto* box = new QGroupBox("Version Information");
+    box->setObjectName("box");
+    box->setStyleSheet("QGroupBox { border: 1px solid gray; }"); // a sheet without room for the title
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(2, topMargin, 2, 2);
+    auto* field = Label("Version:");
+    field->setObjectName("version");
+    rows->addWidget(field);
+    outer->addWidget(box);
+    page.resize(300, 120);
+    page.show();
+    return qDizid::CutTexts(&page);
+}
+} // namespace
+
+// A widget drawn over part of a sibling is reported; a row beside it, a backdrop holding it
+// wholly and a shared border pass.
+TEST(CutTexts, FindsAHeadingDrawnOverAField)
+{
+    const std::vector<tagOverlapCase> cases = {
+        {"heading over the field's first pixels", QRect(0, 10, 150, 24), true},
+        {"heading in the row above", QRect(0, 0, 150, 18), false},
+        {"backdrop holding the field wholly", QRect(0, 0, 300, 60), false},
+        {"border shared with the field", QRect(0, 0, 150, 23), false},
+    };
+    for (const tagOverlapCase& test : cases)
+    {
+        const QStringList cuts = HeadingBesideField(test.heading);
+        EXPECT_EQ(!cuts.isEmpty(), test.overlaps) << test.name << ": " << cuts.join(" ; ").toStdString();
+        if (test.overlaps && !cuts.isEmpty())
+            EXPECT_EQ(cuts.first(), "QLabel|heading: overlaps QLineEdit|field");
+    }
+    const QStringList covered = GroupedField(0);
+    ASSERT_EQ(covered.size(), 1) << covered.join(" ; ").toStdString();
+    EXPECT_TRUE(
+        covered.first().startsWith("QGroupBox|box: Version Information is drawn under QLabel|version"))
+        << covered.first().toStdString();
+    EXPECT_TRUE(GroupedField(24).isEmpty()) << GroupedField(24).join(" ; ").toStdString();
 }
