@@ -222,7 +222,7 @@ void ScreenshotTourTest::walkEveryPage()
 {
     std::string error;
     QVERIFY2(Simulator().Start(&error), error.c_str());
-    DizidTest::tagSeedSite site{kUser, kPassword, {}};
+    DizidTest::tagSeedSite site{kUser, kPassword, {}, {}};
     for (const auto& device : Simulator().Devices())
         site.devices.push_back(
             {device.name, device.address, device.port, "admin", device.name + "-admin", 2});

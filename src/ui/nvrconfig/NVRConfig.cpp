@@ -54,6 +54,22 @@ const int s_nRemoteParameterRight = 3; // "Remote Parameter Settings" among the 
 const char* const s_szDigitalIcon = ":/images/DeviceConfig/Digital_Channel.png";
 const char* const s_szViewIcon = ":/images/MainView/ButtonIcon/StartViewing.png";
 const int s_nFileViewColumn = 6;
+const char* const s_szDiskStates[] = {
+    QT_TRANSLATE_NOOP("CNVRConfig", "Normal Status"), QT_TRANSLATE_NOOP("CNVRConfig", "Raw"),
+    QT_TRANSLATE_NOOP("CNVRConfig", "Error"),         QT_TRANSLATE_NOOP("CNVRConfig", "SMART State"),
+    QT_TRANSLATE_NOOP("CNVRConfig", "Unmatched"),     QT_TRANSLATE_NOOP("CNVRConfig", "Sleep"),
+    QT_TRANSLATE_NOOP("CNVRConfig", "Off Line")};
+const char* const s_szDiskKinds[] = {
+    QT_TRANSLATE_NOOP("CNVRConfig", "Local"), QT_TRANSLATE_NOOP("CNVRConfig", "ESATA"),
+    QT_TRANSLATE_NOOP("CNVRConfig", "NAS"), QT_TRANSLATE_NOOP("CNVRConfig", "iSCSI")};
+
+QStringList Translated(const char* const* texts, size_t count)
+{
+    QStringList translated;
+    for (size_t index = 0; index < count; ++index)
+        translated << CNVRConfig::tr(texts[index]);
+    return translated;
+}
 
 std::vector<CRecordRef<DEZ_RECORD_V30>> AddSchedules(CRecordSet& records)
 {
@@ -331,6 +347,10 @@ void CNVRConfig::InitialControls()
                {tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"), tr("Status"),
                 tr("Type")},
                {65, 75, 80, 95, 80, 75});
+    // A disk's status and kind are shown whole: their columns take the room the row leaves.
+    qDizid::FitColumns(ui.m_pHDDTreeView->horizontalHeader(), 5,
+                       {{4, Translated(s_szDiskStates, std::size(s_szDiskStates))},
+                        {5, Translated(s_szDiskKinds, std::size(s_szDiskKinds))}});
     SetHeaders(ui.m_pUserTreeView,
                {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")}, {100});
     SetHeaders(
@@ -1057,11 +1077,6 @@ void CNVRConfig::DeleteRemoteUser()
 
 void CNVRConfig::ShowDeviceInfo_HDD()
 {
-    static const char* const states[] = {
-        QT_TR_NOOP("Normal Status"), QT_TR_NOOP("Raw"),   QT_TR_NOOP("Error"),   QT_TR_NOOP("SMART State"),
-        QT_TR_NOOP("Unmatched"),     QT_TR_NOOP("Sleep"), QT_TR_NOOP("Off Line")};
-    static const char* const kinds[] = {QT_TR_NOOP("Local"), QT_TR_NOOP("ESATA"), QT_TR_NOOP("NAS"),
-                                        QT_TR_NOOP("iSCSI")};
     const DEZ_HDCFG& disks = m_hdCfg.Working();
     QTableWidget* table = m_pUi->m_pHDDTreeView;
     // No disk left clears the table, so no format is offered for a disk that is gone.
@@ -1080,8 +1095,8 @@ void CNVRConfig::ShowDeviceInfo_HDD()
         const QStringList texts = {
             disk.diskDriver == 0 ? QString() : QString(QLatin1Char(char(disk.diskDriver))),
             QString::number(disk.capacity), QString::number(disk.freeSpace),
-            disk.diskStatus < std::size(states) ? tr(states[disk.diskStatus]) : QString(),
-            disk.diskType < std::size(kinds) ? tr(kinds[disk.diskType]) : QString()};
+            disk.diskStatus < std::size(s_szDiskStates) ? tr(s_szDiskStates[disk.diskStatus]) : QString(),
+            disk.diskType < std::size(s_szDiskKinds) ? tr(s_szDiskKinds[disk.diskType]) : QString()};
         for (int column = 0; column < texts.size(); ++column)
             table->setItem(row, column + 1, new QTableWidgetItem(texts[column]));
     }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -331,31 +332,58 @@ bool Covers(const QRect& a, const QRect& b)
     return common.width() > kSharedBorder && common.height() > kSharedBorder;
 }
 
-// The laid-out children of a widget, without windows and the style's focus decoration.
-QList<const QWidget*> ShownChildren(const QWidget* parent, const QWidget* root)
+bool InLayout(const QLayout* layout, const QWidget* widget)
+{
+    for (int index = 0; index < layout->count(); ++index)
+    {
+        QLayoutItem* item = layout->itemAt(index);
+        if (item->widget() == widget || (item->layout() != nullptr && InLayout(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+// The shown children of a widget that its layout places (all of them where it has none): a
+// child floated over a laid-out page is layered there on purpose.  Without windows and the
+// style's focus decoration.
+QList<const QWidget*> PlacedChildren(const QWidget* parent, const QWidget* root)
 {
     QList<const QWidget*> children;
     for (const QObject* object : parent->children())
     {
         const auto* child = qobject_cast<const QWidget*>(object);
         if (child != nullptr && !child->isWindow() && qobject_cast<const QFocusFrame*>(child) == nullptr &&
-            Shown(child, root))
+            Shown(child, root) && (parent->layout() == nullptr || InLayout(parent->layout(), child)))
             children << child;
     }
     return children;
 }
 
-// Two siblings of which one is drawn over part of the other (a heading over a field).  A sibling
-// that holds the other wholly is a backdrop on purpose and passes.
+// A widget that paints only a background or a picture: what lies wholly on it is meant to.
+bool IsBackdrop(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text().isEmpty();
+    const QByteArray kind = widget->metaObject()->className();
+    return kind == "QWidget" || kind == "QFrame";
+}
+
+bool LiesOn(const QWidget* top, const QWidget* backdrop)
+{
+    return IsBackdrop(backdrop) && backdrop->geometry().contains(top->geometry());
+}
+
+// Two siblings of which one is drawn over the other (a heading over a field); a widget lying
+// wholly on a backdrop passes.
 void CheckSiblings(QStringList& cuts, const QList<const QWidget*>& siblings)
 {
     for (int i = 0; i < siblings.size(); ++i)
     {
         for (int j = i + 1; j < siblings.size(); ++j)
         {
-            const QRect a = siblings[i]->geometry();
-            const QRect b = siblings[j]->geometry();
-            if (Covers(a, b) && !a.contains(b) && !b.contains(a))
+            const QWidget* a = siblings[i];
+            const QWidget* b = siblings[j];
+            if (Covers(a->geometry(), b->geometry()) && !LiesOn(a, b) && !LiesOn(b, a))
                 cuts << QString("%1: overlaps %2").arg(Name(siblings[i]), Name(siblings[j]));
         }
     }
@@ -388,7 +416,7 @@ void CheckGroupTitle(QStringList& cuts, const QGroupBox* box, const QList<const 
 
 void CheckOverlaps(QStringList& cuts, const QWidget* parent, const QWidget* root)
 {
-    const QList<const QWidget*> children = ShownChildren(parent, root);
+    const QList<const QWidget*> children = PlacedChildren(parent, root);
     CheckSiblings(cuts, children);
     if (auto* box = qobject_cast<const QGroupBox*>(parent))
         CheckGroupTitle(cuts, box, children);

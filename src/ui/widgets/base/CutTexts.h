@@ -3,8 +3,11 @@
 // "…" and carries a tool tip reads as shortened on purpose and passes, except in a table or tree
 // whose row leaves unused the room the text lacks (its columns should take it).  Looks at the visible
 // widgets under a root as they are laid out now, in the font each one paints with.  Also a shown
-// widget drawn over part of a shown sibling (one that does not hold it wholly), and a group box title
-// that the box's own children cover: a heading over a field.  UI thread.
+// widget drawn over a shown sibling (unless it lies wholly on a sibling that paints only a background
+// or a picture) where both are placed
+// by their parent's layout, or the parent has none (a child floated over a laid-out page is layered
+// on purpose), and a group box title that the box's own children cover: a heading over a field.
+// UI thread.
 #pragma once
 
 #include <QStringList>

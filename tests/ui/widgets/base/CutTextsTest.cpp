@@ -1,6 +1,7 @@
 #include "ui/widgets/base/CutTexts.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -166,14 +167,15 @@ struct tagOverlapCase
 {
     const char* name;
     QRect heading; // where the heading lies, beside a field at (0,20 200x24)
+    QString text;  // empty: a picture or background behind the field
     bool overlaps;
 };
 
 // A heading beside a field, as a page lays out a section's first row.
-QStringList HeadingBesideField(const QRect& heading)
+QStringList HeadingBesideField(const QRect& heading, const QString& text)
 {
     QWidget page;
-    auto* caption = Label("Version Information");
+    auto* caption = Label(text);
     caption->setObjectName("heading");
     caption->setParent(&page);
     caption->setGeometry(heading);
@@ -210,14 +212,16 @@ QStringList GroupedField(int topMargin)
 TEST(CutTexts, FindsAHeadingDrawnOverAField)
 {
     const std::vector<tagOverlapCase> cases = {
-        {"heading over the field's first pixels", QRect(0, 10, 150, 24), true},
-        {"heading in the row above", QRect(0, 0, 150, 18), false},
-        {"backdrop holding the field wholly", QRect(0, 0, 300, 60), false},
-        {"border shared with the field", QRect(0, 0, 150, 23), false},
+        {"heading over the field's first pixels", QRect(0, 10, 150, 24), "Version Information", true},
+        {"heading inside the field", QRect(0, 20, 150, 24), "Version Information", true},
+        {"heading holding the field wholly", QRect(0, 0, 300, 60), "Version Information", true},
+        {"heading in the row above", QRect(0, 0, 150, 18), "Version Information", false},
+        {"picture holding the field wholly", QRect(0, 0, 300, 60), QString(), false},
+        {"border shared with the field", QRect(0, 0, 150, 23), "Version Information", false},
     };
     for (const tagOverlapCase& test : cases)
     {
-        const QStringList cuts = HeadingBesideField(test.heading);
+        const QStringList cuts = HeadingBesideField(test.heading, test.text);
         EXPECT_EQ(!cuts.isEmpty(), test.overlaps) << test.name << ": " << cuts.join(" ; ").toStdString();
         if (test.overlaps && !cuts.isEmpty())
             EXPECT_EQ(cuts.first(), "QLabel|heading: overlaps QLineEdit|field");
@@ -228,4 +232,31 @@ TEST(CutTexts, FindsAHeadingDrawnOverAField)
         covered.first().startsWith("QGroupBox|box: Version Information is drawn under QLabel|version"))
         << covered.first().toStdString();
     EXPECT_TRUE(GroupedField(24).isEmpty()) << GroupedField(24).join(" ; ").toStdString();
+}
+
+// On a laid-out page: two widgets the layout puts in one cell overlap; a panel floated over the
+// page outside its layout is layered there on purpose.
+TEST(CutTexts, LooksAtWhatTheLayoutPlaces)
+{
+    QWidget page;
+    auto* grid = new QGridLayout(&page);
+    auto* field = new QLineEdit;
+    field->setObjectName("field");
+    grid->addWidget(field, 0, 1);
+    auto* panel = new QLabel(&page);
+    panel->setObjectName("panel");
+    page.resize(300, 100);
+    page.show();
+    panel->setGeometry(field->geometry().adjusted(-20, 5, 20, 5));
+    panel->show();
+    EXPECT_TRUE(qDizid::CutTexts(&page).isEmpty()) << qDizid::CutTexts(&page).join(" ; ").toStdString();
+    auto* heading = Label("Network Settings");
+    heading->setObjectName("heading");
+    heading->setFixedWidth(160);
+    grid->addWidget(heading, 0, 1, Qt::AlignLeft);
+    heading->show();
+    grid->activate();
+    const QStringList cuts = qDizid::CutTexts(&page);
+    ASSERT_EQ(cuts.size(), 1) << cuts.join(" ; ").toStdString();
+    EXPECT_TRUE(cuts.first().contains("QLabel|heading")) << cuts.first().toStdString();
 }
