@@ -74,7 +74,7 @@ const QList<tagPageForm>& PageForms()
         {"channels",
          {"Digital Channels:  "},
          {{"m_pDigitalAddBtn", {95, 24}}, {"m_pDigitalRemBtn", {95, 24}}}},
-        {"schedule", {}, {{"m_pComboBoxChannel", {140, 0}}, {"m_pComboBoxSchedule", {140, 0}}}},
+        {"schedule", {}, {{"m_pComboBoxChannel", {140, 0}}, {"m_pComboBoxSchedule", {200, 0}}}},
         {"network",
          {"Network Settings"},
          {{"m_pcomboBox_NICType", field},
