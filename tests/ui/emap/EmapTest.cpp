@@ -1384,6 +1384,15 @@ void CEmapTest::AlarmsBlinkHotSpotsAndRegions()
     page->ShowCurrentGroupMap();
     QCOMPARE(page->HotspotNodes()[0]->GetAlarmEntries().value(0), QStringLiteral("19:00:04 Motion"));
     QVERIFY(page->HotRegionNodes()[0]->IsAlarm());
+    // The item takes the linked map's alarmed hot spots from the store it is given.
+    CHotRegionNode* region = page->HotRegionNodes()[0];
+    region->SetAlarmedHotSpots({});
+    region->SetAlarmCenterHotRegion(nullptr);
+    QVERIFY(!region->IsAlarm());
+    region->SetAlarmCenterHotRegion(page->StreamAlarm());
+    QVERIFY(region->IsBlinking());
+    QCOMPARE(region->GetAlarmEntries(),
+             (QStringList{"Dock spot  Alarm", "               ", "               "}));
     page->StreamAlarm()->OnCleanHotspotAlarm(record(warehouse[0], "19:00:05 Line crossing"));
     QVERIFY(!page->HotRegionNodes()[0]->IsAlarm());
     page->StreamAlarm()->OnCleanHotspotAlarm(record(office[0], "19:00:03 Tampering"));
