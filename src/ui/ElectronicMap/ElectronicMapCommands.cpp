@@ -440,12 +440,11 @@ void CElectronicMap::ClearHotRegionAlarm(unsigned int mapLSH)
     }
 }
 
+// The hot regions stand for alarms of other maps, which this map's button does not clear.
 void CElectronicMap::OnClearAllHotspotAlarm()
 {
     for (int i = 0; i < m_iHotspotCount; ++i)
         m_lstHotspotNode[i]->ClearAlarm();
-    for (int i = 0; i < m_iHotRegionCount; ++i)
-        m_lstHotRegionNode[i]->SetAlarmedHotSpots({});
 }
 
 // ---- navigation ----

@@ -1398,9 +1398,13 @@ void CEmapTest::AlarmsBlinkHotSpotsAndRegions()
     page->StreamAlarm()->OnCleanHotspotAlarm(record(office[0], "19:00:03 Tampering"));
     QCOMPARE(spot->GetAlarmEntries(), (QStringList{"19:00:04 Motion", "19:00:02 Video lost", ""}));
 
-    // "Clear Alarm" empties the store for the shown cameras.
+    // "Clear Alarm" empties the store for the shown cameras; a hot region, which stands for the
+    // alarms of the map it links to, keeps blinking.
+    page->StreamAlarm()->ProcessAlarm(record(warehouse[0], "19:00:07 Motion"));
+    QVERIFY(region->IsAlarm());
     page->Ui().m_pBtnClearAlarm->click();
     QVERIFY(!spot->IsAlarm());
+    QVERIFY(region->IsAlarm());
     QList<QString> left;
     page->StreamAlarm()->GetAlarmInfo(office[0], left);
     QVERIFY(left.isEmpty());
