@@ -130,7 +130,14 @@ protected:
         ++m_nDialogs;
         return m_answer(dialog);
     }
-    bool Confirm(const QString&) override { return m_bConfirm; }
+    bool Confirm(const QString& question) override
+    {
+        m_questions << question;
+        return m_bConfirm;
+    }
+
+public:
+    QStringList m_questions;
 };
 
 void SendDrop(QGraphicsScene& scene, QGraphicsItem* item, const QPointF& at, QWidget* source,
@@ -280,6 +287,7 @@ private slots:
     void MarkerConfirmRules();
     void HotspotDialogAddsSeveralAndModifiesOne();
     void HotRegionDialogOffersOtherGroupsMaps();
+    void HotRegionNeedsAnotherGroupsMap();
     void NewMarkersGoUnderTheViewCentreAndTheLastIsSelected();
     void MapDialogRefusesUnreadablePictures();
     void ZoomPanAndThumbnail();
@@ -1246,9 +1254,11 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     page->HotspotClicked(1, false);
     ui.m_pRemoveHotspot->click();
     QCOMPARE(page->HotspotCount(), 1);
+    QCOMPARE(page->m_questions.last(), QStringLiteral("Are you sure you want to delete this hotspot?"));
     page->HotRegionClicked(0, false);
     ui.m_pBtnRemoveRegion->click();
     QCOMPARE(page->HotRegionCount(), 0);
+    QCOMPARE(page->m_questions.last(), QStringLiteral("Are you sure you want to delete the hotregions?"));
 
     // A region again, then a restart: the database gives back what was shown.
     page->m_answer = [](QDialog& dialog)
@@ -1287,6 +1297,19 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     QCOMPARE(again->HotspotNodes()[0]->pos(), spotPos);
     QCOMPARE(again->HotRegionCount(), 1);
     QCOMPARE(again->HotRegionNodes()[0]->GetHotRegionText(), regionName);
+}
+
+// With no other group's map to link to, "Add HotRegion" says so and runs no dialog.
+void CEmapTest::HotRegionNeedsAnotherGroupsMap()
+{
+    m_model.reset();
+    Emaps().Delete(Emaps().FindEmap(m_groups[1]));
+    m_model = std::make_unique<EmapModel>();
+    auto page = OpenPage();
+    page->SelectGroup(m_model->index(0, 0));
+    page->OnClickAddHotRegion();
+    QCOMPARE(page->m_nDialogs, 0);
+    QCOMPARE(m_toasts, QStringList{QStringLiteral("There is no map.")});
 }
 
 void CEmapTest::ViewModeAndMissingRightRefuseEdits()
