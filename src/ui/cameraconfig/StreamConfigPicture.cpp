@@ -224,11 +224,10 @@ void CStreamConfig::ShowStreamInfo_Picture()
                                               &effect.hue};
         for (int type = ValueBrightness; type <= ValueHue; ++type)
         {
-            if (!four[type]->supported)
-                continue;
-            // The row's buttons keep their visibility.
-            PictureSliders()[size_t(type)]->setVisible(true);
-            m_pUi->m_pPictureLabels[type]->setVisible(true);
+            // A row shows whole, its minus and plus keys with it, as the sharpness and noise
+            // rows do; an absent element leaves its row as it was.
+            if (four[type]->supported)
+                SetPictureRowVisible(type, true);
         }
         const std::pair<int, const Dizid::MinMaxElement*> ranged[] = {
             {ValueSharpness, &effect.sharpness}, {ValueNoiseReduction, &effect.denoising}};

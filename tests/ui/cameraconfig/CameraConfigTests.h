@@ -32,6 +32,7 @@ private slots:
     void TimedOutSaveMayHaveLandedAndReadsAgain();
     void ConnectionIsStoredLocally();
     void LeavingAChangedPageAsks();
+    void CopyPickerTicksRowsAndAll();
     void CopyGoesToPermittedCamerasWithTheirOwnLogIn();
     void UnreadRecordIsNeverWritten();
     void HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown();

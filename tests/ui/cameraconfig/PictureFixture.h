@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -164,6 +165,10 @@ struct tagPictureFixture
     std::vector<int> logs;
     std::vector<QString> notices;
     std::unique_ptr<CStreamConfig> page;
+    // The client's own rights (recording schedule and the like); none unless a test gives them.
+    std::function<bool(int)> clientRight;
+    // The channel's audio and video compression capability; none unless a test gives one.
+    std::function<bool(int, int, Dizid::AudioVideoCompressInfo&)> compressCapability;
 
     explicit tagPictureFixture(int deviceType)
     {
@@ -191,6 +196,8 @@ struct tagPictureFixture
         env.permitted = [](int right, int, QWidget*, bool) { return right != Dizid::Right::Preview; };
         env.permittedOnDevice = [](int, int) { return false; };
         env.groupCameras = [](int) { return std::vector<int>(); };
+        env.clientRight = clientRight;
+        env.compressCapability = compressCapability;
         env.operationLog = [this](int, int code, const QString&) { logs.push_back(code); };
         env.notice = [this](const QString& text, QWidget*, bool) { notices.push_back(text); };
         env.ptzProtocols = [](int, int, bool, DEZ_PTZCFG& list)
