@@ -11,6 +11,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 
@@ -291,7 +292,11 @@ void CStreamConfig::ShowVideoEffect()
     const int user = CurrentUserId();
     const int channel = m_nChannel;
     Dizid::_tagPictureColor values = state.values;
-    m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { read(user, channel, values); });
+    // Read at every preview start: a short call that must not grey the whole page each time the
+    // camera starts playing; input waits meanwhile, as under any call.
+    CBusyCall::Run(
+        this, tr("Loading..."), [&](const CBusyToken&) { read(user, channel, values); }, false,
+        CBusyCall::PageLock::ModalOnly);
     state.values.brightness = values.brightness;
     state.values.contrast = values.contrast;
     state.values.saturation = values.saturation;

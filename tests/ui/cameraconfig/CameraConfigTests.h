@@ -115,6 +115,7 @@ private slots:
     void LevelTable();
     void ModesAndRowsFollowTheCapabilities();
     void SlidersReachTheDeviceOnlyWhilePreviewing();
+    void StreamReadLeavesThePageEnabled();
     void SingleValuesLatestPerSliderWins();
     void ModeChangeFetchesDefaultsAndUndoesAFailedWrite();
     void DisplayLabelsAndZonesAreEditedOnThePreview();

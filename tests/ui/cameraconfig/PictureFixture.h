@@ -30,6 +30,7 @@ struct tagFakePictureDevice
     std::mutex lock;
     std::condition_variable released;
     bool held = false;
+    bool readsHeld = false; // the stream's values answer only once released
     std::vector<tagDEZ_VIDEOPARA_V40> singles;
     std::vector<Dizid::_tagPictureColor> fours;
     std::vector<tagDEZ_VIDEO_INPUT_EFFECT> effectWrites;
@@ -52,6 +53,13 @@ struct tagFakePictureDevice
     {
         std::lock_guard<std::mutex> guard(lock);
         held = hold;
+        released.notify_all();
+    }
+
+    void HoldReads(bool hold)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        readsHeld = hold;
         released.notify_all();
     }
 
@@ -104,6 +112,8 @@ struct tagFakePictureDevice
         { return Write(singles, value); };
         device.readFourValues = [this](int, int, Dizid::_tagPictureColor& colors)
         {
+            std::unique_lock<std::mutex> guard(lock);
+            released.wait(guard, [this] { return !readsHeld; });
             colors = four;
             return 0;
         };
