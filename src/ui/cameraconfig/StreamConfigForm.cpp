@@ -383,6 +383,9 @@ void Ui_CStreamConfigClass::setupUi(QFrame* page)
                              static_cast<QWidget*>(pageVideoLoss), static_cast<QWidget*>(pagePTZ),
                              static_cast<QWidget*>(pageConnection)})
     {
+        // Height beyond the rows' own stays below the last row: rows whose labels may grow
+        // (the Display page's) would otherwise spread apart on a tall window.
+        Form(stacked)->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
         stackedWidget->addWidget(stacked);
     }
     PaintPageBackground();
@@ -657,7 +660,9 @@ void Ui_CStreamConfigClass::SetupSchedule()
     m_pcheckBox_DVR->setMinimumWidth(130);
     label_98 = FieldLabel(page, "label_98", 120);
     m_pcomboBox_RecordSchedule = ScheduleField(page, "m_pcomboBox_RecordSchedule");
-    horizontalLayout_12 = Row("horizontalLayout_12", {m_pcomboBox_RecordSchedule});
+    // The rows' boxes may take room at their right: the NVR row that spans the label and box
+    // columns then widens the box column, not the labels', and the boxes stay beside their labels.
+    horizontalLayout_12 = Row("horizontalLayout_12", {m_pcomboBox_RecordSchedule, nullptr});
     m_pBtnAdvanced = Named(new CPushButton(page), "m_pBtnAdvanced");
     m_pBtnAdvanced->setFixedWidth(140);
     label_UseNVR = Named(new QLabel(page), "label_UseNVR");
@@ -673,7 +678,7 @@ void Ui_CStreamConfigClass::SetupSchedule()
     m_pSnapshotLabel->setFixedHeight(24);
     m_pSnapshotScheLabel = FieldLabel(page, "m_pSnapshotScheLabel");
     m_pSnapshotScheCmb = ScheduleField(page, "m_pSnapshotScheCmb");
-    horizontalLayout_13 = Row("horizontalLayout_13", {m_pSnapshotScheCmb});
+    horizontalLayout_13 = Row("horizontalLayout_13", {m_pSnapshotScheCmb, nullptr});
     m_pShapshotAdvBtn = Named(new CPushButton(page), "m_pShapshotAdvBtn");
     m_pShapshotAdvBtn->setFixedWidth(140);
 
@@ -694,6 +699,7 @@ void Ui_CStreamConfigClass::SetupSchedule()
     gridLayout_9->addLayout(horizontalLayout_13, 11, 1);
     gridLayout_9->addWidget(m_pShapshotAdvBtn, 12, 0);
     gridLayout_9->addItem(Gap(), 13, 0);
+    gridLayout_9->setColumnStretch(2, 1);
     formLayout_7->addRow(gridLayout_9);
 
     frame_8 = Line(page, "frame_8", 490);

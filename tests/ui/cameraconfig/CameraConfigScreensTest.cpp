@@ -409,6 +409,8 @@ void CCameraConfigScreensTest::Pages()
     CheckCaptions(*ui.pageSchedule, {"Record", "Use DVR", "Record schedule:", "Use NVR", "NVR Management"});
     // Recording on the device is offered to the operator who may edit schedules, with its keys.
     QVERIFY(ui.m_pcheckBox_DVR->isChecked() && ui.m_pcheckBox_DVR->isEnabled());
+    // The boxes stand in the column beside the widest of the labels' column (the Advanced key).
+    CheckGap(ui.m_pBtnAdvanced, ui.m_pcomboBox_RecordSchedule);
     QVERIFY(ui.m_pBtnAdvanced->isEnabled());
     bool photographed = false;
     {
@@ -455,6 +457,7 @@ void CCameraConfigScreensTest::FullDevicePages()
     talk.audioEncoding = 2; // G711_A
     f.fake.Seed(DEZ_GET_COMPRESSCFG_AUD, s_nPictureChannel, talk);
     DEZ_PICCFG_V30 picture = NamedPicture("Lobby");
+    picture.osdAttribute = 1;
     picture.osdFontSize = 1;
     f.fake.Seed(DEZ_GET_PICCFG_V30, s_nPictureChannel, picture);
     f.Open();
@@ -484,6 +487,9 @@ void CCameraConfigScreensTest::FullDevicePages()
     Save(*f.page, QStringLiteral("display-full"));
     CheckFrame(ui, ui.btnOSD);
     CheckCaptions(*ui.pageDisplay, {"OSD Attribute", "OSD Font Size:"});
+    // On a window taller than the page the rows keep the form's spacing; the room goes below.
+    QCOMPARE(ui.m_ptableWidgetString->y() - ui.label_34->geometry().bottom() - 1, 8);
+    QCOMPARE(ui.label_34->y() - ui.m_pcheckBox_Tampering->geometry().bottom() - 1, 8);
     QCOMPARE(ui.m_pComboOSDFontSize->currentData().toInt(), 1);
 
     // A camera outside that family: the box switches the event stream's rows on and off.
