@@ -443,6 +443,7 @@ void CCameraConfigScreensTest::FullDevicePages()
     DEZ_COMPRESSIONCFG_V30 compression = ShownCompression();
     compression.main.picQuality = 0;  // High
     compression.sub.picQuality = 2;   // Middle
+    compression.sub.bitrateType = 1;  // a constant rate: the level is shown but not offered
     compression.event.picQuality = 5; // Low
     compression.main.audioEncType = 1;
     compression.event.streamType = DEZ_EVENT_PARAMS_ENABLED;
@@ -476,6 +477,7 @@ void CCameraConfigScreensTest::FullDevicePages()
     QCOMPARE(ui.m_pRankBtnMain->GetRank(), 3u);
     QCOMPARE(ui.m_pRankBtnSub->GetRank(), 2u);
     QCOMPARE(ui.m_pRankBtnEvent->GetRank(), 1u);
+    QVERIFY(!ui.m_pRankBtnSub->isEnabled());
     for (const CRankButton* rank : {ui.m_pRankBtnMain, ui.m_pRankBtnSub, ui.m_pRankBtnEvent})
     {
         CheckKey(rank, QSize(160, 26));
