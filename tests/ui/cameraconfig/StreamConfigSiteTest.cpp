@@ -1086,10 +1086,10 @@ void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
         const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
             [&offered](CStreamCfgCopy* dialog)
             {
-                for (int row = 0; row < dialog->List()->count(); ++row)
+                for (int row = 0; row < dialog->RowCount(); ++row)
                 {
-                    offered << dialog->List()->item(row)->text();
-                    dialog->List()->item(row)->setCheckState(Qt::Checked);
+                    offered << dialog->RowText(row);
+                    dialog->SetRowChecked(row, true);
                 }
                 dialog->accept();
             },
