@@ -11,7 +11,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
-#include "ui/widgets/views/view/ColumnFit.h"
+#include "ui/encoderconfig/TableColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +62,7 @@ void FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
     int stretch = ColumnCount - 1;
     while (stretch > 0 && header->isSectionHidden(stretch))
         --stretch;
-    qDizid::FitColumns(header, stretch, samples);
+    FitTableColumns(header, stretch, samples);
 }
 
 const Dizid::CDeviceAbilityMgr& DiskAbility()

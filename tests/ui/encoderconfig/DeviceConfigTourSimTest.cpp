@@ -444,13 +444,13 @@ TEST_F(CDeviceConfigTourSimTest, DiskAndLogTablesTakeThePage)
         const QWidget* page = Find<QStackedWidget>(*dialog, "m_pStackedWidget")->currentWidget();
         EXPECT_LE(page->height() - (table->mapTo(page, QPoint(0, 0)).y() + table->height()), t.roomBelow);
         const QHeaderView* header = table->header();
-        const QFontMetrics metrics(header->font());
         for (int section = 0; section < header->count(); ++section)
         {
             if (header->isSectionHidden(section))
                 continue;
             const QString caption = header->model()->headerData(section, Qt::Horizontal).toString();
-            EXPECT_GE(header->sectionSize(section), metrics.horizontalAdvance(caption))
+            // The header's own measure of its caption, in the style that draws it.
+            EXPECT_GE(header->sectionSize(section), header->sectionSizeHint(section))
                 << caption.toStdString();
         }
     }
