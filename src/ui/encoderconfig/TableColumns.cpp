@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace qDizid
 {
 namespace EncoderConfig
@@ -18,6 +20,11 @@ void FitTableColumns(QHeaderView* header, int stretchColumn, const QMap<int, QSt
             header->sectionSize(section) < header->sectionSizeHint(section))
             header->resizeSection(section, header->sectionSizeHint(section));
     qDizid::FitColumns(header, stretchColumn, samples);
+    // Where the other columns leave the stretch column too little, the table scrolls sideways
+    // rather than cut its caption.
+    if (stretchColumn >= 0 && stretchColumn < header->count() && !header->isSectionHidden(stretchColumn))
+        header->setMinimumSectionSize(
+            std::max(header->minimumSectionSize(), std::min(header->sectionSizeHint(stretchColumn), 120)));
 }
 } // namespace EncoderConfig
 } // namespace qDizid

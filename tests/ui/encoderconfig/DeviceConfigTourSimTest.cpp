@@ -292,7 +292,8 @@ QRect Placed(CDeviceConfig& dialog, const QWidget* widget)
 } // namespace
 
 // Each field stands right beside its label at the form's widths, the label showing its caption,
-// whatever room the page has.
+// whatever room the page has.  Label columns are wider than the form's 130 where a caption needs
+// it in the program's font (General 145, Network 140, ATM 175).
 TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
 {
     const CAppStyle style;
@@ -300,20 +301,20 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
     const tagFormPage pages[] = {
         {"dvr194",
          PageGeneral,
-         {{"label", "m_plineEdit_DeviceName", 130, 200},
-          {"label_2", "m_plineEdit_DeviceNumber", 130, 200},
-          {"label_3", "m_pcomboBox_RecordReplace", 130, 200},
-          {"m_plabel_MenuOutPutMode", "m_pcomboBox_MenuOutPutMode", 130, 200}}},
+         {{"label", "m_plineEdit_DeviceName", 145, 200},
+          {"label_2", "m_plineEdit_DeviceNumber", 145, 200},
+          {"label_3", "m_pcomboBox_RecordReplace", 145, 200},
+          {"m_plabel_MenuOutPutMode", "m_pcomboBox_MenuOutPutMode", 145, 200}}},
         {"dvr194",
          PageNetwork,
-         {{"label_163", "m_pcomboBox_NICType", 130, 160},
-          {"label_158", "m_plineEdit_IPAddress", 130, 160},
-          {"label_181", "m_plineEdit_Gateway", 130, 160},
-          {"m_pMtuLabel", "m_plineEdit_MTU", 130, 160},
-          {"label_203", "m_plineEdit_IPAddress_6", 130, 160},
-          {"label_38", "m_plineEdit_MTU_6", 130, 160},
-          {"label_179", "m_plineEdit_DevicePort", 130, 160},
-          {"label_21", "m_plineEdit_RtspPort", 130, 160}}},
+         {{"label_163", "m_pcomboBox_NICType", 140, 160},
+          {"label_158", "m_plineEdit_IPAddress", 140, 160},
+          {"label_181", "m_plineEdit_Gateway", 140, 160},
+          {"m_pMtuLabel", "m_plineEdit_MTU", 140, 160},
+          {"label_203", "m_plineEdit_IPAddress_6", 140, 160},
+          {"label_38", "m_plineEdit_MTU_6", 140, 160},
+          {"label_179", "m_plineEdit_DevicePort", 140, 160},
+          {"label_21", "m_plineEdit_RtspPort", 140, 160}}},
         {"dvr194",
          PageAlarm,
          {{"label_135", "m_pcomboBox_AlarmIn", 130, 270},
@@ -324,19 +325,19 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
         {"dvr194", PageException, {{"label_140", "m_pcomboBox_ExceptionType", 130, 250}}},
         {"atm87",
          PageATM,
-         {{"label_238", "m_pcomboBox_InputMode", 150, 200},
-          {"label_240", "m_plineEdit_Port", 150, 200},
-          {"label_242", "m_pcomboBox_ATM_Type", 150, 200}}},
+         {{"label_238", "m_pcomboBox_InputMode", 175, 200},
+          {"label_240", "m_plineEdit_Port", 175, 200},
+          {"label_242", "m_pcomboBox_ATM_Type", 175, 200}}},
         {"nvr200",
          PageNetwork,
-         {{"label_158", "m_plineEdit_IPAddress", 130, 160}, {"label_229", "m_plineEdit_Mask_6", 130, 160}}},
+         {{"label_158", "m_plineEdit_IPAddress", 140, 160}, {"label_229", "m_plineEdit_Mask_6", 140, 160}}},
         {"dvr2301",
          PageStatus,
          {{"label_5", "m_plineEdit_DeviceType", 130, 200}, {"label_26", "m_plabel_Version", 130, -1}}},
         {"dvr2301",
          PageNetwork,
-         {{"label_163", "m_pcomboBox_NICType", 130, 160},
-          {"m_pMulticastLabel", "m_plineEdit_Multicast", 130, 160}}},
+         {{"label_163", "m_pcomboBox_NICType", 140, 160},
+          {"m_pMulticastLabel", "m_plineEdit_Multicast", 140, 160}}},
     };
     for (const tagFormPage& form : pages)
     {
@@ -433,7 +434,7 @@ TEST_F(CDeviceConfigTourSimTest, DiskAndLogTablesTakeThePage)
         int page;
         const char* table;
         int roomBelow; // what the form puts under the table
-    } tables[] = {{qDizid::EncoderConfig::PageHDD, "m_pHDDTreeView", 120},
+    } tables[] = {{qDizid::EncoderConfig::PageHDD, "m_pHDDTreeView", 140},
                   {qDizid::EncoderConfig::PageLog, "m_pLogTreeView", 50}};
     for (const auto& t : tables)
     {

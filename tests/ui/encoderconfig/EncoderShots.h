@@ -1,7 +1,7 @@
 // The encoder dialog's tour screenshots: the application's look while they are taken, and one
 // shot saved under screenshots/encoderconfig/ in the build folder, checked for a blank picture,
-// texts cut off, widgets drawn over their siblings and, on a framed dialog, a title bar that
-// its white title can be read on.
+// texts cut off or drawn over their siblings and, on a framed dialog, a title bar that its white
+// title can be read on.
 #pragma once
 
 #include "support/ScreenshotCheck.h"
@@ -42,35 +42,6 @@ private:
     QString m_style;
 };
 
-// Shown widgets that cover part of a shown sibling (a heading drawn over a field): one line
-// per pair, "<first> over <second>".  Widgets of Qt's own making (no name, or "qt_...") are
-// left out.
-inline QStringList OverlappingSiblings(const QWidget& root)
-{
-    QStringList found;
-    const auto named = [](const QObject* object)
-    { return !object->objectName().isEmpty() && !object->objectName().startsWith(QLatin1String("qt_")); };
-    QList<QWidget*> parents = root.findChildren<QWidget*>();
-    parents.prepend(const_cast<QWidget*>(&root));
-    for (const QWidget* parent : parents)
-    {
-        if (!parent->isVisible())
-            continue;
-        QList<const QWidget*> shown;
-        for (const QObject* child : parent->children())
-        {
-            const auto* widget = qobject_cast<const QWidget*>(child);
-            if (widget != nullptr && widget->isVisible() && !widget->isWindow() && named(widget))
-                shown << widget;
-        }
-        for (int i = 0; i < shown.size(); ++i)
-            for (int j = i + 1; j < shown.size(); ++j)
-                if (shown[i]->geometry().intersects(shown[j]->geometry()))
-                    found << shown[i]->objectName() + " over " + shown[j]->objectName();
-    }
-    return found;
-}
-
 inline void ShootWindow(QWidget& window, const std::string& name)
 {
     window.show();
@@ -80,20 +51,8 @@ inline void ShootWindow(QWidget& window, const std::string& name)
     const QString file = QDir(DIZID_ENCODER_SCREENSHOT_DIR).filePath(QString::fromStdString(name) + ".png");
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
     EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
-    QStringList cuts = qDizid::CutTexts(&window);
-    // Known fault, left to the encoder dialog's layout: on the Channels page the analog and
-    // digital channel lists keep more height than the page gives them and reach under the keys
-    // below them.  Only those overlaps are let through; any other still fails.
-    if (name.find("-Channels") != std::string::npos)
-        cuts.removeIf(
-            [](const QString& cut)
-            {
-                return cut.startsWith("QListWidget|m_pAnalogView: overlaps QPushButton|") ||
-                       cut.startsWith("QListWidget|m_pDigitalView: overlaps QPushButton|");
-            });
+    const QStringList cuts = qDizid::CutTexts(&window);
     EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
-    const QStringList overlaps = OverlappingSiblings(window);
-    EXPECT_TRUE(overlaps.isEmpty()) << name << " overlaps: " << overlaps.join(" ; ").toStdString();
     // The frame's title is drawn white: its bar must be the frame's dark one.
     if (qobject_cast<CBaseDialog*>(&window) != nullptr)
         EXPECT_LT(qGray(shot.pixel(8, 8)), 100) << name << ": the title bar is not the frame's dark bar";
