@@ -143,9 +143,10 @@ void BuildMultiNet(const CSimDevice& device, int32_t, std::vector<uint8_t>& byte
     for (uint32_t i = 0; i < cards && i < 2; ++i)
     {
         DEZ_MULTI_CARD& card = record.cards[i];
-        CopyText(card.address.ipv4, device.Address());
-        CopyText(card.mask.ipv4, "255.0.0.0");
-        CopyText(card.gateway.ipv4, "127.0.0.1");
+        const tagCardLan lan = CardLan(device, i);
+        CopyText(card.address.ipv4, lan.address);
+        CopyText(card.mask.ipv4, lan.mask);
+        CopyText(card.gateway.ipv4, lan.gateway);
         card.cardType = 5;
         card.mtu = 1500;
         const uint8_t mac[6] = {

@@ -17,9 +17,10 @@ void BuildBonding(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes
     record.enabled = device.Profile().network.bonding ? 1 : 0;
     record.flag = 1;
     record.bond.takeWorkMode = record.enabled;
-    CopyText(record.bond.address.ipv4, device.Address());
-    CopyText(record.bond.mask.ipv4, "255.0.0.0");
-    CopyText(record.bond.gateway.ipv4, "127.0.0.1");
+    const tagCardLan lan = CardLan(device, 0);
+    CopyText(record.bond.address.ipv4, lan.address);
+    CopyText(record.bond.mask.ipv4, lan.mask);
+    CopyText(record.bond.gateway.ipv4, lan.gateway);
     record.bond.port = device.Port();
     record.bond.mtu = 1500;
     Put(record, bytes);
@@ -55,6 +56,16 @@ int ReadFlow(const CSimDevice& device, const tagCommandEntry&, int32_t card, std
     return DEZ_ERR_NONE;
 }
 } // namespace
+
+// As an installer sets them up: each card on a network of its own with its router, the
+// device's last address byte naming it on both.
+tagCardLan CardLan(const CSimDevice& device, uint32_t card)
+{
+    const std::string& address = device.Address();
+    const std::string host = address.substr(address.find_last_of('.') + 1);
+    const std::string network = "192.168." + std::to_string(card + 1) + ".";
+    return {network + host, "255.255.255.0", network + "1"};
+}
 
 std::vector<tagCommandEntry> NetworkStatusEntries()
 {

@@ -610,11 +610,13 @@ void CDeviceConfig::ShowStatusRates()
     {
         ui->label_37->setVisible(false);
         ui->m_pLan2FlowLable->setVisible(false);
+        ui->label_42->setVisible(false); // never filled: its row gives its room away
     }
     if (handle1 == -1)
     {
         ui->label_36->setVisible(false);
         ui->m_pLan1FlowLable->setVisible(false);
+        ui->label_41->setVisible(false);
     }
 }
 

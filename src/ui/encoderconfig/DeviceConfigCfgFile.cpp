@@ -104,8 +104,8 @@ void CDeviceConfig::OnRemoteControlSet()
     const std::function<bool(int, unsigned int, const void*, unsigned int)> send = m_calls.remoteControl;
     sdk.send = [send](int user, unsigned int command, const std::vector<uint8_t>& record)
     { return send && send(user, command, record.data(), static_cast<unsigned int>(record.size())); };
+    // The dialog keeps the frame's own object name: the style sheet draws its title bar by it.
     CRemoteControlSet dialog(this, sdk);
-    dialog.setObjectName(QStringLiteral("CRemoteControlSet"));
     dialog.SetTitle(tr("Remote Control Config"));
     // Each command asks again: the user's rights may change while the dialog is open.
     const std::function<bool(int)> mayConfigure = m_calls.mayConfigure;

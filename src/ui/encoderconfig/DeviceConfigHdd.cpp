@@ -11,9 +11,12 @@
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
+#include "ui/encoderconfig/TableColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QMap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -45,6 +48,22 @@ enum DiskColumn
     ColumnAttribute,
     ColumnCount
 };
+
+// The columns as wide as their captions and the texts the rows show; the last column shown
+// takes what the table has left.
+void FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
+{
+    QHeaderView* header = table->header();
+    QMap<int, QStringList> samples;
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int column = 0; column < ColumnCount; ++column)
+            if (const QStandardItem* item = model.item(row, column))
+                samples[column] << item->text();
+    int stretch = ColumnCount - 1;
+    while (stretch > 0 && header->isSectionHidden(stretch))
+        --stretch;
+    FitTableColumns(header, stretch, samples);
+}
 
 const Dizid::CDeviceAbilityMgr& DiskAbility()
 {
@@ -304,6 +323,7 @@ void CDeviceConfig::ShowDiskTable()
     }
     else if (type != s_nDiskTypeHybridEncoder)
         ui->m_pHDDTreeView->setColumnHidden(ColumnDriver, true);
+    FitDiskColumns(ui->m_pHDDTreeView, *m_pHDDModel);
     if (invalidDisk)
         ui->m_pHDDDeleteBtn->setEnabled(true);
 }
@@ -333,6 +353,7 @@ void CDeviceConfig::ShowWorkStateDisks()
         listed = true;
     }
     ui->m_pHDDFromatBtn->setEnabled(listed);
+    FitDiskColumns(ui->m_pHDDTreeView, *m_pHDDModel);
     if (invalidDisk)
         ui->m_pHDDDeleteBtn->setEnabled(true);
 }

@@ -3,8 +3,8 @@
 
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/encoderconfig/TableColumns.h"
 #include "ui/encoderconfig/logic/DeviceLogTypes.h"
-#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QAbstractItemView>
@@ -61,7 +61,13 @@ void CDeviceConfig::InitialLogControls()
     const int widths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
         table->setColumnWidth(column, widths[column]);
-    qDizid::FitColumns(table->header(), 8, {{1, {QStringLiteral("0000-00-00 00:00:00")}}});
+    // The minor types shown whole: the table scrolls sideways rather than shorten them.
+    QStringList minorTexts;
+    for (int mainType = 1; mainType <= qDizid::EncoderLog::s_nMainTypeInformation; ++mainType)
+        for (const auto& type : qDizid::EncoderLog::MinorLogTypes(mainType))
+            minorTexts << tr(type.text);
+    qDizid::EncoderConfig::FitTableColumns(table->header(), 8,
+                                           {{1, {QStringLiteral("0000-00-00 00:00:00")}}, {3, minorTexts}});
     table->SetOpenMouseState(true);
 }
 

@@ -102,7 +102,9 @@ void GateByType(const tagGateInput& input, tagGates& gates)
         gates.hidden.insert("m_pIPCPasswordCfgBtn");
     gates.networkStatus = ability.IsSupportNetworkStatus(type);
     if (!gates.networkStatus)
-        gates.hidden.insert({"label_36", "m_pLan1FlowLable", "label_37", "m_pLan2FlowLable"});
+        // The rows' empty receive labels go too, so the rows give their room to the page's end.
+        gates.hidden.insert(
+            {"label_36", "m_pLan1FlowLable", "label_41", "label_37", "m_pLan2FlowLable", "label_42"});
     gates.rv7700 = ability.IsDeviceTypeRV7700(type);
     // Picture search only where pictures can be backed up; without it no choice of search.
     std::set<QString>& snapshots = ability.IsSupportSnapshotBackup(type) ? gates.shown : gates.hidden;

@@ -18,6 +18,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,9 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
     ASSERT_EQ(Command("longop dvr2301 time 800"), "ok");
     auto dialog = Open("dvr2301");
     Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageOther);
+    // The user starts an upgrade from its tab, and watches it there.
+    auto* tabs = Find<QTabWidget>(*dialog, "m_pTabWidgetOther");
+    tabs->setCurrentWidget(Find(*dialog, "tab_9"));
     auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
     auto* update = Find<QPushButton>(*dialog, "m_ppushButton_Update");
     auto* bar = Find<QProgressBar>(*dialog, "m_pprogressBar_Update");
@@ -151,6 +155,7 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
     }
     ASSERT_TRUE(DizidTest::PumpUntil([&] { return bar->value() > 0; }));
     EXPECT_LT(bar->value(), 100);
+    ASSERT_TRUE(bar->isVisibleTo(dialog.get())) << "the picture shows the upgrade's progress";
     Shoot(*dialog, "dvr2301-upgrade-running");
     {
         const auto reboot = DizidTest::AnswerQuestion(true);

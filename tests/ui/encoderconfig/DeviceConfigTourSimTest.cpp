@@ -18,8 +18,13 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
+#include <QHostAddress>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -259,4 +264,196 @@ TEST_F(CDeviceConfigTourSimTest, FailedSaveReportScreenshot)
     ShootWindow(*report, "save-failed-report");
     const auto leave = DizidTest::AnswerQuestion(false);
     dialog.OnClose();
+}
+
+namespace
+{
+// A field and the label that names it, at the widths the page's form gives them.
+struct tagFormRow
+{
+    const char* label;
+    const char* field;
+    int labelWidth;
+    int fieldWidth;
+};
+
+struct tagFormPage
+{
+    const char* device;
+    int page;
+    std::vector<tagFormRow> rows;
+};
+
+// Where the widget stands in the dialog.
+QRect Placed(CDeviceConfig& dialog, const QWidget* widget)
+{
+    return QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+}
+} // namespace
+
+// Each field stands right beside its label at the form's widths, the label showing its caption,
+// whatever room the page has.  Label columns are wider than the form's 130 where a caption needs
+// it in the program's font (General 145, Network 140, ATM 175).
+TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
+{
+    const CAppStyle style;
+    using namespace qDizid::EncoderConfig;
+    const tagFormPage pages[] = {
+        {"dvr194",
+         PageGeneral,
+         {{"label", "m_plineEdit_DeviceName", 145, 200},
+          {"label_2", "m_plineEdit_DeviceNumber", 145, 200},
+          {"label_3", "m_pcomboBox_RecordReplace", 145, 200},
+          {"m_plabel_MenuOutPutMode", "m_pcomboBox_MenuOutPutMode", 145, 200}}},
+        {"dvr194",
+         PageNetwork,
+         {{"label_163", "m_pcomboBox_NICType", 140, 160},
+          {"label_158", "m_plineEdit_IPAddress", 140, 160},
+          {"label_181", "m_plineEdit_Gateway", 140, 160},
+          {"m_pMtuLabel", "m_plineEdit_MTU", 140, 160},
+          {"label_203", "m_plineEdit_IPAddress_6", 140, 160},
+          {"label_38", "m_plineEdit_MTU_6", 140, 160},
+          {"label_179", "m_plineEdit_DevicePort", 140, 160},
+          {"label_21", "m_plineEdit_RtspPort", 140, 160}}},
+        {"dvr194",
+         PageAlarm,
+         {{"label_135", "m_pcomboBox_AlarmIn", 130, 270},
+          {"label_124", "m_plineEdit_AlarmInName", 130, 270},
+          {"label_133", "m_pComboboxAlarmInSchedule", 130, 140},
+          {"label_125", "m_pcomboBox_AlarmOut", 130, 270},
+          {"label_137", "m_pComboboxAlarmOutSchedule", 130, 140}}},
+        {"dvr194", PageException, {{"label_140", "m_pcomboBox_ExceptionType", 130, 250}}},
+        {"atm87",
+         PageATM,
+         {{"label_238", "m_pcomboBox_InputMode", 175, 200},
+          {"label_240", "m_plineEdit_Port", 175, 200},
+          {"label_242", "m_pcomboBox_ATM_Type", 175, 200}}},
+        {"nvr200",
+         PageNetwork,
+         {{"label_158", "m_plineEdit_IPAddress", 140, 160}, {"label_229", "m_plineEdit_Mask_6", 140, 160}}},
+        {"dvr2301",
+         PageStatus,
+         {{"label_5", "m_plineEdit_DeviceType", 130, 200}, {"label_26", "m_plabel_Version", 130, -1}}},
+        {"dvr2301",
+         PageNetwork,
+         {{"label_163", "m_pcomboBox_NICType", 140, 160},
+          {"m_pMulticastLabel", "m_plineEdit_Multicast", 140, 160}}},
+    };
+    for (const tagFormPage& form : pages)
+    {
+        auto dialog = Open(LoggedIn(form.device));
+        dialog->show();
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(form.page);
+        QCoreApplication::processEvents();
+        for (const tagFormRow& row : form.rows)
+        {
+            SCOPED_TRACE(std::string(form.device) + " " + row.field);
+            auto* label = Find<QLabel>(*dialog, row.label);
+            QWidget* field = Find(*dialog, row.field);
+            ASSERT_TRUE(label->isVisible() && field->isVisible());
+            EXPECT_FALSE(label->text().isEmpty());
+            const QRect labelPlace = Placed(*dialog, label);
+            const QRect fieldPlace = Placed(*dialog, field);
+            EXPECT_EQ(labelPlace.width(), row.labelWidth);
+            if (row.fieldWidth > 0)
+                EXPECT_EQ(fieldPlace.width(), row.fieldWidth);
+            const int gap = fieldPlace.left() - labelPlace.right() - 1;
+            EXPECT_GE(gap, 0);
+            EXPECT_LE(gap, 12) << "the field stands away from its label";
+            EXPECT_LE(std::abs(fieldPlace.center().y() - labelPlace.center().y()), 4)
+                << "not on its label's row";
+        }
+        dialog->OnClose();
+    }
+}
+
+// Rows a device has not are left out without a trace: the rows that remain follow each other
+// at the form's spacing and the room left over stays below them.
+TEST_F(CDeviceConfigTourSimTest, HiddenRowsGiveTheirRoomToTheEndOfThePage)
+{
+    const CAppStyle style;
+    auto dialog = Open(LoggedIn("dvr2301"));
+    dialog->show();
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    list->setCurrentRow(qDizid::EncoderConfig::PageStatus);
+    QCoreApplication::processEvents();
+    const auto top = [&](const char* name) { return Placed(*dialog, Find(*dialog, name)).top(); };
+    const auto bottom = [&](const char* name) { return Placed(*dialog, Find(*dialog, name)).bottom(); };
+    // Description, a 10-pixel spacer, then the device type: two spacings of 8 between them.
+    EXPECT_LE(top("m_plineEdit_DeviceType") - bottom("m_pStatusInfoLabel"), 30);
+    // The rate rows of a device without network status leave no gap above the versions.
+    EXPECT_LE(top("label_25") - bottom("m_plineEdit_SerialNumber"), 12);
+    list->setCurrentRow(qDizid::EncoderConfig::PageNetwork);
+    QCoreApplication::processEvents();
+    const char* rows[] = {"m_pcomboBox_NICType",  "m_plineEdit_IPAddress", "m_plineEdit_Mask",
+                          "m_plineEdit_Gateway",  "m_plineEdit_MAC",       "m_plineEdit_DevicePort",
+                          "m_plineEdit_Multicast"};
+    for (size_t i = 1; i < std::size(rows); ++i)
+        EXPECT_LE(top(rows[i]) - bottom(rows[i - 1]), 10) << rows[i - 1] << " to " << rows[i];
+    dialog->OnClose();
+}
+
+// Two cards each on a network of their own, each with a router there (not the loopback).
+TEST_F(CDeviceConfigTourSimTest, TwoCardsShowTheirOwnNetworks)
+{
+    for (const char* device : {"dvr194", "nvr200"})
+    {
+        SCOPED_TRACE(device);
+        auto dialog = Open(LoggedIn(device));
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageNetwork);
+        ASSERT_FALSE(Find(*dialog, "m_plineEdit_IPAddress_6")->isHidden());
+        const QString cards[2][3] = {
+            {Text(*dialog, "m_plineEdit_IPAddress"), Text(*dialog, "m_plineEdit_Mask"),
+             Text(*dialog, "m_plineEdit_Gateway")},
+            {Text(*dialog, "m_plineEdit_IPAddress_6"), Text(*dialog, "m_plineEdit_Mask_6"),
+             Text(*dialog, "m_plineEdit_Gateway_6")}};
+        EXPECT_NE(cards[0][0], cards[1][0]);
+        for (const auto& card : cards)
+        {
+            const QHostAddress address(card[0]);
+            const QHostAddress gateway(card[2]);
+            ASSERT_FALSE(address.isNull()) << card[0].toStdString();
+            EXPECT_FALSE(gateway.isLoopback()) << card[2].toStdString();
+            const int prefix = QHostAddress::parseSubnet("0.0.0.0/" + card[1]).second;
+            EXPECT_TRUE(gateway.isInSubnet(address, prefix))
+                << card[2].toStdString() << " outside its card's network";
+        }
+        dialog->OnClose();
+    }
+}
+
+// The disk and log tables reach down the page, their columns wide enough for their captions.
+TEST_F(CDeviceConfigTourSimTest, DiskAndLogTablesTakeThePage)
+{
+    const CAppStyle style;
+    auto dialog = Open(LoggedIn("dvr194"));
+    dialog->show();
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    const struct
+    {
+        int page;
+        const char* table;
+        int roomBelow; // what the form puts under the table
+    } tables[] = {{qDizid::EncoderConfig::PageHDD, "m_pHDDTreeView", 140},
+                  {qDizid::EncoderConfig::PageLog, "m_pLogTreeView", 50}};
+    for (const auto& t : tables)
+    {
+        SCOPED_TRACE(t.table);
+        list->setCurrentRow(t.page);
+        QCoreApplication::processEvents();
+        auto* table = Find<QTreeView>(*dialog, t.table);
+        const QWidget* page = Find<QStackedWidget>(*dialog, "m_pStackedWidget")->currentWidget();
+        EXPECT_LE(page->height() - (table->mapTo(page, QPoint(0, 0)).y() + table->height()), t.roomBelow);
+        const QHeaderView* header = table->header();
+        for (int section = 0; section < header->count(); ++section)
+        {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString caption = header->model()->headerData(section, Qt::Horizontal).toString();
+            // The header's own measure of its caption, in the style that draws it.
+            EXPECT_GE(header->sectionSize(section), header->sectionSizeHint(section))
+                << caption.toStdString();
+        }
+    }
+    dialog->OnClose();
 }

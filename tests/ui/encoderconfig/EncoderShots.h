@@ -1,11 +1,13 @@
 // The encoder dialog's tour screenshots: the application's look while they are taken, and one
-// shot saved under screenshots/encoderconfig/ in the build folder, checked for a blank picture
-// and for texts cut off.
+// shot saved under screenshots/encoderconfig/ in the build folder, checked for a blank picture,
+// texts cut off or drawn over their siblings and, on a framed dialog, a title bar that its white
+// title can be read on.
 #pragma once
 
 #include "support/ScreenshotCheck.h"
 #include "ui/encoderconfig/DeviceConfig.h"
 #include "ui/widgets/base/CutTexts.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
@@ -49,18 +51,11 @@ inline void ShootWindow(QWidget& window, const std::string& name)
     const QString file = QDir(DIZID_ENCODER_SCREENSHOT_DIR).filePath(QString::fromStdString(name) + ".png");
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
     EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
-    QStringList cuts = qDizid::CutTexts(&window);
-    // Known fault, left to the encoder dialog's layout: on the Channels page the analog and
-    // digital channel lists keep more height than the page gives them and reach under the keys
-    // below them.  Only those overlaps are let through; any other still fails.
-    if (name.find("-Channels") != std::string::npos)
-        cuts.removeIf(
-            [](const QString& cut)
-            {
-                return cut.startsWith("QListWidget|m_pAnalogView: overlaps QPushButton|") ||
-                       cut.startsWith("QListWidget|m_pDigitalView: overlaps QPushButton|");
-            });
+    const QStringList cuts = qDizid::CutTexts(&window);
     EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
+    // The frame's title is drawn white: its bar must be the frame's dark one.
+    if (qobject_cast<CBaseDialog*>(&window) != nullptr)
+        EXPECT_LT(qGray(shot.pixel(8, 8)), 100) << name << ": the title bar is not the frame's dark bar";
 }
 
 inline void Shoot(CDeviceConfig& dialog, const std::string& name)

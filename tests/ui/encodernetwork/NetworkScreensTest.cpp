@@ -109,7 +109,12 @@ void CNetworkScreensTest::wifiPages()
         dialog->ShowWifiInfo();
         return dialog;
     };
-    auto psk = open(WifiTest::PskRecord(4));
+    // A device that offers only AES keeps AES: its record names the cipher its capability lists.
+    tagDEZ_WIFI_CFG pskRecord = WifiTest::PskRecord(4);
+    pskRecord.security.psk.pskEncryption = 0;
+    auto psk = open(pskRecord);
+    QVERIFY(psk->Form().m_pradioButton_AES->isChecked() && psk->Form().m_pradioButton_AES->isEnabled());
+    QVERIFY(!psk->Form().m_pradioButton_TKIP->isChecked() && !psk->Form().m_pradioButton_TKIP->isEnabled());
     Save(*psk, "wifi-general");
     psk->Form().m_ptabWifi->setCurrentIndex(1);
     Save(*psk, "wifi-addressing");
