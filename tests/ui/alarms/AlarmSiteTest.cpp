@@ -480,10 +480,14 @@ void AlarmSiteTest::hostileCameraNameShowsAsText()
         // The same search on another camera ends within a second and costs a few megabytes.
         DizidTest::CResidentWatch watch("search on a camera named with markup", 512ll << 20,
                                         std::chrono::seconds(60));
+        QElapsedTimer searching;
+        searching.start();
         page.OnSearchEvent();
         QVERIFY(page.Engine().m_vecEventFiles.size() > 0);
         QVERIFY2(page.Window(0)->Title().endsWith("Site " + shownName), qPrintable(page.Window(0)->Title()));
         page.grab(); // paints every window with its title
+        // Ten times the second it takes on another camera, for the sanitizer build.
+        QVERIFY2(searching.elapsed() < 10000, qPrintable(QString::number(searching.elapsed()) + " ms"));
         QVERIFY2(watch.Peak() < (256ll << 20), qPrintable(QString::number(watch.Peak() >> 20) + " MB"));
     }
     QVERIFY(NameChannelOnDevice(dvr, channel, before));
