@@ -69,6 +69,8 @@
 #include <ctime>
 #include <memory>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 namespace Role = qDizid::AlarmRole;
 
 namespace
@@ -691,6 +693,7 @@ void AlarmSiteTest::frozenPreviewIsMarkedInTheWindow()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     return DizidTest::CPtzSite::Run(
         [&](DizidTest::CPtzSite& site)
         {

@@ -8,14 +8,14 @@
 #include "CcdCapability.h"
 #include "PictureFixture.h"
 
+#include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
+#include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
 #include "support/PageShot.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TestDatabase.h"
-#include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
-#include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfg.h"
@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include "support/QtTestMain.h"
 
 using namespace DizidTest;
 
@@ -354,5 +356,5 @@ void CCameraConfigScreensTest::MediaServerDialogAndPtzPanel()
     users->UninitUserMgr();
 }
 
-QTEST_MAIN(CCameraConfigScreensTest)
+DIZID_QTEST_MAIN(CCameraConfigScreensTest)
 #include "CameraConfigScreensTest.moc"

@@ -66,6 +66,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 using namespace qDizid::CameraConfig;
 using Dizid::Test::CDevSimProcess;
 
@@ -1157,6 +1159,7 @@ void CStreamConfigSiteTest::StalledDeviceShowsTheBusyDialogWhileThePageReads()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     CStreamConfigSiteTest test;
     const int failed = QTest::qExec(&test, argc, argv);
     Dizid::CSingleton<CModelManager>::Instance()->Clear();

@@ -61,6 +61,8 @@
 #include <memory>
 #include <thread>
 
+#include "support/QtTestMain.h"
+
 using namespace ModelsTest;
 
 namespace
@@ -1562,5 +1564,5 @@ void CEmapTest::Screenshots()
                  name);
 }
 
-QTEST_MAIN(CEmapTest)
+DIZID_QTEST_MAIN(CEmapTest)
 #include "EmapTest.moc"
