@@ -70,7 +70,8 @@ void EventWindowTest::clockAndStopState()
 }
 
 // A window too narrow for its title: the title ends short of the clock, shortened with its
-// whole text as tip, and nothing on the strip is cut; wide again, it shows whole.
+// whole text as tip, and nothing on the strip is cut or covered (the window's bar buttons lay at
+// its corner over the title's first letter); wide again, it shows whole.
 void EventWindowTest::titleStripShortensBesideTheClock()
 {
     CEventPlaybackPlayWnd window;
@@ -87,7 +88,7 @@ void EventWindowTest::titleStripShortensBesideTheClock()
              window.width() - 1 - (window.width() - window.VideoArea()->width()) / 2);
     QVERIFY2(strip->text().endsWith(QChar(0x2026)), qPrintable(strip->text()));
     QCOMPARE(strip->toolTip(), title);
-    QCOMPARE(qDizid::CutTexts(&window), QStringList());
+    QVERIFY2(qDizid::CutTexts(&window).isEmpty(), qPrintable(qDizid::CutTexts(&window).join("\n")));
 
     window.resize(900, 400);
     QCOMPARE(strip->text(), title);
