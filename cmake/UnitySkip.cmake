@@ -63,6 +63,7 @@ set(DIZID_UNITY_SKIP
     src/ui/shell/window/frame/BaseDragFrame.cpp
     src/ui/timewidgets/chart/TimeSlider.cpp
     src/ui/users/manage/UserManagement.cpp
+    src/ui/videowindows/StreamStateWnd.cpp
     src/ui/widgets/dialogs/busy/BackgroundCall.cpp
     src/ui/widgets/dialogs/busy/BusyCall.cpp
     src/ui/widgets/views/view/HeaderView.cpp

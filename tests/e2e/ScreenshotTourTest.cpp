@@ -32,6 +32,37 @@ struct tagTourPage
     bool again = true;
 };
 
+// A device log export for the log file viewer (written by the tour before it starts).
+QString DeviceLogFile()
+{
+    return QStringLiteral(DIZID_BUILD_DIR) + "/screenshots/tour-device-log.xml";
+}
+
+bool WriteDeviceLogFile()
+{
+    QByteArray rows;
+    const char* const kinds[][3] = {{"Operation", "Remote Reboot", "Restarted by the operator"},
+                                    {"Alarm", "Motion Detection Started", "Motion on the gate camera"},
+                                    {"Exception", "Network Disconnected", "Link down on port 1"}};
+    int id = 0;
+    for (const auto& kind : kinds)
+    {
+        rows +=
+            QString(
+                "<Log><ID>%1</ID><OperationTime>2024-06-01 10:0%1:00</OperationTime>"
+                "<MajorType>%2</MajorType><MinorType>%3</MinorType>"
+                "<RemoteOperator>admin</RemoteOperator><LocalOperator>operator</LocalOperator>"
+                "<RemoteHostAddress>192.168.100.25</RemoteHostAddress><ChannelName>Camera 01</ChannelName>"
+                "<Description>%4</Description></Log>")
+                .arg(++id)
+                .arg(kind[0], kind[1], kind[2])
+                .toUtf8();
+    }
+    QFile file(DeviceLogFile());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write("<LogTypes><RemoteLog><Logs>" + rows + "</Logs></RemoteLog></LogTypes>") > 0;
+}
+
 // A page of the open NVR dialog, chosen in its page list by its name.
 tagTourPage NvrPage(const QString& item, QList<QPair<QString, QString>> ready = {}, QStringList close = {})
 {
@@ -74,6 +105,12 @@ const QList<tagTourPage>& TourPages()
          "CMainWindow/CUserManagement",
          {}},
         {"playback-page", {"trigger CMainWindow/Playback"}, "CMainWindow", "CMainWindow/CPlayBackWidget", {}},
+        // Sixteen windows, each title beside its time stamp; back to the four it opens with.
+        {"playback-16-windows",
+         {"trigger CMainWindow/Playback", "click CMainWindow/CPlayBackWidget/m_pMoreCutBtn"},
+         "CMainWindow",
+         "CMainWindow/CPlayBackWidget",
+         {"click CMainWindow/CPlayBackWidget/m_pFourCutBtn"}},
         {"system-options",
          {"trigger CMainWindow/System Option"},
          "CSystemOptionWidget",
@@ -90,6 +127,15 @@ const QList<tagTourPage>& TourPages()
          "CMainWindow/CMainViewMulit",
          {},
          {{"pictures CMainWindow/CMainViewMulit", "^ok [1-9]"}},
+         false},
+        // The PTZ panel of the playing live window, its three tabs' captions whole (walked once:
+        // it keeps its own size whatever the window's).
+        {"ptz-panel",
+         {"trigger CMainWindow/PTZ Control"},
+         "CMainWindow",
+         "CMainWindow/CPTZControlWnd",
+         {"click CMainWindow/CPTZControlWnd/m_pCloseBtn"},
+         {},
          false},
         // The live view's layout picker: every layout's number under its picture.
         {"layout-picker",
@@ -170,6 +216,13 @@ const QList<tagTourPage>& TourPages()
          // The live view's camera of the simulator was started: the first entry of the day.
          {{"cell CMainWindow/pLocalLogTreeView 0 2", "^ok Start Preview$"},
           {"cell CMainWindow/pLocalLogTreeView 0 4", "^ok dvr1$"}}},
+        // A device's log export opened in the log file viewer.
+        {"device-log-file",
+         {"trigger CMainWindow/Open Log File", "choosefile LoadLogFile/pCBox " + DeviceLogFile()},
+         "LoadLogFile",
+         "LoadLogFile",
+         {"click LoadLogFile/m_pCloseBtn"},
+         {{"rows LoadLogFile/m_pViewRemoteLog", "^ok 3$"}}},
         {"exit-question",
          {"click CMainWindow/m_pCloseBtn"},
          "CBaseDialog",
@@ -235,6 +288,7 @@ void ScreenshotTourTest::walkEveryPage()
     QVERIFY2(run.WaitForWindow("CUserLoginDialog"), qPrintable(run.Command("windows")));
     const QString folder = QStringLiteral(DIZID_BUILD_DIR) + "/screenshots";
     QDir().mkpath(folder);
+    QVERIFY(WriteDeviceLogFile());
     Photograph(run, "CUserLoginDialog", folder + "/log-in.png");
     QCOMPARE(run.Command(QString("set pUserComboBox ") + kUser), QString("ok"));
     QCOMPARE(run.Command(QString("set pPassword ") + kPassword), QString("ok"));

@@ -24,6 +24,7 @@
 
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/base/CutTexts.h"
+#include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -411,6 +412,19 @@ QString CTestAgent::Execute(const QString& line)
     if (command == "set")
     {
         return SetText(widget, rest) ? "ok" : "error not editable " + name;
+    }
+    if (command == "choosefile")
+    {
+        // The file dialog itself is the platform's: its answer is handed over as it would be.
+        auto* list = qobject_cast<QComboBox*>(widget);
+        if (list == nullptr || rest.isEmpty())
+            return "error not a path list " + name;
+        list->clear();
+        list->addItem(rest);
+        // A path list shows its whole path as tip, as after its own dialog.
+        if (qobject_cast<CPathComboBox*>(list) != nullptr)
+            list->setToolTip(rest);
+        return "ok";
     }
     if (command == "click")
     {

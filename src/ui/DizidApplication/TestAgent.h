@@ -8,6 +8,7 @@
 //   text <object>           the text of a label, button, line edit, combo box or menu bar
 //   checked <object>        "ok 1" or "ok 0" for a check box or other button
 //   set <object> <text>     types into a line edit or editable combo box
+//   choosefile <object> <path> gives a path list the path as its file dialog would hand it back
 //   click <object>          clicks a button
 //   trigger <window>/<text> triggers the enabled action (menu entry) of that text
 //   resize <object> <w> <h> resizes the object's window (no size limit; "ok <w> <h>" as it took it)

@@ -87,6 +87,8 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type)
     m_pForm->m_pSliderSpeed->setRange(1, 7);
     m_pForm->m_pSliderSpeed->setPageStep(1);
     m_pForm->m_pSliderSpeed->setValue(4);
+    // Three tab captions share the narrow panel: each tab is as wide as its caption needs.
+    m_pForm->m_pTabWidget->setStyleSheet(QStringLiteral("QTabBar::tab{padding:4px 6px;}"));
     ConnectControls();
     ConnectTabs();
 

@@ -82,7 +82,8 @@ void CPTZControlWnd::InitPresetTable()
     CTableView* table = m_pForm->m_pTreeViewPreset;
     table->SetColumnCount(2);
     table->SetHeaderLabels({tr("No."), tr("Name")});
-    table->setColumnWidth(0, 30);
+    // As wide as its caption (which says what the numbers are) and numbers need, in the font shown.
+    table->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->setStyleSheet(QString::fromLatin1(s_selectionStyle));
     for (unsigned int presetNo = 1; presetNo <= qDizid::kShownPresets; ++presetNo)
     {

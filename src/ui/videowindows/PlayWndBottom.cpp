@@ -97,12 +97,21 @@ void CPlayWndBottom::TakeGroups(const QList<QWidget*>& left, const QList<QWidget
         m_left[i] = left[i];
     for (int i = 0; i < right.size() && i < s_nMaxGroupButtons; ++i)
         m_right[i] = right[i];
+    // The buttons belong to the bar from now on: one its window made stays there, at the
+    // window's corner over the title, until the bar is first laid out.
     for (QWidget* held : m_left)
         if (held)
-            held->show();
+            Hold(held);
     for (QWidget* held : m_right)
         if (held)
-            held->show();
+            Hold(held);
+}
+
+void CPlayWndBottom::Hold(QWidget* button)
+{
+    if (button->parentWidget() == nullptr || !isAncestorOf(button))
+        button->setParent(this);
+    button->show();
 }
 
 void CPlayWndBottom::DetachAll()

@@ -30,7 +30,8 @@ public:
     explicit CPlayWndBottom(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~CPlayWndBottom() override;
 
-    // Hides every button held so far, then takes the first 11 of each list and shows them.
+    // Hides every button held so far, then takes the first 11 of each list and shows them in the
+    // bar (a button made by another widget becomes the bar's).
     void AddButtons(const QList<QAbstractButton*>& left, const QList<QAbstractButton*>& right);
     void AddButtons(const QList<QAbstractButton*>& left, const QList<QWidget*>& right);
     void LayoutAll();
@@ -57,6 +58,8 @@ protected:
 
 private:
     void TakeGroups(const QList<QWidget*>& left, const QList<QWidget*>& right);
+    // Shows a taken button inside the bar (given to the bar when another widget made it).
+    void Hold(QWidget* button);
     void DetachAll();
     // -1 all fit; k < 100: left button k overflows; 100 + k: right button k overflows.
     int GetTurningIndex();

@@ -12,6 +12,7 @@
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/Alarm/Core/Neighbours/InfoModelAlarmSources.h"
 #include "module/Audio/SoundControler.h"
+#include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -51,7 +52,10 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -166,6 +170,8 @@ private slots:
     void eventSearchOverADay();
     void hostileCameraNameShowsAsText();
     void DownloadEvents(CEventSearch& page);
+    // Restarts dvr1: kept last.
+    void frozenPreviewIsMarkedInTheWindow();
 
 private:
     void SoundOfTheFocusedWindow(CEventSearch& page);
@@ -476,10 +482,14 @@ void AlarmSiteTest::hostileCameraNameShowsAsText()
         // The same search on another camera ends within a second and costs a few megabytes.
         DizidTest::CResidentWatch watch("search on a camera named with markup", 512ll << 20,
                                         std::chrono::seconds(60));
+        QElapsedTimer searching;
+        searching.start();
         page.OnSearchEvent();
         QVERIFY(page.Engine().m_vecEventFiles.size() > 0);
         QVERIFY2(page.Window(0)->Title().endsWith("Site " + shownName), qPrintable(page.Window(0)->Title()));
         page.grab(); // paints every window with its title
+        // Ten times the second it takes on another camera, for the sanitizer build.
+        QVERIFY2(searching.elapsed() < 10000, qPrintable(QString::number(searching.elapsed()) + " ms"));
         QVERIFY2(watch.Peak() < (256ll << 20), qPrintable(QString::number(watch.Peak() >> 20) + " MB"));
     }
     QVERIFY(NameChannelOnDevice(dvr, channel, before));
@@ -635,6 +645,49 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QVERIFY(!downloader->IsDownloading());
     QVERIFY(window->Button("m_pBtnSwitch")->isEnabled());
     downloader->SetDownloadSpeed(0);
+}
+
+// A device that restarts under the alarm preview: the preview marks its frozen picture over the
+// picture itself within 2 s (the status line alone names no window), and the mark goes once the
+// picture comes back by itself.
+void AlarmSiteTest::frozenPreviewIsMarkedInTheWindow()
+{
+    // The program's watch that logs a restarted device in again.
+    Dizid::CExceptionMgr& exceptions = *Dizid::CSingleton<Dizid::CExceptionMgr>::Instance();
+    QVERIFY(exceptions.InitExceptionMgr());
+    const std::shared_ptr<void> stopExceptions(nullptr,
+                                               [&exceptions](void*) { exceptions.UninitExceptionMgr(); });
+    // The preview deletes itself when closed.
+    const QPointer<CAlarmPreview> preview = new CAlarmPreview(0, nullptr, nullptr);
+    const std::shared_ptr<void> closing(nullptr,
+                                        [&preview](void*)
+                                        {
+                                            if (preview)
+                                                preview->close();
+                                        });
+    preview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    preview->SetStream(m_site.m_camera);
+    QVERIFY(preview->IsPreviewing());
+    QTRY_VERIFY_WITH_TIMEOUT(preview->Surface()->PreparedPictures() > 10, 10000);
+    QCOMPARE(preview->StateMarkText(), QString());
+    const auto* mark = preview->findChild<QLabel*>("m_pStateMark");
+    QVERIFY(mark != nullptr && !mark->isVisible());
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_site.Sim().RestartDevice("dvr1", 4000));
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->StateMarkText().isEmpty(), 20000);
+    const qint64 markedMs = clock.elapsed();
+    QCOMPARE(preview->StateMarkText(), QString("Get stream failed, begin reconnect."));
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->text(), preview->StateMarkText());
+    QVERIFY2(markedMs < 2000, qPrintable(QString("marked after %1 ms").arg(markedMs)));
+    Save(*preview, "alarm-preview-frozen");
+
+    QTRY_VERIFY_WITH_TIMEOUT(preview->StateMarkText().isEmpty(), 60000);
+    QVERIFY(!mark->isVisible());
+    QVERIFY(preview->IsPreviewing());
 }
 
 int main(int argc, char** argv)

@@ -10,8 +10,10 @@
 #include "ui/alarms/search/EventSearch.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PlayWndGroup.h"
+#include "ui/widgets/base/CutTexts.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -67,6 +69,33 @@ void EventWindowTest::clockAndStopState()
     QCOMPARE(window.TimeText(), QString("0000-00-00 00:00:00"));
     QVERIFY(!window.Button("m_pBtnRecord")->isEnabled());
     QVERIFY(!window.Button("m_pBtnCapture")->isEnabled());
+}
+
+// A window too narrow for its title: the title ends short of the clock, shortened with its
+// whole text as tip, and nothing on the strip is cut or covered (the window's bar buttons lay at
+// its corner over the title's first letter); wide again, it shows whole.
+void EventWindowTest::titleStripShortensBesideTheClock()
+{
+    CEventPlaybackPlayWnd window;
+    window.SetId(0);
+    window.resize(260, 200);
+    window.show();
+    const QString title(" Window01:Loading bay north dvr1_Camera01 (east gate)");
+    window.SetGroupAndStreamName("Loading bay north", "dvr1_Camera01 (east gate)");
+    QCOMPARE(window.Title(), title);
+    const auto* strip = window.findChild<QLabel*>("m_pTitlelabel");
+    const auto* clock = window.findChild<QLabel*>("m_pTimeLabel");
+    QVERIFY(strip->geometry().right() < clock->geometry().left());
+    QCOMPARE(clock->geometry().right(),
+             window.width() - 1 - (window.width() - window.VideoArea()->width()) / 2);
+    QVERIFY2(strip->text().endsWith(QChar(0x2026)), qPrintable(strip->text()));
+    QCOMPARE(strip->toolTip(), title);
+    QVERIFY2(qDizid::CutTexts(&window).isEmpty(), qPrintable(qDizid::CutTexts(&window).join("\n")));
+
+    window.resize(900, 400);
+    QCOMPARE(strip->text(), title);
+    QVERIFY(strip->toolTip().isEmpty());
+    QCOMPARE(qDizid::CutTexts(&window), QStringList());
 }
 
 void EventWindowTest::pictureKeepsTheScaleAspect_data()

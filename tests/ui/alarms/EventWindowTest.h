@@ -18,6 +18,7 @@ public:
 private slots:
     void titleFollowsPauseKinds();
     void clockAndStopState();
+    void titleStripShortensBesideTheClock();
     void pictureKeepsTheScaleAspect_data();
     void pictureKeepsTheScaleAspect();
     void soundLookFollowsThePlayer();

@@ -517,6 +517,42 @@ TEST_F(VideoWindow, IntegrationOperatorConfiguresTheCameraFromItsPlayingWindow)
     EXPECT_EQ(registry.GetViewByType(qDizid::struFrameTypeData::CameraConfiguration), nullptr);
 }
 
+// The camera configuration page, left for another page of the window (hidden, not minimised),
+// keeps no stream of its camera open on the device; shown again, it plays again.
+TEST_F(VideoWindow, IntegrationALeftCameraPageKeepsNoStreamOpen)
+{
+    // The page fills the shared item models; they go before the managers they watch.
+    const std::shared_ptr<void> models(nullptr,
+                                       [](void*) { Dizid::CSingleton<CModelManager>::Instance()->Clear(); });
+    // The device's open live streams.
+    auto streams = [] { return s_sim->Command("streams dvr1"); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streams() == "ok 0"; }, 10000)) << streams();
+
+    auto page = std::make_unique<CStreamConfig>(nullptr);
+    page->resize(1000, 640);
+    page->show();
+    page->ShowInTab();
+    page->SelectCamera(int(m_camera->GetLSH()));
+    ASSERT_TRUE(page->IsConfigurable()) << (m_toasts + m_rows).join("\n").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->PreviewWindow()->PaintedPictures() > 3; }, 10000));
+    EXPECT_EQ(streams(), "ok 1");
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        page->hide();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return streams() == "ok 0"; }, 10000)) << streams();
+        EXPECT_FALSE(page->IsPreviewing());
+        const quint64 painted = page->PreviewWindow()->PaintedPictures();
+        page->show();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return page->PreviewWindow()->PaintedPictures() > painted + 3; }, 10000));
+        EXPECT_EQ(streams(), "ok 1");
+    }
+    page.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return streams() == "ok 0"; }, 10000)) << streams();
+}
+
 // op holding camera configuration (and the recording-schedule right) saves the main stream's
 // quality: the device's compression record comes back with exactly that change and the operation
 // log gets the Quality entry.  The Schedule page's recording and snapshot switches follow the

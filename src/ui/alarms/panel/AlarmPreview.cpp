@@ -8,6 +8,8 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/MainViewBusiness/PreviewStreamMgr.h"
+#include "ui/PreviewPlayWnd/LiveWindowMark.h"
 #include "ui/alarms/panel/AlarmModel.h"
 #include "ui/alarms/panel/AlarmRoles.h"
 #include "ui/video/VideoSurface.h"
@@ -57,7 +59,8 @@ CHandle<CStream> CameraOfChannel(unsigned int channelLSH)
 CAlarmPreview::CAlarmPreview(unsigned int alarmId, CAlarmModel* model, QWidget* parent)
     : CBaseDialog(parent, false, true, true, false, true),
       m_pUi(std::make_unique<DizidUiForMac::Ui_CAlarmPreviewClass>()),
-      m_pPreview(std::make_unique<Dizid::CPreviewStream>()), m_uAlarmId(alarmId), m_pAlarmModel(model)
+      m_pBridge(std::make_unique<CPreviewStreamMgr>()), m_pPreview(m_pBridge->GetPreviewStream()),
+      m_uAlarmId(alarmId), m_pAlarmModel(model)
 {
     setFixedSize(453, 460);
     SetShowCloseBtn(true);
@@ -72,6 +75,12 @@ CAlarmPreview::CAlarmPreview(unsigned int alarmId, CAlarmModel* model, QWidget* 
     layout->setContentsMargins(1, 1, 1, 1);
     m_pSurface = new qDizid::CVideoSurface(m_pUi->m_pPreviewFrame);
     layout->addWidget(m_pSurface);
+    m_pMark = new CLiveWindowMark(m_pSurface);
+    CLiveWindowMark* mark = m_pMark;
+    connect(
+        m_pBridge.get(), &CPreviewStreamMgr::UpdatePlayStateSig, mark,
+        [mark](Dizid::CPreviewStream::StateType state, unsigned int) { mark->FollowPreviewState(state); },
+        Qt::QueuedConnection);
     m_pUi->m_pPreviewFrame->setFocus();
     connect(m_pUi->m_pPreBtn, &QPushButton::clicked, this, &CAlarmPreview::OnPreBtnClicked);
     connect(m_pUi->m_pNextBtn, &QPushButton::clicked, this, &CAlarmPreview::OnNextBtnClicked);
@@ -100,6 +109,11 @@ CHandle<CStream> CAlarmPreview::GetStream() const
 bool CAlarmPreview::IsPreviewing() const
 {
     return m_pPreview->IsPreviewing();
+}
+
+QString CAlarmPreview::StateMarkText() const
+{
+    return m_pMark->Text();
 }
 
 void CAlarmPreview::OnUpdateState()

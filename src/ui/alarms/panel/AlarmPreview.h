@@ -1,7 +1,8 @@
 // The floating window with the live video of one camera alarm of the alarm list, named by the
 // alarm's detail text and caption, with steps to the previous and next camera alarm.  Alarms are
 // named by their list ID (role 232).  The preview starts only with the preview right for the
-// camera.  Deletes itself when closed.  UI thread only.
+// camera; a picture that froze or whose stream was lost is marked over the picture itself, as in
+// the live view's windows.  Deletes itself when closed.  UI thread only.
 #pragma once
 
 #include "module/Public/Handle.h"
@@ -12,6 +13,8 @@
 #include <memory>
 
 class CAlarmModel;
+class CLiveWindowMark;
+class CPreviewStreamMgr;
 
 namespace Dizid
 {
@@ -45,6 +48,8 @@ public:
     Dizid::CHandle<Dizid::CStream> GetStream() const;
     bool IsPreviewing() const;
     qDizid::CVideoSurface* Surface() const { return m_pSurface; }
+    // What the window says over its picture when the picture is not live (empty: nothing).
+    QString StateMarkText() const;
 
 public slots:
     void OnUpdateState();
@@ -59,10 +64,13 @@ private:
     void WriteLog(const Dizid::CHandle<Dizid::CStream>& camera, bool start);
 
     std::unique_ptr<DizidUiForMac::Ui_CAlarmPreviewClass> m_pUi;
-    std::unique_ptr<Dizid::CPreviewStream> m_pPreview;
+    // Owns the preview engine and hands its stream notices to the mark.
+    std::unique_ptr<CPreviewStreamMgr> m_pBridge;
+    Dizid::CPreviewStream* m_pPreview;
     unsigned int m_uAlarmId;
     QPointer<CAlarmModel> m_pAlarmModel;
     qDizid::CVideoSurface* m_pSurface = nullptr;
+    CLiveWindowMark* m_pMark = nullptr;
     // The camera whose preview ran (its stop is logged); empty when none ran.
     Dizid::CHandle<Dizid::CStream> m_running;
 };

@@ -14,6 +14,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/video/VideoSurface.h"
+#include "ui/videowindows/PlayTitleStrip.h"
 #include "ui/videowindows/PlayWndBottom.h"
 #include "ui/videowindows/PlayWndGroup.h"
 #include "ui/widgets/base/Helper.h"
@@ -152,7 +153,7 @@ void CEventPlaybackPlayWnd::SetId(unsigned int index)
 {
     m_uIndex = index;
     m_strPrefix = " " + tr("Window") + "0" + QString::number(index + 1) + ":";
-    m_pTitleLabel->setText(m_strPrefix);
+    ShowTitle(m_strPrefix);
 }
 
 void CEventPlaybackPlayWnd::SetPlayBackEvent(Dizid::CPlaybackEvent* engine)
@@ -207,7 +208,7 @@ void CEventPlaybackPlayWnd::Reset()
     m_strGroupName.clear();
     m_strCameraName.clear();
     m_strSuffix.clear();
-    m_pTitleLabel->setText(m_strPrefix);
+    ShowTitle(m_strPrefix);
     DeleteDownloadDialog();
     m_camera = Dizid::CHandle<Dizid::CStream>();
 }
@@ -249,8 +250,8 @@ void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event)
     CPlayerFrame::resizeEvent(event);
     const int w = width();
     SetViewWindowSize(w - 2 * m_nHBorder, height() - 2 * m_nVBorder - kTitleHeight);
-    m_pTitleLabel->setGeometry(m_nHBorder, m_nVBorder, w - 2 * m_nHBorder - 125, kTitleHeight);
-    m_pTimeLabel->setGeometry(w - 2 * m_nHBorder - 125, m_nVBorder, 125, kTitleHeight);
+    qDizid::PlaceTitleStrip(m_pTitleLabel, m_pTimeLabel, w, m_nHBorder, m_nVBorder, kTitleHeight);
+    ShowTitle(m_strTitle);
 }
 
 void CEventPlaybackPlayWnd::paintEvent(QPaintEvent* event)
@@ -289,7 +290,7 @@ CEventSearchDownLoad* CEventPlaybackPlayWnd::DownloadDialog() const
 
 QString CEventPlaybackPlayWnd::Title() const
 {
-    return m_pTitleLabel->text();
+    return m_strTitle;
 }
 
 QString CEventPlaybackPlayWnd::TimeText() const
@@ -307,7 +308,13 @@ void CEventPlaybackPlayWnd::UpdateTitleName()
     QString title = m_strPrefix + m_strGroupName + " " + m_strCameraName;
     if (!m_strSuffix.isEmpty())
         title += "(" + m_strSuffix + ")";
-    m_pTitleLabel->setText(title);
+    ShowTitle(title);
+}
+
+void CEventPlaybackPlayWnd::ShowTitle(const QString& text)
+{
+    m_strTitle = text;
+    qDizid::ShowStripTitle(m_pTitleLabel, text);
 }
 
 QString CEventPlaybackPlayWnd::CameraName() const

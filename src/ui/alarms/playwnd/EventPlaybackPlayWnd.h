@@ -104,6 +104,8 @@ private:
     void SetPlayState();
     void SetStopState();
     void UpdateTitleName();
+    // The title as far as the strip beside the time stamp holds it; the whole one as tip.
+    void ShowTitle(const QString& text);
     void SetCaptureEnabled(bool enabled);
     void SetRecordLook(bool recording);
     void SetSoundLook(bool on);
@@ -136,6 +138,7 @@ private:
     QString m_strGroupName;
     QString m_strCameraName;
     QString m_strSuffix;
+    QString m_strTitle; // whole, as Title() gives it
     QAction* m_pActDownload = nullptr;
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;

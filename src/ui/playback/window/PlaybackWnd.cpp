@@ -15,6 +15,7 @@
 #include "ui/timewidgets/chart/MultiTimeSlider.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/InterfaceSplitManager.h"
+#include "ui/videowindows/PlayTitleStrip.h"
 #include "ui/videowindows/PlayWndBottom.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/base/SharedIcon.h"
@@ -277,23 +278,12 @@ void CPlaybackWnd::UpdateTitleName()
 void CPlaybackWnd::ShowTitle(const QString& text)
 {
     m_strTitle = text;
-    const int room = std::max(0, m_pTitlelabel->contentsRect().width() - 4);
-    const QString shown = m_pTitlelabel->fontMetrics().elidedText(text, Qt::ElideRight, room);
-    m_pTitlelabel->setText(shown);
-    m_pTitlelabel->setToolTip(shown == text ? QString() : text);
+    qDizid::ShowStripTitle(m_pTitlelabel, text);
 }
 
 void CPlaybackWnd::PlaceTitleStrip()
 {
-    const int w = width();
-    m_pTimeLabel->ensurePolished();
-    // The time stamp keeps the room its longest text needs; the title never runs under it.
-    const int timeWidth =
-        std::min(std::max(125, m_pTimeLabel->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 6),
-                 std::max(0, w - 2 * m_nHBorder));
-    const int timeLeft = w - m_nHBorder - timeWidth;
-    m_pTimeLabel->setGeometry(timeLeft, m_nVBorder, timeWidth, kTitleHeight);
-    m_pTitlelabel->setGeometry(m_nHBorder, m_nVBorder, std::max(0, timeLeft - m_nHBorder), kTitleHeight);
+    qDizid::PlaceTitleStrip(m_pTitlelabel, m_pTimeLabel, width(), m_nHBorder, m_nVBorder, kTitleHeight);
     ShowTitle(m_strTitle);
 }
 

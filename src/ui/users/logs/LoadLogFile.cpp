@@ -4,9 +4,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QIcon>
+#include <QLayout>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -171,12 +176,42 @@ void LoadLogFile::ShowFile(const QByteArray& bytes)
     if (remote)
     {
         m_pUi->m_pViewRemoteLog->AddTopLevelItems(Items(file.rows));
+        FitColumns(m_pUi->m_pViewRemoteLog);
         return;
     }
     CTableView* table = m_pUi->pViewLog;
     table->setHeaderHidden(false);
     table->AddTopLevelItems(Items(file.rows));
     ShowLocalColumns(file.alarmRows);
+    FitColumns(table);
+}
+
+void LoadLogFile::FitColumns(CTableView* table)
+{
+    // A long description stays one line: beyond this it is shortened, its whole text as tip.
+    constexpr int kWidestColumn = 360;
+    QHeaderView* header = table->header();
+    // Measured unstretched: the last column then gives what it needs, not the row's rest.
+    const bool stretched = header->stretchLastSection();
+    header->setStretchLastSection(false);
+    for (int column = 0; column < header->count(); ++column)
+    {
+        const bool buttons = table == m_pUi->pViewLog && column == CLogSearchThread::s_nActionColumn;
+        if (table->isColumnHidden(column) || buttons)
+            continue;
+        table->resizeColumnToContents(column);
+        table->setColumnWidth(column, std::min(table->columnWidth(column), kWidestColumn));
+    }
+    const int needed = header->length();
+    header->setStretchLastSection(stretched);
+    // A table just shown gets its room from the layout first.
+    if (QLayout* layout = table->parentWidget()->layout())
+        layout->activate();
+    const int missing = needed - table->viewport()->width();
+    const QScreen* shown = screen();
+    if (missing <= 0 || shown == nullptr)
+        return;
+    resize(std::min(width() + missing, shown->availableGeometry().width()), height());
 }
 
 void LoadLogFile::ShowLocalColumns(bool alarm)

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CTableView;
 class QByteArray;
 
 namespace DizidUiForMac
@@ -44,6 +45,9 @@ private:
     void InitRemoteTable();
     void ShowFile(const QByteArray& bytes);
     void ShowLocalColumns(bool alarm);
+    // The shown table's columns take the width their captions and values need; the viewer
+    // widens for them as far as its screen allows.
+    void FitColumns(CTableView* table);
 
     std::unique_ptr<DizidUiForMac::Ui_CLoadLogFileUi> m_pUi;
     quint64 m_uReadSerial = 0;

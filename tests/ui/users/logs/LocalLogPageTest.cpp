@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDomDocument>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "ui/users/logs/LogPages.h"
 #include "ui/users/logs/search/LogSearchThread.h"
 #include "ui/users/logs/search/LogWriteThread.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -504,6 +506,12 @@ void LocalLogPageTest::viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs()
     QCOMPARE(table->GetRowCount(), 1);
     QCOMPARE(table->model()->index(0, 8).data().toString(), QString("restart & check"));
     QCOMPARE(table->model()->index(0, 6).data().toString(), QString("10.0.0.5"));
+    // Each column is as wide as its caption needs ("Major Type", "Remote Operator", ...).
+    const QHeaderView* header = table->header();
+    for (int column = 0; column < header->count(); ++column)
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                 qPrintable(table->model()->headerData(column, Qt::Horizontal).toString()));
+    QCOMPARE(qDizid::CutTexts(&viewer), QStringList());
 }
 
 // Markup, entities and foreign icon paths in a file stay text; a row missing its last child

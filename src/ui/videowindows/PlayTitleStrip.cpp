@@ -1,0 +1,27 @@
+#include "ui/videowindows/PlayTitleStrip.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace qDizid
+{
+void PlaceTitleStrip(QLabel* title, QLabel* clock, int width, int border, int top, int height)
+{
+    constexpr int kMinClockWidth = 125;
+    clock->ensurePolished();
+    const int needed = clock->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 6;
+    const int clockWidth = std::min(std::max(kMinClockWidth, needed), std::max(0, width - 2 * border));
+    const int clockLeft = width - border - clockWidth;
+    clock->setGeometry(clockLeft, top, clockWidth, height);
+    title->setGeometry(border, top, std::max(0, clockLeft - border), height);
+}
+
+void ShowStripTitle(QLabel* title, const QString& text)
+{
+    const int room = std::max(0, title->contentsRect().width() - 4);
+    const QString shown = title->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    title->setText(shown);
+    title->setToolTip(shown == text ? QString() : text);
+}
+} // namespace qDizid
