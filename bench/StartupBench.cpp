@@ -13,7 +13,6 @@
 #include "ProgramRun.h"
 #include "SiteSeed.h"
 #include "support/WaitFor.h"
-#include "ui/widgets/base/ProgramFont.h"
 
 namespace
 {
@@ -78,7 +77,6 @@ tagRun OneRun(const DizidTest::tagSeedSite& site)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    qDizid::SetProgramFont();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const DizidTest::tagSeedSite site = BigSite();
     std::vector<qint64> starts;
