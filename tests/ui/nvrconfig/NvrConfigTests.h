@@ -66,6 +66,7 @@ private slots:
     void pagesTakeRecordsOfAnyBytes();
     void advancedSettingsChangeTheNetwork();
     void ntpSettingsChangeTheRecord();
+    void ntpServerCountsDeviceBytes();
     void ddnsSettingsKeepStoredTypeAndPassword();
     void channelsAddedFromAGroup();
     void channelAddLimitedToFreeEntries();

@@ -24,6 +24,7 @@
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
@@ -820,6 +821,43 @@ void CNvrDialogTest::ntpSettingsChangeTheRecord()
     QCOMPARE(int(stored.utcHours), 5);
     QCOMPARE(int(stored.utcMinutes), 15);
     QVERIFY(!open.dialog.isVisible());
+}
+
+// The server name is held to the field's bytes in the device codec, not to a count of characters:
+// a name of two-byte characters that fills the field is taken whole, and a longer one is refused
+// at the field as typed, never cut.
+void CNvrDialogTest::ntpServerCountsDeviceBytes()
+{
+    const QString wide = QString::fromUtf8("\xe5\x89\x8d"); // two bytes in the device codec
+    const struct
+    {
+        QString server;
+        bool taken;
+    } cases[] = {
+        {QString(64, QLatin1Char('a')), true},
+        {QString(70, QLatin1Char('a')), false},
+        {wide.repeated(32), true},
+        {wide.repeated(33), false},
+    };
+    for (const auto& row : cases)
+    {
+        CNTPSettings dialog(nullptr);
+        dialog.m_ntpParam = NvrTest::Zeroed<DEZ_NTPPARA>();
+        std::strcpy(dialog.m_ntpParam.server, "pool.example");
+        dialog.m_ntpParam.enabled = 1;
+        dialog.m_ntpParam.port = 123;
+        dialog.m_ntpParam.intervalMinutes = 60;
+        dialog.ShowNTPInfo();
+        dialog.show();
+        dialog.Form()->m_plineEdit_Server->setText(row.server);
+        QCOMPARE(dialog.Form()->m_plineEdit_Server->text(), row.server);
+        dialog.SlotSettings();
+        QCOMPARE(dialog.result() == QDialog::Accepted, row.taken);
+        const QByteArray stored(dialog.m_ntpParam.server, int(strnlen(dialog.m_ntpParam.server, 64)));
+        QCOMPARE(stored,
+                 row.taken ? qDizid::DeviceText::Encode(row.server, 64).bytes : QByteArray("pool.example"));
+        QCOMPARE(dialog.Form()->m_plineEdit_Server->text(), row.server);
+    }
 }
 
 // On a 202 the list lacks the stored No-IP type: confirming keeps it, and its entry.  Another
