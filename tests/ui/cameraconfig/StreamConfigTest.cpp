@@ -20,6 +20,7 @@
 #include "ui/devices/SMSModel.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -985,6 +986,19 @@ void CStreamConfigTest::AccessCameraInfoIsPlainText()
 
 // Type 205 writes the interface type in the background: one write per save, the previous handle
 // closed before the next and when a write ends, states taken on the UI thread.
+namespace
+{
+// Saves the Quality page while the device has not ended the access write: the busy dialog shows
+// over the page until the user cancels the wait.
+void SaveCancellingTheWait(DizidUiForMac::Ui_CStreamConfigClass& ui)
+{
+    const DizidTest::CDialogAnswer busy =
+        DizidTest::OnDialog<ChaseDialog>([](ChaseDialog* dialog) { dialog->OnSlotRejectChase(); });
+    ui.m_pbtnQalitySave->click();
+    QVERIFY(busy.Answered());
+}
+} // namespace
+
 void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
 {
     tagFixture& f = *s_pFixture;
@@ -1018,8 +1032,9 @@ void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
     ui.m_pbtnQalitySave->click();
     QVERIFY(started.empty()); // nothing changed
 
+    // The save waits for the write under the busy dialog; Cancel leaves it running.
     ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(2));
-    ui.m_pbtnQalitySave->click();
+    SaveCancellingTheWait(ui);
     QCOMPARE(started.size(), size_t(1));
     QCOMPARE(int(started[0].record.interfaceType), 2);
     QCOMPARE(std::memcmp(started[0].record.cameraInfo, access.cameraInfo, sizeof(access.cameraInfo)), 0);
@@ -1028,7 +1043,7 @@ void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
 
     // A second save before the first ended closes the first handle.
     ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(3));
-    ui.m_pbtnQalitySave->click();
+    SaveCancellingTheWait(ui);
     QCOMPARE(started.size(), size_t(2));
     QCOMPARE(closed, std::vector<long>{10});
 
@@ -1056,7 +1071,7 @@ void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
 
     // A write still running when the page goes is closed with it.
     ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(4));
-    ui.m_pbtnQalitySave->click();
+    SaveCancellingTheWait(ui);
     QCOMPARE(started.size(), size_t(3));
     f.page.reset();
     QCOMPARE(closed, (std::vector<long>{10, 11, 12}));
