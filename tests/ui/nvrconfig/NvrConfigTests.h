@@ -67,6 +67,7 @@ private slots:
     void advancedSettingsChangeTheNetwork();
     void ntpSettingsChangeTheRecord();
     void ntpServerCountsDeviceBytes();
+    void deviceNameTheCodecCannotHoldIsRefused();
     void ddnsSettingsKeepStoredTypeAndPassword();
     void channelsAddedFromAGroup();
     void channelAddLimitedToFreeEntries();

@@ -860,6 +860,45 @@ void CNvrDialogTest::ntpServerCountsDeviceBytes()
     }
 }
 
+// The NVR's name goes to the device in its codec: a name the codec cannot hold, or one beyond the
+// field's bytes, is refused at the field as typed and nothing is written; one that fits, accents
+// the codec holds included, is written whole.
+void CNvrDialogTest::deviceNameTheCodecCannotHoldIsRefused()
+{
+    const QString wide = QString::fromUtf8("\xe5\x89\x8d"); // two bytes in the device codec
+    const struct
+    {
+        QString name;
+        bool written;
+    } cases[] = {
+        {QString::fromUtf8("Fa\xc3\xa7"
+                           "ade"),
+         false},
+        {QString(33, QLatin1Char('n')), false},
+        {wide.repeated(17), false},
+        {wide.repeated(16), true},
+        {QString(32, QLatin1Char('n')), true},
+    };
+    for (const auto& row : cases)
+    {
+        CFakeConfigSdk fake;
+        NvrTest::SeedNvr(fake, 100);
+        tagOpenDialog open(fake);
+        open.Visit(CNVRConfig::General);
+        open.Ui().m_plineEdit_DeviceName->setText(row.name);
+        QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), row.name);
+        open.dialog.ClickSaveBtn();
+        QCOMPARE(fake.Writes().empty(), !row.written);
+        QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), row.name);
+        if (row.written)
+        {
+            const DEZ_DEVICECFG_V40 stored = fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1);
+            QCOMPARE(QByteArray(stored.devName, int(strnlen(stored.devName, sizeof(stored.devName)))),
+                     qDizid::DeviceText::Encode(row.name, sizeof(stored.devName)).bytes);
+        }
+    }
+}
+
 // On a 202 the list lacks the stored No-IP type: confirming keeps it, and its entry.  Another
 // device's stored password is never shown; one typed is written, and none typed writes zeros, so
 // the device keeps its own.
