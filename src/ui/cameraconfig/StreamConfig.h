@@ -17,6 +17,7 @@
 #include <QModelIndex>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -181,6 +182,7 @@ private:
     // The access-camera write: started from the Quality page's save, its states on the UI thread.
     static void SetAccessCameraInfoCallback(long handle, long state, void* user);
     bool SaveAccessCameraInfo();
+    void WaitForAccessWrite();
     void CloseAccessWrite();
 
     void InitialControls();
@@ -388,6 +390,7 @@ private:
     long m_accessHandle = -1;
     int m_accessCameraKey = -1;
     QString m_accessSuccessText; // the Quality save's success, told once the access write ends
+    std::atomic<bool> m_bAccessWriteEnded{true}; // set on the SDK's thread when the write ends
 
     std::array<std::unique_ptr<tagDetectionPage>, 3> m_detection;
     // The device's IP alarm outputs and IP channels, for the detection pages' tables.

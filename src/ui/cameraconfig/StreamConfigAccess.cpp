@@ -4,6 +4,10 @@
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace qDizid::CameraConfig;
 
@@ -17,7 +21,24 @@ const long s_nNoAccessWrite = -1;
 // SDK thread: only hands the state on; the page reacts on the UI thread.
 void CStreamConfig::SetAccessCameraInfoCallback(long, long state, void* user)
 {
-    emit static_cast<CStreamConfig*>(user)->SetAccessCameraInfo(state);
+    auto* page = static_cast<CStreamConfig*>(user);
+    if (state != DEZ_LONGCFG_PROCESSING)
+        page->m_bAccessWriteEnded.store(true);
+    emit page->SetAccessCameraInfo(state);
+}
+
+// The save waits for the write under the busy dialog, as it does for every other record; Cancel
+// leaves the write to end in the background, where it still reports.
+void CStreamConfig::WaitForAccessWrite()
+{
+    CBusyCall::Run(
+        this, tr("Saving..."),
+        [this](const CBusyToken& token)
+        {
+            while (!m_bAccessWriteEnded.load() && !token.IsCancelled())
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        },
+        true);
 }
 
 void CStreamConfig::CloseAccessWrite()
@@ -42,6 +63,7 @@ bool CStreamConfig::SaveAccessCameraInfo()
         return false;
     CloseAccessWrite();
     const tagDEZ_ACCESS_CAMERA_INFO record = m_accessCamera.Working();
+    m_bAccessWriteEnded.store(false);
     const long handle = m_env.accessWrite
                             ? m_env.accessWrite(CurrentUserId(), m_nChannel, record,
                                                 &CStreamConfig::SetAccessCameraInfoCallback, this)
@@ -49,6 +71,7 @@ bool CStreamConfig::SaveAccessCameraInfo()
                                                       &CStreamConfig::SetAccessCameraInfoCallback, this);
     if (handle < 0)
     {
+        m_bAccessWriteEnded.store(true);
         m_env.notice(tr("Set access camera info failed."), this, false);
         return false;
     }

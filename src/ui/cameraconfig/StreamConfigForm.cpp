@@ -34,6 +34,11 @@ namespace
 const int s_nLeftWidth = 355;
 const int s_nLabelWidth = 130;
 const int s_nFieldWidth = 160;
+// The label columns of the Quality, Schedule and Connection pages: their longest labels in the
+// program font, with a little to spare.
+const int s_nQualityLabelWidth = 165;
+const int s_nScheduleLabelWidth = 150;
+const int s_nScheduleFieldWidth = 200;
 const int s_nOverlayRows = 8;
 
 QString Tr(const char* text)
@@ -216,10 +221,12 @@ Combo* Field(QWidget* parent, const char* name)
 }
 
 // A schedule box: its drop-down is as wide as the 18-pixel schedule badge it shows, so a long
-// template name ends before the badge instead of running under it.
+// template name ends before the badge instead of running under it; the box is wider than the
+// other fields so that the default templates' names show whole.
 CScheduleComBoBox* ScheduleField(QWidget* parent, const char* name)
 {
     auto* box = Field<CScheduleComBoBox>(parent, name);
+    box->setFixedWidth(s_nScheduleFieldWidth);
     box->setStyleSheet(QStringLiteral("CScheduleComBoBox::drop-down{width: 18px;}"));
     return box;
 }
@@ -558,19 +565,19 @@ void Ui_CStreamConfigClass::SetupQuality()
     QWidget* page = pageQuality;
     m_plabelCamInfo_3 = Heading(page, "m_plabelCamInfo_3", 130, 24);
     frame_13 = Line(page, "frame_13", 0, QFrame::Sunken);
-    m_plabelCamInfo = FixedLabel(page, "m_plabelCamInfo");
+    m_plabelCamInfo = FixedLabel(page, "m_plabelCamInfo", s_nQualityLabelWidth);
     m_labelCameraInfo = FixedLabel(page, "m_labelCameraInfo", s_nFieldWidth);
     m_plabelInterfaceType = FixedLabel(page, "m_plabelInterfaceType");
     m_pcomboBox_InterfaceType = Field<CComboBox>(page, "m_pcomboBox_InterfaceType");
-    label_10 = FixedLabel(page, "label_10");
+    label_10 = FixedLabel(page, "label_10", s_nQualityLabelWidth);
     m_pRankBtnMain = Rank(page, "m_pRankBtnMain");
-    label_9 = FieldLabel(page, "label_9", 145);
+    label_9 = FieldLabel(page, "label_9", s_nQualityLabelWidth);
     m_pcomboBox_Mainstream = Field<CComboBox>(page, "m_pcomboBox_Mainstream");
     m_pBtnAdvMainStreamCfg = Button(page, "m_pBtnAdvMainStreamCfg", 140);
     horizontalLayout_8 = Row("horizontalLayout_8", {m_pcomboBox_Mainstream, m_pBtnAdvMainStreamCfg});
     label_14 = FieldLabel(page, "label_14");
     m_label_Mainstream = FixedLabel(page, "m_label_Mainstream", s_nFieldWidth);
-    label_12 = FixedLabel(page, "label_12");
+    label_12 = FixedLabel(page, "label_12", s_nQualityLabelWidth);
     m_pRankBtnSub = Rank(page, "m_pRankBtnSub");
     label_8 = FieldLabel(page, "label_8");
     m_pcomboBox_Substream = Field<CComboBox>(page, "m_pcomboBox_Substream");
@@ -579,9 +586,9 @@ void Ui_CStreamConfigClass::SetupQuality()
     label_13 = FieldLabel(page, "label_13");
     m_label_Substream = FixedLabel(page, "m_label_Substream", s_nFieldWidth);
     m_pEventCheckBox = Named(new QCheckBox(page), "m_pEventCheckBox");
-    label_17 = FixedLabel(page, "label_17");
+    label_17 = FixedLabel(page, "label_17", s_nQualityLabelWidth);
     m_pRankBtnEvent = Rank(page, "m_pRankBtnEvent");
-    label_2 = FieldLabel(page, "label_2", 145);
+    label_2 = FieldLabel(page, "label_2", s_nQualityLabelWidth);
     m_pcomboBox_Eventstream = Field<CComboBox>(page, "m_pcomboBox_Eventstream");
     m_pBtnAdvEventStreamCfg = Button(page, "m_pBtnAdvEventStreamCfg", 140);
     horizontalLayout_11 = Row("horizontalLayout_11", {m_pcomboBox_Eventstream, m_pBtnAdvEventStreamCfg});
@@ -658,7 +665,7 @@ void Ui_CStreamConfigClass::SetupSchedule()
     frame_12 = Line(page, "frame_12", 0);
     m_pcheckBox_DVR = Named(new QCheckBox(page), "m_pcheckBox_DVR");
     m_pcheckBox_DVR->setMinimumWidth(130);
-    label_98 = FieldLabel(page, "label_98", 120);
+    label_98 = FieldLabel(page, "label_98", s_nScheduleLabelWidth);
     m_pcomboBox_RecordSchedule = ScheduleField(page, "m_pcomboBox_RecordSchedule");
     // The rows' boxes may take room at their right: the NVR row that spans the label and box
     // columns then widens the box column, not the labels', and the boxes stay beside their labels.
@@ -676,7 +683,7 @@ void Ui_CStreamConfigClass::SetupSchedule()
     m_pSnapshotFrame = Line(page, "m_pSnapshotFrame", 0);
     m_pSnapshotLabel = Named(new QLabel(page), "m_pSnapshotLabel");
     m_pSnapshotLabel->setFixedHeight(24);
-    m_pSnapshotScheLabel = FieldLabel(page, "m_pSnapshotScheLabel");
+    m_pSnapshotScheLabel = FieldLabel(page, "m_pSnapshotScheLabel", s_nScheduleLabelWidth);
     m_pSnapshotScheCmb = ScheduleField(page, "m_pSnapshotScheCmb");
     horizontalLayout_13 = Row("horizontalLayout_13", {m_pSnapshotScheCmb, nullptr});
     m_pShapshotAdvBtn = Named(new CPushButton(page), "m_pShapshotAdvBtn");
@@ -733,7 +740,7 @@ void Ui_CStreamConfigClass::SetupMotion()
     m_pcheckBox_Motion_Upcenter = AlarmCheck(page, "m_pcheckBox_Motion_Upcenter", 0);
     m_pcheckBox_Motion_Monitor = AlarmCheck(page, "m_pcheckBox_Motion_Monitor", 180);
     m_pcheckBox_Motion_Monitor->setFixedHeight(23);
-    m_pPicToFtpMotionCheck = AlarmCheck(page, "m_pPicToFtpMotionCheck", 0);
+    m_pPicToFtpMotionCheck = AlarmCheck(page, "m_pPicToFtpMotionCheck", 190);
     gridLayout_12->addWidget(m_pcheckBox_Motion_Audio, 0, 0);
     gridLayout_12->addWidget(m_pcheckBox_Motion_Email, 0, 1);
     gridLayout_12->addWidget(m_pcheckBox_Motion_Upcenter, 1, 0);
@@ -1013,10 +1020,10 @@ void Ui_CStreamConfigClass::SetupConnection()
     Form(pageConnection)->addRow(m_pcheckBox_Connection_UseSMS);
     auto* server = Named(new QHBoxLayout(), "horizontalLayout_2");
     server->setSpacing(6);
-    server->addWidget(FieldLabel(pageConnection, "label_364", 140));
+    server->addWidget(FieldLabel(pageConnection, "label_364", s_nQualityLabelWidth));
     m_pSMSCBox = Field<CComboBox>(pageConnection, "m_pSMSCBox");
     m_pBtnSMSMgt = Named(new CPushButton(pageConnection), "m_pBtnSMSMgt");
-    m_pBtnSMSMgt->setFixedWidth(160);
+    m_pBtnSMSMgt->setFixedWidth(175);
     server->addWidget(m_pSMSCBox);
     server->addWidget(m_pBtnSMSMgt);
     Form(pageConnection)->addRow(server);

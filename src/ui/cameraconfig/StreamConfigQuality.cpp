@@ -393,7 +393,10 @@ void CStreamConfig::OnBtnSaveQuality()
             : tr("Save successful.");
     // The interface type is still on its way: success is told when the device has taken it.
     if (accessStarted)
+    {
         m_accessSuccessText = success;
+        WaitForAccessWrite();
+    }
     else
         ReportSave(QString(), QString(), success);
 }

@@ -143,7 +143,8 @@ CNTPSettings::CNTPSettings(QWidget* parent)
     m_pUi->m_pspinBox_Minutes->setRange(0, 59);
     m_pUi->m_pspinBox_Hour->setEnabled(false);
     m_pUi->m_pspinBox_Minutes->setEnabled(false);
-    m_pUi->m_plineEdit_Server->setMaxLength(int(sizeof(m_ntpParam.server)));
+    // No cap by characters: the device counts bytes of its codec, and a cap would cut pasted text in
+    // silence.  Confirm refuses, at the field, a name beyond the field's bytes.
     m_pUi->m_plineEdit_Port->setValidator(new QIntValidator(1, 65535, this));
     m_pUi->m_plineEdit_Port->setToolTip(tr("NTP port ranges from 1 to 65535."));
     m_pUi->m_plineEdit_Time->setValidator(new QIntValidator(1, 10080, this));

@@ -46,6 +46,18 @@
 
 namespace
 {
+
+// A changed name the device codec cannot hold, or that passes the name field's bytes, is refused
+// at the field as typed: never cut or turned into other characters.
+qDizid::tagNvrConfigRefusal DeviceNameRefusal(const QString& name, const DEZ_DEVICECFG_V40& device, int page)
+{
+    if (name == qDizid::DeviceFieldText(device.devName))
+        return {};
+    const qDizid::DeviceText::tagEncoded encoded = qDizid::DeviceText::Encode(name, sizeof(device.devName));
+    if (encoded.Ok())
+        return {};
+    return {page, QStringLiteral("m_plineEdit_DeviceName"), encoded.refusal};
+}
 const int s_nWidth = 868;
 const int s_nHeight = 660;
 const int s_nScheduleChannels = 64;
@@ -317,7 +329,7 @@ void CNVRConfig::InitialControls()
     ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
     ui.m_plineEdit_DevicePort->setValidator(new QIntValidator(0, 65535, this));
     ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
-    ui.m_plineEdit_DeviceName->setMaxLength(DEZ_NAME_LEN);
+    // No cap by characters: the name is held to the field's bytes in the device codec at Save.
     for (QLineEdit* edit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
         edit->setMaxLength(15);
 
@@ -1561,7 +1573,10 @@ bool CNVRConfig::CheckValueValid()
     fields.port = ui.m_plineEdit_DevicePort->text();
     fields.mask = ui.m_plineEdit_Mask->text();
     fields.gateway = ui.m_plineEdit_Gateway->text();
-    const qDizid::tagNvrConfigRefusal refusal = qDizid::CheckNvrConfigFields(fields);
+    qDizid::tagNvrConfigRefusal refusal = qDizid::CheckNvrConfigFields(fields);
+    if (refusal.Passed() && fields.generalLoaded)
+        refusal =
+            DeviceNameRefusal(ui.m_plineEdit_DeviceName->text().trimmed(), m_deviceCfg.Working(), General);
     if (refusal.Passed())
         return true;
     ui.m_pListWidget->setCurrentRow(refusal.page);

@@ -411,8 +411,11 @@ void CCameraConfigScreensTest::Pages()
     CheckCaptions(*ui.pageSchedule, {"Record", "Use DVR", "Record schedule:", "Use NVR", "NVR Management"});
     // Recording on the device is offered to the operator who may edit schedules, with its keys.
     QVERIFY(ui.m_pcheckBox_DVR->isChecked() && ui.m_pcheckBox_DVR->isEnabled());
-    // The boxes stand in the column beside the widest of the labels' column (the Advanced key).
-    CheckGap(ui.m_pBtnAdvanced, ui.m_pcomboBox_RecordSchedule);
+    // The boxes stand in the column beside the widest of the labels' column: the schedule labels,
+    // widened past the Advanced key so that their whole text shows in the program font.
+    CheckGap(ui.label_98, ui.m_pcomboBox_RecordSchedule);
+    CheckGap(ui.m_pSnapshotScheLabel, ui.m_pSnapshotScheCmb);
+    QVERIFY(ui.m_pBtnAdvanced->width() < ui.label_98->width());
     QVERIFY(ui.m_pBtnAdvanced->isEnabled());
     bool photographed = false;
     {

@@ -34,10 +34,13 @@ private slots:
     void LeavingAChangedPageAsks();
     void CopyPickerTicksRowsAndAll();
     void CopyGoesToPermittedCamerasWithTheirOwnLogIn();
+    void CopyWithNoTakerSaysSo();
+    void PickerClickOpensGroupsAndChoosesACamera();
     void UnreadRecordIsNeverWritten();
     void HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown();
     void QualityShowsTheStreamsAndWritesOnlyChanges();
     void QualityNeedsTheRightAtEverySave();
+    void QualityRefusalShowsTheErrorBoxAndHoldsTheCopies();
     void AccessWriteRunsInTheBackgroundAndClosesItsHandles();
     void AccessCameraInfoIsPlainText();
     void ScheduleUseDvrRecordsTheWholeWeek();

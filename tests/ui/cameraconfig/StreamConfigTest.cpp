@@ -20,11 +20,18 @@
 #include "ui/devices/SMSModel.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/FilterViewContainer.h"
+#include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
+#include "ui/widgets/views/model/TreeViewItem.h"
+#include "ui/widgets/views/model/TreeViewModel.h"
 #include "ui/widgets/views/view/TableView.h"
+#include "ui/widgets/views/view/TreeView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -649,6 +656,24 @@ void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
     QCOMPARE(f.fake.Writes().back().channel, s_nChannel);
 }
 
+// "Copy to ..." with no other camera of the group that may take the copy says so instead of
+// opening an empty list: neither a camera without the right nor a zero channel counts.
+void CStreamConfigTest::CopyWithNoTakerSaysSo()
+{
+    tagFixture& f = *s_pFixture;
+    f.site.AddCamera(32, ChannelAnalog, 6, 194, false);
+    f.site.AddCamera(34, ChannelZero, 6);
+    f.site.group = {s_nCamera, 32, 34};
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    const DizidTest::CDialogAnswer picker =
+        DizidTest::OnDialog<CStreamCfgCopy>([](CStreamCfgCopy* dialog) { dialog->reject(); });
+    f.Ui().m_pbtnPTZCopy->click();
+    QVERIFY(!picker.Answered());
+    QCOMPARE(f.site.notices.back(),
+             std::make_pair(QStringLiteral("No other camera of this group can take these settings."), false));
+}
+
 // A save the device did not answer in time is not called failed: the device may have applied
 // it, so the page says that and reads the device again.
 void CStreamConfigTest::TimedOutSaveMayHaveLandedAndReadsAgain()
@@ -812,6 +837,116 @@ void CStreamConfigTest::QualityNeedsTheRightAtEverySave()
     QCOMPARE(f.site.refusals, refusals + 1);
 }
 
+// A refused Quality write is told in the "Error" box, with the camera and the device's reason, and
+// the copies chosen for it do not go out; once the device takes it, the copies follow.
+void CStreamConfigTest::QualityRefusalShowsTheErrorBoxAndHoldsTheCopies()
+{
+    tagFixture& f = *s_pFixture;
+    f.site.AddCamera(31, ChannelAnalog, 6);
+    f.site.cameras[31].name = QStringLiteral("Yard");
+    f.site.cameras[31].channelNo = 1;
+    f.site.group = {s_nCamera, 31};
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nChannel, Compression());
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, 1, Compression());
+    f.fake.Link(DEZ_GET_COMPRESSCFG_V30, DEZ_SET_COMPRESSCFG_V30);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnQuality);
+    {
+        const DizidTest::CDialogAnswer picker = DizidTest::OnDialog<CStreamCfgCopy>(
+            [](CStreamCfgCopy* dialog)
+            {
+                dialog->SetRowChecked(0, true);
+                dialog->accept();
+            });
+        f.Ui().m_pbtnQalityCopy->click();
+        QVERIFY(picker.Answered());
+    }
+    f.fake.FailChannel(DEZ_SET_COMPRESSCFG_V30, s_nChannel, 2);
+    f.Ui().m_pRankBtnSub->SetRank(2);
+    QString title;
+    QStringList showing;
+    {
+        const DizidTest::CDialogAnswer box = DizidTest::OnDialog<CWarningDlg>(
+            [&title, &showing](CWarningDlg* shown)
+            {
+                title = shown->GetTitle();
+                showing = DizidTest::LabelsShowing(
+                    *shown, QStringLiteral("Save failed! Failed Camera:Gate (No privilege."));
+                shown->reject();
+            });
+        f.Ui().m_pbtnQalitySave->click();
+        QVERIFY(box.Answered());
+    }
+    QCOMPARE(title, QStringLiteral("Error"));
+    QCOMPARE(showing.size(), 1);
+    QCOMPARE(f.fake.Writes().size(), size_t(1)); // the refused one; no copy went out
+    QCOMPARE(f.fake.Writes()[0].channel, s_nChannel);
+    QVERIFY(f.site.logs.empty());
+    for (const auto& notice : f.site.notices)
+        QVERIFY(!notice.first.contains(QStringLiteral("successful")));
+
+    f.fake.Heal(DEZ_SET_COMPRESSCFG_V30);
+    f.Ui().m_pbtnQalitySave->click();
+    const std::vector<CFakeConfigSdk::tagCall> writes = f.fake.Writes();
+    QCOMPARE(writes.size(), size_t(3));
+    QCOMPARE(writes[1].channel, s_nChannel);
+    QCOMPARE(writes[2].channel, 1);
+    QVERIFY(writes[1].bytes == writes[2].bytes);
+    QCOMPARE(f.site.notices.back(), std::make_pair(QStringLiteral("Save successful."), false));
+}
+
+// The camera picker: a click on a group opens it and another closes it, as the arrow keys do; a
+// click on a camera chooses it and closes the list.
+void CStreamConfigTest::PickerClickOpensGroupsAndChoosesACamera()
+{
+    tagFixture& f = *s_pFixture;
+    const int kindRole = Qt::UserRole + 100;
+    CTreeViewModel model(nullptr);
+    model.insertColumns(0, 1);
+    const auto add = [&model, kindRole](const QModelIndex& parent, const char* name, int kind)
+    {
+        auto* item = new CTreeViewItem(nullptr);
+        item->SetData(0, Qt::DisplayRole, QString::fromLatin1(name));
+        item->SetData(0, kindRole, kind);
+        model.insertRow(item, model.rowCount(parent), parent);
+        return model.index(model.rowCount(parent) - 1, 0, parent);
+    };
+    const QModelIndex lobby = add(QModelIndex(), "Lobby", 0);
+    add(lobby, "Door", 1);
+    const QModelIndex yard = add(QModelIndex(), "Yard", 0);
+    add(yard, "Shed", 1);
+    const QModelIndex gate = add(yard, "Gate", 1);
+    CGroupComboBox* picker = f.Ui().m_pGroupStreamCmb;
+    picker->SetGroupModel(&model);
+    f.page->resize(1000, 700);
+    f.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+    QSignalSpy chosen(picker, &CGroupComboBox::SignalCurrentIndexChanged);
+    picker->showPopup();
+    QTRY_VERIFY(picker->ViewContainer()->isVisible());
+    CTreeView* tree = picker->TreeView();
+    tree->collapseAll();
+    const auto clickRow = [tree](const QModelIndex& index)
+    {
+        const QRect row = tree->visualRect(index);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 10, row.center().y()));
+    };
+    clickRow(yard);
+    QVERIFY(tree->isExpanded(yard));
+    QVERIFY(picker->ViewContainer()->isVisible());
+    clickRow(yard);
+    QVERIFY(!tree->isExpanded(yard));
+    clickRow(yard);
+    QVERIFY(tree->isExpanded(yard));
+    QCOMPARE(chosen.count(), 0);
+    clickRow(gate);
+    QTRY_VERIFY(!picker->ViewContainer()->isVisible());
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.last()[0].toModelIndex(), gate);
+    QCOMPARE(picker->currentText(), QStringLiteral("Gate"));
+    picker->SetGroupModel(nullptr);
+}
+
 namespace
 {
 // An IP camera of a device of the given type whose access information (interface type 1) holds
@@ -851,6 +986,19 @@ void CStreamConfigTest::AccessCameraInfoIsPlainText()
 
 // Type 205 writes the interface type in the background: one write per save, the previous handle
 // closed before the next and when a write ends, states taken on the UI thread.
+namespace
+{
+// Saves the Quality page while the device has not ended the access write: the busy dialog shows
+// over the page until the user cancels the wait.
+void SaveCancellingTheWait(DizidUiForMac::Ui_CStreamConfigClass& ui)
+{
+    const DizidTest::CDialogAnswer busy =
+        DizidTest::OnDialog<ChaseDialog>([](ChaseDialog* dialog) { dialog->OnSlotRejectChase(); });
+    ui.m_pbtnQalitySave->click();
+    QVERIFY(busy.Answered());
+}
+} // namespace
+
 void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
 {
     tagFixture& f = *s_pFixture;
@@ -884,8 +1032,9 @@ void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
     ui.m_pbtnQalitySave->click();
     QVERIFY(started.empty()); // nothing changed
 
+    // The save waits for the write under the busy dialog; Cancel leaves it running.
     ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(2));
-    ui.m_pbtnQalitySave->click();
+    SaveCancellingTheWait(ui);
     QCOMPARE(started.size(), size_t(1));
     QCOMPARE(int(started[0].record.interfaceType), 2);
     QCOMPARE(std::memcmp(started[0].record.cameraInfo, access.cameraInfo, sizeof(access.cameraInfo)), 0);
@@ -894,7 +1043,7 @@ void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
 
     // A second save before the first ended closes the first handle.
     ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(3));
-    ui.m_pbtnQalitySave->click();
+    SaveCancellingTheWait(ui);
     QCOMPARE(started.size(), size_t(2));
     QCOMPARE(closed, std::vector<long>{10});
 
@@ -922,7 +1071,7 @@ void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
 
     // A write still running when the page goes is closed with it.
     ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(4));
-    ui.m_pbtnQalitySave->click();
+    SaveCancellingTheWait(ui);
     QCOMPARE(started.size(), size_t(3));
     f.page.reset();
     QCOMPARE(closed, (std::vector<long>{10, 11, 12}));

@@ -66,6 +66,8 @@ private slots:
     void pagesTakeRecordsOfAnyBytes();
     void advancedSettingsChangeTheNetwork();
     void ntpSettingsChangeTheRecord();
+    void ntpServerCountsDeviceBytes();
+    void deviceNameTheCodecCannotHoldIsRefused();
     void ddnsSettingsKeepStoredTypeAndPassword();
     void channelsAddedFromAGroup();
     void channelAddLimitedToFreeEntries();

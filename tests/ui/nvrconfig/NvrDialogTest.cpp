@@ -24,6 +24,7 @@
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
@@ -820,6 +821,82 @@ void CNvrDialogTest::ntpSettingsChangeTheRecord()
     QCOMPARE(int(stored.utcHours), 5);
     QCOMPARE(int(stored.utcMinutes), 15);
     QVERIFY(!open.dialog.isVisible());
+}
+
+// The server name is held to the field's bytes in the device codec, not to a count of characters:
+// a name of two-byte characters that fills the field is taken whole, and a longer one is refused
+// at the field as typed, never cut.
+void CNvrDialogTest::ntpServerCountsDeviceBytes()
+{
+    const QString wide = QString::fromUtf8("\xe5\x89\x8d"); // two bytes in the device codec
+    const struct
+    {
+        QString server;
+        bool taken;
+    } cases[] = {
+        {QString(64, QLatin1Char('a')), true},
+        {QString(70, QLatin1Char('a')), false},
+        {wide.repeated(32), true},
+        {wide.repeated(33), false},
+    };
+    for (const auto& row : cases)
+    {
+        CNTPSettings dialog(nullptr);
+        dialog.m_ntpParam = NvrTest::Zeroed<DEZ_NTPPARA>();
+        std::strcpy(dialog.m_ntpParam.server, "pool.example");
+        dialog.m_ntpParam.enabled = 1;
+        dialog.m_ntpParam.port = 123;
+        dialog.m_ntpParam.intervalMinutes = 60;
+        dialog.ShowNTPInfo();
+        dialog.show();
+        dialog.Form()->m_plineEdit_Server->setText(row.server);
+        QCOMPARE(dialog.Form()->m_plineEdit_Server->text(), row.server);
+        dialog.SlotSettings();
+        QCOMPARE(dialog.result() == QDialog::Accepted, row.taken);
+        const QByteArray stored(dialog.m_ntpParam.server, int(strnlen(dialog.m_ntpParam.server, 64)));
+        QCOMPARE(stored,
+                 row.taken ? qDizid::DeviceText::Encode(row.server, 64).bytes : QByteArray("pool.example"));
+        QCOMPARE(dialog.Form()->m_plineEdit_Server->text(), row.server);
+    }
+}
+
+// The NVR's name goes to the device in its codec: a name the codec cannot hold, or one beyond the
+// field's bytes, is refused at the field as typed and nothing is written; one that fits, accents
+// the codec holds included, is written whole.
+void CNvrDialogTest::deviceNameTheCodecCannotHoldIsRefused()
+{
+    const QString wide = QString::fromUtf8("\xe5\x89\x8d"); // two bytes in the device codec
+    const struct
+    {
+        QString name;
+        bool written;
+    } cases[] = {
+        {QString::fromUtf8("Fa\xc3\xa7"
+                           "ade"),
+         false},
+        {QString(33, QLatin1Char('n')), false},
+        {wide.repeated(17), false},
+        {wide.repeated(16), true},
+        {QString(32, QLatin1Char('n')), true},
+    };
+    for (const auto& row : cases)
+    {
+        CFakeConfigSdk fake;
+        NvrTest::SeedNvr(fake, 100);
+        tagOpenDialog open(fake);
+        open.Visit(CNVRConfig::General);
+        open.Ui().m_plineEdit_DeviceName->setText(row.name);
+        QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), row.name);
+        open.dialog.ClickSaveBtn();
+        QCOMPARE(fake.Writes().empty(), !row.written);
+        QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), row.name);
+        if (row.written)
+        {
+            const DEZ_DEVICECFG_V40 stored = fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1);
+            QCOMPARE(QByteArray(stored.devName, int(strnlen(stored.devName, sizeof(stored.devName)))),
+                     qDizid::DeviceText::Encode(row.name, sizeof(stored.devName)).bytes);
+        }
+    }
 }
 
 // On a 202 the list lacks the stored No-IP type: confirming keeps it, and its entry.  Another
