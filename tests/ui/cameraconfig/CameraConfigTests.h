@@ -39,6 +39,7 @@ private slots:
     void QualityNeedsTheRightAtEverySave();
     void AccessWriteRunsInTheBackgroundAndClosesItsHandles();
     void AccessCameraInfoIsPlainText();
+    void PagesTakeRecordsOfAnyBytes();
     void ScheduleUseDvrRecordsTheWholeWeek();
     void ScheduleAdvancedDialogsEditTheWorkingRecords();
     void SnapshotSizesAreAskedWhileTheWindowPaints();
