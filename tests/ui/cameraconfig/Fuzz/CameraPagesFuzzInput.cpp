@@ -6,6 +6,9 @@
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/KitFixture.h"
+#include "ui/models/ModelManager.h"
+
+#include "module/Public/Singleton.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
 #include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
@@ -15,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace DizidTest
@@ -186,6 +190,11 @@ int RunCameraPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     fake.AnswerUnseeded(pattern);
     CStreamConfig page(nullptr, Env(pattern), KitTest::Bind(fake), 0);
     page.SetPictureDevice(Picture(pattern));
+    // The page reaches the model registry; its models go before the managers they observe, as at
+    // the application's shut-down (registered after those managers, so it runs before them).
+    static const bool s_bClearAtExit = []
+    { return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0; }();
+    (void)s_bClearAtExit;
     page.ShowInTab();
     page.show();
     page.SelectCamera(s_nCamera);

@@ -1,6 +1,7 @@
 #include "EncoderPagesFuzzInput.h"
 
 #include "EncoderFixture.h"
+#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,6 +39,7 @@ int RunEncoderPagesFuzzInput(const std::uint8_t* data, std::size_t size)
                              modal->reject();
                      });
     watch.start(0);
+    const CTestDatabase templates; // the schedule editor's template store
     EncoderTest::tagDeviceStandIns device;
     device.records.AnswerUnseeded(std::vector<std::uint8_t>(data, data + size));
     CDeviceConfig dialog(5, nullptr, device.Bind());

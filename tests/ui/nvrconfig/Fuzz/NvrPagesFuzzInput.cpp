@@ -2,6 +2,7 @@
 
 #include "NvrFixture.h"
 #include "ui/configkit/KitFixture.h"
+#include "support/TestDatabase.h"
 
 #include "ui_NVRWndConfig.h"
 
@@ -41,6 +42,7 @@ void RunNvrPagesFuzzInput(const std::uint8_t* data, std::size_t size)
                              modal->reject();
                      });
     watch.start(0);
+    const CTestDatabase templates; // the schedule editor's template store
     CFakeConfigSdk fake;
     fake.AnswerUnseeded(std::vector<std::uint8_t>(data, data + size));
     NvrTest::tagRebootLog device;
