@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "ui/widgets/base/ProgramFont.h"
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -204,6 +205,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

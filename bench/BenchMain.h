@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "ui/widgets/base/ProgramFont.h"
 #include <functional>
 
 namespace DizidBench
@@ -23,6 +24,7 @@ inline int RunWidgetBenchmarks(int argc, char** argv, EDisplay display,
     if (display == EDisplay::OffscreenUnlessSet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,6 +12,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 
+#include "ui/widgets/base/ProgramFont.h"
 #include <memory>
 
 namespace
@@ -117,6 +118,7 @@ BENCHMARK(BM_BlinkFrame256)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -23,6 +23,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/users/logs/LocalLogWidget.h"
+#include "ui/widgets/base/ProgramFont.h"
 #include "ui/widgets/views/view/TableView.h"
 
 using namespace Dizid;
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

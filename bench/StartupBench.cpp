@@ -13,6 +13,7 @@
 #include "ProgramRun.h"
 #include "SiteSeed.h"
 #include "support/WaitFor.h"
+#include "ui/widgets/base/ProgramFont.h"
 
 namespace
 {
@@ -77,6 +78,7 @@ tagRun OneRun(const DizidTest::tagSeedSite& site)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const DizidTest::tagSeedSite site = BigSite();
     std::vector<qint64> starts;

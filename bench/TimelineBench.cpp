@@ -13,6 +13,7 @@
 #include "ui/timewidgets/chart/MultiTimeSlider.h"
 #include "ui/timewidgets/chart/TimeLevel.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
+#include "ui/widgets/base/ProgramFont.h"
 #include "ui/widgets/controls/DateTimePair.h"
 
 namespace
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

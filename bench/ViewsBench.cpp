@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "ui/widgets/base/ProgramFont.h"
 #include "ui/widgets/views/edit/LocationViewWidget.h"
 #include "ui/widgets/views/model/TreeViewModel.h"
 #include "ui/widgets/views/view/TreeView.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,11 +4,11 @@
 <context>
     <name>CDizidApplication</name>
     <message>
-        <source>Not the same table: </source>
+        <source>Not the same table:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No table: </source>
+        <source>No table:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

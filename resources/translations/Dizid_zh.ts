@@ -4,12 +4,12 @@
 <context>
     <name>CDizidApplication</name>
     <message>
-        <source>Not the same table: </source>
-        <translation>不是同一个表: </translation>
+        <source>Not the same table:</source>
+        <translation>不是同一个表:</translation>
     </message>
     <message>
-        <source>No table: </source>
-        <translation>缺少表: </translation>
+        <source>No table:</source>
+        <translation>缺少表:</translation>
     </message>
     <message>
         <source>Camera</source>

@@ -100,7 +100,7 @@ void DeviceTextsTest::initTestCase()
     QVERIFY2(NameDeviceTexts(dvr, named), qPrintable(named));
 
     m_pRun = std::make_unique<CProgramRun>(DIZID_BIN_DIR);
-    DizidTest::tagSeedSite site{kSuperUser, kSuperPassword, {}};
+    DizidTest::tagSeedSite site{kSuperUser, kSuperPassword, {}, {}};
     DizidTest::tagSeedDevice device{"dvr1", dvr.address, dvr.port, "admin", "dvr1-admin", 1};
     device.armed = true;
     site.devices.push_back(device);

@@ -90,7 +90,7 @@ private slots:
         CProgramRun run(DIZID_BIN_DIR);
         std::string error;
         QVERIFY2(
-            DizidTest::SeedProgramFolder(run.Folder().toStdString(), {"admin", "auto-secret", {}}, error),
+            DizidTest::SeedProgramFolder(run.Folder().toStdString(), {"admin", "auto-secret", {}, {}}, error),
             error.c_str());
         QVERIFY(run.Start());
         QVERIFY2(run.WaitForWindow("CUserLoginDialog"), qPrintable(run.Command("windows")));

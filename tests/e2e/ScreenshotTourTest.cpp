@@ -21,7 +21,7 @@ const char* const kPassword = "tour-secret";
 
 struct tagTourPage
 {
-    const char* file;   // <build>/screenshots/<file>.png
+    QString file;       // <build>/screenshots/<file>.png
     QStringList open;   // agent commands that bring the page up
     const char* window; // the window class that shows then
     const char* target; // what is photographed
@@ -31,6 +31,18 @@ struct tagTourPage
     // Walked again at the large size; the live windows' pages start streams and are walked once.
     bool again = true;
 };
+
+// A page of the open NVR dialog, chosen in its page list by its name.
+tagTourPage NvrPage(const QString& item, QList<QPair<QString, QString>> ready = {}, QStringList close = {})
+{
+    return {"nvr-configuration-" + item.toLower(),
+            {"clickitem CNVRConfig/m_pListWidget " + item},
+            "CNVRConfig",
+            "CNVRConfig",
+            close,
+            ready,
+            false};
+}
 
 const QList<tagTourPage>& TourPages()
 {
@@ -113,6 +125,24 @@ const QList<tagTourPage>& TourPages()
          "CDeviceConfig",
          {"click CDeviceConfig/m_pCloseBtn"},
          {{"text CDeviceConfig/m_plineEdit_SerialNumber", "^ok \\S"}}},
+        // The NVR list's remote configuration of the site's NVR, page by page; the last closes it.
+        {"nvr-configuration-status",
+         {"trigger CMainWindow/NVR Management", "choose CMainWindow/CNVRManage/m_pTreeView nvr1",
+          "click CMainWindow/CNVRManage/m_pConfigBtn"},
+         "CNVRConfig",
+         "CNVRConfig",
+         {},
+         {{"text CNVRConfig/m_plineEdit_SerialNumber", "^ok \\S"}},
+         false},
+        NvrPage("General", {{"text CNVRConfig/m_plineEdit_DeviceName", "^ok \\S"}}),
+        NvrPage("Channels"),
+        NvrPage("Schedule", {{"rows CNVRConfig/m_pComboBoxChannel", "^ok [1-9]"}}),
+        NvrPage("Network", {{"text CNVRConfig/m_plineEdit_IPAddress", "^ok \\S"}}),
+        NvrPage("User", {{"rows CNVRConfig/m_pUserTreeView", "^ok [1-9]"}}),
+        NvrPage("HDD", {{"rows CNVRConfig/m_pHDDTreeView", "^ok [1-9]"}}),
+        NvrPage("Exception"),
+        NvrPage("Files", {{"rows CNVRConfig/m_pcomboBoxChannel", "^ok [1-9]"}}),
+        NvrPage("Log", {}, {"click CNVRConfig/m_pCloseBtn"}),
         {"camera-import",
          {"trigger CMainWindow/Camera Import"},
          "CMainWindow",
@@ -192,10 +222,12 @@ void ScreenshotTourTest::walkEveryPage()
 {
     std::string error;
     QVERIFY2(Simulator().Start(&error), error.c_str());
-    DizidTest::tagSeedSite site{kUser, kPassword, {}};
+    DizidTest::tagSeedSite site{kUser, kPassword, {}, {}};
     for (const auto& device : Simulator().Devices())
         site.devices.push_back(
             {device.name, device.address, device.port, "admin", device.name + "-admin", 2});
+    const auto& nvr = Simulator().Device("nvr1");
+    site.nvrs.push_back({nvr.name, nvr.address, nvr.port, "admin", nvr.name + "-admin"});
 
     CProgramRun run(DIZID_BIN_DIR);
     QVERIFY2(DizidTest::SeedProgramFolder(run.Folder().toStdString(), site, error), error.c_str());
@@ -264,7 +296,8 @@ void ScreenshotTourTest::WalkPages(CProgramRun& run, const QString& folder, cons
         QVERIFY(DizidTest::WaitFor(
             [&]
             {
-                return !run.Command("windows").contains(QString(page.window) + '|') ||
+                // A dialog walked page by page stays open until its last page closes it.
+                return page.close.isEmpty() || !run.Command("windows").contains(QString(page.window) + '|') ||
                        QString(page.window) == "CMainWindow";
             }));
     }

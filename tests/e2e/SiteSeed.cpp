@@ -8,6 +8,7 @@
 #include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DataProcess/GroupDataProcess.h"
+#include "module/InfoMgr/DataProcess/NVRDataProcess.h"
 #include "module/InfoMgr/DataProcess/StreamDataProcess.h"
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
 #include "module/Public/StringResource.h"
@@ -34,14 +35,21 @@ bool InsertGroup(int number, uint32_t& lsh)
     return stored;
 }
 
+// Name, address and log-in, as the device and the NVR tables hold them alike.
+template <typename Record>
+void CopyLogin(Record& record, const tagSeedDevice& seed)
+{
+    Copy(record.Name, seed.name);
+    Copy(record.Address, seed.address);
+    Copy(record.UserName, seed.user);
+    Copy(record.UserPwd, seed.password);
+    record.Port = static_cast<uint16_t>(seed.port);
+}
+
 bool InsertDevice(const tagSeedDevice& seed, int& cameras, uint32_t& groupLSH)
 {
     Dizid::tagDeviceData device;
-    Copy(device.Name, seed.name);
-    Copy(device.Address, seed.address);
-    Copy(device.UserName, seed.user);
-    Copy(device.UserPwd, seed.password);
-    device.Port = static_cast<uint16_t>(seed.port);
+    CopyLogin(device, seed);
     device.InputChanNum = seed.channels;
     device.RealChanNum = seed.channels;
     if (!Dizid::CDeviceDataProcess::InsertInto(device))
@@ -73,6 +81,13 @@ bool InsertDevice(const tagSeedDevice& seed, int& cameras, uint32_t& groupLSH)
     return true;
 }
 
+bool InsertNvr(const tagSeedDevice& seed)
+{
+    Dizid::tagNVRData nvr;
+    CopyLogin(nvr, seed);
+    return Dizid::CNVRDataProcess::InsertInto(nvr);
+}
+
 bool Fill(const tagSeedSite& site, std::string& error)
 {
     if (!site.superUser.empty())
@@ -94,6 +109,14 @@ bool Fill(const tagSeedSite& site, std::string& error)
         if (!InsertDevice(device, cameras, groupLSH))
         {
             error = "cannot store device " + device.name;
+            return false;
+        }
+    }
+    for (const tagSeedDevice& nvr : site.nvrs)
+    {
+        if (!InsertNvr(nvr))
+        {
+            error = "cannot store NVR " + nvr.name;
             return false;
         }
     }

@@ -1,7 +1,7 @@
 // A program folder's database filled before the client starts: the shipped reference copy
 // taken as ZozAzo.db, then a super user, devices with their channels, and their channels as
-// cameras in groups of at most 64, written through the core's table layer (so passwords
-// are hashed or encrypted with the folder's own key exactly as the client would).
+// cameras in groups of at most 64, and the NVR list's recorders, written through the core's table layer (so
+// passwords are hashed or encrypted with the folder's own key exactly as the client would).
 #pragma once
 
 #include <string>
@@ -25,6 +25,7 @@ struct tagSeedSite
     std::string superUser; // empty: none (the client will ask for one)
     std::string superPassword;
     std::vector<tagSeedDevice> devices;
+    std::vector<tagSeedDevice> nvrs; // the NVR list's recorders (address, port, log-in)
 };
 
 // folder: the program folder (holding maintain/ZozAzo.db.benchmark).  False with error.

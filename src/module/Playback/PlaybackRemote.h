@@ -143,8 +143,10 @@ public:
                         int sensitivity);
 
     // Local midnights of the days in [begin, end] that a recording of the device or the NVR
-    // touches (also a recording that runs past midnight), ascending, each once.
-    void FindFileExistedDates(std::vector<long>& days, long begin, long end, int type, LockedType::Type lock,
+    // touches (also a recording that runs past midnight), ascending, each once.  False when no
+    // recorder could be asked or a search failed, so that "no recordings" is told apart from a
+    // failure (a repeated failure with the same error included).
+    bool FindFileExistedDates(std::vector<long>& days, long begin, long end, int type, LockedType::Type lock,
                               const std::string& cardNo);
     // Whether the device has a recording on the day of day.
     bool IsFilesExisted(long day, int type, LockedType::Type lock, const std::string& cardNo);

@@ -464,7 +464,7 @@ bool CPlaybackRemote::FindSmartFiles(std::vector<CPlaybackFile*>& files, long be
     return false;
 }
 
-void CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long begin, long end, int type,
+bool CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long begin, long end, int type,
                                            LockedType::Type lock, const std::string& cardNo)
 {
     DOD_MutexGuard guard(m_datesMutex);
@@ -473,28 +473,37 @@ void CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long begin, 
     if (camera.Empty())
     {
         Fail(PlaybackError::CameraNotAvailable);
-        return;
+        return false;
     }
     try
     {
         const tagCameraRead read = ReadCamera(camera);
         std::vector<long> found;
+        bool asked = false;
+        bool answered = true;
+        const auto search = [&](std::vector<long>& into, bool made)
+        {
+            asked = true;
+            answered = answered && made;
+            found.insert(found.end(), into.begin(), into.end());
+        };
+        std::vector<long> some;
         if (read.usable)
-            m_findDates.FindFileExistedDates(found, read.userID, read.channelNo, begin, end, type, lock,
-                                             cardNo);
+            search(some, m_findDates.FindFileExistedDates(some, read.userID, read.channelNo, begin, end, type,
+                                                          lock, cardNo));
         tagNVRSource nvr;
         if (GetNVRInfo(nvr.userID, nvr.channel, nvr.pcnvr, camera))
         {
-            std::vector<long> more;
-            m_findDates.FindFileExistedDates(more, nvr.userID, nvr.channel, begin, end, type, lock, cardNo);
-            found.insert(found.end(), more.begin(), more.end());
+            search(some, m_findDates.FindFileExistedDates(some, nvr.userID, nvr.channel, begin, end, type,
+                                                          lock, cardNo));
             if (nvr.pcnvr)
-            {
-                m_findDates.FindFileExistedDates(more, nvr.userID, read.channelNo, begin, end, type, lock,
-                                                 cardNo, read.device);
-                found.insert(found.end(), more.begin(), more.end());
-            }
+                search(some, m_findDates.FindFileExistedDates(some, nvr.userID, read.channelNo, begin, end,
+                                                              type, lock, cardNo, read.device));
         }
+        if (!asked)
+            Fail(PlaybackError::CameraNotAvailable);
+        else if (!answered)
+            SetLastErrorCode(m_findDates.GetLastErrorCode());
         std::sort(found.begin(), found.end());
         found.erase(std::unique(found.begin(), found.end()), found.end());
         // A recording running past the range's last day marks no day after it.
@@ -502,11 +511,13 @@ void CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long begin, 
         for (long day : found)
             if (day >= first && day <= end)
                 days.push_back(day);
+        return asked && answered;
     }
     catch (const CHandleException&)
     {
         days.clear();
         Fail(PlaybackError::DVRLookupFailed);
+        return false;
     }
 }
 

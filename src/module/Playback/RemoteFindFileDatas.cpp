@@ -54,32 +54,34 @@ bool CRemoteFindFileDatas::IsRangeAsked(int lUserID, unsigned int channel, long 
     return lUserID >= 0 && channel != static_cast<unsigned int>(-1) && begin >= 0 && end >= begin;
 }
 
-void CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& days, int lUserID, unsigned int channel,
+bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& days, int lUserID, unsigned int channel,
                                                 long begin, long end, int fileType, LockedType::Type locked,
                                                 const std::string& cardNumber)
 {
     days.clear();
     if (!IsRangeAsked(lUserID, channel, begin, end))
-        return;
+        return false;
     std::vector<CPlaybackFile*> files;
-    FindRocordFiles(files, lUserID, channel, NetDiskMap(), true, LocalMidnight(begin),
-                    NextLocalMidnight(end) - 1, fileType, locked, cardNumber);
+    const bool found = FindRocordFiles(files, lUserID, channel, NetDiskMap(), true, LocalMidnight(begin),
+                                       NextLocalMidnight(end) - 1, fileType, locked, cardNumber);
     MarkDays(files, days);
     Clear();
+    return found;
 }
 
-void CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& days, int lUserID, unsigned int channel,
+bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& days, int lUserID, unsigned int channel,
                                                 long begin, long end, int fileType, LockedType::Type locked,
                                                 const std::string& cardNumber, const tagDeviceData& device)
 {
     days.clear();
     if (!IsRangeAsked(lUserID, channel, begin, end))
-        return;
+        return false;
     std::vector<CPlaybackFile*> files;
-    FindRocordFiles(files, lUserID, channel, LocalMidnight(begin), NextLocalMidnight(end) - 1, fileType,
-                    locked, cardNumber, device);
+    const bool found = FindRocordFiles(files, lUserID, channel, LocalMidnight(begin),
+                                       NextLocalMidnight(end) - 1, fileType, locked, cardNumber, device);
     MarkDays(files, days);
     Clear();
+    return found;
 }
 
 void CRemoteFindFileDatas::MarkDays(const std::vector<CPlaybackFile*>& files, std::vector<long>& days)

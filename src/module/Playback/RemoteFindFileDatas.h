@@ -7,7 +7,7 @@
 namespace Dizid
 {
 
-// Threads, ownership and stopping as CRemoteFindFile; these questions never set an error code.
+// Threads, ownership and stopping as CRemoteFindFile; the day question never sets an error code.
 class CRemoteFindFileDatas : public CRemoteFindFile
 {
 public:
@@ -19,11 +19,12 @@ public:
 
     // The local midnights of the days of [begin, end] that a recording touches, ascending and
     // without repeats: every day from the one a recording begins on to the one it ends on.
-    // Nothing for a negative log-in id or begin, channel -1 or end before begin.
-    void FindFileExistedDates(std::vector<long>& days, int lUserID, unsigned int channel, long begin,
+    // Nothing for a negative log-in id or begin, channel -1 or end before begin.  False when the
+    // device was not asked or the search failed (the error is kept as for FindRocordFiles).
+    bool FindFileExistedDates(std::vector<long>& days, int lUserID, unsigned int channel, long begin,
                               long end, int fileType, LockedType::Type locked, const std::string& cardNumber);
     // The same through a PC-NVR for the recordings it keeps of device.
-    void FindFileExistedDates(std::vector<long>& days, int lUserID, unsigned int channel, long begin,
+    bool FindFileExistedDates(std::vector<long>& days, int lUserID, unsigned int channel, long begin,
                               long end, int fileType, LockedType::Type locked, const std::string& cardNumber,
                               const tagDeviceData& device);
 

@@ -273,3 +273,11 @@ bool IsBestPictureQuality()
     return Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemParam(settings) &&
            settings.PictureQuality == 0;
 }
+
+int DisplayScaleSetting()
+{
+    Dizid::tagSystemParamData settings;
+    if (!Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemParam(settings))
+        return 0;
+    return static_cast<int>(settings.DisplayScale);
+}

@@ -1,6 +1,6 @@
 // What hangs around a camera handle: its channel, device and group and their keys, a display
 // name of group and camera, whether it or its group is in use or cycling, zero-channel and PTZ
-// flags, and two settings shortcuts.  A handle emptied while it is used gives the answer for an
+// flags, and three settings shortcuts.  A handle emptied while it is used gives the answer for an
 // empty handle.  UI thread.
 #pragma once
 
@@ -55,3 +55,5 @@ bool PTZ_Is3DPosition(Dizid::CPreviewStream* preview);
 bool IsShowPlayWndToolsBar();
 // The stored PictureQuality is 0.
 bool IsBestPictureQuality();
+// The stored display scale of the video windows (0 fill, 1 4:3, 2 16:9); 0 when unreadable.
+int DisplayScaleSetting();

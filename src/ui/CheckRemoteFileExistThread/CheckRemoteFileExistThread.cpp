@@ -1,10 +1,8 @@
 #include "ui/CheckRemoteFileExistThread/CheckRemoteFileExistThread.h"
 
-#include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Public/HandleException.h"
-#include "ui/BusinessRelated/CameraLookups.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -40,13 +38,15 @@ void CCheckRemoteFileExistThread::UninitThread()
 
 bool CCheckRemoteFileExistThread::InitInstance()
 {
-    DIZID_LOG_INF("[qb][CheckRemoteFileExistThread]start thread");
+    // "start thread"
+    DIZID_LOG_INF("[qb][CheckRemoteFileExistThread]\xbf\xaa\xca\xbc\xcf\xdf\xb3\xcc");
     return true;
 }
 
 void CCheckRemoteFileExistThread::ExitInstance()
 {
-    DIZID_LOG_INF("[qb][CheckRemoteFileExistThread]end thread");
+    // "end thread"
+    DIZID_LOG_INF("[qb][CheckRemoteFileExistThread]\xbd\xe1\xca\xf8\xcf\xdf\xb3\xcc");
 }
 
 void CCheckRemoteFileExistThread::StartCheck(QDate begin, QDate end, CHandle<CStream> stream, bool force)
@@ -68,7 +68,7 @@ void CCheckRemoteFileExistThread::StartCheck(QDate begin, QDate end, CHandle<CSt
             m_tBeginTime = first;
             m_tEndTime = last;
             m_hStream = stream;
-            m_bRemembered = false;
+            m_bRemembered = true;
             m_bHaveNewTask = true;
         }
     }
@@ -108,7 +108,8 @@ bool CCheckRemoteFileExistThread::Run()
         m_bChecking = false;
         superseded = m_bHaveNewTask;
         // Only an answer from the device is kept; a failed query is asked again next time.
-        m_bRemembered = searched && !superseded;
+        if (!searched && !superseded)
+            m_bRemembered = false;
         if (!searched)
             m_vecExistDates.clear();
     }
@@ -125,14 +126,9 @@ bool CCheckRemoteFileExistThread::ThreadGetFileExistDate(qint64 begin, qint64 en
     std::vector<long> days;
     try
     {
-        const CHandle<Dizid::CDevice> device = GetHDeviceByHStream(stream);
-        if (stream.Empty() || device.Empty() || !device->IsOnline())
-            return false;
-        const uint64_t before = m_pPlaybackRemote->GetLastErrorCode();
         m_pPlaybackRemote->SetStream(stream);
-        m_pPlaybackRemote->FindFileExistedDates(days, static_cast<long>(begin), static_cast<long>(end), 255,
-                                                Dizid::LockedType::Type(255), "");
-        if (m_pPlaybackRemote->GetLastErrorCode() != before)
+        if (!m_pPlaybackRemote->FindFileExistedDates(days, static_cast<long>(begin), static_cast<long>(end),
+                                                     255, Dizid::LockedType::Type(255), ""))
             return false;
     }
     catch (const Dizid::CHandleException&)

@@ -1,9 +1,10 @@
 // The record-day finder of a calendar: on which days of a span does a camera have recordings on
 // its device (and on an NVR that also records it)?  The device query runs on a worker thread of
 // its own; the last answer is kept, and SignalCheckFinish() says when one is ready to be read with
-// GetExistFileDate().  A request inside the remembered span of the same camera answers at once.
-// A query that could not be made (camera gone, device offline, error) is not remembered, so the
-// next request queries again.
+// GetExistFileDate().  A request inside the remembered span of the same camera answers at once,
+// also while that span's search is still queued or running (its own finish signal follows).
+// A query that could not be made (camera gone, device offline, a failed search) is not
+// remembered, so the next request queries again.
 //
 // Threads: constructed and driven from the UI thread (StartCheck, GetExistFileDate, InitThread,
 // UninitThread); InitInstance, Run, ExitInstance and ThreadGetFileExistDate run on the worker.
@@ -61,7 +62,7 @@ private:
     Dizid::CHandle<Dizid::CStream> m_hStream;
     bool m_bHaveNewTask = false;
     bool m_bChecking = false;
-    bool m_bRemembered = false; // a span was searched successfully and is kept
+    bool m_bRemembered = false; // the span is queued, being searched, or was searched successfully
     DOD_Mutex m_mutex;
     qint64 m_tBeginTime = 0;
     qint64 m_tEndTime = 0;

@@ -55,6 +55,7 @@
 #include "ui/widgets/base/CoreTexts.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/base/PlainToolTips.h"
+#include "ui/widgets/base/ProgramFont.h"
 #include "ui/widgets/base/SplashScreen.h"
 #include "ui/widgets/base/UiSingleton.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
@@ -68,13 +69,6 @@ namespace
 {
 const char* const s_szTitle = "Dizid";
 CShellSwitchPages s_switchPages;
-
-QFont ApplicationFont(const QString& family)
-{
-    QFont font(family, 12);
-    font.setStyleHint(QFont::Helvetica, QFont::PreferAntialias);
-    return font;
-}
 
 void WriteSystemLog(Dizid::tagSystemLog::LogTypes type, uint32_t userLSH)
 {
@@ -163,7 +157,7 @@ bool CDizidApplication::AskQuestion(const QString& text)
 
 void CDizidApplication::LoadFont()
 {
-    QApplication::setFont(ApplicationFont(QStringLiteral("Arial")));
+    qDizid::SetProgramFont();
 }
 
 void CDizidApplication::SetStyle()
@@ -241,7 +235,10 @@ void CDizidApplication::LoadTranslator()
     int pointSize = 12;
     if (ClientPropertyMgr::GetLanguageFont(language->m_nKey, family, pointSize))
     {
-        QApplication::setFont(ApplicationFont(family));
+        // A language may draw in a family of its own, at the program's size.
+        QFont font = qDizid::ProgramFont();
+        font.setFamily(family);
+        QApplication::setFont(font);
     }
 }
 

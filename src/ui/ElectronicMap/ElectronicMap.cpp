@@ -567,9 +567,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& records)
         node->SetHotRegionIcon(record.picIndex);
         node->setVisible(true);
         m_pStreamAlarm->InsertHotRegionToList(node);
-        QMap<unsigned int, QString> alarmed;
-        m_pStreamAlarm->GetAlarmInfoHotRegion(node->GetAssociatedEMapLSH(), alarmed);
-        node->SetAlarmedHotSpots(alarmed);
+        node->SetAlarmCenterHotRegion(m_pStreamAlarm);
         ++m_iHotRegionCount;
     }
     return true;

@@ -273,7 +273,7 @@ void CElectronicMap::on_m_pRemoveHotspot_clicked()
 {
     if (!MayEdit() || !HasCurrentGroup() || m_mapSelectedHotspot.empty())
         return;
-    if (!Confirm(tr("Are you sure you want to delete the selected hotspots?")))
+    if (!Confirm(tr("Are you sure you want to delete this hotspot?")))
         return;
     QList<QPersistentModelIndex> cameras;
     for (const auto& entry : m_mapSelectedHotspot)
@@ -306,6 +306,11 @@ void CElectronicMap::OnClickAddHotRegion()
 {
     if (!MayEdit() || !HasCurrentGroup())
         return;
+    if (!m_pEmapModel->HasMap(m_miGroup))
+    {
+        qDizid::NoticeWithEvent(QObject::tr("There is no map."), this);
+        return;
+    }
     CEMapAddRegion dialog(this);
     dialog.SetTitle(tr("Add HotRegion"));
     QModelIndex group = m_miGroup;
@@ -406,7 +411,7 @@ void CElectronicMap::OnClickDeleteHotRegion()
 {
     if (!MayEdit() || !HasCurrentGroup() || m_mapSelectedHotRegion.empty())
         return;
-    if (!Confirm(tr("Are you sure you want to delete the selected hotregions?")))
+    if (!Confirm(tr("Are you sure you want to delete the hotregions?")))
         return;
     QList<Dizid::CHandle<Dizid::CHotZone>> zones;
     for (const auto& entry : m_mapSelectedHotRegion)
@@ -440,12 +445,11 @@ void CElectronicMap::ClearHotRegionAlarm(unsigned int mapLSH)
     }
 }
 
+// The hot regions stand for alarms of other maps, which this map's button does not clear.
 void CElectronicMap::OnClearAllHotspotAlarm()
 {
     for (int i = 0; i < m_iHotspotCount; ++i)
         m_lstHotspotNode[i]->ClearAlarm();
-    for (int i = 0; i < m_iHotRegionCount; ++i)
-        m_lstHotRegionNode[i]->SetAlarmedHotSpots({});
 }
 
 // ---- navigation ----

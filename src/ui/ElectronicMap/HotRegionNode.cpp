@@ -1,4 +1,5 @@
 #include "ui/ElectronicMap/HotRegionNode.h"
+#include "ui/ElectronicMap/EMapStreamAlarm.h"
 
 #include <QAction>
 #include <QMenu>
@@ -83,6 +84,16 @@ void CHotRegionNode::StopAlarm(unsigned int key, const QString&)
     if (m_alarmed.isEmpty())
         CMarkerNode::StopAlarm();
     update();
+}
+
+void CHotRegionNode::SetAlarmCenterHotRegion(CEMapStreamAlarm* store)
+{
+    m_pStore = store;
+    if (store == nullptr)
+        return;
+    QMap<unsigned int, QString> alarmed;
+    store->GetAlarmInfoHotRegion(GetAssociatedEMapLSH(), alarmed);
+    SetAlarmedHotSpots(alarmed);
 }
 
 void CHotRegionNode::SetAlarmedHotSpots(const QMap<unsigned int, QString>& alarmed)

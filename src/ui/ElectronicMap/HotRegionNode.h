@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 
+class CEMapStreamAlarm;
 class QAction;
 
 class CHotRegionNode : public CMarkerNode
@@ -43,6 +44,9 @@ public:
     // A hot spot (key, name) of the linked map is in alarm / no longer.
     void SetAlarm(unsigned int key, const QString& name);
     void StopAlarm(unsigned int key, const QString& name);
+    // Remembers the alarm store and, when there is one, shows the hot spots of the linked map
+    // that it holds in alarm (ascending key order).
+    void SetAlarmCenterHotRegion(CEMapStreamAlarm* store);
     // Replaces the alarmed hot spots of the linked map (ascending key order).
     void SetAlarmedHotSpots(const QMap<unsigned int, QString>& alarmed);
     void Clear();
@@ -54,6 +58,8 @@ signals:
     void SingleGotoLinkMap();
 
 public slots:
+    // Toggles the badge picture (every 500 ms while in alarm).
+    void HotRegionAlarmOnTimer() { AlarmOnTimer(); }
     void OnGotoMap();
     void OnClearHotRegionAlarm();
     void ModifyHotRegion();
@@ -72,6 +78,7 @@ private:
     void RefillEntries();
 
     Dizid::CHandle<Dizid::CHotZone> m_zone;
+    CEMapStreamAlarm* m_pStore = nullptr;
     QMap<unsigned int, QString> m_alarmed;
     QList<unsigned int> m_arrivals;
     QMenu* m_pRunMenu = nullptr;

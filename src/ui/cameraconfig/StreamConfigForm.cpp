@@ -215,6 +215,15 @@ Combo* Field(QWidget* parent, const char* name)
     return combo;
 }
 
+// A schedule box: its drop-down is as wide as the 18-pixel schedule badge it shows, so a long
+// template name ends before the badge instead of running under it.
+CScheduleComBoBox* ScheduleField(QWidget* parent, const char* name)
+{
+    auto* box = Field<CScheduleComBoBox>(parent, name);
+    box->setStyleSheet(QStringLiteral("CScheduleComBoBox::drop-down{width: 18px;}"));
+    return box;
+}
+
 CSlider* PictureSlider(QWidget* parent, const char* name)
 {
     auto* slider = Named(new CSlider(Qt::Horizontal, parent), name);
@@ -276,7 +285,6 @@ struct tagAlarmPageNames
     const char* rule;
     const char* save;
     const char* saveRow;
-    QSizePolicy::Policy saveGap;
 };
 
 struct tagAlarmPage
@@ -305,7 +313,7 @@ tagAlarmPage BuildAlarmPage(QWidget* page, const tagAlarmPageNames& names)
     built.enable->setFixedHeight(23);
     form->addRow(built.enable);
     built.armLabel = FieldLabel(page, names.armLabel);
-    built.schedule = Field<CScheduleComBoBox>(page, names.schedule);
+    built.schedule = ScheduleField(page, names.schedule);
     built.armRow = Row(names.armRow, {built.armLabel, built.schedule});
     form->addRow(built.armRow);
     built.heading = Heading(page, names.heading, 130, 20);
@@ -327,7 +335,9 @@ tagAlarmPage BuildAlarmPage(QWidget* page, const tagAlarmPageNames& names)
     built.rule = Line(page, names.rule, 522);
     form->addRow(built.rule);
     built.save = Button(page, names.save, 90);
-    built.saveRow = Named(ButtonRow(page, nullptr, built.save, 280, names.saveGap), names.saveRow);
+    // A fixed gap on all three pages: the row spans the page, so a growing gap sent Save to the
+    // window's far edge, away from the rule it closes.
+    built.saveRow = Named(ButtonRow(page, nullptr, built.save, 280), names.saveRow);
     return built;
 }
 
@@ -373,6 +383,9 @@ void Ui_CStreamConfigClass::setupUi(QFrame* page)
                              static_cast<QWidget*>(pageVideoLoss), static_cast<QWidget*>(pagePTZ),
                              static_cast<QWidget*>(pageConnection)})
     {
+        // Height beyond the rows' own stays below the last row: rows whose labels may grow
+        // (the Display page's) would otherwise spread apart on a tall window.
+        Form(stacked)->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
         stackedWidget->addWidget(stacked);
     }
     PaintPageBackground();
@@ -401,8 +414,8 @@ void Ui_CStreamConfigClass::SetupLeft(QFrame* page)
     frameLeft->setFixedWidth(s_nLeftWidth);
     frameLeft->setFrameShape(QFrame::StyledPanel);
     frameLeft->setFrameShadow(QFrame::Raised);
-    frameLeft->setStyleSheet(
-        QStringLiteral("QFrame#frameLeft{background-color:#E6E6E6; border:2px solid #B2B2B2;}"));
+    frameLeft->setStyleSheet(QStringLiteral("QFrame#frameLeft{background-image:url(:/images/StreamConfig/"
+                                            "Setting/btnArea_Background.png); border:2px solid #B2B2B2;}"));
     auto* column = Named(new QVBoxLayout(frameLeft), "verticalLayout");
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
@@ -433,8 +446,9 @@ void Ui_CStreamConfigClass::SetupLeft(QFrame* page)
     auto* tools = Named(new QGridLayout(frame), "gridLayout_13");
     tools->setHorizontalSpacing(0);
     tools->setVerticalSpacing(2);
-    // The strip is 28 pixels high: the default margins would leave the draw-mode list 10.
-    tools->setContentsMargins(0, 0, 0, 0);
+    // The strip is 28 pixels high: the default top and bottom margins would leave the draw-mode
+    // list 10; the sides keep their room from the panel's edge.
+    tools->setContentsMargins(9, 0, 9, 0);
     m_plabel_Sensitivity = FieldLabel(frame, "m_plabel_Sensitivity", 0);
     m_pSlider_Sensitivity = Named(new CSlider(Qt::Horizontal, frame), "m_pSlider_Sensitivity");
     m_pSlider_Sensitivity->setMinimumSize(165, 25);
@@ -519,6 +533,7 @@ void Ui_CStreamConfigClass::SetupPicture()
     Form(pagePicture)->addRow(m_pbtnPictureDefault);
     Rule(pagePicture, "frame_10");
     auto* advanced = Named(new QHBoxLayout(), "horizontalLayout_6");
+    advanced->setSpacing(6);
     advanced->addItem(new QSpacerItem(200, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     m_pBtnCCDParam = Button(pagePicture, "m_pBtnCCDParam", 140);
     advanced->addWidget(m_pBtnCCDParam);
@@ -644,8 +659,10 @@ void Ui_CStreamConfigClass::SetupSchedule()
     m_pcheckBox_DVR = Named(new QCheckBox(page), "m_pcheckBox_DVR");
     m_pcheckBox_DVR->setMinimumWidth(130);
     label_98 = FieldLabel(page, "label_98", 120);
-    m_pcomboBox_RecordSchedule = Field<CScheduleComBoBox>(page, "m_pcomboBox_RecordSchedule");
-    horizontalLayout_12 = Row("horizontalLayout_12", {m_pcomboBox_RecordSchedule});
+    m_pcomboBox_RecordSchedule = ScheduleField(page, "m_pcomboBox_RecordSchedule");
+    // The rows' boxes may take room at their right: the NVR row that spans the label and box
+    // columns then widens the box column, not the labels', and the boxes stay beside their labels.
+    horizontalLayout_12 = Row("horizontalLayout_12", {m_pcomboBox_RecordSchedule, nullptr});
     m_pBtnAdvanced = Named(new CPushButton(page), "m_pBtnAdvanced");
     m_pBtnAdvanced->setFixedWidth(140);
     label_UseNVR = Named(new QLabel(page), "label_UseNVR");
@@ -660,8 +677,8 @@ void Ui_CStreamConfigClass::SetupSchedule()
     m_pSnapshotLabel = Named(new QLabel(page), "m_pSnapshotLabel");
     m_pSnapshotLabel->setFixedHeight(24);
     m_pSnapshotScheLabel = FieldLabel(page, "m_pSnapshotScheLabel");
-    m_pSnapshotScheCmb = Field<CScheduleComBoBox>(page, "m_pSnapshotScheCmb");
-    horizontalLayout_13 = Row("horizontalLayout_13", {m_pSnapshotScheCmb});
+    m_pSnapshotScheCmb = ScheduleField(page, "m_pSnapshotScheCmb");
+    horizontalLayout_13 = Row("horizontalLayout_13", {m_pSnapshotScheCmb, nullptr});
     m_pShapshotAdvBtn = Named(new CPushButton(page), "m_pShapshotAdvBtn");
     m_pShapshotAdvBtn->setFixedWidth(140);
 
@@ -682,6 +699,7 @@ void Ui_CStreamConfigClass::SetupSchedule()
     gridLayout_9->addLayout(horizontalLayout_13, 11, 1);
     gridLayout_9->addWidget(m_pShapshotAdvBtn, 12, 0);
     gridLayout_9->addItem(Gap(), 13, 0);
+    gridLayout_9->setColumnStretch(2, 1);
     formLayout_7->addRow(gridLayout_9);
 
     frame_8 = Line(page, "frame_8", 490);
@@ -701,7 +719,7 @@ void Ui_CStreamConfigClass::SetupMotion()
     m_pcheckBox_Motion = AlarmCheck(page, "m_pcheckBox_Motion", 0);
     formLayout_8->addRow(m_pcheckBox_Motion);
     label_22 = FieldLabel(page, "label_22");
-    m_pcomboBox_MotionSchedule = Field<CScheduleComBoBox>(page, "m_pcomboBox_MotionSchedule");
+    m_pcomboBox_MotionSchedule = ScheduleField(page, "m_pcomboBox_MotionSchedule");
     horizontalLayout_25 = Row("horizontalLayout_25", {label_22, m_pcomboBox_MotionSchedule});
     formLayout_8->addRow(horizontalLayout_25);
     label_74 = Heading(page, "label_74", 130, 20);
@@ -764,8 +782,7 @@ void Ui_CStreamConfigClass::SetupCover()
                                    "m_ptableWidget_Cover_Alarmout",
                                    "frame_5",
                                    "m_pbtnCoverSave",
-                                   "horizontalLayout_31",
-                                   QSizePolicy::Fixed});
+                                   "horizontalLayout_31"});
     m_pcheckBox_Cover = built.enable;
     label_20 = built.armLabel;
     m_pcomboBox_CoverSchedule = built.schedule;
@@ -806,8 +823,7 @@ void Ui_CStreamConfigClass::SetupVideoLoss()
                                        "m_ptableWidget_VideoLoss_Alarmout",
                                        "frame_16",
                                        "m_pbtnVideoLossSave",
-                                       "horizontalLayout_28",
-                                       QSizePolicy::Expanding});
+                                       "horizontalLayout_28"});
     m_pcheckBox_VideoLoss = built.enable;
     label_23 = built.armLabel;
     m_pcomboBox_VideoLossSchedule = built.schedule;
@@ -964,6 +980,8 @@ void Ui_CStreamConfigClass::SetupPtz()
     }
     grid->addWidget(FieldLabel(pagePTZ, "label_237"), 6, 0);
     auto* address = Named(new QHBoxLayout(), "horizontalLayout");
+    // Set, not inherited: a nested row takes the program style's spacing, which is none.
+    address->setSpacing(6);
     m_plineEdit_PTZ_Address = Named(new QLineEdit(pagePTZ), "m_plineEdit_PTZ_Address");
     m_plineEdit_PTZ_Address->setFixedWidth(s_nFieldWidth);
     m_pbtnPTZTest = Named(new CPushButton(pagePTZ), "m_pbtnPTZTest");
@@ -994,6 +1012,7 @@ void Ui_CStreamConfigClass::SetupConnection()
     m_pcheckBox_Connection_UseSMS = Named(new QCheckBox(pageConnection), "m_pcheckBox_Connection_UseSMS");
     Form(pageConnection)->addRow(m_pcheckBox_Connection_UseSMS);
     auto* server = Named(new QHBoxLayout(), "horizontalLayout_2");
+    server->setSpacing(6);
     server->addWidget(FieldLabel(pageConnection, "label_364", 140));
     m_pSMSCBox = Field<CComboBox>(pageConnection, "m_pSMSCBox");
     m_pBtnSMSMgt = Named(new CPushButton(pageConnection), "m_pBtnSMSMgt");

@@ -11,6 +11,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 
@@ -224,11 +225,10 @@ void CStreamConfig::ShowStreamInfo_Picture()
                                               &effect.hue};
         for (int type = ValueBrightness; type <= ValueHue; ++type)
         {
-            if (!four[type]->supported)
-                continue;
-            // The row's buttons keep their visibility.
-            PictureSliders()[size_t(type)]->setVisible(true);
-            m_pUi->m_pPictureLabels[type]->setVisible(true);
+            // A row shows whole, its minus and plus keys with it, as the sharpness and noise
+            // rows do; an absent element leaves its row as it was.
+            if (four[type]->supported)
+                SetPictureRowVisible(type, true);
         }
         const std::pair<int, const Dizid::MinMaxElement*> ranged[] = {
             {ValueSharpness, &effect.sharpness}, {ValueNoiseReduction, &effect.denoising}};
@@ -292,7 +292,11 @@ void CStreamConfig::ShowVideoEffect()
     const int user = CurrentUserId();
     const int channel = m_nChannel;
     Dizid::_tagPictureColor values = state.values;
-    m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { read(user, channel, values); });
+    // Read at every preview start: a short call that must not grey the whole page each time the
+    // camera starts playing; input waits meanwhile, as under any call.
+    CBusyCall::Run(
+        this, tr("Loading..."), [&](const CBusyToken&) { read(user, channel, values); }, false,
+        CBusyCall::PageLock::ModalOnly);
     state.values.brightness = values.brightness;
     state.values.contrast = values.contrast;
     state.values.saturation = values.saturation;

@@ -25,7 +25,7 @@ void Register(CModelManager& registry, int id, QAbstractItemModel* model)
 }
 
 // The notice service's event-list rows go to the shared event list while it lives.
-void ConnectEventList(CEventModel* events)
+void RouteNotices(CEventModel* events)
 {
     CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
     if (notices == nullptr || events == nullptr)
@@ -60,8 +60,13 @@ void CModelManager::Init()
     Register(*this, NVRModelId, new NVRModel(nullptr));
     // SMSModelId: the media-server list model.
     Register(*this, EventModelId, new CEventModel(nullptr));
-    ConnectEventList(GetModelAs<CEventModel>(EventModelId));
+    ConnectEventList();
     Register(*this, PlaybackGroupModelId, new CPlaybackGroupModel(nullptr));
+}
+
+void CModelManager::ConnectEventList()
+{
+    RouteNotices(GetModelAs<CEventModel>(EventModelId));
 }
 
 bool CModelManager::AddModel(int id, QAbstractItemModel* model)

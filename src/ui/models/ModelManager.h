@@ -58,6 +58,9 @@ public:
     }
     CGroupModel* GetGroupModel() const;
     CMainviewGroupModel* GetMainviewGroupModel() const;
+    // Hands the notice service's event-list rows to the event list (id 9) for as long as both
+    // live; called by Init and again by a page made after a later notice service.  UI thread.
+    void ConnectEventList();
     // Deletes every model in ascending id order, then forgets them all.
     void Clear();
 

@@ -54,6 +54,22 @@ const int s_nRemoteParameterRight = 3; // "Remote Parameter Settings" among the 
 const char* const s_szDigitalIcon = ":/images/DeviceConfig/Digital_Channel.png";
 const char* const s_szViewIcon = ":/images/MainView/ButtonIcon/StartViewing.png";
 const int s_nFileViewColumn = 6;
+const char* const s_szDiskStates[] = {
+    QT_TRANSLATE_NOOP("CNVRConfig", "Normal Status"), QT_TRANSLATE_NOOP("CNVRConfig", "Raw"),
+    QT_TRANSLATE_NOOP("CNVRConfig", "Error"),         QT_TRANSLATE_NOOP("CNVRConfig", "SMART State"),
+    QT_TRANSLATE_NOOP("CNVRConfig", "Unmatched"),     QT_TRANSLATE_NOOP("CNVRConfig", "Sleep"),
+    QT_TRANSLATE_NOOP("CNVRConfig", "Off Line")};
+const char* const s_szDiskKinds[] = {
+    QT_TRANSLATE_NOOP("CNVRConfig", "Local"), QT_TRANSLATE_NOOP("CNVRConfig", "ESATA"),
+    QT_TRANSLATE_NOOP("CNVRConfig", "NAS"), QT_TRANSLATE_NOOP("CNVRConfig", "iSCSI")};
+
+QStringList Translated(const char* const* texts, size_t count)
+{
+    QStringList translated;
+    for (size_t index = 0; index < count; ++index)
+        translated << CNVRConfig::tr(texts[index]);
+    return translated;
+}
 
 std::vector<CRecordRef<DEZ_RECORD_V30>> AddSchedules(CRecordSet& records)
 {
@@ -143,8 +159,8 @@ QString Description(const QString& first, const QString& second)
     QString html = QStringLiteral(
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
         "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\np, li { "
-        "white-space: "
-        "pre-wrap; }\n</style></head><body>\n");
+        "white-space: pre-wrap; }\n</style></head><body style=\" font-family:'Arial'; font-size:9pt; "
+        "font-weight:400; font-style:normal;\">\n");
     html += open.arg(0) + first.toHtmlEscaped() + QStringLiteral("</span></p>\n");
     if (!second.isEmpty())
         html += open.arg(6) + second.toHtmlEscaped() + QStringLiteral("</span></p>\n");
@@ -276,6 +292,12 @@ void CNVRConfig::PaintFormBackground()
     palette.setColor(QPalette::Window, QColor(204, 204, 204));
     form->setPalette(palette);
     form->setAutoFillBackground(true);
+    // The pages' lighter grey, and the channel list drawn on it rather than on white.
+    qDizid::FillFormBackground(m_pUi->m_pStackedWidget);
+    QListWidget* channels = m_pUi->m_pDigitalView;
+    QPalette listPalette = channels->palette();
+    listPalette.setColor(QPalette::Base, m_pUi->m_pStackedWidget->palette().color(QPalette::Window));
+    channels->setPalette(listPalette);
 }
 
 void CNVRConfig::InitialControls()
@@ -288,8 +310,8 @@ void CNVRConfig::InitialControls()
              ui.m_pLogStopDateTimeEdit})
         widget->setEnabled(false);
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             ui.label_3, ui.m_pcomboBox_RecordReplace, ui.label_20, ui.m_pcomboBoxAttribute,
-             ui.label_HDDNumber, ui.m_plineEdit_HDDNumber, ui.m_pcheckBox_ObtainAuto})
+             ui.label_3, ui.m_pcomboBox_RecordReplace, ui.label_20, ui.m_pcomboBoxAttribute, ui.label_8,
+             ui.m_plineEdit_HDDNumber, ui.m_pcheckBox_ObtainAuto})
         widget->hide();
     ui.m_plineEdit_DeviceNumber->setValidator(new QIntValidator(1, 255, this));
     ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
@@ -318,7 +340,6 @@ void CNVRConfig::InitialControls()
     // The groups of a channel run over several lines.
     ui.m_pIpcInfoLabel->setTextFormat(Qt::PlainText);
     ui.m_pIpcInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui.m_pIpcInfoLabel->setMinimumHeight(200);
     ui.m_pHDDProgressBar->setRange(0, 100);
     ui.m_pHDDProgressBar->setValue(0);
 
@@ -326,6 +347,10 @@ void CNVRConfig::InitialControls()
                {tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"), tr("Status"),
                 tr("Type")},
                {65, 75, 80, 95, 80, 75});
+    // A disk's status and kind are shown whole: their columns take the room the row leaves.
+    qDizid::FitColumns(ui.m_pHDDTreeView->horizontalHeader(), 5,
+                       {{4, Translated(s_szDiskStates, std::size(s_szDiskStates))},
+                        {5, Translated(s_szDiskKinds, std::size(s_szDiskKinds))}});
     SetHeaders(ui.m_pUserTreeView,
                {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")}, {100});
     SetHeaders(
@@ -498,7 +523,7 @@ void CNVRConfig::LoadPage(int row)
     case General:
         if (!m_deviceCfg.Copy().CanWrite())
             LoadRecords({&m_deviceCfg.Copy()});
-        ui.page_general->setEnabled(m_deviceCfg.Copy().CanWrite());
+        ui.page_1->setEnabled(m_deviceCfg.Copy().CanWrite());
         return ShowDeviceInfo_General();
     case Channels:
         if (!m_ipChanCfg.Copy().CanWrite())
@@ -530,7 +555,7 @@ void CNVRConfig::LoadPage(int row)
         if (!m_ipChanCfg.Copy().CanWrite())
             LoadRecords({&m_olderIpChanCfg.Copy()});
         LoadRecords({&m_userCfg.Copy()});
-        ui.page_user->setEnabled(m_userCfg.Copy().CanWrite());
+        ui.page_5->setEnabled(m_userCfg.Copy().CanWrite());
         return ShowDeviceInfo_User();
     case HDD:
         LoadRecords({&m_hdCfg.Copy(), &m_hdGroupCfg.Copy()});
@@ -1052,11 +1077,6 @@ void CNVRConfig::DeleteRemoteUser()
 
 void CNVRConfig::ShowDeviceInfo_HDD()
 {
-    static const char* const states[] = {
-        QT_TR_NOOP("Normal Status"), QT_TR_NOOP("Raw"),   QT_TR_NOOP("Error"),   QT_TR_NOOP("SMART State"),
-        QT_TR_NOOP("Unmatched"),     QT_TR_NOOP("Sleep"), QT_TR_NOOP("Off Line")};
-    static const char* const kinds[] = {QT_TR_NOOP("Local"), QT_TR_NOOP("ESATA"), QT_TR_NOOP("NAS"),
-                                        QT_TR_NOOP("iSCSI")};
     const DEZ_HDCFG& disks = m_hdCfg.Working();
     QTableWidget* table = m_pUi->m_pHDDTreeView;
     // No disk left clears the table, so no format is offered for a disk that is gone.
@@ -1075,8 +1095,8 @@ void CNVRConfig::ShowDeviceInfo_HDD()
         const QStringList texts = {
             disk.diskDriver == 0 ? QString() : QString(QLatin1Char(char(disk.diskDriver))),
             QString::number(disk.capacity), QString::number(disk.freeSpace),
-            disk.diskStatus < std::size(states) ? tr(states[disk.diskStatus]) : QString(),
-            disk.diskType < std::size(kinds) ? tr(kinds[disk.diskType]) : QString()};
+            disk.diskStatus < std::size(s_szDiskStates) ? tr(s_szDiskStates[disk.diskStatus]) : QString(),
+            disk.diskType < std::size(s_szDiskKinds) ? tr(s_szDiskKinds[disk.diskType]) : QString()};
         for (int column = 0; column < texts.size(); ++column)
             table->setItem(row, column + 1, new QTableWidgetItem(texts[column]));
     }

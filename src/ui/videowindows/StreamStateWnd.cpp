@@ -104,7 +104,6 @@ void CStreamStateWnd::ClearNames()
 void CStreamStateWnd::StopAndEmpty()
 {
     m_pTimer->stop();
-    m_bPollWanted = false;
     ++m_generation;
     Table()->Clear();
 }
@@ -180,7 +179,6 @@ bool CStreamStateWnd::StartUpdate()
         if (result)
             InsertData(sample);
     }
-    m_bPollWanted = true;
     m_pTimer->start(s_nRefreshMs);
     return result;
 }
@@ -283,18 +281,4 @@ void CStreamStateWnd::keyPressEvent(QKeyEvent* event)
     default:
         CBaseDialog::keyPressEvent(event);
     }
-}
-
-void CStreamStateWnd::hideEvent(QHideEvent* event)
-{
-    // A hidden window does not poll; the rows stay for the same camera.
-    m_pTimer->stop();
-    CBaseDialog::hideEvent(event);
-}
-
-void CStreamStateWnd::showEvent(QShowEvent* event)
-{
-    CBaseDialog::showEvent(event);
-    if (m_bPollWanted && !m_camera.Empty() && !m_pTimer->isActive())
-        m_pTimer->start(s_nRefreshMs);
 }

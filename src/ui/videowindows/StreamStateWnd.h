@@ -1,10 +1,12 @@
 // The camera state window: for one camera of the live view, the recording, signal and hardware
 // state of its channel, its bit rate and its connections, one row per sample (newest first, at
-// most ten), sampled every ten seconds while the window shows.
+// most ten), sampled every ten seconds from StartUpdate until Escape, the close button or
+// another camera stops it.  Return only hides the window: it goes on sampling, so showing it
+// again for the same camera shows the rows collected meanwhile.
 //
 // Threads: UI thread.  Device reads never run on it: the first read of StartUpdate runs through
 // CBusyCall, the periodic ones on a pool thread whose answer comes back queued (an answer for
-// an earlier camera or after the window hid is dropped).  A hidden window does not poll.
+// an earlier camera or after polling stopped is dropped).
 #pragma once
 
 #include "module/Public/Handle.h"
@@ -68,8 +70,6 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Answer
@@ -89,6 +89,5 @@ private:
     Dizid::CHandle<Dizid::CStream> m_camera;
     QTimer* m_pTimer = nullptr;
     quint64 m_generation = 0; // bumped when the camera changes or polling stops
-    bool m_bPollWanted = false;
     bool m_bQueryRunning = false;
 };

@@ -171,6 +171,20 @@ TEST_F(RecordSearchTest, DeviceBusyForeverMeetsTheDeadline)
     EXPECT_EQ(m_fake.closes, 1);
 }
 
+// The deadline counts from the last result: a long search that keeps delivering, with busy
+// spells shorter than the limit between its results, is not given up.
+TEST_F(RecordSearchTest, DeadlineCountsFromTheLastResult)
+{
+    tagFakeSearch search;
+    for (int i = 0; i < 3; ++i)
+        search.Busy(300).Found(
+            FileAnswer<DEZ_FINDDATA_V30>("f" + std::to_string(i), kDay + 60 * i, kDay + 60 * (i + 1)));
+    m_fake.AddSearch(search);
+    ASSERT_TRUE(Search(kDay, kDay + 3600));
+    EXPECT_EQ(m_files.size(), 3u);
+    EXPECT_EQ(m_clock.slept, 9000u); // longer than the 5 s limit as a whole
+}
+
 // Stopping (the page closes) ends the search at the next answer with Cancelled; a new search runs.
 TEST_F(RecordSearchTest, StopFindCancelsARunningSearch)
 {
@@ -255,6 +269,27 @@ TEST_F(RecordSearchTest, CalendarMarksEveryDayTouched)
         FileAnswer<DEZ_FINDDATA_V30>("long", LocalTime(2024, 3, 30, 22), LocalTime(2024, 4, 1, 1))));
     m_search.FindFileExistedDates(days, 3, 1, day1, day4, DEZ_RECTYPE_ALL, LockedType::All, "");
     EXPECT_EQ(days, (std::vector<long>{day1, day2, day3}));
+}
+
+// A failed calendar search says so every time, also when it fails twice with the same error;
+// a device that answers with no recordings is a success.
+TEST_F(RecordSearchTest, CalendarSearchReportsEveryFailure)
+{
+    std::vector<long> days{1};
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        m_fake.AddSearch(tagFakeSearch().Failed());
+        EXPECT_FALSE(
+            m_search.FindFileExistedDates(days, 3, 1, kDay, kDay + 5, DEZ_RECTYPE_ALL, LockedType::All, ""))
+            << attempt;
+        EXPECT_EQ(m_search.GetLastErrorCode(), PlaybackError::Sdk(m_fake.failError));
+    }
+    m_fake.AddSearch(tagFakeSearch());
+    EXPECT_TRUE(
+        m_search.FindFileExistedDates(days, 3, 1, kDay, kDay + 5, DEZ_RECTYPE_ALL, LockedType::All, ""));
+    EXPECT_TRUE(days.empty());
+    EXPECT_FALSE(
+        m_search.FindFileExistedDates(days, -1, 1, kDay, kDay + 5, DEZ_RECTYPE_ALL, LockedType::All, ""));
 }
 
 // The day question: a recording makes it true; a negative log-in asks nothing; a type the card

@@ -11,6 +11,8 @@
 #include <ostream>
 #include <tuple>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 namespace DizidTest
 {
 
@@ -120,6 +122,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     ::testing::InitGoogleTest(&argc, argv);
     DizidTest::InstallHangWatch();
     return RUN_ALL_TESTS();

@@ -1,4 +1,6 @@
 #include "AlarmPanelTest.h"
+#include "ui/models/ModelManager.h"
+#include "ui/models/lists/EventModel.h"
 
 #include "AlarmCoreFixture.h"
 #include "module/Alarm/Core/Records/AlarmType.h"
@@ -25,6 +27,8 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QtTest>
+
+#include <thread>
 
 using DizidTest::CAlarmCoreFixture;
 using DizidTest::OnDialog;
@@ -314,6 +318,26 @@ void AlarmPanelTest::eventListClearAsksTheEventQuestion()
     QVERIFY(cleared.Wait());
     QCOMPARE(question, QString("Are you sure you want to clear event information?"));
     QCOMPARE(events->rowCount(), 0);
+}
+
+// The event list is shared and outlives the panel: rows asked for after the panel is gone, also
+// from a worker thread, still arrive.
+void AlarmPanelTest::eventRowsOutliveThePanel()
+{
+    {
+        CAlarmEvent panel;
+    }
+    auto* events =
+        Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CEventModel>(CModelManager::EventModelId);
+    QVERIFY(events != nullptr);
+    events->removeRows(0, events->rowCount());
+    CBusinessInterfaceMgr::Instance()->ShowEventInformation("camera offline");
+    QTRY_COMPARE(events->rowCount(), 1);
+    QCOMPARE(events->index(0, 1).data().toString(), QString("camera offline"));
+    std::thread worker([] { CBusinessInterfaceMgr::Instance()->ShowEventInformation("from a worker"); });
+    worker.join();
+    QTRY_COMPARE(events->rowCount(), 2);
+    QCOMPARE(events->index(0, 1).data().toString(), QString("from a worker"));
 }
 
 void AlarmPanelTest::raiseTabModeAndAutoHide()

@@ -28,6 +28,7 @@ private slots:
     void labelShowsALaterSuccessAfterAFailure();
     void newestAlarmIsOnTopPastTenRows();
     void eventListClearAsksTheEventQuestion();
+    void eventRowsOutliveThePanel();
     void raiseTabModeAndAutoHide();
     void soundAndAutoPreviewButtons();
 

@@ -65,6 +65,8 @@
 #include <ctime>
 #include <memory>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 namespace Role = qDizid::AlarmRole;
 
 namespace
@@ -638,6 +640,7 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     return DizidTest::CPtzSite::Run(
         [&](DizidTest::CPtzSite& site)
         {

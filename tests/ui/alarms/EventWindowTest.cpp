@@ -2,10 +2,12 @@
 #include "AlarmCoreFixture.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/StreamPlayer.h"
 #include "module/Public/Singleton.h"
 #include "support/TestDatabase.h"
 #include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
+#include "ui/alarms/search/EventSearch.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PlayWndGroup.h"
 
@@ -150,4 +152,33 @@ void EventWindowTest::savedClipIsLoggedWithItsKey()
     const auto keys = DizidTest::QueryColumn(
         m_core.DatabasePath(), "SELECT IsClip || ':' || ClipFileLSH FROM TLog_Operation WHERE LogType = 803");
     QCOMPARE(keys, std::vector<std::string>{"1:4321"});
+}
+
+// The page's four windows take the system's display scale when built and again when the options
+// dialog reports a new one (it finds the slot by its name).
+void EventWindowTest::eventPageFollowsTheDisplayScale()
+{
+    using Scale = Dizid::tagSystemParamData::DisplayScales;
+    Dizid::CSystemCfg& settings = *Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    const Scale before = settings.GetData().DisplayScale;
+    settings.SetDisplayScale(Scale(1));
+    CEventSearch page;
+    const auto aspects = [&page]
+    {
+        QList<QSize> sizes;
+        for (size_t i = 0; i < 4; ++i)
+        {
+            int width = 0;
+            int height = 0;
+            page.Window(i)->GetStreamSize(width, height);
+            sizes << QSize(width, height);
+        }
+        return sizes;
+    };
+    QCOMPARE(aspects(), QList<QSize>(4, QSize(4, 3)));
+    settings.SetDisplayScale(Scale(2));
+    QVERIFY(page.metaObject()->indexOfSlot("OnDisplayScaleChanged()") >= 0);
+    QVERIFY(QMetaObject::invokeMethod(&page, "OnDisplayScaleChanged"));
+    QCOMPARE(aspects(), QList<QSize>(4, QSize(16, 9)));
+    settings.SetDisplayScale(before);
 }

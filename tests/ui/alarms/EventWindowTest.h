@@ -23,6 +23,7 @@ private slots:
     void soundLookFollowsThePlayer();
     void groupSelectsAndOffersChannels();
     void savedClipIsLoggedWithItsKey();
+    void eventPageFollowsTheDisplayScale();
 
 private:
     DizidTest::CAlarmCoreFixture& m_core;

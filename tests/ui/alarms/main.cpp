@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     DizidTest::CAlarmCoreFixture core;
     AlarmListTest list(core);
     AlarmPanelTest panel(core);

@@ -1,21 +1,22 @@
 // Screenshots of the camera configuration page in the application style, on fake record calls
-// (screenshots/cameraconfig/ in the build folder): the Picture page of a camera with effect
-// modes, the Display page with two privacy zones drawn on the preview, the PTZ and Connection
-// pages; the image parameter dialog on three of its groups, the "Copy to" dialog, the stream
-// media server dialog and the PTZ panel "Test" opens.  Each must show something (not a single
-// colour).
+// (screenshots/cameraconfig/ in the build folder): the nine pages of a recorder's camera (the
+// Display page with two privacy zones drawn on the preview), the Quality and Display pages of a
+// device that offers every row; the image parameter dialog on three of its groups, the "Copy to"
+// picker, the stream media server dialog and the PTZ panel "Test" opens.  Each picture is
+// checked for what its form gives: the frame's fixed sizes, the page keys' icons and the mark on
+// the shown page's key, the page's captions and its keys' sizes and places.
 #include "AbilityLists.h"
 #include "CcdCapability.h"
 #include "PictureFixture.h"
 
+#include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
+#include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
 #include "support/PageShot.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TestDatabase.h"
-#include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
-#include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfg.h"
@@ -23,19 +24,31 @@
 #include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/models/ModelManager.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/ScheduleComBoBox.h"
+#include "ui/widgets/views/view/TableView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include "support/QtTestMain.h"
 
 using namespace DizidTest;
 
@@ -59,6 +72,133 @@ DEZ_COMPRESSIONCFG_V30 ShownCompression()
     return compression;
 }
 
+// The texts a user reads on a page: its shown labels, check boxes and keys.
+QStringList ShownTexts(const QWidget& page)
+{
+    QStringList texts;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+    {
+        if (label->isVisible())
+            texts << label->text();
+    }
+    for (const QAbstractButton* button : page.findChildren<QAbstractButton*>())
+    {
+        if (button->isVisible())
+            texts << button->text();
+    }
+    return texts;
+}
+
+void CheckCaptions(const QWidget& page, const QStringList& captions)
+{
+    const QStringList shown = ShownTexts(page);
+    for (const QString& caption : captions)
+        QVERIFY2(shown.contains(caption), qPrintable(page.objectName() + " lacks " + caption));
+}
+
+// The frame around every page: the left panel's width and background, the preview area, the
+// shown page keys with their 50 x 50 pictures, and the mark on the current page's key alone.
+void CheckFrame(DizidUiForMac::Ui_CStreamConfigClass& ui, const QToolButton* current)
+{
+    QCOMPARE(ui.frameLeft->width(), 355);
+    QVERIFY(ui.frameLeft->styleSheet().contains(QStringLiteral("btnArea_Background.png")));
+    QVERIFY(QFile::exists(QStringLiteral(":/images/StreamConfig/Setting/btnArea_Background.png")));
+    QCOMPARE(ui.m_pFrameView->size(), QSize(352, 288));
+    const QToolButton* keys[] = {ui.btnPicture, ui.btnQuality,   ui.btnShedule, ui.btnOSD,       ui.btnMotion,
+                                 ui.btnCover,   ui.btnVideoLoss, ui.btnPTZ,     ui.btnConnection};
+    for (const QToolButton* key : keys)
+    {
+        QVERIFY2(key->isVisible(), qPrintable(key->objectName()));
+        QCOMPARE(key->iconSize(), QSize(50, 50));
+        QVERIFY2(!key->icon().pixmap(QSize(50, 50)).isNull(),
+                 qPrintable(key->objectName() + " has no picture"));
+        QVERIFY(key->width() >= 66 && key->height() >= 90);
+        const bool marked = key->styleSheet().contains(QStringLiteral("btn_selected_background.png"));
+        QVERIFY2(marked == (key == current), qPrintable(key->objectName()));
+    }
+    QVERIFY(QFile::exists(QStringLiteral(":/images/StreamConfig/Setting/btn_selected_background.png")));
+}
+
+// The chosen level of a rank key is the one drawn lit: its face differs from the other two.
+void CheckRankShown(const CRankButton* rank)
+{
+    const QList<QPushButton*> levels = rank->findChildren<QPushButton*>();
+    QCOMPARE(levels.size(), 3);
+    std::vector<QRgb> faces;
+    for (QPushButton* level : levels)
+    {
+        const QImage face = level->grab().toImage();
+        faces.push_back(face.pixel(4, face.height() / 2));
+    }
+    const int chosen = int(rank->GetRank()) - 1;
+    for (int other = 0; other < 3; ++other)
+    {
+        if (other != chosen)
+            QVERIFY2(faces[size_t(other)] != faces[size_t(chosen)], qPrintable(rank->objectName()));
+    }
+}
+
+// A key's fixed size, and the room between two neighbours of one row (the form's 6 pixels).
+void CheckKey(const QWidget* key, const QSize& size)
+{
+    QVERIFY2(key->isVisible(), qPrintable(key->objectName()));
+    QCOMPARE(key->size(), size);
+}
+
+void CheckGap(const QWidget* left, const QWidget* right)
+{
+    QVERIFY(left->isVisible() && right->isVisible());
+    QCOMPARE(right->geometry().left() - left->geometry().right() - 1, 6);
+}
+
+// A schedule box: its drop-down holds the whole 18-pixel badge, and the template's name fits the
+// field left of it.
+void CheckScheduleBox(const CScheduleComBoBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.currentText = box->currentText();
+    const QRect badge =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    QVERIFY2(badge.width() >= 18, qPrintable(box->objectName()));
+    QVERIFY2(box->fontMetrics().horizontalAdvance(box->currentText()) <= field.width(),
+             qPrintable(box->objectName() + ": " + box->currentText()));
+    QVERIFY(field.right() < badge.left());
+}
+
+// A device that offers the whole Quality page: audio and talk, and an event stream.
+const char* const s_szFullCapability =
+    "<AudioVideoCompressInfo><AudioCompressInfo>"
+    "<Audio><ChannelList><ChannelEntry><ChannelNumber>2</ChannelNumber>"
+    "<AudioEncodeType><Range>1,2</Range></AudioEncodeType><AudioInType><Range>0,1</Range></AudioInType>"
+    "</ChannelEntry></ChannelList></Audio>"
+    "<VoiceTalk><ChannelList><ChannelEntry><ChannelNumber>2</ChannelNumber>"
+    "<VoiceTalkEncodeType><Range>1,2</Range></VoiceTalkEncodeType>"
+    "</ChannelEntry></ChannelList></VoiceTalk></AudioCompressInfo>"
+    "<VideoCompressInfo><ChannelList><ChannelEntry><ChannelNumber>2</ChannelNumber>"
+    "<MainChannel><VideoResolutionList><VideoResolutionEntry><Index>27</Index><Name>1080P</Name>"
+    "</VideoResolutionEntry><VideoResolutionEntry><Index>3</Index><Name>4CIF</Name></VideoResolutionEntry>"
+    "</VideoResolutionList></MainChannel>"
+    "<SubChannelList><SubChannelEntry><VideoResolutionList><VideoResolutionEntry><Index>1</Index>"
+    "<Name>CIF</Name></VideoResolutionEntry></VideoResolutionList></SubChannelEntry></SubChannelList>"
+    "<EventChannel><VideoResolutionList><VideoResolutionEntry><Index>3</Index><Name>4CIF</Name>"
+    "</VideoResolutionEntry></VideoResolutionList></EventChannel>"
+    "</ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>";
+
+// A camera's picture record that shows its name.
+DEZ_PICCFG_V30 NamedPicture(const char* name)
+{
+    DEZ_PICCFG_V30 picture;
+    std::memset(&picture, 0, sizeof(picture));
+    picture.size = sizeof(picture);
+    std::strncpy(picture.channelName, name, sizeof(picture.channelName));
+    picture.showName = 1;
+    return picture;
+}
+
 } // namespace
 
 class CCameraConfigScreensTest : public QObject
@@ -67,6 +207,7 @@ class CCameraConfigScreensTest : public QObject
 private slots:
     void initTestCase();
     void Pages();
+    void FullDevicePages();
     void ImageParameterDialog();
     void CopyDialog();
     void MediaServerDialogAndPtzPanel();
@@ -102,6 +243,7 @@ void CCameraConfigScreensTest::Pages()
 {
     const DizidTest::CTestDatabase templates; // the schedule editor's template store
     tagPictureFixture f(194);
+    f.clientRight = [](int) { return true; }; // an operator who may edit recording schedules
     DEZ_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
     device.devType = 194;
@@ -109,11 +251,15 @@ void CCameraConfigScreensTest::Pages()
     device.devCounts[DEZ_DEVCOUNT_ANALOG] = 4;
     f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
     MakeNewEffectCamera(f.device);
-    DEZ_PICCFG_V30 picture;
-    std::memset(&picture, 0, sizeof(picture));
-    picture.size = sizeof(picture);
-    std::memcpy(picture.channelName, "Yard", 4);
-    picture.showName = 1;
+    // The six elements a recorder's cameras report.
+    Dizid::VideoInputEffect& effect = f.device.ability.VideoInputEffect;
+    for (Dizid::MinMaxElement* element : {&effect.bright, &effect.contrast, &effect.saturation, &effect.hue})
+    {
+        element->supported = true;
+        element->min = 0;
+        element->max = 100;
+    }
+    DEZ_PICCFG_V30 picture = NamedPicture("Yard");
     picture.showTime = 1;
     picture.osdAttribute = 1;
     picture.privacyMaskEnabled = 1;
@@ -171,6 +317,25 @@ void CCameraConfigScreensTest::Pages()
     f.page->resize(1000, 640);
     f.page->OnPreviewStarted();
     Save(*f.page, QStringLiteral("picture"));
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+    CheckFrame(ui, ui.btnPicture);
+    CheckCaptions(*ui.pagePicture, {"Brightness:", "Contrast:", "Saturation:", "Hue:", "Sharpness:",
+                                    "Noise Reduction:", "Advanced"});
+    // The camera plays: every shown row offers its slider between its minus and plus keys.
+    for (int row = 0; row < 6; ++row)
+    {
+        QVERIFY2(ui.m_pPictureLabels[row]->isVisible(), qPrintable(ui.m_pPictureLabels[row]->objectName()));
+        const QWidget* minus = ui.m_pPictureDecrease[row];
+        const QWidget* plus = ui.m_pPictureEnlarge[row];
+        QVERIFY2(minus->isVisible() && plus->isVisible(), qPrintable(ui.m_pPictureLabels[row]->text()));
+        QVERIFY(minus->geometry().right() < plus->geometry().left());
+    }
+    for (const CSlider* slider : ui.pagePicture->findChildren<CSlider*>())
+    {
+        QVERIFY2(slider->isVisible() && slider->isEnabled(), qPrintable(slider->objectName()));
+        QCOMPARE(slider->size(), QSize(160, 30));
+    }
+    CheckKey(ui.m_pBtnCCDParam, QSize(140, 24));
 
     f.Ui().btnOSD->click();
     // The privacy zones as the preview draws them over a picture.
@@ -185,11 +350,26 @@ void CCameraConfigScreensTest::Pages()
     QCOMPARE(DizidTest::PixelsOfColour(drawn, QColor(130, 130, 130), 0) > 1000, true);
     QVERIFY(drawn.save(QDir(DIZID_SCREENSHOT_DIR).filePath(QStringLiteral("display-privacy-zones.png"))));
     Save(*f.page, QStringLiteral("display"));
+    CheckFrame(ui, ui.btnOSD);
+    CheckCaptions(*ui.pageDisplay, {"Display Camera Name", "Camera Name:", "Display Date", "Date Format:",
+                                    "Time Format:", "Display Week", "Enable Privacy Zones", "Copy to ..."});
+    CheckKey(ui.m_pbtnDisplaySave, QSize(90, 24));
 
     f.Ui().btnPTZ->click();
     Save(*f.page, QStringLiteral("ptz"));
+    CheckFrame(ui, ui.btnPTZ);
+    CheckCaptions(*ui.pagePTZ, {"Bits per Second:", "Date Bits:", "Stop Bits:", "Parity:", "Flow Control:",
+                                "Protocol:", "PTZ address:", "Test"});
+    CheckGap(ui.m_plineEdit_PTZ_Address, ui.m_pbtnPTZTest);
+    CheckKey(ui.m_pbtnPTZSave, QSize(90, 24));
     f.Ui().btnConnection->click();
     Save(*f.page, QStringLiteral("connection"));
+    CheckFrame(ui, ui.btnConnection);
+    CheckCaptions(*ui.pageConnection,
+                  {"Protocol:", "Camera Type:", "Use Stream Media Server", "Stream Media Server:"});
+    CheckGap(ui.m_pSMSCBox, ui.m_pBtnSMSMgt);
+    CheckKey(ui.m_pbtnConnectionCopy, QSize(120, 24));
+    CheckKey(ui.m_pbtnConnectionSave, QSize(90, 24));
 
     f.Ui().btnMotion->click();
     preview->SetRegisterDrawFun(CStreamPreviewWnd::DrawMotion);
@@ -200,14 +380,40 @@ void CCameraConfigScreensTest::Pages()
     }
     QVERIFY(drawn.save(QDir(DIZID_SCREENSHOT_DIR).filePath(QStringLiteral("motion-grid.png"))));
     Save(*f.page, QStringLiteral("motion"));
+    CheckFrame(ui, ui.btnMotion);
+    CheckCaptions(*ui.pageMotion, {"Enable Motion Detection", "Arm Schedule:", "Actions", "Trigger Recording",
+                                   "Upload Picture To FTP"});
     f.Ui().btnCover->click();
     Save(*f.page, QStringLiteral("tampering"));
+    CheckFrame(ui, ui.btnCover);
+    CheckKey(ui.m_pbtnCoverSave, QSize(90, 24));
     f.Ui().btnVideoLoss->click();
     Save(*f.page, QStringLiteral("videoloss"));
+    CheckFrame(ui, ui.btnVideoLoss);
+    CheckCaptions(*ui.pageVideoLoss, {"Enable Video Loss Detection", "Arm Schedule:", "Actions"});
+    // The three alarm pages close with Save in one place, under the end of their rule.
+    for (const QWidget* save : {ui.m_pbtnMotionSave, ui.m_pbtnCoverSave, ui.m_pbtnVideoLossSave})
+        QCOMPARE(save->x(), ui.m_pbtnVideoLossSave->x());
+    QVERIFY(ui.m_pbtnVideoLossSave->geometry().right() <= ui.frame_16->geometry().right());
+    // The schedule's name ends before the badge its box shows in place of an arrow.
+    for (const CScheduleComBoBox* schedule :
+         {ui.m_pcomboBox_MotionSchedule, ui.m_pcomboBox_CoverSchedule, ui.m_pcomboBox_VideoLossSchedule})
+        CheckScheduleBox(schedule);
     f.Ui().btnQuality->click();
     Save(*f.page, QStringLiteral("quality"));
+    CheckFrame(ui, ui.btnQuality);
+    CheckCaptions(*ui.pageQuality, {"Video elements:", "Main Image Quality:", "Main Stream(Normal):",
+                                    "Sub Image Quality:", "Sub Stream:", "Copy to ..."});
+    CheckKey(ui.m_pRankBtnMain, QSize(160, 26));
     f.Ui().btnShedule->click();
     Save(*f.page, QStringLiteral("schedule"));
+    CheckFrame(ui, ui.btnShedule);
+    CheckCaptions(*ui.pageSchedule, {"Record", "Use DVR", "Record schedule:", "Use NVR", "NVR Management"});
+    // Recording on the device is offered to the operator who may edit schedules, with its keys.
+    QVERIFY(ui.m_pcheckBox_DVR->isChecked() && ui.m_pcheckBox_DVR->isEnabled());
+    // The boxes stand in the column beside the widest of the labels' column (the Advanced key).
+    CheckGap(ui.m_pBtnAdvanced, ui.m_pcomboBox_RecordSchedule);
+    QVERIFY(ui.m_pBtnAdvanced->isEnabled());
     bool photographed = false;
     {
         const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CBaseDialog>(
@@ -221,6 +427,85 @@ void CCameraConfigScreensTest::Pages()
         QVERIFY(answer.Answered());
     }
     QVERIFY(photographed);
+}
+
+// A device that offers every row of the Quality and Display pages: the camera information and
+// its interface, the event stream, the audio rows and the OSD font size; the rank keys mark the
+// stored levels.
+void CCameraConfigScreensTest::FullDevicePages()
+{
+    const DizidTest::CTestDatabase templates;
+    tagPictureFixture f(205);
+    f.clientRight = [](int) { return true; };
+    f.compressCapability = [](int, int, Dizid::AudioVideoCompressInfo& capability)
+    {
+        capability = Dizid::AudioVideoCompressInfo(s_szFullCapability);
+        return true;
+    };
+    DEZ_COMPRESSIONCFG_V30 compression = ShownCompression();
+    compression.main.picQuality = 0;  // High
+    compression.sub.picQuality = 2;   // Middle
+    compression.sub.bitrateType = 1;  // a constant rate: the level is shown but not offered
+    compression.event.picQuality = 5; // Low
+    compression.main.audioEncType = 1;
+    compression.event.streamType = DEZ_EVENT_PARAMS_ENABLED;
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nPictureChannel, compression);
+    tagDEZ_ACCESS_CAMERA_INFO access;
+    std::memset(&access, 0, sizeof(access));
+    access.size = sizeof(access);
+    std::strncpy(access.cameraInfo, "CVBS 960H", sizeof(access.cameraInfo) - 1);
+    access.interfaceType = 1;
+    f.fake.Seed(DEZ_GET_ACCESS_CAMERA_INFO, s_nPictureChannel, access);
+    tagDEZ_COMPRESSION_AUDIO talk{};
+    talk.audioEncoding = 2; // G711_A
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_AUD, s_nPictureChannel, talk);
+    DEZ_PICCFG_V30 picture = NamedPicture("Lobby");
+    picture.osdAttribute = 1;
+    picture.osdFontSize = 1;
+    f.fake.Seed(DEZ_GET_PICCFG_V30, s_nPictureChannel, picture);
+    f.Open();
+    f.page->resize(1000, 760);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+
+    ui.btnQuality->click();
+    Save(*f.page, QStringLiteral("quality-full"));
+    CheckFrame(ui, ui.btnQuality);
+    CheckCaptions(*ui.pageQuality, {"Video elements:", "Camera Information:", "CVBS 960H", "Interface Type:",
+                                    "Main Image Quality:", "Event Image Quality:", "Main Stream(Event):",
+                                    "Audio elements:", "Audio Encode Type:", "Audio Input Type:"});
+    // A device of the family whose event parameters are always in force offers no box for them.
+    QVERIFY(ui.m_pEventCheckBox->isHidden() && ui.m_pRankBtnEvent->isEnabled());
+    QCOMPARE(ui.m_pcomboBox_AudioEncType->currentText(), QStringLiteral("G711_A"));
+    QCOMPARE(ui.m_pRankBtnMain->GetRank(), 3u);
+    QCOMPARE(ui.m_pRankBtnSub->GetRank(), 2u);
+    QCOMPARE(ui.m_pRankBtnEvent->GetRank(), 1u);
+    QVERIFY(!ui.m_pRankBtnSub->isEnabled());
+    for (const CRankButton* rank : {ui.m_pRankBtnMain, ui.m_pRankBtnSub, ui.m_pRankBtnEvent})
+    {
+        CheckKey(rank, QSize(160, 26));
+        CheckRankShown(rank);
+    }
+    CheckKey(ui.m_pbtnQalitySave, QSize(90, 24));
+
+    ui.btnOSD->click();
+    Save(*f.page, QStringLiteral("display-full"));
+    CheckFrame(ui, ui.btnOSD);
+    CheckCaptions(*ui.pageDisplay, {"OSD Attribute", "OSD Font Size:"});
+    // On a window taller than the page the rows keep the form's spacing; the room goes below.
+    QCOMPARE(ui.m_ptableWidgetString->y() - ui.label_34->geometry().bottom() - 1, 8);
+    QCOMPARE(ui.label_34->y() - ui.m_pcheckBox_Tampering->geometry().bottom() - 1, 8);
+    QCOMPARE(ui.m_pComboOSDFontSize->currentData().toInt(), 1);
+
+    // A camera outside that family: the box switches the event stream's rows on and off.
+    tagPictureFixture camera(31);
+    camera.compressCapability = f.compressCapability;
+    camera.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nPictureChannel, compression);
+    camera.Open();
+    camera.page->resize(1000, 700);
+    camera.Ui().btnQuality->click();
+    Save(*camera.page, QStringLiteral("quality-event"));
+    CheckCaptions(*camera.Ui().pageQuality, {"Enable event param", "Event Image Quality:"});
+    QVERIFY(camera.Ui().m_pEventCheckBox->isChecked() && camera.Ui().m_pRankBtnEvent->isEnabled());
 }
 
 // The advanced encoding, record and snapshot dialogs over stored values.
@@ -306,6 +591,17 @@ void CCameraConfigScreensTest::CopyDialog()
         {{1, QStringLiteral("Yard")}, {2, QStringLiteral("Gate east")}, {3, QStringLiteral("Lobby")}}, {2});
     QCOMPARE(copy.Chosen(), std::vector<int>{2});
     Save(copy, QStringLiteral("copy"));
+    // The picker's form: the caption over the table, the "All" header, the frame's keys.
+    QCOMPARE(copy.size(), QSize(402, 412));
+    CheckCaptions(copy, {"Copy to:"});
+    QVERIFY(copy.Caption()->geometry().bottom() < copy.Table()->geometry().top());
+    QVERIFY(copy.Table()->width() >= 366 && copy.Table()->height() >= 280);
+    QCOMPARE(copy.Table()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("All"));
+    for (const char* key : {"m_pConfirmBtn", "m_pCancelBtn"})
+    {
+        const auto* button = copy.findChild<QPushButton*>(QString::fromLatin1(key));
+        QVERIFY2(button != nullptr && button->isVisible(), key);
+    }
 }
 
 void CCameraConfigScreensTest::MediaServerDialogAndPtzPanel()
@@ -354,5 +650,5 @@ void CCameraConfigScreensTest::MediaServerDialogAndPtzPanel()
     users->UninitUserMgr();
 }
 
-QTEST_MAIN(CCameraConfigScreensTest)
+DIZID_QTEST_MAIN(CCameraConfigScreensTest)
 #include "CameraConfigScreensTest.moc"

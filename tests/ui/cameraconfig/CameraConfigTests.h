@@ -32,6 +32,7 @@ private slots:
     void TimedOutSaveMayHaveLandedAndReadsAgain();
     void ConnectionIsStoredLocally();
     void LeavingAChangedPageAsks();
+    void CopyPickerTicksRowsAndAll();
     void CopyGoesToPermittedCamerasWithTheirOwnLogIn();
     void UnreadRecordIsNeverWritten();
     void HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown();
@@ -115,6 +116,7 @@ private slots:
     void LevelTable();
     void ModesAndRowsFollowTheCapabilities();
     void SlidersReachTheDeviceOnlyWhilePreviewing();
+    void StreamReadLeavesThePageEnabled();
     void SingleValuesLatestPerSliderWins();
     void ModeChangeFetchesDefaultsAndUndoesAFailedWrite();
     void DisplayLabelsAndZonesAreEditedOnThePreview();

@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -29,6 +30,7 @@ struct tagFakePictureDevice
     std::mutex lock;
     std::condition_variable released;
     bool held = false;
+    bool readsHeld = false; // the stream's values answer only once released
     std::vector<tagDEZ_VIDEOPARA_V40> singles;
     std::vector<Dizid::_tagPictureColor> fours;
     std::vector<tagDEZ_VIDEO_INPUT_EFFECT> effectWrites;
@@ -51,6 +53,13 @@ struct tagFakePictureDevice
     {
         std::lock_guard<std::mutex> guard(lock);
         held = hold;
+        released.notify_all();
+    }
+
+    void HoldReads(bool hold)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        readsHeld = hold;
         released.notify_all();
     }
 
@@ -103,6 +112,8 @@ struct tagFakePictureDevice
         { return Write(singles, value); };
         device.readFourValues = [this](int, int, Dizid::_tagPictureColor& colors)
         {
+            std::unique_lock<std::mutex> guard(lock);
+            released.wait(guard, [this] { return !readsHeld; });
             colors = four;
             return 0;
         };
@@ -164,6 +175,10 @@ struct tagPictureFixture
     std::vector<int> logs;
     std::vector<QString> notices;
     std::unique_ptr<CStreamConfig> page;
+    // The client's own rights (recording schedule and the like); none unless a test gives them.
+    std::function<bool(int)> clientRight;
+    // The channel's audio and video compression capability; none unless a test gives one.
+    std::function<bool(int, int, Dizid::AudioVideoCompressInfo&)> compressCapability;
 
     explicit tagPictureFixture(int deviceType)
     {
@@ -191,6 +206,8 @@ struct tagPictureFixture
         env.permitted = [](int right, int, QWidget*, bool) { return right != Dizid::Right::Preview; };
         env.permittedOnDevice = [](int, int) { return false; };
         env.groupCameras = [](int) { return std::vector<int>(); };
+        env.clientRight = clientRight;
+        env.compressCapability = compressCapability;
         env.operationLog = [this](int, int code, const QString&) { logs.push_back(code); };
         env.notice = [this](const QString& text, QWidget*, bool) { notices.push_back(text); };
         env.ptzProtocols = [](int, int, bool, DEZ_PTZCFG& list)

@@ -9,6 +9,7 @@
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
@@ -198,6 +199,33 @@ void CPicturePageTest::SlidersReachTheDeviceOnlyWhilePreviewing()
     f.Ui().m_pSlider_Brightness->setValue(2);
     QCoreApplication::processEvents();
     QCOMPARE(f.device.Count(f.device.fours), size_t(5));
+}
+
+// Each preview start reads the stream's values; the page stays as it is meanwhile (a page that
+// greyed on every start looked switched off while its camera played) and then shows them.
+void CPicturePageTest::StreamReadLeavesThePageEnabled()
+{
+    tagPictureFixture f(2301);
+    f.device.four.brightness = 4;
+    f.Open();
+    f.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+    f.device.HoldReads(true);
+    bool seenWhileReading = false;
+    bool enabledWhileReading = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           seenWhileReading = true;
+                           enabledWhileReading = f.Ui().pagePicture->isEnabled() &&
+                                                 f.Ui().m_pSlider_Brightness->isEnabled() &&
+                                                 f.Ui().stackedWidget->isEnabled();
+                           f.device.HoldReads(false);
+                       });
+    f.page->OnPreviewStarted();
+    QVERIFY(seenWhileReading);
+    QVERIFY(enabledWhileReading);
+    QCOMPARE(f.Ui().m_pSlider_Brightness->value(), 4);
 }
 
 void CPicturePageTest::SingleValuesLatestPerSliderWins()

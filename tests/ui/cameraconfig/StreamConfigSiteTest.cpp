@@ -66,6 +66,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 using namespace qDizid::CameraConfig;
 using Dizid::Test::CDevSimProcess;
 
@@ -1084,10 +1086,10 @@ void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
         const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
             [&offered](CStreamCfgCopy* dialog)
             {
-                for (int row = 0; row < dialog->List()->count(); ++row)
+                for (int row = 0; row < dialog->RowCount(); ++row)
                 {
-                    offered << dialog->List()->item(row)->text();
-                    dialog->List()->item(row)->setCheckState(Qt::Checked);
+                    offered << dialog->RowText(row);
+                    dialog->SetRowChecked(row, true);
                 }
                 dialog->accept();
             },
@@ -1157,6 +1159,7 @@ void CStreamConfigSiteTest::StalledDeviceShowsTheBusyDialogWhileThePageReads()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     CStreamConfigSiteTest test;
     const int failed = QTest::qExec(&test, argc, argv);
     Dizid::CSingleton<CModelManager>::Instance()->Clear();

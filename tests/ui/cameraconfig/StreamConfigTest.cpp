@@ -28,6 +28,8 @@
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -538,6 +540,45 @@ void CStreamConfigTest::LeavingAChangedPageAsks()
     QCOMPARE(f.fake.Writes().size(), size_t(1));
 }
 
+// The "Copy to" picker: its form (caption, table, size), the rows in order with the chosen ones
+// ticked, the "All" header box ticking and clearing every row, Confirm accepting.
+void CStreamConfigTest::CopyPickerTicksRowsAndAll()
+{
+    CStreamCfgCopy picker(
+        nullptr, {{4, QStringLiteral("Yard")}, {7, QStringLiteral("Gate")}, {9, QStringLiteral("Dock")}},
+        {7});
+    QCOMPARE(picker.size(), QSize(402, 412));
+    QCOMPARE(picker.GetTitle(), QStringLiteral("Copy to"));
+    QCOMPARE(picker.Caption()->text(), QStringLiteral("Copy to:"));
+    QCOMPARE(picker.Table()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("All"));
+    QCOMPARE(picker.RowCount(), 3);
+    QCOMPARE(picker.RowText(2), QStringLiteral("Dock"));
+    QCOMPARE(picker.Chosen(), std::vector<int>{7});
+    // A picker that first asks which list to show: the field stands over the caption.
+    auto* groups = new QComboBox;
+    picker.AddFieldAbove(QStringLiteral("Group:"), groups);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QHeaderView* header = picker.Table()->header();
+    QVERIFY(groups->isVisible() && groups->geometry().bottom() < picker.Caption()->geometry().top());
+    header->repaint();
+    // The box stands the view's indentation and 3 pixels into the section.
+    const QPoint box(header->sectionViewportPosition(0) + picker.Table()->indentation() + 3 + 8,
+                     (header->height() - 1 - 15) / 2 + 8);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(picker.Chosen(), (std::vector<int>{4, 7, 9}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(picker.Chosen(), std::vector<int>());
+    picker.SetRowChecked(0, true);
+    auto* confirm = picker.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+    QVERIFY(confirm != nullptr && confirm->isVisible());
+    confirm->click();
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+    QCOMPARE(picker.Chosen(), std::vector<int>{4});
+    picker.ClearRows();
+    QCOMPARE(picker.RowCount(), 0);
+}
+
 void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
 {
     tagFixture& f = *s_pFixture;
@@ -559,10 +600,10 @@ void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
         const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
             [&offered](CStreamCfgCopy* dialog)
             {
-                for (int row = 0; row < dialog->List()->count(); ++row)
+                for (int row = 0; row < dialog->RowCount(); ++row)
                 {
-                    offered << dialog->List()->item(row)->text();
-                    dialog->List()->item(row)->setCheckState(Qt::Checked);
+                    offered << dialog->RowText(row);
+                    dialog->SetRowChecked(row, true);
                 }
                 dialog->accept();
             });
@@ -595,7 +636,7 @@ void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
         const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
             [](CStreamCfgCopy* dialog)
             {
-                dialog->List()->item(0)->setCheckState(Qt::Checked);
+                dialog->SetRowChecked(0, true);
                 dialog->accept();
             });
         f.Ui().m_pbtnPTZCopy->click();
@@ -1284,8 +1325,8 @@ void CStreamConfigTest::ScheduleCopyLowersTheExpiryAndNamesRefusals()
         const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
             [](CStreamCfgCopy* dialog)
             {
-                for (int row = 0; row < dialog->List()->count(); ++row)
-                    dialog->List()->item(row)->setCheckState(Qt::Checked);
+                for (int row = 0; row < dialog->RowCount(); ++row)
+                    dialog->SetRowChecked(row, true);
                 dialog->accept();
             });
         f.Ui().m_pbtnScheduleCopy->click();

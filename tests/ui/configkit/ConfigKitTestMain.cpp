@@ -6,9 +6,12 @@
 
 #include "ConfigKitTests.h"
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     int failed = 0;
     CRecordCopyTest records;
     CFieldTableTest fields;

@@ -50,6 +50,8 @@
 
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 class CDevicesTourTest : public QObject
 {
     Q_OBJECT
@@ -300,5 +302,5 @@ void CDevicesTourTest::removingADeviceInUseStopsItsWindows()
     liveView.reset();
 }
 
-QTEST_MAIN(CDevicesTourTest)
+DIZID_QTEST_MAIN(CDevicesTourTest)
 #include "DevicesTourTest.moc"

@@ -61,6 +61,8 @@
 #include <memory>
 #include <thread>
 
+#include "support/QtTestMain.h"
+
 using namespace ModelsTest;
 
 namespace
@@ -130,7 +132,14 @@ protected:
         ++m_nDialogs;
         return m_answer(dialog);
     }
-    bool Confirm(const QString&) override { return m_bConfirm; }
+    bool Confirm(const QString& question) override
+    {
+        m_questions << question;
+        return m_bConfirm;
+    }
+
+public:
+    QStringList m_questions;
 };
 
 void SendDrop(QGraphicsScene& scene, QGraphicsItem* item, const QPointF& at, QWidget* source,
@@ -280,6 +289,7 @@ private slots:
     void MarkerConfirmRules();
     void HotspotDialogAddsSeveralAndModifiesOne();
     void HotRegionDialogOffersOtherGroupsMaps();
+    void HotRegionNeedsAnotherGroupsMap();
     void NewMarkersGoUnderTheViewCentreAndTheLastIsSelected();
     void MapDialogRefusesUnreadablePictures();
     void ZoomPanAndThumbnail();
@@ -1246,9 +1256,11 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     page->HotspotClicked(1, false);
     ui.m_pRemoveHotspot->click();
     QCOMPARE(page->HotspotCount(), 1);
+    QCOMPARE(page->m_questions.last(), QStringLiteral("Are you sure you want to delete this hotspot?"));
     page->HotRegionClicked(0, false);
     ui.m_pBtnRemoveRegion->click();
     QCOMPARE(page->HotRegionCount(), 0);
+    QCOMPARE(page->m_questions.last(), QStringLiteral("Are you sure you want to delete the hotregions?"));
 
     // A region again, then a restart: the database gives back what was shown.
     page->m_answer = [](QDialog& dialog)
@@ -1287,6 +1299,19 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     QCOMPARE(again->HotspotNodes()[0]->pos(), spotPos);
     QCOMPARE(again->HotRegionCount(), 1);
     QCOMPARE(again->HotRegionNodes()[0]->GetHotRegionText(), regionName);
+}
+
+// With no other group's map to link to, "Add HotRegion" says so and runs no dialog.
+void CEmapTest::HotRegionNeedsAnotherGroupsMap()
+{
+    m_model.reset();
+    Emaps().Delete(Emaps().FindEmap(m_groups[1]));
+    m_model = std::make_unique<EmapModel>();
+    auto page = OpenPage();
+    page->SelectGroup(m_model->index(0, 0));
+    page->OnClickAddHotRegion();
+    QCOMPARE(page->m_nDialogs, 0);
+    QCOMPARE(m_toasts, QStringList{QStringLiteral("There is no map.")});
 }
 
 void CEmapTest::ViewModeAndMissingRightRefuseEdits()
@@ -1384,14 +1409,27 @@ void CEmapTest::AlarmsBlinkHotSpotsAndRegions()
     page->ShowCurrentGroupMap();
     QCOMPARE(page->HotspotNodes()[0]->GetAlarmEntries().value(0), QStringLiteral("19:00:04 Motion"));
     QVERIFY(page->HotRegionNodes()[0]->IsAlarm());
+    // The item takes the linked map's alarmed hot spots from the store it is given.
+    CHotRegionNode* region = page->HotRegionNodes()[0];
+    region->SetAlarmedHotSpots({});
+    region->SetAlarmCenterHotRegion(nullptr);
+    QVERIFY(!region->IsAlarm());
+    region->SetAlarmCenterHotRegion(page->StreamAlarm());
+    QVERIFY(region->IsBlinking());
+    QCOMPARE(region->GetAlarmEntries(),
+             (QStringList{"Dock spot  Alarm", "               ", "               "}));
     page->StreamAlarm()->OnCleanHotspotAlarm(record(warehouse[0], "19:00:05 Line crossing"));
     QVERIFY(!page->HotRegionNodes()[0]->IsAlarm());
     page->StreamAlarm()->OnCleanHotspotAlarm(record(office[0], "19:00:03 Tampering"));
     QCOMPARE(spot->GetAlarmEntries(), (QStringList{"19:00:04 Motion", "19:00:02 Video lost", ""}));
 
-    // "Clear Alarm" empties the store for the shown cameras.
+    // "Clear Alarm" empties the store for the shown cameras; a hot region, which stands for the
+    // alarms of the map it links to, keeps blinking.
+    page->StreamAlarm()->ProcessAlarm(record(warehouse[0], "19:00:07 Motion"));
+    QVERIFY(region->IsAlarm());
     page->Ui().m_pBtnClearAlarm->click();
     QVERIFY(!spot->IsAlarm());
+    QVERIFY(region->IsAlarm());
     QList<QString> left;
     page->StreamAlarm()->GetAlarmInfo(office[0], left);
     QVERIFY(left.isEmpty());
@@ -1562,5 +1600,5 @@ void CEmapTest::Screenshots()
                  name);
 }
 
-QTEST_MAIN(CEmapTest)
+DIZID_QTEST_MAIN(CEmapTest)
 #include "EmapTest.moc"

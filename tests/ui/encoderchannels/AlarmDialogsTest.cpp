@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+#include "support/QtTestMain.h"
+
 using DizidTest::Field;
 
 namespace
@@ -201,5 +203,5 @@ void CAlarmDialogsTest::auxiliaryKindsUseTheirOwnOffsets()
     QCOMPARE(dialog.m_struPirAlarm.recordChannelLinks[0], uint8_t(1));
 }
 
-QTEST_MAIN(CAlarmDialogsTest)
+DIZID_QTEST_MAIN(CAlarmDialogsTest)
 #include "AlarmDialogsTest.moc"

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 using DizidTest::Field;
 
 namespace
@@ -195,5 +197,5 @@ void CAtmDialogsTest::triggerDialogStoresListedChannelsAndDelay()
     QCOMPARE(seconds, uint32_t(3600));
 }
 
-QTEST_MAIN(CAtmDialogsTest)
+DIZID_QTEST_MAIN(CAtmDialogsTest)
 #include "AtmDialogsTest.moc"

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <map>
 
+#include "support/QtTestMain.h"
+
 using DizidTest::Field;
 using KitTest::Bind;
 
@@ -252,5 +254,5 @@ void CChannelDialogsTest::passwordDialogHandsBackOldAndNew()
     QCOMPARE(dialog.GetNewPassword(), QString("new1"));
 }
 
-QTEST_MAIN(CChannelDialogsTest)
+DIZID_QTEST_MAIN(CChannelDialogsTest)
 #include "ChannelDialogsTest.moc"

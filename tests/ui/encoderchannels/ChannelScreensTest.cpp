@@ -30,6 +30,8 @@
 #include <cstring>
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 using KitTest::Bind;
 
 class CChannelScreensTest : public QObject
@@ -186,5 +188,5 @@ void CChannelScreensTest::remoteAndCompression()
     Save(compression, "channel-compression");
 }
 
-QTEST_MAIN(CChannelScreensTest)
+DIZID_QTEST_MAIN(CChannelScreensTest)
 #include "ChannelScreensTest.moc"

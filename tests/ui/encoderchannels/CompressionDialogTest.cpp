@@ -10,6 +10,8 @@
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/channels/SCEServerCfgDlg.h"
 
+#include "support/QtTestMain.h"
+
 using DizidTest::Field;
 using KitTest::Bind;
 
@@ -70,5 +72,5 @@ void CCompressionDialogTest::aCustomRateRoundTrips()
     QCOMPARE(stored.sub.resolution, uint8_t(9));
 }
 
-QTEST_MAIN(CCompressionDialogTest)
+DIZID_QTEST_MAIN(CCompressionDialogTest)
 #include "CompressionDialogTest.moc"

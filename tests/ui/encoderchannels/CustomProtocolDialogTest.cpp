@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include "support/QtTestMain.h"
+
 using DizidTest::Field;
 
 class CCustomProtocolDialogTest : public QObject
@@ -58,5 +60,5 @@ void CCustomProtocolDialogTest::aFailingProtocolKeepsTheUserOnIt()
     QCOMPARE(port, uint16_t(9554));
 }
 
-QTEST_MAIN(CCustomProtocolDialogTest)
+DIZID_QTEST_MAIN(CCustomProtocolDialogTest)
 #include "CustomProtocolDialogTest.moc"

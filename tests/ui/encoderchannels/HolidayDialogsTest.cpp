@@ -16,6 +16,8 @@
 #include <cstring>
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 using DizidTest::Field;
 using KitTest::Bind;
 
@@ -240,5 +242,5 @@ void CHolidayDialogsTest::editorStoresIntoTheModelAndRefusesOverlaps()
     QCOMPARE(Field<QComboBox>(&week, "m_pEndIndexComboBox")->currentIndex(), 4);
 }
 
-QTEST_MAIN(CHolidayDialogsTest)
+DIZID_QTEST_MAIN(CHolidayDialogsTest)
 #include "HolidayDialogsTest.moc"

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <vector>
 
+#include "support/QtTestMain.h"
+
 using DizidTest::Field;
 
 namespace
@@ -166,5 +168,5 @@ void CRemoteControlTest::aStalledDeviceDoesNotHoldTheWindow()
     QCOMPARE(device.Count(), size_t(1));
 }
 
-QTEST_MAIN(CRemoteControlTest)
+DIZID_QTEST_MAIN(CRemoteControlTest)
 #include "RemoteControlTest.moc"

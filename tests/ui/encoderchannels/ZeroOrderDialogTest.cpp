@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "support/QtTestMain.h"
+
 using DizidTest::Field;
 
 class CZeroOrderDialogTest : public QObject
@@ -94,5 +96,5 @@ void CZeroOrderDialogTest::aChoiceOnOnePageClearsAnotherAndAllWindowsAreStored()
     QCOMPARE(defaults.m_struPreviewCfg.windowChannel[2], uint8_t(255));
 }
 
-QTEST_MAIN(CZeroOrderDialogTest)
+DIZID_QTEST_MAIN(CZeroOrderDialogTest)
 #include "ZeroOrderDialogTest.moc"

@@ -4,9 +4,12 @@
 
 #include "EncoderNetworkTests.h"
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     int failed = 0;
     CWifiLogicTest logic;
     CWifiDialogTest dialog;

@@ -32,6 +32,8 @@
 
 #include <cstring>
 
+#include "support/QtTestMain.h"
+
 class CNetworkScreensTest : public QObject
 {
     Q_OBJECT
@@ -218,5 +220,5 @@ void CNetworkScreensTest::shells()
     Save(certificate, "create-certificate");
 }
 
-QTEST_MAIN(CNetworkScreensTest)
+DIZID_QTEST_MAIN(CNetworkScreensTest)
 #include "NetworkScreensTest.moc"

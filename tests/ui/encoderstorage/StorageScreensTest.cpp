@@ -42,6 +42,8 @@
 #include <cstring>
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 class CStorageScreensTest : public QObject
 {
     Q_OBJECT
@@ -305,5 +307,5 @@ void CStorageScreensTest::diskDialogs()
     }
 }
 
-QTEST_MAIN(CStorageScreensTest)
+DIZID_QTEST_MAIN(CStorageScreensTest)
 #include "StorageScreensTest.moc"

@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "support/QtTestMain.h"
+
 using namespace ImportTest;
 
 namespace
@@ -112,5 +114,5 @@ void ImportGalleryTest::importPageAndItsDialogs()
     page.OnClose();
 }
 
-QTEST_MAIN(ImportGalleryTest)
+DIZID_QTEST_MAIN(ImportGalleryTest)
 #include "ImportGalleryTest.moc"

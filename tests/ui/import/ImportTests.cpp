@@ -44,6 +44,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 using namespace ImportTest;
 
 namespace
@@ -869,6 +871,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     ImportTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

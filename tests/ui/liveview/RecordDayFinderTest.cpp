@@ -53,6 +53,7 @@ private slots:
     }
     void QueriesOnlyWhatItDoesNotKnow();
     void BurstCollapsesIntoTheNewest();
+    void SpanStillSearchedAnswersAtOnce();
     void FailedQueryIsAskedAgain();
     void NothingAfterUninit();
 
@@ -99,6 +100,25 @@ void RecordDayFinderTest::BurstCollapsesIntoTheNewest()
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(m_finder->queries.load(), 2); // the superseded search gave no signal; April was never asked
     QCOMPARE(Days(), std::vector<QDate>{QDate(2026, 5, 1)});
+}
+
+// A part of a span whose search is queued or runs is not searched again: it is answered at once
+// (nothing to read yet), and the running search's own signal follows.
+void RecordDayFinderTest::SpanStillSearchedAnswersAtOnce()
+{
+    QSignalSpy finished(m_finder.get(), &CCheckRemoteFileExistThread::SignalCheckFinish);
+    m_finder->hold = true;
+    m_finder->StartCheck(s_march1, s_march31, m_camera, false);
+    m_finder->StartCheck(QDate(2026, 3, 5), QDate(2026, 3, 6), m_camera, false); // queued or running
+    QCOMPARE(finished.size(), 1);
+    QTRY_COMPARE(m_finder->queries.load(), 1);
+    m_finder->StartCheck(QDate(2026, 3, 7), QDate(2026, 3, 8), m_camera, false); // running
+    QCOMPARE(finished.size(), 2);
+    QVERIFY(Days().empty());
+    m_finder->hold = false;
+    QTRY_COMPARE(finished.size(), 3);
+    QCOMPARE(m_finder->queries.load(), 1);
+    QCOMPARE(Days(), std::vector<QDate>{s_march1});
 }
 
 void RecordDayFinderTest::FailedQueryIsAskedAgain()

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 namespace
 {
 const QString s_templates = QStringLiteral(":/template/Default.xml");
@@ -271,6 +273,7 @@ int RunRecordDayFinderTest(int argc, char** argv);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     SplitManagerTest layout;
     const int failed = QTest::qExec(&layout, argc, argv);
     return failed + RunToolBarControlsTest(argc, argv) + RunPictureListTest(argc, argv) +

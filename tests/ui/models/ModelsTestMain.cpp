@@ -7,9 +7,12 @@
 
 #include "ModelsTest.h"
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     int failed = 0;
     for (auto* make :
          {&ModelsTest::NewGroupModelTest, &ModelsTest::NewListModelsTest, &ModelsTest::NewTreeViewsTest})

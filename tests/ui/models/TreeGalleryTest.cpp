@@ -13,6 +13,8 @@
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
+#include "support/QtTestMain.h"
+
 using namespace ModelsTest;
 
 namespace
@@ -114,5 +116,5 @@ void CTreeGalleryTest::groupTree()
     Save(view, QStringLiteral("group-tree"));
 }
 
-QTEST_MAIN(CTreeGalleryTest)
+DIZID_QTEST_MAIN(CTreeGalleryTest)
 #include "TreeGalleryTest.moc"

@@ -6,9 +6,12 @@
 #include "module/Public/Singleton.h"
 #include "ui/models/ModelManager.h"
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     int failed = 0;
     CNvrRulesTest rules;
     CNvrDialogTest dialog;

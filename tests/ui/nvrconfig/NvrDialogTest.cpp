@@ -1003,6 +1003,14 @@ void CNvrDialogTest::fileSearchShowsTheFiles()
     QTRY_COMPARE(files->rowCount(), 51);
     QCOMPARE(files->item(50, 0)->text(), QString("51"));
     QCOMPARE(files->item(0, 2)->text(), QString("1M"));
+    // Each row names its file and lies on the day searched for.
+    const QString day = open.Ui().m_pFileStartDateTimeEdit->date().toString("yyyy-MM-dd");
+    for (const int row : {0, 50})
+    {
+        QVERIFY(files->item(row, 1)->text().startsWith("ch01_"));
+        QVERIFY2(files->item(row, 3)->text().startsWith(day) && files->item(row, 4)->text().startsWith(day),
+                 qPrintable(files->item(row, 3)->text() + " on " + day));
+    }
     QTRY_COMPARE(open.reboots.filesClosed.load(), 1);
     QTRY_VERIFY(!open.dialog.findChild<RemoteFileSearchThread*>()->isRunning());
     QCOMPARE(open.dialog.LastFileChannel(), 1);

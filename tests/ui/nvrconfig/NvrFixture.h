@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -137,6 +138,7 @@ struct tagRebootLog
     unsigned int findRefusal = 0;   // non-zero: a file search is refused with it
     std::atomic<int> files{0};      // what the file search finds
     std::atomic<int> filesServed{0};
+    DEZ_FILECOND fileSearch{}; // the last search asked for: its files lie in its span
     std::atomic<int> filesClosed{0};
     // Device-log searches opened: (smartOnly, mode, major, minor) each; refusal: every one fails.
     std::vector<std::array<int, 4>> logsOpened;
@@ -165,8 +167,9 @@ struct tagRebootLog
                    : formatRefusal != 0 ? formatRefusal
                                         : error;
         };
-        actions.findFile = [this](int, const DEZ_FILECOND&)
+        actions.findFile = [this](int, const DEZ_FILECOND& condition)
         {
+            fileSearch = condition;
             filesServed = 0;
             return findRefusal != 0 ? -1 : 9;
         };
@@ -207,9 +210,15 @@ inline tagFileSearchCalls FileCalls(tagRebootLog& log)
         if (log.filesServed >= log.files)
             return DEZ_FIND_END;
         record->fileSize = 1u << 20;
-        // File n (from 0) lasts n + 1 minutes, so a player shows which file it was given.
-        record->start = {2026, 3, 1, 8, 0, 0};
-        record->stop = {2026, 3, 1, 8, uint32_t(log.filesServed.load()) + 1, 0};
+        // As a recorder answers: files of the searched channel within the searched day, each
+        // named by its channel and start. File n (from 0) lasts n + 1 minutes, so a player shows
+        // which file it was given.
+        const DEZ_TIME& day = log.fileSearch.start;
+        const int served = log.filesServed.load();
+        record->start = {day.year, day.month, day.day, 8, 0, 0};
+        record->stop = {day.year, day.month, day.day, 8, uint32_t(served) + 1, 0};
+        std::snprintf(record->fileName, sizeof(record->fileName), "ch%02u_%04u%02u%02u080000%02d",
+                      log.fileSearch.channel, day.year, day.month, day.day, served);
         ++log.filesServed;
         return DEZ_FIND_FOUND;
     };

@@ -1,7 +1,9 @@
 // Screenshots of the NVR configuration dialog in the application style, on fake record calls
 // (screenshots/nvrconfig/ in the build folder): its ten pages, and the DDNS, NTP, advanced
 // network, remote user, Add Channels, channel information and schedule copy dialogs.  Each must
-// show something (not a single colour).
+// show something, cut no text and draw nothing over a neighbour; the pages are held against their
+// form: the grey page list of 27-pixel items with pictures, each page's 600 by 60 description,
+// its blue section captions, and its fields and keys at their fixed sizes.
 #include "NvrFixture.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
@@ -28,12 +30,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+
+#include "support/QtTestMain.h"
 
 class CNvrScreensTest : public QObject
 {
@@ -49,6 +55,94 @@ private:
 
 namespace
 {
+struct tagPageForm
+{
+    QString name;
+    QStringList captions;               // blue section captions the page shows
+    QList<QPair<QString, QSize>> fixed; // widgets at their fixed sizes (0: any height)
+};
+
+const QList<tagPageForm>& PageForms()
+{
+    const QSize field(200, 0);
+    const QSize key(90, 24);
+    static const QList<tagPageForm> forms = {
+        {"status",
+         {"Version Information"},
+         {{"m_plineEdit_DeviceType", field}, {"m_plineEdit_ChannelNumber", field}}},
+        {"general",
+         {"Device Infomation"},
+         {{"m_plineEdit_DeviceName", field}, {"m_plineEdit_DeviceNumber", field}}},
+        {"channels",
+         {"Digital Channels:  "},
+         {{"m_pDigitalAddBtn", {95, 24}}, {"m_pDigitalRemBtn", {95, 24}}}},
+        {"schedule", {}, {{"m_pComboBoxChannel", {140, 0}}, {"m_pComboBoxSchedule", {200, 0}}}},
+        {"network",
+         {"Network Settings"},
+         {{"m_pcomboBox_NICType", field},
+          {"m_plineEdit_IPAddress", field},
+          {"m_plineEdit_Gateway", field},
+          {"pNTPBtn", key},
+          {"pDDNSBtn", key},
+          {"pAdvanceBtn", key}}},
+        {"user",
+         {},
+         {{"m_pUserAddBtn", {95, 24}}, {"m_pUserModifyBtn", {95, 24}}, {"m_pUserRemoveBtn", {95, 24}}}},
+        {"hdd", {"Progress:"}, {{"m_pHDDFromatBtn", key}}},
+        {"exception",
+         {"Alarm handle Method"},
+         {{"m_pcomboBox_ExceptionType", field}, {"line_11", {260, 16}}}},
+        {"files", {}, {{"m_pFileSearchBtn", {95, 24}}}},
+        {"log", {}, {{"m_pLogSearchBtn", {95, 24}}}},
+    };
+    return forms;
+}
+
+// The shown page against its form; the frame's keys and list on every page.
+void CheckPageForm(QWidget& dialog, QWidget* page, const tagPageForm& form)
+{
+    const QList<QLabel*> descriptions =
+        page->findChildren<QLabel*>(QRegularExpression("^m_p(?!Ipc)\\w*InfoLabel$"));
+    QVERIFY2(descriptions.size() == 1 && descriptions.first()->isVisible(), qPrintable(form.name));
+    const QLabel* description = descriptions.first();
+    QCOMPARE(description->size(), QSize(600, 60));
+    QVERIFY(!description->text().isEmpty());
+    for (const QString& caption : form.captions)
+    {
+        const QLabel* label = nullptr;
+        for (const QLabel* candidate : page->findChildren<QLabel*>())
+            if (candidate->text() == caption && candidate->isVisible())
+                label = candidate;
+        QVERIFY2(label != nullptr, qPrintable(form.name + ": no caption " + caption));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(88, 166, 220));
+    }
+    for (const auto& [name, size] : form.fixed)
+    {
+        const QWidget* widget = page->findChild<QWidget*>(name);
+        QVERIFY2(widget != nullptr && widget->isVisible(), qPrintable(form.name + ": " + name));
+        QCOMPARE(widget->width(), size.width());
+        if (size.height() > 0)
+            QCOMPARE(widget->height(), size.height());
+    }
+    const std::pair<const char*, int> keys[] = {
+        {"m_pRebootBtn", 90}, {"m_pDefaultBtn", 170}, {"m_pSaveBtn", 90}};
+    for (const auto& [name, width] : keys)
+        QCOMPARE(dialog.findChild<QWidget*>(name)->size(), QSize(width, 24));
+}
+
+void CheckPageList(const QListWidget& list)
+{
+    QCOMPARE(list.width(), 145);
+    QCOMPARE(list.count(), 10);
+    QCOMPARE(list.palette().color(QPalette::Base), QColor(204, 204, 204));
+    for (int row = 0; row < list.count(); ++row)
+    {
+        QVERIFY2(!list.item(row)->icon().pixmap(24, 24).isNull(), qPrintable(list.item(row)->text()));
+        // 27 pixels inside the item's picture frame, as the encoder dialog's list.
+        QCOMPARE(list.visualItemRect(list.item(row)).height(), 27 + 4 + 5);
+    }
+}
+
 void Save(QWidget& widget, const QString& name)
 {
     widget.show();
@@ -127,9 +221,7 @@ void CNvrScreensTest::pagesAndDialogs()
     dialog.SetTitle(CNVRConfig::tr("NVR Parameters"));
     QVERIFY(dialog.ShowDeviceInfo());
     DizidUiForMac::Ui_NVRWndConfig& ui = *dialog.Form();
-    const QStringList pages = {"status", "general", "channels",  "schedule", "network",
-                               "user",   "hdd",     "exception", "files",    "log"};
-    for (int page = 0; page < pages.size(); ++page)
+    for (int page = 0; page < PageForms().size(); ++page)
     {
         ui.m_pListWidget->setCurrentRow(page);
         if (page == CNVRConfig::Channels)
@@ -138,9 +230,14 @@ void CNvrScreensTest::pagesAndDialogs()
         {
             QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
             QTRY_COMPARE(ui.m_pFileTableView->rowCount(), 12);
+            QVERIFY(!ui.m_pFileTableView->item(0, 1)->text().isEmpty());
         }
-        Save(dialog, "page-" + pages[page]);
+        Save(dialog, "page-" + PageForms()[page].name);
+        CheckPageForm(dialog, ui.m_pStackedWidget->currentWidget(), PageForms()[page]);
+        if (QTest::currentTestFailed())
+            return;
     }
+    CheckPageList(*ui.m_pListWidget);
 
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Network);
     QVERIFY(ShootDialog<CDDNSSettings>(ui.pDDNSBtn, "dialog-ddns"));
@@ -160,5 +257,5 @@ void CNvrScreensTest::pagesAndDialogs()
     info->close();
 }
 
-QTEST_MAIN(CNvrScreensTest)
+DIZID_QTEST_MAIN(CNvrScreensTest)
 #include "NvrScreensTest.moc"

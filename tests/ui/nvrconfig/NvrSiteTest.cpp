@@ -48,6 +48,8 @@
 #include <string>
 #include <vector>
 
+#include "support/QtTestMain.h"
+
 using Dizid::Test::CDevSimProcess;
 
 namespace
@@ -212,6 +214,16 @@ void CNvrSiteTest::foundFilePlays()
     QVERIFY2(files->rowCount() > 0, qPrintable(site.LastNotice() + QStringLiteral(" channel ") +
                                                ui.m_pcomboBoxChannel->currentText()));
     QCOMPARE(site.dialog.LastFileChannel(), ui.m_pcomboBoxChannel->currentData().toInt() + 1);
+    // The simulator's files are named and lie in the span searched for.
+    for (int row = 0; row < files->rowCount(); ++row)
+    {
+        const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        const QDateTime start = QDateTime::fromString(files->item(row, 3)->text(), format);
+        const QDateTime stop = QDateTime::fromString(files->item(row, 4)->text(), format);
+        QVERIFY(!files->item(row, 1)->text().isEmpty());
+        QVERIFY2(start.isValid() && stop >= now.addSecs(-7201) && start <= now.addSecs(1),
+                 qPrintable(files->item(row, 3)->text() + " - " + files->item(row, 4)->text()));
+    }
     files->scrollToTop();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualRect(files->model()->index(0, 6)).center());
@@ -893,5 +905,5 @@ void CNvrSiteTest::logSearchMergesNormalAndSmartEntries()
     QVERIFY(site.notices.isEmpty());
 }
 
-QTEST_MAIN(CNvrSiteTest)
+DIZID_QTEST_MAIN(CNvrSiteTest)
 #include "NvrSiteTest.moc"

@@ -47,6 +47,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 using StreamHandle = Dizid::CHandle<Dizid::CStream>;
 
 namespace
@@ -693,6 +695,7 @@ void PlaybackPageTest::aCameraLeavingTheTreeResetsOnlyItsWindow()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     return DizidTest::CPtzSite::Run(
         [&](DizidTest::CPtzSite& site)
         {

@@ -17,6 +17,7 @@
 #include "ui/playback/search/PlaybackSearchThread.h"
 #include "ui/playback/tags/PlaybackEditTag.h"
 #include "ui/timewidgets/chart/LineEditDialog.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -203,7 +204,21 @@ TEST_F(PlaybackOnSimulator, IntegrationSmartSearchOverTheWholeAreaFindsMotion)
     std::memset(area, 1, sizeof area);
     CPlaybackSearchThread smart(&m_state, CPlaybackSearchThread::SearchSmart);
     smart.SetSmartArea(area);
+    // The busy box says what it waits for.
+    QStringList titles;
+    QTimer peek;
+    QObject::connect(&peek, &QTimer::timeout,
+                     [&titles]
+                     {
+                         for (QWidget* top : QApplication::topLevelWidgets())
+                             if (auto* busy = qobject_cast<ChaseDialog*>(top); busy && busy->isVisible())
+                                 titles << busy->GetTitle();
+                     });
+    peek.start(10);
     ASSERT_TRUE(smart.ExecWithBusyBox(nullptr));
+    peek.stop();
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles.front(), "Search...");
     const auto spans = m_state.m_mapSmartSegments.value(4);
     ASSERT_FALSE(spans.isEmpty());
     EXPECT_EQ(spans.size(), static_cast<int>(m_state.m_mapSmartFiles.value(4).size()));

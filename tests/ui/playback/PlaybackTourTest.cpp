@@ -38,6 +38,8 @@
 #include <ctime>
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 class PlaybackTourTest : public QObject
 {
     Q_OBJECT
@@ -270,5 +272,5 @@ void PlaybackTourTest::remotePlayerPlaysADeviceFile()
     DEZ_Cleanup();
 }
 
-QTEST_MAIN(PlaybackTourTest)
+DIZID_QTEST_MAIN(PlaybackTourTest)
 #include "PlaybackTourTest.moc"

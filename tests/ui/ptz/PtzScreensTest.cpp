@@ -29,6 +29,8 @@
 
 #include <memory>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 namespace
 {
 // A picture like a snapshot of a car park at dusk.
@@ -183,6 +185,7 @@ void PtzScreensTest::pictureViewer()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     return DizidTest::CPtzSite::Run(
         [&](DizidTest::CPtzSite& site)
         {

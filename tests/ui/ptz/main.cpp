@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     return DizidTest::CPtzSite::Run(
         [&](DizidTest::CPtzSite& site)
         {

@@ -14,6 +14,8 @@
 #include "support/TestDatabase.h"
 #include "ui/users/UserLoginDialog.h"
 
+#include "support/QtTestMain.h"
+
 using Dizid::CSingleton;
 
 class UserLoginDialogTest : public QObject
@@ -201,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UserLoginDialogTest)
+DIZID_QTEST_MAIN(UserLoginDialogTest)
 #include "UserLoginDialogTest.moc"

@@ -21,6 +21,8 @@
 #include <atomic>
 #include <thread>
 
+#include "support/QtTestMain.h"
+
 using Dizid::CPlayStream;
 using qDizid::CVideoSurface;
 
@@ -530,7 +532,7 @@ void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow()
     port.Stop();
 }
 
-QTEST_MAIN(VideoSurfaceTest)
+DIZID_QTEST_MAIN(VideoSurfaceTest)
 // A new picture goes straight into the window's pixels: it lands where the view is, with the
 // overlay on top, as the view draws it otherwise (a grab).
 void VideoSurfaceTest::pictureInTheWindowIsWhereTheViewIs()

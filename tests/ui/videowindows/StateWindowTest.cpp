@@ -1,5 +1,5 @@
 // The camera state window against the simulator: samples from the channel-state record, the
-// ten-row cap, no polling while hidden, a fresh table after Escape, a deleted camera; and its
+// ten-row cap, polling on while hidden by Return, a fresh table after Escape, a deleted camera; and its
 // screenshot.
 #include "VideoWindowFixture.h"
 
@@ -63,20 +63,22 @@ TEST_F(StateWindow, IntegrationKeepsTheTenNewestSamples)
     EXPECT_EQ(m_window->Table()->GetRowCount(), CStreamStateWnd::s_nMaxRows);
 }
 
-TEST_F(StateWindow, IntegrationHiddenWindowStopsPollingAndEscapeStartsAFreshTable)
+TEST_F(StateWindow, IntegrationWindowHiddenByReturnKeepsPollingAndEscapeStartsAFreshTable)
 {
     m_window->show();
     ASSERT_TRUE(m_window->StartUpdate());
     ASSERT_TRUE(Sample(4));
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     EXPECT_FALSE(m_window->isVisible());
-    EXPECT_FALSE(m_window->IsPolling());
-    EXPECT_EQ(m_window->Table()->GetRowCount(), 2);
+    EXPECT_TRUE(m_window->IsPolling());
+    ASSERT_TRUE(Sample(5)); // collected while hidden
+    EXPECT_EQ(m_window->Table()->GetRowCount(), 3);
 
     m_window->SetHStream(m_camera); // the same camera again keeps the rows
+    ASSERT_TRUE(m_window->StartUpdate());
     m_window->show();
     EXPECT_TRUE(m_window->IsPolling());
-    EXPECT_EQ(m_window->Table()->GetRowCount(), 2);
+    EXPECT_EQ(m_window->Table()->GetRowCount(), 3);
 
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     EXPECT_FALSE(m_window->isVisible());

@@ -330,10 +330,15 @@ void SplitIndexList(const std::string& text, int32_t (&out)[kIPCListSlots], int 
             comma = text.size();
         }
         long long value = 0;
-        if (ReadDecimal(text.substr(start, comma - start), value) && value >= 0 && value < limit)
+        if (!ReadDecimal(text.substr(start, comma - start), value))
         {
-            out[slot++] = static_cast<int32_t>(value);
+            value = 0;
         }
+        if (value < 0 || value >= limit)
+        {
+            return;
+        }
+        out[slot++] = static_cast<int32_t>(value);
         start = comma + 1;
     }
 }

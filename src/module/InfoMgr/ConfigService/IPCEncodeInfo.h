@@ -26,9 +26,9 @@ int Fetch(int userId, int channel, _tagIPCEncodeParameters* out);
 // nothing.
 void ParseDocument(const std::string& document, _tagIPCEncodeParameters& record);
 
-// Stores the comma-separated decimal numbers of text that lie in 0..limit-1 into
-// consecutive slots of out, in text order.  Empty, non-numeric and out-of-range
-// items are skipped; numbers beyond the last slot are ignored.
+// Stores the comma-separated decimal numbers of text into consecutive slots of out, in
+// text order: a piece that is no number (an empty one too) stores 0, and the first piece
+// outside 0..limit-1 ends the list; numbers beyond the last slot are ignored.
 void SplitIndexList(const std::string& text, int32_t (&out)[kIPCListSlots], int limit);
 
 // Display label of a resolution name: the first known size contained in the name

@@ -114,9 +114,9 @@ public:
     // Fills the record from a capability document; a document that is not well-formed
     // or not a compression document leaves it unchanged.
     void ParseIPCEncodeInfo(const std::string& document, _tagIPCEncodeParameters& record) const;
-    // Stores the comma-separated numbers of text that lie in 0..limit-1 into
-    // consecutive slots of out; empty, non-numeric and out-of-range items are skipped,
-    // numbers beyond the 30 slots ignored.
+    // Stores the comma-separated numbers of text into consecutive slots of out: a piece
+    // that is no number stores 0, the first piece outside 0..limit-1 ends the list,
+    // numbers beyond the 30 slots are ignored.
     void PraseStrIndex(const std::string& text, int32_t (&out)[kIPCListSlots], int limit) const;
     // The display label of a resolution name (pal: 625-line sizes) or number.
     std::string TransResolution(const std::string& name, bool pal) const;

@@ -7,6 +7,10 @@
 
 namespace Dizid
 {
+namespace
+{
+const int s_nBusyTimeoutMs = 5000;
+} // namespace
 
 CSQLite3Conn::~CSQLite3Conn()
 {
@@ -39,6 +43,9 @@ void CSQLite3Conn::OpenWithFlags(const std::string& path, int flags)
     if (result == SQLITE_OK)
     {
         sqlite3_extended_result_codes(handle, 1);
+        // Another connection to the file (a back-up being copied, a second reader) holds its lock
+        // only briefly: wait for it rather than fail the write.
+        sqlite3_busy_timeout(handle, s_nBusyTimeoutMs);
         // Deleted and rewritten rows (secrets converted from older databases among
         // them) are overwritten, not left readable in free pages.
         sqlite3_exec(handle, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);

@@ -13,7 +13,7 @@ struct tagFindTiming
 
     std::function<Clock::time_point()> now;
     std::function<void(unsigned int milliseconds)> sleep;
-    // The longest a whole search (all its passes) may take once the device answers busy.
+    // The longest a search may keep asking a busy device since its start or its last result.
     std::chrono::milliseconds limit;
 
     // The steady clock, the runtime's sleep and two minutes.
@@ -32,6 +32,8 @@ public:
     void SetTiming(const tagFindTiming& timing) { m_timing = timing; }
     // At the start of a search: the limit counts from now.
     void Start() { m_deadline = m_timing.now() + m_timing.limit; }
+    // After a result: a search still delivering is given the whole limit again.
+    void Progress() { Start(); }
     // After a busy answer: false once the deadline has passed, else waits kPollMs and returns true.
     bool WaitAgain();
 

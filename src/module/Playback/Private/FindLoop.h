@@ -1,5 +1,6 @@
 // The answer loop every device search shares: ask for the next answer until the device ends
-// the search, fails it, the search is stopped, or a busy device runs past the deadline.
+// the search, fails it, the search is stopped, or a busy device runs past the deadline (which
+// every result moves on).
 #pragma once
 
 #include "module/Playback/Private/FindDeadline.h"
@@ -33,6 +34,7 @@ FindEnd RunFindLoop(CFindDeadline& deadline, const std::atomic<bool>& stop, Next
         switch (status)
         {
         case DEZ_FIND_FOUND:
+            deadline.Progress();
             if (!take())
                 return FindEnd::Done;
             break;

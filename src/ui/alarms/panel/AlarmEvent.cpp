@@ -85,9 +85,9 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     ConnectControls();
     for (QCheckBox* box : {m_pUi->pMotionChBox, m_pUi->pVideoChBox, m_pUi->pInputChBox, m_pUi->pDeviceChBox})
         box->setChecked(true);
-    if (auto* events = qobject_cast<CEventModel*>(m_pEventModel); events != nullptr && Notices() != nullptr)
-        Notices()->SetEventSink([events](const QString& text, const QDateTime& time)
-                                { events->OnAddEvent(text, time); });
+    // The rows go to the shared list, which outlives this page; the page never takes them away.
+    if (qobject_cast<CEventModel*>(m_pEventModel) != nullptr)
+        CSingleton<CModelManager>::Instance()->ConnectEventList();
     // A result told only as a notice (a success, mostly) is newer than the last event row: the
     // label shows it, so an older failure never stands after a later success.
     if (Notices() != nullptr)
@@ -95,11 +95,7 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
                 [this](const QString& text, QPointer<QWidget>, bool) { SetTitle(text.simplified()); });
 }
 
-CAlarmEvent::~CAlarmEvent()
-{
-    if (Notices() != nullptr && qobject_cast<CEventModel*>(m_pEventModel) != nullptr)
-        Notices()->SetEventSink({});
-}
+CAlarmEvent::~CAlarmEvent() = default;
 
 CTableView* CAlarmEvent::Table() const
 {

@@ -125,6 +125,8 @@ public slots:
     void OnVoiceStateChanged(int index, bool on);
     void OnOpenVoice(bool on);
     void OnVolumeChanged(int value);
+    // The system options' display scale, for every window (the options dialog calls it).
+    void OnDisplayScaleChanged();
 
 public:
     bool IsFullScreen() const { return m_bFullScreen; }

@@ -2,6 +2,7 @@
 #include "ui/alarms/search/EventSearch.h"
 
 #include "module/Playback/StreamPlayer.h"
+#include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
@@ -75,6 +76,7 @@ void CEventSearch::SetupPlayback()
     connect(m_pUi->m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this,
             &CEventSearch::OnVolumeChanged);
     connect(m_pUi->m_pVolumeBtn, &CVolumeButton::SignalVoiceOpened, this, &CEventSearch::OnOpenVoice);
+    OnDisplayScaleChanged();
     for (size_t i = 0; i < m_windows.size(); ++i)
     {
         connect(EventWindow(i), &CEventPlaybackPlayWnd::SignalVoiceEnableChanded, this,
@@ -86,6 +88,13 @@ void CEventSearch::SetupPlayback()
         connect(EventWindow(i), &CEventPlaybackPlayWnd::FullScreenCtrl, this,
                 &CEventSearch::OnFullScreenCtrl);
     }
+}
+
+void CEventSearch::OnDisplayScaleChanged()
+{
+    const int scale = DisplayScaleSetting();
+    for (size_t i = 0; i < m_windows.size(); ++i)
+        EventWindow(i)->SetScaleType(scale);
 }
 
 void CEventSearch::SetButtons(bool play, bool pause, bool stop, bool step, bool speed)

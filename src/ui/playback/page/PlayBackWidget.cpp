@@ -4,6 +4,7 @@
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/CheckRemoteFileExistThread/CheckRemoteFileExistThread.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/PlaybackGroupModel.h"
@@ -31,14 +32,6 @@ namespace
 {
 constexpr int kModelPlaybackTree = 11;
 constexpr int kTicked = 2;
-
-int DisplayScale()
-{
-    Dizid::tagSystemParamData settings;
-    if (!Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemParam(settings))
-        return 0;
-    return static_cast<int>(settings.DisplayScale);
-}
 
 QIcon TickIcon(bool ticked)
 {
@@ -102,7 +95,7 @@ CPlayBackWidget::~CPlayBackWidget()
 void CPlayBackWidget::CreateWindows()
 {
     CPlayBackWidgetPrivate& state = *m_pPrivate;
-    const int scale = DisplayScale();
+    const int scale = DisplayScaleSetting();
     const CPlaybackWnd::tagPageControls controls{ui->m_pVolumeBtn,           state.m_pDrawAreaBtn,
                                                  state.m_pPrevEventBtn,      state.m_pNextEventBtn,
                                                  state.m_pSensitivitySlider, state.m_pSplitManager};
@@ -411,7 +404,7 @@ void CPlayBackWidget::OnRowsRemoved(const QModelIndex&, int, int)
 
 void CPlayBackWidget::OnDisplayScaleChanged()
 {
-    const int scale = DisplayScale();
+    const int scale = DisplayScaleSetting();
     for (CPlaybackWnd* window : m_pPrivate->m_vecPlaybackWnd)
         window->SetScaleType(scale);
 }

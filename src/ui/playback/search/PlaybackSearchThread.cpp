@@ -148,7 +148,7 @@ void CPlaybackSearchThread::StartThread()
 
 bool CPlaybackSearchThread::ExecWithBusyBox(QWidget* parent)
 {
-    ChaseDialog busy(parent);
+    ChaseDialog busy(parent, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
     connect(this, &CPlaybackSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
     connect(&busy, &ChaseDialog::SignalCancel, this, &CPlaybackSearchThread::OnStopThread);
     StartThread();

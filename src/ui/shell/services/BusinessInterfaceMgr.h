@@ -36,8 +36,9 @@ public:
     explicit CBusinessInterfaceMgr(QObject* parent = nullptr);
     ~CBusinessInterfaceMgr() override;
 
-    // Installs (or with an empty function removes) the receiver of event-list rows; the alarm
-    // and event page's model installs itself here.  Without a sink rows are dropped.  UI thread.
+    // Installs (or with an empty function removes) the receiver of event-list rows; the shared
+    // event list (model registry id 9) installs itself here.  Without a sink rows are dropped.
+    // UI thread.
     void SetEventSink(EventSink sink);
 
     // A row in the event list; empty text: nothing.

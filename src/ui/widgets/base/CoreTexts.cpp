@@ -50,10 +50,10 @@ bool SameConversions(const std::string& translated, const std::string& english)
 }
 
 template <std::size_t N>
-void Fill(char (&slot)[N], const char* english, bool isFormat = false)
+void Fill(char (&slot)[N], const char* english, bool isFormat = false, const QString& suffix = QString())
 {
     const int capacity = static_cast<int>(N) - 1;
-    const QString translated = QCoreApplication::translate(kContext, english);
+    const QString translated = QCoreApplication::translate(kContext, english) + suffix;
     std::string text = ConvertFromUnicodeLimited(translated, true, capacity);
     if (isFormat && !SameConversions(text, english))
         text = ConvertFromUnicodeLimited(QString::fromUtf8(english), true, capacity);
@@ -64,8 +64,10 @@ void Fill(char (&slot)[N], const char* english, bool isFormat = false)
 
 void LoadCoreTexts(Dizid::StringResource& record)
 {
-    Fill(record.szNotSameTable, QT_TRANSLATE_NOOP("CDizidApplication", "Not the same table: "));
-    Fill(record.szNoTable, QT_TRANSLATE_NOOP("CDizidApplication", "No table: "));
+    // The blank that follows the table texts is not part of their translation.
+    Fill(record.szNotSameTable, QT_TRANSLATE_NOOP("CDizidApplication", "Not the same table:"), false,
+         QStringLiteral(" "));
+    Fill(record.szNoTable, QT_TRANSLATE_NOOP("CDizidApplication", "No table:"), false, QStringLiteral(" "));
     Fill(record.szCamera, QT_TRANSLATE_NOOP("CDizidApplication", "Camera"));
     Fill(record.szIPCamera, QT_TRANSLATE_NOOP("CDizidApplication", "IPCamera"));
     Fill(record.szZeroCamera, QT_TRANSLATE_NOOP("CDizidApplication", "ZeroCamera"));

@@ -1,16 +1,22 @@
 #include "ui/widgets/base/CutTexts.h"
 
+#include "ui/widgets/base/ProgramFont.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComplex>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -26,6 +32,9 @@ namespace
 const QChar kEllipsis(0x2026);
 // Items looked at per view: the rows a page shows, not the whole of a long model.
 const int kCutTextsItemLimit = 4000;
+// Styles let neighbours share a border (a tab bar over its pane's frame): an overlap this thin
+// or thinner is not one widget drawn over another.
+const int kSharedBorder = 4;
 
 struct tagTextRoom
 {
@@ -204,7 +213,8 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
         if (sectionFont.canConvert<QFont>())
             font = sectionFont.value<QFont>();
         const QString where = QString("%1 section %2").arg(text).arg(section);
-        const tagTextRoom room{where, WidestLine(QFontMetrics(font), text) + 2 * margin, header->sectionSize(section)};
+        const tagTextRoom room{where, WidestLine(QFontMetrics(font), text) + 2 * margin,
+                               header->sectionSize(section)};
         if (header->textElideMode() != Qt::ElideNone && tipped)
             ReportCutWithRoom(cuts, header, room, SpareRowWidth(header));
         else
@@ -303,7 +313,8 @@ void CheckReadOnlyField(QStringList& cuts, const QLineEdit* edit)
         return;
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
     const int horizontalMargin = 2; // the field's own margin each side of its text
@@ -316,16 +327,140 @@ bool Shown(const QWidget* widget, const QWidget* root)
 {
     return widget->isVisibleTo(root) && widget->width() > 0 && widget->height() > 0;
 }
+
+bool ShowsText(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) != nullptr ||
+           qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QHeaderView*>(widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QTabBar*>(widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(widget) != nullptr;
+}
+
+// Texts measured in a face other than the program's fit or not by chance: one line per such face.
+void ReportForeignFaces(QStringList& cuts, const QList<const QWidget*>& shown)
+{
+    QStringList faces;
+    for (const QWidget* widget : shown)
+    {
+        const QString face = qDizid::DrawnFace(widget);
+        if (!ShowsText(widget) || qDizid::IsProgramFace(face) || faces.contains(face))
+            continue;
+        faces << face;
+        cuts << QString("%1: drawn in %2, not in the program's font").arg(Name(widget), face);
+    }
+}
+
+bool Covers(const QRect& a, const QRect& b)
+{
+    const QRect common = a.intersected(b);
+    return common.width() > kSharedBorder && common.height() > kSharedBorder;
+}
+
+bool InLayout(const QLayout* layout, const QWidget* widget)
+{
+    for (int index = 0; index < layout->count(); ++index)
+    {
+        QLayoutItem* item = layout->itemAt(index);
+        if (item->widget() == widget || (item->layout() != nullptr && InLayout(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+// The shown children of a widget that its layout places (all of them where it has none): a
+// child floated over a laid-out page is layered there on purpose.  Without windows and the
+// style's focus decoration.
+QList<const QWidget*> PlacedChildren(const QWidget* parent, const QWidget* root)
+{
+    QList<const QWidget*> children;
+    for (const QObject* object : parent->children())
+    {
+        const auto* child = qobject_cast<const QWidget*>(object);
+        if (child != nullptr && !child->isWindow() && qobject_cast<const QFocusFrame*>(child) == nullptr &&
+            Shown(child, root) && (parent->layout() == nullptr || InLayout(parent->layout(), child)))
+            children << child;
+    }
+    return children;
+}
+
+// A widget that paints only a background or a picture: what lies wholly on it is meant to.
+bool IsBackdrop(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text().isEmpty();
+    const QByteArray kind = widget->metaObject()->className();
+    return kind == "QWidget" || kind == "QFrame";
+}
+
+bool LiesOn(const QWidget* top, const QWidget* backdrop)
+{
+    return IsBackdrop(backdrop) && backdrop->geometry().contains(top->geometry());
+}
+
+// Two siblings of which one is drawn over the other (a heading over a field); a widget lying
+// wholly on a backdrop passes.
+void CheckSiblings(QStringList& cuts, const QList<const QWidget*>& siblings)
+{
+    for (int i = 0; i < siblings.size(); ++i)
+    {
+        for (int j = i + 1; j < siblings.size(); ++j)
+        {
+            const QWidget* a = siblings[i];
+            const QWidget* b = siblings[j];
+            if (Covers(a->geometry(), b->geometry()) && !LiesOn(a, b) && !LiesOn(b, a))
+                cuts << QString("%1: overlaps %2").arg(Name(siblings[i]), Name(siblings[j]));
+        }
+    }
+}
+
+// A group box's title is drawn by the box itself: its children must leave it free.
+void CheckGroupTitle(QStringList& cuts, const QGroupBox* box, const QList<const QWidget*>& children)
+{
+    if (box->title().trimmed().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    if (box->isCheckable())
+        title |= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
+    for (const QWidget* child : children)
+    {
+        if (Covers(child->geometry(), title))
+            cuts << QString("%1: %2 is drawn under %3").arg(Name(box), box->title(), Name(child));
+    }
+}
+
+void CheckOverlaps(QStringList& cuts, const QWidget* parent, const QWidget* root)
+{
+    const QList<const QWidget*> children = PlacedChildren(parent, root);
+    CheckSiblings(cuts, children);
+    if (auto* box = qobject_cast<const QGroupBox*>(parent))
+        CheckGroupTitle(cuts, box, children);
+}
 } // namespace
 
 QStringList qDizid::CutTexts(const QWidget* root)
 {
     QStringList cuts;
+    CheckOverlaps(cuts, root, root);
     const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    QList<const QWidget*> shown;
     for (const QWidget* widget : widgets)
     {
         if (!Shown(widget, root))
             continue;
+        shown << widget;
+        CheckOverlaps(cuts, widget, root);
         if (auto* label = qobject_cast<const QLabel*>(widget))
             CheckLabel(cuts, label);
         else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
@@ -343,5 +478,6 @@ QStringList qDizid::CutTexts(const QWidget* root)
             CheckItems(cuts, view, view->rootIndex(), budget);
         }
     }
+    ReportForeignFaces(cuts, shown);
     return cuts;
 }

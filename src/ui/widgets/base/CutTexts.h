@@ -2,7 +2,14 @@
 // more room than the widget gives it and is not shortened with an ellipsis.  A text that ends in
 // "…" and carries a tool tip reads as shortened on purpose and passes, except in a table or tree
 // whose row leaves unused the room the text lacks (its columns should take it).  Looks at the visible
-// widgets under a root as they are laid out now, in the font each one paints with.  UI thread.
+// widgets under a root as they are laid out now, in the font each one paints with.  Also a shown
+// widget drawn over a shown sibling (unless it lies wholly on a sibling that paints only a background
+// or a picture) where both are placed
+// by their parent's layout, or the parent has none (a child floated over a laid-out page is layered
+// on purpose), and a group box title that the box's own children cover: a heading over a field.
+// A text drawn in a face other than the program's font is reported too (measured in it, a fit
+// proves nothing).
+// UI thread.
 #pragma once
 
 #include <QStringList>
@@ -11,6 +18,6 @@ class QWidget;
 
 namespace qDizid
 {
-// One line per cut text: "<class>|<object name>: <text> needs <n> px, has <m>".
+// One line per cut text ("<class>|<object name>: <text> needs <n> px, has <m>") or overlap.
 QStringList CutTexts(const QWidget* root);
 } // namespace qDizid

@@ -116,7 +116,7 @@ TEST_F(CIPCEncodeTest, DocumentFillsTheRecord)
 {
     const _tagIPCEncodeParameters r = Parsed(kDocument);
     EXPECT_EQ(r.channelNumber, 3u);
-    EXPECT_EQ(Slots(r.mainEncodeTypes), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(Slots(r.mainEncodeTypes), (std::vector<int32_t>{1, 2, 0}));
     EXPECT_EQ(r.mainResolutions[0], -1);
     EXPECT_STREQ(r.mainResolutionNames[0], "");
     EXPECT_EQ(r.mainResolutions[1], 27);
@@ -126,13 +126,13 @@ TEST_F(CIPCEncodeTest, DocumentFillsTheRecord)
     EXPECT_STREQ(r.mainResolutionNames[3], "A resolution name of more than ");
     EXPECT_EQ(r.mainBitrateMin, 32u);
     EXPECT_EQ(r.mainBitrateMax, 8192u);
-    EXPECT_EQ(Slots(r.mainFrameRates), (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(Slots(r.mainFrameRates), (std::vector<int32_t>{3}));
     EXPECT_EQ(Slots(r.subEncodeTypes), std::vector<int32_t>()) << "the first child is a comment, not Range";
     EXPECT_EQ(r.subResolutions[0], 1);
     EXPECT_STREQ(r.subResolutionNames[0], "CIF");
     EXPECT_EQ(r.subBitrateMin, 0u);
     EXPECT_EQ(r.subBitrateMax, 1024u);
-    EXPECT_EQ(Slots(r.subFrameRates), std::vector<int32_t>()) << "an empty range holds no number";
+    EXPECT_EQ(Slots(r.subFrameRates), std::vector<int32_t>{0}) << "an empty range stores a single 0";
 }
 
 // Several channel entries: each field keeps the last value given for it.
@@ -186,17 +186,18 @@ TEST_F(CIPCEncodeTest, ListsStopAtThirtySlots)
     EXPECT_STREQ(r.subResolutionNames[0], "");
 }
 
-// The number lists: items in 0..limit-1 in order; empty, non-numeric and
-// out-of-range items are skipped without ending the scan.
-TEST_F(CIPCEncodeTest, NumberListsKeepTheValidItems)
+// The number lists: a piece that is no number counts as 0, and the first piece out of
+// 0..limit-1 ends the list.
+TEST_F(CIPCEncodeTest, NumberListsStopAtTheFirstPieceOutOfRange)
 {
     struct
     {
         const char* text;
         std::vector<int32_t> stored;
     } cases[] = {
-        {"", {}},           {"5", {5}},         {"30", {}},        {"1,2,x", {1, 2}}, {"3,45,4", {3, 4}},
-        {"3,4,45", {3, 4}}, {" 7 , 8", {7, 8}}, {"1,,2,", {1, 2}}, {"-1,2", {2}},     {"2a,3", {3}},
+        {"", {0}},       {"5", {5}},         {"30", {}},         {"1,2,x", {1, 2, 0}},
+        {"3,45,4", {3}}, {"3,4,45", {3, 4}}, {" 7 , 8", {7, 8}}, {"1,,2,", {1, 0, 2, 0}},
+        {"-1,2", {}},    {"2a,3", {0, 3}},
     };
     for (const auto& c : cases)
     {

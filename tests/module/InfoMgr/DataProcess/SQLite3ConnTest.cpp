@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 #include "module/InfoMgr/DataProcess/DbTime.h"
 #include "module/InfoMgr/DataProcess/SQLite3Conn.h"
@@ -101,6 +103,52 @@ TEST(SQLite3Conn, DeletedValuesAreOverwritten)
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.find("clear-secret-31337"), std::string::npos);
+}
+
+// Another connection reading the file (a back-up copy, a second reader) holds its lock for a moment:
+// a write waits for it instead of failing.
+TEST(SQLite3Conn, AWriteWaitsForAnotherConnectionsRead)
+{
+    CTempDir dir;
+    CSQLite3Conn connection;
+    connection.Open(dir / "w.db");
+    ASSERT_TRUE(connection.Execute("CREATE TABLE t(a); INSERT INTO t VALUES (1);"));
+
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "w.db").c_str(), &reader), SQLITE_OK);
+    sqlite3_stmt* open = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT a FROM t", -1, &open, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(open), SQLITE_ROW); // the read lock is held while the statement runs
+
+    auto write = std::async(std::launch::async,
+                            [&]
+                            {
+                                try
+                                {
+                                    return connection.Execute("INSERT INTO t VALUES (2);");
+                                }
+                                catch (const CSQlite3Error&)
+                                {
+                                    return false;
+                                }
+                            });
+    // The write has taken the file's reserved lock (a third connection cannot) or has already
+    // given up; only then does the reader let go.
+    sqlite3* probe = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "w.db").c_str(), &probe), SQLITE_OK);
+    while (write.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready &&
+           sqlite3_exec(probe, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr) == SQLITE_OK)
+    {
+        std::this_thread::yield();
+    }
+    sqlite3_close(probe);
+    sqlite3_finalize(open);
+    sqlite3_close(reader);
+    EXPECT_TRUE(write.get());
+    CSQLite3Recordset rows;
+    ASSERT_TRUE(connection.Execute("SELECT count(*) FROM t", rows));
+    EXPECT_EQ(rows.GetInt(0), 2);
+    rows.Detach();
 }
 
 // The record set: empty results, NULL cells, index and name errors, and a close

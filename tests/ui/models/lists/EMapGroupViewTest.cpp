@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 using namespace ModelsTest;
 
 namespace
@@ -233,5 +235,5 @@ void CEMapGroupViewTest::screenshot()
     QVERIFY(!DizidTest::IsSingleColour(shot));
 }
 
-QTEST_MAIN(CEMapGroupViewTest)
+DIZID_QTEST_MAIN(CEMapGroupViewTest)
 #include "EMapGroupViewTest.moc"

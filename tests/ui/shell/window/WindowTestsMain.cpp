@@ -3,9 +3,12 @@
 
 #include "WindowTests.h"
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     int failures = 0;
     {
         CTabSceneTest tabs;

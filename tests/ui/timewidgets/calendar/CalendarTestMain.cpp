@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     int status = 0;
     {
         CalendarTest calendar;

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 using namespace ChartTest;
 
 namespace
@@ -214,5 +216,5 @@ void ChartScreenshotsTest::multiCameraTimeline()
     popup->OnClickCancelBtn();
 }
 
-QTEST_MAIN(ChartScreenshotsTest)
+DIZID_QTEST_MAIN(ChartScreenshotsTest)
 #include "ChartScreenshotsTest.moc"

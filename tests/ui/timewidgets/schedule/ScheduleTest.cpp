@@ -25,6 +25,8 @@
 
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 using Dizid::CRecordingTime;
 using Dizid::CRecordSchedule;
 using Type = ScheduleTimeItem::ScheduleItemType;
@@ -784,5 +786,5 @@ void ScheduleTest::saveGoesOnPastAFailingTemplate()
             Store()->GetRecordSchedule(index)->SetRecordingTimes({}, Dizid::tagRecordScheduleData::Week(0)));
 }
 
-QTEST_MAIN(ScheduleTest)
+DIZID_QTEST_MAIN(ScheduleTest)
 #include "ScheduleTest.moc"

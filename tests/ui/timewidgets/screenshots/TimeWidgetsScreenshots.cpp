@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 namespace
 {
 // More than one colour once reduced to a palette: the picture shows something.
@@ -129,5 +131,5 @@ void TimeWidgetsScreenshots::scheduleEditor()
     QVERIFY(Save(&editor, "schedule-editor"));
 }
 
-QTEST_MAIN(TimeWidgetsScreenshots)
+DIZID_QTEST_MAIN(TimeWidgetsScreenshots)
 #include "TimeWidgetsScreenshots.moc"

@@ -15,6 +15,8 @@
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
+#include "support/QtTestMain.h"
+
 using DizidTest::kJune1;
 using DizidTest::kNone;
 
@@ -94,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LogScreenshotsTest)
+DIZID_QTEST_MAIN(LogScreenshotsTest)
 #include "LogScreenshotsTest.moc"

@@ -5,9 +5,12 @@
 #include "LocalLogPageTest.h"
 #include "LogSearchTest.h"
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     int failures = 0;
     {
         LogSearchTest search;

@@ -21,6 +21,8 @@
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/view/TableView.h"
 
+#include "support/QtTestMain.h"
+
 using Dizid::tagUserData;
 
 namespace
@@ -123,5 +125,5 @@ private:
     std::unique_ptr<UsersTest::CUserSite> m_pSite;
 };
 
-QTEST_MAIN(UserPagesTourTest)
+DIZID_QTEST_MAIN(UserPagesTourTest)
 #include "UserPagesTourTest.moc"

@@ -55,10 +55,10 @@ const std::string kCameraGbk = "\xC9\xE3\xCF\xF1\xBB\xFA";
 TEST(CoreTexts, SlotsGetTheirTranslationInTheDeviceCodec)
 {
     const auto record =
-        FillWith({{"Camera", kCamera}, {"Sensor Alarm", "Capteur"}, {"Not the same table: ", "NS: "}});
+        FillWith({{"Camera", kCamera}, {"Sensor Alarm", "Capteur"}, {"Not the same table:", "NS:"}});
     EXPECT_EQ(std::string(record->szCamera), kCameraGbk);
     EXPECT_STREQ(record->szSemaphoreAlarm, "Capteur");
-    EXPECT_STREQ(record->szNotSameTable, "NS: ");
+    EXPECT_STREQ(record->szNotSameTable, "NS: "); // the blank follows the translation
     // Keys without a translation are copied as they are spelled.
     EXPECT_STREQ(record->szNoTable, "No table: ");
     EXPECT_STREQ(record->szSceneChangeAlarm, "Scence Change Alarm");
@@ -132,6 +132,8 @@ TEST(CoreTexts, ShippedChineseCatalogueFillsEverySlotItTranslates)
     QCoreApplication::removeTranslator(chinese->m_pTranslator);
 
     EXPECT_EQ(std::string(record.szCamera), kCameraGbk);
+    EXPECT_EQ(qDizid::ConvertToUnicode(record.szNoTable, true),
+              QString::fromUtf8("\xE7\xBC\xBA\xE5\xB0\x91\xE8\xA1\xA8: "));
     // The shipped formats keep their conversions, so they are used, not the English ones.
     EXPECT_EQ(
         qDizid::ConvertToUnicode(record.szDeviceGuardFailed, true),

@@ -1,6 +1,9 @@
 #include "ui/widgets/base/CutTexts.h"
+#include "ui/widgets/base/ProgramFont.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,9 +12,11 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -117,7 +122,8 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
          {400, 200},
          true},
         {"header cut", [] { return Table(30, "1", {}, "Send Email"); }, {400, 200}, true},
-        {"header elided with tip, row full", [] { return Table(30, "1", {}, "Send Email", "Send Email"); },
+        {"header elided with tip, row full",
+         [] { return Table(30, "1", {}, "Send Email", "Send Email"); },
          {50, 200},
          false},
         {"header elided with tip, row has room",
@@ -154,4 +160,129 @@ TEST(CutTexts, LooksOnlyAtShownWidgetsAsLaidOut)
     const QStringList cuts = qDizid::CutTexts(&page);
     ASSERT_EQ(cuts.size(), 1);
     EXPECT_TRUE(cuts.first().startsWith("QLabel|squeezed: " + s_cutLongText)) << cuts.first().toStdString();
+}
+
+// A text measured in another face than the program's proves nothing about the program's pages: a
+// machine lacking the program's font shows as one clear line, not as a one-pixel cut somewhere.
+TEST(CutTexts, NamesATextDrawnOutsideTheProgramsFont)
+{
+    QWidget page;
+    auto* layout = new QHBoxLayout(&page);
+    auto* inProgramFont = new QLabel("Device Name");
+    layout->addWidget(inProgramFont);
+    auto* serif = new QLabel("Channel Name");
+    serif->setObjectName("serif");
+    QFont font("Liberation Serif", 12);
+    font.setStyleHint(QFont::Serif);
+    serif->setFont(font);
+    layout->addWidget(serif);
+    page.resize(400, 40);
+    page.show();
+    ASSERT_TRUE(qDizid::IsProgramFace(qDizid::DrawnFace(inProgramFont)))
+        << qDizid::DrawnFace(inProgramFont).toStdString();
+    const QStringList cuts = qDizid::CutTexts(&page);
+    ASSERT_EQ(cuts.size(), 1) << cuts.join(" ; ").toStdString();
+    EXPECT_TRUE(cuts.first().startsWith("QLabel|serif: drawn in")) << cuts.first().toStdString();
+    serif->setFont(qDizid::ProgramFont());
+    EXPECT_TRUE(qDizid::CutTexts(&page).isEmpty());
+}
+
+namespace
+{
+struct tagOverlapCase
+{
+    const char* name;
+    QRect heading; // where the heading lies, beside a field at (0,20 200x24)
+    QString text;  // empty: a picture or background behind the field
+    bool overlaps;
+};
+
+// A heading beside a field, as a page lays out a section's first row.
+QStringList HeadingBesideField(const QRect& heading, const QString& text)
+{
+    QWidget page;
+    auto* caption = Label(text);
+    caption->setObjectName("heading");
+    caption->setParent(&page);
+    caption->setGeometry(heading);
+    auto* field = new QLineEdit(&page);
+    field->setObjectName("field");
+    field->setGeometry(0, 20, 200, 24);
+    page.resize(400, 100);
+    page.show();
+    return qDizid::CutTexts(&page);
+}
+
+// A group box whose title its first row leaves free (top margin) or covers (none).
+QStringList GroupedField(int topMargin)
+{
+    QWidget page;
+    auto* outer = new QVBoxLayout(&page);
+    auto* box = new QGroupBox("Version Information");
+    box->setObjectName("box");
+    box->setStyleSheet("QGroupBox { border: 1px solid gray; }"); // a sheet without room for the title
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(2, topMargin, 2, 2);
+    auto* field = Label("Version:");
+    field->setObjectName("version");
+    rows->addWidget(field);
+    outer->addWidget(box);
+    page.resize(300, 120);
+    page.show();
+    return qDizid::CutTexts(&page);
+}
+} // namespace
+
+// A widget drawn over part of a sibling is reported; a row beside it, a backdrop holding it
+// wholly and a shared border pass.
+TEST(CutTexts, FindsAHeadingDrawnOverAField)
+{
+    const std::vector<tagOverlapCase> cases = {
+        {"heading over the field's first pixels", QRect(0, 10, 150, 24), "Version Information", true},
+        {"heading inside the field", QRect(0, 20, 150, 24), "Version Information", true},
+        {"heading holding the field wholly", QRect(0, 0, 300, 60), "Version Information", true},
+        {"heading in the row above", QRect(0, 0, 150, 18), "Version Information", false},
+        {"picture holding the field wholly", QRect(0, 0, 300, 60), QString(), false},
+        {"border shared with the field", QRect(0, 0, 150, 23), "Version Information", false},
+    };
+    for (const tagOverlapCase& test : cases)
+    {
+        const QStringList cuts = HeadingBesideField(test.heading, test.text);
+        EXPECT_EQ(!cuts.isEmpty(), test.overlaps) << test.name << ": " << cuts.join(" ; ").toStdString();
+        if (test.overlaps && !cuts.isEmpty())
+            EXPECT_EQ(cuts.first(), "QLabel|heading: overlaps QLineEdit|field");
+    }
+    const QStringList covered = GroupedField(0);
+    ASSERT_EQ(covered.size(), 1) << covered.join(" ; ").toStdString();
+    EXPECT_TRUE(
+        covered.first().startsWith("QGroupBox|box: Version Information is drawn under QLabel|version"))
+        << covered.first().toStdString();
+    EXPECT_TRUE(GroupedField(24).isEmpty()) << GroupedField(24).join(" ; ").toStdString();
+}
+
+// On a laid-out page: two widgets the layout puts in one cell overlap; a panel floated over the
+// page outside its layout is layered there on purpose.
+TEST(CutTexts, LooksAtWhatTheLayoutPlaces)
+{
+    QWidget page;
+    auto* grid = new QGridLayout(&page);
+    auto* field = new QLineEdit;
+    field->setObjectName("field");
+    grid->addWidget(field, 0, 1);
+    auto* panel = new QLabel(&page);
+    panel->setObjectName("panel");
+    page.resize(300, 100);
+    page.show();
+    panel->setGeometry(field->geometry().adjusted(-20, 5, 20, 5));
+    panel->show();
+    EXPECT_TRUE(qDizid::CutTexts(&page).isEmpty()) << qDizid::CutTexts(&page).join(" ; ").toStdString();
+    auto* heading = Label("Network Settings");
+    heading->setObjectName("heading");
+    heading->setFixedWidth(160);
+    grid->addWidget(heading, 0, 1, Qt::AlignLeft);
+    heading->show();
+    grid->activate();
+    const QStringList cuts = qDizid::CutTexts(&page);
+    ASSERT_EQ(cuts.size(), 1) << cuts.join(" ; ").toStdString();
+    EXPECT_TRUE(cuts.first().contains("QLabel|heading")) << cuts.first().toStdString();
 }

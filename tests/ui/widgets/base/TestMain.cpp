@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + DIZID_TEST_SCREENS);
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     int failures = 0;
     for (const auto& makeTest : ControlsTests())
     {

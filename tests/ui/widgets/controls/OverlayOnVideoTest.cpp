@@ -14,6 +14,8 @@
 
 #include <thread>
 
+#include "support/QtTestMain.h"
+
 using Dizid::CPlayStream;
 using qDizid::CVideoSurface;
 
@@ -123,5 +125,5 @@ void OverlayOnVideoTest::overlayLandsAtItsPixels()
     }
 }
 
-QTEST_MAIN(OverlayOnVideoTest)
+DIZID_QTEST_MAIN(OverlayOnVideoTest)
 #include "OverlayOnVideoTest.moc"

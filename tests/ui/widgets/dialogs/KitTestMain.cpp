@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     QByteArray only;
     if (argc > 1 && argv[1][0] != '-')
     {

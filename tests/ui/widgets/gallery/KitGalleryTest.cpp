@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include "support/QtTestMain.h"
+
 class KitGalleryTest : public QObject
 {
     Q_OBJECT
@@ -48,5 +50,5 @@ void KitGalleryTest::showsEveryGroup()
     DizidTest::SavePageShot(*sheet, entry.name);
 }
 
-QTEST_MAIN(KitGalleryTest)
+DIZID_QTEST_MAIN(KitGalleryTest)
 #include "KitGalleryTest.moc"

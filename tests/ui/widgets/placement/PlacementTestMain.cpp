@@ -11,9 +11,12 @@
 
 #include <cstdio>
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     ::testing::InitGoogleTest(&argc, argv);
 
     QTemporaryDir folder;

@@ -96,6 +96,34 @@ private slots:
         QCOMPARE(view.AddBottomLevelItem(), 0);
     }
 
+    // The header box follows the rows: all ticked checks it, and emptying the table, by one row
+    // after another or by the fast clear, leaves it unchecked.
+    void HeaderBoxFollowsTheRowsThroughAClear()
+    {
+        CTableView view;
+        view.SetHeaderLabels({"  All", "Name"});
+        view.SetHeaderCheckState(0, false);
+        const auto header = [&view]
+        { return view.model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(); };
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            for (int row = 0; row < 3; ++row)
+            {
+                view.AddBottomLevelItem();
+                view.SetCheckState(row, 0, true);
+            }
+            QCOMPARE(header(), int(Qt::Checked));
+            if (pass == 0)
+                while (view.RemoveBottomRow())
+                {
+                }
+            else
+                view.Clear();
+            QCOMPARE(view.GetRowCount(), 0);
+            QCOMPARE(header(), int(Qt::Unchecked));
+        }
+    }
+
     void ColumnsGrowOnlyByTheNextOne()
     {
         CTableView view;

@@ -4,9 +4,12 @@
 
 #include "ViewsTests.h"
 
+#include "ui/widgets/base/ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qDizid::SetProgramFont();
     int failed = 0;
     for (QObject* test : ViewsTests())
     {

@@ -52,12 +52,15 @@ void CHeaderView::setModel(QAbstractItemModel* newModel)
         disconnect(old, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged);
         disconnect(old, &QAbstractItemModel::rowsRemoved, this, &CHeaderView::OnUpdateCheckState);
         disconnect(old, &QAbstractItemModel::rowsInserted, this, &CHeaderView::OnUpdateCheckState);
+        disconnect(old, &QAbstractItemModel::modelReset, this, &CHeaderView::OnUpdateCheckState);
     }
     if (newModel)
     {
         connect(newModel, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged);
         connect(newModel, &QAbstractItemModel::rowsRemoved, this, &CHeaderView::OnUpdateCheckState);
         connect(newModel, &QAbstractItemModel::rowsInserted, this, &CHeaderView::OnUpdateCheckState);
+        // A fast clear announces a reset, not the removal of each row.
+        connect(newModel, &QAbstractItemModel::modelReset, this, &CHeaderView::OnUpdateCheckState);
     }
     QHeaderView::setModel(newModel);
 }
