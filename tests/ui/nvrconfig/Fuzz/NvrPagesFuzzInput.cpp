@@ -1,8 +1,11 @@
 #include "NvrPagesFuzzInput.h"
 
 #include "NvrFixture.h"
-#include "ui/configkit/KitFixture.h"
 #include "support/TestDatabase.h"
+#include "ui/configkit/KitFixture.h"
+#include "ui/models/ModelManager.h"
+
+#include "module/Public/Singleton.h"
 
 #include "ui_NVRWndConfig.h"
 
@@ -10,6 +13,8 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace DizidTest
 {
@@ -47,6 +52,11 @@ void RunNvrPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     fake.AnswerUnseeded(std::vector<std::uint8_t>(data, data + size));
     NvrTest::tagRebootLog device;
     CNVRConfig dialog(nullptr, KitTest::Bind(fake), device.Actions(), NvrTest::FileCalls(device));
+    // The dialog reaches the model registry; its models go before the managers they observe, as at
+    // the application's shut-down (registered after those managers, so it runs before them).
+    static const bool s_bClearAtExit = []
+    { return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0; }();
+    (void)s_bClearAtExit;
     dialog.m_iUserID = NvrTest::s_nUser;
     dialog.SetIdentity({"nvr", "admin"});
     if (!dialog.ShowDeviceInfo())
