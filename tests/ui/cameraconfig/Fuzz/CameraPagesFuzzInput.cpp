@@ -191,9 +191,12 @@ int RunCameraPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     CStreamConfig page(nullptr, Env(pattern), KitTest::Bind(fake), 0);
     page.SetPictureDevice(Picture(pattern));
     // The page reaches the model registry; its models go before the managers they observe, as at
-    // the application's shut-down (registered after those managers, so it runs before them).
+    // the application's shut-down (registered once they exist, so it runs before they go).
     static const bool s_bClearAtExit = []
-    { return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0; }();
+    {
+        Dizid::CSingleton<CModelManager>::Instance(); // made now, so the clearing below runs first
+        return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0;
+    }();
     (void)s_bClearAtExit;
     page.ShowInTab();
     page.show();

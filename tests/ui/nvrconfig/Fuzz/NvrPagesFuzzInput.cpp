@@ -53,9 +53,12 @@ void RunNvrPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     NvrTest::tagRebootLog device;
     CNVRConfig dialog(nullptr, KitTest::Bind(fake), device.Actions(), NvrTest::FileCalls(device));
     // The dialog reaches the model registry; its models go before the managers they observe, as at
-    // the application's shut-down (registered after those managers, so it runs before them).
+    // the application's shut-down (registered once they exist, so it runs before they go).
     static const bool s_bClearAtExit = []
-    { return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0; }();
+    {
+        Dizid::CSingleton<CModelManager>::Instance(); // made now, so the clearing below runs first
+        return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0;
+    }();
     (void)s_bClearAtExit;
     dialog.m_iUserID = NvrTest::s_nUser;
     dialog.SetIdentity({"nvr", "admin"});
