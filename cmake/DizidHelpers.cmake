@@ -224,5 +224,6 @@ function(dizid_add_fuzz name)
             -DDICTIONARY=${ARG_DICTIONARY}
             -DSECONDS=${DIZID_FUZZ_SECONDS}
             -P ${CMAKE_SOURCE_DIR}/cmake/RunFuzz.cmake)
-    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900)
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-fuzz.supp")
 endfunction()

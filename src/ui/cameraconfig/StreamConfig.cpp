@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
+#include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"

@@ -7,6 +7,7 @@
 
 #include "ui/cameraconfig/PictureState.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceText.h"

@@ -4,7 +4,7 @@
 
 #include "ui/encoderconfig/EncoderGates.h"
 
-#include "platform/Dudizavu/DudizavuConfig.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 #include <vector>
 

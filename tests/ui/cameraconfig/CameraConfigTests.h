@@ -43,6 +43,7 @@ private slots:
     void QualityRefusalShowsTheErrorBoxAndHoldsTheCopies();
     void AccessWriteRunsInTheBackgroundAndClosesItsHandles();
     void AccessCameraInfoIsPlainText();
+    void PagesTakeRecordsOfAnyBytes();
     void ScheduleUseDvrRecordsTheWholeWeek();
     void ScheduleAdvancedDialogsEditTheWorkingRecords();
     void SnapshotSizesAreAskedWhileTheWindowPaints();

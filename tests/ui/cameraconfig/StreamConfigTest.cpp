@@ -1,4 +1,5 @@
 #include "CameraConfigTests.h"
+#include "Fuzz/CameraPagesFuzzInput.h"
 
 #include "support/DialogDriver.h"
 #include "support/FakeConfigSdk.h"
@@ -982,6 +983,17 @@ void CStreamConfigTest::AccessCameraInfoIsPlainText()
     const QString text = QString::fromLatin1(DizidTest::kHostileDeviceText);
     QCOMPARE(DizidTest::LabelsShowing(*f.page, text), QStringList{"m_labelCameraInfo"});
     QCOMPARE(DizidTest::LabelsTakingItForMarkup(*f.page, text), QStringList());
+}
+
+// Every page shows records of any bytes (the fuzz seeds) without a fault; the sanitizers judge.
+// The seeds load the camera and reach its pages.
+void CStreamConfigTest::PagesTakeRecordsOfAnyBytes()
+{
+    s_pFixture.reset();
+    int shown = 0;
+    for (const std::string& seed : DizidTest::CameraPagesFuzzSeeds())
+        shown += DizidTest::RunCameraPagesFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+    QVERIFY(shown > 0);
 }
 
 // Type 205 writes the interface type in the background: one write per save, the previous handle

@@ -3,7 +3,7 @@
 // restarted.  Pure, so tests check them as tables.
 #pragma once
 
-#include "platform/Dudizavu/DudizavuConfig.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 #include <QString>
 

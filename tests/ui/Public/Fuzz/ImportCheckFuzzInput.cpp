@@ -98,6 +98,11 @@ void RunImportCheckFuzzInput(const std::uint8_t* data, std::size_t size)
     if (!accepted)
         return;
     Check(CDBFiles::IsIntact(QString::fromStdString(files.imported)), "a damaged file was accepted");
+    // Only a file of the reference's version must match its schema: of any other version the
+    // import copies rows of known tables into a reference copy, so the file's schema never runs.
+    if (CDBFiles::VersionOf(QString::fromStdString(files.imported)) !=
+        CDBFiles::VersionOf(QString::fromStdString(files.reference)))
+        return;
     const std::string objects = "SELECT type || name || coalesce(sql, '') FROM sqlite_master "
                                 "WHERE type IN ('trigger', 'view') ORDER BY 1";
     Check(QueryColumn(files.imported, objects) == QueryColumn(files.reference, objects),
@@ -113,6 +118,9 @@ std::vector<std::string> ImportCheckFuzzSeeds()
         Change(96, "\x01\x02\x03\x04"),
         Change(static_cast<std::uint32_t>(trigger == std::string::npos ? 0 : trigger), "CREATE VIEW   "),
         Change(static_cast<std::uint32_t>(reference.size() / 2), "\xff\xff\xff\xff") + "\x80",
+        // Cut to nothing: an empty database names no version (the import refuses it before the
+        // check) and brings no schema of its own.
+        std::string("\x04\x60\x03\x00\x01\x00\x00\x02\x04", 9),
     };
 }
 } // namespace DizidTest

@@ -1,7 +1,11 @@
 #include "NvrPagesFuzzInput.h"
 
 #include "NvrFixture.h"
+#include "support/TestDatabase.h"
 #include "ui/configkit/KitFixture.h"
+#include "ui/models/ModelManager.h"
+
+#include "module/Public/Singleton.h"
 
 #include "ui_NVRWndConfig.h"
 
@@ -9,6 +13,8 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace DizidTest
 {
@@ -41,10 +47,19 @@ void RunNvrPagesFuzzInput(const std::uint8_t* data, std::size_t size)
                              modal->reject();
                      });
     watch.start(0);
+    const CTestDatabase templates; // the schedule editor's template store
     CFakeConfigSdk fake;
     fake.AnswerUnseeded(std::vector<std::uint8_t>(data, data + size));
     NvrTest::tagRebootLog device;
     CNVRConfig dialog(nullptr, KitTest::Bind(fake), device.Actions(), NvrTest::FileCalls(device));
+    // The dialog reaches the model registry; its models go before the managers they observe, as at
+    // the application's shut-down (registered once they exist, so it runs before they go).
+    static const bool s_bClearAtExit = []
+    {
+        Dizid::CSingleton<CModelManager>::Instance(); // made now, so the clearing below runs first
+        return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0;
+    }();
+    (void)s_bClearAtExit;
     dialog.m_iUserID = NvrTest::s_nUser;
     dialog.SetIdentity({"nvr", "admin"});
     if (!dialog.ShowDeviceInfo())

@@ -1,0 +1,319 @@
+// The configuration dialogs against a simulated device whose records carry markup and control
+// characters (device, channel, alarm input and account names written there first): the encoder
+// dialog's pages, the camera page's pages and the NVR dialog's pages each show the text as the
+// text it is, in a widget that shows it, and no label takes it for markup (read as markup, the
+// image would be read from /dev/zero until memory ran out).  Each tour ends quickly.
+#include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/Public/Singleton.h"
+#include "platform/Dudizavu/Dudizavu.h"
+#include "support/DevSimProcess.h"
+#include "support/PlainLabels.h"
+#include "support/TestDatabase.h"
+#include "ui/cameraconfig/StreamConfig.h"
+#include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/encoderconfig/DeviceConfig.h"
+#include "ui/models/ModelManager.h"
+#include "ui/nvrconfig/NVRConfig.h"
+#include "ui_NVRWndConfig.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Dizid::Test::CDevSimProcess;
+using namespace qDizid::CameraConfig;
+
+namespace
+{
+// The texts the device holds: markup, then control characters.  The markup part is what must be
+// shown literally; the helper that shows device text may drop the control characters.
+const char s_szDeviceName[] = "<img src=/dev/zero>\x01\x1b";
+const char s_szChannelName[] = "<b>x</b>\x02\x1f";
+const char s_szAlarmInName[] = "<i>door</i>\x03";
+const char s_szAccountName[] = "<u>op</u>\x04";
+const QString s_strDeviceMarkup = QStringLiteral("<img src=/dev/zero>");
+const QString s_strChannelMarkup = QStringLiteral("<b>x</b>");
+const QStringList s_markups = {s_strDeviceMarkup, s_strChannelMarkup, QStringLiteral("<i>door</i>"),
+                               QStringLiteral("<u>op</u>")};
+// A whole tour of a dialog's pages on a loaded machine with the sanitizers on.
+const qint64 s_nTourLimitMs = 60000;
+
+void Put(char* field, size_t size, const char* text)
+{
+    std::memset(field, 0, size);
+    std::memcpy(field, text, std::min(size, std::strlen(text)));
+}
+
+// Labels anywhere under the root that show one of the texts and would take it for markup.
+QStringList MarkupLabels(const QWidget& root)
+{
+    QStringList names;
+    for (const QString& markup : s_markups)
+        names << DizidTest::LabelsTakingItForMarkup(root, markup);
+    return names;
+}
+
+// After the page's events ran: the labels that take a text for markup, and in shown the texts some
+// widget shows, each once.
+QStringList LookAtPage(const QWidget& root, QStringList& shown)
+{
+    QCoreApplication::processEvents();
+    for (const QString& markup : s_markups)
+    {
+        if (!shown.contains(markup) && !DizidTest::WidgetsShowing(root, markup).isEmpty())
+            shown << markup;
+    }
+    return MarkupLabels(root);
+}
+
+// Closes any message box a page raises (the busy dialog of a running load is left alone).
+class CModalCloser
+{
+public:
+    CModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         []
+                         {
+                             auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                             if (modal != nullptr && !modal->inherits("ChaseDialog"))
+                                 modal->reject();
+                         });
+        m_timer.start(50);
+    }
+
+private:
+    QTimer m_timer;
+};
+} // namespace
+
+class CConfigMarkupSiteTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void encoderPagesShowDeviceTextLiterally();
+    void cameraPagesShowDeviceTextLiterally();
+    void nvrPagesShowDeviceTextLiterally();
+
+private:
+    int Login(const char* device);
+    // Writes the hostile names into the device's records, as any client could.
+    void Plant(int login, int channel);
+
+    std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
+    std::unique_ptr<CDevSimProcess> m_pSim;
+    std::vector<int> m_logins;
+};
+
+void CConfigMarkupSiteTest::initTestCase()
+{
+    m_pDb = std::make_unique<DizidTest::CTestDatabase>();
+    Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    users->InitUserMgr();
+    QVERIFY(users->RegisterSuperAdmin("root", "rootpw") != nullptr);
+    QVERIFY(users->Login("root", "rootpw"));
+    m_pSim = std::make_unique<CDevSimProcess>(CDevSimProcess::ProfilePath("capability-site.xml"));
+    std::string error;
+    QVERIFY2(m_pSim->Start(&error), error.c_str());
+    QVERIFY(DEZ_Init());
+    QVERIFY(DEZ_SetConnectTime(3000, 0));
+}
+
+void CConfigMarkupSiteTest::cleanupTestCase()
+{
+    for (const int login : m_logins)
+        DEZ_Logout_V30(login);
+    DEZ_Cleanup();
+    m_pSim.reset();
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
+    Dizid::CSingleton<Dizid::CUserMgr>::Instance()->UninitUserMgr();
+    m_pDb.reset();
+}
+
+int CConfigMarkupSiteTest::Login(const char* device)
+{
+    const auto& endpoint = m_pSim->Device(device);
+    const std::string password = std::string(device) + "-admin";
+    const int login =
+        DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr);
+    if (login >= 0)
+        m_logins.push_back(login);
+    return login;
+}
+
+void CConfigMarkupSiteTest::Plant(int login, int channel)
+{
+    unsigned int returned = 0;
+    auto device = std::make_unique<DEZ_DEVICECFG_V40>();
+    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_DEVICECFG_V40, 0, device.get(), sizeof(*device), &returned));
+    Put(device->devName, sizeof(device->devName), s_szDeviceName);
+    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_DEVICECFG_V40, 0, device.get(), sizeof(*device)));
+
+    auto picture = std::make_unique<DEZ_PICCFG_V30>();
+    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_PICCFG_V30, channel, picture.get(), sizeof(*picture), &returned));
+    Put(picture->channelName, sizeof(picture->channelName), s_szChannelName);
+    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_PICCFG_V30, channel, picture.get(), sizeof(*picture)));
+
+    auto alarmIn = std::make_unique<DEZ_ALARMINCFG_V30>();
+    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_ALARMINCFG_V30, 0, alarmIn.get(), sizeof(*alarmIn), &returned));
+    Put(alarmIn->name, sizeof(alarmIn->name), s_szAlarmInName);
+    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_ALARMINCFG_V30, 0, alarmIn.get(), sizeof(*alarmIn)));
+
+    auto users = std::make_unique<DEZ_USER_V30>();
+    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_USERCFG_V30, 0, users.get(), sizeof(*users), &returned));
+    DEZ_USER_INFO_V30* free = nullptr;
+    for (DEZ_USER_INFO_V30& user : users->users)
+    {
+        if (user.name[0] == '\0')
+        {
+            free = &user;
+            break;
+        }
+    }
+    QVERIFY(free != nullptr);
+    Put(free->name, sizeof(free->name), s_szAccountName);
+    Put(free->password, sizeof(free->password), "op-pass-12");
+    free->level = 1;
+    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_USERCFG_V30, 0, users.get(), sizeof(*users)));
+}
+
+void CConfigMarkupSiteTest::encoderPagesShowDeviceTextLiterally()
+{
+    const int login = Login("dvr194");
+    QVERIFY(login >= 0);
+    Plant(login, 1);
+    CModalCloser closer;
+    QElapsedTimer tour;
+    tour.start();
+    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+    calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+    CDeviceConfig dialog(login, nullptr, calls);
+    QVERIFY(dialog.ShowDeviceInfo());
+    dialog.show();
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"));
+    QVERIFY(list != nullptr);
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row)
+    {
+        if (list->item(row)->isHidden())
+            continue;
+        list->setCurrentRow(row);
+        QCOMPARE(LookAtPage(dialog, shown), QStringList());
+    }
+    QVERIFY2(tour.elapsed() < s_nTourLimitMs, qPrintable(QString::number(tour.elapsed())));
+    // The device, alarm input and account names each show on some page (the channel names belong
+    // to the camera page).
+    shown.sort();
+    QStringList expected = {QStringLiteral("<i>door</i>"), s_strDeviceMarkup, QStringLiteral("<u>op</u>")};
+    expected.sort();
+    QCOMPARE(shown.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")));
+    dialog.OnClose();
+}
+
+void CConfigMarkupSiteTest::cameraPagesShowDeviceTextLiterally()
+{
+    const int login = Login("dvr2301");
+    QVERIFY(login >= 0);
+    Plant(login, 1);
+    CModalCloser closer;
+    QElapsedTimer tour;
+    tour.start();
+    const int camera = 31;
+    tagCameraEnv env;
+    env.facts = [login](int key, bool withLogin)
+    {
+        tagCameraFacts facts;
+        facts.found = key == camera;
+        facts.channelEnabled = true;
+        facts.userId = withLogin ? login : -1;
+        facts.channelNo = 1;
+        facts.channelType = ChannelAnalog;
+        facts.hostDeviceType = 2301;
+        facts.name = QStringLiteral("Gate");
+        facts.deviceName = QStringLiteral("dvr2301");
+        return facts;
+    };
+    env.groupCameras = [](int) { return std::vector<int>(); };
+    env.permitted = [](int, int, QWidget*, bool) { return true; };
+    env.permittedOnDevice = [](int, int) { return true; };
+    env.operationLog = [](int, int, const QString&) {};
+    env.readConnection = [](int, tagConnection& connection)
+    {
+        connection = tagConnection();
+        return true;
+    };
+    env.writeConnection = [](int, const tagConnection&) { return true; };
+    env.ptzProtocols = [](int userId, int, bool, DEZ_PTZCFG& list)
+    { return DEZ_GetPTZProtocol(userId, &list) != 0; };
+    env.remotePanel = [](int, int, QWidget*) { return false; };
+    env.deviceLog = [](int, int, const QString&) {};
+    env.notice = [](const QString&, QWidget*, bool) {};
+    const tagCameraEnv application = tagCameraEnv::InfoModel();
+    env.compressionAbility = application.compressionAbility;
+    env.compressCapability = application.compressCapability;
+    env.snapshotCapability = application.snapshotCapability;
+    env.redundantRecord = application.redundantRecord;
+    env.clientRight = [](int) { return true; };
+    CStreamConfig page(nullptr, env, tagConfigSdk::Device(), 0);
+    page.ShowInTab();
+    page.show();
+    page.SelectCamera(camera);
+    QCOMPARE(page.CurrentCamera(), camera);
+    auto& form = page.Form();
+    bool channelShown = false;
+    for (QToolButton* button :
+         {form.btnPicture, form.btnQuality, form.btnShedule, form.btnOSD, form.btnMotion, form.btnCover,
+          form.btnVideoLoss, form.btnPTZ, form.btnConnection, form.btnPrivacy, form.btnHostDevice})
+    {
+        if (button == nullptr || !button->isVisible() || !button->isEnabled())
+            continue;
+        button->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(MarkupLabels(page), QStringList());
+        channelShown = channelShown || !DizidTest::WidgetsShowing(page, s_strChannelMarkup).isEmpty();
+    }
+    QVERIFY2(tour.elapsed() < s_nTourLimitMs, qPrintable(QString::number(tour.elapsed())));
+    // The OSD page's channel name shows the device's text.
+    QVERIFY(channelShown);
+    page.SelectCamera(-1);
+}
+
+void CConfigMarkupSiteTest::nvrPagesShowDeviceTextLiterally()
+{
+    const int login = Login("nvr202");
+    QVERIFY(login >= 0);
+    Plant(login, 33);
+    CModalCloser closer;
+    QElapsedTimer tour;
+    tour.start();
+    CNVRConfig dialog(nullptr);
+    dialog.m_iUserID = login;
+    dialog.SetIdentity({QStringLiteral("nvr202"), QStringLiteral("admin")});
+    QVERIFY(dialog.ShowDeviceInfo());
+    dialog.show();
+    QStringList shown;
+    for (int page = 0; page < CNVRConfig::PageCount; ++page)
+    {
+        dialog.Form()->m_pListWidget->setCurrentRow(page);
+        QCOMPARE(LookAtPage(dialog, shown), QStringList());
+    }
+    QVERIFY2(tour.elapsed() < s_nTourLimitMs, qPrintable(QString::number(tour.elapsed())));
+    // The device and account names show on the General and User pages.
+    QVERIFY2(shown.contains(s_strDeviceMarkup), qPrintable(shown.join(' ')));
+    QVERIFY2(shown.contains(QStringLiteral("<u>op</u>")), qPrintable(shown.join(' ')));
+    dialog.reject();
+}
+
+QTEST_MAIN(CConfigMarkupSiteTest)
+#include "ConfigMarkupSiteTest.moc"

@@ -1,0 +1,75 @@
+#include "EncoderPagesFuzzInput.h"
+
+#include "EncoderFixture.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QTimer>
+
+namespace DizidTest
+{
+namespace
+{
+// The application: the fuzz target's own (a test program has one already).
+void Prepare()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "dizid_encoderpages_fuzz";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+} // namespace
+
+int RunEncoderPagesFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    Prepare();
+    if (size == 0)
+        return 0;
+    // Any modal box a page raises is closed at once: nothing may wait for an answer.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     []
+                     {
+                         if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                             modal->reject();
+                     });
+    watch.start(0);
+    const CTestDatabase templates; // the schedule editor's template store
+    EncoderTest::tagDeviceStandIns device;
+    device.records.AnswerUnseeded(std::vector<std::uint8_t>(data, data + size));
+    CDeviceConfig dialog(5, nullptr, device.Bind());
+    if (!dialog.ShowDeviceInfo())
+        return 0;
+    dialog.show();
+    int shown = 0;
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"));
+    for (int row = 0; list != nullptr && row < list->count(); ++row)
+    {
+        if (list->item(row)->isHidden())
+            continue;
+        list->setCurrentRow(row);
+        QCoreApplication::processEvents();
+        ++shown;
+    }
+    dialog.reject();
+    return shown;
+}
+
+std::vector<std::string> EncoderPagesFuzzSeeds()
+{
+    return {
+        std::string(4, '\0'),
+        std::string(4, '\x01'),
+        std::string("\xff\xff\xff\xff\x40\x00\x00\x00", 8),
+        // Type 194 (a hybrid recorder) where the device record keeps its type, at offset 138.
+        std::string("\xc2\x00", 2),
+        std::string("\x00\x00\xc2\x00\x10\x00\x04\x00", 8),
+        std::string("<b>\x01\x1b</b>\xff\x7f", 10),
+    };
+}
+} // namespace DizidTest
