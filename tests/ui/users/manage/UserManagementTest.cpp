@@ -10,6 +10,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/TestDatabase.h"
+#include "ui/models/ModelManager.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/UserLevelNames.h"
@@ -454,6 +455,13 @@ void CUserManagementTest::registrationWiresThePageAndTheOptions()
     CBaseFrame* page = pages.CreatViewByType(qDizid::struFrameTypeData::UserManagement);
     QVERIFY(qobject_cast<CUserManagement*>(page) != nullptr);
     QCOMPARE(pages.GetViewByType(qDizid::struFrameTypeData::UserManagement), page);
+    // Its table is the registry's user list, not a list of its own.
+    QAbstractItemModel* shared =
+        Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::UserModelId);
+    QVERIFY(shared != nullptr);
+    QCOMPARE(Child<CTableView>(page, "m_pUserTreeView")->model(), shared);
+    // As the program does before it ends: the registry's models go while the core still lives.
+    Dizid::CSingleton<CModelManager>::Instance()->Clear();
 
     int shownPage = -1;
     const auto shown = UsersTest::WhenModal(
