@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <cstring>
 
@@ -38,6 +39,26 @@ using namespace qDizid::EncoderSearch;
 
 namespace
 {
+// Runs a search's busy dialog.  A device that gives no first answer in time (one that keeps
+// saying "busy") is not waited for for ever: the busy dialog closes, which cancels the search,
+// and false is returned.
+bool RunUntilAnswered(CDeviceConfig& dialog, CProgress& progress, int answerMs)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool expired = false;
+    QObject::connect(&dialog, &CDeviceConfig::SetProgressChanged, &deadline, &QTimer::stop);
+    QObject::connect(&deadline, &QTimer::timeout, &progress,
+                     [&]
+                     {
+                         expired = true;
+                         progress.reject();
+                     });
+    deadline.start(answerMs);
+    progress.exec();
+    return !expired;
+}
+
 // The operation-log code of remote file searches and backups.
 constexpr int s_nRemoteFileOperationLog = 1216;
 const char* const s_szViewIconPath = ":/images/MainView/ButtonIcon/StartViewing.png";
@@ -334,8 +355,8 @@ void CDeviceConfig::QueryRemoteLog()
         return;
     }
     m_pLogSearchThread->SetQueryInfo(UserId(), normal, smart, mode, major, minor, &start, &stop);
-    if (m_pLogSearchThread->StartThread())
-        progress.exec();
+    if (m_pLogSearchThread->StartThread() && !RunUntilAnswered(*this, progress, m_calls.searchAnswerMs))
+        Notice(WithName(tr("The device did not answer the search.")), false);
     ShowCutNote(ui->m_plabel_LogCut, ui->m_pLogTreeView->GetRowCount());
 }
 
@@ -488,7 +509,8 @@ void CDeviceConfig::QueryRemoteFile()
     if (!m_pFileSearchThread->StartThread())
         return;
     WriteFileOperationLog(QT_TR_NOOP("Remote File Query"));
-    progress.exec();
+    if (!RunUntilAnswered(*this, progress, m_calls.searchAnswerMs))
+        Notice(WithName(tr("The device did not answer the search.")), false);
     ShowCutNote(ui->m_plabel_FileCut, ui->m_pFileTableView->GetRowCount());
     m_iFileQueryChannel = int(condition.channel);
 }

@@ -98,9 +98,10 @@ void CDeviceConfig::AddRemoteUser()
     if (dialog.exec() != 1)
         return;
     users.users[target] = dialog.editedUser;
-    // An added account without a level is shown as a guest, whatever its entry.
+    // An account just edited shows the level it was given, also where the load showed the
+    // built-in accounts' fixed levels; one without a level is shown as a guest, whatever its entry.
     const int level = users.users[target].level;
-    AddUserRow(target, level == s_nUserLevelUnset ? s_nUserLevelGuest : ShownUserPriority(target));
+    AddUserRow(target, level == s_nUserLevelUnset ? s_nUserLevelGuest : level);
 }
 
 void CDeviceConfig::ModifyRemoteUser()
@@ -121,7 +122,7 @@ void CDeviceConfig::ModifyRemoteUser()
     if (dialog.exec() != 1)
         return;
     user = dialog.editedUser;
-    SetUserRowTexts(cell.row(), entry, ShownUserPriority(entry));
+    SetUserRowTexts(cell.row(), entry, user.level);
 }
 
 void CDeviceConfig::OnDoubleClicked(const QModelIndex&)

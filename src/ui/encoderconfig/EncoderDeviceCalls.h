@@ -97,6 +97,9 @@ struct tagEncoderDeviceCalls
     // A device action with an input record (DEZ_RemoteControl); false with the SDK's error set.
     std::function<bool(int user, unsigned int command, const void* input, unsigned int size)> remoteControl;
 
+    // How long a search's busy dialog waits for the device's first answer before it gives up.
+    int searchAnswerMs = 60000;
+
     static tagEncoderDeviceCalls Device();
 };
 

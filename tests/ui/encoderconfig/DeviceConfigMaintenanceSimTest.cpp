@@ -11,6 +11,7 @@
 #include "support/DialogDriver.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
+#include "support/StallProbe.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
 #include "ui/encoderconfig/EncoderPageLists.h"
@@ -171,6 +172,48 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
     unsigned int returned = 0;
     ASSERT_TRUE(DEZ_GetDVRConfig(again, DEZ_GET_DEVICECFG_V40, 0, &device, sizeof device, &returned));
     EXPECT_EQ(device.devSoftwareVersion[0], s_nNewFirmware) << "the new firmware runs after the restart";
+    ASSERT_EQ(Command("longop dvr2301 time 3000"), "ok");
+}
+
+// The upgrade's end is told while a slow device still takes the closing of its operation: the
+// window never waits for that answer.
+TEST_F(CDeviceConfigMaintenanceSimTest, AnUpgradeEndsWithoutWaitingForTheDeviceToCloseIt)
+{
+    ASSERT_EQ(Command("longop dvr2301 time 800"), "ok");
+    ASSERT_EQ(Command("longop dvr2301 upgrade done"), "ok");
+    Bytes damaged = DevWire::MakeFirmwareFile({s_nNewFirmware, DevWire::kFirmwareLanguageEnglish}, 4096);
+    damaged[100] ^= 0xFF;
+    const std::string file = m_dir / "damaged.dav";
+    PutDeviceFile(file, damaged);
+    auto dialog = Open("dvr2301");
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageOther);
+    auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
+    path->clear();
+    path->addItem(QString::fromStdString(file));
+    {
+        const auto confirm = DizidTest::AnswerQuestion(true);
+        Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
+        ASSERT_TRUE(confirm.Answered());
+    }
+    ASSERT_EQ(Command("stall dvr2301 1500"), "ok"); // each answer held back 1.5 s
+    bool heldAtTheEnd = false;
+    ASSERT_TRUE(DizidTest::PumpUntil(
+        [&]
+        {
+            if (m_notices.isEmpty())
+                return false;
+            heldAtTheEnd = DizidTest::HoldsStalledAnswer(Sim(), "dvr2301");
+            return true;
+        },
+        std::chrono::seconds(20)));
+    ASSERT_EQ(Command("stall dvr2301 0"), "ok");
+    EXPECT_EQ(m_notices, QStringList{"dvr2301 Upgrade failed!"});
+    EXPECT_TRUE(heldAtTheEnd) << "the end was told only after the device answered the close";
+    EXPECT_TRUE(DizidTest::WaitFor(
+        [] {
+            return Dizid::Test::CDevSimProcess::AnswerNumbers(Command("longop dvr2301 open upgrade"))[0] == 0;
+        }))
+        << "the operation is closed all the same";
     ASSERT_EQ(Command("longop dvr2301 time 3000"), "ok");
 }
 

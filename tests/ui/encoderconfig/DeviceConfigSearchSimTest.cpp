@@ -10,6 +10,7 @@
 #include "support/DevSimTestSuite.h"
 #include "support/DialogDriver.h"
 #include "support/TempDir.h"
+#include "support/WaitFor.h"
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
 #include "ui/encoderconfig/storage/ExportPicture.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
@@ -21,6 +22,7 @@
 
 #include "ui_DeviceWndConfig.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QPointer>
@@ -44,6 +46,7 @@ protected:
         calls.loginName = [](int) { return std::optional<std::string>("admin"); };
         calls.loginAddress = [](int) { return std::optional<std::string>("127.0.0.2"); };
         calls.deviceName = [device](int) { return QString::fromStdString(device); };
+        calls.searchAnswerMs = m_searchAnswerMs;
         calls.operationLog = [this](int, int type, const QString& text)
         { m_operationLogs.emplace_back(type, text); };
         auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
@@ -96,6 +99,13 @@ protected:
         stop->setDateTime(now);
     }
 
+    static int OpenSearches(const std::string& device)
+    {
+        const auto counts = Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("searches " + device));
+        return counts.empty() ? -1 : int(counts[0]);
+    }
+
+    int m_searchAnswerMs = 60000;
     QStringList m_notices;
     std::vector<int> m_percents;
     QPointer<CProgress> m_watchedProgress;
@@ -219,6 +229,29 @@ TEST_F(CDeviceConfigSearchSimTest, ALogListTheDeviceCutSaysSo)
     dialog->QueryRemoteLog();
     EXPECT_EQ(table->GetRowCount(), 120);
     EXPECT_TRUE(note->isHidden());
+}
+
+// A device that answers a file search with "busy" for ever: the user's Cancel ends it without a
+// word, and a search left alone gives up after its time with a message, the busy dialog gone and
+// the search closed on the device.
+TEST_F(CDeviceConfigSearchSimTest, AFileSearchTheDeviceNeverAnswersEnds)
+{
+    m_searchAnswerMs = 1500;
+    auto dialog = Open("dvr194");
+    ASSERT_EQ(Sim().Command("search dvr194 busy"), "ok");
+    {
+        const auto cancel = DizidTest::OnDialog<CProgress>([](CProgress* busy) { busy->reject(); });
+        dialog->QueryRemoteFile();
+        ASSERT_TRUE(cancel.Answered());
+    }
+    EXPECT_TRUE(m_notices.isEmpty()) << "a cancelled search found nothing to say";
+
+    dialog->QueryRemoteFile();
+    ASSERT_EQ(Sim().Command("search dvr194 normal"), "ok");
+    EXPECT_EQ(m_notices, QStringList{"dvr194 The device did not answer the search."});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no busy dialog left";
+    EXPECT_EQ(Ui<CTableView>(*dialog, "m_pFileTableView")->GetRowCount(), 0);
+    EXPECT_TRUE(DizidTest::WaitFor([] { return OpenSearches("dvr194") == 0; }));
 }
 
 TEST_F(CDeviceConfigSearchSimTest, RecordFilesAreFoundPlayedAndBackedUpByTwenty)

@@ -299,6 +299,31 @@ TEST_F(CDeviceConfigUsersTest, RemoveIsOfferedAndRefusedByAccount)
     EXPECT_EQ(QString::fromLatin1(stored.users[2].name), "boss");
 }
 
+// On a device with a built-in guest account the load shows the fixed levels, but an account
+// added or changed shows the level the dialog gave it.
+TEST_F(CDeviceConfigUsersTest, AGuestAccountDeviceShowsTheLevelAnEditGave)
+{
+    SeedAccounts({{0, "admin", 2}, {1, "guest", 0}, {2, "op", 1}});
+    m_sim.basicDocument = "<BasicCapability version=\"2.0\"><SoftwareCapability><GuestUser>1</GuestUser>"
+                          "</SoftwareCapability></BasicCapability>";
+    auto dialog = OpenUserPage();
+    ASSERT_EQ(Cell(*dialog, RowOf(*dialog, "op"), 1), "Guest") << "the fixed level of entry 2";
+    tagAccountDialogRun run;
+    {
+        const auto answer = OnAccountDialog(run, "op", 2);
+        Select(*dialog, "op");
+        Find<QPushButton>(*dialog, "m_pUserModifyBtn")->click();
+        ASSERT_TRUE(answer.Answered());
+    }
+    EXPECT_EQ(Cell(*dialog, RowOf(*dialog, "op"), 1), "Administrator");
+    {
+        const auto answer = OnAccountDialog(run, "night", 1);
+        Find<QPushButton>(*dialog, "m_pUserAddBtn")->click();
+        ASSERT_TRUE(answer.Answered());
+    }
+    EXPECT_EQ(Cell(*dialog, RowOf(*dialog, "night"), 1), "Operator");
+}
+
 // Logged in with an operator's account, the page edits that account alone and never removes.
 TEST_F(CDeviceConfigUsersTest, AnOperatorModifiesOnlyTheirOwnAccount)
 {

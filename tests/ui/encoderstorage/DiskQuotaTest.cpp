@@ -2,6 +2,7 @@
 #include "DialogHelpers.h"
 
 #include "ui/encoderconfig/storage/DiskQuotaCfg.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "support/Pump.h"
 #include "support/QtPrint.h"
@@ -51,8 +52,8 @@ DEZ_HDCFG Disks(uint32_t count, uint32_t capacityMB)
 }
 } // namespace
 
-// Analog channels first, then the IP channels a device feeds; an IP channel without one of
-// the 64 records is not listed.
+// Analog channels first, then the IP channels a device feeds; an IP channel beyond the 64
+// records is listed too, without a slot.
 TEST(StorageChannels, AnalogThenFedIpChannelsWithASlot)
 {
     const tagDEZ_IPPARACFG_V40 ip = IpChannels(33, {1, 3});
@@ -67,8 +68,11 @@ TEST(StorageChannels, AnalogThenFedIpChannelsWithASlot)
 
     const tagDEZ_IPPARACFG_V40 high = IpChannels(63, {1, 2, 3});
     channels = qDizid::StorageChannels(0, &high);
-    ASSERT_EQ(channels.size(), 2u) << "IP channel 3 would be index 64";
-    EXPECT_EQ(channels.back().index, 63);
+    ASSERT_EQ(channels.size(), 3u) << "IP channel 3 is index 64, listed all the same";
+    EXPECT_TRUE(channels[1].HasSlot());
+    EXPECT_EQ(channels[1].index, 63);
+    EXPECT_EQ(channels[2].name, "IP Camera 03");
+    EXPECT_FALSE(channels[2].HasSlot());
     EXPECT_TRUE(qDizid::StorageChannels(0, nullptr).empty());
 }
 
@@ -173,6 +177,9 @@ TEST_F(DiskQuotaCfgTest, QuotasBeyondTheDisksAreRefused)
     ASSERT_EQ(m_notices.rows.size(), 1);
     EXPECT_EQ(m_notices.rows.front(),
               "Max record & image capacity of all channels exceeds the total HDD capacity.");
+    EXPECT_TRUE(CToolTip::isVisible()) << "said over the dialog, not only in the screen's corner";
+    EXPECT_EQ(CToolTip::text(), m_notices.rows.front());
+    CToolTip::HideTipImmediately();
 
     DizidTest::ClickConfirm(*m_dialog);
     EXPECT_NE(m_dialog->result(), QDialog::Accepted);

@@ -93,9 +93,10 @@ TEST_F(HDDGroupAttributeTest, ListsGroupsAndShowsTheFirstListedOne)
 {
     ASSERT_EQ(m_box->count(), 2);
     EXPECT_EQ(m_box->itemText(0), "HDD Group 02");
-    EXPECT_EQ(m_table->GetRowCount(), 3) << "two cameras and the IP channel with a slot";
+    ASSERT_EQ(m_table->GetRowCount(), 4) << "two cameras and both fed IP channels";
     EXPECT_EQ(m_table->GetText(2, 0), "IP Camera 02");
-    EXPECT_EQ(Ticks(), (QList<bool>{false, true, false}));
+    EXPECT_EQ(m_table->GetText(3, 0), "IP Camera 03") << "listed without a slot";
+    EXPECT_EQ(Ticks(), (QList<bool>{false, true, false, false}));
 }
 
 // Switching groups keeps what was ticked in each; Confirm writes the group shown and leaves
@@ -104,10 +105,11 @@ TEST_F(HDDGroupAttributeTest, SwitchingGroupsKeepsTheirChannels)
 {
     m_table->SetCheckState(2, 0, true);
     m_box->setCurrentIndex(1);
-    EXPECT_EQ(Ticks(), (QList<bool>{true, false, false}));
+    EXPECT_EQ(Ticks(), (QList<bool>{true, false, false, false}));
     m_table->SetCheckState(0, 0, false);
     m_box->setCurrentIndex(0);
-    EXPECT_EQ(Ticks(), (QList<bool>{false, true, true}));
+    EXPECT_EQ(Ticks(), (QList<bool>{false, true, true, false}));
+    m_table->SetCheckState(3, 0, true); // a channel without a slot: stored nowhere
     QTest::keyClick(m_dialog.get(), Qt::Key_Return);
     ASSERT_EQ(m_dialog->result(), QDialog::Accepted);
 
@@ -115,6 +117,7 @@ TEST_F(HDDGroupAttributeTest, SwitchingGroupsKeepsTheirChannels)
     EXPECT_EQ(groups.groups[1].groupChannels[63], 1);
     EXPECT_EQ(groups.groups[3].groupChannels[0], 0);
     EXPECT_EQ(groups.groups[3].reserved[0], 0x44);
+    EXPECT_EQ(groups.groups[1].reserved[0], 0) << "the slotless channel writes past no entry";
     EXPECT_EQ(std::memcmp(&groups.groups[0], &m_groups.groups[0], sizeof groups.groups[0]), 0)
         << "an entry without a group is never written";
 }

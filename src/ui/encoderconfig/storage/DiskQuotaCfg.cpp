@@ -2,11 +2,13 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
 #include "ui_DiskQuotaCfg.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <cstring>
@@ -21,6 +23,12 @@ bool HasRecord(int channel)
 QString ExceedsText()
 {
     return CDiskQuotaCfg::tr("Max record & image capacity of all channels exceeds the total HDD capacity.");
+}
+// Said beside the fields of the modal dialog, where it cannot be missed; the event list keeps it.
+void RefuseQuotas(QLineEdit* field, QWidget* dialog)
+{
+    CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), ExceedsText(), field);
+    qDizid::NoticeWithEvent(ExceedsText(), dialog);
 }
 } // namespace
 
@@ -100,7 +108,7 @@ void CDiskQuotaCfg::OnChannelCmbChanged(int iIndex)
     SavePreChannelQuotaInfo();
     if (!CheckParam())
     {
-        qDizid::NoticeWithEvent(ExceedsText(), this);
+        RefuseQuotas(m_pUi->m_pRecordQuotaEdit, this);
         m_pUi->m_pChannelCmb->setCurrentIndex(GetComboIndex(m_nChannel));
         return;
     }
@@ -112,7 +120,7 @@ void CDiskQuotaCfg::OnSaveQuotaCfg()
 {
     SavePreChannelQuotaInfo();
     if (!CheckParam())
-        return qDizid::NoticeWithEvent(ExceedsText(), this);
+        return RefuseQuotas(m_pUi->m_pRecordQuotaEdit, this);
     accept();
 }
 

@@ -69,7 +69,8 @@ void CHDDGroupAttribute::ShowRelatedChannelInfo()
         return;
     CTableView* table = m_pUi->m_ptableWidget_Channel;
     for (int row = 0; row < static_cast<int>(m_channels.size()); ++row)
-        table->SetCheckState(row, 0, m_groups.groups[m_nGroup].groupChannels[m_channels[row].index] == 1);
+        if (m_channels[row].HasSlot())
+            table->SetCheckState(row, 0, m_groups.groups[m_nGroup].groupChannels[m_channels[row].index] == 1);
 }
 
 void CHDDGroupAttribute::StoreChannels()
@@ -77,6 +78,8 @@ void CHDDGroupAttribute::StoreChannels()
     const CTableView* table = m_pUi->m_ptableWidget_Channel;
     for (int row = 0; row < static_cast<int>(m_channels.size()); ++row)
     {
+        if (!m_channels[row].HasSlot())
+            continue;
         const bool ticked = table->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt() != Qt::Unchecked;
         m_groups.groups[m_nGroup].groupChannels[m_channels[row].index] = ticked ? 1 : 0;
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -24,10 +25,11 @@ std::vector<tagStorageChannel> StorageChannels(int analogCount, const tagDEZ_IPP
         return channels;
     for (int j = 1; j <= static_cast<int>(std::size(ipChannels->ipChanSources)); ++j)
     {
+        // The device's first channel number may be anything: the index is kept within an int.
         const int64_t index = int64_t(ipChannels->ipChanStart) + j - 2;
-        if (ipChannels->ipChanSources[j - 1].direct.srcDevIndex != 0 && index >= 0 &&
-            index < DEZ_MAX_CHANNELS)
-            channels.push_back({Numbered("IP Camera ", j), static_cast<int>(index)});
+        if (ipChannels->ipChanSources[j - 1].direct.srcDevIndex != 0)
+            channels.push_back(
+                {Numbered("IP Camera ", j), static_cast<int>(std::clamp<int64_t>(index, -1, 1 << 16))});
     }
     return channels;
 }

@@ -1,7 +1,8 @@
 // The channel list of the storage dialogs: analog channels first ("Camera 01"...), then the IP
 // channels an IP device feeds ("IP Camera 01"...), each with the index of its slot among the
-// 64 per-channel entries; a channel without a slot is not listed, since edits to it would be
-// stored nowhere.  Pure.
+// 64 per-channel entries.  A fed channel beyond those entries is still listed, so the list names
+// every channel the device has; it is shown unticked and empty, and edits to it are stored
+// nowhere (HasSlot).  Pure.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -13,7 +14,9 @@
 struct tagStorageChannel
 {
     QString name;
-    int index = 0; // 0-63
+    int index = 0; // 0-63 when it has a slot
+
+    bool HasSlot() const { return index >= 0 && index < DEZ_MAX_CHANNELS; }
 };
 
 namespace qDizid
