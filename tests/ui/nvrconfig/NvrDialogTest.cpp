@@ -24,6 +24,7 @@
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
@@ -32,14 +33,12 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
-#include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/views/view/TableView.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
 #include "ui_DlgNTPSettings.h"
-#include "ui_NVRChannel.h"
-#include "ui_NVRScheCopy.h"
 #include "ui_NVRWndConfig.h"
 
 using DizidTest::CFakeConfigSdk;
@@ -96,6 +95,12 @@ tagDEZ_IPPARACFG_V40 WithLobbyChannelOne(int n, int inUse)
     table.ipChanSources[inUse].direct.srcDevIndex = uint8_t(inUse + 1);
     table.ipChanSources[inUse].direct.srcDevChannel = 1;
     return table;
+}
+
+// A channel item's picture is drawn, not the empty icon of a missing resource.
+bool HasPicture(const QListWidgetItem* item)
+{
+    return !item->icon().pixmap(48, 48).isNull();
 }
 
 QStringList TableTexts(CTableView* table)
@@ -292,6 +297,7 @@ void CNvrDialogTest::pagesShowTheRecords()
         QCOMPARE(channels->count(), 4);
         QCOMPARE(channels->item(0)->text(), QString("IPC 01"));
         QCOMPARE(channels->item(3)->text(), QString("IPC 04"));
+        QVERIFY(HasPicture(channels->item(0)));
         QCOMPARE(channels->item(3)->data(Qt::UserRole).toInt(), 3);
         open.Visit(CNVRConfig::Schedule);
         QComboBox* cameras = open.Ui().m_pComboBoxChannel;
@@ -955,14 +961,14 @@ void CNvrDialogTest::scheduleEditedAndCopied()
     week[0] = {{QTime(8, 0), QTime(12, 0), ScheduleTimeItem::Event}};
     edit([week](ScheduleWidget* dialog) { dialog->SetRecordParameters(week); });
     {
-        const auto copy = DizidTest::OnDialog<NVRScheCopy>(
-            [](NVRScheCopy* dialog)
+        const auto copy = DizidTest::OnDialog<CStreamCfgCopy>(
+            [](CStreamCfgCopy* dialog)
             {
-                QTableWidget* rows = dialog->Form()->m_ptableWidgetStream;
-                QCOMPARE(rows->rowCount(), 3);
-                QCOMPARE(rows->item(0, 0)->text(), QString("IP Camera02"));
-                rows->item(0, 0)->setCheckState(Qt::Checked);
-                rows->item(2, 0)->setCheckState(Qt::Checked);
+                QCOMPARE(dialog->Caption()->text(), QString("Copy to:"));
+                QCOMPARE(dialog->RowCount(), 3);
+                QCOMPARE(dialog->RowText(0), QString("IP Camera02"));
+                dialog->SetRowChecked(0, true);
+                dialog->SetRowChecked(2, true);
                 QTest::keyClick(dialog, Qt::Key_Return);
             });
         QTest::mouseClick(open.Ui().m_pbtnScheduleCopy, Qt::LeftButton);
@@ -1070,7 +1076,10 @@ void CNvrDialogTest::channelsAddedFromAGroup()
     const auto add = DizidTest::OnDialog<CNVRChannel>(
         [&listed](CNVRChannel* dialog)
         {
-            listed = TableTexts(dialog->Form()->m_ptableWidgetStream);
+            // The group is chosen above the picker's list, which is captioned as the cameras.
+            QCOMPARE(dialog->Caption()->text(), QString("Camera:"));
+            QVERIFY(dialog->GroupCombo()->isVisibleTo(dialog) && dialog->GroupCombo()->count() > 0);
+            listed = TableTexts(dialog->Table());
             dialog->OnBtnSelectAllClick();
             dialog->SlotSettings();
         });
@@ -1079,6 +1088,7 @@ void CNvrDialogTest::channelsAddedFromAGroup()
     QCOMPARE(listed.size(), 2);
     QCOMPARE(channels->count(), 3);
     QCOMPARE(channels->item(2)->text(), QString("IPC\n03"));
+    QVERIFY(HasPicture(channels->item(2)));
     QCOMPARE(channels->currentRow(), 2);
     QCOMPARE(open.Ui().m_pComboBoxChannel->itemText(2), QString("IP Camera03"));
     QCOMPARE(open.Ui().m_pcomboBoxChannel->findData(2), 2);
@@ -1097,7 +1107,7 @@ void CNvrDialogTest::channelsAddedFromAGroup()
     const auto again = DizidTest::OnDialog<CNVRChannel>(
         [&listed](CNVRChannel* dialog)
         {
-            listed = TableTexts(dialog->Form()->m_ptableWidgetStream);
+            listed = TableTexts(dialog->Table());
             dialog->SlotSettings();
         });
     QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);
@@ -1145,12 +1155,12 @@ void CNvrDialogTest::channelAddLimitedToFreeEntries()
         [&](CNVRChannel* dialog)
         {
             QSignalSpy notices(dialog, &CNVRChannel::SignalNotice);
-            listed = dialog->Form()->m_ptableWidgetStream->GetRowCount();
+            listed = dialog->RowCount();
             dialog->OnBtnSelectAllClick();
             dialog->SlotSettings();
             stayedOpen = dialog->isVisible() && notices.size() == 1;
             unchanged = std::memcmp(&dialog->ipChannels, &before, sizeof before) == 0;
-            dialog->Form()->m_ptableWidgetStream->SetCheckState(0, 0, false);
+            dialog->SetRowChecked(0, false);
             dialog->SlotSettings();
         });
     QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);
