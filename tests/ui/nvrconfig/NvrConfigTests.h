@@ -69,6 +69,7 @@ private slots:
     void ddnsSettingsKeepStoredTypeAndPassword();
     void channelsAddedFromAGroup();
     void channelAddLimitedToFreeEntries();
+    void channelAddFollowsTheGroup();
     void savedChannelsRebindTheCameras();
 
 private:

@@ -1126,6 +1126,45 @@ void CNvrDialogTest::channelsAddedFromAGroup()
     QCOMPARE(int(stored.ipDevices[1].ipDevEnable), 0);
 }
 
+// Choosing another group lists that group's cameras afresh, none ticked, and Confirm adds
+// only those ticked there.
+void CNvrDialogTest::channelAddFollowsTheGroup()
+{
+    const tagLobby first(8, 2);
+    const tagLobby second(9, 3);
+    CGroupModel* model = tagLobby::Model();
+    QTRY_COMPARE(model->GroupCount(), 2);
+    QTRY_COMPARE(model->GetStreamCount(0) + model->GetStreamCount(1), 5);
+    const int secondRow = model->GetStreamCount(0) == 3 ? 0 : 1;
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100, 1, 0);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Channels);
+    QStringList before;
+    QStringList after;
+    bool noneTicked = false;
+    const auto add = DizidTest::OnDialog<CNVRChannel>(
+        [&](CNVRChannel* dialog)
+        {
+            dialog->GroupCombo()->setCurrentIndex(1 - secondRow);
+            dialog->OnBtnSelectAllClick();
+            before = TableTexts(dialog->Table());
+            dialog->GroupCombo()->setCurrentIndex(secondRow);
+            after = TableTexts(dialog->Table());
+            noneTicked = dialog->Chosen().empty();
+            dialog->SetRowChecked(1, true);
+            dialog->SlotSettings();
+        });
+    QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);
+    QVERIFY(add.Answered());
+    QCOMPARE(before.size(), 2);
+    QCOMPARE(after.size(), 3);
+    QVERIFY(noneTicked);
+    QCOMPARE(open.Ui().m_pDigitalView->count(), 1);
+    const QString info = open.Ui().m_pIpcInfoLabel->text();
+    QVERIFY2(info.contains("Group Name:Lobby9") && !info.contains("Lobby8"), qPrintable(info));
+}
+
 // With no free entry Add only tells so; with four free, five checked cameras are refused with
 // the same notice and the dialog stays open with the record unchanged.
 void CNvrDialogTest::channelAddLimitedToFreeEntries()
