@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the page-list icons of the encoder configuration dialog (DeviceConfig/devic-config/).
+"""Draws the page-list icons of the encoder configuration dialog (DeviceConfig/devic-config/) and
+the picture of an IP channel in the NVR dialog's channel list (DeviceConfig/).
 
 Our own simple drawings, with the shapes and PNG writer of make-control-images.py.
 Run from anywhere: python3 make-deviceconfig-images.py
@@ -65,5 +66,15 @@ def pages():
     draw("ATM.png", (rounded(4, 2, 20, 22, 2), GREY), (rect(7, 5, 17, 11), BLUE), (rect(8, 15, 16, 16.5), WHITE))
 
 
+def channels():
+    # An IP channel: a network camera on its stand, with a green light for its network link.
+    layers = [(rounded(6, 14, 34, 30, 3), BLUE), (polygon([(34, 18), (42, 13), (42, 31), (34, 26)]), BLUE),
+              (circle(16, 22, 4.5), WHITE), (circle(16, 22, 2.2), BLUE),
+              (union(rect(18, 30, 22, 36), rect(12, 36, 28, 39)), GREY),
+              (circle(38, 40, 4), GREEN)]
+    icon("DeviceConfig/Digital_Channel.png", *layers, size=(48, 48))
+
+
 if __name__ == "__main__":
     pages()
+    channels()

@@ -1,7 +1,5 @@
 #include "ui/nvrconfig/NVRChannel.h"
 
-#include "ui_NVRChannel.h"
-
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/InfoMgr/SMSMgr/SMS/SMS.h"
@@ -13,9 +11,10 @@
 #include "ui/models/ItemRoles.h"
 #include "ui/models/ModelManager.h"
 #include "ui/nvrconfig/NvrChannelAssign.h"
+#include "ui/widgets/views/view/TableView.h"
 
+#include <QComboBox>
 #include <QHeaderView>
-#include <QPushButton>
 
 #include <cstring>
 #include <vector>
@@ -64,24 +63,21 @@ bool ReadCamera(const Dizid::CHandle<Dizid::CStream>& stream, qDizid::NvrChannel
 } // namespace
 
 CNVRChannel::CNVRChannel(QWidget* parent)
-    : CBaseDialog(parent, true, true, true, false, true),
-      m_pUi(std::make_unique<DizidUiForMac::Ui_NVRChannel>()), m_pGroups(new GroupComboModel(false, this))
+    : CStreamCfgCopy(parent), m_pGroups(new GroupComboModel(false, this)), m_pGroupCombo(new QComboBox(this))
 {
-    m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(400, 430);
-    SetShowCloseBtn(true);
-    ConfirmButton()->disconnect(SIGNAL(clicked()));
-    connect(ConfirmButton(), &QPushButton::clicked, this, &CNVRChannel::SlotSettings);
+    setObjectName(QStringLiteral("NVRChannel"));
+    m_pGroupCombo->setObjectName(QStringLiteral("m_pcombGroup"));
+    m_pGroupCombo->setFixedWidth(180);
     m_pGroups->LoadGroupModel(CameraGroups());
-    m_pUi->m_pcombGroup->setModel(m_pGroups);
-    connect(m_pUi->m_pcombGroup, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    m_pGroupCombo->setModel(m_pGroups);
+    AddFieldAbove(tr("Group:"), m_pGroupCombo);
+    SetCaption(tr("Camera:"));
+    // The group row takes its height on top of the picker's own.
+    setFixedSize(402, 446);
+    connect(m_pGroupCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CNVRChannel::GroupComboSelected);
-    CTableView* table = m_pUi->m_ptableWidgetStream;
-    table->SetColumnCount(1);
-    table->SetHeaderLabels({tr("All")});
-    table->SetHeaderCheckState(0, false);
     // Camera names are long (device, then camera): the one column takes the table's width.
-    table->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Table()->header()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 CNVRChannel::~CNVRChannel()
@@ -92,7 +88,7 @@ CNVRChannel::~CNVRChannel()
 
 void CNVRChannel::ShowChannel()
 {
-    groupRow = m_pUi->m_pcombGroup->currentIndex();
+    groupRow = m_pGroupCombo->currentIndex();
     CGroupModel* groups = CameraGroups();
     if (groups != nullptr)
         AddCamerasToTable(groups, groups->index(groupRow, 0));
@@ -105,8 +101,7 @@ void CNVRChannel::GroupComboSelected(int /*index*/)
 
 void CNVRChannel::AddCamerasToTable(QAbstractItemModel* model, const QModelIndex& group)
 {
-    CTableView* table = m_pUi->m_ptableWidgetStream;
-    table->Clear();
+    ClearRows();
     auto* groups = dynamic_cast<CGroupModel*>(model);
     if (groups == nullptr || !group.isValid())
         return;
@@ -119,31 +114,22 @@ void CNVRChannel::AddCamerasToTable(QAbstractItemModel* model, const QModelIndex
         if (!ReadCamera(groups->GetStream(group.row(), row), camera) || camera.zeroChannel ||
             qDizid::NvrChannels::IsCameraAssigned(ipChannels, camera))
             continue;
-        const int line = table->AddBottomLevelItem();
-        table->SetText(line, 0, child.data(Qt::DisplayRole).toString());
-        table->SetCheckState(line, 0, false);
-        table->SetUserDefineData(line, 0, row, Qt::UserRole);
+        AddRow(child.data(Qt::DisplayRole).toString(), row);
     }
 }
 
 QList<unsigned int> CNVRChannel::GetSelectedCameraRows() const
 {
     QList<unsigned int> rows;
-    const QAbstractItemModel* cells = m_pUi->m_ptableWidgetStream->model();
-    for (int line = 0; cells != nullptr && line < cells->rowCount(); ++line)
-    {
-        const QModelIndex cell = cells->index(line, 0);
-        if (cell.data(Qt::CheckStateRole).toInt() == Qt::Checked)
-            rows.append(cell.data(Qt::UserRole).toUInt());
-    }
+    for (const int row : Chosen())
+        rows.append(unsigned(row));
     return rows;
 }
 
 void CNVRChannel::OnBtnSelectAllClick()
 {
-    CTableView* table = m_pUi->m_ptableWidgetStream;
-    for (int line = 0; line < table->GetRowCount(); ++line)
-        table->SetCheckState(line, 0, true);
+    for (int line = 0; line < RowCount(); ++line)
+        SetRowChecked(line, true);
 }
 
 void CNVRChannel::SlotSettings()

@@ -1,26 +1,20 @@
 // "Add Channels": the cameras of one of the client's groups that no IP channel of the NVR carries
-// yet, each with a check box.  Confirming puts the checked ones onto free channels of a copy of the
-// NVR's IP-channel record; the opener takes the copy back with the entries used.  A cancelled
-// dialog changes nothing.  UI thread.
+// yet, each with a check box, on the one "copy to" picker with the group chosen above the list.  Confirming
+// puts the checked ones onto free channels of a copy of the NVR's IP-channel record; the opener takes the
+// copy back with the entries used.  A cancelled dialog changes nothing.  UI thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
-#include "ui/widgets/dialogs/frame/BaseDialog.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 
 #include <QList>
 #include <QModelIndex>
 
-#include <memory>
-
 class GroupComboModel;
 class QAbstractItemModel;
+class QComboBox;
 
-namespace DizidUiForMac
-{
-class Ui_NVRChannel;
-}
-
-class CNVRChannel : public CBaseDialog
+class CNVRChannel : public CStreamCfgCopy
 {
     Q_OBJECT
 public:
@@ -38,17 +32,18 @@ public:
     void AddCamerasToTable(QAbstractItemModel* model, const QModelIndex& group);
     // The group-model rows of the checked cameras, in table order.
     QList<unsigned int> GetSelectedCameraRows() const;
-    DizidUiForMac::Ui_NVRChannel* Form() const { return m_pUi.get(); }
+    QComboBox* GroupCombo() const { return m_pGroupCombo; }
 
 public slots:
     void GroupComboSelected(int index);
     void OnBtnSelectAllClick();
-    void SlotSettings();
+    // Puts the checked cameras onto free entries, or refuses more than the free ones, then accepts.
+    void SlotSettings() override;
 
 signals:
     void SignalNotice(const QString& text);
 
 private:
-    std::unique_ptr<DizidUiForMac::Ui_NVRChannel> m_pUi;
     GroupComboModel* m_pGroups;
+    QComboBox* m_pGroupCombo;
 };

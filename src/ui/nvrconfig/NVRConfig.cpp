@@ -10,6 +10,7 @@
 #include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
@@ -20,7 +21,6 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
-#include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/nvrconfig/NvrChannelAssign.h"
 #include "ui/nvrconfig/NvrConfigChecks.h"
 #include "ui/nvrconfig/NvrScheduleWeek.h"
@@ -850,8 +850,7 @@ void CNVRConfig::ClickedCopytoBtn()
     if (!users->VerifyCurUserPermis(Dizid::Right::RecordSchedule, Dizid::CUser::s_uNoneParam))
         return;
     QComboBox* cameras = m_pUi->m_pComboBoxChannel;
-    NVRScheCopy dialog(this);
-    dialog.SetTitle(tr("Copy to"));
+    CStreamCfgCopy dialog(this);
     for (int item = 0; item < cameras->count(); ++item)
     {
         if (item != cameras->currentIndex())
@@ -860,7 +859,7 @@ void CNVRConfig::ClickedCopytoBtn()
     if (dialog.exec() != 1)
         return;
     const DEZ_RECORD_V30& source = m_recordCfg[size_t(CurrentScheduleIndex())].Working();
-    for (const int index : dialog.CheckedChannels())
+    for (const int index : dialog.Chosen())
     {
         if (index >= 0 && index < s_nScheduleChannels && m_recordCfg[size_t(index)].Copy().CanWrite())
             qDizid::CopyNvrScheduleDays(source, m_recordCfg[size_t(index)].Working());

@@ -71,6 +71,7 @@ private slots:
     void ddnsSettingsKeepStoredTypeAndPassword();
     void channelsAddedFromAGroup();
     void channelAddLimitedToFreeEntries();
+    void channelAddFollowsTheGroup();
     void savedChannelsRebindTheCameras();
 
 private:

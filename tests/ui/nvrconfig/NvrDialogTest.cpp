@@ -24,6 +24,7 @@
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/models/GroupModel.h"
@@ -33,14 +34,12 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
-#include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/views/view/TableView.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
 #include "ui_DlgNTPSettings.h"
-#include "ui_NVRChannel.h"
-#include "ui_NVRScheCopy.h"
 #include "ui_NVRWndConfig.h"
 
 using DizidTest::CFakeConfigSdk;
@@ -97,6 +96,12 @@ tagDEZ_IPPARACFG_V40 WithLobbyChannelOne(int n, int inUse)
     table.ipChanSources[inUse].direct.srcDevIndex = uint8_t(inUse + 1);
     table.ipChanSources[inUse].direct.srcDevChannel = 1;
     return table;
+}
+
+// A channel item's picture is drawn, not the empty icon of a missing resource.
+bool HasPicture(const QListWidgetItem* item)
+{
+    return !item->icon().pixmap(48, 48).isNull();
 }
 
 QStringList TableTexts(CTableView* table)
@@ -293,6 +298,7 @@ void CNvrDialogTest::pagesShowTheRecords()
         QCOMPARE(channels->count(), 4);
         QCOMPARE(channels->item(0)->text(), QString("IPC 01"));
         QCOMPARE(channels->item(3)->text(), QString("IPC 04"));
+        QVERIFY(HasPicture(channels->item(0)));
         QCOMPARE(channels->item(3)->data(Qt::UserRole).toInt(), 3);
         open.Visit(CNVRConfig::Schedule);
         QComboBox* cameras = open.Ui().m_pComboBoxChannel;
@@ -1032,14 +1038,14 @@ void CNvrDialogTest::scheduleEditedAndCopied()
     week[0] = {{QTime(8, 0), QTime(12, 0), ScheduleTimeItem::Event}};
     edit([week](ScheduleWidget* dialog) { dialog->SetRecordParameters(week); });
     {
-        const auto copy = DizidTest::OnDialog<NVRScheCopy>(
-            [](NVRScheCopy* dialog)
+        const auto copy = DizidTest::OnDialog<CStreamCfgCopy>(
+            [](CStreamCfgCopy* dialog)
             {
-                QTableWidget* rows = dialog->Form()->m_ptableWidgetStream;
-                QCOMPARE(rows->rowCount(), 3);
-                QCOMPARE(rows->item(0, 0)->text(), QString("IP Camera02"));
-                rows->item(0, 0)->setCheckState(Qt::Checked);
-                rows->item(2, 0)->setCheckState(Qt::Checked);
+                QCOMPARE(dialog->Caption()->text(), QString("Copy to:"));
+                QCOMPARE(dialog->RowCount(), 3);
+                QCOMPARE(dialog->RowText(0), QString("IP Camera02"));
+                dialog->SetRowChecked(0, true);
+                dialog->SetRowChecked(2, true);
                 QTest::keyClick(dialog, Qt::Key_Return);
             });
         QTest::mouseClick(open.Ui().m_pbtnScheduleCopy, Qt::LeftButton);
@@ -1147,7 +1153,10 @@ void CNvrDialogTest::channelsAddedFromAGroup()
     const auto add = DizidTest::OnDialog<CNVRChannel>(
         [&listed](CNVRChannel* dialog)
         {
-            listed = TableTexts(dialog->Form()->m_ptableWidgetStream);
+            // The group is chosen above the picker's list, which is captioned as the cameras.
+            QCOMPARE(dialog->Caption()->text(), QString("Camera:"));
+            QVERIFY(dialog->GroupCombo()->isVisibleTo(dialog) && dialog->GroupCombo()->count() > 0);
+            listed = TableTexts(dialog->Table());
             dialog->OnBtnSelectAllClick();
             dialog->SlotSettings();
         });
@@ -1156,6 +1165,7 @@ void CNvrDialogTest::channelsAddedFromAGroup()
     QCOMPARE(listed.size(), 2);
     QCOMPARE(channels->count(), 3);
     QCOMPARE(channels->item(2)->text(), QString("IPC\n03"));
+    QVERIFY(HasPicture(channels->item(2)));
     QCOMPARE(channels->currentRow(), 2);
     QCOMPARE(open.Ui().m_pComboBoxChannel->itemText(2), QString("IP Camera03"));
     QCOMPARE(open.Ui().m_pcomboBoxChannel->findData(2), 2);
@@ -1174,7 +1184,7 @@ void CNvrDialogTest::channelsAddedFromAGroup()
     const auto again = DizidTest::OnDialog<CNVRChannel>(
         [&listed](CNVRChannel* dialog)
         {
-            listed = TableTexts(dialog->Form()->m_ptableWidgetStream);
+            listed = TableTexts(dialog->Table());
             dialog->SlotSettings();
         });
     QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);
@@ -1191,6 +1201,45 @@ void CNvrDialogTest::channelsAddedFromAGroup()
         QCOMPARE(int(stored.ipChanSources[entry].direct.srcDevChannel), entry + 1);
     }
     QCOMPARE(int(stored.ipDevices[1].ipDevEnable), 0);
+}
+
+// Choosing another group lists that group's cameras afresh, none ticked, and Confirm adds
+// only those ticked there.
+void CNvrDialogTest::channelAddFollowsTheGroup()
+{
+    const tagLobby first(8, 2);
+    const tagLobby second(9, 3);
+    CGroupModel* model = tagLobby::Model();
+    QTRY_COMPARE(model->GroupCount(), 2);
+    QTRY_COMPARE(model->GetStreamCount(0) + model->GetStreamCount(1), 5);
+    const int secondRow = model->GetStreamCount(0) == 3 ? 0 : 1;
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100, 1, 0);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Channels);
+    QStringList before;
+    QStringList after;
+    bool noneTicked = false;
+    const auto add = DizidTest::OnDialog<CNVRChannel>(
+        [&](CNVRChannel* dialog)
+        {
+            dialog->GroupCombo()->setCurrentIndex(1 - secondRow);
+            dialog->OnBtnSelectAllClick();
+            before = TableTexts(dialog->Table());
+            dialog->GroupCombo()->setCurrentIndex(secondRow);
+            after = TableTexts(dialog->Table());
+            noneTicked = dialog->Chosen().empty();
+            dialog->SetRowChecked(1, true);
+            dialog->SlotSettings();
+        });
+    QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);
+    QVERIFY(add.Answered());
+    QCOMPARE(before.size(), 2);
+    QCOMPARE(after.size(), 3);
+    QVERIFY(noneTicked);
+    QCOMPARE(open.Ui().m_pDigitalView->count(), 1);
+    const QString info = open.Ui().m_pIpcInfoLabel->text();
+    QVERIFY2(info.contains("Group Name:Lobby9") && !info.contains("Lobby8"), qPrintable(info));
 }
 
 // With no free entry Add only tells so; with four free, five checked cameras are refused with
@@ -1222,12 +1271,12 @@ void CNvrDialogTest::channelAddLimitedToFreeEntries()
         [&](CNVRChannel* dialog)
         {
             QSignalSpy notices(dialog, &CNVRChannel::SignalNotice);
-            listed = dialog->Form()->m_ptableWidgetStream->GetRowCount();
+            listed = dialog->RowCount();
             dialog->OnBtnSelectAllClick();
             dialog->SlotSettings();
             stayedOpen = dialog->isVisible() && notices.size() == 1;
             unchanged = std::memcmp(&dialog->ipChannels, &before, sizeof before) == 0;
-            dialog->Form()->m_ptableWidgetStream->SetCheckState(0, 0, false);
+            dialog->SetRowChecked(0, false);
             dialog->SlotSettings();
         });
     QTest::mouseClick(open.Ui().m_pDigitalAddBtn, Qt::LeftButton);

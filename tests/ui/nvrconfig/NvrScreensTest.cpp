@@ -15,6 +15,7 @@
 #include "support/DialogDriver.h"
 #include "support/PageShot.h"
 #include "support/TestDatabase.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
@@ -23,7 +24,6 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
-#include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui_NVRWndConfig.h"
@@ -246,7 +246,7 @@ void CNvrScreensTest::pagesAndDialogs()
     ui.m_pListWidget->setCurrentRow(CNVRConfig::User);
     QVERIFY(ShootDialog<CRemoteUser>(ui.m_pUserAddBtn, "dialog-remote-user"));
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Schedule);
-    QVERIFY(ShootDialog<NVRScheCopy>(ui.m_pbtnScheduleCopy, "dialog-schedule-copy"));
+    QVERIFY(ShootDialog<CStreamCfgCopy>(ui.m_pbtnScheduleCopy, "dialog-schedule-copy"));
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Channels);
     QVERIFY(ShootDialog<CNVRChannel>(ui.m_pDigitalAddBtn, "dialog-add-channels"));
     ui.m_pDigitalView->setCurrentRow(0);

@@ -13,20 +13,19 @@
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
+#include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/models/ModelManager.h"
 #include "ui/netdialogs/DDNSSettings.h"
 #include "ui/netdialogs/NTPSettings.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRConfig.h"
-#include "ui/nvrconfig/NVRScheCopy.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
 #include "ui_DlgNTPSettings.h"
-#include "ui_NVRScheCopy.h"
 #include "ui_NVRWndConfig.h"
 #include "ui_RemoteUser.h"
 
@@ -571,15 +570,13 @@ void CNvrSiteTest::channelsAndSchedulesReachTheDevice()
     }
     std::vector<int> copiedTo;
     {
-        const auto copy = DizidTest::OnDialog<NVRScheCopy>(
-            [&copiedTo](NVRScheCopy* dialog)
+        const auto copy = DizidTest::OnDialog<CStreamCfgCopy>(
+            [&copiedTo](CStreamCfgCopy* dialog)
             {
-                QTableWidget* rows = dialog->Form()->m_ptableWidgetStream;
                 for (const int row : {0, 2})
-                {
-                    rows->item(row, 0)->setCheckState(Qt::Checked);
-                    copiedTo.push_back(rows->item(row, 0)->data(Qt::UserRole).toInt() + 1);
-                }
+                    dialog->SetRowChecked(row, true);
+                for (const int value : dialog->Chosen())
+                    copiedTo.push_back(value + 1);
                 QTest::keyClick(dialog, Qt::Key_Return);
             });
         QTest::mouseClick(ui.m_pbtnScheduleCopy, Qt::LeftButton);
