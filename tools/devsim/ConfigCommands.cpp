@@ -562,9 +562,13 @@ void PatchHdCfg(const CSimDevice& device, int32_t, std::vector<uint8_t>& bytes)
     Put(record, bytes);
 }
 
+// A new device keeps every disk in the first group, as the disk groups are counted from 1.
 void BuildHdCfg(const CSimDevice& device, int32_t channel, std::vector<uint8_t>& bytes)
 {
-    Put(Blank<DEZ_HDCFG>(), bytes);
+    auto record = Blank<DEZ_HDCFG>();
+    for (auto& disk : record.disks)
+        disk.group = 1;
+    Put(record, bytes);
     PatchHdCfg(device, channel, bytes);
 }
 

@@ -57,6 +57,13 @@ int Count(const DEZ_DEVICECFG_V40& record, int position)
 {
     return record.devCounts[position];
 }
+// The channels a device records: its analog ones, or on a recorder without any (an NVR) its IP
+// channels, which would otherwise read as a device of no channels.
+int ChannelCount(const DEZ_DEVICECFG_V40& record)
+{
+    const int analog = Count(record, DEZ_DEVCOUNT_ANALOG);
+    return analog != 0 ? analog : Count(record, DEZ_DEVCOUNT_IP);
+}
 int ZeroChannelCount(const DEZ_DEVICECFG_V40& record)
 {
     return DEZ_ZeroChannelCount(record);
@@ -561,7 +568,7 @@ void CDeviceConfig::ShowDeviceInfo_Status()
     const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
     const QByteArray typeName = FieldText(device.devTypeName, sizeof(device.devTypeName));
     ui->m_plineEdit_DeviceType->setText(qDizid::ConvertToUnicode(typeName.constData(), true));
-    ui->m_plineEdit_ChannelNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ANALOG)));
+    ui->m_plineEdit_ChannelNumber->setText(QString::number(ChannelCount(device)));
     ui->m_plineEdit_HDDNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_DISKS)));
     ui->m_plineEdit_AlarmInNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ALARM_IN)));
     ui->m_plineEdit_AlarmOutNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ALARM_OUT)));

@@ -45,7 +45,6 @@ void StoreAuxAlarmName(char (&field)[Width], const QString& text)
 constexpr int s_nScheduleDays = 7;
 constexpr int s_nScheduleSegments = 8;
 constexpr int s_nHolidayDay = 7;
-constexpr int s_nAlarmTemplateBase = 44;
 constexpr int s_nAlarmTemplates = 11;
 constexpr int s_nIpDeviceSegments = 4;
 
@@ -67,17 +66,6 @@ std::vector<ScheduleData> ScheduleDay(const DEZ_SCHEDTIME (&segments)[s_nSchedul
         day.push_back(span);
     }
     return day;
-}
-
-QString InputTemplateText(int match)
-{
-    if (match == s_nAlarmTemplateBase)
-        return CDeviceConfig::tr("Day Template");
-    if (match == s_nAlarmTemplateBase + 1)
-        return CDeviceConfig::tr("Business Day");
-    if (match > s_nAlarmTemplateBase + 1 && match < s_nAlarmTemplateBase + s_nAlarmTemplates)
-        return CDeviceConfig::tr("Template%1").arg(match - s_nAlarmTemplateBase - 1, 2, 10, QLatin1Char('0'));
-    return CDeviceConfig::tr("Custom");
 }
 
 void SetScheduleSummary(QComboBox* box, const QString& text)
@@ -356,8 +344,10 @@ QString CDeviceConfig::AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8],
     if (m_bHolidayScheduleShown)
         week[s_nHolidayDay] = ScheduleDay(holiday.holidaySegments);
     const int match = m_pAlarmScheduleMatcher->CompareRecordParameters(week);
-    if (input)
-        return InputTemplateText(match);
+    // An input names its template as the schedule editor lists it, so that the page and the
+    // editor agree; a schedule of no template is "Custom".
+    if (input && match < 0)
+        return tr("Custom");
     return m_pAlarmScheduleMatcher->GetTempTextByIndex(match % s_nAlarmTemplates);
 }
 

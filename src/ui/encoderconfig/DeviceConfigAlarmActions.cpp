@@ -161,13 +161,16 @@ void CDeviceConfig::SetAlarmInState()
     DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
     if (input.armed != 0)
         return;
-    // Switched on by the user: the input is handled all day, under the first template's name.
+    // Switched on by the user: the input is handled all day, under the first template's name,
+    // holidays included, so that it stays armed all day once a holiday is added.
     std::unique_ptr<ScheduleWidget> editor =
         NewAlarmScheduleEditor(ScheduleWidget::Apply, AnyHolidayEnabled());
     ShowScheduleName(ui->m_pComboboxAlarmInSchedule, editor->GetTempTextByIndex(0));
     WeekSegments days;
     SetWholeDays(days);
     std::memcpy(input.schedule, days, sizeof(days));
+    if (ActionsAbility().IsSupportHolidaySettings(DeviceType()))
+        SetWholeDay(m_struAlarmInHoliday[m_iCurAlarmIn].Working().holidaySegments);
 }
 
 bool CDeviceConfig::ReadOlderIpChannels(tagDEZ_IPPARACFG_V31& record)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace EncoderTest;
 using namespace qDizid::EncoderAlarm;
 
@@ -141,6 +143,14 @@ protected:
         return {bytes[0], bytes[1], bytes[2], bytes[3]};
     }
 
+    // The name the schedule editor gives the whole-day alarm template.
+    static std::string NewEditorName(CDeviceConfig& dialog)
+    {
+        ScheduleWidget editor(ScheduleWidget::Options(ScheduleWidget::AlarmKind | ScheduleWidget::Apply),
+                              false, &dialog, false);
+        return editor.GetTempTextByIndex(0).toStdString();
+    }
+
     tagDeviceStandIns m_sim;
 };
 } // namespace
@@ -170,6 +180,43 @@ TEST_F(CDeviceConfigAlarmActionsTest, SwitchingAnInputOnGivesItTheWholeDay)
         EXPECT_EQ(StoredInputSegment(1, day, 1), (std::vector<int>{0, 0, 0, 0})) << day;
     }
     EXPECT_EQ(StoredInput(1).armed, 1);
+}
+
+// The page names a schedule as the schedule editor lists the template (the client's names), and
+// an input switched on is armed all day on holidays too: once a holiday is added it still reads
+// as the whole-day template, not "Custom".
+TEST_F(CDeviceConfigAlarmActionsTest, AnInputNamesTheEditorsTemplateAndStaysAllDayOnHolidays)
+{
+    DEZ_ALARMINCFG_V30 wholeWeek = StoredInput(0);
+    WeekSegments days;
+    SetWholeDays(days);
+    std::memcpy(wholeWeek.schedule, days, sizeof(days));
+    m_sim.records.Seed(DEZ_GET_ALARMINCFG_V30, 0, wholeWeek);
+    tagDEZ_HOLIDAY_HANDLE disarmed{};
+    disarmed.size = sizeof(disarmed);
+    for (int input = 0; input < 2; ++input)
+        m_sim.records.Seed(DEZ_GET_ALARMIN_HOLIDAY, input, disarmed);
+    m_sim.records.Link(DEZ_GET_ALARMIN_HOLIDAY, DEZ_SET_ALARMIN_HOLIDAY);
+    std::string allDay;
+    {
+        auto dialog = OpenAlarmPage();
+        allDay = NewEditorName(*dialog);
+        EXPECT_EQ(Find<QComboBox>(*dialog, "m_pComboboxAlarmInSchedule")->currentText().toStdString(),
+                  allDay);
+        ShowInput(*dialog, 1);
+        Find<QCheckBox>(*dialog, "m_pcheckBox_AlarmInEnable")->setChecked(true);
+        dialog->ClickSaveBtn();
+    }
+    const auto holiday = m_sim.records.Stored<tagDEZ_HOLIDAY_HANDLE>(DEZ_GET_ALARMIN_HOLIDAY, 1);
+    const DEZ_SCHEDTIME& first = holiday.holidaySegments[0];
+    EXPECT_EQ(SegmentBytes(first), (std::vector<int>{0, 0, 24, 0})) << "the holiday row disarmed";
+
+    tagDEZ_HOLIDAY_PARAM_CFG holidays{};
+    holidays.holidayEntries[0].holidayEnabled = 1;
+    m_sim.records.Seed(DEZ_GET_HOLIDAY_PARAM_CFG, 0, holidays);
+    auto dialog = OpenAlarmPage();
+    ShowInput(*dialog, 1);
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pComboboxAlarmInSchedule")->currentText().toStdString(), allDay);
 }
 
 // The schedule box opens the editor with the record's week; an accepted week is stored, a

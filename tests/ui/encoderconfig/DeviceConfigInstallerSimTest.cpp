@@ -1,17 +1,23 @@
 // The encoder dialog as an installer meets it on the capability site: edits saved or closed from
 // another page or tab than the one they were made on, refusals at the field, the restart a port
-// change needs, and a device that logged in again while the dialog was open.
+// change needs, a device that logged in again while the dialog was open, and values shown as the
+// device holds them (an NVR's channel count, a disk's group, the resource bandwidths).
 #include "EncoderFixture.h"
 
 #include "platform/DevWire/DevWire.h"
 #include "support/DevSimTestSuite.h"
+#include "support/DialogDriver.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
+#include "ui/encoderconfig/storage/HDDAttribute.h"
 
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
+#include <QLabel>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -245,4 +251,59 @@ TEST_F(CDeviceConfigInstallerSimTest, ASaveAfterTheDeviceLoggedInAgainLands)
     const auto kept = StateRecord<DEZ_DEVICECFG_V40>(Sim().StateDir(), device, DEZ_GET_DEVICECFG_V40);
     EXPECT_EQ(QString::fromLatin1(kept->devName, int(strnlen(kept->devName, sizeof(kept->devName)))), edited);
     dialog.OnClose();
+}
+
+// A recorder counts its analog channels; one with none (an NVR) its IP channels.
+TEST_F(CDeviceConfigInstallerSimTest, TheStatusPageCountsTheChannelsTheDeviceRecords)
+{
+    const struct
+    {
+        const char* device;
+        const char* channels;
+    } rows[] = {{"dvr194", "4"}, {"nvr199", "16"}, {"nvr200", "4"}};
+    for (const auto& row : rows)
+    {
+        auto dialog = Open(row.device);
+        EXPECT_EQ(Find<QLineEdit>(*dialog, "m_plineEdit_ChannelNumber")->text().toStdString(), row.channels)
+            << row.device;
+        dialog->OnClose();
+    }
+}
+
+// The disk's dialog selects the group the table names.
+TEST_F(CDeviceConfigInstallerSimTest, ADisksDialogSelectsTheGroupItsRowNames)
+{
+    auto dialog = Open("dvr194");
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageHDD);
+    auto* view = Find<QTreeView>(*dialog, "m_pHDDTreeView");
+    auto* disks = static_cast<QStandardItemModel*>(view->model());
+    ASSERT_GT(disks->rowCount(), 0);
+    const QString group = disks->item(0, 6)->text();
+    view->setCurrentIndex(disks->index(0, 1));
+    QString offered;
+    const auto attribute = DizidTest::OnDialog<CHDDAttribute>(
+        [&offered](CHDDAttribute* shown)
+        {
+            offered = shown->findChild<QComboBox*>("m_pcomboBoxGroup")->currentText();
+            shown->reject();
+        });
+    dialog->ModifyHDD();
+    ASSERT_TRUE(attribute.Answered());
+    EXPECT_EQ(group, "Group" + offered.rightJustified(2, '0')) << offered.toStdString();
+    EXPECT_FALSE(offered.isEmpty()) << group.toStdString();
+    dialog->OnClose();
+}
+
+// The resource page gives each bandwidth the device reports, in Mbps.
+TEST_F(CDeviceConfigInstallerSimTest, TheResourcePageShowsEachBandwidth)
+{
+    auto dialog = Open("nvr199");
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageResource);
+    auto text = [&dialog](const char* name) { return Find<QLabel>(*dialog, name)->text(); };
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return text("m_plabel_IPCModule").endsWith(" Mbps"); }))
+        << text("m_plabel_IPCModule").toStdString();
+    EXPECT_NE(text("m_plabel_IPCModule"), "0.00 Mbps") << "the IP channels' stream";
+    for (const char* name : {"m_plabel_Preview", "m_plabel_Playback"})
+        EXPECT_TRUE(text(name).endsWith(" Mbps")) << name << ": " << text(name).toStdString();
+    dialog->OnClose();
 }

@@ -65,14 +65,16 @@ void StoreWeek(const ScheduleWeek& week, WeekSegments& days)
         StoreDay(week.value(day), days[day]);
 }
 
+void SetWholeDay(DaySegments& day)
+{
+    std::memset(day, 0, sizeof(day));
+    day[0].stopHour = s_nEndOfDayHour;
+}
+
 void SetWholeDays(WeekSegments& days)
 {
-    std::memset(days, 0, sizeof(days));
     for (DaySegments& day : days)
-    {
-        day[0].stopHour = s_nEndOfDayHour;
-        day[0].stopMinute = 0;
-    }
+        SetWholeDay(day);
 }
 
 } // namespace EncoderAlarm

@@ -26,6 +26,8 @@ ScheduleWeek WeekOfRecord(const WeekSegments& days, const DaySegments& holiday, 
 void StoreDay(const std::vector<ScheduleData>& spans, DaySegments& segments);
 // Days 0-6 of the week into the record.
 void StoreWeek(const ScheduleWeek& week, WeekSegments& days);
+// 00:00-24:00 on the day, nothing else.
+void SetWholeDay(DaySegments& day);
 // 00:00-24:00 on every day, nothing else.
 void SetWholeDays(WeekSegments& days);
 
