@@ -304,8 +304,8 @@ int ChooseCopyTargets(DizidUiForMac::Ui_CStreamConfigClass& ui, int count)
                          if (dialog == nullptr || answered)
                              return;
                          answered = true;
-                         for (int row = 0; row < dialog->List()->count() && chosen < count; ++row, ++chosen)
-                             dialog->List()->item(row)->setCheckState(Qt::Checked);
+                         for (int row = 0; row < dialog->RowCount() && chosen < count; ++row, ++chosen)
+                             dialog->SetRowChecked(row, true);
                          dialog->accept();
                      });
     poll.start(5);
