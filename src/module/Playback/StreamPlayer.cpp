@@ -156,8 +156,9 @@ bool CStreamPlayer::FinishStart(FetchResult result, uint64_t generation)
 {
     if (result == FetchResult::Played)
     {
-        BeginWorker();
+        // Posted before the worker runs: its first file change must come after the start.
         Notify(PlaybackStarted);
+        BeginWorker();
         return true;
     }
     if (result == FetchResult::Overtaken)
