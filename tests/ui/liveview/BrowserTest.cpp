@@ -21,6 +21,7 @@
 #include "ui/pictures/PicLabelList.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -55,6 +57,14 @@ void DrawPicture(const QString& path, const QString& caption, QColor colour)
     painter.drawText(image.rect(), Qt::AlignCenter, caption);
     painter.end();
     ASSERT_TRUE(image.save(path));
+}
+
+// Some seconds ago, but not before today's midnight: the browsers list today's files, so a run
+// just after midnight must not stamp its files into yesterday.
+time_t EarlierToday(int seconds)
+{
+    const qint64 midnight = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    return static_cast<time_t>(std::max<qint64>(QDateTime::currentSecsSinceEpoch() - seconds, midnight));
 }
 } // namespace
 
@@ -91,7 +101,7 @@ protected:
         const std::string path = m_media.Path() + "/capture/" + name;
         DrawPicture(QString::fromStdString(path), QString::fromStdString(camera->GetName()), colour);
         return Dizid::CSingleton<Dizid::CFileMgr>::Instance()->AddSnapshotFile(
-            camera->GetChannelLSH(), camera->GetLSH(), time(nullptr) - 60, name, path,
+            camera->GetChannelLSH(), camera->GetLSH(), EarlierToday(60), name, path,
             static_cast<uint32_t>(std::filesystem::file_size(path)));
     }
     // Selects the group's "SnapShots" (or "Local Clips") row in the page's tree.
@@ -162,10 +172,10 @@ TEST_F(LiveViewBrowser, ClipOpensInTheInstalledPlayer)
     const std::string path = m_media.Path() + "/video/door-1.mp4";
     DrawPicture(QString::fromStdString(m_media.Path() + "/video/door-1.jpg"), "door", QColor(40, 90, 150));
     std::ofstream(path) << "clip";
-    const time_t now = time(nullptr);
+    const time_t begin = EarlierToday(120);
     Dizid::CSingleton<Dizid::CFileMgr>::Instance()->AddClipFile(
-        m_door->GetChannelLSH(), m_door->GetLSH(), Dizid::tagClipFileData::FileTypes(0), now - 60,
-        "door-1.mp4", "", path, now - 120, now - 60, 4);
+        m_door->GetChannelLSH(), m_door->GetLSH(), Dizid::tagClipFileData::FileTypes(0), begin + 60,
+        "door-1.mp4", "", path, begin, begin + 60, 4);
     OpenMediaRow(qDizid::ItemLocalClips);
     CDisplayPicture* browser = m_page->ClipBrowser();
     ASSERT_TRUE(browser->isVisible());
