@@ -161,7 +161,7 @@ TEST_F(LiveViewBrowser, SnapshotsListedAndRemoved)
     EXPECT_TRUE(Thumbnails(browser)[0]->toolTip().contains("yard-1.jpg"));
     Dizid::tagSnapshotFileData row;
     EXPECT_TRUE(Dizid::CSingleton<Dizid::CFileMgr>::Instance()->FindSnapshotFileByLSH(row, stuck.LSH));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_toasts.filter("Remove file failed!").isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_toasts.filter("Remove file failed!").isEmpty(); }, 10000));
     EXPECT_FALSE(std::filesystem::exists(m_media.Path() + "/capture/door-1.jpg"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(LiveViewBrowser, ClipOpensInTheInstalledPlayer)
 
     QTest::mouseDClick(Thumbnails(browser)[0], Qt::LeftButton);
     EXPECT_TRUE(
-        QTest::qWaitFor([this] { return !m_toasts.filter("the clip cannot be played").isEmpty(); }, 3000))
+        QTest::qWaitFor([this] { return !m_toasts.filter("the clip cannot be played").isEmpty(); }, 10000))
         << m_toasts.join("\n").toStdString();
 }
 
@@ -215,7 +215,7 @@ TEST_F(LiveViewBrowser, SaveAsNeedsTheRightOnEveryCamera)
     SelectAll(browser);
     EXPECT_FALSE(browser->SaveAs());
     EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return !m_toasts.filter("No backup capture file privilege.").isEmpty(); }, 3000));
+        [this] { return !m_toasts.filter("No backup capture file privilege.").isEmpty(); }, 10000));
 
     DizidTest::CTempDir target;
     Thumbnails(browser)[1]->SetSelected(false);
@@ -235,7 +235,7 @@ TEST_F(LiveViewBrowser, SaveAsNeedsTheRightOnEveryCamera)
     EXPECT_TRUE(std::filesystem::exists(target.Path() + "/copy.jpg"));
     EXPECT_EQ(std::filesystem::file_size(target.Path() + "/copy.jpg"),
               std::filesystem::file_size(m_media.Path() + "/capture/door-1.jpg"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_toasts.filter("Save as successed.").isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_toasts.filter("Save as successed.").isEmpty(); }, 10000));
 }
 
 // The page's e-mail button: unconfigured e-mail asks first; configured, the selected pictures

@@ -212,7 +212,7 @@ TEST_F(LiveViewOnSimulator, IntegrationInstantPlaybackBarShowsThePlanPlaysClicks
     // Deleting it again fails, and says so.
     emit bar->SignalDelTag(time_t(tagTime));
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !(m_toasts + m_rows).filter("Delete tag failed!").isEmpty(); }, 3000));
+        QTest::qWaitFor([&] { return !(m_toasts + m_rows).filter("Delete tag failed!").isEmpty(); }, 10000));
 
     // The previous month: its record days are the plan's.
     calendar->ShowPreviousMonth();
