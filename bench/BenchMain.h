@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "ui/widgets/base/LocalTimeZone.h"
 #include "ui/widgets/base/ProgramFont.h"
 #include <functional>
 
@@ -21,6 +22,7 @@ enum class EDisplay
 inline int RunWidgetBenchmarks(int argc, char** argv, EDisplay display,
                                const std::function<void()>& beforeAppEnds = {})
 {
+    qDizid::PinLocalTimeZone(); // as the program does
     if (display == EDisplay::OffscreenUnlessSet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

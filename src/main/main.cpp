@@ -22,6 +22,7 @@
 #include "ui/DizidApplication/MainSequence.h"
 #include "ui/DizidApplication/QtMessageLog.h"
 #include "ui/encoderconfig/DeviceConfigOpener.h"
+#include "ui/widgets/base/LocalTimeZone.h"
 
 namespace
 {
@@ -68,6 +69,7 @@ void StopLogging()
 
 int main(int argc, char** argv)
 {
+    qDizid::PinLocalTimeZone();
     // Everything the client creates (database, settings, logs, pictures, recordings) is the
     // operator's alone.
     ::umask(S_IRWXG | S_IRWXO);

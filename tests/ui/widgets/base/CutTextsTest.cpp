@@ -250,7 +250,9 @@ TEST(CutTexts, FindsAHeadingDrawnOverAField)
         const QStringList cuts = HeadingBesideField(test.heading, test.text);
         EXPECT_EQ(!cuts.isEmpty(), test.overlaps) << test.name << ": " << cuts.join(" ; ").toStdString();
         if (test.overlaps && !cuts.isEmpty())
+        {
             EXPECT_EQ(cuts.first(), "QLabel|heading: overlaps QLineEdit|field");
+        }
     }
     const QStringList covered = GroupedField(0);
     ASSERT_EQ(covered.size(), 1) << covered.join(" ; ").toStdString();
