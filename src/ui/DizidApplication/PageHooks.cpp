@@ -15,6 +15,7 @@
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportPages.h"
 #include "ui/remotedevice/players/BasePlayWnd.h"
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/BaseFrame.h"
 #include "ui/users/logs/LogMediaHooks.h"
 #include "ui/widgets/base/Helper.h"
@@ -121,6 +122,16 @@ void InstallPageHooks()
     qDizid::CLiveViewHooks::PlayClip = &PlayClipInBrowser;
     CLogMediaHooks::PlayClip = &PlayLogClip;
     CLogMediaHooks::ShowSnapshot = &ShowLogSnapshot;
+    // The title bar's "Open Video File": the stand-alone player, which opens its own files. The
+    // other viewers belong to other subsystems: kept as they were.
+    const auto others = qDizid::CTitleHooks::CreateViewer;
+    qDizid::CTitleHooks::CreateViewer = [others](qDizid::CTitleHooks::ViewerKind kind,
+                                                 QWidget* parent) -> QWidget*
+    {
+        if (kind == qDizid::CTitleHooks::FilePlayer)
+            return new CBasePlayWnd(parent, true);
+        return others ? others(kind, parent) : nullptr;
+    };
     CGuideDialog::CreateGroupEditor = [](QWidget* parent) -> QWidget*
     { return new CImportGroupWidget(parent); };
     CGuideDialog::CreateImportPage = [](QWidget* parent) -> QWidget*

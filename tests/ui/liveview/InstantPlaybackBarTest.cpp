@@ -4,7 +4,7 @@
 // bar after each re-search; the calendar marks the plan's record days of the shown month (also
 // after a month change) and a day chosen on it is searched and played; with the screenshot.
 // Beside it: a clip recorded from a window plays in the program's local player from the browser
-// and from the action cell of its log row.
+// and from the action cell of its log row; the title bar's "Open Video File" opens that player.
 #include "LiveViewFixture.h"
 
 #include "ProfileLoader.h"
@@ -22,6 +22,7 @@
 #include "ui/pictures/PicLabel.h"
 #include "ui/pictures/PicLabelList.h"
 #include "ui/remotedevice/players/BasePlayWnd.h"
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/timewidgets/CalendarLabel.h"
 #include "ui/timewidgets/CalendarWidget.h"
 #include "ui/timewidgets/chart/ChartView.h"
@@ -46,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <functional>
 #include <set>
 
@@ -356,4 +358,19 @@ TEST_F(LiveViewOnSimulator, RecordedClipPlaysInTheProgramsPlayer)
     logPlayer->close();
     CLogMediaHooks::PlayClip = nullptr;
     CLogMediaHooks::ShowSnapshot = nullptr;
+
+    // The title bar's "Open Video File" opens the program's stand-alone player, which offers to
+    // open a file and plays the one given.
+    ASSERT_TRUE(qDizid::CTitleHooks::CreateViewer);
+    std::unique_ptr<QWidget> opened(
+        qDizid::CTitleHooks::CreateViewer(qDizid::CTitleHooks::FilePlayer, nullptr));
+    auto* standAlone = qobject_cast<CBasePlayWnd*>(opened.get());
+    ASSERT_NE(standAlone, nullptr);
+    standAlone->show();
+    EXPECT_TRUE(standAlone->findChild<QToolButton*>("m_pBtnPath")->isVisible());
+    standAlone->SetPlayFileName(clips[0].FilePath);
+    standAlone->OnStartPlay();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return standAlone->Engine().IsPlaying(); }, 5000));
+    standAlone->close();
+    qDizid::CTitleHooks::CreateViewer = nullptr;
 }
