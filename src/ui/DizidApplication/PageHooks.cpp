@@ -10,11 +10,14 @@
 #include "ui/devices/DeviceHooks.h"
 #include "ui/devices/DeviceNotices.h"
 #include "ui/devices/GuideDialog.h"
+#include "ui/devicetools/SnapShotDialog.h"
 #include "ui/import/GroupImport.h"
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportPages.h"
 #include "ui/remotedevice/players/BasePlayWnd.h"
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/BaseFrame.h"
+#include "ui/users/logs/LogMediaHooks.h"
 #include "ui/widgets/base/Helper.h"
 
 namespace
@@ -84,6 +87,31 @@ bool PlayClipInBrowser(const qDizid::tagLocalClip& clip, QWidget* browser)
     player->show();
     return player->OnStartPlay() == 0;
 }
+
+// A log row's clip: the owner's one stand-alone file player, kept for later rows.
+void PlayLogClip(QWidget* owner, const std::string& path, const CLogMediaHooks::tagCameraContext& camera)
+{
+    auto* player = owner->findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
+    if (player == nullptr)
+        player = new CBasePlayWnd(owner, false);
+    player->m_iDeviceLSH = static_cast<int>(camera.deviceLSH);
+    player->m_iChannelLSH = static_cast<int>(camera.channelLSH);
+    player->m_iGroupLSH = static_cast<int>(camera.groupLSH);
+    player->m_iStreamLSH = static_cast<int>(camera.cameraLSH);
+    player->SetPlayFileName(path);
+    player->OnStartPlay();
+    player->show();
+}
+
+// A log row's snapshot: the owner's one picture viewer (it deletes itself when closed).
+void ShowLogSnapshot(QWidget* owner, const QString& path)
+{
+    auto* viewer = owner->findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (viewer == nullptr)
+        viewer = new SnapShotDialog(owner);
+    viewer->SetSnapFile(path);
+    viewer->show();
+}
 } // namespace
 
 void InstallPageHooks()
@@ -92,6 +120,18 @@ void InstallPageHooks()
     qDizid::CDeviceNotices::InstallRemoteConfigSink();
     qDizid::CImportHooks::DeviceDialog = &RunDeviceDialog;
     qDizid::CLiveViewHooks::PlayClip = &PlayClipInBrowser;
+    CLogMediaHooks::PlayClip = &PlayLogClip;
+    CLogMediaHooks::ShowSnapshot = &ShowLogSnapshot;
+    // The title bar's "Open Video File": the stand-alone player, which opens its own files. The
+    // other viewers belong to other subsystems: kept as they were.
+    const auto others = qDizid::CTitleHooks::CreateViewer;
+    qDizid::CTitleHooks::CreateViewer = [others](qDizid::CTitleHooks::ViewerKind kind,
+                                                 QWidget* parent) -> QWidget*
+    {
+        if (kind == qDizid::CTitleHooks::FilePlayer)
+            return new CBasePlayWnd(parent, true);
+        return others ? others(kind, parent) : nullptr;
+    };
     CGuideDialog::CreateGroupEditor = [](QWidget* parent) -> QWidget*
     { return new CImportGroupWidget(parent); };
     CGuideDialog::CreateImportPage = [](QWidget* parent) -> QWidget*

@@ -88,16 +88,10 @@ bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream>& camera, CPreviewPlay
     bool started = false;
     if (m_pContainer->IsPlayWndInCyclePreview(number))
     {
-        if (m_pGroupCycle->IsCycling())
-        {
-            started = m_pGroupCycle->TemporaryPreview(camera, window->GetPreviewWindowHandle());
-        }
-        else
-        {
-            // The window's own cycle is not reachable from here: it ends and the camera takes over.
-            window->StopCyclePreview();
-            started = window->StartPreview(camera);
-        }
+        // The cycle that owns the window shows the camera there until its next step.
+        started = m_pGroupCycle->IsCycling()
+                      ? m_pGroupCycle->TemporaryPreview(camera, window->GetPreviewWindowHandle())
+                      : window->TemporaryCyclePreview(camera);
     }
     else
     {

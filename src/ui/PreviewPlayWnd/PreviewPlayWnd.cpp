@@ -1166,6 +1166,11 @@ void CPreviewPlayWnd::StopCyclePreview()
     emit SignalPreviewWndEnableUpdate(1);
 }
 
+bool CPreviewPlayWnd::TemporaryCyclePreview(const CHandle<CStream>& camera)
+{
+    return m_pCycle->IsCycling() && m_pCycle->TemporaryPreview(camera, GetPreviewWindowHandle());
+}
+
 bool CPreviewPlayWnd::IsSingalCyclePreview() const
 {
     return m_pCycle->IsCycling();

@@ -143,6 +143,8 @@ public:
     bool StartGroupCyclePreview(Dizid::CHandle<Dizid::CGroup> group, int interval);
     bool StartMultiStreamPreview(const std::vector<Dizid::CHandle<Dizid::CStream>>& cameras, int interval);
     void StopCyclePreview();
+    // Shows the camera in this window until the window's own cycle takes its next step.
+    bool TemporaryCyclePreview(const Dizid::CHandle<Dizid::CStream>& camera);
     bool IsSingalCyclePreview() const;
     bool IsStreamSingalCyclePreview(Dizid::CHandle<Dizid::CStream>& camera) const;
     bool PrevCycle();

@@ -3,7 +3,8 @@
 // day; a click on the bar plays from that moment; a tag added, renamed and deleted shows on the
 // bar after each re-search; the calendar marks the plan's record days of the shown month (also
 // after a month change) and a day chosen on it is searched and played; with the screenshot.
-// Beside it: a clip recorded from a window plays in the program's local player from the browser.
+// Beside it: a clip recorded from a window plays in the program's local player from the browser
+// and from the action cell of its log row; the title bar's "Open Video File" opens that player.
 #include "LiveViewFixture.h"
 
 #include "ProfileLoader.h"
@@ -15,29 +16,38 @@
 #include "ui/MainView/browser/DisplayPlayBackVideo.h"
 #include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/PreviewPlayWnd/InstantPlayback.h"
+#include "ui/devicetools/SnapShotDialog.h"
 #include "ui/models/ItemRoles.h"
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/pictures/PicLabel.h"
 #include "ui/pictures/PicLabelList.h"
 #include "ui/remotedevice/players/BasePlayWnd.h"
+#include "ui/shell/title/TitleHooks.h"
 #include "ui/timewidgets/CalendarLabel.h"
 #include "ui/timewidgets/CalendarWidget.h"
 #include "ui/timewidgets/chart/ChartView.h"
 #include "ui/timewidgets/chart/TagTimeSlider.h"
 #include "ui/timewidgets/chart/series/TagSeries.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
+#include "ui/users/logs/LogMediaHooks.h"
+#include "ui/users/logs/search/LogSearchThread.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
+#include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <functional>
 #include <set>
 
@@ -314,4 +324,53 @@ TEST_F(LiveViewOnSimulator, RecordedClipPlaysInTheProgramsPlayer)
     EXPECT_EQ(player->PlayFileName(), std::string(clips[0].FilePath));
     EXPECT_TRUE(QTest::qWaitFor([&] { return player->Engine().IsPlaying(); }, 5000));
     qDizid::CLiveViewHooks::PlayClip = nullptr;
+
+    // The same clip from the action cell of a log row (as the log search page and the log file
+    // viewer hand it over): it plays in the owner's one player with the row's camera, and a
+    // row's picture shows in the owner's one picture viewer.
+    QWidget logs;
+    QStandardItemModel rows;
+    auto* cell = new QStandardItem;
+    cell->setData(clips[0].LSH, CLogSearchThread::RoleClipLSH);
+    cell->setData(Dizid::INVALID_LSH, CLogSearchThread::RoleSnapshotLSH);
+    cell->setData(camera->GetLSH(), CLogSearchThread::RoleCameraLSH);
+    rows.appendRow(cell);
+    const QModelIndex action = rows.index(0, 0);
+    qDizid::OpenLogRowMedia(&logs, action, true, QStringLiteral(" is not exist."));
+    auto* logPlayer = logs.findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(logPlayer, nullptr) << m_toasts.join("\n").toStdString();
+    EXPECT_EQ(logPlayer->PlayFileName(), std::string(clips[0].FilePath));
+    EXPECT_EQ(uint32_t(logPlayer->m_iStreamLSH), camera->GetLSH());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logPlayer->Engine().IsPlaying(); }, 5000));
+    qDizid::OpenLogRowMedia(&logs, action, true, QStringLiteral(" is not exist."));
+    EXPECT_EQ(logs.findChildren<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+
+    const QString picture = QFileInfo(QString::fromLocal8Bit(clips[0].FilePath)).dir().filePath("shot.png");
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(picture));
+    ASSERT_TRUE(CLogMediaHooks::ShowSnapshot);
+    CLogMediaHooks::ShowSnapshot(&logs, picture);
+    auto* viewer = logs.findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->PathField()->currentText(), picture);
+    logPlayer->close();
+    CLogMediaHooks::PlayClip = nullptr;
+    CLogMediaHooks::ShowSnapshot = nullptr;
+
+    // The title bar's "Open Video File" opens the program's stand-alone player, which offers to
+    // open a file and plays the one given.
+    ASSERT_TRUE(qDizid::CTitleHooks::CreateViewer);
+    std::unique_ptr<QWidget> opened(
+        qDizid::CTitleHooks::CreateViewer(qDizid::CTitleHooks::FilePlayer, nullptr));
+    auto* standAlone = qobject_cast<CBasePlayWnd*>(opened.get());
+    ASSERT_NE(standAlone, nullptr);
+    standAlone->show();
+    EXPECT_TRUE(standAlone->findChild<QToolButton*>("m_pBtnPath")->isVisible());
+    standAlone->SetPlayFileName(clips[0].FilePath);
+    standAlone->OnStartPlay();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return standAlone->Engine().IsPlaying(); }, 5000));
+    standAlone->close();
+    qDizid::CTitleHooks::CreateViewer = nullptr;
 }

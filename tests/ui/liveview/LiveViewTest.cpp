@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -232,6 +233,28 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     ASSERT_TRUE(page->IsMultiCyclePreview());
     EXPECT_EQ(page->GroupCycleInterval(), 20u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 16); }, 30000));
+}
+
+// A camera started in a window that cycles a group on its own shows there for the time being;
+// the window's cycle goes on (its next step replaces the camera).
+TEST_F(LiveViewOnSimulator, CameraStartedInACyclingWindowShowsWhileTheCycleGoesOn)
+{
+    CMainViewMulit* page = ShowPage0();
+    CPreviewPlayWnd* window = page->PlayWnds()[0];
+    ASSERT_TRUE(window->StartGroupCyclePreview(m_four, 20));
+    const auto group = StreamsOf(m_four);
+    // The cycle's first camera is up before anything else takes the window.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::find(group.begin(), group.end(), window->GetPreviewStream()) != group.end(); },
+        20000));
+    CHandle<CStream> other = StreamsOf(m_site)[10];
+    ASSERT_TRUE(page->UiStartStreamPreview(other, window));
+    EXPECT_TRUE(window->GetPreviewStream() == other);
+    EXPECT_TRUE(window->IsSingalCyclePreview());
+    EXPECT_TRUE(m_container->IsPlayWndInCyclePreview(m_container->GetPlayWndIndex(window)));
+    EXPECT_TRUE(m_container->IsStreamCyclePreview(group[1]));
+    window->StopCyclePreview();
+    EXPECT_FALSE(window->IsSingalCyclePreview());
 }
 
 // A group switch never waits for the windows' stops: here each stop queues behind a start that
