@@ -907,8 +907,8 @@ void CDeviceConfig::SetUserRowTexts(int row, int entry, int priority)
     const uint8_t* mac = user.boundMac;
     const QString physical =
         QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
-    const QStringList texts = {qDizid::DeviceText::Read(user.name),
-                               PriorityText(priority, entry), QString::fromLatin1(address), physical};
+    const QStringList texts = {qDizid::DeviceText::Read(user.name), PriorityText(priority, entry),
+                               QString::fromLatin1(address), physical};
     for (int column = 0; column < texts.size(); ++column)
         m_pUserModel->setData(m_pUserModel->index(row, column), texts[column]);
 }

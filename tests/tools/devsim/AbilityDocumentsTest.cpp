@@ -68,7 +68,9 @@ class CAbilityDocumentsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CModelSite files(kProfile, {{"AlarmAbility", kAlarm}, {"VideoPicAbility", kVideoPic}, {"JpegCaptureAbility", kJpeg}});
+        CModelSite files(
+            kProfile,
+            {{"AlarmAbility", kAlarm}, {"VideoPicAbility", kVideoPic}, {"JpegCaptureAbility", kJpeg}});
         tagSiteProfile site;
         std::string error;
         ASSERT_TRUE(files.Load(site, error)) << error;
@@ -159,8 +161,8 @@ TEST_F(CAbilityDocumentsTest, MarkupNamesReplaceEachNameOnly)
 
     m_device->Faults().markupNames = false;
     ASSERT_TRUE(answer.load_string(Ask(DEZ_ABILITY_DOC_JPEG_CAPTURE, request).c_str()));
-    EXPECT_STREQ(answer.document_element().child("SchedCapture").child("TimingCap").child_value("intervalUnit"),
-                 "ms");
+    EXPECT_STREQ(
+        answer.document_element().child("SchedCapture").child("TimingCap").child_value("intervalUnit"), "ms");
 }
 
 // A device's own capability block replaces one of its model's documents and takes another away;

@@ -384,7 +384,8 @@ void CAdvancedScheduleDialogsTest::SnapshotUnitIsPlainText()
     f.Open(StoredSnapshotSettings(), &capability);
     f.dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
-    const QString text = QString::fromLatin1(DizidTest::kHostileDeviceText).remove(QChar(1)).remove(QChar(0x1b));
+    const QString text =
+        QString::fromLatin1(DizidTest::kHostileDeviceText).remove(QChar(1)).remove(QChar(0x1b));
     QCOMPARE(DizidTest::LabelsShowing(*f.dialog, text),
              (QStringList{"m_label_Continuous_ms", "m_plabel_Event_ms"}));
     QCOMPARE(DizidTest::LabelsTakingItForMarkup(*f.dialog, text), QStringList());

@@ -981,7 +981,8 @@ void CStreamConfigTest::AccessCameraInfoIsPlainText()
     f.page->ShowInTab();
     f.page->SelectCamera(camera);
     f.Open(f.Ui().btnQuality);
-    const QString text = QString::fromLatin1(DizidTest::kHostileDeviceText).remove(QChar(1)).remove(QChar(0x1b));
+    const QString text =
+        QString::fromLatin1(DizidTest::kHostileDeviceText).remove(QChar(1)).remove(QChar(0x1b));
     QCOMPARE(DizidTest::LabelsShowing(*f.page, text), QStringList{"m_labelCameraInfo"});
     QCOMPARE(f.Ui().m_labelCameraInfo->text(), text);
     QCOMPARE(DizidTest::LabelsTakingItForMarkup(*f.page, text), QStringList());
@@ -994,7 +995,8 @@ void CStreamConfigTest::PagesTakeRecordsOfAnyBytes()
     s_pFixture.reset();
     int shown = 0;
     for (const std::string& seed : DizidTest::CameraPagesFuzzSeeds())
-        shown += DizidTest::RunCameraPagesFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+        shown += DizidTest::RunCameraPagesFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()),
+                                                    seed.size());
     QVERIFY(shown > 0);
 }
 

@@ -411,7 +411,8 @@ TEST_F(RaidDialogSimulatorTest, HostileNamesShowAsTextAndSurviveTheChanges)
             dialogShown->Ui().m_pNameEdit->setText(typedName);
             dialogShown->Ui().m_pCapacityEdit->setText("100");
             QTest::mouseClick(dialogShown->Ui().m_pCreateBtn, Qt::LeftButton);
-            EXPECT_TRUE(m_notices.toasts.contains("Create virtual disk succeed.")) << m_notices.toasts.join(" | ");
+            EXPECT_TRUE(m_notices.toasts.contains("Create virtual disk succeed."))
+                << m_notices.toasts.join(" | ");
             dialogShown->reject();
         });
     QTest::mouseClick(ui.m_pCreateVDBtn, Qt::LeftButton);
@@ -422,12 +423,14 @@ TEST_F(RaidDialogSimulatorTest, HostileNamesShowAsTextAndSurviveTheChanges)
     ASSERT_TRUE(DEZ_GetVDList(m_login, virtualDisks.get()));
     ASSERT_EQ(virtualDisks->count, 1u);
     const char* stored = virtualDisks->entries[0].vdName;
-    EXPECT_EQ(std::string(stored, strnlen(stored, sizeof virtualDisks->entries[0].vdName)), typedName.toStdString());
+    EXPECT_EQ(std::string(stored, strnlen(stored, sizeof virtualDisks->entries[0].vdName)),
+              typedName.toStdString());
     ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::VirtualDiskTab);
     ASSERT_EQ(ui.m_pVirtualDiskList->GetRowCount(), 1);
     EXPECT_EQ(ui.m_pVirtualDiskList->GetText(0, 1), typedName);
     EXPECT_FALSE(DizidTest::WidgetsShowing(*dialog, arrayText).isEmpty()) << "the disk's array";
-    EXPECT_EQ(wrongs(*dialog, arrayText) + DizidTest::LabelsTakingItForMarkup(*dialog, typedName), QStringList());
+    EXPECT_EQ(wrongs(*dialog, arrayText) + DizidTest::LabelsTakingItForMarkup(*dialog, typedName),
+              QStringList());
 
     ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::PhysicalDiskTab);
     ui.m_pPhysicalDiskList->setCurrentIndex(ui.m_pPhysicalDiskList->model()->index(2, 0));
