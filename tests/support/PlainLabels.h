@@ -2,12 +2,15 @@
 // given text, and those of them that would take it for markup (any format but plain text).
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 namespace DizidTest
 {
@@ -37,21 +40,31 @@ inline QStringList LabelsTakingItForMarkup(const QWidget& root, const QString& t
     return names;
 }
 
-// The widgets under root that show the text: labels, line edits, combo box items and the cells of
-// item views (top-level rows and their children).
-inline QStringList WidgetsShowing(const QWidget& root, const QString& text)
+// The widgets under root whose shown text passes the check: labels, buttons, line edits, combo box
+// items and the cells of item views (top-level rows and their children).
+inline QStringList WidgetsWhere(const QWidget& root, const std::function<bool(const QString&)>& check)
 {
-    QStringList names = LabelsShowing(root, text);
+    QStringList names;
+    for (const QLabel* label : root.findChildren<QLabel*>())
+    {
+        if (check(label->text()))
+            names << label->objectName();
+    }
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
+    {
+        if (check(button->text()))
+            names << button->objectName();
+    }
     for (const QLineEdit* edit : root.findChildren<QLineEdit*>())
     {
-        if (edit->text().contains(text))
+        if (check(edit->text()))
             names << edit->objectName();
     }
     for (const QComboBox* box : root.findChildren<QComboBox*>())
     {
         for (int item = 0; item < box->count(); ++item)
         {
-            if (box->itemText(item).contains(text))
+            if (check(box->itemText(item)))
             {
                 names << box->objectName();
                 break;
@@ -71,7 +84,7 @@ inline QStringList WidgetsShowing(const QWidget& root, const QString& text)
                 for (int column = 0; column < model->columnCount(parent) && !found; ++column)
                 {
                     const QModelIndex cell = model->index(row, column, parent);
-                    found = cell.data(Qt::DisplayRole).toString().contains(text);
+                    found = check(cell.data(Qt::DisplayRole).toString());
                     if (!parent.isValid() && !found)
                         self(cell, self);
                 }
@@ -82,6 +95,12 @@ inline QStringList WidgetsShowing(const QWidget& root, const QString& text)
             names << view->objectName();
     }
     return names;
+}
+
+// The widgets under root that show the text (WidgetsWhere).
+inline QStringList WidgetsShowing(const QWidget& root, const QString& text)
+{
+    return WidgetsWhere(root, [&text](const QString& shown) { return shown.contains(text); });
 }
 
 } // namespace DizidTest

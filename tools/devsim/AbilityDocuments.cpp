@@ -377,6 +377,26 @@ std::map<std::string, std::string> DeviceValues(const CSimDevice& device)
     };
 }
 
+// A text value that names something: not empty, no number or list of numbers, not true or false.
+bool IsName(const std::string& text)
+{
+    return !text.empty() && text != "true" && text != "false" &&
+           text.find_first_not_of("0123456789,.- ") != std::string::npos && text.compare(0, 2, "0x") != 0;
+}
+
+// Under capmarkup: each name of the document, in document order, becomes a hostile one.
+void MarkNames(pugi::xml_node node, unsigned& count)
+{
+    if (node.type() == pugi::node_pcdata && IsName(node.value()))
+    {
+        node.set_value(CapabilityMarkupName(++count).c_str());
+    }
+    for (pugi::xml_node child : node.children())
+    {
+        MarkNames(child, count);
+    }
+}
+
 struct tagTextWriter : pugi::xml_writer
 {
     std::vector<uint8_t>& bytes;
@@ -413,6 +433,11 @@ int AnswerDocument(const CSimDevice& device, const tagDocumentAbility& entry,
     {
         return DEZ_ERR_UNSUPPORTED;
     }
+    if (device.Faults().markupNames)
+    {
+        unsigned names = 0;
+        MarkNames(document, names);
+    }
     static const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     answer.assign(kDeclaration, kDeclaration + std::strlen(kDeclaration));
     tagTextWriter writer(answer);
@@ -420,6 +445,11 @@ int AnswerDocument(const CSimDevice& device, const tagDocumentAbility& entry,
     return DEZ_ERR_NONE;
 }
 } // namespace
+
+std::string CapabilityMarkupName(unsigned n)
+{
+    return "<img src=/dev/zero><b>" + std::to_string(n) + "</b>\x01\x1b";
+}
 
 int AnswerAbility(const CSimDevice& device, uint32_t ability, const std::vector<uint8_t>& input,
                   std::vector<uint8_t>& answer)

@@ -7,6 +7,7 @@
 #include "SimDevice.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace DevSim
@@ -16,4 +17,8 @@ namespace DevSim
 // does not have, DEZ_ERR_BAD_DATA for a request text it cannot read.
 int AnswerAbility(const CSimDevice& device, uint32_t ability, const std::vector<uint8_t>& input,
                   std::vector<uint8_t>& answer);
+
+// The n-th name (from 1) of a capability document a device under "capmarkup" serves: markup
+// that would read /dev/zero without end were it taken for rich text, then two control characters.
+std::string CapabilityMarkupName(unsigned n);
 } // namespace DevSim

@@ -81,6 +81,16 @@ std::string Impostor(CSimDevice& device, const std::vector<std::string>& args)
     return "ok";
 }
 
+std::string CapabilityMarkup(CSimDevice& device, const std::vector<std::string>& args)
+{
+    if (args[0] != "on" && args[0] != "off")
+    {
+        return "error capmarkup takes on or off";
+    }
+    device.Faults().markupNames = args[0] == "on";
+    return "ok";
+}
+
 std::string AlarmSplit(CSimDevice& device, const std::vector<std::string>& args)
 {
     if (args.empty())
@@ -241,6 +251,7 @@ constexpr tagControlCommand kCommands[] = {
     {"held", 0, 0, Held},
     {"garbage", 1, 1, Garbage},
     {"impostor", 1, 1, Impostor},
+    {"capmarkup", 1, 1, CapabilityMarkup},
     {"alarm-split", 0, 1, AlarmSplit},
     {"channels", 3, 3, Channels},
     {"serial", 1, 1, Serial},

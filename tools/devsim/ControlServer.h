@@ -12,6 +12,12 @@
 //   impostor <device> on|off          the device takes any log-in proof and answers with a
 //                                     device proof it cannot make right (a fake device)
 //   ability <device> <size codes...|none|profile>   what the capture ability names
+//   capmarkup <device> on|off         each name in the device's capability documents (a text
+//                                     value that is no number, list of numbers, true or false:
+//                                     resolution names, units) is served as a hostile device
+//                                     names things: "<img src=/dev/zero><b>N</b>" followed by
+//                                     the control characters 0x01 and 0x1b, N counting the names
+//                                     of the answer from 1 (CapabilityMarkupName)
 //   search <device> normal|busy|fail|endless  how the device answers searches: as it
 //                                     should, busy for ever, failing (DEZ_ERR_OPERATION), or
 //                                     never ending (its results over and over)

@@ -60,6 +60,8 @@ struct tagDeviceFaults
     // Non-zero: alarm pushes go out in two halves this many milliseconds apart.
     std::atomic<unsigned> alarmSplitMs{0};
     mutable std::atomic<unsigned> alarmHalvesSent{0}; // first halves out, their second half pending
+    // The capability documents name things in markup with control characters (capmarkup).
+    std::atomic<bool> markupNames{false};
 };
 
 // The values a device reports that the control port may change.

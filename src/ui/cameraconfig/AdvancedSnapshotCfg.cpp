@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
-#include "ui/widgets/base/Helper.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/combo/ComboBox.h"
@@ -14,7 +14,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -33,6 +32,12 @@ AdvancedSnapshotCfg::SizeList FixedSizes()
 bool IsShownAndEnabled(const QWidget* field)
 {
     return !field->isHidden() && field->isEnabled();
+}
+
+// A capability document's text (UTF-8) as the device's text it is: no control characters.
+QString DocumentText(const std::string& text)
+{
+    return qDizid::DeviceText::Read(text.data(), text.size(), qDizid::DeviceText::Utf8());
 }
 
 } // namespace
@@ -151,9 +156,7 @@ AdvancedSnapshotCfg::SizesFromAnswer(const tagDEZ_COMPRESSIONCFG_ABILITY& answer
         for (uint32_t item = 0; item < items; ++item)
         {
             const DEZ_ABILITY_ITEM& size = sizeList.items[item];
-            char name[sizeof(size.description) + 1] = {};
-            std::memcpy(name, size.description, sizeof(size.description));
-            sizes.emplace_back(int(size.value), qDizid::ConvertToUnicode(name, true));
+            sizes.emplace_back(int(size.value), qDizid::DeviceText::Read(size.description));
         }
     }
     return sizes;
@@ -202,7 +205,7 @@ void AdvancedSnapshotCfg::ReadModes(tagCaptureKind& kind, const Dizid::MinMaxOrR
     kind.intervalField->setToolTip(tr("Interval ranges from %1 to %2.").arg(kind.minimum).arg(kind.maximum));
     // The capability document's text, never markup.
     kind.unit->setTextFormat(Qt::PlainText);
-    kind.unit->setText(qDizid::ConvertToUnicode(unit.c_str(), true));
+    kind.unit->setText(DocumentText(unit));
 }
 
 void AdvancedSnapshotCfg::InitUiParam()
@@ -256,9 +259,9 @@ void AdvancedSnapshotCfg::FillSizes()
     {
         const Dizid::SchedCapture& sched = m_pCapability->SchedCapture;
         for (const Dizid::ResolutionEntry& entry : sched.TimingCap.ResolutionEntry)
-            ui.m_pTimeResolutionCmb->addItem(QString::fromStdString(entry.resolutionName), entry.index);
+            ui.m_pTimeResolutionCmb->addItem(DocumentText(entry.resolutionName), entry.index);
         for (const Dizid::ResolutionEntry& entry : sched.EventCap.ResolutionEntry)
-            ui.m_pEventResolutionCmb->addItem(QString::fromStdString(entry.resolutionName), entry.index);
+            ui.m_pEventResolutionCmb->addItem(DocumentText(entry.resolutionName), entry.index);
         return;
     }
     for (const auto& size : m_deviceSizes ? *m_deviceSizes : FixedSizes())

@@ -11,6 +11,7 @@
 #include "ui/cameraconfig/QualityRules.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
@@ -222,12 +223,8 @@ void CStreamConfig::ShowQualityPage()
     const tagDEZ_ACCESS_CAMERA_INFO& access = m_accessCamera.Working();
     // The camera's own text, never markup.
     ui.m_labelCameraInfo->setTextFormat(Qt::PlainText);
-    ui.m_labelCameraInfo->setText(
-        infoShown
-            ? qDizid::ConvertToUnicode(
-                  std::string(access.cameraInfo, strnlen(access.cameraInfo, s_nCameraInfoBytes)).c_str(),
-                  true)
-            : QString());
+    ui.m_labelCameraInfo->setText(infoShown ? qDizid::DeviceText::Read(access.cameraInfo, s_nCameraInfoBytes)
+                                            : QString());
     const bool interfaceShown = QualityAbilities().IsSupportSetAccessCameraInfo(type);
     ui.m_plabelInterfaceType->setVisible(interfaceShown);
     ui.m_pcomboBox_InterfaceType->setVisible(interfaceShown);
@@ -254,12 +251,20 @@ void CStreamConfig::FillResolutionLists()
     const tagResolutionLists lists = ResolutionLists(input);
     const bool pal = m_videoOut.Working().standard == 0;
     const Dizid::CStreamCfgBusiness service;
+    // Names from the capability document are UTF-8, those of the ability record in the device
+    // codec; either is the device's text, shown without its control characters.
+    const qDizid::CTextCodec& codec = lists.source == tagResolutionLists::Source::Capability
+                                          ? qDizid::DeviceText::Utf8()
+                                          : qDizid::DeviceText::Codec();
     auto fill = [&](QComboBox* combo, const ResolutionList& list)
     {
         const QSignalBlocker quiet(combo);
         combo->clear();
         for (const tagResolutionItem& item : list)
-            combo->addItem(QString::fromStdString(service.TransResolution(item.name, pal)), item.code);
+        {
+            const std::string label = service.TransResolution(item.name, pal);
+            combo->addItem(qDizid::DeviceText::Read(label.data(), label.size(), codec), item.code);
+        }
     };
     if (lists.hasMain)
         fill(ui.m_pcomboBox_Mainstream, lists.main);

@@ -903,13 +903,12 @@ void CDeviceConfig::AddUserRow(int entry, int priority)
 void CDeviceConfig::SetUserRowTexts(int row, int entry, int priority)
 {
     const DEZ_USER_INFO_V30& user = m_struUserCfg.Working().users[entry];
-    const QByteArray name = FieldText(user.name, sizeof(user.name));
     const QByteArray address = FieldText(user.boundAddress.ipv4, sizeof(user.boundAddress.ipv4));
     const uint8_t* mac = user.boundMac;
     const QString physical =
         QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
-    const QStringList texts = {qDizid::ConvertToUnicode(name.constData(), true),
-                               PriorityText(priority, entry), QString::fromLatin1(address), physical};
+    const QStringList texts = {qDizid::DeviceText::Read(user.name), PriorityText(priority, entry),
+                               QString::fromLatin1(address), physical};
     for (int column = 0; column < texts.size(); ++column)
         m_pUserModel->setData(m_pUserModel->index(row, column), texts[column]);
 }

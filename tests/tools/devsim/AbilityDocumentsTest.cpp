@@ -35,6 +35,12 @@ const char* const kVideoPic = R"(<VideoPicAbility version="2.0"><channelNO>{chan
   <OSD><FontSize opt="16"/></OSD><MotionDetection><alarmTime>8</alarmTime></MotionDetection>
 </VideoPicAbility>)";
 
+const char* const kJpeg = R"(<JpegCaptureAbility version="2.0"><channelNO>{channel}</channelNO>
+  <ManualCapture><ResolutionEntry><resolutionName>CIF</resolutionName><index>1</index></ResolutionEntry>
+  </ManualCapture><SchedCapture><TimingCap><intervalUnit>ms</intervalUnit><interval min="1" max="60"/>
+  <eventCapChan opt="1,2"/><enabled>true</enabled><list>1,2</list></TimingCap></SchedCapture>
+</JpegCaptureAbility>)";
+
 // A site whose model folder holds the given documents.
 class CModelSite
 {
@@ -62,7 +68,9 @@ class CAbilityDocumentsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CModelSite files(kProfile, {{"AlarmAbility", kAlarm}, {"VideoPicAbility", kVideoPic}});
+        CModelSite files(
+            kProfile,
+            {{"AlarmAbility", kAlarm}, {"VideoPicAbility", kVideoPic}, {"JpegCaptureAbility", kJpeg}});
         tagSiteProfile site;
         std::string error;
         ASSERT_TRUE(files.Load(site, error)) << error;
@@ -128,6 +136,33 @@ TEST_F(CAbilityDocumentsTest, RequestsTheDeviceCannotServeAreRefused)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Ask(c.ability, c.request), "error " + std::to_string(c.error)) << c.request;
+}
+
+// Under capmarkup the names of an answer are hostile, each its own, and come through an XML
+// reader as they were made (control characters included); numbers, lists, truth values and
+// attributes stay as they were.
+TEST_F(CAbilityDocumentsTest, MarkupNamesReplaceEachNameOnly)
+{
+    const std::string request = "<JpegCaptureAbility><channelNO>2</channelNO></JpegCaptureAbility>";
+    m_device->Faults().markupNames = true;
+    pugi::xml_document answer;
+    ASSERT_TRUE(answer.load_string(Ask(DEZ_ABILITY_DOC_JPEG_CAPTURE, request).c_str()));
+    const pugi::xml_node root = answer.document_element();
+    EXPECT_EQ(root.child("ManualCapture").child("ResolutionEntry").child_value("resolutionName"),
+              CapabilityMarkupName(1));
+    EXPECT_EQ(CapabilityMarkupName(1), std::string("<img src=/dev/zero><b>1</b>\x01\x1b"));
+    const pugi::xml_node timing = root.child("SchedCapture").child("TimingCap");
+    EXPECT_EQ(timing.child_value("intervalUnit"), CapabilityMarkupName(2));
+    EXPECT_STREQ(root.child("ManualCapture").child("ResolutionEntry").child_value("index"), "1");
+    EXPECT_STREQ(root.child_value("channelNO"), "2");
+    EXPECT_STREQ(timing.child_value("enabled"), "true");
+    EXPECT_STREQ(timing.child_value("list"), "1,2");
+    EXPECT_STREQ(timing.child("eventCapChan").attribute("opt").value(), "1,2");
+
+    m_device->Faults().markupNames = false;
+    ASSERT_TRUE(answer.load_string(Ask(DEZ_ABILITY_DOC_JPEG_CAPTURE, request).c_str()));
+    EXPECT_STREQ(
+        answer.document_element().child("SchedCapture").child("TimingCap").child_value("intervalUnit"), "ms");
 }
 
 // A device's own capability block replaces one of its model's documents and takes another away;

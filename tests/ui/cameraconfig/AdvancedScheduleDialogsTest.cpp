@@ -373,7 +373,8 @@ void CAdvancedScheduleDialogsTest::SnapshotNumberModeChecksItsRange()
     QCOMPARE(f.Result().timingInterval, 0u);
 }
 
-// The capability document's interval unit is shown as the text it is, whatever it holds.
+// The capability document's interval unit is shown as the text it is, whatever it holds, less the
+// control characters a device text never shows.
 void CAdvancedScheduleDialogsTest::SnapshotUnitIsPlainText()
 {
     tagSnapshotFixture f;
@@ -383,10 +384,12 @@ void CAdvancedScheduleDialogsTest::SnapshotUnitIsPlainText()
     f.Open(StoredSnapshotSettings(), &capability);
     f.dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
-    const QString text = QString::fromLatin1(DizidTest::kHostileDeviceText);
+    const QString text =
+        QString::fromLatin1(DizidTest::kHostileDeviceText).remove(QChar(1)).remove(QChar(0x1b));
     QCOMPARE(DizidTest::LabelsShowing(*f.dialog, text),
              (QStringList{"m_label_Continuous_ms", "m_plabel_Event_ms"}));
     QCOMPARE(DizidTest::LabelsTakingItForMarkup(*f.dialog, text), QStringList());
+    QCOMPARE(f.Ui().m_label_Continuous_ms->text(), text);
 }
 
 void CAdvancedScheduleDialogsTest::SnapshotSizesWithoutCapability()

@@ -5,6 +5,7 @@
 // dialog shows the groups of each device's model and writes only what was edited.
 #include "platform/DevWire/DevWire.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "support/CameraDeviceAnswers.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
 #include "support/Pump.h"
@@ -309,15 +310,9 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const std::map<in
     env.remotePanel = [this](int, int, QWidget*) { return m_panelShown; };
     env.deviceLog = [this](int, int code, const QString&) { m_deviceLogs.push_back(code); };
     env.notice = [this](const QString& text, QWidget*, bool) { m_notices << text; };
-    // The device's own ability and capability answers, as the application asks for them.
-    const tagCameraEnv application = tagCameraEnv::InfoModel();
-    env.compressionAbility = application.compressionAbility;
-    env.compressCapability = application.compressCapability;
-    env.snapshotCapability = application.snapshotCapability;
-    env.redundantRecord = application.redundantRecord;
-    env.clientRight = [](int) { return true; };
+    DizidTest::AskTheDevice(env);
     if (m_bHolidays)
-        env.holidaysEnabled = application.holidaysEnabled;
+        env.holidaysEnabled = tagCameraEnv::InfoModel().holidaysEnabled;
     if (const std::shared_ptr<std::atomic<int>> moving = m_pLogin)
         env.login = [moving](int) { return CDeviceLogin([moving] { return moving->load(); }); };
     auto page = std::make_unique<CStreamConfig>(nullptr, env, tagConfigSdk::Device(), 0);

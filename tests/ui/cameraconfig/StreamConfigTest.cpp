@@ -970,7 +970,8 @@ tagDEZ_ACCESS_CAMERA_INFO SeedAccessCamera(tagFixture& f, int camera, uint16_t t
 }
 } // namespace
 
-// The camera's access information is shown as the text it is, whatever it holds.
+// The camera's access information is shown as the text it is, whatever it holds, less the control
+// characters a device text never shows.
 void CStreamConfigTest::AccessCameraInfoIsPlainText()
 {
     tagFixture& f = *s_pFixture;
@@ -980,8 +981,10 @@ void CStreamConfigTest::AccessCameraInfoIsPlainText()
     f.page->ShowInTab();
     f.page->SelectCamera(camera);
     f.Open(f.Ui().btnQuality);
-    const QString text = QString::fromLatin1(DizidTest::kHostileDeviceText);
+    const QString text =
+        QString::fromLatin1(DizidTest::kHostileDeviceText).remove(QChar(1)).remove(QChar(0x1b));
     QCOMPARE(DizidTest::LabelsShowing(*f.page, text), QStringList{"m_labelCameraInfo"});
+    QCOMPARE(f.Ui().m_labelCameraInfo->text(), text);
     QCOMPARE(DizidTest::LabelsTakingItForMarkup(*f.page, text), QStringList());
 }
 
@@ -992,7 +995,8 @@ void CStreamConfigTest::PagesTakeRecordsOfAnyBytes()
     s_pFixture.reset();
     int shown = 0;
     for (const std::string& seed : DizidTest::CameraPagesFuzzSeeds())
-        shown += DizidTest::RunCameraPagesFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+        shown += DizidTest::RunCameraPagesFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()),
+                                                    seed.size());
     QVERIFY(shown > 0);
 }
 

@@ -1,29 +1,40 @@
 // The configuration dialogs against a simulated device whose records carry markup and control
-// characters (device, channel, alarm input and account names written there first): the encoder
-// dialog's pages, the camera page's pages and the NVR dialog's pages each show the text as the
-// text it is, in a widget that shows it, and no label takes it for markup (read as markup, the
-// image would be read from /dev/zero until memory ran out).  Each tour ends quickly.
+// characters (device, channel, alarm input and account names written there first) and whose
+// capability documents name things the same way (the simulator's capmarkup): the encoder dialog's
+// pages, the camera page's pages and its advanced snapshot dialog, and the NVR dialog's pages each
+// show the text as the text it is, in a widget that shows it, without its control characters, and
+// no label takes it for markup (read as markup, the image would be read from /dev/zero until
+// memory ran out).  Each tour ends quickly; what the snapshot dialog saves is what was chosen.
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "support/CameraDeviceAnswers.h"
 #include "support/DevSimProcess.h"
+#include "support/DialogDriver.h"
 #include "support/PlainLabels.h"
 #include "support/TestDatabase.h"
+#include "ui/cameraconfig/AdvancedSnapshotCfg.h"
+#include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/encoderconfig/DeviceConfig.h"
 #include "ui/models/ModelManager.h"
 #include "ui/nvrconfig/NVRConfig.h"
+#include "ui/widgets/dialogs/buttons/PushButton.h"
+#include "ui/widgets/views/combo/ComboBox.h"
 #include "ui_NVRWndConfig.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -44,8 +55,11 @@ const QString s_strDeviceMarkup = QStringLiteral("<img src=/dev/zero>");
 const QString s_strChannelMarkup = QStringLiteral("<b>x</b>");
 const QStringList s_markups = {s_strDeviceMarkup, s_strChannelMarkup, QStringLiteral("<i>door</i>"),
                                QStringLiteral("<u>op</u>")};
+// How each name of a capability document begins under the simulator's capmarkup.
+const QString s_strNameMarkup = QStringLiteral("<img src=/dev/zero><b>");
 // A whole tour of a dialog's pages on a loaded machine with the sanitizers on.
 const qint64 s_nTourLimitMs = 60000;
+const std::chrono::milliseconds s_dialogLimit(20000);
 
 void Put(char* field, size_t size, const char* text)
 {
@@ -62,17 +76,34 @@ QStringList MarkupLabels(const QWidget& root)
     return names;
 }
 
-// After the page's events ran: the labels that take a text for markup, and in shown the texts some
-// widget shows, each once.
+// Widgets that show one of the control characters the device's texts carry.
+QStringList ControlShowing(const QWidget& root)
+{
+    static const QRegularExpression controls(QStringLiteral("[\\x01-\\x04\\x1b\\x1f]"));
+    QStringList names;
+    for (const QString& name :
+         DizidTest::WidgetsWhere(root, [](const QString& text) { return text.contains(controls); }))
+        names << QStringLiteral("control characters in ") + name;
+    return names;
+}
+
+// What the root shows wrongly: labels taking a text for markup, widgets showing control characters.
+QStringList Faults(const QWidget& root)
+{
+    return MarkupLabels(root) + ControlShowing(root);
+}
+
+// After the page's events ran: what it shows wrongly, and in shown the texts some widget shows,
+// each once.
 QStringList LookAtPage(const QWidget& root, QStringList& shown)
 {
     QCoreApplication::processEvents();
-    for (const QString& markup : s_markups)
+    for (const QString& markup : s_markups + QStringList{s_strNameMarkup})
     {
         if (!shown.contains(markup) && !DizidTest::WidgetsShowing(root, markup).isEmpty())
             shown << markup;
     }
-    return MarkupLabels(root);
+    return Faults(root);
 }
 
 // Closes any message box a page raises (the busy dialog of a running load is left alone).
@@ -105,15 +136,21 @@ private slots:
     void encoderPagesShowDeviceTextLiterally();
     void cameraPagesShowDeviceTextLiterally();
     void nvrPagesShowDeviceTextLiterally();
+    void snapshotDialogShowsCapabilityTextAndSavesTheChoice();
 
 private:
     int Login(const char* device);
+    // The device names things in markup in its capability documents from now on.
+    void MarkupNames(const char* device);
+    // The camera page on the device's first channel, its client side faked.
+    std::unique_ptr<CStreamConfig> CameraPage(int login, int deviceType, const QString& deviceName);
     // Writes the hostile names into the device's records, as any client could.
     void Plant(int login, int channel);
 
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
     std::unique_ptr<CDevSimProcess> m_pSim;
     std::vector<int> m_logins;
+    QStringList m_notices; // what the camera page told
 };
 
 void CConfigMarkupSiteTest::initTestCase()
@@ -150,6 +187,53 @@ int CConfigMarkupSiteTest::Login(const char* device)
     if (login >= 0)
         m_logins.push_back(login);
     return login;
+}
+
+void CConfigMarkupSiteTest::MarkupNames(const char* device)
+{
+    QCOMPARE(QString::fromStdString(m_pSim->Command(std::string("capmarkup ") + device + " on")),
+             QStringLiteral("ok"));
+}
+
+std::unique_ptr<CStreamConfig> CConfigMarkupSiteTest::CameraPage(int login, int deviceType,
+                                                                 const QString& deviceName)
+{
+    const int camera = 31;
+    tagCameraEnv env;
+    env.facts = [login, deviceType, deviceName](int key, bool withLogin)
+    {
+        tagCameraFacts facts;
+        facts.found = key == camera;
+        facts.channelEnabled = true;
+        facts.userId = withLogin ? login : -1;
+        facts.channelNo = 1;
+        facts.channelType = ChannelAnalog;
+        facts.hostDeviceType = deviceType;
+        facts.name = QStringLiteral("Gate");
+        facts.deviceName = deviceName;
+        return facts;
+    };
+    env.groupCameras = [](int) { return std::vector<int>(); };
+    env.permitted = [](int, int, QWidget*, bool) { return true; };
+    env.permittedOnDevice = [](int, int) { return true; };
+    env.operationLog = [](int, int, const QString&) {};
+    env.readConnection = [](int, tagConnection& connection)
+    {
+        connection = tagConnection();
+        return true;
+    };
+    env.writeConnection = [](int, const tagConnection&) { return true; };
+    env.ptzProtocols = [](int userId, int, bool, DEZ_PTZCFG& list)
+    { return DEZ_GetPTZProtocol(userId, &list) != 0; };
+    env.remotePanel = [](int, int, QWidget*) { return false; };
+    env.deviceLog = [](int, int, const QString&) {};
+    env.notice = [this](const QString& text, QWidget*, bool) { m_notices << text; };
+    DizidTest::AskTheDevice(env);
+    auto page = std::make_unique<CStreamConfig>(nullptr, env, tagConfigSdk::Device(), 0);
+    page->ShowInTab();
+    page->show();
+    page->SelectCamera(camera);
+    return page;
 }
 
 void CConfigMarkupSiteTest::Plant(int login, int channel)
@@ -193,6 +277,7 @@ void CConfigMarkupSiteTest::encoderPagesShowDeviceTextLiterally()
     const int login = Login("dvr194");
     QVERIFY(login >= 0);
     Plant(login, 1);
+    MarkupNames("dvr194");
     CModalCloser closer;
     QElapsedTimer tour;
     tour.start();
@@ -209,11 +294,12 @@ void CConfigMarkupSiteTest::encoderPagesShowDeviceTextLiterally()
         if (list->item(row)->isHidden())
             continue;
         list->setCurrentRow(row);
-        QCOMPARE(LookAtPage(dialog, shown), QStringList());
+        QCOMPARE(LookAtPage(dialog, shown).join(QStringLiteral(" | ")), QString());
     }
     QVERIFY2(tour.elapsed() < s_nTourLimitMs, qPrintable(QString::number(tour.elapsed())));
     // The device, alarm input and account names each show on some page (the channel names belong
-    // to the camera page).
+    // to the camera page, the capability names to its dialogs).
+    shown.removeAll(s_strNameMarkup);
     shown.sort();
     QStringList expected = {QStringLiteral("<i>door</i>"), s_strDeviceMarkup, QStringLiteral("<u>op</u>")};
     expected.sort();
@@ -226,52 +312,14 @@ void CConfigMarkupSiteTest::cameraPagesShowDeviceTextLiterally()
     const int login = Login("dvr2301");
     QVERIFY(login >= 0);
     Plant(login, 1);
+    MarkupNames("dvr2301");
     CModalCloser closer;
     QElapsedTimer tour;
     tour.start();
-    const int camera = 31;
-    tagCameraEnv env;
-    env.facts = [login](int key, bool withLogin)
-    {
-        tagCameraFacts facts;
-        facts.found = key == camera;
-        facts.channelEnabled = true;
-        facts.userId = withLogin ? login : -1;
-        facts.channelNo = 1;
-        facts.channelType = ChannelAnalog;
-        facts.hostDeviceType = 2301;
-        facts.name = QStringLiteral("Gate");
-        facts.deviceName = QStringLiteral("dvr2301");
-        return facts;
-    };
-    env.groupCameras = [](int) { return std::vector<int>(); };
-    env.permitted = [](int, int, QWidget*, bool) { return true; };
-    env.permittedOnDevice = [](int, int) { return true; };
-    env.operationLog = [](int, int, const QString&) {};
-    env.readConnection = [](int, tagConnection& connection)
-    {
-        connection = tagConnection();
-        return true;
-    };
-    env.writeConnection = [](int, const tagConnection&) { return true; };
-    env.ptzProtocols = [](int userId, int, bool, DEZ_PTZCFG& list)
-    { return DEZ_GetPTZProtocol(userId, &list) != 0; };
-    env.remotePanel = [](int, int, QWidget*) { return false; };
-    env.deviceLog = [](int, int, const QString&) {};
-    env.notice = [](const QString&, QWidget*, bool) {};
-    const tagCameraEnv application = tagCameraEnv::InfoModel();
-    env.compressionAbility = application.compressionAbility;
-    env.compressCapability = application.compressCapability;
-    env.snapshotCapability = application.snapshotCapability;
-    env.redundantRecord = application.redundantRecord;
-    env.clientRight = [](int) { return true; };
-    CStreamConfig page(nullptr, env, tagConfigSdk::Device(), 0);
-    page.ShowInTab();
-    page.show();
-    page.SelectCamera(camera);
-    QCOMPARE(page.CurrentCamera(), camera);
-    auto& form = page.Form();
-    bool channelShown = false;
+    std::unique_ptr<CStreamConfig> page = CameraPage(login, 2301, QStringLiteral("dvr2301"));
+    QCOMPARE(page->CurrentCamera(), 31);
+    auto& form = page->Form();
+    QStringList shown;
     for (QToolButton* button :
          {form.btnPicture, form.btnQuality, form.btnShedule, form.btnOSD, form.btnMotion, form.btnCover,
           form.btnVideoLoss, form.btnPTZ, form.btnConnection, form.btnPrivacy, form.btnHostDevice})
@@ -279,14 +327,87 @@ void CConfigMarkupSiteTest::cameraPagesShowDeviceTextLiterally()
         if (button == nullptr || !button->isVisible() || !button->isEnabled())
             continue;
         button->click();
-        QCoreApplication::processEvents();
-        QCOMPARE(MarkupLabels(page), QStringList());
-        channelShown = channelShown || !DizidTest::WidgetsShowing(page, s_strChannelMarkup).isEmpty();
+        QCOMPARE(LookAtPage(*page, shown).join(QStringLiteral(" | ")), QString());
     }
     QVERIFY2(tour.elapsed() < s_nTourLimitMs, qPrintable(QString::number(tour.elapsed())));
-    // The OSD page's channel name shows the device's text.
-    QVERIFY(channelShown);
-    page.SelectCamera(-1);
+    // The OSD page's channel name shows the device's text, the Quality page's resolutions the
+    // capability document's names.
+    QVERIFY2(shown.contains(s_strChannelMarkup), qPrintable(shown.join(' ')));
+    QVERIFY2(shown.contains(s_strNameMarkup), qPrintable(shown.join(' ')));
+    page->SelectCamera(-1);
+}
+
+// The advanced snapshot dialog shows the capability document's picture sizes and interval units
+// as the texts they are; the size chosen among those names is the one saved, and nothing else of
+// the record changes.
+void CConfigMarkupSiteTest::snapshotDialogShowsCapabilityTextAndSavesTheChoice()
+{
+    const int login = Login("dvr194");
+    QVERIFY(login >= 0);
+    MarkupNames("dvr194");
+    const int channel = 1;
+    unsigned int returned = 0;
+    tagDEZ_JPEG_CAPTURE_CFG before;
+    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_JPEG_CAPTURE_CFG, channel, &before, sizeof(before), &returned));
+    // Continuous capture on, so its picture size can be chosen.
+    before.size = sizeof(before);
+    before.timingInterval = 5;
+    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_JPEG_CAPTURE_CFG, channel, &before, sizeof(before)));
+    m_pSim->Command("cfgwrites dvr194 reset");
+    std::unique_ptr<CStreamConfig> page = CameraPage(login, 194, QStringLiteral("dvr194"));
+    auto& form = page->Form();
+    form.btnShedule->click();
+    QVERIFY(!form.m_pShapshotAdvBtn->isHidden() && form.m_pShapshotAdvBtn->isEnabled());
+
+    tagDEZ_JPEG_CAPTURE_CFG expected = before;
+    QStringList faults;
+    QStringList showing;
+    QStringList sizes;
+    bool accepted = false;
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<AdvancedSnapshotCfg>(
+            [&](AdvancedSnapshotCfg* dialog)
+            {
+                QCoreApplication::processEvents();
+                faults = Faults(*dialog);
+                showing = DizidTest::WidgetsShowing(*dialog, s_strNameMarkup);
+                CComboBox* list = dialog->Form().m_pTimeResolutionCmb;
+                for (int item = 0; item < list->count(); ++item)
+                    sizes << list->itemText(item);
+                const int other = list->currentIndex() == 0 ? 1 : 0;
+                list->setCurrentIndex(other);
+                expected.timingPictureSize = uint16_t(list->itemData(other).toUInt());
+                dialog->SlotSettings();
+                accepted = dialog->result() == QDialog::Accepted;
+                if (!accepted)
+                    dialog->reject();
+            },
+            s_dialogLimit);
+        form.m_pShapshotAdvBtn->click();
+        QVERIFY(answer.Answered());
+    }
+    QVERIFY(accepted);
+    QCOMPARE(faults.join(QStringLiteral(" | ")), QString());
+    showing.sort();
+    QCOMPARE(showing, (QStringList{"m_label_Continuous_ms", "m_pEventResolutionCmb", "m_pTimeResolutionCmb",
+                                   "m_plabel_Event_ms"}));
+    // Two sizes, each its own name, shown whole and without its control characters.
+    QCOMPARE(sizes.size(), 2);
+    QVERIFY2(sizes[0].startsWith(s_strNameMarkup) && sizes[0].endsWith(QStringLiteral("</b>")) &&
+                 sizes[0] != sizes[1],
+             qPrintable(sizes.join(QStringLiteral(" | "))));
+    QVERIFY(expected.timingPictureSize != before.timingPictureSize);
+
+    m_notices.clear();
+    form.m_pbtnScheduleSave->click();
+    QCOMPARE(m_notices, QStringList{QStringLiteral("Save successful.")});
+    const QString writes = QString::fromStdString(m_pSim->Command("cfgwrites dvr194"));
+    QCOMPARE(writes, QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_JPEG_CAPTURE_CFG).arg(channel));
+    tagDEZ_JPEG_CAPTURE_CFG after;
+    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_JPEG_CAPTURE_CFG, channel, &after, sizeof(after), &returned));
+    expected.size = after.size;
+    QVERIFY(std::memcmp(&after, &expected, sizeof(after)) == 0);
+    page->SelectCamera(-1);
 }
 
 void CConfigMarkupSiteTest::nvrPagesShowDeviceTextLiterally()
@@ -294,6 +415,7 @@ void CConfigMarkupSiteTest::nvrPagesShowDeviceTextLiterally()
     const int login = Login("nvr202");
     QVERIFY(login >= 0);
     Plant(login, 33);
+    MarkupNames("nvr202");
     CModalCloser closer;
     QElapsedTimer tour;
     tour.start();
@@ -306,10 +428,11 @@ void CConfigMarkupSiteTest::nvrPagesShowDeviceTextLiterally()
     for (int page = 0; page < CNVRConfig::PageCount; ++page)
     {
         dialog.Form()->m_pListWidget->setCurrentRow(page);
-        QCOMPARE(LookAtPage(dialog, shown), QStringList());
+        QCOMPARE(LookAtPage(dialog, shown).join(QStringLiteral(" | ")), QString());
     }
     QVERIFY2(tour.elapsed() < s_nTourLimitMs, qPrintable(QString::number(tour.elapsed())));
-    // The device and account names show on the General and User pages.
+    // The device and account names show on the General and User pages (the capability names
+    // belong to the camera page).
     QVERIFY2(shown.contains(s_strDeviceMarkup), qPrintable(shown.join(' ')));
     QVERIFY2(shown.contains(QStringLiteral("<u>op</u>")), qPrintable(shown.join(' ')));
     dialog.reject();

@@ -2,8 +2,9 @@
 // simulator's x86 recorder (nvr199, eight free disks) with the capability the device answers:
 // spares set and undone, a virtual disk made and deleted, an array deleted, the one-key set-up, a
 // migration whose progress the array tab shows, the rebuild of a failed
-// member, a refused auto-rebuild, a rescan whose report comes after the dialog went, and a
-// capability the device refuses.
+// member, a refused auto-rebuild, a rescan whose report comes after the dialog went, a
+// capability the device refuses, and array and virtual disk names carrying markup and control
+// characters.
 #include "DialogHelpers.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
@@ -18,6 +19,7 @@
 
 #include "support/DevSimTestSuite.h"
 #include "support/DialogDriver.h"
+#include "support/PlainLabels.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
@@ -366,5 +368,108 @@ TEST_F(RaidDialogSimulatorTest, SparesVirtualDisksAndArraysChangeOnTheDevice)
     EXPECT_TRUE(m_notices.toasts.contains("Delete array succeed."));
     EXPECT_EQ(ui.m_pArrayList->GetRowCount(), 0);
     EXPECT_EQ(Arrays().count, 0u);
+}
+
+// An array and a virtual disk whose names carry markup and control characters, as any client may
+// have named them: the array, virtual disk, spare, virtual disk creation and migration dialogs
+// show the names as the texts they are, without the control characters, and no label takes them
+// for markup; a name typed in markup is stored as typed; the migration leaves the array's name as
+// the device holds it, control characters included; and no configuration record is written.
+TEST_F(RaidDialogSimulatorTest, HostileNamesShowAsTextAndSurviveTheChanges)
+{
+    const char arrayName[16] = "<b>x</b>\x01<i>y\x1b";
+    const QString arrayText = QStringLiteral("<b>x</b><i>y");
+    const QString typedName = QStringLiteral("<u>vd</u>");
+    tagDEZ_OPER_ARRAY_INFO request{};
+    request.level = 2;
+    request.diskCount = 2;
+    request.diskNumbers[0] = 0;
+    request.diskNumbers[1] = 1;
+    std::memcpy(request.arrayName, arrayName, sizeof request.arrayName);
+    ASSERT_TRUE(DEZ_CreateArray(m_login, &request)) << DEZ_GetLastError();
+    ASSERT_EQ(Sim().Command("cfgwrites nvr199 reset"), "ok");
+    const auto wrongs = [](const QWidget& root, const QString& text)
+    {
+        QStringList found = DizidTest::LabelsTakingItForMarkup(root, text);
+        found << DizidTest::WidgetsWhere(root, [](const QString& shown)
+                                         { return shown.contains(QChar(1)) || shown.contains(QChar(0x1b)); });
+        return found;
+    };
+
+    auto dialog = Open();
+    const auto& ui = dialog->Ui();
+    ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::ArrayTab);
+    ASSERT_EQ(ui.m_pArrayList->GetRowCount(), 1);
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 1), arrayText);
+    EXPECT_EQ(wrongs(*dialog, arrayText), QStringList());
+
+    QStringList creation;
+    const auto make = DizidTest::OnDialog<CCreateVirtualDiskDlg>(
+        [&](CCreateVirtualDiskDlg* dialogShown)
+        {
+            creation << DizidTest::LabelsShowing(*dialogShown, arrayText) << wrongs(*dialogShown, arrayText);
+            dialogShown->Ui().m_pNameEdit->setText(typedName);
+            dialogShown->Ui().m_pCapacityEdit->setText("100");
+            QTest::mouseClick(dialogShown->Ui().m_pCreateBtn, Qt::LeftButton);
+            EXPECT_TRUE(m_notices.toasts.contains("Create virtual disk succeed."))
+                << m_notices.toasts.join(" | ");
+            dialogShown->reject();
+        });
+    QTest::mouseClick(ui.m_pCreateVDBtn, Qt::LeftButton);
+    ASSERT_TRUE(make.Answered());
+    EXPECT_EQ(creation, QStringList{"m_pNameLabel"});
+    auto virtualDisks = std::make_unique<tagDEZ_VD_LIST>();
+    virtualDisks->size = sizeof *virtualDisks;
+    ASSERT_TRUE(DEZ_GetVDList(m_login, virtualDisks.get()));
+    ASSERT_EQ(virtualDisks->count, 1u);
+    const char* stored = virtualDisks->entries[0].vdName;
+    EXPECT_EQ(std::string(stored, strnlen(stored, sizeof virtualDisks->entries[0].vdName)),
+              typedName.toStdString());
+    ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::VirtualDiskTab);
+    ASSERT_EQ(ui.m_pVirtualDiskList->GetRowCount(), 1);
+    EXPECT_EQ(ui.m_pVirtualDiskList->GetText(0, 1), typedName);
+    EXPECT_FALSE(DizidTest::WidgetsShowing(*dialog, arrayText).isEmpty()) << "the disk's array";
+    EXPECT_EQ(wrongs(*dialog, arrayText) + DizidTest::LabelsTakingItForMarkup(*dialog, typedName),
+              QStringList());
+
+    ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::PhysicalDiskTab);
+    ui.m_pPhysicalDiskList->setCurrentIndex(ui.m_pPhysicalDiskList->model()->index(2, 0));
+    QStringList spare;
+    const auto choose = DizidTest::OnDialog<CSetSpareDlg>(
+        [&](CSetSpareDlg* choice)
+        {
+            for (const QRadioButton* radio : choice->findChildren<QRadioButton*>())
+            {
+                if (radio->isVisibleTo(choice) && radio->text() == arrayText)
+                    spare << radio->objectName();
+            }
+            spare << wrongs(*choice, arrayText);
+            choice->reject();
+        });
+    QTest::mouseClick(ui.m_pSetSpareBtn, Qt::LeftButton);
+    ASSERT_TRUE(choose.Answered());
+    EXPECT_EQ(spare, QStringList{"m_pArray1Check"});
+
+    ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::ArrayTab);
+    QStringList migration;
+    const auto migrate = DizidTest::OnDialog<CMigrateArrayDlg>(
+        [&](CMigrateArrayDlg* change)
+        {
+            migration << DizidTest::LabelsShowing(*change, arrayText) << wrongs(*change, arrayText);
+            const auto& form = change->Ui();
+            form.m_pTypeCombox->setCurrentIndex(form.m_pTypeCombox->findText("RAID5"));
+            form.m_pDiskList->model()->setData(form.m_pDiskList->model()->index(0, 0), Qt::Checked,
+                                               Qt::CheckStateRole);
+            DizidTest::ClickConfirm(*change);
+        });
+    QTest::mouseClick(ui.m_pMigrateArrayBtn, Qt::LeftButton);
+    ASSERT_TRUE(migrate.Answered());
+    EXPECT_EQ(migration, QStringList{"m_pNameLabel"});
+    const tagDEZ_ARRAY_LIST arrays = Arrays();
+    ASSERT_EQ(arrays.count, 1u);
+    EXPECT_EQ(int(arrays.entries[0].raidType), 5);
+    EXPECT_EQ(std::memcmp(arrays.entries[0].arrayName, arrayName, sizeof arrayName), 0)
+        << std::string(arrays.entries[0].arrayName, sizeof arrayName);
+    EXPECT_EQ(Sim().Command("cfgwrites nvr199"), "ok 0");
 }
 } // namespace

@@ -2,6 +2,7 @@
 // filled to its width has no terminator.  UI thread or any other.
 #pragma once
 
+#include "ui/configkit/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 
 #include <QString>
@@ -14,13 +15,12 @@ namespace Dizid
 namespace DeviceText
 {
 
-// At most the field's width, up to the first zero byte.
+// At most the field's width, up to the first zero byte, without the control characters a device
+// may send (the kit's device-text reading).
 template <size_t Width>
 QString Show(const char (&field)[Width])
 {
-    char text[Width + 1] = {};
-    std::memcpy(text, field, Width);
-    return qDizid::ConvertToUnicode(text, true);
+    return qDizid::DeviceText::Read(field, Width);
 }
 
 // The trimmed text in the device codec, cut between characters to the width.
