@@ -726,10 +726,7 @@ void CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
     QStringList names;
     for (const tagRecordFailure& failure : report.failed)
         names << QStringLiteral("%1 (%2)").arg(failure.key.name.trimmed()).arg(failure.error);
-    // A device away failed every read for that reason alone: say so, not which records.
-    const QString text = m_login.IsPresent()
-                             ? tr("Not read from the device: %1").arg(names.join(QStringLiteral(", ")))
-                             : CDeviceLogin::AwayNotice();
+    const QString text = m_login.UnreadNotice(names);
     auto* label = new QLabel(text, page);
     label->setObjectName(QStringLiteral("m_pReadFailureLabel"));
     label->setTextFormat(Qt::PlainText);
