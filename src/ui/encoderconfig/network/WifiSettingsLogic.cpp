@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/NetworkSetting.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
@@ -295,7 +296,7 @@ QString CWifiSettingsLogic::FieldText(const char* field, int width, bool deviceC
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);
-    return deviceCodec ? qDizid::ConvertToUnicode(bytes.constData(), true) : QString::fromLatin1(bytes);
+    return deviceCodec ? qDizid::DeviceText::Read(field, static_cast<size_t>(width)) : QString::fromLatin1(bytes);
 }
 
 QString CWifiSettingsLogic::MacText(const uint8_t* mac)
