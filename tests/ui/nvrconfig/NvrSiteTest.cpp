@@ -104,6 +104,8 @@ private:
     // The dialog on a new log-in of the account (password "<device>-<user>"); null when the
     // log-in fails or the dialog does not open.
     std::unique_ptr<tagSiteDialog> OpenDialog(const std::string& device, const std::string& user);
+    // Save pressed with nothing changed since the last save: it says so and writes nothing.
+    void SaveWritesNothing(tagSiteDialog& site, const char* device) const;
     // The set commands the device took since the last look, in order.
     QStringList WrittenCommands(const char* device) const;
     // The same as "<command> <channel>".
@@ -244,6 +246,13 @@ void CNvrSiteTest::searchesNeedTheirRights()
     QVERIFY2(refusal.contains(QStringLiteral("No query log privilege.")), qPrintable(refusal));
 }
 
+void CNvrSiteTest::SaveWritesNothing(tagSiteDialog& site, const char* device) const
+{
+    site.dialog.ClickSaveBtn();
+    QCOMPARE(site.LastNotice(), QString("Save successful."));
+    QCOMPARE(WrittenCommands(device), QStringList());
+}
+
 QStringList CNvrSiteTest::WrittenCommands(const char* device) const
 {
     QStringList commands;
@@ -343,9 +352,7 @@ void CNvrSiteTest::editsReachTheDeviceAndARefusalIsNamed()
     QCOMPARE(int(network.netPort), port);
     QCOMPARE(WrittenCommands("nvr202"), QStringList({"1001"}));
 
-    site.dialog.ClickSaveBtn();
-    QCOMPARE(site.LastNotice(), QString("Save successful."));
-    QCOMPARE(WrittenCommands("nvr202"), QStringList());
+    SaveWritesNothing(site, "nvr202");
 }
 
 // The device's refusal as the NVR's answer: 2 and 13 are a missing privilege, others a failure.
@@ -758,9 +765,7 @@ void CNvrSiteTest::networkSettingsAndUsersReachTheDevice()
     QCOMPARE(WrittenCommands("nvr200"), QStringList({QString::number(DEZ_SET_USERCFG_V30)}));
     QVERIFY(!userEntry().first);
 
-    site.dialog.ClickSaveBtn();
-    QCOMPARE(site.LastNotice(), QString("Save successful."));
-    QCOMPARE(WrittenCommands("nvr200"), QStringList());
+    SaveWritesNothing(site, "nvr200");
 }
 
 // Searches of nvr202's first channel over windows its recording plan fills with exactly that
@@ -946,9 +951,7 @@ void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved()
         QVERIFY(ui.m_plineEdit_DevicePort->text().toInt() > 0);
     }
     QVERIFY(ui.groupBox_Handle->isEnabled() || page != CNVRConfig::Exception);
-    site.dialog.ClickSaveBtn();
-    QCOMPARE(site.LastNotice(), QString("Save successful."));
-    QCOMPARE(WrittenCommands("nvr202"), QStringList());
+    SaveWritesNothing(site, "nvr202");
 }
 
 // One field changed on a page, Save pressed while the Log page shows: that page's record alone is
@@ -1005,9 +1008,7 @@ void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce()
     again.Ui().m_pListWidget->setCurrentRow(page);
     QCOMPARE(field(again.Ui(), false), changed);
     again.Ui().m_pListWidget->setCurrentRow(CNVRConfig::Status);
-    again.dialog.ClickSaveBtn();
-    QCOMPARE(WrittenCommands("nvr202"), QStringList());
-    QCOMPARE(again.LastNotice(), QString("Save successful."));
+    SaveWritesNothing(again, "nvr202");
 }
 
 DIZID_QTEST_MAIN(CNvrSiteTest)
