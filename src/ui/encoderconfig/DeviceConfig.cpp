@@ -566,8 +566,7 @@ void CDeviceConfig::ApplyGates(const tagGates& gates)
 void CDeviceConfig::ShowDeviceInfo_Status()
 {
     const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
-    const QByteArray typeName = FieldText(device.devTypeName, sizeof(device.devTypeName));
-    ui->m_plineEdit_DeviceType->setText(qDizid::ConvertToUnicode(typeName.constData(), true));
+    ui->m_plineEdit_DeviceType->setText(qDizid::DeviceText::Read(device.devTypeName));
     ui->m_plineEdit_ChannelNumber->setText(QString::number(ChannelCount(device)));
     ui->m_plineEdit_HDDNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_DISKS)));
     ui->m_plineEdit_AlarmInNumber->setText(QString::number(Count(device, DEZ_DEVCOUNT_ALARM_IN)));
@@ -900,12 +899,11 @@ void CDeviceConfig::AddUserRow(int entry, int priority)
 void CDeviceConfig::SetUserRowTexts(int row, int entry, int priority)
 {
     const DEZ_USER_INFO_V30& user = m_struUserCfg.Working().users[entry];
-    const QByteArray name = FieldText(user.name, sizeof(user.name));
     const QByteArray address = FieldText(user.boundAddress.ipv4, sizeof(user.boundAddress.ipv4));
     const uint8_t* mac = user.boundMac;
     const QString physical =
         QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
-    const QStringList texts = {qDizid::ConvertToUnicode(name.constData(), true),
+    const QStringList texts = {qDizid::DeviceText::Read(user.name),
                                PriorityText(priority, entry), QString::fromLatin1(address), physical};
     for (int column = 0; column < texts.size(); ++column)
         m_pUserModel->setData(m_pUserModel->index(row, column), texts[column]);
