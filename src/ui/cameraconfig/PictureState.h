@@ -23,6 +23,8 @@ struct tagPictureState
     tagDEZ_VIDEO_INPUT_EFFECT effect{};
     bool effectRead = false; // an unread effect record is never written
     std::map<int, Dizid::_tagPictureColor> defaults;
+    // The device's own bytes of the defaults it gave, by mode (a failed request leaves none).
+    std::map<int, tagDEZ_VIDEO_EFFECT> defaultBytes;
     int modeKey = qDizid::CameraConfig::EffectStandard;
     Dizid::VideoPicAbility ability;
     bool abilityRead = false; // the Picture or Display page asked the device for it
@@ -53,6 +55,7 @@ struct tagPictureState
         effect = tagDEZ_VIDEO_INPUT_EFFECT{};
         effectRead = false;
         defaults.clear();
+        defaultBytes.clear();
         ability = Dizid::VideoPicAbility();
         abilityRead = false;
         cameraAbility = Dizid::CameraPara();

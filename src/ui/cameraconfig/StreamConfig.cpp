@@ -677,6 +677,24 @@ void CStreamConfig::CheckIsPageChange()
         RevertPage(m_nCurrentPage);
 }
 
+bool CStreamConfig::MayCloseTab()
+{
+    if (m_nCamera < 0 || !PageChanged(m_nCurrentPage))
+        return true;
+    if (!CanSave() || !m_pLogin->IsPresent() ||
+        !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, false))
+    {
+        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to exit the modified settings?"),
+                                          this) != 1)
+            return false;
+        RevertPage(m_nCurrentPage);
+        return true;
+    }
+    CheckIsPageChange();
+    // After a time-out the page is to be read again, so it counts as unchanged.
+    return !PageChanged(m_nCurrentPage);
+}
+
 void CStreamConfig::SavePage(int page)
 {
     switch (page)
@@ -875,7 +893,8 @@ void CStreamConfig::showEvent(QShowEvent* event)
 
 bool CStreamConfig::IsClose()
 {
-    CheckIsPageChange();
+    if (!MayCloseTab())
+        return false;
     m_pPreviewWnd->StopPreview();
     m_bActive = false;
     return true;

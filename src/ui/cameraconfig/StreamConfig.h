@@ -102,6 +102,11 @@ public slots:
     void OnBtnDvrCfgClick();
     // Before a page is left: a changed page asks whether to save it.
     void CheckIsPageChange();
+    // Closing the tab: edits of the page shown are saved or thrown away as the user answers; a
+    // save that did not go through (a refused field, a failed write) keeps the tab open with its
+    // edits, and edits that cannot be saved now (the device away, no right) are thrown away
+    // only when the user agrees.
+    bool MayCloseTab();
     void OnBtnSaveDisplay();
     void OnBtnSavePTZ();
     // "Test": the PTZ panel beside the preview, steering the previewed camera (PTZ right).
@@ -227,8 +232,8 @@ private:
     void SetEffectChangeConnect(bool connectSliders);
     void PutOnSliders(const Dizid::_tagPictureColor& values, int count);
     void ShowVideoEffect();
-    // The device's values of a mode into the defaults (and, with intoRecord, the effect record).
-    bool FetchDefaults(int mode, bool intoRecord);
+    // The device's values of a mode into the defaults, as levels and as its bytes.
+    bool FetchDefaults(int mode);
     void OnPictureSliderChanged(int type, int value);
     void SetSingleCameraEffect(int type);
     void SetCameraEffect();

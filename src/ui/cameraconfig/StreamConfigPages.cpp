@@ -68,16 +68,15 @@ void Fill(QComboBox* combo, const std::vector<std::pair<QString, int>>& items)
 // Device text of a fixed field, read within the field (no terminator needed).
 QString DeviceText(const char* bytes, size_t size)
 {
-    return qDizid::ConvertToUnicode(std::string(bytes, strnlen(bytes, size)).c_str(), true);
+    return qDizid::DeviceText::Read(bytes, size);
 }
 
-// Device text into a fixed field, cut between characters; the rest of the field is zeroed.
-size_t StoreDeviceText(const QString& text, char* field, size_t size)
+// An overlay text into its field, whole within maxBytes, the rest zero; its length in bytes.  One
+// that does not fit (the table's check refuses it) leaves the field as it was.
+size_t StoreDeviceText(const QString& text, char* field, size_t size, size_t maxBytes)
 {
-    const std::string bytes = qDizid::ConvertFromUnicodeLimited(text, true, int(size));
-    std::memset(field, 0, size);
-    std::memcpy(field, bytes.data(), bytes.size());
-    return bytes.size();
+    qDizid::DeviceText::WriteTo(text, field, size, maxBytes, qDizid::DeviceText::Codec());
+    return strnlen(field, size);
 }
 
 } // namespace
@@ -217,16 +216,30 @@ void CStreamConfig::BindDisplayFields()
             const uint16_t show = item->checkState() == Qt::Checked ? 1 : 0;
             if (item->text() != DeviceText(line.text, sizeof(line.text)))
             {
-                line.length = uint16_t(StoreDeviceText(item->text(), line.text, s_nOverlayBytes));
+                line.length = uint16_t(StoreDeviceText(item->text(), line.text, sizeof(line.text), s_nOverlayBytes));
                 if (line.length == 0 && overlays.Loaded().lines[row].length != 0)
                     line.x = line.y = 0;
             }
             line.show = show;
         }
     };
-    tagField tableField{table,     tr("Text display"),
-                        loadTable, storeTable,
-                        {},        Kit::WatchSignal(table, &QTableWidget::itemChanged)};
+    // A text the device cannot keep whole is refused at the table, never cut.
+    auto checkTable = [=]() -> QString
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+        {
+            const QTableWidgetItem* item = table->item(row, 0);
+            if (item == nullptr || item->text() == DeviceText(overlays.Working().lines[row].text,
+                                                              sizeof(overlays.Working().lines[row].text)))
+                continue;
+            const QString refusal = qDizid::DeviceText::Encode(item->text(), s_nOverlayBytes).refusal;
+            if (!refusal.isEmpty())
+                return tr("Text display %1: ").arg(row + 1) + refusal;
+        }
+        return QString();
+    };
+    tagField tableField{table,      tr("Text display"), loadTable,
+                        storeTable, checkTable,         Kit::WatchSignal(table, &QTableWidget::itemChanged)};
     ui.pageDisplay->AddRecord(m_picture.Copy());
     ui.pageDisplay->AddRecord(m_showString.Copy());
     ui.pageDisplay->Fields()

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <optional>
 
 using namespace qDizid::CameraConfig;
 
@@ -47,6 +48,16 @@ Dizid::_tagPictureColor PictureOf(const tagDEZ_VIDEO_EFFECT& answer)
     values.sharpness = int32_t(answer.sharpness);
     values.noiseReduction = int32_t(answer.noiseReduction);
     return values;
+}
+
+void PutEffectValues(const tagDEZ_VIDEO_EFFECT& values, tagDEZ_VIDEO_INPUT_EFFECT& effect)
+{
+    effect.brightness = values.brightness;
+    effect.contrast = values.contrast;
+    effect.saturation = values.saturation;
+    effect.hue = values.hue;
+    effect.sharpness = values.sharpness;
+    effect.noiseReduction = values.noiseReduction;
 }
 
 Dizid::_tagPictureColor PictureOfRecord(const tagDEZ_VIDEO_INPUT_EFFECT& effect)
@@ -332,7 +343,7 @@ void CStreamConfig::OnVideoEffectModeChange(int index)
     if (newEffect)
     {
         if (state.defaults.count(mode) == 0)
-            FetchDefaults(mode, true);
+            FetchDefaults(mode);
         if (state.defaults.count(mode) == 0)
             state.defaults[mode] = Dizid::_tagPictureColor();
         PutOnSliders(state.defaults[mode], PictureValueCount);
@@ -341,14 +352,32 @@ void CStreamConfig::OnVideoEffectModeChange(int index)
     {
         ShowVideoEffect();
     }
+    const auto read = state.device.readInputEffect;
     const auto write = state.device.writeInputEffect;
     const int user = CurrentUserId();
     const int channel = m_nChannel;
-    tagDEZ_VIDEO_INPUT_EFFECT record = state.effect;
+    // The record is read again and only the mode (and the mode's defaults the device gave) change:
+    // the sliders, the image parameter dialog or another client changed its values since the page
+    // read it.
+    const auto found = newEffect ? state.defaultBytes.find(mode) : state.defaultBytes.end();
+    const std::optional<tagDEZ_VIDEO_EFFECT> values =
+        found == state.defaultBytes.end() ? std::nullopt : std::make_optional(found->second);
+    tagDEZ_VIDEO_INPUT_EFFECT record{};
     int result = -1;
-    m_pRunner->Run(tr("Saving..."), [&](const tagBatchControl&) { result = write(user, channel, record); });
+    m_pRunner->Run(tr("Saving..."),
+                   [&](const tagBatchControl&)
+                   {
+                       result = read(user, channel, record);
+                       if (result != 0)
+                           return;
+                       record.effectMode = uint16_t(mode);
+                       if (values)
+                           PutEffectValues(*values, record);
+                       result = write(user, channel, record);
+                   });
     if (result == 0)
     {
+        state.effect = record;
         if (newEffect)
         {
             Dizid::_tagPictureColor shown = state.defaults[mode];
@@ -371,7 +400,7 @@ void CStreamConfig::OnVideoEffectModeChange(int index)
     m_env.notice(tr("Set camera parameters failed. "), this, true);
 }
 
-bool CStreamConfig::FetchDefaults(int mode, bool intoRecord)
+bool CStreamConfig::FetchDefaults(int mode)
 {
     tagPictureState& state = *m_pPicture;
     const auto fetch = state.device.effectDefaults;
@@ -383,16 +412,8 @@ bool CStreamConfig::FetchDefaults(int mode, bool intoRecord)
                    [&](const tagBatchControl&) { fetched = fetch(user, channel, mode, answer); });
     if (!fetched)
         return false;
-    if (intoRecord)
-    {
-        state.effect.brightness = answer.brightness;
-        state.effect.contrast = answer.contrast;
-        state.effect.saturation = answer.saturation;
-        state.effect.hue = answer.hue;
-        state.effect.sharpness = answer.sharpness;
-        state.effect.noiseReduction = answer.noiseReduction;
-    }
     state.defaults[mode] = PictureOf(answer);
+    state.defaultBytes[mode] = answer;
     return true;
 }
 
@@ -544,7 +565,7 @@ void CStreamConfig::OnBtnPictureDefault()
     if (IsNewEffectCamera(state.ability))
     {
         const int mode = state.modeKey;
-        if (state.defaults.count(mode) != 0 || FetchDefaults(mode, false))
+        if (state.defaults.count(mode) != 0 || FetchDefaults(mode))
             state.values = state.defaults[mode];
         // Each slider that moves sends its value through its slot.
         const auto sliders = PictureSliders();

@@ -65,6 +65,14 @@ CDeviceLogin CDeviceLogin::OfNvrKey(uint32_t key)
     return CDeviceLogin([key] { return NvrIdByKey(key); });
 }
 
+QString CDeviceLogin::UnreadNotice(const QStringList& records) const
+{
+    if (!IsPresent())
+        return AwayNotice();
+    return QCoreApplication::translate("CDeviceLogin", "Not read from the device: %1")
+        .arg(records.join(QStringLiteral(", ")));
+}
+
 QString CDeviceLogin::AwayNotice()
 {
     return QCoreApplication::translate("CDeviceLogin",

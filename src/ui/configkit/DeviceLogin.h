@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,9 @@ public:
 
     // What a page shows while the device is away.
     static QString AwayNotice();
+    // What a page whose records were not read shows: the records with their errors ("Network
+    // (10)"), or AwayNotice() while the device is away (every read failed for that reason alone).
+    QString UnreadNotice(const QStringList& records) const;
 
 private:
     std::function<int()> m_source;

@@ -21,25 +21,12 @@
 #include "ui/widgets/views/input/AddressCheck.h"
 #include "ui_AddDVRWidget.h"
 
-#include <QKeyEvent>
-
 using qDizid::CDeviceNotices;
-using qDizid::EFormField;
 
 namespace
 {
 constexpr uint16_t kIpServerPort = 7071;
 constexpr uint16_t kDdnsPort = 80;
-
-std::string Local(const QString& text)
-{
-    return qDizid::ConvertFromUnicodeQString(text, false);
-}
-
-QString FromLocal(const char* text)
-{
-    return qDizid::ConvertToUnicode(text, false);
-}
 
 Dizid::CDeviceMgr& Devices()
 {
@@ -65,15 +52,8 @@ bool IsDeviceBroadcast(uint32_t lsh)
 } // namespace
 
 CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidget* parent)
-    : CBaseDialog(parent, true, true, true, true, true), m_pForm(new DizidUiForMac::Ui_AddDVRWidgetClass),
-      m_hDevice(device)
+    : CAddDeviceDialogBase(parent), m_hDevice(device)
 {
-    m_pForm->setupUi(GetSetUpUiWidget());
-    SetShowCloseBtn(true);
-    SetOKBtnBehavior(false);
-    disconnect(this, &CBaseDialog::ClickedOKBtnSig, nullptr, nullptr);
-
-    qDizid::SetFormLimits(*m_pForm, this);
     m_pForm->m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
     // Only the user name is remembered: a password is never offered again.
     qDizid::ShowRememberedUserName(
@@ -89,14 +69,14 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
         m_pForm->m_pImportCheck->setEnabled(mayImport);
         m_pForm->m_pImportCheck->setChecked(mayImport);
         DomainStateChanged(0);
-        ConnectConfirm(&CAddDvrDialog::OnAddDVR);
+        ConnectConfirm([this] { OnAddDVR(); });
         m_pForm->m_pCheckDNS->setChecked(false);
     }
     else
     {
         m_pForm->m_pImportCheck->hide();
         FillFromDevice();
-        ConnectConfirm(&CAddDvrDialog::OnModifyDVR);
+        ConnectConfirm([this] { OnModifyDVR(); });
     }
     connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CAddDvrDialog::OnPdiscSearch);
     connect(m_pForm->m_pCheckDNS, &QCheckBox::stateChanged, this, &CAddDvrDialog::DomainStateChanged);
@@ -107,21 +87,10 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
     setFixedSize(390, 400);
 }
 
-CAddDvrDialog::~CAddDvrDialog()
-{
-    delete m_pForm;
-}
-
 QString CAddDvrDialog::DdnsServerHost()
 {
     const QByteArray host = qgetenv("DIZID_DDNS_HOST");
     return host.isEmpty() ? QStringLiteral("ddns.dizid.local") : QString::fromLatin1(host);
-}
-
-void CAddDvrDialog::ConnectConfirm(void (CAddDvrDialog::*slot)())
-{
-    disconnect(this, &CBaseDialog::ClickedOKBtnSig, nullptr, nullptr);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, slot);
 }
 
 void CAddDvrDialog::FillFromDevice()
@@ -209,12 +178,6 @@ void CAddDvrDialog::OnPrivateDomainChanged(bool)
     DomainStateChanged(2);
 }
 
-void CAddDvrDialog::ShowIPAndPort(const QString& address, const QString& port)
-{
-    m_pForm->m_pIpLEdit->setText(address);
-    m_pForm->m_pPortLEdit->setText(port);
-}
-
 bool CAddDvrDialog::IsImportToGroup() const
 {
     return m_pForm->m_pImportCheck->isChecked();
@@ -257,13 +220,7 @@ bool CAddDvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
             return false;
         }
     };
-    if (modifying)
-        rules.stored = m_storedForm;
-    const qDizid::tagFormRefusal refusal = qDizid::CheckDeviceForm(form, rules);
-    if (refusal.field == EFormField::None)
-        return true;
-    CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message);
-    return false;
+    return PassesCheck(form, rules, modifying);
 }
 
 Dizid::CHandle<Dizid::CDevice> CAddDvrDialog::CreateDevice(const qDizid::tagDeviceForm& form) const
@@ -396,18 +353,7 @@ void CAddDvrDialog::OnModifyDVR()
 
 void CAddDvrDialog::OnPdiscSearch()
 {
-    QtPdisc discovery(QtPdisc::FilterEncoder, this);
-    discovery.SetTitle(tr("Online Device"));
-    if (discovery.exec() != QDialog::Accepted)
-        return;
-    const QList<UiPDISC_DEVICE_INFO>& picked = discovery.m_selectedDevList;
-    if (picked.size() == 1)
-        qDizid::ShowPickedDevice(*m_pForm, picked.first(), QString());
-    else if (picked.size() > 1 && m_hDevice.Empty())
-    {
-        SetBatchMode();
-        m_listBatch = picked;
-    }
+    PickDiscovered(QtPdisc::FilterEncoder, QString(), m_hDevice.Empty());
 }
 
 void CAddDvrDialog::SetBatchMode()
@@ -417,7 +363,7 @@ void CAddDvrDialog::SetBatchMode()
     SetShowLeftBtn(false);
     setFixedSize(320, 200);
     m_bBatch = true;
-    ConnectConfirm(&CAddDvrDialog::OnBatchAddDVR);
+    ConnectConfirm([this] { OnBatchAddDVR(); });
 }
 
 void CAddDvrDialog::OnBatchAddDVR()
@@ -429,19 +375,4 @@ void CAddDvrDialog::OnBatchAddDVR()
     accept();
     qDizid::RunBatchAdd(this, parentWidget(), m_listBatch, userName, password, CAddDeviceThread::KindDevice,
                         IsImportToGroup());
-}
-
-void CAddDvrDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (qDizid::IsConfirmKey(*event))
-    {
-        if (!m_hDevice.Empty())
-            OnModifyDVR();
-        else if (m_bBatch)
-            OnBatchAddDVR();
-        else
-            OnAddDVR();
-        return;
-    }
-    CBaseDialog::keyPressEvent(event);
 }

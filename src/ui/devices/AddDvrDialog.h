@@ -8,33 +8,19 @@
 
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/Public/Handle.h"
-#include "ui/devices/logic/DeviceFormCheck.h"
-#include "ui/pdisc/QtPdisc/PdiscRecords.h"
-#include "ui/widgets/dialogs/frame/BaseDialog.h"
+#include "ui/devices/AddDeviceDialogBase.h"
 
-#include <QList>
-
-namespace DizidUiForMac
-{
-class Ui_AddDVRWidgetClass;
-}
-
-class CAddDvrDialog : public CBaseDialog
+class CAddDvrDialog : public CAddDeviceDialogBase
 {
     Q_OBJECT
 public:
     CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidget* parent);
-    ~CAddDvrDialog() override;
 
-    void ShowIPAndPort(const QString& address, const QString& port);
-    void SetBatchMode();
-    void SetBatchDevData(const QList<UiPDISC_DEVICE_INFO>& list) { m_listBatch = list; }
-    bool IsBatchAddMode() const { return m_bBatch; }
+    void SetBatchMode() override;
     bool IsImportToGroup() const;
     unsigned int GetDeviceLsh() const { return m_uDeviceLsh; }
     // The dynamic-DNS server's host name put into the address field (setting "DIZID_DDNS_HOST").
     static QString DdnsServerHost();
-    DizidUiForMac::Ui_AddDVRWidgetClass& Form() { return *m_pForm; }
 
 protected slots:
     void DomainStateChanged(int state);
@@ -44,9 +30,6 @@ protected slots:
     void OnPdiscSearch();
     void OnBatchAddDVR();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     qDizid::tagDeviceForm ReadForm() const;
     bool CheckForm(const qDizid::tagDeviceForm& form, bool modifying);
@@ -54,13 +37,7 @@ private:
     bool ModifyDevice(const qDizid::tagDeviceForm& form, const std::string& password);
     bool RefuseModifyInUse();
     void FillFromDevice();
-    void ConnectConfirm(void (CAddDvrDialog::*slot)());
 
-    DizidUiForMac::Ui_AddDVRWidgetClass* m_pForm;
     Dizid::CHandle<Dizid::CDevice> m_hDevice;
-    // The form as filled from the stored connection, for the password rule of a modify.
-    qDizid::tagDeviceForm m_storedForm;
     unsigned int m_uDeviceLsh = 0;
-    bool m_bBatch = false;
-    QList<UiPDISC_DEVICE_INFO> m_listBatch;
 };

@@ -18,23 +18,10 @@
 #include "ui/widgets/views/input/AddressCheck.h"
 #include "ui_AddDVRWidget.h"
 
-#include <QKeyEvent>
-
 using qDizid::CDeviceNotices;
-using qDizid::EFormField;
 
 namespace
 {
-std::string Local(const QString& text)
-{
-    return qDizid::ConvertFromUnicodeQString(text, false);
-}
-
-QString FromLocal(const char* text)
-{
-    return qDizid::ConvertToUnicode(text, false);
-}
-
 Dizid::CNVRMgr& NVRs()
 {
     return *Dizid::CSingleton<Dizid::CNVRMgr>::Instance();
@@ -54,14 +41,9 @@ void ReportLoginRefusal(const QString& name, uint64_t code, QWidget* parent)
 } // namespace
 
 CAddNvrDialog::CAddNvrDialog(const Dizid::CHandle<Dizid::CNVR>& nvr, QWidget* parent)
-    : CBaseDialog(parent, true, true, true, true, true), m_pForm(new DizidUiForMac::Ui_AddDVRWidgetClass),
-      m_hNVR(nvr)
+    : CAddDeviceDialogBase(parent), m_hNVR(nvr)
 {
-    m_pForm->setupUi(GetSetUpUiWidget());
     m_pForm->m_pImportCheck->hide();
-    SetShowCloseBtn(true);
-    SetOKBtnBehavior(false);
-    qDizid::SetFormLimits(*m_pForm, this);
     m_pForm->m_pProTypeLabel->hide();
     m_pForm->m_pRadioBtnIPServer->hide();
     m_pForm->m_pRadioBtnQYDDNS->hide();
@@ -73,29 +55,18 @@ CAddNvrDialog::CAddNvrDialog(const Dizid::CHandle<Dizid::CNVR>& nvr, QWidget* pa
         m_pForm->m_pDevSerialLabel->hide();
         m_pForm->m_pDevSerialLEdit->hide();
         DomainStateChanged(0);
-        ConnectConfirm(&CAddNvrDialog::OnAddNVR);
+        ConnectConfirm([this] { OnAddNVR(); });
         m_pForm->m_pCheckDNS->setChecked(false);
     }
     else
     {
         FillFromNVR();
-        ConnectConfirm(&CAddNvrDialog::OnModifyNVR);
+        ConnectConfirm([this] { OnModifyNVR(); });
     }
     connect(m_pForm->m_pCheckDNS, &QCheckBox::stateChanged, this, &CAddNvrDialog::DomainStateChanged);
     connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CAddNvrDialog::PdiscSearch);
     m_pForm->m_pNickNameLEdit->setFocus();
     setFixedSize(355, 355);
-}
-
-CAddNvrDialog::~CAddNvrDialog()
-{
-    delete m_pForm;
-}
-
-void CAddNvrDialog::ConnectConfirm(void (CAddNvrDialog::*slot)())
-{
-    disconnect(this, &CBaseDialog::ClickedOKBtnSig, nullptr, nullptr);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, slot);
 }
 
 void CAddNvrDialog::FillFromNVR()
@@ -132,12 +103,6 @@ void CAddNvrDialog::DomainStateChanged(int state)
     m_pForm->m_pPortLEdit->setText(QStringLiteral("8000"));
 }
 
-void CAddNvrDialog::ShowIPAndPort(const QString& address, const QString& port)
-{
-    m_pForm->m_pIpLEdit->setText(address);
-    m_pForm->m_pPortLEdit->setText(port);
-}
-
 bool CAddNvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
 {
     uint32_t ownLSH = Dizid::INVALID_LSH;
@@ -170,14 +135,7 @@ bool CAddNvrDialog::CheckForm(const qDizid::tagDeviceForm& form, bool modifying)
             return false;
         }
     };
-    if (modifying)
-        rules.stored = m_storedForm;
-    const qDizid::tagFormRefusal refusal = qDizid::CheckDeviceForm(form, rules);
-    if (refusal.field == EFormField::None)
-        return true;
-    CDeviceNotices::FieldTip(qDizid::FormFieldWidget(*m_pForm, refusal.field), refusal.message,
-                             !(modifying && refusal.field == EFormField::Port));
-    return false;
+    return PassesCheck(form, rules, modifying, !modifying);
 }
 
 // An IPv6 address is stored as a domain name.
@@ -255,18 +213,7 @@ void CAddNvrDialog::OnModifyNVR()
 
 void CAddNvrDialog::PdiscSearch()
 {
-    QtPdisc discovery(QtPdisc::FilterNvr, this);
-    discovery.SetTitle(tr("Online Device"));
-    if (discovery.exec() != QDialog::Accepted)
-        return;
-    const QList<UiPDISC_DEVICE_INFO>& picked = discovery.m_selectedDevList;
-    if (picked.size() == 1)
-        qDizid::ShowPickedDevice(*m_pForm, picked.first(), QStringLiteral("8000"));
-    else if (picked.size() > 1 && m_hNVR.Empty())
-    {
-        SetBatchMode();
-        m_listBatch = picked;
-    }
+    PickDiscovered(QtPdisc::FilterNvr, QStringLiteral("8000"), m_hNVR.Empty());
 }
 
 void CAddNvrDialog::SetBatchMode()
@@ -275,7 +222,7 @@ void CAddNvrDialog::SetBatchMode()
     SetShowLeftBtn(false);
     setFixedSize(320, 200);
     m_bBatch = true;
-    ConnectConfirm(&CAddNvrDialog::OnBatchAddNVR);
+    ConnectConfirm([this] { OnBatchAddNVR(); });
 }
 
 void CAddNvrDialog::OnBatchAddNVR()
@@ -287,19 +234,4 @@ void CAddNvrDialog::OnBatchAddNVR()
     accept();
     qDizid::RunBatchAdd(this, parentWidget(), m_listBatch, userName, password, CAddDeviceThread::KindNVR,
                         false);
-}
-
-void CAddNvrDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (qDizid::IsConfirmKey(*event))
-    {
-        if (!m_hNVR.Empty())
-            OnModifyNVR();
-        else if (m_bBatch)
-            OnBatchAddNVR();
-        else
-            OnAddNVR();
-        return;
-    }
-    CBaseDialog::keyPressEvent(event);
 }

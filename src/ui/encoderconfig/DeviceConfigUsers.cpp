@@ -5,6 +5,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/remotedevice/RemoteUserRules.h"
 #include "ui/widgets/base/Helper.h"
@@ -44,8 +45,12 @@ void CDeviceConfig::InitialUserActions()
 
 int CDeviceConfig::FindUserEntry(const QString& name) const
 {
-    std::string wanted = qDizid::ConvertFromUnicodeQString(name, true);
-    wanted.resize(std::min(wanted.size(), sizeof(DEZ_USER_INFO_V30{}.name)));
+    // The name whole: one longer than the field names no account, rather than the one its first
+    // bytes name.
+    const qDizid::DeviceText::tagEncoded encoded = qDizid::DeviceText::Encode(name, sizeof(DEZ_USER_INFO_V30{}.name));
+    if (!encoded.Ok())
+        return -1;
+    const std::string wanted = encoded.bytes.toStdString();
     const DEZ_USER_V30& users = m_struUserCfg.Working();
     for (int entry = 0; entry < DEZ_MAX_USERS; ++entry)
     {

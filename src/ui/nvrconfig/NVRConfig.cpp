@@ -15,7 +15,7 @@
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/netdialogs/DDNSSettings.h"
-#include "ui/netdialogs/DeviceTexts.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/netdialogs/FieldRefusal.h"
 #include "ui/netdialogs/NTPSettings.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
@@ -36,6 +36,8 @@
 #include "ui/widgets/views/view/ColumnFit.h"
 #include "ui_NVRWndConfig.h"
 
+#include <QBoxLayout>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -51,13 +53,22 @@ namespace
 // at the field as typed: never cut or turned into other characters.
 qDizid::tagNvrConfigRefusal DeviceNameRefusal(const QString& name, const DEZ_DEVICECFG_V40& device, int page)
 {
-    if (name == qDizid::DeviceFieldText(device.devName))
+    if (name == qDizid::DeviceText::Read(device.devName))
         return {};
     const qDizid::DeviceText::tagEncoded encoded = qDizid::DeviceText::Encode(name, sizeof(device.devName));
     if (encoded.Ok())
         return {};
     return {page, QStringLiteral("m_plineEdit_DeviceName"), encoded.refusal};
 }
+// The device account the client logs in with: the name whole, in the device codec (a name
+// longer than the field names no account, rather than the one its first bytes name).
+bool IsAccount(const DEZ_USER_INFO_V30& user, const QString& loginName)
+{
+    const qDizid::DeviceText::tagEncoded login = qDizid::DeviceText::Encode(loginName, sizeof(user.name));
+    return login.Ok() && !login.bytes.isEmpty() &&
+           QByteArray(user.name, int(strnlen(user.name, sizeof(user.name)))) == login.bytes;
+}
+
 const int s_nWidth = 868;
 const int s_nHeight = 660;
 const int s_nScheduleChannels = 64;
@@ -484,6 +495,18 @@ RecordWrite CNVRConfig::Writer() const
     };
 }
 
+namespace
+{
+// The records not read yet (or whose read failed): a page visited again keeps what it read.
+std::vector<CRecordCopy*> Unread(std::vector<CRecordCopy*> records)
+{
+    records.erase(std::remove_if(records.begin(), records.end(), [](const CRecordCopy* record)
+                                 { return record->CanWrite(); }),
+                  records.end());
+    return records;
+}
+} // namespace
+
 bool CNVRConfig::LoadRecords(const std::vector<CRecordCopy*>& records)
 {
     const tagLoadReport report = m_pRunner->Load(m_records, tr("Loading..."), Reader(), records);
@@ -505,9 +528,9 @@ void CNVRConfig::ShowDeviceInfo_Status()
     const DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
     DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
     const Dizid::CDeviceCfgBusiness service;
-    ui.m_plineEdit_DeviceType->setText(qDizid::DeviceFieldText(device.devTypeName));
+    ui.m_plineEdit_DeviceType->setText(qDizid::DeviceText::Read(device.devTypeName));
     ui.m_plineEdit_ChannelNumber->setText(QString::number(device.devCounts[DEZ_DEVCOUNT_ANALOG]));
-    ui.m_plineEdit_SerialNumber->setText(qDizid::DeviceFieldText(device.devSerial));
+    ui.m_plineEdit_SerialNumber->setText(qDizid::DeviceText::Read(device.devSerial));
     ui.m_plabel_Version->setText(QString::fromStdString(
         service.GetDeviceSoftwareVersion(device.devSoftwareVersion[0], device.devSoftwareVersion[1])));
     ui.m_plabel_EncodeVersion->setText(QString::fromStdString(
@@ -524,7 +547,116 @@ void CNVRConfig::ClickDeviceConfigSlot(int row)
     {
         m_needLoad[row] = false;
         LoadPage(row);
+        ShowReadFailure(row);
     }
+}
+
+std::vector<CRecordCopy*> CNVRConfig::PageRecords(int row) const
+{
+    switch (row)
+    {
+    case General:
+        return {&m_deviceCfg.Copy()};
+    case Channels:
+        return {&m_ipChanCfg.Copy()};
+    case Schedule:
+        return {&m_recordCfg[size_t(CurrentScheduleIndex())].Copy()};
+    case Network:
+        return {&m_netCfg.Copy(), &m_ddnsCfg.Copy(), &m_ntpCfg.Copy(), &m_emailCfg.Copy()};
+    case User:
+        return {&m_userCfg.Copy()};
+    case HDD:
+        return {&m_hdCfg.Copy(), &m_hdGroupCfg.Copy()};
+    case Exception:
+        return {&m_exceptionCfg.Copy()};
+    default:
+        return {};
+    }
+}
+
+void CNVRConfig::ShowReadFailure(int row)
+{
+    const std::vector<CRecordCopy*> records = PageRecords(row);
+    if (records.empty())
+        return;
+    QStringList names;
+    for (const CRecordCopy* record : records)
+    {
+        // A record the device does not keep is no failure beside the page's own.
+        if (record->CanWrite() || (record != records.front() && record->ReadError() == DEZ_ERR_UNSUPPORTED))
+            continue;
+        const QString name = record->ReadError() == 0
+                                 ? record->Key().name
+                                 : QStringLiteral("%1 (%2)").arg(record->Key().name).arg(record->ReadError());
+        if (!names.contains(name))
+            names << name;
+    }
+    QWidget* page = m_pUi->m_pStackedWidget->widget(row);
+    QLabel*& label = m_readFailureLabels[size_t(row)];
+    if (names.isEmpty())
+    {
+        if (label != nullptr)
+        {
+            label->clear();
+            label->hide();
+        }
+        return;
+    }
+    if (label == nullptr)
+    {
+        label = new QLabel(page);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setMaximumWidth(600);
+        label->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+        // Below the page's description.
+        if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
+            box->insertWidget(1, label);
+        else if (auto* form = qobject_cast<QFormLayout*>(page->layout()))
+            form->insertRow(1, label);
+    }
+    label->setText(Login().UnreadNotice(names));
+    label->show();
+    if (records.front()->CanWrite())
+        return;
+    // Nothing of the page's own record is the device's: no value is offered as if it were, and
+    // the next visit reads it again.
+    m_needLoad[row] = true;
+    if (row != Schedule) // the channel list stays: the schedule shown is blanked per channel
+        BlankPage(page);
+}
+
+void CNVRConfig::BlankPage(QWidget* page)
+{
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+    {
+        const QSignalBlocker blocker(edit);
+        edit->clear();
+    }
+    for (QComboBox* box : page->findChildren<QComboBox*>())
+    {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(-1);
+    }
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+    {
+        const QSignalBlocker blocker(button);
+        if (button->isCheckable())
+            button->setChecked(false);
+    }
+    for (QTableWidget* table : page->findChildren<QTableWidget*>())
+        table->setRowCount(0);
+    for (QListWidget* list : page->findChildren<QListWidget*>())
+    {
+        const QSignalBlocker blocker(list);
+        list->clear();
+    }
+}
+
+QString CNVRConfig::ReadFailureText(int page) const
+{
+    const QLabel* label = page >= 0 && page < PageCount ? m_readFailureLabels[size_t(page)] : nullptr;
+    return label == nullptr || label->isHidden() ? QString() : label->text();
 }
 
 void CNVRConfig::LoadPage(int row)
@@ -545,14 +677,18 @@ void CNVRConfig::LoadPage(int row)
         return ShowDeviceInfo_Channel();
     case Schedule:
     {
+        // A visit after a failed read reads only what is still unread: edited weeks stay.
         std::vector<CRecordCopy*> schedules;
         for (const CRecordRef<DEZ_RECORD_V30>& schedule : m_recordCfg)
-            schedules.push_back(&schedule.Copy());
+        {
+            if (!schedule.Copy().CanWrite())
+                schedules.push_back(&schedule.Copy());
+        }
         LoadRecords(schedules);
         return ShowDeviceInfo_Schedule();
     }
     case Network:
-        LoadRecords({&m_netCfg.Copy(), &m_ddnsCfg.Copy(), &m_ntpCfg.Copy(), &m_emailCfg.Copy()});
+        LoadRecords(Unread({&m_netCfg.Copy(), &m_ddnsCfg.Copy(), &m_ntpCfg.Copy(), &m_emailCfg.Copy()}));
         if (m_netCfg.Copy().CanWrite())
             m_netAdvance = qDizid::NetAdvanceFrom(m_netCfg.Working());
         for (QWidget* field : std::initializer_list<QWidget*>{
@@ -566,16 +702,16 @@ void CNVRConfig::LoadPage(int row)
         // The account's channel grants name the IP channels by the record the NVR keeps.
         if (!m_ipChanCfg.Copy().CanWrite())
             LoadRecords({&m_olderIpChanCfg.Copy()});
-        LoadRecords({&m_userCfg.Copy()});
+        LoadRecords(Unread({&m_userCfg.Copy()}));
         ui.page_5->setEnabled(m_userCfg.Copy().CanWrite());
         return ShowDeviceInfo_User();
     case HDD:
-        LoadRecords({&m_hdCfg.Copy(), &m_hdGroupCfg.Copy()});
+        LoadRecords(Unread({&m_hdCfg.Copy(), &m_hdGroupCfg.Copy()}));
         return ShowDeviceInfo_HDD();
     case Files:
         return ShowDeviceInfo_File();
     case Exception:
-        LoadRecords({&m_exceptionCfg.Copy()});
+        LoadRecords(Unread({&m_exceptionCfg.Copy()}));
         ui.groupBox_Handle->setEnabled(m_exceptionCfg.Copy().CanWrite());
         return ShowDeviceInfo_Exception();
     default:
@@ -588,7 +724,7 @@ void CNVRConfig::LoadPage(int row)
 void CNVRConfig::ShowDeviceInfo_General()
 {
     const DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
-    m_pUi->m_plineEdit_DeviceName->setText(qDizid::DeviceFieldText(device.devName));
+    m_pUi->m_plineEdit_DeviceName->setText(qDizid::DeviceText::Read(device.devName));
     m_pUi->m_plineEdit_DeviceNumber->setText(QString::number(device.devNumber));
     SetComboByData(m_pUi->m_pcomboBox_RecordReplace, int(device.devOverwrite));
 }
@@ -774,7 +910,11 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
 {
     QComboBox* cameras = m_pUi->m_pComboBoxChannel;
     const QSignalBlocker blocker(cameras);
+    const QVariant shown = cameras->currentData();
+    cameras->clear(); // a visit after a failed read lists the channels again
     FillCameraList(cameras);
+    if (shown.isValid())
+        cameras->setCurrentIndex(std::max(0, cameras->findData(shown)));
     GetChannelSchedule();
 }
 
@@ -822,6 +962,9 @@ void CNVRConfig::GetChannelSchedule()
         users->VerifyCurUserPermis(Dizid::Right::RecordSchedule, Dizid::CUser::s_uNoneParam);
     m_pUi->m_pComboBoxSchedule->setEnabled(writable);
     m_pUi->m_pbtnScheduleCopy->setEnabled(writable);
+    if (!m_recordCfg[size_t(index)].Copy().CanWrite())
+        ShowScheduleName(QString()); // no week of the device's to name
+    ShowReadFailure(Schedule);
 }
 
 void CNVRConfig::OnShowRecordTempNVR()
@@ -938,14 +1081,12 @@ void CNVRConfig::GetExceptionType(int row)
 void CNVRConfig::ShowDeviceInfo_User()
 {
     const DEZ_USER_V30& users = m_userCfg.Working();
-    char login[DEZ_NAME_LEN];
-    qDizid::StoreDeviceField(m_identity.loginUser, login);
     m_bManageUsers = true;
     m_iOwnUser = -1;
     for (int entry = 0; entry < DEZ_MAX_USERS && !m_identity.loginUser.isEmpty(); ++entry)
     {
         const DEZ_USER_INFO_V30& user = users.users[entry];
-        if (std::memcmp(user.name, login, sizeof(login)) != 0)
+        if (!IsAccount(user, m_identity.loginUser))
             continue;
         const bool administrator = user.level == 2 || (user.level == 255 && entry == 0);
         m_bManageUsers = administrator;
@@ -979,7 +1120,7 @@ void CNVRConfig::SetUserRow(int row, int entry)
         level = tr("Operator");
     else if (user.level == 2 || user.level == 255)
         level = tr("Administrator");
-    const QStringList texts = {qDizid::DeviceFieldText(user.name), level, Ipv4Text(user.boundAddress),
+    const QStringList texts = {qDizid::DeviceText::Read(user.name), level, Ipv4Text(user.boundAddress),
                                qDizid::NvrRules::MacText(user.boundMac)};
     for (int column = 0; column < texts.size(); ++column)
     {
@@ -1001,7 +1142,7 @@ void CNVRConfig::OnSelectionChanged()
     const int entry = CurrentUserEntry();
     m_pUi->m_pUserModifyBtn->setEnabled(entry >= 0);
     const bool admin = entry >= 0 && (m_userCfg.Working().users[entry].level == 2 ||
-                                      qDizid::DeviceFieldText(m_userCfg.Working().users[entry].name) ==
+                                      qDizid::DeviceText::Read(m_userCfg.Working().users[entry].name) ==
                                           QLatin1String("admin"));
     m_pUi->m_pUserRemoveBtn->setEnabled(m_bManageUsers && entry >= 0 && !admin);
 }
@@ -1547,11 +1688,9 @@ bool CNVRConfig::CheckRemoteRight()
         return true;
     if (m_userCfg.Copy().GetState() == CRecordCopy::State::NeverLoaded)
         LoadRecords({&m_userCfg.Copy()});
-    char name[DEZ_NAME_LEN];
-    qDizid::StoreDeviceField(m_identity.loginUser, name);
     for (const DEZ_USER_INFO_V30& user : m_userCfg.Working().users)
     {
-        if (std::memcmp(user.name, name, sizeof(name)) != 0)
+        if (!IsAccount(user, m_identity.loginUser))
             continue;
         if (user.remoteRights[s_nRemoteParameterRight] == 1)
             return true;
@@ -1599,8 +1738,9 @@ void CNVRConfig::SetDeviceInfo_General()
     DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
     const QString name = m_pUi->m_plineEdit_DeviceName->text().trimmed();
     // An unchanged name keeps its bytes as the device gave them.
-    if (name != qDizid::DeviceFieldText(device.devName))
-        qDizid::StoreDeviceField(name, device.devName);
+    // Refused before (DeviceNameRefusal) when it does not fit, so it is stored whole.
+    if (name != qDizid::DeviceText::Read(device.devName))
+        qDizid::DeviceText::Write(name, device.devName);
     device.devNumber = m_pUi->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
     if (m_pUi->m_pcomboBox_RecordReplace->currentIndex() >= 0)
         device.devOverwrite = m_pUi->m_pcomboBox_RecordReplace->currentData().toUInt();
@@ -1663,6 +1803,16 @@ void CNVRConfig::SaveDeviceInfo()
     const tagSaveReport report =
         m_pRunner->Save(m_records, tr("Saving..."), Writer(), CRecordSet::OnFailure::GoOn);
     ApplySaveReport(report, netLoaded, bindingChanged);
+    // A page shown without its own record is not saved, whatever else was.
+    for (int row = General; row < PageCount; ++row)
+    {
+        const std::vector<CRecordCopy*> records = PageRecords(row);
+        if (records.empty() || records.front()->CanWrite() || ReadFailureText(row).isEmpty())
+            continue;
+        const qDizid::NvrRules::SaveSlot slot = qDizid::NvrRules::SlotOfRecord(records.front()->Key().getCommand);
+        if (slot != qDizid::NvrRules::SaveSlot::Count)
+            m_saveFailed[size_t(slot)] = true;
+    }
     // The links follow what the NVR holds: only a channel record written or left unchanged is that.
     if (!m_needLoad[Channels] && m_ipChanCfg.Copy().CanWrite() && !m_ipChanCfg.Copy().IsDirty())
         RebindCameras();

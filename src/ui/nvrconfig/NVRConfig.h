@@ -28,6 +28,7 @@ class CCallRunner;
 class CRemotePlayWnd;
 class CRemoteUser;
 class QComboBox;
+class QLabel;
 class ScheduleWidget;
 
 namespace DizidUiForMac
@@ -98,6 +99,8 @@ public:
 
     DizidUiForMac::Ui_NVRWndConfig* Form() const { return m_pUi.get(); }
     bool IsPageLoaded(int page) const { return !m_needLoad[page]; }
+    // What the page says of its records the device did not give (empty when it gave them all).
+    QString ReadFailureText(int page) const;
 
 public slots:
     // Reads the device parameters and the IP channels and fills the Status page; false when the
@@ -183,6 +186,12 @@ private:
     void SetDescriptions();
     void Connect();
     void LoadPage(int row);
+    // The records a page shows, its own first; for the Schedule page the channel shown.
+    std::vector<CRecordCopy*> PageRecords(int row) const;
+    // After a page's load: the page names what was not read and shows no values for a record it
+    // did not get; it reads again at its next visit.
+    void ShowReadFailure(int row);
+    void BlankPage(QWidget* page);
     bool LoadRecords(const std::vector<CRecordCopy*>& records);
     RecordRead Reader() const;
     RecordWrite Writer() const;
@@ -249,6 +258,10 @@ private:
     int m_iCurScheduleChannel = -1;
     int m_iCurExceptionType = 0;
     std::array<bool, PageCount> m_needLoad;
+    // Per page, the notice of records not read; made at the first failure.
+    std::array<QLabel*, PageCount> m_readFailureLabels{};
+    // Pages shown with a failed read since the last save: Save names them as not saved.
+    std::array<bool, PageCount> m_unreadShown{};
     const CDeviceLogin& Login() const;
     mutable std::unique_ptr<CDeviceLogin> m_pLogin; // made at first use, from m_iUserID
     qDizid::NvrRules::SaveSlots m_saveFailed{};

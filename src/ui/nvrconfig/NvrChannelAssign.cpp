@@ -1,6 +1,6 @@
 #include "ui/nvrconfig/NvrChannelAssign.h"
 
-#include "ui/netdialogs/DeviceTexts.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/remotedevice/NvrChannels.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
@@ -46,11 +46,12 @@ void CopyText(char (&field)[N], const char* text)
     std::memcpy(field, text, strnlen(text, N));
 }
 
-// Names and passwords go in the device codec.
+// Names and passwords go in the device codec, whole: one that does not fit is never cut (a cut
+// password would fail at the NVR, a cut name reach another camera); false then.
 template <size_t N>
-void CopyDeviceText(char (&field)[N], const char* text)
+bool CopyDeviceText(char (&field)[N], const char* text)
 {
-    StoreDeviceField(QString::fromUtf8(text), field);
+    return DeviceText::Write(QString::fromUtf8(text), field).isEmpty();
 }
 
 int LoginOf(const Dizid::tagDeviceData& device)
@@ -112,8 +113,12 @@ int AddIpDevice(tagDEZ_IPPARACFG_V40& table, const Dizid::tagDeviceData& device)
             continue;
         std::memset(&entry, 0, sizeof entry);
         entry.ipDevEnable = 1;
-        CopyDeviceText(entry.ipDevUserName, device.UserName);
-        CopyDeviceText(entry.ipDevPassword, device.UserPwd);
+        if (!CopyDeviceText(entry.ipDevUserName, device.UserName) ||
+            !CopyDeviceText(entry.ipDevPassword, device.UserPwd))
+        {
+            std::memset(&entry, 0, sizeof entry);
+            return -1;
+        }
         if (LoginOf(device) == LoginByDomain)
             CopyText(entry.ipDevDomain, device.Address);
         else if (ParseIpv6(QString::fromUtf8(device.Address)))
@@ -143,7 +148,7 @@ bool AssignDirect(tagDEZ_IPPARACFG_V40& table, int entry, const tagCameraSource&
     return true;
 }
 
-void AssignMediaServer(DEZ_STREAM_MODE& source, const tagCameraSource& camera)
+bool AssignMediaServer(DEZ_STREAM_MODE& source, const tagCameraSource& camera)
 {
     std::memset(&source, 0, sizeof source);
     source.srcKind = DEZ_SOURCE_KIND_STREAM_MEDIA;
@@ -164,11 +169,10 @@ void AssignMediaServer(DEZ_STREAM_MODE& source, const tagCameraSource& camera)
     media.channel = uint8_t(camera.channelNo);
     media.transportProtocol = uint8_t(camera.protocol);
     media.streamType = uint8_t(camera.streamType);
-    CopyDeviceText(media.userName, device.UserName);
-    CopyDeviceText(media.password, device.UserPwd);
+    return CopyDeviceText(media.userName, device.UserName) && CopyDeviceText(media.password, device.UserPwd);
 }
 
-void AssignIpServer(DEZ_STREAM_MODE& source, const Dizid::tagDeviceData& device, unsigned int channelNo)
+bool AssignIpServer(DEZ_STREAM_MODE& source, const Dizid::tagDeviceData& device, unsigned int channelNo)
 {
     std::memset(&source, 0, sizeof source);
     source.srcKind = DEZ_SOURCE_KIND_IPSERVER;
@@ -176,16 +180,17 @@ void AssignIpServer(DEZ_STREAM_MODE& source, const Dizid::tagDeviceData& device,
     server.enable = 1;
     CopyText(server.serverAddress.ipv4, device.IPServerAddr);
     server.serverPort = s_nIpServerPort;
-    CopyDeviceText(server.deviceName, device.Name);
+    bool stored = CopyDeviceText(server.deviceName, device.Name);
     server.nameLength = uint16_t(strnlen(server.deviceName, sizeof server.deviceName));
     CopyText(server.serial, device.Identifier);
     server.serialLength = uint16_t(strnlen(server.serial, sizeof server.serial));
-    CopyDeviceText(server.userName, device.UserName);
-    CopyDeviceText(server.password, device.UserPwd);
+    stored = stored && CopyDeviceText(server.userName, device.UserName) &&
+             CopyDeviceText(server.password, device.UserPwd);
     server.channel = uint8_t(channelNo);
+    return stored;
 }
 
-void AssignVtDdns(DEZ_STREAM_MODE& source, const Dizid::tagDeviceData& device, unsigned int channelNo)
+bool AssignVtDdns(DEZ_STREAM_MODE& source, const Dizid::tagDeviceData& device, unsigned int channelNo)
 {
     std::memset(&source, 0, sizeof source);
     source.srcKind = DEZ_SOURCE_KIND_VTDDNS;
@@ -193,39 +198,43 @@ void AssignVtDdns(DEZ_STREAM_MODE& source, const Dizid::tagDeviceData& device, u
     service.enable = 1;
     CopyText(service.server, device.IPServerAddr);
     service.serverPort = s_nVtDdnsPort;
-    CopyDeviceText(service.deviceDomain, device.Name);
+    bool stored = CopyDeviceText(service.deviceDomain, device.Name);
     service.domainLength = uint16_t(strnlen(service.deviceDomain, sizeof service.deviceDomain));
     CopyText(service.serial, device.Identifier);
     service.serialLength = uint16_t(strnlen(service.serial, sizeof service.serial));
-    CopyDeviceText(service.userName, device.UserName);
-    CopyDeviceText(service.password, device.UserPwd);
+    stored = stored && CopyDeviceText(service.userName, device.UserName) &&
+             CopyDeviceText(service.password, device.UserPwd);
     service.channel = uint8_t(channelNo);
+    return stored;
 }
 
-bool AssignCamera(tagDEZ_IPPARACFG_V40& table, int entry, const tagCameraSource& camera)
+bool AssignSource(tagDEZ_IPPARACFG_V40& table, int entry, const tagCameraSource& camera)
 {
     DEZ_STREAM_MODE& source = table.ipChanSources[entry];
     if (camera.viaMediaServer)
-    {
-        if (!camera.mediaServerFound)
-            return false;
-        AssignMediaServer(source, camera);
-        return true;
-    }
+        return camera.mediaServerFound && AssignMediaServer(source, camera);
     switch (LoginOf(camera.device))
     {
     case LoginByAddress:
     case LoginByDomain:
         return AssignDirect(table, entry, camera);
     case LoginByIpServer:
-        AssignIpServer(source, camera.device, camera.channelNo);
-        return true;
+        return AssignIpServer(source, camera.device, camera.channelNo);
     case LoginByVtDdns:
-        AssignVtDdns(source, camera.device, camera.channelNo);
-        return true;
+        return AssignVtDdns(source, camera.device, camera.channelNo);
     default:
         return false;
     }
+}
+
+// A camera that cannot be written whole leaves its entry as it was.
+bool AssignCamera(tagDEZ_IPPARACFG_V40& table, int entry, const tagCameraSource& camera)
+{
+    const DEZ_STREAM_MODE before = table.ipChanSources[entry];
+    if (AssignSource(table, entry, camera))
+        return true;
+    table.ipChanSources[entry] = before;
+    return false;
 }
 } // namespace
 

@@ -1,8 +1,15 @@
 #include "ui/remotedevice/PagedSearchThread.h"
 
+#include "platform/DOD/DOD.h"
+
 #include <QMutexLocker>
 
 #include <algorithm>
+
+void DeviceSearchSleep(unsigned int milliseconds)
+{
+    DOD_Sleep(milliseconds);
+}
 
 void CPagedSearchThread::StartNow()
 {

@@ -11,6 +11,20 @@
 #include <atomic>
 #include <functional>
 
+// The device's own pause between two asks of a search that answered "busy".
+void DeviceSearchSleep(unsigned int milliseconds);
+
+// The calls a search thread makes on its search handle (the file and the log search each name
+// theirs, with the SDK's in Device()); tests give their own.
+template <class Record>
+struct tagSearchCalls
+{
+    std::function<int(int handle, Record* record)> next;
+    std::function<void(int handle)> close;
+    // Between two asks while the device answers "busy"; the device's own pause by default.
+    std::function<void(unsigned int milliseconds)> sleep = DeviceSearchSleep;
+};
+
 class CPagedSearchThread : public QThread
 {
     Q_OBJECT

@@ -1,7 +1,5 @@
 #include "ui/remotedevice/RemoteFileSearchThread.h"
 
-#include "platform/DOD/DOD.h"
-
 namespace
 {
 const unsigned int s_nBusyMilliseconds = 5;
@@ -18,7 +16,6 @@ tagFileSearchCalls tagFileSearchCalls::Device()
     tagFileSearchCalls calls;
     calls.next = [](int handle, DEZ_FINDDATA_V30* record) { return DEZ_FindNextFile_V30(handle, record); };
     calls.close = [](int handle) { DEZ_FindClose_V30(handle); };
-    calls.sleep = [](unsigned int milliseconds) { DOD_Sleep(milliseconds); };
     return calls;
 }
 

@@ -24,12 +24,8 @@ struct tagRemoteFileRow
 using RemoteFileRows = QVector<tagRemoteFileRow>;
 Q_DECLARE_METATYPE(RemoteFileRows)
 
-// The search calls the thread makes: the SDK's by default.
-struct tagFileSearchCalls
+struct tagFileSearchCalls : tagSearchCalls<DEZ_FINDDATA_V30>
 {
-    std::function<int(int handle, DEZ_FINDDATA_V30* record)> next;
-    std::function<void(int handle)> close;
-    std::function<void(unsigned int milliseconds)> sleep;
     static tagFileSearchCalls Device();
 };
 

@@ -1,6 +1,5 @@
 #include "ui/remotedevice/RemoteLogSearchThread.h"
 
-#include "platform/DOD/DOD.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/remotedevice/RemoteLogTrans.h"
 
@@ -27,7 +26,6 @@ tagLogSearchCalls tagLogSearchCalls::Device()
     tagLogSearchCalls calls;
     calls.next = [](int handle, DEZ_LOG_V30* entry) { return DEZ_FindNextLog_V30(handle, entry); };
     calls.close = [](int handle) { DEZ_FindLogClose_V30(handle); };
-    calls.sleep = [](unsigned int milliseconds) { DOD_Sleep(milliseconds); };
     return calls;
 }
 

@@ -22,12 +22,8 @@
 using RemoteLogRows = QVector<QStringList>;
 Q_DECLARE_METATYPE(RemoteLogRows)
 
-// The log search calls the thread makes: the SDK's by default.
-struct tagLogSearchCalls
+struct tagLogSearchCalls : tagSearchCalls<DEZ_LOG_V30>
 {
-    std::function<int(int handle, DEZ_LOG_V30* entry)> next;
-    std::function<void(int handle)> close;
-    std::function<void(unsigned int milliseconds)> sleep;
     static tagLogSearchCalls Device();
 };
 

@@ -352,6 +352,14 @@ void CPicturePageTest::DisplayLabelsAndZonesAreEditedOnThePreview()
         f.fake.Stored<DEZ_SHOWSTRING_V30>(DEZ_GET_SHOWSTRING_V30, s_nPictureChannel);
     QCOMPARE(lines.lines[0].x, uint16_t(60));
     QCOMPARE(lines.lines[0].y, uint16_t(70));
+
+    // A text past the overlay's 44 bytes is refused at the table, never cut: nothing is written.
+    const size_t writes = f.fake.Writes().size();
+    f.Ui().m_ptableWidgetString->item(1, 0)->setText(QString(45, QLatin1Char('x')));
+    f.Ui().m_pbtnDisplaySave->click();
+    QCOMPARE(f.fake.Writes().size(), writes);
+    QCOMPARE(f.fake.Stored<DEZ_SHOWSTRING_V30>(DEZ_GET_SHOWSTRING_V30, s_nPictureChannel).lines[1].length,
+             uint16_t(0));
 }
 
 void CPicturePageTest::AdvancedEditsTheCamerasRecordAndOffersTheReboot()

@@ -175,6 +175,11 @@ private slots:
     void PageReadFailureIsShownAndReadAgain();
     void SaveAfterTheDeviceRestartedLands();
     void RecordWeekWithItsHolidayRowIsReadBack();
+    void ClosingTheTabWithEditsAsks_data();
+    void EffectModeWritesTheModesOwnValues();
+    void AnEditSavedOnLeavingItsPageIsWrittenOnce_data();
+    void AnEditSavedOnLeavingItsPageIsWrittenOnce();
+    void ClosingTheTabWithEditsAsks();
 
 private:
     static void Devices();
@@ -1007,6 +1012,146 @@ void CStreamConfigSiteTest::SaveAfterTheDeviceRestartedLands()
     QCOMPARE(
         QByteArray(reinterpret_cast<const char*>(stored.data()) + offsetof(DEZ_PICCFG_V30, channelName), 5),
         QByteArray("Back\0", 5));
+    m_pLogin.reset();
+}
+
+// Each effect mode chosen writes the effect record once, with that mode and its own defaults,
+// also when the mode's defaults were fetched before and another mode was written since.
+void CStreamConfigSiteTest::EffectModeWritesTheModesOwnValues()
+{
+    const tagSiteDevice& device = s_devices[1]; // an IP camera of the newer effect record
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnPicture->click();
+    page->OnPreviewStarted();
+    QComboBox* modes = ui.m_pVideoEffectModeCmb;
+    QVERIFY(modes->isEnabled());
+    QVERIFY(modes->findData(int(EffectMode1)) >= 0 && modes->findData(int(EffectStandard)) >= 0);
+    Writes(device);
+    for (const int mode : {int(EffectMode1), int(EffectStandard), int(EffectMode1)})
+    {
+        modes->setCurrentIndex(modes->findData(mode));
+        QCOMPARE(QString::fromStdString(Writes(device)),
+                 QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_VIDEO_INPUT_EFFECT).arg(device.channel));
+        tagDEZ_VIDEO_INPUT_EFFECT effect{};
+        unsigned int returned = 0;
+        QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect),
+                                 &returned));
+        QCOMPARE(int(effect.effectMode), mode);
+        // The simulator's defaults: each numbered mode 16 sharper and 16 less noise-reduced.
+        QCOMPARE(int(effect.sharpness), DEZ_VIDEO_EFFECT_MAX / 2 + mode * 16);
+        QCOMPARE(int(effect.noiseReduction), DEZ_VIDEO_EFFECT_MAX / 2 - mode * 16);
+    }
+    page->OnPreviewStopped();
+}
+
+// The camera's name changed on the Display page and saved as the page is left for PTZ (the
+// question confirmed): the picture record alone is written, once; PTZ's Save writes nothing, and
+// the page made again shows the name.
+void CStreamConfigSiteTest::AnEditSavedOnLeavingItsPageIsWrittenOnce_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("dvr194") << 0;
+    QTest::newRow("ipc31") << 1;
+}
+
+void CStreamConfigSiteTest::AnEditSavedOnLeavingItsPageIsWrittenOnce()
+{
+    QFETCH(int, row);
+    const tagSiteDevice& device = s_devices[row];
+    QVERIFY(User(device) >= 0);
+    QString name;
+    {
+        std::unique_ptr<CStreamConfig> page = MakePage(device);
+        DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        ui.btnOSD->click();
+        name = ui.m_lineEdit_CameraName->text() == "Hall" ? "Pier" : "Hall";
+        ui.m_lineEdit_CameraName->setText(name);
+        Writes(device);
+        {
+            const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
+            ui.btnPTZ->click();
+            QVERIFY(question.Answered());
+        }
+        QCOMPARE(QString::fromStdString(Writes(device)),
+                 QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_PICCFG_V30).arg(device.channel));
+        ui.m_pbtnPTZSave->click();
+        QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+    }
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    page->Form().btnOSD->click();
+    QCOMPARE(page->Form().m_lineEdit_CameraName->text(), name);
+    page->Form().m_pbtnDisplaySave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+}
+
+// Closing the tab with an edited name asks: confirmed, the name is saved and the tab closes;
+// declined, it is thrown away and the tab closes; a refused save keeps the tab open with the
+// edit; while the device is away the page asks whether to throw the edit away and stays open
+// when the user declines.
+void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("stored"); // the name the device keeps afterwards
+    QTest::newRow("save") << "save" << true << true << "Shut";
+    QTest::newRow("discard") << "save" << false << true << "Open";
+    QTest::newRow("refused") << "refused" << true << false << "Open";
+    QTest::newRow("away, stay") << "away" << false << false << "Open";
+    QTest::newRow("away, discard") << "away" << true << true << "Open";
+}
+
+void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, confirm);
+    QFETCH(bool, closes);
+    QFETCH(QString, stored);
+    const tagSiteDevice& device = s_devices[0];
+    m_pLogin = std::make_shared<std::atomic<int>>(User(device));
+    const std::string name = device.name;
+    {
+        std::unique_ptr<CStreamConfig> page = MakePage(device);
+        page->Form().btnOSD->click();
+        page->Form().m_lineEdit_CameraName->setText(QStringLiteral("Open"));
+        page->Form().m_pbtnDisplaySave->click();
+        QVERIFY(page->IsClose());
+    }
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnOSD->click();
+    ui.m_lineEdit_CameraName->setText(QStringLiteral("Shut"));
+    Writes(device);
+    if (kind == "refused")
+        QCOMPARE(m_pSim->Command("deny " + name + " 1003 23"), std::string("ok"));
+    const int present = m_pLogin->load();
+    if (kind == "away")
+        m_pLogin->store(-1);
+    m_notices.clear();
+    const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(confirm);
+    QCOMPARE(page->IsClose(), closes);
+    QVERIFY(question.Answered());
+    if (kind == "refused")
+        QVERIFY2(!m_notices.isEmpty() && m_notices.last().startsWith("Save failed!"), qPrintable(m_notices.join('|')));
+    m_pLogin->store(present);
+    if (kind == "refused")
+        QCOMPARE(m_pSim->Command("deny " + name + " 1003 off"), std::string("ok"));
+    if (!closes)
+        QCOMPARE(ui.m_lineEdit_CameraName->text(), QStringLiteral("Shut"));
+    const std::vector<uint8_t> kept = StateFile(device, DEZ_GET_PICCFG_V30);
+    QCOMPARE(kept.size(), sizeof(DEZ_PICCFG_V30));
+    QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(kept.data()) + offsetof(DEZ_PICCFG_V30, channelName)),
+             stored);
+    if (closes)
+    {
+        // Nothing left to ask about: a second close does not ask.
+        const DizidTest::CDialogAnswer none = DizidTest::AnswerQuestion(false);
+        QVERIFY(page->IsClose());
+        QVERIFY(!none.Answered());
+    }
     m_pLogin.reset();
 }
 

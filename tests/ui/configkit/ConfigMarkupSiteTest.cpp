@@ -9,6 +9,7 @@
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/CameraDeviceAnswers.h"
+#include "support/ConfigSite.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
 #include "support/PlainLabels.h"
@@ -147,46 +148,28 @@ private:
     // Writes the hostile names into the device's records, as any client could.
     void Plant(int login, int channel);
 
-    std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
-    std::unique_ptr<CDevSimProcess> m_pSim;
-    std::vector<int> m_logins;
+    std::unique_ptr<DizidTest::CConfigSite> m_pSite;
+    CDevSimProcess* m_pSim = nullptr;
     QStringList m_notices; // what the camera page told
 };
 
 void CConfigMarkupSiteTest::initTestCase()
 {
-    m_pDb = std::make_unique<DizidTest::CTestDatabase>();
-    Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
-    users->InitUserMgr();
-    QVERIFY(users->RegisterSuperAdmin("root", "rootpw") != nullptr);
-    QVERIFY(users->Login("root", "rootpw"));
-    m_pSim = std::make_unique<CDevSimProcess>(CDevSimProcess::ProfilePath("capability-site.xml"));
+    m_pSite = std::make_unique<DizidTest::CConfigSite>();
     std::string error;
-    QVERIFY2(m_pSim->Start(&error), error.c_str());
-    QVERIFY(DEZ_Init());
-    QVERIFY(DEZ_SetConnectTime(3000, 0));
+    QVERIFY2(m_pSite->Start(error), error.c_str());
+    m_pSim = &m_pSite->Sim();
 }
 
 void CConfigMarkupSiteTest::cleanupTestCase()
 {
-    for (const int login : m_logins)
-        DEZ_Logout_V30(login);
-    DEZ_Cleanup();
-    m_pSim.reset();
-    Dizid::CSingleton<CModelManager>::Instance()->Clear();
-    Dizid::CSingleton<Dizid::CUserMgr>::Instance()->UninitUserMgr();
-    m_pDb.reset();
+    m_pSim = nullptr;
+    m_pSite.reset();
 }
 
 int CConfigMarkupSiteTest::Login(const char* device)
 {
-    const auto& endpoint = m_pSim->Device(device);
-    const std::string password = std::string(device) + "-admin";
-    const int login =
-        DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr);
-    if (login >= 0)
-        m_logins.push_back(login);
-    return login;
+    return m_pSite->Login(device, "admin", std::string(device) + "-admin");
 }
 
 void CConfigMarkupSiteTest::MarkupNames(const char* device)

@@ -49,6 +49,9 @@ TEST(CustomProtocolLogic, ChecksNameTheProtocolAndTheFirstFault)
         {"554", true, "8554", "cam", std::nullopt},
         {"554", false, "", "taken", "Custom Protocol 2:Protocol name already exist."},
         {"554", false, "", "0123456789abcdef", "Custom Protocol 2:Protocol name already exist."},
+        // Past the name's 16 bytes: refused, never cut (the cut name would match another).
+        {"554", false, "", "0123456789abcdefg",
+         "Custom Protocol 2:The text takes 17 bytes; the device keeps at most 16."},
     };
     for (const tagCase& test : cases)
     {
@@ -77,7 +80,13 @@ TEST(CustomProtocolLogic, StoreNormalisesKindsAndKeepsOtherBytes)
     EXPECT_EQ(shown.name.size(), 16) << "a full-width name is read to its width only";
 
     tagProtocolForm form = ValidForm();
+    // A path past its field is refused, never cut; one that fills it is stored whole.
     form.mainPath = QString(300, 'p');
+    DEZ_CUSTOM_PROTOCAL records[16]{};
+    EXPECT_EQ(CCustomProtocolLogic::Check(records, 0, form),
+              QString("Custom Protocol 1:The text takes 300 bytes; the device keeps at most 256."));
+    form.mainPath = QString(256, 'p');
+    EXPECT_FALSE(CCustomProtocolLogic::Check(records, 0, form));
     CCustomProtocolLogic::Store(record, form);
     EXPECT_EQ(record.mainProtocolType, 1);
     EXPECT_EQ(record.mainTransportType, 1);
@@ -85,7 +94,7 @@ TEST(CustomProtocolLogic, StoreNormalisesKindsAndKeepsOtherBytes)
     EXPECT_EQ(uint32_t(record.mainPort), 554u);
     EXPECT_EQ(record.subProtocolType, 1);
     EXPECT_EQ(record.subTransportType, 0) << "no selection stores auto";
-    EXPECT_EQ(std::string(record.mainResourcePath, 256), std::string(256, 'p')) << "cut to its field";
+    EXPECT_EQ(std::string(record.mainResourcePath, 256), std::string(256, 'p')) << "the whole field";
     EXPECT_EQ(record.subResourcePath[0], 0);
     EXPECT_EQ(record.reserved2[0], 0x33);
     EXPECT_EQ(record.reserved[0], 0x33);

@@ -83,6 +83,10 @@ void CEmailLogicTest::confirmAndTestChecks()
              f.password = f.confirm = "pw";
          },
          std::nullopt, nullptr},
+        // Never cut: 20 two-byte characters of the device codec do not fit the user's 32 bytes.
+        {"user past the field's bytes", false, true,
+         [](tagEmailForm& f) { f.userName = QString(20, QChar(0x4E2D)); }, EEmailField::UserName,
+         "The text takes 40 bytes; the device keeps at most 32."},
     };
     for (const tagCase& c : cases)
     {

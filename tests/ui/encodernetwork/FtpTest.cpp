@@ -98,6 +98,9 @@ void CFtpTest::checksOfAnEnabledServer()
              f.port = "65535";
              f.password = "pw";
          }, std::nullopt, nullptr},
+        // Never cut: 20 two-byte characters of the device codec do not fit the user's 32 bytes.
+        {"user past the field's bytes", true, [](tagFtpForm& f) { f.userName = QString(20, QChar(0x4E2D)); },
+         EFtpField::UserName, "The text takes 40 bytes; the device keeps at most 32."},
         {"disabled server", true,
          [](tagFtpForm& f)
          {

@@ -64,6 +64,9 @@ void CPppoeTest::checksOnlyWhenOn()
          "Password cannot contain the following symbol (')."},
         {"mismatch", 1, typed("pw", "pW"), EPppoeField::Confirm, "The password you typed do not match."},
         {"spaces around", 0, typed(" pw ", "pw"), std::nullopt, nullptr},
+        // Never cut: 20 two-byte characters of the device codec do not fit 32 bytes.
+        {"user past the field's bytes", 1, [](tagPppoeForm& f) { f.userName = QString(20, QChar(0x4E2D)); },
+         EPppoeField::UserName, "The text takes 40 bytes; the device keeps at most 32."},
     };
     for (const tagCase& c : cases)
     {

@@ -128,6 +128,12 @@ void CSnmpTest::checksInTheirOrder()
          ESnmpField::RoPrivConfirm, "The password you typed do not match.", 1},
         {"v3 off: users not checked", v1, [](tagSnmpForm& f) { f.readOnly.name = ""; }, std::nullopt, nullptr,
          -1},
+        // Never cut: past the record's bytes in the device codec.
+        {"read community past its 32 bytes", v1, [](tagSnmpForm& f) { f.readCommunity = QString(33, 'r'); },
+         ESnmpField::ReadCommunity, "The text takes 33 bytes; the device keeps at most 32.", -1},
+        {"rw privacy password past its 16 bytes", v3,
+         [](tagSnmpForm& f) { f.readWrite.privPassword = f.readWrite.privConfirm = QString(17, 'p'); },
+         ESnmpField::RwPriv, "The text takes 17 bytes; the device keeps at most 16.", 0},
     };
     for (const tagCase& c : cases)
     {

@@ -105,6 +105,17 @@ void CWifiLogicTest::checksInTheirOrder()
              f.userName = QStringLiteral("u");
          },
          EWifiField::Password, "Password cannot be empty."},
+        // Never cut: past the record's 32 bytes in the device codec (two per character here).
+        {"SSID past its bytes", 0, none, [](tagWifiForm& f) { f.ssid = QString(20, QChar(0x4E2D)); },
+         EWifiField::Ssid, "The text takes 40 bytes; the device keeps at most 32."},
+        {"PEAP user past its bytes", 5, none,
+         [](tagWifiForm& f)
+         {
+             f.eapMethod = 1;
+             f.userName = QString(33, 'u');
+             f.password = QStringLiteral("pw");
+         },
+         EWifiField::Username, "The text takes 33 bytes; the device keeps at most 32."},
         {"WEP key 2 empty", 1, none, wep(1, 0, 0, ""), EWifiField::Key2, "Key 2 cannot be empty."},
         {"WEP key 3 with an apostrophe", 1, none, wep(2, 0, 1, "ab'cd"), EWifiField::Key3,
          "Key 3 cannot contain the following symbols(like '.)."},

@@ -48,6 +48,9 @@ TEST(NetDiskRows, TheFirstFailingTestIsReported)
          "Please input the IP address"},
         {"quote", RowsOf({{"10.0.0.1", "/it's", 0}}), 0, Field::Path,
          "File Path cannot contain the following symbol (')."},
+        // Never cut: past the record's 128 bytes.
+        {"path past its field", RowsOf({{"10.0.0.1", QString(129, 'p'), 0}}), 0, Field::Path,
+         "The text takes 129 bytes; the device keeps at most 128."},
         {"two IP SAN", RowsOf({{"10.0.0.1", "/a", 1}, {}, {"10.0.0.2", "/b", 1}}), 2, Field::Type,
          "Only support 1 IP SAN."},
         {"one IP SAN", RowsOf({{"10.0.0.1", "/a", 1}, {"10.0.0.2", "/b", 0}}), -1, Field::Address, ""},

@@ -174,6 +174,22 @@ void CNvrChannelAssignTest::skippedCamerasLeaveEntriesFree()
         device.ipDevEnable = 1;
     QVERIFY(qDizid::NvrChannels::AssignCameras(full, {Camera("10.0.0.9", 1)}).empty());
     QVERIFY(qDizid::NvrChannels::IsSourceFree(full.ipChanSources[0]));
+
+    // A password longer than the record's 16 bytes is never stored cut: the camera is skipped
+    // whatever way it is reached, and its entries stay free.
+    for (const int login : {int(qDizid::NvrChannels::LoginByAddress), int(qDizid::NvrChannels::LoginByIpServer),
+                            int(qDizid::NvrChannels::LoginByVtDdns), -1})
+    {
+        auto open = NvrTest::IpChannels(1, 0);
+        tagCameraSource camera = Camera("10.0.0.9", 1, login < 0 ? 0 : login);
+        camera.viaMediaServer = login < 0;
+        camera.mediaServerFound = login < 0;
+        std::strcpy(camera.device.UserPwd, "a-password-of-20-chr");
+        QVERIFY2(qDizid::NvrChannels::AssignCameras(open, {camera}).empty(), qPrintable(QString::number(login)));
+        QVERIFY(qDizid::NvrChannels::IsSourceFree(open.ipChanSources[0]));
+        QCOMPARE(int(open.ipDevices[0].ipDevEnable), 0);
+        QCOMPARE(qDizid::NvrChannels::FreeEntryCount(open), qDizid::NvrChannels::FreeEntryCount(NvrTest::IpChannels(1, 0)));
+    }
 }
 
 // A stream media server, an IP server and the VTDDNS service each write their own kind.

@@ -433,8 +433,8 @@ void CNvrDialogTest::invalidFieldBlocksSaveAndClose()
     QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
 }
 
-// A record whose read failed shows disabled fields and is never written, even when a field of
-// it is changed.
+// A record whose read failed is named on its page, shows disabled fields and is never written,
+// even when a field of it is changed; Save names its page as not saved.
 void CNvrDialogTest::unreadableRecordIsNeverWritten()
 {
     CFakeConfigSdk fake;
@@ -444,10 +444,12 @@ void CNvrDialogTest::unreadableRecordIsNeverWritten()
     open.Visit(CNVRConfig::Network);
     QVERIFY(!open.Ui().m_plineEdit_IPAddress->isEnabled());
     QVERIFY(open.Ui().pNTPBtn->isEnabled());
+    QCOMPARE(open.dialog.ReadFailureText(CNVRConfig::Network), QString("Not read from the device: Network (47)"));
     open.Ui().m_plineEdit_IPAddress->setText("10.1.1.1");
     open.dialog.ClickSaveBtn();
     QVERIFY(fake.Writes().empty());
-    QCOMPARE(open.Notices(), QStringList{s_strSaved});
+    // The page the NVR did not give is named as not saved, never reported saved.
+    QCOMPARE(open.Notices(), QStringList{"nvr202 Save failed! Error item:Network "});
     // Closing asks nothing: nothing that can be written differs.
     const auto question = DizidTest::AnswerQuestion(true);
     open.dialog.OnClose();

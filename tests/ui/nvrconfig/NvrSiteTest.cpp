@@ -9,6 +9,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "support/ConfigSite.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
@@ -31,6 +32,7 @@
 
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -93,12 +95,17 @@ private slots:
     void fileSearchesListWhatTheDeviceRecorded();
     void closingEndsABusyFileSearch();
     void logSearchMergesNormalAndSmartEntries();
+    void anUnreadPageShowsNoValuesAndIsNotSaved_data();
+    void anEditSavedFromAnotherPageIsWrittenOnce_data();
+    void anEditSavedFromAnotherPageIsWrittenOnce();
+    void anUnreadPageShowsNoValuesAndIsNotSaved();
 
 private:
-    int Login(const char* device, const char* user, const char* password);
     // The dialog on a new log-in of the account (password "<device>-<user>"); null when the
     // log-in fails or the dialog does not open.
     std::unique_ptr<tagSiteDialog> OpenDialog(const std::string& device, const std::string& user);
+    // Save pressed with nothing changed since the last save: it says so and writes nothing.
+    void SaveWritesNothing(tagSiteDialog& site, const char* device) const;
     // The set commands the device took since the last look, in order.
     QStringList WrittenCommands(const char* device) const;
     // The same as "<command> <channel>".
@@ -111,48 +118,27 @@ private:
     static Record DeviceRecord(int login, unsigned int getCommand, int channel);
     // The file, log and picture searches the device holds open.
     int OpenSearches(const char* device) const;
-    std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
-    std::unique_ptr<CDevSimProcess> m_pSim;
-    std::vector<int> m_logins;
+    std::unique_ptr<DizidTest::CConfigSite> m_pSite;
+    CDevSimProcess* m_pSim = nullptr;
 };
 
 void CNvrSiteTest::initTestCase()
 {
-    m_pDb = std::make_unique<DizidTest::CTestDatabase>();
-    Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
-    users->InitUserMgr();
-    QVERIFY(users->RegisterSuperAdmin("root", "rootpw") != nullptr);
-    QVERIFY(users->Login("root", "rootpw"));
-    m_pSim = std::make_unique<CDevSimProcess>(CDevSimProcess::ProfilePath("capability-site.xml"));
+    m_pSite = std::make_unique<DizidTest::CConfigSite>();
     std::string error;
-    QVERIFY2(m_pSim->Start(&error), error.c_str());
-    QVERIFY(DEZ_Init());
-    QVERIFY(DEZ_SetConnectTime(3000, 0));
+    QVERIFY2(m_pSite->Start(error), error.c_str());
+    m_pSim = &m_pSite->Sim();
 }
 
 void CNvrSiteTest::cleanupTestCase()
 {
-    for (const int login : m_logins)
-        DEZ_Logout_V30(login);
-    DEZ_Cleanup();
-    m_pSim.reset();
-    Dizid::CSingleton<CModelManager>::Instance()->Clear();
-    Dizid::CSingleton<Dizid::CUserMgr>::Instance()->UninitUserMgr();
-    m_pDb.reset();
-}
-
-int CNvrSiteTest::Login(const char* device, const char* user, const char* password)
-{
-    const auto& endpoint = m_pSim->Device(device);
-    const int login = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, user, password, nullptr);
-    if (login >= 0)
-        m_logins.push_back(login);
-    return login;
+    m_pSim = nullptr;
+    m_pSite.reset();
 }
 
 std::unique_ptr<tagSiteDialog> CNvrSiteTest::OpenDialog(const std::string& device, const std::string& user)
 {
-    const int login = Login(device.c_str(), user.c_str(), (device + "-" + user).c_str());
+    const int login = m_pSite->Login(device, user, device + "-" + user);
     if (login < 0)
         return nullptr;
     auto site =
@@ -260,6 +246,13 @@ void CNvrSiteTest::searchesNeedTheirRights()
     QVERIFY2(refusal.contains(QStringLiteral("No query log privilege.")), qPrintable(refusal));
 }
 
+void CNvrSiteTest::SaveWritesNothing(tagSiteDialog& site, const char* device) const
+{
+    site.dialog.ClickSaveBtn();
+    QCOMPARE(site.LastNotice(), QString("Save successful."));
+    QCOMPARE(WrittenCommands(device), QStringList());
+}
+
 QStringList CNvrSiteTest::WrittenCommands(const char* device) const
 {
     QStringList commands;
@@ -359,9 +352,7 @@ void CNvrSiteTest::editsReachTheDeviceAndARefusalIsNamed()
     QCOMPARE(int(network.netPort), port);
     QCOMPARE(WrittenCommands("nvr202"), QStringList({"1001"}));
 
-    site.dialog.ClickSaveBtn();
-    QCOMPARE(site.LastNotice(), QString("Save successful."));
-    QCOMPARE(WrittenCommands("nvr202"), QStringList());
+    SaveWritesNothing(site, "nvr202");
 }
 
 // The device's refusal as the NVR's answer: 2 and 13 are a missing privilege, others a failure.
@@ -774,9 +765,7 @@ void CNvrSiteTest::networkSettingsAndUsersReachTheDevice()
     QCOMPARE(WrittenCommands("nvr200"), QStringList({QString::number(DEZ_SET_USERCFG_V30)}));
     QVERIFY(!userEntry().first);
 
-    site.dialog.ClickSaveBtn();
-    QCOMPARE(site.LastNotice(), QString("Save successful."));
-    QCOMPARE(WrittenCommands("nvr200"), QStringList());
+    SaveWritesNothing(site, "nvr200");
 }
 
 // Searches of nvr202's first channel over windows its recording plan fills with exactly that
@@ -900,6 +889,126 @@ void CNvrSiteTest::logSearchMergesNormalAndSmartEntries()
     QCOMPARE(rows->item(rows->rowCount() - 1, 0)->text(), QString::number(ordinary + smart));
     QCOMPARE(OpenSearches("nvr202"), 0);
     QVERIFY(site.notices.isEmpty());
+}
+
+// A page whose own record the device refuses or leaves unanswered says so, offers no value as if
+// read, and a Save names it as not saved and writes nothing for it; once the device answers, the
+// next visit reads the page and a Save succeeds without a write.
+void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("lift");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("refused") << int(CNVRConfig::Network) << "deny nvr202 1000 23" << "deny nvr202 1000 off"
+                             << "Not read from the device: Network (23)" << "Network ";
+    // Held longer than the time-out the site sets (3 s): the read times out.
+    QTest::newRow("stalled") << int(CNVRConfig::Exception) << "stall nvr202 60000" << "stall nvr202 0"
+                             << "Not read from the device: Exception (10)" << "Exception ";
+}
+
+void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved()
+{
+    QFETCH(int, page);
+    QFETCH(QString, fault);
+    QFETCH(QString, lift);
+    QFETCH(QString, notice);
+    QFETCH(QString, item);
+    const auto siteOpened = OpenDialog("nvr202", "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
+    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    QCOMPARE(m_pSim->Command(fault.toStdString()), std::string("ok"));
+    ui.m_pListWidget->setCurrentRow(page);
+    QCOMPARE(m_pSim->Command(lift.toStdString()), std::string("ok"));
+    QCOMPARE(site.dialog.ReadFailureText(page), notice);
+    // Nothing shown as the device's: no address, port or mask, no action ticked.
+    if (page == CNVRConfig::Network)
+    {
+        for (QLineEdit* edit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_DevicePort, ui.m_plineEdit_Mask,
+                                ui.m_plineEdit_Gateway, ui.m_plineEdit_MAC})
+            QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName() + ": " + edit->text()));
+        QVERIFY(!ui.m_plineEdit_IPAddress->isEnabled());
+    }
+    if (page == CNVRConfig::Exception)
+    {
+        QVERIFY(!ui.m_pExceptioncheckBox_Audio->isChecked() && !ui.m_pExceptioncheckBox_Upcenter->isChecked());
+        QVERIFY(!ui.groupBox_Handle->isEnabled());
+    }
+    m_pSim->Command("cfgwrites nvr202");
+    site.dialog.ClickSaveBtn();
+    QCOMPARE(site.LastNotice(), "nvr202 Save failed! Error item:" + item);
+    QCOMPARE(WrittenCommands("nvr202"), QStringList());
+
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::General);
+    ui.m_pListWidget->setCurrentRow(page);
+    QCOMPARE(site.dialog.ReadFailureText(page), QString());
+    if (page == CNVRConfig::Network)
+    {
+        QVERIFY(ui.m_plineEdit_IPAddress->isEnabled());
+        QVERIFY(!ui.m_plineEdit_IPAddress->text().isEmpty());
+        QVERIFY(ui.m_plineEdit_DevicePort->text().toInt() > 0);
+    }
+    QVERIFY(ui.groupBox_Handle->isEnabled() || page != CNVRConfig::Exception);
+    SaveWritesNothing(site, "nvr202");
+}
+
+// One field changed on a page, Save pressed while the Log page shows: that page's record alone is
+// written, once; the dialog opened again shows the change, and its Save writes nothing.
+void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("General") << int(CNVRConfig::General) << "1101";
+    QTest::newRow("Network") << int(CNVRConfig::Network) << "1001";
+    QTest::newRow("Exception") << int(CNVRConfig::Exception) << "1035";
+}
+
+void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce()
+{
+    QFETCH(int, page);
+    QFETCH(QString, written);
+    // The page's one field, as text: changed from what the device gave, or read back.
+    const auto field = [page](DizidUiForMac::Ui_NVRWndConfig& ui, bool change)
+    {
+        if (page == CNVRConfig::General)
+        {
+            if (change)
+                ui.m_plineEdit_DeviceName->setText(ui.m_plineEdit_DeviceName->text() == "Yard" ? "Gate" : "Yard");
+            return ui.m_plineEdit_DeviceName->text();
+        }
+        if (page == CNVRConfig::Network)
+        {
+            if (change)
+                ui.m_plineEdit_DevicePort->setText(ui.m_plineEdit_DevicePort->text() == "8001" ? "8002" : "8001");
+            return ui.m_plineEdit_DevicePort->text();
+        }
+        if (change)
+            ui.m_pExceptioncheckBox_Audio->setChecked(!ui.m_pExceptioncheckBox_Audio->isChecked());
+        return QString::number(ui.m_pExceptioncheckBox_Audio->isChecked());
+    };
+    QString changed;
+    {
+        const auto siteOpened = OpenDialog("nvr202", "admin");
+        QVERIFY(siteOpened != nullptr);
+        tagSiteDialog& site = *siteOpened;
+        site.Ui().m_pListWidget->setCurrentRow(page);
+        changed = field(site.Ui(), true);
+        site.Ui().m_pListWidget->setCurrentRow(CNVRConfig::Log);
+        m_pSim->Command("cfgwrites nvr202");
+        const auto reboot = DizidTest::AnswerQuestion(false); // a new port offers a reboot: later
+        site.dialog.ClickSaveBtn();
+        QCOMPARE(WrittenCommands("nvr202"), QStringList({written}));
+        QVERIFY(!site.LastNotice().contains("failed"));
+    }
+    const auto againOpened = OpenDialog("nvr202", "admin");
+    QVERIFY(againOpened != nullptr);
+    tagSiteDialog& again = *againOpened;
+    again.Ui().m_pListWidget->setCurrentRow(page);
+    QCOMPARE(field(again.Ui(), false), changed);
+    again.Ui().m_pListWidget->setCurrentRow(CNVRConfig::Status);
+    SaveWritesNothing(again, "nvr202");
 }
 
 DIZID_QTEST_MAIN(CNvrSiteTest)

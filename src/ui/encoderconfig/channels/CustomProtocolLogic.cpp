@@ -51,6 +51,14 @@ std::optional<QString> CCustomProtocolLogic::Check(const DEZ_CUSTOM_PROTOCAL (&r
         return Numbered(index, tr("Main stream port ranges from 1 to 65535."));
     if (form.subOn && Port(form.subPort) == 0)
         return Numbered(index, tr("Sub stream port ranges from 1 to 65535."));
+    // Stored whole or refused here, never cut.
+    for (const QString& refusal : {DeviceText::Refusal<sizeof records[0].protocolName>(form.name),
+                                   DeviceText::Refusal<sizeof records[0].mainResourcePath>(form.mainPath),
+                                   DeviceText::Refusal<sizeof records[0].subResourcePath>(form.subPath)})
+    {
+        if (!refusal.isEmpty())
+            return Numbered(index, refusal);
+    }
     // Names are unique whatever the sub stream: two protocols of one name cannot be told apart.
     const std::string name = DeviceText::Encoded<sizeof records[0].protocolName>(form.name);
     for (int other = 0; other < s_nProtocols; ++other)

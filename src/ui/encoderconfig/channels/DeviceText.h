@@ -1,9 +1,10 @@
-// Texts in a device record's fixed-width fields: NUL-padded bytes in the device codec; a field
-// filled to its width has no terminator.  UI thread or any other.
+// Texts in a device record's fixed-width fields, for the encoder's channel pages: the kit's one
+// device-text path (ui/configkit/DeviceText.h) under the names these pages use.  A text is stored
+// whole or not at all: the pages' checks refuse one that does not fit (DeviceText::Refusal) before
+// anything is stored.  UI thread or any other.
 #pragma once
 
 #include "ui/configkit/DeviceText.h"
-#include "ui/widgets/base/Helper.h"
 
 #include <QString>
 
@@ -15,29 +16,39 @@ namespace Dizid
 namespace DeviceText
 {
 
-// At most the field's width, up to the first zero byte, without the control characters a device
-// may send (the kit's device-text reading).
+// At most the field's width, up to the first zero byte, control characters dropped.
 template <size_t Width>
 QString Show(const char (&field)[Width])
 {
-    return qDizid::DeviceText::Read(field, Width);
+    return qDizid::DeviceText::Read(field);
 }
 
-// The trimmed text in the device codec, cut between characters to the width.
+// Why the trimmed text does not fit the field; empty when it does.
+template <size_t Width>
+QString Refusal(const QString& text)
+{
+    return qDizid::DeviceText::Encode(text.trimmed(), Width).refusal;
+}
+
+// The trimmed text in the device codec; empty when it does not fit whole.
 template <size_t Width>
 std::string Encoded(const QString& text)
 {
-    return qDizid::ConvertFromUnicodeLimited(text.trimmed(), true, static_cast<int>(Width));
+    const qDizid::DeviceText::tagEncoded encoded = qDizid::DeviceText::Encode(text.trimmed(), Width);
+    return encoded.Ok() ? encoded.bytes.toStdString() : std::string();
 }
 
-// Stores the trimmed text, the rest of the field zero; returns the bytes stored.
+// Stores the trimmed text, the rest of the field zero, and returns the bytes stored; a text that
+// does not fit leaves the field as it was and returns 0.
 template <size_t Width>
 size_t Store(char (&field)[Width], const QString& text)
 {
-    const std::string bytes = Encoded<Width>(text);
+    const qDizid::DeviceText::tagEncoded encoded = qDizid::DeviceText::Encode(text.trimmed(), Width);
+    if (!encoded.Ok())
+        return 0;
     std::memset(field, 0, Width);
-    std::memcpy(field, bytes.data(), bytes.size());
-    return bytes.size();
+    std::memcpy(field, encoded.bytes.constData(), size_t(encoded.bytes.size()));
+    return size_t(encoded.bytes.size());
 }
 
 } // namespace DeviceText

@@ -87,7 +87,11 @@ std::optional<tagHolidayRefusal> CheckName(const QString& text)
     if (name.contains('%') || !qDizid::IsInputValid(name))
         return tagHolidayRefusal{true,
                                  CHolidayLogic::tr("Holiday name cannot contain the following symbol (').")};
-    if (qDizid::ConvertFromUnicodeByteArray(name, true).size() > 32)
+    // A character the device codec lacks is named; a name past the field's 32 bytes is too long.
+    const qDizid::DeviceText::tagEncoded encoded = qDizid::DeviceText::Encode(name, size_t(-1));
+    if (!encoded.Ok())
+        return tagHolidayRefusal{true, encoded.refusal};
+    if (encoded.bytes.size() > 32)
         return tagHolidayRefusal{true, CHolidayLogic::tr("Holiday name is too long.")};
     return std::nullopt;
 }

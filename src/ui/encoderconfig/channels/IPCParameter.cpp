@@ -272,6 +272,8 @@ QWidget* CIPCParameter::FieldWidget(IpChannelField field) const
         return m_pUi->lineEditSerial;
     case IpChannelField::DeviceDomain:
         return m_pUi->lineEditDevDomain;
+    case IpChannelField::DeviceName:
+        return m_pUi->lineEditDeviceName;
     }
     return m_pUi->m_plineEditAddr;
 }

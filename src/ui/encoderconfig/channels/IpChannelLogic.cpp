@@ -423,6 +423,12 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
     if (form.password.contains(quote))
         return tagIpChannelRefusal{IpChannelField::Password,
                                    tr("Password cannot contain the following symbol (').")};
+    // Stored whole or refused here: a cut name or password would fail at the camera.
+    const DEZ_IPDEVINFO* entry = nullptr;
+    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevUserName>(form.userName); !refusal.isEmpty())
+        return tagIpChannelRefusal{IpChannelField::UserName, refusal};
+    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevPassword>(form.password); !refusal.isEmpty())
+        return tagIpChannelRefusal{IpChannelField::Password, refusal};
     if (channel.isEmpty())
         return tagIpChannelRefusal{IpChannelField::ChannelNo, tr("Channel No. cannot be empty.")};
     if (Number(channel) == 0 || Number(channel) > 64)
@@ -433,6 +439,22 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
                                    tr("Device name and serial cannot be both empty.")};
     if (form.method == AddChannelMode::VtDdns && form.deviceDomain.trimmed().isEmpty())
         return tagIpChannelRefusal{IpChannelField::DeviceDomain, tr("Device name cannot be empty."), false};
+    const DEZ_STREAM_MODE* source = nullptr;
+    if (form.method == AddChannelMode::IpServer)
+    {
+        if (const QString refusal = DeviceText::Refusal<sizeof source->ipServer.deviceName>(form.deviceName);
+            !refusal.isEmpty())
+            return tagIpChannelRefusal{IpChannelField::DeviceName, refusal};
+        if (const QString refusal = DeviceText::Refusal<sizeof source->ipServer.serial>(form.serial);
+            !refusal.isEmpty())
+            return tagIpChannelRefusal{IpChannelField::Serial, refusal};
+    }
+    if (form.method == AddChannelMode::VtDdns)
+    {
+        if (const QString refusal = DeviceText::Refusal<sizeof source->vtDdns.deviceDomain>(form.deviceDomain);
+            !refusal.isEmpty())
+            return tagIpChannelRefusal{IpChannelField::DeviceDomain, refusal, false};
+    }
     return std::nullopt;
 }
 

@@ -64,6 +64,7 @@ enum class IpChannelField
     ChannelNo,
     Serial,
     DeviceDomain,
+    DeviceName,
 };
 
 struct tagIpChannelRefusal

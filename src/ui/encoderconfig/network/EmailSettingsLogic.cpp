@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
+#include <tuple>
 
 namespace
 {
@@ -20,14 +23,24 @@ QString Tr(const char* text)
 
 void PutText(char* field, int width, const QString& text)
 {
-    const std::string bytes = qDizid::ConvertFromUnicodeLimited(text, true, width);
-    std::memset(field, 0, static_cast<size_t>(width));
-    std::memcpy(field, bytes.data(), bytes.size());
+    qDizid::PutDeviceText(field, static_cast<size_t>(width), text);
 }
 
 QString Text(const char* field, int width)
 {
-    return CWifiSettingsLogic::FieldText(field, width, true);
+    return qDizid::DeviceText::Read(field, static_cast<size_t>(width));
+}
+
+// The first of the typed texts that does not fit its field, at that field.
+std::optional<tagEmailProblem> TextRefusal(std::initializer_list<std::tuple<EEmailField, QString, int>> texts)
+{
+    for (const auto& [field, text, width] : texts)
+    {
+        const QString refusal = qDizid::DeviceFieldRefusal(text, static_cast<size_t>(width));
+        if (!refusal.isEmpty())
+            return tagEmailProblem{field, refusal};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -64,6 +77,10 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& fo
         return tagEmailProblem{EEmailField::Confirm, Tr("The password you typed do not match.")};
     if (forTest ? qDizid::HasApostrophe(smtp) : !qDizid::IsInputValid(smtp))
         return tagEmailProblem{EEmailField::Smtp, Tr("SMTP cannot contain the following symbol (').")};
+    if (auto refusal = TextRefusal({{EEmailField::UserName, user, s_nUserBytes},
+                                    {EEmailField::Password, form.password.trimmed(), s_nUserBytes},
+                                    {EEmailField::Smtp, smtp, s_nServerBytes}}))
+        return refusal;
     if (rv7700Family && port.isEmpty())
         return tagEmailProblem{EEmailField::Port, Tr("Range cannot be empty.")};
     if (rv7700Family && qDizid::PortValue(port) == 0)
@@ -138,6 +155,9 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::CheckParty(const QString& na
     if (!trimmedName.isEmpty() && !qDizid::IsInputValid(trimmedName))
         return tagEmailProblem{EEmailField::PartyName,
                                tr("User name cannot contain the following symbol (').")};
+    if (auto refusal = TextRefusal({{EEmailField::PartyName, trimmedName, s_nPartyNameBytes},
+                                    {EEmailField::PartyAddress, trimmedAddress, s_nPartyAddressBytes}}))
+        return refusal;
     if (trimmedAddress.isEmpty())
         return std::nullopt;
     if (qDizid::HasApostrophe(trimmedAddress))

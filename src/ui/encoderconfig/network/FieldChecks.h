@@ -1,9 +1,13 @@
-// The checks the network-service forms share: a port typed as text, and the apostrophe that
-// names, user names and passwords refuse.  Pure.
+// The checks the network-service forms share: a port typed as text, the apostrophe that names,
+// user names and passwords refuse, and device text (ui/configkit/DeviceText.h: whole, in the
+// device codec, refused at the field when it does not fit rather than cut).  Pure.
 #pragma once
+
+#include "ui/configkit/DeviceText.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qDizid
@@ -19,5 +23,17 @@ inline uint16_t PortValue(const QString& text)
 inline bool HasApostrophe(const QString& text)
 {
     return text.contains(QLatin1Char('\''));
+}
+
+// Why the text does not fit a device field of width bytes; empty when it does.
+inline QString DeviceFieldRefusal(const QString& text, std::size_t width)
+{
+    return DeviceText::Encode(text, width).refusal;
+}
+
+// Stores text that passed DeviceFieldRefusal, the rest of the field zero.
+inline void PutDeviceText(char* field, std::size_t width, const QString& text)
+{
+    DeviceText::WriteTo(text, field, width, 0, DeviceText::Codec());
 }
 } // namespace qDizid

@@ -36,7 +36,7 @@ tagFtpForm CFtpSettingsLogic::FromRecord(const DEZ_FTPCFG& ftp)
     tagFtpForm form;
     form.enabled = ftp.ftpEnabled != 0;
     form.server = CWifiSettingsLogic::FieldText(ftp.ftpServerAddress, sizeof ftp.ftpServerAddress, false);
-    form.userName = CWifiSettingsLogic::FieldText(ftp.ftpUserName, sizeof ftp.ftpUserName, true);
+    form.userName = qDizid::DeviceText::Read(ftp.ftpUserName);
     form.port = QString::number(ftp.ftpPort);
     form.level = ftp.ftpDirectoryLevel >= 0 && ftp.ftpDirectoryLevel <= 2 ? ftp.ftpDirectoryLevel : -1;
     // A mode of 0 shows the first item.
@@ -61,6 +61,8 @@ std::optional<tagFtpProblem> CFtpSettingsLogic::Check(const tagFtpForm& form, co
         return tagFtpProblem{EFtpField::UserName, Tr("User Name cannot be empty."), true};
     if (user.contains(QLatin1Char('\'')))
         return tagFtpProblem{EFtpField::UserName, Tr("User Name contain the following symbol (')!"), true};
+    if (const QString refusal = qDizid::DeviceFieldRefusal(user, sizeof stored.ftpUserName); !refusal.isEmpty())
+        return tagFtpProblem{EFtpField::UserName, refusal, true};
     // A server in use keeps its password when none is typed, but only for the same account: the
     // device would hand its stored password to whatever server or user is typed.
     if (password.isEmpty() && (stored.ftpEnabled == 0 || !SameAccount(form, FromRecord(stored))))
@@ -79,8 +81,7 @@ void CFtpSettingsLogic::Store(const tagFtpForm& form, DEZ_FTPCFG& ftp)
 {
     ftp.ftpEnabled = form.enabled ? 1 : 0;
     PutBytes(ftp.ftpServerAddress, form.server.trimmed().toLatin1());
-    PutBytes(ftp.ftpUserName, QByteArray::fromStdString(qDizid::ConvertFromUnicodeLimited(
-                                  form.userName.trimmed(), true, sizeof ftp.ftpUserName)));
+    qDizid::PutDeviceText(ftp.ftpUserName, sizeof ftp.ftpUserName, form.userName.trimmed());
     if (!form.password.trimmed().isEmpty())
         PutBytes(ftp.ftpPassword, form.password.trimmed().toLatin1());
     ftp.ftpPort = qDizid::PortValue(form.port.trimmed());

@@ -19,9 +19,7 @@ QString Tr(const char* text)
 template <size_t Width>
 void PutText(char (&field)[Width], const QString& text)
 {
-    const std::string bytes = qDizid::ConvertFromUnicodeLimited(text, true, static_cast<int>(Width));
-    std::memset(field, 0, Width);
-    std::memcpy(field, bytes.data(), bytes.size());
+    qDizid::PutDeviceText(field, Width, text);
 }
 
 } // namespace
@@ -32,7 +30,7 @@ tagPppoeForm CPppoeSettingsLogic::FromBlock(const DEZ_PPPOECFG& pppoe)
     form.enabled = pppoe.pppoeEnabled != 0;
     form.address =
         CWifiSettingsLogic::FieldText(pppoe.pppoeAddress.ipv4, sizeof pppoe.pppoeAddress.ipv4, false);
-    form.userName = CWifiSettingsLogic::FieldText(pppoe.pppoeUserName, s_nUserBytes, true);
+    form.userName = qDizid::DeviceText::Read(pppoe.pppoeUserName);
     return form;
 }
 
@@ -50,6 +48,8 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     if (qDizid::HasApostrophe(user))
         return tagPppoeProblem{EPppoeField::UserName,
                                Tr("User name cannot contain the following symbol (').")};
+    if (const QString refusal = qDizid::DeviceFieldRefusal(user, sizeof stored.pppoeUserName); !refusal.isEmpty())
+        return tagPppoeProblem{EPppoeField::UserName, refusal};
     if (kept)
         return std::nullopt;
     if (password.isEmpty())
@@ -57,6 +57,9 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     if (qDizid::HasApostrophe(password))
         return tagPppoeProblem{EPppoeField::Password,
                                Tr("Password cannot contain the following symbol (').")};
+    if (const QString refusal = qDizid::DeviceFieldRefusal(password, sizeof stored.pppoePassword);
+        !refusal.isEmpty())
+        return tagPppoeProblem{EPppoeField::Password, refusal};
     if (confirm.isEmpty())
         return tagPppoeProblem{EPppoeField::Confirm, Tr("Password cannot be empty.")};
     if (qDizid::HasApostrophe(confirm))

@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 
 #include <cstring>
+#include <initializer_list>
+#include <optional>
+#include <tuple>
 
 namespace
 {
@@ -15,13 +18,24 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CSNMPSettings", text);
 }
 
+// The checks refused a text past its field before: stored whole.
 template <size_t Width>
 void PutText(char (&field)[Width], const QString& text)
 {
-    const std::string bytes =
-        qDizid::ConvertFromUnicodeLimited(text.trimmed(), true, static_cast<int>(Width));
-    std::memset(field, 0, Width);
-    std::memcpy(field, bytes.data(), bytes.size());
+    qDizid::PutDeviceText(field, Width, text.trimmed());
+}
+
+// The first typed text that does not fit its field, at that field.
+std::optional<tagSnmpProblem> TextRefusal(std::initializer_list<std::tuple<ESnmpField, QString, size_t>> texts,
+                                          int tab)
+{
+    for (const auto& [field, text, width] : texts)
+    {
+        const QString refusal = qDizid::DeviceFieldRefusal(text.trimmed(), width);
+        if (!refusal.isEmpty())
+            return tagSnmpProblem{field, refusal, tab};
+    }
+    return std::nullopt;
 }
 
 // A secret: an empty field keeps the stored bytes.
@@ -35,7 +49,7 @@ void PutSecret(char (&field)[Width], const QString& text)
 template <size_t Width>
 QString Text(const char (&field)[Width])
 {
-    return CWifiSettingsLogic::FieldText(field, static_cast<int>(Width), true);
+    return qDizid::DeviceText::Read(field);
 }
 
 struct tagUserMessages
@@ -69,7 +83,9 @@ std::optional<tagSnmpProblem> CheckUser(const tagSnmpUser& user, const tagUserMe
         return tagSnmpProblem{field(4), Tr(m.privConfirm), tab};
     if (user.privPassword.trimmed() != user.privConfirm.trimmed())
         return tagSnmpProblem{field(4), mismatch, tab};
-    return std::nullopt;
+    // The record's widths: a name of 32 bytes, passwords of 16.
+    return TextRefusal({{field(0), user.name, 32}, {field(1), user.authPassword, 16}, {field(3), user.privPassword, 16}},
+                       tab);
 }
 
 tagSnmpUser UserFromRecord(const char (&name)[32], uint8_t level, uint8_t auth, uint8_t privacy)
@@ -135,6 +151,12 @@ std::optional<tagSnmpProblem> CSnmpSettingsLogic::Check(const tagSnmpForm& form,
                                   Tr("Trap IP address contain the following symbol (')."), -1};
         if (qDizid::PortValue(form.trapPort) == 0 && !form.v3)
             return tagSnmpProblem{ESnmpField::TrapPort, Tr("Trap port ranges from 1 to 65535."), -1};
+        const tagDEZ_SNMPCFG_V30* record = nullptr;
+        if (auto refusal = TextRefusal({{ESnmpField::ReadCommunity, form.readCommunity, sizeof record->readCommunity},
+                                        {ESnmpField::WriteCommunity, form.writeCommunity, sizeof record->writeCommunity},
+                                        {ESnmpField::TrapAddress, form.trapAddress, sizeof record->trapAddress}},
+                                       -1))
+            return refusal;
     }
     if (qDizid::PortValue(form.port) == 0)
         return tagSnmpProblem{ESnmpField::Port, Tr("SNMP port ranges from 1 to 65535."), -1};

@@ -1,6 +1,8 @@
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/NetworkSetting.h"
+#include "ui/configkit/DeviceText.h"
+#include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
@@ -34,10 +36,10 @@ void PutBytes(char* field, size_t width, const QByteArray& bytes)
     std::memcpy(field, bytes.constData(), std::min(width, static_cast<size_t>(bytes.size())));
 }
 
+// Checked before: stored whole.
 void PutDeviceText(char* field, int width, const QString& text)
 {
-    PutBytes(field, static_cast<size_t>(width),
-             QByteArray::fromStdString(qDizid::ConvertFromUnicodeLimited(text, true, width)));
+    qDizid::PutDeviceText(field, static_cast<size_t>(width), text);
 }
 
 // Single-byte text (keys and addresses).
@@ -174,6 +176,14 @@ std::optional<tagWifiProblem> CheckEnterprise(const tagWifiForm& form, bool keep
         return tagWifiProblem{EWifiField::Identity, Tr("Identity cannot be empty.")};
     if (form.password.trimmed().isEmpty() && !keep)
         return tagWifiProblem{EWifiField::Password, Tr("Password cannot be empty.")};
+    // Stored whole or refused here, never cut.
+    const size_t width = CWifiSettingsLogic::s_nEapTextBytes;
+    const QString& name = form.eapMethod == 2 ? form.identity : form.userName;
+    const EWifiField nameField = form.eapMethod == 2 ? EWifiField::Identity : EWifiField::Username;
+    if (const QString refusal = qDizid::DeviceFieldRefusal(name.trimmed(), width); !refusal.isEmpty())
+        return tagWifiProblem{nameField, refusal};
+    if (const QString refusal = qDizid::DeviceFieldRefusal(form.password.trimmed(), width); !refusal.isEmpty())
+        return tagWifiProblem{EWifiField::Password, refusal};
     return std::nullopt;
 }
 
@@ -295,7 +305,7 @@ QString CWifiSettingsLogic::FieldText(const char* field, int width, bool deviceC
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);
-    return deviceCodec ? qDizid::ConvertToUnicode(bytes.constData(), true) : QString::fromLatin1(bytes);
+    return deviceCodec ? qDizid::DeviceText::Read(field, static_cast<size_t>(width)) : QString::fromLatin1(bytes);
 }
 
 QString CWifiSettingsLogic::MacText(const uint8_t* mac)
@@ -366,6 +376,8 @@ std::optional<tagWifiProblem> CWifiSettingsLogic::Check(const tagWifiForm& form,
         return tagWifiProblem{EWifiField::Ssid, Tr("SSID cannot be empty.")};
     if (ssid.contains(QLatin1Char('\'')))
         return tagWifiProblem{EWifiField::Ssid, Tr("SSID cannot contain the following symbols(like '.).")};
+    if (const QString refusal = qDizid::DeviceFieldRefusal(ssid, s_nSsidBytes); !refusal.isEmpty())
+        return tagWifiProblem{EWifiField::Ssid, refusal};
     if (auto problem = CheckSecurity(form, KeepsStoredSecret(form, stored)))
         return problem;
     const struct

@@ -1,24 +1,14 @@
 #include "ui/encoderconfig/search/RemoteLogWriteThread.h"
 
+#include "ui/users/LogFileFormat.h"
+
 #include <QAbstractItemModel>
 #include <QDebug>
 #include <QFile>
 #include <QXmlStreamWriter>
 
-#include <array>
-
 namespace
 {
-const std::array<const char*, 9> s_remoteLogElements = {"ID",
-                                                        "OperationTime",
-                                                        "MajorType",
-                                                        "MinorType",
-                                                        "RemoteOperator",
-                                                        "LocalOperator",
-                                                        "RemoteHostAddress",
-                                                        "ChannelName",
-                                                        "Description"};
-
 void WriteRemoteLogRows(QXmlStreamWriter& xml, const QAbstractItemModel* model)
 {
     const int rows = model != nullptr ? model->rowCount() : 0;
@@ -49,8 +39,7 @@ CRemoteLogWriteThread::~CRemoteLogWriteThread()
 
 const char* CRemoteLogWriteThread::ColumnElement(int column)
 {
-    return column >= 0 && column < int(s_remoteLogElements.size()) ? s_remoteLogElements[size_t(column)]
-                                                                   : nullptr;
+    return qDizid::LogFileFormat::ColumnElement(qDizid::LogFileFormat::s_remoteColumns, column);
 }
 
 void CRemoteLogWriteThread::run()

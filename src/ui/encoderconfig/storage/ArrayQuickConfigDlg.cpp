@@ -2,6 +2,7 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/encoderconfig/storage/QuickConfigOutcome.h"
 #include "ui/widgets/base/Helper.h"
@@ -82,14 +83,21 @@ void CArrayQuickConfigDlg::OnOK()
         CToolTip::showText(mapToGlobal(name->mapTo(this, QPoint())), tr("Name cannot be empty."), name);
         return;
     }
+    // Sent whole or refused at the field, never cut.
+    const QString refusal = qDizid::DeviceText::Encode(trimmed, DEZ_FASTCONFIG_NAME_BYTES).refusal;
+    if (!refusal.isEmpty())
+    {
+        name->setFocus(Qt::OtherFocusReason);
+        CToolTip::showText(mapToGlobal(name->mapTo(this, QPoint())), refusal, name);
+        return;
+    }
     Start(trimmed);
 }
 
 void CArrayQuickConfigDlg::Start(const QString& name)
 {
     char field[DEZ_FASTCONFIG_NAME_BYTES] = {};
-    const std::string bytes = qDizid::ConvertFromUnicodeQString(name, true);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), sizeof field));
+    qDizid::DeviceText::Write(name, field);
     int handle = -1;
     unsigned int error = 0;
     const bool finished = m_pRunner->Run(tr("Quick Config"),

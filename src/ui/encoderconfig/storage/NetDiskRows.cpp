@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/storage/NetDiskRows.h"
 
+#include "ui/configkit/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
@@ -49,6 +50,12 @@ std::optional<CNetDiskRows::tagFailure> CheckRow(const CNetDiskRows::Rows& rows,
         if (path.contains(QLatin1Char('\'')))
             return CNetDiskRows::tagFailure{r, Field::Path,
                                             Tr("File Path cannot contain the following symbol (').")};
+        // Stored whole or refused here, never cut.
+        const tagDEZ_SINGLE_NET_DISK_INFO* disk = nullptr;
+        if (const QString refusal =
+                qDizid::DeviceText::Encode(path, sizeof disk->directoryPath).refusal;
+            !refusal.isEmpty())
+            return CNetDiskRows::tagFailure{r, Field::Path, refusal};
     }
     return std::nullopt;
 }
@@ -62,9 +69,7 @@ CNetDiskRows::Rows CNetDiskRows::Read(const tagDEZ_NET_DISKCFG& record, bool ipS
         const tagDEZ_SINGLE_NET_DISK_INFO& disk = record.disks[r];
         rows[r].address =
             QString::fromLatin1(disk.serverAddress, strnlen(disk.serverAddress, sizeof disk.serverAddress));
-        char path[sizeof disk.directoryPath + 1] = {};
-        std::memcpy(path, disk.directoryPath, sizeof disk.directoryPath);
-        rows[r].path = qDizid::ConvertToUnicode(path, true);
+        rows[r].path = qDizid::DeviceText::Read(disk.directoryPath);
         rows[r].type = ipSan && disk.netDiskType == 1 ? 1 : 0;
     }
     return rows;
@@ -95,7 +100,7 @@ void CNetDiskRows::Write(const Rows& rows, bool ipSan, tagDEZ_NET_DISKCFG& recor
     {
         tagDEZ_SINGLE_NET_DISK_INFO& disk = record.disks[r];
         CopyField(disk.serverAddress, rows[r].address.trimmed().toLatin1().toStdString());
-        CopyField(disk.directoryPath, qDizid::ConvertFromUnicodeQString(rows[r].path.trimmed(), true));
+        qDizid::DeviceText::Write(rows[r].path.trimmed(), disk.directoryPath); // checked before: whole
         disk.netDiskType = static_cast<uint8_t>(ipSan ? rows[r].type : 0);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/users/logs/LogFileReader.h"
 
 #include "module/InfoMgr/DataProcess/DataField.h"
+#include "ui/users/LogFileFormat.h"
 #include "ui/users/logs/search/OperatorLogSearchData.h"
 
 #include <QStringList>
@@ -8,18 +9,14 @@
 
 namespace
 {
-// Column 6 ("Action") carries attributes, not text.
-const QStringList kLocalElements = {"ID",         "OperationTime", "Contents", "UserName",
-                                    "ServerName", "ChannelName",   QString(),  "Notation"};
-const QStringList kRemoteElements = {"ID",
-                                     "OperationTime",
-                                     "MajorType",
-                                     "MinorType",
-                                     "RemoteOperator",
-                                     "LocalOperator",
-                                     "RemoteHostAddress",
-                                     "ChannelName",
-                                     "Description"};
+template <std::size_t Count>
+QStringList Elements(const std::array<const char*, Count>& columns)
+{
+    QStringList elements;
+    for (const char* column : columns)
+        elements << QString::fromLatin1(column);
+    return elements;
+}
 
 bool IsKnownIcon(const QString& path)
 {
@@ -71,10 +68,10 @@ void ReadRows(QXmlStreamReader& xml, const QStringList& elements, const QString&
         if (!row)
             continue;
         const int column = elements.indexOf(name);
-        if (column >= 0)
-            row->cells[column] = xml.readElementText();
-        else if (name == QLatin1String("Action"))
+        if (name == QLatin1String(qDizid::LogFileFormat::s_actionColumn))
             ReadAction(xml, *row);
+        else if (column >= 0)
+            row->cells[column] = xml.readElementText();
         if (name == lastElement)
         {
             file.rows.append(*row);
@@ -120,8 +117,10 @@ tagLogFile ReadLogFile(const QByteArray& bytes)
     // The rows are read from the start again: a kind element may itself hold rows.
     QXmlStreamReader xml(bytes);
     if (file.kind == ELogFileKind::Remote)
-        ReadRows(xml, kRemoteElements, QStringLiteral("Description"), file);
+        ReadRows(xml, Elements(qDizid::LogFileFormat::s_remoteColumns),
+                 QString::fromLatin1(qDizid::LogFileFormat::s_remoteColumns.back()), file);
     else
-        ReadRows(xml, kLocalElements, QStringLiteral("Notation"), file);
+        ReadRows(xml, Elements(qDizid::LogFileFormat::s_localColumns),
+                 QString::fromLatin1(qDizid::LogFileFormat::s_localColumns.back()), file);
     return file;
 }

@@ -1,6 +1,7 @@
 #include "CameraPagesFuzzInput.h"
 
 #include "support/FakeConfigSdk.h"
+#include "support/FuzzApplication.h"
 #include "support/TestDatabase.h"
 #include "ui/cameraconfig/PictureDevice.h"
 #include "ui/cameraconfig/StreamConfig.h"
@@ -13,9 +14,6 @@
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
 #include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -30,17 +28,6 @@ using namespace qDizid::CameraConfig;
 constexpr int s_nCamera = 11;
 constexpr int s_nUser = 5;
 
-// The application: the fuzz target's own (a test program has one already).
-void Prepare()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "dizid_camerapages_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // The input's bytes repeated over an answer buffer.
 void Fill(const std::vector<std::uint8_t>& pattern, void* answer, std::size_t size)
@@ -172,18 +159,10 @@ tagPictureDevice Picture(const std::vector<std::uint8_t>& pattern)
 
 int RunCameraPagesFuzzInput(const std::uint8_t* data, std::size_t size)
 {
-    Prepare();
+    PrepareFuzzApplication("dizid_camerapages_fuzz");
     if (size == 0)
         return 0;
-    // Any modal box a page raises is closed at once: nothing may wait for an answer.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout,
-                     []
-                     {
-                         if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                             modal->reject();
-                     });
-    watch.start(0);
+    const CModalCloser closer; // nothing may wait for an answer
     const std::vector<std::uint8_t> pattern(data, data + size);
     const CTestDatabase templates; // the schedule editor's template store
     CFakeConfigSdk fake;

@@ -1,44 +1,19 @@
 #include "EncoderPagesFuzzInput.h"
 
 #include "EncoderFixture.h"
+#include "support/FuzzApplication.h"
 #include "support/TestDatabase.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QListWidget>
-#include <QTimer>
 
 namespace DizidTest
 {
-namespace
-{
-// The application: the fuzz target's own (a test program has one already).
-void Prepare()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "dizid_encoderpages_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-} // namespace
-
 int RunEncoderPagesFuzzInput(const std::uint8_t* data, std::size_t size)
 {
-    Prepare();
+    PrepareFuzzApplication("dizid_encoderpages_fuzz");
     if (size == 0)
         return 0;
-    // Any modal box a page raises is closed at once: nothing may wait for an answer.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout,
-                     []
-                     {
-                         if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                             modal->reject();
-                     });
-    watch.start(0);
+    const CModalCloser closer; // nothing may wait for an answer
     const CTestDatabase templates; // the schedule editor's template store
     EncoderTest::tagDeviceStandIns device;
     device.records.AnswerUnseeded(std::vector<std::uint8_t>(data, data + size));

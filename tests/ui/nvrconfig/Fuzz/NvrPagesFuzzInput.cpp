@@ -1,6 +1,7 @@
 #include "NvrPagesFuzzInput.h"
 
 #include "NvrFixture.h"
+#include "support/FuzzApplication.h"
 #include "support/TestDatabase.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/models/ModelManager.h"
@@ -9,44 +10,18 @@
 
 #include "ui_NVRWndConfig.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QListWidget>
-#include <QTimer>
 
 #include <cstdlib>
 
 namespace DizidTest
 {
-namespace
-{
-// The application: the fuzz target's own (a test program has one already).
-void Prepare()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "dizid_nvrpages_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-} // namespace
-
 void RunNvrPagesFuzzInput(const std::uint8_t* data, std::size_t size)
 {
-    Prepare();
+    PrepareFuzzApplication("dizid_nvrpages_fuzz");
     if (size == 0)
         return;
-    // Any modal box a page raises is closed at once: nothing may wait for an answer.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout,
-                     []
-                     {
-                         if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                             modal->reject();
-                     });
-    watch.start(0);
+    const CModalCloser closer; // nothing may wait for an answer
     const CTestDatabase templates; // the schedule editor's template store
     CFakeConfigSdk fake;
     fake.AnswerUnseeded(std::vector<std::uint8_t>(data, data + size));

@@ -7,12 +7,11 @@
 
 #include <array>
 
+#include "ui/users/LogFileFormat.h"
 #include "ui/users/logs/search/LogSearchThread.h"
 
 namespace
 {
-const std::array<const char*, 8> kColumnElements = {"ID",         "OperationTime", "Contents", "UserName",
-                                                    "ServerName", "ChannelName",   "Action",   "Notation"};
 const std::array<const char*, 3> kKindElements = {"AlarmLog", "OperationLog", "SystemLog"};
 
 QString RoleText(const QModelIndex& cell, int role)
@@ -29,7 +28,7 @@ void WriteRow(QXmlStreamWriter& xml, const QAbstractItemModel& model, int row)
         if (element == nullptr)
             break;
         const QModelIndex cell = model.index(row, column);
-        if (qstrcmp(element, "Action") == 0)
+        if (qstrcmp(element, qDizid::LogFileFormat::s_actionColumn) == 0)
         {
             xml.writeStartElement(element);
             xml.writeAttribute("ClipFileLsh", RoleText(cell, CLogSearchThread::RoleClipLSH));
@@ -66,7 +65,7 @@ CLogWriteThread::~CLogWriteThread()
 
 const char* CLogWriteThread::ColumnElement(int column)
 {
-    return column >= 0 && column < int(kColumnElements.size()) ? kColumnElements[column] : nullptr;
+    return qDizid::LogFileFormat::ColumnElement(qDizid::LogFileFormat::s_localColumns, column);
 }
 
 void CLogWriteThread::run()
