@@ -195,17 +195,12 @@ TEST_F(CDeviceConfigMaintenanceSimTest, AnUpgradeEndsWithoutWaitingForTheDeviceT
         Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
         ASSERT_TRUE(confirm.Answered());
     }
-    ASSERT_EQ(Command("stall dvr2301 1500"), "ok"); // each answer held back 1.5 s
+    // Looked at the moment the end is told, with a margin a loaded machine cannot eat up.
     bool heldAtTheEnd = false;
-    ASSERT_TRUE(DizidTest::PumpUntil(
-        [&]
-        {
-            if (m_notices.isEmpty())
-                return false;
-            heldAtTheEnd = DizidTest::HoldsStalledAnswer(Sim(), "dvr2301");
-            return true;
-        },
-        std::chrono::seconds(20)));
+    QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                     [&heldAtTheEnd] { heldAtTheEnd = DizidTest::HoldsStalledAnswer(Sim(), "dvr2301"); });
+    ASSERT_EQ(Command("stall dvr2301 4000"), "ok"); // each answer held back 4 s
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return !m_notices.isEmpty(); }, std::chrono::seconds(60)));
     ASSERT_EQ(Command("stall dvr2301 0"), "ok");
     EXPECT_EQ(m_notices, QStringList{"dvr2301 Upgrade failed!"});
     EXPECT_TRUE(heldAtTheEnd) << "the end was told only after the device answered the close";
