@@ -323,9 +323,11 @@ TEST_F(CDeviceConfigInstallerSimTest, ReadRefusalsNameTheirReason)
     auto* failures = dialog->findChild<QLabel*>("m_pReadFailureLabel");
     ASSERT_NE(failures, nullptr);
     const QString text = failures->text();
-    EXPECT_TRUE(text.contains("Synronous. The device refused the request (error 347).")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Menu Output Mode. The user does not exist. Registered User ID has written off or "
-                              "not available."))
+    EXPECT_TRUE(text.contains("Synronous. The device refused the request (error 347)."))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains("Menu Output Mode. The user does not exist. Registered User ID has written off or "
+                      "not available."))
         << text.toStdString();
     EXPECT_FALSE(text.contains("(47)")) << text.toStdString();
 }

@@ -152,8 +152,8 @@ void CHolidayConfig::OnSlotSaveConfig()
     tagDEZ_HOLIDAY_PARAM holiday = m_holiday;
     CHolidayLogic::Store(holiday, form);
     if (!m_pHolidayModel->SetHolidayParm(m_holidayIndex, holiday))
-        return RefuseDates(StartField(*m_pUi, form.mode), QCoreApplication::translate("QObject", "The time cross."),
-                           this);
+        return RefuseDates(StartField(*m_pUi, form.mode),
+                           QCoreApplication::translate("QObject", "The time cross."), this);
     m_holiday = holiday;
     accept();
 }
