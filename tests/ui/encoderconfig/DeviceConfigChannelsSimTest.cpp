@@ -213,18 +213,22 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
     {
         const tagToasts toasts;
         bool stayed = false;
+        QString tip;
         const auto duplicate = OnDialog<CIPCParameter>(
-            [&stayed](CIPCParameter* ip)
+            [&stayed, &tip](CIPCParameter* ip)
             {
                 FillCamera(ip, 0, "127.0.0.77", "8000", "");
                 ip->SlotSettings();
                 stayed = ip->isVisible() && ip->result() != QDialog::Accepted;
+                tip = CToolTip::isVisible() ? CToolTip::text() : QString();
+                CToolTip::HideTipImmediately();
                 ip->reject();
             });
         dialog->ModifyIPC();
         ASSERT_TRUE(duplicate.Answered());
         EXPECT_TRUE(stayed);
         EXPECT_EQ(toasts.Last(), "This IP channel already exist.");
+        EXPECT_EQ(tip, "This IP channel already exist.") << "said over the dialog too";
         EXPECT_EQ(digital->currentRow(), 1);
     }
     // Channel 7 goes, and takes a camera by its domain name.
