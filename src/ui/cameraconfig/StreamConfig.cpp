@@ -524,10 +524,7 @@ void CStreamConfig::NoteReadFailures(int page, const tagLoadReport& report)
     {
         if (failure.error == DEZ_ERR_UNSUPPORTED)
             continue;
-        QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDudizavuErrorInfo(failure.error);
-        if (reason.isEmpty())
-            reason = QStringLiteral("(%1)").arg(failure.error);
-        names << failure.key.name + QLatin1Char(' ') + reason;
+        names << failure.key.name + QLatin1Char(' ') + ErrorReason(failure.error);
     }
     if (names.isEmpty())
         return;
@@ -785,8 +782,10 @@ QString CStreamConfig::ErrorReason(unsigned int error)
 {
     if (error == 0)
         return QString(); // the client's own record, or a device that gave no reason
-    const QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDudizavuErrorInfo(error);
-    return reason.isEmpty() ? QStringLiteral("(%1)").arg(error) : reason;
+    // A number the catalogue has no text for still reads as a sentence that names it.
+    const CErrorInfoMgr* catalogue = Dizid::CSingleton<CErrorInfoMgr>::Instance();
+    const QString reason = catalogue->GetDudizavuErrorInfo(error);
+    return reason.isEmpty() ? catalogue->GetDeviceRefusal(error) : reason;
 }
 
 bool CStreamConfig::TimedOutOnly(const tagSaveReport& report)

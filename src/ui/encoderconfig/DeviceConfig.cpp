@@ -719,17 +719,40 @@ bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy
     return true;
 }
 
+namespace
+{
+// The records named with the device's reason, one sentence per reason, so that the installer
+// reads why and never a bare number: "Not read from the device: Scaling parameters. Device
+// doesn't support this function."
+QString ReadFailureText(const tagLoadReport& report)
+{
+    QStringList reasons;
+    std::vector<QStringList> names;
+    for (const tagRecordFailure& failure : report.failed)
+    {
+        const QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(failure.error);
+        qsizetype at = reasons.indexOf(reason);
+        if (at < 0)
+        {
+            at = reasons.size();
+            reasons << reason;
+            names.emplace_back();
+        }
+        names[size_t(at)] << failure.key.name.trimmed();
+    }
+    QStringList parts;
+    for (qsizetype i = 0; i < reasons.size(); ++i)
+        parts << names[size_t(i)].join(QStringLiteral(", ")) + QStringLiteral(". ") + reasons[i];
+    return CDeviceConfig::tr("Not read from the device: %1").arg(parts.join(QLatin1Char(' ')));
+}
+} // namespace
+
 void CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
 {
     if (report.failed.empty())
         return;
-    QStringList names;
-    for (const tagRecordFailure& failure : report.failed)
-        names << QStringLiteral("%1 (%2)").arg(failure.key.name.trimmed()).arg(failure.error);
     // A device away failed every read for that reason alone: say so, not which records.
-    const QString text = m_login.IsPresent()
-                             ? tr("Not read from the device: %1").arg(names.join(QStringLiteral(", ")))
-                             : CDeviceLogin::AwayNotice();
+    const QString text = m_login.IsPresent() ? ReadFailureText(report) : CDeviceLogin::AwayNotice();
     auto* label = new QLabel(text, page);
     label->setObjectName(QStringLiteral("m_pReadFailureLabel"));
     label->setTextFormat(Qt::PlainText);

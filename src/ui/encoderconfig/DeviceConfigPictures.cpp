@@ -8,6 +8,8 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/encoderconfig/logic/SearchRules.h"
+#include "ui/encoderconfig/search/RemoteSnapshotSearchThread.h"
+#include "ui/encoderconfig/search/SearchDeadline.h"
 #include "ui/encoderconfig/storage/ExportPicture.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
 #include "ui/remotedevice/DeviceValues.h"
@@ -56,7 +58,15 @@ void CDeviceConfig::OnSnapshotSearchClick()
     if (!m_pSnapshotSearchThread->StartThread())
         return;
     WriteFileOperationLog(QT_TR_NOOP("Remote SnapshotFile Query"));
-    progress.exec();
+    // Giving up is this dialog's own decision, said once: the stopped worker's failure report is
+    // not passed on after it.
+    const auto failure = &RemoteSnapshotSearchThread::SignalSnapshotSearchException;
+    const auto quiet = [this, failure]
+    { disconnect(m_pSnapshotSearchThread, failure, this, &CDeviceConfig::OnSnapshotSearchException); };
+    if (RunUntilAnswered(*this, progress, m_calls.searchAnswerMs, quiet))
+        return;
+    connect(m_pSnapshotSearchThread, failure, this, &CDeviceConfig::OnSnapshotSearchException);
+    Notice(WithName(tr("The device did not answer the search.")), false);
 }
 
 void CDeviceConfig::OnSnapshotSearchException(int iExceptionType)

@@ -11,6 +11,7 @@
 #include "platform/Dudizavu/DudizavuSearch.h"
 #include "ui/encoderconfig/logic/SearchRules.h"
 #include "ui/encoderconfig/search/RemoteLogWriteThread.h"
+#include "ui/encoderconfig/search/SearchDeadline.h"
 #include "ui/encoderconfig/storage/BackupRules.h"
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
@@ -37,12 +38,10 @@
 
 using namespace qDizid::EncoderSearch;
 
-namespace
+namespace qDizid::EncoderSearch
 {
-// Runs a search's busy dialog.  A device that gives no first answer in time (one that keeps
-// saying "busy") is not waited for for ever: the busy dialog closes, which cancels the search,
-// and false is returned.
-bool RunUntilAnswered(CDeviceConfig& dialog, CProgress& progress, int answerMs)
+bool RunUntilAnswered(CDeviceConfig& dialog, CProgress& progress, int answerMs,
+                      const std::function<void()>& givingUp)
 {
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -52,13 +51,18 @@ bool RunUntilAnswered(CDeviceConfig& dialog, CProgress& progress, int answerMs)
                      [&]
                      {
                          expired = true;
+                         if (givingUp)
+                             givingUp();
                          progress.reject();
                      });
     deadline.start(answerMs);
     progress.exec();
     return !expired;
 }
+} // namespace qDizid::EncoderSearch
 
+namespace
+{
 // The operation-log code of remote file searches and backups.
 constexpr int s_nRemoteFileOperationLog = 1216;
 const char* const s_szViewIconPath = ":/images/MainView/ButtonIcon/StartViewing.png";

@@ -10,6 +10,7 @@
 #include "platform/Dudizavu/DudizavuUpgrade.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
@@ -142,6 +143,10 @@ void CDeviceConfig::ShowUpgradeState(int state, int progress)
     {
     case DEZ_UPGRADE_SUCCEEDED:
         ui->m_pprogressBar_Update->setValue(s_nUpgradeFull);
+        // The event list's latest row, which the main window's event line shows, tells this
+        // result too: an earlier failure does not stay there as the last word.
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowEventInformation(WithName(tr("Upgrade is successful.")));
         OfferReboot(tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"));
         return;
     case DEZ_UPGRADE_FAILED:

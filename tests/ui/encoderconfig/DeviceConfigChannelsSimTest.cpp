@@ -26,6 +26,7 @@
 #include "ui/encoderconfig/channels/TransactionSet.h"
 #include "ui/encoderconfig/channels/TriggerSet.h"
 #include "ui/encoderconfig/channels/ZeroOrder.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QCheckBox>
@@ -212,18 +213,22 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
     {
         const tagToasts toasts;
         bool stayed = false;
+        QString tip;
         const auto duplicate = OnDialog<CIPCParameter>(
-            [&stayed](CIPCParameter* ip)
+            [&stayed, &tip](CIPCParameter* ip)
             {
                 FillCamera(ip, 0, "127.0.0.77", "8000", "");
                 ip->SlotSettings();
                 stayed = ip->isVisible() && ip->result() != QDialog::Accepted;
+                tip = CToolTip::isVisible() ? CToolTip::text() : QString();
+                CToolTip::HideTipImmediately();
                 ip->reject();
             });
         dialog->ModifyIPC();
         ASSERT_TRUE(duplicate.Answered());
         EXPECT_TRUE(stayed);
         EXPECT_EQ(toasts.Last(), "This IP channel already exist.");
+        EXPECT_EQ(tip, "This IP channel already exist.") << "said over the dialog too";
         EXPECT_EQ(digital->currentRow(), 1);
     }
     // Channel 7 goes, and takes a camera by its domain name.
@@ -479,8 +484,10 @@ namespace
 {
 constexpr int s_nHolidayPage = 10;
 
-// The holiday editor on a row: switched on, named, by month over the given days of January.
-void EditHoliday(CDeviceConfig& dialog, int row, const char* name, int firstDay, int lastDay, bool* stayed)
+// The holiday editor on a row: switched on, named, by month over the given days of January.  A
+// refused edit leaves in tip the tip shown over the editor.
+void EditHoliday(CDeviceConfig& dialog, int row, const char* name, int firstDay, int lastDay, bool* stayed,
+                 QString* tip = nullptr)
 {
     const auto edit = OnDialog<CHolidayConfig>(
         [=](CHolidayConfig* editor)
@@ -494,6 +501,9 @@ void EditHoliday(CDeviceConfig& dialog, int row, const char* name, int firstDay,
             Field<QComboBox>(editor, "m_pEndDayComboBox")->setCurrentIndex(lastDay - 1);
             QTest::keyClick(editor, Qt::Key_Return);
             *stayed = editor->isVisible();
+            if (tip != nullptr)
+                *tip = CToolTip::isVisible() ? CToolTip::text() : QString();
+            CToolTip::HideTipImmediately();
             if (*stayed)
                 editor->reject();
         });
@@ -515,9 +525,11 @@ TEST_F(CDeviceConfigChannelsSimTest, HolidaysAreWrittenOnceWhenChangedAndARefuse
     EXPECT_FALSE(stayed);
     {
         const tagToasts toasts;
-        EditHoliday(*dialog, 1, "Overlap", 2, 3, &stayed);
+        QString tip;
+        EditHoliday(*dialog, 1, "Overlap", 2, 3, &stayed, &tip);
         EXPECT_TRUE(stayed) << "2-3 January crosses 1-2 January";
         EXPECT_EQ(toasts.Last(), "The time cross.");
+        EXPECT_EQ(tip, "The time cross.") << "said over the editor too";
     }
     dialog->ClickSaveBtn();
     EXPECT_EQ(m_notices.last(), "Save successful.");

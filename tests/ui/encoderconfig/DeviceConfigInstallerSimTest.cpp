@@ -307,3 +307,27 @@ TEST_F(CDeviceConfigInstallerSimTest, TheResourcePageShowsEachBandwidth)
         EXPECT_TRUE(text(name).endsWith(" Mbps")) << name << ": " << text(name).toStdString();
     dialog->OnClose();
 }
+
+// Records the device refused to read are named with the device's reason, never a bare number:
+// the catalogue's sentence where it has one, else a sentence that names the number.
+TEST_F(CDeviceConfigInstallerSimTest, ReadRefusalsNameTheirReason)
+{
+    const std::string menu = std::to_string(DEZ_GET_MENU_OUTPUT_MODE);
+    const std::string synchronise = std::to_string(DEZ_GET_SYNCHRONOUS_IPC);
+    ASSERT_EQ(Sim().Command("deny dvr194 " + menu + " 47"), "ok");
+    ASSERT_EQ(Sim().Command("deny dvr194 " + synchronise + " 347"), "ok");
+    auto dialog = Open("dvr194");
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+    EXPECT_EQ(Sim().Command("deny dvr194 " + menu + " off"), "ok");
+    EXPECT_EQ(Sim().Command("deny dvr194 " + synchronise + " off"), "ok");
+    auto* failures = dialog->findChild<QLabel*>("m_pReadFailureLabel");
+    ASSERT_NE(failures, nullptr);
+    const QString text = failures->text();
+    EXPECT_TRUE(text.contains("Synronous. The device refused the request (error 347)."))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains("Menu Output Mode. The user does not exist. Registered User ID has written off or "
+                      "not available."))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("(47)")) << text.toStdString();
+}

@@ -16,6 +16,7 @@
 #include "support/WaitFor.h"
 #include "ui/encoderconfig/EncoderPageLists.h"
 #include "ui/encoderconfig/channels/RemoteControlSet.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -89,6 +90,10 @@ protected:
 TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressAndEnd)
 {
     const CAppStyle style;
+    // The event list, whose latest row the main window's event line shows.
+    CBusinessInterfaceMgr notices;
+    QStringList events;
+    notices.SetEventSink([&events](const QString& text, const QDateTime&) { events << text; });
     const Bytes sound = DevWire::MakeFirmwareFile({s_nNewFirmware, DevWire::kFirmwareLanguageEnglish}, 4096);
     Bytes damaged = sound;
     damaged[100] ^= 0xFF;
@@ -131,6 +136,8 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
         EXPECT_FALSE(update->isEnabled());
         ASSERT_TRUE(DizidTest::PumpUntil([&] { return update->isEnabled(); }));
         EXPECT_EQ(m_notices, QStringList{c.notice});
+        ASSERT_FALSE(events.isEmpty());
+        EXPECT_EQ(events.last(), c.notice);
         EXPECT_EQ(bar->value(), 0) << "a failed upgrade leaves no half-full bar";
         EXPECT_TRUE(Find<QPushButton>(*dialog, "m_pExportCfgBtn")->isEnabled());
         EXPECT_TRUE(DizidTest::WaitFor(
@@ -165,6 +172,7 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
     }
     EXPECT_EQ(bar->value(), 100);
     EXPECT_EQ(m_notices, QStringList{"Reboot successful."});
+    EXPECT_EQ(events.last(), "dvr2301 Upgrade is successful.") << "the earlier failure is not the last word";
     dialog->OnClose();
     dialog.reset();
     const int again = LoggedInAfterRestart("dvr2301");

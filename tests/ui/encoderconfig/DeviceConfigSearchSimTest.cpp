@@ -9,6 +9,7 @@
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "support/DevSimTestSuite.h"
 #include "support/DialogDriver.h"
+#include "support/Pump.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
@@ -252,6 +253,38 @@ TEST_F(CDeviceConfigSearchSimTest, AFileSearchTheDeviceNeverAnswersEnds)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no busy dialog left";
     EXPECT_EQ(Ui<CTableView>(*dialog, "m_pFileTableView")->GetRowCount(), 0);
     EXPECT_TRUE(DizidTest::WaitFor([] { return OpenSearches("dvr194") == 0; }));
+}
+
+// The picture search on a device that answers "busy" for ever: the user's Cancel gives the
+// picture search's own failure notice, and a search left alone gives up after its time as the
+// file search does, with one message, no busy dialog and the search closed on the device.
+TEST_F(CDeviceConfigSearchSimTest, APictureSearchTheDeviceNeverAnswersEnds)
+{
+    m_searchAnswerMs = 1500;
+    auto dialog = Open("dvr194");
+    dialog->OnSnapshotFileRadioClick();
+    SetRange(Ui<QDateTimeEdit>(*dialog, "m_pSnapshotStartDateTime"),
+             Ui<QDateTimeEdit>(*dialog, "m_pSnapshotStopDateTime"), 10);
+    ASSERT_EQ(Sim().Command("search dvr194 busy"), "ok");
+    {
+        const auto cancel = DizidTest::OnDialog<CProgress>([](CProgress* busy) { busy->reject(); });
+        dialog->OnSnapshotSearchClick();
+        ASSERT_TRUE(cancel.Answered());
+    }
+    ASSERT_TRUE(DizidTest::PumpUntil([this] { return !m_notices.isEmpty(); }));
+    EXPECT_EQ(m_notices, QStringList{"Query remote snapshot file failed!"});
+    EXPECT_TRUE(DizidTest::WaitFor([] { return OpenSearches("dvr194") == 0; }));
+    m_notices.clear();
+
+    dialog->OnSnapshotSearchClick();
+    ASSERT_EQ(Sim().Command("search dvr194 normal"), "ok");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no busy dialog left";
+    EXPECT_TRUE(DizidTest::WaitFor([] { return OpenSearches("dvr194") == 0; }));
+    // The stopped worker has ended, so whatever it sent is queued now: none of it may follow.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_notices, QStringList{"dvr194 The device did not answer the search."});
+    EXPECT_EQ(Ui<CTableView>(*dialog, "m_pSnapshotFileList")->GetRowCount(), 0);
 }
 
 TEST_F(CDeviceConfigSearchSimTest, RecordFilesAreFoundPlayedAndBackedUpByTwenty)

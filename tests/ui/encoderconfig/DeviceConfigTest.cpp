@@ -396,7 +396,10 @@ TEST_F(CDeviceConfigTest, GeneralMenuOutputRowAndFailedReads)
         // The scaling record was never seeded: its failed read is named on the page.
         auto* failures = dialog->findChild<QLabel*>("m_pReadFailureLabel");
         ASSERT_NE(failures, nullptr) << row.what;
-        EXPECT_TRUE(failures->text().contains("Scaling parameters (23)")) << failures->text();
+        // Records refused for one reason share its sentence.
+        EXPECT_TRUE(failures->text().startsWith("Not read from the device: Scaling parameters"))
+            << failures->text();
+        EXPECT_TRUE(failures->text().endsWith(". Device doesn't support this function.")) << failures->text();
         EXPECT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_MainScale")->currentText(), "Disable");
     }
 }

@@ -10,6 +10,7 @@
 #include "ui/encoderconfig/storage/MigrateArrayDlg.h"
 #include "ui/encoderconfig/storage/RebuildArrayDlg.h"
 #include "ui/encoderconfig/storage/VirtualDiskSlots.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "support/PlainLabels.h"
@@ -88,6 +89,9 @@ TEST_F(ArrayChangeDlgTest, AMigrationSendsTheChosenLevelAndTheTickedDisks)
 
     DizidTest::ClickConfirm(dialog);
     EXPECT_TRUE(m_notices.toasts.contains("Please select the physical disk."));
+    EXPECT_TRUE(CToolTip::isVisible()) << "said over the dialog too";
+    EXPECT_EQ(CToolTip::text(), "Please select the physical disk.");
+    CToolTip::HideTipImmediately();
     EXPECT_TRUE(m_raid->migrated.empty());
 
     for (const int row : {2, 0, 1})
@@ -142,6 +146,9 @@ TEST_F(ArrayChangeDlgTest, NoFreeDiskAsksForOne)
     EXPECT_EQ(dialog.Ui().m_pDiskCmb->count(), 0);
     DizidTest::ClickConfirm(dialog);
     EXPECT_TRUE(m_notices.toasts.contains("Please select the physical disk."));
+    EXPECT_TRUE(CToolTip::isVisible()) << "said over the dialog too";
+    EXPECT_EQ(CToolTip::text(), "Please select the physical disk.");
+    CToolTip::HideTipImmediately();
     EXPECT_TRUE(m_raid->rebuilt.empty());
 }
 

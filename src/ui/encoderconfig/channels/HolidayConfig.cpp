@@ -20,6 +20,28 @@ int Value(const QComboBox* combo)
 {
     return combo->currentIndex() + 1;
 }
+
+// The first field of the mode's span.
+QWidget* StartField(const DizidUiForMac::Ui_UiHolidayConfig& ui, int mode)
+{
+    switch (mode)
+    {
+    case Dizid::HolidayByDate:
+        return ui.m_pStartDateEdit;
+    case Dizid::HolidayByWeek:
+        return ui.m_pStartWeekMonthComboBox;
+    default:
+        return ui.m_pStartMonthComboBox;
+    }
+}
+
+// A refused span is said under the mode's start field, over this modal dialog where the installer
+// looks, as well as in the notice with its event row.
+void RefuseDates(QWidget* field, const QString& text, QWidget* dialog)
+{
+    CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
+    qDizid::NoticeToast(text, dialog);
+}
 } // namespace
 
 CHolidayConfig::CHolidayConfig(CHolidayTempModel* model, int row, QWidget* parent)
@@ -122,7 +144,7 @@ void CHolidayConfig::OnSlotSaveConfig()
     if (const auto refusal = CHolidayLogic::Check(form))
     {
         if (!refusal->atName)
-            return qDizid::NoticeToast(refusal->text, this);
+            return RefuseDates(StartField(*m_pUi, form.mode), refusal->text, this);
         QLineEdit* name = m_pUi->m_pLEditHolidayName;
         name->setFocus(Qt::OtherFocusReason);
         return CToolTip::showText(mapToGlobal(name->pos()), refusal->text);
@@ -130,7 +152,8 @@ void CHolidayConfig::OnSlotSaveConfig()
     tagDEZ_HOLIDAY_PARAM holiday = m_holiday;
     CHolidayLogic::Store(holiday, form);
     if (!m_pHolidayModel->SetHolidayParm(m_holidayIndex, holiday))
-        return qDizid::NoticeToast(QCoreApplication::translate("QObject", "The time cross."), this);
+        return RefuseDates(StartField(*m_pUi, form.mode),
+                           QCoreApplication::translate("QObject", "The time cross."), this);
     m_holiday = holiday;
     accept();
 }

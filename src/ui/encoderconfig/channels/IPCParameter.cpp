@@ -306,12 +306,23 @@ void CIPCParameter::SlotSettings()
     if (!m_bModify)
         m_iChannelIndex =
             m_pUi->m_pcomboBoxChannel->count() > 0 ? m_pUi->m_pcomboBoxChannel->currentData().toInt() : -1;
+    // Refusals of the whole entry are said over this modal dialog, at the camera's address (or
+    // the Confirm key where the adding method hides it), as well as in the corner notice.
+    QWidget* address = FieldWidget(IpChannelField::Address);
+    if (!address->isVisible())
+        address = ConfirmButton();
     if (m_iChannelIndex >= 0 && CIpChannelLogic::IsDuplicate(m_struIPParaCfg, form, Target()))
+    {
+        ShowTip(address, CIpChannelLogic::DuplicateText());
         return qDizid::NoticeToast(CIpChannelLogic::DuplicateText(), this);
+    }
     tagDEZ_IPPARACFG_V40 written = m_struIPParaCfg;
     QString refusal;
     if (!CIpChannelLogic::Write(written, form, Target(), &refusal))
+    {
+        ShowTip(address, refusal);
         return qDizid::NoticeToast(refusal, this);
+    }
     m_struIPParaCfg = written;
     ApplyAddingMode();
     accept();

@@ -5,6 +5,7 @@
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/encoderconfig/storage/RaidConfigLogic.h"
 #include "ui/encoderconfig/storage/RaidRecords.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,12 @@ CArrayChangeDlg::CArrayChangeDlg(int loginId, const tagDEZ_ARRAY_INFO* arrayInfo
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, [this] { OnOK(); });
+}
+
+void CArrayChangeDlg::RefuseDiskChoice(QWidget* field, const QString& text)
+{
+    CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
+    qDizid::NoticeToast(text, this);
 }
 
 void CArrayChangeDlg::ShowArray(QLabel* name, QLabel* members) const

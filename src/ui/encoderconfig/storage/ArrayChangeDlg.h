@@ -23,6 +23,8 @@ protected:
     CArrayChangeDlg(int loginId, const tagDEZ_ARRAY_INFO* arrayInfo, QWidget* parent, tagRaidSdk sdk);
 
     void ShowArray(QLabel* name, QLabel* members) const;
+    // A refused disk choice: said under the disk field, over this dialog, as well as in the notice.
+    void RefuseDiskChoice(QWidget* field, const QString& text);
     // Sends the request; on success pauses, then shows success and accepts.
     void Send(const std::function<bool(const tagRaidSdk&, int, const tagDEZ_OPER_ARRAY_INFO&)>& call,
               const tagDEZ_OPER_ARRAY_INFO& request, const QString& success, const QString& failure);

@@ -1,6 +1,5 @@
 #include "ui/encoderconfig/storage/MigrateArrayDlg.h"
 
-#include "ui/BusinessRelated/Notices.h"
 #include "ui/encoderconfig/storage/ArrayChange.h"
 #include "ui/encoderconfig/storage/ArrayCreation.h"
 
@@ -49,7 +48,7 @@ void CMigrateArrayDlg::OnOK()
             disks.push_back(m_pDiskList->entries[entry].diskNumber);
     }
     if (disks.empty())
-        return qDizid::NoticeToast(tr("Please select the physical disk."), this);
+        return RefuseDiskChoice(m_pUi->m_pDiskList, tr("Please select the physical disk."));
     const int level = m_pUi->m_pTypeCombox->currentData().toInt();
     Send([](const tagRaidSdk& sdk, int login, const tagDEZ_OPER_ARRAY_INFO& request)
          { return sdk.migrateArray(login, request); },

@@ -1,6 +1,5 @@
 #include "ui/encoderconfig/storage/RebuildArrayDlg.h"
 
-#include "ui/BusinessRelated/Notices.h"
 #include "ui/encoderconfig/storage/ArrayChange.h"
 #include "ui/encoderconfig/storage/ArrayCreation.h"
 
@@ -36,7 +35,7 @@ void CRebuildArrayDlg::OnOK()
     const int entry =
         m_pUi->m_pDiskCmb->currentIndex() < 0 ? -1 : m_pUi->m_pDiskCmb->currentData(kRebuildDataRole).toInt();
     if (entry < 0 || entry >= 16)
-        return qDizid::NoticeToast(tr("Please select the physical disk."), this);
+        return RefuseDiskChoice(m_pUi->m_pDiskCmb, tr("Please select the physical disk."));
     Send([](const tagRaidSdk& sdk, int login, const tagDEZ_OPER_ARRAY_INFO& request)
          { return sdk.rebuildArray(login, request); },
          CArrayChange::Request(*m_pArray, m_pArray->raidType, {m_pDiskList->entries[entry].diskNumber}),

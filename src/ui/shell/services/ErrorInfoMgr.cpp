@@ -366,6 +366,12 @@ const tagErrorText kErrorTexts[] = {
     // A device that cannot prove it knows the password is refused before anything is sent.
     {ETable::DeviceSdk, 91u,
      QT_TRANSLATE_NOOP("QObject", "The device could not prove that it knows the password.")},
+    // The devices' own backup refusals, in the words the backup dialogs give them, so that a
+    // refusal reaching any other page reads the same.
+    {ETable::DeviceSdk, 90u, QT_TRANSLATE_NOOP("QObject", "File backup in progress.")},
+    {ETable::DeviceSdk, 503u, QT_TRANSLATE_NOOP("QObject", "No enough space, operation cannot continue.")},
+    {ETable::DeviceSdk, 506u, QT_TRANSLATE_NOOP("QObject", "Backup device not exist")},
+    {ETable::DeviceSdk, 510u, QT_TRANSLATE_NOOP("QObject", "Device do not have log")},
     // DeviceFile: 14
     {ETable::DeviceFile, 1u, QT_TRANSLATE_NOOP("QObject", "Input parameter is invalid.")},
     {ETable::DeviceFile, 3u, QT_TRANSLATE_NOOP("QObject", "Allocate memory failed.")},
@@ -517,6 +523,12 @@ QString CErrorInfoMgr::GetErrorInfo(unsigned int module, unsigned int number) co
 QString CErrorInfoMgr::GetUiErrorInfo(unsigned int code) const
 {
     return Text(ETable::Ui, code);
+}
+
+QString CErrorInfoMgr::GetDeviceRefusal(unsigned int number) const
+{
+    const QString text = Text(ETable::DeviceSdk, number);
+    return text.isEmpty() ? QObject::tr("The device refused the request (error %1).").arg(number) : text;
 }
 
 QString CErrorInfoMgr::GetDatabaseErrorInfo(unsigned int number) const

@@ -16,6 +16,9 @@ public:
     QString GetErrorInfo(unsigned int module, unsigned int number) const;
     // The texts of codes the user interface raises by itself, without the head sentence.
     QString GetUiErrorInfo(unsigned int code) const;
+    // A device's refusal as a sentence of its own, without the head: the device SDK table's text,
+    // or, for a number the table does not list, a sentence that still names the number.
+    QString GetDeviceRefusal(unsigned int number) const;
 
     // Table lookups: the table's text for the number, or an empty string.  The three library
     // tables of the device SDK, device-file streaming and stream media server wrap their text

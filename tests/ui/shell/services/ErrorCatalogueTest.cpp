@@ -2,6 +2,7 @@
 // sources that show the number alone, and a text for every number the platform libraries report.
 #include "module/Public/ErrorMgr.h"
 #include "platform/Dudizavu/Dudizavu.h"
+#include "platform/Dudizavu/DudizavuBackup.h"
 #include "platform/RecStore/RecStore.h"
 #include "platform/StreamLink/StreamLink.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
@@ -49,6 +50,8 @@ private slots:
     void UiTexts();
     void EveryDeviceSdkErrorHasAText();
     void EveryStreamClientAndRecordStoreErrorHasAText();
+    void DeviceRefusals_data();
+    void DeviceRefusals();
 
 private:
     CErrorInfoMgr m_catalogue;
@@ -141,8 +144,9 @@ void CErrorCatalogueTest::TablesListExactlyTheirNumbers_data()
     QTest::newRow("playback") << 2 << 0LL << 0xFFFFLL << 26 << 1LL << 49LL;
     QTest::newRow("preview") << 3 << 0LL << 0xFFFFLL << 25 << 1LL << 33LL;
     QTest::newRow("e-mail") << 4 << 0LL << 0xFFFFLL << 3 << 1LL << 3LL;
-    // 104 numbers of the devices' own list, the unproven device 91 and the IP-server number 150.
-    QTest::newRow("device sdk") << 5 << 0LL << 0xFFFFLL << 106 << 1LL << 401LL;
+    // 104 numbers of the devices' own list, the unproven device 91, the IP-server number 150 and
+    // the devices' four backup refusals 90, 503, 506 and 510.
+    QTest::newRow("device sdk") << 5 << 0LL << 0xFFFFLL << 110 << 1LL << 510LL;
     QTest::newRow("device file") << 6 << 0LL << 0xFFFFLL << 14 << 1LL << 15LL;
     QTest::newRow("stream server") << 7 << 0LL << 0xFFFFLL << 11 << 50LL << 210LL;
     QTest::newRow("record store") << 8 << -0xFFFFLL << 0xFFFFLL << 10 << -20LL << -1LL;
@@ -201,8 +205,44 @@ void CErrorCatalogueTest::EveryDeviceSdkErrorHasAText()
     QVERIFY2(reported >= 26, "the stand-in's list was not walked");
     QCOMPARE(m_catalogue.GetDudizavuErrorInfo(2), m_catalogue.GetDudizavuErrorInfo(13));
     // 90 is the devices' own "backup in progress": none of the stand-in's sentences may take it.
-    QCOMPARE(m_catalogue.GetDudizavuErrorInfo(90), QString());
     QCOMPARE(QByteArray(DEZ_GetErrorText(90)), unknown);
+}
+
+// A refusal as its own sentence: the table's text without the head and parentheses; a number
+// the table lacks still names itself, never a bare number.
+void CErrorCatalogueTest::DeviceRefusals_data()
+{
+    QTest::addColumn<unsigned int>("number");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("operation") << unsigned(DEZ_ERR_OPERATION) << "Device operation failed.";
+    QTest::newRow("stale log-in")
+        << unsigned(DEZ_ERR_USER_ID)
+        << "The user does not exist. Registered User ID has written off or not available.";
+    QTest::newRow("not offered") << unsigned(DEZ_ERR_UNSUPPORTED) << "Device doesn't support this function.";
+    QTest::newRow("no right") << unsigned(DEZ_ERR_NO_RIGHT)
+                              << "No privilege. The registered user has no permission to perform the "
+                                 "current operation of the device.";
+    QTest::newRow("unproven") << unsigned(DEZ_ERR_DEVICE_UNPROVEN)
+                              << "The device could not prove that it knows the password.";
+    QTest::newRow("backup running") << unsigned(DEZ_ERR_BACKUP_RUNNING) << "File backup in progress.";
+    QTest::newRow("backup space") << unsigned(DEZ_ERR_LOG_NO_SPACE)
+                                  << "No enough space, operation cannot continue.";
+    QTest::newRow("backup disk") << unsigned(DEZ_ERR_LOG_NO_DISK) << "Backup device not exist";
+    QTest::newRow("no log") << unsigned(DEZ_ERR_LOG_EMPTY) << "Device do not have log";
+    QTest::newRow("gap 51") << 51u << "The device refused the request (error 51).";
+    QTest::newRow("gap 400") << 400u << "The device refused the request (error 400).";
+    QTest::newRow("beyond the table") << 1000u << "The device refused the request (error 1000).";
+    QTest::newRow("none") << 0u << "The device refused the request (error 0).";
+}
+
+void CErrorCatalogueTest::DeviceRefusals()
+{
+    QFETCH(unsigned int, number);
+    QFETCH(QString, sentence);
+    QCOMPARE(m_catalogue.GetDeviceRefusal(number), sentence);
+    if (!sentence.startsWith(QStringLiteral("The device refused")))
+        QCOMPARE(m_catalogue.GetErrorInfo(Module(7, 1), number),
+                 Head(number) + QStringLiteral(" (") + sentence + QLatin1Char(')'));
 }
 
 void CErrorCatalogueTest::EveryStreamClientAndRecordStoreErrorHasAText()
