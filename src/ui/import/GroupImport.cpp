@@ -196,7 +196,7 @@ Dizid::CHandle<Dizid::CGroup> CreateGroupInCore(const QString& name, QString& re
         reason = Tr("Group number already achieved maximum.");
         return {};
     }
-    Dizid::CHandle<Dizid::CGroup> group = Groups().CreateGroup(ConvertFromUnicodeQString(name, true));
+    Dizid::CHandle<Dizid::CGroup> group = Groups().CreateGroup(ConvertFromUnicodeQString(name, false));
     if (group.Empty())
         reason = Tr("Create group failed!");
     return group;
