@@ -12,8 +12,10 @@
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/import/ImportGroupWidget.h"
+#include "ui/import/ImportStream.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
+#include "ui/models/lists/DeviceModel.h"
 #include "ui/models/views/GroupTreeView.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/widgets/base/ProgramFont.h"
@@ -138,6 +140,7 @@ class GroupNamesTest : public QObject
 
 private slots:
     void typedNamesShowAsTypedEverywhereAndAfterARestart();
+    void aDevicesGroupIsFoundAgainByItsTypedName();
 };
 
 void GroupNamesTest::typedNamesShowAsTypedEverywhereAndAfterARestart()
@@ -198,6 +201,29 @@ void GroupNamesTest::typedNamesShowAsTypedEverywhereAndAfterARestart()
         QVERIFY2(picker.cameras.size() == 2 && picker.cameras[0] == cameras, when);
         Restart();
     }
+}
+
+// A device's cameras go into the group named after the device; a nick name typed with accents and
+// two-byte characters names a group that shows as typed and that the next import finds again.
+void GroupNamesTest::aDevicesGroupIsFoundAgainByItsTypedName()
+{
+    CImportWorld world(true);
+    const QString nickName = QString::fromUtf8("Tor Süd 東門");
+    const DeviceHandle device = world.AddSimDevice("front-dvr", nickName.toStdString());
+    QVERIFY(!device.Empty());
+    Dizid::CSingleton<CModelManager>::Instance()
+        ->GetModelAs<DeviceModel>(CModelManager::DeviceModelId)
+        ->AddDevice(device);
+    CImportStream page(nullptr);
+    page.ImportDeviceToGroup(device);
+    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    QTRY_COMPARE(Rows(GroupModel()), QStringList{nickName});
+    page.ImportDeviceToGroup(device);
+    QCOMPARE(world.m_toasts.last(),
+             QString("All channel(s) of this device are already existed in the group."));
+    QCOMPARE(Rows(GroupModel()), QStringList{nickName});
+    Restart();
+    QCOMPARE(Rows(GroupModel()), QStringList{nickName});
 }
 
 int main(int argc, char** argv)
