@@ -11,6 +11,7 @@
 #include "support/TestDatabase.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
+#include "ui/import/GroupImport.h"
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportStream.h"
 #include "ui/models/GroupModel.h"
@@ -23,11 +24,16 @@
 #include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/view/TreeView.h"
 
+#include "platform/Dudizavu/Dudizavu.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstring>
 
 using namespace ImportTest;
 
@@ -141,6 +147,7 @@ class GroupNamesTest : public QObject
 private slots:
     void typedNamesShowAsTypedEverywhereAndAfterARestart();
     void aDevicesGroupIsFoundAgainByItsTypedName();
+    void aChannelNamedOnTheDeviceShowsAsNamed();
 };
 
 void GroupNamesTest::typedNamesShowAsTypedEverywhereAndAfterARestart()
@@ -224,6 +231,61 @@ void GroupNamesTest::aDevicesGroupIsFoundAgainByItsTypedName()
     QCOMPARE(Rows(GroupModel()), QStringList{nickName});
     Restart();
     QCOMPARE(Rows(GroupModel()), QStringList{nickName});
+}
+
+// A channel the installer named on the device (in the device codec) gives its camera, through
+// "Update Camera Name" and through a later import, a name shown as the device shows it, joined to
+// the device's nick name in the client's own form.
+void GroupNamesTest::aChannelNamedOnTheDeviceShowsAsNamed()
+{
+    CImportWorld world(true);
+    const auto& endpoint = Sim().Device("yard-dvr");
+    const int user =
+        DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", "yard-dvr-admin", nullptr);
+    QVERIFY(user >= 0);
+    DEZ_PICCFG_V30 picture;
+    unsigned int returned = 0;
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_PICCFG_V30, 1, &picture, sizeof(picture), &returned));
+    const QByteArray deviceText = QByteArray("Hof S\xa8\xb9"
+                                             "d \x96\x7c\xe9\x54"); // "Hof Süd 東門" in GBK
+    std::memset(picture.channelName, 0, sizeof(picture.channelName));
+    std::memcpy(picture.channelName, deviceText.constData(), size_t(deviceText.size()));
+    QVERIFY(DEZ_SetDVRConfig(user, DEZ_SET_PICCFG_V30, 1, &picture, sizeof(picture)));
+    DEZ_Logout_V30(user);
+
+    const QString nickName = QString::fromUtf8("Tor Süd");
+    const DeviceHandle device = world.AddSimDevice("yard-dvr", nickName.toStdString());
+    QVERIFY(!device.Empty());
+    Dizid::CSingleton<CModelManager>::Instance()
+        ->GetModelAs<DeviceModel>(CModelManager::DeviceModelId)
+        ->AddDevice(device);
+    CImportStream page(nullptr);
+    page.ImportDeviceToGroup(device);
+    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    QTRY_VERIFY(GroupModel().rowCount() == 1 && GroupModel().rowCount(GroupModel().index(0, 0)) == 2);
+    // The channel names come at the first log-in; "Update Camera Name" asks the device again.
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QModelIndex group = GroupModel().index(0, 0);
+    CGroupTreeView* view = page.GroupWidget()->GroupView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(group).center());
+    page.GroupWidget()->ItemRightClicked(group);
+    QMenu* menu = page.GroupWidget()->GroupMenu();
+    menu->actions().last()->trigger();
+    menu->hide();
+    const QString expected = nickName + QString::fromUtf8("_Hof Süd 東門");
+    QTRY_COMPARE(Rows(GroupModel(), GroupModel().index(0, 0)).first(), expected);
+    page.OnClose();
+    // The channel now carries the device's name: a camera made of it in another group reads so too.
+    const GroupHandle other = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Nord");
+    QVERIFY(!other.Empty());
+    qDizid::tagImportRun run;
+    QVERIFY(qDizid::ImportChannels(other, qDizid::EnabledChannels(device), -1, run));
+    QCOMPARE(CImportWorld::StreamNames(other).first(), expected);
+    Restart();
+    QCOMPARE(Rows(GroupModel(), GroupModel().index(0, 0)).first(), expected);
+    QCOMPARE(CImportWorld::StreamNames(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->GetGroup(1)).first(),
+             expected);
 }
 
 int main(int argc, char** argv)
