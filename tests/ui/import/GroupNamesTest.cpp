@@ -275,6 +275,9 @@ void GroupNamesTest::aChannelNamedOnTheDeviceShowsAsNamed()
     menu->hide();
     const QString expected = nickName + QString::fromUtf8("_Hof Süd 東門");
     QTRY_COMPARE(Rows(GroupModel(), GroupModel().index(0, 0)).first(), expected);
+    // A failed import names the channel the same way.
+    QCOMPARE(qDizid::FailedEntry(CImportWorld::Channels(device).front()),
+             nickName + QString::fromUtf8(": Hof Süd 東門"));
     page.OnClose();
     // The channel now carries the device's name: a camera made of it in another group reads so too.
     const GroupHandle other = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Nord");
