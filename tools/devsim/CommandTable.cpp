@@ -90,6 +90,7 @@ void BuildPicCfg(const CSimDevice& device, int32_t channel, std::vector<uint8_t>
     CopyText(record.channelName, name);
     record.showName = 1;
     record.showTime = 1;
+    record.osdAttribute = 2; // transparent, not flashing: a device's factory setting
     Put(record, bytes);
 }
 

@@ -209,7 +209,7 @@ void CImportDevTree::ShowCaptions(const tagEntry& entry)
         {
             captions << (camera.channel.Empty()
                              ? QString()
-                             : qDizid::ConvertToUnicode(camera.channel->GetName().c_str(), true));
+                             : qDizid::ConvertToUnicode(camera.channel->GetName().c_str(), false));
         }
         catch (const Dizid::CHandleException&)
         {
@@ -275,7 +275,7 @@ void CImportDevTree::UpdateOneDevice(Dizid::CHandle<Dizid::CDevice> device)
         return;
     try
     {
-        const QString name = qDizid::ConvertToUnicode(device->GetName().c_str(), true);
+        const QString name = qDizid::ConvertToUnicode(device->GetName().c_str(), false);
         qDizid::LoginDevice(this, device);
         if (device->GetUserID() < 0)
         {

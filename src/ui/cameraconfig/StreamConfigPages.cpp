@@ -528,8 +528,9 @@ void CStreamConfig::OnBtnSaveConnection()
         return;
     m_pUi->pageConnection->Fields().Store();
     tagConnection& record = m_connection.Working();
-    // What the list could not show is stored as TCP and the main stream.
-    if (record.protocol > 3)
+    // What the list could not show is stored as TCP and the main stream: a protocol this device
+    // does not offer (multicast on a type-200 recorder) shows no item and would never connect.
+    if (record.protocol > 3 || m_pUi->m_pcomboBox_Connection_Protocal->currentIndex() < 0)
         record.protocol = 0;
     if (record.streamType > 1)
         record.streamType = 0;

@@ -115,7 +115,7 @@ void DeviceBroadCastModel::FollowListedDevice(const Dizid::CHandle<Dizid::CDevic
         if (device.Empty() || RowOfDevice(device->GetLSH()) < 0)
             return;
         const unsigned int key = device->GetLSH();
-        OnDeviceRenamed(key, qDizid::ConvertToUnicode(device->GetName().c_str(), true));
+        OnDeviceRenamed(key, qDizid::ConvertToUnicode(device->GetName().c_str(), false));
         if (!device->IsOnline())
             OnDeviceLoggedOut(key);
     }
@@ -283,7 +283,7 @@ void DeviceBroadCastModel::OnDeviceAdded(unsigned int deviceKey)
     try
     {
         if (!device.Empty() && RowOfDevice(device->GetLSH()) < 0)
-            AppendRow(device->GetLSH(), qDizid::ConvertToUnicode(device->GetName().c_str(), true));
+            AppendRow(device->GetLSH(), qDizid::ConvertToUnicode(device->GetName().c_str(), false));
     }
     catch (const Dizid::CHandleException&)
     {

@@ -12,6 +12,7 @@
 
 namespace qDizid
 {
+// Nick names are the client's own text, kept in the locale codec like every name it keeps.
 std::vector<tagListedDevice> ListedDevices()
 {
     std::vector<Dizid::CHandle<Dizid::CDevice>> devices;
@@ -22,7 +23,7 @@ std::vector<tagListedDevice> ListedDevices()
         try
         {
             const Dizid::tagDeviceData data = device->GetData();
-            listed.push_back({device, device->GetLSH(), ConvertToUnicode(device->GetName().c_str(), true),
+            listed.push_back({device, device->GetLSH(), ConvertToUnicode(device->GetName().c_str(), false),
                               static_cast<unsigned short>(data.DVRType)});
         }
         catch (const Dizid::CHandleException&)
@@ -41,7 +42,7 @@ std::vector<tagListedNVR> ListedNVRs()
     {
         try
         {
-            listed.push_back({nvr, nvr->GetData().LSH, ConvertToUnicode(nvr->GetName().c_str(), true)});
+            listed.push_back({nvr, nvr->GetData().LSH, ConvertToUnicode(nvr->GetName().c_str(), false)});
         }
         catch (const Dizid::CHandleException&)
         {

@@ -22,7 +22,7 @@ struct tagListedDevice
 {
     Dizid::CHandle<Dizid::CDevice> device;
     uint32_t key;
-    QString name; // as stored, in the device codec
+    QString name; // the nick name as typed
     unsigned short type;
 };
 

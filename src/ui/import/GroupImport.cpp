@@ -84,8 +84,10 @@ QString FailedEntry(const Dizid::CHandle<Dizid::CChannel>& channel)
         if (channel.Empty())
             return QString();
         const Dizid::tagDeviceData device = channel->GetHostDeviceData();
+        // The core keeps a channel's name as the client's own text (read from the device and
+        // converted), like the device's nick name.
         return ConvertToUnicode(device.Name, false) + ": " +
-               ConvertToUnicode(channel->GetName().c_str(), true);
+               ConvertToUnicode(channel->GetName().c_str(), false);
     }
     catch (const Dizid::CHandleException&)
     {
@@ -196,7 +198,7 @@ Dizid::CHandle<Dizid::CGroup> CreateGroupInCore(const QString& name, QString& re
         reason = Tr("Group number already achieved maximum.");
         return {};
     }
-    Dizid::CHandle<Dizid::CGroup> group = Groups().CreateGroup(ConvertFromUnicodeQString(name, true));
+    Dizid::CHandle<Dizid::CGroup> group = Groups().CreateGroup(ConvertFromUnicodeQString(name, false));
     if (group.Empty())
         reason = Tr("Create group failed!");
     return group;

@@ -73,8 +73,10 @@ bool LoginDevice(QWidget* page, const Dizid::CHandle<Dizid::CDevice>& device);
 QString ImportReport(const tagImportRun& run, int total, const Dizid::CHandle<Dizid::CGroup>& group,
                      const QString& allExisted);
 
-// Makes the group in the core (name in the device codec).  Empty with reason set ("Group number
-// already achieved maximum." or "Create group failed!") when refused.
+// Makes the group in the core.  The name is the client's own, so it is kept in the locale codec
+// that the tree, the pickers and the rename and duplicate checks read it with (the device codec
+// turned "Bâtiment Süd" into bytes shown as "B?timent S��d").  Empty with reason set ("Group
+// number already achieved maximum." or "Create group failed!") when refused.
 Dizid::CHandle<Dizid::CGroup> CreateGroupInCore(const QString& name, QString& reason);
 // Shows the group in the group models 1, 2, 3 and 11; logs "Add Group" when model 1 took it.
 void AddGroupToModels(const Dizid::CHandle<Dizid::CGroup>& group);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -115,4 +116,25 @@ TEST(CommandTable, KindsThatDoNotOfferARecordRefuseIt)
     EXPECT_EQ(back[0], sizeof(DEZ_RECORD_V30) & 0xFF);
     EXPECT_EQ(back[100], 0x5A);
 }
+
+// An untouched camera's picture record holds what a device leaves there: its name shown with the
+// time, and an OSD attribute the Display page lists (1-4; a real device never keeps 0).
+TEST(CommandTable, PictureRecordHoldsADevicesOsdValues)
+{
+    for (uint16_t type : {194, 31})
+    {
+        SCOPED_TRACE("type " + std::to_string(type));
+        const auto device = Device(type);
+        std::vector<uint8_t> bytes;
+        ASSERT_EQ(ReadConfig(*device, DEZ_GET_PICCFG_V30, 1, bytes), DEZ_ERR_NONE);
+        ASSERT_EQ(bytes.size(), sizeof(DEZ_PICCFG_V30));
+        DEZ_PICCFG_V30 record;
+        std::memcpy(&record, bytes.data(), sizeof(record));
+        EXPECT_EQ(record.showName, 1u);
+        EXPECT_EQ(record.showTime, 1u);
+        EXPECT_GE(record.osdAttribute, 1);
+        EXPECT_LE(record.osdAttribute, 4);
+    }
+}
+
 } // namespace DevSim

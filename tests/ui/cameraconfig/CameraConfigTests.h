@@ -31,6 +31,7 @@ private slots:
     void FailedWriteIsReportedAndStaysPending();
     void TimedOutSaveMayHaveLandedAndReadsAgain();
     void ConnectionIsStoredLocally();
+    void ProtocolTheDeviceLacksIsSavedAsTcp();
     void LeavingAChangedPageAsks();
     void CopyPickerTicksRowsAndAll();
     void CopyGoesToPermittedCamerasWithTheirOwnLogIn();

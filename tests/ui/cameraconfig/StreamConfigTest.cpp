@@ -517,6 +517,27 @@ void CStreamConfigTest::ConnectionIsStoredLocally()
     QCOMPARE(f.site.logs.size(), size_t(1));
 }
 
+// A recorder of type 200 offers TCP and UDP only: a camera stored with MCAST shows no protocol, and
+// a save stores TCP, not the protocol the list cannot show.
+void CStreamConfigTest::ProtocolTheDeviceLacksIsSavedAsTcp()
+{
+    tagFixture& f = *s_pFixture;
+    const int nvrCamera = 12;
+    f.site.AddCamera(nvrCamera, ChannelIp, 5, 200);
+    f.site.connections[nvrCamera] = ReadConnection(2, 1, -1);
+    DEZ_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    device.devType = 200;
+    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    f.page->SelectCamera(nvrCamera);
+    f.Open(f.Ui().btnConnection);
+    QCOMPARE(f.Ui().m_pcomboBox_Connection_Protocal->count(), 2);
+    QCOMPARE(f.Ui().m_pcomboBox_Connection_Protocal->currentIndex(), -1);
+    f.Ui().m_pbtnConnectionSave->click();
+    QCOMPARE(int(f.site.connections[nvrCamera].protocol), 0);
+    QCOMPARE(int(f.site.connections[nvrCamera].streamType), 1);
+}
+
 void CStreamConfigTest::LeavingAChangedPageAsks()
 {
     tagFixture& f = *s_pFixture;

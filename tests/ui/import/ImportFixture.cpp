@@ -114,10 +114,11 @@ DeviceHandle CImportWorld::AddOfflineDevice(const std::string& name, int analog)
     return device;
 }
 
-DeviceHandle CImportWorld::AddSimDevice(const std::string& name)
+DeviceHandle CImportWorld::AddSimDevice(const std::string& name, const std::string& nickName)
 {
     const auto& endpoint = Sim().Device(name);
-    return Devices().CreateDeviceByIP(name, endpoint.address, endpoint.port, "admin", name + "-admin", "");
+    return Devices().CreateDeviceByIP(nickName.empty() ? name : nickName, endpoint.address, endpoint.port,
+                                      "admin", name + "-admin", "");
 }
 
 std::vector<ChannelHandle> CImportWorld::Channels(const DeviceHandle& device)

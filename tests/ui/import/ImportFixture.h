@@ -44,8 +44,9 @@ public:
 
     // A device that is not logged in, with analog channels entered by hand.
     DeviceHandle AddOfflineDevice(const std::string& name, int analog);
-    // The simulator's device registered by address under its own name, listed.
-    DeviceHandle AddSimDevice(const std::string& name);
+    // The simulator's device registered by address under its own name, or under the nick name
+    // given (the client's own text, in the locale's form), listed.
+    DeviceHandle AddSimDevice(const std::string& name, const std::string& nickName = std::string());
     static std::vector<ChannelHandle> Channels(const DeviceHandle& device);
     static GroupHandle AddGroup(const std::string& name, const std::vector<ChannelHandle>& channels);
     static std::vector<StreamHandle> Streams(const GroupHandle& group);

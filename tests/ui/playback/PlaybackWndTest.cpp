@@ -188,6 +188,18 @@ protected:
     std::unique_ptr<CPlaybackWnd> m_window;
 };
 
+// Group and camera names the client keeps (typed with accents and two-byte characters) show in
+// the title as typed.
+TEST_F(PlaybackWndStates, TitleShowsKeptNamesAsTyped)
+{
+    const QString group = QString::fromUtf8("Bâtiment Süd");
+    const QString camera = QString::fromUtf8("Tür 東門");
+    ASSERT_TRUE(m_hall->SetGroupName(group.toStdString()));
+    ASSERT_TRUE(m_door->SetName(camera.toStdString()));
+    m_window->SetStream(m_door);
+    EXPECT_TRUE(m_window->Title().contains(group + " " + camera)) << m_window->Title().toStdString();
+}
+
 // A window of the 16-window layout: the time stamp keeps its room, the title never runs under
 // it and is shortened with its whole text as tool tip; at full size nothing is shortened.
 TEST_F(PlaybackWndStates, TitleAndTimeShareTheStripWithoutOverlap)
@@ -592,7 +604,8 @@ TEST_F(PlaybackWndOnSimulator, IntegrationClipStoppedByTheDiskCheck)
     auto* settings = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
     ASSERT_TRUE(settings->SetVideoFile("relative/video/"));
     ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pRecordBtn")->toolTip() == "Start Recording"; }));
-    EXPECT_TRUE(PumpUntil([&] { return !m_remote->m_player.IsClipping(); })); // the player stops on its thread
+    EXPECT_TRUE(
+        PumpUntil([&] { return !m_remote->m_player.IsClipping(); })); // the player stops on its thread
     ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
     QTest::qWait(400); // a tick later: no second notice
     EXPECT_EQ(m_rows, QStringList{"Get hard device information failed."});

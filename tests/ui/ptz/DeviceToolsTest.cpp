@@ -14,6 +14,7 @@
 #include "ui/devicetools/DeviceBroadCastModel.h"
 #include "ui/devicetools/DeviceSetalarm.h"
 #include "ui/devicetools/DeviceToolHooks.h"
+#include "ui/devicetools/DeviceToolLists.h"
 #include "ui/devicetools/SnapShotDialog.h"
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/shell/title/TitleHooks.h"
@@ -385,13 +386,20 @@ void DeviceToolsTest::broadcastRowsFollowTheDeviceList()
     const int rowsBefore = model.rowCount();
 
     auto& manager = *Dizid::CSingleton<Dizid::CDeviceMgr>::Instance();
+    // A nick name typed with accents and two-byte characters, as the device page stores it.
+    const QString nickName = QString::fromUtf8("Tür Süd 東門");
     Dizid::CHandle<Dizid::CDevice> added =
-        manager.CreateDeviceByIP("dvr8", "127.0.0.98", 8000, "admin", "pw", "");
+        manager.CreateDeviceByIP(nickName.toStdString(), "127.0.0.98", 8000, "admin", "pw", "");
     QVERIFY(!added.Empty());
     const uint32_t addedKey = added->GetLSH();
     QVERIFY(list.AddDevice(added));
     QCOMPARE(model.rowCount(), rowsBefore + 1);
     QVERIFY(model.RowOfDevice(addedKey) >= 0);
+    QCOMPARE(model.item(model.RowOfDevice(addedKey))->text(), nickName);
+    bool listed = false;
+    for (const qDizid::tagListedDevice& device : qDizid::ListedDevices())
+        listed = listed || device.name == nickName;
+    QVERIFY(listed);
 
     const uint32_t dvr2 = m_site.m_dvr2->GetLSH();
     model.item(model.RowOfDevice(dvr2))->setCheckState(Qt::Checked);

@@ -425,8 +425,9 @@ void CPlaybackWnd::SetStream(const Dizid::CHandle<Dizid::CStream>& stream)
         try
         {
             const Dizid::tagGroupData group = stream->GetHostGroupData();
-            m_strGroupName = qDizid::ConvertToUnicode(group.Name, true);
-            m_strCameraName = qDizid::ConvertToUnicode(stream->GetName().c_str(), true);
+            // Group and camera names are the client's own text (the locale codec).
+            m_strGroupName = qDizid::ConvertToUnicode(group.Name, false);
+            m_strCameraName = qDizid::ConvertToUnicode(stream->GetName().c_str(), false);
             m_uStreamLSH = stream->GetLSH();
             m_uGroupLSH = group.LSH;
         }

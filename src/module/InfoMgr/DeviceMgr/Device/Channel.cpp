@@ -20,10 +20,12 @@ namespace Dizid
 namespace
 {
 
-// The device's text in GB2312 as UTF-8; false when the converter cannot be opened.
+// The device's text in GBK as UTF-8; false when the converter cannot be opened.  GBK, the
+// encoding the configuration pages write device names in, holds GB2312 and the characters beyond
+// it (traditional ones among them), which a GB2312 reading cut off.
 bool ConvertDeviceName(const char* text, std::size_t length, std::string& converted)
 {
-    iconv_t converter = iconv_open("UTF-8", "GB2312");
+    iconv_t converter = iconv_open("UTF-8", "GBK");
     if (converter == reinterpret_cast<iconv_t>(-1))
         return false;
     char output[1024] = {};
