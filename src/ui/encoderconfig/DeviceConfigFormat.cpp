@@ -46,9 +46,10 @@ void CDeviceConfig::FormatHDD()
         rows.push_back({number != nullptr && number->checkState() != Qt::Unchecked,
                         number != nullptr ? number->text().toInt() : 0});
     }
-    const bool anyChecked =
-        std::any_of(rows.begin(), rows.end(), [](const tagDiskRow& row) { return row.checked; });
-    if (!anyChecked)
+    // A ticked row that names no disk (a number of 0 or less) counts as none: formatting nothing
+    // must not end in "Format Completed" and a reboot question.
+    std::vector<tagFormatDisk> disks = CheckedDisks(rows, FormatAbility().IsDeviceTypeRV7700(DeviceType()));
+    if (disks.empty())
     {
         CWarningDlg::CheckMessageInfo(tr("Information"), tr("Please select one disk at least."), this);
         return;
@@ -58,7 +59,7 @@ void CDeviceConfig::FormatHDD()
         return;
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No privilege to format HDD.")), true);
-    m_formatRun = CDiskFormatRun(CheckedDisks(rows, FormatAbility().IsDeviceTypeRV7700(DeviceType())));
+    m_formatRun = CDiskFormatRun(std::move(disks));
     FormatSignalHDD();
 }
 

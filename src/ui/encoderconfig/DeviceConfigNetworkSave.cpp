@@ -110,7 +110,8 @@ void CDeviceConfig::SetBondedCard(int mode)
     DEZ_BONDING_ENTRY& bond = bonding.bond;
     bond.workMode = static_cast<uint8_t>(mode);
     bond.dhcp = CheckValue(ui->m_pcheckBox_ObtainAuto);
-    if (mode == s_nNetModeFaultTolerant)
+    // A value no item carries shows nothing and stays as the device gave it (not 255).
+    if (mode == s_nNetModeFaultTolerant && ui->m_pMainNicComboBox->currentIndex() >= 0)
         bond.mainCard = static_cast<uint8_t>(ui->m_pMainNicComboBox->currentIndex());
     StoreNumber(bond.port, ui->m_plineEdit_DevicePort);
     if (!IsIpv6Login())
@@ -129,7 +130,8 @@ void CDeviceConfig::SetSeparateCards()
     bonding.flag = 1;
     DEZ_NETCFG_MULTI& multi = m_struNetMulti.Working();
     const bool ipv6 = IsIpv6Login();
-    multi.defaultRoute = static_cast<uint8_t>(ui->m_pDefaultRouteComboBox->currentIndex());
+    if (ui->m_pDefaultRouteComboBox->currentIndex() >= 0)
+        multi.defaultRoute = static_cast<uint8_t>(ui->m_pDefaultRouteComboBox->currentIndex());
     StoreNumber(multi.devicePort, ui->m_plineEdit_DevicePort);
     StoreNumber(multi.httpPort, ui->m_plineEdit_HttpPort);
     const struct

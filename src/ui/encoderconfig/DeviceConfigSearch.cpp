@@ -7,6 +7,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "module/Playback/PlaybackPicture.h"
+#include "module/Public/Singleton.h"
 #include "platform/Dudizavu/DudizavuLog.h"
 #include "platform/Dudizavu/DudizavuSearch.h"
 #include "ui/encoderconfig/logic/SearchRules.h"
@@ -18,6 +19,7 @@
 #include "ui/remotedevice/DeviceValues.h"
 #include "ui/remotedevice/players/PicturePlayWnd.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/busy/LogBackup.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -96,6 +98,18 @@ using RemoteSnapshotEvent = CSearchPageEvent<SnapshotRows, RemoteSnapshotEventTy
 bool IsSearchNoPrivilege(unsigned int error)
 {
     return error == DEZ_ERR_NO_PRIVILEGE || error == DEZ_ERR_NO_RIGHT;
+}
+
+// What a search the device would not open says: its refusal of the right, else the failure with
+// the device's reason (an empty table alone would read as nothing found).  Empty when cancelled.
+QString SearchOpenFailure(unsigned int error, const QString& noPrivilege)
+{
+    if (IsSearchNoPrivilege(error))
+        return noPrivilege;
+    if (error == DEZ_ERR_NONE)
+        return QString();
+    const QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDudizavuErrorInfo(error);
+    return QObject::tr("Search failed!") + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason);
 }
 
 // Rows of texts, with a check box in the first column when asked.
@@ -354,8 +368,9 @@ void CDeviceConfig::QueryRemoteLog()
                        });
     if (!opened.ok)
     {
-        if (IsSearchNoPrivilege(opened.error))
-            Notice(WithName(tr("No query log privilege.")), true);
+        const QString failure = SearchOpenFailure(opened.error, tr("No query log privilege."));
+        if (!failure.isEmpty())
+            Notice(WithName(failure), true);
         return;
     }
     m_pLogSearchThread->SetQueryInfo(UserId(), normal, smart, mode, major, minor, &start, &stop);
@@ -505,8 +520,9 @@ void CDeviceConfig::QueryRemoteFile()
                                                         });
     if (!opened.ok)
     {
-        if (IsSearchNoPrivilege(opened.error))
-            Notice(WithName(tr("No query file privilege.")), true);
+        const QString failure = SearchOpenFailure(opened.error, tr("No query file privilege."));
+        if (!failure.isEmpty())
+            Notice(WithName(failure), true);
         return;
     }
     m_pFileSearchThread->SetFileInfo(handle);

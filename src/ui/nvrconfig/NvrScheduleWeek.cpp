@@ -61,8 +61,24 @@ uint8_t NvrSegmentType(ScheduleTimeItem::ScheduleItemType type)
     return s_nCommandSegment;
 }
 
+namespace
+{
+// The device's own code of a span as read: a whole day's type sits in its first span.
+uint8_t StoredSegmentType(const DEZ_RECORD_V30& record, int day, size_t index)
+{
+    if (record.days[day].allDay != 0)
+        return index == 0 ? record.days[day].allDayType : 0;
+    return record.segments[day][index].segmentType;
+}
+} // namespace
+
 void WriteNvrScheduleWeek(const ScheduleWeek& week, DEZ_RECORD_V30& record)
 {
+    // The editor knows three kinds where the device has more codes (motion only, alarm only,
+    // ...): a span left as it was keeps the device's code, so confirming one day's change does
+    // not turn the other days' motion recording into "event" or an unknown kind into continuous.
+    const DEZ_RECORD_V30 before = record;
+    const ScheduleWeek shown = NvrScheduleWeek(before);
     for (int day = 0; day < s_nDays; ++day)
     {
         record.days[day].allDay = 0;
@@ -71,6 +87,7 @@ void WriteNvrScheduleWeek(const ScheduleWeek& week, DEZ_RECORD_V30& record)
         const auto spans = week.constFind(day);
         if (spans == week.constEnd())
             continue;
+        const std::vector<ScheduleData> was = shown.value(day);
         for (size_t index = 0; index < spans->size() && index < size_t(s_nSegments); ++index)
         {
             const ScheduleData& span = (*spans)[index];
@@ -80,7 +97,9 @@ void WriteNvrScheduleWeek(const ScheduleWeek& week, DEZ_RECORD_V30& record)
             const bool endOfDay = span.timeStop == QTime(23, 59, 59);
             segment.stopHour = endOfDay ? s_nEndOfDayHour : uint8_t(span.timeStop.hour());
             segment.stopMinute = endOfDay ? 0 : uint8_t(span.timeStop.minute());
-            segment.segmentType = NvrSegmentType(span.type);
+            segment.segmentType = index < was.size() && was[index] == span
+                                      ? StoredSegmentType(before, day, index)
+                                      : NvrSegmentType(span.type);
         }
     }
 }

@@ -86,7 +86,7 @@ void CAlarmDialogsTest::linkageLandsAtEachRowsPosition()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const DEZ_ALARMINCFG_V30& saved = dialog.m_struAlarmInCfg;
     const uint32_t bits = saved.handlingMethods;
-    QCOMPARE(bits, uint32_t(0x8 | 0x2));
+    QCOMPARE(bits, uint32_t(0x8 | 0x2 | 0x200 | 0x4000)); // the hidden FTP bit and an unknown one kept
     QCOMPARE(saved.alarmOutputLinks[1], uint8_t(9));
     QCOMPARE(saved.alarmOutputLinks[2], uint8_t(1));
     QCOMPARE(saved.alarmOutputLinks[35], uint8_t(1));
@@ -196,7 +196,7 @@ void CAlarmDialogsTest::auxiliaryKindsUseTheirOwnOffsets()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     uint32_t bits = 0;
     std::memcpy(&bits, &dialog.m_struEmergencyAlarm.handlingMethods, sizeof bits);
-    QCOMPARE(bits, uint32_t(0x20));
+    QCOMPARE(bits, uint32_t(0x20 | 0x1000)); // a bit the dialog does not know kept
     QCOMPARE(dialog.m_struEmergencyAlarm.alarmOutputLinks[0], uint8_t(5));
     QCOMPARE(dialog.m_struEmergencyAlarm.alarmOutputLinks[1], uint8_t(0));
     QCOMPARE(dialog.m_struEmergencyAlarm.recordChannelLinks[1], uint8_t(1));

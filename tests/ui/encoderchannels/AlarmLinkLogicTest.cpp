@@ -106,17 +106,35 @@ TEST(AlarmLinkLogic, ChannelRowsAndTheirPositions)
     EXPECT_EQ(rows[0].text, "IP Camera 02");
 }
 
-TEST(AlarmLinkLogic, HandlingBitsKeepOnlyTheShownMethods)
+// Confirm sets the methods the dialog shows and keeps every other bit as the device stored it: the
+// FTP bit where it is hidden, the wireless bit outside the auxiliary alarms, bits the client does
+// not know.
+TEST(AlarmLinkLogic, HandlingBitsSetTheShownMethodsAndKeepTheRest)
 {
     const uint32_t stored = 0x1 | 0x4 | 0x10 | 0x20 | 0x200 | 0x8000;
-    EXPECT_EQ(CAlarmLinkLogic::HandlingBits(CAlarmLinkLogic::Handling(stored, true), true), 0x215u);
-    EXPECT_EQ(CAlarmLinkLogic::HandlingBits(CAlarmLinkLogic::Handling(stored, false), false), 0x15u)
-        << "the FTP bit is cleared where unsupported";
-    EXPECT_EQ(CAlarmLinkLogic::HandlingBits(CAlarmLinkLogic::Handling(stored, true), true, true), 0x235u)
-        << "the auxiliary alarms keep the wireless audible bit";
+    const struct
+    {
+        bool ftp;
+        bool wireless;
+        uint32_t unchanged; // the shown methods as stored
+        uint32_t cleared;   // every shown method cleared
+    } cases[] = {
+        {true, false, 0x8235u, 0x8020u},
+        {false, false, 0x8235u, 0x8220u},
+        {true, true, 0x8235u, 0x8000u},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CAlarmLinkLogic::HandlingBits(CAlarmLinkLogic::Handling(stored, c.ftp), stored, c.ftp,
+                                                c.wireless),
+                  c.unchanged)
+            << c.ftp << c.wireless;
+        EXPECT_EQ(CAlarmLinkLogic::HandlingBits(tagHandling{}, stored, c.ftp, c.wireless), c.cleared)
+            << c.ftp << c.wireless;
+    }
     tagHandling all;
     all.monitor = all.audio = all.center = all.alarmOutput = all.email = true;
-    EXPECT_EQ(CAlarmLinkLogic::HandlingBits(all, false), 0x1Fu);
+    EXPECT_EQ(CAlarmLinkLogic::HandlingBits(all, 0, false), 0x1Fu);
 }
 
 TEST(AlarmLinkLogic, OnePtzActionPerChannel)

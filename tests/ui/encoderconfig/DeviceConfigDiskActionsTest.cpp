@@ -175,6 +175,16 @@ TEST_F(CDeviceConfigDiskActionsTest, NothingCheckedRefusedOrWithoutPrivilegeForm
         ASSERT_TRUE(cancel.Answered());
     }
     EXPECT_TRUE(m_sim.formatKeys.empty());
+    // A ticked row that names no disk is no disk: the same information, no "Format Completed".
+    Disks(*dialog)->item(1, 0)->setText("0");
+    {
+        const auto information = DizidTest::AnswerQuestion(true);
+        dialog->FormatHDD();
+        ASSERT_TRUE(information.Answered());
+    }
+    EXPECT_TRUE(m_sim.formatKeys.empty());
+    EXPECT_TRUE(m_notices.isEmpty());
+    Disks(*dialog)->item(1, 0)->setText("2");
     m_sim.formatStarts = {{-1, 13}};
     FormatConfirmed(*dialog);
     EXPECT_EQ(m_sim.formatKeys, std::vector<int>{1});

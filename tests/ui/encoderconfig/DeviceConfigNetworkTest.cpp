@@ -347,6 +347,39 @@ TEST_F(CDeviceConfigNetworkSaveTest, Ipv6LoginAndPppoeKeepAddressesAndAutomaticA
         << "the IPv6 texts shown are not stored as IPv4 addresses; automatic addressing stays on";
 }
 
+// A default route or leading card no item carries shows no item and is kept: a save of the
+// unchanged page wrote 255 over the device's value.
+TEST_F(CDeviceConfigNetworkSaveTest, ARouteOrLeadingCardNoItemCarriesIsKept)
+{
+    DEZ_NETCFG_MULTI multi = MultiRecord(2);
+    multi.defaultRoute = 7;
+    m_sim.records.Seed(DEZ_GET_NETCFG_MULTI, 0, multi);
+    tagDEZ_NETWORK_BONDING separate = BondingRecord(false, 0, 0);
+    separate.flag = 1;
+    m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, separate);
+    DEZ_NETCFG_V30 net = NetworkRecord();
+    net.netPort = 8001; // the ports the page shows from the multi-card record
+    net.netHttpPort = 81;
+    m_sim.records.Seed(DEZ_GET_NETCFG_V30, 0, net);
+    {
+        auto dialog = OpenNetwork();
+        dialog->show();
+        EXPECT_EQ(Box(*dialog, "m_pDefaultRouteComboBox")->currentIndex(), -1);
+        EXPECT_FALSE(SaveAskingReboot(*dialog));
+        EXPECT_TRUE(m_sim.records.Writes().empty()) << "separate cards";
+    }
+    tagDEZ_NETWORK_BONDING tolerant = BondingRecord(true, 1, 0);
+    tolerant.bond.mainCard = 9;
+    m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, tolerant);
+    auto dialog = OpenNetwork();
+    dialog->show();
+    ASSERT_FALSE(Hidden(*dialog, "m_pMainNicComboBox"));
+    EXPECT_EQ(Box(*dialog, "m_pMainNicComboBox")->currentIndex(), -1);
+    SaveAskingReboot(*dialog); // the bonded page writes its record on every save
+    EXPECT_EQ(m_sim.records.Stored<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, 0).bond.mainCard, 9)
+        << "fault tolerant";
+}
+
 TEST_F(CDeviceConfigNetworkSaveTest, SeparateCardsWriteTheMultiCardRecordOnly)
 {
     // Device 194 has two cards; bonding off means each card its own address.

@@ -214,6 +214,38 @@ TEST_F(CDeviceConfigSearchSimTest, LogQueriesThatEndEarly)
     EXPECT_EQ(table->GetRowCount(), 0);
 }
 
+// A log or file search the device refuses says so, by the right it lacks or with the failure and
+// its reason: an empty table alone would read as nothing found.
+TEST_F(CDeviceConfigSearchSimTest, ASearchTheDeviceRefusesSaysWhy)
+{
+    SetLogEntries("dvr194", 120);
+    auto dialog = Open("dvr194");
+    const struct
+    {
+        const char* action;
+        const char* error;
+        const char* notice; // its start
+    } cases[] = {
+        {"findlog", "29", "dvr194 Search failed!"},
+        {"findfile", "29", "dvr194 Search failed!"},
+        {"findfile", "2", "dvr194 No query file privilege."},
+    };
+    for (const auto& c : cases)
+    {
+        m_notices.clear();
+        ASSERT_EQ(Sim().Command(std::string("deny dvr194 ") + c.action + " " + c.error), "ok");
+        if (std::string(c.action) == "findlog")
+            dialog->QueryRemoteLog();
+        else
+            dialog->QueryRemoteFile();
+        EXPECT_EQ(Sim().Command(std::string("deny dvr194 ") + c.action + " off"), "ok");
+        ASSERT_EQ(m_notices.size(), 1) << c.action << " " << c.error;
+        EXPECT_TRUE(m_notices.front().startsWith(c.notice)) << m_notices.front().toStdString();
+    }
+    EXPECT_EQ(Ui<CTableView>(*dialog, "m_pLogTreeView")->GetRowCount(), 0);
+    EXPECT_EQ(Ui<CTableView>(*dialog, "m_pFileTableView")->GetRowCount(), 0);
+}
+
 // A device answers at most 4000 entries a search: a list it cut says so below it, the next
 // search that fits takes the note away.
 TEST_F(CDeviceConfigSearchSimTest, ALogListTheDeviceCutSaysSo)

@@ -24,6 +24,20 @@ using namespace WifiTest;
 
 namespace
 {
+// The notices shown while it lives (the notice service installed for the test).
+struct tagUploadNotices
+{
+    std::unique_ptr<CBusinessInterfaceMgr> service = std::make_unique<CBusinessInterfaceMgr>();
+    QStringList toasts;
+    tagUploadNotices()
+    {
+        QObject::connect(service.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                         service.get(),
+                         [this](const QString& text, QPointer<QWidget>, bool) { toasts << text; });
+    }
+    QString Last() const { return toasts.isEmpty() ? QString() : toasts.last(); }
+};
+
 // A dialog filled as the opener fills it.
 struct tagOpenedWifi
 {
@@ -252,9 +266,11 @@ void CWifiDialogTest::pickerTakesOnlySsidModeAndSecurity()
     QCOMPARE(reads.front().channel, -1);
 }
 
-// With no row current Confirm cannot be pressed, and a failed fetch gives an empty table.
+// With no row current Confirm cannot be pressed, and a failed fetch gives an empty table and says
+// so (an empty table alone reads as no network in reach); a device that sees none says nothing.
 void CWifiDialogTest::pickerWithoutARowTakesNothing()
 {
+    tagUploadNotices notices;
     tagOpenedWifi opened(Record(0));
     opened.fake.Fail(DEZ_GET_AP_INFO_LIST, 7);
     auto& ui = opened.ui();
@@ -275,6 +291,21 @@ void CWifiDialogTest::pickerWithoutARowTakesNothing()
     QVERIFY(!confirmEnabled);
     QCOMPARE(ui.lineEdit_SSID->text(), QStringLiteral("typed"));
     QVERIFY(ui.m_plineEdit_EssID->text().isEmpty());
+    QCOMPARE(notices.toasts,
+             QStringList{QStringLiteral("Failed to get the wireless networks from the device.")});
+
+    opened.fake.Heal(DEZ_GET_AP_INFO_LIST);
+    opened.fake.Seed(DEZ_GET_AP_INFO_LIST, -1, tagDEZ_AP_INFO_LIST{});
+    const auto none = DizidTest::OnDialog<CWifiSelect>(
+        [&](CWifiSelect* picker)
+        {
+            rows = picker->Form().tableWidget->GetRowCount();
+            picker->reject();
+        });
+    ui.m_pSelectBtn->click();
+    QVERIFY(none.Answered());
+    QCOMPARE(rows, 0);
+    QCOMPARE(notices.toasts.size(), 1);
 }
 
 // PIN renewal and connection ask for the device right each time; a renewal that failed still shows
@@ -326,20 +357,6 @@ void CWifiDialogTest::wpsActionsRecheckTheRightAndSendTheirRequest()
 
 namespace
 {
-// The notices shown while it lives (the notice service installed for the test).
-struct tagUploadNotices
-{
-    std::unique_ptr<CBusinessInterfaceMgr> service = std::make_unique<CBusinessInterfaceMgr>();
-    QStringList toasts;
-    tagUploadNotices()
-    {
-        QObject::connect(service.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                         service.get(),
-                         [this](const QString& text, QPointer<QWidget>, bool) { toasts << text; });
-    }
-    QString Last() const { return toasts.isEmpty() ? QString() : toasts.last(); }
-};
-
 bool Holds(const std::vector<int>& handles, int handle)
 {
     return std::find(handles.begin(), handles.end(), handle) != handles.end();

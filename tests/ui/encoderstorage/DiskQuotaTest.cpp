@@ -145,7 +145,8 @@ protected:
     QLineEdit* m_picture = nullptr;
 };
 
-// A channel left stores its fields in GB; channels never shown keep their MB.
+// Quotas show in whole GB; a channel left stores what was typed in GB, a quota only looked at keeps
+// its MB (1500 MB must not become 1024 by being shown), and channels never shown keep theirs.
 TEST_F(DiskQuotaCfgTest, FieldsShowAndStoreWholeGigabytes)
 {
     EXPECT_EQ(m_dialog->findChild<QLabel*>("m_pTotalLabel")->text(), "10");
@@ -154,13 +155,18 @@ TEST_F(DiskQuotaCfgTest, FieldsShowAndStoreWholeGigabytes)
     EXPECT_EQ(m_picture->text(), "2");
     m_channel->setCurrentIndex(2);
     EXPECT_EQ(m_record->text(), "3");
-    DizidTest::ClickConfirm(*m_dialog);
-    ASSERT_EQ(m_dialog->result(), QDialog::Accepted);
-
     tagDEZ_DISK_QUOTA_CFG edited[kChannels];
     m_dialog->GetQuotaInfo(edited);
-    EXPECT_EQ(Megabytes(edited[0].recordQuota), 1024);
+    EXPECT_EQ(Megabytes(edited[0].recordQuota), 1500) << "shown and left unchanged";
+
+    m_channel->setCurrentIndex(0);
+    m_record->setText("2");
+    DizidTest::ClickConfirm(*m_dialog);
+    ASSERT_EQ(m_dialog->result(), QDialog::Accepted);
+    m_dialog->GetQuotaInfo(edited);
+    EXPECT_EQ(Megabytes(edited[0].recordQuota), 2048);
     EXPECT_EQ(Megabytes(edited[0].pictureQuota), 2048);
+    EXPECT_EQ(Megabytes(edited[32].recordQuota), 3 * 1024);
     EXPECT_EQ(Megabytes(edited[40].recordQuota), 777);
     EXPECT_EQ(edited[0].size, sizeof edited[0]) << "other bytes pass through";
 }

@@ -524,7 +524,8 @@ void CNvrRulesTest::deleteChannelSources()
 }
 
 // An edited week goes back as segments: 23:59:59 as 24:00, 23:59 as it is, types by the device's
-// codes; the whole-day flags are cleared with their types kept; a ninth span is dropped.
+// codes (a span left as it was keeps its own); the whole-day flags are cleared with their types
+// kept; a ninth span is dropped.
 // Copying takes the days and nothing else.
 void CNvrRulesTest::writeEditedWeek()
 {
@@ -554,6 +555,28 @@ void CNvrRulesTest::writeEditedWeek()
     QCOMPARE(record.days[3].allDayType, uint8_t(5));
     QCOMPARE(record.segments[6][7].stopHour, uint8_t(0));
     QCOMPARE(qDizid::NvrScheduleWeek(record)[0][0].timeStop, QTime(23, 59, 59));
+
+    // Spans left as they were keep the device's codes the editor has no kind for (1 motion only,
+    // 4 motion and alarm, 7 unknown, a whole day's 2); a span changed takes the editor's code.
+    auto device = NvrTest::Zeroed<DEZ_RECORD_V30>();
+    device.segments[0][0] = {8, 0, 12, 0, 1, {}};
+    device.segments[0][1] = {13, 0, 14, 0, 7, {}};
+    device.segments[1][0] = {6, 0, 7, 0, 4, {}};
+    device.segments[1][1] = {9, 0, 10, 0, 1, {}};
+    device.days[5].allDay = 1;
+    device.days[5].allDayType = 2;
+    ScheduleWeek edited = qDizid::NvrScheduleWeek(device);
+    edited[1][1].timeStop = QTime(11, 0);
+    edited[2][0] = {QTime(1, 0), QTime(2, 0), ScheduleTimeItem::Event};
+    qDizid::WriteNvrScheduleWeek(edited, device);
+    QCOMPARE(std::vector<int>({device.segments[0][0].segmentType, device.segments[0][1].segmentType,
+                               device.segments[1][0].segmentType, device.segments[5][0].segmentType}),
+             std::vector<int>({1, 7, 4, 2}));
+    QCOMPARE(device.segments[1][1].segmentType, uint8_t(3));
+    QCOMPARE(device.segments[1][1].stopHour, uint8_t(11));
+    QCOMPARE(device.segments[2][0].segmentType, uint8_t(3));
+    QCOMPARE(device.days[5].allDay, uint16_t(0));
+    QCOMPARE(device.segments[5][0].stopHour, uint8_t(24));
 
     auto target = NvrTest::Zeroed<DEZ_RECORD_V30>();
     target.preRecordCode = 4;

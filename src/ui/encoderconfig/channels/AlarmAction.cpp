@@ -183,8 +183,9 @@ void CAlarmAction::OnClickTree(QModelIndex, QModelIndex)
 
 void CAlarmAction::SaveAlarmActionInfo()
 {
-    m_struAlarmInCfg.handlingMethods = CAlarmLinkLogic::HandlingBits(
-        LinkList::ShownHandling(LinkList::HandlingBoxesOf(GetSetUpUiWidget())), m_bSupportFtp);
+    m_struAlarmInCfg.handlingMethods =
+        CAlarmLinkLogic::HandlingBits(LinkList::ShownHandling(LinkList::HandlingBoxesOf(GetSetUpUiWidget())),
+                                      m_struAlarmInCfg.handlingMethods, m_bSupportFtp);
     CAlarmLinkLogic::StoreChecks(m_struAlarmInCfg.alarmOutputLinks, CAlarmLinkLogic::s_nOutputPositions,
                                  m_outputRows, LinkList::Checks(m_pUi->m_ptableWidget_Alarmout));
     CAlarmLinkLogic::StoreChecks(m_struAlarmInCfg.recordChannelLinks, CAlarmLinkLogic::s_nChannelPositions,

@@ -149,9 +149,12 @@ tagHandling CAlarmLinkLogic::Handling(uint32_t bits, bool ftpSupported)
     return handling;
 }
 
-uint32_t CAlarmLinkLogic::HandlingBits(const tagHandling& handling, bool ftpSupported, bool wirelessShown)
+uint32_t CAlarmLinkLogic::HandlingBits(const tagHandling& handling, uint32_t stored, bool ftpSupported,
+                                       bool wirelessShown)
 {
-    uint32_t bits = 0;
+    const uint32_t shown = Monitor | Audio | Center | AlarmOutput | Email |
+                           (wirelessShown ? WirelessAudible : 0u) | (ftpSupported ? FtpPicture : 0u);
+    uint32_t bits = stored & ~shown;
     bits |= handling.monitor ? Monitor : 0u;
     bits |= handling.audio ? Audio : 0u;
     bits |= handling.center ? Center : 0u;

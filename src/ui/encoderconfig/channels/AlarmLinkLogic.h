@@ -92,8 +92,11 @@ public:
     static std::vector<bool> KeepFirstChecked(std::vector<bool> checks, int limit);
 
     static tagHandling Handling(uint32_t bits, bool ftpSupported);
-    // Bits other than the shown methods become 0; the FTP bit only when supported.
-    static uint32_t HandlingBits(const tagHandling& handling, bool ftpSupported, bool wirelessShown = false);
+    // The shown methods over the stored bits: a bit the dialog does not show (the FTP bit where
+    // unsupported, the wireless bit where not shown, any the client does not know) keeps its
+    // stored state, so a Confirm never clears what the device set elsewhere.
+    static uint32_t HandlingBits(const tagHandling& handling, uint32_t stored, bool ftpSupported,
+                                 bool wirelessShown = false);
 
     // The channel's stored action as shown: when several are enabled the pattern wins over the
     // patrol over the preset; a stored number 0 shows as 1.

@@ -78,8 +78,10 @@ void CAuxAlarmAction::OnSaveActionInfo()
     const tagLinks links = LinksOfKind();
     if (links.handlingMethods != nullptr)
     {
+        uint32_t stored = 0;
+        std::memcpy(&stored, links.handlingMethods, sizeof stored);
         const uint32_t bits = CAlarmLinkLogic::HandlingBits(
-            LinkList::ShownHandling(LinkList::HandlingBoxesOf(GetSetUpUiWidget())), true, true);
+            LinkList::ShownHandling(LinkList::HandlingBoxesOf(GetSetUpUiWidget())), stored, true, true);
         std::memcpy(links.handlingMethods, &bits, sizeof bits);
         CAlarmLinkLogic::StoreChecks(links.outputLinks, CAlarmLinkLogic::s_nOutputPositions, m_outputRows,
                                      LinkList::Checks(m_pUi->m_ptableWidget_Alarmout));

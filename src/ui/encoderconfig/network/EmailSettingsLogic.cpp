@@ -127,9 +127,10 @@ bool CEmailSettingsLogic::IntervalEnabled(int deviceType, bool attachment)
 bool CEmailSettingsLogic::CheckCharLegal(bool localPart, QChar character)
 {
     const char16_t c = character.unicode();
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.')
+    // A hyphen is legal in both parts: mail domains carry it ("my-company.com").
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-')
         return true;
-    return localPart && (c == '-' || c == '_');
+    return localPart && c == '_';
 }
 
 bool CEmailSettingsLogic::CheckEmailAddress(const QString& address)

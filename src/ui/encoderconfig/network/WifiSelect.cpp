@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/network/WifiSelect.h"
 
+#include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/network/WifiSelectLogic.h"
 #include "ui_WifiSelect.h"
@@ -39,9 +40,13 @@ void CWifiSelect::ShowWifiInfo()
     const tagConfigSdk sdk = m_sdk;
     const int login = m_loginId;
     bool read = false;
-    m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&)
-                   { read = sdk.get(login, DEZ_GET_AP_INFO_LIST, -1, &list, sizeof list, nullptr); });
+    const bool finished =
+        m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&)
+                       { read = sdk.get(login, DEZ_GET_AP_INFO_LIST, -1, &list, sizeof list, nullptr); });
     m_apList = read ? list : tagDEZ_AP_INFO_LIST{};
+    // An empty table alone would read as "no network in reach".
+    if (finished && !read)
+        qDizid::NoticeWithEvent(tr("Failed to get the wireless networks from the device."), this);
     CTableView* table = m_pUi->tableWidget;
     table->Clear();
     for (const QStringList& cells : CWifiSelectLogic::Rows(m_apList))

@@ -26,7 +26,7 @@ public:
     ~CWifiSelect() override;
 
     void SetLoginId(int loginId) { m_loginId = loginId; }
-    // Fetches the list and fills the table; a failed fetch leaves it empty.
+    // Fetches the list and fills the table; a failed fetch leaves it empty and says so.
     void ShowWifiInfo();
     // The entry of the row taken by Confirm.
     const std::optional<DEZ_AP_INFO>& Chosen() const { return m_chosen; }

@@ -31,6 +31,12 @@ void CDiskQuota::SetGigabytes(uint32_t (&megabytes)[2], int gigabytes)
     megabytes[1] = static_cast<uint32_t>(value);
 }
 
+void CDiskQuota::StoreTypedGigabytes(uint32_t (&megabytes)[2], int gigabytes)
+{
+    if (Gigabytes(megabytes) != gigabytes)
+        SetGigabytes(megabytes, gigabytes);
+}
+
 bool CDiskQuota::Fits(const tagDEZ_DISK_QUOTA_CFG (&records)[s_nChannels],
                       const std::vector<tagStorageChannel>& channels, int64_t totalGigabytes)
 {

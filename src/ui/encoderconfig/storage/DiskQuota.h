@@ -21,6 +21,9 @@ public:
     // A quota of MB in two halves, high first, as whole GB; 0 when negative.
     static int64_t Gigabytes(const uint32_t (&megabytes)[2]);
     static void SetGigabytes(uint32_t (&megabytes)[2], int gigabytes);
+    // Stores a typed quota; one that still reads as the GB shown keeps its stored MB, so a quota
+    // of no whole number of GB (or a negative one) is not changed by being looked at.
+    static void StoreTypedGigabytes(uint32_t (&megabytes)[2], int gigabytes);
     // Whether the record and picture quotas of the listed channels add up to at most total.
     static bool Fits(const tagDEZ_DISK_QUOTA_CFG (&records)[s_nChannels],
                      const std::vector<tagStorageChannel>& channels, int64_t totalGigabytes);

@@ -85,8 +85,10 @@ void CDiskQuotaCfg::SavePreChannelQuotaInfo()
 {
     if (!HasRecord(m_nChannel))
         return;
-    CDiskQuota::SetGigabytes(m_quotas[m_nChannel].pictureQuota, m_pUi->m_pSnapshotQuotaEdit->text().toInt());
-    CDiskQuota::SetGigabytes(m_quotas[m_nChannel].recordQuota, m_pUi->m_pRecordQuotaEdit->text().toInt());
+    CDiskQuota::StoreTypedGigabytes(m_quotas[m_nChannel].pictureQuota,
+                                    m_pUi->m_pSnapshotQuotaEdit->text().toInt());
+    CDiskQuota::StoreTypedGigabytes(m_quotas[m_nChannel].recordQuota,
+                                    m_pUi->m_pRecordQuotaEdit->text().toInt());
 }
 
 bool CDiskQuotaCfg::CheckParam() const
