@@ -54,8 +54,9 @@ void CStreamConfig::ShowStreamPreview()
     const bool small = standardRead && m_videoOut.Loaded().standard != 0;
     m_pPreviewWnd->SetPreviewSize(small ? 1 : 0);
     m_pUi->m_pFrameView->setFixedHeight(small ? 240 : 288);
+    // Without the preview right the check says so: a dark preview alone would not tell why.
     const bool previewed = m_nCamera >= 0 && m_facts.channelType != ChannelLocal &&
-                           m_env.permitted(Dizid::Right::Preview, m_nCamera, this, false);
+                           m_env.permitted(Dizid::Right::Preview, m_nCamera, this, true);
     if (previewed)
         m_pPreviewWnd->StartPreview(m_nCamera);
     else

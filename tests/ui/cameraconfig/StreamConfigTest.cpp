@@ -72,6 +72,7 @@ struct tagFakeSite
     std::map<int, tagCameraFacts> cameras;
     std::set<int> permitted;
     int refusals = 0;
+    std::vector<int> previewRefused;       // cameras whose preview was refused with a notice
     std::vector<std::pair<int, int>> logs; // camera, code
     std::vector<std::pair<QString, bool>> notices;
     std::map<int, tagConnection> connections;
@@ -97,7 +98,10 @@ struct tagFakeSite
         {
             const bool holds = (right == Dizid::Right::CameraConfig && permitted.count(camera) != 0) ||
                                (right == Dizid::Right::PtzControl && ptzRight);
-            refusals += !holds && notify ? 1 : 0;
+            if (right == Dizid::Right::Preview && notify)
+                previewRefused.push_back(camera);
+            else
+                refusals += !holds && notify ? 1 : 0;
             return holds;
         };
         env.permittedOnDevice = [this](int right, int)
@@ -335,6 +339,9 @@ void CStreamConfigTest::GatesDecideWhatIsOffered()
     QVERIFY(f.Ui().btnPTZ->isEnabled());
     QCOMPARE(f.page->UserId(), 5);
     QVERIFY(f.fake.Writes().empty());
+    // A camera shown without the preview right says why its preview stays dark; a camera of the
+    // client's own computer is not previewed and not asked.
+    QCOMPARE(f.site.previewRefused, (std::vector<int>{13, s_nCamera}));
 }
 
 void CStreamConfigTest::DisplayWritesOnlyTheEditedBytes()
