@@ -293,7 +293,8 @@ QRect Placed(CDeviceConfig& dialog, const QWidget* widget)
 
 // Each field stands right beside its label at the form's widths, the label showing its caption,
 // whatever room the page has.  Label columns are wider than the form's 130 where a caption needs
-// it in the program's font (General 145, Network 140, ATM 175).
+// it in the program's font (General 145, Network 140, ATM 175), and the schedule boxes 170 wide
+// for their template names.
 TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
 {
     const CAppStyle style;
@@ -319,9 +320,9 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
          PageAlarm,
          {{"label_135", "m_pcomboBox_AlarmIn", 130, 270},
           {"label_124", "m_plineEdit_AlarmInName", 130, 270},
-          {"label_133", "m_pComboboxAlarmInSchedule", 130, 140},
+          {"label_133", "m_pComboboxAlarmInSchedule", 130, 170},
           {"label_125", "m_pcomboBox_AlarmOut", 130, 270},
-          {"label_137", "m_pComboboxAlarmOutSchedule", 130, 140}}},
+          {"label_137", "m_pComboboxAlarmOutSchedule", 130, 170}}},
         {"dvr194", PageException, {{"label_140", "m_pcomboBox_ExceptionType", 130, 250}}},
         {"atm87",
          PageATM,
