@@ -332,6 +332,12 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
           {"label_137", "m_pComboboxAlarmOutSchedule", 130, 170}}},
         {"dvr194", PageException, {{"label_140", "m_pcomboBox_ExceptionType", 130, 250}}},
         {"dvr194",
+         PageFiles,
+         {{"label_19", "m_pcomboBoxChannel", 110, 190},
+          {"label_20", "m_pcomboBoxAttribute", 110, 190},
+          {"m_pStartLabel_3", "m_pFileStartDateTimeEdit", 110, 190},
+          {"m_pStopLabel_3", "m_pFileStopDateTimeEdit", 110, 190}}},
+        {"dvr194",
          PageZeroChannel,
          {{"label_226", "m_pcomboBox_zero_coding", 155, 200},
           {"label_224", "m_pcomboBox_zero_bitrate", 155, 200},
@@ -456,7 +462,8 @@ TEST_F(CDeviceConfigTourSimTest, DiskAndLogTablesTakeThePage)
         int roomBelow; // what the form puts under the table
     } tables[] = {{qDizid::EncoderConfig::PageHDD, "m_pHDDTreeView", 140},
                   {qDizid::EncoderConfig::PageLog, "m_pLogTreeView", 50},
-                  {qDizid::EncoderConfig::PageHoliday, "m_pHolidayTreeView", 10}};
+                  {qDizid::EncoderConfig::PageHoliday, "m_pHolidayTreeView", 10},
+                  {qDizid::EncoderConfig::PageFiles, "m_pFileTableView", 50}};
     for (const auto& t : tables)
     {
         SCOPED_TRACE(t.table);
