@@ -463,7 +463,8 @@ TEST_F(CDeviceConfigTourSimTest, DiskAndLogTablesTakeThePage)
     } tables[] = {{qDizid::EncoderConfig::PageHDD, "m_pHDDTreeView", 140},
                   {qDizid::EncoderConfig::PageLog, "m_pLogTreeView", 50},
                   {qDizid::EncoderConfig::PageHoliday, "m_pHolidayTreeView", 10},
-                  {qDizid::EncoderConfig::PageFiles, "m_pFileTableView", 50}};
+                  {qDizid::EncoderConfig::PageFiles, "m_pFileTableView", 50},
+                  {qDizid::EncoderConfig::PageUser, "m_pUserTreeView", 10}};
     for (const auto& t : tables)
     {
         SCOPED_TRACE(t.table);
