@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the page-list icons of the encoder configuration dialog (DeviceConfig/devic-config/) and
-the picture of an IP channel in the NVR dialog's channel list (DeviceConfig/).
+the pictures of analog and IP channels, on and off, in the encoder and NVR dialogs' channel lists
+(DeviceConfig/).
 
 Our own simple drawings, with the shapes and PNG writer of make-control-images.py.
 Run from anywhere: python3 make-deviceconfig-images.py
@@ -73,6 +74,17 @@ def channels():
               (union(rect(18, 30, 22, 36), rect(12, 36, 28, 39)), GREY),
               (circle(38, 40, 4), GREEN)]
     icon("DeviceConfig/Digital_Channel.png", *layers, size=(48, 48))
+    # Switched off: the same camera in grey, its light red.
+    icon("DeviceConfig/Digital_Channel_disable.png", *[(shape, GREY) for shape, _ in layers[:2]],
+         *layers[2:3], (circle(16, 22, 2.2), GREY), layers[4], (circle(38, 40, 4), RED), size=(48, 48))
+    # An analog channel: a box camera with its coaxial cable instead of a network light.
+    analog = [(rounded(6, 14, 34, 30, 3), GREEN), (polygon([(34, 18), (42, 13), (42, 31), (34, 26)]), GREEN),
+              (circle(16, 22, 4.5), WHITE), (circle(16, 22, 2.2), GREEN),
+              (union(segment(20, 30, 20, 38, 2), segment(20, 38, 40, 38, 2)), GREY)]
+    icon("DeviceConfig/Analog_Channel.png", *analog, size=(48, 48))
+    icon("DeviceConfig/Analog_Channel_disable.png", *[(shape, GREY) for shape, _ in analog[:2]], analog[2],
+         (circle(16, 22, 2.2), GREY), analog[4], (union(segment(30, 32, 42, 44, 2.5), segment(42, 32, 30, 44, 2.5)), RED),
+         size=(48, 48))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 // The screenshot tour: the whole program on a fresh folder holding the simulator's sample
 // site, every page and dialog built so far photographed into <build>/screenshots/, each
-// picture checked to be neither blank nor a single colour and to show no text cut off, the
-// pages that show the site's data photographed once they show it.  A new page is one row.
+// picture checked to be neither blank nor a single colour, to show no text cut off and, on a
+// dialog frame, a dark title bar; the pages that show the site's data photographed once they
+// show it.  A new page is one row.
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include "ScreenshotTourTest.h"
 #include "SiteSeed.h"
 #include "support/DevSimProcess.h"
+#include "support/ScreenshotCheck.h"
 #include "support/WaitFor.h"
 
 namespace
@@ -261,6 +263,10 @@ void Photograph(CProgramRun& run, const QString& target, const QString& path)
     // Every text on the page fits its room, or is elided with its whole text as tool tip.
     const QString cuts = run.Command("cuts " + target);
     QVERIFY2(cuts == "ok", qPrintable(path + ": " + cuts));
+    const QString framed = run.Command("framed " + target);
+    QVERIFY2(framed.startsWith("ok"), qPrintable(path + ": " + framed));
+    QVERIFY2(framed == "ok 0" || !DizidTest::HasLightTitleBar(QImage(path)),
+             qPrintable(path + ": the title bar is not the dialog frame's dark bar"));
 }
 
 Dizid::Test::CDevSimProcess& Simulator()

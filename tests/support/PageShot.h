@@ -1,6 +1,6 @@
 // The picture of a shown page for the screenshot tour, saved as <DIZID_SCREENSHOT_DIR>/<name>.png
-// and checked for what an operator would notice first: a blank (one-colour) picture, or a text
-// cut off without an ellipsis.
+// and checked for what an operator would notice first: a blank (one-colour) picture, a text
+// cut off without an ellipsis, or a dialog frame's title bar that came out light.
 #pragma once
 
 #include "support/ScreenshotCheck.h"
@@ -23,6 +23,8 @@ inline QImage SavePageShot(QWidget& widget, const QString& name)
         QVERIFY2(!IsSingleColour(shot), qPrintable(name + " is blank"));
         const QStringList cuts = qDizid::CutTexts(&widget);
         QVERIFY2(cuts.isEmpty(), qPrintable(name + " cuts: " + cuts.join(" ; ")));
+        QVERIFY2(!IsDialogFrame(widget) || !HasLightTitleBar(shot),
+                 qPrintable(name + ": the title bar is not the dialog frame's dark bar"));
     }();
     return shot;
 }

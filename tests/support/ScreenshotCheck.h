@@ -1,11 +1,13 @@
 // Checks on screenshots the GUI tests save: a picture of one colour shows nothing; a colour the
-// page draws its data in shows that the data made it onto the screen.
+// page draws its data in shows that the data made it onto the screen; a dialog frame whose title
+// bar came out light shows its white title unreadable.
 #pragma once
 
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -20,6 +22,27 @@ inline bool IsSingleColour(const QImage& image)
             if (rgb.pixel(x, y) != first)
                 return false;
     return true;
+}
+
+// A window drawn in the program's dialog frame, whose title is painted white on the frame's dark
+// top bar.
+inline bool IsDialogFrame(const QWidget& window)
+{
+    return window.isWindow() && window.inherits("CBaseDialog");
+}
+
+// Whether the top bar of a dialog frame's picture is light (mostly light pixels along the rows
+// of its title): the frame's look was lost, its title cannot be read.
+inline bool HasLightTitleBar(const QImage& shot)
+{
+    const QImage rgb = shot.convertToFormat(QImage::Format_RGB32);
+    const int lightGrey = 128;
+    int light = 0;
+    int looked = 0;
+    for (int y = 6; y < 24 && y < rgb.height(); y += 2)
+        for (int x = 8; x < rgb.width() - 8; x += 2, ++looked)
+            light += qGray(rgb.pixel(x, y)) >= lightGrey;
+    return looked > 0 && 2 * light > looked;
 }
 
 // Pixels of the colour, each channel within tolerance (smoothing, compression).

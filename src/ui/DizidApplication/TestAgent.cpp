@@ -465,6 +465,10 @@ QString CTestAgent::Execute(const QString& line)
     {
         return widget->grab().save(rest, "PNG") ? "ok " + rest : "error cannot save " + rest;
     }
+    if (command == "framed")
+    {
+        return QString("ok %1").arg(widget->isWindow() && widget->inherits("CBaseDialog") ? 1 : 0);
+    }
     if (command == "pictures")
     {
         return QString("ok %1").arg(SurfacesWithPictures(widget));

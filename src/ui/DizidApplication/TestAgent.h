@@ -19,6 +19,7 @@
 //   cell <view> <row> <col> the display text of a cell; a row is "<row>" or "<row>.<child row>"
 //   doubleclick <view> <row> makes the row current and double-clicks it (the view's signal)
 //   cuts <object>           "ok" when every shown text under it fits, else "cut <what> ; ..."
+//   framed <object>         "ok 1" when the object is a window in the dialog frame, else "ok 0"
 //   shown <object>          a label's text as a person reads it (markup the label interprets is
 //                           read as its document's text); control characters as \xNN
 //   tip <object> [<item>]   shows the tool tip over the widget, or over the first item view cell whose

@@ -8,6 +8,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/DeviceText.h"
+#include "ui/encoderconfig/TableColumns.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
@@ -348,6 +349,9 @@ void CDeviceConfig::InitialControls()
     ui->m_pUserTreeView->setModel(m_pUserModel);
     ui->m_pUserTreeView->setRootIsDecorated(false);
     ui->m_pUserTreeView->setColumnWidth(0, 100);
+    // Every priority name shown whole.
+    qDizid::EncoderConfig::FitTableColumns(ui->m_pUserTreeView->header(), 3,
+                                           {{1, {tr("Administrator"), tr("Operator"), tr("Guest")}}});
     const std::pair<const char*, int> exceptionTypes[] = {
         {QT_TR_NOOP("HDD Full"), 0},
         {QT_TR_NOOP("HDD Fault"), 1},

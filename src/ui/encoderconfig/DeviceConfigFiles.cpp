@@ -5,6 +5,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/encoderconfig/EncoderPageLists.h"
+#include "ui/encoderconfig/TableColumns.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QComboBox>
@@ -56,6 +57,10 @@ void CDeviceConfig::InitialFileControls()
     SetUpResultTable(ui->m_pSnapshotFileList,
                      {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size"), tr("View")},
                      {60, 260, 140, 80, 60});
+    // Each caption and time shown whole; the file name takes what the table leaves.
+    const QStringList times{QStringLiteral("0000-00-00 00:00:00")};
+    qDizid::EncoderConfig::FitTableColumns(ui->m_pFileTableView->header(), 1, {{3, times}, {4, times}});
+    qDizid::EncoderConfig::FitTableColumns(ui->m_pSnapshotFileList->header(), 1, {{2, times}});
     for (QDateTimeEdit* edit : {ui->m_pFileStartDateTimeEdit, ui->m_pFileStopDateTimeEdit,
                                 ui->m_pSnapshotStartDateTime, ui->m_pSnapshotStopDateTime})
         edit->setCalendarPopup(true);

@@ -23,8 +23,9 @@ bool CDeviceConfig::ChangePagetoHoliday()
     m_pHolidayModel->Load(*m_pRunner,
                           [this](bool)
                           {
-                              // The index column fits its header.
-                              const int widths[] = {56, 190, 60, 150, 150, 48};
+                              // The index column fits its header; all six fit the page's width
+                              // inside its margins.
+                              const int widths[] = {56, 180, 60, 140, 140, 48};
                               for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
                                   ui->m_pHolidayTreeView->setColumnWidth(column, widths[column]);
                           });

@@ -7,6 +7,7 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/combo/FormComboBox.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
@@ -97,12 +98,15 @@ void CDeviceConfig::InitialNetworkControls()
     const char* const nicTypes[] = {QT_TR_NOOP("10M Half-Dup"),        QT_TR_NOOP("10M Full-Dup"),
                                     QT_TR_NOOP("100M Half-Dup"),       QT_TR_NOOP("100M Full-Dup"),
                                     QT_TR_NOOP("10M/100M/1000M Auto"), QT_TR_NOOP("1000M Full-Dup")};
-    for (QComboBox* box : {ui->m_pcomboBox_NICType, ui->m_pcomboBox_NICType_6})
+    for (CFormComboBox* box : {ui->m_pcomboBox_NICType, ui->m_pcomboBox_NICType_6})
     {
         box->clear();
         for (int type = 0; type < static_cast<int>(std::size(nicTypes)); ++type)
             box->addItem(tr(nicTypes[type]), type + 1);
         box->setItemData(s_nNicTypeAuto, tr("10M/100M/1000M Auto"), Qt::ToolTipRole);
+        // Two cards side by side leave each box its form's 160 pixels, too few for the automatic
+        // type: it is shortened, whole as the box's tip.
+        box->SetTextElideMode(Qt::ElideRight);
     }
     m_iNetWorkModeLoaded = ui->m_pNetWorkModeComboBox->currentIndex();
     connect(ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,

@@ -212,6 +212,13 @@ TEST_F(CDeviceConfigTourSimTest, EveryPageOnTheTourDevices)
                     [holidays] { return holidays->model() != nullptr && holidays->model()->rowCount() > 0; }))
                     << row.device;
             }
+            if (page == PageResource)
+            {
+                // The figures arrive with the page's first poll.
+                auto* preview = Find<QLabel>(*dialog, "m_plabel_Preview");
+                ASSERT_TRUE(DizidTest::PumpUntil([preview] { return !preview->text().isEmpty(); }))
+                    << row.device;
+            }
             if (page == PageStatus)
             {
                 // The line speeds arrive from the device's flow test after the page shows.
@@ -293,7 +300,8 @@ QRect Placed(CDeviceConfig& dialog, const QWidget* widget)
 
 // Each field stands right beside its label at the form's widths, the label showing its caption,
 // whatever room the page has.  Label columns are wider than the form's 130 where a caption needs
-// it in the program's font (General 145, Network 140, ATM 175).
+// it in the program's font (General 145, Network 140, ATM 175, ZeroChannel 155, Resource User 170),
+// and the schedule boxes 170 wide for their template names.
 TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
 {
     const CAppStyle style;
@@ -319,10 +327,28 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
          PageAlarm,
          {{"label_135", "m_pcomboBox_AlarmIn", 130, 270},
           {"label_124", "m_plineEdit_AlarmInName", 130, 270},
-          {"label_133", "m_pComboboxAlarmInSchedule", 130, 140},
+          {"label_133", "m_pComboboxAlarmInSchedule", 130, 170},
           {"label_125", "m_pcomboBox_AlarmOut", 130, 270},
-          {"label_137", "m_pComboboxAlarmOutSchedule", 130, 140}}},
+          {"label_137", "m_pComboboxAlarmOutSchedule", 130, 170}}},
         {"dvr194", PageException, {{"label_140", "m_pcomboBox_ExceptionType", 130, 250}}},
+        {"dvr194",
+         PageFiles,
+         {{"label_19", "m_pcomboBoxChannel", 110, 190},
+          {"label_20", "m_pcomboBoxAttribute", 110, 190},
+          {"m_pStartLabel_3", "m_pFileStartDateTimeEdit", 110, 190},
+          {"m_pStopLabel_3", "m_pFileStopDateTimeEdit", 110, 190}}},
+        {"dvr194",
+         PageZeroChannel,
+         {{"label_226", "m_pcomboBox_zero_coding", 155, 200},
+          {"label_224", "m_pcomboBox_zero_bitrate", 155, 200},
+          {"label_228", "m_pcomboBox_zero_dwelltime", 155, 200},
+          {"label_227", "m_ppushButton_zero_settings", 155, 90}}},
+        {"dvr194",
+         PageResource,
+         {{"label_233", "m_plabel_Preview", 170, 200}, {"label_236", "m_plabel_IPCModule", 170, 200}}},
+        {"dvr194",
+         PageOther,
+         {{"label_248", "m_pcomboBox_bps", 130, 200}, {"label_252", "m_pcomboBox_Model", 130, 200}}},
         {"atm87",
          PageATM,
          {{"label_238", "m_pcomboBox_InputMode", 175, 200},
@@ -435,7 +461,10 @@ TEST_F(CDeviceConfigTourSimTest, DiskAndLogTablesTakeThePage)
         const char* table;
         int roomBelow; // what the form puts under the table
     } tables[] = {{qDizid::EncoderConfig::PageHDD, "m_pHDDTreeView", 140},
-                  {qDizid::EncoderConfig::PageLog, "m_pLogTreeView", 50}};
+                  {qDizid::EncoderConfig::PageLog, "m_pLogTreeView", 50},
+                  {qDizid::EncoderConfig::PageHoliday, "m_pHolidayTreeView", 10},
+                  {qDizid::EncoderConfig::PageFiles, "m_pFileTableView", 50},
+                  {qDizid::EncoderConfig::PageUser, "m_pUserTreeView", 10}};
     for (const auto& t : tables)
     {
         SCOPED_TRACE(t.table);

@@ -7,7 +7,6 @@
 #include "support/ScreenshotCheck.h"
 #include "ui/encoderconfig/DeviceConfig.h"
 #include "ui/widgets/base/CutTexts.h"
-#include "ui/widgets/dialogs/frame/BaseDialog.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
@@ -53,9 +52,8 @@ inline void ShootWindow(QWidget& window, const std::string& name)
     EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
     const QStringList cuts = qDizid::CutTexts(&window);
     EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
-    // The frame's title is drawn white: its bar must be the frame's dark one.
-    if (qobject_cast<CBaseDialog*>(&window) != nullptr)
-        EXPECT_LT(qGray(shot.pixel(8, 8)), 100) << name << ": the title bar is not the frame's dark bar";
+    EXPECT_FALSE(DizidTest::IsDialogFrame(window) && DizidTest::HasLightTitleBar(shot))
+        << name << ": the title bar is not the frame's dark bar";
 }
 
 inline void Shoot(CDeviceConfig& dialog, const std::string& name)

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusFrame>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -323,6 +324,34 @@ void CheckReadOnlyField(QStringList& cuts, const QLineEdit* edit)
             contents.width() - margins.left() - margins.right() - 2 * horizontalMargin});
 }
 
+// A closed drop-down shows its current choice as a label does, in the room its style leaves beside
+// the arrow; a field the operator types into scrolls instead.
+void CheckComboBox(QStringList& cuts, const QComboBox* combo)
+{
+    const QString text = combo->currentText();
+    if (text.trimmed().isEmpty() || combo->isEditable())
+        return;
+    ReportLostText(cuts, combo, text);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = text;
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // A style sheet draws the text across its field; the plain styles keep a pixel each side.
+    int room = combo->style()->inherits("QStyleSheetStyle") ? field.width() : field.width() - 2;
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    // The program's shortening boxes draw a long text with an ellipsis and hold it as tool tip.
+    const QVariant elide = combo->property("textElideMode");
+    if (elide.isValid() && elide.value<Qt::TextElideMode>() != Qt::ElideNone && combo->toolTip() == text)
+        return;
+    Report(cuts, combo, {text, WidestLine(QFontMetrics(combo->font()), text), room});
+}
+
 bool Shown(const QWidget* widget, const QWidget* root)
 {
     return widget->isVisibleTo(root) && widget->width() > 0 && widget->height() > 0;
@@ -335,6 +364,7 @@ bool ShowsText(const QWidget* widget)
            qobject_cast<const QHeaderView*>(widget) != nullptr ||
            qobject_cast<const QLineEdit*>(widget) != nullptr ||
            qobject_cast<const QTabBar*>(widget) != nullptr ||
+           qobject_cast<const QComboBox*>(widget) != nullptr ||
            qobject_cast<const QAbstractItemView*>(widget) != nullptr;
 }
 
@@ -471,6 +501,8 @@ QStringList qDizid::CutTexts(const QWidget* root)
             CheckReadOnlyField(cuts, edit);
         else if (auto* bar = qobject_cast<const QTabBar*>(widget))
             CheckTabBar(cuts, bar);
+        else if (auto* combo = qobject_cast<const QComboBox*>(widget))
+            CheckComboBox(cuts, combo);
         else if (auto* view = qobject_cast<const QAbstractItemView*>(widget);
                  view != nullptr && view->model())
         {

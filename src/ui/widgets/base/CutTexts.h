@@ -1,9 +1,10 @@
-// Texts a page shows cut: a label, button, read-only field, header section or item view cell whose text needs
-// more room than the widget gives it and is not shortened with an ellipsis.  A text that ends in
-// "…" and carries a tool tip reads as shortened on purpose and passes, except in a table or tree
-// whose row leaves unused the room the text lacks (its columns should take it).  Looks at the visible
-// widgets under a root as they are laid out now, in the font each one paints with.  Also a shown
-// widget drawn over a shown sibling (unless it lies wholly on a sibling that paints only a background
+// Texts a page shows cut: a label, button, read-only field, closed drop-down (its current text beside
+// its arrow), header section or item view cell whose text needs more room than the widget gives it and is not
+// shortened with an ellipsis.  A text that ends in "…" and carries a tool tip reads as shortened on purpose
+// and passes (so does a drop-down whose textElideMode property shortens it, with the whole text as tool tip),
+// except in a table or tree whose row leaves unused the room the text lacks (its columns should take it).
+// Looks at the visible widgets under a root as they are laid out now, in the font each one paints with.  Also
+// a shown widget drawn over a shown sibling (unless it lies wholly on a sibling that paints only a background
 // or a picture) where both are placed
 // by their parent's layout, or the parent has none (a child floated over a laid-out page is layered
 // on purpose), and a group box title that the box's own children cover: a heading over a field.

@@ -1,7 +1,10 @@
 #include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/base/ProgramFont.h"
+#include "ui/widgets/views/combo/FormComboBox.h"
+#include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,6 +70,31 @@ QLineEdit* Field(const QString& text, bool readOnly)
     return edit;
 }
 
+QComboBox* Choice(const QString& text, bool editable = false)
+{
+    auto* combo = new QComboBox;
+    combo->addItems({"Auto", text});
+    combo->setCurrentIndex(1);
+    combo->setEditable(editable);
+    return combo;
+}
+
+CFormComboBox* FormChoice(Qt::TextElideMode mode)
+{
+    auto* combo = new CFormComboBox;
+    combo->addItems({"10M Half-Dup", "10M/100M/1000M Auto"});
+    combo->SetTextElideMode(mode);
+    combo->setCurrentIndex(1);
+    return combo;
+}
+
+CPathComboBox* Path(const QString& path)
+{
+    auto* field = new CPathComboBox;
+    field->addItem(path);
+    return field;
+}
+
 QTableView* Table(int columnWidth, const QString& cell, const QString& tip, const QString& header = "ID",
                   const QString& headerTip = QString())
 {
@@ -91,6 +119,7 @@ QTableView* Table(int columnWidth, const QString& cell, const QString& tip, cons
 TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
 {
     const QString elided = QStringLiteral("Network exc") + QChar(0x2026);
+    const int arrowless = QFontMetrics(qDizid::ProgramFont()).horizontalAdvance("10M/100M/1000M Auto") + 8;
     const QList<tagCutCase> cases = {
         {"label fits", [] { return Label("Alarm"); }, {200, 30}, false},
         {"label cut", [] { return Label(s_cutLongText); }, {60, 30}, true},
@@ -107,6 +136,14 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
         {"read-only field cut", [] { return Field("00:40:48:00:00:01", true); }, {60, 30}, true},
         {"read-only field fits", [] { return Field("00:40:48:00:00:01", true); }, {300, 30}, false},
         {"typed field scrolls", [] { return Field("00:40:48:00:00:01", false); }, {60, 30}, false},
+        {"choice fits", [] { return Choice("10M/100M/1000M Auto"); }, {300, 30}, false},
+        // Wider than its text, but the arrow takes the room.
+        {"choice cut beside its arrow", [] { return Choice("10M/100M/1000M Auto"); }, {arrowless, 30}, true},
+        // The program's path field shortens a long path in its middle, whole as its tool tip.
+        {"path field shortened", [] { return Path("/home/operator/certs/ca.pem"); }, {120, 30}, false},
+        {"form choice shortened with its tip", [] { return FormChoice(Qt::ElideRight); }, {120, 30}, false},
+        {"form choice cut", [] { return FormChoice(Qt::ElideNone); }, {120, 30}, true},
+        {"typed choice scrolls", [] { return Choice("10M/100M/1000M Auto", true); }, {120, 30}, false},
         {"tabs fit", [] { return Tabs(); }, {400, 30}, false},
         {"third tab past the bar", [] { return Tabs(); }, {120, 30}, true},
         {"cell fits", [] { return Table(300, "2026-12-13 06:06:06", {}); }, {400, 200}, false},

@@ -5,6 +5,9 @@
 #include "ui/widgets/dialogs/frame/MutiroleDialog.h"
 #include "ui/widgets/dialogs/frame/TitleWidget.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
+
+#include "support/ScreenshotCheck.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -85,6 +88,7 @@ private slots:
     void keysAndButtons();
     void signalOnlyConfirmKeepsTheDialogOpen();
     void textsFollowKeepTexts();
+    void renamedFrameKeepsItsDarkTitleBar();
     void dragStartsOnlyInTheTopRows_data();
     void dragStartsOnlyInTheTopRows();
     void dragIsClampedToTheDesktop();
@@ -167,6 +171,28 @@ void DialogFrameTest::textsFollowKeepTexts()
     QCOMPARE(kept.objectName(), QStringLiteral("CBaseDialogClass2"));
     kept.SetBottomVisible(false);
     QCOMPARE(kept.objectName(), QStringLiteral("CBaseDialogClass1"));
+}
+
+// A derived dialog or its opener often names the dialog after itself; the frame's look (the
+// dark title bar its white title is drawn on) must not depend on the frame's own name.
+void DialogFrameTest::renamedFrameKeepsItsDarkTitleBar()
+{
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(DizidStyleSheet());
+    for (const bool bottom : {true, false})
+    {
+        CBaseDialog dialog(nullptr, bottom);
+        dialog.setObjectName(QStringLiteral("StreamCfgCopy"));
+        dialog.SetTitle(QStringLiteral("Copy to"));
+        dialog.resize(402, 412);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(!DizidTest::HasLightTitleBar(dialog.grab().toImage()), bottom ? "with its keys" : "without");
+        // Its bottom bar switched while shown: the other look follows at once.
+        dialog.SetBottomVisible(!bottom);
+        QVERIFY(!DizidTest::HasLightTitleBar(dialog.grab().toImage()));
+    }
+    qApp->setStyleSheet(sheet);
 }
 
 void DialogFrameTest::dragStartsOnlyInTheTopRows_data()

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -118,8 +119,17 @@ bool CBaseDialog::SetContentWnd(QWidget* widget)
 void CBaseDialog::SetBottomVisible(bool visible)
 {
     m_pFrameUi->m_pBottomFrame->setVisible(visible);
-    // The style sheet draws the window background by these names.
+    // The style sheet draws the window background by these names.  A derived dialog or its opener
+    // often renames the dialog afterwards, so the look is also carried by a property no name
+    // change touches; the sheet keys on either.
     setObjectName(visible ? QStringLiteral("CBaseDialogClass2") : QStringLiteral("CBaseDialogClass1"));
+    setProperty("frameLook", visible ? QStringLiteral("bottomBar") : QStringLiteral("plain"));
+    if (testAttribute(Qt::WA_WState_Polished))
+    {
+        style()->unpolish(this);
+        style()->polish(this);
+        update();
+    }
 }
 
 void CBaseDialog::SetShowCloseBtn(bool show)

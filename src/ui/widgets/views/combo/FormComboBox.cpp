@@ -4,7 +4,34 @@
 #include <QEvent>
 #include <QFrame>
 
+#include "ui/widgets/views/combo/ShortenedChoice.h"
+
 CFormComboBox::CFormComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void CFormComboBox::SetTextElideMode(Qt::TextElideMode mode)
+{
+    if (mode == m_elideMode)
+        return;
+    if (m_elideMode == Qt::ElideNone)
+    {
+        connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+        setToolTip(currentText());
+    }
+    else if (mode == Qt::ElideNone)
+        disconnect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+    m_elideMode = mode;
+    update();
+}
+
+void CFormComboBox::paintEvent(QPaintEvent* event)
+{
+    if (m_elideMode == Qt::ElideNone)
+    {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    qDizid::PaintShortenedChoice(*this, m_elideMode);
+}
 
 bool CFormComboBox::HasPopup() const
 {

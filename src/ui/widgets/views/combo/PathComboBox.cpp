@@ -3,12 +3,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "ui/widgets/views/combo/ShortenedChoice.h"
+
 namespace
 {
 constexpr int kArrowStrip = 23;
 }
 
-CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent) {}
+CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+}
 
 void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)
 {
@@ -90,6 +95,11 @@ void CPathComboBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->position().x() >= width() - kArrowStrip)
         QComboBox::mousePressEvent(event);
+}
+
+void CPathComboBox::paintEvent(QPaintEvent*)
+{
+    qDizid::PaintShortenedChoice(*this, Qt::ElideMiddle);
 }
 
 void CPathComboBox::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,7 @@
 // A path field whose drop-down arrow (the rightmost 23 pixels) opens a file or folder dialog
-// instead of a list; the chosen path becomes the only item and the tool tip.
+// instead of a list; the chosen path becomes the only item.  A path longer than the field is
+// shortened in its middle (its start and the file name stay in view); the tool tip always holds
+// the whole current path.
 #pragma once
 
 #include <QComboBox>
@@ -8,6 +10,8 @@
 class CPathComboBox : public QComboBox
 {
     Q_OBJECT
+    // Read by the text-fit check: the path is shortened on purpose, whole as tool tip.
+    Q_PROPERTY(Qt::TextElideMode textElideMode READ TextElideMode CONSTANT)
 public:
     explicit CPathComboBox(QWidget* parent = nullptr);
 
@@ -15,6 +19,7 @@ public:
     QFileDialog::FileMode FileMode() const { return m_mode; }
     void SetPathTitle(const QString& title) { m_strTitle = title; }
     QString PathTitle() const { return m_strTitle; }
+    Qt::TextElideMode TextElideMode() const { return Qt::ElideMiddle; }
     void SetFilter(const QString& filter) { m_strFilter = filter; }
     void SetDirectory(const QString& directory) { m_strDirectory = directory; }
     void showPopup() override;
@@ -24,6 +29,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Runs the dialog of the mode; an empty list when cancelled.  Tests replace it.
     virtual QStringList RunDialog(QFileDialog::FileMode mode, const QString& startDirectory);
