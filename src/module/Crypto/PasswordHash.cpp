@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <vector>
 
@@ -19,10 +20,12 @@ const char s_szPrefix[] = "$pbkdf2-sha256$";
 const size_t s_nSaltBytes = 16;
 const size_t s_nHashBytes = 32;
 const int s_nMaxIterations = 10000000;
+std::atomic<unsigned long long> s_nRoundsRun{0};
 
 bool Derive(const std::string& password, const std::string& salt, int iterations, std::string& hash)
 {
     unsigned char out[s_nHashBytes];
+    s_nRoundsRun.fetch_add(static_cast<unsigned long long>(iterations), std::memory_order_relaxed);
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
                           iterations, EVP_sha256(), sizeof(out), out) != 1)
@@ -118,6 +121,11 @@ void CPasswordHash::VerifyNone(const std::string& password)
     static const std::string s_salt(s_nSaltBytes, '\x5a');
     std::string hash;
     Derive(password, s_salt, s_nDefaultIterations, hash);
+}
+
+unsigned long long CPasswordHash::RoundsRun()
+{
+    return s_nRoundsRun.load(std::memory_order_relaxed);
 }
 
 } // namespace Dizid

@@ -1,7 +1,8 @@
 // Salted, slow hashes of the client's own user passwords (PBKDF2-HMAC-SHA256).
 //
 // The stored form is one text: "$pbkdf2-sha256$<iterations>$<salt>$<hash>" with
-// salt and hash in Base64.  Stateless; every function may run on any thread.
+// salt and hash in Base64.  Every function may run on any thread; the only state is a
+// count of the rounds run.
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ public:
     // Takes the time of a Verify against a hash of the default iterations and matches nothing:
     // for a name that has no hash, so that the time does not tell which names exist.
     static void VerifyNone(const std::string& password);
+    // The hash rounds this process has run so far (every derivation adds its iterations):
+    // lets a check see that a refused log-in paid for a whole hash without timing it.
+    static unsigned long long RoundsRun();
 };
 
 } // namespace Dizid

@@ -72,6 +72,7 @@ private:
 
     std::unique_ptr<DizidTest::CTestDatabase> m_database;
     std::unique_ptr<Dizid::Test::CDevSimProcess> m_sim;
+    QTemporaryDir m_clips;
 };
 
 bool CDevicesTourTest::Shoot(QWidget& widget, const char* name)
@@ -106,6 +107,11 @@ void CDevicesTourTest::initTestCase()
     DEZ_SetConnectTime(3000, 0);
     QCOMPARE(InitStreamClientLib(), 0);
     Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->InitSystemMgr();
+    // The recording store takes its folder once, at the first preview: set before any, so
+    // nothing is written to the default folder outside the test (unwritable for most users).
+    QVERIFY(m_clips.isValid());
+    QVERIFY(Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(
+        m_clips.path().toStdString() + "/"));
     Dizid::CSingleton<Dizid::CUserMgr>::Instance()->InitUserMgr();
     QVERIFY(Dizid::CSingleton<Dizid::CUserMgr>::Instance()->RegisterSuperAdmin("root", "rootpw") != nullptr);
     Dizid::CSingleton<Dizid::CAlarmMgr>::Instance()->InitAlarmMgr(Dizid::InfoModelAlarmSources(),
@@ -264,12 +270,10 @@ void CDevicesTourTest::removingADeviceInUseStopsItsWindows()
     };
     QTRY_VERIFY_WITH_TIMEOUT(painting(2), 20000);
     QVERIFY(Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsDeviceWork(lsh));
-    QTemporaryDir clips;
-    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(
-        clips.path().toStdString() + "/");
     Dizid::CHandle<Dizid::CStream> recorded = view->PlayWnds()[1]->GetPreviewStream();
     QVERIFY(view->PlayWnds()[1]->UiStartLocalRecord(recorded));
     QVERIFY(view->PlayWnds()[1]->IsLocalRecord());
+    QVERIFY(!QDir(m_clips.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QStringList questions;
 
     CDeviceManage page;

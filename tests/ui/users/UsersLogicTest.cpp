@@ -5,12 +5,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTranslator>
-#include <chrono>
 #include <fstream>
 #include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
+#include "module/Crypto/PasswordHash.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
@@ -271,28 +271,34 @@ TEST_F(UserLogin, RepeatedFailuresDelayTheNextAttempt)
     }
 }
 
-// An unknown name costs a hash as a wrong password does: the time of the answer does not tell
-// which names exist.  The fastest of three each, so a busy machine slows neither side alone.
-TEST_F(UserLogin, UnknownNameTakesTheTimeOfAWrongPassword)
+// Every refusal of a password costs one whole hash, whether the name exists or not and, when
+// unlocking, whether the user may unlock or not: the time of the answer does not tell which
+// names exist.  Counted in hash rounds, not timed.
+TEST_F(UserLogin, EveryRefusedPasswordCostsOneWholeHash)
 {
     MakeUsers();
-    CUserLoginLogic logic = Logic(CUserLoginLogic::LoginAtStart);
-    const auto fastest = [&](const char* name)
+    ASSERT_NE(m_users.RegisterUser("other", "other1", tagUserData::Operator), nullptr);
+    ASSERT_TRUE(m_users.Login("op", "oppw12"));
+    const struct
     {
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int i = 0; i < 3; ++i)
-        {
-            m_nNowMs += CLoginThrottle::s_nMaxDelayMs; // never refused as too early
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(logic.LoginUser(name, "guess!").strMessage, "Password is incorrect.");
-            best = std::min(best, std::chrono::steady_clock::now() - start);
-        }
-        return best;
+        CUserLoginLogic::LoginType type;
+        const char* name;
+        const char* password;
+    } refusals[] = {
+        {CUserLoginLogic::LoginAtStart, "root", "guess!"},
+        {CUserLoginLogic::LoginAtStart, "nobody", "guess!"},
+        {CUserLoginLogic::LockClient, "other", "other1"},
+        {CUserLoginLogic::LockClient, "nobody", "guess!"},
     };
-    const auto wrongPassword = fastest("root");
-    const auto unknownName = fastest("nobody");
-    EXPECT_GT(unknownName * 2, wrongPassword);
-    EXPECT_GT(wrongPassword * 2, unknownName);
+    for (const auto& r : refusals)
+    {
+        m_nNowMs += CLoginThrottle::s_nMaxDelayMs; // never refused as too early
+        const unsigned long long before = Dizid::CPasswordHash::RoundsRun();
+        EXPECT_EQ(Logic(r.type).LoginUser(r.name, r.password).strMessage, "Password is incorrect.") << r.name;
+        EXPECT_EQ(Dizid::CPasswordHash::RoundsRun() - before,
+                  static_cast<unsigned long long>(Dizid::CPasswordHash::s_nDefaultIterations))
+            << r.type << " " << r.name;
+    }
 }
 
 // The count and the deadline survive a restart of the program (a new throttle on the same file);
