@@ -124,6 +124,17 @@ tagAddChannels CameraPicker()
     return shown;
 }
 
+// A simulated recorder added to the client under a nick name and listed in the device list.
+DeviceHandle ListedSimDevice(CImportWorld& world, const char* name, const QString& nickName)
+{
+    const DeviceHandle device = world.AddSimDevice(name, nickName.toStdString());
+    if (!device.Empty())
+        Dizid::CSingleton<CModelManager>::Instance()
+            ->GetModelAs<DeviceModel>(CModelManager::DeviceModelId)
+            ->AddDevice(device);
+    return device;
+}
+
 // The program closed and started again as far as the client's lists go: every list emptied, the
 // database connection closed, devices and groups read back from the file, the models rebuilt.
 void Restart()
@@ -216,11 +227,8 @@ void GroupNamesTest::aDevicesGroupIsFoundAgainByItsTypedName()
 {
     CImportWorld world(true);
     const QString nickName = QString::fromUtf8("Tor Süd 東門");
-    const DeviceHandle device = world.AddSimDevice("front-dvr", nickName.toStdString());
+    const DeviceHandle device = ListedSimDevice(world, "front-dvr", nickName);
     QVERIFY(!device.Empty());
-    Dizid::CSingleton<CModelManager>::Instance()
-        ->GetModelAs<DeviceModel>(CModelManager::DeviceModelId)
-        ->AddDevice(device);
     CImportStream page(nullptr);
     page.ImportDeviceToGroup(device);
     QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
@@ -254,11 +262,8 @@ void GroupNamesTest::aChannelNamedOnTheDeviceShowsAsNamed()
     DEZ_Logout_V30(user);
 
     const QString nickName = QString::fromUtf8("Tor Süd");
-    const DeviceHandle device = world.AddSimDevice("yard-dvr", nickName.toStdString());
+    const DeviceHandle device = ListedSimDevice(world, "yard-dvr", nickName);
     QVERIFY(!device.Empty());
-    Dizid::CSingleton<CModelManager>::Instance()
-        ->GetModelAs<DeviceModel>(CModelManager::DeviceModelId)
-        ->AddDevice(device);
     CImportStream page(nullptr);
     page.ImportDeviceToGroup(device);
     QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
