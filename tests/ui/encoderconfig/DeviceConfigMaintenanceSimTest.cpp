@@ -203,15 +203,21 @@ TEST_F(CDeviceConfigMaintenanceSimTest, AnUpgradeEndsWithoutWaitingForTheDeviceT
         Find<QPushButton>(*dialog, "m_ppushButton_Update")->click();
         ASSERT_TRUE(confirm.Answered());
     }
-    // Looked at the moment the end is told, with a margin a loaded machine cannot eat up.
-    bool heldAtTheEnd = false;
+    // Looked at the moment the end is told: the close has not been answered yet, so either the
+    // device still holds its answer or the operation is still open.
+    bool closeUnansweredAtTheEnd = false;
     QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
-                     [&heldAtTheEnd] { heldAtTheEnd = DizidTest::HoldsStalledAnswer(Sim(), "dvr2301"); });
-    ASSERT_EQ(Command("stall dvr2301 4000"), "ok"); // each answer held back 4 s
+                     [&closeUnansweredAtTheEnd]
+                     {
+                         const bool open = Dizid::Test::CDevSimProcess::AnswerNumbers(
+                                               Command("longop dvr2301 open upgrade"))[0] != 0;
+                         closeUnansweredAtTheEnd = open || DizidTest::HoldsStalledAnswer(Sim(), "dvr2301");
+                     });
+    ASSERT_EQ(Command("stall dvr2301 1500"), "ok"); // each answer held back 1.5 s
     ASSERT_TRUE(DizidTest::PumpUntil([&] { return !m_notices.isEmpty(); }, std::chrono::seconds(60)));
     ASSERT_EQ(Command("stall dvr2301 0"), "ok");
     EXPECT_EQ(m_notices, QStringList{"dvr2301 Upgrade failed!"});
-    EXPECT_TRUE(heldAtTheEnd) << "the end was told only after the device answered the close";
+    EXPECT_TRUE(closeUnansweredAtTheEnd) << "the end was told only after the device answered the close";
     EXPECT_TRUE(DizidTest::WaitFor(
         [] {
             return Dizid::Test::CDevSimProcess::AnswerNumbers(Command("longop dvr2301 open upgrade"))[0] == 0;

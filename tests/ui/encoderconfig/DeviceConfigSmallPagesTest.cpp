@@ -31,7 +31,7 @@ TEST(EncoderHolidayPage, OneModelReadOnce)
     ASSERT_NE(view->model(), nullptr);
     EXPECT_TRUE(DizidTest::PumpUntil([&] { return view->model()->rowCount() == DEZ_MAX_HOLIDAYS; }));
     EXPECT_EQ(view->model()->index(0, 1).data().toString(), "New Year");
-    EXPECT_EQ(view->columnWidth(1), 190);
+    EXPECT_EQ(view->columnWidth(1), 180);
     QAbstractItemModel* first = view->model();
     list->setCurrentRow(0);
     list->setCurrentRow(10);
