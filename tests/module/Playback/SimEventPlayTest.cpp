@@ -358,12 +358,18 @@ TEST_F(IntegrationEventSync, PlaybackEndsWhenEveryWindowFinished)
     CPlaybackFile* last = events.m_mapChannelFiles.at(1).back();
     events.m_mapChannelFiles.at(1) = {last};
     ASSERT_TRUE(Play(events, {1, 1}));
+    const size_t startsBefore = m_shared.Starts().size();
     ASSERT_TRUE(events.StartPlayback(last->m_tBeginTime));
-    EXPECT_TRUE(events.IsPlaying());
+    // Both windows were started; whether the playback still runs now depends on the machine's
+    // pace (a two-second event may already be over in one window while the other starts).
+    EXPECT_EQ(m_shared.Starts().size(), startsBefore + 2);
     ASSERT_TRUE(WaitFor([&] { return !events.IsPlaying(); }, std::chrono::seconds(20)));
     EXPECT_FALSE(events.GetStreamPlayer(0)->IsPlayback());
     EXPECT_FALSE(events.GetStreamPlayer(1)->IsPlayback());
 
+    // Started again with a long event: on a loaded machine a two-second one can end in one window
+    // while the other still waits for its header, and the playback would rightly be over.
+    m_shared.seconds = 40;
     ASSERT_TRUE(events.StartPlayback(last->m_tBeginTime));
     EXPECT_TRUE(events.IsPlaying());
     events.StopPlayback();
