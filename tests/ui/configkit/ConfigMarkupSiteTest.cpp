@@ -147,6 +147,9 @@ private:
     std::unique_ptr<CStreamConfig> CameraPage(int login, int deviceType, const QString& deviceName);
     // Writes the hostile names into the device's records, as any client could.
     void Plant(int login, int channel);
+    // Logged in to a device that holds the hostile names (on the channel given) and names things
+    // in markup in its capability documents; -1 when it refuses the log-in.
+    int HostileDevice(const char* device, int channel);
 
     std::unique_ptr<DizidTest::CConfigSite> m_pSite;
     CDevSimProcess* m_pSim = nullptr;
@@ -170,6 +173,16 @@ void CConfigMarkupSiteTest::cleanupTestCase()
 int CConfigMarkupSiteTest::Login(const char* device)
 {
     return m_pSite->Login(device, "admin", std::string(device) + "-admin");
+}
+
+int CConfigMarkupSiteTest::HostileDevice(const char* device, int channel)
+{
+    const int login = Login(device);
+    if (login < 0)
+        return login;
+    Plant(login, channel);
+    MarkupNames(device);
+    return login;
 }
 
 void CConfigMarkupSiteTest::MarkupNames(const char* device)
@@ -257,10 +270,8 @@ void CConfigMarkupSiteTest::Plant(int login, int channel)
 
 void CConfigMarkupSiteTest::encoderPagesShowDeviceTextLiterally()
 {
-    const int login = Login("dvr194");
+    const int login = HostileDevice("dvr194", 1);
     QVERIFY(login >= 0);
-    Plant(login, 1);
-    MarkupNames("dvr194");
     CModalCloser closer;
     QElapsedTimer tour;
     tour.start();
@@ -292,10 +303,8 @@ void CConfigMarkupSiteTest::encoderPagesShowDeviceTextLiterally()
 
 void CConfigMarkupSiteTest::cameraPagesShowDeviceTextLiterally()
 {
-    const int login = Login("dvr2301");
+    const int login = HostileDevice("dvr2301", 1);
     QVERIFY(login >= 0);
-    Plant(login, 1);
-    MarkupNames("dvr2301");
     CModalCloser closer;
     QElapsedTimer tour;
     tour.start();
@@ -395,10 +404,8 @@ void CConfigMarkupSiteTest::snapshotDialogShowsCapabilityTextAndSavesTheChoice()
 
 void CConfigMarkupSiteTest::nvrPagesShowDeviceTextLiterally()
 {
-    const int login = Login("nvr202");
+    const int login = HostileDevice("nvr202", 33);
     QVERIFY(login >= 0);
-    Plant(login, 33);
-    MarkupNames("nvr202");
     CModalCloser closer;
     QElapsedTimer tour;
     tour.start();
