@@ -24,38 +24,6 @@ namespace
 {
 using DeviceHandle = Dizid::CHandle<Dizid::CDevice>;
 
-// The device's enabled channels into the group named after it (made when missing).
-bool ImportDeviceIntoItsGroup(const DeviceHandle& device, QStringList* failures, QWidget*)
-{
-    try
-    {
-        const std::string name = device->GetName();
-        Dizid::CHandle<Dizid::CGroup> group =
-            Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup(name);
-        if (group.Empty())
-        {
-            QString refusal;
-            group = qDizid::CreateGroupInCore(qDizid::ConvertToUnicode(name.c_str(), false), refusal);
-            if (group.Empty())
-            {
-                if (failures != nullptr)
-                    *failures << refusal;
-                return false;
-            }
-            qDizid::AddGroupToModels(group);
-        }
-        qDizid::tagImportRun run;
-        qDizid::ImportChannels(group, qDizid::EnabledChannels(device), -1, run);
-        if (failures != nullptr)
-            *failures << run.failed;
-        return run.failed.isEmpty() && !run.stopped;
-    }
-    catch (const Dizid::CHandleException&)
-    {
-        return false;
-    }
-}
-
 qDizid::tagDeviceDialogResult RunDeviceDialog(const DeviceHandle& device, const QString& title,
                                               const QString& confirm, QWidget* parent)
 {
@@ -116,7 +84,7 @@ void ShowLogSnapshot(QWidget* owner, const QString& path)
 
 void InstallPageHooks()
 {
-    qDizid::CDeviceHooks::Import = &ImportDeviceIntoItsGroup;
+    qDizid::CDeviceHooks::Import = &qDizid::ImportDeviceIntoItsGroup;
     qDizid::CDeviceNotices::InstallRemoteConfigSink();
     qDizid::CImportHooks::DeviceDialog = &RunDeviceDialog;
     qDizid::CLiveViewHooks::PlayClip = &PlayClipInBrowser;

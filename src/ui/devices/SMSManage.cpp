@@ -169,7 +169,8 @@ void CSMSManage::OnDoubleClicked(const QModelIndex&)
     on_m_pModifyBtn_clicked();
 }
 
-// Live views through a server in use are stopped before the server is deleted.
+// Live views already running through a deleted server keep their connection until they connect
+// again, which the notice after a confirmed in-use removal tells.
 void CSMSManage::on_m_pRemoveBtn_clicked()
 {
     if (!MayManage())

@@ -10,6 +10,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/CurrentUser.h"
+#include "ui/BusinessRelated/Notices.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/widgets/base/Helper.h"
@@ -245,6 +246,45 @@ uint32_t LshOf(const Dizid::CHandle<Dizid::CStream>& stream)
     catch (const Dizid::CHandleException&)
     {
         return Dizid::INVALID_LSH;
+    }
+}
+bool ImportDeviceIntoItsGroup(const Dizid::CHandle<Dizid::CDevice>& device, QStringList* failures,
+                              QWidget* parent)
+{
+    try
+    {
+        const std::string name = device->GetName();
+        Dizid::CHandle<Dizid::CGroup> group = Groups().FindGroup(name);
+        if (group.Empty())
+        {
+            QString refusal;
+            group = CreateGroupInCore(ConvertToUnicode(name.c_str(), false), refusal);
+            if (group.Empty())
+            {
+                if (failures != nullptr)
+                    *failures << refusal;
+                if (parent != nullptr)
+                    NoticeWithEvent(Tr("Import failed!") + " " + refusal, parent);
+                return false;
+            }
+            AddGroupToModels(group);
+        }
+        const auto channels = EnabledChannels(device);
+        tagImportRun run;
+        ImportChannels(group, channels, -1, run);
+        if (failures != nullptr)
+            *failures << run.failed;
+        const bool complete = run.failed.isEmpty() && !run.stopped;
+        // The device page tells channels that were all there already as a success too.
+        if (parent != nullptr && run.failed.isEmpty())
+            NoticeToast(Tr("Import succeed!"), parent);
+        else if (parent != nullptr)
+            NoticeWithEvent(ImportReport(run, int(channels.size()), group, QString()), parent);
+        return complete;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
     }
 }
 } // namespace qDizid

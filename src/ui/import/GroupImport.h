@@ -81,6 +81,14 @@ Dizid::CHandle<Dizid::CGroup> CreateGroupInCore(const QString& name, QString& re
 // Shows the group in the group models 1, 2, 3 and 11; logs "Add Group" when model 1 took it.
 void AddGroupToModels(const Dizid::CHandle<Dizid::CGroup>& group);
 
+// The device's enabled channels into the group named after it (made when missing), as the
+// device page and the batch-add worker import.  failures (when given) gets the group's refusal or
+// one "<device name>: <channel name>" per channel not imported.  With a parent (the device page,
+// UI thread) the outcome is also told there: "Import succeed!", or "Import failed!" with the
+// reason and the failed channels as a notice with an event row.  True when all were imported.
+bool ImportDeviceIntoItsGroup(const Dizid::CHandle<Dizid::CDevice>& device, QStringList* failures,
+                              QWidget* parent);
+
 // One operation-log row of the group editor and the import (no device unless given).
 void WriteGroupLog(Dizid::OpLog::Code type, const QString& content, uint32_t groupLSH, uint32_t streamLSH,
                    uint32_t deviceLSH = Dizid::INVALID_LSH);

@@ -112,6 +112,7 @@ private slots:
     void importLimitsAndReports_data();
     void importLimitsAndReports();
     void importOfTheSimulatorsDeviceMakesItsGroupOnce();
+    void devicePageAndBatchImportsAreToldWhereTheyRun();
     void importSelectPlacesCamerasAfterTheCurrentOne();
     void importAllWithNothingToImportSaysSo();
     void pictureDoubleClickPreviewsTheSelectedChannel();
@@ -172,6 +173,42 @@ void ImportTests::importLimitsAndReports()
     QCOMPARE(complete, created == newChannels);
     QCOMPARE(run.created, created);
     QCOMPARE(Flat(qDizid::ImportReport(run, newChannels, group, "all there")), report);
+}
+
+// The device page's import (after its add dialog) tells its outcome on the page; the batch
+// worker's (no parent) only hands back the failed channels.
+void ImportTests::devicePageAndBatchImportsAreToldWhereTheyRun()
+{
+    CImportWorld world(false);
+    QWidget page;
+    const DeviceHandle fresh = world.AddOfflineDevice("fresh", 2);
+    QStringList failures;
+    QVERIFY(qDizid::ImportDeviceIntoItsGroup(fresh, &failures, &page));
+    QVERIFY(failures.isEmpty());
+    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    const GroupHandle made = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("fresh");
+    QVERIFY(!made.Empty());
+    QCOMPARE(int(CImportWorld::Streams(made).size()), 2);
+
+    QVERIFY(
+        !CImportWorld::AddGroup("busy", CImportWorld::Channels(world.AddOfflineDevice("old", 63))).Empty());
+    const DeviceHandle busy = world.AddOfflineDevice("busy", 3);
+    QAbstractItemModel* events =
+        Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::EventModelId);
+    QVERIFY(events != nullptr);
+    const int rows = events->rowCount();
+    QVERIFY(!qDizid::ImportDeviceIntoItsGroup(busy, &failures, &page));
+    const QString report = "Import failed! This group has maximum cameras. The failed channel(s) "
+                           "are:|busy: Camera02|busy: Camera03";
+    QCOMPARE(Flat(world.m_toasts.last()), report);
+    QTRY_COMPARE(events->rowCount(), rows + 1); // and the event list has its row
+    QCOMPARE(failures, QStringList({"busy: Camera02", "busy: Camera03"}));
+
+    const int toasts = int(world.m_toasts.size());
+    failures.clear();
+    QVERIFY(!qDizid::ImportDeviceIntoItsGroup(busy, &failures, nullptr));
+    QCOMPARE(failures, QStringList({"busy: Camera02", "busy: Camera03"}));
+    QCOMPARE(int(world.m_toasts.size()), toasts);
 }
 
 void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
