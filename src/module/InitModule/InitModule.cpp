@@ -17,6 +17,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/InitModule/ModelPermissionTargets.h"
 #include "module/Log/logmodule/LogModule.h"
+#include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/DebugConfig/DebugConfig.h"
 #include "module/Public/ErrorImplMgr.h"
 #include "module/Public/Singleton.h"
@@ -117,9 +118,10 @@ const tagCoreStep kSteps[] = {
     {"AlarmMgr", StartAlarms, [] { Manager<CAlarmMgr>().UninitAlarmMgr(); }},
     {"ExceptionMgr", [] { Manager<CExceptionMgr>().InitExceptionMgr(); },
      [] { Manager<CExceptionMgr>().UninitExceptionMgr(); }},
-    // Place of the live-view work states: CWorkStateMgr::InitWorkStateMgr / UninitWorkStateMgr
-    // (saves the work state at shut-down); its issue adds it here, before the time
-    // synchronisation.
+    // The live view's last cameras and cycling groups: loaded for the next restore, saved at
+    // shut-down after the user interface has recorded them.
+    {"WorkStateMgr", [] { Manager<CWorkStateMgr>().InitWorkStateMgr(); },
+     [] { Manager<CWorkStateMgr>().UninitWorkStateMgr(); }},
     // The time synchronisation reads the loaded settings and sets the loaded devices' clocks.
     {"SyncTimeMgr", [] { Manager<CSyncTimeMgr>().InitSyncTimeMgr(); },
      [] { Manager<CSyncTimeMgr>().UninitSyncTimeMgr(); }},

@@ -12,6 +12,7 @@
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/Error.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/StringResource.h"
@@ -54,9 +55,9 @@ const char* const kScenarioVariable = "DIZID_CORE_SCENARIO";
 const char* const kDatabaseVariable = "DIZID_CORE_DATABASE";
 const char* const kDevicesVariable = "DIZID_CORE_DEVICES";
 
-const std::vector<std::string> kStartOrder{"NVRMgr",   "DeviceMgr",    "SMSMgr",     "GroupMgr",
-                                           "EmapMgr",  "SystemCfgMgr", "UserMgr",    "LocalLogMgr",
-                                           "AlarmMgr", "ExceptionMgr", "SyncTimeMgr"};
+const std::vector<std::string> kStartOrder{"NVRMgr",   "DeviceMgr",    "SMSMgr",       "GroupMgr",
+                                           "EmapMgr",  "SystemCfgMgr", "UserMgr",      "LocalLogMgr",
+                                           "AlarmMgr", "ExceptionMgr", "WorkStateMgr", "SyncTimeMgr"};
 
 template <typename T>
 T& Manager()
@@ -332,6 +333,31 @@ void StartAfterDeletions()
     UninitModule();
 }
 
+const char* const kLiveLayout = "0-4_1-0_2-0_3-0";
+
+// The live view records what it shows just before the core stops.
+void KeepLiveView()
+{
+    InitModule(0);
+    CPreviewWorkState& work = Manager<CWorkStateMgr>().m_previewWorkState;
+    EXPECT_TRUE(work.m_strParam.empty());
+    work.SetParam(kLiveLayout);
+    work.AddGroupCycling(5, {20, 0});
+    UninitModule();
+}
+
+// The next start finds it for the live view's restore.
+void ResumeLiveView()
+{
+    InitModule(0);
+    const CPreviewWorkState& work = Manager<CWorkStateMgr>().m_previewWorkState;
+    EXPECT_EQ(work.m_strParam, kLiveLayout);
+    ASSERT_EQ(work.m_lstGroupCycling.size(), 1u);
+    EXPECT_EQ(work.m_lstGroupCycling.front().GroupLSH, 5u);
+    EXPECT_EQ(work.m_lstGroupCycling.front().Params, (std::vector<int>{20, 0}));
+    UninitModule();
+}
+
 class CChildScenario : public ::testing::Test
 {
 public:
@@ -349,10 +375,9 @@ bool RegisterChildScenario()
     if (scenario == nullptr)
         return false;
     const std::pair<const char*, void (*)()> scenarios[] = {
-        {"StartAndStop", StartAndStop},
-        {"StartFails", StartFails},
-        {"BuildAndDelete", BuildAndDelete},
-        {"StartAfterDeletions", StartAfterDeletions},
+        {"StartAndStop", StartAndStop},     {"StartFails", StartFails},
+        {"BuildAndDelete", BuildAndDelete}, {"StartAfterDeletions", StartAfterDeletions},
+        {"KeepLiveView", KeepLiveView},     {"ResumeLiveView", ResumeLiveView},
     };
     for (const auto& [name, body] : scenarios)
     {
@@ -473,6 +498,16 @@ TEST_F(CInitModuleTest, StartsAgainAfterDeletions)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_HotSpot;"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Stream WHERE Sequence = 0;"), 1);
     EXPECT_TRUE(RunChild("StartAfterDeletions"));
+}
+
+// What the live view showed at shut-down is written by the core's stop and read by its next start.
+TEST_F(CInitModuleTest, LiveViewStateOutlivesARestart)
+{
+    ASSERT_TRUE(RunChild("KeepLiveView"));
+    EXPECT_EQ(QueryColumn(m_database.Path(), "SELECT Param2 FROM TState_Module WHERE ModuleNo = 1;"),
+              std::vector<std::string>{kLiveLayout});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TState_Group WHERE ModuleNo = 1;"), 1);
+    EXPECT_TRUE(RunChild("ResumeLiveView"));
 }
 
 } // namespace

@@ -9,6 +9,10 @@ namespace Dizid
 namespace
 {
 
+// GBK: "未知的操作日志分类类型" (the operation-log category is not recognised).
+const char kUnknownCategory[] =
+    "\xce\xb4\xd6\xaa\xb5\xc4\xb2\xd9\xd7\xf7\xc8\xd5\xd6\xbe\xb7\xd6\xc0\xe0\xc0\xe0\xd0\xcd";
+
 // The operation codes of a category, in ascending order; -1 gives no codes.
 std::vector<tagOperationLog::LogTypes> MappingOperatorLogType(tagOperationLog::LogCategories category)
 {
@@ -31,7 +35,7 @@ std::vector<tagOperationLog::LogTypes> MappingOperatorLogType(tagOperationLog::L
     const int count = static_cast<int>(sizeof(ranges) / sizeof(ranges[0]));
     if (category < 0 || category >= count || ranges[category].first < 0)
     {
-        throw CError(CError::UnknownEnumValue, "未知的操作日志分类类型", 0);
+        throw CError(CError::UnknownEnumValue, kUnknownCategory, 0);
     }
     for (int code = ranges[category].first; code <= ranges[category].last; ++code)
     {

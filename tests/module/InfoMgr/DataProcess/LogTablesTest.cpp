@@ -176,6 +176,9 @@ TEST(LogTables, OperationAndSystemSearch)
         catch (const CError& error)
         {
             EXPECT_EQ(error.GetErrorLevel1(), 2);
+            // GBK, as every other message of the core's errors.
+            EXPECT_EQ(error.GetErrorMsg(), "\xce\xb4\xd6\xaa\xb5\xc4\xb2\xd9\xd7\xf7\xc8\xd5"
+                                           "\xd6\xbe\xb7\xd6\xc0\xe0\xc0\xe0\xd0\xcd");
         }
     }
     ASSERT_TRUE(

@@ -178,13 +178,15 @@ void CLocalLogMgr::UninitLocalLogMgr()
 
 bool CLocalLogMgr::InitInstance()
 {
-    DIZID_LOG_INF("[qa][CLocalLogMgr::InitInstance]开始线程");
+    // "Thread started" (GBK).
+    DIZID_LOG_INF("[qa][CLocalLogMgr::InitInstance]\xbf\xaa\xca\xbc\xcf\xdf\xb3\xcc");
     return true;
 }
 
 void CLocalLogMgr::ExitInstance()
 {
-    DIZID_LOG_INF("[qa][CLocalLogMgr::ExitInstance]结束线程");
+    // "Thread ended" (GBK).
+    DIZID_LOG_INF("[qa][CLocalLogMgr::ExitInstance]\xbd\xe1\xca\xf8\xcf\xdf\xb3\xcc");
 }
 
 bool CLocalLogMgr::Run()
