@@ -42,6 +42,7 @@
 #include "ui/shell/startup/KBCmdReceverMgr.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
+#include "ui/timewidgets/TableDateEditors.h"
 #include "ui/users/AutoLoginStore.h"
 #include "ui/users/UserLoginDialog.h"
 #include "ui/users/UserLoginLogic.h"
@@ -210,6 +211,7 @@ void CDizidApplication::InitGuiModel()
     qDizid::RegisterDevicePages();
     qDizid::RegisterNVRConfig();
     InstallPageHooks();
+    qDizid::InstallTableDateEditors();
     qDizid::CDeviceHooks::IsDeviceBroadcast = [](uint32_t device)
     { return DeviceBroadCastModel::Shared()->IsDeviceBroadcast(device); };
     // The e-map page.

@@ -19,6 +19,7 @@
 #include "ui/shell/window/pages/BaseFrame.h"
 #include "ui/users/logs/LogMediaHooks.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/message/SnapshotInfoWnd.h"
 
 namespace
 {
@@ -71,10 +72,12 @@ void PlayLogClip(QWidget* owner, const std::string& path, const CLogMediaHooks::
     player->show();
 }
 
-// A log row's snapshot: the owner's one picture viewer (it deletes itself when closed).
-void ShowLogSnapshot(QWidget* owner, const QString& path)
+// A log row's or a snapshot notice's picture: the owner's one picture viewer (it deletes itself
+// when closed), or a window of its own for a notice raised for no window.
+void ShowSnapshotViewer(QWidget* owner, const QString& path)
 {
-    auto* viewer = owner->findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* viewer =
+        owner != nullptr ? owner->findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (viewer == nullptr)
         viewer = new SnapShotDialog(owner);
     viewer->SetSnapFile(path);
@@ -89,7 +92,8 @@ void InstallPageHooks()
     qDizid::CImportHooks::DeviceDialog = &RunDeviceDialog;
     qDizid::CLiveViewHooks::PlayClip = &PlayClipInBrowser;
     CLogMediaHooks::PlayClip = &PlayLogClip;
-    CLogMediaHooks::ShowSnapshot = &ShowLogSnapshot;
+    CLogMediaHooks::ShowSnapshot = &ShowSnapshotViewer;
+    CSnapshotInfoWnd::SetViewerOpener(&ShowSnapshotViewer);
     // The title bar's "Open Video File": the stand-alone player, which opens its own files. The
     // other viewers belong to other subsystems: kept as they were.
     const auto others = qDizid::CTitleHooks::CreateViewer;

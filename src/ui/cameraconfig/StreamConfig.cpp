@@ -899,6 +899,12 @@ bool CStreamConfig::IsClose()
     return true;
 }
 
+void CStreamConfig::OnClose()
+{
+    m_pPreviewWnd->EndDrawOSD();
+    m_pPreviewWnd->OnClose();
+}
+
 void CStreamConfig::OnUpdate()
 {
     if (CUiSingleton<ClientRestoreMgr>::Instance()->FindValue(

@@ -68,6 +68,8 @@ public:
     void ShowInTab() override;
     bool IsClose() override;
     void OnUpdate() override;
+    // The main window closes: the preview ends for good and its labels go.
+    void OnClose() override;
 
     // Selects the camera in the camera selector, which loads it; false when the camera is in
     // no group of the camera model.

@@ -127,6 +127,7 @@ private slots:
     void AdvancedEditsTheCamerasRecordAndOffersTheReboot();
     void PreviewHeightFollowsTheVideoStandard_data();
     void PreviewHeightFollowsTheVideoStandard();
+    void ClosingTheMainWindowEndsThePreview();
 };
 
 class CPreviewGeometryTest : public QObject

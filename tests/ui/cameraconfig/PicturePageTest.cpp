@@ -445,3 +445,16 @@ void CPicturePageTest::PreviewHeightFollowsTheVideoStandard()
     QCOMPARE(f.page->PreviewWindow()->DrawHeight(), height);
     QCOMPARE(f.Ui().m_pFrameView->height(), height);
 }
+
+void CPicturePageTest::ClosingTheMainWindowEndsThePreview()
+{
+    // The main window calls OnClose on every page through the page base.
+    tagPictureFixture f(194);
+    f.Open();
+    CStreamPreviewWnd* preview = f.page->PreviewWindow();
+    QVERIFY(preview->PreviewStream() != nullptr);
+    CBaseFrame& asPage = *f.page;
+    asPage.OnClose();
+    QCOMPARE(preview->PreviewStream(), nullptr);
+    QVERIFY(!preview->IsPreviewing());
+}

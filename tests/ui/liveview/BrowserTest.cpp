@@ -8,17 +8,22 @@
 #include "platform/MailOut/SmtpTestServer.h"
 #include "support/DialogDriver.h"
 #include "support/TempDir.h"
+#include "ui/DizidApplication/PageHooks.h"
 #include "ui/MainView/LiveViewHooks.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/MainView/browser/CopyFileThread.h"
 #include "ui/MainView/browser/DisplayPlayBackVideo.h"
+#include "ui/devicetools/SnapShotDialog.h"
 #include "ui/models/ItemRoles.h"
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/pictures/PicLabel.h"
 #include "ui/pictures/PicLabelList.h"
+#include "ui/users/logs/LogMediaHooks.h"
+#include "ui/widgets/dialogs/message/SnapshotInfoWnd.h"
+#include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -307,4 +312,32 @@ TEST(LiveViewCopy, ClipThumbnailChangesOnlyTheSuffix)
     EXPECT_EQ(CDisplayPlayBackVideo::ThumbnailPath("/v/cam.mp4"), "/v/cam.jpg");
     EXPECT_EQ(CDisplayPlayBackVideo::ThumbnailPath("/v/a.mp4.dir/cam.mp4"), "/v/a.mp4.dir/cam.jpg");
     EXPECT_EQ(CDisplayPlayBackVideo::ThumbnailPath("/v/cam.avi"), "/v/cam.avi");
+}
+
+// The program's own hook: a saved snapshot's notice opens the picture viewer on a double click,
+// over the window it was raised for.
+TEST(ProgramHooks, SnapshotNoticeOpensThePictureViewer)
+{
+    InstallPageHooks();
+    DizidTest::CTempDir dir;
+    const QString picture = QString::fromStdString(dir.Path()) + "/shot.png";
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(picture));
+    QWidget owner;
+    owner.show();
+    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(picture, &owner);
+    CSnapshotInfoWnd* notice = CSnapshotInfoWnd::SharedInstance();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isVisible());
+    QTest::mouseDClick(notice, Qt::LeftButton);
+    auto* viewer = owner.findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->PathField()->currentText(), picture);
+    EXPECT_FALSE(notice->isVisible());
+    CSnapshotInfoWnd::SetViewerOpener(nullptr);
+    CLogMediaHooks::PlayClip = nullptr;
+    CLogMediaHooks::ShowSnapshot = nullptr;
+    qDizid::CLiveViewHooks::PlayClip = nullptr;
 }

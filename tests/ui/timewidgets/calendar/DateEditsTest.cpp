@@ -10,7 +10,10 @@
 #include "ui/timewidgets/ComplexCalendarTimePopup.h"
 #include "ui/timewidgets/DateEdit.h"
 #include "ui/timewidgets/DateTimeEdit.h"
+#include "ui/timewidgets/TableDateEditors.h"
 #include "ui/timewidgets/TimeEditPopup.h"
+#include "ui/widgets/views/view/TableDelegate.h"
+#include "ui/widgets/views/view/TableView.h"
 #include "ui_ComplexCalendarTimePopup.h"
 
 #include <QScreen>
@@ -18,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
@@ -263,4 +268,29 @@ void DateEditsTest::calendarLabelFaceAndHoverCalendar()
     QCOMPARE(badge.getDate(), QDate(2012, 3, 14));
     badge.HideCalender();
     QVERIFY(!calendar->isVisible());
+}
+
+// The table views' date cells, as the program installs their editors at start.
+void DateEditsTest::tableDateCellsOpenTheProgramsEdits()
+{
+    qDizid::InstallTableDateEditors();
+    CTableView view;
+    view.SetColumnCount(2);
+    const int row = view.AddBottomLevelItem();
+    view.SetUserDefineData(row, 0, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), qDizid::RoleDateTime);
+    view.SetUserDefineData(row, 1, QDate(2025, 12, 31), qDizid::RoleDate);
+    QAbstractItemDelegate* delegate = view.itemDelegate();
+    const QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> dateTime(
+        delegate->createEditor(view.viewport(), option, view.model()->index(row, 0)));
+    std::unique_ptr<QWidget> date(
+        delegate->createEditor(view.viewport(), option, view.model()->index(row, 1)));
+    CTableDelegate::CreateDateTimeEditor = nullptr;
+    CTableDelegate::CreateDateEditor = nullptr;
+    auto* dateTimeEdit = qobject_cast<CDateTimeEdit*>(dateTime.get());
+    QVERIFY(dateTimeEdit != nullptr);
+    QCOMPARE(dateTimeEdit->date(), QDate(2026, 3, 4));
+    auto* dateEdit = qobject_cast<CDateEdit*>(date.get());
+    QVERIFY(dateEdit != nullptr);
+    QCOMPARE(dateEdit->date(), QDate(2025, 12, 31));
 }

@@ -14,4 +14,5 @@ private slots:
     void dateTimeEditOpensOnTheArrowOnly();
     void dateEditPopupBrowsesChoosesAndRestores();
     void calendarLabelFaceAndHoverCalendar();
+    void tableDateCellsOpenTheProgramsEdits();
 };

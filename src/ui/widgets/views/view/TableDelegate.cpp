@@ -26,6 +26,9 @@ QList<CUserDataInterface> Choices(const QModelIndex& index)
 }
 } // namespace
 
+std::function<QDateTimeEdit*(QWidget* parent)> CTableDelegate::CreateDateTimeEditor;
+std::function<QDateEdit*(QWidget* parent)> CTableDelegate::CreateDateEditor;
+
 CTableDelegate::CTableDelegate(CTableView* view) : QStyledItemDelegate(view), m_pView(view)
 {
     connect(this, &CTableDelegate::SignalEditingFinished, view, &CTableView::SignalEditingFinished);
@@ -47,14 +50,14 @@ QWidget* CTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         return CreateComboEditor(parent, option, index);
     if (Has(index, qDizid::RoleDateTime))
     {
-        // Stands in for the date-and-time editor of the time widgets until they exist.
-        auto* editor = new QDateTimeEdit(parent);
+        QDateTimeEdit* editor =
+            CreateDateTimeEditor ? CreateDateTimeEditor(parent) : new QDateTimeEdit(parent);
         editor->setDate(index.data(qDizid::RoleDateTime).toDateTime().date());
         return editor;
     }
     if (Has(index, qDizid::RoleDate))
     {
-        auto* editor = new QDateEdit(parent);
+        QDateEdit* editor = CreateDateEditor ? CreateDateEditor(parent) : new QDateEdit(parent);
         editor->setDate(index.data(qDizid::RoleDate).toDate());
         return editor;
     }

@@ -5,13 +5,23 @@
 
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 class CTableView;
+
+class QDateEdit;
+class QDateTimeEdit;
 
 class CTableDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     explicit CTableDelegate(CTableView* view);
+
+    // The program's editors of date-and-time and date cells, installed by the time widgets (which
+    // build on this kit); a plain Qt edit until then.
+    static std::function<QDateTimeEdit*(QWidget* parent)> CreateDateTimeEditor;
+    static std::function<QDateEdit*(QWidget* parent)> CreateDateEditor;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
