@@ -17,6 +17,8 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/InitModule/ModelPermissionTargets.h"
 #include "module/Log/logmodule/LogModule.h"
+#include "module/PreviewEx/ModelWorkStateLinks.h"
+#include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/DebugConfig/DebugConfig.h"
 #include "module/Public/ErrorImplMgr.h"
 #include "module/Public/Singleton.h"
@@ -90,6 +92,26 @@ void StartAlarms()
     Manager<CAlarmMgr>().InitAlarmMgr(InfoModelAlarmSources(), InfoModelAlarmSources());
 }
 
+const CModelWorkStateLinks& WorkStateLinks()
+{
+    static const CModelWorkStateLinks s_links;
+    return s_links;
+}
+
+// The live view's state saved at the last exit is read before the main window restores it, and
+// the state its page leaves is saved at shut-down.
+void StartWorkStates()
+{
+    Manager<CWorkStateMgr>().SetLinks(&WorkStateLinks());
+    Manager<CWorkStateMgr>().InitWorkStateMgr();
+}
+
+void StopWorkStates()
+{
+    Manager<CWorkStateMgr>().UninitWorkStateMgr();
+    Manager<CWorkStateMgr>().SetLinks(nullptr);
+}
+
 struct tagCoreStep
 {
     const char* name;
@@ -117,9 +139,8 @@ const tagCoreStep kSteps[] = {
     {"AlarmMgr", StartAlarms, [] { Manager<CAlarmMgr>().UninitAlarmMgr(); }},
     {"ExceptionMgr", [] { Manager<CExceptionMgr>().InitExceptionMgr(); },
      [] { Manager<CExceptionMgr>().UninitExceptionMgr(); }},
-    // Place of the live-view work states: CWorkStateMgr::InitWorkStateMgr / UninitWorkStateMgr
-    // (saves the work state at shut-down); its issue adds it here, before the time
-    // synchronisation.
+    // The live view's work states read the groups and the settings' database.
+    {"WorkStateMgr", StartWorkStates, StopWorkStates},
     // The time synchronisation reads the loaded settings and sets the loaded devices' clocks.
     {"SyncTimeMgr", [] { Manager<CSyncTimeMgr>().InitSyncTimeMgr(); },
      [] { Manager<CSyncTimeMgr>().UninitSyncTimeMgr(); }},
