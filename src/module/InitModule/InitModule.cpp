@@ -17,6 +17,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/InitModule/ModelPermissionTargets.h"
 #include "module/Log/logmodule/LogModule.h"
+#include "module/PreviewEx/ModelWorkStateLinks.h"
 #include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/DebugConfig/DebugConfig.h"
 #include "module/Public/ErrorImplMgr.h"
@@ -91,6 +92,26 @@ void StartAlarms()
     Manager<CAlarmMgr>().InitAlarmMgr(InfoModelAlarmSources(), InfoModelAlarmSources());
 }
 
+const CModelWorkStateLinks& WorkStateLinks()
+{
+    static const CModelWorkStateLinks s_links;
+    return s_links;
+}
+
+// The live view's state saved at the last exit is read before the main window restores it, and
+// the state its page leaves is saved at shut-down.
+void StartWorkStates()
+{
+    Manager<CWorkStateMgr>().SetLinks(&WorkStateLinks());
+    Manager<CWorkStateMgr>().InitWorkStateMgr();
+}
+
+void StopWorkStates()
+{
+    Manager<CWorkStateMgr>().UninitWorkStateMgr();
+    Manager<CWorkStateMgr>().SetLinks(nullptr);
+}
+
 struct tagCoreStep
 {
     const char* name;
@@ -118,10 +139,8 @@ const tagCoreStep kSteps[] = {
     {"AlarmMgr", StartAlarms, [] { Manager<CAlarmMgr>().UninitAlarmMgr(); }},
     {"ExceptionMgr", [] { Manager<CExceptionMgr>().InitExceptionMgr(); },
      [] { Manager<CExceptionMgr>().UninitExceptionMgr(); }},
-    // The live view's last cameras and cycling groups: loaded for the next restore, saved at
-    // shut-down after the user interface has recorded them.
-    {"WorkStateMgr", [] { Manager<CWorkStateMgr>().InitWorkStateMgr(); },
-     [] { Manager<CWorkStateMgr>().UninitWorkStateMgr(); }},
+    // The live view's work states read the groups and the settings' database.
+    {"WorkStateMgr", StartWorkStates, StopWorkStates},
     // The time synchronisation reads the loaded settings and sets the loaded devices' clocks.
     {"SyncTimeMgr", [] { Manager<CSyncTimeMgr>().InitSyncTimeMgr(); },
      [] { Manager<CSyncTimeMgr>().UninitSyncTimeMgr(); }},

@@ -12,6 +12,7 @@
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "module/PreviewEx/Private/RealStreamMgr.h"
 #include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/Error.h"
 #include "module/Public/Singleton.h"
@@ -358,6 +359,51 @@ void ResumeLiveView()
     UninitModule();
 }
 
+// The live view's state saved at the last exit is loaded by the start (the page restores its
+// windows from it); the in-use answers reach the live connections and the groups; what the page
+// leaves at shut-down is saved.
+void LiveViewState()
+{
+    InitModule(0);
+    CWorkStateMgr& work = Manager<CWorkStateMgr>();
+    CPreviewWorkState& view = work.m_previewWorkState;
+    {
+        std::lock_guard<DOD_Mutex> guard(view.m_mutex);
+        EXPECT_EQ(view.m_strParam, "0-4_1-1_2-1_3-1_");
+        ASSERT_EQ(view.m_lstStreamPreview.size(), 1u);
+        EXPECT_EQ(view.m_lstStreamPreview.front().StreamLSH, 7u);
+        EXPECT_EQ(view.m_lstStreamPreview.front().Position, 5);
+        ASSERT_EQ(view.m_lstGroupCycling.size(), 1u);
+        EXPECT_EQ(view.m_lstGroupCycling.front().GroupLSH, 3u);
+        EXPECT_EQ(view.m_lstGroupCycling.front().Params, (std::vector<int>{20, 0, 1}));
+    }
+
+    RealStreamParam throughServer;
+    throughServer.iLinkMode = 1;
+    throughServer.struSMS.LSH = 42;
+    CRealStream* connection = CSingleton<CRealStreamMgr>::Instance()->CreateRealStream(throughServer);
+    EXPECT_TRUE(work.IsSMSWork(42));
+    EXPECT_FALSE(work.IsSMSWork(43));
+    CSingleton<CRealStreamMgr>::Instance()->DestroyRealStream(connection);
+    EXPECT_FALSE(work.IsSMSWork(42));
+
+    CHandle<CDevice> device = LoggedInDevice("dvrA");
+    ASSERT_FALSE(device.Empty());
+    std::vector<CHandle<CChannel>> channels;
+    device->GetAllChannels(channels);
+    ASSERT_FALSE(channels.empty());
+    CHandle<CGroup> cycled = Manager<CGroupMgr>().CreateGroup("cycled");
+    ASSERT_FALSE(cycled->CreateStream(channels[0], 0).Empty());
+    EXPECT_FALSE(work.IsDeviceWork(device->GetLSH()));
+    view.AddGroupCycling(cycled->GetLSH(), {20, 0});
+    EXPECT_TRUE(work.IsDeviceWork(device->GetLSH()));
+
+    view.DelPreviewWorkState();
+    view.AddStreamPreview(tagWorkCamera{8, cycled->GetLSH(), device->GetLSH()}, 2);
+    view.SetParam("0-9_1-1_2-1_3-1_");
+    UninitModule();
+}
+
 class CChildScenario : public ::testing::Test
 {
 public:
@@ -378,6 +424,7 @@ bool RegisterChildScenario()
         {"StartAndStop", StartAndStop},     {"StartFails", StartFails},
         {"BuildAndDelete", BuildAndDelete}, {"StartAfterDeletions", StartAfterDeletions},
         {"KeepLiveView", KeepLiveView},     {"ResumeLiveView", ResumeLiveView},
+        {"LiveViewState", LiveViewState},
     };
     for (const auto& [name, body] : scenarios)
     {
@@ -508,6 +555,21 @@ TEST_F(CInitModuleTest, LiveViewStateOutlivesARestart)
               std::vector<std::string>{kLiveLayout});
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TState_Group WHERE ModuleNo = 1;"), 1);
     EXPECT_TRUE(RunChild("ResumeLiveView"));
+}
+
+// The live view's restore tables: read by the start, written by the shut-down.
+TEST_F(CInitModuleTest, LiveViewStateSurvivesARestart)
+{
+    RunSql(m_database.Path(),
+           "UPDATE TState_Module SET Param2 = '0-4_1-1_2-1_3-1_' WHERE ModuleNo = 1;"
+           "INSERT INTO TState_Stream (StreamLSH, Param1, ModuleNo) VALUES (7, 5, 1);"
+           "INSERT INTO TState_Group (GroupLSH, Param2, ModuleNo) VALUES (3, '20,0,1', 1);");
+    ASSERT_TRUE(RunChild("LiveViewState"));
+    EXPECT_EQ(QueryColumn(m_database.Path(), "SELECT Param2 FROM TState_Module WHERE ModuleNo = 1;").at(0),
+              "0-9_1-1_2-1_3-1_");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TState_Stream WHERE StreamLSH = 8 AND Param1 = 2;"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TState_Stream;"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TState_Group;"), 0);
 }
 
 } // namespace

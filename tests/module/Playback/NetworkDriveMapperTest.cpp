@@ -21,6 +21,13 @@ namespace
 
 using Dizid::CNetworkDriveMapper;
 
+// The two log texts around a folder name, GBK as the core's other Chinese texts: "making the
+// disk folder [...] failed" and "removing the disk folder [...] failed".
+const std::string kMakeFolderFailed[] = {"\xb4\xb4\xbd\xa8\xb4\xc5\xc5\xcc\xc4\xbf\xc2\xbc[",
+                                         "]\xca\xa7\xb0\xdc"};
+const std::string kRemoveFolderFailed[] = {"\xc9\xbe\xb3\xfd\xb4\xc5\xc5\xcc\xc4\xbf\xc2\xbc[",
+                                           "]\xca\xa7\xb0\xdc"};
+
 // The host as the fakes see it; every call is recorded in order.
 struct tagFakeHost
 {
@@ -93,9 +100,8 @@ TEST_F(NetworkDriveMapperTest, NoMappingGivesEmptyFolder)
     DizidTest::CLogCapture log;
     m_host.cannotMake = {Folder('Z')};
     EXPECT_EQ("", m_mapper->CreateNetworkDrive("nas1/rec"));
-    EXPECT_NE(std::string::npos,
-              log.Text().find("[INF] [qa][CNetworkDriveMapper::CreateNetworkDrive]创建磁盘目录[" +
-                              Folder('Z') + "]失败"));
+    EXPECT_NE(std::string::npos, log.Text().find("[INF] [qa][CNetworkDriveMapper::CreateNetworkDrive]" +
+                                                 kMakeFolderFailed[0] + Folder('Z') + kMakeFolderFailed[1]));
     EXPECT_TRUE(m_host.calls.empty());
 
     m_host.cannotMake.clear();
@@ -157,9 +163,10 @@ TEST_F(NetworkDriveMapperTest, ClearUnmapsEveryShareAndLogsFailures)
     EXPECT_EQ(expected, m_host.calls);
     EXPECT_TRUE(m_mapper->GetMappings().empty());
     const std::string text = log.Text();
-    EXPECT_NE(std::string::npos, text.find("删除磁盘目录[" + Folder('Z') + "]失败"));
-    EXPECT_NE(std::string::npos, text.find("删除磁盘目录[" + Folder('Y') + "]失败"));
-    EXPECT_EQ(std::string::npos, text.find("删除磁盘目录[" + Folder('X') + "]失败"));
+    for (const char letter : {'Z', 'Y', 'X'})
+        EXPECT_EQ(letter != 'X', text.find(kRemoveFolderFailed[0] + Folder(letter) +
+                                           kRemoveFolderFailed[1]) != std::string::npos)
+            << letter;
 }
 
 // The user's account is kept with the password encrypted and given to every new mapping.

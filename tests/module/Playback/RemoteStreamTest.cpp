@@ -11,6 +11,7 @@
 #include "module/Playback/Private/DezTime.h"
 #include "module/Playback/Private/NetworkDriveMapper.h"
 #include "module/Playback/Private/PlaySdk.h"
+#include "module/Public/Error.h"
 
 #include "platform/HostKit/HostKit.h"
 
@@ -23,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -204,6 +206,40 @@ TEST_F(RemoteStreamTest, SmartHitIsRefusedWithoutErrorCode)
     EXPECT_EQ(-1, m_stream.GetPlayHandle());
 }
 
+// A record whose kind names no source: position and stop refuse it with the core's GBK text.
+TEST_F(RemoteStreamTest, AStreamOfNoKnownSourceIsRefusedWithTheCoresText)
+{
+    // A device record that turns into a motion hit while its stream runs.
+    class CTurningFile : public CPlaybackFile
+    {
+    public:
+        CTurningFile(long begin, long end) : CPlaybackFile("turning", 0, begin, end) {}
+        Type GetFileType() const override { return m_kind; }
+        std::unique_ptr<CPlaybackFile> Duplicate(long, long) const override { return nullptr; }
+        Type m_kind = DVRContinuous;
+    };
+    const auto file = std::make_shared<CTurningFile>(m_t, m_t + 60);
+    ASSERT_TRUE(m_stream.StartByTime(file, 1, 1));
+    file->m_kind = CPlaybackFile::DVRSmart;
+    const std::string unknownSource =
+        "\xce\xb4\xd6\xaa\xb5\xc4\xc1\xf7\xca\xfd\xbe\xdd\xc0\xb4\xd4\xb4\xc0\xe0\xd0\xcd";
+    for (const auto& call : {std::function<void()>([&] { m_stream.GetStreamPos(); }),
+                             std::function<void()>([&] { m_stream.Stop(); })})
+    {
+        try
+        {
+            call();
+            ADD_FAILURE() << "no error";
+        }
+        catch (const CError& error)
+        {
+            EXPECT_EQ(error.GetErrorLevel1(), CError::UnknownEnumValue);
+            EXPECT_EQ(error.GetErrorMsg(), unknownSource);
+        }
+    }
+    file->m_kind = CPlaybackFile::DVRContinuous;
+}
+
 // Position: 0 when stopped (nothing asked), the device's answer, 200 with a log line on failure.
 TEST_F(RemoteStreamTest, PositionIsZeroWhenStoppedAndBrokenOnFailedQuery)
 {
@@ -259,8 +295,15 @@ TEST_F(RemoteStreamTest, TransferSpeed)
     EXPECT_TRUE(m_stream.SetStreamSpeed(2048));
     EXPECT_EQ(Call("v40", m_stream.GetPlayHandle(), DEZ_PLAYSETSPEED) + " in 2048", g_device.calls.back());
     g_device.refuseControl = true;
+    DizidTest::CLogCapture log;
     EXPECT_FALSE(m_stream.SetStreamSpeed(0));
     EXPECT_EQ(PlaybackError::Sdk(DEZ_ERR_OPERATION), m_stream.GetLastErrorCode());
+    // "setting the download speed failed, error code ..., reason: ..." (GBK)
+    const std::string line =
+        "[qa]CRemoteStream::SetDownloadSpeed\xc9\xe8\xd6\xc3\xcf\xc2\xd4\xd8\xcb\xd9\xb6\xc8"
+        "\xca\xa7\xb0\xdc\xa3\xac\xb4\xed\xce\xf3\xc2\xeb" +
+        std::to_string(DEZ_ERR_OPERATION) + "\xa3\xba\xa3\xac\xd4\xad\xd2\xf2\xa3\xba" + "refused";
+    EXPECT_NE(std::string::npos, log.Text().find(line));
 }
 
 // A refused start command closes the handle: the stream reports failure instead of idling.

@@ -21,6 +21,7 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/EmailCfg.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/StreamDownloader.h"
+#include "module/PreviewEx/WorkStateMgr.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
@@ -373,12 +374,17 @@ void AlarmSiteTest::eventSearchOverADay()
     QVERIFY(page.WindowCameras().front() == m_site.m_camera);
     QVERIFY(page.ChannelsFound());
 
-    // Plays from the first event's second; pause, resume, stop.
+    // Plays from the first event's second; pause, resume, stop.  While a window plays the camera,
+    // the camera (and so its device and group) counts as in use.
+    const auto inUse = [this]
+    { return Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsStreamWork(m_site.m_camera->GetLSH()); };
+    QVERIFY(!inUse());
     auto* play = page.findChild<QToolButton*>("m_pBtnPlay");
     auto* pause = page.findChild<QToolButton*>("m_pBtnPause");
     QVERIFY(play->isEnabled());
     play->click();
     QTRY_VERIFY_WITH_TIMEOUT(page.Engine().IsPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(inUse(), 10000);
     QVERIFY(!play->isEnabled() && pause->isEnabled());
     const long first =
         QDateTime::fromString(page.ResultTable()->GetText(0, 0), "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch();
@@ -416,6 +422,7 @@ void AlarmSiteTest::eventSearchOverADay()
     page.findChild<QToolButton*>("m_pBtnStop")->click();
     QVERIFY(!page.Engine().IsPlaying());
     QVERIFY(play->isEnabled() && !pause->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!inUse(), 10000);
     // The stop closed the sound: the window's Sound button and the volume button are off.
     auto* volume = page.findChild<CVolumeButton*>("m_pVolumeBtn");
     QToolButton* sound = page.Window(0)->Button("m_pBtnSound");

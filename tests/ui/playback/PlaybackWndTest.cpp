@@ -7,6 +7,7 @@
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
+#include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/Pump.h"
 #include "support/ScreenshotCheck.h"
@@ -479,8 +480,13 @@ protected:
 
 TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
 {
+    // While the window plays the camera, the camera counts as in use.
+    const auto inUse = [this]
+    { return Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsStreamWork(m_camera->GetLSH()); };
+    EXPECT_FALSE(inUse());
     Click("m_pPlayBtn");
     ASSERT_TRUE(PlayingWithPicture());
+    EXPECT_TRUE(inUse());
     EXPECT_TRUE(m_window->Button("m_pStopBtn")->isEnabled());
     EXPECT_FALSE(m_window->Button("m_pPauseBtn")->isHidden());
 
@@ -519,6 +525,7 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pStopBtn")->isEnabled(); }));
     EXPECT_FALSE(m_remote->m_player.IsPlayback());
     EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
+    EXPECT_FALSE(inUse());
 }
 
 // In synchronous playback a window that starts joins the pace of the last other window of 0..3

@@ -194,8 +194,11 @@ std::string CNetworkDriveMapper::TakeMountFolder()
             continue; // something is there already
         if (m_calls.makeDir(folder.c_str()) == -1)
         {
+            // "making the disk folder [...] failed" (GBK)
             WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
-                     "[qa][CNetworkDriveMapper::CreateNetworkDrive]创建磁盘目录[%s]失败", folder.c_str());
+                     "[qa][CNetworkDriveMapper::CreateNetworkDrive]"
+                     "\xb4\xb4\xbd\xa8\xb4\xc5\xc5\xcc\xc4\xbf\xc2\xbc[%s]\xca\xa7\xb0\xdc",
+                     folder.c_str());
             return std::string();
         }
         return folder;
@@ -267,9 +270,12 @@ void CNetworkDriveMapper::Unmap(const std::string& sharePath, const MapDriveInfo
     if (result != 0)
         DIZID_LOG_ERR("[qa][CNetworkDriveMapper::CancelUnused]unmapping [%s] from [%s] failed: %d",
                       sharePath.c_str(), folder, result);
+    // "removing the disk folder [...] failed" (GBK)
     if (m_calls.removeDir(folder) == -1)
         WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
-                 "[qa][CNetworkDriveMapper::CancelUnused]删除磁盘目录[%s]失败", folder);
+                 "[qa][CNetworkDriveMapper::CancelUnused]\xc9\xbe\xb3\xfd\xb4\xc5\xc5\xcc\xc4\xbf\xc2\xbc[%s]"
+                 "\xca\xa7\xb0\xdc",
+                 folder);
 }
 
 CNetworkDriveMapper::DriveMap CNetworkDriveMapper::GetMappings() const

@@ -20,7 +20,9 @@ namespace
 constexpr unsigned int kMaxFileNameBytes = 100;
 constexpr int kVdfsStreamMode = 16;
 constexpr int kMaxSpeedStep = 4;
-constexpr const char* kUnknownSourceKind = "未知的流数据来源类型";
+// "unknown kind of stream source" (GBK, as the core's other Chinese texts).
+constexpr const char* kUnknownSourceKind =
+    "\xce\xb4\xd6\xaa\xb5\xc4\xc1\xf7\xca\xfd\xbe\xdd\xc0\xb4\xd4\xb4\xc0\xe0\xd0\xcd";
 
 // Kinds 0 to 5 name a recording on a device, an NVR, a PC-NVR or a store; a motion hit does not.
 bool HasKnownSource(CPlaybackFile::Type kind)
@@ -231,7 +233,10 @@ bool CRemoteStream::SetStreamSpeed(unsigned int speed)
         return true;
     unsigned int number = 0;
     const char* text = PlaySdk().getErrorMsg(&number);
-    DIZID_LOG_ERR("[qa]CRemoteStream::SetDownloadSpeed设置下载速度失败，错误码%d：，原因：%s",
+    // "setting the download speed failed, error code ..., reason: ..." (GBK)
+    DIZID_LOG_ERR("[qa]CRemoteStream::"
+                  "SetDownloadSpeed\xc9\xe8\xd6\xc3\xcf\xc2\xd4\xd8\xcb\xd9\xb6\xc8\xca\xa7\xb0\xdc\xa3\xac"
+                  "\xb4\xed\xce\xf3\xc2\xeb%d\xa3\xba\xa3\xac\xd4\xad\xd2\xf2\xa3\xba%s",
                   static_cast<int>(number), text != nullptr ? text : "");
     SetLastErrorCode(PlaybackError::Sdk(number));
     return false;

@@ -594,6 +594,7 @@ void CEventPlaybackPlayWnd::SetStopState()
     SetSoundEnabled(false);
     emit SignalVoiceEnableChanded(int(m_uIndex), false);
     VideoArea()->update();
+    m_cameraUse.Release();
 }
 
 void CEventPlaybackPlayWnd::ApplyPlayerState(int state, const Dizid::tagClipFileData* clip)
@@ -610,6 +611,7 @@ void CEventPlaybackPlayWnd::ApplyPlayerState(int state, const Dizid::tagClipFile
             SetStream(camera);
             m_strCameraName = name;
         }
+        m_cameraUse.Take(m_camera, m_uStreamLSH, m_uGroupLSH);
         break;
     case State::FileChanged:
         SetPlayState();

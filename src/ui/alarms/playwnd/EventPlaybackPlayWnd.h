@@ -13,6 +13,7 @@
 #include "module/Public/ClientCodes.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
+#include "ui/BusinessRelated/PlaybackCameraUse.h"
 #include "ui/videowindows/PlayWndGroupMember.h"
 #include "ui/videowindows/PlayerFrame.h"
 #include "ui/widgets/dialogs/events/StreamPlayerEvent.h"
@@ -151,6 +152,7 @@ private:
     QLabel* m_pTimeLabel = nullptr;
     unsigned int m_uGroupLSH = ~0u;
     unsigned int m_uStreamLSH = ~0u;
+    CPlaybackCameraUse m_cameraUse; // the camera counted as in use while this window plays it
     int m_iScaleType = 0;
     bool m_bPauseRequested = false;
 };

@@ -9,6 +9,7 @@
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Public/ClientCodes.h"
 #include "module/Public/Observer.h"
+#include "ui/BusinessRelated/PlaybackCameraUse.h"
 #include "ui/playback/window/PlaybackWndMath.h"
 #include "ui/videowindows/PlayerFrame.h"
 
@@ -299,7 +300,7 @@ private:
     bool m_bUserPause = false;
     unsigned int m_uClipDiskError = 0;
     bool m_bHasContent = false;
-    unsigned int m_uCameraInUse = ~0u;   // the camera counted as in use by this playback
+    CPlaybackCameraUse m_cameraUse;      // the camera counted as in use by this playback
     unsigned int m_uEventGroupLSH = ~0u; // the keys of the notification being handled
     unsigned int m_uEventStreamLSH = ~0u;
     int m_iScaleType = 0;

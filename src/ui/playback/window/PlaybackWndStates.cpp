@@ -1,9 +1,6 @@
 // Playback controls of a playback window and its answers to the controller's notifications.
-#include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
-#include "module/PreviewEx/OtherWorkState.h"
-#include "module/Public/HandleException.h"
 #include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/window/PlaybackWnd.h"
@@ -254,9 +251,7 @@ void CPlaybackWnd::SetStopState()
 
 void CPlaybackWnd::ReleaseCameraUse()
 {
-    if (m_uCameraInUse != ~0u)
-        Dizid::COtherWorkState::DelStreamWorkState(m_uCameraInUse);
-    m_uCameraInUse = ~0u;
+    m_cameraUse.Release();
 }
 
 void CPlaybackWnd::OnPlaybackStarted()
@@ -267,23 +262,7 @@ void CPlaybackWnd::OnPlaybackStarted()
     Dizid::CPlaybackRemote* remote = Remote();
     if (remote == nullptr)
         return;
-    // Counted once per playback, however often the controller reports a start.
-    if (m_uCameraInUse == ~0u)
-    {
-        try
-        {
-            const Dizid::CHandle<Dizid::CStream> stream = remote->GetStream();
-            Dizid::tagWorkCamera camera;
-            camera.StreamLSH = m_uStreamLSH;
-            camera.GroupLSH = m_uGroupLSH;
-            camera.DeviceLSH = stream.Empty() ? ~0u : stream->GetChannel()->GetData().DeviceLSH;
-            if (Dizid::COtherWorkState::AddStreamWorkState(camera))
-                m_uCameraInUse = camera.StreamLSH;
-        }
-        catch (const Dizid::CHandleException&)
-        {
-        }
-    }
+    m_cameraUse.Take(remote->GetStream(), m_uStreamLSH, m_uGroupLSH);
     remote->m_player.RegisterDrawFun(&CPlaybackWnd::DrawCallback, m_nDrawKey);
 }
 
