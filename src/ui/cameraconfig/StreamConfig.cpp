@@ -171,6 +171,7 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     BindDisplayFields();
     BindPtzFields();
     BindConnectionFields();
+    BindQualityFields();
     ConnectControls();
     InitPageHost();
     SetStreamConfigEnable(false);
@@ -446,7 +447,7 @@ void CStreamConfig::InitPageHost()
         m_pSelectedBtn = PageButtons()[size_t(row)];
         m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
     };
-    selector.retitle = [](int, const QString&) {}; // the buttons carry no changed mark
+    // The buttons carry no changed mark (no retitle): a page is stored when it is left or saved.
     m_pHost = new CPageHost(
         std::move(selector), m_pUi->stackedWidget, [](int) { return true; }, this);
     std::vector<tagPageRow> rows;

@@ -285,6 +285,7 @@ private:
     void Log(int code, const QString& text);
     int DeviceType() const;
 
+    void BindQualityFields();
     void LoadQualityPage();
     void ShowQualityPage();
     void FillResolutionLists();

@@ -177,6 +177,8 @@ QString CPageHost::MarkedTitle(const QString& title, bool dirty)
 
 void CPageHost::UpdateMarks()
 {
+    if (!m_selector.retitle)
+        return emit SignalDirtyChanged();
     for (size_t i = 0; i < m_rows.size(); ++i)
         m_selector.retitle(int(i), MarkedTitle(m_rows[i].title, IsPageDirty(m_rows[i].id)));
     emit SignalDirtyChanged();

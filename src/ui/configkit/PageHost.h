@@ -35,9 +35,11 @@ struct tagPageRow
 // host with CPageHost::ChooseRow.
 struct tagPageSelector
 {
-    std::function<void(const QStringList& titles)> fill;        // the listed pages
-    std::function<void(int row)> select;                        // shows row as current, reports nothing
-    std::function<void(int row, const QString& title)> retitle; // the title with its changed mark
+    std::function<void(const QStringList& titles)> fill; // the listed pages
+    std::function<void(int row)> select;                 // shows row as current, reports nothing
+    // The title with its changed mark; empty for a selector that shows no marks, and then a
+    // change stores no page until the dialog asks.
+    std::function<void(int row, const QString& title)> retitle;
 };
 
 // A refused field with the page it is on.

@@ -67,6 +67,7 @@ class CKitRowsTest : public QObject
 private slots:
     void deviceTextRowRefusesWhatTheDeviceCannotKeep();
     void choicesByItemData();
+    void aFieldTheDeviceLacksKeepsItsMember();
     void addressWithMask_data();
     void addressWithMask();
     void refusalRevealsItsPageAndTab();

@@ -206,7 +206,7 @@ void CPageHostTest::aRecordWhoseReadFailedIsNeverWritten()
     QCOMPARE(WrittenCommands(device.fake), QList<unsigned int>{1001});
 }
 
-// A dialog with its own buttons for pages: the host follows them and styles the chosen one; a
+// A dialog with its own buttons for pages: the host follows them and marks the chosen one; a
 // page with a read of its own reads at its first showing, again while its read fails and after
 // it was marked stale, and only then are its fields loaded.
 void CPageHostTest::pagesChosenByButtonsReadWhenStale()
@@ -221,8 +221,8 @@ void CPageHostTest::pagesChosenByButtonsReadWhenStale()
     QList<int> selected;
     for (int i = 0; i < 2; ++i)
         buttons->addButton(new QPushButton(&device.dialog), i);
-    tagPageSelector selector{[&](const QStringList& listed) { titles = listed; },
-                             [&](int row) { selected << row; }, [](int, const QString&) {}};
+    tagPageSelector selector{
+        [&](const QStringList& listed) { titles = listed; }, [&](int row) { selected << row; }, {}};
     CPageHost host(selector, stack, [](int) { return true; });
     QObject::connect(buttons, &QButtonGroup::idClicked, &host, &CPageHost::ChooseRow);
     int made = 0;
@@ -265,7 +265,11 @@ void CPageHostTest::pagesChosenByButtonsReadWhenStale()
     buttons->button(1)->click();
     buttons->button(0)->click();
     QCOMPARE(reads, (QList<int>{1, 2, 1}));
+    // Buttons show no marks: an edit is stored when the dialog asks, not on every change.
     port->setText("8000");
+    QCOMPARE(network.Working().wPort, uint16_t(554));
+    QVERIFY(host.IsDirty());
+    QCOMPARE(network.Working().wPort, uint16_t(8000));
     host.MarkAllStale();
     QVERIFY(host.IsStale(2));
     device.fake.Seed(1000, 0, KitTest::SampleRecord(9000));
