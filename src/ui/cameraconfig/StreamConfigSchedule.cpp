@@ -267,13 +267,9 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
         dialog.RemoveNoLimit();
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.m_deviceType = uint16_t(type);
-    dialog.m_record = m_record.Working();
-    dialog.m_cabac = m_cabac.Working();
+    dialog.Bind(m_record, m_cabac); // OK stores into the page's records
     dialog.ShowAdvancedInfo(redundant);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_record.Working() = dialog.m_record;
-    m_cabac.Working() = dialog.m_cabac;
+    dialog.exec();
 }
 
 void CStreamConfig::OnBtnAdvSnapshotCfgClick()

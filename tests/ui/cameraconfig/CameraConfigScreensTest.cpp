@@ -25,6 +25,7 @@
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/RecordSet.h"
 #include "ui/models/ModelManager.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/controls/Slider.h"
@@ -530,13 +531,17 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
     encoding.ShowCompressionInfo();
     Save(encoding, QStringLiteral("advanced-encoding"));
 
+    CRecordSet scheduleRecords;
+    CRecordRef<DEZ_RECORD_V30> schedule = scheduleRecords.Add<DEZ_RECORD_V30>({1, 2, 0, "Record Schedule"});
+    CRecordRef<tagDEZ_STREAM_CABAC> cabac = scheduleRecords.Add<tagDEZ_STREAM_CABAC>({3, 4, 0, "CABAC"});
+    schedule.Working().preRecordCode = 2;
+    schedule.Working().postRecordCode = 3;
+    schedule.Working().expiryDays = 30;
+    schedule.Working().redundantRecord = 1;
     AdvancedRecordCfg recording(nullptr);
     recording.SetTitle(QStringLiteral("Advanced Settings"));
     recording.m_deviceType = 194;
-    recording.m_record.preRecordCode = 2;
-    recording.m_record.postRecordCode = 3;
-    recording.m_record.expiryDays = 30;
-    recording.m_record.redundantRecord = 1;
+    recording.Bind(schedule, cabac);
     recording.ShowAdvancedInfo(true);
     Save(recording, QStringLiteral("advanced-record"));
 
