@@ -291,12 +291,11 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
             return;
         dialog.m_deviceSizes = sizes;
     }
-    dialog.SetSnapshotParam(user, m_nChannel, &m_jpeg.Working(), m_pJpegAbility.get(),
+    dialog.SetSnapshotParam(user, m_nChannel, m_jpeg, m_pJpegAbility.get(),
                             ScheduleAbilities().IsSupportContinuousCfg(type),
                             ScheduleAbilities().IsSupportSnapResolutionTmp(type));
     dialog.SetTitle(tr("Advanced Settings"));
-    if (dialog.exec() == QDialog::Accepted)
-        dialog.GetSnapshotParam(m_jpeg.Working());
+    dialog.exec(); // OK stores into the page's record
 }
 
 void CStreamConfig::OnBtnNVRMgtClick()

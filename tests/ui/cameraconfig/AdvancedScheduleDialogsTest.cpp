@@ -126,6 +126,9 @@ Dizid::JpegCaptureAbility SnapshotCapability(const std::vector<int>& timingRange
 
 struct tagSnapshotFixture
 {
+    CRecordSet set;
+    CRecordRef<tagDEZ_JPEG_CAPTURE_CFG> stored =
+        set.Add<tagDEZ_JPEG_CAPTURE_CFG>({1, 2, 0, "Snapshot Settings"});
     std::unique_ptr<AdvancedSnapshotCfg> dialog;
     std::shared_ptr<tagDEZ_COMPRESSIONCFG_ABILITY> sizeAnswer; // null: the device refuses the query
     int sizeQueries = 0;
@@ -146,18 +149,15 @@ struct tagSnapshotFixture
         // As the page does before it opens the dialog.
         if (AdvancedSnapshotCfg::NeedsDeviceSizes(capability))
             dialog->m_deviceSizes = AdvancedSnapshotCfg::AskDeviceSizes(query, 7, 3);
-        dialog->SetSnapshotParam(7, 3, &record, capability, continuous, pictureSize);
+        stored.Copy().SetLoaded(&record, sizeof(record));
+        dialog->SetSnapshotParam(7, 3, stored, capability, continuous, pictureSize);
         return *dialog;
     }
 
     DizidUiForMac::Ui_AdvancedSnapshotCfgClass& Ui() { return dialog->Form(); }
 
-    tagDEZ_JPEG_CAPTURE_CFG Result() const
-    {
-        tagDEZ_JPEG_CAPTURE_CFG record;
-        dialog->GetSnapshotParam(record);
-        return record;
-    }
+    // The page's record as the dialog left it.
+    tagDEZ_JPEG_CAPTURE_CFG Result() const { return stored.Working(); }
 };
 
 // The device's picture-size answer: lists of a type, each with (code, name) items.
@@ -378,6 +378,8 @@ void CAdvancedScheduleDialogsTest::SnapshotNumberModeChecksItsRange()
         ui.m_plineEditInterval_Continuous->setText(QString::fromLatin1(step.interval));
         ui.m_plineEditCount->setText(QString::fromLatin1(step.count));
         QCOMPARE(ConfirmScheduleDialog(*f.dialog), QString::fromLatin1(step.refusal));
+        // A refused OK leaves nothing in the page's record.
+        QCOMPARE(f.set.IsDirty(), *step.refusal == '\0');
     }
     const tagDEZ_JPEG_CAPTURE_CFG result = f.Result();
     QCOMPARE(result.timingInterval, 2000u);

@@ -563,8 +563,10 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
     sched.EventCap.interval.minMax.SetValue(1000, 60000);
     sched.EventCap.intervalUnit = "ms";
     sched.EventCap.capTimes.SetValue(1, 5);
-    tagDEZ_JPEG_CAPTURE_CFG jpeg;
-    std::memset(&jpeg, 0, sizeof(jpeg));
+    CRecordSet snapshotRecords;
+    CRecordRef<tagDEZ_JPEG_CAPTURE_CFG> stored =
+        snapshotRecords.Add<tagDEZ_JPEG_CAPTURE_CFG>({1, 2, 0, "Snapshot Settings"});
+    tagDEZ_JPEG_CAPTURE_CFG& jpeg = stored.Working();
     jpeg.timingPictureSize = 2;
     jpeg.timingInterval = 2;
     jpeg.eventPictureSize = 9;
@@ -572,7 +574,7 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
     jpeg.eventCaptureCount = 3;
     AdvancedSnapshotCfg snapshot(nullptr);
     snapshot.SetTitle(QStringLiteral("Advanced Settings"));
-    snapshot.SetSnapshotParam(4, 1, &jpeg, &snapshots, true, true);
+    snapshot.SetSnapshotParam(4, 1, stored, &snapshots, true, true);
     Save(snapshot, QStringLiteral("advanced-snapshot"));
 }
 
