@@ -474,7 +474,7 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     dialog.m_userId = CurrentUserId();
     dialog.m_channel = m_nChannel;
     dialog.m_streamIndex = stream;
-    dialog.m_compression = m_compression.Working();
+    dialog.Bind(m_compression); // OK stores the stream's block into the page's record
     dialog.m_pCompressionAbility = m_pAbility.get();
     dialog.m_deviceType = uint16_t(DeviceType());
     dialog.m_pAVCompressInfo = m_pCapability.get();
@@ -483,8 +483,6 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetSupportDrawnFrame(false);
     dialog.ShowCompressionInfo();
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_compression.Working() = dialog.m_compression;
-    ShowRecordSizePerDay();
+    if (dialog.exec() == QDialog::Accepted)
+        ShowRecordSizePerDay();
 }

@@ -522,7 +522,11 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
     AdvancedResolutionCfg encoding(nullptr, true);
     encoding.m_userId = 4;
     encoding.m_channel = 1;
-    encoding.m_compression = ShownCompression();
+    CRecordSet qualityRecords;
+    CRecordRef<DEZ_COMPRESSIONCFG_V30> compression =
+        qualityRecords.Add<DEZ_COMPRESSIONCFG_V30>({1, 2, 0, "Quality"});
+    compression.Working() = ShownCompression();
+    encoding.Bind(compression);
     encoding.m_pCompressionAbility = ability.get();
     encoding.m_deviceType = 194;
     encoding.m_pAVCompressInfo = &capability;
