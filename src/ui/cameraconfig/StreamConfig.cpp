@@ -172,6 +172,7 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     BindPtzFields();
     BindConnectionFields();
     BindQualityFields();
+    BindScheduleFields();
     ConnectControls();
     InitPageHost();
     SetStreamConfigEnable(false);

@@ -300,6 +300,7 @@ private:
 
     // A schedule list's one item: the template name, also its tool tip.
     static void ShowTemplateName(CScheduleComBoBox* list, const QString& name);
+    void BindScheduleFields();
     void LoadSchedulePage();
     void ShowSchedulePage();
     void SetSnapshotCfgVisiable();
