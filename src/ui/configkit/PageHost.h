@@ -2,16 +2,20 @@
 // the pages the user's rights allow, a page is made (and its fields loaded) when first shown,
 // each list entry carries the page's dirty mark, and Save checks every made page, then writes
 // only the records that differ and returns one report.  A failed or partial save names what
-// failed and never counts as saved.  UI thread.
+// failed and never counts as saved.  The pages are chosen in a list, or in whatever the dialog
+// has instead (tagPageSelector).  A page with a read of its own reads its records when shown
+// stale: at its first showing, after MarkStale, or while its last read failed.  UI thread.
 #pragma once
 
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <map>
 #include <optional>
+#include <set>
 
 class QListWidget;
 class QStackedWidget;
@@ -22,6 +26,18 @@ struct tagPageRow
     QString title;
     int right = 0; // the permission the page needs; 0: none
     std::function<CConfigPage*(QWidget* parent)> factory;
+    // Reads the page's records when it is shown stale; true once they are read, and then the
+    // host loads the page's fields.  Empty: the fields are loaded once, when the page is made.
+    std::function<bool(CConfigPage* page)> read = {};
+};
+
+// What the user chooses pages with, as rows in the host's order.  A chosen row is told to the
+// host with CPageHost::ChooseRow.
+struct tagPageSelector
+{
+    std::function<void(const QStringList& titles)> fill;        // the listed pages
+    std::function<void(int row)> select;                        // shows row as current, reports nothing
+    std::function<void(int row, const QString& title)> retitle; // the title with its changed mark
 };
 
 // A refused field with the page it is on.
@@ -46,6 +62,8 @@ public:
     // permitted(right) tells whether the user holds a right; list rows stand for pages in order.
     CPageHost(QListWidget* list, QStackedWidget* stack, std::function<bool(int right)> permitted,
               QObject* parent = nullptr);
+    CPageHost(tagPageSelector selector, QStackedWidget* stack, std::function<bool(int right)> permitted,
+              QObject* parent = nullptr);
 
     void SetPages(std::vector<tagPageRow> rows);
     // The ids of the listed pages, in order.
@@ -56,6 +74,14 @@ public:
     CConfigPage* ShowPage(int id);
     CConfigPage* MadePage(int id) const;
     int CurrentId() const { return m_currentId; }
+    // The selector's row was chosen: its page is shown.
+    void ChooseRow(int row);
+
+    // The page reads its records again at its next showing (all pages: after another object
+    // was chosen, such as another camera).
+    void MarkStale(int id);
+    void MarkAllStale();
+    bool IsStale(int id) const;
 
     bool IsPageDirty(int id);
     bool IsDirty();
@@ -81,11 +107,14 @@ private:
     void UpdateMarks();
     void FollowStack();
     const tagPageRow* Row(int id) const;
+    void ReadIfStale(const tagPageRow& row, CConfigPage* page);
 
-    QListWidget* m_pList;
+    tagPageSelector m_selector;
     QStackedWidget* m_pStack;
     std::function<bool(int)> m_permitted;
     std::vector<tagPageRow> m_rows; // the listed ones
     std::map<int, CConfigPage*> m_made;
+    std::set<int> m_read; // pages whose records are read (those with a read of their own)
     int m_currentId = -1;
+    int m_currentRow = -1;
 };

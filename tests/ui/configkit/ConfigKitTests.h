@@ -30,6 +30,7 @@ private slots:
     void saveReportWithOneFailingRecord();
     void pagesMadeOnFirstShowWithTheirMarks();
     void aRecordWhoseReadFailedIsNeverWritten();
+    void pagesChosenByButtonsReadWhenStale();
 };
 
 class CCallRunnerTest : public QObject

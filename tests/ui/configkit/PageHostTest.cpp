@@ -1,4 +1,6 @@
+#include <QButtonGroup>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -202,4 +204,74 @@ void CPageHostTest::aRecordWhoseReadFailedIsNeverWritten()
     QCOMPARE(Names(report.written), QStringList{"Picture"});
     QCOMPARE(report.FailedNames(), QString("Display (23)"));
     QCOMPARE(WrittenCommands(device.fake), QList<unsigned int>{1001});
+}
+
+// A dialog with its own buttons for pages: the host follows them and styles the chosen one; a
+// page with a read of its own reads at its first showing, again while its read fails and after
+// it was marked stale, and only then are its fields loaded.
+void CPageHostTest::pagesChosenByButtonsReadWhenStale()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    device.fake.Fail(1000, DizidTest::CFakeConfigSdk::s_nNotSupported);
+    CRecordRef<tagTestRecord> other = device.Add(1010, "Other");
+    auto* stack = new QStackedWidget(&device.dialog);
+    auto* buttons = new QButtonGroup(&device.dialog);
+    QStringList titles;
+    QList<int> selected;
+    for (int i = 0; i < 2; ++i)
+        buttons->addButton(new QPushButton(&device.dialog), i);
+    tagPageSelector selector{[&](const QStringList& listed) { titles = listed; },
+                             [&](int row) { selected << row; }, [](int, const QString&) {}};
+    CPageHost host(selector, stack, [](int) { return true; });
+    QObject::connect(buttons, &QButtonGroup::idClicked, &host, &CPageHost::ChooseRow);
+    int made = 0;
+    QList<int> reads;
+    auto reader = [&](int id)
+    {
+        return [&, id](CConfigPage*)
+        {
+            reads << id;
+            return device.runner->Load(device.set, "Loading", Kit::DeviceReader(device.sdk, s_nUser))
+                .Succeeded();
+        };
+    };
+    host.SetPages(
+        {{1, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }, reader(1)},
+         {2, "Other", 0, [&](QWidget* parent) { return PortPage(parent, other, &made); }, reader(2)}});
+    QCOMPARE(titles, (QStringList{"Network", "Other"}));
+    QVERIFY(host.IsStale(1) && host.IsStale(2));
+
+    // The read fails: the page is shown unloaded and stays stale.
+    buttons->button(0)->click();
+    QCOMPARE(made, 1);
+    QCOMPARE(reads, QList<int>{1});
+    QCOMPARE(selected, QList<int>{0});
+    QCOMPARE(stack->currentWidget(), host.MadePage(1));
+    auto* port = host.MadePage(1)->findChild<QLineEdit*>("port");
+    QVERIFY(port->text().isEmpty());
+    QVERIFY(host.IsStale(1));
+
+    device.fake.Heal(1000);
+    buttons->button(1)->click();
+    QCOMPARE(selected, (QList<int>{0, 1}));
+    buttons->button(0)->click();
+    QCOMPARE(reads, (QList<int>{1, 2, 1}));
+    QCOMPARE(made, 2);
+    QCOMPARE(port->text(), QString("554"));
+    QVERIFY(!host.IsStale(1));
+
+    // Read pages are not read again until marked stale.
+    buttons->button(1)->click();
+    buttons->button(0)->click();
+    QCOMPARE(reads, (QList<int>{1, 2, 1}));
+    port->setText("8000");
+    host.MarkAllStale();
+    QVERIFY(host.IsStale(2));
+    device.fake.Seed(1000, 0, KitTest::SampleRecord(9000));
+    host.ShowPage(1);
+    QCOMPARE(reads, (QList<int>{1, 2, 1, 1}));
+    QCOMPARE(port->text(), QString("9000"));
+    QCOMPARE(made, 2);
+    QCOMPARE(stack->count(), 2);
 }
