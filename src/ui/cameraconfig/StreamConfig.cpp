@@ -456,7 +456,7 @@ void CStreamConfig::InitPageHost()
     {
         // The frame builds its pages with itself; the host decides when each is read.
         rows.push_back({page, PageButtons()[size_t(page - 1)]->text(), 0,
-                        [this, page](QWidget*) { return StackPage(page); },
+                        [this, page](QWidget*) { return StackPage(page); }, QIcon(),
                         [this, page](CConfigPage*) { return ReadPage(page); }});
     }
     m_pHost->SetPages(std::move(rows));

@@ -23,6 +23,8 @@ tagPageSelector ListSelector(QListWidget* list)
         list->setCurrentRow(row);
     };
     selector.retitle = [list](int row, const QString& title) { list->item(row)->setText(title); };
+    selector.decorate = [list](int row, const QIcon& icon) { list->item(row)->setIcon(icon); };
+    selector.hide = [list](int row, bool hidden) { list->item(row)->setHidden(hidden); };
     return selector;
 }
 
@@ -65,6 +67,18 @@ bool CPageHost::IsStale(int id) const
     return row != nullptr && row->read && m_read.count(id) == 0;
 }
 
+bool CPageHost::IsLoaded(int id) const
+{
+    return MadePage(id) != nullptr && !IsStale(id);
+}
+
+void CPageHost::SetPageHidden(int id, bool hidden)
+{
+    const tagPageRow* row = Row(id);
+    if (row != nullptr && m_selector.hide)
+        m_selector.hide(int(row - m_rows.data()), hidden);
+}
+
 void CPageHost::ReadIfStale(const tagPageRow& row, CConfigPage* page)
 {
     if (!row.read || m_read.count(row.id) != 0)
@@ -100,6 +114,11 @@ void CPageHost::SetPages(std::vector<tagPageRow> rows)
         titles << row.title;
     m_currentRow = -1;
     m_selector.fill(titles);
+    for (size_t i = 0; i < m_rows.size() && m_selector.decorate; ++i)
+    {
+        if (!m_rows[i].icon.isNull())
+            m_selector.decorate(int(i), m_rows[i].icon);
+    }
 }
 
 std::vector<int> CPageHost::ListedIds() const
@@ -153,6 +172,7 @@ CConfigPage* CPageHost::ShowPage(int id)
         m_currentRow = selectorRow;
         m_selector.select(selectorRow);
     }
+    emit SignalPageShown(id);
     return page;
 }
 
@@ -187,7 +207,10 @@ void CPageHost::UpdateMarks()
 void CPageHost::ReloadPages()
 {
     for (const auto& made : m_made)
-        made.second->Fields().Load();
+    {
+        if (!IsStale(made.first))
+            made.second->Fields().Load();
+    }
     UpdateMarks();
 }
 
@@ -196,7 +219,7 @@ std::optional<tagInvalidOnPage> CPageHost::FirstInvalid()
     for (const tagPageRow& row : m_rows)
     {
         CConfigPage* page = MadePage(row.id);
-        if (page == nullptr)
+        if (page == nullptr || IsStale(row.id))
             continue;
         if (std::optional<tagInvalidField> field = page->Fields().FirstInvalid())
         {

@@ -10,6 +10,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QStringList>
 
@@ -25,7 +26,9 @@ struct tagPageRow
     int id = 0;
     QString title;
     int right = 0; // the permission the page needs; 0: none
+    // Makes the page; it joins the stack at its end unless the factory placed it in the stack.
     std::function<CConfigPage*(QWidget* parent)> factory;
+    QIcon icon = {}; // of the page's entry; may be null
     // Reads the page's records when it is shown stale; true once they are read, and then the
     // host loads the page's fields.  Empty: the fields are loaded once, when the page is made.
     std::function<bool(CConfigPage* page)> read = {};
@@ -38,8 +41,10 @@ struct tagPageSelector
     std::function<void(const QStringList& titles)> fill; // the listed pages
     std::function<void(int row)> select;                 // shows row as current, reports nothing
     // The title with its changed mark; empty for a selector that shows no marks, and then a
-    // change stores no page until the dialog asks.
+    // change stores no page until the dialog asks (IsDirty, Save).
     std::function<void(int row, const QString& title)> retitle;
+    std::function<void(int row, const QIcon& icon)> decorate = {}; // optional: the entry's icon
+    std::function<void(int row, bool hidden)> hide = {};           // optional: rows keep their places
 };
 
 // A refused field with the page it is on.
@@ -84,16 +89,21 @@ public:
     void MarkStale(int id);
     void MarkAllStale();
     bool IsStale(int id) const;
+    // Made, and its records read (or it has no read of its own).
+    bool IsLoaded(int id) const;
+    // Hides or shows the page's entry; the other entries keep their rows.
+    void SetPageHidden(int id, bool hidden);
 
     bool IsPageDirty(int id);
     bool IsDirty();
     // The title as the list shows it: a changed page ends in " *".
     static QString MarkedTitle(const QString& title, bool dirty);
 
-    // Loads every made page's fields again (after a load or a revert of the records).
+    // Loads every loaded page's fields again (after a load or a revert of the records).
     void ReloadPages();
-    // The first refused field, page by page in the table's order; that page and the tabs above
-    // the field are shown and the field focused.
+    // The first refused field, page by page in the table's order (pages not loaded show nothing
+    // read and are not checked); that page and the tabs above the field are shown and the field
+    // focused.
     std::optional<tagInvalidOnPage> FirstInvalid();
 
     // Checks, then writes through the runner; the marks follow.
@@ -102,6 +112,8 @@ public:
 
 signals:
     void SignalPageMade(int id);
+    // The page is on show, after each ShowPage (made first when new).
+    void SignalPageShown(int id);
     // Any page's mark changed; the list shows it already.
     void SignalDirtyChanged();
 

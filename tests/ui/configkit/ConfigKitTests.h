@@ -31,6 +31,7 @@ private slots:
     void pagesMadeOnFirstShowWithTheirMarks();
     void aRecordWhoseReadFailedIsNeverWritten();
     void pagesChosenByButtonsReadWhenStale();
+    void aCancelledReadIsTriedAtTheNextShowing();
 };
 
 class CCallRunnerTest : public QObject

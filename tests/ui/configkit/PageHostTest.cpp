@@ -1,6 +1,8 @@
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -206,7 +208,7 @@ void CPageHostTest::aRecordWhoseReadFailedIsNeverWritten()
     QCOMPARE(WrittenCommands(device.fake), QList<unsigned int>{1001});
 }
 
-// A dialog with its own buttons for pages: the host follows them and marks the chosen one; a
+// A dialog with its own buttons for pages: the host follows them and styles the chosen one; a
 // page with a read of its own reads at its first showing, again while its read fails and after
 // it was marked stale, and only then are its fields loaded.
 void CPageHostTest::pagesChosenByButtonsReadWhenStale()
@@ -237,8 +239,8 @@ void CPageHostTest::pagesChosenByButtonsReadWhenStale()
         };
     };
     host.SetPages(
-        {{1, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }, reader(1)},
-         {2, "Other", 0, [&](QWidget* parent) { return PortPage(parent, other, &made); }, reader(2)}});
+        {{1, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }, {}, reader(1)},
+         {2, "Other", 0, [&](QWidget* parent) { return PortPage(parent, other, &made); }, {}, reader(2)}});
     QCOMPARE(titles, (QStringList{"Network", "Other"}));
     QVERIFY(host.IsStale(1) && host.IsStale(2));
 
@@ -278,4 +280,56 @@ void CPageHostTest::pagesChosenByButtonsReadWhenStale()
     QCOMPARE(port->text(), QString("9000"));
     QCOMPARE(made, 2);
     QCOMPARE(stack->count(), 2);
+}
+
+// A page whose read the user cancelled shows no values, takes no part in the checks and reads at
+// its next showing; once read it is not read again.  A hidden row keeps the rows' places.
+void CPageHostTest::aCancelledReadIsTriedAtTheNextShowing()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    QVERIFY(device.Load().Succeeded());
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    CPageHost host(list, stack, [](int) { return true; });
+    int made = 0;
+    std::vector<bool> answers = {false, true};
+    int reads = 0;
+    QPixmap square(8, 8);
+    square.fill(Qt::red);
+    host.SetPages({{1, "Status", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }},
+                   {2, "Zero", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }},
+                   {3, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); },
+                    QIcon(square), [&](CConfigPage*) { return answers[size_t(reads++)]; }}});
+    QSignalSpy shown(&host, &CPageHost::SignalPageShown);
+    host.SetPageHidden(2, true);
+    QCOMPARE(list->count(), 3);
+    QVERIFY(list->item(1)->isHidden());
+    QVERIFY(!list->item(2)->isHidden());
+    QVERIFY(!list->item(2)->icon().isNull());
+    QVERIFY(list->item(0)->icon().isNull());
+
+    list->setCurrentRow(2);
+    CConfigPage* page = host.MadePage(3);
+    QVERIFY(page != nullptr);
+    QCOMPARE(stack->currentWidget(), page);
+    QVERIFY(!host.IsLoaded(3));
+    auto* port = page->findChild<QLineEdit*>("port");
+    QCOMPARE(port->text(), QString()); // nothing shown as read
+    port->setText("0");
+    QVERIFY(!host.FirstInvalid()); // an unloaded page is not checked
+
+    host.ShowPage(1);
+    QVERIFY(host.IsLoaded(1)); // a page without a read is loaded once made
+    list->setCurrentRow(2);
+    QCOMPARE(made, 2);
+    QCOMPARE(reads, 2);
+    QVERIFY(host.IsLoaded(3));
+    QCOMPARE(port->text(), QString("554"));
+    host.ShowPage(1);
+    host.ShowPage(3);
+    QCOMPARE(reads, 2);
+    QCOMPARE(made, 2);
+    QCOMPARE(shown.count(), 5); // every showing is told, the first ones too
+    QCOMPARE(shown.last().at(0).toInt(), 3);
 }
