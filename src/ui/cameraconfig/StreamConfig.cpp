@@ -320,8 +320,9 @@ void CStreamConfig::SelectCamera(int camera)
 
 void CStreamConfig::ResetRecords()
 {
+    // Every set: a record the next camera's device does not keep must hold nothing of this one.
     for (CRecordSet* set : {&m_deviceSet, &m_displaySet, &m_ptzSet, &m_connectionSet, &m_qualitySet,
-                            &m_accessSet, &m_videoOutSet, &m_alarmFactsSet})
+                            &m_accessSet, &m_videoOutSet, &m_scheduleSet, &m_alarmFactsSet})
     {
         for (CRecordCopy* record : set->Records())
             *record = CRecordCopy(record->Key(), record->Size());
