@@ -179,6 +179,8 @@ private slots:
     void EffectModeWritesTheModesOwnValues();
     void AnEditSavedOnLeavingItsPageIsWrittenOnce_data();
     void AnEditSavedOnLeavingItsPageIsWrittenOnce();
+    void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce_data();
+    void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce();
     void ClosingTheTabWithEditsAsks();
 
 private:
@@ -1087,6 +1089,61 @@ void CStreamConfigSiteTest::AnEditSavedOnLeavingItsPageIsWrittenOnce()
     QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
 }
 
+void CStreamConfigSiteTest::QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce_data()
+{
+    AnEditSavedOnLeavingItsPageIsWrittenOnce_data();
+}
+
+// A resolution on the Quality page and the recording switch on the Schedule page, each saved as
+// its page is left: one write each, found again when the camera is read anew, and saving the
+// untouched pages then writes nothing.
+void CStreamConfigSiteTest::QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce()
+{
+    QFETCH(int, row);
+    const tagSiteDevice& device = s_devices[row];
+    QVERIFY(User(device) >= 0);
+    const DizidTest::CTestDatabase templates;
+    long long resolution = -1;
+    bool recording = false;
+    {
+        std::unique_ptr<CStreamConfig> page = MakePage(device);
+        DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        ui.btnQuality->click();
+        QComboBox* mainList = ui.m_pcomboBox_Mainstream;
+        const int item = OtherItem(mainList, mainList->currentData().toLongLong());
+        QVERIFY(item >= 0);
+        mainList->setCurrentIndex(item);
+        resolution = mainList->itemData(item).toLongLong();
+        Writes(device);
+        {
+            const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
+            ui.btnShedule->click();
+            QVERIFY(question.Answered());
+        }
+        QCOMPARE(QString::fromStdString(Writes(device)),
+                 QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_COMPRESSCFG_V30).arg(device.channel));
+
+        recording = !ui.m_pcheckBox_DVR->isChecked();
+        ui.m_pcheckBox_DVR->setChecked(recording);
+        {
+            const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
+            ui.btnPTZ->click();
+            QVERIFY(question.Answered());
+        }
+        QCOMPARE(QString::fromStdString(Writes(device)),
+                 QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_RECORDCFG_V30).arg(device.channel));
+    }
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnQuality->click();
+    QCOMPARE(ui.m_pcomboBox_Mainstream->currentData().toLongLong(), resolution);
+    ui.m_pbtnQalitySave->click();
+    ui.btnShedule->click();
+    QCOMPARE(ui.m_pcheckBox_DVR->isChecked(), recording);
+    ui.m_pbtnScheduleSave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+}
+
 // Closing the tab with an edited name asks: confirmed, the name is saved and the tab closes;
 // declined, it is thrown away and the tab closes; a refused save keeps the tab open with the
 // edit; while the device is away the page asks whether to throw the edit away and stays open
@@ -1135,7 +1192,8 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
     QCOMPARE(page->IsClose(), closes);
     QVERIFY(question.Answered());
     if (kind == "refused")
-        QVERIFY2(!m_notices.isEmpty() && m_notices.last().startsWith("Save failed!"), qPrintable(m_notices.join('|')));
+        QVERIFY2(!m_notices.isEmpty() && m_notices.last().startsWith("Save failed!"),
+                 qPrintable(m_notices.join('|')));
     m_pLogin->store(present);
     if (kind == "refused")
         QCOMPARE(m_pSim->Command("deny " + name + " 1003 off"), std::string("ok"));
@@ -1143,7 +1201,8 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
         QCOMPARE(ui.m_lineEdit_CameraName->text(), QStringLiteral("Shut"));
     const std::vector<uint8_t> kept = StateFile(device, DEZ_GET_PICCFG_V30);
     QCOMPARE(kept.size(), sizeof(DEZ_PICCFG_V30));
-    QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(kept.data()) + offsetof(DEZ_PICCFG_V30, channelName)),
+    QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(kept.data()) +
+                                 offsetof(DEZ_PICCFG_V30, channelName)),
              stored);
     if (closes)
     {
