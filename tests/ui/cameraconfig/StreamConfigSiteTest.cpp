@@ -195,6 +195,18 @@ private:
     {
         return m_pSim->Command(std::string("cfgwrites ") + device.name);
     }
+    // What Writes tells after one write of command on the camera's channel.
+    static QString OneWrite(unsigned int command, const tagSiteDevice& device)
+    {
+        return QStringLiteral("%1 %2\nok 1").arg(command).arg(device.channel);
+    }
+    // Leaves the page shown for another, confirming the save question; false when none came.
+    static bool LeaveConfirming(QToolButton* to)
+    {
+        const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
+        to->click();
+        return question.Answered();
+    }
     // The device logged in once per account; -1 when it refuses.
     int User(const tagSiteDevice& device, const char* account = "admin");
     std::unique_ptr<CStreamConfig> MakePage(const tagSiteDevice& device)
@@ -1072,13 +1084,8 @@ void CStreamConfigSiteTest::AnEditSavedOnLeavingItsPageIsWrittenOnce()
         name = ui.m_lineEdit_CameraName->text() == "Hall" ? "Pier" : "Hall";
         ui.m_lineEdit_CameraName->setText(name);
         Writes(device);
-        {
-            const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
-            ui.btnPTZ->click();
-            QVERIFY(question.Answered());
-        }
-        QCOMPARE(QString::fromStdString(Writes(device)),
-                 QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_PICCFG_V30).arg(device.channel));
+        QVERIFY(LeaveConfirming(ui.btnPTZ));
+        QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_PICCFG_V30, device));
         ui.m_pbtnPTZSave->click();
         QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
     }
@@ -1115,23 +1122,13 @@ void CStreamConfigSiteTest::QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce(
         mainList->setCurrentIndex(item);
         resolution = mainList->itemData(item).toLongLong();
         Writes(device);
-        {
-            const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
-            ui.btnShedule->click();
-            QVERIFY(question.Answered());
-        }
-        QCOMPARE(QString::fromStdString(Writes(device)),
-                 QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_COMPRESSCFG_V30).arg(device.channel));
+        QVERIFY(LeaveConfirming(ui.btnShedule));
+        QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_COMPRESSCFG_V30, device));
 
         recording = !ui.m_pcheckBox_DVR->isChecked();
         ui.m_pcheckBox_DVR->setChecked(recording);
-        {
-            const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
-            ui.btnPTZ->click();
-            QVERIFY(question.Answered());
-        }
-        QCOMPARE(QString::fromStdString(Writes(device)),
-                 QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_RECORDCFG_V30).arg(device.channel));
+        QVERIFY(LeaveConfirming(ui.btnPTZ));
+        QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_RECORDCFG_V30, device));
     }
     std::unique_ptr<CStreamConfig> page = MakePage(device);
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
