@@ -173,7 +173,8 @@ void AdvancedSnapshotCfg::SetSnapshotParam(int login, int channel, CRecordRef<ta
     m_continuousOffered = continuousOffered;
     m_pictureSizeOffered = pictureSizeOffered;
     InitUiParam();
-    BindFields();
+    if (m_fields.Count() == 0) // declared once; the rows read the record and the gates at each load
+        BindFields();
     m_fields.Load();
 }
 
