@@ -3,6 +3,7 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
+#include "ui/configkit/Fields.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
@@ -12,24 +13,14 @@
 
 #include <algorithm>
 
+namespace Kit = qDizid::ConfigKit;
+
 namespace
 {
 
 const int s_nRecordPcNvrType = 2301;
 const uint32_t s_nMostExpiryDays = 60;
 const int s_nNoLimitPreRecord = 7;
-
-// The selected item's code; the stored value when nothing is selected.
-template <class Field>
-Field SelectedOrStored(const QComboBox* list, Field stored)
-{
-    return list->currentIndex() >= 0 ? Field(list->currentData().toUInt()) : stored;
-}
-
-void SelectCode(QComboBox* list, unsigned code)
-{
-    list->setCurrentIndex(list->findData(code));
-}
 
 void FillNoYes(QComboBox* list)
 {
@@ -58,6 +49,38 @@ AdvancedRecordCfg::AdvancedRecordCfg(QWidget* parent)
 }
 
 AdvancedRecordCfg::~AdvancedRecordCfg() = default;
+
+void AdvancedRecordCfg::Bind(CRecordRef<DEZ_RECORD_V30> record, CRecordRef<tagDEZ_STREAM_CABAC> cabac)
+{
+    DizidUiForMac::Ui_AdvancedRecordCfgClass& ui = *m_pUi;
+    QLineEdit* duration = ui.m_plineEdit_Duration;
+    // More days than the dialog offers show as its most; an empty or unreadable line is 0 days.
+    tagField days{
+        duration,
+        ui.label_3->text(),
+        [=] { duration->setText(QString::number(std::min(record.Working().expiryDays, s_nMostExpiryDays))); },
+        [=]
+        {
+            bool number = false;
+            const unsigned typed = duration->text().trimmed().toUShort(&number);
+            record.Working().expiryDays = number ? std::min(uint32_t(typed), s_nMostExpiryDays) : 0;
+        },
+        {},
+        Kit::WatchSignal(duration, &QLineEdit::textChanged)};
+    // A code no item carries (a hidden list's) selects nothing and is kept.
+    m_fields
+        .Add(Kit::DataCombo(ui.m_pcomboBox_PreRecord, record, &DEZ_RECORD_V30::preRecordCode,
+                            ui.label->text()))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_PostRecord, record, &DEZ_RECORD_V30::postRecordCode,
+                            ui.label_2->text()))
+        .Add(std::move(days))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_Redundant, record, &DEZ_RECORD_V30::redundantRecord,
+                            ui.label_4->text()))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_AudioRecord, record, &DEZ_RECORD_V30::audioRecord,
+                            ui.label_5->text()))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_EnableCabac, cabac, &tagDEZ_STREAM_CABAC::cabacEnabled,
+                            ui.m_pEnableCabaclabel->text()));
+}
 
 void AdvancedRecordCfg::FillPreRecord(bool noLimit)
 {
@@ -99,26 +122,11 @@ void AdvancedRecordCfg::ShowAdvancedInfo(bool showRedundant)
         ui.label_4->hide();
         ui.m_pcomboBox_Redundant->hide();
     }
-    SelectCode(ui.m_pcomboBox_PreRecord, m_record.preRecordCode);
-    SelectCode(ui.m_pcomboBox_PostRecord, m_record.postRecordCode);
-    SelectCode(ui.m_pcomboBox_Redundant, m_record.redundantRecord);
-    SelectCode(ui.m_pcomboBox_AudioRecord, m_record.audioRecord);
-    SelectCode(ui.m_pcomboBox_EnableCabac, m_cabac.cabacEnabled);
-    const uint32_t storedDays = m_record.expiryDays;
-    m_record.expiryDays = std::min(storedDays, s_nMostExpiryDays);
-    ui.m_plineEdit_Duration->setText(QString::number(m_record.expiryDays));
+    m_fields.Load();
 }
 
 void AdvancedRecordCfg::SlotSettings()
 {
-    DizidUiForMac::Ui_AdvancedRecordCfgClass& ui = *m_pUi;
-    m_record.preRecordCode = SelectedOrStored(ui.m_pcomboBox_PreRecord, m_record.preRecordCode);
-    m_record.postRecordCode = SelectedOrStored(ui.m_pcomboBox_PostRecord, m_record.postRecordCode);
-    bool number = false;
-    const unsigned days = ui.m_plineEdit_Duration->text().trimmed().toUShort(&number);
-    m_record.expiryDays = number ? std::min(uint32_t(days), s_nMostExpiryDays) : 0;
-    m_record.redundantRecord = SelectedOrStored(ui.m_pcomboBox_Redundant, m_record.redundantRecord);
-    m_record.audioRecord = SelectedOrStored(ui.m_pcomboBox_AudioRecord, m_record.audioRecord);
-    m_cabac.cabacEnabled = SelectedOrStored(ui.m_pcomboBox_EnableCabac, m_cabac.cabacEnabled);
+    m_fields.Store();
     accept();
 }

@@ -1,11 +1,13 @@
 // The advanced record dialog of the Schedule page: pre-record and post-record time, days to keep
-// recordings, redundant and audio recording of a camera, edited on copies of its record schedule
-// and CABAC records that the opener takes back after OK.  Enter and Escape do not close it.
-// UI thread.
+// recordings, redundant and audio recording of a camera.  Its fields are rows on the page's own
+// record schedule and CABAC records: OK stores them there, Cancel leaves the records as they
+// were.  Enter and Escape do not close it.  UI thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/cameraconfig/AdvancedDialog.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 
 #include <memory>
 
@@ -21,10 +23,11 @@ public:
     explicit AdvancedRecordCfg(QWidget* parent);
     ~AdvancedRecordCfg() override;
 
-    // Set by the opener before ShowAdvancedInfo, read back after OK.
+    // Set by the opener before ShowAdvancedInfo.
     uint16_t m_deviceType = 0;
-    DEZ_RECORD_V30 m_record{};
-    tagDEZ_STREAM_CABAC m_cabac{};
+
+    // The records the fields show and, on OK, store into.
+    void Bind(CRecordRef<DEZ_RECORD_V30> record, CRecordRef<tagDEZ_STREAM_CABAC> cabac);
 
     // The pre-record list without "No Limit" (the PC NVR has no unlimited pre-record).
     void RemoveNoLimit();
@@ -39,4 +42,5 @@ private:
     void FillPreRecord(bool noLimit);
 
     std::unique_ptr<DizidUiForMac::Ui_AdvancedRecordCfgClass> m_pUi;
+    CFieldTable m_fields;
 };

@@ -4,8 +4,9 @@
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
 #include "module/Public/Singleton.h"
 #include "ui/cameraconfig/AdvancedResolutionCfgForm.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/Fields.h"
 #include "ui/widgets/base/Helper.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
@@ -102,6 +103,17 @@ AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool)
     connect(m_pUi->m_pcomboBox_BitrateType, &QComboBox::currentIndexChanged, this,
             &AdvancedResolutionCfg::OnBitrateTypeChange);
     m_pUi->m_pTransDrawnFrameChk->hide();
+    AddChecks();
+}
+
+void AdvancedResolutionCfg::AddChecks()
+{
+    DizidUiForMac::Ui_AdvancedResolutionCfgClass& ui = *m_pUi;
+    m_checks
+        .Add(qDizid::ConfigKit::Rule(ui.m_plineEdit_IFrame, ui.label_6->text(),
+                                     [this] { return IFrameRefusal(); }))
+        .Add(qDizid::ConfigKit::Rule(ui.m_plineEdit_customise, ui.m_pBitrateLabel->text(),
+                                     [this] { return BitrateRefusal(); }));
 }
 
 AdvancedResolutionCfg::~AdvancedResolutionCfg() = default;
@@ -186,11 +198,11 @@ CompressionStreamBlock& AdvancedResolutionCfg::Block()
     switch (m_streamIndex)
     {
     case 1:
-        return m_compression.sub;
+        return Compression().sub;
     case 2:
-        return m_compression.event;
+        return Compression().event;
     default:
-        return m_compression.main;
+        return Compression().main;
     }
 }
 
@@ -467,7 +479,7 @@ void AdvancedResolutionCfg::ShowCompressionInfo()
     query.size = sizeof(query);
     query.channel = uint32_t(m_channel);
     query.stream = uint8_t(m_streamIndex + 1);
-    query.compression = m_compression;
+    query.compression = Compression();
     auto answer = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
     if (!m_abilityQuery ||
         !m_abilityQuery(m_userId, &query, sizeof(query), answer.get(), sizeof(tagDEZ_COMPRESSIONCFG_ABILITY)))
@@ -554,14 +566,14 @@ void AdvancedResolutionCfg::ShowStreamRows()
 void AdvancedResolutionCfg::ShowEventRows()
 {
     DizidUiForMac::Ui_AdvancedResolutionCfgClass& ui = *m_pUi;
-    const CompressionStreamBlock& block = m_compression.event;
+    const CompressionStreamBlock& block = Compression().event;
     ui.m_plabel_VideoEncComplexity->hide();
     ui.m_pcomboBox_VideoEncComplexity->hide();
     if (Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsDeviceTypeRV7700(m_deviceType))
         Select(ui.m_pcomboBox_StreamType, block.streamType & 1);
     else
     {
-        Select(ui.m_pcomboBox_StreamType, m_compression.main.streamType);
+        Select(ui.m_pcomboBox_StreamType, Compression().main.streamType);
         ui.m_pcomboBox_StreamType->setEnabled(false);
     }
     Select(ui.m_pcomboBox_BitrateType, block.bitrateType);
@@ -612,40 +624,38 @@ void AdvancedResolutionCfg::OnVideoEncTypeChange(int)
         bitrate->setEnabled(value != 7);
 }
 
-bool AdvancedResolutionCfg::Refuse(QWidget* field, const QString& message)
+QString AdvancedResolutionCfg::IFrameRefusal() const
 {
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
-    return false;
-}
-
-bool AdvancedResolutionCfg::Validate()
-{
-    DizidUiForMac::Ui_AdvancedResolutionCfgClass& ui = *m_pUi;
-    const QString interval = ui.m_plineEdit_IFrame->text().trimmed();
+    const QString interval = m_pUi->m_plineEdit_IFrame->text().trimmed();
     if (interval.isEmpty())
-        return Refuse(ui.m_plineEdit_IFrame, tr("I frame interval cannot be empty."));
+        return tr("I frame interval cannot be empty.");
     bool number = false;
     if (interval.toInt(&number) == 0 || !number)
-        return Refuse(ui.m_plineEdit_IFrame, tr("I frame interval ranges from 1 to 400."));
+        return tr("I frame interval ranges from 1 to 400.");
+    return QString();
+}
+
+// Only a typed (self-defined) rate is checked; a listed one is the device's own.
+QString AdvancedResolutionCfg::BitrateRefusal() const
+{
+    DizidUiForMac::Ui_AdvancedResolutionCfgClass& ui = *m_pUi;
     long long bitrate = 0;
     if (m_bitrateStandIn || !Selected(ui.m_pcomboBox_MaxBitrate, bitrate) || bitrate >= 0)
-        return true;
+        return QString();
     const QString custom = ui.m_plineEdit_customise->text().trimmed();
     if (custom.isEmpty())
-        return Refuse(ui.m_plineEdit_customise, tr("Max bit rate cannot be empty."));
+        return tr("Max bit rate cannot be empty.");
     const int rate = custom.toInt();
     if (m_minBitrate != m_maxBitrate)
     {
         if (rate < m_minBitrate || rate > m_maxBitrate)
-            return Refuse(ui.m_plineEdit_customise,
-                          QString::asprintf(tr("Max bitrate ranges from %d to %d.").toUtf8().constData(),
-                                            m_minBitrate, m_maxBitrate));
-        return true;
+            return QString::asprintf(tr("Max bitrate ranges from %d to %d.").toUtf8().constData(),
+                                     m_minBitrate, m_maxBitrate);
+        return QString();
     }
     if (rate < s_nCustomMin || rate > s_nCustomMax)
-        return Refuse(ui.m_plineEdit_customise, tr("Max bit rate ranges from 32 to 16384."));
-    return true;
+        return tr("Max bit rate ranges from 32 to 16384.");
+    return QString();
 }
 
 // A list without a selected item keeps the block's value.
@@ -688,8 +698,8 @@ void AdvancedResolutionCfg::StoreBlock()
 
 void AdvancedResolutionCfg::SlotSettings()
 {
-    if (!Validate())
-        return;
+    if (const std::optional<tagInvalidField> refused = m_checks.FirstInvalid())
+        return qDizid::ConfigKit::ShowRefusal(*refused);
     StoreBlock();
     accept();
 }

@@ -1,6 +1,8 @@
 // The advanced encoding dialog of the Quality page: stream type, bitrate type and rate, frame
-// rate and type, I-frame interval, video encoding and complexity of one stream, edited on a
-// copy of the camera's compression record that the opener takes back after OK.  It offers
+// rate and type, I-frame interval, video encoding and complexity of one stream of the Quality
+// page's own compression record: OK stores the stream's block there once its checks pass,
+// Cancel leaves the record as it was.  Its lists are built from the ability at each showing, so
+// it keeps its own load and store; its checks are rows of a field table.  It offers
 // only what the device reports: its compression ability answers (the page's, and one per
 // stream it asks for itself) and its compression capability.  Enter and Escape do not close
 // it.  UI thread; the one device query blocks while the dialog is being filled.
@@ -8,9 +10,12 @@
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/cameraconfig/AdvancedDialog.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Dizid
@@ -39,12 +44,13 @@ public:
     int m_userId = -1;
     int m_channel = -1;
     int m_streamIndex = 0; // 0 main, 1 sub, 2 event
-    DEZ_COMPRESSIONCFG_V30 m_compression{};
     const tagDEZ_COMPRESSIONCFG_ABILITY* m_pCompressionAbility = nullptr;
     uint16_t m_deviceType = 0;
     const Dizid::AudioVideoCompressInfo* m_pAVCompressInfo = nullptr;
     AbilityQuery m_abilityQuery = DeviceAbilityQuery();
 
+    // The record the dialog shows and, on OK, stores into (before ShowCompressionInfo).
+    void Bind(CRecordRef<DEZ_COMPRESSIONCFG_V30> compression) { m_compression = compression; }
     void SetSupportDrawnFrame(bool support);
     void SetEnableDrawnFrame(bool enable);
     bool GetEnableDrawnFrame() const;
@@ -92,7 +98,9 @@ public slots:
     void OnVideoEncTypeChange(int iIndex);
 
 private:
+    DEZ_COMPRESSIONCFG_V30& Compression() const { return m_compression->Working(); }
     CompressionStreamBlock& Block();
+    void AddChecks();
     // The capability's part for the stream; null when there is none.
     const Dizid::MainChannel* StreamPart() const;
     const Dizid::VideoResolutionEntryOfAVCI* ResolutionEntry(bool needFrameRates) const;
@@ -104,11 +112,13 @@ private:
     void ShowStreamRows();
     void ShowEventRows();
     void SelectBitrate(const CompressionStreamBlock& block, bool firstWhenMissing);
-    bool Refuse(QWidget* field, const QString& message);
-    bool Validate();
+    QString IFrameRefusal() const;
+    QString BitrateRefusal() const;
     void StoreBlock();
 
     std::unique_ptr<DizidUiForMac::Ui_AdvancedResolutionCfgClass> m_pUi;
+    std::optional<CRecordRef<DEZ_COMPRESSIONCFG_V30>> m_compression;
+    CFieldTable m_checks; // in the order of the refusals
     bool m_supportDrawnFrame = false;
     bool m_encTypeShown = false;
     bool m_bitrateStandIn = false; // the bitrate list shows its first item for a code it lacks

@@ -3,8 +3,8 @@
 #include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
 #include "ui/configkit/DeviceText.h"
+#include "ui/configkit/FieldReveal.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
@@ -162,23 +162,20 @@ AdvancedSnapshotCfg::SizesFromAnswer(const tagDEZ_COMPRESSIONCFG_ABILITY& answer
     return sizes;
 }
 
-void AdvancedSnapshotCfg::SetSnapshotParam(int login, int channel, const tagDEZ_JPEG_CAPTURE_CFG* record,
+void AdvancedSnapshotCfg::SetSnapshotParam(int login, int channel, CRecordRef<tagDEZ_JPEG_CAPTURE_CFG> record,
                                            const Dizid::JpegCaptureAbility* capability,
                                            bool continuousOffered, bool pictureSizeOffered)
 {
     m_login = login;
     m_channel = channel;
-    if (record != nullptr)
-        m_record = *record;
+    m_record = record;
     m_pCapability = capability;
     m_continuousOffered = continuousOffered;
     m_pictureSizeOffered = pictureSizeOffered;
     InitUiParam();
-}
-
-void AdvancedSnapshotCfg::GetSnapshotParam(tagDEZ_JPEG_CAPTURE_CFG& record) const
-{
-    record = m_record;
+    if (m_fields.Count() == 0) // declared once; the rows read the record and the gates at each load
+        BindFields();
+    m_fields.Load();
 }
 
 void AdvancedSnapshotCfg::ReadModes(tagCaptureKind& kind, const Dizid::MinMaxOrRangeElement& interval,
@@ -245,9 +242,14 @@ void AdvancedSnapshotCfg::InitUiParam()
             tr("Count ranges from %1 to %2.").arg(m_countMinimum).arg(m_countMaximum));
     }
     FillSizes();
-    ShowKind(m_continuous);
-    ShowKind(m_event);
-    ui.m_plineEditCount->setText(QString::number(m_record.eventCaptureCount));
+    if (!m_pictureSizeOffered)
+    {
+        for (const tagCaptureKind* kind : {&m_continuous, &m_event})
+        {
+            kind->sizeList->hide();
+            kind->sizeLabel->hide();
+        }
+    }
 }
 
 void AdvancedSnapshotCfg::FillSizes()
@@ -271,17 +273,85 @@ void AdvancedSnapshotCfg::FillSizes()
     }
 }
 
-void AdvancedSnapshotCfg::ShowKind(tagCaptureKind& kind)
+// Only a shown, enabled control is stored or checked; any other keeps the stored value (a kind
+// switched off has interval 0).  The rows are in the order of the refusals: continuous interval,
+// event interval, pictures per event.
+void AdvancedSnapshotCfg::BindFields()
 {
-    if (m_pictureSizeOffered)
-        kind.sizeList->setCurrentIndex(kind.sizeList->findData(int(m_record.*kind.pictureSize)));
-    else
-    {
-        kind.sizeList->hide();
-        kind.sizeLabel->hide();
-    }
-    kind.rank->SetRank(unsigned(SdkQualityToRankValue(m_record.*kind.quality)));
-    const uint32_t interval = m_record.*kind.interval;
+    BindKind(m_continuous);
+    BindKind(m_event);
+    QLineEdit* count = m_pUi->m_plineEditCount;
+    auto refused = std::make_shared<bool>(false);
+    m_fields.Add({count,
+                  m_pUi->m_plabelCount->text(),
+                  [this, count] { count->setText(QString::number(m_record->Working().eventCaptureCount)); },
+                  [this, count, refused]
+                  {
+                      *refused = false;
+                      if (!m_event.hasSwitch)
+                          return;
+                      if (IsShownAndEnabled(count))
+                      {
+                          const int pictures = count->text().trimmed().toInt();
+                          *refused = pictures < m_countMinimum || pictures > m_countMaximum;
+                          if (!*refused)
+                              m_record->Working().eventCaptureCount = uint8_t(pictures);
+                      }
+                      m_record->Working().size = s_nJpegRecordSize;
+                  },
+                  [this, refused] {
+                      return *refused
+                                 ? tr("Count ranges from %1 to %2.").arg(m_countMinimum).arg(m_countMaximum)
+                                 : QString();
+                  },
+                  {}});
+}
+
+void AdvancedSnapshotCfg::BindKind(tagCaptureKind& kind)
+{
+    tagCaptureKind* const of = &kind;
+    m_fields.Add(
+        {kind.sizeList,
+         kind.sizeLabel->text(),
+         [this, of]
+         {
+             if (m_pictureSizeOffered)
+                 of->sizeList->setCurrentIndex(
+                     of->sizeList->findData(int(m_record->Working().*of->pictureSize)));
+         },
+         [this, of]
+         {
+             if (m_pictureSizeOffered && IsShownAndEnabled(of->sizeList) && of->sizeList->currentIndex() >= 0)
+                 m_record->Working().*of->pictureSize = uint16_t(of->sizeList->currentData().toUInt());
+         },
+         {},
+         {}});
+    m_fields.Add(
+        {kind.rank,
+         kind.title->text(),
+         [this, of] { of->rank->SetRank(unsigned(SdkQualityToRankValue(m_record->Working().*of->quality))); },
+         [this, of]
+         {
+             if (of->rank->isEnabled())
+                 m_record->Working().*of->quality = uint16_t(RankValueToSdkQuality(int(of->rank->GetRank())));
+         },
+         {},
+         {}});
+    auto refused = std::make_shared<bool>(false);
+    m_fields.Add({kind.intervalField,
+                  kind.title->text(),
+                  [this, of] { LoadInterval(*of); },
+                  [this, of, refused] { *refused = !StoreInterval(*of); },
+                  [of, refused] {
+                      return *refused ? tr("Interval ranges from %1 to %2.").arg(of->minimum).arg(of->maximum)
+                                      : QString();
+                  },
+                  {}});
+}
+
+void AdvancedSnapshotCfg::LoadInterval(tagCaptureKind& kind)
+{
+    const uint32_t interval = m_record->Working().*kind.interval;
     if (kind.hasSwitch || kind.numberMode)
     {
         const QSignalBlocker quiet(kind.switchBox);
@@ -295,6 +365,30 @@ void AdvancedSnapshotCfg::ShowKind(tagCaptureKind& kind)
     }
     else
         kind.intervalField->setText(interval != 0 ? QString::number(interval) : QString());
+}
+
+bool AdvancedSnapshotCfg::StoreInterval(tagCaptureKind& kind)
+{
+    uint32_t& stored = m_record->Working().*kind.interval;
+    if (kind.hasSwitch && !kind.switchBox->isChecked())
+    {
+        stored = 0;
+        return true;
+    }
+    const bool fromList = kind.hasSwitch ? !kind.numberMode : !kind.intervalList->isHidden();
+    if (fromList)
+    {
+        if (IsShownAndEnabled(kind.intervalList) && kind.intervalList->currentIndex() >= 0)
+            stored = kind.intervalList->currentData().toUInt();
+        return true;
+    }
+    if (!IsShownAndEnabled(kind.intervalField))
+        return true;
+    const int interval = kind.intervalField->text().trimmed().toInt();
+    if (interval < kind.minimum || interval > kind.maximum)
+        return false;
+    stored = uint32_t(interval);
+    return true;
 }
 
 void AdvancedSnapshotCfg::EnableKind(tagCaptureKind& kind, bool enable)
@@ -319,59 +413,14 @@ void AdvancedSnapshotCfg::OnEventStateChanged(int state)
         EnableKind(m_event, state == Qt::Checked);
 }
 
-bool AdvancedSnapshotCfg::Refuse(QWidget* field, const QString& message)
-{
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
-    return false;
-}
-
-// Only a shown, enabled control is taken or checked; any other keeps the stored value (a kind
-// switched off has interval 0).
-bool AdvancedSnapshotCfg::TakeKind(tagCaptureKind& kind)
-{
-    if (m_pictureSizeOffered && IsShownAndEnabled(kind.sizeList) && kind.sizeList->currentIndex() >= 0)
-        m_record.*kind.pictureSize = uint16_t(kind.sizeList->currentData().toUInt());
-    if (kind.rank->isEnabled())
-        m_record.*kind.quality = uint16_t(RankValueToSdkQuality(int(kind.rank->GetRank())));
-    if (kind.hasSwitch && !kind.switchBox->isChecked())
-    {
-        m_record.*kind.interval = 0;
-        return true;
-    }
-    const bool fromList = kind.hasSwitch ? !kind.numberMode : !kind.intervalList->isHidden();
-    if (fromList)
-    {
-        if (IsShownAndEnabled(kind.intervalList) && kind.intervalList->currentIndex() >= 0)
-            m_record.*kind.interval = kind.intervalList->currentData().toUInt();
-        return true;
-    }
-    if (!IsShownAndEnabled(kind.intervalField))
-        return true;
-    const int interval = kind.intervalField->text().trimmed().toInt();
-    if (interval < kind.minimum || interval > kind.maximum)
-        return Refuse(kind.intervalField,
-                      tr("Interval ranges from %1 to %2.").arg(kind.minimum).arg(kind.maximum));
-    m_record.*kind.interval = uint32_t(interval);
-    return true;
-}
-
 void AdvancedSnapshotCfg::SlotSettings()
 {
-    if (!TakeKind(m_continuous) || !TakeKind(m_event))
-        return;
-    if (m_event.hasSwitch)
+    const tagDEZ_JPEG_CAPTURE_CFG before = m_record->Working();
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
     {
-        QLineEdit* count = m_pUi->m_plineEditCount;
-        if (IsShownAndEnabled(count))
-        {
-            const int pictures = count->text().trimmed().toInt();
-            if (pictures < m_countMinimum || pictures > m_countMaximum)
-                return void(
-                    Refuse(count, tr("Count ranges from %1 to %2.").arg(m_countMinimum).arg(m_countMaximum)));
-            m_record.eventCaptureCount = uint8_t(pictures);
-        }
-        m_record.size = s_nJpegRecordSize;
+        // Nothing of a refused OK stays in the page's record.
+        m_record->Working() = before;
+        return qDizid::ConfigKit::ShowRefusal(*refused);
     }
     accept();
 }

@@ -1,6 +1,7 @@
 // The advanced snapshot dialog of the Schedule page: picture size, quality and interval of
-// continuous (timed) and of event capture, and the pictures taken per event, edited on a copy of
-// the camera's snapshot settings that the opener takes back after OK.  What it offers comes from
+// continuous (timed) and of event capture, and the pictures taken per event.  Its fields are
+// rows on the Schedule page's own snapshot settings record: OK stores them there once every
+// field is accepted, Cancel (or a refused OK) leaves the record as it was.  What it offers comes from
 // the camera's snapshot capability; without picture sizes there, the opener asks the device off
 // the UI thread before the dialog opens (AskDeviceSizes) and hands the answer in.  Enter and
 // Escape do not close it.  UI thread.
@@ -8,6 +9,8 @@
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/cameraconfig/AdvancedDialog.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 
 #include <QString>
 
@@ -48,11 +51,10 @@ public:
     // SetSnapshotParam); unset: a fixed list.
     std::optional<SizeList> m_deviceSizes;
 
-    void SetSnapshotParam(int login, int channel, const tagDEZ_JPEG_CAPTURE_CFG* record,
+    // The record the fields show and, on OK, store into; the gates of what is offered.
+    void SetSnapshotParam(int login, int channel, CRecordRef<tagDEZ_JPEG_CAPTURE_CFG> record,
                           const Dizid::JpegCaptureAbility* capability, bool continuousOffered,
                           bool pictureSizeOffered);
-    void InitUiParam();
-    void GetSnapshotParam(tagDEZ_JPEG_CAPTURE_CFG& record) const;
     DizidUiForMac::Ui_AdvancedSnapshotCfgClass& Form() { return *m_pUi; }
 
     static int SdkQualityToRankValue(int quality);
@@ -96,16 +98,20 @@ private:
         int maximum = 0;
     };
 
+    void InitUiParam();
     void ReadModes(tagCaptureKind& kind, const Dizid::MinMaxOrRangeElement& interval,
                    const std::string& unit);
     void FillSizes();
-    void ShowKind(tagCaptureKind& kind);
+    void BindFields();
+    void BindKind(tagCaptureKind& kind);
+    void LoadInterval(tagCaptureKind& kind);
+    // The interval into the record; false (the member kept) for a number out of the kind's range.
+    bool StoreInterval(tagCaptureKind& kind);
     void EnableKind(tagCaptureKind& kind, bool enable);
-    bool TakeKind(tagCaptureKind& kind);
-    bool Refuse(QWidget* field, const QString& message);
 
     std::unique_ptr<DizidUiForMac::Ui_AdvancedSnapshotCfgClass> m_pUi;
-    tagDEZ_JPEG_CAPTURE_CFG m_record{};
+    std::optional<CRecordRef<tagDEZ_JPEG_CAPTURE_CFG>> m_record;
+    CFieldTable m_fields;
     const Dizid::JpegCaptureAbility* m_pCapability = nullptr;
     int m_login = -1;
     int m_channel = -1;

@@ -13,6 +13,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceLoginWatch.h"
+#include "ui/configkit/PageHost.h"
 #include "ui/devices/SMSManage.h"
 #include "ui/devices/SMSModel.h"
 #include "ui/models/GroupModel.h"
@@ -170,8 +171,10 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     BindDisplayFields();
     BindPtzFields();
     BindConnectionFields();
+    BindQualityFields();
+    BindScheduleFields();
     ConnectControls();
-    m_pageToLoad.fill(true);
+    InitPageHost();
     SetStreamConfigEnable(false);
     if (CGroupModel* groups = GroupModel())
         m_pUi->m_pGroupStreamCmb->SetGroupModel(groups);
@@ -317,8 +320,9 @@ void CStreamConfig::SelectCamera(int camera)
 
 void CStreamConfig::ResetRecords()
 {
+    // Every set: a record the next camera's device does not keep must hold nothing of this one.
     for (CRecordSet* set : {&m_deviceSet, &m_displaySet, &m_ptzSet, &m_connectionSet, &m_qualitySet,
-                            &m_accessSet, &m_videoOutSet, &m_alarmFactsSet})
+                            &m_accessSet, &m_videoOutSet, &m_scheduleSet, &m_alarmFactsSet})
     {
         for (CRecordCopy* record : set->Records())
             *record = CRecordCopy(record->Key(), record->Size());
@@ -331,7 +335,7 @@ void CStreamConfig::ResetRecords()
     m_bSchedCapture = false;
     *m_pJpegAbility = Dizid::JpegCaptureAbility();
     ResetDetectionPages();
-    m_pageToLoad.fill(true);
+    m_pHost->MarkAllStale();
     for (QString& failure : m_readFailures)
         failure.clear();
 }
@@ -422,7 +426,7 @@ void CStreamConfig::SetStreamConfigEnable(bool enable)
     m_pUi->m_pConfigTypeFrm->setEnabled(enable);
     m_pUi->stackedWidget->setEnabled(enable);
     if (!enable)
-        SetCurrentPage(PagePicture);
+        ShowPage(PagePicture);
 }
 
 void CStreamConfig::SetPageButtonsEnabled(bool onlyConnection)
@@ -435,52 +439,72 @@ void CStreamConfig::SetPageButtonsEnabled(bool onlyConnection)
 
 // ---- page switching ---------------------------------------------------------------------
 
+void CStreamConfig::InitPageHost()
+{
+    tagPageSelector selector;
+    selector.fill = [](const QStringList&) {}; // the buttons are the frame's own
+    selector.select = [this](int row)
+    {
+        m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pUnselectedStyle));
+        m_pSelectedBtn = PageButtons()[size_t(row)];
+        m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
+    };
+    // The buttons carry no changed mark (no retitle): a page is stored when it is left or saved.
+    m_pHost = new CPageHost(
+        std::move(selector), m_pUi->stackedWidget, [](int) { return true; }, this);
+    std::vector<tagPageRow> rows;
+    for (int page = PagePicture; page <= PageConnection; ++page)
+    {
+        // The frame builds its pages with itself; the host decides when each is read.
+        rows.push_back({page, PageButtons()[size_t(page - 1)]->text(), 0,
+                        [this, page](QWidget*) { return StackPage(page); }, QIcon(),
+                        [this, page](CConfigPage*) { return ReadPage(page); }});
+    }
+    m_pHost->SetPages(std::move(rows));
+}
+
+std::array<QToolButton*, 9> CStreamConfig::PageButtons() const
+{
+    return {m_pUi->btnPicture, m_pUi->btnQuality,   m_pUi->btnShedule, m_pUi->btnOSD,       m_pUi->btnMotion,
+            m_pUi->btnCover,   m_pUi->btnVideoLoss, m_pUi->btnPTZ,     m_pUi->btnConnection};
+}
+
+CConfigPage* CStreamConfig::StackPage(int page) const
+{
+    const std::array<CConfigPage*, 9> pages = {
+        m_pUi->pagePicture,   m_pUi->pageQuality, m_pUi->pageSchedule,
+        m_pUi->pageDisplay,   m_pUi->pageMotion,  m_pUi->pageCover,
+        m_pUi->pageVideoLoss, m_pUi->pagePTZ,     m_pUi->pageConnection};
+    return page >= PagePicture && page <= PageConnection ? pages[size_t(page - 1)] : nullptr;
+}
+
 void CStreamConfig::ClickedLeftBtn()
 {
-    const QObject* button = sender();
-    const QToolButton* buttons[] = {m_pUi->btnPicture,   m_pUi->btnQuality, m_pUi->btnShedule,
-                                    m_pUi->btnOSD,       m_pUi->btnMotion,  m_pUi->btnCover,
-                                    m_pUi->btnVideoLoss, m_pUi->btnPTZ,     m_pUi->btnConnection};
-    for (int i = 0; i < int(std::size(buttons)); ++i)
-    {
-        if (buttons[i] != button)
-            continue;
-        if (i + 1 != m_nCurrentPage)
-            CheckIsPageChange();
-        ShowPage(i + 1);
+    const std::array<QToolButton*, 9> buttons = PageButtons();
+    const auto button = std::find(buttons.begin(), buttons.end(), sender());
+    if (button == buttons.end())
         return;
-    }
+    const int page = int(button - buttons.begin()) + 1;
+    if (page != m_nCurrentPage)
+        CheckIsPageChange();
+    ShowPage(page);
 }
 
 void CStreamConfig::ShowPage(int page)
 {
-    GetStreamShowPageConfig(page);
-    SetCurrentPage(page);
-}
-
-void CStreamConfig::SetCurrentPage(int page)
-{
     if (page < PagePicture || page > PageConnection)
         return;
+    m_pHost->ShowPage(page);
     m_nCurrentPage = page;
-    m_pUi->stackedWidget->setCurrentIndex(page - 1);
-    QToolButton* buttons[] = {m_pUi->btnPicture,   m_pUi->btnQuality, m_pUi->btnShedule,
-                              m_pUi->btnOSD,       m_pUi->btnMotion,  m_pUi->btnCover,
-                              m_pUi->btnVideoLoss, m_pUi->btnPTZ,     m_pUi->btnConnection};
-    m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pUnselectedStyle));
-    m_pSelectedBtn = buttons[page - 1];
-    m_pSelectedBtn->setStyleSheet(QString::fromLatin1(s_pSelectedStyle));
     ShowReadFailure(page);
     SetDrawFunction(page);
     InitDrawFunctionAndControl(page);
 }
 
-void CStreamConfig::GetStreamShowPageConfig(int page)
+bool CStreamConfig::ReadPage(int page)
 {
-    if (page < PagePicture || page > PageConnection || !m_pageToLoad[size_t(page)] || m_nCamera < 0 ||
-        !m_bEnabled)
-        return;
-    m_pageToLoad[size_t(page)] = false;
+    if (m_nCamera < 0 || !m_bEnabled)
+        return false;
     m_readFailures[size_t(page)].clear();
     switch (page)
     {
@@ -509,12 +533,11 @@ void CStreamConfig::GetStreamShowPageConfig(int page)
         LoadDetectionPage(page);
         break;
     default:
-        break; // the other pages keep their constructed state
+        break;
     }
-    if (!m_readFailures[size_t(page)].isEmpty())
-        m_pageToLoad[size_t(page)] = true;
     ShowReadFailure(page);
     emit SignalPageLoaded(page);
+    return m_readFailures[size_t(page)].isEmpty();
 }
 
 void CStreamConfig::NoteReadFailures(int page, const tagLoadReport& report)
@@ -540,12 +563,12 @@ void CStreamConfig::ShowReadFailure(int page)
     m_pUi->m_pReadFailureFrame->setVisible(!failure.isEmpty());
     m_pUi->m_pReadFailureLabel->setText(failure);
     // Blank values are never offered for editing as if they were the device's.
-    m_pUi->stackedWidget->widget(page - 1)->setEnabled(failure.isEmpty());
+    StackPage(page)->setEnabled(failure.isEmpty());
 }
 
 void CStreamConfig::OnBtnReadAgain()
 {
-    m_pageToLoad[size_t(m_nCurrentPage)] = true;
+    m_pHost->MarkStale(m_nCurrentPage);
     ShowPage(m_nCurrentPage);
 }
 
@@ -591,19 +614,21 @@ bool CStreamConfig::CanSave() const
 bool CStreamConfig::PageChanged(int page)
 {
     CConfigPage* form = FormPage(page);
-    if (page == PageQuality && !m_pageToLoad[size_t(page)])
+    if (m_pHost->IsStale(page))
+        return false; // nothing read, nothing edited
+    if (page == PageQuality)
     {
         StoreQualityPage();
         return QualityChanged();
     }
-    if (page == PageSchedule && !m_pageToLoad[size_t(page)])
+    if (page == PageSchedule)
     {
         StoreSchedulePage();
         return ScheduleChanged();
     }
     if (page >= PageMotion && page <= PageVideoLoss)
         return DetectionChanged(page);
-    if (form == nullptr || m_pageToLoad[size_t(page)])
+    if (form == nullptr)
         return false;
     form->Fields().Store();
     if (page != PageDisplay)
@@ -832,7 +857,7 @@ void CStreamConfig::ReportSave(const QString& failed, const QString& prefix, con
             text += QLatin1Char(' ') + tr("Save failed! Failed Camera:") + failed;
         m_env.notice(text, this, true);
         // What the device holds is unknown now: read it before anything else is edited.
-        m_pageToLoad[size_t(m_nCurrentPage)] = true;
+        m_pHost->MarkStale(m_nCurrentPage);
         if (!m_bLeavingPage)
             ShowPage(m_nCurrentPage);
         return;

@@ -26,6 +26,7 @@
 class CCallRunner;
 class CDeviceLoginWatch;
 class CConfigPage;
+class CPageHost;
 class CPTZControlWnd;
 class CScheduleComBoBox;
 class CSlider;
@@ -206,9 +207,15 @@ private:
     bool ReadDeviceRecords();
     void SetStreamConfigEnable(bool enable);
     void SetPageButtonsEnabled(bool onlyConnection);
+    // The nine pages on the kit's page host, chosen with the page buttons.
+    void InitPageHost();
+    std::array<QToolButton*, 9> PageButtons() const;
+    CConfigPage* StackPage(int page) const;
+    // Shows a page: its records are read when it is stale (first shown for this camera, last
+    // read failed, or marked again), then the buttons, the read failure and the preview follow.
     void ShowPage(int page);
-    void SetCurrentPage(int page);
-    void GetStreamShowPageConfig(int page);
+    // The page's own read for the current camera; true once its records are read.
+    bool ReadPage(int page);
     // A page's own records that could not be read: the page says why, stays closed to edits and
     // reads again when next shown or on "Read Again".  Records the device does not keep (23) are
     // no failure: the pages leave them out.
@@ -280,6 +287,7 @@ private:
     void Log(int code, const QString& text);
     int DeviceType() const;
 
+    void BindQualityFields();
     void LoadQualityPage();
     void ShowQualityPage();
     void FillResolutionLists();
@@ -294,6 +302,7 @@ private:
 
     // A schedule list's one item: the template name, also its tool tip.
     static void ShowTemplateName(CScheduleComBoBox* list, const QString& name);
+    void BindScheduleFields();
     void LoadSchedulePage();
     void ShowSchedulePage();
     void SetSnapshotCfgVisiable();
@@ -351,7 +360,7 @@ private:
     bool m_bShownOnce = false;
     int m_nCurrentPage = qDizid::CameraConfig::PagePicture;
     QToolButton* m_pSelectedBtn = nullptr;
-    std::array<bool, 10> m_pageToLoad{};
+    CPageHost* m_pHost = nullptr;
     std::array<QString, 10> m_readFailures; // per page, the records not read and why
     bool m_bSaveTimedOut = false;           // the save being reported had no answer in time
     bool m_bLeavingPage = false;            // a save asked for on leaving the page

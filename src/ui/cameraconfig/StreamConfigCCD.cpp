@@ -5,6 +5,7 @@
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/PageHost.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
@@ -74,7 +75,7 @@ void CStreamConfig::OnRefreshStreamConfig()
     // the Quality page's lists follow it.
     LoadRecords(m_videoOutSet);
     ShowStreamPreview();
-    m_pageToLoad[size_t(PageQuality)] = true;
+    m_pHost->MarkStale(PageQuality);
     m_pPicture->rebootPending = true;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/PageHost.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -535,7 +536,7 @@ void CStreamConfig::StoreTamperArea(DEZ_HIDEALARM_V30& cover, int sensitivity)
 bool CStreamConfig::DetectionChanged(int page)
 {
     tagDetectionPage* detection = DetectionPage(page);
-    if (detection == nullptr || m_pageToLoad[size_t(page)])
+    if (detection == nullptr || m_pHost->IsStale(page))
         return false;
     StoreDetectionPage(page);
     return detection->set.IsDirty();

@@ -11,7 +11,9 @@
 #include "ui/cameraconfig/QualityRules.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceText.h"
+#include "ui/configkit/Fields.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
@@ -28,6 +30,7 @@
 #include <cstring>
 
 using namespace qDizid::CameraConfig;
+namespace Kit = qDizid::ConfigKit;
 
 namespace
 {
@@ -37,15 +40,12 @@ const size_t s_nSupportFlagsByte = 133; // of the device record; bit 2: answers 
 const unsigned s_nAnswersAbility = 0x04;
 const size_t s_nCameraInfoBytes = 32;
 const int s_nOpLogQuality = 600;
+const unsigned s_nEventEnabledBit = 7;
+static_assert((1u << s_nEventEnabledBit) == DEZ_EVENT_PARAMS_ENABLED, "the event block's enable bit");
 
 const Dizid::CDeviceAbilityMgr& QualityAbilities()
 {
     return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
-}
-
-void SelectData(QComboBox* combo, long long value)
-{
-    combo->setCurrentIndex(combo->findData(value));
 }
 
 // Every schedule list holds one unnamed "Custom" item until the page shows its own.
@@ -125,6 +125,68 @@ void CStreamConfig::InitialRecordControls()
     ui.m_label_Substream->setText(GreyText(QStringLiteral("27GB")));
 }
 
+// ---- Quality: the fields ----------------------------------------------------------------
+
+// Rows the compression ability leaves out are neither shown nor stored: their bytes stay as read.
+void CStreamConfig::BindQualityFields()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    using Stream = CompressionStreamBlock DEZ_COMPRESSIONCFG_V30::*;
+    const CRecordRef<DEZ_COMPRESSIONCFG_V30> compression = m_compression;
+    CConfigPage* page = ui.pageQuality;
+    page->AddRecord(m_compression.Copy());
+    page->AddRecord(m_talkAudio.Copy());
+    page->AddRecord(m_audioInput.Copy());
+    page->AddRecord(m_accessCamera.Copy());
+    const std::tuple<CRankButton*, QComboBox*, Stream, QString> streams[] = {
+        {ui.m_pRankBtnMain, ui.m_pcomboBox_Mainstream, &DEZ_COMPRESSIONCFG_V30::main, tr("Main Stream")},
+        {ui.m_pRankBtnSub, ui.m_pcomboBox_Substream, &DEZ_COMPRESSIONCFG_V30::sub, tr("Sub Stream")},
+        {ui.m_pRankBtnEvent, ui.m_pcomboBox_Eventstream, &DEZ_COMPRESSIONCFG_V30::event, tr("Event Stream")}};
+    for (const auto& [rank, resolution, stream, label] : streams)
+    {
+        // A resolution the list cannot show selects nothing and keeps the stored byte.
+        page->Fields().Add(Kit::DataCombo(
+            resolution, compression,
+            [stream = stream](DEZ_COMPRESSIONCFG_V30 & r) -> auto& { return (r.*stream).resolution; },
+            label));
+        // The three levels stand for the device's quality steps; a level left as read keeps its step.
+        page->Fields().Add(
+            {rank,
+             label,
+             [rank = rank, stream = stream, compression]
+             { rank->SetRank(unsigned(QualityLevel((compression.Working().*stream).picQuality))); },
+             [rank = rank, stream = stream, compression]
+             {
+                 (compression.Working().*stream).picQuality =
+                     uint8_t(QualityParam((compression.Loaded().*stream).picQuality, int(rank->GetRank())));
+             },
+             {},
+             Kit::WatchSignal(rank, &CRankButton::RankChanged)});
+    }
+    // A hidden check box (or a device that always records events) keeps the bit as read.
+    page->Fields().Add(Kit::When(
+        [this] {
+            return !m_pUi->m_pEventCheckBox->isHidden() &&
+                   !QualityAbilities().IsDeviceTypeRV7700(DeviceType());
+        },
+        Kit::Bit(
+            ui.m_pEventCheckBox, compression,
+            [](DEZ_COMPRESSIONCFG_V30 & r) -> auto& { return r.event.streamType; }, s_nEventEnabledBit,
+            tr("Event Stream"))));
+    page->Fields().Add(
+        Kit::When([this] { return HasTalkAudio(); },
+                  Kit::DataCombo(ui.m_pcomboBox_AudioEncType, m_talkAudio,
+                                 &tagDEZ_COMPRESSION_AUDIO::audioEncoding, tr("Audio Encode Type"))));
+    page->Fields().Add(
+        Kit::When([this] { return HasAudioInput(); },
+                  Kit::DataCombo(ui.m_pcomboBox_AudioInputType, m_audioInput,
+                                 &tagDEZ_AUDIO_INPUT_PARAM::inputType, tr("Audio Input Type"))));
+    page->Fields().Add(
+        Kit::When([this] { return QualityAbilities().IsSupportSetAccessCameraInfo(DeviceType()); },
+                  Kit::DataCombo(ui.m_pcomboBox_InterfaceType, m_accessCamera,
+                                 &tagDEZ_ACCESS_CAMERA_INFO::interfaceType, tr("Interface Type"))));
+}
+
 // ---- Quality: reading and showing -------------------------------------------------------
 
 void CStreamConfig::LoadQualityPage()
@@ -180,7 +242,6 @@ void CStreamConfig::ShowQualityPage()
         {ui.m_pRankBtnEvent, &compression.event}};
     for (const auto& rank : ranks)
     {
-        rank.first->SetRank(unsigned(QualityLevel(rank.second->picQuality)));
         if (rank.second->bitrateType <= 1)
             rank.first->setEnabled(rank.second->bitrateType == 0);
     }
@@ -193,13 +254,13 @@ void CStreamConfig::ShowQualityPage()
             {"OggVorbis", 0}, {"G711_U", 1}, {"G711_A", 2}, {"G726", 6}};
         const std::vector<int>& offered =
             m_pCapability->AudioCompressInfo.VoiceTalk.ChannelList.front().VoiceTalkEncodeType.range;
+        const QSignalBlocker quiet(ui.m_pcomboBox_AudioEncType); // a refill is no edit
         ui.m_pcomboBox_AudioEncType->clear();
         for (const auto& codec : codecs)
         {
             if (std::find(offered.begin(), offered.end(), codec.second) != offered.end())
                 ui.m_pcomboBox_AudioEncType->addItem(tr(codec.first), codec.second);
         }
-        SelectData(ui.m_pcomboBox_AudioEncType, m_talkAudio.Working().audioEncoding);
     }
     ui.m_pcomboBox_AudioEncType->setVisible(talk && type != s_nTalkDeviceType);
     ui.m_plabel_AudioEncType->setVisible(talk && type != s_nTalkDeviceType);
@@ -208,8 +269,6 @@ void CStreamConfig::ShowQualityPage()
                          static_cast<QWidget*>(ui.m_pcomboBox_AudioInputType),
                          static_cast<QWidget*>(ui.m_plabel_AudioInputType)})
         row->setVisible(input);
-    if (input)
-        SelectData(ui.m_pcomboBox_AudioInputType, m_audioInput.Working().inputType);
     if (type == s_nTalkDeviceType)
     {
         for (QWidget* audio : {static_cast<QWidget*>(ui.m_pcomboBox_AudioInputType),
@@ -228,11 +287,13 @@ void CStreamConfig::ShowQualityPage()
     const bool interfaceShown = QualityAbilities().IsSupportSetAccessCameraInfo(type);
     ui.m_plabelInterfaceType->setVisible(interfaceShown);
     ui.m_pcomboBox_InterfaceType->setVisible(interfaceShown);
-    if (interfaceShown)
-        SelectData(ui.m_pcomboBox_InterfaceType, access.interfaceType);
     ui.m_pcomboBox_InterfaceType->setEnabled(interfaceShown && m_accessCamera.Copy().CanWrite());
 
     FillResolutionLists();
+    ui.pageQuality->Fields().Load();
+    // Loading is quiet: the event stream's settings follow its check box here.
+    for (QWidget* event : ui.EventWidgets())
+        event->setEnabled(ui.m_pEventCheckBox->isChecked());
     ShowRecordSizePerDay();
 }
 
@@ -274,19 +335,14 @@ void CStreamConfig::FillResolutionLists()
         fill(ui.m_pcomboBox_Eventstream, lists.event);
     SetEventQualityVisiable(lists.eventOffered);
 
-    const DEZ_COMPRESSIONCFG_V30& compression = m_compression.Working();
     if (lists.eventOffered)
     {
+        // A device that always records events shows no check box; its row stays checked.
         const bool rv7700 = QualityAbilities().IsDeviceTypeRV7700(DeviceType());
         ui.m_pEventCheckBox->setVisible(!rv7700);
-        ui.m_pEventCheckBox->setChecked(rv7700 ||
-                                        (compression.event.streamType & DEZ_EVENT_PARAMS_ENABLED) != 0);
+        if (rv7700)
+            ui.m_pEventCheckBox->setChecked(true);
     }
-    // A resolution the list cannot show leaves its list without a current item, so the stored
-    // byte is kept until the user picks another.
-    SelectData(ui.m_pcomboBox_Mainstream, compression.main.resolution);
-    SelectData(ui.m_pcomboBox_Substream, compression.sub.resolution);
-    SelectData(ui.m_pcomboBox_Eventstream, compression.event.resolution);
 }
 
 void CStreamConfig::ShowRecordSizePerDay()
@@ -322,42 +378,7 @@ void CStreamConfig::SetEventQualityVisiable(bool visible)
 
 void CStreamConfig::StoreQualityPage()
 {
-    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
-    DEZ_COMPRESSIONCFG_V30& compression = m_compression.Working();
-    const int type = DeviceType();
-    // A hidden check box (or a device that always records events) keeps the bit as read.
-    if (!ui.m_pEventCheckBox->isHidden() && !QualityAbilities().IsDeviceTypeRV7700(type))
-    {
-        if (ui.m_pEventCheckBox->isChecked())
-            compression.event.streamType |= DEZ_EVENT_PARAMS_ENABLED;
-        else
-            compression.event.streamType &= uint8_t(~DEZ_EVENT_PARAMS_ENABLED);
-    }
-    // No current item keeps the stored resolution.
-    const std::pair<QComboBox*, CompressionStreamBlock*> resolutions[] = {
-        {ui.m_pcomboBox_Mainstream, &compression.main},
-        {ui.m_pcomboBox_Substream, &compression.sub},
-        {ui.m_pcomboBox_Eventstream, &compression.event}};
-    for (const auto& resolution : resolutions)
-    {
-        if (resolution.first->currentIndex() >= 0)
-            resolution.second->resolution = uint8_t(resolution.first->currentData().toInt());
-    }
-    if (HasTalkAudio() && ui.m_pcomboBox_AudioEncType->currentIndex() >= 0)
-        m_talkAudio.Working().audioEncoding = uint8_t(ui.m_pcomboBox_AudioEncType->currentData().toInt());
-    if (HasAudioInput() && ui.m_pcomboBox_AudioInputType->currentIndex() >= 0)
-        m_audioInput.Working().inputType = uint8_t(ui.m_pcomboBox_AudioInputType->currentData().toInt());
-    if (QualityAbilities().IsSupportSetAccessCameraInfo(type) && m_accessCamera.Copy().CanWrite() &&
-        ui.m_pcomboBox_InterfaceType->currentIndex() >= 0)
-        m_accessCamera.Working().interfaceType = uint8_t(ui.m_pcomboBox_InterfaceType->currentData().toInt());
-    const DEZ_COMPRESSIONCFG_V30& loaded = m_compression.Loaded();
-    const std::pair<CRankButton*, CompressionStreamBlock DEZ_COMPRESSIONCFG_V30::*> ranks[] = {
-        {ui.m_pRankBtnMain, &DEZ_COMPRESSIONCFG_V30::main},
-        {ui.m_pRankBtnSub, &DEZ_COMPRESSIONCFG_V30::sub},
-        {ui.m_pRankBtnEvent, &DEZ_COMPRESSIONCFG_V30::event}};
-    for (const auto& rank : ranks)
-        (compression.*rank.second).picQuality =
-            uint8_t(QualityParam((loaded.*rank.second).picQuality, int(rank.first->GetRank())));
+    m_pUi->pageQuality->Fields().Store();
 }
 
 bool CStreamConfig::QualityChanged() const
@@ -441,28 +462,19 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
         return;
     DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
     const QObject* button = sender();
-    const std::tuple<QPushButton*, QComboBox*, CompressionStreamBlock DEZ_COMPRESSIONCFG_V30::*> streams[] = {
-        {ui.m_pBtnAdvMainStreamCfg, ui.m_pcomboBox_Mainstream, &DEZ_COMPRESSIONCFG_V30::main},
-        {ui.m_pBtnAdvSubStreamCfg, ui.m_pcomboBox_Substream, &DEZ_COMPRESSIONCFG_V30::sub},
-        {ui.m_pBtnAdvEventStreamCfg, ui.m_pcomboBox_Eventstream, &DEZ_COMPRESSIONCFG_V30::event}};
-    int stream = -1;
-    for (int i = 0; i < int(std::size(streams)); ++i)
-    {
-        if (std::get<0>(streams[i]) != button)
-            continue;
-        stream = i;
-        QComboBox* resolution = std::get<1>(streams[i]);
-        if (resolution->currentIndex() >= 0)
-            (m_compression.Working().*std::get<2>(streams[i])).resolution =
-                uint8_t(resolution->currentData().toInt());
-    }
-    if (stream < 0)
+    const QPushButton* streams[] = {ui.m_pBtnAdvMainStreamCfg, ui.m_pBtnAdvSubStreamCfg,
+                                    ui.m_pBtnAdvEventStreamCfg};
+    const auto found = std::find(std::begin(streams), std::end(streams), button);
+    if (found == std::end(streams))
         return;
+    const int stream = int(found - std::begin(streams));
+    // The dialog starts from the page as edited.
+    StoreQualityPage();
     AdvancedResolutionCfg dialog(this, true);
     dialog.m_userId = CurrentUserId();
     dialog.m_channel = m_nChannel;
     dialog.m_streamIndex = stream;
-    dialog.m_compression = m_compression.Working();
+    dialog.Bind(m_compression); // OK stores the stream's block into the page's record
     dialog.m_pCompressionAbility = m_pAbility.get();
     dialog.m_deviceType = uint16_t(DeviceType());
     dialog.m_pAVCompressInfo = m_pCapability.get();
@@ -471,8 +483,6 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetSupportDrawnFrame(false);
     dialog.ShowCompressionInfo();
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_compression.Working() = dialog.m_compression;
-    ShowRecordSizePerDay();
+    if (dialog.exec() == QDialog::Accepted)
+        ShowRecordSizePerDay();
 }

@@ -10,6 +10,8 @@
 #include "ui/cameraconfig/ScheduleLogic.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
 #include "ui/devices/NVRManage.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -24,6 +26,7 @@
 #include <memory>
 
 using namespace qDizid::CameraConfig;
+namespace Kit = qDizid::ConfigKit;
 
 namespace
 {
@@ -82,6 +85,23 @@ bool CStreamConfig::IsSupportSnapshotConfig() const
     return ScheduleAbilities().IsSupportSnapshotCfg(DeviceType());
 }
 
+// The two switches are rows; the weeks stay with the schedule editor, the advanced settings
+// with their dialogs, all on the page's own records.
+void CStreamConfig::BindScheduleFields()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    CConfigPage* page = ui.pageSchedule;
+    for (CRecordCopy* record : m_scheduleSet.Records())
+        page->AddRecord(*record);
+    QCheckBox* snapshot = ui.m_pChkBoxSnapshot;
+    page->Fields()
+        .Add(Kit::Check(ui.m_pcheckBox_DVR, m_record, &DEZ_RECORD_V30::recordEnabled,
+                        ui.m_pcheckBox_DVR->text()))
+        .Add(Kit::When(
+            [this, snapshot] { return IsSupportSnapshotSched() && !snapshot->isHidden(); },
+            Kit::Check(snapshot, m_capture, &tagDEZ_SCHED_CAPTURECFG::captureEnabled, snapshot->text())));
+}
+
 void CStreamConfig::LoadSchedulePage()
 {
     if (m_nUserId < 0)
@@ -131,9 +151,12 @@ void CStreamConfig::ShowSchedulePage()
     // Only the one device type without advanced recording settings hides the button.
     ui.m_pBtnAdvanced->setVisible(type != s_nNoAdvancedDeviceType);
     {
-        const QSignalBlocker quiet(ui.m_pcheckBox_DVR);
-        ui.m_pcheckBox_DVR->setChecked(m_record.Working().recordEnabled != 0);
+        // Where the camera keeps no snapshot switch, the box shows whether it takes snapshots.
+        const QSignalBlocker quiet(ui.m_pChkBoxSnapshot);
+        ui.m_pChkBoxSnapshot->setChecked(!ScheduleAbilities().IsSupportEnableSnapshotCfg(type) &&
+                                         IsSupportSnapshotSched() && IsSupportSnapshotConfig());
     }
+    ui.pageSchedule->Fields().Load();
     const bool holidays = HolidayDevice() && HolidaysEnabled();
     ScheduleWidget recordEditor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, holidays, this);
     const ScheduleWeek week = RecordToWeek(m_record.Working(), SpanReading::Standard,
@@ -147,19 +170,9 @@ void CStreamConfig::ShowSchedulePage()
     ui.label_NVRName->setTextFormat(Qt::PlainText); // a name, never markup
     ui.label_NVRName->setText(nvr.isEmpty() ? tr("Camera is not added in NVR") : nvr);
 
-    const bool snapshotRight = ClientRight(Dizid::Right::RecordSchedule);
-    {
-        const QSignalBlocker quiet(ui.m_pChkBoxSnapshot);
-        ui.m_pChkBoxSnapshot->setChecked(!ScheduleAbilities().IsSupportEnableSnapshotCfg(type) &&
-                                         IsSupportSnapshotSched() && IsSupportSnapshotConfig());
-    }
-    ui.m_pChkBoxSnapshot->setEnabled(snapshotRight);
+    ui.m_pChkBoxSnapshot->setEnabled(ClientRight(Dizid::Right::RecordSchedule));
     if (!IsSupportSnapshotSched())
         return;
-    {
-        const QSignalBlocker quiet(ui.m_pChkBoxSnapshot);
-        ui.m_pChkBoxSnapshot->setChecked(m_capture.Working().captureEnabled != 0);
-    }
     OnSlotEnableSnapshotTemp();
     ScheduleWidget captureEditor(ScheduleWidget::CaptureKind | ScheduleWidget::Apply, holidays, this);
     const SpanReading reading = type == s_nPcNvrDeviceType ? SpanReading::PcNvr : SpanReading::Standard;
@@ -267,13 +280,9 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
         dialog.RemoveNoLimit();
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.m_deviceType = uint16_t(type);
-    dialog.m_record = m_record.Working();
-    dialog.m_cabac = m_cabac.Working();
+    dialog.Bind(m_record, m_cabac); // OK stores into the page's records
     dialog.ShowAdvancedInfo(redundant);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_record.Working() = dialog.m_record;
-    m_cabac.Working() = dialog.m_cabac;
+    dialog.exec();
 }
 
 void CStreamConfig::OnBtnAdvSnapshotCfgClick()
@@ -295,12 +304,11 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
             return;
         dialog.m_deviceSizes = sizes;
     }
-    dialog.SetSnapshotParam(user, m_nChannel, &m_jpeg.Working(), m_pJpegAbility.get(),
+    dialog.SetSnapshotParam(user, m_nChannel, m_jpeg, m_pJpegAbility.get(),
                             ScheduleAbilities().IsSupportContinuousCfg(type),
                             ScheduleAbilities().IsSupportSnapResolutionTmp(type));
     dialog.SetTitle(tr("Advanced Settings"));
-    if (dialog.exec() == QDialog::Accepted)
-        dialog.GetSnapshotParam(m_jpeg.Working());
+    dialog.exec(); // OK stores into the page's record
 }
 
 void CStreamConfig::OnBtnNVRMgtClick()
@@ -317,9 +325,7 @@ void CStreamConfig::OnBtnNVRMgtClick()
 
 void CStreamConfig::StoreSchedulePage()
 {
-    m_record.Working().recordEnabled = m_pUi->m_pcheckBox_DVR->isChecked() ? 1 : 0;
-    if (IsSupportSnapshotSched() && !m_pUi->m_pChkBoxSnapshot->isHidden())
-        m_capture.Working().captureEnabled = m_pUi->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+    m_pUi->pageSchedule->Fields().Store();
 }
 
 bool CStreamConfig::ScheduleChanged() const

@@ -246,6 +246,27 @@ tagField BitsCombo(QComboBox* combo, CRecordRef<Record> record, Access access, u
     return {combo, label, load, store, {}, WatchSignal(combo, &QComboBox::currentIndexChanged)};
 }
 
+// A field the device may lack: loaded, stored and checked only while applies() holds, so a
+// field the device's abilities leave out keeps its member as it was.
+inline tagField When(std::function<bool()> applies, tagField field)
+{
+    const auto guard = [applies](std::function<void()> step) -> std::function<void()>
+    {
+        if (!step)
+            return {};
+        return [applies, step]
+        {
+            if (applies())
+                step();
+        };
+    };
+    field.load = guard(std::move(field.load));
+    field.store = guard(std::move(field.store));
+    if (field.check)
+        field.check = [applies, check = std::move(field.check)] { return applies() ? check() : QString(); };
+    return field;
+}
+
 // A check across fields, shown at widget: no load or store of its own.
 inline tagField Rule(QWidget* widget, const QString& label, std::function<QString()> check)
 {

@@ -4,6 +4,7 @@
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
 #include "ui/cameraconfig/AdvancedResolutionCfgForm.h"
+#include "ui/configkit/RecordSet.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 
@@ -31,6 +32,8 @@ struct tagAdvancedFixture
     std::unique_ptr<tagDEZ_COMPRESSIONCFG_ABILITY> ability =
         std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
     Dizid::AudioVideoCompressInfo capability;
+    CRecordSet set; // the Quality page's compression record
+    CRecordRef<DEZ_COMPRESSIONCFG_V30> compression = set.Add<DEZ_COMPRESSIONCFG_V30>({1, 2, 0, "Quality"});
     std::unique_ptr<AdvancedResolutionCfg> dialog;
     int queries = 0;
     std::unique_ptr<tagDEZ_COMPRESSIONCFG_ABILITY> streamAnswer; // null: the query is refused
@@ -59,7 +62,8 @@ struct tagAdvancedFixture
         dialog->m_userId = 4;
         dialog->m_channel = 1;
         dialog->m_streamIndex = stream;
-        dialog->m_compression = record;
+        compression.Copy().SetLoaded(&record, sizeof(record));
+        dialog->Bind(compression);
         dialog->m_pCompressionAbility = ability.get();
         dialog->m_deviceType = deviceType;
         dialog->m_pAVCompressInfo = &capability;
@@ -147,7 +151,7 @@ void CAdvancedResolutionCfgTest::CustomRateShowsAndComesBackUnchanged()
     QCOMPARE(Texts(f.Ui().m_pcomboBox_FrameType), (QStringList{QStringLiteral("BBP"), QStringLiteral("P")}));
     QVERIFY(f.Ui().m_pcomboBox_VideoEncType->isHidden()); // no capability: no encoding types
     QCOMPARE(f.Confirm(), QString());
-    QVERIFY(std::memcmp(&record, &f.dialog->m_compression, sizeof(record)) == 0);
+    QVERIFY(std::memcmp(&record, &f.compression.Working(), sizeof(record)) == 0);
 
     // Edits reach only the stream's own block.
     f.Open(0, record);
@@ -160,7 +164,13 @@ void CAdvancedResolutionCfgTest::CustomRateShowsAndComesBackUnchanged()
     DEZ_COMPRESSIONCFG_V30 expected = record;
     expected.main.videoBitrate = 23;
     expected.main.bitrateType = 1;
-    QVERIFY(std::memcmp(&expected, &f.dialog->m_compression, sizeof(expected)) == 0);
+    QVERIFY(std::memcmp(&expected, &f.compression.Working(), sizeof(expected)) == 0);
+
+    // Cancel leaves the page's record as read.
+    f.Open(0, record);
+    f.Ui().m_pcomboBox_BitrateType->setCurrentIndex(1);
+    f.dialog->reject();
+    QVERIFY(!f.set.IsDirty());
 }
 
 void CAdvancedResolutionCfgTest::ValidationKeepsTheDialogOpen_data()
@@ -216,7 +226,7 @@ void CAdvancedResolutionCfgTest::ValidationKeepsTheDialogOpen()
     QCOMPARE(f.Confirm(), message);
     QCOMPARE(f.dialog->result(), 0);
     const DEZ_COMPRESSIONCFG_V30 unchanged = f.Record();
-    QVERIFY(std::memcmp(&f.dialog->m_compression, &unchanged, sizeof(unchanged)) == 0);
+    QVERIFY(std::memcmp(&f.compression.Working(), &unchanged, sizeof(unchanged)) == 0);
 }
 
 void CAdvancedResolutionCfgTest::EnterAndEscapeDoNotClose()
@@ -307,7 +317,7 @@ void CAdvancedResolutionCfgTest::EventStreamKeepsItsFlagAndInterval()
     QCOMPARE(f.Ui().m_pcomboBox_MaxBitrate->currentIndex(), 0); // a code no item carries: the first
     QVERIFY(f.Ui().m_pcomboBox_VideoEncComplexity->isHidden());
     QCOMPARE(f.Confirm(), QString());
-    const CompressionStreamBlock& event = f.dialog->m_compression.event;
+    const CompressionStreamBlock& event = f.compression.Working().event;
     QCOMPARE(int(event.streamType), DEZ_EVENT_PARAMS_ENABLED | 1);
     QCOMPARE(event.iFrameInterval, uint16_t(0));
     // The first item only stands in for the device's code: confirmed untouched, the code stays.
@@ -318,7 +328,7 @@ void CAdvancedResolutionCfgTest::EventStreamKeepsItsFlagAndInterval()
     f.Ui().m_pcomboBox_MaxBitrate->setCurrentIndex(1);
     const unsigned picked = f.Ui().m_pcomboBox_MaxBitrate->currentData().toUInt();
     QCOMPARE(f.Confirm(), QString());
-    QCOMPARE(f.dialog->m_compression.event.videoBitrate, picked);
+    QCOMPARE(f.compression.Working().event.videoBitrate, picked);
 }
 
 void CAdvancedResolutionCfgTest::EncodingTypeRulesTheRows()
@@ -344,6 +354,6 @@ void CAdvancedResolutionCfgTest::EncodingTypeRulesTheRows()
     f.Open(0, record);
     QVERIFY(f.Ui().m_pcomboBox_VideoEncComplexity->isHidden());
     QCOMPARE(f.Confirm(), QString());
-    QCOMPARE(int(f.dialog->m_compression.main.videoEncType), 255);
-    QCOMPARE(int(f.dialog->m_compression.main.encComplexity), 1);
+    QCOMPARE(int(f.compression.Working().main.videoEncType), 255);
+    QCOMPARE(int(f.compression.Working().main.encComplexity), 1);
 }

@@ -6,6 +6,7 @@
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfg.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
+#include "ui/configkit/RecordSet.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/combo/ComboBox.h"
@@ -50,18 +51,30 @@ DEZ_RECORD_V30 StoredRecordSchedule()
     return record;
 }
 
-std::unique_ptr<AdvancedRecordCfg> OpenRecordDialogOn(uint16_t type, const DEZ_RECORD_V30& record,
-                                                      bool redundant, uint8_t cabac = 0)
+// The Schedule page's two records as read, and the record dialog on them.
+struct tagRecordDialog
 {
-    auto dialog = std::make_unique<AdvancedRecordCfg>(nullptr);
+    CRecordSet set;
+    CRecordRef<DEZ_RECORD_V30> record = set.Add<DEZ_RECORD_V30>({1, 2, 0, "Record Schedule"});
+    CRecordRef<tagDEZ_STREAM_CABAC> cabac = set.Add<tagDEZ_STREAM_CABAC>({3, 4, 0, "CABAC"});
+    std::unique_ptr<AdvancedRecordCfg> dialog = std::make_unique<AdvancedRecordCfg>(nullptr);
+};
+
+std::unique_ptr<tagRecordDialog> OpenRecordDialogOn(uint16_t type, const DEZ_RECORD_V30& record,
+                                                    bool redundant, uint8_t cabac = 0)
+{
+    auto opened = std::make_unique<tagRecordDialog>();
+    opened->record.Copy().SetLoaded(&record, sizeof(record));
+    tagDEZ_STREAM_CABAC stream{};
+    stream.size = sizeof(stream);
+    stream.cabacEnabled = cabac;
+    opened->cabac.Copy().SetLoaded(&stream, sizeof(stream));
     if (type == 2301)
-        dialog->RemoveNoLimit();
-    dialog->m_deviceType = type;
-    dialog->m_record = record;
-    dialog->m_cabac.size = sizeof(tagDEZ_STREAM_CABAC);
-    dialog->m_cabac.cabacEnabled = cabac;
-    dialog->ShowAdvancedInfo(redundant);
-    return dialog;
+        opened->dialog->RemoveNoLimit();
+    opened->dialog->m_deviceType = type;
+    opened->dialog->Bind(opened->record, opened->cabac);
+    opened->dialog->ShowAdvancedInfo(redundant);
+    return opened;
 }
 
 tagDEZ_JPEG_CAPTURE_CFG StoredSnapshotSettings()
@@ -113,6 +126,9 @@ Dizid::JpegCaptureAbility SnapshotCapability(const std::vector<int>& timingRange
 
 struct tagSnapshotFixture
 {
+    CRecordSet set;
+    CRecordRef<tagDEZ_JPEG_CAPTURE_CFG> stored =
+        set.Add<tagDEZ_JPEG_CAPTURE_CFG>({1, 2, 0, "Snapshot Settings"});
     std::unique_ptr<AdvancedSnapshotCfg> dialog;
     std::shared_ptr<tagDEZ_COMPRESSIONCFG_ABILITY> sizeAnswer; // null: the device refuses the query
     int sizeQueries = 0;
@@ -133,18 +149,15 @@ struct tagSnapshotFixture
         // As the page does before it opens the dialog.
         if (AdvancedSnapshotCfg::NeedsDeviceSizes(capability))
             dialog->m_deviceSizes = AdvancedSnapshotCfg::AskDeviceSizes(query, 7, 3);
-        dialog->SetSnapshotParam(7, 3, &record, capability, continuous, pictureSize);
+        stored.Copy().SetLoaded(&record, sizeof(record));
+        dialog->SetSnapshotParam(7, 3, stored, capability, continuous, pictureSize);
         return *dialog;
     }
 
     DizidUiForMac::Ui_AdvancedSnapshotCfgClass& Ui() { return dialog->Form(); }
 
-    tagDEZ_JPEG_CAPTURE_CFG Result() const
-    {
-        tagDEZ_JPEG_CAPTURE_CFG record;
-        dialog->GetSnapshotParam(record);
-        return record;
-    }
+    // The page's record as the dialog left it.
+    tagDEZ_JPEG_CAPTURE_CFG Result() const { return stored.Working(); }
 };
 
 // The device's picture-size answer: lists of a type, each with (code, name) items.
@@ -197,8 +210,8 @@ void CAdvancedScheduleDialogsTest::RecordRowsFollowTheDeviceType()
     QFETCH(bool, audioShown);
     QFETCH(int, preRecordItems);
     const auto dialog = OpenRecordDialogOn(uint16_t(type), StoredRecordSchedule(), redundant);
-    DizidUiForMac::Ui_AdvancedRecordCfgClass& ui = dialog->Form();
-    QCOMPARE(dialog->size(), QSize(390, 272));
+    DizidUiForMac::Ui_AdvancedRecordCfgClass& ui = dialog->dialog->Form();
+    QCOMPARE(dialog->dialog->size(), QSize(390, 272));
     QVERIFY(ui.m_pcomboBox_EnableCabac->isHidden());
     QVERIFY(ui.m_pEnableCabaclabel->isHidden());
     QCOMPARE(ui.m_plineEdit_Duration->isEnabled(), durationEnabled);
@@ -212,17 +225,17 @@ void CAdvancedScheduleDialogsTest::RecordRowsFollowTheDeviceType()
              (QStringList{"5s", "10s", "30s", "1m", "2m", "5m", "10m"}));
     QCOMPARE(ui.m_plineEdit_Duration->toolTip(), QStringLiteral("Duration ranges from 0 to 60."));
     // What cannot be changed goes back as it is.
-    QCOMPARE(ConfirmScheduleDialog(*dialog), QString());
+    QCOMPARE(ConfirmScheduleDialog(*dialog->dialog), QString());
     DEZ_RECORD_V30 expected = StoredRecordSchedule();
     expected.expiryDays = 60;
-    QVERIFY(std::memcmp(&expected, &dialog->m_record, sizeof(expected)) == 0);
+    QVERIFY(std::memcmp(&expected, &dialog->record.Working(), sizeof(expected)) == 0);
 }
 
 void CAdvancedScheduleDialogsTest::RecordEditsReachTheCopies()
 {
     // Stored values show; 90 days show as the most the dialog offers.
     auto dialog = OpenRecordDialogOn(194, StoredRecordSchedule(), true, 5);
-    DizidUiForMac::Ui_AdvancedRecordCfgClass& ui = dialog->Form();
+    DizidUiForMac::Ui_AdvancedRecordCfgClass& ui = dialog->dialog->Form();
     QCOMPARE(ui.m_pcomboBox_PreRecord->currentText(), QStringLiteral("5s"));
     QCOMPARE(ui.m_pcomboBox_PostRecord->currentText(), QStringLiteral("30s"));
     QCOMPARE(ui.m_plineEdit_Duration->text(), QStringLiteral("60"));
@@ -231,23 +244,30 @@ void CAdvancedScheduleDialogsTest::RecordEditsReachTheCopies()
     ui.m_pcomboBox_PostRecord->setCurrentIndex(ui.m_pcomboBox_PostRecord->findText(QStringLiteral("1m")));
     ui.m_plineEdit_Duration->setText(QStringLiteral(" 30 "));
     ui.m_pcomboBox_AudioRecord->setCurrentIndex(1);
-    QCOMPARE(ConfirmScheduleDialog(*dialog), QString());
-    QCOMPARE(dialog->m_record.preRecordCode, 2u);
-    QCOMPARE(dialog->m_record.postRecordCode, 3u);
-    QCOMPARE(dialog->m_record.expiryDays, 30u);
-    QCOMPARE(int(dialog->m_record.audioRecord), 1);
-    QCOMPARE(int(dialog->m_record.redundantRecord), 1);
-    QCOMPARE(int(dialog->m_cabac.cabacEnabled), 5); // the hidden list has no such item: kept
+    QCOMPARE(ConfirmScheduleDialog(*dialog->dialog), QString());
+    QCOMPARE(dialog->record.Working().preRecordCode, 2u);
+    QCOMPARE(dialog->record.Working().postRecordCode, 3u);
+    QCOMPARE(dialog->record.Working().expiryDays, 30u);
+    QCOMPARE(int(dialog->record.Working().audioRecord), 1);
+    QCOMPARE(int(dialog->record.Working().redundantRecord), 1);
+    QCOMPARE(int(dialog->cabac.Working().cabacEnabled), 5); // the hidden list has no such item: kept
 
     // A code no item carries leaves its list empty and is kept; an empty duration is 0 days.
     DEZ_RECORD_V30 unlimited = StoredRecordSchedule();
     unlimited.preRecordCode = 7;
     dialog = OpenRecordDialogOn(2301, unlimited, true);
-    QCOMPARE(dialog->Form().m_pcomboBox_PreRecord->currentIndex(), -1);
-    dialog->Form().m_plineEdit_Duration->clear();
-    QCOMPARE(ConfirmScheduleDialog(*dialog), QString());
-    QCOMPARE(dialog->m_record.preRecordCode, 7u);
-    QCOMPARE(dialog->m_record.expiryDays, 0u);
+    QCOMPARE(dialog->dialog->Form().m_pcomboBox_PreRecord->currentIndex(), -1);
+    dialog->dialog->Form().m_plineEdit_Duration->clear();
+    QCOMPARE(ConfirmScheduleDialog(*dialog->dialog), QString());
+    QCOMPARE(dialog->record.Working().preRecordCode, 7u);
+    QCOMPARE(dialog->record.Working().expiryDays, 0u);
+
+    // Cancel leaves the page's records as read, whatever the fields show.
+    dialog = OpenRecordDialogOn(194, StoredRecordSchedule(), true);
+    dialog->dialog->Form().m_pcomboBox_PostRecord->setCurrentIndex(0);
+    dialog->dialog->Form().m_plineEdit_Duration->setText(QStringLiteral("7"));
+    dialog->dialog->reject();
+    QVERIFY(!dialog->set.IsDirty());
 }
 
 void CAdvancedScheduleDialogsTest::SnapshotQualityAndSizeAnswer()
@@ -358,6 +378,8 @@ void CAdvancedScheduleDialogsTest::SnapshotNumberModeChecksItsRange()
         ui.m_plineEditInterval_Continuous->setText(QString::fromLatin1(step.interval));
         ui.m_plineEditCount->setText(QString::fromLatin1(step.count));
         QCOMPARE(ConfirmScheduleDialog(*f.dialog), QString::fromLatin1(step.refusal));
+        // A refused OK leaves nothing in the page's record.
+        QCOMPARE(f.set.IsDirty(), *step.refusal == '\0');
     }
     const tagDEZ_JPEG_CAPTURE_CFG result = f.Result();
     QCOMPARE(result.timingInterval, 2000u);
@@ -436,7 +458,8 @@ void CAdvancedScheduleDialogsTest::EnterAndEscapeKeepBothOpen()
     const auto record = OpenRecordDialogOn(194, StoredRecordSchedule(), true);
     tagSnapshotFixture f;
     f.Open(StoredSnapshotSettings(), nullptr);
-    for (QDialog* dialog : {static_cast<QDialog*>(record.get()), static_cast<QDialog*>(f.dialog.get())})
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(record->dialog.get()), static_cast<QDialog*>(f.dialog.get())})
     {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

@@ -25,6 +25,7 @@
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/RecordSet.h"
 #include "ui/models/ModelManager.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/controls/Slider.h"
@@ -521,7 +522,11 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
     AdvancedResolutionCfg encoding(nullptr, true);
     encoding.m_userId = 4;
     encoding.m_channel = 1;
-    encoding.m_compression = ShownCompression();
+    CRecordSet qualityRecords;
+    CRecordRef<DEZ_COMPRESSIONCFG_V30> compression =
+        qualityRecords.Add<DEZ_COMPRESSIONCFG_V30>({1, 2, 0, "Quality"});
+    compression.Working() = ShownCompression();
+    encoding.Bind(compression);
     encoding.m_pCompressionAbility = ability.get();
     encoding.m_deviceType = 194;
     encoding.m_pAVCompressInfo = &capability;
@@ -530,13 +535,17 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
     encoding.ShowCompressionInfo();
     Save(encoding, QStringLiteral("advanced-encoding"));
 
+    CRecordSet scheduleRecords;
+    CRecordRef<DEZ_RECORD_V30> schedule = scheduleRecords.Add<DEZ_RECORD_V30>({1, 2, 0, "Record Schedule"});
+    CRecordRef<tagDEZ_STREAM_CABAC> cabac = scheduleRecords.Add<tagDEZ_STREAM_CABAC>({3, 4, 0, "CABAC"});
+    schedule.Working().preRecordCode = 2;
+    schedule.Working().postRecordCode = 3;
+    schedule.Working().expiryDays = 30;
+    schedule.Working().redundantRecord = 1;
     AdvancedRecordCfg recording(nullptr);
     recording.SetTitle(QStringLiteral("Advanced Settings"));
     recording.m_deviceType = 194;
-    recording.m_record.preRecordCode = 2;
-    recording.m_record.postRecordCode = 3;
-    recording.m_record.expiryDays = 30;
-    recording.m_record.redundantRecord = 1;
+    recording.Bind(schedule, cabac);
     recording.ShowAdvancedInfo(true);
     Save(recording, QStringLiteral("advanced-record"));
 
@@ -558,8 +567,10 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
     sched.EventCap.interval.minMax.SetValue(1000, 60000);
     sched.EventCap.intervalUnit = "ms";
     sched.EventCap.capTimes.SetValue(1, 5);
-    tagDEZ_JPEG_CAPTURE_CFG jpeg;
-    std::memset(&jpeg, 0, sizeof(jpeg));
+    CRecordSet snapshotRecords;
+    CRecordRef<tagDEZ_JPEG_CAPTURE_CFG> stored =
+        snapshotRecords.Add<tagDEZ_JPEG_CAPTURE_CFG>({1, 2, 0, "Snapshot Settings"});
+    tagDEZ_JPEG_CAPTURE_CFG& jpeg = stored.Working();
     jpeg.timingPictureSize = 2;
     jpeg.timingInterval = 2;
     jpeg.eventPictureSize = 9;
@@ -567,7 +578,7 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
     jpeg.eventCaptureCount = 3;
     AdvancedSnapshotCfg snapshot(nullptr);
     snapshot.SetTitle(QStringLiteral("Advanced Settings"));
-    snapshot.SetSnapshotParam(4, 1, &jpeg, &snapshots, true, true);
+    snapshot.SetSnapshotParam(4, 1, stored, &snapshots, true, true);
     Save(snapshot, QStringLiteral("advanced-snapshot"));
 }
 

@@ -46,6 +46,7 @@ private slots:
     void AccessCameraInfoIsPlainText();
     void PagesTakeRecordsOfAnyBytes();
     void ScheduleUseDvrRecordsTheWholeWeek();
+    void ScheduleRecordsOfTheLastCameraAreNeverWritten();
     void ScheduleAdvancedDialogsEditTheWorkingRecords();
     void SnapshotSizesAreAskedWhileTheWindowPaints();
     void MotionShowsItsBlockAndWritesOnlyItsBytes();

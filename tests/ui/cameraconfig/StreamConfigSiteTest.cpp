@@ -179,6 +179,8 @@ private slots:
     void EffectModeWritesTheModesOwnValues();
     void AnEditSavedOnLeavingItsPageIsWrittenOnce_data();
     void AnEditSavedOnLeavingItsPageIsWrittenOnce();
+    void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce_data();
+    void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce();
     void ClosingTheTabWithEditsAsks();
 
 private:
@@ -192,6 +194,18 @@ private:
     std::string Writes(const tagSiteDevice& device) const
     {
         return m_pSim->Command(std::string("cfgwrites ") + device.name);
+    }
+    // What Writes tells after one write of command on the camera's channel.
+    static QString OneWrite(unsigned int command, const tagSiteDevice& device)
+    {
+        return QStringLiteral("%1 %2\nok 1").arg(command).arg(device.channel);
+    }
+    // Leaves the page shown for another, confirming the save question; false when none came.
+    static bool LeaveConfirming(QToolButton* to)
+    {
+        const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
+        to->click();
+        return question.Answered();
     }
     // The device logged in once per account; -1 when it refuses.
     int User(const tagSiteDevice& device, const char* account = "admin");
@@ -1070,13 +1084,8 @@ void CStreamConfigSiteTest::AnEditSavedOnLeavingItsPageIsWrittenOnce()
         name = ui.m_lineEdit_CameraName->text() == "Hall" ? "Pier" : "Hall";
         ui.m_lineEdit_CameraName->setText(name);
         Writes(device);
-        {
-            const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
-            ui.btnPTZ->click();
-            QVERIFY(question.Answered());
-        }
-        QCOMPARE(QString::fromStdString(Writes(device)),
-                 QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_PICCFG_V30).arg(device.channel));
+        QVERIFY(LeaveConfirming(ui.btnPTZ));
+        QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_PICCFG_V30, device));
         ui.m_pbtnPTZSave->click();
         QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
     }
@@ -1084,6 +1093,51 @@ void CStreamConfigSiteTest::AnEditSavedOnLeavingItsPageIsWrittenOnce()
     page->Form().btnOSD->click();
     QCOMPARE(page->Form().m_lineEdit_CameraName->text(), name);
     page->Form().m_pbtnDisplaySave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+}
+
+void CStreamConfigSiteTest::QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce_data()
+{
+    AnEditSavedOnLeavingItsPageIsWrittenOnce_data();
+}
+
+// A resolution on the Quality page and the recording switch on the Schedule page, each saved as
+// its page is left: one write each, found again when the camera is read anew, and saving the
+// untouched pages then writes nothing.
+void CStreamConfigSiteTest::QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce()
+{
+    QFETCH(int, row);
+    const tagSiteDevice& device = s_devices[row];
+    QVERIFY(User(device) >= 0);
+    const DizidTest::CTestDatabase templates;
+    long long resolution = -1;
+    bool recording = false;
+    {
+        std::unique_ptr<CStreamConfig> page = MakePage(device);
+        DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        ui.btnQuality->click();
+        QComboBox* mainList = ui.m_pcomboBox_Mainstream;
+        const int item = OtherItem(mainList, mainList->currentData().toLongLong());
+        QVERIFY(item >= 0);
+        mainList->setCurrentIndex(item);
+        resolution = mainList->itemData(item).toLongLong();
+        Writes(device);
+        QVERIFY(LeaveConfirming(ui.btnShedule));
+        QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_COMPRESSCFG_V30, device));
+
+        recording = !ui.m_pcheckBox_DVR->isChecked();
+        ui.m_pcheckBox_DVR->setChecked(recording);
+        QVERIFY(LeaveConfirming(ui.btnPTZ));
+        QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_RECORDCFG_V30, device));
+    }
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnQuality->click();
+    QCOMPARE(ui.m_pcomboBox_Mainstream->currentData().toLongLong(), resolution);
+    ui.m_pbtnQalitySave->click();
+    ui.btnShedule->click();
+    QCOMPARE(ui.m_pcheckBox_DVR->isChecked(), recording);
+    ui.m_pbtnScheduleSave->click();
     QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
 }
 
@@ -1135,7 +1189,8 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
     QCOMPARE(page->IsClose(), closes);
     QVERIFY(question.Answered());
     if (kind == "refused")
-        QVERIFY2(!m_notices.isEmpty() && m_notices.last().startsWith("Save failed!"), qPrintable(m_notices.join('|')));
+        QVERIFY2(!m_notices.isEmpty() && m_notices.last().startsWith("Save failed!"),
+                 qPrintable(m_notices.join('|')));
     m_pLogin->store(present);
     if (kind == "refused")
         QCOMPARE(m_pSim->Command("deny " + name + " 1003 off"), std::string("ok"));
@@ -1143,7 +1198,8 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
         QCOMPARE(ui.m_lineEdit_CameraName->text(), QStringLiteral("Shut"));
     const std::vector<uint8_t> kept = StateFile(device, DEZ_GET_PICCFG_V30);
     QCOMPARE(kept.size(), sizeof(DEZ_PICCFG_V30));
-    QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(kept.data()) + offsetof(DEZ_PICCFG_V30, channelName)),
+    QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(kept.data()) +
+                                 offsetof(DEZ_PICCFG_V30, channelName)),
              stored);
     if (closes)
     {

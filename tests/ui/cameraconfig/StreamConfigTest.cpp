@@ -1180,6 +1180,38 @@ void CStreamConfigTest::ScheduleUseDvrRecordsTheWholeWeek()
     QCOMPARE(f.fake.Writes().size(), size_t(1));
 }
 
+// A record the device of the camera now shown does not keep (the holiday schedule after a camera
+// of a device without holidays was chosen) keeps nothing of the camera shown before: a save
+// without edits writes nothing.
+void CStreamConfigTest::ScheduleRecordsOfTheLastCameraAreNeverWritten()
+{
+    const DizidTest::CTestDatabase templates;
+    tagFixture& f = *s_pFixture;
+    DEZ_RECORD_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    f.fake.Seed(DEZ_GET_RECORDCFG_V30, s_nChannel, record);
+    f.fake.Link(DEZ_GET_RECORDCFG_V30, DEZ_SET_RECORDCFG_V30);
+    tagDEZ_HOLIDAY_RECORD holiday;
+    std::memset(&holiday, 0, sizeof(holiday)); // as some devices answer: no size in the first word
+    f.fake.Seed(DEZ_GET_HOLIDAY_RECORD, s_nChannel, holiday);
+    f.fake.Link(DEZ_GET_HOLIDAY_RECORD, DEZ_SET_HOLIDAY_RECORD);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnShedule);
+    QCOMPARE(f.Reads(DEZ_GET_HOLIDAY_RECORD), 1);
+
+    DEZ_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    device.devType = 50; // no holidays
+    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    f.page->SelectCamera(-1);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnShedule);
+    QCOMPARE(f.Reads(DEZ_GET_HOLIDAY_RECORD), 1);
+    f.Ui().m_pbtnScheduleSave->click();
+    QVERIFY(f.fake.Writes().empty());
+}
+
 void CStreamConfigTest::ScheduleAdvancedDialogsEditTheWorkingRecords()
 {
     const DizidTest::CTestDatabase templates;

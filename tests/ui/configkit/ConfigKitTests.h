@@ -30,6 +30,8 @@ private slots:
     void saveReportWithOneFailingRecord();
     void pagesMadeOnFirstShowWithTheirMarks();
     void aRecordWhoseReadFailedIsNeverWritten();
+    void pagesChosenByButtonsReadWhenStale();
+    void aCancelledReadIsTriedAtTheNextShowing();
 };
 
 class CCallRunnerTest : public QObject
@@ -66,6 +68,7 @@ class CKitRowsTest : public QObject
 private slots:
     void deviceTextRowRefusesWhatTheDeviceCannotKeep();
     void choicesByItemData();
+    void aFieldTheDeviceLacksKeepsItsMember();
     void addressWithMask_data();
     void addressWithMask();
     void refusalRevealsItsPageAndTab();

@@ -110,6 +110,35 @@ void CKitRowsTest::choicesByItemData()
     QCOMPARE(loaded.Working().dwFlags, uint32_t(0xB5));
 }
 
+// A row under When: while the device lacks the field, nothing is shown, stored or refused.
+void CKitRowsTest::aFieldTheDeviceLacksKeepsItsMember()
+{
+    tagNetLoaded loaded;
+    QComboBox nic;
+    nic.addItem("10M", 1);
+    nic.addItem("1000M", 6);
+    bool has = false;
+    CFieldTable table;
+    tagField row = Kit::DataCombo(&nic, loaded.record, &tagNetRecord::byNic, "NIC");
+    row.check = [&nic] { return nic.currentIndex() == 0 ? QString("no 10M") : QString(); };
+    table.Add(Kit::When([&has] { return has; }, row));
+    nic.setCurrentIndex(0);
+    table.Load();
+    QCOMPARE(nic.currentIndex(), 0);
+    table.Store();
+    QCOMPARE(loaded.Working().byNic, uint8_t(5));
+    QVERIFY(!table.FirstInvalid());
+
+    has = true;
+    table.Load();
+    QCOMPARE(nic.currentIndex(), -1); // the loaded code (5) has no item
+    nic.setCurrentIndex(0);
+    QCOMPARE(table.FirstInvalid()->reason, QString("no 10M"));
+    nic.setCurrentIndex(1);
+    table.Store();
+    QCOMPARE(loaded.Working().byNic, uint8_t(6));
+}
+
 void CKitRowsTest::addressWithMask_data()
 {
     QTest::addColumn<QString>("address");
