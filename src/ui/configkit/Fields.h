@@ -87,9 +87,10 @@ tagField Number(QLineEdit* edit, CRecordRef<Record> record, Access access, const
             WatchSignal(edit, &QLineEdit::textChanged)};
 }
 
-// Text in a fixed char field in codec, at most maxBytes of it (0: the whole field).  Text that
-// does not fit or that the codec cannot hold is refused with its reason and leaves the member as
-// it was; check (may be empty) refuses stored text with its own reason.
+// Text in a fixed char field in codec, at most maxBytes of it (0: the whole field); text left as
+// read keeps the field's bytes as they were.  Text that does not fit or that the codec cannot hold is refused
+// with its reason and leaves the member as it was; check (may be empty) refuses stored text with its own
+// reason.
 template <class Record, class Access>
 tagField CodecText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
                    const CTextCodec& codec, size_t maxBytes, std::function<QString(const QString&)> check)
@@ -104,7 +105,11 @@ tagField CodecText(QLineEdit* edit, CRecordRef<Record> record, Access access, co
     auto store = [=]
     {
         auto& field = Member(record, access);
-        *refusal = DeviceText::WriteTo(edit->text(), field, sizeof(field), maxBytes, *used);
+        // Text as read keeps the field's bytes, so an untouched field never makes its record differ.
+        if (edit->text() == DeviceText::Read(field, sizeof(field), *used))
+            refusal->clear();
+        else
+            *refusal = DeviceText::WriteTo(edit->text(), field, sizeof(field), maxBytes, *used);
     };
     auto checkStored = [=]
     {

@@ -42,7 +42,7 @@ void CPageHost::SetPages(std::vector<tagPageRow> rows)
     const QSignalBlocker quiet(m_pList);
     m_pList->clear();
     for (const tagPageRow& row : m_rows)
-        m_pList->addItem(row.title);
+        m_pList->addItem(new QListWidgetItem(row.icon, row.title));
 }
 
 std::vector<int> CPageHost::ListedIds() const
@@ -80,7 +80,8 @@ CConfigPage* CPageHost::ShowPage(int id)
     {
         page = row->factory(m_pStack);
         m_made[id] = page;
-        m_pStack->addWidget(page);
+        if (m_pStack->indexOf(page) < 0)
+            m_pStack->addWidget(page);
         page->Fields().Load();
         connect(page, &CConfigPage::SignalChanged, this, &CPageHost::UpdateMarks);
         emit SignalPageMade(id);
@@ -92,6 +93,7 @@ CConfigPage* CPageHost::ShowPage(int id)
         const QSignalBlocker quiet(m_pList);
         m_pList->setCurrentRow(listRow);
     }
+    emit SignalPageShown(id);
     return page;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 
+#include <QIcon>
 #include <QObject>
 
 #include <map>
@@ -21,7 +22,9 @@ struct tagPageRow
     int id = 0;
     QString title;
     int right = 0; // the permission the page needs; 0: none
+    // Makes the page; it joins the stack at its end unless the factory placed it in the stack.
     std::function<CConfigPage*(QWidget* parent)> factory;
+    QIcon icon; // of the list entry; may be null
 };
 
 // A refused field with the page it is on.
@@ -74,6 +77,8 @@ public:
 
 signals:
     void SignalPageMade(int id);
+    // The page is on show, after each ShowPage (made first when new).
+    void SignalPageShown(int id);
     // Any page's mark changed; the list shows it already.
     void SignalDirtyChanged();
 

@@ -30,6 +30,7 @@ private slots:
     void saveReportWithOneFailingRecord();
     void pagesMadeOnFirstShowWithTheirMarks();
     void aRecordWhoseReadFailedIsNeverWritten();
+    void aPageTheFactoryPlacedKeepsItsPlace();
 };
 
 class CCallRunnerTest : public QObject
@@ -65,6 +66,7 @@ class CKitRowsTest : public QObject
     Q_OBJECT
 private slots:
     void deviceTextRowRefusesWhatTheDeviceCannotKeep();
+    void untouchedTextKeepsTheFieldsBytes();
     void choicesByItemData();
     void addressWithMask_data();
     void addressWithMask();

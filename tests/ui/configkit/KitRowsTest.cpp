@@ -76,6 +76,29 @@ void CKitRowsTest::deviceTextRowRefusesWhatTheDeviceCannotKeep()
     QCOMPARE(QByteArray(loaded.Working().sName), QByteArray::fromHex("c7b0c3c5c9e3cff1bbfa"));
 }
 
+// A field left as read keeps the device's bytes (here bytes after the end of its text), so the
+// record does not differ; a changed text is stored whole and zero-padded.
+void CKitRowsTest::untouchedTextKeepsTheFieldsBytes()
+{
+    tagNetLoaded loaded;
+    tagNetRecord device = loaded.Working();
+    std::memcpy(device.sName, "gate\0old", 8);
+    loaded.copy.SetLoaded(&device, sizeof(device));
+    QLineEdit name;
+    CFieldTable table;
+    table.Add(Kit::DeviceTextRow(&name, loaded.record, &tagNetRecord::sName, "Device name"));
+    table.Load();
+    QCOMPARE(name.text(), QString("gate"));
+    QVERIFY(!table.FirstInvalid().has_value());
+    QVERIFY(!loaded.copy.IsDirty());
+    QCOMPARE(QByteArray(loaded.Working().sName + 5, 3), QByteArray("old"));
+
+    name.setText("hall");
+    QVERIFY(!table.FirstInvalid().has_value());
+    QVERIFY(loaded.copy.IsDirty());
+    QCOMPARE(QByteArray(loaded.Working().sName, 8), QByteArray("hall\0\0\0\0", 8));
+}
+
 // A choice by item data, and a combo over bits 4-5 that keeps the other bits.
 void CKitRowsTest::choicesByItemData()
 {

@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -202,4 +203,50 @@ void CPageHostTest::aRecordWhoseReadFailedIsNeverWritten()
     QCOMPARE(Names(report.written), QStringList{"Picture"});
     QCOMPARE(report.FailedNames(), QString("Display (23)"));
     QCOMPARE(WrittenCommands(device.fake), QList<unsigned int>{1001});
+}
+
+// A factory may put its page in the stack itself (in the place of the form it wraps): it stays
+// there.  The entries carry their icons; every showing is told, the making once.
+void CPageHostTest::aPageTheFactoryPlacedKeepsItsPlace()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    QVERIFY(device.Load().Succeeded());
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    auto* form = new QWidget(stack);
+    stack->addWidget(form);
+    stack->addWidget(new QWidget(stack));
+    CPageHost host(list, stack, [](int) { return true; });
+    QPixmap picture(24, 24);
+    picture.fill(Qt::red);
+    int made = 0;
+    host.SetPages({{1, "Network", 0,
+                    [&](QWidget* parent)
+                    {
+                        CConfigPage* page = PortPage(parent, network, &made);
+                        stack->removeWidget(form);
+                        stack->insertWidget(0, page);
+                        return page;
+                    },
+                    QIcon(picture)},
+                   {2, "Other", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }}});
+    QVERIFY(!list->item(0)->icon().isNull());
+    QVERIFY(list->item(1)->icon().isNull());
+    QSignalSpy shown(&host, &CPageHost::SignalPageShown);
+    QSignalSpy madeSignals(&host, &CPageHost::SignalPageMade);
+
+    CConfigPage* page = host.ShowPage(1);
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(stack->indexOf(page), 0);
+    QCOMPARE(stack->currentWidget(), page);
+    host.ShowPage(2);
+    QCOMPARE(stack->count(), 3);
+    QCOMPARE(stack->indexOf(host.MadePage(2)), 2);
+    host.ShowPage(1);
+    QCOMPARE(made, 2);
+    QCOMPARE(madeSignals.count(), 2);
+    QCOMPARE(shown.count(), 3);
+    QCOMPARE(shown.last().at(0).toInt(), 1);
+    QCOMPARE(list->currentRow(), 0);
 }
