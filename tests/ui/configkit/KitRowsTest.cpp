@@ -97,6 +97,19 @@ void CKitRowsTest::untouchedTextKeepsTheFieldsBytes()
     QVERIFY(!table.FirstInvalid().has_value());
     QVERIFY(loaded.copy.IsDirty());
     QCOMPARE(QByteArray(loaded.Working().sName, 8), QByteArray("hall\0\0\0\0", 8));
+
+    // Trimmed: blanks around the typed text are no change, and are not stored.
+    tagNetLoaded other;
+    QLineEdit address;
+    CFieldTable trimmed;
+    trimmed.Add(Kit::TrimmedDeviceTextRow(&address, other.record, &tagNetRecord::sIp, "IP"));
+    trimmed.Load();
+    address.setText(" 192.168.1.64 ");
+    QVERIFY(!trimmed.FirstInvalid().has_value());
+    QVERIFY(!other.copy.IsDirty());
+    address.setText(" 10.0.0.9\t");
+    QVERIFY(!trimmed.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(other.Working().sIp), QByteArray("10.0.0.9"));
 }
 
 // A choice by item data, and a combo over bits 4-5 that keeps the other bits.

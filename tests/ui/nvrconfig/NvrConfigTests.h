@@ -14,8 +14,6 @@ class CNvrRulesTest : public QObject
 private slots:
     void channelNumbering_data();
     void channelNumbering();
-    void fieldChecks_data();
-    void fieldChecks();
     void failedItemsText();
     void deleteChannelSources();
     void writeEditedWeek();
@@ -49,6 +47,8 @@ private slots:
     void saveWritesOnlyChangedRecords();
     void refusedWriteIsNamedAndRetried();
     void invalidFieldBlocksSaveAndClose();
+    void fieldsCheckedInTheirOrder_data();
+    void fieldsCheckedInTheirOrder();
     void unreadableRecordIsNeverWritten();
     void missingRemoteRightRefusesSave();
     void exceptionTypeSwitchStoresActions();

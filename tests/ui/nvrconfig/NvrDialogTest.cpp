@@ -433,6 +433,114 @@ void CNvrDialogTest::invalidFieldBlocksSaveAndClose()
     QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
 }
 
+void CNvrDialogTest::fieldsCheckedInTheirOrder_data()
+{
+    QTest::addColumn<bool>("general");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const QString ip = "192.168.1.64";
+    const QString mask = "255.255.255.0";
+    const QString gw = "192.168.1.1";
+    QTest::newRow("all good") << true << " 255 " << ip << "2000" << mask << gw << -1 << ""
+                              << "";
+    QTest::newRow("zeros accepted") << true << "1" << ip << "65535"
+                                    << "0.0.0.0"
+                                    << "0.0.0.0" << -1 << ""
+                                    << "";
+    QTest::newRow("number 0") << true << "0" << ip << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
+                              << "Device NO. range is 1-255.";
+    QTest::newRow("number 256") << true << "256"
+                                << ""
+                                << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
+                                << "Device NO. range is 1-255.";
+    QTest::newRow("general not loaded") << false << "0" << ip << "8000" << mask << gw << -1 << ""
+                                        << "";
+    QTest::newRow("empty address") << true << "1"
+                                   << "  "
+                                   << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
+                                   << "IP Address cannot be empty.";
+    QTest::newRow("bad address") << true << "1"
+                                 << "300.1.1.1"
+                                 << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
+                                 << "IP Address is not correct.";
+    QTest::newRow("port 1999") << true << "1" << ip << "1999" << mask << gw << 4 << "m_plineEdit_DevicePort"
+                               << "Device Port range is 2000-65535.";
+    QTest::newRow("port 65536") << true << "1" << ip << "65536" << mask << gw << 4 << "m_plineEdit_DevicePort"
+                                << "Device Port range is 2000-65535.";
+    QTest::newRow("empty mask") << true << "1" << ip << "8000"
+                                << "" << gw << 4 << "m_plineEdit_Mask"
+                                << "Subnet mask address cannot be empty.";
+    QTest::newRow("bad mask") << true << "1" << ip << "8000"
+                              << "255.0.255.0" << gw << 4 << "m_plineEdit_Mask"
+                              << "Subnet mask address is not correct.";
+    QTest::newRow("empty gateway") << true << "1" << ip << "8000" << mask << " " << 4 << "m_plineEdit_Gateway"
+                                   << "Default gateway cannot be empty.";
+    QTest::newRow("bad gateway") << true << "1" << ip << "8000" << mask << "1.2.3" << 4
+                                 << "m_plineEdit_Gateway"
+                                 << "Default Gateway is not correct.";
+}
+
+// The General and Network fields as typed (blanks around them do not count), checked in their
+// order when Save is pressed on another page: the first refused field's page comes up with the
+// field focused and nothing is written.  A page never shown is not checked.
+void CNvrDialogTest::fieldsCheckedInTheirOrder()
+{
+    QFETCH(bool, general);
+    QFETCH(QString, number);
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    DizidUiForMac::Ui_NVRWndConfig& ui = open.Ui();
+    if (general)
+    {
+        open.Visit(CNVRConfig::General);
+        ui.m_plineEdit_DeviceNumber->setText(number);
+    }
+    open.Visit(CNVRConfig::Network);
+    ui.m_plineEdit_IPAddress->setText(address);
+    ui.m_plineEdit_DevicePort->setText(port);
+    ui.m_plineEdit_Mask->setText(mask);
+    ui.m_plineEdit_Gateway->setText(gateway);
+    open.Visit(CNVRConfig::Log);
+    {
+        // An accepted network change may ask to reboot: not now.
+        const auto reboot = DizidTest::AnswerQuestion(false);
+        open.dialog.ClickSaveBtn();
+    }
+    if (message.isEmpty())
+    {
+        // Saved (a network change may have asked to reboot instead of saying so).
+        QVERIFY(open.Notices().isEmpty() || open.Notices() == QStringList{s_strSaved});
+        QCOMPARE(ui.m_pListWidget->currentRow(), int(CNVRConfig::Log));
+        const DEZ_DEVICECFG_V40 device = fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1);
+        QCOMPARE(device.devNumber, general ? number.trimmed().toUInt() : 1u);
+        QCOMPARE(QString(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netMask.ipv4), mask.trimmed());
+        return;
+    }
+    QCOMPARE(open.Notices(), QStringList{message});
+    QCOMPARE(ui.m_pListWidget->currentRow(), page);
+    QCOMPARE(ui.m_pStackedWidget->currentIndex(), page);
+    // The refused field is on show, and has the focus unless it is read-only (the device number).
+    QWidget* refused = open.dialog.findChild<QWidget*>(field);
+    QVERIFY(refused != nullptr && refused->isVisible());
+    if (refused->isEnabled())
+        QCOMPARE(open.dialog.focusWidget(), refused);
+    QVERIFY(fake.Writes().empty());
+}
+
 // A record whose read failed is named on its page, shows disabled fields and is never written,
 // even when a field of it is changed; Save names its page as not saved.
 void CNvrDialogTest::unreadableRecordIsNeverWritten()
@@ -444,7 +552,8 @@ void CNvrDialogTest::unreadableRecordIsNeverWritten()
     open.Visit(CNVRConfig::Network);
     QVERIFY(!open.Ui().m_plineEdit_IPAddress->isEnabled());
     QVERIFY(open.Ui().pNTPBtn->isEnabled());
-    QCOMPARE(open.dialog.ReadFailureText(CNVRConfig::Network), QString("Not read from the device: Network (47)"));
+    QCOMPARE(open.dialog.ReadFailureText(CNVRConfig::Network),
+             QString("Not read from the device: Network (47)"));
     open.Ui().m_plineEdit_IPAddress->setText("10.1.1.1");
     open.dialog.ClickSaveBtn();
     QVERIFY(fake.Writes().empty());

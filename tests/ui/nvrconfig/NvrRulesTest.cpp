@@ -7,7 +7,6 @@
 #include "ui/netdialogs/DDNSSettings.h"
 #include "ui/netdialogs/NTPSettings.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
-#include "ui/nvrconfig/NvrConfigChecks.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
 #include "ui/nvrconfig/NvrScheduleWeek.h"
 #include "ui/remotedevice/NvrChannels.h"
@@ -67,87 +66,6 @@ void CNvrRulesTest::channelNumbering()
     QCOMPARE(foundChannels, channels);
     QCOMPARE(qDizid::NvrChannels::ChannelOfSource(MixedKinds(first), 64), -1);
     QCOMPARE(qDizid::NvrChannels::ChannelOfSource(MixedKinds(first), -1), -1);
-}
-
-void CNvrRulesTest::fieldChecks_data()
-{
-    QTest::addColumn<bool>("general");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("port");
-    QTest::addColumn<QString>("mask");
-    QTest::addColumn<QString>("gateway");
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("message");
-    const QString ip = "192.168.1.64";
-    const QString mask = "255.255.255.0";
-    const QString gw = "192.168.1.1";
-    QTest::newRow("all good") << true << " 255 " << ip << "2000" << mask << gw << -1 << ""
-                              << "";
-    QTest::newRow("zeros accepted") << true << "1" << ip << "65535"
-                                    << "0.0.0.0"
-                                    << "0.0.0.0" << -1 << ""
-                                    << "";
-    QTest::newRow("number 0") << true << "0" << ip << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
-                              << "Device NO. range is 1-255.";
-    QTest::newRow("number 256") << true << "256"
-                                << ""
-                                << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
-                                << "Device NO. range is 1-255.";
-    QTest::newRow("general not loaded") << false << "0" << ip << "8000" << mask << gw << -1 << ""
-                                        << "";
-    QTest::newRow("empty address") << true << "1"
-                                   << "  "
-                                   << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
-                                   << "IP Address cannot be empty.";
-    QTest::newRow("bad address") << true << "1"
-                                 << "300.1.1.1"
-                                 << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
-                                 << "IP Address is not correct.";
-    QTest::newRow("port 1999") << true << "1" << ip << "1999" << mask << gw << 4 << "m_plineEdit_DevicePort"
-                               << "Device Port range is 2000-65535.";
-    QTest::newRow("port 65536") << true << "1" << ip << "65536" << mask << gw << 4 << "m_plineEdit_DevicePort"
-                                << "Device Port range is 2000-65535.";
-    QTest::newRow("empty mask") << true << "1" << ip << "8000"
-                                << "" << gw << 4 << "m_plineEdit_Mask"
-                                << "Subnet mask address cannot be empty.";
-    QTest::newRow("bad mask") << true << "1" << ip << "8000"
-                              << "255.0.255.0" << gw << 4 << "m_plineEdit_Mask"
-                              << "Subnet mask address is not correct.";
-    QTest::newRow("empty gateway") << true << "1" << ip << "8000" << mask << " " << 4 << "m_plineEdit_Gateway"
-                                   << "Default gateway cannot be empty.";
-    QTest::newRow("bad gateway") << true << "1" << ip << "8000" << mask << "1.2.3" << 4
-                                 << "m_plineEdit_Gateway"
-                                 << "Default Gateway is not correct.";
-}
-
-void CNvrRulesTest::fieldChecks()
-{
-    QFETCH(bool, general);
-    QFETCH(QString, number);
-    QFETCH(QString, address);
-    QFETCH(QString, port);
-    QFETCH(QString, mask);
-    QFETCH(QString, gateway);
-    QFETCH(int, page);
-    QFETCH(QString, field);
-    QFETCH(QString, message);
-    qDizid::tagNvrConfigFields fields;
-    fields.generalLoaded = general;
-    fields.networkLoaded = true;
-    fields.deviceNumber = number;
-    fields.ipAddress = address;
-    fields.port = port;
-    fields.mask = mask;
-    fields.gateway = gateway;
-    const qDizid::tagNvrConfigRefusal refusal = qDizid::CheckNvrConfigFields(fields);
-    QCOMPARE(refusal.page, page);
-    QCOMPARE(refusal.field, field);
-    QCOMPARE(refusal.message, message);
-    // An unloaded Network page is never checked.
-    fields.networkLoaded = false;
-    QCOMPARE(qDizid::CheckNvrConfigFields(fields).page, page == 1 ? 1 : -1);
 }
 
 void CNvrRulesTest::failedItemsText()
