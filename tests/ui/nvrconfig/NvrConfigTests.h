@@ -52,6 +52,7 @@ private slots:
     void unreadableRecordIsNeverWritten();
     void missingRemoteRightRefusesSave();
     void exceptionTypeSwitchStoresActions();
+    void changedPagesAreMarkedInTheList();
     void userPageListsAndDeletes();
     void channelDeletedFromTheLists();
     void scheduleEditedAndCopied();

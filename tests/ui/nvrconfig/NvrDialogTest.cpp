@@ -614,6 +614,44 @@ void CNvrDialogTest::exceptionTypeSwitchStoresActions()
     QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_EXCEPTIONCFG_V30});
 }
 
+// The page list marks a page whose records differ from the device's: a typed field, a box of
+// another exception type, a list edit; typing the value back unmarks it, and so does the save.
+void CNvrDialogTest::changedPagesAreMarkedInTheList()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    QListWidget* list = open.Ui().m_pListWidget;
+    const auto title = [list](int page) { return list->item(page)->text(); };
+    open.Visit(CNVRConfig::General);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    QCOMPARE(title(CNVRConfig::General), QString("General *"));
+    open.Ui().m_plineEdit_DeviceName->setText("nvr202 ");
+    QCOMPARE(title(CNVRConfig::General), QString("General"));
+
+    open.Visit(CNVRConfig::Exception);
+    open.Ui().m_pExceptioncheckBox_Audio->setChecked(false);
+    QCOMPARE(title(CNVRConfig::Exception), QString("Exception *"));
+    open.Ui().m_pcomboBox_ExceptionType->setCurrentIndex(1);
+    QCOMPARE(title(CNVRConfig::Exception), QString("Exception *"));
+
+    open.Visit(CNVRConfig::User);
+    open.Ui().m_pUserTreeView->setCurrentCell(1, 0);
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.DeleteRemoteUser();
+        QVERIFY(question.Answered());
+    }
+    QCOMPARE(title(CNVRConfig::User), QString("User *"));
+    QCOMPARE(title(CNVRConfig::Network), QString("Network"));
+
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()),
+             (std::vector<unsigned int>{DEZ_SET_USERCFG_V30, DEZ_SET_EXCEPTIONCFG_V30}));
+    for (int page = 0; page < CNVRConfig::PageCount; ++page)
+        QVERIFY2(!title(page).endsWith(" *"), qPrintable(title(page)));
+}
+
 // An administrator sees every account and may delete any but an administrator; the deleted
 // entry is zeroed with the address "0.0.0.0" and written at Save.  An operator sees only itself.
 void CNvrDialogTest::userPageListsAndDeletes()
