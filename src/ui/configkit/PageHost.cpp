@@ -5,18 +5,88 @@
 #include <QListWidget>
 #include <QStackedWidget>
 
+namespace
+{
+
+tagPageSelector ListSelector(QListWidget* list)
+{
+    tagPageSelector selector;
+    selector.fill = [list](const QStringList& titles)
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(titles);
+    };
+    selector.select = [list](int row)
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(row);
+    };
+    selector.retitle = [list](int row, const QString& title) { list->item(row)->setText(title); };
+    selector.decorate = [list](int row, const QIcon& icon) { list->item(row)->setIcon(icon); };
+    selector.hide = [list](int row, bool hidden) { list->item(row)->setHidden(hidden); };
+    return selector;
+}
+
+} // namespace
+
 CPageHost::CPageHost(QListWidget* list, QStackedWidget* stack, std::function<bool(int)> permitted,
                      QObject* parent)
-    : QObject(parent), m_pList(list), m_pStack(stack), m_permitted(std::move(permitted))
+    : CPageHost(ListSelector(list), stack, std::move(permitted), parent)
 {
-    connect(m_pList, &QListWidget::currentRowChanged, this,
-            [this](int row)
-            {
-                if (row >= 0 && row < int(m_rows.size()))
-                    ShowPage(m_rows[size_t(row)].id);
-            });
-    // A refused field may switch the stack itself (RevealField): the list and the current id follow.
+    connect(list, &QListWidget::currentRowChanged, this, &CPageHost::ChooseRow);
+}
+
+CPageHost::CPageHost(tagPageSelector selector, QStackedWidget* stack, std::function<bool(int)> permitted,
+                     QObject* parent)
+    : QObject(parent), m_selector(std::move(selector)), m_pStack(stack), m_permitted(std::move(permitted))
+{
+    // A refused field may switch the stack itself (RevealField): the selector and the current id follow.
     connect(m_pStack, &QStackedWidget::currentChanged, this, [this] { FollowStack(); });
+}
+
+void CPageHost::ChooseRow(int row)
+{
+    if (row >= 0 && row < int(m_rows.size()))
+        ShowPage(m_rows[size_t(row)].id);
+}
+
+void CPageHost::MarkStale(int id)
+{
+    m_read.erase(id);
+}
+
+void CPageHost::MarkAllStale()
+{
+    m_read.clear();
+}
+
+bool CPageHost::IsStale(int id) const
+{
+    const tagPageRow* row = Row(id);
+    return row != nullptr && row->read && m_read.count(id) == 0;
+}
+
+bool CPageHost::IsLoaded(int id) const
+{
+    return MadePage(id) != nullptr && !IsStale(id);
+}
+
+void CPageHost::SetPageHidden(int id, bool hidden)
+{
+    const tagPageRow* row = Row(id);
+    if (row != nullptr && m_selector.hide)
+        m_selector.hide(int(row - m_rows.data()), hidden);
+}
+
+void CPageHost::ReadIfStale(const tagPageRow& row, CConfigPage* page)
+{
+    if (!row.read || m_read.count(row.id) != 0)
+        return;
+    if (!row.read(page))
+        return;
+    m_read.insert(row.id);
+    page->Fields().Load();
 }
 
 void CPageHost::FollowStack()
@@ -39,10 +109,16 @@ void CPageHost::SetPages(std::vector<tagPageRow> rows)
         if (row.right == 0 || m_permitted(row.right))
             m_rows.push_back(std::move(row));
     }
-    const QSignalBlocker quiet(m_pList);
-    m_pList->clear();
+    QStringList titles;
     for (const tagPageRow& row : m_rows)
-        m_pList->addItem(new QListWidgetItem(row.icon, row.title));
+        titles << row.title;
+    m_currentRow = -1;
+    m_selector.fill(titles);
+    for (size_t i = 0; i < m_rows.size() && m_selector.decorate; ++i)
+    {
+        if (!m_rows[i].icon.isNull())
+            m_selector.decorate(int(i), m_rows[i].icon);
+    }
 }
 
 std::vector<int> CPageHost::ListedIds() const
@@ -80,18 +156,21 @@ CConfigPage* CPageHost::ShowPage(int id)
     {
         page = row->factory(m_pStack);
         m_made[id] = page;
+        // A dialog whose pages are built with its frame hands over a page already in the stack.
         if (m_pStack->indexOf(page) < 0)
             m_pStack->addWidget(page);
-        page->Fields().Load();
+        if (!row->read)
+            page->Fields().Load();
         connect(page, &CConfigPage::SignalChanged, this, &CPageHost::UpdateMarks);
         emit SignalPageMade(id);
     }
+    ReadIfStale(*row, page);
     m_pStack->setCurrentWidget(page);
-    const int listRow = int(row - m_rows.data());
-    if (m_pList->currentRow() != listRow)
+    const int selectorRow = int(row - m_rows.data());
+    if (m_currentRow != selectorRow)
     {
-        const QSignalBlocker quiet(m_pList);
-        m_pList->setCurrentRow(listRow);
+        m_currentRow = selectorRow;
+        m_selector.select(selectorRow);
     }
     emit SignalPageShown(id);
     return page;
@@ -119,14 +198,17 @@ QString CPageHost::MarkedTitle(const QString& title, bool dirty)
 void CPageHost::UpdateMarks()
 {
     for (size_t i = 0; i < m_rows.size(); ++i)
-        m_pList->item(int(i))->setText(MarkedTitle(m_rows[i].title, IsPageDirty(m_rows[i].id)));
+        m_selector.retitle(int(i), MarkedTitle(m_rows[i].title, IsPageDirty(m_rows[i].id)));
     emit SignalDirtyChanged();
 }
 
 void CPageHost::ReloadPages()
 {
     for (const auto& made : m_made)
-        made.second->Fields().Load();
+    {
+        if (!IsStale(made.first))
+            made.second->Fields().Load();
+    }
     UpdateMarks();
 }
 
@@ -135,7 +217,7 @@ std::optional<tagInvalidOnPage> CPageHost::FirstInvalid()
     for (const tagPageRow& row : m_rows)
     {
         CConfigPage* page = MadePage(row.id);
-        if (page == nullptr)
+        if (page == nullptr || IsStale(row.id))
             continue;
         if (std::optional<tagInvalidField> field = page->Fields().FirstInvalid())
         {

@@ -124,15 +124,6 @@ const unsigned int s_nUploadCenterBit = 2;
 static_assert((1u << s_nAudioWarningBit) == DEZ_EXC_AUDIO_WARNING, "the audible warning bit");
 static_assert((1u << s_nUploadCenterBit) == DEZ_EXC_UPLOAD_CENTER, "the upload bit");
 
-// A row of a record whose read failed is not checked: its page shows nothing of the device's and
-// the record is never written.
-tagField WhileReadable(tagField field, const CRecordCopy& record)
-{
-    if (field.check)
-        field.check = [check = field.check, &record] { return record.CanWrite() ? check() : QString(); };
-    return field;
-}
-
 // A part of the page edited in a dialog of its own behind button: the record copy is the
 // dialog's, so the row only marks the page when the dialog closes.
 tagField DialogPart(QPushButton* button, std::function<void()> load = {}, std::function<void()> store = {})
@@ -569,12 +560,13 @@ void CNVRConfig::SetUpPages()
         m_formPages[size_t(row)] = ui.m_pStackedWidget->widget(row);
         // The form's entries give the titles and pictures.
         const QListWidgetItem* item = ui.m_pListWidget->item(row);
-        rows.push_back({row, item->text(), 0, [this, row](QWidget*) { return MakePage(row); }, item->icon()});
+        tagPageRow page{row, item->text(), 0, [this, row](QWidget*) { return MakePage(row); }, item->icon()};
+        if (row != Status && row != Log)
+            page.read = [this, row](CConfigPage*) { return ReadPage(row); };
+        rows.push_back(std::move(page));
     }
     m_pHost = new CPageHost(
         ui.m_pListWidget, ui.m_pStackedWidget, [](int) { return true; }, this);
-    connect(m_pHost, &CPageHost::SignalPageMade, this, [this](int row) { m_iFreshPage = row; });
-    connect(m_pHost, &CPageHost::SignalPageShown, this, &CNVRConfig::OnPageShown);
     m_pHost->SetPages(std::move(rows));
     m_pHost->ShowPage(Status);
 }
@@ -618,17 +610,13 @@ CConfigPage* CNVRConfig::MakePage(int row)
 void CNVRConfig::AddGeneralFields(CConfigPage& page)
 {
     DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
-    const CRecordCopy& record = m_deviceCfg.Copy();
     // The number is checked before the name: a name the device cannot keep is refused at the
     // field, never cut.
     page.Fields()
-        .Add(
-            WhileReadable(Kit::Number(ui.m_plineEdit_DeviceNumber, m_deviceCfg, &DEZ_DEVICECFG_V40::devNumber,
-                                      tr("Device No."), 1, 255, tr("Device NO. range is 1-255.")),
-                          record))
-        .Add(WhileReadable(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_DeviceName, m_deviceCfg,
-                                                     &DEZ_DEVICECFG_V40::devName, tr("Device Name")),
-                           record))
+        .Add(Kit::Number(ui.m_plineEdit_DeviceNumber, m_deviceCfg, &DEZ_DEVICECFG_V40::devNumber,
+                         tr("Device No."), 1, 255, tr("Device NO. range is 1-255.")))
+        .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_DeviceName, m_deviceCfg, &DEZ_DEVICECFG_V40::devName,
+                                       tr("Device Name")))
         .Add(Kit::DataCombo(ui.m_pcomboBox_RecordReplace, m_deviceCfg, &DEZ_DEVICECFG_V40::devOverwrite,
                             tr("Record Replace")));
 }
@@ -636,7 +624,6 @@ void CNVRConfig::AddGeneralFields(CConfigPage& page)
 void CNVRConfig::AddNetworkFields(CConfigPage& page)
 {
     DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
-    const CRecordCopy& record = m_netCfg.Copy();
     const auto address = [](DEZ_IP_PAIR DEZ_NETCFG_V30::*pair)
     {
         return [pair](DEZ_NETCFG_V30 & net) -> auto&
@@ -649,10 +636,9 @@ void CNVRConfig::AddNetworkFields(CConfigPage& page)
     // In the order the checks run: address, port, mask, gateway.
     page.Fields()
         .Add(Kit::DataCombo(ui.m_pcomboBox_NICType, m_netCfg, &DEZ_NETCFG_V30::netNicType, tr("NIC Type")))
-        .Add(WhileReadable(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_IPAddress, m_netCfg,
-                                                     address(&DEZ_NETCFG_V30::netIpAddress), tr("IP Address"),
-                                                     &qDizid::NvrChecks::DeviceAddress),
-                           record))
+        .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_IPAddress, m_netCfg,
+                                       address(&DEZ_NETCFG_V30::netIpAddress), tr("IP Address"),
+                                       &qDizid::NvrChecks::DeviceAddress))
         // 0xFF: the device offers no DHCP, and keeps that.
         .Add({dhcp,
               dhcp->text(),
@@ -665,18 +651,12 @@ void CNVRConfig::AddNetworkFields(CConfigPage& page)
               },
               {},
               Kit::WatchSignal(dhcp, &QCheckBox::toggled)})
-        .Add(
-            WhileReadable(Kit::Number(ui.m_plineEdit_DevicePort, m_netCfg, &DEZ_NETCFG_V30::netPort,
-                                      tr("Device Port"), 2000, 65535, tr("Device Port range is 2000-65535.")),
-                          record))
-        .Add(WhileReadable(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Mask, m_netCfg,
-                                                     address(&DEZ_NETCFG_V30::netMask), tr("Subnet Mask"),
-                                                     &qDizid::NvrChecks::SubnetMask),
-                           record))
-        .Add(WhileReadable(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Gateway, m_netCfg,
-                                                     address(&DEZ_NETCFG_V30::netGateway),
-                                                     tr("Default Gateway"), &qDizid::NvrChecks::Gateway),
-                           record))
+        .Add(Kit::Number(ui.m_plineEdit_DevicePort, m_netCfg, &DEZ_NETCFG_V30::netPort, tr("Device Port"),
+                         2000, 65535, tr("Device Port range is 2000-65535.")))
+        .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Mask, m_netCfg, address(&DEZ_NETCFG_V30::netMask),
+                                       tr("Subnet Mask"), &qDizid::NvrChecks::SubnetMask))
+        .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Gateway, m_netCfg, address(&DEZ_NETCFG_V30::netGateway),
+                                       tr("Default Gateway"), &qDizid::NvrChecks::Gateway))
         .Add({mac,
               tr("MAC Address"),
               [this, mac] { mac->setText(qDizid::NvrRules::MacText(m_netCfg.Working().netMac)); },
@@ -708,14 +688,11 @@ void CNVRConfig::AddExceptionFields(CConfigPage& page)
                       ui.m_pExceptioncheckBox_Upcenter->text()));
 }
 
-void CNVRConfig::OnPageShown(int row)
+bool CNVRConfig::ReadPage(int row)
 {
-    const bool fresh = m_iFreshPage == row;
-    m_iFreshPage = -1;
-    if (!fresh && !PageNeedsRead(row))
-        return;
     LoadPage(row);
     ShowReadFailure(row);
+    return !PageNeedsRead(row);
 }
 
 bool CNVRConfig::PageNeedsRead(int row) const
@@ -726,7 +703,7 @@ bool CNVRConfig::PageNeedsRead(int row) const
 
 bool CNVRConfig::IsPageLoaded(int page) const
 {
-    return m_pHost->MadePage(page) != nullptr && !PageNeedsRead(page);
+    return m_pHost->IsLoaded(page);
 }
 
 void CNVRConfig::LoadFields(int row)
@@ -2100,6 +2077,7 @@ void CNVRConfig::ForgetRecords()
         if (record->GetState() == CRecordCopy::State::Loaded)
             record->SetReadFailed(0);
     }
+    m_pHost->MarkAllStale();
 }
 
 void CNVRConfig::RebootDevice()

@@ -196,8 +196,9 @@ private:
     void AddGeneralFields(CConfigPage& page);
     void AddNetworkFields(CConfigPage& page);
     void AddExceptionFields(CConfigPage& page);
-    // Reads what the page still lacks, on its first showing and after a failed read.
-    void OnPageShown(int row);
+    // Reads what the page still lacks (at its first showing, after a failed read, after the
+    // records were forgotten); true once its own record is read.
+    bool ReadPage(int row);
     bool PageNeedsRead(int row) const;
     void LoadFields(int row);
     void StoreFields(int row);
@@ -275,7 +276,6 @@ private:
     CPageHost* m_pHost = nullptr;
     // The form's pages, each inside the page the host makes for it.
     std::array<QWidget*, PageCount> m_formPages{};
-    int m_iFreshPage = -1; // made, not shown yet
     // Per page, the notice of records not read; made at the first failure.
     std::array<QLabel*, PageCount> m_readFailureLabels{};
     // Pages shown with a failed read since the last save: Save names them as not saved.

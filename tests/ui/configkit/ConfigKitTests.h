@@ -30,6 +30,8 @@ private slots:
     void saveReportWithOneFailingRecord();
     void pagesMadeOnFirstShowWithTheirMarks();
     void aRecordWhoseReadFailedIsNeverWritten();
+    void pagesChosenByButtonsReadWhenStale();
+    void aCancelledReadIsTriedAtTheNextShowing();
     void aPageTheFactoryPlacedKeepsItsPlace();
 };
 

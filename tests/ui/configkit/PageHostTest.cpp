@@ -1,4 +1,7 @@
+#include <QButtonGroup>
 #include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -205,8 +208,130 @@ void CPageHostTest::aRecordWhoseReadFailedIsNeverWritten()
     QCOMPARE(WrittenCommands(device.fake), QList<unsigned int>{1001});
 }
 
+// A dialog with its own buttons for pages: the host follows them and styles the chosen one; a
+// page with a read of its own reads at its first showing, again while its read fails and after
+// it was marked stale, and only then are its fields loaded.
+void CPageHostTest::pagesChosenByButtonsReadWhenStale()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    device.fake.Fail(1000, DizidTest::CFakeConfigSdk::s_nNotSupported);
+    CRecordRef<tagTestRecord> other = device.Add(1010, "Other");
+    auto* stack = new QStackedWidget(&device.dialog);
+    auto* buttons = new QButtonGroup(&device.dialog);
+    QStringList titles;
+    QList<int> selected;
+    for (int i = 0; i < 2; ++i)
+        buttons->addButton(new QPushButton(&device.dialog), i);
+    tagPageSelector selector{[&](const QStringList& listed) { titles = listed; },
+                             [&](int row) { selected << row; }, [](int, const QString&) {}};
+    CPageHost host(selector, stack, [](int) { return true; });
+    QObject::connect(buttons, &QButtonGroup::idClicked, &host, &CPageHost::ChooseRow);
+    int made = 0;
+    QList<int> reads;
+    auto reader = [&](int id)
+    {
+        return [&, id](CConfigPage*)
+        {
+            reads << id;
+            return device.runner->Load(device.set, "Loading", Kit::DeviceReader(device.sdk, s_nUser))
+                .Succeeded();
+        };
+    };
+    host.SetPages(
+        {{1, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }, {}, reader(1)},
+         {2, "Other", 0, [&](QWidget* parent) { return PortPage(parent, other, &made); }, {}, reader(2)}});
+    QCOMPARE(titles, (QStringList{"Network", "Other"}));
+    QVERIFY(host.IsStale(1) && host.IsStale(2));
+
+    // The read fails: the page is shown unloaded and stays stale.
+    buttons->button(0)->click();
+    QCOMPARE(made, 1);
+    QCOMPARE(reads, QList<int>{1});
+    QCOMPARE(selected, QList<int>{0});
+    QCOMPARE(stack->currentWidget(), host.MadePage(1));
+    auto* port = host.MadePage(1)->findChild<QLineEdit*>("port");
+    QVERIFY(port->text().isEmpty());
+    QVERIFY(host.IsStale(1));
+
+    device.fake.Heal(1000);
+    buttons->button(1)->click();
+    QCOMPARE(selected, (QList<int>{0, 1}));
+    buttons->button(0)->click();
+    QCOMPARE(reads, (QList<int>{1, 2, 1}));
+    QCOMPARE(made, 2);
+    QCOMPARE(port->text(), QString("554"));
+    QVERIFY(!host.IsStale(1));
+
+    // Read pages are not read again until marked stale.
+    buttons->button(1)->click();
+    buttons->button(0)->click();
+    QCOMPARE(reads, (QList<int>{1, 2, 1}));
+    port->setText("8000");
+    host.MarkAllStale();
+    QVERIFY(host.IsStale(2));
+    device.fake.Seed(1000, 0, KitTest::SampleRecord(9000));
+    host.ShowPage(1);
+    QCOMPARE(reads, (QList<int>{1, 2, 1, 1}));
+    QCOMPARE(port->text(), QString("9000"));
+    QCOMPARE(made, 2);
+    QCOMPARE(stack->count(), 2);
+}
+
+// A page whose read the user cancelled shows no values, takes no part in the checks and reads at
+// its next showing; once read it is not read again.  A hidden row keeps the rows' places.
+void CPageHostTest::aCancelledReadIsTriedAtTheNextShowing()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    QVERIFY(device.Load().Succeeded());
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    CPageHost host(list, stack, [](int) { return true; });
+    int made = 0;
+    std::vector<bool> answers = {false, true};
+    int reads = 0;
+    QPixmap square(8, 8);
+    square.fill(Qt::red);
+    host.SetPages({{1, "Status", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }},
+                   {2, "Zero", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }},
+                   {3, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); },
+                    QIcon(square), [&](CConfigPage*) { return answers[size_t(reads++)]; }}});
+    QSignalSpy shown(&host, &CPageHost::SignalPageShown);
+    host.SetPageHidden(2, true);
+    QCOMPARE(list->count(), 3);
+    QVERIFY(list->item(1)->isHidden());
+    QVERIFY(!list->item(2)->isHidden());
+    QVERIFY(!list->item(2)->icon().isNull());
+    QVERIFY(list->item(0)->icon().isNull());
+
+    list->setCurrentRow(2);
+    CConfigPage* page = host.MadePage(3);
+    QVERIFY(page != nullptr);
+    QCOMPARE(stack->currentWidget(), page);
+    QVERIFY(!host.IsLoaded(3));
+    auto* port = page->findChild<QLineEdit*>("port");
+    QCOMPARE(port->text(), QString()); // nothing shown as read
+    port->setText("0");
+    QVERIFY(!host.FirstInvalid()); // an unloaded page is not checked
+
+    host.ShowPage(1);
+    QVERIFY(host.IsLoaded(1)); // a page without a read is loaded once made
+    list->setCurrentRow(2);
+    QCOMPARE(made, 2);
+    QCOMPARE(reads, 2);
+    QVERIFY(host.IsLoaded(3));
+    QCOMPARE(port->text(), QString("554"));
+    host.ShowPage(1);
+    host.ShowPage(3);
+    QCOMPARE(reads, 2);
+    QCOMPARE(made, 2);
+    QCOMPARE(shown.count(), 5); // every showing is told, the first ones too
+    QCOMPARE(shown.last().at(0).toInt(), 3);
+}
+
 // A factory may put its page in the stack itself (in the place of the form it wraps): it stays
-// there.  The entries carry their icons; every showing is told, the making once.
+// there, and the stack's other pages keep theirs.
 void CPageHostTest::aPageTheFactoryPlacedKeepsItsPlace()
 {
     tagDevice device;
@@ -215,11 +340,10 @@ void CPageHostTest::aPageTheFactoryPlacedKeepsItsPlace()
     auto* list = new QListWidget(&device.dialog);
     auto* stack = new QStackedWidget(&device.dialog);
     auto* form = new QWidget(stack);
+    auto* last = new QWidget(stack);
     stack->addWidget(form);
-    stack->addWidget(new QWidget(stack));
+    stack->addWidget(last);
     CPageHost host(list, stack, [](int) { return true; });
-    QPixmap picture(24, 24);
-    picture.fill(Qt::red);
     int made = 0;
     host.SetPages({{1, "Network", 0,
                     [&](QWidget* parent)
@@ -228,25 +352,16 @@ void CPageHostTest::aPageTheFactoryPlacedKeepsItsPlace()
                         stack->removeWidget(form);
                         stack->insertWidget(0, page);
                         return page;
-                    },
-                    QIcon(picture)},
+                    }},
                    {2, "Other", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }}});
-    QVERIFY(!list->item(0)->icon().isNull());
-    QVERIFY(list->item(1)->icon().isNull());
-    QSignalSpy shown(&host, &CPageHost::SignalPageShown);
-    QSignalSpy madeSignals(&host, &CPageHost::SignalPageMade);
-
     CConfigPage* page = host.ShowPage(1);
     QCOMPARE(stack->count(), 2);
     QCOMPARE(stack->indexOf(page), 0);
+    QCOMPARE(stack->indexOf(last), 1);
     QCOMPARE(stack->currentWidget(), page);
     host.ShowPage(2);
-    QCOMPARE(stack->count(), 3);
     QCOMPARE(stack->indexOf(host.MadePage(2)), 2);
     host.ShowPage(1);
     QCOMPARE(made, 2);
-    QCOMPARE(madeSignals.count(), 2);
-    QCOMPARE(shown.count(), 3);
-    QCOMPARE(shown.last().at(0).toInt(), 1);
     QCOMPARE(list->currentRow(), 0);
 }
