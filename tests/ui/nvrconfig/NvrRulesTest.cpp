@@ -265,37 +265,37 @@ void CNvrRulesTest::ntpChecks_data()
     QTest::newRow("no server") << ""
                                << "123"
                                << "60"
-                               << "m_plineEdit_Server"
+                               << "server"
                                << "Server name cannot be empty.";
     QTest::newRow("apostrophe") << "a'b"
                                 << "123"
                                 << "60"
-                                << "m_plineEdit_Server"
+                                << "server"
                                 << "Server name cannot contain the following symbol (').";
     QTest::newRow("no port") << "ntp"
                              << ""
                              << "60"
-                             << "m_plineEdit_Port"
+                             << "port"
                              << "Port cannot be empty.";
     QTest::newRow("port 0") << "ntp"
                             << "0"
                             << "60"
-                            << "m_plineEdit_Port"
+                            << "port"
                             << "Port range is 1 to 65535.";
     QTest::newRow("no interval") << "ntp"
                                  << "123"
                                  << ""
-                                 << "m_plineEdit_Time"
+                                 << "interval"
                                  << "Interval cannot be empty.";
     QTest::newRow("interval 0") << "ntp"
                                 << "123"
                                 << "0"
-                                << "m_plineEdit_Time"
+                                << "interval"
                                 << "Synchronization interval ranges from 1 to 10080.";
     QTest::newRow("interval 10081") << "ntp"
                                     << "123"
                                     << "10081"
-                                    << "m_plineEdit_Time"
+                                    << "interval"
                                     << "Synchronization interval ranges from 1 to 10080.";
 }
 
@@ -306,9 +306,22 @@ void CNvrRulesTest::ntpChecks()
     QFETCH(QString, interval);
     QFETCH(QString, field);
     QFETCH(QString, message);
-    const qDizid::tagNtpRefusal refusal = qDizid::CheckNtpFields(server, port, interval);
-    QCOMPARE(refusal.field, field);
-    QCOMPARE(refusal.message, message);
+    // The first check that refuses, in their order.
+    const std::pair<QString, QString> checks[] = {{"server", qDizid::NtpServerRefusal(server)},
+                                                  {"port", qDizid::NtpPortRefusal(port)},
+                                                  {"interval", qDizid::NtpIntervalRefusal(interval)}};
+    QString refused;
+    QString reason;
+    for (const auto& check : checks)
+    {
+        if (refused.isEmpty() && !check.second.isEmpty())
+        {
+            refused = check.first;
+            reason = check.second;
+        }
+    }
+    QCOMPARE(refused, field);
+    QCOMPARE(reason, message);
 }
 
 void CNvrRulesTest::ddnsChecks_data()
