@@ -32,6 +32,17 @@ tagDEZ_IPPARACFG_V40 MixedKinds(uint32_t firstChannel)
     table.ipChanSources[63].direct.srcDevIndex = 9;
     return table;
 }
+
+// The first of the field checks (name, reason) that refuses, in their order; empty when none.
+std::pair<QString, QString> FirstRefusal(const std::vector<std::pair<QString, QString>>& checks)
+{
+    for (const auto& check : checks)
+    {
+        if (!check.second.isEmpty())
+            return check;
+    }
+    return {};
+}
 } // namespace
 
 // Entry i is channel ipChanStart + i; kinds 1, 2, 5 and kind 0 with a device are in use; an
@@ -201,22 +212,22 @@ void CNvrRulesTest::advanceAddresses_data()
     QTest::newRow("first octet 0") << "0.1.2.3"
                                    << ""
                                    << ""
-                                   << "m_plineEdit_DNS1"
+                                   << "dns1"
                                    << "DNS server1 address is not correct.";
     QTest::newRow("first octet 224") << "8.8.8.8"
                                      << "224.0.0.1"
                                      << ""
-                                     << "m_plineEdit_DNS2"
+                                     << "dns2"
                                      << "DNS Server2 address is not correct.";
     QTest::newRow("DNS 1 reported first") << "bad"
                                           << "bad"
                                           << "bad"
-                                          << "m_plineEdit_DNS1"
+                                          << "dns1"
                                           << "DNS server1 address is not correct.";
     QTest::newRow("host") << ""
                           << ""
                           << "host'1"
-                          << "m_plineEdit_HostIP"
+                          << "host"
                           << "Alarm host IP address is not correct.";
 }
 
@@ -227,9 +238,13 @@ void CNvrRulesTest::advanceAddresses()
     QFETCH(QString, host);
     QFETCH(QString, field);
     QFETCH(QString, message);
-    const qDizid::tagAdvanceRefusal refusal = qDizid::CheckAdvanceAddresses(dns1, dns2, host);
-    QCOMPARE(refusal.field, field);
-    QCOMPARE(refusal.message, message);
+    // The first address refused, in the dialog's order.
+    using qDizid::AdvanceAddress;
+    const std::vector<std::pair<QString, QString>> checks = {
+        {"dns1", qDizid::AdvanceAddressRefusal(AdvanceAddress::Dns1, dns1)},
+        {"dns2", qDizid::AdvanceAddressRefusal(AdvanceAddress::Dns2, dns2)},
+        {"host", qDizid::AdvanceAddressRefusal(AdvanceAddress::AlarmHost, host)}};
+    QCOMPARE(FirstRefusal(checks), std::make_pair(field, message));
 }
 
 // Every code of the list gives its offset and the offset selects the code back, but for the
@@ -307,21 +322,11 @@ void CNvrRulesTest::ntpChecks()
     QFETCH(QString, field);
     QFETCH(QString, message);
     // The first check that refuses, in their order.
-    const std::pair<QString, QString> checks[] = {{"server", qDizid::NtpServerRefusal(server)},
-                                                  {"port", qDizid::NtpPortRefusal(port)},
-                                                  {"interval", qDizid::NtpIntervalRefusal(interval)}};
-    QString refused;
-    QString reason;
-    for (const auto& check : checks)
-    {
-        if (refused.isEmpty() && !check.second.isEmpty())
-        {
-            refused = check.first;
-            reason = check.second;
-        }
-    }
-    QCOMPARE(refused, field);
-    QCOMPARE(reason, message);
+    const std::vector<std::pair<QString, QString>> checks = {
+        {"server", qDizid::NtpServerRefusal(server)},
+        {"port", qDizid::NtpPortRefusal(port)},
+        {"interval", qDizid::NtpIntervalRefusal(interval)}};
+    QCOMPARE(FirstRefusal(checks), std::make_pair(field, message));
 }
 
 void CNvrRulesTest::ddnsChecks_data()
