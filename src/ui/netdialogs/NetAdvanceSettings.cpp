@@ -1,6 +1,5 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
 
-#include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
 #include "ui/netdialogs/FieldRefusal.h"
 
@@ -37,7 +36,7 @@ void StoreAscii(const QString& text, char (&field)[N])
 }
 } // namespace
 
-QString AdvanceAddressRefusal(AdvanceAddress address, const QString& text)
+tagAdvanceRefusal AdvanceAddressRefusal(AdvanceAddress address, const QString& text)
 {
     struct tagTexts
     {
@@ -55,12 +54,12 @@ QString AdvanceAddressRefusal(AdvanceAddress address, const QString& text)
     const tagTexts& own = texts[int(address)];
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return QString();
+        return {};
     if (!IsIpv4Text(trimmed) && !ParseIpv6(trimmed))
-        return QCoreApplication::translate("CNetAdvanceSettings", own.wrong);
+        return {QCoreApplication::translate("CNetAdvanceSettings", own.wrong), false};
     if (trimmed.contains(QLatin1Char('\'')))
-        return QCoreApplication::translate("CNetAdvanceSettings", own.apostrophe);
-    return QString();
+        return {QCoreApplication::translate("CNetAdvanceSettings", own.apostrophe), true};
+    return {};
 }
 
 void StoreAdvanceAddress(const QString& text, DEZ_IP_PAIR& pair)
@@ -125,9 +124,12 @@ void CNetAdvanceSettings::AddFields()
                 label,
                 [=] { edit->setText(qDizid::AdvanceAddressText(info.Working().*pair)); },
                 [=] { qDizid::StoreAdvanceAddress(edit->text().trimmed(), info.Working().*pair); },
-                [=] { return qDizid::AdvanceAddressRefusal(which, edit->text()); },
+                [=] { return qDizid::AdvanceAddressRefusal(which, edit->text()).message; },
                 Kit::WatchSignal(edit, &QLineEdit::textChanged)};
     };
+    m_addresses = {{ui.m_plineEdit_DNS1, qDizid::AdvanceAddress::Dns1},
+                   {ui.m_plineEdit_DNS2, qDizid::AdvanceAddress::Dns2},
+                   {ui.m_plineEdit_HostIP, qDizid::AdvanceAddress::AlarmHost}};
     QLineEdit* port = ui.m_plineEdit_HostPort;
     m_fields
         .Add(address(ui.m_plineEdit_DNS1, &tagNetAdvanceInfo::dns1, qDizid::AdvanceAddress::Dns1, tr("DNS1")))
@@ -153,7 +155,18 @@ void CNetAdvanceSettings::ShowAdvanceInfo()
 void CNetAdvanceSettings::SlotSettings()
 {
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
-        return qDizid::ConfigKit::ShowRefusal(*refused);
+    {
+        // A text that is no address is shown without moving the focus.
+        bool focus = true;
+        for (const auto& address : m_addresses)
+        {
+            if (address.first == refused->widget)
+                focus = qDizid::AdvanceAddressRefusal(address.second,
+                                                      static_cast<QLineEdit*>(address.first)->text())
+                            .focus;
+        }
+        return qDizid::ShowFieldRefusal(refused->widget, refused->reason, focus);
+    }
     m_advanceInfo = m_copy.Working<tagNetAdvanceInfo>();
     accept();
 }

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace DizidUiForMac
 {
@@ -26,9 +28,14 @@ enum class AdvanceAddress
     Dns2,
     AlarmHost,
 };
-// Why the address text (trimmed) is refused: not IPv4 nor IPv6; empty when it is accepted (an
-// empty text too).  The dialog checks DNS 1, DNS 2 and the alarm host in this order.
-QString AdvanceAddressRefusal(AdvanceAddress address, const QString& text);
+struct tagAdvanceRefusal
+{
+    QString message;    // empty when the text is accepted (an empty text too)
+    bool focus = false; // the field takes the focus
+};
+// Why the address text (trimmed) is refused; the dialog checks DNS 1, DNS 2 and the alarm host in
+// this order.
+tagAdvanceRefusal AdvanceAddressRefusal(AdvanceAddress address, const QString& text);
 // An IPv4 text (or "0.0.0.0") goes to ipv4 with ipv6 "::"; anything else to ipv6 with ipv4
 // "0.0.0.0".
 void StoreAdvanceAddress(const QString& text, DEZ_IP_PAIR& pair);
@@ -65,4 +72,5 @@ private:
     bool m_ipv4Login;
     CRecordCopy m_copy; // m_advanceInfo as given and as edited
     CFieldTable m_fields;
+    std::vector<std::pair<QWidget*, qDizid::AdvanceAddress>> m_addresses; // the address fields
 };

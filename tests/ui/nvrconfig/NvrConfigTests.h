@@ -66,6 +66,7 @@ private slots:
     void actionsAskTheClientRightAtTheAction();
     void pagesTakeRecordsOfAnyBytes();
     void advancedSettingsChangeTheNetwork();
+    void advancedAddressRefusedWithoutMovingTheFocus();
     void ntpSettingsChangeTheRecord();
     void ntpServerCountsDeviceBytes();
     void deviceNameTheCodecCannotHoldIsRefused();

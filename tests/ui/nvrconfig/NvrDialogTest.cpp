@@ -876,6 +876,29 @@ void CNvrDialogTest::formatRefusedOrSilent()
     QCOMPARE(open.reboots.closed, std::vector<int>{0});
 }
 
+// A text that is no address is refused at its field without moving the focus, and nothing of
+// the dialog's record changes.
+void CNvrDialogTest::advancedAddressRefusedWithoutMovingTheFocus()
+{
+    CNetAdvanceSettings dialog(true, nullptr);
+    dialog.m_advanceInfo = qDizid::NetAdvanceFrom(NvrTest::Network());
+    const tagNetAdvanceInfo before = dialog.m_advanceInfo;
+    dialog.ShowAdvanceInfo();
+    dialog.show();
+    DizidUiForMac::Ui_DlgAdvanceSettings& form = *dialog.Form();
+    form.m_plineEdit_DNS2->setText("224.0.0.1");
+    form.m_plineEdit_HostPort->setFocus();
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), form.m_plineEdit_HostPort);
+    QVERIFY(std::memcmp(&before, &dialog.m_advanceInfo, sizeof(before)) == 0);
+    form.m_plineEdit_DNS2->setText(" 8.8.8.8 ");
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(QString(dialog.m_advanceInfo.dns2.ipv4), QString("8.8.8.8"));
+}
+
 // The advanced dialog edits a copy: cancelled it changes nothing (closing asks nothing);
 // accepted, its addresses reach the network record at Save, IPv4 with "::" and IPv6 with
 // "0.0.0.0", a shorter text leaving nothing of a longer one.

@@ -241,9 +241,9 @@ void CNvrRulesTest::advanceAddresses()
     // The first address refused, in the dialog's order.
     using qDizid::AdvanceAddress;
     const std::vector<std::pair<QString, QString>> checks = {
-        {"dns1", qDizid::AdvanceAddressRefusal(AdvanceAddress::Dns1, dns1)},
-        {"dns2", qDizid::AdvanceAddressRefusal(AdvanceAddress::Dns2, dns2)},
-        {"host", qDizid::AdvanceAddressRefusal(AdvanceAddress::AlarmHost, host)}};
+        {"dns1", qDizid::AdvanceAddressRefusal(AdvanceAddress::Dns1, dns1).message},
+        {"dns2", qDizid::AdvanceAddressRefusal(AdvanceAddress::Dns2, dns2).message},
+        {"host", qDizid::AdvanceAddressRefusal(AdvanceAddress::AlarmHost, host).message}};
     QCOMPARE(FirstRefusal(checks), std::make_pair(field, message));
 }
 
