@@ -71,6 +71,7 @@ private slots:
     void ntpServerCountsDeviceBytes();
     void deviceNameTheCodecCannotHoldIsRefused();
     void ddnsSettingsKeepStoredTypeAndPassword();
+    void ddnsRefusalsShowAtTheirField();
     void channelsAddedFromAGroup();
     void channelAddLimitedToFreeEntries();
     void channelAddFollowsTheGroup();

@@ -1077,6 +1077,46 @@ void CNvrDialogTest::deviceNameTheCodecCannotHoldIsRefused()
     }
 }
 
+// A refusal shows at its field, which takes the focus, but for the two Domain messages of
+// vtDDNS; a name beyond its field's bytes is refused there too; nothing is taken back.
+void CNvrDialogTest::ddnsRefusalsShowAtTheirField()
+{
+    const QString wide = QString::fromUtf8("\xe5\x89\x8d"); // two bytes in the device codec
+    const struct
+    {
+        int type;
+        QString user;
+        QString domain;
+        const char* field;
+        bool focused;
+    } cases[] = {{4, "", "ab-", "m_plineEdit_Domain", false},
+                 {4, "", "1ab", "m_plineEdit_Domain", false},
+                 {1, "", "d.example", "m_plineEdit_UserName", true},
+                 {1, wide.repeated(17), "d.example", "m_plineEdit_UserName", true}};
+    for (const auto& row : cases)
+    {
+        CDDNSSettings dialog(nullptr);
+        dialog.m_ddnsParam = NvrTest::Zeroed<DEZ_DDNSPARA_V30>();
+        dialog.m_ddnsParam.ddnsEnable = 1;
+        dialog.m_ddnsParam.ddnsType = uint8_t(row.type);
+        std::strcpy(dialog.m_ddnsParam.ddnsEntries[row.type].ddnsServer, "s.example");
+        const DEZ_DDNSPARA_V30 before = dialog.m_ddnsParam;
+        dialog.ShowDDNSInfo();
+        dialog.show();
+        DizidUiForMac::Ui_DlgDDNSSettings& form = *dialog.Form();
+        form.m_plineEdit_UserName->setText(row.user);
+        form.m_plineEdit_Password->setText("p");
+        form.m_plineEdit_ConfirmPassword->setText("p");
+        form.m_plineEdit_Domain->setText(row.domain);
+        form.m_pcheckBox_EnableDDNS->setFocus();
+        dialog.SlotSettings();
+        QCOMPARE(dialog.result(), 0);
+        QWidget* field = dialog.findChild<QWidget*>(row.field);
+        QCOMPARE(dialog.focusWidget() == field, row.focused);
+        QVERIFY(std::memcmp(&before, &dialog.m_ddnsParam, sizeof(before)) == 0);
+    }
+}
+
 // On a 202 the list lacks the stored No-IP type: confirming keeps it, and its entry.  Another
 // device's stored password is never shown; one typed is written, and none typed writes zeros, so
 // the device keeps its own.

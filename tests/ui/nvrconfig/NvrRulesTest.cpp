@@ -342,10 +342,9 @@ void CNvrRulesTest::ddnsChecks_data()
         "lowercase letter and can't be end with hyphen.";
     QTest::newRow("IP Server") << 0 << QStringList{"ipserver", "", "", "", ""} << ""
                                << "";
-    QTest::newRow("IP Server apostrophe")
-        << 0 << QStringList{"a'b", "", "", "", ""} << "m_plineEdit_ServerName"
-        << "Server address cannot contain the following symbol (').";
-    QTest::newRow("Dyndns no server") << 1 << QStringList{"", "u", "p", "p", "d"} << "m_plineEdit_ServerName"
+    QTest::newRow("IP Server apostrophe") << 0 << QStringList{"a'b", "", "", "", ""} << "server"
+                                          << "Server address cannot contain the following symbol (').";
+    QTest::newRow("Dyndns no server") << 1 << QStringList{"", "u", "p", "p", "d"} << "server"
                                       << "Server address cannot be empty.";
     QTest::newRow("Dyndns all") << 1 << QStringList{"s", "u", "p", "p", "d"} << ""
                                 << "";
@@ -353,26 +352,24 @@ void CNvrRulesTest::ddnsChecks_data()
                                           << "";
     // The device would send its stored password to the server and account typed.
     QTest::newRow("Dyndns new server, no password")
-        << 1 << QStringList{"198.51.100.7", "u", "", "", "d", "s"} << "m_plineEdit_Password"
+        << 1 << QStringList{"198.51.100.7", "u", "", "", "d", "s"} << "password"
         << "Password cannot be empty.";
     QTest::newRow("No-IP new user, no password")
-        << 3 << QStringList{"s", "other", "", "", "d", "s", "u"} << "m_plineEdit_Password"
+        << 3 << QStringList{"s", "other", "", "", "d", "s", "u"} << "password"
         << "Password cannot be empty.";
     QTest::newRow("Dyndns new port, no password")
-        << 1 << QStringList{"s", "u", "", "", "d", "s", "u", "8080"} << "m_plineEdit_Password"
+        << 1 << QStringList{"s", "u", "", "", "d", "s", "u", "8080"} << "password"
         << "Password cannot be empty.";
     QTest::newRow("Dyndns new server, password typed")
         << 1 << QStringList{"198.51.100.7", "u", "p", "p", "d", "s"} << ""
         << "";
-    QTest::newRow("Dyndns confirm missing")
-        << 1 << QStringList{"s", "u", "p", "", "d"} << "m_plineEdit_ConfirmPassword"
-        << "Password cannot be empty.";
-    QTest::newRow("No-IP mismatch") << 3 << QStringList{"s", "u", "p", "q", "d"}
-                                    << "m_plineEdit_ConfirmPassword"
+    QTest::newRow("Dyndns confirm missing") << 1 << QStringList{"s", "u", "p", "", "d"} << "confirm"
+                                            << "Password cannot be empty.";
+    QTest::newRow("No-IP mismatch") << 3 << QStringList{"s", "u", "p", "q", "d"} << "confirm"
                                     << "The password you typed do not match.";
-    QTest::newRow("No-IP no user") << 3 << QStringList{"s", "", "p", "p", "d"} << "m_plineEdit_UserName"
+    QTest::newRow("No-IP no user") << 3 << QStringList{"s", "", "p", "p", "d"} << "user"
                                    << "User name cannot be empty.";
-    QTest::newRow("No-IP no domain") << 3 << QStringList{"s", "u", "p", "p", ""} << "m_plineEdit_Domain"
+    QTest::newRow("No-IP no domain") << 3 << QStringList{"s", "u", "p", "p", ""} << "domain"
                                      << "Domain name cannot be empty.";
     QTest::newRow("PeanutHull no server or domain") << 2 << QStringList{"", "u", "p", "p", ""} << ""
                                                     << "";
@@ -380,14 +377,11 @@ void CNvrRulesTest::ddnsChecks_data()
                             << "";
     QTest::newRow("VTDDNS one letter") << 4 << QStringList{"s", "", "", "", "a"} << ""
                                        << "";
-    QTest::newRow("VTDDNS hyphen end")
-        << 4 << QStringList{"s", "", "", "", "ab-"} << "m_plineEdit_Domain" << pattern;
-    QTest::newRow("VTDDNS digit start")
-        << 4 << QStringList{"s", "", "", "", "1ab"} << "m_plineEdit_Domain" << pattern;
-    QTest::newRow("VTDDNS upper start")
-        << 4 << QStringList{"s", "", "", "", "Ab"} << "m_plineEdit_Domain" << pattern;
-    QTest::newRow("VTDDNS empty") << 4 << QStringList{"s", "", "", "", ""} << "m_plineEdit_Domain" << pattern;
-    QTest::newRow("VTDDNS 65") << 4 << QStringList{"s", "", "", "", QString(65, 'a')} << "m_plineEdit_Domain"
+    QTest::newRow("VTDDNS hyphen end") << 4 << QStringList{"s", "", "", "", "ab-"} << "domain" << pattern;
+    QTest::newRow("VTDDNS digit start") << 4 << QStringList{"s", "", "", "", "1ab"} << "domain" << pattern;
+    QTest::newRow("VTDDNS upper start") << 4 << QStringList{"s", "", "", "", "Ab"} << "domain" << pattern;
+    QTest::newRow("VTDDNS empty") << 4 << QStringList{"s", "", "", "", ""} << "domain" << pattern;
+    QTest::newRow("VTDDNS 65") << 4 << QStringList{"s", "", "", "", QString(65, 'a')} << "domain"
                                << "The maximum length for this field is 64.";
 }
 
@@ -410,10 +404,11 @@ void CNvrRulesTest::ddnsChecks()
     ddns.storedUserName = texts.value(6, texts[1]);
     ddns.storedPort = texts.value(7, ddns.port);
     const qDizid::tagDdnsRefusal refusal = qDizid::CheckDdnsTexts(ddns);
-    QCOMPARE(refusal.field, field);
+    const QString names[] = {"", "server", "user", "password", "confirm", "domain"};
+    QCOMPARE(names[int(refusal.field)], field);
     QCOMPARE(refusal.message, message);
     if (!refusal.Passed())
-        QCOMPARE(refusal.focus, type != 4 || field != "m_plineEdit_Domain");
+        QCOMPARE(refusal.focus, type != 4 || field != "domain");
 }
 
 // A direct channel clears its description and frees its IP device only when no other channel
