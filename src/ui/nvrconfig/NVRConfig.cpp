@@ -124,8 +124,9 @@ const unsigned int s_nUploadCenterBit = 2;
 static_assert((1u << s_nAudioWarningBit) == DEZ_EXC_AUDIO_WARNING, "the audible warning bit");
 static_assert((1u << s_nUploadCenterBit) == DEZ_EXC_UPLOAD_CENTER, "the upload bit");
 
-// A part of the page edited in a dialog of its own behind button: the record copy is the
-// dialog's, so the row only marks the page when the dialog closes.
+// A part of the page edited in a dialog of its own behind button: the dialog edits a copy and
+// hands it back when confirmed, so the row marks the page when the dialog closes; load and store,
+// when given, move the part between the page's record and the copy the dialog is given.
 tagField DialogPart(QPushButton* button, std::function<void()> load = {}, std::function<void()> store = {})
 {
     return {button,
