@@ -996,6 +996,8 @@ void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce_data()
                                    << "225";
     QTest::newRow("Network's advanced part") << int(CNVRConfig::Network) << "advanced"
                                              << "1001";
+    QTest::newRow("Network's DDNS") << int(CNVRConfig::Network) << "ddns"
+                                    << "1011";
     QTest::newRow("Exception") << int(CNVRConfig::Exception) << ""
                                << "1035";
 }
@@ -1012,6 +1014,11 @@ void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce()
             return FieldInDialog<CNTPSettings>(
                 ui.pNTPBtn, [](DizidUiForMac::Ui_DlgNTPSettings& form) { return form.m_plineEdit_Time; },
                 "90", "95", change);
+        if (part == "ddns")
+            return FieldInDialog<CDDNSSettings>(
+                ui.pDDNSBtn,
+                [](DizidUiForMac::Ui_DlgDDNSSettings& form) { return form.m_plineEdit_ServerName; },
+                "a.example", "b.example", change);
         if (part == "advanced")
             return FieldInDialog<CNetAdvanceSettings>(
                 ui.pAdvanceBtn,
