@@ -2079,6 +2079,7 @@ void CNVRConfig::ForgetRecords()
             record->SetReadFailed(0);
     }
     m_pHost->MarkAllStale();
+    m_pHost->ReloadPages(); // no page is marked changed now
 }
 
 void CNVRConfig::RebootDevice()

@@ -615,7 +615,8 @@ void CNvrDialogTest::exceptionTypeSwitchStoresActions()
 }
 
 // The page list marks a page whose records differ from the device's: a typed field, a box of
-// another exception type, a list edit; typing the value back unmarks it, and so does the save.
+// another exception type, a list edit; typing the value back unmarks it, and so do the save and a
+// reboot.
 void CNvrDialogTest::changedPagesAreMarkedInTheList()
 {
     CFakeConfigSdk fake;
@@ -650,6 +651,18 @@ void CNvrDialogTest::changedPagesAreMarkedInTheList()
              (std::vector<unsigned int>{DEZ_SET_USERCFG_V30, DEZ_SET_EXCEPTIONCFG_V30}));
     for (int page = 0; page < CNVRConfig::PageCount; ++page)
         QVERIFY2(!title(page).endsWith(" *"), qPrintable(title(page)));
+
+    // After a reboot nothing the pages hold is the device's: no page is marked.
+    open.Visit(CNVRConfig::General);
+    open.Ui().m_plineEdit_DeviceName->setText("yard");
+    QCOMPARE(title(CNVRConfig::General), QString("General *"));
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.RebootDevice();
+        QVERIFY(question.Answered());
+    }
+    QCOMPARE(open.reboots.asked, 1);
+    QCOMPARE(title(CNVRConfig::General), QString("General"));
 }
 
 // An administrator sees every account and may delete any but an administrator; the deleted
