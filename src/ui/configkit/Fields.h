@@ -87,12 +87,19 @@ tagField Number(QLineEdit* edit, CRecordRef<Record> record, Access access, const
             WatchSignal(edit, &QLineEdit::textChanged)};
 }
 
-// Text in a fixed char field in codec, at most maxBytes of it (0: the whole field).  Text that
-// does not fit or that the codec cannot hold is refused with its reason and leaves the member as
-// it was; check (may be empty) refuses stored text with its own reason.
+// Text in a fixed char field in codec, at most maxBytes of it (0: the whole field); text left as
+// read keeps the field's bytes as they were.  Text that does not fit or that the codec cannot
+// hold is refused with its reason and leaves the member as it was; check (may be empty) refuses
+// stored text with its own reason.  Trimmed: blanks around the typed text are not stored.
+enum class Blanks
+{
+    Kept,
+    Trimmed,
+};
 template <class Record, class Access>
 tagField CodecText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
-                   const CTextCodec& codec, size_t maxBytes, std::function<QString(const QString&)> check)
+                   const CTextCodec& codec, size_t maxBytes, std::function<QString(const QString&)> check,
+                   Blanks blanks = Blanks::Kept)
 {
     auto refusal = std::make_shared<QString>();
     const CTextCodec* used = &codec;
@@ -104,7 +111,12 @@ tagField CodecText(QLineEdit* edit, CRecordRef<Record> record, Access access, co
     auto store = [=]
     {
         auto& field = Member(record, access);
-        *refusal = DeviceText::WriteTo(edit->text(), field, sizeof(field), maxBytes, *used);
+        const QString text = blanks == Blanks::Trimmed ? edit->text().trimmed() : edit->text();
+        // Text as read keeps the field's bytes, so an untouched field never makes its record differ.
+        if (text == DeviceText::Read(field, sizeof(field), *used))
+            refusal->clear();
+        else
+            *refusal = DeviceText::WriteTo(text, field, sizeof(field), maxBytes, *used);
     };
     auto checkStored = [=]
     {
@@ -133,6 +145,15 @@ tagField DeviceTextRow(QLineEdit* edit, CRecordRef<Record> record, Access access
                        std::function<QString(const QString&)> check = {}, size_t maxBytes = 0)
 {
     return CodecText(edit, record, access, label, DeviceText::Codec(), maxBytes, std::move(check));
+}
+
+// DeviceTextRow without the blanks around the typed text.
+template <class Record, class Access>
+tagField TrimmedDeviceTextRow(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
+                              std::function<QString(const QString&)> check = {}, size_t maxBytes = 0)
+{
+    return CodecText(edit, record, access, label, DeviceText::Codec(), maxBytes, std::move(check),
+                     Blanks::Trimmed);
 }
 
 // An IPv4 address in a fixed char field; anything else is refused with reason.

@@ -1,7 +1,7 @@
 #include "ui/netdialogs/DDNSSettings.h"
 
 #include "ui/configkit/DeviceText.h"
-#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/Fields.h"
 #include "ui/netdialogs/FieldRefusal.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -29,21 +29,20 @@ QString DdnsTr(const char* text)
 }
 
 // Empty, or holding an apostrophe: the message of each, else none.
-tagDdnsRefusal CheckText(const QString& text, const char* field, const char* empty, const char* apostrophe)
+tagDdnsRefusal CheckText(const QString& text, DdnsField field, const char* empty, const char* apostrophe)
 {
     if (text.isEmpty())
-        return {QString::fromLatin1(field), DdnsTr(empty)};
+        return {field, DdnsTr(empty)};
     if (text.contains(QLatin1Char('\'')))
-        return {QString::fromLatin1(field), DdnsTr(apostrophe)};
+        return {field, DdnsTr(apostrophe)};
     return {};
 }
 
 tagDdnsRefusal CheckAccount(const tagDdnsTexts& texts)
 {
-    tagDdnsRefusal refusal =
-        CheckText(texts.userName, "m_plineEdit_UserName",
-                  QT_TRANSLATE_NOOP("CDDNSSettings", "User name cannot be empty."),
-                  QT_TRANSLATE_NOOP("CDDNSSettings", "User name cannot contain the following symbol (')."));
+    tagDdnsRefusal refusal = CheckText(
+        texts.userName, DdnsField::UserName, QT_TRANSLATE_NOOP("CDDNSSettings", "User name cannot be empty."),
+        QT_TRANSLATE_NOOP("CDDNSSettings", "User name cannot contain the following symbol (')."));
     const bool sameAccount = texts.server == texts.storedServer && texts.userName == texts.storedUserName &&
                              texts.port.toUShort() == texts.storedPort.toUShort();
     if (!refusal.Passed() || (texts.password.isEmpty() && texts.confirm.isEmpty() && sameAccount))
@@ -51,12 +50,11 @@ tagDdnsRefusal CheckAccount(const tagDdnsTexts& texts)
     const char* const apostrophe =
         QT_TRANSLATE_NOOP("CDDNSSettings", "Password cannot contain the following symbol (').");
     const char* const empty = QT_TRANSLATE_NOOP("CDDNSSettings", "Password cannot be empty.");
-    refusal = CheckText(texts.password, "m_plineEdit_Password", empty, apostrophe);
+    refusal = CheckText(texts.password, DdnsField::Password, empty, apostrophe);
     if (refusal.Passed())
-        refusal = CheckText(texts.confirm, "m_plineEdit_ConfirmPassword", empty, apostrophe);
+        refusal = CheckText(texts.confirm, DdnsField::Confirm, empty, apostrophe);
     if (refusal.Passed() && texts.password != texts.confirm)
-        refusal = {QStringLiteral("m_plineEdit_ConfirmPassword"),
-                   DdnsTr("The password you typed do not match.")};
+        refusal = {DdnsField::Confirm, DdnsTr("The password you typed do not match.")};
     return refusal;
 }
 } // namespace
@@ -73,7 +71,7 @@ tagDdnsRefusal CheckDdnsTexts(const tagDdnsTexts& texts)
     if (texts.type != s_nPeanutHull)
     {
         const tagDdnsRefusal server = CheckText(
-            texts.server, "m_plineEdit_ServerName",
+            texts.server, DdnsField::Server,
             QT_TRANSLATE_NOOP("CDDNSSettings", "Server address cannot be empty."),
             QT_TRANSLATE_NOOP("CDDNSSettings", "Server address cannot contain the following symbol (')."));
         if (!server.Passed())
@@ -84,11 +82,10 @@ tagDdnsRefusal CheckDdnsTexts(const tagDdnsTexts& texts)
     if (texts.type == s_nVtddns)
     {
         if (texts.domain.size() > s_nMaxDomain)
-            return {QStringLiteral("m_plineEdit_Domain"), DdnsTr("The maximum length for this field is 64."),
-                    false};
+            return {DdnsField::Domain, DdnsTr("The maximum length for this field is 64."), false};
         if (!IsVtddnsDomain(texts.domain))
             return {
-                QStringLiteral("m_plineEdit_Domain"),
+                DdnsField::Domain,
                 DdnsTr(
                     "Only the numeric,lowercase letter and hyphen are valid, the string must be started with "
                     "lowercase letter and can't be end with hyphen."),
@@ -99,8 +96,7 @@ tagDdnsRefusal CheckDdnsTexts(const tagDdnsTexts& texts)
     if (!account.Passed() || texts.type == s_nPeanutHull)
         return account;
     return CheckText(
-        texts.domain, "m_plineEdit_Domain",
-        QT_TRANSLATE_NOOP("CDDNSSettings", "Domain name cannot be empty."),
+        texts.domain, DdnsField::Domain, QT_TRANSLATE_NOOP("CDDNSSettings", "Domain name cannot be empty."),
         QT_TRANSLATE_NOOP("CDDNSSettings", "Domain name cannot contain the following symbol (')."));
 }
 
@@ -125,11 +121,29 @@ bool IsFixedListDevice(uint16_t deviceType)
     return deviceType == 200 || deviceType == 201 || deviceType == 202 || deviceType == 2301;
 }
 
+// A row of the type's entry: nothing is loaded, stored or checked while no entry is shown.
+tagField WhileShown(tagField field, std::function<bool()> shown)
+{
+    for (std::function<void()>* step : {&field.load, &field.store})
+    {
+        if (*step)
+            *step = [step = *step, shown]
+            {
+                if (shown())
+                    step();
+            };
+    }
+    if (field.check)
+        field.check = [check = field.check, shown] { return shown() ? check() : QString(); };
+    return field;
+}
+
 } // namespace
 
 CDDNSSettings::CDDNSSettings(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true),
-      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgDDNSSettings>())
+      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgDDNSSettings>()),
+      m_copy({DEZ_GET_DDNSCFG_V30, DEZ_SET_DDNSCFG_V30, -1, tr("DDNS")}, sizeof(DEZ_DDNSPARA_V30))
 {
     std::memset(&m_ddnsParam, 0, sizeof(m_ddnsParam));
     m_pUi->setupUi(GetSetUpUiWidget());
@@ -147,13 +161,145 @@ CDDNSSettings::CDDNSSettings(QWidget* parent)
     connect(m_pUi->m_pcheckBox_EnableDDNS, &QCheckBox::stateChanged, this, &CDDNSSettings::SetAllState);
     m_pUi->m_plabelPort->hide();
     m_pUi->m_plineEdit_Port->hide();
+    AddFields();
+}
+
+void CDDNSSettings::AddFields()
+{
+    namespace Kit = qDizid::ConfigKit;
+    using qDizid::DdnsField;
+    DizidUiForMac::Ui_DlgDDNSSettings& ui = *m_pUi;
+    const CRecordRef<DEZ_DDNSPARA_V30> ddns(m_copy);
+    m_fields
+        .Add(Kit::Check(ui.m_pcheckBox_EnableDDNS, ddns, &DEZ_DDNSPARA_V30::ddnsEnable, tr("Enable DDNS")))
+        // A type the list does not offer (a stored one of another service) stays as it is.
+        .Add(Kit::DataCombo(ui.m_pcomboBox_Protocol, ddns, &DEZ_DDNSPARA_V30::ddnsType, tr("Protocol")));
+    // The checks of an enabled DDNS, each shown at the field it falls on.
+    for (const DdnsField field :
+         {DdnsField::Server, DdnsField::UserName, DdnsField::Password, DdnsField::Confirm, DdnsField::Domain})
+        m_entryFields.Add(
+            Kit::Rule(FieldWidget(field), QString(), [this, field] { return RefusalAt(field); }));
+    const auto entry = [this](char(DEZ_DDNS_ENTRY::*text)[sizeof(DEZ_DDNS_ENTRY::ddnsDomain)])
+    {
+        return [ this, text ](DEZ_DDNSPARA_V30 & record) -> auto&
+        {
+            return record.ddnsEntries[m_curType].*text;
+        };
+    };
+    const auto shown = [this] { return IsTypeShown(); };
+    QLineEdit* password = ui.m_plineEdit_Password;
+    QLineEdit* confirm = ui.m_plineEdit_ConfirmPassword;
+    QLineEdit* port = ui.m_plineEdit_Port;
+    auto passwordRefusal = std::make_shared<QString>();
+    m_entryFields
+        .Add(WhileShown(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_ServerName, ddns,
+                                                  entry(&DEZ_DDNS_ENTRY::ddnsServer), tr("Server Address")),
+                        shown))
+        .Add(WhileShown(Kit::TrimmedDeviceTextRow(
+                            ui.m_plineEdit_UserName, ddns,
+                            [this](DEZ_DDNSPARA_V30 & record) -> auto& {
+                                return record.ddnsEntries[m_curType].ddnsUserName;
+                            },
+                            tr("User Name")),
+                        shown))
+        // Never shown; an empty one is written as zeros, which keep the stored password.
+        .Add(WhileShown({password, tr("Password"),
+                         [password, confirm]
+                         {
+                             password->clear();
+                             confirm->clear();
+                         },
+                         [this, password, passwordRefusal]
+                         {
+                             *passwordRefusal = qDizid::DeviceText::Write(
+                                 password->text().trimmed(),
+                                 m_copy.Working<DEZ_DDNSPARA_V30>().ddnsEntries[m_curType].ddnsPassword);
+                         },
+                         [passwordRefusal] { return *passwordRefusal; },
+                         Kit::WatchSignal(password, &QLineEdit::textChanged)},
+                        shown))
+        .Add(WhileShown(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Domain, ddns,
+                                                  entry(&DEZ_DDNS_ENTRY::ddnsDomain), tr("Domain")),
+                        shown))
+        .Add(WhileShown({port,
+                         tr("Port"),
+                         [this, port] {
+                             port->setText(QString::number(
+                                 m_copy.Working<DEZ_DDNSPARA_V30>().ddnsEntries[m_curType].ddnsPort));
+                         },
+                         [this, port] {
+                             m_copy.Working<DEZ_DDNSPARA_V30>().ddnsEntries[m_curType].ddnsPort =
+                                 port->text().trimmed().toUShort();
+                         },
+                         {},
+                         Kit::WatchSignal(port, &QLineEdit::textChanged)},
+                        shown));
+}
+
+bool CDDNSSettings::IsTypeShown() const
+{
+    return m_curType >= 0 && m_curType < s_nDdnsTypes;
+}
+
+qDizid::tagDdnsTexts CDDNSSettings::TypedTexts() const
+{
+    const DizidUiForMac::Ui_DlgDDNSSettings& ui = *m_pUi;
+    qDizid::tagDdnsTexts texts;
+    texts.enabled = ui.m_pcheckBox_EnableDDNS->isChecked();
+    const DEZ_DDNSPARA_V30& given = m_copy.Loaded<DEZ_DDNSPARA_V30>();
+    texts.type = ui.m_pcomboBox_Protocol->currentIndex() < 0 ? given.ddnsType
+                                                             : ui.m_pcomboBox_Protocol->currentData().toInt();
+    texts.server = ui.m_plineEdit_ServerName->text().trimmed();
+    texts.userName = ui.m_plineEdit_UserName->text().trimmed();
+    texts.password = ui.m_plineEdit_Password->text().trimmed();
+    texts.confirm = ui.m_plineEdit_ConfirmPassword->text().trimmed();
+    texts.domain = ui.m_plineEdit_Domain->text().trimmed();
+    texts.port = ui.m_plineEdit_Port->text().trimmed();
+    if (IsTypeShown())
+    {
+        // The entry the texts are written into.
+        const DEZ_DDNS_ENTRY& stored = given.ddnsEntries[m_curType];
+        texts.storedServer = qDizid::DeviceText::Read(stored.ddnsServer).trimmed();
+        texts.storedUserName = qDizid::DeviceText::Read(stored.ddnsUserName).trimmed();
+        texts.storedPort = QString::number(stored.ddnsPort);
+    }
+    return texts;
+}
+
+QString CDDNSSettings::RefusalAt(qDizid::DdnsField field) const
+{
+    if (!m_pUi->m_pcheckBox_EnableDDNS->isChecked())
+        return QString();
+    const qDizid::tagDdnsRefusal refusal = qDizid::CheckDdnsTexts(TypedTexts());
+    return refusal.field == field ? refusal.message : QString();
+}
+
+QWidget* CDDNSSettings::FieldWidget(qDizid::DdnsField field) const
+{
+    switch (field)
+    {
+    case qDizid::DdnsField::Server:
+        return m_pUi->m_plineEdit_ServerName;
+    case qDizid::DdnsField::UserName:
+        return m_pUi->m_plineEdit_UserName;
+    case qDizid::DdnsField::Password:
+        return m_pUi->m_plineEdit_Password;
+    case qDizid::DdnsField::Confirm:
+        return m_pUi->m_plineEdit_ConfirmPassword;
+    case qDizid::DdnsField::Domain:
+        return m_pUi->m_plineEdit_Domain;
+    case qDizid::DdnsField::None:
+        break;
+    }
+    return nullptr;
 }
 
 CDDNSSettings::~CDDNSSettings()
 {
-    // The copy may hold the password typed: it does not outlive the dialog.
+    // The copies may hold the password typed: it does not outlive the dialog.
     for (DEZ_DDNS_ENTRY& entry : m_ddnsParam.ddnsEntries)
         std::memset(entry.ddnsPassword, 0, sizeof(entry.ddnsPassword));
+    m_copy.SetReadFailed(0);
 }
 
 void CDDNSSettings::ShowDDNSInfo()
@@ -170,10 +316,10 @@ void CDDNSSettings::ShowDDNSInfo()
         if (m_useTypeCaps)
             ShowDDNSProtocol();
     }
-    m_pUi->m_pcheckBox_EnableDDNS->setChecked(m_ddnsParam.ddnsEnable != 0);
+    m_copy.SetLoaded(&m_ddnsParam, sizeof(m_ddnsParam));
+    m_fields.Load(); // the switch and the type's row
     m_curType = m_ddnsParam.ddnsType;
     ShowDDNS(m_curType);
-    types->setCurrentIndex(types->findData(int(m_ddnsParam.ddnsType)));
     ShowAllState(m_ddnsParam.ddnsEnable != 0);
 }
 
@@ -195,13 +341,8 @@ void CDDNSSettings::ShowDDNS(int type)
 {
     if (type < 0 || type >= s_nDdnsTypes)
         return; // a type beyond the record's entries shows nothing
-    const DEZ_DDNS_ENTRY& entry = m_ddnsParam.ddnsEntries[type];
-    m_pUi->m_plineEdit_ServerName->setText(qDizid::DeviceText::Read(entry.ddnsServer));
-    m_pUi->m_plineEdit_UserName->setText(qDizid::DeviceText::Read(entry.ddnsUserName));
-    m_pUi->m_plineEdit_Password->clear();
-    m_pUi->m_plineEdit_ConfirmPassword->clear();
-    m_pUi->m_plineEdit_Domain->setText(qDizid::DeviceText::Read(entry.ddnsDomain));
-    m_pUi->m_plineEdit_Port->setText(QString::number(entry.ddnsPort));
+    m_curType = type;
+    m_entryFields.Load();
     SetControlState();
 }
 
@@ -247,49 +388,19 @@ void CDDNSSettings::GetDDNSIndex(int row)
 
 void CDDNSSettings::SlotSettings()
 {
-    qDizid::tagDdnsTexts texts;
-    texts.enabled = m_pUi->m_pcheckBox_EnableDDNS->isChecked();
-    // A type the list does not offer (a stored one of another service) stays as it is.
-    texts.type = m_pUi->m_pcomboBox_Protocol->currentIndex() < 0
-                     ? m_ddnsParam.ddnsType
-                     : m_pUi->m_pcomboBox_Protocol->currentData().toInt();
-    texts.server = m_pUi->m_plineEdit_ServerName->text().trimmed();
-    texts.userName = m_pUi->m_plineEdit_UserName->text().trimmed();
-    texts.password = m_pUi->m_plineEdit_Password->text().trimmed();
-    texts.confirm = m_pUi->m_plineEdit_ConfirmPassword->text().trimmed();
-    texts.domain = m_pUi->m_plineEdit_Domain->text().trimmed();
-    texts.port = m_pUi->m_plineEdit_Port->text().trimmed();
-    if (m_curType >= 0 && m_curType < s_nDdnsTypes)
+    std::optional<tagInvalidField> refused = m_fields.FirstInvalid();
+    if (!refused)
+        refused = m_entryFields.FirstInvalid();
+    if (refused)
     {
-        // The entry the texts are written into.
-        const DEZ_DDNS_ENTRY& stored = m_ddnsParam.ddnsEntries[m_curType];
-        texts.storedServer = qDizid::DeviceText::Read(stored.ddnsServer).trimmed();
-        texts.storedUserName = qDizid::DeviceText::Read(stored.ddnsUserName).trimmed();
-        texts.storedPort = QString::number(stored.ddnsPort);
+        // The two Domain messages of type 4 leave the focus where it is.
+        const qDizid::tagDdnsRefusal rule = m_pUi->m_pcheckBox_EnableDDNS->isChecked()
+                                                ? qDizid::CheckDdnsTexts(TypedTexts())
+                                                : qDizid::tagDdnsRefusal();
+        const bool focus = rule.Passed() || FieldWidget(rule.field) != refused->widget || rule.focus;
+        return qDizid::ShowFieldRefusal(refused->widget, refused->reason, focus);
     }
-    if (texts.enabled)
-    {
-        const qDizid::tagDdnsRefusal refusal = qDizid::CheckDdnsTexts(texts);
-        if (!refusal.Passed())
-            return void(qDizid::ShowFieldRefusal(this, refusal.field, refusal.message, refusal.focus));
-    }
-    if (m_curType >= 0 && m_curType < s_nDdnsTypes)
-    {
-        DEZ_DDNS_ENTRY entry = m_ddnsParam.ddnsEntries[m_curType];
-        // Empty password: zeros, the stored password stays.
-        if (!qDizid::ConfigKit::StoreOrRefuse(texts.server, entry.ddnsServer,
-                                              m_pUi->m_plineEdit_ServerName) ||
-            !qDizid::ConfigKit::StoreOrRefuse(texts.userName, entry.ddnsUserName,
-                                              m_pUi->m_plineEdit_UserName) ||
-            !qDizid::ConfigKit::StoreOrRefuse(texts.password, entry.ddnsPassword,
-                                              m_pUi->m_plineEdit_Password) ||
-            !qDizid::ConfigKit::StoreOrRefuse(texts.domain, entry.ddnsDomain, m_pUi->m_plineEdit_Domain))
-            return;
-        entry.ddnsPort = m_pUi->m_plineEdit_Port->text().trimmed().toUShort();
-        m_ddnsParam.ddnsEntries[m_curType] = entry;
-    }
-    m_ddnsParam.ddnsEnable = texts.enabled ? 1 : 0;
-    m_ddnsParam.ddnsType = uint8_t(texts.type);
+    m_ddnsParam = m_copy.Working<DEZ_DDNSPARA_V30>();
     accept();
 }
 

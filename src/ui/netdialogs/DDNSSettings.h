@@ -2,10 +2,13 @@
 // and domain of that type (every type keeps its own entry).  Edits a copy: the opener sets
 // m_deviceType and m_ddnsParam, calls ShowDDNSInfo, runs the dialog and takes the copy back only
 // when exec() returns 1.  Passwords are never shown: an empty password field keeps the stored
-// one (the device keeps a password written as zeros).  UI thread.
+// one (the device keeps a password written as zeros).  The fields are rows of field tables on a
+// record copy of m_ddnsParam: the switch and type, and the entry of the type shown.  UI thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <QString>
@@ -36,12 +39,21 @@ struct tagDdnsTexts
     QString storedUserName;
     QString storedPort;
 };
+enum class DdnsField
+{
+    None,
+    Server,
+    UserName,
+    Password,
+    Confirm,
+    Domain,
+};
 struct tagDdnsRefusal
 {
-    QString field;
+    DdnsField field = DdnsField::None;
     QString message;
     bool focus = true;
-    bool Passed() const { return field.isEmpty(); }
+    bool Passed() const { return field == DdnsField::None; }
 };
 // The checks of an enabled DDNS, on trimmed texts; an empty password pair keeps the stored one
 // for the stored account only.
@@ -78,7 +90,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void AddFields();
+    bool IsTypeShown() const;
+    // The texts as typed, with what the device holds for the type shown.
+    qDizid::tagDdnsTexts TypedTexts() const;
+    // The refusal of an enabled DDNS when it falls on field; empty otherwise.
+    QString RefusalAt(qDizid::DdnsField field) const;
+    QWidget* FieldWidget(qDizid::DdnsField field) const;
+
     int m_curType = 0;
     std::unique_ptr<DizidUiForMac::Ui_DlgDDNSSettings> m_pUi;
     std::vector<int> m_typeCaps;
+    CRecordCopy m_copy;        // m_ddnsParam as given and as edited
+    CFieldTable m_fields;      // the switch and the type
+    CFieldTable m_entryFields; // the checks, then the entry of the type shown
 };

@@ -19,10 +19,15 @@ bool ShowFieldRefusal(QWidget* dialog, const QString& field, const QString& mess
     auto* widget = dialog->findChild<QWidget*>(field);
     if (widget == nullptr)
         return false;
-    if (focus)
-        widget->setFocus();
-    CToolTip::showText(widget->mapToGlobal(QPoint(0, 0)), message, widget);
+    ShowFieldRefusal(widget, message, focus);
     return true;
+}
+
+void ShowFieldRefusal(QWidget* field, const QString& message, bool focus)
+{
+    if (focus)
+        field->setFocus();
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
 }
 
 } // namespace qDizid

@@ -13,4 +13,6 @@ namespace qDizid
 bool IsConfirmKey(const QKeyEvent* event);
 // Shows message at the child of dialog named field; false when there is no such child.
 bool ShowFieldRefusal(QWidget* dialog, const QString& field, const QString& message, bool focus);
+// Shows message at field, which takes the focus when asked.
+void ShowFieldRefusal(QWidget* field, const QString& message, bool focus);
 } // namespace qDizid

@@ -1,6 +1,7 @@
 #include "ui/netdialogs/NTPSettings.h"
 
 #include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/Fields.h"
 #include "ui/netdialogs/FieldRefusal.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -12,6 +13,25 @@
 #include <QPushButton>
 
 #include <cstring>
+
+namespace
+{
+namespace Kit = qDizid::ConfigKit;
+
+// A number typed in a line as the device keeps it: what is no number is 0 (the checks of an
+// enabled NTP refuse it first).
+template <class Field>
+tagField TypedNumber(QLineEdit* edit, CRecordRef<DEZ_NTPPARA> ntp, Field DEZ_NTPPARA::*member,
+                     const QString& label)
+{
+    return {edit,
+            label,
+            [=] { edit->setText(QString::number(ntp.Working().*member)); },
+            [=] { ntp.Working().*member = static_cast<Field>(edit->text().trimmed().toUShort()); },
+            {},
+            Kit::WatchSignal(edit, &QLineEdit::textChanged)};
+}
+} // namespace
 
 namespace qDizid
 {
@@ -103,31 +123,38 @@ int TimeZoneCode(int hours, int minutes)
     return 0;
 }
 
-tagNtpRefusal CheckNtpFields(const QString& server, const QString& port, const QString& interval)
+QString NtpServerRefusal(const QString& server)
 {
     if (server.isEmpty())
-        return {QStringLiteral("m_plineEdit_Server"), NtpTr("Server name cannot be empty.")};
+        return NtpTr("Server name cannot be empty.");
     if (server.contains(QLatin1Char('\'')))
-        return {QStringLiteral("m_plineEdit_Server"),
-                NtpTr("Server name cannot contain the following symbol (').")};
+        return NtpTr("Server name cannot contain the following symbol (').");
+    return QString();
+}
+
+QString NtpPortRefusal(const QString& port)
+{
     if (port.isEmpty())
-        return {QStringLiteral("m_plineEdit_Port"), NtpTr("Port cannot be empty.")};
-    if (port.toUShort() == 0)
-        return {QStringLiteral("m_plineEdit_Port"), NtpTr("Port range is 1 to 65535.")};
+        return NtpTr("Port cannot be empty.");
+    return port.toUShort() == 0 ? NtpTr("Port range is 1 to 65535.") : QString();
+}
+
+QString NtpIntervalRefusal(const QString& interval)
+{
     if (interval.isEmpty())
-        return {QStringLiteral("m_plineEdit_Time"), NtpTr("Interval cannot be empty.")};
+        return NtpTr("Interval cannot be empty.");
     const unsigned int minutes = interval.toUShort();
-    if (minutes == 0 || minutes > s_nMaxInterval)
-        return {QStringLiteral("m_plineEdit_Time"),
-                NtpTr("Synchronization interval ranges from 1 to 10080.")};
-    return {};
+    return minutes == 0 || minutes > s_nMaxInterval
+               ? NtpTr("Synchronization interval ranges from 1 to 10080.")
+               : QString();
 }
 
 } // namespace qDizid
 
 CNTPSettings::CNTPSettings(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true),
-      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgNTPSettings>())
+      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgNTPSettings>()),
+      m_copy({DEZ_GET_NTPCFG, DEZ_SET_NTPCFG, -1, tr("NTP")}, sizeof(DEZ_NTPPARA))
 {
     std::memset(&m_ntpParam, 0, sizeof(m_ntpParam));
     m_pUi->setupUi(GetSetUpUiWidget());
@@ -152,21 +179,54 @@ CNTPSettings::CNTPSettings(QWidget* parent)
     connect(m_pUi->m_pcheckBox_Enable, &QCheckBox::stateChanged, this, &CNTPSettings::SetAllState);
     connect(m_pUi->m_pcomboBox_Zone, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CNTPSettings::GetZoneTime);
+    AddFields();
+}
+
+void CNTPSettings::AddFields()
+{
+    DizidUiForMac::Ui_DlgNTPSettings& ui = *m_pUi;
+    const CRecordRef<DEZ_NTPPARA> ntp(m_copy);
+    QCheckBox* enable = ui.m_pcheckBox_Enable;
+    // The checks of an enabled NTP on the typed texts come first, in their order.
+    const auto whenEnabled = [enable](QLineEdit* edit, QString (*refusal)(const QString&))
+    {
+        return [enable, edit, refusal]
+        { return enable->isChecked() ? refusal(edit->text().trimmed()) : QString(); };
+    };
+    QComboBox* zone = ui.m_pcomboBox_Zone;
+    m_fields.Add(Kit::Check(enable, ntp, &DEZ_NTPPARA::enabled, enable->text()))
+        .Add(Kit::Rule(ui.m_plineEdit_Server, tr("Server"),
+                       whenEnabled(ui.m_plineEdit_Server, &qDizid::NtpServerRefusal)))
+        .Add(Kit::Rule(ui.m_plineEdit_Port, tr("Port"),
+                       whenEnabled(ui.m_plineEdit_Port, &qDizid::NtpPortRefusal)))
+        .Add(Kit::Rule(ui.m_plineEdit_Time, tr("Interval"),
+                       whenEnabled(ui.m_plineEdit_Time, &qDizid::NtpIntervalRefusal)))
+        // The device counts bytes of its codec, not characters.
+        .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Server, ntp, &DEZ_NTPPARA::server, tr("Server")))
+        .Add(TypedNumber(ui.m_plineEdit_Port, ntp, &DEZ_NTPPARA::port, tr("Port")))
+        .Add(TypedNumber(ui.m_plineEdit_Time, ntp, &DEZ_NTPPARA::intervalMinutes, tr("Interval")))
+        // The zone shown follows the stored offset; the offset stands, also when no zone has it.
+        .Add({zone,
+              tr("Time Zone"),
+              [zone, ntp]
+              {
+                  const DEZ_NTPPARA& stored = ntp.Working();
+                  zone->setCurrentIndex(
+                      zone->findData(qDizid::TimeZoneCode(stored.utcHours, stored.utcMinutes)));
+              },
+              {},
+              {},
+              {}})
+        .Add(Kit::Number(ui.m_pspinBox_Hour, ntp, &DEZ_NTPPARA::utcHours, tr("Hours")))
+        .Add(Kit::Number(ui.m_pspinBox_Minutes, ntp, &DEZ_NTPPARA::utcMinutes, tr("Minutes")));
 }
 
 CNTPSettings::~CNTPSettings() = default;
 
 void CNTPSettings::ShowNTPInfo()
 {
-    m_pUi->m_pcheckBox_Enable->setChecked(m_ntpParam.enabled != 0);
-    m_pUi->m_plineEdit_Server->setText(qDizid::DeviceText::Read(m_ntpParam.server));
-    m_pUi->m_plineEdit_Port->setText(QString::number(m_ntpParam.port));
-    m_pUi->m_plineEdit_Time->setText(QString::number(m_ntpParam.intervalMinutes));
-    const int code = qDizid::TimeZoneCode(m_ntpParam.utcHours, m_ntpParam.utcMinutes);
-    m_pUi->m_pcomboBox_Zone->setCurrentIndex(m_pUi->m_pcomboBox_Zone->findData(code));
-    // The stored offset stands, also when no zone of the list has it.
-    m_pUi->m_pspinBox_Hour->setValue(m_ntpParam.utcHours);
-    m_pUi->m_pspinBox_Minutes->setValue(m_ntpParam.utcMinutes);
+    m_copy.SetLoaded(&m_ntpParam, sizeof(m_ntpParam));
+    m_fields.Load();
     ShowAllState(m_ntpParam.enabled != 0);
 }
 
@@ -193,27 +253,9 @@ void CNTPSettings::GetZoneTime()
 
 void CNTPSettings::SlotSettings()
 {
-    const QString server = m_pUi->m_plineEdit_Server->text().trimmed();
-    const QString port = m_pUi->m_plineEdit_Port->text().trimmed();
-    const QString interval = m_pUi->m_plineEdit_Time->text().trimmed();
-    const bool enabled = m_pUi->m_pcheckBox_Enable->isChecked();
-    if (enabled)
-    {
-        const qDizid::tagNtpRefusal refusal = qDizid::CheckNtpFields(server, port, interval);
-        if (!refusal.Passed())
-        {
-            qDizid::ShowFieldRefusal(this, refusal.field, refusal.message, true);
-            return;
-        }
-    }
-    // The device counts bytes of its codec, not characters.
-    if (!qDizid::ConfigKit::StoreOrRefuse(server, m_ntpParam.server, m_pUi->m_plineEdit_Server))
-        return;
-    m_ntpParam.enabled = enabled ? 1 : 0;
-    m_ntpParam.port = port.toUShort();
-    m_ntpParam.intervalMinutes = interval.toUShort();
-    m_ntpParam.utcHours = static_cast<int8_t>(m_pUi->m_pspinBox_Hour->value());
-    m_ntpParam.utcMinutes = static_cast<int8_t>(m_pUi->m_pspinBox_Minutes->value());
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+        return qDizid::ConfigKit::ShowRefusal(*refused);
+    m_ntpParam = m_copy.Working<DEZ_NTPPARA>();
     accept();
 }
 

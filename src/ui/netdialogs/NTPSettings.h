@@ -1,9 +1,12 @@
 // NTP and time zone of a recorder: whether it synchronises its clock, the server, port and
 // interval, and its offset from GMT.  Edits a copy: the opener sets m_ntpParam, calls
-// ShowNTPInfo, runs the dialog and takes the copy back only when exec() returns 1.  UI thread.
+// ShowNTPInfo, runs the dialog and takes the copy back only when exec() returns 1.  The fields
+// are rows of a field table on a record copy of m_ntpParam.  UI thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <QString>
@@ -33,14 +36,11 @@ std::pair<int, int> TimeZoneOffset(int code);
 // no zone has the code 0.
 int TimeZoneCode(int hours, int minutes);
 
-struct tagNtpRefusal
-{
-    QString field;
-    QString message;
-    bool Passed() const { return field.isEmpty(); }
-};
-// The checks of an enabled NTP, on the trimmed texts.
-tagNtpRefusal CheckNtpFields(const QString& server, const QString& port, const QString& interval);
+// The checks of an enabled NTP, on the trimmed texts, in the order they run: each gives the
+// reason, empty when the text is accepted.
+QString NtpServerRefusal(const QString& server);
+QString NtpPortRefusal(const QString& port);
+QString NtpIntervalRefusal(const QString& interval);
 } // namespace qDizid
 
 class CNTPSettings : public CBaseDialog
@@ -64,5 +64,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void AddFields();
+
     std::unique_ptr<DizidUiForMac::Ui_DlgNTPSettings> m_pUi;
+    CRecordCopy m_copy; // m_ntpParam as given and as edited
+    CFieldTable m_fields;
 };

@@ -1,4 +1,6 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
+
+#include "ui/configkit/Fields.h"
 #include "ui/netdialogs/FieldRefusal.h"
 
 #include "ui/widgets/views/input/AddressCheck.h"
@@ -34,37 +36,29 @@ void StoreAscii(const QString& text, char (&field)[N])
 }
 } // namespace
 
-tagAdvanceRefusal CheckAdvanceAddresses(const QString& dns1, const QString& dns2, const QString& alarmHost)
+tagAdvanceRefusal AdvanceAddressRefusal(AdvanceAddress address, const QString& text)
 {
-    struct tagAddress
+    struct tagTexts
     {
-        QString text;
-        const char* field;
         const char* wrong;
         const char* apostrophe;
     };
-    const tagAddress addresses[] = {
-        {dns1.trimmed(), "m_plineEdit_DNS1",
-         QT_TRANSLATE_NOOP("CNetAdvanceSettings", "DNS server1 address is not correct."),
+    const tagTexts texts[] = {
+        {QT_TRANSLATE_NOOP("CNetAdvanceSettings", "DNS server1 address is not correct."),
          QT_TRANSLATE_NOOP("CNetAdvanceSettings", "DDNS1 contain the following symbol (')!")},
-        {dns2.trimmed(), "m_plineEdit_DNS2",
-         QT_TRANSLATE_NOOP("CNetAdvanceSettings", "DNS Server2 address is not correct."),
+        {QT_TRANSLATE_NOOP("CNetAdvanceSettings", "DNS Server2 address is not correct."),
          QT_TRANSLATE_NOOP("CNetAdvanceSettings", "DDNS2 contain the following symbol (')!")},
-        {alarmHost.trimmed(), "m_plineEdit_HostIP",
-         QT_TRANSLATE_NOOP("CNetAdvanceSettings", "Alarm host IP address is not correct."),
+        {QT_TRANSLATE_NOOP("CNetAdvanceSettings", "Alarm host IP address is not correct."),
          QT_TRANSLATE_NOOP("CNetAdvanceSettings",
                            "Alarm host IP address contain the following symbol (').")}};
-    for (const tagAddress& address : addresses)
-    {
-        if (address.text.isEmpty())
-            continue;
-        if (!IsIpv4Text(address.text) && !ParseIpv6(address.text))
-            return {QString::fromLatin1(address.field),
-                    QCoreApplication::translate("CNetAdvanceSettings", address.wrong), false};
-        if (address.text.contains(QLatin1Char('\'')))
-            return {QString::fromLatin1(address.field),
-                    QCoreApplication::translate("CNetAdvanceSettings", address.apostrophe), true};
-    }
+    const tagTexts& own = texts[int(address)];
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (!IsIpv4Text(trimmed) && !ParseIpv6(trimmed))
+        return {QCoreApplication::translate("CNetAdvanceSettings", own.wrong), false};
+    if (trimmed.contains(QLatin1Char('\'')))
+        return {QCoreApplication::translate("CNetAdvanceSettings", own.apostrophe), true};
     return {};
 }
 
@@ -100,7 +94,8 @@ tagNetAdvanceInfo ConfirmedAsShown(const tagNetAdvanceInfo& info)
 
 CNetAdvanceSettings::CNetAdvanceSettings(bool ipv4Login, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true),
-      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgAdvanceSettings>()), m_ipv4Login(ipv4Login)
+      m_pUi(std::make_unique<DizidUiForMac::Ui_DlgAdvanceSettings>()), m_ipv4Login(ipv4Login),
+      m_copy({0, 0, -1, tr("Advanced Settings")}, sizeof(tagNetAdvanceInfo))
 {
     std::memset(&m_advanceInfo, 0, sizeof(m_advanceInfo));
     m_advanceInfo.alarmHostPort = qDizid::s_nDefaultAlarmHostPort;
@@ -113,33 +108,66 @@ CNetAdvanceSettings::CNetAdvanceSettings(bool ipv4Login, QWidget* parent)
         edit->setMaxLength(128);
     m_pUi->m_plineEdit_HostPort->setValidator(new QIntValidator(0, 65535, this));
     m_pUi->m_plineEdit_HostPort->setToolTip(tr("Alarm host port ranges from 0 to 65535."));
+    AddFields();
+}
+
+void CNetAdvanceSettings::AddFields()
+{
+    namespace Kit = qDizid::ConfigKit;
+    DizidUiForMac::Ui_DlgAdvanceSettings& ui = *m_pUi;
+    const CRecordRef<tagNetAdvanceInfo> info(m_copy);
+    // An address is stored as typed, trimmed: IPv4 with IPv6 "::", or IPv6 with IPv4 "0.0.0.0".
+    const auto address = [info](QLineEdit* edit, DEZ_IP_PAIR tagNetAdvanceInfo::*pair,
+                                qDizid::AdvanceAddress which, const QString& label) -> tagField
+    {
+        return {edit,
+                label,
+                [=] { edit->setText(qDizid::AdvanceAddressText(info.Working().*pair)); },
+                [=] { qDizid::StoreAdvanceAddress(edit->text().trimmed(), info.Working().*pair); },
+                [=] { return qDizid::AdvanceAddressRefusal(which, edit->text()).message; },
+                Kit::WatchSignal(edit, &QLineEdit::textChanged)};
+    };
+    m_addresses = {{ui.m_plineEdit_DNS1, qDizid::AdvanceAddress::Dns1},
+                   {ui.m_plineEdit_DNS2, qDizid::AdvanceAddress::Dns2},
+                   {ui.m_plineEdit_HostIP, qDizid::AdvanceAddress::AlarmHost}};
+    QLineEdit* port = ui.m_plineEdit_HostPort;
+    m_fields
+        .Add(address(ui.m_plineEdit_DNS1, &tagNetAdvanceInfo::dns1, qDizid::AdvanceAddress::Dns1, tr("DNS1")))
+        .Add(address(ui.m_plineEdit_DNS2, &tagNetAdvanceInfo::dns2, qDizid::AdvanceAddress::Dns2, tr("DNS2")))
+        .Add(address(ui.m_plineEdit_HostIP, &tagNetAdvanceInfo::alarmHost, qDizid::AdvanceAddress::AlarmHost,
+                     tr("Alarm Host IP")))
+        .Add({port,
+              tr("Alarm Host Port"),
+              [info, port] { port->setText(QString::number(info.Working().alarmHostPort)); },
+              [info, port] { info.Working().alarmHostPort = port->text().trimmed().toUShort(); },
+              {},
+              Kit::WatchSignal(port, &QLineEdit::textChanged)});
 }
 
 CNetAdvanceSettings::~CNetAdvanceSettings() = default;
 
 void CNetAdvanceSettings::ShowAdvanceInfo()
 {
-    m_pUi->m_plineEdit_DNS1->setText(qDizid::AdvanceAddressText(m_advanceInfo.dns1));
-    m_pUi->m_plineEdit_DNS2->setText(qDizid::AdvanceAddressText(m_advanceInfo.dns2));
-    m_pUi->m_plineEdit_HostIP->setText(qDizid::AdvanceAddressText(m_advanceInfo.alarmHost));
-    m_pUi->m_plineEdit_HostPort->setText(QString::number(m_advanceInfo.alarmHostPort));
+    m_copy.SetLoaded(&m_advanceInfo, sizeof(m_advanceInfo));
+    m_fields.Load();
 }
 
 void CNetAdvanceSettings::SlotSettings()
 {
-    const QString dns1 = m_pUi->m_plineEdit_DNS1->text().trimmed();
-    const QString dns2 = m_pUi->m_plineEdit_DNS2->text().trimmed();
-    const QString host = m_pUi->m_plineEdit_HostIP->text().trimmed();
-    const qDizid::tagAdvanceRefusal refusal = qDizid::CheckAdvanceAddresses(dns1, dns2, host);
-    if (!refusal.Passed())
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
     {
-        qDizid::ShowFieldRefusal(this, refusal.field, refusal.message, refusal.focus);
-        return;
+        // A text that is no address is shown without moving the focus.
+        bool focus = true;
+        for (const auto& address : m_addresses)
+        {
+            if (address.first == refused->widget)
+                focus = qDizid::AdvanceAddressRefusal(address.second,
+                                                      static_cast<QLineEdit*>(address.first)->text())
+                            .focus;
+        }
+        return qDizid::ShowFieldRefusal(refused->widget, refused->reason, focus);
     }
-    qDizid::StoreAdvanceAddress(dns1, m_advanceInfo.dns1);
-    qDizid::StoreAdvanceAddress(dns2, m_advanceInfo.dns2);
-    qDizid::StoreAdvanceAddress(host, m_advanceInfo.alarmHost);
-    m_advanceInfo.alarmHostPort = m_pUi->m_plineEdit_HostPort->text().trimmed().toUShort();
+    m_advanceInfo = m_copy.Working<tagNetAdvanceInfo>();
     accept();
 }
 

@@ -1,14 +1,19 @@
 // The advanced network settings of a recorder: two DNS servers and the alarm host with its port,
 // each address IPv4 or IPv6.  Edits a copy: the opener sets m_advanceInfo, calls ShowAdvanceInfo,
-// runs the dialog and takes the copy back only when exec() returns 1.  UI thread.
+// runs the dialog and takes the copy back only when exec() returns 1.  The fields are rows of a
+// field table on a record copy of m_advanceInfo.  UI thread.
 #pragma once
 
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/netdialogs/NetAdvanceInfo.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace DizidUiForMac
 {
@@ -17,16 +22,20 @@ class Ui_DlgAdvanceSettings;
 
 namespace qDizid
 {
-// A refused address: the field's object name and the message; empty when all passed.
+enum class AdvanceAddress
+{
+    Dns1,
+    Dns2,
+    AlarmHost,
+};
 struct tagAdvanceRefusal
 {
-    QString field;
-    QString message;
+    QString message;    // empty when the text is accepted (an empty text too)
     bool focus = false; // the field takes the focus
-    bool Passed() const { return field.isEmpty(); }
 };
-// Checks the three address texts (trimmed) in the order DNS 1, DNS 2, alarm host.
-tagAdvanceRefusal CheckAdvanceAddresses(const QString& dns1, const QString& dns2, const QString& alarmHost);
+// Why the address text (trimmed) is refused; the dialog checks DNS 1, DNS 2 and the alarm host in
+// this order.
+tagAdvanceRefusal AdvanceAddressRefusal(AdvanceAddress address, const QString& text);
 // An IPv4 text (or "0.0.0.0") goes to ipv4 with ipv6 "::"; anything else to ipv6 with ipv4
 // "0.0.0.0".
 void StoreAdvanceAddress(const QString& text, DEZ_IP_PAIR& pair);
@@ -57,6 +66,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void AddFields();
+
     std::unique_ptr<DizidUiForMac::Ui_DlgAdvanceSettings> m_pUi;
     bool m_ipv4Login;
+    CRecordCopy m_copy; // m_advanceInfo as given and as edited
+    CFieldTable m_fields;
+    std::vector<std::pair<QWidget*, qDizid::AdvanceAddress>> m_addresses; // the address fields
 };

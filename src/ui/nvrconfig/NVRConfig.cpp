@@ -12,10 +12,14 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/DeviceText.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/Fields.h"
+#include "ui/configkit/PageHost.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
 #include "ui/netdialogs/DDNSSettings.h"
-#include "ui/configkit/DeviceText.h"
 #include "ui/netdialogs/FieldRefusal.h"
 #include "ui/netdialogs/NTPSettings.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
@@ -41,6 +45,7 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,17 +54,6 @@
 namespace
 {
 
-// A changed name the device codec cannot hold, or that passes the name field's bytes, is refused
-// at the field as typed: never cut or turned into other characters.
-qDizid::tagNvrConfigRefusal DeviceNameRefusal(const QString& name, const DEZ_DEVICECFG_V40& device, int page)
-{
-    if (name == qDizid::DeviceText::Read(device.devName))
-        return {};
-    const qDizid::DeviceText::tagEncoded encoded = qDizid::DeviceText::Encode(name, sizeof(device.devName));
-    if (encoded.Ok())
-        return {};
-    return {page, QStringLiteral("m_plineEdit_DeviceName"), encoded.refusal};
-}
 // The device account the client logs in with: the name whole, in the device codec (a name
 // longer than the field names no account, rather than the one its first bytes name).
 bool IsAccount(const DEZ_USER_INFO_V30& user, const QString& loginName)
@@ -122,9 +116,25 @@ QString Ipv4Text(const DEZ_IP_PAIR& pair)
     return QString::fromLatin1(pair.ipv4, int(strnlen(pair.ipv4, sizeof(pair.ipv4))));
 }
 
-void SetComboByData(QComboBox* combo, int data)
+namespace Kit = qDizid::ConfigKit;
+
+// The exception actions the page shows, as bits of a handle's actions.
+const unsigned int s_nAudioWarningBit = 1;
+const unsigned int s_nUploadCenterBit = 2;
+static_assert((1u << s_nAudioWarningBit) == DEZ_EXC_AUDIO_WARNING, "the audible warning bit");
+static_assert((1u << s_nUploadCenterBit) == DEZ_EXC_UPLOAD_CENTER, "the upload bit");
+
+// A part of the page edited in a dialog of its own behind button: the dialog edits a copy and
+// hands it back when confirmed, so the row marks the page when the dialog closes; load and store,
+// when given, move the part between the page's record and the copy the dialog is given.
+tagField DialogPart(QPushButton* button, std::function<void()> load = {}, std::function<void()> store = {})
 {
-    combo->setCurrentIndex(combo->findData(data));
+    return {button,
+            button->text(),
+            std::move(load),
+            std::move(store),
+            {},
+            Kit::WatchSignal(button, &QPushButton::clicked)};
 }
 
 void FillCombo(QComboBox* combo, const std::vector<std::pair<QString, int>>& items)
@@ -288,8 +298,6 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     connect(m_pFormatTimer, &QTimer::timeout, this, &CNVRConfig::FormatOnTimer);
     std::memset(&m_netAdvance, 0, sizeof(m_netAdvance));
     m_netAdvance.alarmHostPort = qDizid::s_nDefaultAlarmHostPort;
-    m_needLoad.fill(true);
-    m_needLoad[Status] = false;
     m_pUi->setupUi(GetSetUpUiWidget());
     PaintFormBackground();
     setFixedSize(s_nWidth, s_nHeight);
@@ -297,6 +305,7 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     SetCloseBtnBehavior(false);
     InitialControls();
     Connect();
+    SetUpPages();
 }
 
 CNVRConfig::~CNVRConfig()
@@ -421,7 +430,6 @@ void CNVRConfig::SetDescriptions()
 void CNVRConfig::Connect()
 {
     DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
-    connect(ui.m_pListWidget, &QListWidget::currentRowChanged, this, &CNVRConfig::ClickDeviceConfigSlot);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CNVRConfig::OnClose);
     connect(ui.m_pSaveBtn, &QPushButton::clicked, this, &CNVRConfig::ClickSaveBtn);
     connect(ui.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
@@ -500,8 +508,8 @@ namespace
 // The records not read yet (or whose read failed): a page visited again keeps what it read.
 std::vector<CRecordCopy*> Unread(std::vector<CRecordCopy*> records)
 {
-    records.erase(std::remove_if(records.begin(), records.end(), [](const CRecordCopy* record)
-                                 { return record->CanWrite(); }),
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [](const CRecordCopy* record) { return record->CanWrite(); }),
                   records.end());
     return records;
 }
@@ -541,14 +549,180 @@ void CNVRConfig::ShowDeviceInfo_Status()
 
 void CNVRConfig::ClickDeviceConfigSlot(int row)
 {
-    if (m_pUi->m_pStackedWidget->currentIndex() != row)
-        m_pUi->m_pStackedWidget->setCurrentIndex(row);
-    if (row > Status && row < PageCount && m_needLoad[row])
+    m_pHost->ShowPage(row);
+}
+
+void CNVRConfig::SetUpPages()
+{
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    std::vector<tagPageRow> rows;
+    for (int row = 0; row < PageCount; ++row)
     {
-        m_needLoad[row] = false;
-        LoadPage(row);
-        ShowReadFailure(row);
+        m_formPages[size_t(row)] = ui.m_pStackedWidget->widget(row);
+        // The form's entries give the titles and pictures.
+        const QListWidgetItem* item = ui.m_pListWidget->item(row);
+        tagPageRow page{row, item->text(), 0, [this, row](QWidget*) { return MakePage(row); }, item->icon()};
+        if (row != Status && row != Log)
+            page.read = [this, row](CConfigPage*) { return ReadPage(row); };
+        rows.push_back(std::move(page));
     }
+    m_pHost = new CPageHost(
+        ui.m_pListWidget, ui.m_pStackedWidget, [](int) { return true; }, this);
+    m_pHost->SetPages(std::move(rows));
+    m_pHost->ShowPage(Status);
+}
+
+CConfigPage* CNVRConfig::MakePage(int row)
+{
+    QStackedWidget* stack = m_pUi->m_pStackedWidget;
+    QWidget* form = m_formPages[size_t(row)];
+    auto* page = new CConfigPage(stack);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    {
+        // The page takes the form's place in the stack, the form inside it.
+        const QSignalBlocker quiet(stack);
+        const int index = stack->indexOf(form);
+        stack->removeWidget(form);
+        layout->addWidget(form);
+        form->show();
+        stack->insertWidget(index, page);
+    }
+    if (row == Schedule)
+    {
+        for (const CRecordRef<DEZ_RECORD_V30>& schedule : m_recordCfg)
+            page->AddRecord(schedule.Copy());
+    }
+    else
+    {
+        for (CRecordCopy* record : PageRecords(row))
+            page->AddRecord(*record);
+    }
+    if (row == General)
+        AddGeneralFields(*page);
+    else if (row == Network)
+        AddNetworkFields(*page);
+    else if (row == Exception)
+        AddExceptionFields(*page);
+    return page;
+}
+
+void CNVRConfig::AddGeneralFields(CConfigPage& page)
+{
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    // The number is checked before the name: a name the device cannot keep is refused at the
+    // field, never cut.
+    page.Fields()
+        .Add(Kit::Number(ui.m_plineEdit_DeviceNumber, m_deviceCfg, &DEZ_DEVICECFG_V40::devNumber,
+                         tr("Device No."), 1, 255, tr("Device NO. range is 1-255.")))
+        .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_DeviceName, m_deviceCfg, &DEZ_DEVICECFG_V40::devName,
+                                       tr("Device Name")))
+        .Add(Kit::DataCombo(ui.m_pcomboBox_RecordReplace, m_deviceCfg, &DEZ_DEVICECFG_V40::devOverwrite,
+                            tr("Record Replace")));
+}
+
+void CNVRConfig::AddNetworkFields(CConfigPage& page)
+{
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    const auto address = [](DEZ_IP_PAIR DEZ_NETCFG_V30::*pair)
+    {
+        return [pair](DEZ_NETCFG_V30 & net) -> auto&
+        {
+            return (net.*pair).ipv4;
+        };
+    };
+    QCheckBox* dhcp = ui.m_pcheckBox_ObtainAuto;
+    QLineEdit* mac = ui.m_plineEdit_MAC;
+    // In the order the checks run: address, port, mask, gateway.
+    page.Fields()
+        .Add(Kit::DataCombo(ui.m_pcomboBox_NICType, m_netCfg, &DEZ_NETCFG_V30::netNicType, tr("NIC Type")))
+        .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_IPAddress, m_netCfg,
+                                       address(&DEZ_NETCFG_V30::netIpAddress), tr("IP Address"),
+                                       &qDizid::NvrChecks::DeviceAddress))
+        // 0xFF: the device offers no DHCP, and keeps that.
+        .Add({dhcp,
+              dhcp->text(),
+              [this, dhcp] { dhcp->setChecked(m_netCfg.Working().netDhcp == 1); },
+              [this, dhcp]
+              {
+                  uint8_t& used = m_netCfg.Working().netDhcp;
+                  if (used != 0xFF)
+                      used = dhcp->isChecked() ? 1 : 0;
+              },
+              {},
+              Kit::WatchSignal(dhcp, &QCheckBox::toggled)})
+        .Add(Kit::Number(ui.m_plineEdit_DevicePort, m_netCfg, &DEZ_NETCFG_V30::netPort, tr("Device Port"),
+                         2000, 65535, tr("Device Port range is 2000-65535.")))
+        .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Mask, m_netCfg, address(&DEZ_NETCFG_V30::netMask),
+                                       tr("Subnet Mask"), &qDizid::NvrChecks::SubnetMask))
+        .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Gateway, m_netCfg, address(&DEZ_NETCFG_V30::netGateway),
+                                       tr("Default Gateway"), &qDizid::NvrChecks::Gateway))
+        .Add({mac,
+              tr("MAC Address"),
+              [this, mac] { mac->setText(qDizid::NvrRules::MacText(m_netCfg.Working().netMac)); },
+              {},
+              {},
+              {}})
+        .Add(DialogPart(
+            ui.pAdvanceBtn,
+            [this]
+            {
+                if (m_netCfg.Copy().CanWrite())
+                    m_netAdvance = qDizid::NetAdvanceFrom(m_netCfg.Working());
+            },
+            [this] { qDizid::FoldNetAdvance(m_netAdvance, m_netCfg.Working()); }))
+        .Add(DialogPart(ui.pNTPBtn))
+        .Add(DialogPart(ui.pDDNSBtn));
+}
+
+void CNVRConfig::AddExceptionFields(CConfigPage& page)
+{
+    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    // The boxes show the actions of the exception type chosen.
+    const auto actions = [this](DEZ_EXCEPTION_V30& record) -> uint32_t&
+    { return record.handles[m_iCurExceptionType].excActions; };
+    page.Fields()
+        .Add(Kit::Bit(ui.m_pExceptioncheckBox_Audio, m_exceptionCfg, actions, s_nAudioWarningBit,
+                      ui.m_pExceptioncheckBox_Audio->text()))
+        .Add(Kit::Bit(ui.m_pExceptioncheckBox_Upcenter, m_exceptionCfg, actions, s_nUploadCenterBit,
+                      ui.m_pExceptioncheckBox_Upcenter->text()));
+}
+
+bool CNVRConfig::ReadPage(int row)
+{
+    LoadPage(row);
+    ShowReadFailure(row);
+    return !PageNeedsRead(row);
+}
+
+bool CNVRConfig::PageNeedsRead(int row) const
+{
+    const std::vector<CRecordCopy*> records = PageRecords(row);
+    return !records.empty() && !records.front()->CanWrite();
+}
+
+bool CNVRConfig::IsPageLoaded(int page) const
+{
+    return m_pHost->IsLoaded(page);
+}
+
+void CNVRConfig::LoadFields(int row)
+{
+    if (CConfigPage* page = m_pHost->MadePage(row))
+        page->Fields().Load();
+}
+
+void CNVRConfig::StoreFields(int row)
+{
+    if (CConfigPage* page = m_pHost->MadePage(row))
+        page->Fields().Store();
+}
+
+void CNVRConfig::MarkChanged(int row)
+{
+    if (CConfigPage* page = m_pHost->MadePage(row))
+        emit page->SignalChanged();
 }
 
 std::vector<CRecordCopy*> CNVRConfig::PageRecords(int row) const
@@ -591,7 +765,7 @@ void CNVRConfig::ShowReadFailure(int row)
         if (!names.contains(name))
             names << name;
     }
-    QWidget* page = m_pUi->m_pStackedWidget->widget(row);
+    QWidget* page = m_formPages[size_t(row)];
     QLabel*& label = m_readFailureLabels[size_t(row)];
     if (names.isEmpty())
     {
@@ -621,7 +795,6 @@ void CNVRConfig::ShowReadFailure(int row)
         return;
     // Nothing of the page's own record is the device's: no value is offered as if it were, and
     // the next visit reads it again.
-    m_needLoad[row] = true;
     if (row != Schedule) // the channel list stays: the schedule shown is blanked per channel
         BlankPage(page);
 }
@@ -689,8 +862,6 @@ void CNVRConfig::LoadPage(int row)
     }
     case Network:
         LoadRecords(Unread({&m_netCfg.Copy(), &m_ddnsCfg.Copy(), &m_ntpCfg.Copy(), &m_emailCfg.Copy()}));
-        if (m_netCfg.Copy().CanWrite())
-            m_netAdvance = qDizid::NetAdvanceFrom(m_netCfg.Working());
         for (QWidget* field : std::initializer_list<QWidget*>{
                  ui.m_plineEdit_IPAddress, ui.m_pcheckBox_ObtainAuto, ui.m_plineEdit_DevicePort,
                  ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway, ui.pAdvanceBtn})
@@ -723,10 +894,7 @@ void CNVRConfig::LoadPage(int row)
 
 void CNVRConfig::ShowDeviceInfo_General()
 {
-    const DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
-    m_pUi->m_plineEdit_DeviceName->setText(qDizid::DeviceText::Read(device.devName));
-    m_pUi->m_plineEdit_DeviceNumber->setText(QString::number(device.devNumber));
-    SetComboByData(m_pUi->m_pcomboBox_RecordReplace, int(device.devOverwrite));
+    LoadFields(General);
 }
 
 void CNVRConfig::ShowDeviceInfo_Channel()
@@ -774,6 +942,7 @@ void CNVRConfig::AddIPC()
     m_ipChanCfg.Working() = dialog.ipChannels;
     for (const int index : dialog.assignedEntries)
         AppendChannelItems(index);
+    MarkChanged(Channels);
 }
 
 void CNVRConfig::AppendChannelItems(int index)
@@ -786,9 +955,9 @@ void CNVRConfig::AppendChannelItems(int index)
     auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(s_szDigitalIcon)),
                                      tr("IPC") + QLatin1Char('\n') + number, view);
     item->setData(Qt::UserRole, index);
-    if (!m_needLoad[Schedule])
+    if (IsPageLoaded(Schedule))
         m_pUi->m_pComboBoxChannel->addItem(QIcon(), tr("IP Camera") + number, channel - 1);
-    if (!m_needLoad[Files])
+    if (IsPageLoaded(Files))
         m_pUi->m_pcomboBoxChannel->addItem(QIcon(), tr("IP Camera") + number, channel - 1);
     view->setCurrentItem(item);
 }
@@ -880,9 +1049,9 @@ void CNVRConfig::DeleteIPC()
     if (!qDizid::NvrChannels::DeleteSource(m_ipChanCfg.Working(), index))
         return;
     delete view->takeItem(row);
-    if (!m_needLoad[Schedule] && channel > 0)
+    if (IsPageLoaded(Schedule) && channel > 0)
         m_pUi->m_pComboBoxChannel->removeItem(m_pUi->m_pComboBoxChannel->findData(channel - 1));
-    if (!m_needLoad[Files] && channel > 0)
+    if (IsPageLoaded(Files) && channel > 0)
     {
         QComboBox* files = m_pUi->m_pcomboBoxChannel;
         // The files listed belong to the channel going away.
@@ -891,6 +1060,7 @@ void CNVRConfig::DeleteIPC()
         files->removeItem(files->findData(channel - 1));
     }
     view->setCurrentRow(row > 0 ? row - 1 : 0);
+    MarkChanged(Channels);
 }
 
 void CNVRConfig::FillCameraList(QComboBox* cameras)
@@ -984,6 +1154,7 @@ void CNVRConfig::OnShowRecordTempNVR()
     if (qDizid::NvrScheduleWeek(record) == qDizid::NvrScheduleWeek(before))
         record = before;
     ShowScheduleName(editor->GetTempText());
+    MarkChanged(Schedule);
 }
 
 void CNVRConfig::ClickedCopytoBtn()
@@ -1007,19 +1178,12 @@ void CNVRConfig::ClickedCopytoBtn()
         if (index >= 0 && index < s_nScheduleChannels && m_recordCfg[size_t(index)].Copy().CanWrite())
             qDizid::CopyNvrScheduleDays(source, m_recordCfg[size_t(index)].Working());
     }
+    MarkChanged(Schedule);
 }
 
 void CNVRConfig::ShowDeviceInfo_Network()
 {
-    const DEZ_NETCFG_V30& net = m_netCfg.Working();
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
-    SetComboByData(ui.m_pcomboBox_NICType, int(net.netNicType));
-    ui.m_plineEdit_IPAddress->setText(Ipv4Text(net.netIpAddress));
-    ui.m_pcheckBox_ObtainAuto->setChecked(net.netDhcp == 1);
-    ui.m_plineEdit_DevicePort->setText(QString::number(net.netPort));
-    ui.m_plineEdit_Mask->setText(Ipv4Text(net.netMask));
-    ui.m_plineEdit_Gateway->setText(Ipv4Text(net.netGateway));
-    ui.m_plineEdit_MAC->setText(qDizid::NvrRules::MacText(net.netMac));
+    LoadFields(Network);
 }
 
 void CNVRConfig::ShowAdvanceSettingsDlg()
@@ -1063,19 +1227,17 @@ void CNVRConfig::ShowDeviceInfo_Exception()
 
 void CNVRConfig::ShowExceptionAction(int type)
 {
-    const uint32_t actions = m_exceptionCfg.Working().handles[type].excActions;
+    m_iCurExceptionType = type;
     m_pUi->m_pExceptioncheckBox_Upcenter->setEnabled(type != 2);
-    m_pUi->m_pExceptioncheckBox_Audio->setChecked((actions & DEZ_EXC_AUDIO_WARNING) != 0);
-    m_pUi->m_pExceptioncheckBox_Upcenter->setChecked((actions & DEZ_EXC_UPLOAD_CENTER) != 0);
+    LoadFields(Exception);
 }
 
 void CNVRConfig::GetExceptionType(int row)
 {
-    if (row < 0 || m_needLoad[Exception])
+    if (row < 0 || !IsPageLoaded(Exception))
         return;
-    SetDeviceInfo_Exception();
-    m_iCurExceptionType = m_pUi->m_pcomboBox_ExceptionType->itemData(row).toInt();
-    ShowExceptionAction(m_iCurExceptionType);
+    StoreFields(Exception); // the type shown so far keeps its boxes
+    ShowExceptionAction(m_pUi->m_pcomboBox_ExceptionType->itemData(row).toInt());
 }
 
 void CNVRConfig::ShowDeviceInfo_User()
@@ -1187,6 +1349,7 @@ void CNVRConfig::AddRemoteUser()
     QTableWidget* table = m_pUi->m_pUserTreeView;
     table->insertRow(table->rowCount());
     SetUserRow(table->rowCount() - 1, entry);
+    MarkChanged(User);
 }
 
 void CNVRConfig::ModifyRemoteUser()
@@ -1204,6 +1367,7 @@ void CNVRConfig::ModifyRemoteUser()
         return;
     users.users[entry] = dialog.editedUser;
     SetUserRow(row, entry);
+    MarkChanged(User);
 }
 
 void CNVRConfig::OnDoubleClicked()
@@ -1225,6 +1389,7 @@ void CNVRConfig::DeleteRemoteUser()
     std::memset(&user, 0, sizeof(user));
     StoreIpv4(QStringLiteral("0.0.0.0"), user.boundAddress);
     m_pUi->m_pUserTreeView->removeRow(m_pUi->m_pUserTreeView->currentRow());
+    MarkChanged(User);
 }
 
 void CNVRConfig::ShowDeviceInfo_HDD()
@@ -1702,76 +1867,19 @@ bool CNVRConfig::CheckRemoteRight()
 
 bool CNVRConfig::CheckValueValid()
 {
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
-    qDizid::tagNvrConfigFields fields;
-    fields.generalLoaded = !m_needLoad[General] && m_deviceCfg.Copy().CanWrite();
-    fields.networkLoaded = !m_needLoad[Network] && m_netCfg.Copy().CanWrite();
-    fields.deviceNumber = ui.m_plineEdit_DeviceNumber->text();
-    fields.ipAddress = ui.m_plineEdit_IPAddress->text();
-    fields.port = ui.m_plineEdit_DevicePort->text();
-    fields.mask = ui.m_plineEdit_Mask->text();
-    fields.gateway = ui.m_plineEdit_Gateway->text();
-    qDizid::tagNvrConfigRefusal refusal = qDizid::CheckNvrConfigFields(fields);
-    if (refusal.Passed() && fields.generalLoaded)
-        refusal =
-            DeviceNameRefusal(ui.m_plineEdit_DeviceName->text().trimmed(), m_deviceCfg.Working(), General);
-    if (refusal.Passed())
+    // The refused field's page and tab come up.
+    const std::optional<tagInvalidOnPage> invalid = m_pHost->FirstInvalid();
+    if (!invalid)
         return true;
-    ui.m_pListWidget->setCurrentRow(refusal.page);
-    qDizid::ShowFieldRefusal(this, refusal.field, refusal.message, true);
-    emit SignalNotice(refusal.message);
+    Kit::ShowRefusal(invalid->field);
+    emit SignalNotice(invalid->field.reason);
     return false;
 }
 
 void CNVRConfig::SetDeviceInfo()
 {
-    if (!m_needLoad[General] && m_deviceCfg.Copy().CanWrite())
-        SetDeviceInfo_General();
-    if (!m_needLoad[Network] && m_netCfg.Copy().CanWrite())
-        SetDeviceInfo_Network();
-    if (!m_needLoad[Exception] && m_exceptionCfg.Copy().CanWrite())
-        SetDeviceInfo_Exception();
-}
-
-void CNVRConfig::SetDeviceInfo_General()
-{
-    DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
-    const QString name = m_pUi->m_plineEdit_DeviceName->text().trimmed();
-    // An unchanged name keeps its bytes as the device gave them.
-    // Refused before (DeviceNameRefusal) when it does not fit, so it is stored whole.
-    if (name != qDizid::DeviceText::Read(device.devName))
-        qDizid::DeviceText::Write(name, device.devName);
-    device.devNumber = m_pUi->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
-    if (m_pUi->m_pcomboBox_RecordReplace->currentIndex() >= 0)
-        device.devOverwrite = m_pUi->m_pcomboBox_RecordReplace->currentData().toUInt();
-}
-
-void CNVRConfig::SetDeviceInfo_Network()
-{
-    DEZ_NETCFG_V30& net = m_netCfg.Working();
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
-    if (ui.m_pcomboBox_NICType->currentIndex() >= 0)
-        net.netNicType = ui.m_pcomboBox_NICType->currentData().toUInt();
-    const auto storeIfChanged = [](const QString& text, DEZ_IP_PAIR& pair)
-    {
-        if (text.trimmed() != Ipv4Text(pair))
-            StoreIpv4(text.trimmed(), pair);
-    };
-    storeIfChanged(ui.m_plineEdit_IPAddress->text(), net.netIpAddress);
-    if (net.netDhcp != 0xFF)
-        net.netDhcp = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
-    net.netPort = static_cast<uint16_t>(ui.m_plineEdit_DevicePort->text().trimmed().toUShort());
-    storeIfChanged(ui.m_plineEdit_Mask->text(), net.netMask);
-    storeIfChanged(ui.m_plineEdit_Gateway->text(), net.netGateway);
-    qDizid::FoldNetAdvance(m_netAdvance, net);
-}
-
-void CNVRConfig::SetDeviceInfo_Exception()
-{
-    uint32_t& actions = m_exceptionCfg.Working().handles[m_iCurExceptionType].excActions;
-    actions =
-        qDizid::NvrRules::GatherExceptionActions(actions, m_pUi->m_pExceptioncheckBox_Audio->isChecked(),
-                                                 m_pUi->m_pExceptioncheckBox_Upcenter->isChecked());
+    for (const int row : m_pHost->ListedIds())
+        StoreFields(row);
 }
 
 void CNVRConfig::MarkScheduleWrites()
@@ -1801,7 +1909,7 @@ void CNVRConfig::SaveDeviceInfo()
     const bool bindingChanged =
         qDizid::RemoteUserRules::BindingChanged(m_userCfg.Loaded(), m_userCfg.Working());
     const tagSaveReport report =
-        m_pRunner->Save(m_records, tr("Saving..."), Writer(), CRecordSet::OnFailure::GoOn);
+        m_pHost->Save(m_records, *m_pRunner, tr("Saving..."), Writer(), CRecordSet::OnFailure::GoOn).report;
     ApplySaveReport(report, netLoaded, bindingChanged);
     // A page shown without its own record is not saved, whatever else was.
     for (int row = General; row < PageCount; ++row)
@@ -1809,12 +1917,13 @@ void CNVRConfig::SaveDeviceInfo()
         const std::vector<CRecordCopy*> records = PageRecords(row);
         if (records.empty() || records.front()->CanWrite() || ReadFailureText(row).isEmpty())
             continue;
-        const qDizid::NvrRules::SaveSlot slot = qDizid::NvrRules::SlotOfRecord(records.front()->Key().getCommand);
+        const qDizid::NvrRules::SaveSlot slot =
+            qDizid::NvrRules::SlotOfRecord(records.front()->Key().getCommand);
         if (slot != qDizid::NvrRules::SaveSlot::Count)
             m_saveFailed[size_t(slot)] = true;
     }
     // The links follow what the NVR holds: only a channel record written or left unchanged is that.
-    if (!m_needLoad[Channels] && m_ipChanCfg.Copy().CanWrite() && !m_ipChanCfg.Copy().IsDirty())
+    if (IsPageLoaded(Channels) && m_ipChanCfg.Copy().CanWrite() && !m_ipChanCfg.Copy().IsDirty())
         RebindCameras();
 }
 
@@ -1969,8 +2078,8 @@ void CNVRConfig::ForgetRecords()
         if (record->GetState() == CRecordCopy::State::Loaded)
             record->SetReadFailed(0);
     }
-    m_needLoad.fill(true);
-    m_needLoad[Status] = false;
+    m_pHost->MarkAllStale();
+    m_pHost->ReloadPages(); // no page is marked changed now
 }
 
 void CNVRConfig::RebootDevice()

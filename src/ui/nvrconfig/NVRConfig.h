@@ -1,7 +1,9 @@
 // The NVR configuration dialog: ten pages over one logged-in NVR (Status, General, Channels,
-// Schedule, Network, User, HDD, Exception, Files, Log).  Each page reads its records on its first
-// visit; Save checks the loaded pages, then writes every loaded record that differs from its copy
-// as loaded, names the groups that failed and offers a reboot when a written setting needs one.
+// Schedule, Network, User, HDD, Exception, Files, Log).  The page host makes each page when first
+// shown, and the page reads its records then; the General, Network and Exception pages are field
+// tables, the others list editors on the same record copies.  Save checks the made pages, then
+// writes every loaded record that differs from its copy as loaded, names the groups that failed
+// and offers a reboot when a written setting needs one.
 // A record whose read failed is never written and its fields stay disabled.  Device calls run
 // through the call runner under the busy dialog, so the window never waits on the NVR.  UI thread.
 #pragma once
@@ -25,6 +27,8 @@
 #include <vector>
 
 class CCallRunner;
+class CConfigPage;
+class CPageHost;
 class CRemotePlayWnd;
 class CRemoteUser;
 class QComboBox;
@@ -98,7 +102,8 @@ public:
     void SetLogin(CDeviceLogin login) { m_pLogin = std::make_unique<CDeviceLogin>(std::move(login)); }
 
     DizidUiForMac::Ui_NVRWndConfig* Form() const { return m_pUi.get(); }
-    bool IsPageLoaded(int page) const { return !m_needLoad[page]; }
+    // Made, and its own record read.
+    bool IsPageLoaded(int page) const;
     // What the page says of its records the device did not give (empty when it gave them all).
     QString ReadFailureText(int page) const;
 
@@ -185,6 +190,20 @@ private:
     void InitialControls();
     void SetDescriptions();
     void Connect();
+    void SetUpPages();
+    // The page made at its first showing: the form's page inside it, its records and fields.
+    CConfigPage* MakePage(int row);
+    void AddGeneralFields(CConfigPage& page);
+    void AddNetworkFields(CConfigPage& page);
+    void AddExceptionFields(CConfigPage& page);
+    // Reads what the page still lacks (at its first showing, after a failed read, after the
+    // records were forgotten); true once its own record is read.
+    bool ReadPage(int row);
+    bool PageNeedsRead(int row) const;
+    void LoadFields(int row);
+    void StoreFields(int row);
+    // A list editor changed the page's records: the list's mark follows.
+    void MarkChanged(int row);
     void LoadPage(int row);
     // The records a page shows, its own first; for the Schedule page the channel shown.
     std::vector<CRecordCopy*> PageRecords(int row) const;
@@ -200,9 +219,6 @@ private:
     bool MayConfigure(const QString& refusal);
     bool CheckRemoteRight();
     bool SaveChecked();
-    void SetDeviceInfo_General();
-    void SetDeviceInfo_Network();
-    void SetDeviceInfo_Exception();
     void MarkScheduleWrites();
     void ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded, bool bindingChanged);
     void RebindCameras();
@@ -257,7 +273,9 @@ private:
 
     int m_iCurScheduleChannel = -1;
     int m_iCurExceptionType = 0;
-    std::array<bool, PageCount> m_needLoad;
+    CPageHost* m_pHost = nullptr;
+    // The form's pages, each inside the page the host makes for it.
+    std::array<QWidget*, PageCount> m_formPages{};
     // Per page, the notice of records not read; made at the first failure.
     std::array<QLabel*, PageCount> m_readFailureLabels{};
     // Pages shown with a failed read since the last save: Save names them as not saved.

@@ -32,6 +32,7 @@ private slots:
     void aRecordWhoseReadFailedIsNeverWritten();
     void pagesChosenByButtonsReadWhenStale();
     void aCancelledReadIsTriedAtTheNextShowing();
+    void aPageTheFactoryPlacedKeepsItsPlace();
 };
 
 class CCallRunnerTest : public QObject
@@ -67,6 +68,7 @@ class CKitRowsTest : public QObject
     Q_OBJECT
 private slots:
     void deviceTextRowRefusesWhatTheDeviceCannotKeep();
+    void untouchedTextKeepsTheFieldsBytes();
     void choicesByItemData();
     void aFieldTheDeviceLacksKeepsItsMember();
     void addressWithMask_data();

@@ -76,6 +76,42 @@ void CKitRowsTest::deviceTextRowRefusesWhatTheDeviceCannotKeep()
     QCOMPARE(QByteArray(loaded.Working().sName), QByteArray::fromHex("c7b0c3c5c9e3cff1bbfa"));
 }
 
+// A field left as read keeps the device's bytes (here bytes after the end of its text), so the
+// record does not differ; a changed text is stored whole and zero-padded.
+void CKitRowsTest::untouchedTextKeepsTheFieldsBytes()
+{
+    tagNetLoaded loaded;
+    tagNetRecord device = loaded.Working();
+    std::memcpy(device.sName, "gate\0old", 8);
+    loaded.copy.SetLoaded(&device, sizeof(device));
+    QLineEdit name;
+    CFieldTable table;
+    table.Add(Kit::DeviceTextRow(&name, loaded.record, &tagNetRecord::sName, "Device name"));
+    table.Load();
+    QCOMPARE(name.text(), QString("gate"));
+    QVERIFY(!table.FirstInvalid().has_value());
+    QVERIFY(!loaded.copy.IsDirty());
+    QCOMPARE(QByteArray(loaded.Working().sName + 5, 3), QByteArray("old"));
+
+    name.setText("hall");
+    QVERIFY(!table.FirstInvalid().has_value());
+    QVERIFY(loaded.copy.IsDirty());
+    QCOMPARE(QByteArray(loaded.Working().sName, 8), QByteArray("hall\0\0\0\0", 8));
+
+    // Trimmed: blanks around the typed text are no change, and are not stored.
+    tagNetLoaded other;
+    QLineEdit address;
+    CFieldTable trimmed;
+    trimmed.Add(Kit::TrimmedDeviceTextRow(&address, other.record, &tagNetRecord::sIp, "IP"));
+    trimmed.Load();
+    address.setText(" 192.168.1.64 ");
+    QVERIFY(!trimmed.FirstInvalid().has_value());
+    QVERIFY(!other.copy.IsDirty());
+    address.setText(" 10.0.0.9\t");
+    QVERIFY(!trimmed.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(other.Working().sIp), QByteArray("10.0.0.9"));
+}
+
 // A choice by item data, and a combo over bits 4-5 that keeps the other bits.
 void CKitRowsTest::choicesByItemData()
 {

@@ -333,3 +333,39 @@ void CPageHostTest::aCancelledReadIsTriedAtTheNextShowing()
     QCOMPARE(shown.count(), 5); // every showing is told, the first ones too
     QCOMPARE(shown.last().at(0).toInt(), 3);
 }
+
+// A factory may put its page in the stack itself (in the place of the form it wraps): it stays
+// there, and the stack's other pages keep theirs.
+void CPageHostTest::aPageTheFactoryPlacedKeepsItsPlace()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    QVERIFY(device.Load().Succeeded());
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    auto* form = new QWidget(stack);
+    auto* last = new QWidget(stack);
+    stack->addWidget(form);
+    stack->addWidget(last);
+    CPageHost host(list, stack, [](int) { return true; });
+    int made = 0;
+    host.SetPages({{1, "Network", 0,
+                    [&](QWidget* parent)
+                    {
+                        CConfigPage* page = PortPage(parent, network, &made);
+                        stack->removeWidget(form);
+                        stack->insertWidget(0, page);
+                        return page;
+                    }},
+                   {2, "Other", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }}});
+    CConfigPage* page = host.ShowPage(1);
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(stack->indexOf(page), 0);
+    QCOMPARE(stack->indexOf(last), 1);
+    QCOMPARE(stack->currentWidget(), page);
+    host.ShowPage(2);
+    QCOMPARE(stack->indexOf(host.MadePage(2)), 2);
+    host.ShowPage(1);
+    QCOMPARE(made, 2);
+    QCOMPARE(list->currentRow(), 0);
+}

@@ -15,12 +15,11 @@ int main(int argc, char** argv)
     int failed = 0;
     CNvrRulesTest rules;
     CNvrDialogTest dialog;
-    CNvrFileSearchTest fileSearch;
     CNvrUserTest users;
     CNvrLogSearchTest logSearch;
     CNvrChannelAssignTest channelAssign;
     for (QObject* test :
-         std::initializer_list<QObject*>{&rules, &dialog, &fileSearch, &users, &logSearch, &channelAssign})
+         std::initializer_list<QObject*>{&rules, &dialog, &users, &logSearch, &channelAssign})
         failed += QTest::qExec(test, argc, argv);
     // The channel dialogs reach the model registry; its models go before the managers they
     // observe, as at the application's shut-down.

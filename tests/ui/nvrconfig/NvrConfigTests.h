@@ -14,8 +14,6 @@ class CNvrRulesTest : public QObject
 private slots:
     void channelNumbering_data();
     void channelNumbering();
-    void fieldChecks_data();
-    void fieldChecks();
     void failedItemsText();
     void deleteChannelSources();
     void writeEditedWeek();
@@ -49,9 +47,12 @@ private slots:
     void saveWritesOnlyChangedRecords();
     void refusedWriteIsNamedAndRetried();
     void invalidFieldBlocksSaveAndClose();
+    void fieldsCheckedInTheirOrder_data();
+    void fieldsCheckedInTheirOrder();
     void unreadableRecordIsNeverWritten();
     void missingRemoteRightRefusesSave();
     void exceptionTypeSwitchStoresActions();
+    void changedPagesAreMarkedInTheList();
     void userPageListsAndDeletes();
     void channelDeletedFromTheLists();
     void scheduleEditedAndCopied();
@@ -65,10 +66,12 @@ private slots:
     void actionsAskTheClientRightAtTheAction();
     void pagesTakeRecordsOfAnyBytes();
     void advancedSettingsChangeTheNetwork();
+    void advancedAddressRefusedWithoutMovingTheFocus();
     void ntpSettingsChangeTheRecord();
     void ntpServerCountsDeviceBytes();
     void deviceNameTheCodecCannotHoldIsRefused();
     void ddnsSettingsKeepStoredTypeAndPassword();
+    void ddnsRefusalsShowAtTheirField();
     void channelsAddedFromAGroup();
     void channelAddLimitedToFreeEntries();
     void channelAddFollowsTheGroup();
@@ -78,35 +81,13 @@ private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
 };
 
-// The record-file search worker against scripted search calls.
-class CNvrFileSearchTest : public QObject
-{
-    Q_OBJECT
-private slots:
-    void pagesOf50_data();
-    void pagesOf50();
-    void stopWhileTheDeviceSearches();
-    void secondStartClosesItsHandle();
-    void rowTexts();
-};
-
-// The device user accounts: permission vocabulary, checks, the account dialog, the User page.
+// The User page: the device's accounts listed, added, modified and saved.
 class CNvrUserTest : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void permissionVocabulary();
-    void channelRows_data();
-    void channelRows();
-    void userTextChecks_data();
-    void userTextChecks();
-    void writeUserTexts();
-    void bindingChangeNeedsReboot();
-    void modifyModes();
-    void dialogGrantsPerChannel();
-    void dialogModes();
     void usersAddedAndModified();
     void fullTableAndOwnAccount();
 
@@ -114,20 +95,13 @@ private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;
 };
 
-// The device-log search: type texts, the worker against scripted searches, the Log page.
+// The Log page: its inputs and its searches.
 class CNvrLogSearchTest : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void logTexts_data();
-    void logTexts();
-    void searchTypeLists();
-    void searchesTheQueryNeeds_data();
-    void searchesTheQueryNeeds();
-    void mergedPagesInTimeOrder();
-    void stopWhileTheDeviceSearches();
     void logPageInputs();
     void logPageSearches();
 

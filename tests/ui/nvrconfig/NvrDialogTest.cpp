@@ -433,6 +433,114 @@ void CNvrDialogTest::invalidFieldBlocksSaveAndClose()
     QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
 }
 
+void CNvrDialogTest::fieldsCheckedInTheirOrder_data()
+{
+    QTest::addColumn<bool>("general");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const QString ip = "192.168.1.64";
+    const QString mask = "255.255.255.0";
+    const QString gw = "192.168.1.1";
+    QTest::newRow("all good") << true << " 255 " << ip << "2000" << mask << gw << -1 << ""
+                              << "";
+    QTest::newRow("zeros accepted") << true << "1" << ip << "65535"
+                                    << "0.0.0.0"
+                                    << "0.0.0.0" << -1 << ""
+                                    << "";
+    QTest::newRow("number 0") << true << "0" << ip << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
+                              << "Device NO. range is 1-255.";
+    QTest::newRow("number 256") << true << "256"
+                                << ""
+                                << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
+                                << "Device NO. range is 1-255.";
+    QTest::newRow("general not loaded") << false << "0" << ip << "8000" << mask << gw << -1 << ""
+                                        << "";
+    QTest::newRow("empty address") << true << "1"
+                                   << "  "
+                                   << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
+                                   << "IP Address cannot be empty.";
+    QTest::newRow("bad address") << true << "1"
+                                 << "300.1.1.1"
+                                 << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
+                                 << "IP Address is not correct.";
+    QTest::newRow("port 1999") << true << "1" << ip << "1999" << mask << gw << 4 << "m_plineEdit_DevicePort"
+                               << "Device Port range is 2000-65535.";
+    QTest::newRow("port 65536") << true << "1" << ip << "65536" << mask << gw << 4 << "m_plineEdit_DevicePort"
+                                << "Device Port range is 2000-65535.";
+    QTest::newRow("empty mask") << true << "1" << ip << "8000"
+                                << "" << gw << 4 << "m_plineEdit_Mask"
+                                << "Subnet mask address cannot be empty.";
+    QTest::newRow("bad mask") << true << "1" << ip << "8000"
+                              << "255.0.255.0" << gw << 4 << "m_plineEdit_Mask"
+                              << "Subnet mask address is not correct.";
+    QTest::newRow("empty gateway") << true << "1" << ip << "8000" << mask << " " << 4 << "m_plineEdit_Gateway"
+                                   << "Default gateway cannot be empty.";
+    QTest::newRow("bad gateway") << true << "1" << ip << "8000" << mask << "1.2.3" << 4
+                                 << "m_plineEdit_Gateway"
+                                 << "Default Gateway is not correct.";
+}
+
+// The General and Network fields as typed (blanks around them do not count), checked in their
+// order when Save is pressed on another page: the first refused field's page comes up with the
+// field focused and nothing is written.  A page never shown is not checked.
+void CNvrDialogTest::fieldsCheckedInTheirOrder()
+{
+    QFETCH(bool, general);
+    QFETCH(QString, number);
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    DizidUiForMac::Ui_NVRWndConfig& ui = open.Ui();
+    if (general)
+    {
+        open.Visit(CNVRConfig::General);
+        ui.m_plineEdit_DeviceNumber->setText(number);
+    }
+    open.Visit(CNVRConfig::Network);
+    ui.m_plineEdit_IPAddress->setText(address);
+    ui.m_plineEdit_DevicePort->setText(port);
+    ui.m_plineEdit_Mask->setText(mask);
+    ui.m_plineEdit_Gateway->setText(gateway);
+    open.Visit(CNVRConfig::Log);
+    {
+        // An accepted network change may ask to reboot: not now.
+        const auto reboot = DizidTest::AnswerQuestion(false);
+        open.dialog.ClickSaveBtn();
+    }
+    if (message.isEmpty())
+    {
+        // Saved (a network change may have asked to reboot instead of saying so).
+        QVERIFY(open.Notices().isEmpty() || open.Notices() == QStringList{s_strSaved});
+        QCOMPARE(ui.m_pListWidget->currentRow(), int(CNVRConfig::Log));
+        const DEZ_DEVICECFG_V40 device = fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1);
+        QCOMPARE(device.devNumber, general ? number.trimmed().toUInt() : 1u);
+        QCOMPARE(QString(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netMask.ipv4), mask.trimmed());
+        return;
+    }
+    QCOMPARE(open.Notices(), QStringList{message});
+    QCOMPARE(ui.m_pListWidget->currentRow(), page);
+    QCOMPARE(ui.m_pStackedWidget->currentIndex(), page);
+    // The refused field is on show, and has the focus unless it is read-only (the device number).
+    QWidget* refused = open.dialog.findChild<QWidget*>(field);
+    QVERIFY(refused != nullptr && refused->isVisible());
+    if (refused->isEnabled())
+        QCOMPARE(open.dialog.focusWidget(), refused);
+    QVERIFY(fake.Writes().empty());
+}
+
 // A record whose read failed is named on its page, shows disabled fields and is never written,
 // even when a field of it is changed; Save names its page as not saved.
 void CNvrDialogTest::unreadableRecordIsNeverWritten()
@@ -444,7 +552,8 @@ void CNvrDialogTest::unreadableRecordIsNeverWritten()
     open.Visit(CNVRConfig::Network);
     QVERIFY(!open.Ui().m_plineEdit_IPAddress->isEnabled());
     QVERIFY(open.Ui().pNTPBtn->isEnabled());
-    QCOMPARE(open.dialog.ReadFailureText(CNVRConfig::Network), QString("Not read from the device: Network (47)"));
+    QCOMPARE(open.dialog.ReadFailureText(CNVRConfig::Network),
+             QString("Not read from the device: Network (47)"));
     open.Ui().m_plineEdit_IPAddress->setText("10.1.1.1");
     open.dialog.ClickSaveBtn();
     QVERIFY(fake.Writes().empty());
@@ -503,6 +612,57 @@ void CNvrDialogTest::exceptionTypeSwitchStoresActions()
     QCOMPARE(stored.handles[2].excActions, uint32_t(DEZ_EXC_UPLOAD_CENTER | 0x10));
     QCOMPARE(stored.handles[4].excActions, uint32_t(DEZ_EXC_UPLOAD_CENTER | DEZ_EXC_AUDIO_WARNING));
     QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_EXCEPTIONCFG_V30});
+}
+
+// The page list marks a page whose records differ from the device's: a typed field, a box of
+// another exception type, a list edit; typing the value back unmarks it, and so do the save and a
+// reboot.
+void CNvrDialogTest::changedPagesAreMarkedInTheList()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    QListWidget* list = open.Ui().m_pListWidget;
+    const auto title = [list](int page) { return list->item(page)->text(); };
+    open.Visit(CNVRConfig::General);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    QCOMPARE(title(CNVRConfig::General), QString("General *"));
+    open.Ui().m_plineEdit_DeviceName->setText("nvr202 ");
+    QCOMPARE(title(CNVRConfig::General), QString("General"));
+
+    open.Visit(CNVRConfig::Exception);
+    open.Ui().m_pExceptioncheckBox_Audio->setChecked(false);
+    QCOMPARE(title(CNVRConfig::Exception), QString("Exception *"));
+    open.Ui().m_pcomboBox_ExceptionType->setCurrentIndex(1);
+    QCOMPARE(title(CNVRConfig::Exception), QString("Exception *"));
+
+    open.Visit(CNVRConfig::User);
+    open.Ui().m_pUserTreeView->setCurrentCell(1, 0);
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.DeleteRemoteUser();
+        QVERIFY(question.Answered());
+    }
+    QCOMPARE(title(CNVRConfig::User), QString("User *"));
+    QCOMPARE(title(CNVRConfig::Network), QString("Network"));
+
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(Commands(fake.Writes()),
+             (std::vector<unsigned int>{DEZ_SET_USERCFG_V30, DEZ_SET_EXCEPTIONCFG_V30}));
+    for (int page = 0; page < CNVRConfig::PageCount; ++page)
+        QVERIFY2(!title(page).endsWith(" *"), qPrintable(title(page)));
+
+    // After a reboot nothing the pages hold is the device's: no page is marked.
+    open.Visit(CNVRConfig::General);
+    open.Ui().m_plineEdit_DeviceName->setText("yard");
+    QCOMPARE(title(CNVRConfig::General), QString("General *"));
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.RebootDevice();
+        QVERIFY(question.Answered());
+    }
+    QCOMPARE(open.reboots.asked, 1);
+    QCOMPARE(title(CNVRConfig::General), QString("General"));
 }
 
 // An administrator sees every account and may delete any but an administrator; the deleted
@@ -729,6 +889,29 @@ void CNvrDialogTest::formatRefusedOrSilent()
     QCOMPARE(open.reboots.closed, std::vector<int>{0});
 }
 
+// A text that is no address is refused at its field without moving the focus, and nothing of
+// the dialog's record changes.
+void CNvrDialogTest::advancedAddressRefusedWithoutMovingTheFocus()
+{
+    CNetAdvanceSettings dialog(true, nullptr);
+    dialog.m_advanceInfo = qDizid::NetAdvanceFrom(NvrTest::Network());
+    const tagNetAdvanceInfo before = dialog.m_advanceInfo;
+    dialog.ShowAdvanceInfo();
+    dialog.show();
+    DizidUiForMac::Ui_DlgAdvanceSettings& form = *dialog.Form();
+    form.m_plineEdit_DNS2->setText("224.0.0.1");
+    form.m_plineEdit_HostPort->setFocus();
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), form.m_plineEdit_HostPort);
+    QVERIFY(std::memcmp(&before, &dialog.m_advanceInfo, sizeof(before)) == 0);
+    form.m_plineEdit_DNS2->setText(" 8.8.8.8 ");
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(QString(dialog.m_advanceInfo.dns2.ipv4), QString("8.8.8.8"));
+}
+
 // The advanced dialog edits a copy: cancelled it changes nothing (closing asks nothing);
 // accepted, its addresses reach the network record at Save, IPv4 with "::" and IPv6 with
 // "0.0.0.0", a shorter text leaving nothing of a longer one.
@@ -904,6 +1087,46 @@ void CNvrDialogTest::deviceNameTheCodecCannotHoldIsRefused()
             QCOMPARE(QByteArray(stored.devName, int(strnlen(stored.devName, sizeof(stored.devName)))),
                      qDizid::DeviceText::Encode(row.name, sizeof(stored.devName)).bytes);
         }
+    }
+}
+
+// A refusal shows at its field, which takes the focus, but for the two Domain messages of
+// vtDDNS; a name beyond its field's bytes is refused there too; nothing is taken back.
+void CNvrDialogTest::ddnsRefusalsShowAtTheirField()
+{
+    const QString wide = QString::fromUtf8("\xe5\x89\x8d"); // two bytes in the device codec
+    const struct
+    {
+        int type;
+        QString user;
+        QString domain;
+        const char* field;
+        bool focused;
+    } cases[] = {{4, "", "ab-", "m_plineEdit_Domain", false},
+                 {4, "", "1ab", "m_plineEdit_Domain", false},
+                 {1, "", "d.example", "m_plineEdit_UserName", true},
+                 {1, wide.repeated(17), "d.example", "m_plineEdit_UserName", true}};
+    for (const auto& row : cases)
+    {
+        CDDNSSettings dialog(nullptr);
+        dialog.m_ddnsParam = NvrTest::Zeroed<DEZ_DDNSPARA_V30>();
+        dialog.m_ddnsParam.ddnsEnable = 1;
+        dialog.m_ddnsParam.ddnsType = uint8_t(row.type);
+        std::strcpy(dialog.m_ddnsParam.ddnsEntries[row.type].ddnsServer, "s.example");
+        const DEZ_DDNSPARA_V30 before = dialog.m_ddnsParam;
+        dialog.ShowDDNSInfo();
+        dialog.show();
+        DizidUiForMac::Ui_DlgDDNSSettings& form = *dialog.Form();
+        form.m_plineEdit_UserName->setText(row.user);
+        form.m_plineEdit_Password->setText("p");
+        form.m_plineEdit_ConfirmPassword->setText("p");
+        form.m_plineEdit_Domain->setText(row.domain);
+        form.m_pcheckBox_EnableDDNS->setFocus();
+        dialog.SlotSettings();
+        QCOMPARE(dialog.result(), 0);
+        QWidget* field = dialog.findChild<QWidget*>(row.field);
+        QCOMPARE(dialog.focusWidget() == field, row.focused);
+        QVERIFY(std::memcmp(&before, &dialog.m_ddnsParam, sizeof(before)) == 0);
     }
 }
 

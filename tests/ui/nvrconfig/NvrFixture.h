@@ -5,6 +5,7 @@
 #include "support/FakeConfigSdk.h"
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/nvrconfig/NVRConfig.h"
+#include "ui/remotedevice/RemoteDeviceFixture.h"
 
 #include <array>
 #include <atomic>
@@ -19,27 +20,6 @@ namespace NvrTest
 {
 
 const int s_nUser = 7;
-const int s_nNormalLogHandle = 21;
-const int s_nSmartLogHandle = 22;
-
-template <class Record>
-Record Zeroed()
-{
-    Record record;
-    std::memset(&record, 0, sizeof(record));
-    return record;
-}
-
-inline tagDEZ_IPPARACFG_V40 IpChannels(uint32_t firstChannel, int inUse)
-{
-    auto table = Zeroed<tagDEZ_IPPARACFG_V40>();
-    table.ipCfgSize = sizeof(table);
-    table.ipChannelCount = 64;
-    table.ipChanStart = firstChannel;
-    for (int index = 0; index < inUse; ++index)
-        table.ipChanSources[index].direct.srcDevIndex = uint8_t(index + 1);
-    return table;
-}
 
 inline DEZ_NETCFG_V30 Network()
 {
@@ -55,19 +35,6 @@ inline DEZ_NETCFG_V30 Network()
     net.netDhcp = 0;
     net.netAlarmHostPort = 7200;
     return net;
-}
-
-inline DEZ_USER_V30 Users()
-{
-    auto users = Zeroed<DEZ_USER_V30>();
-    users.recordLength = sizeof(users);
-    std::strcpy(users.users[0].name, "admin");
-    users.users[0].level = 2;
-    std::memset(users.users[0].remoteRights, 1, sizeof(users.users[0].remoteRights));
-    std::strcpy(users.users[1].name, "viewer");
-    users.users[1].level = 1;
-    users.users[1].remoteRights[0] = 1;
-    return users;
 }
 
 // The NVR of a device type, its IP channels starting at firstChannel, the first inUse of them
@@ -225,61 +192,6 @@ inline tagFileSearchCalls FileCalls(tagRebootLog& log)
     calls.close = [&log](int) { ++log.filesClosed; };
     calls.sleep = [](unsigned int) {};
     return calls;
-}
-
-// Device-log searches as scripts: per handle the entries it finds in turn, after busy answers.
-struct tagLogScript
-{
-    std::map<int, std::deque<DEZ_LOG_V30>> entries;
-    std::atomic<int> busy{0}; // busy answers before each handle's first entry; -1: busy for ever
-    std::map<int, int> reads; // find-next calls per handle
-    std::vector<int> closed;
-    std::mutex mutex;
-    tagLogSearchCalls Calls()
-    {
-        tagLogSearchCalls calls;
-        calls.next = [this](int handle, DEZ_LOG_V30* entry)
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            const int read = reads[handle]++;
-            if (busy < 0 || read < busy)
-                return DEZ_FIND_BUSY;
-            std::deque<DEZ_LOG_V30>& left = entries[handle];
-            if (left.empty())
-                return DEZ_FIND_END;
-            *entry = left.front();
-            left.pop_front();
-            return DEZ_FIND_FOUND;
-        };
-        calls.close = [this](int handle)
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            closed.push_back(handle);
-        };
-        calls.sleep = [](unsigned int) { QThread::usleep(100); };
-        return calls;
-    }
-    std::vector<int> Closed()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return closed;
-    }
-    int Reads(int handle)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return reads[handle];
-    }
-};
-
-// A log entry at hh:mm:ss of 2024-05-07.
-inline DEZ_LOG_V30 LogEntry(int hour, int minute, int second, uint32_t major, uint32_t minor)
-{
-    DEZ_LOG_V30 entry;
-    std::memset(&entry, 0, sizeof(entry));
-    entry.logTime = DEZ_TIME{2024, 5, 7, uint32_t(hour), uint32_t(minute), uint32_t(second)};
-    entry.majorType = major;
-    entry.minorType = minor;
-    return entry;
 }
 
 } // namespace NvrTest

@@ -7,7 +7,6 @@
 #include "ui/netdialogs/DDNSSettings.h"
 #include "ui/netdialogs/NTPSettings.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
-#include "ui/nvrconfig/NvrConfigChecks.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
 #include "ui/nvrconfig/NvrScheduleWeek.h"
 #include "ui/remotedevice/NvrChannels.h"
@@ -32,6 +31,17 @@ tagDEZ_IPPARACFG_V40 MixedKinds(uint32_t firstChannel)
     }
     table.ipChanSources[63].direct.srcDevIndex = 9;
     return table;
+}
+
+// The first of the field checks (name, reason) that refuses, in their order; empty when none.
+std::pair<QString, QString> FirstRefusal(const std::vector<std::pair<QString, QString>>& checks)
+{
+    for (const auto& check : checks)
+    {
+        if (!check.second.isEmpty())
+            return check;
+    }
+    return {};
 }
 } // namespace
 
@@ -67,87 +77,6 @@ void CNvrRulesTest::channelNumbering()
     QCOMPARE(foundChannels, channels);
     QCOMPARE(qDizid::NvrChannels::ChannelOfSource(MixedKinds(first), 64), -1);
     QCOMPARE(qDizid::NvrChannels::ChannelOfSource(MixedKinds(first), -1), -1);
-}
-
-void CNvrRulesTest::fieldChecks_data()
-{
-    QTest::addColumn<bool>("general");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("port");
-    QTest::addColumn<QString>("mask");
-    QTest::addColumn<QString>("gateway");
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("message");
-    const QString ip = "192.168.1.64";
-    const QString mask = "255.255.255.0";
-    const QString gw = "192.168.1.1";
-    QTest::newRow("all good") << true << " 255 " << ip << "2000" << mask << gw << -1 << ""
-                              << "";
-    QTest::newRow("zeros accepted") << true << "1" << ip << "65535"
-                                    << "0.0.0.0"
-                                    << "0.0.0.0" << -1 << ""
-                                    << "";
-    QTest::newRow("number 0") << true << "0" << ip << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
-                              << "Device NO. range is 1-255.";
-    QTest::newRow("number 256") << true << "256"
-                                << ""
-                                << "8000" << mask << gw << 1 << "m_plineEdit_DeviceNumber"
-                                << "Device NO. range is 1-255.";
-    QTest::newRow("general not loaded") << false << "0" << ip << "8000" << mask << gw << -1 << ""
-                                        << "";
-    QTest::newRow("empty address") << true << "1"
-                                   << "  "
-                                   << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
-                                   << "IP Address cannot be empty.";
-    QTest::newRow("bad address") << true << "1"
-                                 << "300.1.1.1"
-                                 << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
-                                 << "IP Address is not correct.";
-    QTest::newRow("port 1999") << true << "1" << ip << "1999" << mask << gw << 4 << "m_plineEdit_DevicePort"
-                               << "Device Port range is 2000-65535.";
-    QTest::newRow("port 65536") << true << "1" << ip << "65536" << mask << gw << 4 << "m_plineEdit_DevicePort"
-                                << "Device Port range is 2000-65535.";
-    QTest::newRow("empty mask") << true << "1" << ip << "8000"
-                                << "" << gw << 4 << "m_plineEdit_Mask"
-                                << "Subnet mask address cannot be empty.";
-    QTest::newRow("bad mask") << true << "1" << ip << "8000"
-                              << "255.0.255.0" << gw << 4 << "m_plineEdit_Mask"
-                              << "Subnet mask address is not correct.";
-    QTest::newRow("empty gateway") << true << "1" << ip << "8000" << mask << " " << 4 << "m_plineEdit_Gateway"
-                                   << "Default gateway cannot be empty.";
-    QTest::newRow("bad gateway") << true << "1" << ip << "8000" << mask << "1.2.3" << 4
-                                 << "m_plineEdit_Gateway"
-                                 << "Default Gateway is not correct.";
-}
-
-void CNvrRulesTest::fieldChecks()
-{
-    QFETCH(bool, general);
-    QFETCH(QString, number);
-    QFETCH(QString, address);
-    QFETCH(QString, port);
-    QFETCH(QString, mask);
-    QFETCH(QString, gateway);
-    QFETCH(int, page);
-    QFETCH(QString, field);
-    QFETCH(QString, message);
-    qDizid::tagNvrConfigFields fields;
-    fields.generalLoaded = general;
-    fields.networkLoaded = true;
-    fields.deviceNumber = number;
-    fields.ipAddress = address;
-    fields.port = port;
-    fields.mask = mask;
-    fields.gateway = gateway;
-    const qDizid::tagNvrConfigRefusal refusal = qDizid::CheckNvrConfigFields(fields);
-    QCOMPARE(refusal.page, page);
-    QCOMPARE(refusal.field, field);
-    QCOMPARE(refusal.message, message);
-    // An unloaded Network page is never checked.
-    fields.networkLoaded = false;
-    QCOMPARE(qDizid::CheckNvrConfigFields(fields).page, page == 1 ? 1 : -1);
 }
 
 void CNvrRulesTest::failedItemsText()
@@ -283,22 +212,22 @@ void CNvrRulesTest::advanceAddresses_data()
     QTest::newRow("first octet 0") << "0.1.2.3"
                                    << ""
                                    << ""
-                                   << "m_plineEdit_DNS1"
+                                   << "dns1"
                                    << "DNS server1 address is not correct.";
     QTest::newRow("first octet 224") << "8.8.8.8"
                                      << "224.0.0.1"
                                      << ""
-                                     << "m_plineEdit_DNS2"
+                                     << "dns2"
                                      << "DNS Server2 address is not correct.";
     QTest::newRow("DNS 1 reported first") << "bad"
                                           << "bad"
                                           << "bad"
-                                          << "m_plineEdit_DNS1"
+                                          << "dns1"
                                           << "DNS server1 address is not correct.";
     QTest::newRow("host") << ""
                           << ""
                           << "host'1"
-                          << "m_plineEdit_HostIP"
+                          << "host"
                           << "Alarm host IP address is not correct.";
 }
 
@@ -309,9 +238,13 @@ void CNvrRulesTest::advanceAddresses()
     QFETCH(QString, host);
     QFETCH(QString, field);
     QFETCH(QString, message);
-    const qDizid::tagAdvanceRefusal refusal = qDizid::CheckAdvanceAddresses(dns1, dns2, host);
-    QCOMPARE(refusal.field, field);
-    QCOMPARE(refusal.message, message);
+    // The first address refused, in the dialog's order.
+    using qDizid::AdvanceAddress;
+    const std::vector<std::pair<QString, QString>> checks = {
+        {"dns1", qDizid::AdvanceAddressRefusal(AdvanceAddress::Dns1, dns1).message},
+        {"dns2", qDizid::AdvanceAddressRefusal(AdvanceAddress::Dns2, dns2).message},
+        {"host", qDizid::AdvanceAddressRefusal(AdvanceAddress::AlarmHost, host).message}};
+    QCOMPARE(FirstRefusal(checks), std::make_pair(field, message));
 }
 
 // Every code of the list gives its offset and the offset selects the code back, but for the
@@ -347,37 +280,37 @@ void CNvrRulesTest::ntpChecks_data()
     QTest::newRow("no server") << ""
                                << "123"
                                << "60"
-                               << "m_plineEdit_Server"
+                               << "server"
                                << "Server name cannot be empty.";
     QTest::newRow("apostrophe") << "a'b"
                                 << "123"
                                 << "60"
-                                << "m_plineEdit_Server"
+                                << "server"
                                 << "Server name cannot contain the following symbol (').";
     QTest::newRow("no port") << "ntp"
                              << ""
                              << "60"
-                             << "m_plineEdit_Port"
+                             << "port"
                              << "Port cannot be empty.";
     QTest::newRow("port 0") << "ntp"
                             << "0"
                             << "60"
-                            << "m_plineEdit_Port"
+                            << "port"
                             << "Port range is 1 to 65535.";
     QTest::newRow("no interval") << "ntp"
                                  << "123"
                                  << ""
-                                 << "m_plineEdit_Time"
+                                 << "interval"
                                  << "Interval cannot be empty.";
     QTest::newRow("interval 0") << "ntp"
                                 << "123"
                                 << "0"
-                                << "m_plineEdit_Time"
+                                << "interval"
                                 << "Synchronization interval ranges from 1 to 10080.";
     QTest::newRow("interval 10081") << "ntp"
                                     << "123"
                                     << "10081"
-                                    << "m_plineEdit_Time"
+                                    << "interval"
                                     << "Synchronization interval ranges from 1 to 10080.";
 }
 
@@ -388,9 +321,12 @@ void CNvrRulesTest::ntpChecks()
     QFETCH(QString, interval);
     QFETCH(QString, field);
     QFETCH(QString, message);
-    const qDizid::tagNtpRefusal refusal = qDizid::CheckNtpFields(server, port, interval);
-    QCOMPARE(refusal.field, field);
-    QCOMPARE(refusal.message, message);
+    // The first check that refuses, in their order.
+    const std::vector<std::pair<QString, QString>> checks = {
+        {"server", qDizid::NtpServerRefusal(server)},
+        {"port", qDizid::NtpPortRefusal(port)},
+        {"interval", qDizid::NtpIntervalRefusal(interval)}};
+    QCOMPARE(FirstRefusal(checks), std::make_pair(field, message));
 }
 
 void CNvrRulesTest::ddnsChecks_data()
@@ -406,10 +342,9 @@ void CNvrRulesTest::ddnsChecks_data()
         "lowercase letter and can't be end with hyphen.";
     QTest::newRow("IP Server") << 0 << QStringList{"ipserver", "", "", "", ""} << ""
                                << "";
-    QTest::newRow("IP Server apostrophe")
-        << 0 << QStringList{"a'b", "", "", "", ""} << "m_plineEdit_ServerName"
-        << "Server address cannot contain the following symbol (').";
-    QTest::newRow("Dyndns no server") << 1 << QStringList{"", "u", "p", "p", "d"} << "m_plineEdit_ServerName"
+    QTest::newRow("IP Server apostrophe") << 0 << QStringList{"a'b", "", "", "", ""} << "server"
+                                          << "Server address cannot contain the following symbol (').";
+    QTest::newRow("Dyndns no server") << 1 << QStringList{"", "u", "p", "p", "d"} << "server"
                                       << "Server address cannot be empty.";
     QTest::newRow("Dyndns all") << 1 << QStringList{"s", "u", "p", "p", "d"} << ""
                                 << "";
@@ -417,26 +352,24 @@ void CNvrRulesTest::ddnsChecks_data()
                                           << "";
     // The device would send its stored password to the server and account typed.
     QTest::newRow("Dyndns new server, no password")
-        << 1 << QStringList{"198.51.100.7", "u", "", "", "d", "s"} << "m_plineEdit_Password"
+        << 1 << QStringList{"198.51.100.7", "u", "", "", "d", "s"} << "password"
         << "Password cannot be empty.";
     QTest::newRow("No-IP new user, no password")
-        << 3 << QStringList{"s", "other", "", "", "d", "s", "u"} << "m_plineEdit_Password"
+        << 3 << QStringList{"s", "other", "", "", "d", "s", "u"} << "password"
         << "Password cannot be empty.";
     QTest::newRow("Dyndns new port, no password")
-        << 1 << QStringList{"s", "u", "", "", "d", "s", "u", "8080"} << "m_plineEdit_Password"
+        << 1 << QStringList{"s", "u", "", "", "d", "s", "u", "8080"} << "password"
         << "Password cannot be empty.";
     QTest::newRow("Dyndns new server, password typed")
         << 1 << QStringList{"198.51.100.7", "u", "p", "p", "d", "s"} << ""
         << "";
-    QTest::newRow("Dyndns confirm missing")
-        << 1 << QStringList{"s", "u", "p", "", "d"} << "m_plineEdit_ConfirmPassword"
-        << "Password cannot be empty.";
-    QTest::newRow("No-IP mismatch") << 3 << QStringList{"s", "u", "p", "q", "d"}
-                                    << "m_plineEdit_ConfirmPassword"
+    QTest::newRow("Dyndns confirm missing") << 1 << QStringList{"s", "u", "p", "", "d"} << "confirm"
+                                            << "Password cannot be empty.";
+    QTest::newRow("No-IP mismatch") << 3 << QStringList{"s", "u", "p", "q", "d"} << "confirm"
                                     << "The password you typed do not match.";
-    QTest::newRow("No-IP no user") << 3 << QStringList{"s", "", "p", "p", "d"} << "m_plineEdit_UserName"
+    QTest::newRow("No-IP no user") << 3 << QStringList{"s", "", "p", "p", "d"} << "user"
                                    << "User name cannot be empty.";
-    QTest::newRow("No-IP no domain") << 3 << QStringList{"s", "u", "p", "p", ""} << "m_plineEdit_Domain"
+    QTest::newRow("No-IP no domain") << 3 << QStringList{"s", "u", "p", "p", ""} << "domain"
                                      << "Domain name cannot be empty.";
     QTest::newRow("PeanutHull no server or domain") << 2 << QStringList{"", "u", "p", "p", ""} << ""
                                                     << "";
@@ -444,14 +377,11 @@ void CNvrRulesTest::ddnsChecks_data()
                             << "";
     QTest::newRow("VTDDNS one letter") << 4 << QStringList{"s", "", "", "", "a"} << ""
                                        << "";
-    QTest::newRow("VTDDNS hyphen end")
-        << 4 << QStringList{"s", "", "", "", "ab-"} << "m_plineEdit_Domain" << pattern;
-    QTest::newRow("VTDDNS digit start")
-        << 4 << QStringList{"s", "", "", "", "1ab"} << "m_plineEdit_Domain" << pattern;
-    QTest::newRow("VTDDNS upper start")
-        << 4 << QStringList{"s", "", "", "", "Ab"} << "m_plineEdit_Domain" << pattern;
-    QTest::newRow("VTDDNS empty") << 4 << QStringList{"s", "", "", "", ""} << "m_plineEdit_Domain" << pattern;
-    QTest::newRow("VTDDNS 65") << 4 << QStringList{"s", "", "", "", QString(65, 'a')} << "m_plineEdit_Domain"
+    QTest::newRow("VTDDNS hyphen end") << 4 << QStringList{"s", "", "", "", "ab-"} << "domain" << pattern;
+    QTest::newRow("VTDDNS digit start") << 4 << QStringList{"s", "", "", "", "1ab"} << "domain" << pattern;
+    QTest::newRow("VTDDNS upper start") << 4 << QStringList{"s", "", "", "", "Ab"} << "domain" << pattern;
+    QTest::newRow("VTDDNS empty") << 4 << QStringList{"s", "", "", "", ""} << "domain" << pattern;
+    QTest::newRow("VTDDNS 65") << 4 << QStringList{"s", "", "", "", QString(65, 'a')} << "domain"
                                << "The maximum length for this field is 64.";
 }
 
@@ -474,10 +404,11 @@ void CNvrRulesTest::ddnsChecks()
     ddns.storedUserName = texts.value(6, texts[1]);
     ddns.storedPort = texts.value(7, ddns.port);
     const qDizid::tagDdnsRefusal refusal = qDizid::CheckDdnsTexts(ddns);
-    QCOMPARE(refusal.field, field);
+    const QString names[] = {"", "server", "user", "password", "confirm", "domain"};
+    QCOMPARE(names[int(refusal.field)], field);
     QCOMPARE(refusal.message, message);
     if (!refusal.Passed())
-        QCOMPARE(refusal.focus, type != 4 || field != "m_plineEdit_Domain");
+        QCOMPARE(refusal.focus, type != 4 || field != "domain");
 }
 
 // A direct channel clears its description and frees its IP device only when no other channel

@@ -73,6 +73,28 @@ struct tagSiteDialog
     QSignalSpy notices;
     bool opened = false;
 };
+// A line field of the dialog the button opens, as text: changed between first and second and
+// confirmed, or read and the dialog closed.
+template <class Dialog, class Field>
+QString FieldInDialog(QAbstractButton* button, Field field, const QString& first, const QString& second,
+                      bool change)
+{
+    QString text;
+    const auto answer = DizidTest::OnDialog<Dialog>(
+        [&](Dialog* shown)
+        {
+            QLineEdit* line = field(*shown->Form());
+            if (change)
+                line->setText(line->text() == first ? second : first);
+            text = line->text();
+            if (change)
+                QTest::keyClick(shown, Qt::Key_Return);
+            else
+                shown->reject();
+        });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return answer.Answered() ? text : QString("(no dialog)");
+}
 } // namespace
 
 class CNvrSiteTest : public QObject
@@ -901,11 +923,15 @@ void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved_data()
     QTest::addColumn<QString>("lift");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QString>("item");
-    QTest::newRow("refused") << int(CNVRConfig::Network) << "deny nvr202 1000 23" << "deny nvr202 1000 off"
-                             << "Not read from the device: Network (23)" << "Network ";
+    QTest::newRow("refused") << int(CNVRConfig::Network) << "deny nvr202 1000 23"
+                             << "deny nvr202 1000 off"
+                             << "Not read from the device: Network (23)"
+                             << "Network ";
     // Held longer than the time-out the site sets (3 s): the read times out.
-    QTest::newRow("stalled") << int(CNVRConfig::Exception) << "stall nvr202 60000" << "stall nvr202 0"
-                             << "Not read from the device: Exception (10)" << "Exception ";
+    QTest::newRow("stalled") << int(CNVRConfig::Exception) << "stall nvr202 60000"
+                             << "stall nvr202 0"
+                             << "Not read from the device: Exception (10)"
+                             << "Exception ";
 }
 
 void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved()
@@ -933,7 +959,8 @@ void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved()
     }
     if (page == CNVRConfig::Exception)
     {
-        QVERIFY(!ui.m_pExceptioncheckBox_Audio->isChecked() && !ui.m_pExceptioncheckBox_Upcenter->isChecked());
+        QVERIFY(!ui.m_pExceptioncheckBox_Audio->isChecked() &&
+                !ui.m_pExceptioncheckBox_Upcenter->isChecked());
         QVERIFY(!ui.groupBox_Handle->isEnabled());
     }
     m_pSim->Command("cfgwrites nvr202");
@@ -959,29 +986,56 @@ void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved()
 void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce_data()
 {
     QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("part"); // a dialog of the page, or none
     QTest::addColumn<QString>("written");
-    QTest::newRow("General") << int(CNVRConfig::General) << "1101";
-    QTest::newRow("Network") << int(CNVRConfig::Network) << "1001";
-    QTest::newRow("Exception") << int(CNVRConfig::Exception) << "1035";
+    QTest::newRow("General") << int(CNVRConfig::General) << ""
+                             << "1101";
+    QTest::newRow("Network") << int(CNVRConfig::Network) << ""
+                             << "1001";
+    QTest::newRow("Network's NTP") << int(CNVRConfig::Network) << "ntp"
+                                   << "225";
+    QTest::newRow("Network's advanced part") << int(CNVRConfig::Network) << "advanced"
+                                             << "1001";
+    QTest::newRow("Network's DDNS") << int(CNVRConfig::Network) << "ddns"
+                                    << "1011";
+    QTest::newRow("Exception") << int(CNVRConfig::Exception) << ""
+                               << "1035";
 }
 
 void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce()
 {
     QFETCH(int, page);
+    QFETCH(QString, part);
     QFETCH(QString, written);
     // The page's one field, as text: changed from what the device gave, or read back.
-    const auto field = [page](DizidUiForMac::Ui_NVRWndConfig& ui, bool change)
+    const auto field = [page, part](DizidUiForMac::Ui_NVRWndConfig& ui, bool change)
     {
+        if (part == "ntp")
+            return FieldInDialog<CNTPSettings>(
+                ui.pNTPBtn, [](DizidUiForMac::Ui_DlgNTPSettings& form) { return form.m_plineEdit_Time; },
+                "90", "95", change);
+        if (part == "ddns")
+            return FieldInDialog<CDDNSSettings>(
+                ui.pDDNSBtn,
+                [](DizidUiForMac::Ui_DlgDDNSSettings& form) { return form.m_plineEdit_ServerName; },
+                "a.example", "b.example", change);
+        if (part == "advanced")
+            return FieldInDialog<CNetAdvanceSettings>(
+                ui.pAdvanceBtn,
+                [](DizidUiForMac::Ui_DlgAdvanceSettings& form) { return form.m_plineEdit_DNS1; }, "8.8.8.8",
+                "8.8.4.4", change);
         if (page == CNVRConfig::General)
         {
             if (change)
-                ui.m_plineEdit_DeviceName->setText(ui.m_plineEdit_DeviceName->text() == "Yard" ? "Gate" : "Yard");
+                ui.m_plineEdit_DeviceName->setText(ui.m_plineEdit_DeviceName->text() == "Yard" ? "Gate"
+                                                                                               : "Yard");
             return ui.m_plineEdit_DeviceName->text();
         }
         if (page == CNVRConfig::Network)
         {
             if (change)
-                ui.m_plineEdit_DevicePort->setText(ui.m_plineEdit_DevicePort->text() == "8001" ? "8002" : "8001");
+                ui.m_plineEdit_DevicePort->setText(ui.m_plineEdit_DevicePort->text() == "8001" ? "8002"
+                                                                                               : "8001");
             return ui.m_plineEdit_DevicePort->text();
         }
         if (change)
@@ -995,12 +1049,15 @@ void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce()
         tagSiteDialog& site = *siteOpened;
         site.Ui().m_pListWidget->setCurrentRow(page);
         changed = field(site.Ui(), true);
+        // The page's entry is marked changed until the save.
+        QVERIFY(site.Ui().m_pListWidget->item(page)->text().endsWith(" *"));
         site.Ui().m_pListWidget->setCurrentRow(CNVRConfig::Log);
         m_pSim->Command("cfgwrites nvr202");
         const auto reboot = DizidTest::AnswerQuestion(false); // a new port offers a reboot: later
         site.dialog.ClickSaveBtn();
         QCOMPARE(WrittenCommands("nvr202"), QStringList({written}));
         QVERIFY(!site.LastNotice().contains("failed"));
+        QVERIFY(!site.Ui().m_pListWidget->item(page)->text().endsWith(" *"));
     }
     const auto againOpened = OpenDialog("nvr202", "admin");
     QVERIFY(againOpened != nullptr);

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "NvrConfigTests.h"
+#include "RemoteDeviceTests.h"
 #include "ui/remotedevice/RemoteFileSearchThread.h"
 
 namespace
@@ -55,7 +55,7 @@ struct tagScriptedSearch
 };
 } // namespace
 
-void CNvrFileSearchTest::pagesOf50_data()
+void CRemoteFileSearchTest::pagesOf50_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("delivered");
@@ -67,7 +67,7 @@ void CNvrFileSearchTest::pagesOf50_data()
 
 // Pages of 50 follow one another only when the owner took the last; none found says so once;
 // the handle is closed once, before the first page.
-void CNvrFileSearchTest::pagesOf50()
+void CRemoteFileSearchTest::pagesOf50()
 {
     QFETCH(int, count);
     QFETCH(QList<int>, delivered);
@@ -105,7 +105,7 @@ void CNvrFileSearchTest::pagesOf50()
 
 // A stop while the device keeps answering "busy" ends the run within a poll, closes the handle
 // and reports nothing; a stop before the next start does not carry over to it.
-void CNvrFileSearchTest::stopWhileTheDeviceSearches()
+void CRemoteFileSearchTest::stopWhileTheDeviceSearches()
 {
     tagScriptedSearch search;
     search.busyForEver = true;
@@ -140,7 +140,7 @@ void CNvrFileSearchTest::stopWhileTheDeviceSearches()
 }
 
 // A start while a run goes on is refused and its handle closed at once.
-void CNvrFileSearchTest::secondStartClosesItsHandle()
+void CRemoteFileSearchTest::secondStartClosesItsHandle()
 {
     tagScriptedSearch search;
     search.busyForEver = true;
@@ -155,7 +155,7 @@ void CNvrFileSearchTest::secondStartClosesItsHandle()
     QCOMPARE(search.Closed(), (std::vector<int>{2, 1}));
 }
 
-void CNvrFileSearchTest::rowTexts()
+void CRemoteFileSearchTest::rowTexts()
 {
     DEZ_FINDDATA_V30 small;
     std::memset(&small, 0, sizeof(small));
