@@ -553,6 +553,11 @@ void CElectronicMap::on_m_pBtnShrink_clicked()
 {
     m_bGroupTreeHidden = !m_bGroupTreeHidden;
     m_pUi->m_pFrameGroupTree->setVisible(!m_bGroupTreeHidden);
+    // The handle's arrow points the way the next click moves the panel edge.
+    m_pUi->m_pBtnShrink->setStyleSheet(
+        m_bGroupTreeHidden
+            ? QStringLiteral("border-image: url(:/images/public/separate/SepShow.png); border:none;")
+            : QStringLiteral("border-image: url(:/images/public/separate/SepHide.png); border:none;"));
 }
 
 // ---- group tree menu ----

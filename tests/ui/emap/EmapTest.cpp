@@ -300,6 +300,7 @@ private slots:
     void AlarmsBlinkHotSpotsAndRegions();
     void HotSpotSearchStepsThroughMatchesAndEnds();
     void GroupMenuFollowsExpandState();
+    void TreePanelHandleShowsWhichWayItOpens();
     void StartUpRegistersThePage();
     void IconPickerReportsButtonsAndHidesOutsideItsDialog();
     void Screenshots();
@@ -1497,6 +1498,24 @@ void CEmapTest::GroupMenuFollowsExpandState()
     page->Ui().m_pGroupsTree->expand(office);
     page->GetGroupExpandState(all, none);
     QVERIFY(!all && !none);
+}
+
+// The handle between tree and map hides and shows the tree, and its picture points the way the
+// next click goes.
+void CEmapTest::TreePanelHandleShowsWhichWayItOpens()
+{
+    auto page = OpenPage();
+    auto& ui = page->Ui();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(ui.m_pFrameGroupTree->isVisible());
+    QVERIFY(QFile::exists(QStringLiteral(":/images/public/separate/SepShow.png")));
+    for (const auto& [shown, picture] :
+         std::vector<std::pair<bool, QString>>{{false, "SepShow.png"}, {true, "SepHide.png"}})
+    {
+        ui.m_pBtnShrink->click();
+        QCOMPARE(ui.m_pFrameGroupTree->isVisible(), shown);
+        QVERIFY2(ui.m_pBtnShrink->styleSheet().contains(picture), qPrintable(ui.m_pBtnShrink->styleSheet()));
+    }
 }
 
 void CEmapTest::StartUpRegistersThePage()
