@@ -5,6 +5,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/PlaybackEvent.h"
 #include "module/Playback/StreamPlayer.h"
+#include "module/PreviewEx/OtherWorkState.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
@@ -111,6 +112,7 @@ CEventPlaybackPlayWnd::~CEventPlaybackPlayWnd()
     // No Update() may run once this returns.
     UnregisterWithAll();
     m_pGroup = nullptr;
+    ReleaseCameraUse();
 }
 
 QToolButton* CEventPlaybackPlayWnd::MakeButton(const char* name, const QString& tip, const char* icon,
@@ -585,8 +587,38 @@ void CEventPlaybackPlayWnd::SetPlayState()
     emit SignalVoiceEnableChanded(int(m_uIndex), true);
 }
 
+void CEventPlaybackPlayWnd::UseCamera()
+{
+    if (m_uCameraInUse == m_uStreamLSH)
+        return;
+    // A switched channel plays another camera: the one before is no longer in use here.
+    ReleaseCameraUse();
+    try
+    {
+        if (m_camera.Empty())
+            return;
+        Dizid::tagWorkCamera camera;
+        camera.StreamLSH = m_uStreamLSH;
+        camera.GroupLSH = m_uGroupLSH;
+        camera.DeviceLSH = m_camera->GetChannel()->GetData().DeviceLSH;
+        if (Dizid::COtherWorkState::AddStreamWorkState(camera))
+            m_uCameraInUse = camera.StreamLSH;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+}
+
+void CEventPlaybackPlayWnd::ReleaseCameraUse()
+{
+    if (m_uCameraInUse != ~0u)
+        Dizid::COtherWorkState::DelStreamWorkState(m_uCameraInUse);
+    m_uCameraInUse = ~0u;
+}
+
 void CEventPlaybackPlayWnd::SetStopState()
 {
+    ReleaseCameraUse();
     m_pTimeLabel->setText(kNoTime);
     SetCaptureEnabled(false);
     m_pBtnRecord->setEnabled(false);
@@ -610,6 +642,7 @@ void CEventPlaybackPlayWnd::ApplyPlayerState(int state, const Dizid::tagClipFile
             SetStream(camera);
             m_strCameraName = name;
         }
+        UseCamera();
         break;
     case State::FileChanged:
         SetPlayState();

@@ -103,6 +103,9 @@ private:
     QAction* MakeAction(const QString& text, const char* icon, bool enabled);
     void SetPlayState();
     void SetStopState();
+    // The shown camera counts as in use by playback from the start to the stop of its playback.
+    void UseCamera();
+    void ReleaseCameraUse();
     void UpdateTitleName();
     // The title as far as the strip beside the time stamp holds it; the whole one as tip.
     void ShowTitle(const QString& text);
@@ -151,6 +154,7 @@ private:
     QLabel* m_pTimeLabel = nullptr;
     unsigned int m_uGroupLSH = ~0u;
     unsigned int m_uStreamLSH = ~0u;
+    unsigned int m_uCameraInUse = ~0u; // the camera counted as in use by this playback
     int m_iScaleType = 0;
     bool m_bPauseRequested = false;
 };
