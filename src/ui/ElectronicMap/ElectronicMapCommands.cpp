@@ -166,7 +166,7 @@ void CElectronicMap::on_m_pBtnAddCamera_clicked()
         return;
     if (!m_pEmapModel->HasChannel(m_miGroup))
     {
-        qDizid::NoticeWithEvent(QObject::tr("There is no camera."), this);
+        qDizid::NoticeToast(QObject::tr("There is no camera."), this);
         return;
     }
     CEMapAddHotspot dialog(this);
@@ -174,8 +174,8 @@ void CElectronicMap::on_m_pBtnAddCamera_clicked()
     QModelIndex group = m_miGroup;
     if (!dialog.AddCamerasToTable(m_pEmapModel, group, group))
     {
-        qDizid::NoticeWithEvent(
-            QObject::tr("There is no camera, or all cameras connected with the hotspots."), this);
+        qDizid::NoticeToast(QObject::tr("There is no camera, or all cameras connected with the hotspots."),
+                            this);
         return;
     }
     if (RunDialog(dialog) != QDialog::Accepted)
@@ -212,8 +212,8 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     QModelIndex group = m_miGroup;
     if (!dialog.AddCamerasToTable(m_pEmapModel, group, oldCamera))
     {
-        qDizid::NoticeWithEvent(
-            QObject::tr("There is no camera, or all cameras connected with the hotspots."), this);
+        qDizid::NoticeToast(QObject::tr("There is no camera, or all cameras connected with the hotspots."),
+                            this);
         return;
     }
     const QColor oldColor = node->GetBkColor();
@@ -308,7 +308,7 @@ void CElectronicMap::OnClickAddHotRegion()
         return;
     if (!m_pEmapModel->HasMap(m_miGroup))
     {
-        qDizid::NoticeWithEvent(QObject::tr("There is no map."), this);
+        qDizid::NoticeToast(QObject::tr("There is no map."), this);
         return;
     }
     CEMapAddRegion dialog(this);
@@ -316,8 +316,7 @@ void CElectronicMap::OnClickAddHotRegion()
     QModelIndex group = m_miGroup;
     if (!dialog.AddMapsToTable(m_pEmapModel, group, QString()))
     {
-        qDizid::NoticeWithEvent(QObject::tr("There is no map, or all maps connected with the hotregions."),
-                                this);
+        qDizid::NoticeToast(QObject::tr("There is no map, or all maps connected with the hotregions."), this);
         return;
     }
     unsigned int lastMap = 0;
@@ -357,8 +356,7 @@ void CElectronicMap::OnClickModHotRegion()
     QModelIndex group = m_miGroup;
     if (!dialog.AddMapsToTable(m_pEmapModel, group, linkedMap))
     {
-        qDizid::NoticeWithEvent(QObject::tr("There is no map, or all maps connected with the hotregions."),
-                                this);
+        qDizid::NoticeToast(QObject::tr("There is no map, or all maps connected with the hotregions."), this);
         return;
     }
     const QColor oldColor = node->GetBkColor();

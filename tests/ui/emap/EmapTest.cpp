@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
@@ -320,6 +321,7 @@ private:
     std::unique_ptr<EmapModel> m_model;
     std::unique_ptr<CBusinessInterfaceMgr> m_notices;
     QStringList m_toasts;
+    QStringList m_events; // rows the notices add to the event list
     std::vector<GroupHandle> m_groups;
 };
 
@@ -377,6 +379,9 @@ void CEmapTest::init()
     m_toasts.clear();
     connect(m_notices.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
             [this](const QString& text, QPointer<QWidget>, bool) { m_toasts << text; });
+    m_events.clear();
+    connect(m_notices.get(), &CBusinessInterfaceMgr::SignalAddEvent, this,
+            [this](const QString& text, const QDateTime&) { m_events << text; });
     BuildSite();
     LoginAs("root");
 }
@@ -879,6 +884,8 @@ void CEmapTest::HotspotDialogAddsSeveralAndModifiesOne()
     QCOMPARE(page->m_nDialogs, 0);
     QVERIFY(
         m_toasts.contains(QStringLiteral("There is no camera, or all cameras connected with the hotspots.")));
+    QVERIFY(!m_events.contains(
+        QStringLiteral("There is no camera, or all cameras connected with the hotspots.")));
 }
 
 void CEmapTest::HotRegionDialogOffersOtherGroupsMaps()
@@ -1313,6 +1320,7 @@ void CEmapTest::HotRegionNeedsAnotherGroupsMap()
     page->OnClickAddHotRegion();
     QCOMPARE(page->m_nDialogs, 0);
     QCOMPARE(m_toasts, QStringList{QStringLiteral("There is no map.")});
+    QCOMPARE(m_events, QStringList()); // a plain notice: nothing goes to the event list
 }
 
 void CEmapTest::ViewModeAndMissingRightRefuseEdits()
