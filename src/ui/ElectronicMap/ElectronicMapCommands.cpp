@@ -267,6 +267,8 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     m_mapSelectedHotspot.clear();
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
+    // The hot spot stays selected while it keeps its camera (a moved one leaves nothing selected).
+    SelectHotspotOfCamera(oldCamera);
 }
 
 void CElectronicMap::on_m_pRemoveHotspot_clicked()
@@ -403,6 +405,8 @@ void CElectronicMap::OnClickModHotRegion()
     m_mapSelectedHotRegion.clear();
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
+    // The region stays selected while it keeps its link (a relinked one leaves nothing selected).
+    SelectHotRegionOfMap(oldTarget);
 }
 
 void CElectronicMap::OnClickDeleteHotRegion()

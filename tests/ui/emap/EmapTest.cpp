@@ -875,6 +875,10 @@ void CEmapTest::HotspotDialogAddsSeveralAndModifiesOne()
     page->Ui().m_pBtnModifyCamera->click();
     QCOMPARE(Query("SELECT Name || '/' || (Color & 16777215) FROM TInfo_HotSpot WHERE Name LIKE '%Racks%'"),
              std::vector<std::string>{" Racks /" + std::to_string(QColor(240, 240, 240).rgb() & 0xFFFFFFu)});
+    // The modified hot spot stays selected after the map is drawn again.
+    QCOMPARE(page->SelectedHotspots().size(), std::size_t(1));
+    QCOMPARE(page->HotspotNodes()[page->SelectedHotspots().begin()->first]->GetCameraText(),
+             QStringLiteral(" Racks "));
 
     // Every camera placed: the page tells so and runs no dialog.
     page->m_nDialogs = 0;
@@ -1295,6 +1299,21 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     const auto yardMap = Emaps().FindEmap(m_groups[2]);
     QCOMPARE(Query("SELECT Name || '>' || AssociatedEMapLSH FROM TInfo_HotZone"),
              std::vector<std::string>{"To yard>" + std::to_string(yardMap->GetLSH())});
+    // A region whose link changed is not selected; one modified with its link kept stays selected.
+    QVERIFY(page->SelectedHotRegions().empty());
+    page->HotRegionClicked(0, false);
+    page->m_answer = [](QDialog& dialog)
+    {
+        auto& region = dynamic_cast<CEMapAddRegion&>(dialog);
+        region.Form().m_pEditHotRegionName->setText(QStringLiteral("Yard gate"));
+        region.ClickedOKBtn();
+        return region.result();
+    };
+    ui.m_pBtnModifyRegion->click();
+    QCOMPARE(page->SelectedHotRegions().size(), std::size_t(1));
+    QCOMPARE(page->SelectedHotRegions().begin()->second, yardMap->GetLSH());
+    QCOMPARE(page->HotRegionNodes()[page->SelectedHotRegions().begin()->first]->GetHotRegionText(),
+             QStringLiteral("Yard gate"));
     const QString regionName = page->HotRegionNodes()[0]->GetHotRegionText();
     const QPointF spotPos = page->HotspotNodes()[0]->pos();
     QTRY_VERIFY(PositionsWritten(*page));
