@@ -47,13 +47,15 @@ void SystemStatusOpr::NotifyObservers(SystemUpdateType type)
 
 bool SystemStatusOpr::InitInstance()
 {
-    DIZID_LOG_INF("[SystemStatusOpr] thread started");
+    // "start thread", in the GBK code page like the other workers' lines
+    DIZID_LOG_INF("[qb][SystemStatusOpr]\xbf\xaa\xca\xbc\xcf\xdf\xb3\xcc");
     return true;
 }
 
 void SystemStatusOpr::ExitInstance()
 {
-    DIZID_LOG_INF("[SystemStatusOpr] thread ended");
+    // "end thread"
+    DIZID_LOG_INF("[qb][SystemStatusOpr]\xbd\xe1\xca\xf8\xcf\xdf\xb3\xcc");
 }
 
 bool SystemStatusOpr::Run()

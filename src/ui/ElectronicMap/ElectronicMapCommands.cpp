@@ -166,7 +166,7 @@ void CElectronicMap::on_m_pBtnAddCamera_clicked()
         return;
     if (!m_pEmapModel->HasChannel(m_miGroup))
     {
-        qDizid::NoticeWithEvent(QObject::tr("There is no camera."), this);
+        qDizid::NoticeToast(QObject::tr("There is no camera."), this);
         return;
     }
     CEMapAddHotspot dialog(this);
@@ -174,8 +174,8 @@ void CElectronicMap::on_m_pBtnAddCamera_clicked()
     QModelIndex group = m_miGroup;
     if (!dialog.AddCamerasToTable(m_pEmapModel, group, group))
     {
-        qDizid::NoticeWithEvent(
-            QObject::tr("There is no camera, or all cameras connected with the hotspots."), this);
+        qDizid::NoticeToast(QObject::tr("There is no camera, or all cameras connected with the hotspots."),
+                            this);
         return;
     }
     if (RunDialog(dialog) != QDialog::Accepted)
@@ -212,8 +212,8 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     QModelIndex group = m_miGroup;
     if (!dialog.AddCamerasToTable(m_pEmapModel, group, oldCamera))
     {
-        qDizid::NoticeWithEvent(
-            QObject::tr("There is no camera, or all cameras connected with the hotspots."), this);
+        qDizid::NoticeToast(QObject::tr("There is no camera, or all cameras connected with the hotspots."),
+                            this);
         return;
     }
     const QColor oldColor = node->GetBkColor();
@@ -267,6 +267,8 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     m_mapSelectedHotspot.clear();
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
+    // The hot spot stays selected while it keeps its camera (a moved one leaves nothing selected).
+    SelectHotspotOfCamera(oldCamera);
 }
 
 void CElectronicMap::on_m_pRemoveHotspot_clicked()
@@ -308,7 +310,7 @@ void CElectronicMap::OnClickAddHotRegion()
         return;
     if (!m_pEmapModel->HasMap(m_miGroup))
     {
-        qDizid::NoticeWithEvent(QObject::tr("There is no map."), this);
+        qDizid::NoticeToast(QObject::tr("There is no map."), this);
         return;
     }
     CEMapAddRegion dialog(this);
@@ -316,8 +318,7 @@ void CElectronicMap::OnClickAddHotRegion()
     QModelIndex group = m_miGroup;
     if (!dialog.AddMapsToTable(m_pEmapModel, group, QString()))
     {
-        qDizid::NoticeWithEvent(QObject::tr("There is no map, or all maps connected with the hotregions."),
-                                this);
+        qDizid::NoticeToast(QObject::tr("There is no map, or all maps connected with the hotregions."), this);
         return;
     }
     unsigned int lastMap = 0;
@@ -357,8 +358,7 @@ void CElectronicMap::OnClickModHotRegion()
     QModelIndex group = m_miGroup;
     if (!dialog.AddMapsToTable(m_pEmapModel, group, linkedMap))
     {
-        qDizid::NoticeWithEvent(QObject::tr("There is no map, or all maps connected with the hotregions."),
-                                this);
+        qDizid::NoticeToast(QObject::tr("There is no map, or all maps connected with the hotregions."), this);
         return;
     }
     const QColor oldColor = node->GetBkColor();
@@ -405,6 +405,8 @@ void CElectronicMap::OnClickModHotRegion()
     m_mapSelectedHotRegion.clear();
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
+    // The region stays selected while it keeps its link (a relinked one leaves nothing selected).
+    SelectHotRegionOfMap(oldTarget);
 }
 
 void CElectronicMap::OnClickDeleteHotRegion()
@@ -553,6 +555,11 @@ void CElectronicMap::on_m_pBtnShrink_clicked()
 {
     m_bGroupTreeHidden = !m_bGroupTreeHidden;
     m_pUi->m_pFrameGroupTree->setVisible(!m_bGroupTreeHidden);
+    // The handle's arrow points the way the next click moves the panel edge.
+    m_pUi->m_pBtnShrink->setStyleSheet(
+        m_bGroupTreeHidden
+            ? QStringLiteral("border-image: url(:/images/public/separate/SepShow.png); border:none;")
+            : QStringLiteral("border-image: url(:/images/public/separate/SepHide.png); border:none;"));
 }
 
 // ---- group tree menu ----

@@ -8,6 +8,7 @@
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/MainView/SelectCutNum.h"
 #include "ui/MainView/browser/DisplayPlayBackVideo.h"
+#include "ui/PreviewPlayWnd/InstantPlayback.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/models/ItemRoles.h"
 #include "ui/models/MainviewGroupModel.h"
@@ -570,7 +571,10 @@ void CMainViewMulit::UpdateVolumeButton()
     if (m_pSelected == nullptr)
         return;
     const CHandle<CStream> camera = m_pSelected->GetPreviewStream();
-    const bool playing = m_pSelected->IsPreviewing();
+    // Live video needs the preview, the instant-playback page a playback that plays.
+    bool playing = m_pSelected->IsPreviewing();
+    if (playing && m_pSelected->GetWndState() == 1)
+        playing = m_pSelected->InstantPlayback()->IsPlaybacking();
     m_pVolumeBtn->setEnabled(playing && !camera.Empty() && !StreamIsZeroChannel(camera));
     const bool open = m_pSelected->IsOpenVoice();
     m_pVolumeBtn->SetVoiceOpened(open);

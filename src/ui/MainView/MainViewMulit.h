@@ -144,6 +144,7 @@ public:
     void CheckRemoteFile();
     CCalendarLabel* CalendarLabel() const { return m_pDate; }
     CTagTimeSlider* TimeSlider() const { return m_pTimeSlider; }
+    CVolumeButton* VolumeButton() const { return m_pVolumeBtn; }
     CPlayBackSearch* CurrentSearch() const;
 
     // ---- CPreviewWndPage -----------------------------------------------------------------------

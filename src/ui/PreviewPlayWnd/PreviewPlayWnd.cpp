@@ -13,6 +13,7 @@
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Log/logmodule/LogModule.h"
+#include "module/Playback/PlaybackRemote.h"
 #include "module/PreviewEx/PreviewStreamCycle.h"
 #include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/ClientCodes.h"
@@ -940,15 +941,23 @@ bool CPreviewPlayWnd::IsEnableRecord() const
 
 void CPreviewPlayWnd::Record()
 {
-    if (!IsPlaybackMode())
+    // The page's record button: in playback mode it clips the playback.
+    if (IsPlaybackMode())
+        m_pInstant->PlaybackRecord();
+    else
         LocalRecord();
 }
 
 void CPreviewPlayWnd::Snapshot()
 {
     SingleClick();
-    if (!IsPreviewing() || IsPlaybackMode())
+    if (!IsPreviewing())
         return;
+    if (IsPlaybackMode())
+    {
+        m_pInstant->PlaybackSnapshot();
+        return;
+    }
     QString path;
     if (MainView_Snapshot(m_pPreview, path, this))
     {
@@ -984,32 +993,42 @@ void CPreviewPlayWnd::VoiceCtrl()
     SingleClick();
 }
 
+// The sound of the mode shown: the playback player's in playback mode, the live picture's else.
 void CPreviewPlayWnd::OpenVoice()
 {
-    if (!IsPlaybackMode())
+    if (IsPlaybackMode())
+        m_pInstant->Engine()->OpenSound();
+    else
         m_pPreview->m_playStream.OpenSound();
 }
 
 void CPreviewPlayWnd::CloseVoice()
 {
-    if (!IsPlaybackMode())
+    if (IsPlaybackMode())
+        m_pInstant->Engine()->m_player.CloseSound();
+    else
         m_pPreview->m_playStream.CloseSound();
 }
 
 bool CPreviewPlayWnd::IsOpenVoice() const
 {
-    return IsPreviewing() && !IsPlaybackMode() && m_pPreview->m_playStream.HasSound();
+    if (!IsPreviewing())
+        return false;
+    return IsPlaybackMode() ? m_pInstant->Engine()->m_player.HasSound() : m_pPreview->m_playStream.HasSound();
 }
 
 void CPreviewPlayWnd::SetVolume(unsigned short volume)
 {
-    if (!IsPlaybackMode())
+    if (IsPlaybackMode())
+        m_pInstant->Engine()->SetVolume(volume);
+    else
         m_pPreview->m_playStream.SetVolume(volume);
 }
 
 unsigned short CPreviewPlayWnd::GetVolume() const
 {
-    return m_pPreview->m_playStream.GetVolume();
+    return IsPlaybackMode() ? m_pInstant->Engine()->m_player.GetVolume()
+                            : m_pPreview->m_playStream.GetVolume();
 }
 
 void CPreviewPlayWnd::VoiceTalk()

@@ -1,6 +1,7 @@
 #include "module/SystemStatusOpr/SystemStatusOpr.h"
 #include "module/SystemStatusOpr/StatusMath.h"
 
+#include "support/LogCapture.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,27 @@ TEST(SystemStatusOpr, WorkerStartsOnceAndStops)
     EXPECT_GT(sampler.GetMemUsage(), 0);
     EXPECT_EQ(sampler.EndWatch(), 0);
     EXPECT_EQ(sampler.GetPassCount(), passes);
+}
+
+// The worker's start and end lines carry the sampler's tag and the fixed texts "start thread" and
+// "end thread" in the GBK code page, like every other worker thread of the core.
+TEST(SystemStatusOpr, WorkerLogsItsStartAndEnd)
+{
+    DizidTest::CLogCapture log;
+    {
+        SystemStatusOpr sampler;
+        ASSERT_TRUE(sampler.BeginWatch());
+        ASSERT_TRUE(DizidTest::WaitFor([&] { return sampler.GetPassCount() >= 1; }));
+        sampler.EndWatch();
+    }
+    const std::string text = log.Text();
+    const std::string started = "[qb][SystemStatusOpr]\xbf\xaa\xca\xbc\xcf\xdf\xb3\xcc";
+    const std::string ended = "[qb][SystemStatusOpr]\xbd\xe1\xca\xf8\xcf\xdf\xb3\xcc";
+    const std::size_t start = text.find(started);
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::size_t end = text.find(ended);
+    ASSERT_NE(end, std::string::npos) << text;
+    EXPECT_LT(start, end);
 }
 
 // With every processor kept busy, the sampler's figure agrees with the whole-machine figure of

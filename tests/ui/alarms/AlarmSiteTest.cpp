@@ -386,6 +386,10 @@ void AlarmSiteTest::eventSearchOverADay()
     QTRY_VERIFY_WITH_TIMEOUT(page.Engine().IsPlaying(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(inUse(), 10000);
     QVERIFY(!play->isEnabled() && pause->isEnabled());
+    // While it plays back, the camera counts as in use (removing it asks first elsewhere).
+    Dizid::CWorkStateMgr& work = *Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance();
+    const unsigned int cameraLSH = m_site.m_camera->GetLSH();
+    QTRY_VERIFY(work.IsStreamWork(cameraLSH));
     const long first =
         QDateTime::fromString(page.ResultTable()->GetText(0, 0), "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch();
     QTRY_VERIFY_WITH_TIMEOUT(page.Engine().GetOSDTime() >= first, 10000);
@@ -421,6 +425,7 @@ void AlarmSiteTest::eventSearchOverADay()
     QVERIFY(!play->isEnabled());
     page.findChild<QToolButton*>("m_pBtnStop")->click();
     QVERIFY(!page.Engine().IsPlaying());
+    QTRY_VERIFY(!work.IsStreamWork(cameraLSH));
     QVERIFY(play->isEnabled() && !pause->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!inUse(), 10000);
     // The stop closed the sound: the window's Sound button and the volume button are off.

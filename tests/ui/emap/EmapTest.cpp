@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
@@ -300,6 +301,7 @@ private slots:
     void AlarmsBlinkHotSpotsAndRegions();
     void HotSpotSearchStepsThroughMatchesAndEnds();
     void GroupMenuFollowsExpandState();
+    void TreePanelHandleShowsWhichWayItOpens();
     void StartUpRegistersThePage();
     void IconPickerReportsButtonsAndHidesOutsideItsDialog();
     void Screenshots();
@@ -319,6 +321,7 @@ private:
     std::unique_ptr<EmapModel> m_model;
     std::unique_ptr<CBusinessInterfaceMgr> m_notices;
     QStringList m_toasts;
+    QStringList m_events; // rows the notices add to the event list
     std::vector<GroupHandle> m_groups;
 };
 
@@ -376,6 +379,9 @@ void CEmapTest::init()
     m_toasts.clear();
     connect(m_notices.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
             [this](const QString& text, QPointer<QWidget>, bool) { m_toasts << text; });
+    m_events.clear();
+    connect(m_notices.get(), &CBusinessInterfaceMgr::SignalAddEvent, this,
+            [this](const QString& text, const QDateTime&) { m_events << text; });
     BuildSite();
     LoginAs("root");
 }
@@ -869,6 +875,10 @@ void CEmapTest::HotspotDialogAddsSeveralAndModifiesOne()
     page->Ui().m_pBtnModifyCamera->click();
     QCOMPARE(Query("SELECT Name || '/' || (Color & 16777215) FROM TInfo_HotSpot WHERE Name LIKE '%Racks%'"),
              std::vector<std::string>{" Racks /" + std::to_string(QColor(240, 240, 240).rgb() & 0xFFFFFFu)});
+    // The modified hot spot stays selected after the map is drawn again.
+    QCOMPARE(page->SelectedHotspots().size(), std::size_t(1));
+    QCOMPARE(page->HotspotNodes()[page->SelectedHotspots().begin()->first]->GetCameraText(),
+             QStringLiteral(" Racks "));
 
     // Every camera placed: the page tells so and runs no dialog.
     page->m_nDialogs = 0;
@@ -878,6 +888,8 @@ void CEmapTest::HotspotDialogAddsSeveralAndModifiesOne()
     QCOMPARE(page->m_nDialogs, 0);
     QVERIFY(
         m_toasts.contains(QStringLiteral("There is no camera, or all cameras connected with the hotspots.")));
+    QVERIFY(!m_events.contains(
+        QStringLiteral("There is no camera, or all cameras connected with the hotspots.")));
 }
 
 void CEmapTest::HotRegionDialogOffersOtherGroupsMaps()
@@ -1287,6 +1299,21 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     const auto yardMap = Emaps().FindEmap(m_groups[2]);
     QCOMPARE(Query("SELECT Name || '>' || AssociatedEMapLSH FROM TInfo_HotZone"),
              std::vector<std::string>{"To yard>" + std::to_string(yardMap->GetLSH())});
+    // A region whose link changed is not selected; one modified with its link kept stays selected.
+    QVERIFY(page->SelectedHotRegions().empty());
+    page->HotRegionClicked(0, false);
+    page->m_answer = [](QDialog& dialog)
+    {
+        auto& region = dynamic_cast<CEMapAddRegion&>(dialog);
+        region.Form().m_pEditHotRegionName->setText(QStringLiteral("Yard gate"));
+        region.ClickedOKBtn();
+        return region.result();
+    };
+    ui.m_pBtnModifyRegion->click();
+    QCOMPARE(page->SelectedHotRegions().size(), std::size_t(1));
+    QCOMPARE(page->SelectedHotRegions().begin()->second, yardMap->GetLSH());
+    QCOMPARE(page->HotRegionNodes()[page->SelectedHotRegions().begin()->first]->GetHotRegionText(),
+             QStringLiteral("Yard gate"));
     const QString regionName = page->HotRegionNodes()[0]->GetHotRegionText();
     const QPointF spotPos = page->HotspotNodes()[0]->pos();
     QTRY_VERIFY(PositionsWritten(*page));
@@ -1312,6 +1339,7 @@ void CEmapTest::HotRegionNeedsAnotherGroupsMap()
     page->OnClickAddHotRegion();
     QCOMPARE(page->m_nDialogs, 0);
     QCOMPARE(m_toasts, QStringList{QStringLiteral("There is no map.")});
+    QCOMPARE(m_events, QStringList()); // a plain notice: nothing goes to the event list
 }
 
 void CEmapTest::ViewModeAndMissingRightRefuseEdits()
@@ -1497,6 +1525,24 @@ void CEmapTest::GroupMenuFollowsExpandState()
     page->Ui().m_pGroupsTree->expand(office);
     page->GetGroupExpandState(all, none);
     QVERIFY(!all && !none);
+}
+
+// The handle between tree and map hides and shows the tree, and its picture points the way the
+// next click goes.
+void CEmapTest::TreePanelHandleShowsWhichWayItOpens()
+{
+    auto page = OpenPage();
+    auto& ui = page->Ui();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(ui.m_pFrameGroupTree->isVisible());
+    QVERIFY(QFile::exists(QStringLiteral(":/images/public/separate/SepShow.png")));
+    for (const auto& [shown, picture] :
+         std::vector<std::pair<bool, QString>>{{false, "SepShow.png"}, {true, "SepHide.png"}})
+    {
+        ui.m_pBtnShrink->click();
+        QCOMPARE(ui.m_pFrameGroupTree->isVisible(), shown);
+        QVERIFY2(ui.m_pBtnShrink->styleSheet().contains(picture), qPrintable(ui.m_pBtnShrink->styleSheet()));
+    }
 }
 
 void CEmapTest::StartUpRegistersThePage()

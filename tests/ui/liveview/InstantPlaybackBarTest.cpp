@@ -32,6 +32,7 @@
 #include "ui/users/logs/LogMediaHooks.h"
 #include "ui/users/logs/search/LogSearchThread.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
+#include "ui/widgets/controls/VolumeButton.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <QDateTime>
@@ -47,8 +48,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <set>
 
 using Dizid::CHandle;
@@ -243,6 +244,34 @@ TEST_F(LiveViewOnSimulator, IntegrationInstantPlaybackBarShowsThePlanPlaysClicks
     EXPECT_GE(long(instant->PlaybackStartTime()), DayBegin(yesterday));
     EXPECT_EQ(Spans(bar), int(plan.Day(yesterday).size()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return instant->PlaybackState() == 1; }, 10000));
+}
+
+// The page's volume button in instant playback: offered while the playback plays, it opens the
+// playback's sound; once the playback is stopped it is offered no more.
+TEST_F(LiveViewOnSimulator, IntegrationVolumeButtonFollowsTheInstantPlayback)
+{
+    AllowInstantPlayback();
+    CMainViewMulit* page = ShowPage0();
+    ASSERT_TRUE(page->UiStartGroupPreview(m_four, false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 1); }, 15000))
+        << m_rows.join("\n").toStdString();
+    CPreviewPlayWnd* window = page->PlayWnds()[0];
+    CInstantPlayback* instant = window->InstantPlayback();
+    window->SingleClick();
+    window->ToolBar()->GetButton(CPreviewPlayBottom::Switch)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return instant->PlaybackState() == 1; }, 20000))
+        << m_rows.join("\n").toStdString();
+    CVolumeButton* volume = page->VolumeButton();
+    EXPECT_TRUE(Eventually([&] { return volume->isEnabled(); }));
+
+    emit volume->SignalVoiceOpened(true);
+    EXPECT_TRUE(Eventually([&] { return volume->VoiceIsOpened(); })) << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(instant->Engine()->m_player.HasSound());
+
+    window->ToolBar()->GetButton(CPreviewPlayBottom::Stop)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return instant->PlaybackState() == 5; }, 10000));
+    EXPECT_TRUE(Eventually([&] { return !volume->isEnabled(); })) << "nothing plays back";
+    EXPECT_FALSE(volume->VoiceIsOpened());
 }
 
 // A finished search of a window that is not selected draws nothing and starts nothing; a day

@@ -162,6 +162,22 @@ void PlaybackTourTest::playerRefusesLongPathsAndForeignDrops()
     QVERIFY(!accepts({QUrl::fromLocalFile("/v/a.MP4")}));
     QVERIFY(!accepts({QUrl::fromLocalFile("/v/a.avi")}));
     QVERIFY(!accepts({QUrl::fromLocalFile("/v/a.mp4"), QUrl::fromLocalFile("/v/b.mp4")}));
+
+    // A dropped path that is refused leaves the window stopped: the file held before is not
+    // started in its place.
+    CBasePlayWnd holder(nullptr, true);
+    holder.SetPlayFileNameQStr(m_clip);
+    m_toasts.clear();
+    QMimeData tooLong;
+    tooLong.setUrls({QUrl::fromLocalFile("/tmp/" + QString(251, 'c') + ".mp4")});
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &tooLong, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&holder, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(m_toasts, QStringList{"The file path is too long."});
+    QTest::qWait(200);
+    QVERIFY(!holder.Engine().IsPlaying());
+    QCOMPARE(holder.PlayFileName(), m_clip.toStdString());
+
     QCOMPARE(CBasePlayWnd::SpeedText(-3), QString("X1/8"));
     QCOMPARE(CBasePlayWnd::SpeedText(2), QString("X4"));
 }

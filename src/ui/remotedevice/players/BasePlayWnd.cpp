@@ -274,8 +274,12 @@ bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
         {
             m_playbackLocal.StopPlay();
             ZoomOff();
-            SetPlayFileNameQStr(drop->mimeData()->urls().front().toLocalFile());
-            OnStartPlay();
+            const std::string path =
+                qDizid::ConvertFromUnicodeQString(drop->mimeData()->urls().front().toLocalFile(), false);
+            SetPlayFileName(path);
+            // A refused path leaves the window stopped rather than restarting the file held before.
+            if (m_strFileName == path)
+                OnStartPlay();
         }
         drop->acceptProposedAction();
         return true;

@@ -1,6 +1,7 @@
 #include "ui/users/logs/LoadLogFile.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -151,6 +152,8 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
             // A later choice replaced this one while it was read.
             if (serial != m_uReadSerial)
                 return;
+            if (read.state == ReadState::Unreadable)
+                qDebug("No file to read...");
             if (read.state == ReadState::TooLarge)
                 CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
                                              tr("The log file is too large."), this);

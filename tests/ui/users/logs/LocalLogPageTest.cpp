@@ -494,6 +494,7 @@ void LocalLogPageTest::viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs()
     QVERIFY(QFile::link(remote, link));
     for (const QString& notAFile : {fifo, link})
     {
+        QTest::ignoreMessage(QtDebugMsg, "No file to read..."); // the test fails when it is missing
         QVERIFY(Load(viewer, notAFile));
         QCOMPARE(Table(&viewer, "m_pViewRemoteLog")->GetRowCount(), 0);
         QCOMPARE(Child<QLabel>(&viewer, "m_plabelLogType")->text(), QString());

@@ -392,6 +392,36 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
     EXPECT_EQ(m_window->GetWndState(), 0);
 }
 
+// In instant playback the window's own actions, which the page's tool bar calls, take the
+// playback: a snapshot of the played picture for the page's list, a clip of the playback, and the
+// playback player's sound.
+TEST_F(InstantPlayback, IntegrationWindowActionsTakeThePlaybackInPlaybackMode)
+{
+    SwitchToPlayback();
+    m_window->Snapshot();
+    ASSERT_EQ(m_page->m_snapshots.size(), 1) << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_page->m_snapshots.front()));
+
+    m_window->Record();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Stop Recording"; }, 10000))
+        << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(m_window->IsRecord());
+    EXPECT_FALSE(m_window->IsLocalRecord());
+    m_window->Record();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Button(B::PlaybackClip)->toolTip() == "Start Recording"; }, 10000));
+    EXPECT_FALSE(m_window->IsRecord());
+
+    m_window->OpenVoice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::PlaybackSound)->toolTip() == "Close Voice"; }, 10000))
+        << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(m_window->IsOpenVoice());
+    m_window->CloseVoice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(B::PlaybackSound)->toolTip() == "Open Voice"; }, 10000));
+    EXPECT_FALSE(m_window->IsOpenVoice());
+}
+
 TEST_F(InstantPlayback, IntegrationScreenshotOfInstantPlaybackWithTags)
 {
     ApplyAppStyle();
