@@ -42,7 +42,13 @@ void CPageHost::SetPages(std::vector<tagPageRow> rows)
     const QSignalBlocker quiet(m_pList);
     m_pList->clear();
     for (const tagPageRow& row : m_rows)
-        m_pList->addItem(row.title);
+        m_pList->addItem(new QListWidgetItem(row.icon, row.title));
+}
+
+void CPageHost::SetPageHidden(int id, bool hidden)
+{
+    if (const tagPageRow* row = Row(id))
+        m_pList->item(int(row - m_rows.data()))->setHidden(hidden);
 }
 
 std::vector<int> CPageHost::ListedIds() const
@@ -81,7 +87,6 @@ CConfigPage* CPageHost::ShowPage(int id)
         page = row->factory(m_pStack);
         m_made[id] = page;
         m_pStack->addWidget(page);
-        page->Fields().Load();
         connect(page, &CConfigPage::SignalChanged, this, &CPageHost::UpdateMarks);
         emit SignalPageMade(id);
     }
@@ -91,6 +96,11 @@ CConfigPage* CPageHost::ShowPage(int id)
     {
         const QSignalBlocker quiet(m_pList);
         m_pList->setCurrentRow(listRow);
+    }
+    if (!IsLoaded(id) && (!row->load || row->load(page)))
+    {
+        m_loaded.insert(id);
+        page->Fields().Load();
     }
     return page;
 }
@@ -124,7 +134,10 @@ void CPageHost::UpdateMarks()
 void CPageHost::ReloadPages()
 {
     for (const auto& made : m_made)
-        made.second->Fields().Load();
+    {
+        if (IsLoaded(made.first))
+            made.second->Fields().Load();
+    }
     UpdateMarks();
 }
 
@@ -133,7 +146,7 @@ std::optional<tagInvalidOnPage> CPageHost::FirstInvalid()
     for (const tagPageRow& row : m_rows)
     {
         CConfigPage* page = MadePage(row.id);
-        if (page == nullptr)
+        if (page == nullptr || !IsLoaded(row.id))
             continue;
         if (std::optional<tagInvalidField> field = page->Fields().FirstInvalid())
         {

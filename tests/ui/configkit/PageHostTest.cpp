@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -169,6 +170,55 @@ void CPageHostTest::pagesMadeOnFirstShowWithTheirMarks()
     QCOMPARE(WrittenCommands(device.fake), QList<unsigned int>{1001});
     QCOMPARE(list->item(0)->text(), QString("Network"));
     QVERIFY(!host.IsDirty());
+}
+
+// A page whose load the user cancelled shows no values, takes no part in the checks and loads at
+// its next showing; once loaded it is not read again.  A hidden row keeps the rows' places.
+void CPageHostTest::aCancelledLoadIsTriedAtTheNextShowing()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    QVERIFY(device.Load().Succeeded());
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    CPageHost host(list, stack, [](int) { return true; });
+    int made = 0;
+    std::vector<bool> answers = {false, true};
+    int loads = 0;
+    QPixmap square(8, 8);
+    square.fill(Qt::red);
+    host.SetPages({{1, "Status", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }},
+                   {2, "Zero", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }},
+                   {3, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); },
+                    QIcon(square), [&](CConfigPage*) { return answers[size_t(loads++)]; }}});
+    host.SetPageHidden(2, true);
+    QCOMPARE(list->count(), 3);
+    QVERIFY(list->item(1)->isHidden());
+    QVERIFY(!list->item(2)->isHidden());
+    QVERIFY(!list->item(2)->icon().isNull());
+    QVERIFY(list->item(0)->icon().isNull());
+
+    list->setCurrentRow(2);
+    CConfigPage* page = host.MadePage(3);
+    QVERIFY(page != nullptr);
+    QCOMPARE(stack->currentWidget(), page);
+    QVERIFY(!host.IsLoaded(3));
+    auto* port = page->findChild<QLineEdit*>("port");
+    QCOMPARE(port->text(), QString()); // nothing shown as read
+    port->setText("0");
+    QVERIFY(!host.FirstInvalid()); // an unloaded page is not checked
+
+    host.ShowPage(1);
+    QVERIFY(host.IsLoaded(1)); // a page without a load is loaded once made
+    list->setCurrentRow(2);
+    QCOMPARE(made, 2);
+    QCOMPARE(loads, 2);
+    QVERIFY(host.IsLoaded(3));
+    QCOMPARE(port->text(), QString("554"));
+    host.ShowPage(1);
+    host.ShowPage(3);
+    QCOMPARE(loads, 2);
+    QCOMPARE(made, 2);
 }
 
 // The record the device would not read is never written, even when its page was edited: the
