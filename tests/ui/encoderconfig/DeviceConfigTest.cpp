@@ -198,6 +198,7 @@ TEST_F(CDeviceConfigTest, HybridEncoderKeepsFewStatusRows)
     device.devSoftwareVersion[0] = (2u << 16) | 1u;
     Seed(device);
     auto dialog = Open();
+    ShowPages(*dialog, {PageGeneral});
     ASSERT_TRUE(m_bShown);
     for (const char* name : {"label_7", "m_plineEdit_HDDNumber", "m_plabel_EncodeVersion",
                              "m_plabel_HardwareVersion", "m_pDefaultBtn", "m_plineEdit_DeviceNumber"})
@@ -215,7 +216,10 @@ TEST_F(CDeviceConfigTest, HybridEncoderKeepsFewStatusRows)
 TEST_F(CDeviceConfigTest, Server200RefillsItsLists)
 {
     Seed(DeviceRecord(200));
+    // The daylight-saving tab stays: the device gives its record.
+    m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, DEZ_ZONEANDDST{});
     auto dialog = Open();
+    ShowPages(*dialog, {PageOther, PageException, PageLog});
     ASSERT_TRUE(m_bShown);
     auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_Model");
     ASSERT_EQ(modes->count(), 2);
@@ -407,6 +411,7 @@ TEST_F(CDeviceConfigTest, GeneralMenuOutputRowAndFailedReads)
 TEST_F(CDeviceConfigTest, DaylightSavingFieldsFollowTheirSwitch)
 {
     CDeviceConfig dialog(s_nUser, nullptr, m_sim.Bind());
+    ShowPages(dialog, {PageOther});
     auto* enable = Find<QCheckBox>(dialog, "m_pChkBoxEnableDST");
     const char* const fields[] = {"m_pStartMonthComboBox", "m_pspinBoxEndHour", "m_pLabelDSTStopTimeMin",
                                   "m_pComboBoxDSTBias"};
@@ -823,6 +828,9 @@ TEST_F(CDeviceConfigTest, FormTextsAndFixedLists)
     EXPECT_EQ(pages,
               (QStringList{"Status", "General", "Channels", "Network", "Alarm", "User", "HDD", "Exception",
                            "Files", "Log", "Holiday", "Other", "ZeroChannel", "Resource User", "ATM"}));
+    // Every page built, in page order.
+    for (int row = 0; row < list->count(); ++row)
+        list->setCurrentRow(row);
     EXPECT_EQ(Text(dialog, "label_232"), "Resource Usage Status");
     EXPECT_EQ(Text(dialog, "label_59"), "Digital Channels:  ");
     EXPECT_EQ(Find<QWidget>(dialog, "m_pStatusInfoLabel")->parentWidget()->objectName(), "page_Status");
