@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimer>
@@ -92,9 +93,40 @@ TEST_F(CDeviceConfigTest, ConstructionAsksTheDeviceNothing)
     offered +=
         {"pNTPBtn",    "pDDNSBtn",   "pAdvanceBtn",   "pEmailBtn", "pPPOEBtn",    "m_pWifiBtn", "m_pFtpBtn",
          "m_pSnmpBtn", "m_pUPnPBtn", "m_pBtnBonjour", "m_pBtnQos", "m_pBtnSOCKS", "m_pBtnHTTPS"};
-    for (QPushButton* button : form->findChildren<QPushButton*>())
-        EXPECT_EQ(button->isEnabled(), offered.contains(button->objectName())) << button->objectName();
+    // The form holds the page list and the dialog's buttons; each page is built at its first
+    // showing (PagesAreBuiltAndReadWhenFirstShown).
+    EXPECT_EQ(Find<QStackedWidget>(dialog, "m_pStackedWidget")->count(), 0);
+    EXPECT_EQ(form->findChildren<QPushButton*>().size(), 5);
     EXPECT_EQ(dialog.size(), QSize(900, 660));
+}
+
+// A page is built and read when first shown, once: opening reads the Status page's records alone,
+// showing General reads its own, showing it again reads nothing.
+TEST_F(CDeviceConfigTest, PagesAreBuiltAndReadWhenFirstShown)
+{
+    using namespace qDizid::EncoderConfig;
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    SetText(device.devName, sizeof(device.devName), "lobby");
+    Seed(device);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    auto* stack = Find<QStackedWidget>(*dialog, "m_pStackedWidget");
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "page_Status");
+    EXPECT_EQ(dialog->findChild<QWidget*>("page_General"), nullptr);
+    EXPECT_EQ(dialog->findChild<QWidget*>("m_plineEdit_DeviceName"), nullptr);
+    const size_t opened = m_sim.records.Calls().size();
+
+    ShowPages(*dialog, {PageGeneral});
+    EXPECT_EQ(stack->count(), 2);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "page_General");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_DeviceName"), "lobby");
+    const size_t general = m_sim.records.Calls().size();
+    EXPECT_GT(general, opened);
+    ShowPages(*dialog, {PageStatus, PageGeneral});
+    EXPECT_EQ(stack->count(), 2);
+    EXPECT_EQ(m_sim.records.Calls().size(), general);
+    EXPECT_TRUE(m_sim.records.Writes().empty());
 }
 
 TEST_F(CDeviceConfigTest, UnreadableDeviceParametersEndTheLoad)
