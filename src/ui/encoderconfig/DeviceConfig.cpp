@@ -1,6 +1,6 @@
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
@@ -119,7 +119,7 @@ struct CDeviceConfig::tagFirstLoad
 CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls calls)
     : CBaseDialog(parent, false, false, false, false, true),
       m_login(calls.login ? calls.login(userID) : CDeviceLogin::Fixed(userID)), m_calls(std::move(calls)),
-      ui(std::make_unique<DizidUiForMac::Ui_DeviceWndConfig>()), m_pRunner(new CCallRunner(this)),
+      ui(std::make_unique<DizidUiForMac::tagDeviceConfigForms>()), m_pRunner(new CCallRunner(this)),
       m_pUserModel(new QStandardItemModel(0, 4, this)),
       m_pExcAlarmOutModel(new QStandardItemModel(0, 1, this)),
       m_struDeviceCfgV40(m_records.Add<DEZ_DEVICECFG_V40>(
@@ -196,7 +196,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
       m_struATMProtocol(m_records.Add<tagDEZ_ATM_PROTOCOL>(
           {tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, 0, tr("ATM Protocols")}))
 {
-    ui->setupUi(GetSetUpUiWidget());
+    ui->Ui_DeviceWndConfig::setupUi(GetSetUpUiWidget());
     // The form names itself on the frame it is built into, where no title bar shows it.
     SetTitle(GetSetUpUiWidget()->windowTitle());
     setWindowTitle(GetTitle());
@@ -204,46 +204,28 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
-    InitialControls();
-    ui->m_pStackedWidget->setCurrentIndex(PageStatus);
     InitialMembers();
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
-    connect(ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
-    connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
+    SetUpPages();
     AddAlarmRecords();
     AddDiskRecords();
     for (int protocol = 1; protocol <= s_nCustomProtocols; ++protocol)
         m_struCustomProtocol.push_back(m_records.Add<DEZ_CUSTOM_PROTOCAL>(
             {DEZ_GET_CUSTOM_PRO_CFG, DEZ_SET_CUSTOM_PRO_CFG, protocol, tr("Custom Protocol Manage")}));
-    connect(ui->m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetExceptionType);
-    connect(ui->m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
-            &CDeviceConfig::SetExceptionAlarmOutState);
-    OnEnableDSTChecked(Qt::Unchecked);
     m_pUsageTimer = new QTimer(this);
     m_pUsageTimer->setObjectName(QStringLiteral("m_pUsageTimer"));
     m_pUsageTimer->setInterval(s_nUsagePollMs);
     connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage);
-    ui->m_plabel_Dist_RW->setVisible(false);
-    ui->m_plabel_NetDiskRW->setVisible(false);
+    DisableButtons(GetSetUpUiWidget());
     ui->m_pSaveBtn->setEnabled(true);
     connect(ui->m_pSaveBtn, &QPushButton::clicked, this, &CDeviceConfig::ClickSaveBtn);
     ui->m_pRebootBtn->setEnabled(true);
     connect(ui->m_pRebootBtn, &QPushButton::clicked, this, &CDeviceConfig::RebootDevice);
     ui->m_pDefaultBtn->setEnabled(true);
     connect(ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
-    ui->m_ppushButton_Update->setEnabled(true);
-    connect(ui->m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
     InitialMaintenanceFiles();
-    ConnectNetworkServices();
-    InitialUserActions();
-    InitialDiskActions();
-    InitialAlarmActions();
-    connect(ui->m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::MainTypeChange);
-    MainTypeChange();
+    InitialFormatTimer();
     InitialSearchActions();
-    InitialChannelActions();
 }
 
 CDeviceConfig::~CDeviceConfig()
@@ -261,24 +243,13 @@ void CDeviceConfig::PaintPageBackground()
 {
     // Palettes, not a style sheet: a sheet on the page stack restyled each page as it was added,
     // building every combo box's list on the way, and made the first opening stall the window.
+    // The lists of a page take the same grey when their page is made.
     qDizid::FillFormBackground(ui->m_pStackedWidget);
-    const QColor grey = ui->m_pStackedWidget->palette().color(QPalette::Window);
-    for (QListWidget* list : ui->m_pStackedWidget->findChildren<QListWidget*>())
-    {
-        QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, grey);
-        list->setPalette(palette);
-    }
 }
 
 int CDeviceConfig::DeviceType() const
 {
     return m_struDeviceCfgV40.Working().devType;
-}
-
-QWidget* CDeviceConfig::Named(const QString& name)
-{
-    return GetSetUpUiWidget()->findChild<QWidget*>(name);
 }
 
 void CDeviceConfig::SetDescription(QWidget* label, const QString& first, const QString& second)
@@ -299,93 +270,6 @@ void CDeviceConfig::SetDescription(QWidget* label, const QString& first, const Q
         text += paragraph.arg(6).arg(second.toHtmlEscaped());
     text += QStringLiteral("</body></html>");
     static_cast<QLabel*>(label)->setText(text);
-}
-
-void CDeviceConfig::InitialControls()
-{
-    SetDescription(ui->m_pStatusInfoLabel, tr("Display device information, "),
-                   tr("including device type, channel number, HDD number, etc."));
-    SetDescription(ui->m_pGeneralInfoLabel, tr("Configure general parameters of device "),
-                   tr("(e.g., device name, device number, etc.)."));
-    SetDescription(ui->m_pChannelInfoLabel, tr("Configure channel parameters of a device "),
-                   tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.)."));
-    SetDescription(ui->m_pNetworkInfoLabel, tr("Configure network parameters "),
-                   tr("(e.g., IP address, port, etc.)."));
-    SetDescription(ui->m_pAlarmInfoLabel, tr("Configure alarm input/output parameters "),
-                   tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.)."));
-    SetDescription(ui->m_pUserInfoLabel, tr("Add, modify and delete the user."),
-                   tr("Assign operating permission to each user."));
-    SetDescription(ui->m_pHddInfoLabel, tr("Configure HDD parameters."), QString());
-    SetDescription(ui->m_pExceptionInfoLabel,
-                   tr("Configure the device exception triggered actions for each exception type."),
-                   QString());
-    SetDescription(ui->m_pFileInfoLabel, tr("Search and view the record files of a device."), QString());
-    SetDescription(ui->m_pLogInfoLabel, tr("Search and view logs."), QString());
-    SetDescription(ui->m_pOtherInfoLabel, tr("Configure other parameters. "), QString());
-    SetDescription(ui->m_pZeroInfoLabel, tr("Zero channel settings."), QString());
-    SetDescription(ui->m_pHolidayInfoLabel, tr("Holiday settings."), QString());
-    SetDescription(ui->m_pResourceUseInfoLabel, tr("Network Resource Usage."), QString());
-    SetDescription(ui->m_pATMInfoLabel, tr("Configure ATM parameters."), QString());
-
-    for (QLineEdit* count :
-         {ui->m_plineEdit_DeviceType, ui->m_plineEdit_ChannelNumber, ui->m_plineEdit_HDDNumber,
-          ui->m_plineEdit_AlarmInNumber, ui->m_plineEdit_AlarmOutNumber})
-        count->setEnabled(false);
-    // Device texts show as they are, never as markup.
-    for (QLabel* value :
-         {ui->m_pLan1FlowLable, ui->label_41, ui->m_pLan2FlowLable, ui->label_42, ui->m_plabel_Version,
-          ui->m_plabel_EncodeVersion, ui->m_plabel_PanelVersion, ui->m_plabel_HardwareVersion})
-        value->setTextFormat(Qt::PlainText);
-    for (QComboBox* scale : {ui->m_pcomboBox_MainScale, ui->m_pcomboBox_SubScale})
-    {
-        scale->addItem(tr("Disable"), 0);
-        scale->addItem(tr("Enable"), 1);
-    }
-    ui->m_pcomboBox_RecordReplace->addItem(tr("No"), 0);
-    ui->m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1);
-    ui->m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
-    m_pUserModel->setHorizontalHeaderLabels(
-        {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
-    ui->m_pUserTreeView->setModel(m_pUserModel);
-    ui->m_pUserTreeView->setRootIsDecorated(false);
-    ui->m_pUserTreeView->setColumnWidth(0, 100);
-    // Every priority name shown whole.
-    qDizid::EncoderConfig::FitTableColumns(ui->m_pUserTreeView->header(), 3,
-                                           {{1, {tr("Administrator"), tr("Operator"), tr("Guest")}}});
-    const std::pair<const char*, int> exceptionTypes[] = {
-        {QT_TR_NOOP("HDD Full"), 0},
-        {QT_TR_NOOP("HDD Fault"), 1},
-        {QT_TR_NOOP("Network Broken"), 2},
-        {QT_TR_NOOP("IP Address Conflict"), 3},
-        {QT_TR_NOOP("Illegal Access"), 4},
-        {QT_TR_NOOP("Video Out Standard Mismatch"), 5},
-        {QT_TR_NOOP("Video Signal Exception"), 6},
-        {QT_TR_NOOP("Record | Capture Exception"), 7},
-        {QT_TR_NOOP("Array Exception"), 8},
-        {QT_TR_NOOP("Input/recording resolution mismatch"), 9}};
-    for (const auto& [text, type] : exceptionTypes)
-        ui->m_pcomboBox_ExceptionType->addItem(tr(text), type);
-    ui->m_pcomboBox_ExceptionType->setItemData(9, tr("Input/recording resolution mismatch"), Qt::ToolTipRole);
-    ui->m_pAnalogTreeView->setModel(m_pExcAlarmOutModel);
-    ui->m_pAnalogTreeView->setHeaderHidden(true);
-    ui->m_pAnalogTreeView->setRootIsDecorated(false);
-    ui->m_pAnalogTreeView->setEnabled(false);
-    InitialNetworkControls();
-    InitialAlarmControls();
-    InitialDiskControls();
-    InitialZeroControls();
-    InitialFileControls();
-    InitialLogControls();
-    InitialOtherControls();
-    InitialAtmControls();
-    DisableActions();
-}
-
-void CDeviceConfig::DisableActions()
-{
-    // Saving, the device actions and the searches are not offered yet.
-    for (QPushButton* button : GetSetUpUiWidget()->findChildren<QPushButton*>())
-        button->setEnabled(false);
 }
 
 void CDeviceConfig::InitialMembers()
@@ -468,12 +352,6 @@ void CDeviceConfig::ApplyFirstLoad(tagFirstLoad& load)
     m_dwAlarmAbilityError = load.alarmError;
     m_bIPParamsAvailable = m_pIPParaCfgV40.Copy().GetState() == CRecordCopy::State::Loaded;
     m_iStartDChan = m_bIPParamsAvailable ? static_cast<int>(m_pIPParaCfgV40.Working().ipChanStart) : 1;
-    if (DeviceType() == s_nTypeHybridEncoder)
-    {
-        SetDescription(ui->m_pStatusInfoLabel, tr("Display device information, "), QString(""));
-        SetDescription(ui->m_pGeneralInfoLabel, tr("Configure general parameters of device "), QString(""));
-        SetDescription(ui->m_pChannelInfoLabel, tr("Configure channel parameters of a device "), QString(""));
-    }
 }
 
 tagGateInput CDeviceConfig::GateInput() const
@@ -521,50 +399,8 @@ bool CDeviceConfig::ShowDeviceInfo()
     m_bRV7700 = m_gates.rv7700;
     m_bSupportIPSAN = m_gates.supportIpSan;
     ApplyGates(m_gates);
-    ShowDeviceInfo_Status();
+    ShowPage(PageStatus); // its load fills it and starts the flow tests
     return true;
-}
-
-namespace
-{
-void Refill(QComboBox* box, const ChoiceList& items, bool clear)
-{
-    if (clear)
-        box->clear();
-    for (const auto& [text, data] : items)
-        box->addItem(text, data);
-}
-} // namespace
-
-void CDeviceConfig::ApplyNames(const std::set<QString>& hidden, const std::set<QString>& shown,
-                               const std::set<QString>& disabled)
-{
-    for (const QString& name : hidden)
-        if (QWidget* widget = Named(name))
-            widget->setVisible(false);
-    for (const QString& name : shown)
-        if (QWidget* widget = Named(name))
-            widget->setVisible(true);
-    for (const QString& name : disabled)
-        if (QWidget* widget = Named(name))
-            widget->setEnabled(false);
-}
-
-void CDeviceConfig::ApplyGates(const tagGates& gates)
-{
-    for (int page = 0; page < PageCount; ++page)
-        ui->m_pListWidget->item(page)->setHidden(!gates.pageShown[page]);
-    ApplyNames(gates.hidden, gates.shown, gates.disabled);
-    if (!gates.serialWorkModes.empty())
-        Refill(ui->m_pcomboBox_Model, gates.serialWorkModes, true);
-    if (gates.removeOtherTab1)
-        ui->m_pTabWidgetOther->removeTab(1);
-    if (gates.removeSerialTab)
-        ui->m_pTabWidgetOther->removeTab(ui->m_pTabWidgetOther->indexOf(ui->tab_8));
-    if (!gates.exceptionTypes.empty())
-        Refill(ui->m_pcomboBox_ExceptionType, gates.exceptionTypes, true);
-    Refill(ui->m_pMainTypecomboBox, gates.mainLogTypes, true);
-    Refill(ui->m_pcomboBox_AlarmType, gates.alarmTypes, false);
 }
 
 void CDeviceConfig::ShowDeviceInfo_Status()
@@ -682,35 +518,7 @@ void CDeviceConfig::StopFlowTests(int first, int second) const
 
 void CDeviceConfig::ClickDeviceConfigSlot(int row)
 {
-    ui->m_pStackedWidget->setCurrentIndex(row);
-    if (row == PageGeneral)
-        ChangePagetoGeneral();
-    else if (row == PageUser)
-        ChangePagetoUser();
-    else if (row == PageException)
-        ChangePagetoException();
-    else if (row == PageChannels)
-        ChangePagetoChannel();
-    else if (row == PageResource)
-        ChangePagetoResourceUsage();
-    else if (row == PageNetwork)
-        ChangePagetoNetwork();
-    else if (row == PageAlarm)
-        ChangePagetoAlarm();
-    else if (row == PageHDD)
-        ChangePagetoHDD();
-    else if (row == PageHoliday)
-        ChangePagetoHoliday();
-    else if (row == PageZeroChannel)
-        ChangePagetoZeroChannel();
-    else if (row == PageFiles)
-        ChangePagetoFiles();
-    else if (row == PageLog)
-        ChangePagetoLog();
-    else if (row == PageOther)
-        ChangePagetoOther();
-    else if (row == PageATM)
-        ChangePagetoATM();
+    ShowPage(row);
 }
 
 bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
@@ -766,13 +574,7 @@ void CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
 
 bool CDeviceConfig::ChangePagetoGeneral()
 {
-    if (!m_bNeedLoadGeneral)
-        return true;
-    if (!GetDeviceConfig_General())
-        return true; // cancelled: the next visit loads again
-    ShowDeviceInfo_General();
-    m_bNeedLoadGeneral = false;
-    return true;
+    return ShowPage(PageGeneral);
 }
 
 bool CDeviceConfig::GetDeviceConfig_General()
@@ -784,7 +586,7 @@ bool CDeviceConfig::GetDeviceConfig_General()
         records.push_back(&m_struSynchronousIPC.Copy());
     if (m_BasicCapability.SoftwareCapability.LocalVout.supported)
         records.push_back(&m_pMenuOutputMode.Copy());
-    return LoadPageRecords(ui->page_General, records);
+    return LoadPageRecords(PageWidget(PageGeneral), records);
 }
 
 void CDeviceConfig::ShowDeviceInfo_General()
@@ -837,12 +639,7 @@ void CDeviceConfig::ShowMenuOutputMode()
 
 bool CDeviceConfig::ChangePagetoUser()
 {
-    if (m_bNeedLoadUser)
-    {
-        ShowDeviceInfo_User();
-        m_bNeedLoadUser = false;
-    }
-    return true;
+    return ShowPage(PageUser);
 }
 
 namespace
@@ -942,12 +739,7 @@ void CDeviceConfig::SetUserRowTexts(int row, int entry, int priority)
 
 bool CDeviceConfig::ChangePagetoChannel()
 {
-    if (m_bNeedLoadChannel && GetDeviceConfig_Channel())
-    {
-        ShowDeviceInfo_Channel();
-        m_bNeedLoadChannel = false;
-    }
-    return true;
+    return ShowPage(PageChannels);
 }
 
 bool CDeviceConfig::GetDeviceConfig_Channel()
@@ -958,7 +750,7 @@ bool CDeviceConfig::GetDeviceConfig_Channel()
     if (customProtocols)
         for (CRecordRef<DEZ_CUSTOM_PROTOCAL>& protocol : m_struCustomProtocol)
             records.push_back(&protocol.Copy());
-    return LoadPageRecords(ui->page_Channels, records);
+    return LoadPageRecords(PageWidget(PageChannels), records);
 }
 
 namespace
@@ -1020,13 +812,7 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
 
 bool CDeviceConfig::ChangePagetoResourceUsage()
 {
-    if (m_bNeedLoadResource)
-    {
-        UpdateResourceUsage();
-        m_pUsageTimer->start();
-        m_bNeedLoadResource = false;
-    }
-    return true;
+    return ShowPage(PageResource);
 }
 
 QString CDeviceConfig::UsageText(uint32_t value)
@@ -1065,12 +851,7 @@ void CDeviceConfig::UpdateResourceUsage()
 
 bool CDeviceConfig::ChangePagetoException()
 {
-    if (m_bNeedLoadException && GetDeviceConfig_Exception())
-    {
-        ShowDeviceInfo_Exception();
-        m_bNeedLoadException = false;
-    }
-    return true;
+    return ShowPage(PageException);
 }
 
 bool CDeviceConfig::GetDeviceConfig_Exception()
@@ -1082,7 +863,7 @@ bool CDeviceConfig::GetDeviceConfig_Exception()
     for (int output = 0; output < outputs; ++output)
         if (m_struAlarmOutCfg[output].Copy().GetState() != CRecordCopy::State::Loaded)
             records.push_back(&m_struAlarmOutCfg[output].Copy()); // the Alarm page may hold edits
-    return LoadPageRecords(ui->page_Exception, records);
+    return LoadPageRecords(PageWidget(PageException), records);
 }
 
 void CDeviceConfig::ShowDeviceInfo_Exception()
@@ -1175,7 +956,7 @@ void CDeviceConfig::CollectExceptionAction(int type)
 void CDeviceConfig::GetExceptionType(int)
 {
     // Before the page is loaded there is nothing shown to collect.
-    if (m_bNeedLoadException)
+    if (!IsPageLoaded(PageException))
         return;
     CollectExceptionAction(m_iCurExceptionType);
     m_iCurExceptionType = ui->m_pcomboBox_ExceptionType->currentData().toInt();

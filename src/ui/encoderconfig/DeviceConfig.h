@@ -1,12 +1,13 @@
 // The configuration dialog of one logged-in encoding device (a DVR, NVR or video server): fifteen
 // pages in a list, of which it shows those the device offers, each filled from what the device
-// reports.  Save writes the records of the pages shown that changed; page actions not built yet
-// keep their buttons disabled.
+// reports.  A page is built from its own form, gated and loaded when it is first shown (the kit's
+// page host); a page never shown has no edits.  Save writes the records of the loaded pages that
+// changed; page actions not built yet keep their buttons disabled.
 //
-// Construction calls no device.  ShowDeviceInfo() runs the first load under the busy dialog
-// (Cancel ends it; the dialog is then not shown), gates the page list and fills the Status page,
-// whose network flow tests run until the dialog closes.  Every device read runs off the UI thread;
-// stopping a flow test waits only for its callback.
+// Construction calls no device and builds the page list and its buttons only.  ShowDeviceInfo() runs the
+// first load under the busy dialog (Cancel ends it; the dialog is then not shown), gates the page list and
+// fills the Status page, whose network flow tests run until the dialog closes.  Every device read runs off
+// the UI thread; stopping a flow test waits only for its callback.
 #pragma once
 
 #include "ui/configkit/DeviceLogin.h"
@@ -38,9 +39,11 @@
 
 namespace DizidUiForMac
 {
-class Ui_DeviceWndConfig;
+struct tagDeviceConfigForms;
 }
 class CCallRunner;
+class CConfigPage;
+class CPageHost;
 class CPicturePlayWnd;
 class CTableView;
 class CTreeViewItem;
@@ -88,6 +91,8 @@ public:
 
 public slots:
     void ClickDeviceConfigSlot(int row);
+    // Each shows its page, built and loaded at its first showing; false while its load was
+    // cancelled (the next showing loads again).
     bool ChangePagetoGeneral();
     bool ChangePagetoUser();
     bool ChangePagetoException();
@@ -253,15 +258,39 @@ private:
     struct tagFirstLoad;
 
     void PaintPageBackground();
-    void InitialControls();
+    // The page host over the form's list and stack; its rows keep the list's titles and icons.
+    void SetUpPages();
+    struct tagPageForm;
+    static const tagPageForm& PageForm(int page);
+    CConfigPage* MakePage(int page, QWidget* parent);
+    void KeepButtonsLastInTabChain(QWidget* made);
+    // The pages' own controls and actions, run when their page is made.
+    void InitialStatusControls();
+    void InitialGeneralControls();
+    void InitialUserControls();
+    void InitialExceptionControls();
+    void InitialExceptionActions();
+    void InitialResourceControls();
+    // The page's first load; false when the user cancelled it.
+    bool LoadPage(int page);
+    bool LoadHolidayPage();
+    void ShowHddPage();
+    void StartResourceUsage();
+    // The page as made, nullptr before its first showing.
+    QWidget* PageWidget(int page) const;
+    bool ShowPage(int page);
+    static void DisableButtons(QWidget* root);
     void InitialMembers();
-    void DisableActions();
     void SetDescription(QWidget* label, const QString& first, const QString& second);
     bool GetFirstDeviceConfig();
     void ApplyFirstLoad(tagFirstLoad& load);
     qDizid::EncoderConfig::tagGateInput GateInput() const;
     void ApplyGates(const qDizid::EncoderConfig::tagGates& gates);
-    // Hides, shows and disables the form's widgets of these names.
+    // The gates of one page, when it is made (or made before the gates were known).
+    void ApplyPageGates(int page, QWidget* widget);
+    // Hides, shows and disables the widgets of these names under root (the form and its made pages).
+    static void ApplyNamesUnder(QWidget* root, const std::set<QString>& hidden,
+                                const std::set<QString>& shown, const std::set<QString>& disabled);
     void ApplyNames(const std::set<QString>& hidden, const std::set<QString>& shown,
                     const std::set<QString>& disabled);
     QWidget* Named(const QString& name);
@@ -328,8 +357,10 @@ private:
     void HideStorageModeFrame();
     void ShowWorkStateDisks();
     void InitialDiskActions();
+    void InitialFormatTimer();
     // The upgrade file box, the configuration file buttons and the remote control's opener.
     void InitialMaintenanceFiles();
+    void InitialUpgradeFile();
     // A configuration file chosen in the client's folder for it; empty when none was chosen.
     QString ChooseConfigFile(bool save, const QString& title, const QString& filter);
     // Alarm page actions.
@@ -422,8 +453,10 @@ private:
     int UserId() const { return m_login.Id(); }
     CDeviceLogin m_login;
     tagEncoderDeviceCalls m_calls;
-    std::unique_ptr<DizidUiForMac::Ui_DeviceWndConfig> ui;
+    std::unique_ptr<DizidUiForMac::tagDeviceConfigForms> ui;
     CCallRunner* m_pRunner;
+    CPageHost* m_pHost = nullptr;
+    bool m_bGated = false; // the gates are known (ShowDeviceInfo)
     QStandardItemModel* m_pUserModel;
     QStandardItemModel* m_pExcAlarmOutModel;
 
@@ -456,7 +489,6 @@ private:
     CRecordRef<tagDEZ_NAT_CFG> m_struNatCfg;
     CRecordRef<DEZ_UPNP_NAT_STATE> m_struNatState;
     CRecordRef<DEZ_POE_CFG> m_struPoeCfg;
-    bool m_bNeedLoadNetwork = true;
     bool m_bUPnPFetched = false;
     int m_iNetWorkModeLoaded = 0;        // the "Mode:" box's index as the page showed it
     bool m_bNetWorkModesOffered = false; // the device's gates show the "Mode:" box
@@ -469,7 +501,6 @@ private:
     std::vector<CRecordRef<DEZ_ALARMINCFG_V30>> m_struAlarmInCfg;
     std::vector<CRecordRef<tagDEZ_HOLIDAY_HANDLE>> m_struAlarmInHoliday;
     std::vector<CRecordRef<tagDEZ_HOLIDAY_HANDLE>> m_struAlarmOutHoliday;
-    bool m_bNeedLoadAlarm = true;
     int m_iCurAlarmIn = 0;
     int m_iCurAlarmOut = 0;
     int m_iCurAuxChan = 0;
@@ -489,7 +520,6 @@ private:
     Dizid::RAID m_RAIDAbility;
     unsigned int m_dwRAIDAbilityError = 0;
     QStandardItemModel* m_pHDDModel = nullptr;
-    bool m_bNeedLoadHDD = true;
     bool m_bX86NVR = false;
     int m_iStorageModeLoaded = 0;
     qDizid::EncoderFormat::CDiskFormatRun m_formatRun;
@@ -498,12 +528,10 @@ private:
 
     // Holiday page
     CHolidayTempModel* m_pHolidayModel = nullptr;
-    bool m_bNeedLoadHoliday = true;
 
     // Zero channel page
     CRecordRef<tagDEZ_ZEROCHANCFG> m_struZeroChanCfg;
     CRecordRef<DEZ_PREVIEWCFG_V30> m_struZeroPreview;
-    bool m_bNeedLoadZero = true;
 
     Dizid::BasicCapability m_BasicCapability;
     unsigned int m_dwBasicCapabilityError = 0;
@@ -517,11 +545,6 @@ private:
     bool m_bRV7700 = false;
     bool m_bSupportIPSAN = false;
     qDizid::EncoderConfig::tagGates m_gates;
-    bool m_bNeedLoadGeneral = true;
-    bool m_bNeedLoadUser = true;
-    bool m_bNeedLoadException = true;
-    bool m_bNeedLoadChannel = true;
-    bool m_bNeedLoadResource = true;
     bool m_bUsagePolling = false; // a poll is on its way
     QTimer* m_pUsageTimer;
     int m_iCurExceptionType = 0;
@@ -558,11 +581,7 @@ private:
     CRecordRef<DEZ_ZONEANDDST> m_struZoneDST;
     CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> m_struATMFrameFormat;
     CRecordRef<tagDEZ_ATM_PROTOCOL> m_struATMProtocol;
-    bool m_bNeedLoadFiles = true;
     bool m_bRecordFileMode = true;
-    bool m_bNeedLoadLog = true;
-    bool m_bNeedLoadOther = true;
-    bool m_bNeedLoadATM = true;
     int m_iCurCOM = 0;
 
     // The Log and Files pages' searches, the log export and the backups (DeviceConfigSearch.cpp,
@@ -602,6 +621,8 @@ signals:
 
 private:
     void InitialSearchActions();
+    void ConnectLogSearch();
+    void ConnectFileSearch();
     // A page of search rows posted to the dialog itself; false for other events.
     bool HandleSearchEvent(QEvent* event);
     // Runs a page's queued rows and posted pages before its table is emptied for a new search.
@@ -630,6 +651,7 @@ private:
 
     // Channels page actions
     void InitialChannelActions();
+    void InitialZeroActions();
     // The IP channel dialog on a channel (-1: a new one); true when its record was taken.
     bool RunIpChannelDialog(int channel);
     bool CurrentCameraOnline(const QListWidgetItem* item);

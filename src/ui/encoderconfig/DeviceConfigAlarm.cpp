@@ -3,7 +3,7 @@
 // auxiliary alarms an IP camera declares.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/IPAlarmName.h"
@@ -124,12 +124,7 @@ void CDeviceConfig::InitialAlarmControls()
 
 bool CDeviceConfig::ChangePagetoAlarm()
 {
-    if (m_bNeedLoadAlarm && GetDeviceConfig_Alarm())
-    {
-        ShowDeviceInfo_Alarm();
-        m_bNeedLoadAlarm = false;
-    }
-    return true;
+    return ShowPage(qDizid::EncoderConfig::PageAlarm);
 }
 
 bool CDeviceConfig::GetDeviceConfig_Alarm()
@@ -188,7 +183,7 @@ bool CDeviceConfig::GetDeviceConfig_Alarm()
     report.failed.insert(report.failed.end(), rest.failed.begin(), rest.failed.end());
     if (!finished)
         return false;
-    ShowReadFailures(ui->page_Alarm, report);
+    ShowReadFailures(PageWidget(qDizid::EncoderConfig::PageAlarm), report);
     return true;
 }
 

@@ -4,7 +4,7 @@
 // editor.  They change working records only; the save writes them.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
@@ -156,7 +156,8 @@ void CDeviceConfig::SetAlarmInState()
     const bool on = ui->m_pcheckBox_AlarmInEnable->isChecked();
     ui->m_pComboboxAlarmInSchedule->setEnabled(on);
     ui->m_ppushButton_AlarmInActionSet->setEnabled(on);
-    if (!on || m_bNeedLoadAlarm || m_iCurAlarmIn < 0 || m_iCurAlarmIn >= s_nActionsAlarmInSlots)
+    if (!on || !IsPageLoaded(qDizid::EncoderConfig::PageAlarm) || m_iCurAlarmIn < 0 ||
+        m_iCurAlarmIn >= s_nActionsAlarmInSlots)
         return;
     DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
     if (input.armed != 0)
@@ -221,7 +222,7 @@ void CDeviceConfig::ShowAlarmInActionDlg()
 
 void CDeviceConfig::OnAlarmTypeChanged(int iIndex)
 {
-    if (m_bNeedLoadAlarm || iIndex < 0)
+    if (!IsPageLoaded(qDizid::EncoderConfig::PageAlarm) || iIndex < 0)
         return;
     SetAuxAlarmSingle();
     m_iCurAuxAlarmType = ui->m_pcomboBox_AlarmType->itemData(iIndex).toInt();
@@ -231,7 +232,7 @@ void CDeviceConfig::OnAlarmTypeChanged(int iIndex)
 
 void CDeviceConfig::OnWirelessChanged(int iIndex)
 {
-    if (m_bNeedLoadAlarm || iIndex < 0)
+    if (!IsPageLoaded(qDizid::EncoderConfig::PageAlarm) || iIndex < 0)
         return;
     if (AuxEntryOfKind(m_struAuxAlarmCfg.Working(), CAuxAlarmAction::Wireless) == nullptr)
     {

@@ -2,7 +2,7 @@
 // the page is first shown; the settings dialogs and the save are the dialog's actions.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/encoderconfig/EncoderPageLists.h"
 
@@ -45,17 +45,12 @@ void CDeviceConfig::InitialAtmControls()
 
 bool CDeviceConfig::ChangePagetoATM()
 {
-    if (m_bNeedLoadATM && GetDeviceConfig_ATM())
-    {
-        ShowDeviceInfo_ATM();
-        m_bNeedLoadATM = false;
-    }
-    return true;
+    return ShowPage(PageATM);
 }
 
 bool CDeviceConfig::GetDeviceConfig_ATM()
 {
-    return LoadPageRecords(ui->page_ATM, {&m_struATMFrameFormat.Copy(), &m_struATMProtocol.Copy()});
+    return LoadPageRecords(PageWidget(PageATM), {&m_struATMFrameFormat.Copy(), &m_struATMProtocol.Copy()});
 }
 
 void CDeviceConfig::ShowDeviceInfo_ATM()

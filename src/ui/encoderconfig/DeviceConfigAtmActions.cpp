@@ -3,7 +3,7 @@
 // accepted.  The save writes the record.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/encoderconfig/channels/PacketSet.h"
 #include "ui/encoderconfig/channels/TransactionSet.h"

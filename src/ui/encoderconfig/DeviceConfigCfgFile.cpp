@@ -4,7 +4,7 @@
 // UI thread.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
@@ -26,16 +26,23 @@ const QString s_strConfigExtension = QStringLiteral(".bin");
 
 void CDeviceConfig::InitialMaintenanceFiles()
 {
+    for (QPushButton* button : {ui->m_pImportCfgBtn, ui->m_pExportCfgBtn})
+        button->setEnabled(true);
+    connect(ui->m_pImportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
+    connect(ui->m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
+}
+
+void CDeviceConfig::InitialUpgradeFile()
+{
     CPathComboBox* path = ui->m_pcomboBox_Updatefile;
     path->SetFileMode(QFileDialog::ExistingFile);
     path->SetPathTitle(tr("Open Upgrade File"));
     path->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*);;") + tr("Upgrade Files") +
                     QStringLiteral(" (*.mav *.dav)"));
-    for (QPushButton* button : {ui->m_pImportCfgBtn, ui->m_pExportCfgBtn, ui->m_pBtnSet})
+    for (QPushButton* button : {ui->m_pBtnSet, ui->m_ppushButton_Update})
         button->setEnabled(true);
-    connect(ui->m_pImportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
-    connect(ui->m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
     connect(ui->m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
+    connect(ui->m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
 }
 
 QString CDeviceConfig::ChooseConfigFile(bool save, const QString& title, const QString& filter)

@@ -5,7 +5,7 @@
 // write the Channels page at once.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
@@ -78,18 +78,22 @@ void CDeviceConfig::InitialChannelActions()
         {ui->m_pIPCNetCfgBtn, &CDeviceConfig::OnShowIPCConfig},
         {ui->m_pIPCPasswordCfgBtn, &CDeviceConfig::OnShowIPCPasswordCfg},
         {ui->m_pRefreshBtn, &CDeviceConfig::OnRefreshCamera},
-        {ui->m_pProManageBtn, &CDeviceConfig::OnShowCustomProCfg},
-        {ui->m_ppushButton_zero_settings, &CDeviceConfig::ZeroChannelSet}};
+        {ui->m_pProManageBtn, &CDeviceConfig::OnShowCustomProCfg}};
     for (const auto& [button, action] : actions)
         connect(button, &QPushButton::clicked, this, action);
     // Those that act on a selected channel wait for one.
-    for (QPushButton* button :
-         {ui->m_pDigitalAddBtn, ui->m_pRefreshBtn, ui->m_pProManageBtn, ui->m_ppushButton_zero_settings})
+    for (QPushButton* button : {ui->m_pDigitalAddBtn, ui->m_pRefreshBtn, ui->m_pProManageBtn})
         button->setEnabled(true);
     connect(ui->m_pAnalogView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CDeviceConfig::SlotAnalogSelectionChanged);
     connect(ui->m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CDeviceConfig::SlotDigitalSelectionChanged);
+}
+
+void CDeviceConfig::InitialZeroActions()
+{
+    ui->m_ppushButton_zero_settings->setEnabled(true);
+    connect(ui->m_ppushButton_zero_settings, &QPushButton::clicked, this, &CDeviceConfig::ZeroChannelSet);
 }
 
 void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection&)
@@ -183,7 +187,7 @@ void CDeviceConfig::AddIPC()
     item->setToolTip(item->text());
     item->setSizeHint(QSize(60, 80));
     ui->m_pDigitalView->addItem(item);
-    if (!m_bNeedLoadFiles)
+    if (IsPageLoaded(PageFiles))
         for (QComboBox* box : {ui->m_pcomboBoxChannel, ui->m_pSnapshotChannelCmb})
             box->addItem(IpChannelText(channel), m_iStartDChan + channel - 1);
     ui->m_pDigitalView->setCurrentItem(item);
@@ -211,7 +215,7 @@ void CDeviceConfig::DeleteIPC()
     const int channel = ItemChannel(selected.first());
     RemoveIpChannel(m_pIPParaCfgV40.Working(), channel);
     delete ui->m_pDigitalView->takeItem(row);
-    if (!m_bNeedLoadFiles)
+    if (IsPageLoaded(PageFiles))
     {
         const int value = m_iStartDChan + channel - 1;
         if (ui->m_pcomboBoxChannel->currentData().toInt() == value)
@@ -300,7 +304,7 @@ void CDeviceConfig::OnRefreshCamera()
     CRecordCopy& channels = m_pIPParaCfgV40.Copy();
     const auto* working = static_cast<const unsigned char*>(channels.WorkingBytes());
     const std::vector<unsigned char> before(working, working + channels.Size());
-    LoadPageRecords(ui->page_Channels, {&channels});
+    LoadPageRecords(PageWidget(PageChannels), {&channels});
     if (channels.GetState() != CRecordCopy::State::Loaded)
         channels.SetLoaded(before.data(), before.size());
     ShowDeviceInfo_Channel();

@@ -2,7 +2,7 @@
 // device's channels.  The searches themselves are the dialog's actions.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/encoderconfig/EncoderPageLists.h"
 #include "ui/encoderconfig/TableColumns.h"
@@ -72,12 +72,7 @@ void CDeviceConfig::InitialFileControls()
 
 bool CDeviceConfig::ChangePagetoFiles()
 {
-    if (m_bNeedLoadFiles)
-    {
-        ShowDeviceInfo_File();
-        m_bNeedLoadFiles = false;
-    }
-    return true;
+    return ShowPage(PageFiles);
 }
 
 bool CDeviceConfig::GetDeviceConfig_Files()

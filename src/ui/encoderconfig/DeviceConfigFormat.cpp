@@ -3,7 +3,7 @@
 // record is read again, or, on devices that need it, a reboot is offered.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
@@ -175,7 +175,8 @@ void CDeviceConfig::UpdateHDDInfoAfterFormat(const std::vector<int>& numbers)
         return;
     const DEZ_HDCFG edited = m_struHDCfg.Working();
     const bool wasLoaded = m_struHDCfg.Copy().CanWrite();
-    LoadPageRecords(ui->page_HDD, {&m_struHDCfg.Copy(), &m_struWorkState.Copy()});
+    LoadPageRecords(PageWidget(qDizid::EncoderConfig::PageHDD),
+                    {&m_struHDCfg.Copy(), &m_struWorkState.Copy()});
     if (wasLoaded && m_struHDCfg.Copy().CanWrite())
     {
         // A formatted disk keeps the group the page had for it; matched by disk number, since

@@ -3,7 +3,7 @@
 // disk actions the device offers.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/widgets/views/view/TableView.h"
 
@@ -155,12 +155,7 @@ bool CDeviceConfig::ESataPorts() const
 
 bool CDeviceConfig::ChangePagetoHDD()
 {
-    if (!m_bNeedLoadHDD || !GetDeviceConfig_HDD())
-        return true;
-    ShowHDDStorageMode();
-    ShowDeviceInfo_HDD();
-    m_bNeedLoadHDD = false;
-    return true;
+    return ShowPage(PageHDD);
 }
 
 bool CDeviceConfig::GetDeviceConfig_HDD()
@@ -197,7 +192,7 @@ bool CDeviceConfig::GetDeviceConfig_HDD()
         return false;
     m_RAIDAbility = std::move(raid);
     m_dwRAIDAbilityError = raidError;
-    ShowReadFailures(ui->page_HDD, report);
+    ShowReadFailures(PageWidget(PageHDD), report);
     return true;
 }
 

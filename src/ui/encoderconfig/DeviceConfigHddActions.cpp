@@ -3,7 +3,7 @@
 // RAID dialog and the deletion of invalid disks act on the device at once.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
@@ -49,13 +49,17 @@ tagDEZ_INVALID_DISK_PARAM AllInvalidDisks()
 }
 } // namespace
 
-void CDeviceConfig::InitialDiskActions()
+void CDeviceConfig::InitialFormatTimer()
 {
     m_nFormatPollMs = s_nFormatPollMs;
     m_pFormatTimer = new QTimer(this);
     m_pFormatTimer->setObjectName(QStringLiteral("m_pFormatTimer"));
     m_pFormatTimer->setSingleShot(true);
     connect(m_pFormatTimer, &QTimer::timeout, this, &CDeviceConfig::FormatOnTimer);
+}
+
+void CDeviceConfig::InitialDiskActions()
+{
     // The button alone sizes its column, and the style sheet's size hint leaves no room beside the
     // text for the frame: it keeps room for its whole text and a margin either side.
     QPushButton* const format = ui->m_pHDDFromatBtn;
@@ -73,6 +77,8 @@ void CDeviceConfig::InitialDiskActions()
     connect(ui->m_pcheckBoxRaid, &QCheckBox::stateChanged, this, &CDeviceConfig::OnRaidEnabled);
     connect(ui->m_pHDDDeleteBtn, &QPushButton::clicked, this, &CDeviceConfig::OnDeleteHDD);
     connect(ui->m_pHDDTreeView, &QTreeView::clicked, this, &CDeviceConfig::EnableHDDButton);
+    ui->m_pLogBackupBtn->setEnabled(true);
+    connect(ui->m_pLogBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::DeviceLogBackup);
 }
 
 void CDeviceConfig::EnableDiskActions()
@@ -279,6 +285,6 @@ void CDeviceConfig::OnDeleteHDD()
     if (!ok)
         return Notice(tr("Delete invalid disks failed."), false);
     Notice(tr("Delete invalid disks successful."), false);
-    LoadPageRecords(ui->page_HDD, {&m_struHDCfg.Copy(), &m_struWorkState.Copy()});
+    LoadPageRecords(PageWidget(PageHDD), {&m_struHDCfg.Copy(), &m_struWorkState.Copy()});
     ShowDeviceInfo_HDD();
 }

@@ -2,7 +2,7 @@
 // holiday model, read in the background the first time the page is shown.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/channels/HolidayConfig.h"
@@ -12,8 +12,11 @@
 
 bool CDeviceConfig::ChangePagetoHoliday()
 {
-    if (m_pHolidayModel != nullptr)
-        return true;
+    return ShowPage(qDizid::EncoderConfig::PageHoliday);
+}
+
+bool CDeviceConfig::LoadHolidayPage()
+{
     m_pHolidayModel = new CHolidayTempModel(UserId(), this, m_calls.records);
     m_pHolidayModel->setObjectName(QStringLiteral("m_pHolidayModel"));
     ui->m_pHolidayTreeView->setModel(m_pHolidayModel);
@@ -29,7 +32,6 @@ bool CDeviceConfig::ChangePagetoHoliday()
                               for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
                                   ui->m_pHolidayTreeView->setColumnWidth(column, widths[column]);
                           });
-    m_bNeedLoadHoliday = false;
     return true;
 }
 

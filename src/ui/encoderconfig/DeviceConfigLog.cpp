@@ -1,7 +1,7 @@
 // The Log page's type lists: the minor-type list follows the main type chosen.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/encoderconfig/TableColumns.h"
 #include "ui/encoderconfig/logic/DeviceLogTypes.h"
@@ -73,12 +73,7 @@ void CDeviceConfig::InitialLogControls()
 
 bool CDeviceConfig::ChangePagetoLog()
 {
-    if (m_bNeedLoadLog)
-    {
-        ShowDeviceInfo_Log();
-        m_bNeedLoadLog = false;
-    }
-    return true;
+    return ShowPage(qDizid::EncoderConfig::PageLog);
 }
 
 bool CDeviceConfig::GetDeviceConfig_Log()

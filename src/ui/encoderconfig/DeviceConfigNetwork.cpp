@@ -2,7 +2,7 @@
 // modes of devices with two network cards.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
@@ -115,12 +115,7 @@ void CDeviceConfig::InitialNetworkControls()
 
 bool CDeviceConfig::ChangePagetoNetwork()
 {
-    if (m_bNeedLoadNetwork && GetDeviceConfig_Network())
-    {
-        ShowDeviceInfo_Network();
-        m_bNeedLoadNetwork = false;
-    }
-    return true;
+    return ShowPage(PageNetwork);
 }
 
 tagNetworkInput CDeviceConfig::NetworkInput() const
@@ -164,7 +159,7 @@ bool CDeviceConfig::GetDeviceConfig_Network()
     for (const auto& [read, record] : optional)
         if (read)
             records.push_back(record);
-    if (!LoadPageRecords(ui->page_Network, records))
+    if (!LoadPageRecords(PageWidget(PageNetwork), records))
         return false;
     m_bUPnPFetched = m_bUPnPFetched || reads.upnp;
     return true;

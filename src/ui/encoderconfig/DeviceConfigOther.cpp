@@ -2,7 +2,7 @@
 // daylight-saving time.  Read once, when the page is first shown.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/configkit/CallRunner.h"
 
@@ -75,16 +75,13 @@ void CDeviceConfig::InitialOtherControls()
             &CDeviceConfig::COMChange);
     connect(ui->m_pcomboBox_Model, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::COMWorkModeChange);
+    connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
+    OnEnableDSTChecked(Qt::Unchecked);
 }
 
 bool CDeviceConfig::ChangePagetoOther()
 {
-    if (m_bNeedLoadOther && GetDeviceConfig_Other())
-    {
-        ShowDeviceInfo_Other();
-        m_bNeedLoadOther = false;
-    }
-    return true;
+    return ShowPage(qDizid::EncoderConfig::PageOther);
 }
 
 bool CDeviceConfig::GetDeviceConfig_Other()
@@ -103,7 +100,7 @@ bool CDeviceConfig::GetDeviceConfig_Other()
         else
             shown.failed.push_back(failure);
     }
-    ShowReadFailures(ui->page_Other, shown);
+    ShowReadFailures(PageWidget(qDizid::EncoderConfig::PageOther), shown);
     return true;
 }
 

@@ -3,7 +3,7 @@
 // the busy dialog) and the report, with the device's restart when a change needs one.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
@@ -58,31 +58,7 @@ void StoreItemData(Field& field, const QComboBox* box)
 
 bool CDeviceConfig::IsPageLoaded(int page) const
 {
-    switch (page)
-    {
-    case PageGeneral:
-        return !m_bNeedLoadGeneral;
-    case PageChannels:
-        return !m_bNeedLoadChannel;
-    case PageUser:
-        return !m_bNeedLoadUser;
-    case PageException:
-        return !m_bNeedLoadException;
-    case PageNetwork:
-        return !m_bNeedLoadNetwork;
-    case PageAlarm:
-        return !m_bNeedLoadAlarm;
-    case PageHDD:
-        return !m_bNeedLoadHDD;
-    case PageZeroChannel:
-        return !m_bNeedLoadZero;
-    case PageOther:
-        return !m_bNeedLoadOther;
-    case PageATM:
-        return !m_bNeedLoadATM;
-    default:
-        return false; // pages this dialog does not load take no part in a save
-    }
+    return m_pHost->IsLoaded(page);
 }
 
 void CDeviceConfig::ClickSaveBtn()
@@ -130,10 +106,14 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
         if (HiddenOnItsPage(edit, form))
             fields.hidden.insert(edit->objectName());
     }
-    fields.atmInputMode = ui->m_pcomboBox_InputMode->currentIndex();
-    fields.dstEnabled = ui->m_pChkBoxEnableDST->isChecked();
-    fields.dstStartMonth = ui->m_pStartMonthComboBox->currentIndex();
-    fields.dstEndMonth = ui->m_pEndMonthComboBox->currentIndex();
+    if (fields.atmLoaded)
+        fields.atmInputMode = ui->m_pcomboBox_InputMode->currentIndex();
+    if (fields.otherLoaded)
+    {
+        fields.dstEnabled = ui->m_pChkBoxEnableDST->isChecked();
+        fields.dstStartMonth = ui->m_pStartMonthComboBox->currentIndex();
+        fields.dstEndMonth = ui->m_pEndMonthComboBox->currentIndex();
+    }
     return fields;
 }
 
@@ -149,8 +129,7 @@ bool CDeviceConfig::CheckValueValid()
 void CDeviceConfig::ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal)
 {
     // The page first: a field on a page not shown cannot take the focus.
-    ui->m_pListWidget->setCurrentRow(refusal.page);
-    ui->m_pStackedWidget->setCurrentIndex(refusal.page);
+    ShowPage(refusal.page);
     if (refusal.field.isEmpty())
     {
         ui->m_pTabWidgetOther->setCurrentIndex(ui->m_pTabWidgetOther->count() - 1);

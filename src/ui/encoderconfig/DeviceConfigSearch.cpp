@@ -4,7 +4,7 @@
 // shows how far they are and offers Cancel.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/Playback/PlaybackPicture.h"
 #include "module/Public/Singleton.h"
@@ -176,10 +176,27 @@ void CDeviceConfig::InitialSearchActions()
             &CDeviceConfig::OnSetSnapshotInfo);
     connect(m_pSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSnapshotSearchException, this,
             &CDeviceConfig::OnSnapshotSearchException);
+}
+
+void CDeviceConfig::ConnectLogSearch()
+{
+    for (const auto& [button, slot] :
+         {std::pair{ui->m_pLogSearchBtn, &CDeviceConfig::QueryRemoteLog},
+          std::pair{ui->m_pBtnBackupRemoteLog, &CDeviceConfig::OnClickRemoteLogBackup}})
+    {
+        button->setEnabled(true);
+        connect(button, &QPushButton::clicked, this, slot);
+    }
+    connect(ui->m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::QueryModeChange);
+    connect(ui->m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::MainTypeChange);
+    MainTypeChange();
+}
+
+void CDeviceConfig::ConnectFileSearch()
+{
     const std::pair<QPushButton*, void (CDeviceConfig::*)()> buttons[] = {
-        {ui->m_pLogSearchBtn, &CDeviceConfig::QueryRemoteLog},
-        {ui->m_pBtnBackupRemoteLog, &CDeviceConfig::OnClickRemoteLogBackup},
-        {ui->m_pLogBackupBtn, &CDeviceConfig::DeviceLogBackup},
         {ui->m_pFileSearchBtn, &CDeviceConfig::QueryRemoteFile},
         {ui->m_pFileBackupBtn, &CDeviceConfig::BackupFile},
         {ui->m_pSnapshotSearchBtn, &CDeviceConfig::OnSnapshotSearchClick},
@@ -191,8 +208,6 @@ void CDeviceConfig::InitialSearchActions()
     }
     connect(ui->m_pRecordFileRadio, &QRadioButton::clicked, this, &CDeviceConfig::OnRecordFileRadioClick);
     connect(ui->m_pSnapshotFileRadio, &QRadioButton::clicked, this, &CDeviceConfig::OnSnapshotFileRadioClick);
-    connect(ui->m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::QueryModeChange);
     connect(ui->m_pFileTableView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnRecordFileListClick);
     connect(ui->m_pSnapshotFileList, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSnapshotListClick);
 }

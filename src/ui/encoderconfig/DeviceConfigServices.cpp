@@ -6,7 +6,7 @@
 // changed.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"

@@ -4,7 +4,7 @@
 // are locked, and the dialog does not close.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/Public/ErrorMgr.h"
 #include "platform/Dudizavu/DudizavuUpgrade.h"

@@ -2,7 +2,7 @@
 // change the working copy only; the save writes the table when it differs from the loaded one.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/DeviceText.h"

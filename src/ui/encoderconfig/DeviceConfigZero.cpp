@@ -2,7 +2,7 @@
 // bitrate and frame rate, and its split mode and dwell time.
 #include "ui/encoderconfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include <QComboBox>
 
@@ -45,17 +45,13 @@ void CDeviceConfig::InitialZeroControls()
 
 bool CDeviceConfig::ChangePagetoZeroChannel()
 {
-    if (m_bNeedLoadZero && GetDeviceConfig_Zero())
-    {
-        ShowDeviceInfo_Zero();
-        m_bNeedLoadZero = false;
-    }
-    return true;
+    return ShowPage(qDizid::EncoderConfig::PageZeroChannel);
 }
 
 bool CDeviceConfig::GetDeviceConfig_Zero()
 {
-    return LoadPageRecords(ui->page_ZeroChannel, {&m_struZeroChanCfg.Copy(), &m_struZeroPreview.Copy()});
+    return LoadPageRecords(PageWidget(qDizid::EncoderConfig::PageZeroChannel),
+                           {&m_struZeroChanCfg.Copy(), &m_struZeroPreview.Copy()});
 }
 
 void CDeviceConfig::ShowDeviceInfo_Zero()

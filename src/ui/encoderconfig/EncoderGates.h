@@ -16,7 +16,7 @@ namespace qDizid
 namespace EncoderConfig
 {
 
-// The pages of the dialog: page-list row = stack index.
+// The pages of the dialog: page-list row = page id of the page host.
 enum Page
 {
     PageStatus = 0,

@@ -335,6 +335,7 @@ TEST_F(CDeviceConfigSaveTest, FailedResetAsksNoReboot)
 TEST_F(CDeviceConfigSaveTest, UpgradeRunsUntilTheDeviceEndsIt)
 {
     auto dialog = Open();
+    ShowPages(*dialog, {PageOther});
     auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
     auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
     auto* update = Find<QPushButton>(*dialog, "m_ppushButton_Update");
@@ -397,6 +398,7 @@ TEST_F(CDeviceConfigSaveTest, AFinishedUpgradeAsksOnceWithItsOperationClosed)
 {
     m_sim.upgradePolls = {{1, 100}}; // finished, at every poll
     auto dialog = Open();
+    ShowPages(*dialog, {PageOther});
     dialog->show();
     Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile")->addItem("/tmp/firmware.dav");
     StartUpgrade(*dialog);
@@ -444,6 +446,7 @@ TEST_F(CDeviceConfigSaveTest, UpgradeStatesAndTheirMessages)
         m_sim.upgradePolls = {{c.state, 30}};
         m_notices.clear();
         auto dialog = Open();
+        ShowPages(*dialog, {PageOther});
         auto* path = Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile");
         path->addItem("/tmp/firmware.dav");
         StartUpgrade(*dialog);
@@ -460,6 +463,7 @@ TEST_F(CDeviceConfigSaveTest, RefusedUpgradeLocksNothing)
 {
     m_sim.upgradeHandle = -1;
     auto dialog = Open();
+    ShowPages(*dialog, {PageOther});
     Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile")->addItem("/tmp/firmware.dav");
     StartUpgrade(*dialog);
     EXPECT_EQ(m_notices, QStringList{"DVR-7 Upgrade failed!"});
@@ -597,6 +601,7 @@ TEST_F(CDeviceConfigSaveTest, ConfigFilesNeedTheClientRight)
 {
     m_sim.chosenFile = "/tmp/cfg/device.bin";
     auto dialog = Open();
+    ShowPages(*dialog, {PageOther});
     m_sim.mayConfigure = false;
     Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
     m_sim.mayConfigure = true;
@@ -618,6 +623,7 @@ TEST_F(CDeviceConfigSaveTest, ConfigFilesNeedTheClientRight)
 TEST_F(CDeviceConfigSaveTest, UpgradeLocksTheConfigFileButtonsUntilItEnds)
 {
     auto dialog = Open();
+    ShowPages(*dialog, {PageOther});
     Find<QComboBox>(*dialog, "m_pcomboBox_Updatefile")->addItem("/tmp/firmware.dav");
     m_sim.upgradePolls = {{2, 30}, {2, 60}, {3, 60}}; // failed
     StartUpgrade(*dialog);

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 using namespace EncoderTest;
+using namespace qDizid::EncoderConfig;
 
 namespace
 {
@@ -124,6 +125,7 @@ TEST_F(CDeviceConfigSearchSimTest, LogArrivesInPagesAndExportsReadBack)
 {
     const uint64_t smart = SetLogEntries("dvr194", 120);
     auto dialog = Open("dvr194");
+    ShowPages(*dialog, {PageLog});
     auto* table = Ui<CTableView>(*dialog, "m_pLogTreeView");
     dialog->QueryRemoteLog(); // "All": both searches, entries of every type
     ASSERT_EQ(table->GetRowCount(), 120);
@@ -185,6 +187,7 @@ TEST_F(CDeviceConfigSearchSimTest, LogQueriesThatEndEarly)
 {
     SetLogEntries("dvr194", 120);
     auto dialog = Open("dvr194");
+    ShowPages(*dialog, {PageLog});
     auto* table = Ui<CTableView>(*dialog, "m_pLogTreeView");
     auto* modes = Ui<QComboBox>(*dialog, "m_pQueryModecomboBox");
     auto* start = Ui<QDateTimeEdit>(*dialog, "m_pLogStartDateTimeEdit");
@@ -220,6 +223,7 @@ TEST_F(CDeviceConfigSearchSimTest, ASearchTheDeviceRefusesSaysWhy)
 {
     SetLogEntries("dvr194", 120);
     auto dialog = Open("dvr194");
+    ShowPages(*dialog, {PageLog, PageFiles});
     const struct
     {
         const char* action;
@@ -252,6 +256,7 @@ TEST_F(CDeviceConfigSearchSimTest, ALogListTheDeviceCutSaysSo)
 {
     SetLogEntries("dvr194", 5000);
     auto dialog = Open("dvr194");
+    ShowPages(*dialog, {PageLog});
     auto* table = Ui<CTableView>(*dialog, "m_pLogTreeView");
     auto* note = Ui<QLabel>(*dialog, "m_plabel_LogCut");
     dialog->QueryRemoteLog();
@@ -271,6 +276,7 @@ TEST_F(CDeviceConfigSearchSimTest, AFileSearchTheDeviceNeverAnswersEnds)
 {
     m_searchAnswerMs = 1500;
     auto dialog = Open("dvr194");
+    ShowPages(*dialog, {PageFiles});
     ASSERT_EQ(Sim().Command("search dvr194 busy"), "ok");
     {
         const auto cancel = DizidTest::OnDialog<CProgress>([](CProgress* busy) { busy->reject(); });
@@ -294,6 +300,7 @@ TEST_F(CDeviceConfigSearchSimTest, APictureSearchTheDeviceNeverAnswersEnds)
 {
     m_searchAnswerMs = 1500;
     auto dialog = Open("dvr194");
+    ShowPages(*dialog, {PageFiles});
     dialog->OnSnapshotFileRadioClick();
     SetRange(Ui<QDateTimeEdit>(*dialog, "m_pSnapshotStartDateTime"),
              Ui<QDateTimeEdit>(*dialog, "m_pSnapshotStopDateTime"), 10);
@@ -322,6 +329,7 @@ TEST_F(CDeviceConfigSearchSimTest, APictureSearchTheDeviceNeverAnswersEnds)
 TEST_F(CDeviceConfigSearchSimTest, RecordFilesAreFoundPlayedAndBackedUpByTwenty)
 {
     auto dialog = Open("dvr194");
+    ShowPages(*dialog, {PageFiles});
     auto* table = Ui<CTableView>(*dialog, "m_pFileTableView");
     SetRange(Ui<QDateTimeEdit>(*dialog, "m_pFileStartDateTimeEdit"),
              Ui<QDateTimeEdit>(*dialog, "m_pFileStopDateTimeEdit"), 2);
@@ -365,6 +373,7 @@ TEST_F(CDeviceConfigSearchSimTest, RecordFilesAreFoundPlayedAndBackedUpByTwenty)
 TEST_F(CDeviceConfigSearchSimTest, PicturesArriveByFiveHundredAndTheViewerWraps)
 {
     auto dialog = Open("dvr194");
+    ShowPages(*dialog, {PageFiles});
     if (Ui<QWidget>(*dialog, "m_pSnapshotFileRadio")->isHidden())
         GTEST_SKIP() << "dvr194 keeps no pictures to back up";
     dialog->OnSnapshotFileRadioClick();
@@ -443,6 +452,7 @@ TEST_F(CDeviceConfigSearchSimTest, DeviceLogBackupTakesTheTickedDisks)
 TEST_F(CDeviceConfigSearchSimTest, OverrideDevicesReachThePirAndCardChoiceGates)
 {
     auto pir = Open("dvrpir");
+    ShowPages(*pir, {PageAlarm});
     EXPECT_EQ(ShownPages(*pir)[4], '1') << ShownPages(*pir);
     auto* alarmTypes = Ui<QComboBox>(*pir, "m_pcomboBox_AlarmType");
     EXPECT_GE(alarmTypes->findText("Pir Alarm"), 0);

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimer>
@@ -92,9 +93,40 @@ TEST_F(CDeviceConfigTest, ConstructionAsksTheDeviceNothing)
     offered +=
         {"pNTPBtn",    "pDDNSBtn",   "pAdvanceBtn",   "pEmailBtn", "pPPOEBtn",    "m_pWifiBtn", "m_pFtpBtn",
          "m_pSnmpBtn", "m_pUPnPBtn", "m_pBtnBonjour", "m_pBtnQos", "m_pBtnSOCKS", "m_pBtnHTTPS"};
-    for (QPushButton* button : form->findChildren<QPushButton*>())
-        EXPECT_EQ(button->isEnabled(), offered.contains(button->objectName())) << button->objectName();
+    // The form holds the page list and the dialog's buttons; each page is built at its first
+    // showing (PagesAreBuiltAndReadWhenFirstShown).
+    EXPECT_EQ(Find<QStackedWidget>(dialog, "m_pStackedWidget")->count(), 0);
+    EXPECT_EQ(form->findChildren<QPushButton*>().size(), 5);
     EXPECT_EQ(dialog.size(), QSize(900, 660));
+}
+
+// A page is built and read when first shown, once: opening reads the Status page's records alone,
+// showing General reads its own, showing it again reads nothing.
+TEST_F(CDeviceConfigTest, PagesAreBuiltAndReadWhenFirstShown)
+{
+    using namespace qDizid::EncoderConfig;
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    SetText(device.devName, sizeof(device.devName), "lobby");
+    Seed(device);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    auto* stack = Find<QStackedWidget>(*dialog, "m_pStackedWidget");
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "page_Status");
+    EXPECT_EQ(dialog->findChild<QWidget*>("page_General"), nullptr);
+    EXPECT_EQ(dialog->findChild<QWidget*>("m_plineEdit_DeviceName"), nullptr);
+    const size_t opened = m_sim.records.Calls().size();
+
+    ShowPages(*dialog, {PageGeneral});
+    EXPECT_EQ(stack->count(), 2);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "page_General");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_DeviceName"), "lobby");
+    const size_t general = m_sim.records.Calls().size();
+    EXPECT_GT(general, opened);
+    ShowPages(*dialog, {PageStatus, PageGeneral});
+    EXPECT_EQ(stack->count(), 2);
+    EXPECT_EQ(m_sim.records.Calls().size(), general);
+    EXPECT_TRUE(m_sim.records.Writes().empty());
 }
 
 TEST_F(CDeviceConfigTest, UnreadableDeviceParametersEndTheLoad)
@@ -198,6 +230,7 @@ TEST_F(CDeviceConfigTest, HybridEncoderKeepsFewStatusRows)
     device.devSoftwareVersion[0] = (2u << 16) | 1u;
     Seed(device);
     auto dialog = Open();
+    ShowPages(*dialog, {PageGeneral});
     ASSERT_TRUE(m_bShown);
     for (const char* name : {"label_7", "m_plineEdit_HDDNumber", "m_plabel_EncodeVersion",
                              "m_plabel_HardwareVersion", "m_pDefaultBtn", "m_plineEdit_DeviceNumber"})
@@ -215,7 +248,10 @@ TEST_F(CDeviceConfigTest, HybridEncoderKeepsFewStatusRows)
 TEST_F(CDeviceConfigTest, Server200RefillsItsLists)
 {
     Seed(DeviceRecord(200));
+    // The daylight-saving tab stays: the device gives its record.
+    m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, DEZ_ZONEANDDST{});
     auto dialog = Open();
+    ShowPages(*dialog, {PageOther, PageException, PageLog});
     ASSERT_TRUE(m_bShown);
     auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_Model");
     ASSERT_EQ(modes->count(), 2);
@@ -407,6 +443,7 @@ TEST_F(CDeviceConfigTest, GeneralMenuOutputRowAndFailedReads)
 TEST_F(CDeviceConfigTest, DaylightSavingFieldsFollowTheirSwitch)
 {
     CDeviceConfig dialog(s_nUser, nullptr, m_sim.Bind());
+    ShowPages(dialog, {PageOther});
     auto* enable = Find<QCheckBox>(dialog, "m_pChkBoxEnableDST");
     const char* const fields[] = {"m_pStartMonthComboBox", "m_pspinBoxEndHour", "m_pLabelDSTStopTimeMin",
                                   "m_pComboBoxDSTBias"};
@@ -823,6 +860,9 @@ TEST_F(CDeviceConfigTest, FormTextsAndFixedLists)
     EXPECT_EQ(pages,
               (QStringList{"Status", "General", "Channels", "Network", "Alarm", "User", "HDD", "Exception",
                            "Files", "Log", "Holiday", "Other", "ZeroChannel", "Resource User", "ATM"}));
+    // Every page built, in page order.
+    for (int row = 0; row < list->count(); ++row)
+        list->setCurrentRow(row);
     EXPECT_EQ(Text(dialog, "label_232"), "Resource Usage Status");
     EXPECT_EQ(Text(dialog, "label_59"), "Digital Channels:  ");
     EXPECT_EQ(Find<QWidget>(dialog, "m_pStatusInfoLabel")->parentWidget()->objectName(), "page_Status");

@@ -172,7 +172,9 @@ TEST_F(CDeviceConfigTourSimTest, AStalledDeviceKeepsTheWindowTurningAndItsLoadCa
     watch.stop();
     Sim().Command("stall dvr2301 0"); // every answer was held back until now
     EXPECT_GE(ticksWhileHeld, 10);
-    EXPECT_TRUE(Text(dialog, "m_plineEdit_SerialNumber").isEmpty()) << "nothing of the cancelled load shown";
+    // The Status page is built by a load that went through only.
+    const auto* serial = dialog.findChild<QLineEdit*>(QStringLiteral("m_plineEdit_SerialNumber"));
+    EXPECT_TRUE(serial == nullptr || serial->text().isEmpty()) << "nothing of the cancelled load shown";
 }
 
 TEST_F(CDeviceConfigTourSimTest, EveryPageOnTheTourDevices)

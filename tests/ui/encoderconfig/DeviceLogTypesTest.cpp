@@ -65,6 +65,7 @@ TEST(DeviceLogTypes, MinorListFollowsTheMainTypeCode)
     sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, EncoderTest::DeviceRecord(201));
     CDeviceConfig dialog(5, nullptr, sim.Bind());
     ASSERT_TRUE(dialog.ShowDeviceInfo());
+    EncoderTest::ShowPages(dialog, {qDizid::EncoderConfig::PageLog});
     auto* mainTypes = EncoderTest::Find<QComboBox>(dialog, "m_pMainTypecomboBox");
     auto* minorTypes = EncoderTest::Find<QComboBox>(dialog, "m_pMinorTypecomboBox");
     ASSERT_EQ(mainTypes->count(), 3) << "All, Exception, Operation";

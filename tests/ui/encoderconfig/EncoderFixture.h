@@ -298,6 +298,15 @@ inline QString Text(CDeviceConfig& dialog, const char* name)
     return QString();
 }
 
+// Shows the pages in turn from the page list: a page is built, gated and loaded at its first
+// showing, so its widgets exist from then on.
+inline void ShowPages(CDeviceConfig& dialog, std::initializer_list<int> pages)
+{
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"));
+    for (int page : pages)
+        list->setCurrentRow(page);
+}
+
 // The shown pages as a string of 0 and 1, page 0 first.
 inline std::string ShownPages(CDeviceConfig& dialog)
 {
