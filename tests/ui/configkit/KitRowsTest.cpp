@@ -11,6 +11,7 @@
 #include "KitFixture.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/configkit/PageHost.h"
 
 namespace Kit = qDizid::ConfigKit;
@@ -211,4 +212,80 @@ void CKitRowsTest::refusalRevealsItsPageAndTab()
     QCOMPARE(host.CurrentId(), 1);
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(dialog.focusWidget(), general);
+}
+
+// Typed text is stored without the blanks around it, whole or refused; a secret loads empty, an
+// empty entry keeps the stored bytes and a typed one replaces them.
+void CKitRowsTest::trimmedTextAndSecretRows()
+{
+    tagNetLoaded loaded;
+    std::strcpy(loaded.Working().sMask, "kept-secret");
+    loaded.copy.Commit();
+    QLineEdit name;
+    QLineEdit secret;
+    CFieldTable table;
+    table.Add(Kit::TrimmedDeviceText(&name, loaded.record, &tagNetRecord::sName, "Name"))
+        .Add(Kit::Secret(&secret, loaded.record, &tagNetRecord::sMask, "Password"));
+    table.Load();
+    QCOMPARE(name.text(), QString("gate"));
+    QVERIFY(secret.text().isEmpty());
+
+    name.setText("  porch  ");
+    secret.setText("   ");
+    QVERIFY(!table.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(loaded.Working().sName, 32), QByteArray("porch").leftJustified(32, '\0'));
+    QCOMPARE(QByteArray(loaded.Working().sMask), QByteArray("kept-secret"));
+
+    secret.setText(QString(17, QChar('s')));
+    name.setText(QString(33, QChar('n')));
+    std::optional<tagInvalidField> refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &name);
+    QCOMPARE(refused->reason, QString("The text takes 33 bytes; the device keeps at most 32."));
+    QCOMPARE(QByteArray(loaded.Working().sName), QByteArray("porch"));
+    name.setText("porch");
+    refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &secret);
+    QCOMPARE(QByteArray(loaded.Working().sMask), QByteArray("kept-secret"));
+
+    secret.setText(" new ");
+    QVERIFY(!table.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(loaded.Working().sMask, 16), QByteArray("new").leftJustified(16, '\0'));
+    secret.clear();
+    QVERIFY2(!table.FirstInvalid().has_value(), "a cleared entry refuses nothing");
+}
+
+// The chain's own order decides, not the order of the rows: its first refusal shows at the field
+// it names, before the refusals of the fields' own rows.
+void CKitRowsTest::checkChainRefusesAtTheFieldItNames()
+{
+    tagNetLoaded loaded;
+    QLineEdit first;
+    QLineEdit second;
+    std::optional<Kit::tagRefusalAt> chain;
+    CFieldTable table;
+    table.Add(Kit::CheckChain({{&first, "First"}, {&second, "Second"}}, [&] { return chain; }))
+        .Add(Kit::TrimmedDeviceText(&first, loaded.record, &tagNetRecord::sName, "First"));
+    table.Load();
+    QVERIFY(!table.FirstInvalid().has_value());
+
+    chain = Kit::tagRefusalAt{1, "Second is wrong."};
+    first.setText(QString(40, QChar('f')));
+    std::optional<tagInvalidField> refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &second);
+    QCOMPARE(refused->reason, QString("Second is wrong."));
+
+    chain = Kit::tagRefusalAt{0, "First is wrong."};
+    refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &first);
+    QCOMPARE(refused->reason, QString("First is wrong."));
+
+    chain.reset();
+    refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &first);
+    QVERIFY(refused->reason.contains("40 bytes"));
 }
