@@ -13,39 +13,59 @@ namespace qDizid
 namespace ConfigKit
 {
 
+// The bytes of a member of the working copy in the copy as loaded.
+template <class Record, class Field>
+const char* LoadedBytesOf(const CRecordRef<Record>& record, const Field& field)
+{
+    const auto at = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record.Working());
+    return reinterpret_cast<const char*>(&record.Loaded()) + at;
+}
+
 // Device text as typed, blanks around it dropped: stored in the device codec within maxBytes
-// (0: the field) whole, or refused at the field and the member left as it was.
+// (0: the field) whole, or refused at the field and the member left as it was.  Text that reads
+// as the member did when loaded gets the loaded bytes back, so a field left alone (or typed back
+// as it was) is no change.
 template <class Record, class Access>
 tagField TrimmedDeviceText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
                            size_t maxBytes = 0)
 {
     auto refusal = std::make_shared<QString>();
+    auto shownSize = [=](size_t size) { return maxBytes == 0 ? size : std::min(maxBytes, size); };
     auto load = [=]
     {
         const auto& field = Member(record, access);
-        edit->setText(DeviceText::Read(field, maxBytes == 0 ? sizeof(field) : maxBytes));
+        edit->setText(DeviceText::Read(field, shownSize(sizeof(field))));
     };
     auto store = [=]
     {
         auto& field = Member(record, access);
-        *refusal =
-            DeviceText::WriteTo(edit->text().trimmed(), field, sizeof(field), maxBytes, DeviceText::Codec());
+        const auto at =
+            reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record.Working());
+        const char* loaded = reinterpret_cast<const char*>(&record.Loaded()) + at;
+        const QString text = edit->text().trimmed();
+        refusal->clear();
+        if (text == DeviceText::Read(loaded, shownSize(sizeof(field))))
+            std::memcpy(field, loaded, sizeof(field));
+        else
+            *refusal = DeviceText::WriteTo(text, field, sizeof(field), maxBytes, DeviceText::Codec());
     };
     return {edit, label, load, store, [=] { return *refusal; }, WatchSignal(edit, &QLineEdit::textChanged)};
 }
 
 // A secret the device keeps but never shows (a password): the field loads empty, an empty entry
-// keeps the stored bytes, anything else is stored as TrimmedDeviceText.
+// keeps the bytes as loaded, anything else is stored as TrimmedDeviceText.
 template <class Record, class Access>
 tagField Secret(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
                 size_t maxBytes = 0)
 {
     tagField row = TrimmedDeviceText(edit, record, access, label, maxBytes);
     row.load = [edit] { edit->clear(); };
-    row.store = [edit, store = row.store]
+    row.store = [=, store = row.store]
     {
         if (!edit->text().trimmed().isEmpty())
-            store();
+            return store();
+        auto& field = Member(record, access);
+        std::memcpy(field, LoadedBytesOf(record, field), sizeof(field));
     };
     // A cleared entry refuses nothing: the last refusal belongs to text no longer there.
     row.check = [edit, check = row.check] { return edit->text().trimmed().isEmpty() ? QString() : check(); };

@@ -214,8 +214,8 @@ void CKitRowsTest::refusalRevealsItsPageAndTab()
     QCOMPARE(dialog.focusWidget(), general);
 }
 
-// Typed text is stored without the blanks around it, whole or refused; a secret loads empty, an
-// empty entry keeps the stored bytes and a typed one replaces them.
+// Typed text is stored without the blanks around it, whole or refused, and text left as shown is
+// no change; a secret loads empty, an empty entry keeps the stored bytes, a typed one replaces them.
 void CKitRowsTest::trimmedTextAndSecretRows()
 {
     tagNetLoaded loaded;
@@ -229,6 +229,18 @@ void CKitRowsTest::trimmedTextAndSecretRows()
     table.Load();
     QCOMPARE(name.text(), QString("gate"));
     QVERIFY(secret.text().isEmpty());
+
+    // Left as shown, the bytes behind the name's end stay: no change.
+    loaded.Working().sName[20] = 'x';
+    loaded.copy.Commit();
+    name.setText(" gate ");
+    QVERIFY(!table.FirstInvalid().has_value());
+    QVERIFY(!loaded.copy.IsDirty());
+    name.setText("g");
+    table.Store();
+    name.setText("gate");
+    table.Store();
+    QVERIFY2(!loaded.copy.IsDirty(), "typed back as loaded");
 
     name.setText("  porch  ");
     secret.setText("   ");
@@ -254,6 +266,7 @@ void CKitRowsTest::trimmedTextAndSecretRows()
     QCOMPARE(QByteArray(loaded.Working().sMask, 16), QByteArray("new").leftJustified(16, '\0'));
     secret.clear();
     QVERIFY2(!table.FirstInvalid().has_value(), "a cleared entry refuses nothing");
+    QCOMPARE(QByteArray(loaded.Working().sMask), QByteArray("kept-secret"));
 }
 
 // The chain's own order decides, not the order of the rows: its first refusal shows at the field

@@ -74,6 +74,7 @@ class CPppoeTest : public QObject
 private slots:
     void checksOnlyWhenOn();
     void dialogStoresAndTheOpenerPlacesTheBlock();
+    void dialogRefusesAtTheFieldAndAConfirmLeftAloneChangesNothing();
 };
 
 class CUpnpTest : public QObject
