@@ -35,7 +35,6 @@ private slots:
     void confirmAndTestChecks();
     void addressRule();
     void rowsByDeviceType();
-    void storeKeepsAnUntypedPassword();
 };
 
 class CEmailDialogTest : public QObject
@@ -48,6 +47,8 @@ private slots:
     void aTestThatCannotStartRestoresAtOnce();
     void closingDuringATestStopsItAndRestores();
     void mailTestNeedsTheRightAndForAnotherServerThePassword();
+    void confirmKeepsAnUntypedPassword();
+    void confirmWithTheFieldsAsShownChangesNothing();
 };
 
 class CSnmpTest : public QObject

@@ -96,19 +96,6 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& fo
     return std::nullopt;
 }
 
-void CEmailSettingsLogic::Store(const tagEmailForm& form, DEZ_EMAILCFG_V30& email)
-{
-    email.smtpAuthentication = form.authentication ? 1 : 0;
-    PutText(email.smtpUserName, s_nUserBytes, form.userName.trimmed());
-    if (!form.password.trimmed().isEmpty())
-        PutText(email.smtpPassword, s_nUserBytes, form.password.trimmed());
-    email.emailAttachment = form.attachment ? 1 : 0;
-    email.sendInterval = static_cast<uint8_t>(std::max(form.interval, 0));
-    PutText(email.smtpServer, s_nServerBytes, form.smtp.trimmed());
-    email.smtpPort = qDizid::PortValue(form.port.trimmed());
-    email.smtpSsl = form.ssl ? 1 : 0;
-}
-
 bool CEmailSettingsLogic::PortRowShown(bool rv7700Family, int deviceType)
 {
     return rv7700Family || deviceType == s_nSendingTypeRecorder || deviceType == s_nSendingTypeServer;

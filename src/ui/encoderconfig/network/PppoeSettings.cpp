@@ -39,7 +39,7 @@ CPPPOESettings::CPPPOESettings(QWidget* parent)
     m_fields
         .Add(Kit::CheckChain({{ui.m_plineEdit_User, tr("User Name")},
                               {ui.m_plineEdit_Password, tr("Password")},
-                              {ui.m_plineEdit_ConfirmPassword, tr("Confirm")}},
+                              {ui.m_plineEdit_ConfirmPassword, tr("Confirm Password")}},
                              [this, pppoe]() -> std::optional<Kit::tagRefusalAt>
                              {
                                  const auto problem = CPppoeSettingsLogic::Check(ReadForm(), pppoe.Loaded());
