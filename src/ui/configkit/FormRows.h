@@ -72,6 +72,22 @@ tagField Secret(QLineEdit* edit, CRecordRef<Record> record, Access access, const
     return row;
 }
 
+// A port typed as text: stored as the port, 0 for text that is no port 1-65535 (the dialog's
+// checks refuse it where the device needs one); no check of its own.
+template <class Record, class Access>
+tagField PortText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label)
+{
+    using Field = std::remove_reference_t<decltype(Member(record, access))>;
+    auto store = [=]
+    {
+        bool ok = false;
+        const uint value = edit->text().trimmed().toUInt(&ok);
+        Member(record, access) = static_cast<Field>(ok && value <= 65535 ? value : 0);
+    };
+    return {edit,  label, [=] { edit->setText(QString::number(AsNumber(Member(record, access)))); },
+            store, {},    WatchSignal(edit, &QLineEdit::textChanged)};
+}
+
 // Where a dialog's check chain stops: the index of the field in the chain's list, and why.
 struct tagRefusalAt
 {

@@ -215,7 +215,8 @@ void CKitRowsTest::refusalRevealsItsPageAndTab()
 }
 
 // Typed text is stored without the blanks around it, whole or refused, and text left as shown is
-// no change; a secret loads empty, an empty entry keeps the stored bytes, a typed one replaces them.
+// no change; a secret loads empty, an empty entry keeps the stored bytes, a typed one replaces them;
+// a port typed as text.
 void CKitRowsTest::trimmedTextAndSecretRows()
 {
     tagNetLoaded loaded;
@@ -266,6 +267,20 @@ void CKitRowsTest::trimmedTextAndSecretRows()
     QCOMPARE(QByteArray(loaded.Working().sMask, 16), QByteArray("new").leftJustified(16, '\0'));
     secret.clear();
     QVERIFY2(!table.FirstInvalid().has_value(), "a cleared entry refuses nothing");
+
+    // A port typed as text; what is no port 1-65535 is stored as 0.
+    QLineEdit port;
+    CFieldTable ports;
+    ports.Add(Kit::PortText(&port, loaded.record, &tagNetRecord::dwFlags, "Port"));
+    ports.Load();
+    QCOMPARE(port.text(), QString("165"));
+    for (const auto& [typed, stored] :
+         {std::pair<const char*, uint32_t>{" 2121 ", 2121}, {"65536", 0}, {"x", 0}})
+    {
+        port.setText(typed);
+        ports.Store();
+        QCOMPARE(loaded.Working().dwFlags, stored);
+    }
     QCOMPARE(QByteArray(loaded.Working().sMask), QByteArray("kept-secret"));
 }
 

@@ -66,6 +66,7 @@ class CFtpTest : public QObject
 private slots:
     void checksOfAnEnabledServer();
     void storeKeepsWhatNoControlHolds();
+    void passwordIsStoredWholeInTheDeviceCodec();
     void dialogWithAndWithoutASecondServer();
 };
 

@@ -6,7 +6,6 @@
 #include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/EmailUserSettings.h"
-#include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
@@ -100,12 +99,7 @@ void CEmailSettings::BindFields()
         store();
     };
     QLineEdit* port = ui.m_plineEdit_Port;
-    const tagField portRow{port,
-                           tr("Port"),
-                           [port, email] { port->setText(QString::number(email.Working().smtpPort)); },
-                           [port, email] { email.Working().smtpPort = qDizid::PortValue(port->text()); },
-                           {},
-                           Kit::WatchSignal(port, &QLineEdit::textChanged)};
+    const tagField portRow = Kit::PortText(port, email, &DEZ_EMAILCFG_V30::smtpPort, tr("Port"));
     m_fields
         .Add(Kit::CheckChain({{ui.m_plineEdit_UserName, tr("User Name")},
                               {ui.m_plineEdit_Password, tr("Password")},

@@ -26,8 +26,8 @@ void PutText(char (&field)[Width], const QString& text)
 }
 
 // The first typed text that does not fit its field, at that field.
-std::optional<tagSnmpProblem> TextRefusal(std::initializer_list<std::tuple<ESnmpField, QString, size_t>> texts,
-                                          int tab)
+std::optional<tagSnmpProblem>
+TextRefusal(std::initializer_list<std::tuple<ESnmpField, QString, size_t>> texts, int tab)
 {
     for (const auto& [field, text, width] : texts)
     {
@@ -84,8 +84,9 @@ std::optional<tagSnmpProblem> CheckUser(const tagSnmpUser& user, const tagUserMe
     if (user.privPassword.trimmed() != user.privConfirm.trimmed())
         return tagSnmpProblem{field(4), mismatch, tab};
     // The record's widths: a name of 32 bytes, passwords of 16.
-    return TextRefusal({{field(0), user.name, 32}, {field(1), user.authPassword, 16}, {field(3), user.privPassword, 16}},
-                       tab);
+    return TextRefusal(
+        {{field(0), user.name, 32}, {field(1), user.authPassword, 16}, {field(3), user.privPassword, 16}},
+        tab);
 }
 
 tagSnmpUser UserFromRecord(const char (&name)[32], uint8_t level, uint8_t auth, uint8_t privacy)
@@ -152,10 +153,11 @@ std::optional<tagSnmpProblem> CSnmpSettingsLogic::Check(const tagSnmpForm& form,
         if (qDizid::PortValue(form.trapPort) == 0 && !form.v3)
             return tagSnmpProblem{ESnmpField::TrapPort, Tr("Trap port ranges from 1 to 65535."), -1};
         const tagDEZ_SNMPCFG_V30* record = nullptr;
-        if (auto refusal = TextRefusal({{ESnmpField::ReadCommunity, form.readCommunity, sizeof record->readCommunity},
-                                        {ESnmpField::WriteCommunity, form.writeCommunity, sizeof record->writeCommunity},
-                                        {ESnmpField::TrapAddress, form.trapAddress, sizeof record->trapAddress}},
-                                       -1))
+        if (auto refusal =
+                TextRefusal({{ESnmpField::ReadCommunity, form.readCommunity, sizeof record->readCommunity},
+                             {ESnmpField::WriteCommunity, form.writeCommunity, sizeof record->writeCommunity},
+                             {ESnmpField::TrapAddress, form.trapAddress, sizeof record->trapAddress}},
+                            -1))
             return refusal;
     }
     if (qDizid::PortValue(form.port) == 0)
